@@ -1,0 +1,25 @@
+#include "platform/last_error.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+thread_local int tLastError = 0;
+}
+
+void SetLastError(int code) { tLastError = code; }
+
+void SetLastErrorFromErrno() { tLastError = errno; }
+
+int LastError() { return tLastError; }
+
+QString SystemErrorText(int code) {
+  char buffer[256];
+  // The GNU form returns a pointer that may or may not be the buffer.
+  const char *text = strerror_r(code, buffer, sizeof buffer);
+  return QString::fromLocal8Bit(text);
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#include "shared/clock.h"
+
+#include <mutex>
+
+namespace Clock {
+
+namespace {
+std::mutex gMutex;
+std::function<QDateTime()> gSource;
+} // namespace
+
+QDateTime NowDateTime() {
+  {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (gSource)
+      return gSource();
+  }
+  return QDateTime::currentDateTime();
+}
+
+TDateTime Now() { return DateTimeValue::FromQDateTime(NowDateTime()); }
+
+TDateTime Today() { return DateTimeValue::DateOf(Now()); }
+
+void SetNowSource(std::function<QDateTime()> source) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  gSource = std::move(source);
+}
+
+ScopedFixedTime::ScopedFixedTime(const QDateTime &when) {
+  SetNowSource([when] { return when; });
+}
+
+ScopedFixedTime::~ScopedFixedTime() { SetNowSource({}); }
+
+} // namespace Clock

@@ -1,0 +1,81 @@
+#include "shared/date_time_value.h"
+
+#include <cmath>
+
+namespace DateTimeValue {
+
+namespace {
+const QDate kEpoch(1899, 12, 30);
+
+// Whole days and the milliseconds of the day, with the negative-value rule.
+std::int64_t SplitDays(TDateTime value, int &msOfDay) {
+  double days = std::trunc(value);
+  double fraction = std::fabs(value - days);
+  std::int64_t ms = std::llround(fraction * kMSecsPerDay);
+  std::int64_t wholeDays = static_cast<std::int64_t>(days);
+  if (ms >= static_cast<std::int64_t>(kMSecsPerDay)) {
+    ms = 0;
+    wholeDays += value < 0 ? -1 : 1;
+  }
+  msOfDay = static_cast<int>(ms);
+  return wholeDays;
+}
+} // namespace
+
+double DateToDays(const QDate &date) { return static_cast<double>(kEpoch.daysTo(date)); }
+
+QDate DaysToDate(std::int64_t days) { return kEpoch.addDays(days); }
+
+TDateTime EncodeDate(int year, int month, int day) {
+  const QDate date(year, month, day);
+  if (!date.isValid())
+    return 0;
+  return DateToDays(date);
+}
+
+TDateTime EncodeTime(int hour, int minute, int second, int msec) {
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
+      msec < 0 || msec > 999)
+    return 0;
+  return (((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + msec) / kMSecsPerDay;
+}
+
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
+                         int msec) {
+  const QDate date(year, month, day);
+  if (!date.isValid() || !QTime(hour, minute, second, msec).isValid())
+    return 0;
+  const double days = DateToDays(date);
+  const double time = EncodeTime(hour, minute, second, msec);
+  // Before the epoch the time of day still counts forward from midnight.
+  return days < 0 ? days - time : days + time;
+}
+
+QDate DatePart(TDateTime value) {
+  int ms = 0;
+  return DaysToDate(SplitDays(value, ms));
+}
+
+QTime TimePart(TDateTime value) {
+  int ms = 0;
+  SplitDays(value, ms);
+  return QTime::fromMSecsSinceStartOfDay(ms);
+}
+
+QDateTime ToQDateTime(TDateTime value) {
+  return QDateTime(DatePart(value), TimePart(value), Qt::LocalTime);
+}
+
+TDateTime FromQDateTime(const QDateTime &value) {
+  if (!value.isValid())
+    return 0;
+  const QTime t = value.time();
+  return EncodeDateTime(value.date().year(), value.date().month(), value.date().day(), t.hour(),
+                        t.minute(), t.second(), t.msec());
+}
+
+TDateTime DateOf(TDateTime value) { return std::trunc(value); }
+
+TDateTime TimeOf(TDateTime value) { return std::fabs(value - std::trunc(value)); }
+
+} // namespace DateTimeValue

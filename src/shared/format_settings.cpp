@@ -1,0 +1,6 @@
+#include "shared/format_settings.h"
+
+TFormatSettings &FormatSettings() {
+  static TFormatSettings settings;
+  return settings;
+}

@@ -1,0 +1,37 @@
+#include "shared/shared_texts.h"
+
+#include <mutex>
+
+TSharedTexts TSharedTexts::English() {
+  TSharedTexts t;
+  t.ByteUnitsShort = {"Byte", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB", "ZiB", "YiB"};
+  t.ByteUnitsLongPrefix = {"B",     "Kibib", "Mebib", "Gibib", "Tebib",
+                           "Pebib", "Exbib", "Zebib", "Yobib"};
+  t.DurationWords = {"and",  "second", "seconds", "minute", "minutes", "hour",  "hours",
+                     "day",  "days",   "month",   "months", "year",    "years"};
+  t.ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  t.LongDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  t.ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  t.LongMonthNames = {"January", "February", "March",     "April",   "May",      "June",
+                      "July",    "August",   "September", "October", "November", "December"};
+  return t;
+}
+
+namespace {
+std::mutex gMutex;
+TSharedTexts &Current() {
+  static TSharedTexts texts = TSharedTexts::English();
+  return texts;
+}
+} // namespace
+
+const TSharedTexts &SharedTexts() {
+  std::lock_guard<std::mutex> lock(gMutex);
+  return Current();
+}
+
+void SetSharedTexts(const TSharedTexts &texts) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  Current() = texts;
+}

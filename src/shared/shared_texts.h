@@ -1,0 +1,28 @@
+// The few language texts the shared library formats with: byte-unit words,
+// duration words, and day and month names. English until the language
+// subsystem fills them from the chosen language (never from the system locale).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct TSharedTexts {
+  // Short unit words of the steps 0 to 8 ("Byte", "KiB", ...).
+  QStringList ByteUnitsShort;
+  // Long unit prefixes of the steps 0 to 8 ("B", "Kibib", ...).
+  QStringList ByteUnitsLongPrefix;
+  // "and", then singular and plural of second, minute, hour, day, month, year.
+  QStringList DurationWords;
+  // Monday first is not used here: index 0 is Sunday, as Delphi's name arrays.
+  QStringList ShortDayNames;
+  QStringList LongDayNames;
+  // Index 0 is January.
+  QStringList ShortMonthNames;
+  QStringList LongMonthNames;
+
+  static TSharedTexts English();
+};
+
+// The texts in force; the language subsystem replaces them.
+const TSharedTexts &SharedTexts();
+void SetSharedTexts(const TSharedTexts &texts);

@@ -1,0 +1,46 @@
+// The date value of stored files: encoding, decoding and the edge conversions.
+#include "shared/clock.h"
+#include "shared/date_time_value.h"
+
+#include <gtest/gtest.h>
+
+using namespace DateTimeValue;
+
+TEST(DateTimeValue, KnownDaysAndTimes) {
+  struct Case {
+    int y, m, d, h, n, s, ms;
+    double value;
+  } cases[] = {
+      {1899, 12, 30, 0, 0, 0, 0, 0.0},
+      {1900, 1, 1, 0, 0, 0, 0, 2.0},
+      {1970, 1, 1, 0, 0, 0, 0, 25569.0},
+      {2000, 1, 1, 12, 0, 0, 0, 36526.5},
+      {1899, 12, 29, 6, 0, 0, 0, -1.25},
+  };
+  for (const Case &c : cases) {
+    EXPECT_DOUBLE_EQ(c.value, EncodeDateTime(c.y, c.m, c.d, c.h, c.n, c.s, c.ms)) << c.y;
+    const QDateTime back = ToQDateTime(c.value);
+    EXPECT_EQ(QDate(c.y, c.m, c.d), back.date());
+    EXPECT_EQ(QTime(c.h, c.n, c.s, c.ms), back.time());
+  }
+}
+
+TEST(DateTimeValue, InvalidPartsGiveZero) {
+  EXPECT_EQ(0.0, EncodeDateTime(2023, 2, 30));
+  EXPECT_EQ(0.0, EncodeTime(24, 0, 0));
+}
+
+TEST(DateTimeValue, MillisecondsSurviveTheRoundTrip) {
+  const QDateTime when(QDate(2023, 9, 17), QTime(15, 52, 31, 999));
+  EXPECT_EQ(when, ToQDateTime(FromQDateTime(when)));
+}
+
+TEST(Clock, FixedTimeIsSeenAndReleased) {
+  const QDateTime when(QDate(2024, 2, 29), QTime(23, 59, 59));
+  {
+    Clock::ScopedFixedTime fixed(when);
+    EXPECT_EQ(when, Clock::NowDateTime());
+    EXPECT_DOUBLE_EQ(EncodeDate(2024, 2, 29), Clock::Today());
+  }
+  EXPECT_NE(when, Clock::NowDateTime());
+}

@@ -1,0 +1,33 @@
+// A temporary folder for one test that builds files and folders with given
+// contents, sizes and modification times, and removes itself afterwards.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+
+class TempTree {
+public:
+  TempTree();
+
+  // Absolute path of the tree's root, without a trailing separator.
+  QString root() const;
+  // Absolute path of a relative name inside the tree.
+  QString path(const QString &relative) const;
+
+  // Creates the file (and its folders) with the content; returns its path.
+  QString file(const QString &relative, const QByteArray &content = {});
+  // Creates a file of the given size filled with a repeating pattern.
+  QString sizedFile(const QString &relative, qint64 size);
+  // Creates the folder and its parents; returns its path.
+  QString folder(const QString &relative);
+  // Sets the modification time (and access time) of an existing entry.
+  void setModified(const QString &relative, const QDateTime &when);
+
+  QByteArray read(const QString &relative) const;
+  bool exists(const QString &relative) const;
+
+private:
+  QTemporaryDir dir_;
+};
