@@ -1,0 +1,91 @@
+#include "platform/mount_table.h"
+
+#include <QFile>
+
+namespace platform {
+
+bool MountEntry::ReadOnly() const {
+  for (const QByteArray &option : Options.split(','))
+    if (option == "ro")
+      return true;
+  return false;
+}
+
+QByteArray DecodeMountField(const QByteArray &field) {
+  QByteArray out;
+  out.reserve(field.size());
+  for (int i = 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c == '\\' && i + 3 < field.size()) {
+      const char a = field[i + 1], b = field[i + 2], d = field[i + 3];
+      if (a >= '0' && a <= '3' && b >= '0' && b <= '7' && d >= '0' && d <= '7') {
+        out.append(static_cast<char>((a - '0') * 64 + (b - '0') * 8 + (d - '0')));
+        i += 3;
+        continue;
+      }
+    }
+    out.append(c);
+  }
+  return out;
+}
+
+QVector<MountEntry> ParseMountInfo(const QByteArray &text) {
+  QVector<MountEntry> result;
+  for (const QByteArray &line : text.split('\n')) {
+    if (line.trimmed().isEmpty())
+      continue;
+    const QList<QByteArray> fields = line.split(' ');
+    // Fields: id parent major:minor root mountpoint options [optional...] - fstype source superopts
+    const int dash = fields.indexOf(QByteArray("-"), 6);
+    if (fields.size() < 7 || dash < 0 || dash + 2 >= fields.size())
+      continue;
+    MountEntry e;
+    bool ok1 = false, ok2 = false;
+    e.MountId = fields[0].toInt(&ok1);
+    e.ParentId = fields[1].toInt(&ok2);
+    const QList<QByteArray> dev = fields[2].split(':');
+    if (!ok1 || !ok2 || dev.size() != 2)
+      continue;
+    e.Major = dev[0].toUInt();
+    e.Minor = dev[1].toUInt();
+    e.Root = DecodeMountField(fields[3]);
+    e.MountPoint = DecodeMountField(fields[4]);
+    e.Options = fields[5];
+    e.FsType = DecodeMountField(fields[dash + 1]);
+    e.Source = DecodeMountField(fields[dash + 2]);
+    if (dash + 3 < fields.size())
+      e.SuperOptions = fields[dash + 3];
+    result.append(e);
+  }
+  return result;
+}
+
+QVector<MountEntry> ReadMountTable(const QString &mountInfoPath) {
+  QFile file(mountInfoPath);
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  // mountinfo is a proc file without a size: read until the end.
+  return ParseMountInfo(file.readAll());
+}
+
+int FindMountOf(const QVector<MountEntry> &mounts, const QByteArray &absolutePath) {
+  int best = -1;
+  int bestLength = -1;
+  for (int i = 0; i < mounts.size(); ++i) {
+    const QByteArray &mp = mounts[i].MountPoint;
+    bool matches = false;
+    if (mp == "/")
+      matches = absolutePath.startsWith('/');
+    else
+      matches = absolutePath == mp ||
+                (absolutePath.startsWith(mp) && absolutePath.size() > mp.size() &&
+                 absolutePath[mp.size()] == '/');
+    if (matches && mp.size() >= bestLength) {
+      best = i;
+      bestLength = mp.size();
+    }
+  }
+  return best;
+}
+
+} // namespace platform

@@ -1,0 +1,6 @@
+#include "shared/startup_state.h"
+
+TStartUpState &StartUpState() {
+  static TStartUpState state;
+  return state;
+}
