@@ -1,0 +1,30 @@
+// The program's plain-text logs in the settings folder: "system.log" and
+// "exceptions.log" under "logs/system/", "debug.log" in the folder itself.
+// A log write never raises and writes nothing in read-only mode.
+#pragma once
+
+#include <QString>
+#include <exception>
+
+class TLogsSystem {
+public:
+  static void WriteSystemLog(const QString &Text, bool BlankLineBefore = false);
+};
+
+class TLogsExceptions {
+public:
+  // With AddLastError the thread's last system error is appended as
+  // " (last error: #N: text.)".
+  static void WriteExceptionLog(const QString &Text, bool AddLastError = false);
+  // Logs a caught exception's message with the last error.
+  static void LogException(const std::exception &E);
+};
+
+class TLogsDebug {
+public:
+  static void WriteDebugLog(const QString &Text, bool StartStopwatch = false);
+  static void StopDebugStopwatch();
+  // The debug switch ("debuglog enabled"); off by default.
+  static void SetEnabled(bool Enabled);
+  static bool Enabled();
+};
