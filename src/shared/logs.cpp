@@ -5,81 +5,148 @@
 #include "shared/startup_state.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <cstdio>
 #include <mutex>
+#include <time.h>
 
+// Each entry opens, appends and closes its file: nothing is buffered, so a
+// crash loses no line. Entries are separated by a line break written in front
+// of each entry when the file exists, so a file never ends with one.
 namespace {
 
 std::mutex gSystemMutex;
 std::mutex gExceptionMutex;
-std::mutex gDebugMutex;
+std::recursive_mutex gDebugMutex;
 std::atomic<bool> gDebugEnabled{false};
+
+// The shared debug stop watch; touched only under gDebugMutex.
+QElapsedTimer gStopwatch;
+std::int64_t gStopwatchStartTicks = 0;
 
 QString Stamp() {
   return DateTimeValue::ToQDateTime(Clock::Now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// Appends one entry; a line break goes in front of it when the file exists,
-// so a file never ends with a line break.
-bool AppendEntry(const QString &path, const QString &entry) {
+QString Separator() {
+  return QStringLiteral("   |   ");
+}
+
+bool Writable() {
+  return !StartUpState().ReadOnlyMode && !StartUpState().SettingsFolder.isEmpty();
+}
+
+// " (last error: #N: text.)" when the thread has a last error; reading clears it.
+QString LastErrorSuffix() {
+  const int code = platform::LastError();
+  if (code <= 0)
+    return {};
+  platform::SetLastError(0);
+  return QStringLiteral(" (last error:  #%1: %2.)").arg(code).arg(platform::SystemErrorText(code));
+}
+
+// Appends text; with separate the text gets a line break in front when the
+// file already exists. Missing folders are created.
+bool Append(const QString &path, const QString &text, bool separate = true) {
   QFile file(path);
   const bool exists = file.exists();
-  if (!exists)
-    QDir().mkpath(QFileInfo(path).absolutePath());
+  if (!exists && !QDir().mkpath(QFileInfo(path).absolutePath()))
+    return false;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
     return false;
   QByteArray bytes;
-  if (exists)
+  if (exists && separate)
     bytes = "\r\n";
-  bytes += entry.toUtf8();
+  bytes += text.toUtf8();
   return file.write(bytes) == bytes.size();
 }
 
-QString SystemFolder() { return StartUpState().SettingsFolder + "logs/system/"; }
+QString SystemFolder() {
+  return StartUpState().SettingsFolder + "logs/system/";
+}
+
+std::int64_t Ticks() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
 
 } // namespace
 
 void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore) {
-  if (StartUpState().ReadOnlyMode || StartUpState().SettingsFolder.isEmpty())
+  if (!Writable())
     return;
   std::lock_guard<std::mutex> lock(gSystemMutex);
-  const QString entry = (BlankLineBefore ? QStringLiteral("\r\n") : QString()) + Stamp() +
-                        QStringLiteral("   |   ") + Text;
-  if (!AppendEntry(SystemFolder() + "system.log", entry))
-    TLogsExceptions::WriteExceptionLog(QStringLiteral("Could not write system.log"), true);
+  const QString entry =
+      (BlankLineBefore ? QStringLiteral("\r\n") : QString()) + Stamp() + Separator() + Text;
+  if (!Append(SystemFolder() + "system.log", entry)) {
+    platform::SetLastErrorFromErrno();
+    TLogsExceptions::WriteExceptionLog(QStringLiteral("Could not write to system.log"), true);
+  }
 }
 
 void TLogsExceptions::WriteExceptionLog(const QString &Text, bool AddLastError) {
-  if (StartUpState().ReadOnlyMode || StartUpState().SettingsFolder.isEmpty() ||
-      Text.trimmed().isEmpty())
+  if (!Writable() || Text.trimmed().isEmpty())
     return;
-  QString line = Text;
-  line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace('\n', ' ').replace('\r', ' ');
-  if (AddLastError && platform::LastError() != 0) {
-    const int code = platform::LastError();
-    line += QStringLiteral(" (last error: #%1: %2.)").arg(code).arg(platform::SystemErrorText(code));
-    platform::SetLastError(0);
-  }
+  QString line = Stamp() + Separator() + Text;
+  line.remove(QStringLiteral("\r\n"));
+  const QString suffix = AddLastError ? LastErrorSuffix() : QString();
   std::lock_guard<std::mutex> lock(gExceptionMutex);
-  AppendEntry(SystemFolder() + "exceptions.log", Stamp() + QStringLiteral("   |   ") + line);
+  Append(SystemFolder() + "exceptions.log", line + suffix);
 }
 
 void TLogsExceptions::LogException(const std::exception &E) {
   WriteExceptionLog(QString::fromUtf8(E.what()), true);
 }
 
-void TLogsDebug::WriteDebugLog(const QString &Text, bool /*StartStopwatch*/) {
-  if (!gDebugEnabled || StartUpState().ReadOnlyMode || StartUpState().SettingsFolder.isEmpty())
+namespace {
+void DebugLog(const QString &Text, bool Start, bool Stop) {
+  if (!gDebugEnabled || !Writable())
     return;
-  std::lock_guard<std::mutex> lock(gDebugMutex);
-  AppendEntry(StartUpState().SettingsFolder + "debug.log",
-              Stamp() + QStringLiteral("   |   ") + Text);
+  std::lock_guard<std::recursive_mutex> lock(gDebugMutex);
+  const QString path = StartUpState().SettingsFolder + "debug.log";
+  std::int64_t ticks = -1, ms = -1;
+  if (Start) {
+    gStopwatch.start();
+    gStopwatchStartTicks = Ticks();
+  } else if (Stop && gStopwatch.isValid()) {
+    ms = gStopwatch.elapsed();
+    ticks = Ticks() - gStopwatchStartTicks;
+    gStopwatch.invalidate();
+  }
+  const QString suffix = LastErrorSuffix();
+  bool ok;
+  if (Stop) {
+    const QString reading = (ticks < 0 || ms < 0)
+                                ? QString()
+                                : QStringLiteral(" (%1 ticks, %2 ms)").arg(ticks).arg(ms) + suffix;
+    ok = reading.isEmpty() || Append(path, reading, false);
+  } else {
+    ok = Append(path, Stamp() + Separator() + Text + suffix);
+  }
+  if (!ok) {
+    // Reporting the failure in the same file would fail the same way; one
+    // line on standard error is all that can be done.
+    std::fprintf(stderr, "debug.log could not be written\n");
+  }
+}
+} // namespace
+
+void TLogsDebug::WriteDebugLog(const QString &Text, bool StartStopwatch) {
+  DebugLog(Text, StartStopwatch, false);
 }
 
-void TLogsDebug::StopDebugStopwatch() {}
+void TLogsDebug::StopDebugStopwatch() {
+  DebugLog(QString(), false, true);
+}
 
-void TLogsDebug::SetEnabled(bool Enabled) { gDebugEnabled = Enabled; }
+void TLogsDebug::SetEnabled(bool Enabled) {
+  gDebugEnabled = Enabled;
+}
 
-bool TLogsDebug::Enabled() { return gDebugEnabled; }
+bool TLogsDebug::Enabled() {
+  return gDebugEnabled;
+}

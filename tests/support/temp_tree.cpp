@@ -3,15 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 TempTree::TempTree() : dir_(QDir::tempPath() + "/kovra-test-XXXXXX") {
   EXPECT_TRUE(dir_.isValid());
 }
 
-QString TempTree::root() const { return dir_.path(); }
+QString TempTree::root() const {
+  return dir_.path();
+}
 
 QString TempTree::path(const QString &relative) const {
   return relative.isEmpty() ? root() : root() + "/" + relative;

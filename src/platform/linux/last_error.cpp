@@ -9,11 +9,17 @@ namespace {
 thread_local int tLastError = 0;
 }
 
-void SetLastError(int code) { tLastError = code; }
+void SetLastError(int code) {
+  tLastError = code;
+}
 
-void SetLastErrorFromErrno() { tLastError = errno; }
+void SetLastErrorFromErrno() {
+  tLastError = errno;
+}
 
-int LastError() { return tLastError; }
+int LastError() {
+  return tLastError;
+}
 
 QString SystemErrorText(int code) {
   char buffer[256];

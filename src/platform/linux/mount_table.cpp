@@ -77,9 +77,9 @@ int FindMountOf(const QVector<MountEntry> &mounts, const QByteArray &absolutePat
     if (mp == "/")
       matches = absolutePath.startsWith('/');
     else
-      matches = absolutePath == mp ||
-                (absolutePath.startsWith(mp) && absolutePath.size() > mp.size() &&
-                 absolutePath[mp.size()] == '/');
+      matches =
+          absolutePath == mp || (absolutePath.startsWith(mp) && absolutePath.size() > mp.size() &&
+                                 absolutePath[mp.size()] == '/');
     if (matches && mp.size() >= bestLength) {
       best = i;
       bestLength = mp.size();

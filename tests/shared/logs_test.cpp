@@ -1,0 +1,92 @@
+// The system, exception and debug logs: entry form, separators, the
+// read-only rule and the debug stop watch.
+#include "platform/last_error.h"
+#include "shared/clock.h"
+#include "shared/logs.h"
+#include "shared/startup_state.h"
+#include "support/temp_tree.h"
+
+#include <QRegularExpression>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LogsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    saved_ = StartUpState();
+    StartUpState().SettingsFolder = tree_.root() + "/";
+    StartUpState().ReadOnlyMode = false;
+    platform::SetLastError(0);
+  }
+  void TearDown() override {
+    StartUpState() = saved_;
+    TLogsDebug::SetEnabled(false);
+  }
+  QString text(const QString &relative) const { return QString::fromUtf8(tree_.read(relative)); }
+
+  TempTree tree_;
+  TStartUpState saved_;
+  Clock::ScopedFixedTime fixed_{QDateTime(QDate(2023, 9, 17), QTime(15, 52, 31))};
+};
+
+} // namespace
+
+TEST_F(LogsTest, EntriesAreSeparatedByLeadingLineBreaks) {
+  TLogsSystem::WriteSystemLog("first");
+  TLogsSystem::WriteSystemLog("second");
+  TLogsSystem::WriteSystemLog("third", true);
+  const QString log = text("logs/system/system.log");
+  const QString stamp = "2023-09-17 15:52:31   |   ";
+  EXPECT_EQ(stamp + "first\r\n" + stamp + "second\r\n\r\n" + stamp + "third", log);
+}
+
+TEST_F(LogsTest, ExceptionLogSkipsBlankTextAndKeepsOneLine) {
+  TLogsExceptions::WriteExceptionLog("   ");
+  EXPECT_FALSE(tree_.exists("logs/system/exceptions.log"));
+  TLogsExceptions::WriteExceptionLog("line one\r\nline two");
+  EXPECT_EQ("2023-09-17 15:52:31   |   line oneline two", text("logs/system/exceptions.log"));
+}
+
+TEST_F(LogsTest, ExceptionLogAddsAndClearsTheLastError) {
+  platform::SetLastError(ENOENT);
+  TLogsExceptions::WriteExceptionLog("open failed", true);
+  const QString expected =
+      QString(" (last error:  #%1: %2.)").arg(ENOENT).arg(platform::SystemErrorText(ENOENT));
+  EXPECT_TRUE(text("logs/system/exceptions.log").endsWith("open failed" + expected));
+  EXPECT_EQ(0, platform::LastError());
+}
+
+TEST_F(LogsTest, ReadOnlyModeCreatesNothing) {
+  StartUpState().ReadOnlyMode = true;
+  TLogsDebug::SetEnabled(true);
+  TLogsSystem::WriteSystemLog("x");
+  TLogsExceptions::WriteExceptionLog("x");
+  TLogsDebug::WriteDebugLog("x");
+  EXPECT_FALSE(tree_.exists("logs"));
+  EXPECT_FALSE(tree_.exists("debug.log"));
+}
+
+TEST_F(LogsTest, DebugLogWritesOnlyWhenEnabled) {
+  TLogsDebug::WriteDebugLog("off", true);
+  TLogsDebug::StopDebugStopwatch();
+  EXPECT_FALSE(tree_.exists("debug.log"));
+
+  TLogsDebug::SetEnabled(true);
+  TLogsDebug::WriteDebugLog("step");
+  TLogsDebug::StopDebugStopwatch();
+  EXPECT_EQ("2023-09-17 15:52:31   |   step", text("debug.log"));
+}
+
+TEST_F(LogsTest, StopwatchReadingEndsTheLineThatStartedIt) {
+  TLogsDebug::SetEnabled(true);
+  TLogsDebug::WriteDebugLog("timed", true);
+  TLogsDebug::StopDebugStopwatch();
+  TLogsDebug::WriteDebugLog("next");
+  const QStringList lines = text("debug.log").split("\r\n");
+  ASSERT_EQ(2, lines.size());
+  EXPECT_TRUE(lines[0].contains(QRegularExpression("\\|   timed \\(\\d+ ticks, \\d+ ms\\)$")))
+      << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].endsWith("next"));
+}
