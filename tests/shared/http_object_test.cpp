@@ -205,6 +205,11 @@ TEST(HttpObjectUrlTest, ClearTextOnlyOnLoopback) {
       {"http://LOCALHOST:99/", true},
       {"http://[::1]:8080/", true},
       {"http://[::ffff:127.0.0.1]/", true},
+      // Short and numeric IPv4 forms are judged by the address they stand for.
+      {"http://127.1/", true},
+      {"http://2130706433/", true},
+      {"http://127.0.0.1@updates.example.invalid/", false},
+      {"http://updates.example.invalid#@127.0.0.1/", false},
       {"https://updates.example.invalid/list.txt", true},
       {"HTTPS://updates.example.invalid/", true},
       {"http://updates.example.invalid/", false},
