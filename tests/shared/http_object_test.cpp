@@ -1,0 +1,357 @@
+// THTTPObject against real servers on 127.0.0.1: a Python HTTP server and the
+// same server behind TLS with a CA and certificates made here with openssl.
+#include "shared/http_object.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+const QString kUtf8Text = QStringLiteral("Grüße aus Köln – 5 € ✓");
+
+// Sets an environment variable for one scope and restores the old state.
+class ScopedEnv {
+public:
+  ScopedEnv(const char *Name, const QByteArray &Value)
+      : name_(Name), had_(qEnvironmentVariableIsSet(Name)), old_(qgetenv(Name)) {
+    if (Value.isNull())
+      qunsetenv(Name);
+    else
+      qputenv(Name, Value);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
+  }
+
+private:
+  const char *name_;
+  bool had_;
+  QByteArray old_;
+};
+
+// One test server process on 127.0.0.1, stopped with the object.
+class TestServer {
+public:
+  bool Start(const QString &Folder, const QString &Cert = {}, const QString &Key = {}) {
+    logPath_ = Folder + QStringLiteral("/requests-%1.log").arg(quintptr(this));
+    QStringList args{QStringLiteral(KOVRA_FIXTURES_DIR "/http/test_server.py"),
+                     QStringLiteral("--log"), logPath_};
+    if (!Cert.isEmpty())
+      args << QStringLiteral("--cert") << Cert << QStringLiteral("--key") << Key;
+    process_.setProgram(QStringLiteral("/usr/bin/python3"));
+    process_.setArguments(args);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start();
+    if (!process_.waitForStarted(10000))
+      return false;
+    while (!process_.canReadLine()) {
+      if (!process_.waitForReadyRead(10000))
+        return false;
+    }
+    port_ = process_.readLine().trimmed().toInt();
+    return port_ > 0;
+  }
+  ~TestServer() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.kill();
+      process_.waitForFinished(5000);
+    }
+  }
+  int Port() const { return port_; }
+  QString Url(const QString &Scheme, const QString &Path) const {
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(Scheme).arg(port_).arg(Path);
+  }
+  QStringList Requests() const {
+    QFile file(logPath_);
+    if (!file.open(QIODevice::ReadOnly))
+      return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+
+private:
+  QProcess process_;
+  QString logPath_;
+  int port_ = 0;
+};
+
+// A loopback port with nothing listening on it.
+int ClosedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+class HttpObjectTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    server_ = std::make_unique<TestServer>();
+    ASSERT_TRUE(server_->Start(folder_->path())) << "the test server did not start";
+  }
+  static void TearDownTestSuite() {
+    server_.reset();
+    folder_.reset();
+  }
+  static QString Url(const QString &Path) { return server_->Url(QStringLiteral("http"), Path); }
+
+  static std::unique_ptr<QTemporaryDir> folder_;
+  static std::unique_ptr<TestServer> server_;
+};
+std::unique_ptr<QTemporaryDir> HttpObjectTest::folder_;
+std::unique_ptr<TestServer> HttpObjectTest::server_;
+
+TEST_F(HttpObjectTest, NewObjectHasNoAnswerAndTenSecondLimit) {
+  THTTPObject http;
+  EXPECT_EQ(http.Response.StatusCode, 0);
+  EXPECT_TRUE(http.Response.Content.isEmpty());
+  EXPECT_EQ(http.Timeout(), 10);
+}
+
+TEST_F(HttpObjectTest, AnswersCarryStatusAndDecodedText) {
+  struct Case {
+    const char *Path;
+    int Status;
+    QString Content;
+  };
+  const Case cases[] = {
+      {"/text", 200, QStringLiteral("hello from the test server")},
+      {"/utf8", 200, kUtf8Text},
+      // The server answers 406 unless gzip is offered; the body arrives decoded.
+      {"/gzip", 200, kUtf8Text},
+      {"/headers", 200, QStringLiteral("Accept=text/plain")},
+      {"/missing", 404, QStringLiteral("nothing here: /missing")},
+      // Redirects are reported, never followed.
+      {"/redirect", 302, QStringLiteral("moved")},
+  };
+  for (const Case &c : cases) {
+    THTTPObject http;
+    http.Get(Url(QLatin1String(c.Path)));
+    EXPECT_EQ(http.Response.StatusCode, c.Status) << c.Path;
+    EXPECT_EQ(http.Response.Content, c.Content) << c.Path;
+  }
+  // The redirect's target was asked for once, by the first case only.
+  EXPECT_EQ(server_->Requests().count(QStringLiteral("GET /text")), 1);
+}
+
+TEST_F(HttpObjectTest, LocalhostNameIsServed) {
+  THTTPObject http;
+  http.Get(QStringLiteral("http://localhost:%1/text").arg(server_->Port()));
+  EXPECT_EQ(http.Response.StatusCode, 200);
+}
+
+TEST_F(HttpObjectTest, TimeOutKeepsPreviousAnswer) {
+  THTTPObject fresh;
+  fresh.SetTimeoutMs(300);
+  QElapsedTimer timer;
+  timer.start();
+  fresh.Get(Url(QStringLiteral("/slow")));
+  // The server waits five seconds; only the time-out can end the call sooner.
+  EXPECT_LT(timer.elapsed(), 4500);
+  EXPECT_EQ(fresh.Response.StatusCode, 0);
+  EXPECT_TRUE(fresh.Response.Content.isEmpty());
+
+  THTTPObject used;
+  used.Get(Url(QStringLiteral("/missing")));
+  ASSERT_EQ(used.Response.StatusCode, 404);
+  used.SetTimeoutMs(300);
+  used.Get(Url(QStringLiteral("/slow")));
+  EXPECT_EQ(used.Response.StatusCode, 404);
+  EXPECT_EQ(used.Response.Content, QStringLiteral("nothing here: /missing"));
+}
+
+TEST_F(HttpObjectTest, RefusedConnectionKeepsPreviousAnswer) {
+  const QString refused = QStringLiteral("http://127.0.0.1:%1/text").arg(ClosedPort());
+  THTTPObject fresh;
+  fresh.Get(refused);
+  EXPECT_EQ(fresh.Response.StatusCode, 0);
+  EXPECT_TRUE(fresh.Response.Content.isEmpty());
+
+  THTTPObject used;
+  used.Get(Url(QStringLiteral("/utf8")));
+  ASSERT_EQ(used.Response.StatusCode, 200);
+  used.Get(refused);
+  EXPECT_EQ(used.Response.StatusCode, 200);
+  EXPECT_EQ(used.Response.Content, kUtf8Text);
+}
+
+TEST(HttpObjectUrlTest, ClearTextOnlyOnLoopback) {
+  struct Case {
+    const char *Url;
+    bool Allowed;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:8080/list.txt", true},
+      {"http://127.5.6.7/", true},
+      {"http://localhost/", true},
+      {"http://LOCALHOST:99/", true},
+      {"http://[::1]:8080/", true},
+      {"http://[::ffff:127.0.0.1]/", true},
+      // Short and numeric IPv4 forms are judged by the address they stand for.
+      {"http://127.1/", true},
+      {"http://2130706433/", true},
+      {"http://127.0.0.1@updates.example.invalid/", false},
+      {"http://updates.example.invalid#@127.0.0.1/", false},
+      {"https://updates.example.invalid/list.txt", true},
+      {"HTTPS://updates.example.invalid/", true},
+      {"http://updates.example.invalid/", false},
+      {"http://128.0.0.1/", false},
+      {"http://126.255.255.255/", false},
+      {"http://[::2]/", false},
+      {"http://127.0.0.1.example.invalid/", false},
+      {"http://localhost.example.invalid/", false},
+      {"ftp://127.0.0.1/", false},
+      {"file:///etc/passwd", false},
+      {"127.0.0.1/text", false},
+      {"", false},
+      {"not a url", false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(THTTPObject::IsAllowedUrl(QLatin1String(c.Url)), c.Allowed) << c.Url;
+}
+
+// Every request curl would make is steered to the test server through the
+// proxy variables, so a refused URL that caused any traffic would show up there.
+TEST_F(HttpObjectTest, RefusedUrlsCauseNoTraffic) {
+  TestServer proxy;
+  ASSERT_TRUE(proxy.Start(folder_->path()));
+  const QByteArray proxyUrl = QStringLiteral("http://127.0.0.1:%1").arg(proxy.Port()).toUtf8();
+  ScopedEnv httpProxy("http_proxy", proxyUrl);
+  ScopedEnv httpsProxy("https_proxy", proxyUrl);
+  ScopedEnv allProxy("ALL_PROXY", proxyUrl);
+  ScopedEnv noProxy("no_proxy", QByteArray());
+
+  for (const char *url : {"http://kovra-update.invalid/list.txt", "ftp://kovra-update.invalid/"}) {
+    THTTPObject http;
+    http.Get(QLatin1String(url));
+    EXPECT_EQ(http.Response.StatusCode, 0) << url;
+  }
+  EXPECT_TRUE(proxy.Requests().isEmpty()) << proxy.Requests().join(u',').toStdString();
+
+  // Control: an allowed HTTPS URL does reach the proxy, so the check above can see traffic.
+  THTTPObject tls;
+  tls.SetTimeoutMs(3000);
+  tls.Get(QStringLiteral("https://kovra-update.invalid/list.txt"));
+  EXPECT_EQ(tls.Response.StatusCode, 0);
+  EXPECT_EQ(proxy.Requests(), QStringList{QStringLiteral("CONNECT kovra-update.invalid:443")});
+}
+
+TEST_F(HttpObjectTest, LoopbackRequestsBypassProxies) {
+  ScopedEnv httpProxy("http_proxy",
+                      QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort()).toUtf8());
+  THTTPObject http;
+  http.Get(Url(QStringLiteral("/text")));
+  EXPECT_EQ(http.Response.StatusCode, 200);
+}
+
+// TLS: a CA and two server certificates made for this test run.
+class HttpsObjectTest : public ::testing::Test {
+protected:
+  static bool OpenSsl(const QStringList &Args) {
+    QProcess process;
+    process.setWorkingDirectory(folder_->path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("openssl"), Args);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+      ADD_FAILURE() << "openssl " << Args.join(u' ').toStdString() << ": "
+                    << process.readAll().toStdString();
+      return false;
+    }
+    return true;
+  }
+
+  // A server key and certificate signed by the test CA for the given names.
+  static bool MakeServerCertificate(const QString &Name, const QString &AltNames) {
+    QFile extensions(folder_->filePath(Name + QStringLiteral(".ext")));
+    if (!extensions.open(QIODevice::WriteOnly))
+      return false;
+    extensions.write(QStringLiteral("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n"
+                                    "subjectAltName=%1\n")
+                         .arg(AltNames)
+                         .toUtf8());
+    extensions.close();
+    return OpenSsl({"req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                    "-nodes", "-keyout", Name + ".key", "-out", Name + ".csr", "-subj",
+                    "/CN=" + Name}) &&
+           OpenSsl({"x509", "-req", "-in", Name + ".csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                    "-CAcreateserial", "-days", "2", "-out", Name + ".pem", "-extfile",
+                    Name + ".ext"});
+  }
+
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(
+        OpenSsl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                 "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
+                 "/CN=Kovra Test CA", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
+                 "keyUsage=critical,keyCertSign,cRLSign"}));
+    ASSERT_TRUE(MakeServerCertificate("server", "IP:127.0.0.1,DNS:localhost"));
+    ASSERT_TRUE(MakeServerCertificate("other", "DNS:other.example.invalid"));
+    server_ = std::make_unique<TestServer>();
+    ASSERT_TRUE(server_->Start(folder_->path(), folder_->filePath("server.pem"),
+                               folder_->filePath("server.key")));
+  }
+  static void TearDownTestSuite() {
+    server_.reset();
+    folder_.reset();
+  }
+  static QString Url(const QString &Path) { return server_->Url(QStringLiteral("https"), Path); }
+  static QByteArray CaFile() { return folder_->filePath("ca.pem").toUtf8(); }
+
+  static std::unique_ptr<QTemporaryDir> folder_;
+  static std::unique_ptr<TestServer> server_;
+};
+std::unique_ptr<QTemporaryDir> HttpsObjectTest::folder_;
+std::unique_ptr<TestServer> HttpsObjectTest::server_;
+
+TEST_F(HttpsObjectTest, UntrustedCertificateIsRefused) {
+  ScopedEnv bundle("KOVRA_CA_BUNDLE", QByteArray());
+  THTTPObject http;
+  http.Get(Url(QStringLiteral("/text")));
+  EXPECT_EQ(http.Response.StatusCode, 0);
+  EXPECT_TRUE(http.Response.Content.isEmpty());
+}
+
+TEST_F(HttpsObjectTest, ConfiguredCaIsTrusted) {
+  ScopedEnv bundle("KOVRA_CA_BUNDLE", CaFile());
+  THTTPObject http;
+  http.Get(Url(QStringLiteral("/gzip")));
+  EXPECT_EQ(http.Response.StatusCode, 200);
+  EXPECT_EQ(http.Response.Content, kUtf8Text);
+  http.Get(QStringLiteral("https://localhost:%1/missing").arg(server_->Port()));
+  EXPECT_EQ(http.Response.StatusCode, 404);
+}
+
+TEST_F(HttpsObjectTest, CertificateForAnotherHostIsRefused) {
+  TestServer other;
+  ASSERT_TRUE(
+      other.Start(folder_->path(), folder_->filePath("other.pem"), folder_->filePath("other.key")));
+  ScopedEnv bundle("KOVRA_CA_BUNDLE", CaFile());
+  THTTPObject http;
+  http.Get(Url(QStringLiteral("/text")));
+  ASSERT_EQ(http.Response.StatusCode, 200);
+  http.Get(other.Url(QStringLiteral("https"), QStringLiteral("/utf8")));
+  EXPECT_EQ(http.Response.StatusCode, 200);
+  EXPECT_EQ(http.Response.Content, QStringLiteral("hello from the test server"));
+  EXPECT_TRUE(other.Requests().isEmpty());
+}
+
+} // namespace
