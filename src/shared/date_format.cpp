@@ -60,14 +60,18 @@ private:
   }
 
   // After an hour: is the clock a 12-hour one? Looks ahead to the next hour
-  // or the first "a" outside quotes, as the classic formatter does.
+  // or the first "a" outside quotes, as the classic formatter does; a quote
+  // ends only at its own kind, as in the literal parser ("o'clock" stays text).
   static bool AmPmFollows(const QString &format, qsizetype from) {
-    bool inQuotes = false;
+    QChar openQuote;
     for (qsizetype p = from; p < format.size(); ++p) {
       const QChar c = format.at(p);
-      if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-        inQuotes = !inQuotes;
-      } else if (!inQuotes && (c == QLatin1Char('a') || c == QLatin1Char('A'))) {
+      if (!openQuote.isNull()) {
+        if (c == openQuote)
+          openQuote = QChar();
+      } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        openQuote = c;
+      } else if (c == QLatin1Char('a') || c == QLatin1Char('A')) {
         return StartsWithNoCase(format, p, QLatin1StringView("am/pm")) ||
                StartsWithNoCase(format, p, QLatin1StringView("a/p")) ||
                StartsWithNoCase(format, p, QLatin1StringView("ampm"));

@@ -73,6 +73,7 @@ TEST(FormatDateTime, Letters) {
       {"hh 'am/pm'", kSample, "15 am/pm"},
       {"hh hh am/pm", kSample, "15 03 pm"},
       {"hh 'x' a", kSample, "15 x a"},
+      {"h \"o'clock\" am/pm", kSample, "3 o'clock pm"},
       // Quoted text is copied, both quote kinds; an open quote runs to the end.
       {"'yyyy' \"mm\" yyyy", kSample, "yyyy mm 2023"},
       {"\"it's\" d", kSample, "it's 17"},
