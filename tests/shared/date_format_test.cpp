@@ -14,7 +14,8 @@ static void PrintTo(const QString &text, std::ostream *os) {
 
 namespace {
 
-// A Sunday afternoon with milliseconds.
+// A Sunday afternoon with milliseconds, computed during static initialisation
+// on purpose: date values must already be right then.
 const TDateTime kSample = EncodeDateTime(2023, 9, 17, 15, 52, 31, 45);
 
 TFormatSettings IsoSettings() {
