@@ -5,7 +5,9 @@
 namespace DateTimeValue {
 
 namespace {
-const QDate kEpoch(1899, 12, 30);
+// 1899-12-30, constant-initialised so that values computed during static
+// initialisation of other files (constants, tables) do not see an empty date.
+constexpr QDate kEpoch = QDate::fromJulianDay(2415019);
 
 // Whole days and the milliseconds of the day, with the negative-value rule.
 std::int64_t SplitDays(TDateTime value, int &msOfDay) {
