@@ -19,7 +19,7 @@ template <typename T> struct TEnumNames;
 #define KV_ENUM_MEMBER_(name) name,
 #define KV_ENUM_NAME_(name) std::string_view(#name),
 
-// Enumerations whose members carry a Delphi-style prefix (ppeNone, cfmAll)
+// Enumerations whose members carry a type prefix (ppeNone, cfmAll)
 // are plain enums, usable unqualified.
 #define KV_DECLARE_ENUM(Type, LIST)                                                                \
   enum Type : int { LIST(KV_ENUM_MEMBER_) };                                                       \
