@@ -4,14 +4,12 @@
 #pragma once
 
 #include "shared/date_time_value.h"
+#include "shared/diff_enums_types.h"
 #include "shared/format_settings.h"
 
 #include <QChar>
 #include <QLocale>
 #include <QString>
-
-// Stored by member name under the option "formatsettingsdefault".
-enum TFormatSettingsDefaults { dtfISO = 0, dtfEU = 1, dtfUS = 2, dtfWindows = 3 };
 
 class TFormatSettingsUtilsShared {
 public:
