@@ -1,0 +1,28 @@
+// Plain and approximate text search for the profile search box. Positions
+// are one-based and 0 means "not found", the convention of every caller.
+#pragma once
+
+#include <QString>
+
+// Members of the search option set.
+enum TSearchOption : int { soCaseSensitive = 1, soFuzzySearch = 2 };
+// A combination of TSearchOption values.
+using TSearchOptions = int;
+
+class TSearchUtils {
+public:
+  // Fuzzy search (Offset unused) with soFuzzySearch, else PosEx from Offset.
+  static int Find(const QString &SubStr, const QString &S, TSearchOptions Options, int MaxErrors,
+                  int Offset);
+  // Position of SubStr in S from Offset (one-based) on; 0 when not found,
+  // when SubStr is empty or Offset lies outside S.
+  static int PosEx(const QString &SubStr, const QString &S, bool CaseSensitive, int Offset);
+  // PosEx without case, from position 1.
+  static int PosText(const QString &SubStr, const QString &S);
+  // Start of the first approximate occurrence of Pattern in Text with at most
+  // MaxErrors edits (insertions, deletions, substitutions); 0 when there is
+  // none, for an empty pattern and for a negative MaxErrors. With MaxErrors at
+  // or above the pattern length every non-empty text matches at position 1.
+  static int FuzzyPos(const QString &Pattern, const QString &Text, bool CaseSensitive,
+                      int MaxErrors);
+};

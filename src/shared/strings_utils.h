@@ -1,0 +1,59 @@
+// General text helpers used by the token expansion, the log writers, the
+// profile lists and the mail settings. They are pure functions on UTF-16
+// text and keep no state (apart from LastErrorText, which consumes the
+// thread's last system error).
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "shared/format_settings.h"
+
+// Flags of FastStringReplace; they combine as a small set.
+constexpr int rfReplaceAll = 1;
+constexpr int rfIgnoreCase = 2;
+
+// Replaces the first (or with rfReplaceAll every) occurrence of OldPattern;
+// occurrences do not overlap and an empty OldPattern has none. Ignoring case
+// compares character by character, so lengths and positions never shift.
+QString FastStringReplace(const QString &Source, const QString &OldPattern,
+                          const QString &NewPattern, int Flags);
+
+// The values joined with Separator between them; no values give "".
+QString Implode(const QString &Separator, const QStringList &Values);
+QString ImplodeIntegers(const QString &Separator, const QList<qint32> &Values);
+
+// A byte count in units of powers of 1024 ("1.00 MiB", "1 Mebibyte" style),
+// with the decimal separator of Settings and the unit words of the language.
+QString FormatByteSize(qint64 Bytes, int Decimals, bool ShortUnits,
+                       const TFormatSettings &Settings = FormatSettings());
+
+// Whether the whole text (after trimming blanks) is one plain e-mail address.
+// Linear in the length of the text; CR, LF, blanks, "," and ";" are refused.
+bool IsValidEmailAddress(const QString &Address);
+
+// Grows the list by one element holding S.
+void AppendToStringArray(QStringList &Values, const QString &S);
+
+class TStringsUtils {
+public:
+  // "a,b" -> "a, b": the parts as split, each put behind ", ", leading
+  // commas dropped. A text without a comma comes back unchanged.
+  static QString NormalizeCommaList(const QString &Source);
+  // A display form of a path that fits MaxLength by replacing middle folders
+  // with ".../"; paths with at most two separators stay as they are.
+  static QString ShortenPathMiddle(const QString &Path, int MaxLength);
+  // Prefix + " #" + code + ": " + system text + "." for the thread's last
+  // error, which is then reset; "" when there is none.
+  static QString LastErrorText(const QString &Prefix);
+  // The first character, or the zero character for an empty text.
+  static QChar FirstChar(const QString &S);
+  static bool StringInArray(const QStringList &Values, const QString &S, bool CaseSensitive);
+  // The first character upper-cased, the rest unchanged.
+  static QString UpperFirstChar(const QString &S);
+  // Every character upper-cased on its own, so the length and every position
+  // stay as they were (a full mapping would turn "ß" into "SS").
+  static QString UpperCasePerChar(const QString &S);
+};

@@ -1,0 +1,220 @@
+// String helpers: replacement without position shifts, list joining and
+// normalising, path shortening, byte sizes by preset, the e-mail check and
+// the last-error text.
+#include "shared/strings_utils.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "platform/last_error.h"
+
+namespace {
+
+struct ReplaceCase {
+  QString source, oldPattern, newPattern;
+  int flags;
+  QString expected;
+};
+
+TEST(FastStringReplace, FlagsAndPositions) {
+  const ReplaceCase cases[] = {
+      {"aXbxc", "x", "-", 3, "a-b-c"},
+      {"aXbxc", "x", "-", 1, "aXb-c"},
+      {"aXbxc", "x", "-", 0, "aXb-c"},
+      {"aXbxc", "x", "-", 2, "a-bxc"},
+      {"aXbxc", "y", "-", 3, "aXbxc"},
+      {"aXbxc", "", "-", 3, "aXbxc"},
+      {"", "x", "-", 3, ""},
+      // Occurrences do not overlap; the search goes on behind each hit.
+      {"aaaa", "aa", "b", 1, "bb"},
+      {"aaa", "aa", "b", 1, "ba"},
+      // Longer and shorter replacements, and removal.
+      {"a.b.c", ".", "::", 1, "a::b::c"},
+      {"a::b::c", "::", "", 1, "abc"},
+      // Characters whose full upper or lower case has another length must
+      // not move the hit: "ß" -> "SS", "İ" -> "i̇".
+      {"ßx", "X", "-", 3, "ß-"},
+      {"ßßaX", "x", "-", 3, "ßßa-"},
+      {"İxİX", "x", "-", 3, "İ-İ-"},
+      {"straße STRASSE", "ss", "-", 3, "straße STRA-E"},
+      {"{DATE} {date}", "{date}", "2024", 1, "{DATE} 2024"},
+      {"{DATE} {date}", "{date}", "2024", 3, "2024 2024"},
+  };
+  for (const ReplaceCase &c : cases)
+    EXPECT_EQ(c.expected, FastStringReplace(c.source, c.oldPattern, c.newPattern, c.flags))
+        << c.source.toStdString() << " / " << c.oldPattern.toStdString() << " / " << c.flags;
+}
+
+TEST(Implode, JoinsWithSeparator) {
+  EXPECT_EQ("", Implode(", ", {}));
+  EXPECT_EQ("a", Implode(", ", {"a"}));
+  EXPECT_EQ("a, , c", Implode(", ", {"a", "", "c"}));
+  EXPECT_EQ("", ImplodeIntegers(";", {}));
+  EXPECT_EQ("1;-2;2147483647;-2147483648",
+            ImplodeIntegers(";", {1, -2, 2147483647, qint32(-2147483647 - 1)}));
+
+  QStringList values;
+  AppendToStringArray(values, "x");
+  AppendToStringArray(values, "");
+  EXPECT_EQ(QStringList({"x", ""}), values);
+}
+
+TEST(NormalizeCommaList, PartsAsSplit) {
+  const std::pair<QString, QString> cases[] = {
+      {"a,b", "a, b"},
+      {"a,b,c,d", "a, b, c, d"},
+      {",a", "a"},
+      {",,a", "a"},
+      {"a", "a"},
+      {" a ", " a "},
+      {"", ""},
+      // Parts are not trimmed, so a blank after a comma stays.
+      {"a, b", "a,  b"},
+      {"a,,b", "a, , b"},
+      {"a,", "a,"},
+  };
+  for (const auto &[source, expected] : cases)
+    EXPECT_EQ(expected, TStringsUtils::NormalizeCommaList(source)) << source.toStdString();
+}
+
+TEST(ShortenPathMiddle, DropsMiddleFolders) {
+  const QString path = "/home/user/docs/projects/file.txt";
+  const std::tuple<QString, int, QString> cases[] = {
+      {path, 100, path},
+      {path, 33, path},
+      {path, 27, "/home/.../projects/file.txt"},
+      {path, 20, "/home/.../file.txt"},
+      // Two separators left: the loop stops even when the text is too long.
+      {path, 5, "/.../file.txt"},
+      {"/a/b", 1, "/a/b"},
+      {"file.txt", 1, "file.txt"},
+  };
+  for (const auto &[source, maxLength, expected] : cases)
+    EXPECT_EQ(expected, TStringsUtils::ShortenPathMiddle(source, maxLength))
+        << source.toStdString() << " " << maxLength;
+}
+
+TEST(FormatByteSize, UnitsStepsAndSeparators) {
+  TFormatSettings comma;
+  comma.DecimalSeparator = ',';
+  TFormatSettings dot;
+  dot.DecimalSeparator = '.';
+  struct Case {
+    qint64 bytes;
+    int decimals;
+    bool shortUnits;
+    QString withComma, withDot;
+  };
+  const Case cases[] = {
+      {1048576, 2, true, "1,00 MiB", "1.00 MiB"},
+      // 1017 stays in bytes, and the decimals apply to bytes too.
+      {1017, 2, true, "1017,00 Byte", "1017.00 Byte"},
+      {1018, 2, true, "0,99 KiB", "0.99 KiB"},
+      {1024, 1, false, "1,0 Kibibyte", "1.0 Kibibyte"},
+      {1048576, 0, false, "1 Mebibyte", "1 Mebibyte"},
+      {1, 2, false, "1,00 Byte", "1.00 Byte"},
+      {37337693398, 2, true, "34,77 GiB", "34.77 GiB"},
+      {std::numeric_limits<qint64>::max(), 2, true, "8,00 EiB", "8.00 EiB"},
+      {0, 2, false, "0 Byte", "0 Byte"},
+      {0, 2, true, "0 Byte", "0 Byte"},
+      {-5, 2, true, "0 Byte", "0 Byte"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(c.withComma, FormatByteSize(c.bytes, c.decimals, c.shortUnits, comma)) << c.bytes;
+    EXPECT_EQ(c.withDot, FormatByteSize(c.bytes, c.decimals, c.shortUnits, dot)) << c.bytes;
+  }
+}
+
+TEST(FormatByteSize, ReadsProgramSettingsByDefault) {
+  const QChar saved = FormatSettings().DecimalSeparator;
+  FormatSettings().DecimalSeparator = ',';
+  EXPECT_EQ("1,50 KiB", FormatByteSize(1536, 2, true));
+  FormatSettings().DecimalSeparator = '.';
+  EXPECT_EQ("1.50 KiB", FormatByteSize(1536, 2, true));
+  FormatSettings().DecimalSeparator = saved;
+}
+
+TEST(IsValidEmailAddress, WholeTextMustBeOneAddress) {
+  const std::pair<QString, bool> cases[] = {
+      {"user@example.com", true},
+      {"first.last@mail.example.co.uk", true},
+      {"a_b-c.d@e-f.g_h", true},
+      {"  user@example.com\t", true},
+      {"a@b..c", true},
+      {"", false},
+      {"   ", false},
+      {"user@", false},
+      {"user@example", false},
+      {"user@.com", false},
+      {"user@example.", false},
+      {"user@example.com.", false},
+      {"@example.com", false},
+      {"a@@b.c", false},
+      {"user name@example.com", false},
+      {"user@exa mple.com", false},
+      {"<user@example.com>", false},
+      {"jörg@example.com", false},
+      // Characters that would split or extend a mail header.
+      {"user@example.com\r\nBcc: x@y.z", false},
+      {"user@example.com\n", false},
+      {"\ruser@example.com", false},
+      {"a@b.c,d@e.f", false},
+      {"a@b.c;d@e.f", false},
+      {"x a@b.c", false},
+  };
+  for (const auto &[address, expected] : cases)
+    EXPECT_EQ(expected, IsValidEmailAddress(address)) << address.toStdString();
+}
+
+TEST(IsValidEmailAddress, HostileInputIsRefusedInOnePass) {
+  // Inputs that make a backtracking pattern take exponential or quadratic
+  // time; a linear check answers them at once.
+  QString dots;
+  for (int i = 0; i < 200000; ++i)
+    dots += QStringLiteral("a.");
+  EXPECT_FALSE(IsValidEmailAddress(QString(500000, 'a') + "@" + dots + "!"));
+  EXPECT_FALSE(IsValidEmailAddress(QString(500000, 'a') + "@" + QString(500000, 'b') + "!"));
+  EXPECT_TRUE(IsValidEmailAddress(QString(500000, 'a') + "@" + dots + "b"));
+}
+
+TEST(LastErrorText, ReportsOnceThenResets) {
+  platform::SetLastError(ENOENT);
+  const QString text = TStringsUtils::LastErrorText("Could not open");
+  EXPECT_EQ(
+      QStringLiteral("Could not open #%1: %2.").arg(ENOENT).arg(platform::SystemErrorText(ENOENT)),
+      text);
+  EXPECT_EQ(0, platform::LastError());
+  EXPECT_EQ("", TStringsUtils::LastErrorText("Could not open"));
+}
+
+TEST(StringsUtils, SmallHelpers) {
+  EXPECT_EQ(QChar(0), TStringsUtils::FirstChar(""));
+  EXPECT_EQ(QChar('a'), TStringsUtils::FirstChar("abc"));
+
+  const QStringList values = {"Alpha", "Beta", "Größe"};
+  EXPECT_TRUE(TStringsUtils::StringInArray(values, "beta", false));
+  EXPECT_FALSE(TStringsUtils::StringInArray(values, "beta", true));
+  EXPECT_TRUE(TStringsUtils::StringInArray(values, "Beta", true));
+  EXPECT_TRUE(TStringsUtils::StringInArray(values, "größe", false));
+  EXPECT_FALSE(TStringsUtils::StringInArray(values, "Gamma", false));
+  EXPECT_FALSE(TStringsUtils::StringInArray({}, "", false));
+
+  const std::pair<QString, QString> upper[] = {
+      {"", ""},
+      {"abc", "Abc"},
+      {"ABC", "ABC"},
+      {"éa", "Éa"},
+      {"1a", "1a"},
+      {"ßa", "ßa"},
+      {"a bc", "A bc"},
+      // A character outside the basic plane (Deseret) is one character.
+      {QString::fromUcs4(U"\U00010428x"), QString::fromUcs4(U"\U00010400x")},
+  };
+  for (const auto &[source, expected] : upper)
+    EXPECT_EQ(expected, TStringsUtils::UpperFirstChar(source)) << source.toStdString();
+
+  EXPECT_EQ("STRAßE", TStringsUtils::UpperCasePerChar("straße"));
+}
+
+} // namespace
