@@ -4,6 +4,7 @@
 #include "shared/format_presets.h"
 
 #include "shared/date_format.h"
+#include "shared/strings_utils.h"
 
 #include <mutex>
 
@@ -322,4 +323,24 @@ QString TFormatSettingsUtilsShared::GetNumberUS() {
 
 QString TFormatSettingsUtilsShared::GetNumberWindows() {
   return FormatFloatN(kSampleNumber, 2, GetFormatSettingsWindows());
+}
+
+namespace {
+constexpr qint64 kSampleSize = 37337693398LL;
+}
+
+QString TFormatSettingsUtilsShared::GetFileSizeISO() {
+  return FormatByteSize(kSampleSize, 2, true, GetFormatSettingsISO());
+}
+
+QString TFormatSettingsUtilsShared::GetFileSizeEU() {
+  return FormatByteSize(kSampleSize, 2, true, GetFormatSettingsEU());
+}
+
+QString TFormatSettingsUtilsShared::GetFileSizeUS() {
+  return FormatByteSize(kSampleSize, 2, true, GetFormatSettingsUS());
+}
+
+QString TFormatSettingsUtilsShared::GetFileSizeWindows() {
+  return FormatByteSize(kSampleSize, 2, true, GetFormatSettingsWindows());
 }

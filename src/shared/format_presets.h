@@ -39,6 +39,12 @@ public:
   static QString GetNumberEU();
   static QString GetNumberUS();
   static QString GetNumberWindows();
+
+  // The sample size 37337693398 bytes with two decimals and short units.
+  static QString GetFileSizeISO();
+  static QString GetFileSizeEU();
+  static QString GetFileSizeUS();
+  static QString GetFileSizeWindows();
 };
 
 // The separators and formats of one preset (dtfWindows: the captured system ones).

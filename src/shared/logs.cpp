@@ -2,7 +2,10 @@
 
 #include "platform/last_error.h"
 #include "shared/clock.h"
+#include "shared/date_format.h"
+#include "shared/diff_variables.h"
 #include "shared/startup_state.h"
+#include "shared/strings_utils.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,8 +30,9 @@ std::atomic<bool> gDebugEnabled{false};
 QElapsedTimer gStopwatch;
 std::int64_t gStopwatchStartTicks = 0;
 
+// The date and time as the program's current format settings write them.
 QString Stamp() {
-  return DateTimeValue::ToQDateTime(Clock::Now()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return DateTimeToStr(Clock::Now());
 }
 
 QString Separator() {
@@ -39,13 +43,13 @@ bool Writable() {
   return !StartUpState().ReadOnlyMode && !StartUpState().SettingsFolder.isEmpty();
 }
 
-// " (last error: #N: text.)" when the thread has a last error; reading clears it.
+// " (last error: " + the last-error text + ")" when the thread has a last
+// error; reading it clears it.
 QString LastErrorSuffix() {
-  const int code = platform::LastError();
-  if (code <= 0)
+  if (platform::LastError() <= 0)
     return {};
-  platform::SetLastError(0);
-  return QStringLiteral(" (last error:  #%1: %2.)").arg(code).arg(platform::SystemErrorText(code));
+  return QStringLiteral(" (last error: ") + TStringsUtils::LastErrorText(QString()) +
+         QStringLiteral(")");
 }
 
 // Appends text; with separate the text gets a line break in front when the
@@ -82,7 +86,7 @@ void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore) {
   std::lock_guard<std::mutex> lock(gSystemMutex);
   const QString entry =
       (BlankLineBefore ? QStringLiteral("\r\n") : QString()) + Stamp() + Separator() + Text;
-  if (!Append(SystemFolder() + "system.log", entry)) {
+  if (!Append(SystemFolder() + DiffVariables::SystemLogFileName, entry)) {
     platform::SetLastErrorFromErrno();
     TLogsExceptions::WriteExceptionLog(QStringLiteral("Could not write to system.log"), true);
   }
@@ -95,7 +99,7 @@ void TLogsExceptions::WriteExceptionLog(const QString &Text, bool AddLastError) 
   line.remove(QStringLiteral("\r\n"));
   const QString suffix = AddLastError ? LastErrorSuffix() : QString();
   std::lock_guard<std::mutex> lock(gExceptionMutex);
-  Append(SystemFolder() + "exceptions.log", line + suffix);
+  Append(SystemFolder() + DiffVariables::ExceptionsLogFileName, line + suffix);
 }
 
 void TLogsExceptions::LogException(const std::exception &E) {
@@ -107,7 +111,7 @@ void DebugLog(const QString &Text, bool Start, bool Stop) {
   if (!gDebugEnabled || !Writable())
     return;
   std::lock_guard<std::recursive_mutex> lock(gDebugMutex);
-  const QString path = StartUpState().SettingsFolder + "debug.log";
+  const QString path = StartUpState().SettingsFolder + DiffVariables::DebugLogFileName;
   std::int64_t ticks = -1, ms = -1;
   if (Start) {
     gStopwatch.start();

@@ -52,6 +52,14 @@ TEST_F(FormatPresets, NumberSamples) {
   EXPECT_EQ("2.147.483.647,01", TFormatSettingsUtilsShared::GetNumberWindows());
 }
 
+TEST_F(FormatPresets, FileSizeSamples) {
+  EXPECT_EQ("34,77 GiB", TFormatSettingsUtilsShared::GetFileSizeISO());
+  EXPECT_EQ("34,77 GiB", TFormatSettingsUtilsShared::GetFileSizeEU());
+  EXPECT_EQ("34.77 GiB", TFormatSettingsUtilsShared::GetFileSizeUS());
+  TFormatSettingsUtilsShared::SetFormatSettings(dtfUS);
+  EXPECT_EQ("34.77 GiB", TFormatSettingsUtilsShared::GetFileSizeWindows());
+}
+
 TEST_F(FormatPresets, SetFormatSettingsWritesTheProgramWideSettings) {
   struct Case {
     TFormatSettingsDefaults preset;
