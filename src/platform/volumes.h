@@ -1,6 +1,6 @@
 // Volumes as the rest of the suite sees them: the mounted filesystems that
-// count as "drives", their drive type in the Windows numbering the profile
-// rules are written for, and their labels. Everything is read anew on each
+// count as "drives", their drive type (numbered as profiles and settings
+// store it), and their labels. Everything is read anew on each
 // call (mounts come and go, labels change); the mountinfo file, the sysfs root
 // and the device folder are parameters so that tests can use fixture trees.
 #pragma once
@@ -12,7 +12,7 @@
 
 namespace platform {
 
-// Drive types, numbered as the profile rules and stored settings know them.
+// Drive types, numbered as profiles and stored settings know them.
 enum : int {
   kDriveUnknown = 0,
   kDriveNoRootDir = 1,

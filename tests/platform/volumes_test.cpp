@@ -38,9 +38,9 @@ TEST(Volumes, DriveMountsSkipPseudoFilesystemsAndHiddenMounts) {
   QStringList points;
   for (const MountEntry &m : mounts)
     points << m.MountPointText();
-  EXPECT_EQ(QStringList({"/", "/kvfix/data", "/kvfix/usb stick", "/kvfix/card", "/kvfix/cdrom",
-                         "/kvfix/share", "/kvfix/nfs", "/kvfix/ram", "/kvfix/remote",
-                         "/kvfix/backup", "/kvfix/other share", "/kvfix/stacked"}),
+  EXPECT_EQ(QStringList({"/", "/kvfix/data", "/kvfix/gone", "/kvfix/usb stick", "/kvfix/card",
+                         "/kvfix/cdrom", "/kvfix/share", "/kvfix/nfs", "/kvfix/ram",
+                         "/kvfix/remote", "/kvfix/backup", "/kvfix/other share", "/kvfix/stacked"}),
             points);
   // The stacked mount point shows its last (visible) filesystem.
   EXPECT_EQ(QByteArray("tmpfs"), MountAt(mounts, "/kvfix/stacked").FsType);
@@ -63,6 +63,7 @@ TEST(Volumes, DriveTypesFromFilesystemAndSysfs) {
       {"/kvfix/remote", kDriveRemote},
       {"/kvfix/ram", kDriveRamDisk},
       {"/kvfix/backup", kDriveFixed},
+      {"/kvfix/gone", kDriveFixed}, // device node and sysfs entry missing
       {"/proc", kDriveUnknown},
       {"/dev/shm", kDriveUnknown},
   };

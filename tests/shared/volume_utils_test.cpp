@@ -34,7 +34,7 @@ protected:
 TEST_F(VolumeUtilsFixture, ListsDrivesByType) {
   QStringList list{"stale entry"};
   ListLogicalDrives(&list, 3);
-  EXPECT_EQ(QStringList({"/", "/kvfix/data/", "/kvfix/backup/"}), list);
+  EXPECT_EQ(QStringList({"/", "/kvfix/data/", "/kvfix/gone/", "/kvfix/backup/"}), list);
   ListLogicalDrives(&list, 2);
   EXPECT_EQ(QStringList({"/kvfix/usb stick/", "/kvfix/card/"}), list);
   ListLogicalDrives(&list, 4);
@@ -45,7 +45,7 @@ TEST_F(VolumeUtilsFixture, ListsDrivesByType) {
   ListLogicalDrives(&list, 6);
   EXPECT_EQ(QStringList({"/kvfix/ram/", "/kvfix/stacked/"}), list);
   ListLogicalDrives(&list, 7);
-  EXPECT_EQ(12, list.size());
+  EXPECT_EQ(13, list.size());
   EXPECT_EQ(QString("/"), list.first());
   ListLogicalDrives(nullptr, 7);
 }
@@ -55,6 +55,8 @@ TEST_F(VolumeUtilsFixture, DisplayNamesAreLabelsElseMountPoints) {
   EXPECT_EQ(QString("DATA"), GetDriveDisplayName("/kvfix/data"));
   EXPECT_EQ(QString("USB STICK"), GetDriveDisplayName("/kvfix/usb stick/"));
   EXPECT_EQ(QString("/kvfix/backup"), GetDriveDisplayName("/kvfix/backup/"));
+  // A drive whose device cannot be read is named by its mount point.
+  EXPECT_EQ(QString("/kvfix/gone"), GetDriveDisplayName("/kvfix/gone/"));
   EXPECT_EQ(QString("/kvfix/share"), GetDriveDisplayName("/kvfix/share/"));
   EXPECT_EQ(QString(), GetDriveDisplayName("/kvfix/DATA/"));
   EXPECT_EQ(QString(), GetDriveDisplayName("/proc/"));
@@ -99,6 +101,7 @@ TEST_F(VolumeUtilsFixture, DriveRootOfPaths) {
 TEST_F(VolumeUtilsFixture, DriveByDisplayNameTakesTheFirstMatch) {
   // "DATA" (/kvfix/data) and "data" (/kvfix/card) share a name without case.
   EXPECT_EQ(QString("/kvfix/data"), TVolumeUtils::DriveLetterByDisplayName("data"));
+  // The unreadable drive before it does not stop the search.
   EXPECT_EQ(QString("/kvfix/usb stick"), TVolumeUtils::DriveLetterByDisplayName("usb stick"));
   EXPECT_EQ(QString(), TVolumeUtils::DriveLetterByDisplayName("NOSUCHLABEL"));
 }
