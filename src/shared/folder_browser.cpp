@@ -1,0 +1,25 @@
+// Forwards to the installed browser window and normalises its answer.
+#include "shared/folder_browser.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<TFolderBrowserWindow *> gWindow{nullptr};
+}
+
+void SetFolderBrowserWindow(TFolderBrowserWindow *Window) {
+  gWindow = Window;
+}
+
+QString BrowseForFolder(const QString &Title, const QString &InitialFolder, QObject *Owner,
+                        bool NewFolderAllowed) {
+  TFolderBrowserWindow *window = gWindow;
+  if (!window)
+    return {};
+  QString folder = window->ChooseFolder(Title, InitialFolder, Owner, NewFolderAllowed);
+  if (folder.isEmpty())
+    return {};
+  if (!folder.endsWith(QLatin1Char('/')))
+    folder += QLatin1Char('/');
+  return folder;
+}

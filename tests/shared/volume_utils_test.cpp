@@ -1,0 +1,235 @@
+// Drive questions answered from a fixture system (mountinfo, sysfs, udev
+// label links), and as root from a real loop-mounted, labelled ext4 image.
+#include "shared/volume_utils.h"
+
+#include "platform/volumes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+platform::VolumeSources FixtureSources() {
+  const QString root = QStringLiteral(KOVRA_FIXTURES_DIR "/volumes");
+  platform::VolumeSources s;
+  s.MountInfoPath = root + QStringLiteral("/mountinfo");
+  s.SysRoot = root + QStringLiteral("/sys");
+  s.DevRoot = root + QStringLiteral("/dev");
+  return s;
+}
+
+class VolumeUtilsFixture : public ::testing::Test {
+protected:
+  platform::ScopedVolumeSources Sources{FixtureSources()};
+};
+
+} // namespace
+
+TEST_F(VolumeUtilsFixture, ListsDrivesByType) {
+  QStringList list{"stale entry"};
+  ListLogicalDrives(&list, 3);
+  EXPECT_EQ(QStringList({"/", "/kvfix/data/", "/kvfix/gone/", "/kvfix/backup/"}), list);
+  ListLogicalDrives(&list, 2);
+  EXPECT_EQ(QStringList({"/kvfix/usb stick/", "/kvfix/card/"}), list);
+  ListLogicalDrives(&list, 4);
+  EXPECT_EQ(QStringList({"/kvfix/share/", "/kvfix/nfs/", "/kvfix/remote/", "/kvfix/other share/"}),
+            list);
+  ListLogicalDrives(&list, 5);
+  EXPECT_EQ(QStringList({"/kvfix/cdrom/"}), list);
+  ListLogicalDrives(&list, 6);
+  EXPECT_EQ(QStringList({"/kvfix/ram/", "/kvfix/stacked/"}), list);
+  ListLogicalDrives(&list, 7);
+  EXPECT_EQ(13, list.size());
+  EXPECT_EQ(QString("/"), list.first());
+  ListLogicalDrives(nullptr, 7);
+}
+
+TEST_F(VolumeUtilsFixture, DisplayNamesAreLabelsElseMountPoints) {
+  EXPECT_EQ(QString("DATA"), GetDriveDisplayName("/kvfix/data/"));
+  EXPECT_EQ(QString("DATA"), GetDriveDisplayName("/kvfix/data"));
+  EXPECT_EQ(QString("USB STICK"), GetDriveDisplayName("/kvfix/usb stick/"));
+  EXPECT_EQ(QString("/kvfix/backup"), GetDriveDisplayName("/kvfix/backup/"));
+  // A drive whose device cannot be read is named by its mount point.
+  EXPECT_EQ(QString("/kvfix/gone"), GetDriveDisplayName("/kvfix/gone/"));
+  EXPECT_EQ(QString("/kvfix/share"), GetDriveDisplayName("/kvfix/share/"));
+  EXPECT_EQ(QString(), GetDriveDisplayName("/kvfix/DATA/"));
+  EXPECT_EQ(QString(), GetDriveDisplayName("/proc/"));
+  EXPECT_EQ(QString(), GetDriveDisplayName(""));
+  EXPECT_EQ(QString("USB STICK"), TVolumeUtils::GetPathDriveDisplayName("/kvfix/usb stick/a/b"));
+  EXPECT_EQ(QString(), TVolumeUtils::GetPathDriveDisplayName("relative/x"));
+  EXPECT_EQ(QString(), TVolumeUtils::GetPathDriveDisplayName("//server/share/x"));
+}
+
+TEST_F(VolumeUtilsFixture, PathDriveTypes) {
+  const struct {
+    const char *path;
+    int type;
+  } cases[] = {
+      {"", 0},
+      {"/kvfix/data/docs/a.txt", 3},
+      {"/kvfix/usb stick/x", 2},
+      {"/kvfix/cdrom", 5},
+      {"/kvfix/ram/x", 6},
+      {"/kvfix/share/folder", 4},
+      {"//server/share/folder", 4},
+      {"//server/missing/folder", 1},
+      {"relative/path", 1},
+      {"/kvfix/datafile", 3},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(c.type, TVolumeUtils::GetPathDriveType(c.path)) << c.path;
+}
+
+TEST_F(VolumeUtilsFixture, DriveRootOfPaths) {
+  EXPECT_EQ(QString("/kvfix/usb stick/"),
+            TVolumeUtils::GetDriveRoot("/kvfix/usb stick/deep/er/file.txt"));
+  EXPECT_EQ(QString("/kvfix/data/"), TVolumeUtils::GetDriveRoot("  /kvfix/data  "));
+  EXPECT_EQ(QString("/"), TVolumeUtils::GetDriveRoot("/kvfix/data/../elsewhere/x"));
+  EXPECT_EQ(QString("/"), TVolumeUtils::GetDriveRoot("/home/user"));
+  EXPECT_EQ(QString(), TVolumeUtils::GetDriveRoot("//server/share/x"));
+  EXPECT_EQ(QString(), TVolumeUtils::GetDriveRoot("\\\\server\\share"));
+  EXPECT_EQ(QString(), TVolumeUtils::GetDriveRoot("relative"));
+  EXPECT_EQ(QString(), TVolumeUtils::GetDriveRoot("   "));
+}
+
+TEST_F(VolumeUtilsFixture, DriveByDisplayNameTakesTheFirstMatch) {
+  // "DATA" (/kvfix/data) and "data" (/kvfix/card) share a name without case.
+  EXPECT_EQ(QString("/kvfix/data"), TVolumeUtils::DriveLetterByDisplayName("data"));
+  // The unreadable drive before it does not stop the search.
+  EXPECT_EQ(QString("/kvfix/usb stick"), TVolumeUtils::DriveLetterByDisplayName("usb stick"));
+  EXPECT_EQ(QString(), TVolumeUtils::DriveLetterByDisplayName("NOSUCHLABEL"));
+}
+
+TEST_F(VolumeUtilsFixture, DriveNameMatchesByCaseMode) {
+  EXPECT_EQ(QString("USB STICK"), TVolumeUtils::GetPathDriveName(0, "/kvfix/usb stick/a"));
+  EXPECT_EQ(QString("data"), TVolumeUtils::GetPathDriveName(1, "/kvfix/card/a"));
+  EXPECT_EQ(QString("DATA"), TVolumeUtils::GetPathDriveName(0, "/kvfix/card/a"));
+  EXPECT_EQ(QString(), TVolumeUtils::GetPathDriveName(2, "/kvfix/card/a"));
+
+  EXPECT_TRUE(TVolumeUtils::DriveNameMatches(0, "data", "/kvfix/data/x"));
+  EXPECT_FALSE(TVolumeUtils::DriveNameMatches(1, "data", "/kvfix/data/x"));
+  EXPECT_TRUE(TVolumeUtils::DriveNameMatches(1, "DATA", "/kvfix/data/x"));
+  EXPECT_FALSE(TVolumeUtils::DriveNameMatches(2, "DATA", "/kvfix/data/x"));
+  EXPECT_FALSE(TVolumeUtils::DriveNameMatches(0, "OTHER", "/kvfix/data/x"));
+}
+
+TEST_F(VolumeUtilsFixture, NetworkPathsMatchThroughTheirMountedShare) {
+  // A share's name is its mount point: shares carry no label.
+  EXPECT_TRUE(TVolumeUtils::DriveNameMatches(0, "/KVFIX/SHARE", "//server/share/docs"));
+  EXPECT_TRUE(TVolumeUtils::MappedDriveNameMatches("/kvfix/share", "//server/share/docs", 1));
+  EXPECT_FALSE(TVolumeUtils::MappedDriveNameMatches("/KVFIX/SHARE", "//server/share/docs", 1));
+  EXPECT_TRUE(
+      TVolumeUtils::MappedDriveNameMatches("/kvfix/other share", "\\\\server\\share2\\x", 0));
+  // "//server/share" does not begin "//server/share2".
+  EXPECT_FALSE(TVolumeUtils::MappedDriveNameMatches("/kvfix/share", "//server/share2/x", 0));
+  EXPECT_FALSE(TVolumeUtils::MappedDriveNameMatches("/kvfix/share", "/kvfix/share/x", 0));
+  EXPECT_FALSE(TVolumeUtils::MappedDriveNameMatches("/kvfix/share", "//other/share/x", 0));
+}
+
+TEST_F(VolumeUtilsFixture, MapsOnlyShareRootsToTheirMount) {
+  EXPECT_EQ(QString("/kvfix/share/"), TVolumeUtils::MapUNCPathToDrive("//server/share"));
+  EXPECT_EQ(QString("/kvfix/share/"), TVolumeUtils::MapUNCPathToDrive("//server/share/"));
+  EXPECT_EQ(QString("/kvfix/share/"), TVolumeUtils::MapUNCPathToDrive("\\\\server\\share\\"));
+  EXPECT_EQ(QString("/kvfix/share/"), TVolumeUtils::MapUNCPathToDrive("\\\\?\\UNC\\server\\share"));
+  EXPECT_EQ(QString("/kvfix/other share/"), TVolumeUtils::MapUNCPathToDrive("//server/share2"));
+  EXPECT_EQ(QString(), TVolumeUtils::MapUNCPathToDrive("//server/share/below"));
+  EXPECT_EQ(QString(), TVolumeUtils::MapUNCPathToDrive("//SERVER/share"));
+  EXPECT_EQ(QString(), TVolumeUtils::MapUNCPathToDrive("//nas:/export"));
+  EXPECT_EQ(QString("/kvfix/data/x"), TVolumeUtils::MapUNCPathToDrive("/kvfix/data/x"));
+}
+
+namespace {
+
+bool Run(const QString &Program, const QStringList &Arguments, QString *Output = nullptr) {
+  QProcess p;
+  p.start(Program, Arguments);
+  if (!p.waitForFinished(60000))
+    return false;
+  if (Output)
+    *Output = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A labelled ext4 image on its own loop device, mounted in its own folder;
+// only what this object made is undone.
+class LoopMount {
+public:
+  QString Skip;
+  QString MountPoint;
+
+  explicit LoopMount(const QString &Label) {
+    if (::geteuid() != 0) {
+      Skip = QStringLiteral("loop mounts need root");
+      return;
+    }
+    const QStringList sbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")};
+    const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.ext4"), sbin);
+    const QString losetup = QStandardPaths::findExecutable(QStringLiteral("losetup"), sbin);
+    if (mkfs.isEmpty() || losetup.isEmpty() || !Dir.isValid()) {
+      Skip = QStringLiteral("mkfs.ext4 or losetup missing");
+      return;
+    }
+    const QString image = Dir.filePath(QStringLiteral("volume.img"));
+    QFile f(image);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(8 * 1024 * 1024)) {
+      Skip = QStringLiteral("cannot create the image file");
+      return;
+    }
+    f.close();
+    if (!Run(mkfs, {"-q", "-F", "-L", Label, image})) {
+      Skip = QStringLiteral("mkfs.ext4 failed");
+      return;
+    }
+    if (!Run(losetup, {"-f", "--show", image}, &Device) || !Device.startsWith("/dev/loop")) {
+      Device.clear();
+      Skip = QStringLiteral("no free loop device (losetup -f --show failed)");
+      return;
+    }
+    MountPoint = Dir.filePath(QStringLiteral("mnt point"));
+    QDir().mkpath(MountPoint);
+    if (!Run(QStringLiteral("mount"), {"-t", "ext4", Device, MountPoint})) {
+      MountPoint.clear();
+      Skip = QStringLiteral("mounting the loop device failed (no ext4 or no mount rights)");
+    }
+  }
+  ~LoopMount() {
+    if (!MountPoint.isEmpty())
+      Run(QStringLiteral("umount"), {MountPoint});
+    if (!Device.isEmpty())
+      Run(QStringLiteral("losetup"), {"-d", Device});
+  }
+
+private:
+  QTemporaryDir Dir;
+  QString Device;
+};
+
+} // namespace
+
+TEST(VolumeUtilsLive, LabelledLoopMountIsFoundByItsLabel) {
+  const QString label = QStringLiteral("KvLoop%1").arg(::getpid() % 100000);
+  LoopMount loop(label);
+  if (!loop.Skip.isEmpty())
+    GTEST_SKIP() << loop.Skip.toStdString();
+  const QString root = loop.MountPoint + QLatin1Char('/');
+
+  QStringList drives;
+  ListLogicalDrives(&drives, 7);
+  EXPECT_TRUE(drives.contains(root));
+  ListLogicalDrives(&drives, 3);
+  EXPECT_TRUE(drives.contains(root));
+
+  EXPECT_EQ(label, GetDriveDisplayName(root));
+  EXPECT_EQ(loop.MountPoint, TVolumeUtils::DriveLetterByDisplayName(label.toLower()));
+  EXPECT_EQ(3, TVolumeUtils::GetPathDriveType(root + "sub/file.txt"));
+  EXPECT_EQ(root, TVolumeUtils::GetDriveRoot(root + "sub/deeper/file.txt"));
+  EXPECT_TRUE(TVolumeUtils::DriveNameMatches(0, label.toLower(), root + "x"));
+  EXPECT_FALSE(TVolumeUtils::DriveNameMatches(1, label.toLower(), root + "x"));
+  EXPECT_TRUE(TVolumeUtils::DriveNameMatches(1, label, root + "x"));
+}

@@ -1,0 +1,112 @@
+// The folder browser's Qt form driven like a user would: the test finds the
+// open dialogue, picks a folder and confirms or cancels.
+#include "shared/gui/folder_browser_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs Action on the file dialogue as soon as it is open.
+void WhenDialogOpens(std::function<void(QFileDialog *)> Action) {
+  auto *timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, Action] {
+    if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      Action(dialog);
+    }
+  });
+  timer->start();
+}
+
+// The dialogue keeps its state in the user's configuration and reads the
+// home folder: both point into a temporary tree.
+class FolderBrowserTest : public ::testing::Test {
+protected:
+  TQtFolderBrowserWindow Window;
+  QTemporaryDir Home;
+  QHash<QByteArray, QByteArray> Saved;
+
+  void SetUp() override {
+    ASSERT_TRUE(Home.isValid());
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+      Saved.insert(name, qgetenv(name));
+      const QString folder = Home.filePath(QString::fromLatin1(name).toLower());
+      QDir().mkpath(folder);
+      QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      qputenv(name, folder.toLocal8Bit());
+    }
+    SetFolderBrowserWindow(&Window);
+  }
+  void TearDown() override {
+    SetFolderBrowserWindow(nullptr);
+    for (auto it = Saved.cbegin(); it != Saved.cend(); ++it)
+      if (it.value().isEmpty())
+        qunsetenv(it.key().constData());
+      else
+        qputenv(it.key().constData(), it.value());
+  }
+};
+
+} // namespace
+
+TEST_F(FolderBrowserTest, AcceptGivesTheFolderWithSeparator) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkpath("start"));
+  ASSERT_TRUE(QDir(dir.path()).mkpath("chosen one"));
+  QString opened;
+  QString title;
+  WhenDialogOpens([&](QFileDialog *dialog) {
+    opened = dialog->directory().absolutePath();
+    title = dialog->windowTitle();
+    dialog->setDirectory(dir.filePath("chosen one"));
+    static_cast<QDialog *>(dialog)->accept();
+  });
+  const QString result = BrowseForFolder("Pick", dir.filePath("start"), nullptr, true);
+  EXPECT_EQ(dir.filePath("start"), opened);
+  EXPECT_EQ(QString("Pick"), title);
+  EXPECT_EQ(dir.filePath("chosen one") + "/", result);
+}
+
+TEST_F(FolderBrowserTest, CancelGivesEmptyText) {
+  QString opened;
+  WhenDialogOpens([&](QFileDialog *dialog) {
+    opened = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  EXPECT_EQ(QString(), BrowseForFolder("Pick", "", nullptr, true));
+  EXPECT_EQ(QDir::homePath(), opened);
+}
+
+TEST_F(FolderBrowserTest, NewFolderCommandFollowsTheFlag) {
+  for (const bool allowed : {true, false}) {
+    bool readOnly = !allowed;
+    bool buttonEnabled = !allowed;
+    WhenDialogOpens([&](QFileDialog *dialog) {
+      readOnly = dialog->testOption(QFileDialog::ReadOnly);
+      auto *button = dialog->findChild<QToolButton *>("newFolderButton");
+      buttonEnabled = button && button->isEnabled();
+      dialog->reject();
+    });
+    BrowseForFolder("Pick", QDir::tempPath(), nullptr, allowed);
+    EXPECT_EQ(!allowed, readOnly);
+    EXPECT_EQ(allowed, buttonEnabled);
+  }
+}
+
+TEST(FolderBrowser, WithoutWindowGivesEmptyText) {
+  SetFolderBrowserWindow(nullptr);
+  EXPECT_EQ(QString(), BrowseForFolder("Pick", QDir::tempPath(), nullptr, true));
+}
