@@ -14,11 +14,11 @@ struct MountEntry {
   int ParentId = 0;
   unsigned Major = 0;
   unsigned Minor = 0;
-  QByteArray Root;        // root of the mount within its filesystem
-  QByteArray MountPoint;  // absolute, escapes decoded
-  QByteArray Options;     // per-mount options ("rw,nosuid,...")
-  QByteArray FsType;      // "ext4", "btrfs", "fuse.sshfs", ...
-  QByteArray Source;      // "/dev/sda1", "//server/share", "tmpfs", ...
+  QByteArray Root;       // root of the mount within its filesystem
+  QByteArray MountPoint; // absolute, escapes decoded
+  QByteArray Options;    // per-mount options ("rw,nosuid,...")
+  QByteArray FsType;     // "ext4", "btrfs", "fuse.sshfs", ...
+  QByteArray Source;     // "/dev/sda1", "//server/share", "tmpfs", ...
   QByteArray SuperOptions;
 
   bool ReadOnly() const;
@@ -34,7 +34,8 @@ QByteArray DecodeMountField(const QByteArray &field);
 QVector<MountEntry> ParseMountInfo(const QByteArray &text);
 
 // Reads and parses a mountinfo file; an unreadable file gives an empty list.
-QVector<MountEntry> ReadMountTable(const QString &mountInfoPath = QString::fromLatin1(kDefaultMountInfo));
+QVector<MountEntry>
+ReadMountTable(const QString &mountInfoPath = QString::fromLatin1(kDefaultMountInfo));
 
 // The mount holding an absolute path: the entry with the longest mount point
 // that is a whole-component prefix of the path (the last one wins where
