@@ -17,7 +17,9 @@ using namespace platform;
 
 namespace {
 
-QByteArray N(const QString &path) { return QFile::encodeName(path); }
+QByteArray N(const QString &path) {
+  return QFile::encodeName(path);
+}
 
 struct Seen {
   EntryKind Kind;
@@ -71,9 +73,9 @@ TEST(DirWalker, DeliversEveryNameWithDetailsAndDoesNotFollowFolderLinks) {
   Recorder recorder;
   ASSERT_TRUE(WalkDirectory(root, recorder));
   EXPECT_TRUE(recorder.Errors.isEmpty());
-  const QList<QByteArray> expected = {"a.txt",           "sub",          "sub/deeper",
-                                      "sub/deeper/b.txt", "sub/" + badName, "sub/folder\x80",
-                                      "dirlink"};
+  const QList<QByteArray> expected = {
+      "a.txt",          "sub",    "sub/deeper", "sub/deeper/b.txt", "sub/" + badName,
+      "sub/folder\x80", "dirlink"};
   EXPECT_EQ(expected.size(), recorder.Entries.size());
   for (const QByteArray &name : expected)
     EXPECT_TRUE(recorder.Entries.contains(name)) << name.toHex().constData();
@@ -155,7 +157,8 @@ TEST(RemoveTree, RemovesContentsButNeverFollowsLinks) {
   outside.file("keep/precious.txt", "keep");
   tree.file("victim/a/b/c.txt", "x");
   tree.file("victim/.hidden", "x");
-  ASSERT_EQ(0, ::symlink(N(outside.path("keep")).constData(), N(tree.path("victim/a/link")).constData()));
+  ASSERT_EQ(
+      0, ::symlink(N(outside.path("keep")).constData(), N(tree.path("victim/a/link")).constData()));
   ASSERT_EQ(0, ::symlink(N(outside.path("keep/precious.txt")).constData(),
                          N(tree.path("victim/filelink")).constData()));
   ASSERT_TRUE(RemoveTree(N(tree.path("victim"))));
@@ -163,7 +166,8 @@ TEST(RemoveTree, RemovesContentsButNeverFollowsLinks) {
   EXPECT_EQ(QByteArray("keep"), outside.read("keep/precious.txt"));
 
   // A link given as the root is removed as a link.
-  ASSERT_EQ(0, ::symlink(N(outside.path("keep")).constData(), N(tree.path("rootlink")).constData()));
+  ASSERT_EQ(0,
+            ::symlink(N(outside.path("keep")).constData(), N(tree.path("rootlink")).constData()));
   ASSERT_TRUE(RemoveTree(N(tree.path("rootlink"))));
   EXPECT_FALSE(tree.exists("rootlink"));
   EXPECT_TRUE(outside.exists("keep/precious.txt"));

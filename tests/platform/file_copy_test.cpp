@@ -18,7 +18,9 @@ using namespace platform;
 
 namespace {
 
-QByteArray N(const QString &path) { return QFile::encodeName(path); }
+QByteArray N(const QString &path) {
+  return QFile::encodeName(path);
+}
 
 // Switches the injected fault off again whatever the test does.
 struct FailAfterGuard {
@@ -55,7 +57,8 @@ TEST(FileCopy, KeepsContentTimeAndModeInEveryMode) {
   for (const bool unbuffered : {false, true}) {
     TempTree tree;
     // Sizes around the 4 KiB alignment of unbuffered copies and the buffer size.
-    for (const qint64 size : {qint64(0), qint64(1), qint64(4096), qint64(5000), qint64(3 << 20) + 7}) {
+    for (const qint64 size :
+         {qint64(0), qint64(1), qint64(4096), qint64(5000), qint64(3 << 20) + 7}) {
       const QString name = QStringLiteral("src-%1").arg(size);
       const QString source = tree.sizedFile(name, size);
       ASSERT_EQ(0, ::chmod(N(source).constData(), 0751));
@@ -175,7 +178,8 @@ TEST(FileCopy, RefusesMissingSourcesFoldersAndFifos) {
 }
 
 TEST(FileCopy, CopiesAcrossFilesystems) {
-  struct stat shm {}, tmp {};
+  struct stat shm {
+  }, tmp{};
   TempTree tree;
   if (::stat("/dev/shm", &shm) != 0 || ::stat(N(tree.root()).constData(), &tmp) != 0 ||
       shm.st_dev == tmp.st_dev)
