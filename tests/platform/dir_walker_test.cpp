@@ -1,6 +1,7 @@
 // The raw walker: every name delivered as bytes, details read, directory
 // links reported and not followed, unreadable folders reported.
 #include "platform/dir_walker.h"
+#include "platform/last_error.h"
 #include "platform/remove_tree.h"
 #include "support/temp_tree.h"
 #include "support/unprivileged.h"
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +55,23 @@ void MakeFileRaw(const QByteArray &path, const QByteArray &content) {
   ASSERT_EQ(content.size(), ::write(fd, content.constData(), content.size()));
   ::close(fd);
 }
+
+// A tmpfs mounted for one test and unmounted again (only this mount).
+class ScopedTmpfs {
+public:
+  explicit ScopedTmpfs(const QByteArray &where) : where_(where) {
+    mounted_ = ::mount("kovra-test", where_.constData(), "tmpfs", 0, "size=1m") == 0;
+  }
+  ~ScopedTmpfs() {
+    if (mounted_)
+      ::umount2(where_.constData(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+private:
+  QByteArray where_;
+  bool mounted_ = false;
+};
 
 } // namespace
 
@@ -171,4 +190,26 @@ TEST(RemoveTree, RemovesContentsButNeverFollowsLinks) {
   ASSERT_TRUE(RemoveTree(N(tree.path("rootlink"))));
   EXPECT_FALSE(tree.exists("rootlink"));
   EXPECT_TRUE(outside.exists("keep/precious.txt"));
+}
+
+TEST(RemoveTree, NeverEntersAnotherMountedFilesystem) {
+  TempTree tree;
+  tree.file("victim/a.txt");
+  tree.folder("victim/mnt");
+  ScopedTmpfs tmpfs(N(tree.path("victim/mnt")));
+  if (!tmpfs.mounted())
+    GTEST_SKIP() << "cannot mount a tmpfs here (needs root and mount rights)";
+  tree.file("victim/mnt/foreign.txt", "foreign");
+
+  Recorder same;
+  WalkOptions options;
+  options.SameFilesystem = true;
+  ASSERT_TRUE(WalkDirectory(N(tree.path("victim")), same, options));
+  EXPECT_TRUE(same.Entries.contains("mnt"));
+  EXPECT_FALSE(same.Entries.contains("mnt/foreign.txt"));
+
+  EXPECT_FALSE(RemoveTree(N(tree.path("victim"))));
+  EXPECT_EQ(EXDEV, LastError());
+  EXPECT_FALSE(tree.exists("victim/a.txt"));
+  EXPECT_EQ(QByteArray("foreign"), tree.read("victim/mnt/foreign.txt"));
 }
