@@ -108,6 +108,8 @@ TEST(DirWalker, DeliversEveryNameWithDetailsAndDoesNotFollowFolderLinks) {
   EXPECT_EQ(EntryKind::Symlink, recorder.Entries.value("dirlink").Kind);
   EXPECT_EQ(EntryKind::Directory, recorder.Entries.value("sub/folder\x80").Kind);
   EXPECT_EQ(3, recorder.Entries.value("sub/" + badName).Size);
+  // QTemporaryDir cannot remove names that are not valid UTF-8; the raw removal can.
+  EXPECT_TRUE(RemoveTree(root + "/sub"));
 }
 
 TEST(DirWalker, SkipsStopsAndWalksFlatOnRequest) {
