@@ -1,0 +1,60 @@
+// The raw directory walker every listing stands on. Names are handed over as
+// the bytes the kernel stores (they need not be valid UTF-8, and none is ever
+// dropped for its encoding); directory symlinks are reported, never followed;
+// a folder that cannot be read is reported and the walk goes on. No QString
+// is built per entry: callers convert only what they show.
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace platform {
+
+enum class EntryKind : unsigned char { File, Directory, Symlink, Other };
+
+struct DirEntry {
+  const char *Name = nullptr; // raw bytes, NUL-terminated, valid during the callback only
+  int NameLength = 0;
+  EntryKind Kind = EntryKind::Other;
+  // The fields below are filled when details are read and StatValid is true.
+  bool StatValid = false;
+  quint32 Mode = 0; // st_mode: type and permission bits
+  qint64 Size = 0;
+  qint64 ModifiedNs = 0; // nanoseconds since 1970-01-01 UTC
+  qint64 BirthNs = 0;    // 0 where the filesystem keeps no birth time
+  quint64 Device = 0;
+  quint64 Inode = 0;
+
+  QByteArray NameBytes() const { return QByteArray(Name, NameLength); }
+};
+
+enum class WalkAction { Continue, SkipFolder, Stop };
+
+class DirVisitor {
+public:
+  virtual ~DirVisitor() = default;
+  // One entry of a folder; Folder is the folder's path relative to the root
+  // ("" for the root itself), in raw bytes joined with "/". Returning
+  // SkipFolder for a folder keeps the walk out of it; Stop ends the walk.
+  virtual WalkAction OnEntry(const QByteArray &Folder, const DirEntry &Entry) = 0;
+  // A folder (relative path as above) could not be opened or read completely.
+  virtual void OnFolderError(const QByteArray &Folder, int ErrorCode) {
+    Q_UNUSED(Folder);
+    Q_UNUSED(ErrorCode);
+  }
+};
+
+struct WalkOptions {
+  bool Recursive = true;
+  // Read size, times and mode of every entry (one statx each).
+  bool ReadDetails = true;
+  // Stay out of folders that belong to another mounted filesystem.
+  bool SameFilesystem = false;
+};
+
+// Walks the folder Root (a native byte path) depth first: every entry is
+// delivered before the walk enters it. Returns false when the root cannot be
+// opened (reported to OnFolderError with Folder "") or the visitor stopped.
+bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOptions &Options = {});
+
+} // namespace platform

@@ -1,0 +1,39 @@
+// The one file copy routine of the suite. A copy always lands under a
+// temporary name in the destination folder and is renamed over the target
+// only when it is complete, so a failed or stopped copy never damages an
+// existing file. The data travels by the cheapest means the filesystems
+// allow (clone, in-kernel copy, plain read/write).
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <atomic>
+#include <functional>
+
+namespace platform {
+
+// Called after every chunk with the file's total size and the bytes copied so far.
+using CopyProgressFunc = std::function<void(qint64 Total, qint64 Copied)>;
+
+struct CopyOptions {
+  CopyProgressFunc Progress;
+  // Checked between chunks; when it reads true the copy ends with ECANCELED.
+  std::atomic<bool> *StopFlag = nullptr;
+  // Bypass the page cache (O_DIRECT) where the filesystems support it.
+  bool Unbuffered = false;
+};
+
+// Copies a regular file or a symlink (as a symlink) from Source to Dest, both
+// native byte paths. The modification time (to the nanosecond) and the mode
+// are kept. An existing Dest is replaced only on success. On failure the last
+// error is set (ECANCELED when stopped) and false is returned.
+bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOptions &Options = {});
+
+// Fault injection for tests: every following copy fails with EIO once it has
+// written this many bytes of a file. A negative value switches it off.
+void SetCopyFailAfterBytes(qint64 Bytes);
+
+// The prefix of the temporary names a copy uses in the destination folder.
+constexpr const char *kCopyTempPrefix = ".kvcopy-";
+
+} // namespace platform

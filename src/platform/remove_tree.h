@@ -1,0 +1,17 @@
+// Removal of a folder with everything in it. Symlinks are removed as links
+// and never followed, and the removal never enters a folder that belongs to
+// another mounted filesystem, so a link or a mount inside a deleted folder
+// cannot take foreign data with it.
+#pragma once
+
+#include <QByteArray>
+
+namespace platform {
+
+// Removes Path (a native byte path): a file or symlink is unlinked, a folder is
+// emptied and removed. Goes on past entries it cannot remove and then returns
+// false with the first error as last error; a mount point inside the tree is
+// left alone and counts as such an error (EXDEV).
+bool RemoveTree(const QByteArray &Path);
+
+} // namespace platform

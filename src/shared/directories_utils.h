@@ -1,0 +1,31 @@
+// Folder helpers: recursive delete (plain or to the trash), emptiness, drive
+// readiness, the write test and the list of subfolders.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TDirectoriesUtils {
+public:
+  // The path names a folder (a symlink to a folder counts).
+  static bool IsDirectory(const QString &Path);
+  // The filesystem holding the path answers (statvfs).
+  static bool IsDriveReady(const QString &Path);
+  // Names of the direct subfolders, each with a trailing "/", in directory
+  // order; symlinks to folders are not listed. With Recursive, the paths of
+  // all folders below, relative to Path. "", "/" and "\" give an empty list.
+  static QStringList GetSubfolders(const QString &Path, bool Recursive = false);
+};
+
+// False when the folder does not exist. With ToRecycleBin the folder goes to
+// the trash; otherwise it is removed with its contents, never following a
+// symlink and never entering another mounted filesystem.
+bool DeleteFolder(const QString &Path, bool ToRecycleBin);
+// False when CheckExists and the folder is missing; true when the folder can
+// be listed and holds no entry.
+bool IsDirectoryEmpty(const QString &Path, bool CheckExists = true);
+// Whether a file can be created in the folder: creates "chk.tmp" and removes
+// it again, leaving the folder's access and modification times as they were.
+// A missing folder is created for the test and removed again afterwards
+// (exactly the folders the test created).
+bool IsFolderWritable(const QString &Path);

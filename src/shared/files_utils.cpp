@@ -1,0 +1,108 @@
+// Paths arrive as QString and become native bytes (QFile::encodeName) only at
+// the system call, so a name read from the disk round-trips unchanged.
+#include "shared/files_utils.h"
+
+#include "platform/file_copy.h"
+#include "platform/last_error.h"
+#include "platform/remove_tree.h"
+#include "platform/trash.h"
+#include "shared/clock.h"
+#include "shared/paths_utils.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QByteArray Native(const QString &Path) {
+  return QFile::encodeName(Path);
+}
+} // namespace
+
+bool TFilesUtils::FileExists(const QString &Path) {
+  struct stat st {};
+  if (Path.isEmpty())
+    return false;
+  if (::lstat(Native(AddLongPathPrefix(Path)).constData(), &st) != 0) {
+    platform::SetLastErrorFromErrno();
+    return false;
+  }
+  return true;
+}
+
+bool TFilesUtils::DeleteFile(const QString &Path, bool ToRecycleBin) {
+  if (!FileExists(Path))
+    return false;
+  if (ToRecycleBin)
+    return RecycleFile(Path);
+  if (::unlink(Native(AddLongPathPrefix(Path)).constData()) != 0) {
+    platform::SetLastErrorFromErrno();
+    return false;
+  }
+  return true;
+}
+
+bool TFilesUtils::CopyFile(const QString &Source, const QString &Dest) {
+  if (!FileExists(Source))
+    return false;
+  return platform::CopyFileTo(Native(AddLongPathPrefix(Source)), Native(AddLongPathPrefix(Dest)));
+}
+
+bool TFilesUtils::MoveFileByCopy(const QString &Source, const QString &Dest) {
+  return CopyFile(Source, Dest) && DeleteFile(Source, false);
+}
+
+qint64 TFilesUtils::GetFileSize(const QString &Path) {
+  struct stat st {};
+  if (Path.isEmpty() || ::stat(Native(AddLongPathPrefix(Path)).constData(), &st) != 0) {
+    platform::SetLastErrorFromErrno();
+    return -1;
+  }
+  return static_cast<qint64>(st.st_size);
+}
+
+TDateTime TFilesUtils::FileTimeToLocalDateTime(qint64 FileTime) {
+  if (FileTime == 0)
+    return 0;
+  // Floor division keeps times before 1970 on the right millisecond.
+  qint64 msecs = FileTime / 1000000;
+  if (FileTime % 1000000 < 0)
+    --msecs;
+  const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime);
+  if (!local.isValid())
+    return Clock::Now();
+  return DateTimeValue::FromQDateTime(local);
+}
+
+TDateTime TFilesUtils::GetFileModifiedTime(const QString &Path) {
+  if (!FileExists(Path))
+    return 0;
+  struct stat st {};
+  if (::lstat(Native(AddLongPathPrefix(Path)).constData(), &st) != 0) {
+    platform::SetLastErrorFromErrno();
+    return 0;
+  }
+  return FileTimeToLocalDateTime(static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL +
+                                 st.st_mtim.tv_nsec);
+}
+
+bool RecycleFile(const QString &Path) {
+  const QString path = RemoveLongPathPrefix(Path);
+  if (path.isEmpty()) {
+    platform::SetLastError(ENOENT);
+    return false;
+  }
+  // A path that keeps an extended prefix has no trash to go to.
+  if (TPathsUtils::HasExtendedPrefix(path)) {
+    const QByteArray native = Native(path);
+    struct stat st {};
+    const bool folder = ::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if ((folder ? ::rmdir(native.constData()) : ::unlink(native.constData())) != 0) {
+      platform::SetLastErrorFromErrno();
+      return false;
+    }
+    return true;
+  }
+  return platform::MoveToTrash(Native(path));
+}

@@ -1,0 +1,31 @@
+// File helpers over the platform layer: existence without following links,
+// deletes (plain or to the trash), copies through the suite's one copy
+// routine, sizes and modification times as TDateTime.
+#pragma once
+
+#include "shared/date_time_value.h"
+
+#include <QString>
+
+class TFilesUtils {
+public:
+  // Something exists at the path: a file, a folder or a symlink (also a dangling one).
+  static bool FileExists(const QString &Path);
+  // False when nothing exists at the path; otherwise the trash or a plain delete.
+  static bool DeleteFile(const QString &Path, bool ToRecycleBin);
+  // Copies Source over Dest (replaced only when the copy is complete); keeps
+  // the modification time and the mode. False when Source does not exist.
+  static bool CopyFile(const QString &Source, const QString &Dest);
+  // CopyFile, then a plain delete of Source; true only when both succeed.
+  static bool MoveFileByCopy(const QString &Source, const QString &Dest);
+  // The size in bytes, -1 when it cannot be read.
+  static qint64 GetFileSize(const QString &Path);
+  // A file time (nanoseconds since 1970-01-01 UTC) as local TDateTime; 0 for 0.
+  static TDateTime FileTimeToLocalDateTime(qint64 FileTime);
+  // The entry's last modification time (links not followed); 0 when missing.
+  static TDateTime GetFileModifiedTime(const QString &Path);
+};
+
+// Moves a file or folder to the trash; an extended "\\?\" path is deleted
+// directly. False (the item stays) when the trash refuses it.
+bool RecycleFile(const QString &Path);
