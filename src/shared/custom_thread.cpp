@@ -60,7 +60,9 @@ void TCustomThread::Terminate() {
   TerminatedSet();
 }
 
-void TCustomThread::TerminatedSet() { FEvent.Set(); }
+void TCustomThread::TerminatedSet() {
+  FEvent.Set();
+}
 
 void TCustomThread::WaitFor() {
   std::lock_guard<std::mutex> startLock(FStartMutex);

@@ -8,4 +8,6 @@ std::atomic<bool> CancelAllRequested{false};
 std::atomic<bool> PauseRequested{false};
 std::atomic<bool> QueueRunning{false};
 
-bool IsStopRequested() { return StopRequested.load() || CancelAllRequested.load(); }
+bool IsStopRequested() {
+  return StopRequested.load() || CancelAllRequested.load();
+}

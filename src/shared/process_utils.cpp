@@ -64,7 +64,9 @@ int WaitForChild(qint64 Pid, bool ProcessMessages) {
 
 } // namespace
 
-void ShellWaitPumping(int Milliseconds) { DelayWithMessages(Milliseconds, true); }
+void ShellWaitPumping(int Milliseconds) {
+  DelayWithMessages(Milliseconds, true);
+}
 
 bool ShellExecuteAndWait(quintptr /*Owner*/, const QString &Verb, const QString &FileName,
                          const QString &Params, const QString &Directory, int /*ShowCommand*/,
@@ -93,8 +95,7 @@ bool ShellExecuteAndWait(quintptr /*Owner*/, const QString &Verb, const QString 
   if (interpreter) {
     // "/C " asks the interpreter to run one command line and end, which is
     // what "sh -c" does.
-    const QString command =
-        Params.startsWith(QLatin1String("/C ")) ? Params.mid(3) : Params;
+    const QString command = Params.startsWith(QLatin1String("/C ")) ? Params.mid(3) : Params;
     program = QStringLiteral("/bin/sh");
     arguments = QStringList{QStringLiteral("-c"), command};
   } else if (info.isFile() && info.isExecutable()) {

@@ -10,7 +10,9 @@ namespace {
 
 constexpr QChar kQuote = QLatin1Char('"');
 
-bool IsBlank(QChar C) { return C.unicode() >= 1 && C.unicode() <= 32; }
+bool IsBlank(QChar C) {
+  return C.unicode() >= 1 && C.unicode() <= 32;
+}
 
 QString Quoted(const QString &S) {
   QString result = S;
@@ -32,7 +34,9 @@ QStringList *TThreadStringList::LockList() {
   return &FStringList;
 }
 
-void TThreadStringList::UnlockList() { FLock.unlock(); }
+void TThreadStringList::UnlockList() {
+  FLock.unlock();
+}
 
 int TThreadStringList::Add(const QString &S) {
   std::lock_guard<std::recursive_mutex> lock(FLock);

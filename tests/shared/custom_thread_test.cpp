@@ -38,11 +38,13 @@ class SyncThread : public TCustomThread {
 public:
   std::atomic<int> *MainCalls = nullptr;
   std::atomic<bool> RanOnMain{true};
+  std::atomic<bool> Synchronizing{false};
 
   bool CallSynchronize(const std::function<void()> &Method) { return Synchronize(Method); }
 
 protected:
   void ExecuteTimed() override {
+    Synchronizing = true;
     Synchronize([this] {
       if (QThread::currentThread() != QCoreApplication::instance()->thread())
         RanOnMain = false;
@@ -148,7 +150,14 @@ TEST(CustomThread, SynchronizeRunsOnTheMainThreadAndDestructionDoesNotDeadlock) 
       DelayWithMessages(5);
     ASSERT_GE(mainCalls.load(), 3);
     EXPECT_TRUE(thread->RanOnMain.load());
-    // The worker is most likely blocked in Synchronize right now.
+    // Let the worker block in its next Synchronize, then destroy it: a plain
+    // join would wait for ever for the main thread.
+    thread->Synchronizing = false;
+    timer.restart();
+    while (!thread->Synchronizing && timer.elapsed() < 5000)
+      DelayWithMessages(1);
+    ASSERT_TRUE(thread->Synchronizing.load());
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     thread.reset();
   }
 }

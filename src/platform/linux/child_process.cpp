@@ -36,8 +36,8 @@ qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
   if (!WorkingDirectory.isEmpty())
     posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
   pid_t pid = -1;
-  const int error = posix_spawn(&pid, storage.first().constData(), &actions, nullptr,
-                                argv.data(), environ);
+  const int error =
+      posix_spawn(&pid, storage.first().constData(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     SetLastError(error);

@@ -13,7 +13,8 @@ bool ShowItemInFileManager(const QString &FileUri) {
   if (!bus.isConnected())
     return false;
   QDBusMessage call = QDBusMessage::createMethodCall(
-      QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+      QStringLiteral("org.freedesktop.FileManager1"),
+      QStringLiteral("/org/freedesktop/FileManager1"),
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
   call << QStringList{FileUri} << QString();
   const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
