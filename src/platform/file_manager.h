@@ -2,6 +2,7 @@
 // FileManager1 D-Bus interface on the session bus.
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 
 namespace platform {
@@ -10,5 +11,7 @@ namespace platform {
 // selected. FileUri is a "file://" address. False when no session bus or no
 // file manager answers.
 bool ShowItemInFileManager(const QString &FileUri);
+// The same call on a given bus.
+bool ShowItemInFileManager(const QString &FileUri, const QDBusConnection &Bus);
 
 } // namespace platform

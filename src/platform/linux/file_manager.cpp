@@ -9,7 +9,11 @@
 namespace platform {
 
 bool ShowItemInFileManager(const QString &FileUri) {
-  QDBusConnection bus = QDBusConnection::sessionBus();
+  return ShowItemInFileManager(FileUri, QDBusConnection::sessionBus());
+}
+
+bool ShowItemInFileManager(const QString &FileUri, const QDBusConnection &Bus) {
+  QDBusConnection bus = Bus;
   if (!bus.isConnected())
     return false;
   QDBusMessage call = QDBusMessage::createMethodCall(
