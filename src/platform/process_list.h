@@ -16,7 +16,7 @@ struct TProcessEntry {
   QString ExeName;
 };
 
-// Processes whose real user is the calling process's real user. Processes
+// Processes that run as the calling process's effective user. Processes
 // without a readable executable (kernel threads, zombies) are left out.
 QList<TProcessEntry> ListUserProcesses();
 

@@ -28,6 +28,20 @@ bool IsCommandInterpreter(const QString &FileName) {
          FileName.compare(QLatin1String("cmd.exe"), Qt::CaseInsensitive) == 0;
 }
 
+// A program is an executable file the kernel can run: a binary or a script
+// with "#!". Files on FAT, NTFS or SMB mounts all carry execute bits, and a
+// document there must still open in its viewer.
+bool IsProgramFile(const QFileInfo &Info) {
+  if (!Info.isFile() || !Info.isExecutable())
+    return false;
+  QFile file(Info.absoluteFilePath());
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  const QByteArray head = file.read(4);
+  return head.startsWith("#!") || head == QByteArray("\x7f"
+                                                     "ELF");
+}
+
 void PumpAfterPoll(bool ProcessMessages) {
   if (ProcessMessages && IsMainThread())
     QCoreApplication::processEvents();
@@ -98,7 +112,7 @@ bool ShellExecuteAndWait(quintptr /*Owner*/, const QString &Verb, const QString 
     const QString command = Params.startsWith(QLatin1String("/C ")) ? Params.mid(3) : Params;
     program = QStringLiteral("/bin/sh");
     arguments = QStringList{QStringLiteral("-c"), command};
-  } else if (info.isFile() && info.isExecutable()) {
+  } else if (IsProgramFile(info)) {
     program = info.absoluteFilePath();
     arguments = QProcess::splitCommand(Params);
   } else {

@@ -116,6 +116,18 @@ TEST_F(ProcessUtilsTest, MissingFileOrFolderStartsNothing) {
                                    ShowCommandNormal, true, false, false));
 }
 
+TEST_F(ProcessUtilsTest, ExecutableDocumentIsNotRunAsAProgram) {
+  // Like every file on a FAT or SMB mount: execute bits, but no program.
+  const QString document =
+      tree.file("notes.txt", "touch \"$(dirname \"$0\")/ran\"\necho ran > ran\n");
+  QFile::setPermissions(document, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ExeGroup | QFile::ExeOther);
+  // No desktop opener is installed in this suite, so nothing can open it.
+  EXPECT_FALSE(ShellExecuteAndWait(0, "open", document, "", tree.root(), ShowCommandNormal, true,
+                                   false, false));
+  EXPECT_FALSE(tree.exists("ran"));
+}
+
 TEST_F(ProcessUtilsTest, RunasStartsNothingAndWritesOneExceptionLine) {
   const TStartUpState saved = StartUpState();
   StartUpState().SettingsFolder = tree.root() + "/";
@@ -139,6 +151,26 @@ TEST_F(ProcessUtilsTest, WaitLastsUntilTheProgramEndsAndAnEndedProgramReturnsPro
   EXPECT_TRUE(ShellExecuteAndWait(0, "", "/bin/sleep", "0.3", QString(), ShowCommandNormal, true,
                                   true, false));
   EXPECT_GE(timer.elapsed(), 250);
+}
+
+TEST_F(ProcessUtilsTest, EventsRunDuringTheWaitOnTheMainThread) {
+  bool fired = false;
+  QTimer::singleShot(20, [&] { fired = true; });
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", "/bin/sleep", "0.3", QString(), ShowCommandNormal, true,
+                                  false, false));
+  EXPECT_TRUE(fired);
+}
+
+TEST_F(ProcessUtilsTest, WaitWorksOffTheMainThread) {
+  bool started = false;
+  int exitCode = -1;
+  std::thread worker([&] {
+    started = ShellExecuteAndWait(0, "", "cmd", "sleep 0.1; exit 4", QString(), ShowCommandNormal,
+                                  true, true, false, &exitCode);
+  });
+  worker.join();
+  EXPECT_TRUE(started);
+  EXPECT_EQ(4, exitCode);
 }
 
 TEST_F(ProcessUtilsTest, ProgramExitingEndsTheWaitAndLeavesTheProgramRunning) {

@@ -65,13 +65,18 @@ TEST_F(DesktopOpenTest, WebAddressOpensAndReturnsAtOnceEvenWithWait) {
 TEST_F(DesktopOpenTest, DocumentsAndFoldersOpenThroughTheDesktop) {
   const QString document = tree.file("report file.txt", "text");
   const QString folder = tree.folder("some folder");
+  const QString flagged = tree.file("on a fat stick.pdf", "%PDF-1.4");
+  QFile::setPermissions(flagged, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_TRUE(ShellExecuteAndWait(0, "open", document, "", QString(), ShowCommandNormal, true, true,
                                   false));
   EXPECT_TRUE(
       ShellExecuteAndWait(0, "", folder, "", QString(), ShowCommandNormal, false, false, false));
-  ASSERT_EQ(2, recorder.Urls.size());
+  EXPECT_TRUE(
+      ShellExecuteAndWait(0, "open", flagged, "", QString(), ShowCommandNormal, true, true, false));
+  ASSERT_EQ(3, recorder.Urls.size());
   EXPECT_EQ(QUrl::fromLocalFile(document), recorder.Urls[0]);
   EXPECT_EQ(QUrl::fromLocalFile(folder), recorder.Urls[1]);
+  EXPECT_EQ(QUrl::fromLocalFile(flagged), recorder.Urls[2]);
 }
 
 TEST_F(DesktopOpenTest, WithoutAnInstalledOpenerNothingOpens) {

@@ -33,12 +33,12 @@ QList<TProcessEntry> ListUserProcesses() {
     SetLastErrorFromErrno();
     return result;
   }
-  const uid_t me = getuid();
+  const uid_t me = geteuid();
   const int procFd = dirfd(proc);
   while (const dirent *entry = readdir(proc)) {
     if (!IsPidName(entry->d_name))
       continue;
-    // The owner of /proc/<pid> is the process's real user id.
+    // /proc/<pid> belongs to the effective user of the process.
     struct stat info;
     if (fstatat(procFd, entry->d_name, &info, 0) != 0 || info.st_uid != me)
       continue;
