@@ -1,0 +1,38 @@
+// Starting programs directly (never through a shell) and watching the ones
+// we wait for. A child that is waited for is our own child, so its end and
+// exit status come from waitpid, without any "still active" guesswork.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Starts Program with Arguments (argv[1..]) in WorkingDirectory (the current
+// folder when empty) and returns its process id, or -1 with the last error
+// set when it could not be started (missing file, no right to run it, a
+// working folder that does not exist). The caller must reap the child with
+// PollChild until it reports the end.
+qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
+                  const QString &WorkingDirectory);
+
+// Starts a program that nobody waits for; it is not our child afterwards,
+// so it leaves no zombie behind. True when it was started.
+bool SpawnDetached(const QString &Program, const QStringList &Arguments,
+                   const QString &WorkingDirectory);
+
+enum class TChildState { Running, Exited, Failed };
+
+// Checks a child of SpawnChild without blocking; on Exited, ExitCode holds
+// its exit status (128 + signal number when a signal ended it).
+TChildState PollChild(qint64 Pid, int &ExitCode);
+
+} // namespace platform
+
+namespace platform {
+
+// Reaps a child of SpawnChild that nobody waits for any more, on a small
+// background thread, so it does not linger as a zombie after it ends.
+void ReapChildInBackground(qint64 Pid);
+
+} // namespace platform

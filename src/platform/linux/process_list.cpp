@@ -1,0 +1,66 @@
+// The /proc scan behind the process list.
+#include "platform/process_list.h"
+
+#include "platform/last_error.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+bool IsPidName(const char *Name) {
+  if (*Name == '\0')
+    return false;
+  for (const char *p = Name; *p != '\0'; ++p)
+    if (*p < '0' || *p > '9')
+      return false;
+  return true;
+}
+
+} // namespace
+
+QList<TProcessEntry> ListUserProcesses() {
+  QList<TProcessEntry> result;
+  DIR *proc = opendir("/proc");
+  if (proc == nullptr) {
+    SetLastErrorFromErrno();
+    return result;
+  }
+  const uid_t me = geteuid();
+  const int procFd = dirfd(proc);
+  while (const dirent *entry = readdir(proc)) {
+    if (!IsPidName(entry->d_name))
+      continue;
+    // /proc/<pid> belongs to the effective user of the process.
+    struct stat info;
+    if (fstatat(procFd, entry->d_name, &info, 0) != 0 || info.st_uid != me)
+      continue;
+    char target[PATH_MAX];
+    const QByteArray link = QByteArray(entry->d_name) + "/exe";
+    const ssize_t length = readlinkat(procFd, link.constData(), target, sizeof target - 1);
+    if (length <= 0)
+      continue;
+    QByteArray path(target, static_cast<int>(length));
+    // The kernel marks an executable that was replaced or removed since it
+    // started; the program is still running under its name.
+    static const QByteArray kDeleted = " (deleted)";
+    if (path.endsWith(kDeleted))
+      path.chop(kDeleted.size());
+    const int slash = path.lastIndexOf('/');
+    TProcessEntry process;
+    process.Pid = QByteArray(entry->d_name).toLongLong();
+    process.ExeName = QFile::decodeName(path.mid(slash + 1));
+    result.append(process);
+  }
+  closedir(proc);
+  return result;
+}
+
+} // namespace platform

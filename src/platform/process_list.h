@@ -1,0 +1,23 @@
+// The running processes of the current user, each with the file name of its
+// executable. The name comes from the /proc/<pid>/exe link (never from the
+// process's own "comm" text, which the kernel cuts at 15 characters, nor from
+// its command line, which a process may set to anything).
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace platform {
+
+struct TProcessEntry {
+  qint64 Pid = 0;
+  // Base name of the executable, e.g. "kovra"; a replaced or deleted file
+  // still gives its old name.
+  QString ExeName;
+};
+
+// Processes that run as the calling process's effective user. Processes
+// without a readable executable (kernel threads, zombies) are left out.
+QList<TProcessEntry> ListUserProcesses();
+
+} // namespace platform

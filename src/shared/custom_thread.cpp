@@ -1,0 +1,162 @@
+// The periodic worker thread on std::thread with a condition-variable event;
+// the main-thread wait serves Synchronize calls (queued meta-calls) so that a
+// worker blocked in Synchronize can always finish.
+#include "shared/custom_thread.h"
+
+#include "shared/delay_with_messages.h"
+#include "shared/logs.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <chrono>
+#include <exception>
+
+void TAutoResetEvent::Set() {
+  {
+    std::lock_guard<std::mutex> lock(FMutex);
+    FSignalled = true;
+  }
+  FCondition.notify_one();
+}
+
+bool TAutoResetEvent::WaitFor(std::optional<quint32> Milliseconds) {
+  std::unique_lock<std::mutex> lock(FMutex);
+  const auto signalled = [this] { return FSignalled; };
+  if (Milliseconds) {
+    if (!FCondition.wait_for(lock, std::chrono::milliseconds(*Milliseconds), signalled))
+      return false;
+  } else {
+    FCondition.wait(lock, signalled);
+  }
+  FSignalled = false;
+  return true;
+}
+
+void TCustomThreadDeleter::operator()(TCustomThread *Thread) const {
+  if (Thread == nullptr)
+    return;
+  Thread->Terminate();
+  Thread->WaitFor();
+  delete Thread;
+}
+
+TCustomThread::TCustomThread() = default;
+
+TCustomThread::~TCustomThread() {
+  Terminate();
+  WaitFor();
+}
+
+void TCustomThread::Start() {
+  std::lock_guard<std::mutex> lock(FStartMutex);
+  if (FThread.joinable() || FFinished.load())
+    return;
+  FThread = std::thread([this] { Run(); });
+}
+
+void TCustomThread::Terminate() {
+  FTerminated.store(true);
+  TerminatedSet();
+}
+
+void TCustomThread::TerminatedSet() {
+  FEvent.Set();
+}
+
+void TCustomThread::WaitFor() {
+  std::lock_guard<std::mutex> startLock(FStartMutex);
+  if (!FThread.joinable())
+    return;
+  if (FThread.get_id() == std::this_thread::get_id())
+    return;
+  if (IsMainThread()) {
+    std::unique_lock<std::mutex> lock(FFinishMutex);
+    while (!FFinished.load()) {
+      lock.unlock();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+      lock.lock();
+      FFinishCondition.wait_for(lock, std::chrono::milliseconds(25),
+                                [this] { return FFinished.load(); });
+    }
+  }
+  FThread.join();
+}
+
+quint32 TCustomThread::Interval() const {
+  std::lock_guard<std::mutex> lock(FCS);
+  return FInterval;
+}
+
+void TCustomThread::SetInterval(quint32 Value) {
+  std::lock_guard<std::mutex> lock(FCS);
+  if (FInterval == Value)
+    return;
+  FInterval = Value;
+  FEvent.Set();
+}
+
+bool TCustomThread::Enabled() const {
+  std::lock_guard<std::mutex> lock(FCS);
+  return FEnabled;
+}
+
+void TCustomThread::SetEnabled(bool Value) {
+  std::lock_guard<std::mutex> lock(FCS);
+  if (FEnabled == Value)
+    return;
+  FEnabled = Value;
+  FEvent.Set();
+}
+
+void TCustomThread::Execute() {
+  while (!Terminated()) {
+    std::optional<quint32> wait;
+    {
+      std::lock_guard<std::mutex> lock(FCS);
+      if (FEnabled)
+        wait = FInterval;
+    }
+    // A signal means new settings or termination: loop without working.
+    if (!FEvent.WaitFor(wait) && !Terminated())
+      RunTimed();
+  }
+}
+
+bool TCustomThread::Synchronize(const std::function<void()> &Method) {
+  QCoreApplication *app = QCoreApplication::instance();
+  if (Terminated() || app == nullptr)
+    return false;
+  if (IsMainThread()) {
+    Method();
+    return true;
+  }
+  return QMetaObject::invokeMethod(app, Method, Qt::BlockingQueuedConnection);
+}
+
+// An exception of one round is logged and the thread goes on with the next.
+void TCustomThread::RunTimed() {
+  try {
+    ExecuteTimed();
+  } catch (const std::exception &E) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("THREAD EXCEPTION [custom thread]: %1").arg(QString::fromUtf8(E.what())));
+  }
+}
+
+void TCustomThread::Run() {
+  // No exception may leave the thread: it would end the whole program.
+  try {
+    Execute();
+  } catch (const std::exception &E) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("THREAD EXCEPTION [custom thread]: %1").arg(QString::fromUtf8(E.what())));
+  } catch (...) {
+    TLogsExceptions::WriteExceptionLog(QStringLiteral("THREAD EXCEPTION [custom thread]: unknown"));
+  }
+  {
+    std::lock_guard<std::mutex> lock(FFinishMutex);
+    FFinished.store(true);
+  }
+  FFinishCondition.notify_all();
+}

@@ -1,0 +1,105 @@
+// Base of every periodic worker thread (progress setter, tray watcher,
+// file-name timer, memory guard, intro animation). The thread sleeps for
+// Interval milliseconds (without end while disabled) and calls ExecuteTimed
+// at each time-out; changing Interval or Enabled, or terminating, wakes it
+// at once so the new settings apply without waiting out the old interval.
+//
+// A worker may run code on the main thread with Synchronize. The main thread
+// therefore never joins such a thread with a plain wait: WaitFor serves
+// pending Synchronize calls in 25 ms steps while it waits.
+#pragma once
+
+#include <QtGlobal>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// An auto-reset event: Set wakes one wait, and a successful wait resets it.
+class TAutoResetEvent {
+public:
+  void Set();
+  // Waits for the signal, without end when Milliseconds is empty. Returns
+  // true when signalled, false on time-out.
+  bool WaitFor(std::optional<quint32> Milliseconds);
+
+private:
+  std::mutex FMutex;
+  std::condition_variable FCondition;
+  bool FSignalled = false;
+};
+
+class TCustomThread;
+
+// Deleter of started threads: terminates and waits before the derived part
+// of the object is destroyed, so ExecuteTimed never runs on a half-destroyed
+// object.
+struct TCustomThreadDeleter {
+  void operator()(TCustomThread *Thread) const;
+};
+
+template <class T> using TCustomThreadPtr = std::unique_ptr<T, TCustomThreadDeleter>;
+
+class TCustomThread {
+public:
+  TCustomThread();
+  // Terminates the thread and waits for its end. A derived class whose
+  // ExecuteTimed reads its own members is destroyed through
+  // TCustomThreadDeleter (or calls Terminate and WaitFor in its destructor).
+  virtual ~TCustomThread();
+  TCustomThread(const TCustomThread &) = delete;
+  TCustomThread &operator=(const TCustomThread &) = delete;
+
+  // Creates a thread object and starts it once construction is complete.
+  template <class T, class... Args> static TCustomThreadPtr<T> Create(Args &&...Arguments) {
+    TCustomThreadPtr<T> thread(new T(std::forward<Args>(Arguments)...));
+    thread->Start();
+    return thread;
+  }
+
+  // Starts the thread (once; later calls do nothing).
+  void Start();
+  // Asks the thread to end and wakes it.
+  void Terminate();
+  bool Terminated() const { return FTerminated.load(); }
+  // Waits for the thread's end; on the main thread in 25 ms steps that run
+  // pending Synchronize calls.
+  void WaitFor();
+  bool Finished() const { return FFinished.load(); }
+
+  quint32 Interval() const;
+  void SetInterval(quint32 Value);
+  bool Enabled() const;
+  void SetEnabled(bool Value);
+
+protected:
+  // Called at the end of Terminate; wakes the sleeping thread.
+  virtual void TerminatedSet();
+  // The thread's body: the timed loop.
+  virtual void Execute();
+  // The periodic work; runs on the worker thread.
+  virtual void ExecuteTimed() {}
+
+  // Runs Method on the main thread and waits for it. Returns false without
+  // running it when the thread was told to terminate or no application runs.
+  bool Synchronize(const std::function<void()> &Method);
+
+private:
+  void Run();
+  void RunTimed();
+
+  mutable std::mutex FCS;
+  TAutoResetEvent FEvent;
+  quint32 FInterval = 1000;
+  bool FEnabled = true;
+
+  std::atomic<bool> FTerminated{false};
+  std::atomic<bool> FFinished{false};
+  std::mutex FFinishMutex;
+  std::condition_variable FFinishCondition;
+  std::mutex FStartMutex;
+  std::thread FThread;
+};

@@ -1,0 +1,74 @@
+// The waits run a local event loop on the main thread, so window updates,
+// timers and posted progress events go on while the caller waits. A local
+// QEventLoop also ends when QCoreApplication::exit() is called, which is how
+// a quitting application cuts a long delay short.
+#include "shared/delay_with_messages.h"
+
+#include "shared/main_flags.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int kPollStep = 25;
+
+void SleepInSlices(const QDeadlineTimer &Deadline) {
+  while (!ProgramExiting.load()) {
+    const qint64 remaining = Deadline.remainingTime();
+    if (remaining <= 0)
+      return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(remaining, kPollStep)));
+  }
+}
+
+} // namespace
+
+bool IsMainThread() {
+  const QCoreApplication *app = QCoreApplication::instance();
+  return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+void DelayWithMessages(int Milliseconds, bool ProcessMessages) {
+  if (Milliseconds <= 0 || ProgramExiting.load())
+    return;
+  const QDeadlineTimer deadline(Milliseconds, Qt::PreciseTimer);
+  if (!ProcessMessages || !IsMainThread() || QCoreApplication::closingDown()) {
+    SleepInSlices(deadline);
+    return;
+  }
+
+  QEventLoop loop;
+  // The flag is set by code that runs inside this loop or on other threads;
+  // a short poll notices it without any wiring to the main window.
+  QTimer poll;
+  poll.setInterval(kPollStep);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &deadline] {
+    if (ProgramExiting.load() || deadline.hasExpired())
+      loop.quit();
+  });
+  QTimer end;
+  end.setSingleShot(true);
+  end.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
+                   &QEventLoop::quit);
+  poll.start();
+  end.start(Milliseconds);
+  loop.exec();
+}
+
+bool WaitWhileWithMessages(const std::function<bool()> &Condition, bool ProcessMessages) {
+  while (Condition()) {
+    if (ProgramExiting.load())
+      return false;
+    DelayWithMessages(kPollStep, ProcessMessages);
+  }
+  return true;
+}

@@ -1,0 +1,18 @@
+// Waits that keep the main thread's event loop alive. Callers must accept
+// that slots, timers and posted events run (re-entrantly) during the wait.
+// Off the main thread the waits never process events; they just sleep.
+#pragma once
+
+#include <functional>
+
+// Waits Milliseconds; on the main thread with ProcessMessages the event loop
+// keeps running. Returns at once for 0 or a negative time, and early when
+// ProgramExiting is set or the application is asked to quit.
+void DelayWithMessages(int Milliseconds, bool ProcessMessages = true);
+
+// Polls Condition in 25 ms steps (each a DelayWithMessages) until it turns
+// false. Returns true when it did, false when the program's end cut the wait.
+bool WaitWhileWithMessages(const std::function<bool()> &Condition, bool ProcessMessages = true);
+
+// True on the thread that owns the application object.
+bool IsMainThread();

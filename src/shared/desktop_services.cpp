@@ -1,0 +1,23 @@
+// The installed desktop opener, guarded because worker tasks may open files.
+#include "shared/desktop_services.h"
+
+#include <mutex>
+
+namespace {
+std::mutex gOpenerMutex;
+TDesktopUrlOpener gOpener;
+} // namespace
+
+void SetDesktopUrlOpener(TDesktopUrlOpener Opener) {
+  std::lock_guard<std::mutex> lock(gOpenerMutex);
+  gOpener = std::move(Opener);
+}
+
+bool OpenUrlOnDesktop(const QUrl &Url) {
+  TDesktopUrlOpener opener;
+  {
+    std::lock_guard<std::mutex> lock(gOpenerMutex);
+    opener = gOpener;
+  }
+  return opener ? opener(Url) : false;
+}

@@ -1,0 +1,170 @@
+// Shell execution on Linux: programs are our own children (posix_spawn) so a
+// wait reads their real end from waitpid; documents, folders and addresses
+// go to the desktop opener. A wait has no time limit (programs run before or
+// after a backup may take long) but ends when the program is closing, and
+// then leaves the started program running.
+#include "shared/process_utils.h"
+
+#include "platform/child_process.h"
+#include "platform/file_manager.h"
+#include "platform/process_list.h"
+#include "shared/delay_with_messages.h"
+#include "shared/desktop_services.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+constexpr int kPollStep = 25;
+
+bool IsCommandInterpreter(const QString &FileName) {
+  return FileName.compare(QLatin1String("cmd"), Qt::CaseInsensitive) == 0 ||
+         FileName.compare(QLatin1String("cmd.exe"), Qt::CaseInsensitive) == 0;
+}
+
+// A program is an executable file the kernel can run: a binary or a script
+// with "#!". Files on FAT, NTFS or SMB mounts all carry execute bits, and a
+// document there must still open in its viewer.
+bool IsProgramFile(const QFileInfo &Info) {
+  if (!Info.isFile() || !Info.isExecutable())
+    return false;
+  QFile file(Info.absoluteFilePath());
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  const QByteArray head = file.read(4);
+  return head.startsWith("#!") || head == QByteArray("\x7f"
+                                                     "ELF");
+}
+
+void PumpAfterPoll(bool ProcessMessages) {
+  if (ProcessMessages && IsMainThread())
+    QCoreApplication::processEvents();
+}
+
+void WaitWhileNameRuns(const QString &Name, bool ProcessMessages) {
+  while (!ProgramExiting.load() && IsProcessRunning(Name)) {
+    ShellWaitPumping(kPollStep);
+    PumpAfterPoll(ProcessMessages);
+  }
+}
+
+// Waits for a child to end; returns its exit code, -1 when the wait was cut
+// short or the child could not be watched.
+int WaitForChild(qint64 Pid, bool ProcessMessages) {
+  for (;;) {
+    ShellWaitPumping(kPollStep);
+    int exitCode = -1;
+    switch (platform::PollChild(Pid, exitCode)) {
+    case platform::TChildState::Exited:
+      return exitCode;
+    case platform::TChildState::Failed:
+      return -1;
+    case platform::TChildState::Running:
+      break;
+    }
+    if (ProgramExiting.load()) {
+      platform::ReapChildInBackground(Pid);
+      return -1;
+    }
+    PumpAfterPoll(ProcessMessages);
+  }
+}
+
+} // namespace
+
+void ShellWaitPumping(int Milliseconds) {
+  DelayWithMessages(Milliseconds, true);
+}
+
+bool ShellExecuteAndWait(quintptr /*Owner*/, const QString &Verb, const QString &FileName,
+                         const QString &Params, const QString &Directory, int /*ShowCommand*/,
+                         bool Wait, bool ProcessMessages, bool WaitForNameGone, int *ExitCode) {
+  if (ExitCode != nullptr)
+    *ExitCode = -1;
+  if (FileName.startsWith(QLatin1String("http://")) ||
+      FileName.startsWith(QLatin1String("https://")))
+    return OpenUrlOnDesktop(QUrl(FileName));
+
+  if (Verb.compare(QLatin1String("runas"), Qt::CaseInsensitive) == 0) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("ShellExecuteAndWait: starting \"%1\" with elevated rights (runas) is not "
+                       "supported on this system; nothing was started")
+            .arg(FileName));
+    return false;
+  }
+
+  const bool interpreter = IsCommandInterpreter(FileName);
+  const QFileInfo info(FileName);
+  if (!interpreter && !info.exists())
+    return false;
+
+  QString program;
+  QStringList arguments;
+  if (interpreter) {
+    // "/C " asks the interpreter to run one command line and end, which is
+    // what "sh -c" does.
+    const QString command = Params.startsWith(QLatin1String("/C ")) ? Params.mid(3) : Params;
+    program = QStringLiteral("/bin/sh");
+    arguments = QStringList{QStringLiteral("-c"), command};
+  } else if (IsProgramFile(info)) {
+    program = info.absoluteFilePath();
+    arguments = QProcess::splitCommand(Params);
+  } else {
+    // Documents and folders have no process of their own to wait for.
+    const bool opened = OpenUrlOnDesktop(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (opened && Wait && WaitForNameGone)
+      WaitWhileNameRuns(info.fileName(), ProcessMessages);
+    return opened;
+  }
+
+  if (!Wait)
+    return platform::SpawnDetached(program, arguments, Directory);
+
+  const qint64 pid = platform::SpawnChild(program, arguments, Directory);
+  if (pid < 0)
+    return false;
+  if (WaitForNameGone) {
+    WaitWhileNameRuns(info.fileName(), ProcessMessages);
+    int exitCode = -1;
+    if (platform::PollChild(pid, exitCode) == platform::TChildState::Running)
+      platform::ReapChildInBackground(pid);
+    else if (ExitCode != nullptr)
+      *ExitCode = exitCode;
+    return true;
+  }
+  const int exitCode = WaitForChild(pid, ProcessMessages);
+  if (ExitCode != nullptr)
+    *ExitCode = exitCode;
+  return true;
+}
+
+bool IsProcessRunning(const QString &ExeName) {
+  QString name = ExeName;
+  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+    name.chop(4);
+  if (name.isEmpty())
+    return false;
+  const QList<platform::TProcessEntry> processes = platform::ListUserProcesses();
+  for (const platform::TProcessEntry &process : processes)
+    if (process.ExeName.compare(name, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+bool OpenFolderAndSelect(const QString &Path) {
+  if (Path.isEmpty())
+    return false;
+  const QFileInfo info(QDir::cleanPath(Path));
+  if (!info.exists() && !info.isSymLink())
+    return false;
+  const QString item = info.absoluteFilePath();
+  if (platform::ShowItemInFileManager(QUrl::fromLocalFile(item).toString(QUrl::FullyEncoded)))
+    return true;
+  return OpenUrlOnDesktop(QUrl::fromLocalFile(info.absolutePath()));
+}

@@ -1,0 +1,42 @@
+// Starting programs, documents and web addresses, optionally waiting for a
+// started program while the user interface stays alive, and asking whether
+// a program of a given name runs.
+//
+// Nothing goes through a shell except the explicit command-interpreter case
+// ("cmd" / "cmd.exe"), whose parameters are one command line for /bin/sh:
+// programs get their parameters split into arguments (double quotes group),
+// so file names in them are never re-read by a shell.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The show command callers pass for a normal window; Linux programs place
+// their own windows, so the value is accepted and not used.
+constexpr int ShowCommandNormal = 1;
+
+// Starts FileName: a "http://" or "https://" address (opened by the desktop,
+// never waited for), "cmd"/"cmd.exe" in any case (Params run by /bin/sh -c,
+// a leading "/C " dropped), an executable file (started with Params as its
+// arguments, in Directory when given), or a document or folder (opened by
+// the desktop). Verb "runas" starts nothing and returns false. With Wait the
+// call returns when the started program has ended (WaitForNameGone: when no
+// process of FileName's name runs any more) or when the program is closing.
+// Returns whether it was started or opened. ExitCode, when given, receives
+// the exit status of a program that was waited for to its end, else -1.
+bool ShellExecuteAndWait(quintptr Owner, const QString &Verb, const QString &FileName,
+                         const QString &Params, const QString &Directory, int ShowCommand,
+                         bool Wait, bool ProcessMessages, bool WaitForNameGone,
+                         int *ExitCode = nullptr);
+
+// True when a process of the current user runs an executable of this file
+// name (no path), compared without case; a trailing ".exe" is ignored.
+bool IsProcessRunning(const QString &ExeName);
+
+// Shows the folder of Path in the file manager with the item selected
+// (falls back to opening the folder). False when Path does not exist or
+// nothing could be opened.
+bool OpenFolderAndSelect(const QString &Path);
+
+// The wait between two polls of a started program: the event loop runs.
+void ShellWaitPumping(int Milliseconds);

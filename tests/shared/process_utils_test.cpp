@@ -1,0 +1,220 @@
+// Starting and waiting for programs: the command-interpreter case, argument
+// lists without a shell, waits that end with the program or the program's
+// close, and finding a running program by its executable's name.
+#include "shared/process_utils.h"
+
+#include "platform/child_process.h"
+#include "platform/process_list.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "support/temp_tree.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+class ProcessUtilsTest : public ::testing::Test {
+protected:
+  void TearDown() override { ProgramExiting = false; }
+
+  // A copy of sleep under a name of our own, so the /proc scan can find it.
+  QString CopyOfSleep(const QString &Name) {
+    const QString path = tree.path(Name);
+    EXPECT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+  }
+
+  static QString Unique(const QString &Prefix) {
+    return QStringLiteral("%1-%2").arg(Prefix).arg(getpid());
+  }
+
+  static bool Eventually(const std::function<bool()> &Condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!Condition()) {
+      if (timer.elapsed() > 5000)
+        return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+  }
+
+  static void KillByName(const QString &Name) {
+    for (const platform::TProcessEntry &process : platform::ListUserProcesses())
+      if (process.ExeName == Name)
+        kill(static_cast<pid_t>(process.Pid), SIGKILL);
+  }
+
+  TempTree tree;
+};
+
+} // namespace
+
+TEST_F(ProcessUtilsTest, CommandInterpreterRunsTheCommandLineOnce) {
+  struct Case {
+    const char *fileName;
+    const char *params;
+  } cases[] = {
+      {"cmd", "/C echo hi >> f"},
+      {"CMD", "echo hi >> f"},
+      {"Cmd.Exe", "/C echo hi >> f"},
+  };
+  for (const Case &c : cases) {
+    QFile::remove(tree.path("f"));
+    EXPECT_TRUE(ShellExecuteAndWait(0, "open", c.fileName, c.params, tree.root(), ShowCommandNormal,
+                                    true, true, false))
+        << c.fileName;
+    EXPECT_EQ(QByteArray("hi\n"), tree.read("f")) << c.fileName << " " << c.params;
+  }
+}
+
+TEST_F(ProcessUtilsTest, WaitReportsTheExitCodeAndUsesTheWorkingFolder) {
+  int exitCode = 0;
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", "cmd", "pwd > here; exit 3", tree.root(),
+                                  ShowCommandNormal, true, false, false, &exitCode));
+  EXPECT_EQ(3, exitCode);
+  EXPECT_EQ(QFileInfo(tree.root()).canonicalFilePath().toUtf8() + "\n", tree.read("here"));
+}
+
+TEST_F(ProcessUtilsTest, ProgramPathWithBlanksGetsItsArgumentsIntactWithoutAShell) {
+  const QString script =
+      tree.file("my dir/print args.sh", "#!/bin/sh\n"
+                                        "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname "
+                                        "\"$0\")/args.txt\"; done\n");
+  QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  int exitCode = -1;
+  ASSERT_TRUE(ShellExecuteAndWait(0, "open", script, "\"one two\" three \"$HOME;echo x\" 'single'",
+                                  QString(), ShowCommandNormal, true, true, false, &exitCode));
+  EXPECT_EQ(0, exitCode);
+  EXPECT_EQ(QByteArray("one two\nthree\n$HOME;echo x\n'single'\n"), tree.read("my dir/args.txt"));
+}
+
+TEST_F(ProcessUtilsTest, StartWithoutWaitReturnsAndTheProgramRuns) {
+  const QString script = tree.file("touch.sh", "#!/bin/sh\nsleep 0.1\ntouch \"$1\"\n");
+  QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString marker = tree.path("started marker");
+  EXPECT_TRUE(ShellExecuteAndWait(0, "open", script, "\"" + marker + "\"", QString(),
+                                  ShowCommandNormal, false, false, false));
+  EXPECT_TRUE(Eventually([&] { return QFileInfo::exists(marker); }));
+}
+
+TEST_F(ProcessUtilsTest, MissingFileOrFolderStartsNothing) {
+  EXPECT_FALSE(ShellExecuteAndWait(0, "open", tree.path("missing program"), "", QString(),
+                                   ShowCommandNormal, true, true, false));
+  EXPECT_FALSE(ShellExecuteAndWait(0, "open", "cmd.exe.not", "", QString(), ShowCommandNormal,
+                                   false, false, false));
+  // An existing program with a working folder that does not exist.
+  EXPECT_FALSE(ShellExecuteAndWait(0, "open", "/bin/true", "", tree.path("no such folder"),
+                                   ShowCommandNormal, true, false, false));
+}
+
+TEST_F(ProcessUtilsTest, ExecutableDocumentIsNotRunAsAProgram) {
+  // Like every file on a FAT or SMB mount: execute bits, but no program.
+  const QString document =
+      tree.file("notes.txt", "touch \"$(dirname \"$0\")/ran\"\necho ran > ran\n");
+  QFile::setPermissions(document, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ExeGroup | QFile::ExeOther);
+  // No desktop opener is installed in this suite, so nothing can open it.
+  EXPECT_FALSE(ShellExecuteAndWait(0, "open", document, "", tree.root(), ShowCommandNormal, true,
+                                   false, false));
+  EXPECT_FALSE(tree.exists("ran"));
+}
+
+TEST_F(ProcessUtilsTest, RunasStartsNothingAndWritesOneExceptionLine) {
+  const TStartUpState saved = StartUpState();
+  StartUpState().SettingsFolder = tree.root() + "/";
+  StartUpState().ReadOnlyMode = false;
+  EXPECT_FALSE(ShellExecuteAndWait(0, "runas", "cmd", "echo x > elevated", tree.root(),
+                                   ShowCommandNormal, true, true, false));
+  StartUpState() = saved;
+  EXPECT_FALSE(tree.exists("elevated"));
+  const QByteArray log = tree.read("logs/system/exceptions.log");
+  EXPECT_EQ(0, log.count('\n'));
+  EXPECT_TRUE(log.contains("runas")) << log.constData();
+}
+
+TEST_F(ProcessUtilsTest, WaitLastsUntilTheProgramEndsAndAnEndedProgramReturnsPromptly) {
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_TRUE(
+      ShellExecuteAndWait(0, "", "/bin/true", "", QString(), ShowCommandNormal, true, true, false));
+  EXPECT_LT(timer.elapsed(), 2000);
+  timer.restart();
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", "/bin/sleep", "0.3", QString(), ShowCommandNormal, true,
+                                  true, false));
+  EXPECT_GE(timer.elapsed(), 250);
+}
+
+TEST_F(ProcessUtilsTest, EventsRunDuringTheWaitOnTheMainThread) {
+  bool fired = false;
+  QTimer::singleShot(20, [&] { fired = true; });
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", "/bin/sleep", "0.3", QString(), ShowCommandNormal, true,
+                                  false, false));
+  EXPECT_TRUE(fired);
+}
+
+TEST_F(ProcessUtilsTest, WaitWorksOffTheMainThread) {
+  bool started = false;
+  int exitCode = -1;
+  std::thread worker([&] {
+    started = ShellExecuteAndWait(0, "", "cmd", "sleep 0.1; exit 4", QString(), ShowCommandNormal,
+                                  true, true, false, &exitCode);
+  });
+  worker.join();
+  EXPECT_TRUE(started);
+  EXPECT_EQ(4, exitCode);
+}
+
+TEST_F(ProcessUtilsTest, ProgramExitingEndsTheWaitAndLeavesTheProgramRunning) {
+  const QString name = Unique("Kovra-Wait");
+  const QString path = CopyOfSleep(name);
+  QTimer::singleShot(100, [] { ProgramExiting = true; });
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_TRUE(
+      ShellExecuteAndWait(0, "", path, "30", QString(), ShowCommandNormal, true, true, false));
+  EXPECT_LT(timer.elapsed(), 10000);
+  EXPECT_TRUE(IsProcessRunning(name));
+  KillByName(name);
+  EXPECT_TRUE(Eventually([&] { return !IsProcessRunning(name); }));
+}
+
+TEST_F(ProcessUtilsTest, WaitForNameGoneWaitsWhileAProcessOfThatNameRuns) {
+  const QString name = Unique("Kovra-Gone");
+  const QString path = CopyOfSleep(name);
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_TRUE(
+      ShellExecuteAndWait(0, "", path, "0.3", QString(), ShowCommandNormal, true, false, true));
+  EXPECT_GE(timer.elapsed(), 250);
+  EXPECT_FALSE(IsProcessRunning(name));
+}
+
+TEST_F(ProcessUtilsTest, IsProcessRunningMatchesTheExecutableNameWithoutCase) {
+  const QString name = Unique("Kovra-Test-Sleep");
+  const QString path = CopyOfSleep(name);
+  const qint64 pid = platform::SpawnChild(path, {QStringLiteral("30")}, QString());
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(IsProcessRunning(name.toLower() + ".exe"));
+  EXPECT_TRUE(IsProcessRunning(name.toUpper() + ".EXE"));
+  EXPECT_TRUE(IsProcessRunning(name));
+  EXPECT_FALSE(IsProcessRunning(name.left(name.size() - 1)));
+  EXPECT_FALSE(IsProcessRunning(QString()));
+  // A running program whose file was replaced or removed still counts.
+  ASSERT_TRUE(QFile::remove(path));
+  EXPECT_TRUE(IsProcessRunning(name));
+  kill(static_cast<pid_t>(pid), SIGKILL);
+  int exitCode = 0;
+  EXPECT_TRUE(Eventually(
+      [&] { return platform::PollChild(pid, exitCode) == platform::TChildState::Exited; }));
+  EXPECT_EQ(128 + SIGKILL, exitCode);
+  EXPECT_FALSE(IsProcessRunning(name));
+}
