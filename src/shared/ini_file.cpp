@@ -108,7 +108,12 @@ void TMemIniFile::Load(const QString &aFileName, bool Detect, TEncoding aEncodin
         QStringLiteral("Error reading file \"%1\". %2").arg(FFileName, file.errorString()));
   if (Detect)
     FEncoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
-  SetText(DecodeText(bytes, FEncoding));
+  // A given encoding is what the file is written in, even when the bytes on
+  // disk had to be read as ANSI.
+  TEncoding readAs = FEncoding;
+  SetText(DecodeTextOrAnsi(bytes, readAs));
+  if (Detect)
+    FEncoding = readAs;
   FModified = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 
 namespace {
 
@@ -186,6 +187,18 @@ QString DecodeText(const QByteArray &Bytes, TEncoding Encoding) {
   }
   }
   return {};
+}
+
+QString DecodeTextOrAnsi(const QByteArray &Bytes, TEncoding &Encoding) {
+  if (Encoding != TEncoding::UTF8)
+    return DecodeText(Bytes, Encoding);
+  const bool bom = Bytes.startsWith("\xEF\xBB\xBF");
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+  QString text = decoder.decode(QByteArrayView(Bytes).sliced(bom ? 3 : 0));
+  if (!decoder.hasError())
+    return text;
+  Encoding = TEncoding::ANSI;
+  return AnsiToString(Bytes);
 }
 
 QByteArray EncodeText(const QString &Text, TEncoding Encoding) {

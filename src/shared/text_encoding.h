@@ -19,6 +19,10 @@ TEncoding DetectBytesEncoding(const QByteArray &Bytes, TEncoding Default);
 QByteArray EncodingPreamble(TEncoding Encoding);
 // Decodes bytes; a leading byte-order mark of the encoding is skipped.
 QString DecodeText(const QByteArray &Bytes, TEncoding Encoding);
+// DecodeText for whole files: UTF-8 bytes that do not decode cleanly (the
+// detection lets a sequence cut off at the end pass, as a legacy file ending
+// in an accented letter does) are read as ANSI instead, and Encoding says so.
+QString DecodeTextOrAnsi(const QByteArray &Bytes, TEncoding &Encoding);
 // Encodes text without a byte-order mark. UTF-7 is written as UTF-8: no file
 // of the suite is ever produced in UTF-7.
 QByteArray EncodeText(const QString &Text, TEncoding Encoding);

@@ -88,5 +88,7 @@ QString TTextFilesUtils::ReadTextFromFile(const QString &FileName) {
   if (file.error() != QFileDevice::NoError)
     throw EReadError(
         QStringLiteral("Error reading file \"%1\". %2").arg(FileName, file.errorString()));
-  return DecodeText(bytes, DetectBytesEncoding(bytes, TEncoding::UTF8));
+  // Bytes that are no clean UTF-8 are read again as ANSI.
+  TEncoding encoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
+  return DecodeTextOrAnsi(bytes, encoding);
 }
