@@ -23,14 +23,18 @@
 namespace {
 
 // Blanks and control characters, as the stored files' readers trim them.
-QString TrimBlanks(QStringView s) {
+QStringView TrimView(QStringView s) {
   qsizetype b = 0;
   qsizetype e = s.size();
   while (b < e && s[b].unicode() <= 0x20)
     ++b;
   while (e > b && s[e - 1].unicode() <= 0x20)
     --e;
-  return s.mid(b, e - b).toString();
+  return s.mid(b, e - b);
+}
+
+QString TrimBlanks(QStringView s) {
+  return TrimView(s).toString();
 }
 
 bool ParseInt64(const QString &text, qint64 &value) {
@@ -51,12 +55,53 @@ bool ParseInt64(const QString &text, qint64 &value) {
 
 } // namespace
 
-void TMemIniFile::TSection::Reindex() {
-  Index.clear();
-  // A key named twice is read from its first line.
-  for (int i = 0; i < static_cast<int>(Entries.size()); ++i)
-    if (Entries[i].HasSeparator && !Index.contains(Fold(Entries[i].Name)))
-      Index.insert(Fold(Entries[i].Name), i);
+size_t qHash(const TIniName &Name, size_t Seed) noexcept {
+  // Folded character by character, the same folding the comparison uses.
+  size_t h = Seed ^ 0x9E3779B97F4A7C15ULL;
+  for (const QChar c : Name.Text) {
+    // Characters outside the basic plane are left out of the hash: equal
+    // names must hash equally whatever their folding.
+    if (c.isSurrogate())
+      continue;
+    const char16_t u = c.unicode();
+    const char16_t f =
+        u < 0x80 ? ((u >= 'A' && u <= 'Z') ? u + 32 : u) : c.toCaseFolded().unicode();
+    h = (h ^ f) * 0x100000001B3ULL;
+  }
+  return h;
+}
+
+int TMemIniFile::TSection::Find(const QString &Ident) const {
+  constexpr size_t kLinearLimit = 16;
+  if (Entries.size() < kLinearLimit) {
+    for (size_t i = 0; i < Entries.size(); ++i)
+      if (Entries[i].HasSeparator &&
+          QString::compare(Entries[i].Name, Ident, Qt::CaseInsensitive) == 0)
+        return static_cast<int>(i);
+    return -1;
+  }
+  if (!Indexed) {
+    Index.clear();
+    Index.reserve(static_cast<qsizetype>(Entries.size()));
+    // A key named twice is read from its first line.
+    for (int i = 0; i < static_cast<int>(Entries.size()); ++i)
+      if (Entries[i].HasSeparator) {
+        const TIniName key{Entries[i].Name};
+        if (!Index.contains(key))
+          Index.insert(key, i);
+      }
+    Indexed = true;
+  }
+  const auto it = Index.constFind(TIniName{Ident});
+  return it == Index.constEnd() ? -1 : it.value();
+}
+
+void TMemIniFile::TSection::Added(int Position) const {
+  if (!Indexed)
+    return;
+  const TIniName key{Entries[Position].Name};
+  if (!Index.contains(key))
+    Index.insert(key, Position);
 }
 
 TMemIniFile::TMemIniFile(const QString &aFileName, bool aReadOnlyMode)
@@ -127,14 +172,14 @@ void TMemIniFile::SetText(const QString &Text) {
     qsizetype end = pos;
     while (end < all.size() && all[end] != '\r' && all[end] != '\n')
       ++end;
-    const QString line = TrimBlanks(all.mid(pos, end - pos));
+    const QStringView line = TrimView(all.mid(pos, end - pos));
     if (end < all.size() && all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n')
       ++end;
     pos = end + 1;
     if (line.isEmpty() || line[0] == ';')
       continue;
     if (line[0] == '[' && line.endsWith(']')) {
-      current = &AddSection(TrimBlanks(QStringView(line).mid(1, line.size() - 2)));
+      current = &AddSection(TrimBlanks(line.mid(1, line.size() - 2)));
       continue;
     }
     if (!current)
@@ -142,29 +187,24 @@ void TMemIniFile::SetText(const QString &Text) {
     TEntry entry;
     const qsizetype eq = line.indexOf('=');
     if (eq >= 0) {
-      entry.Name = TrimBlanks(QStringView(line).left(eq));
-      entry.Value = TrimBlanks(QStringView(line).mid(eq + 1));
+      entry.Name = TrimBlanks(line.left(eq));
+      entry.Value = TrimBlanks(line.mid(eq + 1));
     } else {
-      entry.Name = line;
+      entry.Name = line.toString();
       entry.HasSeparator = false;
     }
-    const int index = static_cast<int>(current->Entries.size());
-    if (entry.HasSeparator) {
-      const QString key = Fold(entry.Name);
-      if (!current->Index.contains(key))
-        current->Index.insert(key, index);
-    }
+    current->Invalidate();
     current->Entries.push_back(std::move(entry));
   }
 }
 
 const TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) const {
-  const auto it = FSectionIndex.constFind(Fold(Section));
+  const auto it = FSectionIndex.constFind(TIniName{Section});
   return it == FSectionIndex.constEnd() ? nullptr : &FSections[it.value()];
 }
 
 TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) {
-  const auto it = FSectionIndex.constFind(Fold(Section));
+  const auto it = FSectionIndex.constFind(TIniName{Section});
   return it == FSectionIndex.constEnd() ? nullptr : &FSections[it.value()];
 }
 
@@ -172,7 +212,7 @@ TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) {
 TMemIniFile::TSection &TMemIniFile::AddSection(const QString &Section) {
   if (TSection *existing = FindSection(Section))
     return *existing;
-  FSectionIndex.insert(Fold(Section), static_cast<int>(FSections.size()));
+  FSectionIndex.insert(TIniName{Section}, static_cast<int>(FSections.size()));
   FSections.push_back(TSection{Section, {}, {}});
   return FSections.back();
 }
@@ -180,7 +220,7 @@ TMemIniFile::TSection &TMemIniFile::AddSection(const QString &Section) {
 void TMemIniFile::ReindexSections() {
   FSectionIndex.clear();
   for (int i = 0; i < static_cast<int>(FSections.size()); ++i)
-    FSectionIndex.insert(Fold(FSections[i].Name), i);
+    FSectionIndex.insert(TIniName{FSections[i].Name}, i);
 }
 
 QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
@@ -188,8 +228,8 @@ QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
   const TSection *s = FindSection(Section);
   if (!s)
     return Default;
-  const auto it = s->Index.constFind(Fold(Ident));
-  return it == s->Index.constEnd() ? Default : s->Entries[it.value()].Value;
+  const int at = s->Find(Ident);
+  return at < 0 ? Default : s->Entries[at].Value;
 }
 
 int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const {
@@ -232,13 +272,12 @@ void TMemIniFile::WriteString(const QString &Section, const QString &Ident, cons
   if (FReadOnlyMode)
     return;
   TSection &s = AddSection(Section);
-  const QString key = Fold(Ident);
-  const auto it = s.Index.constFind(key);
-  if (it != s.Index.constEnd()) {
-    s.Entries[it.value()].Value = Value;
+  const int at = s.Find(Ident);
+  if (at >= 0) {
+    s.Entries[at].Value = Value;
   } else {
-    s.Index.insert(key, static_cast<int>(s.Entries.size()));
     s.Entries.push_back(TEntry{Ident, Value, true});
+    s.Added(static_cast<int>(s.Entries.size()) - 1);
   }
   FModified = true;
 }
@@ -261,17 +300,17 @@ void TMemIniFile::WriteISO8061(const QString &Section, const QString &Ident, TDa
 
 void TMemIniFile::DeleteKey(const QString &Section, const QString &Ident) {
   if (TSection *s = FindSection(Section)) {
-    const auto it = s->Index.constFind(Fold(Ident));
-    if (it != s->Index.constEnd()) {
-      s->Entries.erase(s->Entries.begin() + it.value());
-      s->Reindex();
+    const int at = s->Find(Ident);
+    if (at >= 0) {
+      s->Entries.erase(s->Entries.begin() + at);
+      s->Invalidate();
     }
   }
   FModified = true;
 }
 
 void TMemIniFile::EraseSection(const QString &Section) {
-  const auto it = FSectionIndex.constFind(Fold(Section));
+  const auto it = FSectionIndex.constFind(TIniName{Section});
   if (it != FSectionIndex.constEnd()) {
     FSections.erase(FSections.begin() + it.value());
     ReindexSections();
@@ -323,7 +362,7 @@ bool TMemIniFile::SectionExists(const QString &Section) const {
 
 bool TMemIniFile::ValueExists(const QString &Section, const QString &Ident) const {
   const TSection *s = FindSection(Section);
-  return s && s->Index.contains(Fold(Ident));
+  return s && s->Find(Ident) >= 0;
 }
 
 void TMemIniFile::Clear() {

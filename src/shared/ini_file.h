@@ -14,6 +14,16 @@
 #include <QStringList>
 #include <vector>
 
+// A section or key name as a hash key that matches without case, so look-ups
+// need no folded copy of the name.
+struct TIniName {
+  QString Text;
+  friend bool operator==(const TIniName &A, const TIniName &B) {
+    return A.Text.compare(B.Text, Qt::CaseInsensitive) == 0;
+  }
+};
+size_t qHash(const TIniName &Name, size_t Seed = 0) noexcept;
+
 class TMemIniFile {
 public:
   // A name without a "/" lies in the program folder. A file that exists but
@@ -87,8 +97,14 @@ private:
   struct TSection {
     QString Name;
     std::vector<TEntry> Entries;
-    QHash<QString, int> Index;
-    void Reindex();
+    // Built on the first look-up of a large section: loading stays a plain
+    // parse, and small sections are searched without one.
+    mutable QHash<TIniName, int> Index;
+    mutable bool Indexed = false;
+    // The first entry of that name, -1 when none.
+    int Find(const QString &Ident) const;
+    void Added(int Position) const;
+    void Invalidate() const { Indexed = false; }
   };
 
   void Load(const QString &aFileName, bool Detect, TEncoding aEncoding);
@@ -97,12 +113,11 @@ private:
   TSection *FindSection(const QString &Section);
   TSection &AddSection(const QString &Section);
   void ReindexSections();
-  static QString Fold(const QString &Name) { return Name.toCaseFolded(); }
 
   bool FModified = false;
   bool FReadOnlyMode = false;
   QString FFileName;
   TEncoding FEncoding = TEncoding::UTF8;
   std::vector<TSection> FSections;
-  QHash<QString, int> FSectionIndex;
+  QHash<TIniName, int> FSectionIndex;
 };

@@ -357,3 +357,29 @@ TEST_F(IniFileTest, LegacyFileEndingInAccentedLetterIsReadAsAnsi) {
   EXPECT_EQ(TEncoding::ANSI, ini.Encoding());
   EXPECT_EQ(QString::fromUtf8("B\u00e4"), ini.ReadString("s", "k", ""));
 }
+
+TEST_F(IniFileTest, LargeSectionsMatchWithoutCaseAfterEdits) {
+  // Large sections are searched through an index; small ones directly.
+  for (int count : {3, 40}) {
+    SCOPED_TRACE(count);
+    QByteArray text = "[\xC3\x9C"
+                      "bung]\r\n";
+    for (int i = 0; i < count; ++i)
+      text += QByteArray("Key") + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    text += "KEY0=duplicate\r\n\xC3\x84rger=1\r\n";
+    TMemIniFile ini(tree.file("large.ini", text));
+    const QString section = QString::fromUtf8("\u00fcBUNG");
+    EXPECT_EQ("0", ini.ReadString(section, "key0", ""));
+    EXPECT_EQ(QString::number(count - 1),
+              ini.ReadString(section, QStringLiteral("kEy%1").arg(count - 1), ""));
+    EXPECT_EQ(1, ini.ReadInteger(section, QString::fromUtf8("\u00e4RGER"), 0));
+    ini.DeleteKey(section, "KEY0");
+    EXPECT_EQ("duplicate", ini.ReadString(section, "key0", ""));
+    ini.WriteString(section, "NEW", "n");
+    ini.WriteString(section, "new", "m");
+    EXPECT_EQ("m", ini.ReadString(section, "New", ""));
+    EXPECT_EQ(count + 2, ini.ReadSection(section).size());
+    ini.EraseSection(section);
+    EXPECT_FALSE(ini.SectionExists(QString::fromUtf8("\u00dcbung")));
+  }
+}
