@@ -18,13 +18,9 @@ QDateTime NowDateTime() {
   return QDateTime::currentDateTime();
 }
 
-TDateTime Now() {
-  return DateTimeValue::FromQDateTime(NowDateTime());
-}
+TDateTime Now() { return DateTimeValue::FromQDateTime(NowDateTime()); }
 
-TDateTime Today() {
-  return DateTimeValue::DateOf(Now());
-}
+TDateTime Today() { return DateTimeValue::DateOf(Now()); }
 
 void SetNowSource(std::function<QDateTime()> source) {
   std::lock_guard<std::mutex> lock(gMutex);
@@ -35,8 +31,6 @@ ScopedFixedTime::ScopedFixedTime(const QDateTime &when) {
   SetNowSource([when] { return when; });
 }
 
-ScopedFixedTime::~ScopedFixedTime() {
-  SetNowSource({});
-}
+ScopedFixedTime::~ScopedFixedTime() { SetNowSource({}); }
 
 } // namespace Clock

@@ -22,13 +22,9 @@ std::int64_t SplitDays(TDateTime value, int &msOfDay) {
 }
 } // namespace
 
-double DateToDays(const QDate &date) {
-  return static_cast<double>(kEpoch.daysTo(date));
-}
+double DateToDays(const QDate &date) { return static_cast<double>(kEpoch.daysTo(date)); }
 
-QDate DaysToDate(std::int64_t days) {
-  return kEpoch.addDays(days);
-}
+QDate DaysToDate(std::int64_t days) { return kEpoch.addDays(days); }
 
 TDateTime EncodeDate(int year, int month, int day) {
   const QDate date(year, month, day);
@@ -38,13 +34,14 @@ TDateTime EncodeDate(int year, int month, int day) {
 }
 
 TDateTime EncodeTime(int hour, int minute, int second, int msec) {
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 ||
-      msec > 999)
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
+      msec < 0 || msec > 999)
     return 0;
   return (((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + msec) / kMSecsPerDay;
 }
 
-TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec) {
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
+                         int msec) {
   const QDate date(year, month, day);
   if (!date.isValid() || !QTime(hour, minute, second, msec).isValid())
     return 0;
@@ -77,12 +74,8 @@ TDateTime FromQDateTime(const QDateTime &value) {
                         t.minute(), t.second(), t.msec());
 }
 
-TDateTime DateOf(TDateTime value) {
-  return std::trunc(value);
-}
+TDateTime DateOf(TDateTime value) { return std::trunc(value); }
 
-TDateTime TimeOf(TDateTime value) {
-  return std::fabs(value - std::trunc(value));
-}
+TDateTime TimeOf(TDateTime value) { return std::fabs(value - std::trunc(value)); }
 
 } // namespace DateTimeValue

@@ -24,8 +24,8 @@ double DateToDays(const QDate &date);
 QDate DaysToDate(std::int64_t days);
 
 // Builds a value from its parts; an invalid date or time gives 0.
-TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                         int msec = 0);
+TDateTime EncodeDateTime(int year, int month, int day, int hour = 0, int minute = 0,
+                         int second = 0, int msec = 0);
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int msec = 0);
 

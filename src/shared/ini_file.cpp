@@ -119,8 +119,10 @@ TMemIniFile::~TMemIniFile() {
 }
 
 QString TMemIniFile::ResolveFileName(const QString &aFileName) {
-  const QString name = aFileName.trimmed();
-  if (name.isEmpty() || name.contains('/'))
+  if (aFileName.trimmed().isEmpty())
+    return {};
+  const QString &name = aFileName;
+  if (name.contains('/'))
     return name;
   QString folder = StartUpState().ProgramFolder;
   if (folder.isEmpty() && QCoreApplication::instance())

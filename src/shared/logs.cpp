@@ -37,9 +37,7 @@ bool AppendEntry(const QString &path, const QString &entry) {
   return file.write(bytes) == bytes.size();
 }
 
-QString SystemFolder() {
-  return StartUpState().SettingsFolder + "logs/system/";
-}
+QString SystemFolder() { return StartUpState().SettingsFolder + "logs/system/"; }
 
 } // namespace
 
@@ -61,8 +59,7 @@ void TLogsExceptions::WriteExceptionLog(const QString &Text, bool AddLastError) 
   line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace('\n', ' ').replace('\r', ' ');
   if (AddLastError && platform::LastError() != 0) {
     const int code = platform::LastError();
-    line +=
-        QStringLiteral(" (last error: #%1: %2.)").arg(code).arg(platform::SystemErrorText(code));
+    line += QStringLiteral(" (last error: #%1: %2.)").arg(code).arg(platform::SystemErrorText(code));
     platform::SetLastError(0);
   }
   std::lock_guard<std::mutex> lock(gExceptionMutex);
@@ -83,10 +80,6 @@ void TLogsDebug::WriteDebugLog(const QString &Text, bool /*StartStopwatch*/) {
 
 void TLogsDebug::StopDebugStopwatch() {}
 
-void TLogsDebug::SetEnabled(bool Enabled) {
-  gDebugEnabled = Enabled;
-}
+void TLogsDebug::SetEnabled(bool Enabled) { gDebugEnabled = Enabled; }
 
-bool TLogsDebug::Enabled() {
-  return gDebugEnabled;
-}
+bool TLogsDebug::Enabled() { return gDebugEnabled; }

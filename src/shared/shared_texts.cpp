@@ -7,8 +7,8 @@ TSharedTexts TSharedTexts::English() {
   t.ByteUnitsShort = {"Byte", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB", "ZiB", "YiB"};
   t.ByteUnitsLongPrefix = {"B",     "Kibib", "Mebib", "Gibib", "Tebib",
                            "Pebib", "Exbib", "Zebib", "Yobib"};
-  t.DurationWords = {"and", "second", "seconds", "minute", "minutes", "hour", "hours",
-                     "day", "days",   "month",   "months", "year",    "years"};
+  t.DurationWords = {"and",  "second", "seconds", "minute", "minutes", "hour",  "hours",
+                     "day",  "days",   "month",   "months", "year",    "years"};
   t.ShortDayNames = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   t.LongDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
   t.ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -50,6 +50,18 @@ TEST(AtomicFile, NewFileIs0600InNew0700FoldersAndExistingModeIsKept) {
   EXPECT_EQ(QStringList({"a", "shared.dat"}), Entries(tree.root()));
 }
 
+TEST(AtomicFile, SymbolicLinkStaysALinkAndItsTargetIsReplaced) {
+  TempTree tree;
+  const QString real = tree.file("synced/settings.dat", "old");
+  const QString link = tree.path("config/settings.dat");
+  tree.folder("config");
+  ASSERT_EQ(0, symlink(QFile::encodeName(real).constData(), QFile::encodeName(link).constData()));
+  ASSERT_TRUE(platform::AtomicWriteFile(link, "new"));
+  EXPECT_EQ(real, QFile::symLinkTarget(link));
+  EXPECT_EQ("new", tree.read("synced/settings.dat"));
+  EXPECT_EQ(QStringList({"settings.dat"}), Entries(tree.path("config")));
+}
+
 TEST(AtomicFile, FailedWriteKeepsOldFileAndLeavesNoTemporary) {
   TempTree tree;
   const QString target = tree.file("data.dat", "old content");

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -88,10 +90,19 @@ bool CreateFolderPath(const QString &Folder) {
 }
 
 bool AtomicWriteFile(const QString &FileName, const QByteArray &Data) {
-  const std::string target = QFile::encodeName(FileName).toStdString();
+  std::string target = QFile::encodeName(FileName).toStdString();
   if (target.empty() || target.back() == '/') {
     SetLastError(EINVAL);
     return false;
+  }
+  // A data file kept as a symbolic link (a settings file in a synced folder)
+  // stays a link: the file it points to is the one replaced.
+  struct stat link;
+  if (lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char *resolved = realpath(target.c_str(), nullptr)) {
+      target = resolved;
+      free(resolved);
+    }
   }
   const std::string folder = ParentOf(target);
   if (!MakeFolders(folder))
