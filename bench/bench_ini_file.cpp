@@ -1,0 +1,88 @@
+// Load and save of a large store (250 sections of 100 keys, the most profiles
+// "profiles.dat" holds): both should take a few milliseconds and grow
+// linearly with the size. The save includes the flush to disk.
+#include "shared/ini_file.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString MakeStore(const QString &folder, int sections) {
+  const QString path = folder + "/profiles.dat";
+  TMemIniFile ini(path);
+  for (int s = 0; s < sections; ++s)
+    for (int k = 0; k < 100; ++k)
+      ini.WriteString(QStringLiteral("Profile %1").arg(s), QStringLiteral("settingkey%1").arg(k),
+                      QStringLiteral("/home/user/some/folder/value %1").arg(k));
+  ini.UpdateFile();
+  return path;
+}
+
+void BM_Load(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString path = MakeStore(dir.path(), static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    TMemIniFile ini(path, true);
+    benchmark::DoNotOptimize(ini.ReadString("Profile 1", "settingkey1", ""));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// Loading as the profile loader does it: every key of every section by name.
+void BM_LoadAndReadAll(benchmark::State &state) {
+  QTemporaryDir dir;
+  const int sections = static_cast<int>(state.range(0));
+  const QString path = MakeStore(dir.path(), sections);
+  QStringList keys;
+  for (int k = 0; k < 100; ++k)
+    keys << QStringLiteral("SettingKey%1").arg(k);
+  for (auto _ : state) {
+    TMemIniFile ini(path, true);
+    for (const QString &section : ini.ReadSections())
+      for (const QString &key : keys)
+        benchmark::DoNotOptimize(ini.ReadString(section, key, QString()));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_Save(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString path = MakeStore(dir.path(), static_cast<int>(state.range(0)));
+  TMemIniFile ini(path);
+  int n = 0;
+  for (auto _ : state) {
+    ini.WriteInteger("Profile 0", "counter", ++n);
+    benchmark::DoNotOptimize(ini.UpdateFile());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void BM_SaveWithoutDisk(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString path = MakeStore(dir.path(), static_cast<int>(state.range(0)));
+  TMemIniFile ini(path, true);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(EncodeText(ini.ToText(), TEncoding::UTF8));
+  state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_Load)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadAndReadAll)
+    ->RangeMultiplier(2)
+    ->Range(32, 256)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_Save)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SaveWithoutDisk)
+    ->RangeMultiplier(2)
+    ->Range(32, 256)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_Load)->Arg(250)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndReadAll)->Arg(250)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(250)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

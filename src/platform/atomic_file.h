@@ -1,0 +1,27 @@
+// The one way the suite replaces a data file: the new content goes to a
+// temporary file in the same folder, is flushed to disk and then renamed over
+// the old file, so a crash, a kill or a full disk leaves either the old or the
+// new file and never a truncated one.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Replaces (or creates) the file with Data. A new file gets mode 0600, an
+// existing one keeps its permission bits; missing folders are created 0700.
+// On failure the old file is untouched, the temporary file is removed, the
+// last error is set and the answer is false.
+bool AtomicWriteFile(const QString &FileName, const QByteArray &Data);
+
+// Creates the folder with every missing parent (new folders 0700); true when
+// it exists afterwards. Sets the last error on failure.
+bool CreateFolderPath(const QString &Folder);
+
+// Fault injection for tests: every following AtomicWriteFile fails with
+// ENOSPC once it has written Bytes bytes of its temporary file; a negative
+// value switches the fault off.
+void SetAtomicWriteFaultAfter(qint64 Bytes);
+
+} // namespace platform

@@ -1,0 +1,420 @@
+// Reading follows the classic in-memory INI rules the stored files were
+// written with: lines are trimmed, blank lines and ";" comments are dropped,
+// lines before the first section are ignored, and the name and value of a
+// "key=value" line are trimmed around the first "=". Saving writes every
+// section in order with one empty line after it, CR LF line ends, and the
+// store's encoding with its byte-order mark.
+#include "shared/ini_file.h"
+
+#include "platform/atomic_file.h"
+#include "platform/last_error.h"
+#include "shared/file_errors.h"
+#include "shared/iso8601.h"
+#include "shared/logs.h"
+#include "shared/startup_state.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cctype>
+#include <cerrno>
+#include <cstdint>
+
+namespace {
+
+// Blanks and control characters, as the stored files' readers trim them.
+QStringView TrimView(QStringView s) {
+  qsizetype b = 0;
+  qsizetype e = s.size();
+  while (b < e && s[b].unicode() <= 0x20)
+    ++b;
+  while (e > b && s[e - 1].unicode() <= 0x20)
+    --e;
+  return s.mid(b, e - b);
+}
+
+QString TrimBlanks(QStringView s) {
+  return TrimView(s).toString();
+}
+
+bool ParseInt64(const QString &text, qint64 &value) {
+  if (text.isEmpty())
+    return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.isDigit() && c.unicode() < 0x80)
+      continue;
+    if (i == 0 && (c == '-' || c == '+') && text.size() > 1)
+      continue;
+    return false;
+  }
+  bool ok = false;
+  value = text.toLongLong(&ok, 10);
+  return ok;
+}
+
+} // namespace
+
+size_t qHash(const TIniName &Name, size_t Seed) noexcept {
+  // Folded character by character, the same folding the comparison uses.
+  size_t h = Seed ^ 0x9E3779B97F4A7C15ULL;
+  for (const QChar c : Name.Text) {
+    // Characters outside the basic plane are left out of the hash: equal
+    // names must hash equally whatever their folding.
+    if (c.isSurrogate())
+      continue;
+    const char16_t u = c.unicode();
+    const char16_t f =
+        u < 0x80 ? ((u >= 'A' && u <= 'Z') ? u + 32 : u) : c.toCaseFolded().unicode();
+    h = (h ^ f) * 0x100000001B3ULL;
+  }
+  return h;
+}
+
+int TMemIniFile::TSection::Find(const QString &Ident) const {
+  constexpr size_t kLinearLimit = 16;
+  if (Entries.size() < kLinearLimit) {
+    for (size_t i = 0; i < Entries.size(); ++i)
+      if (Entries[i].HasSeparator &&
+          QString::compare(Entries[i].Name, Ident, Qt::CaseInsensitive) == 0)
+        return static_cast<int>(i);
+    return -1;
+  }
+  if (!Indexed) {
+    Index.clear();
+    Index.reserve(static_cast<qsizetype>(Entries.size()));
+    // A key named twice is read from its first line.
+    for (int i = 0; i < static_cast<int>(Entries.size()); ++i)
+      if (Entries[i].HasSeparator) {
+        const TIniName key{Entries[i].Name};
+        if (!Index.contains(key))
+          Index.insert(key, i);
+      }
+    Indexed = true;
+  }
+  const auto it = Index.constFind(TIniName{Ident});
+  return it == Index.constEnd() ? -1 : it.value();
+}
+
+void TMemIniFile::TSection::Added(int Position) const {
+  if (!Indexed)
+    return;
+  const TIniName key{Entries[Position].Name};
+  if (!Index.contains(key))
+    Index.insert(key, Position);
+}
+
+TMemIniFile::TMemIniFile(const QString &aFileName, bool aReadOnlyMode)
+    : FReadOnlyMode(aReadOnlyMode) {
+  Load(aFileName, true, TEncoding::UTF8);
+}
+
+TMemIniFile::TMemIniFile(const QString &aFileName, TEncoding aEncoding, bool aReadOnlyMode)
+    : FReadOnlyMode(aReadOnlyMode) {
+  Load(aFileName, false, aEncoding);
+}
+
+TMemIniFile::~TMemIniFile() {
+  UpdateFile();
+}
+
+QString TMemIniFile::ResolveFileName(const QString &aFileName) {
+  if (aFileName.trimmed().isEmpty())
+    return {};
+  const QString &name = aFileName;
+  if (name.contains('/'))
+    return name;
+  QString folder = StartUpState().ProgramFolder;
+  if (folder.isEmpty() && QCoreApplication::instance())
+    folder = QCoreApplication::applicationDirPath();
+  if (!folder.isEmpty() && !folder.endsWith('/'))
+    folder += '/';
+  return folder + name;
+}
+
+void TMemIniFile::Load(const QString &aFileName, bool Detect, TEncoding aEncoding) {
+  FEncoding = aEncoding;
+  FFileName = ResolveFileName(aFileName);
+  if (FFileName.isEmpty())
+    return;
+  const QString folder = QFileInfo(FFileName).absolutePath();
+  // A read-only store never creates anything; it reads what is there.
+  if (!FReadOnlyMode && !platform::CreateFolderPath(folder))
+    return;
+  QFile file(FFileName);
+  if (!file.exists())
+    return;
+  if (!file.open(QIODevice::ReadOnly)) {
+    platform::SetLastError(file.error() == QFileDevice::PermissionsError ? EACCES : EIO);
+    throw EFOpenError(
+        QStringLiteral("Cannot open file \"%1\". %2").arg(FFileName, file.errorString()));
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw EReadError(
+        QStringLiteral("Error reading file \"%1\". %2").arg(FFileName, file.errorString()));
+  if (Detect)
+    FEncoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
+  // A given encoding is what the file is written in, even when the bytes on
+  // disk had to be read as ANSI.
+  TEncoding readAs = FEncoding;
+  SetText(DecodeTextOrAnsi(bytes, readAs));
+  if (Detect)
+    FEncoding = readAs;
+  FModified = false;
+}
+
+void TMemIniFile::SetText(const QString &Text) {
+  FSections.clear();
+  FSectionIndex.clear();
+  TSection *current = nullptr;
+  const QStringView all(Text);
+  qsizetype pos = 0;
+  while (pos <= all.size()) {
+    qsizetype end = pos;
+    while (end < all.size() && all[end] != '\r' && all[end] != '\n')
+      ++end;
+    const QStringView line = TrimView(all.mid(pos, end - pos));
+    if (end < all.size() && all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n')
+      ++end;
+    pos = end + 1;
+    if (line.isEmpty() || line[0] == ';')
+      continue;
+    if (line[0] == '[' && line.endsWith(']')) {
+      current = &AddSection(TrimBlanks(line.mid(1, line.size() - 2)));
+      continue;
+    }
+    if (!current)
+      continue;
+    TEntry entry;
+    const qsizetype eq = line.indexOf('=');
+    if (eq >= 0) {
+      entry.Name = TrimBlanks(line.left(eq));
+      entry.Value = TrimBlanks(line.mid(eq + 1));
+    } else {
+      entry.Name = line.toString();
+      entry.HasSeparator = false;
+    }
+    current->Invalidate();
+    current->Entries.push_back(std::move(entry));
+  }
+}
+
+const TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) const {
+  const auto it = FSectionIndex.constFind(TIniName{Section});
+  return it == FSectionIndex.constEnd() ? nullptr : &FSections[it.value()];
+}
+
+TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) {
+  const auto it = FSectionIndex.constFind(TIniName{Section});
+  return it == FSectionIndex.constEnd() ? nullptr : &FSections[it.value()];
+}
+
+// A section named twice in a file is one section: later lines join the first.
+TMemIniFile::TSection &TMemIniFile::AddSection(const QString &Section) {
+  if (TSection *existing = FindSection(Section))
+    return *existing;
+  FSectionIndex.insert(TIniName{Section}, static_cast<int>(FSections.size()));
+  FSections.push_back(TSection{Section, {}, {}});
+  return FSections.back();
+}
+
+void TMemIniFile::ReindexSections() {
+  FSectionIndex.clear();
+  for (int i = 0; i < static_cast<int>(FSections.size()); ++i)
+    FSectionIndex.insert(TIniName{FSections[i].Name}, i);
+}
+
+QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
+                                const QString &Default) const {
+  const TSection *s = FindSection(Section);
+  if (!s)
+    return Default;
+  const int at = s->Find(Ident);
+  return at < 0 ? Default : s->Entries[at].Value;
+}
+
+int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const {
+  const QString text = ReadString(Section, Ident, QString()).trimmed();
+  bool ok = false;
+  if (text.size() > 2 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+    for (qsizetype i = 2; i < text.size(); ++i)
+      if (!isxdigit(text[i].toLatin1()) || text[i].unicode() >= 0x80)
+        return Default;
+    // Hexadecimal text is a bit pattern: "0xFFFFFFFF" is -1.
+    const quint32 v = text.mid(2).toUInt(&ok, 16);
+    return ok ? static_cast<int>(v) : Default;
+  }
+  qint64 v = 0;
+  if (!ParseInt64(text, v) || v < INT32_MIN || v > INT32_MAX)
+    return Default;
+  return static_cast<int>(v);
+}
+
+bool TMemIniFile::ReadBool(const QString &Section, const QString &Ident, bool Default) const {
+  return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+}
+
+qint64 TMemIniFile::ReadInt64(const QString &Section, const QString &Ident, qint64 Default) const {
+  const QString text = TrimBlanks(ReadString(Section, Ident, QString::number(Default)));
+  qint64 v = 0;
+  return ParseInt64(text, v) ? v : Default;
+}
+
+TDateTime TMemIniFile::ReadISO8601(const QString &Section, const QString &Ident, TDateTime) const {
+  const QString text = TrimBlanks(ReadString(Section, Ident, QStringLiteral("0")));
+  qint64 whole = 0;
+  if (text.isEmpty() || ParseInt64(text, whole))
+    return 0;
+  TDateTime value = 0;
+  return TryISO8601ToDate(text, value) ? value : 0;
+}
+
+void TMemIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value) {
+  if (FReadOnlyMode)
+    return;
+  TSection &s = AddSection(Section);
+  const int at = s.Find(Ident);
+  if (at >= 0) {
+    s.Entries[at].Value = Value;
+  } else {
+    s.Entries.push_back(TEntry{Ident, Value, true});
+    s.Added(static_cast<int>(s.Entries.size()) - 1);
+  }
+  FModified = true;
+}
+
+void TMemIniFile::WriteInteger(const QString &Section, const QString &Ident, int Value) {
+  WriteString(Section, Ident, QString::number(Value));
+}
+
+void TMemIniFile::WriteBool(const QString &Section, const QString &Ident, bool Value) {
+  WriteString(Section, Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TMemIniFile::WriteInt64(const QString &Section, const QString &Ident, qint64 Value) {
+  WriteString(Section, Ident, QString::number(Value));
+}
+
+void TMemIniFile::WriteISO8061(const QString &Section, const QString &Ident, TDateTime Value) {
+  WriteString(Section, Ident, DateToISO8601(Value));
+}
+
+void TMemIniFile::DeleteKey(const QString &Section, const QString &Ident) {
+  if (TSection *s = FindSection(Section)) {
+    const int at = s->Find(Ident);
+    if (at >= 0) {
+      s->Entries.erase(s->Entries.begin() + at);
+      s->Invalidate();
+    }
+  }
+  FModified = true;
+}
+
+void TMemIniFile::EraseSection(const QString &Section) {
+  const auto it = FSectionIndex.constFind(TIniName{Section});
+  if (it != FSectionIndex.constEnd()) {
+    FSections.erase(FSections.begin() + it.value());
+    ReindexSections();
+  }
+  FModified = true;
+}
+
+void TMemIniFile::CopySection(TMemIniFile &IniDest, const QString &SectionSource,
+                              const QString &SectionDest) const {
+  // Copied first: the destination may be this very store.
+  std::vector<TEntry> pairs;
+  if (const TSection *s = FindSection(SectionSource))
+    for (const TEntry &e : s->Entries)
+      if (e.HasSeparator)
+        pairs.push_back(e);
+  IniDest.EraseSection(SectionDest);
+  for (const TEntry &e : pairs)
+    IniDest.WriteString(SectionDest, e.Name, e.Value);
+}
+
+QStringList TMemIniFile::ReadSections() const {
+  QStringList result;
+  result.reserve(static_cast<qsizetype>(FSections.size()));
+  for (const TSection &s : FSections)
+    result << s.Name;
+  return result;
+}
+
+QStringList TMemIniFile::ReadSection(const QString &Section) const {
+  QStringList result;
+  if (const TSection *s = FindSection(Section))
+    for (const TEntry &e : s->Entries)
+      if (e.HasSeparator)
+        result << e.Name;
+  return result;
+}
+
+QStringList TMemIniFile::ReadSectionValues(const QString &Section) const {
+  QStringList result;
+  if (const TSection *s = FindSection(Section))
+    for (const TEntry &e : s->Entries)
+      result << (e.HasSeparator ? e.Name + '=' + e.Value : e.Name);
+  return result;
+}
+
+bool TMemIniFile::SectionExists(const QString &Section) const {
+  return FindSection(Section) != nullptr;
+}
+
+bool TMemIniFile::ValueExists(const QString &Section, const QString &Ident) const {
+  const TSection *s = FindSection(Section);
+  return s && s->Find(Ident) >= 0;
+}
+
+void TMemIniFile::Clear() {
+  FSections.clear();
+  FSectionIndex.clear();
+  FModified = true;
+}
+
+QString TMemIniFile::ToText() const {
+  QString text;
+  qsizetype size = 0;
+  for (const TSection &s : FSections) {
+    size += s.Name.size() + 6;
+    for (const TEntry &e : s.Entries)
+      size += e.Name.size() + e.Value.size() + 3;
+  }
+  text.reserve(size);
+  const QLatin1String crlf("\r\n");
+  for (const TSection &s : FSections) {
+    text += '[';
+    text += s.Name;
+    text += ']';
+    text += crlf;
+    for (const TEntry &e : s.Entries) {
+      text += e.Name;
+      if (e.HasSeparator) {
+        text += '=';
+        text += e.Value;
+      }
+      text += crlf;
+    }
+    text += crlf;
+  }
+  return text;
+}
+
+bool TMemIniFile::UpdateFile() {
+  if (FReadOnlyMode || !FModified)
+    return false;
+  FModified = false;
+  if (FFileName.isEmpty())
+    return false;
+  const QString text = ToText();
+  // The legacy code page is only kept while it can hold every character.
+  if (FEncoding == TEncoding::UTF7 || (FEncoding == TEncoding::ANSI && !IsAnsiRepresentable(text)))
+    FEncoding = TEncoding::UTF8;
+  if (platform::AtomicWriteFile(FFileName,
+                                EncodingPreamble(FEncoding) + EncodeText(text, FEncoding)))
+    return true;
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Could not save the file \"%1\"; its changes are lost.").arg(FFileName), true);
+  return false;
+}

@@ -1,0 +1,56 @@
+// A small strict parser rather than QDateTime::fromString: Qt would convert a
+// "Z" time into local time, while our stored dates keep the wall-clock value.
+#include "shared/iso8601.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+QString DateToISO8601(TDateTime Value) {
+  const QDate d = DateTimeValue::DatePart(Value);
+  const QTime t = DateTimeValue::TimePart(Value);
+  return QStringLiteral("%1-%2-%3T%4:%5:%6.%7Z")
+      .arg(d.year(), 4, 10, QChar('0'))
+      .arg(d.month(), 2, 10, QChar('0'))
+      .arg(d.day(), 2, 10, QChar('0'))
+      .arg(t.hour(), 2, 10, QChar('0'))
+      .arg(t.minute(), 2, 10, QChar('0'))
+      .arg(t.second(), 2, 10, QChar('0'))
+      .arg(t.msec(), 3, 10, QChar('0'));
+}
+
+bool TryISO8601ToDate(const QString &Text, TDateTime &Value) {
+  static const QRegularExpression re(
+      QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})"
+                     "(?:[Tt ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?)?"
+                     "(?:([Zz])|([+-])(\\d{2})(?::?(\\d{2}))?)?$"));
+  const QRegularExpressionMatch m = re.match(Text.trimmed());
+  if (!m.hasMatch())
+    return false;
+  const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  if (!date.isValid())
+    return false;
+  const int hour = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+  const int minute = m.captured(5).isEmpty() ? 0 : m.captured(5).toInt();
+  const int second = m.captured(6).isEmpty() ? 0 : m.captured(6).toInt();
+  int msec = 0;
+  if (!m.captured(7).isEmpty()) {
+    const QString digits = m.captured(7).left(9);
+    msec = static_cast<int>(std::lround(QStringLiteral("0.%1").arg(digits).toDouble() * 1000));
+  }
+  const bool endOfDay = hour == 24 && minute == 0 && second == 0 && msec == 0;
+  if (!endOfDay && !QTime(hour, minute, second).isValid())
+    return false;
+  // Milliseconds rounded up to a whole second are carried through QDateTime.
+  QDateTime when(date, QTime(0, 0), Qt::UTC);
+  when = when.addMSecs(((endOfDay ? 24 : hour) * 3600LL + minute * 60LL + second) * 1000LL + msec);
+  if (!m.captured(9).isEmpty()) {
+    const int offHour = m.captured(10).toInt();
+    const int offMin = m.captured(11).isEmpty() ? 0 : m.captured(11).toInt();
+    if (offHour > 23 || offMin > 59)
+      return false;
+    const qint64 offset = (offHour * 60LL + offMin) * 60LL;
+    when = when.addSecs(m.captured(9) == QLatin1String("+") ? -offset : offset);
+  }
+  Value = DateTimeValue::FromQDateTime(when);
+  return true;
+}

@@ -1,0 +1,38 @@
+// Reversible scrambling of the passwords kept in settings files (archive
+// password, mail settings). It hides them from casual reading and is not
+// encryption: the files that hold them are created 0600 and the values never
+// reach a log. The algorithm and the alphabet are fixed, so stored values
+// stay readable by every program of the suite and by later versions.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The mark UnscrambleText answers for a malformed text or an invalid key.
+inline constexpr QChar kScrambleFailureMark = QChar(0x0001);
+
+// The scrambled text, or "" for a blank text, a key shorter than 16
+// characters or an invalid key.
+QString ScrambleText(const QString &Plain, const QString &Key, int MinFiller, int MaxFiller);
+// The plain text; "" for a blank text or a short key; the single character
+// U+0001 for a malformed text or an invalid key.
+QString UnscrambleText(const QString &Scrambled, const QString &Key);
+// UnscrambleText with the failure mark as "no value": no caller may use the
+// mark as a password.
+std::optional<QString> TryUnscrambleText(const QString &Scrambled, const QString &Key);
+
+// The 64 characters of the Base64 alphabet in the order the format uses.
+QString ScramblerAlphabet();
+// At least 16 characters, all from the alphabet, none repeated.
+bool IsValidScramblerKey(const QString &Key);
+
+// The key every program uses: the setting's value, the built-in default
+// until the settings loader sets another one. Changing it makes values
+// scrambled with the old key unreadable (they come back as the failure mark).
+QString ScramblerKey();
+// Sets the key from the settings; an invalid key leaves the default in place,
+// writes one exceptions.log line and answers false. An empty key selects the
+// default.
+bool SetScramblerKey(const QString &Key);
+// The built-in default (a build setting).
+QString DefaultScramblerKey();

@@ -1,0 +1,94 @@
+// Appends go straight to the end of the file (O_APPEND): a log entry is small
+// and its file is never rewritten. Whole-file writes use the atomic save.
+#include "shared/text_files.h"
+
+#include "platform/atomic_file.h"
+#include "platform/last_error.h"
+#include "shared/file_errors.h"
+#include "shared/text_encoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+QString TTextFilesUtils::ToCrLf(const QString &Text) {
+  QString out;
+  out.reserve(Text.size() + Text.size() / 32);
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const QChar c = Text[i];
+    if (c == '\r') {
+      out += QLatin1String("\r\n");
+      if (i + 1 < Text.size() && Text[i + 1] == '\n')
+        ++i;
+    } else if (c == '\n') {
+      out += QLatin1String("\r\n");
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+bool TTextFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text) {
+  TEncoding encoding = DetectFileEncoding(FileName, TEncoding::UTF8);
+  if (encoding == TEncoding::UTF7)
+    encoding = TEncoding::UTF8;
+  const QString text = ToCrLf(Text);
+  // An ANSI file that cannot hold the text stays as it is rather than gain
+  // question marks; the entry is written in UTF-8.
+  if (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text))
+    encoding = TEncoding::UTF8;
+  const QByteArray bytes = EncodeText(text, encoding);
+  if (!platform::CreateFolderPath(QFileInfo(FileName).absolutePath()))
+    return false;
+  const int fd = open(QFile::encodeName(FileName).constData(),
+                      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    platform::SetLastErrorFromErrno();
+    return false;
+  }
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      platform::SetLastErrorFromErrno();
+      close(fd);
+      return false;
+    }
+    done += n;
+  }
+  if (close(fd) != 0) {
+    platform::SetLastErrorFromErrno();
+    return false;
+  }
+  return true;
+}
+
+bool TTextFilesUtils::WriteTextToFile(const QString &FileName, const QString &Text, bool Ansi) {
+  const QString text = ToCrLf(Text);
+  TEncoding encoding = Ansi ? TEncoding::ANSI : DetectFileEncoding(FileName, TEncoding::UTF8);
+  if (encoding == TEncoding::UTF7 || (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text)))
+    encoding = TEncoding::UTF8;
+  return platform::AtomicWriteFile(FileName,
+                                   EncodingPreamble(encoding) + EncodeText(text, encoding));
+}
+
+QString TTextFilesUtils::ReadTextFromFile(const QString &FileName) {
+  QFile file(FileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    platform::SetLastError(file.error() == QFileDevice::PermissionsError ? EACCES : ENOENT);
+    throw EFOpenError(
+        QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()));
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw EReadError(
+        QStringLiteral("Error reading file \"%1\". %2").arg(FileName, file.errorString()));
+  // Bytes that are no clean UTF-8 are read again as ANSI.
+  TEncoding encoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
+  return DecodeTextOrAnsi(bytes, encoding);
+}

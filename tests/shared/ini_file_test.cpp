@@ -1,0 +1,385 @@
+// The INI store against real files: the exact saved bytes, encodings kept
+// across a load and save, the value forms, read-only stores, folders that
+// vanished, failed saves and the reading rules of hand-edited files.
+#include "platform/atomic_file.h"
+#include "shared/file_errors.h"
+#include "shared/ini_file.h"
+#include "shared/startup_scope.h"
+#include "support/temp_tree.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(KOVRA_FIXTURES_DIR "/inistore/");
+const QByteArray kBom("\xEF\xBB\xBF");
+
+QByteArray FixtureBytes(const QString &name) {
+  QFile f(kFixtures + name);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+  return f.readAll();
+}
+
+class IniFileTest : public ::testing::Test {
+protected:
+  TempTree tree;
+  StartUpScope scope{tree.path("settings"), tree.path("program")};
+  QByteArray ExceptionsLog() const { return tree.read("settings/logs/system/exceptions.log"); }
+};
+
+} // namespace
+
+TEST_F(IniFileTest, SavedBytesHaveBomCrLfOrderAndBlankLineAfterEachSection) {
+  const QString name = tree.path("store.dat");
+  {
+    TMemIniFile ini(name);
+    EXPECT_FALSE(ini.Modified());
+    ini.WriteString("settings", "zeta", "last");
+    ini.WriteBool("settings", "alpha", true);
+    ini.WriteString("Other", "Empty", "");
+    ini.WriteInt64("settings", "big", -9007199254740993LL);
+    ini.WriteString("SETTINGS", "Zeta", "a=b c");
+    ini.WriteInteger("Other", "n", -7);
+    EXPECT_TRUE(ini.Modified());
+    EXPECT_TRUE(ini.UpdateFile());
+    EXPECT_FALSE(ini.Modified());
+  }
+  EXPECT_EQ(kBom + "[settings]\r\nzeta=a=b c\r\nalpha=1\r\nbig=-9007199254740993\r\n\r\n"
+                   "[Other]\r\nEmpty=\r\nn=-7\r\n\r\n",
+            tree.read("store.dat"));
+}
+
+TEST_F(IniFileTest, EncodingOfLoadedFileIsKeptOnSave) {
+  struct Case {
+    const char *fixture;
+    TEncoding encoding;
+    QByteArray expected;
+  };
+  const QString umlauts = QString::fromUtf8("Gr\u00fc\u00dfe K\u00e4se");
+  const QString body = "[Main]\r\nName=" + umlauts + "\r\nCount=4\r\n\r\n";
+  const Case cases[] = {
+      {"utf8_bom.ini", TEncoding::UTF8, kBom + body.toUtf8()},
+      {"utf8_nobom.ini", TEncoding::UTF8, kBom + body.toUtf8()},
+      {"ascii.ini", TEncoding::UTF8, kBom + "[Main]\r\nName=Plain\r\nCount=4\r\n\r\n"},
+      {"ansi.ini", TEncoding::ANSI,
+       QByteArray("[Main]\r\nName=K\xe4se \xfc"
+                  "ber \x80 5\r\nCount=4\r\n\r\n")},
+      {"utf16le.ini", TEncoding::UTF16LE,
+       QByteArray("\xFF\xFE", 2) +
+           QByteArray(reinterpret_cast<const char *>(body.utf16()), body.size() * 2)},
+      // UTF-7 is read, and written back as UTF-8.
+      {"utf7.ini", TEncoding::UTF7, kBom + body.toUtf8()},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const QString path = tree.file(c.fixture, FixtureBytes(c.fixture));
+    TMemIniFile ini(path);
+    EXPECT_EQ(c.encoding, ini.Encoding());
+    EXPECT_EQ(3, ini.ReadInteger("main", "count", 0));
+    ini.WriteInteger("Main", "Count", 4);
+    EXPECT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(c.expected, tree.read(c.fixture));
+  }
+}
+
+TEST_F(IniFileTest, AnsiStoreThatGainsForeignCharacterIsSavedAsUtf8) {
+  const QString path = tree.file("ansi.ini", FixtureBytes("ansi.ini"));
+  TMemIniFile ini(path);
+  ASSERT_EQ(TEncoding::ANSI, ini.Encoding());
+  ini.WriteString("Main", "Greek", QString::fromUtf8("\u0394elta"));
+  EXPECT_TRUE(ini.UpdateFile());
+  TMemIniFile again(path, true);
+  EXPECT_EQ(TEncoding::UTF8, again.Encoding());
+  EXPECT_EQ(QString::fromUtf8("\u0394elta"), again.ReadString("Main", "Greek", ""));
+  EXPECT_EQ(QString::fromUtf8("K\u00e4se \u00fcber \u20ac 5"),
+            again.ReadString("Main", "Name", ""));
+}
+
+TEST_F(IniFileTest, ValueForms) {
+  const QString path = tree.file("values.ini", "[v]\r\n"
+                                               "true=true\r\n"
+                                               "one=1\r\n"
+                                               "seven=7\r\n"
+                                               "zero=0\r\n"
+                                               "hex=0x1F\r\n"
+                                               "HEXU=0XfF\r\n"
+                                               "hexall=0xFFFFFFFF\r\n"
+                                               "hexbad=0x1G\r\n"
+                                               "dollar=$10\r\n"
+                                               "i64=12ab\r\n"
+                                               "neg=-5\r\n"
+                                               "spaced=\" 42 \"\r\n"
+                                               "big=9223372036854775807\r\n"
+                                               "over=9223372036854775808\r\n"
+                                               "int32over=2147483648\r\n"
+                                               "float=1.5\r\n"
+                                               "blank=\r\n");
+  TMemIniFile ini(path, true);
+  struct IntCase {
+    const char *key;
+    int expected;
+  };
+  for (const IntCase &c : {IntCase{"one", 1},
+                           {"hex", 31},
+                           {"HEXU", 255},
+                           {"hexall", -1},
+                           {"hexbad", -99},
+                           {"dollar", -99},
+                           {"neg", -5},
+                           {"int32over", -99},
+                           {"float", -99},
+                           {"blank", -99},
+                           {"absent", -99},
+                           {"true", -99}}) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(c.expected, ini.ReadInteger("V", c.key, -99));
+  }
+  EXPECT_TRUE(ini.ReadBool("v", "seven", false));
+  EXPECT_FALSE(ini.ReadBool("v", "zero", true));
+  EXPECT_FALSE(ini.ReadBool("v", "true", false));
+  EXPECT_TRUE(ini.ReadBool("v", "true", true));
+  EXPECT_TRUE(ini.ReadBool("v", "absent", true));
+
+  struct Int64Case {
+    const char *key;
+    qint64 expected;
+  };
+  for (const Int64Case &c : {Int64Case{"i64", 77},
+                             {"neg", -5},
+                             {"big", 9223372036854775807LL},
+                             {"over", 77},
+                             {"float", 77},
+                             {"blank", 77},
+                             {"absent", 77},
+                             {"hex", 77},
+                             {"spaced", 77}}) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(c.expected, ini.ReadInt64("v", c.key, 77));
+  }
+  EXPECT_EQ("\" 42 \"", ini.ReadString("v", "spaced", ""));
+  EXPECT_EQ("default", ini.ReadString("v", "absent", "default"));
+  EXPECT_EQ("", ini.ReadString("v", "blank", "default"));
+}
+
+TEST_F(IniFileTest, Int64ValueWithBlanksAroundIsTrimmed) {
+  TMemIniFile ini(tree.path("x.ini"));
+  ini.WriteString("s", "k", " 42 ");
+  EXPECT_EQ(42, ini.ReadInt64("s", "k", 0));
+  ini.WriteString("s", "k", "  ");
+  EXPECT_EQ(8, ini.ReadInt64("s", "k", 8));
+}
+
+TEST_F(IniFileTest, ISO8601WriteAndRead) {
+  TMemIniFile ini(tree.path("dates.ini"));
+  const TDateTime when = DateTimeValue::EncodeDateTime(2023, 9, 17, 15, 52, 31, 0);
+  ini.WriteISO8061("d", "when", when);
+  EXPECT_EQ("2023-09-17T15:52:31.000Z", ini.ReadString("d", "when", ""));
+  EXPECT_EQ(when, ini.ReadISO8601("d", "when", 5));
+  const TDateTime withMs = DateTimeValue::EncodeDateTime(2024, 2, 29, 23, 59, 59, 999);
+  ini.WriteISO8061("d", "ms", withMs);
+  EXPECT_EQ("2024-02-29T23:59:59.999Z", ini.ReadString("d", "ms", ""));
+  EXPECT_EQ(withMs, ini.ReadISO8601("d", "ms", 0));
+
+  struct Case {
+    const char *text;
+    TDateTime expected;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"", 0},
+      {"44000", 0},
+      {"junk", 0},
+      {"2023-13-01T00:00:00.000Z", 0},
+      {"2023-09-17T17:52:31.000+02:00", when},
+      {"2023-09-17T13:52:31.000-0200", when},
+      {"2023-09-17T15:52:31Z", when},
+      {"  2023-09-17T15:52:31.000Z  ", when},
+      {"2023-09-17T15:52:31", when},
+      {"2023-09-17", DateTimeValue::EncodeDate(2023, 9, 17)},
+      {"2023-01-01T01:00:00+02:00", DateTimeValue::EncodeDateTime(2022, 12, 31, 23, 0, 0)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    ini.WriteString("d", "t", c.text);
+    EXPECT_EQ(c.expected, ini.ReadISO8601("d", "t", 123));
+  }
+  EXPECT_EQ(0, ini.ReadISO8601("d", "absent", 123));
+}
+
+TEST_F(IniFileTest, ReadOnlyStoreNeverWrites) {
+  const QByteArray original = "[s]\r\nk=old\r\nother=1\r\n";
+  const QString path = tree.file("ro/store.dat", original);
+  {
+    TMemIniFile ini(path, true);
+    ini.WriteString("s", "k", "new");
+    ini.WriteBool("s", "b", true);
+    EXPECT_EQ("old", ini.ReadString("s", "k", ""));
+    EXPECT_FALSE(ini.ValueExists("s", "b"));
+    EXPECT_FALSE(ini.Modified());
+    // Deletions act in memory, and still nothing is saved.
+    ini.DeleteKey("s", "other");
+    EXPECT_FALSE(ini.ValueExists("s", "other"));
+    EXPECT_TRUE(ini.Modified());
+    EXPECT_FALSE(ini.UpdateFile());
+    ini.EraseSection("s");
+    EXPECT_FALSE(ini.SectionExists("s"));
+  }
+  EXPECT_EQ(original, tree.read("ro/store.dat"));
+  {
+    // A read-only store of a missing file creates neither file nor folder.
+    TMemIniFile ini(tree.path("nothing/here.dat"), true);
+    ini.EraseSection("x");
+  }
+  EXPECT_FALSE(tree.exists("nothing"));
+}
+
+TEST_F(IniFileTest, SavesOnlyWhenModifiedAndWhenDestroyed) {
+  const QString path = tree.file("s.dat", "[s]\nk=1\n");
+  {
+    TMemIniFile ini(path);
+    EXPECT_FALSE(ini.UpdateFile());
+    EXPECT_EQ("[s]\nk=1\n", tree.read("s.dat"));
+    ini.WriteString("s", "k", "2");
+  }
+  EXPECT_EQ(kBom + "[s]\r\nk=2\r\n\r\n", tree.read("s.dat"));
+}
+
+TEST_F(IniFileTest, DeletedFolderIsRecreatedAndNamesMatchWithoutCase) {
+  const QString path = tree.file("deep/folder/store.dat", "[Profile One]\r\nSource=/data\r\n");
+  TMemIniFile ini(path);
+  EXPECT_EQ("/data", ini.ReadString("profile one", "SOURCE", ""));
+  EXPECT_TRUE(ini.SectionExists("PROFILE ONE"));
+  EXPECT_TRUE(ini.ValueExists("Profile one", "source"));
+  ini.WriteString("PROFILE ONE", "source", "/other");
+  ASSERT_TRUE(QDir(tree.path("deep")).removeRecursively());
+  EXPECT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(kBom + "[Profile One]\r\nSource=/other\r\n\r\n", tree.read("deep/folder/store.dat"));
+}
+
+TEST_F(IniFileTest, ReadingRulesOfHandEditedFiles) {
+  const QString path = tree.file("hand.ini", "orphan=1\n"
+                                             "; comment\r\n"
+                                             "  [ First ]  \r\n"
+                                             "  key  =  value with = sign  \r"
+                                             "\r\n"
+                                             "no separator line\n"
+                                             "dup=one\n"
+                                             "DUP=two\n"
+                                             "[second]\n"
+                                             "a=1\n"
+                                             "[FIRST]\n"
+                                             "late=yes\n");
+  TMemIniFile ini(path);
+  EXPECT_EQ(QStringList({"First", "second"}), ini.ReadSections());
+  EXPECT_EQ("value with = sign", ini.ReadString("first", "key", ""));
+  EXPECT_EQ("one", ini.ReadString("first", "dup", ""));
+  EXPECT_EQ("yes", ini.ReadString("first", "late", ""));
+  EXPECT_EQ(QStringList({"key", "dup", "DUP", "late"}), ini.ReadSection("First"));
+  EXPECT_EQ(
+      QStringList({"key=value with = sign", "no separator line", "dup=one", "DUP=two", "late=yes"}),
+      ini.ReadSectionValues("first"));
+  EXPECT_FALSE(ini.ValueExists("first", "no separator line"));
+  EXPECT_TRUE(ini.ReadSection("missing").isEmpty());
+  ini.DeleteKey("first", "dup");
+  EXPECT_EQ("two", ini.ReadString("first", "dup", ""));
+}
+
+TEST_F(IniFileTest, CopySectionReplacesDestinationInSourceOrder) {
+  TMemIniFile source(tree.path("a.ini"));
+  source.WriteString("src", "z", "1");
+  source.WriteString("src", "a", "2");
+  TMemIniFile dest(tree.path("b.ini"));
+  dest.WriteString("dst", "old", "gone");
+  source.CopySection(dest, "SRC", "dst");
+  EXPECT_EQ(QStringList({"z=1", "a=2"}), dest.ReadSectionValues("dst"));
+  // Into the same store, under a new name.
+  source.CopySection(source, "src", "copy");
+  EXPECT_EQ(QStringList({"z=1", "a=2"}), source.ReadSectionValues("copy"));
+  // A read-only destination: the erase acts in memory, the writes do not.
+  TMemIniFile ro(tree.path("c.ini"), true);
+  source.CopySection(ro, "src", "dst");
+  EXPECT_FALSE(ro.SectionExists("dst"));
+}
+
+TEST_F(IniFileTest, FailedSaveKeepsOldFileAndWritesOneExceptionLine) {
+  const QString path = tree.file("keep.dat", "[s]\r\nk=old\r\n");
+  TMemIniFile ini(path);
+  ini.WriteString("s", "k", QString(5000, 'n'));
+  platform::SetAtomicWriteFaultAfter(100);
+  const bool written = ini.UpdateFile();
+  platform::SetAtomicWriteFaultAfter(-1);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(ini.Modified());
+  EXPECT_EQ("[s]\r\nk=old\r\n", tree.read("keep.dat"));
+  const QByteArray log = ExceptionsLog();
+  EXPECT_EQ(0, log.count("\r\n")) << log.toStdString();
+  EXPECT_TRUE(log.contains("keep.dat")) << log.toStdString();
+  EXPECT_TRUE(log.contains("last error: #28")) << log.toStdString();
+}
+
+TEST_F(IniFileTest, NameWithoutSeparatorLiesInProgramFolder) {
+  {
+    TMemIniFile ini("bare.ini");
+    EXPECT_EQ(tree.path("program/bare.ini"), ini.FileName());
+    ini.WriteString("s", "k", "v");
+  }
+  EXPECT_TRUE(tree.exists("program/bare.ini"));
+  TMemIniFile unbound("   ");
+  unbound.WriteString("s", "k", "v");
+  EXPECT_EQ("v", unbound.ReadString("s", "k", ""));
+  EXPECT_FALSE(unbound.UpdateFile());
+}
+
+TEST_F(IniFileTest, UnreadableFileRaises) {
+  tree.folder("adir.ini");
+  EXPECT_THROW(TMemIniFile(tree.path("adir.ini")), EFileError);
+}
+
+TEST_F(IniFileTest, GivenEncodingIsUsedInsteadOfDetection) {
+  const QString path = tree.file("stats.dat", "[stats]\r\nname=K\xe4se\r\n");
+  TMemIniFile ini(path, TEncoding::UTF8, false);
+  EXPECT_EQ(TEncoding::UTF8, ini.Encoding());
+  // Bytes that are no UTF-8 are read as ANSI rather than lost, and written
+  // in the given encoding.
+  EXPECT_EQ(QString::fromUtf8("K\u00e4se"), ini.ReadString("stats", "name", ""));
+  ini.WriteInteger("stats", "errors", 1);
+  EXPECT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(kBom + "[stats]\r\nname=K\xC3\xA4se\r\nerrors=1\r\n\r\n", tree.read("stats.dat"));
+}
+
+TEST_F(IniFileTest, LegacyFileEndingInAccentedLetterIsReadAsAnsi) {
+  // The UTF-8 scan lets the cut-off E4 at the end pass; the letter must not
+  // turn into a replacement character.
+  const QString path = tree.file("end.ini", "[s]\r\nk=B\xe4");
+  TMemIniFile ini(path);
+  EXPECT_EQ(TEncoding::ANSI, ini.Encoding());
+  EXPECT_EQ(QString::fromUtf8("B\u00e4"), ini.ReadString("s", "k", ""));
+}
+
+TEST_F(IniFileTest, LargeSectionsMatchWithoutCaseAfterEdits) {
+  // Large sections are searched through an index; small ones directly.
+  for (int count : {3, 40}) {
+    SCOPED_TRACE(count);
+    QByteArray text = "[\xC3\x9C"
+                      "bung]\r\n";
+    for (int i = 0; i < count; ++i)
+      text += QByteArray("Key") + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    text += "KEY0=duplicate\r\n\xC3\x84rger=1\r\n";
+    TMemIniFile ini(tree.file("large.ini", text));
+    const QString section = QString::fromUtf8("\u00fcBUNG");
+    EXPECT_EQ("0", ini.ReadString(section, "key0", ""));
+    EXPECT_EQ(QString::number(count - 1),
+              ini.ReadString(section, QStringLiteral("kEy%1").arg(count - 1), ""));
+    EXPECT_EQ(1, ini.ReadInteger(section, QString::fromUtf8("\u00e4RGER"), 0));
+    ini.DeleteKey(section, "KEY0");
+    EXPECT_EQ("duplicate", ini.ReadString(section, "key0", ""));
+    ini.WriteString(section, "NEW", "n");
+    ini.WriteString(section, "new", "m");
+    EXPECT_EQ("m", ini.ReadString(section, "New", ""));
+    EXPECT_EQ(count + 2, ini.ReadSection(section).size());
+    ini.EraseSection(section);
+    EXPECT_FALSE(ini.SectionExists(QString::fromUtf8("\u00dcbung")));
+  }
+}
