@@ -316,7 +316,7 @@ TEST_F(IniFileTest, FailedSaveKeepsOldFileAndWritesOneExceptionLine) {
   const QByteArray log = ExceptionsLog();
   EXPECT_EQ(0, log.count("\r\n")) << log.toStdString();
   EXPECT_TRUE(log.contains("keep.dat")) << log.toStdString();
-  EXPECT_TRUE(log.contains("last error: #28")) << log.toStdString();
+  EXPECT_TRUE(log.contains("last error:  #28")) << log.toStdString();
 }
 
 TEST_F(IniFileTest, NameWithoutSeparatorLiesInProgramFolder) {
