@@ -4,13 +4,12 @@
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
+#include "shared/files_utils.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -52,20 +51,13 @@ QString LastErrorSuffix() {
          QStringLiteral(")");
 }
 
-// Appends text; with separate the text gets a line break in front when the
-// file already exists. Missing folders are created.
+// Appends text in the file's own encoding; with separate the text gets a line
+// break in front when the file exists. Missing folders are created.
 bool Append(const QString &path, const QString &text, bool separate = true) {
-  QFile file(path);
-  const bool exists = file.exists();
-  if (!exists && !QDir().mkpath(QFileInfo(path).absolutePath()))
-    return false;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-    return false;
-  QByteArray bytes;
-  if (exists && separate)
-    bytes = "\r\n";
-  bytes += text.toUtf8();
-  return file.write(bytes) == bytes.size();
+  // QFile::exists leaves the thread's last error alone, which the entry may report.
+  const bool exists = QFile::exists(path);
+  return TFilesUtils::AppendTextToFile(
+      path, (exists && separate ? QStringLiteral("\r\n") : QString()) + text);
 }
 
 QString SystemFolder() {

@@ -1,6 +1,6 @@
 // Appends go straight to the end of the file (O_APPEND): a log entry is small
 // and its file is never rewritten. Whole-file writes use the atomic save.
-#include "shared/text_files.h"
+#include "shared/files_utils.h"
 
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
@@ -13,7 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-QString TTextFilesUtils::ToCrLf(const QString &Text) {
+QString TFilesUtils::ToCrLf(const QString &Text) {
   QString out;
   out.reserve(Text.size() + Text.size() / 32);
   for (qsizetype i = 0; i < Text.size(); ++i) {
@@ -31,7 +31,7 @@ QString TTextFilesUtils::ToCrLf(const QString &Text) {
   return out;
 }
 
-bool TTextFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text) {
+bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text) {
   TEncoding encoding = DetectFileEncoding(FileName, TEncoding::UTF8);
   if (encoding == TEncoding::UTF7)
     encoding = TEncoding::UTF8;
@@ -68,7 +68,7 @@ bool TTextFilesUtils::AppendTextToFile(const QString &FileName, const QString &T
   return true;
 }
 
-bool TTextFilesUtils::WriteTextToFile(const QString &FileName, const QString &Text, bool Ansi) {
+bool TFilesUtils::WriteTextToFile(const QString &FileName, const QString &Text, bool Ansi) {
   const QString text = ToCrLf(Text);
   TEncoding encoding = Ansi ? TEncoding::ANSI : DetectFileEncoding(FileName, TEncoding::UTF8);
   if (encoding == TEncoding::UTF7 || (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text)))
@@ -77,7 +77,7 @@ bool TTextFilesUtils::WriteTextToFile(const QString &FileName, const QString &Te
                                    EncodingPreamble(encoding) + EncodeText(text, encoding));
 }
 
-QString TTextFilesUtils::ReadTextFromFile(const QString &FileName) {
+QString TFilesUtils::ReadTextFromFile(const QString &FileName) {
   QFile file(FileName);
   if (!file.open(QIODevice::ReadOnly)) {
     platform::SetLastError(file.error() == QFileDevice::PermissionsError ? EACCES : ENOENT);

@@ -2,7 +2,7 @@
 // byte-order mark, and atomic replacement.
 #include "platform/atomic_file.h"
 #include "shared/file_errors.h"
-#include "shared/text_files.h"
+#include "shared/files_utils.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +14,18 @@ const QByteArray kBom("\xEF\xBB\xBF");
 TEST(TextFiles, AppendUsesDetectedEncodingWithoutBom) {
   TempTree tree;
   const QString fresh = tree.path("logs/new.log");
-  ASSERT_TRUE(TTextFilesUtils::AppendTextToFile(fresh, QString::fromUtf8("K\u00e4se\n")));
-  ASSERT_TRUE(TTextFilesUtils::AppendTextToFile(fresh, "more"));
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(fresh, QString::fromUtf8("K\u00e4se\n")));
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(fresh, "more"));
   EXPECT_EQ(QByteArray("K\xC3\xA4se\r\nmore"), tree.read("logs/new.log"));
 
   const QString ansi = tree.file("ansi.log", "K\xe4se\r\n");
-  ASSERT_TRUE(TTextFilesUtils::AppendTextToFile(ansi, QString::fromUtf8("\u00fc")));
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(ansi, QString::fromUtf8("\u00fc")));
   EXPECT_EQ(QByteArray("K\xe4se\r\n\xfc"), tree.read("ansi.log"));
 
   const QString utf16 = tree.file("u16.log", QByteArray("\xFF\xFE"
                                                         "a\0",
                                                         4));
-  ASSERT_TRUE(TTextFilesUtils::AppendTextToFile(utf16, "b"));
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(utf16, "b"));
   EXPECT_EQ(QByteArray("\xFF\xFE"
                        "a\0b\0",
                        6),
@@ -36,19 +36,19 @@ TEST(TextFiles, WriteReplacesWholeFileWithBomAndCrLf) {
   TempTree tree;
   const QString path = tree.path("list.txt");
   ASSERT_TRUE(
-      TTextFilesUtils::WriteTextToFile(path, QString::fromUtf8("one\ntw\u00f6\rthree\r\n")));
+      TFilesUtils::WriteTextToFile(path, QString::fromUtf8("one\ntw\u00f6\rthree\r\n")));
   EXPECT_EQ(kBom + "one\r\ntw\xC3\xB6\r\nthree\r\n", tree.read("list.txt"));
-  ASSERT_TRUE(TTextFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u00e4 ok"), true));
+  ASSERT_TRUE(TFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u00e4 ok"), true));
   EXPECT_EQ(QByteArray("\xE4 ok"), tree.read("list.txt"));
   // Once ANSI, the file stays ANSI for a text that fits; a text that does not
   // fit the code page is written as UTF-8 instead of losing characters.
-  ASSERT_TRUE(TTextFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u00fc")));
+  ASSERT_TRUE(TFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u00fc")));
   EXPECT_EQ(QByteArray("\xFC"), tree.read("list.txt"));
-  ASSERT_TRUE(TTextFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u0394"), true));
+  ASSERT_TRUE(TFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u0394"), true));
   EXPECT_EQ(kBom + "\xCE\x94", tree.read("list.txt"));
 
   platform::SetAtomicWriteFaultAfter(0);
-  EXPECT_FALSE(TTextFilesUtils::WriteTextToFile(path, "lost"));
+  EXPECT_FALSE(TFilesUtils::WriteTextToFile(path, "lost"));
   platform::SetAtomicWriteFaultAfter(-1);
   EXPECT_EQ(kBom + "\xCE\x94", tree.read("list.txt"));
 }
@@ -72,7 +72,7 @@ TEST(TextFiles, ReadDetectsEncodingAndRaisesForMissingFile) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.bytes.toHex().toStdString());
-    EXPECT_EQ(c.text, TTextFilesUtils::ReadTextFromFile(tree.file("f.txt", c.bytes)));
+    EXPECT_EQ(c.text, TFilesUtils::ReadTextFromFile(tree.file("f.txt", c.bytes)));
   }
-  EXPECT_THROW(TTextFilesUtils::ReadTextFromFile(tree.path("missing.txt")), EFOpenError);
+  EXPECT_THROW(TFilesUtils::ReadTextFromFile(tree.path("missing.txt")), EFOpenError);
 }
