@@ -1,0 +1,138 @@
+// Path clean-up in the Linux path model, as a table: separators, control
+// characters, characters legal in Linux names, prefixes, labels, relative
+// and Windows drive paths, environment expansion; every result must come
+// back unchanged from a second clean-up.
+#include "store/cleanup_path.h"
+
+#include "shared/startup_state.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CleanupPathTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Home.isValid());
+    ASSERT_TRUE(Program.isValid());
+    ASSERT_TRUE(QDir(Program.path()).mkpath("bin"));
+    SavedProgramFolder = StartUpState().ProgramFolder;
+    StartUpState().ProgramFolder = Program.path() + "/bin/";
+    qputenv("HOME", Home.path().toLocal8Bit());
+    qputenv("KVTEST_DIR", "/tmp/kvtest");
+    qputenv("KVTEST_SLASHED", "/tmp/kvtest/");
+    qunsetenv("KVTEST_NOT_SET");
+  }
+  void TearDown() override {
+    StartUpState().ProgramFolder = SavedProgramFolder;
+    qunsetenv("KVTEST_DIR");
+    qunsetenv("KVTEST_SLASHED");
+  }
+
+  QTemporaryDir Home;
+  QTemporaryDir Program;
+  QString SavedProgramFolder;
+};
+
+struct TCleanupCase {
+  QString Path;
+  int Kind;
+  QString Expected;
+};
+
+} // namespace
+
+TEST_F(CleanupPathTest, CleansToTheLinuxForm) {
+  const QString program = Program.path() + "/bin/";
+  const QString home = Home.path();
+  const TCleanupCase cases[] = {
+      // Nothing, or only the root: never a usable path.
+      {"", PathKindAutomatic, ""},
+      {"", PathKindFolder, ""},
+      {"   ", PathKindFolder, ""},
+      {"/", PathKindAutomatic, ""},
+      {"/", PathKindFolder, ""},
+      {"/", PathKindFile, ""},
+      {"\\", PathKindFolder, ""},
+      {"///", PathKindFolder, ""},
+      {"/./", PathKindFolder, ""},
+      // Separators: "\" read as "/", doubles folded, "." segments and
+      // trailing separators cut, the folder's "/" added.
+      {"/data", PathKindFolder, "/data/"},
+      {"/data//temp/./", PathKindFolder, "/data/temp/"},
+      {"\\data\\\\temp\\", PathKindFile, "/data/temp"},
+      {"/data/./x/.", PathKindFile, "/data/x"},
+      {"  /data  ", PathKindAutomatic, "/data"},
+      // A trailing dot of a name and ".." segments mean something here.
+      {"/data/file.", PathKindFile, "/data/file."},
+      {"/data/../x", PathKindFile, "/data/../x"},
+      // Characters legal in Linux names stay; control characters go.
+      {"/da*ta?/a:b \"<x>|\"", PathKindFolder, "/da*ta?/a:b \"<x>|\"/"},
+      {QString("/da\tta") + QChar(0) + "/x" + QChar(0x7f) + QChar(0x85) + "y\n", PathKindFile,
+       "/data/xy"},
+      {"/Фото/Видео", PathKindFolder, "/Фото/Видео/"},
+      // Network paths keep their leading "//".
+      {"//server//share//dir/", PathKindAutomatic, "//server/share/dir"},
+      {"\\\\server\\share\\dir\\", PathKindAutomatic, "//server/share/dir"},
+      {"\\\\?\\UNC\\server\\share\\x", PathKindFile, "//server/share/x"},
+      // Windows drive and device paths would land relative to the working
+      // folder: invalid, as is any other relative path.
+      {"C:\\Data\\", PathKindFolder, ""},
+      {"C:/Data//Temp/./", PathKindFolder, ""},
+      {"\\\\.\\C:\\Data\\", PathKindAutomatic, ""},
+      {"\\\\?\\C:\\Data", PathKindAutomatic, ""},
+      {"data/x", PathKindAutomatic, ""},
+      {"%KVTEST_NOT_SET%/x", PathKindFile, ""},
+      // Volume labels: the clean form is "[LABEL]/rest".
+      {"[RIZERO]\\Work\\", PathKindAutomatic, "[RIZERO]/Work"},
+      {"[RIZERO]:\\Work", PathKindAutomatic, "[RIZERO]/Work"},
+      {"[RIZERO]://Work//", PathKindFolder, "[RIZERO]/Work/"},
+      {"[RIZERO]", PathKindFolder, "[RIZERO]/"},
+      {"[RI\tZERO]/a\tb", PathKindFile, "[RI\tZERO]/ab"},
+      // A leading token becomes a folder when the profile expands it.
+      {"{sourcepath}old/", PathKindFolder, "{sourcepath}old/"},
+      // "." and ".." paths are taken from the program folder.
+      {".\\Logs", PathKindFolder, program + "Logs/"},
+      {"./Logs/x.txt", PathKindFile, program + "Logs/x.txt"},
+      {"../up/x", PathKindFile, Program.path() + "/up/x"},
+      // Environment and home folder.
+      {"%KVTEST_DIR%\\x", PathKindFile, "/tmp/kvtest/x"},
+      {"%KVTEST_SLASHED%/x", PathKindFolder, "/tmp/kvtest/x/"},
+      {"~/docs", PathKindFolder, home + "/docs/"},
+  };
+  for (const auto &c : cases) {
+    const QString once = TCleanupPathFunctions::CleanupPath(c.Path, c.Kind);
+    EXPECT_EQ(c.Expected, once) << qPrintable(c.Path) << " kind " << c.Kind;
+    EXPECT_EQ(once, TCleanupPathFunctions::CleanupPath(once, c.Kind))
+        << "not stable: " << qPrintable(c.Path) << " kind " << c.Kind;
+  }
+}
+
+TEST_F(CleanupPathTest, NamesBuiltFromTextLoseTheNineCharacters) {
+  using F = TCleanupPathFunctions;
+  EXPECT_EQ(QString("a\\b/cde"), F::ReplaceInvalidChars(" a\\b/c:d*e ", false));
+  EXPECT_EQ(QString("abcdefgh"), F::ReplaceInvalidChars("a\\b/c:d*e?f\"g<>h|", true));
+  EXPECT_EQ(QString("a_b_c"), F::ReplaceInvalidChars("a:b|c", true, "_"));
+  EXPECT_EQ(QString("Docs AB"), F::ReplaceInvalidChars("Docs: A/B", true));
+
+  // As a path, only control characters go, outside the label and prefix.
+  EXPECT_EQ(QString("[L:A]/x:y"), F::CleanupInvalidChars("[L:A]/x\t:y", false, "", 0, false));
+  EXPECT_EQ(QString("//srv/a?b"), F::CleanupInvalidChars("\\\\srv\\a?b", false, "", 0, true));
+  // With all characters the whole rest is a name.
+  EXPECT_EQ(QString("Report_2024_03"),
+            F::CleanupInvalidChars("Report\t2024/03", true, "_", 0, false));
+  EXPECT_EQ(QString("DocsAB"), F::CleanupInvalidChars("Docs:\nA/B", true, "", 0, false));
+  EXPECT_EQ(QString(), F::CleanupInvalidChars("", true, "", 0, true));
+}
+
+TEST_F(CleanupPathTest, PrintableAsciiDropsHotKeyMarkers) {
+  using F = TCleanupPathFunctions;
+  EXPECT_EQ(QString("My Profile"), F::StripToPrintableAscii("\tMy &Profile \u00e9"));
+  EXPECT_EQ(QString("a&b"), F::StripToPrintableAscii("a&&b"));
+  EXPECT_EQ(QString("ab"), F::StripToPrintableAscii("a&b&"));
+  EXPECT_EQ(QString(), F::StripToPrintableAscii("Фото"));
+  EXPECT_EQ(QString("Фото x"), F::RemoveControlChars("Ф\x01ото\x7f x"));
+}
