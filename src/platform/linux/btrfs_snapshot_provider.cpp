@@ -1,0 +1,298 @@
+// Snapshot providers on Linux. btrfs makes a read-only snapshot of a
+// subvolume in constant time; it is the only snapshot facility these
+// machines have. A provider never creates what it could not delete again,
+// and never deletes a snapshot it did not make itself.
+#include "platform/snapshot_provider.h"
+
+#include "platform/last_error.h"
+#include "platform/mount_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUuid>
+#include <cerrno>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr long kBtrfsSuperMagic = 0x9123683E;
+// Every btrfs subvolume's root directory has this inode number.
+constexpr ino_t kBtrfsSubvolumeRootInode = 256;
+const QString kStorageName = QStringLiteral(".kovra-snapshots");
+
+bool IsOnBtrfs(const QString &path) {
+  struct statfs fs {};
+  if (::statfs(QFile::encodeName(path).constData(), &fs) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  return static_cast<long>(fs.f_type) == kBtrfsSuperMagic;
+}
+
+// The root of the subvolume holding a path: the nearest folder upwards
+// whose inode is the subvolume root inode.
+QString SubvolumeRootOf(const QString &canonicalPath) {
+  QString dir = canonicalPath;
+  struct stat st {};
+  for (;;) {
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0) {
+      SetLastErrorFromErrno();
+      return {};
+    }
+    if (S_ISDIR(st.st_mode) && st.st_ino == kBtrfsSubvolumeRootInode)
+      return dir;
+    if (dir == QLatin1String("/"))
+      return {};
+    dir = QFileInfo(dir).path();
+  }
+}
+
+// Deleting a snapshot needs administrator rights unless the filesystem
+// was mounted to let owners delete their subvolumes.
+bool CanDeleteSubvolumes(const QString &root) {
+  if (::geteuid() == 0)
+    return true;
+  const QVector<MountEntry> mounts = ReadMountTable();
+  const int index = FindMountOf(mounts, QFile::encodeName(root));
+  if (index < 0)
+    return false;
+  return mounts[index].SuperOptions.contains("user_subvol_rm_allowed") ||
+         mounts[index].Options.contains("user_subvol_rm_allowed");
+}
+
+int ErrorOfToolOutput(const QString &output) {
+  if (output.contains(QLatin1String("No space left"), Qt::CaseInsensitive))
+    return ENOSPC;
+  if (output.contains(QLatin1String("Permission denied"), Qt::CaseInsensitive) ||
+      output.contains(QLatin1String("Operation not permitted"), Qt::CaseInsensitive))
+    return EPERM;
+  return EIO;
+}
+
+class UnavailableSnapshotProvider : public ISnapshotProvider {
+public:
+  explicit UnavailableSnapshotProvider(const QString &reason) : reason_(reason) {}
+  QString Name() const override { return QStringLiteral("none"); }
+  SnapshotProbe Probe(const QString &) override { return {false, reason_, {}}; }
+  bool Create(const QString &, SnapshotInfo &, QString &error) override {
+    SetLastError(ENOTSUP);
+    error = reason_;
+    return false;
+  }
+  bool Release(const QString &, QString &error) override {
+    SetLastError(ENOENT);
+    error = QStringLiteral("no such snapshot");
+    return false;
+  }
+  QVector<SnapshotInfo> ListOwn() const override { return {}; }
+
+private:
+  QString reason_;
+};
+
+class BtrfsSnapshotProvider : public ISnapshotProvider {
+public:
+  explicit BtrfsSnapshotProvider(CommandRunner runner) : runner_(std::move(runner)) {}
+
+  QString Name() const override { return QStringLiteral("btrfs"); }
+
+  SnapshotProbe Probe(const QString &path) override {
+    SnapshotProbe probe;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty()) {
+      probe.Reason = QStringLiteral("the folder \"%1\" does not exist").arg(path);
+      return probe;
+    }
+    if (!IsOnBtrfs(canonical)) {
+      probe.Reason = QStringLiteral("\"%1\" does not lie on a btrfs filesystem").arg(path);
+      return probe;
+    }
+    tool_ = FindBtrfsTool();
+    if (tool_.isEmpty()) {
+      probe.Reason = QStringLiteral("the btrfs tool is not installed");
+      return probe;
+    }
+    const QString dir = QFileInfo(canonical).isDir() ? canonical : QFileInfo(canonical).path();
+    const QString root = SubvolumeRootOf(dir);
+    if (root.isEmpty()) {
+      probe.Reason = QStringLiteral("the btrfs subvolume of \"%1\" was not found").arg(path);
+      return probe;
+    }
+    if (!CanDeleteSubvolumes(root)) {
+      probe.Reason = QStringLiteral("a snapshot of \"%1\" could not be deleted again without "
+                                    "administrator rights")
+                         .arg(root);
+      return probe;
+    }
+    if (::access(QFile::encodeName(root).constData(), W_OK) != 0) {
+      SetLastErrorFromErrno();
+      probe.Reason = QStringLiteral("no write access to \"%1\"").arg(root);
+      return probe;
+    }
+    probe.Usable = true;
+    probe.VolumeRoot = root;
+    return probe;
+  }
+
+  bool Create(const QString &volumeRoot, SnapshotInfo &snapshot, QString &error) override {
+    if (tool_.isEmpty())
+      tool_ = FindBtrfsTool();
+    if (tool_.isEmpty()) {
+      SetLastError(ENOENT);
+      error = QStringLiteral("the btrfs tool is not installed");
+      return false;
+    }
+    const QString storage = volumeRoot + QLatin1Char('/') + kStorageName;
+    if (!PrepareStorage(storage, error))
+      return false;
+    const QString id =
+        QStringLiteral("kovra-snap-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString target = storage + QLatin1Char('/') + id;
+    QString output;
+    const int code = runner_(tool_,
+                             {QStringLiteral("subvolume"), QStringLiteral("snapshot"),
+                              QStringLiteral("-r"), QStringLiteral("--"), volumeRoot, target},
+                             output);
+    if (code != 0) {
+      SetLastError(ErrorOfToolOutput(output));
+      error = output.trimmed().isEmpty()
+                  ? QStringLiteral("btrfs subvolume snapshot failed (exit code %1)").arg(code)
+                  : output.trimmed();
+      ::rmdir(QFile::encodeName(storage).constData());
+      return false;
+    }
+    snapshot.Id = id;
+    snapshot.VolumeRoot = volumeRoot;
+    snapshot.SnapshotRoot = target;
+    snapshot.StorageFolder = storage;
+    snapshot.CreatedAt = QDateTime::currentDateTimeUtc();
+    own_.append(snapshot);
+    return true;
+  }
+
+  bool Release(const QString &id, QString &error) override {
+    for (qsizetype i = 0; i < own_.size(); ++i) {
+      if (own_[i].Id != id)
+        continue;
+      QString output;
+      const int code = runner_(tool_,
+                               {QStringLiteral("subvolume"), QStringLiteral("delete"),
+                                QStringLiteral("--"), own_[i].SnapshotRoot},
+                               output);
+      if (code != 0) {
+        SetLastError(ErrorOfToolOutput(output));
+        error = output.trimmed().isEmpty()
+                    ? QStringLiteral("btrfs subvolume delete failed (exit code %1)").arg(code)
+                    : output.trimmed();
+        return false;
+      }
+      // The storage folder goes when it is empty; other snapshots keep it.
+      ::rmdir(QFile::encodeName(own_[i].StorageFolder).constData());
+      own_.removeAt(i);
+      return true;
+    }
+    SetLastError(ENOENT);
+    error = QStringLiteral("\"%1\" is no snapshot of this program").arg(id);
+    return false;
+  }
+
+  QVector<SnapshotInfo> ListOwn() const override { return own_; }
+
+private:
+  // The storage folder must be a real folder of ours: a link planted there
+  // by someone else would carry the snapshot elsewhere.
+  bool PrepareStorage(const QString &storage, QString &error) {
+    const QByteArray native = QFile::encodeName(storage);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+      SetLastErrorFromErrno();
+      error = QStringLiteral("the folder \"%1\" could not be created").arg(storage);
+      return false;
+    }
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+      SetLastErrorFromErrno();
+      error = QStringLiteral("the folder \"%1\" could not be read").arg(storage);
+      return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+      SetLastError(EPERM);
+      error = QStringLiteral("\"%1\" is not a folder of this user").arg(storage);
+      return false;
+    }
+    return true;
+  }
+
+  CommandRunner runner_;
+  QString tool_;
+  QVector<SnapshotInfo> own_;
+};
+
+} // namespace
+
+CommandRunner DefaultCommandRunner() {
+  return [](const QString &program, const QStringList &arguments, QString &output) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    if (!process.waitForStarted(30000)) {
+      output = process.errorString();
+      return -1;
+    }
+    process.waitForFinished(-1);
+    output = QString::fromLocal8Bit(process.readAll());
+    if (process.exitStatus() != QProcess::NormalExit)
+      return -1;
+    return process.exitCode();
+  };
+}
+
+QString FindBtrfsTool() {
+  // Ordinary users often lack the sbin folders in their search path.
+  QString tool = QStandardPaths::findExecutable(QStringLiteral("btrfs"));
+  if (tool.isEmpty())
+    tool = QStandardPaths::findExecutable(QStringLiteral("btrfs"),
+                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                           QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+  return tool;
+}
+
+bool IsSnapshotToolInstalled() {
+  return !FindBtrfsTool().isEmpty();
+}
+
+std::unique_ptr<ISnapshotProvider> CreateUnavailableSnapshotProvider(const QString &reason) {
+  return std::make_unique<UnavailableSnapshotProvider>(reason);
+}
+
+std::unique_ptr<ISnapshotProvider> CreateBtrfsSnapshotProvider(CommandRunner runner) {
+  return std::make_unique<BtrfsSnapshotProvider>(std::move(runner));
+}
+
+std::unique_ptr<ISnapshotProvider> CreateSnapshotProviderFor(const QString &path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  if (canonical.isEmpty())
+    return CreateUnavailableSnapshotProvider(
+        QStringLiteral("the folder \"%1\" does not exist").arg(path));
+  if (!IsOnBtrfs(canonical)) {
+    const QVector<MountEntry> mounts = ReadMountTable();
+    const int index = FindMountOf(mounts, QFile::encodeName(canonical));
+    const QString type =
+        index < 0 ? QStringLiteral("unknown") : QString::fromLatin1(mounts[index].FsType);
+    return CreateUnavailableSnapshotProvider(
+        QStringLiteral("the filesystem of \"%1\" (%2) offers no snapshots").arg(path, type));
+  }
+  if (!IsSnapshotToolInstalled())
+    return CreateUnavailableSnapshotProvider(QStringLiteral("the btrfs tool is not installed"));
+  return CreateBtrfsSnapshotProvider();
+}
+
+} // namespace platform
