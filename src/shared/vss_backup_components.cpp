@@ -38,15 +38,3 @@ vss::HRESULT CreateVssRizeroComponents(std::shared_ptr<IVssRizeroComponents> &co
 void VssFreeSnapshotProperties(VSS_SNAPSHOT_PROP &prop) {
   prop = VSS_SNAPSHOT_PROP();
 }
-
-bool ClusterIsPathOnSharedVolume(const QString &) {
-  return false;
-}
-
-bool ClusterGetVolumePathName(const QString &, QString &) {
-  return false;
-}
-
-bool ClusterGetVolumeNameForVolumeMountPoint(const QString &, QString &) {
-  return false;
-}

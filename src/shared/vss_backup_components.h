@@ -250,15 +250,11 @@ private:
 using TVssComponentsFactory =
     std::function<vss::HRESULT(std::shared_ptr<IVssRizeroComponents> &components)>;
 
-// The shadow-copy bindings: the process-wide creation function (bound when a
-// snapshot facility is present) and the cluster helpers, which have no Linux
-// counterpart and answer "not a cluster volume".
+// The shadow-copy bindings: the process-wide creation function, bound when a
+// snapshot facility is present (the cluster helpers are in system_bindings.h).
 void BindVssRizeroComponentsFactory(TVssComponentsFactory factory);
 bool IsVssLibraryBound();
 // Clears the reference, then calls the bound function; E_UNEXPECTED when none is bound.
 vss::HRESULT CreateVssRizeroComponents(std::shared_ptr<IVssRizeroComponents> &components);
 // Snapshot properties own no foreign memory here; kept so callers keep their shape.
 void VssFreeSnapshotProperties(VSS_SNAPSHOT_PROP &prop);
-bool ClusterIsPathOnSharedVolume(const QString &path);
-bool ClusterGetVolumePathName(const QString &path, QString &volumePath);
-bool ClusterGetVolumeNameForVolumeMountPoint(const QString &mountPoint, QString &volumeName);

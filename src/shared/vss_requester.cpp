@@ -3,6 +3,8 @@
 // service's documentation, so their wording (and slips) stay as they are.
 #include "shared/vss_requester.h"
 
+#include "shared/date_format.h"
+
 #include "platform/last_error.h"
 #include "shared/date_time_value.h"
 #include "shared/format_settings.h"
@@ -51,60 +53,6 @@ const StatusEntry kStatus[20] = {
 };
 
 constexpr std::uint32_t kInfinite = 0xFFFFFFFFu;
-
-// Delphi-letter date and time form for the one time stamp this unit prints
-// (short date, blank, long time): years, months, days, hours, minutes and
-// seconds in their one- and two-digit forms, "/" and ":" as the separators.
-QString FormatStamp(const QString &format, const QDateTime &value, const TFormatSettings &fs) {
-  QString out;
-  const QDate d = value.date();
-  const QTime t = value.time();
-  int i = 0;
-  auto run = [&](QChar c) {
-    int n = 0;
-    while (i + n < format.size() && format.at(i + n).toLower() == c)
-      ++n;
-    return n;
-  };
-  auto two = [](int v, int n) {
-    return n >= 2 ? QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')) : QString::number(v);
-  };
-  while (i < format.size()) {
-    const QChar c = format.at(i).toLower();
-    int n = 0;
-    if (c == 'y') {
-      n = run(c);
-      out += n >= 3 ? QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'))
-                    : QStringLiteral("%1").arg(d.year() % 100, 2, 10, QLatin1Char('0'));
-    } else if (c == 'm') {
-      n = run(c);
-      out += two(d.month(), n);
-    } else if (c == 'd') {
-      n = run(c);
-      out += two(d.day(), n);
-    } else if (c == 'h') {
-      n = run(c);
-      out += two(t.hour(), n);
-    } else if (c == 'n') {
-      n = run(c);
-      out += two(t.minute(), n);
-    } else if (c == 's') {
-      n = run(c);
-      out += two(t.second(), n);
-    } else if (c == '/') {
-      n = 1;
-      out += fs.DateSeparator;
-    } else if (c == ':') {
-      n = 1;
-      out += fs.TimeSeparator;
-    } else {
-      n = 1;
-      out += format.at(i);
-    }
-    i += n;
-  }
-  return out;
-}
 
 } // namespace
 
@@ -457,9 +405,8 @@ void TVolumeShadowCopy::PrintSnapshotProperties(const VSS_SNAPSHOT_PROP &prop) {
   QString mount;
   if (!ShortestMountPathOfVolume(prop.m_pwszOriginalVolumeName, mount))
     mount = QStringLiteral("?");
-  const TFormatSettings &fs = FormatSettings();
-  const QString created = FormatStamp(fs.ShortDateFormat + QLatin1Char(' ') + fs.LongTimeFormat,
-                                      prop.m_tsCreationTimestamp.toLocalTime(), fs);
+  const QString created =
+      DateTimeToStr(DateTimeValue::FromQDateTime(prop.m_tsCreationTimestamp.toLocalTime()));
   const std::uint32_t attr = prop.m_lSnapshotAttributes;
   WriteLineToLog(QStringLiteral("* SNAPSHOT ID = %1 ...").arg(GuidToString(prop.m_SnapshotId)));
   WriteLineToLog(

@@ -4,6 +4,8 @@
 #include "shared/vss_writer_records.h"
 
 #include "platform/mount_table.h"
+#include "shared/paths_utils.h"
+#include "shared/system_bindings.h"
 #include "shared/vss_requester.h"
 
 #include <QFile>
@@ -24,23 +26,6 @@ void AddSortedUnique(QStringList &list, const QString &value) {
 }
 
 } // namespace
-
-QString ExpandEnvironmentVariables(const QString &text) {
-  static const QRegularExpression kVariable(QStringLiteral("%([^%]+)%"));
-  const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  QString out;
-  qsizetype last = 0;
-  auto it = kVariable.globalMatch(text);
-  while (it.hasNext()) {
-    const auto match = it.next();
-    out += text.mid(last, match.capturedStart() - last);
-    const QString name = match.captured(1);
-    out += env.contains(name) ? env.value(name) : match.captured(0);
-    last = match.capturedEnd();
-  }
-  out += text.mid(last);
-  return out;
-}
 
 bool VolumeNameOfPath(const QString &path, QString &volumeName) {
   volumeName.clear();
@@ -94,7 +79,7 @@ void TVssFileDescriptor::Initialize(IVssWMFiledesc &pFileDesc, _VSS_DESCRIPTOR_T
                  fWriteLineToLog);
   if (path.isEmpty())
     return;
-  ExpandedPath = WithTrailingSeparator(ExpandEnvironmentVariables(path));
+  ExpandedPath = WithTrailingSeparator(TPathsUtils::ExpandEnvironmentPath(path));
   if (!VolumeNameOfPath(ExpandedPath, AffectedVolume))
     AffectedVolume = ExpandedPath;
 }

@@ -85,5 +85,3 @@ bool VolumeNameOfPath(const QString &path, QString &volumeName);
 // The shortest mount point (ending in "/") under which the volume's
 // filesystem part is mounted (bind mounts give several). False when none.
 bool ShortestMountPathOfVolume(const QString &volumeName, QString &path);
-// "%NAME%" replaced by the environment variable's value; unknown names stay.
-QString ExpandEnvironmentVariables(const QString &text);
