@@ -3,6 +3,8 @@
 // copies directly, as one that never asked for a snapshot.
 #include "shared/vss_utils.h"
 
+#include <QFile>
+
 #include "platform/last_error.h"
 #include "shared/logs.h"
 #include "shared/vss_provider_components.h"
@@ -160,6 +162,15 @@ bool TVolumeShadowCopyUtils::CopyFileFromSnapshot(const QString &existingFileNam
     return false;
   }
   return copy(from, newFileName);
+}
+
+bool TVolumeShadowCopyUtils::CopyFileFromSnapshot(const QString &existingFileName,
+                                                  const QString &newFileName,
+                                                  const platform::CopyOptions &options) {
+  return CopyFileFromSnapshot(
+      existingFileName, newFileName, [&options](const QString &from, const QString &to) {
+        return platform::CopyFileTo(QFile::encodeName(from), QFile::encodeName(to), options);
+      });
 }
 
 QString TVolumeShadowCopyUtils::SnapshotStorageFolder() {

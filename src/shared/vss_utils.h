@@ -5,6 +5,7 @@
 // told so and copies straight from the source.
 #pragma once
 
+#include "platform/file_copy.h"
 #include "platform/snapshot_provider.h"
 
 #include <QString>
@@ -42,6 +43,10 @@ public:
   // source root; otherwise the copy routine's answer.
   static bool CopyFileFromSnapshot(const QString &existingFileName, const QString &newFileName,
                                    const TSnapshotFileCopy &copy);
+  // The same through the project's copy routine, with its progress callback,
+  // stop flag and unbuffered mode.
+  static bool CopyFileFromSnapshot(const QString &existingFileName, const QString &newFileName,
+                                   const platform::CopyOptions &options = {});
   // The snapshot path of a file below the source root; empty when none.
   static QString SnapshotPathOf(const QString &existingFileName);
   // Releases the snapshot this program made; safe to call any number of times.

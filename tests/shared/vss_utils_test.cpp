@@ -115,8 +115,10 @@ TEST_F(ShadowCopyUtilsTest, CopiesReadTheSnapshotNotTheLiveFile) {
 
   EXPECT_TRUE(TVolumeShadowCopyUtils::CopyFileFromSnapshot(source + "a.txt",
                                                            tree_.path("out/a.txt"), PlainCopy));
-  EXPECT_TRUE(TVolumeShadowCopyUtils::CopyFileFromSnapshot(source + "sub/b.txt",
-                                                           tree_.path("out/b.txt"), PlainCopy));
+  // The second file goes through the project's own copy routine.
+  tree_.folder("out");
+  EXPECT_TRUE(
+      TVolumeShadowCopyUtils::CopyFileFromSnapshot(source + "sub/b.txt", tree_.path("out/b.txt")));
   EXPECT_EQ(QByteArray("old a"), tree_.read("out/a.txt"));
   EXPECT_EQ(QByteArray("old b"), tree_.read("out/b.txt"));
 
