@@ -366,3 +366,14 @@ TEST_F(SettingsTest, StartWithSystemWritesAndRemovesTheAutostartEntry) {
   ASSERT_TRUE(SaveProgramSettings());
   EXPECT_FALSE(QFileInfo::exists(entry));
 }
+
+TEST_F(SettingsTest, UnreadableFileGivesDefaultsAndIsNotReplaced) {
+  // A folder in the file's place cannot be opened, also by root.
+  ASSERT_TRUE(QDir().mkpath(SettingsFilePath()));
+  LoadAllSettings();
+  EXPECT_EQ(ProfileListOptions.FProfileGroupWidth, 130);
+  EXPECT_EQ(GUIOptions.FDetailsDialogueWidth, 465);
+  EXPECT_FALSE(SaveProgramSettings());
+  EXPECT_FALSE(TSettingsSave::GUISettings());
+  EXPECT_TRUE(QFileInfo(SettingsFilePath()).isDir());
+}
