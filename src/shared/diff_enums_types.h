@@ -347,6 +347,19 @@ KV_DECLARE_ENUM_CLASS(TIniSections, KV_LIST_TIniSections);
   X(emailreportcopyingerrors)
 KV_DECLARE_ENUM_CLASS(TIniProgramSettings, KV_LIST_TIniProgramSettings);
 
+// clang-format on
+// Keys of "settings.dat" outside the stored vocabulary above: read by the
+// programs, never written by a save (the user or an administrator sets them).
+namespace ExtraSettingKeys {
+// Section "update": the update service's address (https, or http on loopback).
+inline constexpr QLatin1StringView UpdateUrl{"updateurl"};
+// Section "settings": further accepted SHA-256 digests of 7z.so, "|"-separated.
+inline constexpr QLatin1StringView Accepted7zDigests{"accepted7zdigests"};
+// Section "settings": the key of the password scrambler (absent: built-in key).
+inline constexpr QLatin1StringView ScramblerKey{"scramblerkey"};
+} // namespace ExtraSettingKeys
+// clang-format off
+
 // Keys of a profile section, in the ordinal order of stored files.
 // "includesubdirecories" and "transfersourcestructur" are spelled so.
 #define KV_LIST_TIniProfileSettings(X) \

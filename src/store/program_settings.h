@@ -1,0 +1,50 @@
+// "settings.dat": the load into the option records, the two saves, the
+// creation of a missing file, the clean-shutdown flag and the applying of
+// loaded options. Five programs share the file and there is no lock between
+// them: every save opens the file anew, changes only this program's keys and
+// replaces the whole file atomically, so keys of the mail sender, the updater
+// and unknown ones survive (the last writer wins on the keys both write).
+#pragma once
+
+#include <QString>
+
+// The settings file in the settings folder of the start-up state.
+QString SettingsFilePath();
+
+// Opens the file (read-only in read-only mode), fills every option record,
+// deletes the clean-shutdown flag and saves when the load changed the file.
+void LoadAllSettings();
+// Writes the program options and the autostart entry. Does nothing during the
+// start-up phase or in read-only mode; false then and when the save failed.
+bool SaveProgramSettings();
+// Creates "settings.dat" holding "[settings]" CR LF when it is missing
+// (never in read-only mode). True when the file exists afterwards.
+bool CreateSettingsFileIfMissing();
+// Applies the options to the main window (format preset, then the window).
+void ApplySettingsToMainWindow();
+
+class TSettingsSave {
+public:
+  // The window layout, groups and view options; the same guards as above.
+  static bool GUISettings();
+  // One key per group in "profilegroupsubs" (its subtitle); keys of groups
+  // that no longer exist are deleted.
+  static void SaveGroupSubTitles(class TMemIniFile &IniF);
+};
+
+// What other subsystems call.
+class TSettingsCore {
+public:
+  // Timed LoadAllSettings.
+  static void LoadSettings();
+  // Timed; the first call also translates, starts the update checker and
+  // cleans up old run logs.
+  static void ApplySettings();
+  // Timed layout apply of the main window's first show.
+  static void ApplyGUISettings();
+  static void Apply();
+  static bool Save();
+  static bool SaveGUI();
+  // Makes the next ApplySettings a first call again (tests).
+  static void ResetFirstApply();
+};

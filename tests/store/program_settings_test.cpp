@@ -1,0 +1,379 @@
+// Loading, saving and creating "settings.dat" against real files in a
+// temporary settings folder.
+#include "settings_fixture.h"
+
+#include "shared/ini_file.h"
+#include "shared/iso8601.h"
+#include "shared/scrambler.h"
+#include "store/autostart.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+
+namespace {
+
+struct KeyCase {
+  const char *Line; // a [settings] line; nullptr = key missing
+  std::function<int()> Field;
+  int Expected;
+  const char *Name;
+};
+
+int I(bool Value) {
+  return Value ? 1 : 0;
+}
+
+} // namespace
+
+TEST_F(SettingsTest, KeysWithMissingBadAndOutOfRangeValues) {
+  machine_->Processors = 8;
+  machine_->Language = "de_DE";
+  const KeyCase cases[] = {
+      {nullptr, [] { return int(GeneralOptions.FLanguage); }, int(TLanguageList::DE), "lang -1 de"},
+      {"language=256", [] { return int(GeneralOptions.FLanguage); }, 0, "lang 256"},
+      {"language=5", [] { return int(GeneralOptions.FLanguage); }, 1, "lang 5"},
+      {"language=abc", [] { return int(GeneralOptions.FLanguage); }, 0, "lang text"},
+      {nullptr, [] { return GeneralOptions.FLogsSaveTime; }, 7, "logs missing"},
+      {"savelogsfordays=-2", [] { return GeneralOptions.FLogsSaveTime; }, 7, "logs neg"},
+      {"savelogsfordays=0", [] { return GeneralOptions.FLogsSaveTime; }, 0, "logs 0"},
+      {"eventloggingtype=elNoSuch", [] { return int(GeneralOptions.FLogType); }, elLogEverything,
+       "logtype bad"},
+      {"eventloggingtype=ELLOGNOTHING", [] { return int(GeneralOptions.FLogType); }, elLogNothing,
+       "logtype case"},
+      {nullptr, [] { return I(GeneralOptions.FIgnoreNewDrives); }, 1, "newdrives"},
+      {"confirmexit=x", [] { return I(ProgramOptions.FConfirmExit); }, 1, "bool text"},
+      {"confirmexit=0", [] { return I(ProgramOptions.FConfirmExit); }, 0, "bool 0"},
+      {"hidesysicon=7", [] { return I(ProgramOptions.FHideSysIcon); }, 1, "bool 7"},
+      {"delayprogramstart=1441", [] { return ProgramOptions.FDelayProgramStart; }, 0, "delay"},
+      {"waitafterstart=-1", [] { return ProgramOptions.FWaitAfterStart; }, 0, "wait"},
+      {"msgboxcountdown=-1", [] { return ProgramOptions.FMsgBoxCountdown; }, 30, "countdown"},
+      {"profilegroupwidth=20", [] { return ProfileListOptions.FProfileGroupWidth; }, 40, "w20"},
+      {"profilegroupwidth=500", [] { return ProfileListOptions.FProfileGroupWidth; }, 300, "w500"},
+      {nullptr, [] { return ProfileListOptions.FProfileGroupWidth; }, 130, "w missing"},
+      {"profilegroupheight=5", [] { return ProfileListOptions.FProfileGroupHeight; }, 30, "h"},
+      {"profilegroupheight=101", [] { return ProfileListOptions.FProfileGroupHeight; }, 100, "h"},
+      {"profilegroupspacebetweentabs=-5",
+       [] { return ProfileListOptions.FProfileGroupSpaceBetweenTabs; }, -1, "space"},
+      {"iconset=tiltNone", [] { return int(ThemeOptions.FIconSet); }, tiltColor, "icon none"},
+      {"iconset=bogus", [] { return int(ThemeOptions.FIconSet); }, tiltColor, "icon bad"},
+      {"iconset=tiltVanuRed", [] { return int(ThemeOptions.FIconSet); }, tiltVanuRed, "icon"},
+      {"mtmaxthreadnr=0", [] { return PerformanceOptions.FMaxThreadNumber; }, 1, "mt 0"},
+      {"mtmaxthreadnr=26", [] { return PerformanceOptions.FMaxThreadNumber; }, 1, "mt 26"},
+      {"mtmaxthreadnr=25", [] { return PerformanceOptions.FMaxThreadNumber; }, 25, "mt 25"},
+      {nullptr, [] { return PerformanceOptions.FMaxThreadNumber; }, 8, "mt missing"},
+      {"mtmincopyvolume=0", [] { return PerformanceOptions.FMinCopyVolume; }, 250, "vol"},
+      {"usemultithreading=1", [] { return I(PerformanceOptions.FUseMultithreading); }, 1, "mt"},
+      {"tempdir=tdtProgramFolder", [] { return int(FileProcessingOptions.FTempDir); },
+       tdtProgramFolder, "tempdir"},
+      {"tempdir=nowhere", [] { return int(FileProcessingOptions.FTempDir); }, tdtWinTemp, "td"},
+      {"progresstype=1", [] { return int(FileProcessingOptions.FProgressType); },
+       ptProgressInProfileList, "progress ordinal text"},
+      {"formatsettingsdefault=dtfUS", [] { return int(DateTimeOptions.FFormatSettingsDefault); },
+       dtfUS, "format"},
+      {nullptr, [] { return int(DateTimeOptions.FFormatSettingsDefault); }, dtfWindows, "fmt"},
+      {nullptr, [] { return int(TimeShiftOptions.FTimeZoneCorrectionComparisonMode); }, tzcmEqual,
+       "tzcm"},
+      {"autoupdatercheckinterval=-1", [] { return UpdateOptions.FAutoUpdaterCheckInterval; }, 7,
+       "interval"},
+      {"architecture=7", [] { return UpdateOptions.FAppArchitectureIndex; }, 0, "arch 7"},
+      {nullptr, [] { return UpdateOptions.FAppArchitectureIndex; }, 1, "arch missing"},
+      {"updatechannel=ucPreview", [] { return int(UpdateOptions.FAppUpdateChannel); }, ucPreview,
+       "channel"},
+      {"updatechannel=ucBeta", [] { return int(UpdateOptions.FAppUpdateChannel); }, ucStable,
+       "channel bad"},
+      {"profilelistview=2", [] { return int(GUIOptions.FProfileListViewType); }, lvDetails,
+       "view 2"},
+      {"profilelistview=0", [] { return int(GUIOptions.FProfileListViewType); }, lvListWithDetails,
+       "view 0"},
+      {"searchoptions=256", [] { return int(GUIOptions.FSearchOptions); }, 0, "search"},
+      {"searchoptions=3", [] { return int(GUIOptions.FSearchOptions); }, 3, "search 3"},
+      {"toolbarposition=tbpNowhere", [] { return int(GUIOptions.FToolBarPosition); }, tbpLeft,
+       "toolbar"},
+      {"profilegroupposition=pgpBottom", [] { return int(GUIOptions.FProfileGroupPosition); },
+       pgpBottom, "grouppos"},
+      {"profileitemheight=5", [] { return DifferentOptions.FProfileItemHeight; }, 5, "height"},
+      {"startminimized=1", [] { return I(ProgramOptions.FStartMinimised); }, 0, "old spelling"},
+      {"logshowonlyerrors=1", [] { return I(LogViewOptions.FLogShowOnlyErrors); }, 1, "log"},
+  };
+  for (const KeyCase &c : cases) {
+    ResetAllOptions();
+    LoadSettingsLines(c.Line ? QByteArray(c.Line) + "\r\n" : QByteArray());
+    EXPECT_EQ(c.Field(), c.Expected) << c.Name;
+  }
+}
+
+TEST_F(SettingsTest, MachineDependentReads) {
+  machine_->Processors = 1;
+  LoadSettingsLines("usemultithreading=1\r\n");
+  EXPECT_FALSE(PerformanceOptions.FUseMultithreading);
+  ASSERT_TRUE(SaveProgramSettings());
+  TMemIniFile saved(SettingsFilePath(), true);
+  EXPECT_EQ(saved.ReadString("settings", "usemultithreading", "?"), "0");
+
+  machine_->Processors = 32;
+  LoadSettingsLines("");
+  EXPECT_EQ(PerformanceOptions.FMaxThreadNumber, 1);
+
+  machine_->Processors = 0;
+  LoadSettingsLines("usemultithreading=1\r\n");
+  EXPECT_FALSE(PerformanceOptions.FUseMultithreading);
+  EXPECT_EQ(PerformanceOptions.FMaxThreadNumber, 1);
+
+  machine_->Is64Bit = false;
+  LoadSettingsLines("architecture=1\r\n");
+  EXPECT_EQ(UpdateOptions.FAppArchitecture, "x86");
+  EXPECT_EQ(UpdateOptions.FAppArchitectureIndex, 0);
+}
+
+TEST_F(SettingsTest, NextUpdateCheck) {
+  const TDateTime now = Clock::Now();
+  LoadSettingsLines("autoupdaterenabled=1\r\nautoupdaternextcheck=2030-01-02T03:04:05.000Z\r\n");
+  EXPECT_GT(UpdateOptions.FAutoUpdaterNextCheck, now);
+  LoadSettingsLines("autoupdaterenabled=1\r\nautoupdaternextcheck=2020-01-02T03:04:05.000Z\r\n");
+  EXPECT_DOUBLE_EQ(UpdateOptions.FAutoUpdaterNextCheck, now);
+  LoadSettingsLines("autoupdaterenabled=1\r\n");
+  EXPECT_DOUBLE_EQ(UpdateOptions.FAutoUpdaterNextCheck, now);
+  LoadSettingsLines("autoupdaterenabled=0\r\nautoupdaternextcheck=2030-01-02T03:04:05.000Z\r\n");
+  EXPECT_DOUBLE_EQ(UpdateOptions.FAutoUpdaterNextCheck, now);
+}
+
+TEST_F(SettingsTest, GroupsListsAndSubtitles) {
+  WriteSettings("[settings]\r\nprofilegroups=Work|Home||Work|Ünïcode\r\n"
+                "lastselectedprofiles=3|x|7|\r\nignoredrives=/media/a|/media/b\r\n"
+                "[profilegroupsubs]\r\nWork=daily\r\nGone=old\r\n");
+  LoadAllSettings();
+  EXPECT_EQ(GUIOptions.FProfileGroups, QStringList({"Work", "Home", "Ünïcode"}));
+  EXPECT_EQ(GUIOptions.FProfileGroupData.value("Work"), "daily");
+  EXPECT_EQ(GUIOptions.FProfileGroupData.value("Home"), "");
+  EXPECT_FALSE(GUIOptions.FProfileGroupData.contains("Gone"));
+  EXPECT_EQ(GUIOptions.FProfilesSected, QList<int>({3, 7}));
+  EXPECT_EQ(GeneralOptions.FDrivesToIgnore, QStringList({"/media/a", "/media/b"}));
+}
+
+TEST_F(SettingsTest, MissingFileIsCreatedAndTheFirstSaveWritesEveryKey) {
+  ASSERT_TRUE(CreateSettingsFileIfMissing());
+  EXPECT_EQ(ReadSettings(), QByteArray("[settings]\r\n"));
+  EXPECT_EQ(QFileInfo(SettingsFilePath()).permissions() & 0x0077, 0) << "not private";
+  LoadAllSettings();
+  EXPECT_FALSE(DifferentOptions.FCorrectShutdown);
+  EXPECT_EQ(ReadSettings(), QByteArray("[settings]\r\n")) << "load must not change it";
+  ASSERT_TRUE(SaveProgramSettings());
+
+  TMemIniFile saved(SettingsFilePath(), true);
+  const QStringList settingsKeys = {"language",
+                                    "savelogsfordays",
+                                    "eventloggingtype",
+                                    "ignoredrives",
+                                    "shownewdrivesnotification",
+                                    "startwithwindows",
+                                    "startminimised",
+                                    "startinsilentmode",
+                                    "delayprogramstart",
+                                    "waitafterstart",
+                                    "hidesysicon",
+                                    "hidetraystatusoverlayicon",
+                                    "hidetaskbaroverlayicon",
+                                    "minimizetotrayonclose",
+                                    "confirmexit",
+                                    "showsplashscreen",
+                                    "msgboxshowcountdown",
+                                    "msgboxcountdown",
+                                    "enablelowmemorywarning",
+                                    "runprogramasadmin",
+                                    "useiocleaner",
+                                    "showtoggleprofileswitch",
+                                    "favouritesenabled",
+                                    "favouritesshowtab",
+                                    "showstatusiconsingroupheaders",
+                                    "showgroupsubtitles",
+                                    "recyclebinenabled",
+                                    "profilegroupwidth",
+                                    "profilegroupheight",
+                                    "profilegroupspacebetweentabs",
+                                    "iconset",
+                                    "darktheme",
+                                    "usemultithreading",
+                                    "mtmaxthreadnr",
+                                    "mtmincopyvolume",
+                                    "movefilestobin",
+                                    "showballoonhints",
+                                    "tempdir",
+                                    "showprogress",
+                                    "progresstype",
+                                    "detailsdialogueexpanded",
+                                    "formatsettingsdefault",
+                                    "timezonecorrectioncomparisonmode",
+                                    "timezonecorrectionseconds",
+                                    "autoupdaterenabled",
+                                    "autoupdatercheckinterval",
+                                    "autoupdaternextcheck",
+                                    "confirmupdateinstallation",
+                                    "silentupdate",
+                                    "architecture",
+                                    "updatechannel",
+                                    "correctshutdown",
+                                    "profileitemheight",
+                                    "archivcompressetmpfile",
+                                    "archivecompresstmpdir",
+                                    "archivcompresslastfilename"};
+  EXPECT_EQ(saved.ReadSection("settings"), settingsKeys);
+  EXPECT_EQ(saved.ReadSection("update"), QStringList({"LC", "LI"}));
+  EXPECT_EQ(saved.ReadSection("mail"),
+            QStringList({"notenabled", "emailreportprofilelist", "emailreportfilepath",
+                         "emailreportcopycount", "emailreportcopyingerrors"}));
+  EXPECT_EQ(saved.ReadSection("messagedialogstates").size(), 6);
+  EXPECT_EQ(saved.ReadString("settings", "correctshutdown", ""), "1");
+  EXPECT_EQ(saved.ReadString("settings", "iconset", ""), "tiltColor");
+  EXPECT_EQ(saved.ReadString("settings", "language", ""), "1");
+  EXPECT_EQ(saved.ReadString("settings", "mtmaxthreadnr", ""), "8");
+  EXPECT_EQ(saved.ReadString("settings", "archivcompressetmpfile", "?"), "");
+  EXPECT_EQ(saved.ReadString("messagedialogstates", "showcrasheddlg", ""), "1");
+
+  const QByteArray log = [&] {
+    QFile file(Path("settings/logs/system/system.log"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  EXPECT_TRUE(log.contains("Programm settings saved in ")) << log.toStdString();
+}
+
+TEST_F(SettingsTest, LoadedValuesSurviveASaveAndReload) {
+  LoadSettingsLines("language=3\r\nprofilegroupwidth=500\r\ntempdir=tdtProgramFolder\r\n"
+                    "waitafterstart=15\r\niconset=tiltNone\r\n");
+  ASSERT_TRUE(SaveProgramSettings());
+  TMemIniFile saved(SettingsFilePath(), true);
+  EXPECT_EQ(saved.ReadString("settings", "profilegroupwidth", ""), "300");
+  EXPECT_EQ(saved.ReadString("settings", "iconset", ""), "tiltColor");
+  ResetAllOptions();
+  LoadAllSettings();
+  EXPECT_EQ(GeneralOptions.FLanguage, TLanguageList::IT);
+  EXPECT_EQ(FileProcessingOptions.FTempDir, tdtProgramFolder);
+  EXPECT_EQ(ProgramOptions.FWaitAfterStartCopy, 15);
+}
+
+TEST_F(SettingsTest, CorrectShutdownIsReadAndDeleted) {
+  WriteSettings("[settings]\r\nlanguage=1\r\ncorrectshutdown=1\r\n[mail]\r\nnotsmtp=x\r\n");
+  LoadAllSettings();
+  EXPECT_TRUE(DifferentOptions.FCorrectShutdown);
+  const QByteArray after = ReadSettings();
+  EXPECT_FALSE(after.contains("correctshutdown")) << after.toStdString();
+  EXPECT_TRUE(after.contains("[settings]\r\nlanguage=1\r\n"));
+  EXPECT_TRUE(after.contains("[mail]\r\nnotsmtp=x\r\n"));
+  LoadAllSettings();
+  EXPECT_FALSE(DifferentOptions.FCorrectShutdown) << "a second start without a save";
+}
+
+TEST_F(SettingsTest, SaveKeepsForeignSectionsAndKeysByteForByte) {
+  // Lines as the programs write them (the store itself drops comments and
+  // trims blanks around names and values).
+  const QByteArray foreignHead = "[settings]\r\nlanguage=0\r\nmyownkey=keep me\r\n";
+  const QByteArray foreignTail =
+      "[mail]\r\nnotsmtp=SCRAMBLEDxyz==\r\nnotport=587\r\nnotpassword=AbC/+d\r\n"
+      "[update]\r\nupdatefilespath=/home/u/staging\r\nupdateurl=http://127.0.0.1:9/\r\n"
+      "[unknownsection]\r\nstrange=value with = sign|and|bars\r\n";
+  WriteSettings(foreignHead + foreignTail);
+  LoadAllSettings();
+  // Another program writes between the load and the save.
+  {
+    TMemIniFile other(SettingsFilePath());
+    other.WriteString("mail", "notemail", "late@example.org");
+  }
+  ASSERT_TRUE(SaveProgramSettings());
+  const QByteArray after = ReadSettings();
+  EXPECT_TRUE(after.startsWith("\xEF\xBB\xBF[settings]\r\nlanguage=0\r\nmyownkey=keep me\r\n"))
+      << after.toStdString();
+  EXPECT_TRUE(after.contains("notsmtp=SCRAMBLEDxyz==\r\nnotport=587\r\nnotpassword=AbC/+d\r\n"));
+  EXPECT_TRUE(after.contains("notemail=late@example.org\r\n"));
+  EXPECT_TRUE(after.contains("[update]\r\nupdatefilespath=/home/u/staging\r\n"
+                             "updateurl=http://127.0.0.1:9/\r\n"));
+  EXPECT_TRUE(after.contains("[unknownsection]\r\nstrange=value with = sign|and|bars\r\n"));
+  EXPECT_EQ(UpdateOptions.FUpdateFilePath, "/home/u/staging");
+}
+
+TEST_F(SettingsTest, NoSaveWhileStartingOrReadOnly) {
+  WriteSettings("[settings]\r\ncorrectshutdown=1\r\n");
+  StartUpPhase = true;
+  EXPECT_FALSE(SaveProgramSettings());
+  EXPECT_FALSE(TSettingsSave::GUISettings());
+  StartUpPhase = false;
+  StartUpState().ReadOnlyMode = true;
+  ProgramOptions.FStartWithWindows = true;
+  LoadAllSettings();
+  EXPECT_TRUE(DifferentOptions.FCorrectShutdown);
+  EXPECT_FALSE(SaveProgramSettings());
+  EXPECT_FALSE(TSettingsSave::GUISettings());
+  EXPECT_EQ(ReadSettings(), QByteArray("[settings]\r\ncorrectshutdown=1\r\n"));
+  EXPECT_FALSE(QFileInfo::exists(TAutostart::EntryFileName()));
+  QFile::remove(SettingsFilePath());
+  EXPECT_FALSE(CreateSettingsFileIfMissing());
+  EXPECT_FALSE(QFileInfo::exists(SettingsFilePath()));
+}
+
+TEST_F(SettingsTest, AnsiFileWithNonLatinTextIsSavedAsUtf8) {
+  WriteSettings("[settings]\r\nprofilegroups=Caf\xE9\r\n");
+  LoadAllSettings();
+  ASSERT_EQ(GUIOptions.FProfileGroups, QStringList({QString::fromUtf8("Café")}));
+  GUIOptions.ProfileGroupAddItem(QString::fromUtf8("Работа"));
+  ASSERT_TRUE(TSettingsSave::GUISettings());
+  const QByteArray after = ReadSettings();
+  EXPECT_TRUE(after.startsWith("\xEF\xBB\xBF"));
+  ResetAllOptions();
+  LoadAllSettings();
+  EXPECT_EQ(GUIOptions.FProfileGroups,
+            QStringList({QString::fromUtf8("Café"), QString::fromUtf8("Работа")}));
+}
+
+TEST_F(SettingsTest, ExtraSettingsUpdateUrlDigestsAndScramblerKey) {
+  const QString digest(64, QLatin1Char('a'));
+  WriteSettings("[settings]\r\nscramblerkey=ABCDEFGHIJKLMNOPQRS\r\naccepted7zdigests=" +
+                digest.toUpper().toLatin1() +
+                "|short\r\n[update]\r\nupdateurl=http://10.0.0.1/\r\n");
+  LoadAllSettings();
+  EXPECT_EQ(ScramblerKey(), "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(UpdateOptions.FUpdateUrl, DefaultUpdateUrl());
+  EXPECT_EQ(DifferentOptions.FExtra7zLibraryDigests, QStringList({digest}));
+  EXPECT_TRUE(Accepted7zLibraryDigestsWithSettings().contains(digest));
+  EXPECT_EQ(Accepted7zLibraryDigestsWithSettings().size(),
+            DiffVariables::Accepted7zLibraryDigests().size() + 1);
+
+  LoadSettingsLines("");
+  EXPECT_EQ(ScramblerKey(), DefaultScramblerKey());
+  WriteSettings("[update]\r\nupdateurl=http://127.0.0.1:8123/svc/\r\n");
+  LoadAllSettings();
+  EXPECT_EQ(UpdateOptions.FUpdateUrl, "http://127.0.0.1:8123/svc/");
+  ASSERT_TRUE(SaveProgramSettings());
+  TMemIniFile saved(SettingsFilePath(), true);
+  EXPECT_FALSE(saved.ValueExists("settings", "scramblerkey"));
+  EXPECT_FALSE(saved.ValueExists("settings", "accepted7zdigests"));
+}
+
+TEST_F(SettingsTest, StartWithSystemWritesAndRemovesTheAutostartEntry) {
+  LoadSettingsLines("");
+  ProgramOptions.FStartWithWindows = true;
+  ASSERT_TRUE(SaveProgramSettings());
+  const QString entry = Path("config/autostart/kovra-rizero.desktop");
+  EXPECT_EQ(TAutostart::EntryFileName(), entry);
+  QFile file(entry);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  file.close();
+  EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
+  EXPECT_TRUE(text.contains("\nType=Application\n"));
+  EXPECT_TRUE(text.contains("\nName=Kovra Rizero\n"));
+  EXPECT_TRUE(text.contains("\nExec=\"" + Path("program/kovra") + "\"\n")) << text.toStdString();
+
+  ProgramOptions.FStartWithWindows = false;
+  ASSERT_TRUE(SaveProgramSettings());
+  EXPECT_FALSE(QFileInfo::exists(entry));
+}
+
+TEST_F(SettingsTest, UnreadableFileGivesDefaultsAndIsNotReplaced) {
+  // A folder in the file's place cannot be opened, also by root.
+  ASSERT_TRUE(QDir().mkpath(SettingsFilePath()));
+  LoadAllSettings();
+  EXPECT_EQ(ProfileListOptions.FProfileGroupWidth, 130);
+  EXPECT_EQ(GUIOptions.FDetailsDialogueWidth, 465);
+  EXPECT_FALSE(SaveProgramSettings());
+  EXPECT_FALSE(TSettingsSave::GUISettings());
+  EXPECT_TRUE(QFileInfo(SettingsFilePath()).isDir());
+}
