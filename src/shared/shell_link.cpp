@@ -19,9 +19,9 @@ QString CleanLinkFileName(const QString &LinkName) {
   return name.mid(dots);
 }
 
-// The string-value escapes of a Desktop Entry file; a leading blank is kept
-// as "\s" because readers trim values.
-QString EscapeValue(const QString &Value) {
+} // namespace
+
+QString EscapeDesktopEntryValue(const QString &Value) {
   QString out;
   out.reserve(Value.size() + 8);
   for (int i = 0; i < Value.size(); ++i) {
@@ -41,8 +41,6 @@ QString EscapeValue(const QString &Value) {
   }
   return out;
 }
-
-} // namespace
 
 QString ShellLinkPath(const QString &LinkName, const QString &LinkFolder) {
   const QString name = CleanLinkFileName(LinkName);
@@ -77,11 +75,11 @@ bool CreateShellLink(const QString &TargetFile, const QString &LinkName,
   for (const QString &argument : Arguments)
     exec << QuoteDesktopExecArgument(argument);
   QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n");
-  text += QStringLiteral("Name=%1\n").arg(EscapeValue(LinkName));
-  text += QStringLiteral("Exec=%1\n").arg(EscapeValue(exec.join(QLatin1Char(' '))));
+  text += QStringLiteral("Name=%1\n").arg(EscapeDesktopEntryValue(LinkName));
+  text += QStringLiteral("Exec=%1\n").arg(EscapeDesktopEntryValue(exec.join(QLatin1Char(' '))));
   const int slash = TargetFile.lastIndexOf(QLatin1Char('/'));
   if (slash >= 0)
-    text += QStringLiteral("Path=%1\n").arg(EscapeValue(TargetFile.left(slash + 1)));
+    text += QStringLiteral("Path=%1\n").arg(EscapeDesktopEntryValue(TargetFile.left(slash + 1)));
   text += QStringLiteral("Terminal=false\n");
 
   QSaveFile file(path);

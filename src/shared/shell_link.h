@@ -26,3 +26,7 @@ void DeleteShellLink(const QString &LinkName, const QString &LinkFolder);
 // One Exec argument in Desktop Entry form: double-quoted with '"', '`', '$'
 // and '\' escaped, and '%' doubled (before the file's string escaping).
 QString QuoteDesktopExecArgument(const QString &Argument);
+
+// The string-value escapes of a Desktop Entry file ("\\", "\n", "\t", "\r"; a
+// leading blank as "\s" because readers trim values).
+QString EscapeDesktopEntryValue(const QString &Value);

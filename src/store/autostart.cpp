@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
+#include "shared/shell_link.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,34 +20,7 @@ QString TAutostart::EntryFileName() {
 }
 
 QString TAutostart::QuoteExec(const QString &ProgramPath) {
-  // Inside double quotes the Exec rules reserve ", `, $ and \, each escaped
-  // with a backslash; "%" starts a field code and is doubled.
-  QString quoted = QStringLiteral("\"");
-  for (const QChar c : ProgramPath) {
-    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-        c == QLatin1Char('\\'))
-      quoted += QLatin1Char('\\');
-    if (c == QLatin1Char('%'))
-      quoted += QLatin1Char('%');
-    quoted += c;
-  }
-  quoted += QLatin1Char('"');
-  // The value is a string first: its own backslashes are escaped once more,
-  // and line breaks cannot end the entry early.
-  QString value;
-  for (const QChar c : quoted) {
-    if (c == QLatin1Char('\\'))
-      value += QStringLiteral("\\\\");
-    else if (c == QLatin1Char('\n'))
-      value += QStringLiteral("\\n");
-    else if (c == QLatin1Char('\r'))
-      value += QStringLiteral("\\r");
-    else if (c == QLatin1Char('\t'))
-      value += QStringLiteral("\\t");
-    else
-      value += c;
-  }
-  return value;
+  return EscapeDesktopEntryValue(QuoteDesktopExecArgument(ProgramPath));
 }
 
 QString TAutostart::EntryText(const QString &ProgramPath) {
