@@ -13,6 +13,7 @@
 #include "store/cleanup_path.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -40,6 +41,12 @@ bool WriteLines(const QString &FileName, const QStringList &Lines) {
   for (const QString &line : Lines)
     text += line + QStringLiteral("\r\n");
   const QByteArray bytes = EncodingPreamble(TEncoding::UTF8) + EncodeText(text, TEncoding::UTF8);
+  // Every profile save writes its lists again; an unchanged file is left as
+  // it is, which spares a flush to disk per list.
+  QFile existing(FileName);
+  if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) &&
+      existing.readAll() == bytes)
+    return true;
   if (platform::AtomicWriteFile(FileName, bytes))
     return true;
   TLogsExceptions::WriteExceptionLog(
