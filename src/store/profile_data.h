@@ -1,0 +1,438 @@
+// The profile model: one TProfileData per backup profile or preset, and one
+// TRunAppBeforeAfter per program run before or after it. Every property with
+// a rule has a setter that enforces it on each assignment, so a value read
+// from a damaged file, typed in the editor or passed on the command line can
+// never leave the object out of range. Paths exist twice: the "_RAW" form as
+// the user wrote it (what the profile file stores) and the usable form,
+// cleaned and, while the profile is active, expanded.
+#pragma once
+
+#include "shared/date_time_value.h"
+#include "shared/diff_enums_types.h"
+#include "shared/profiles_types.h"
+#include "store/tokens.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TProfileData;
+
+// Sets stored as numbers: bit n stands for member n.
+using TDayOfWeekSet = quint8;             // TDayOfWeek, Monday = bit 0
+using TDateHelperSet = quint8;            // TDateHelper
+using TRunProfileOnStartStopSet = quint8; // TRunProfileOnStartStop
+
+constexpr quint8 SetBit(int Member) {
+  return static_cast<quint8>(1u << Member);
+}
+
+// What the profile's schedule and state changes show in the main window. The
+// main window installs its implementation; without one nothing is shown.
+class IProfileWindowObserver {
+public:
+  virtual ~IProfileWindowObserver() = default;
+  // The main window's creation has finished (tab and task-bar images apply).
+  virtual bool MainFormCreated() const = 0;
+  // The names of the profile groups in tab order.
+  virtual QStringList ProfileGroupNames() const = 0;
+  virtual void SetTabImageIndex(int TabIndex, int ImageIndex) = 0;
+  virtual void RepaintTabs() = 0;
+  virtual void ShowTrayOverlay(TProfileNodeState State) = 0;
+  virtual void ShowTaskbarOverlay(TProfileNodeState State) = 0;
+  virtual void RepaintProfileList() = 0;
+  // The profile file's loader: pause or start a profile's watch, the row
+  // count of the profile list, and the splash window's progress.
+  virtual void PauseWatch(TProfileData *Profile) = 0;
+  virtual void StartWatch(TProfileData *Profile) = 0;
+  virtual void SetProfileListRowCount(int Count) = 0;
+  virtual void StartUpProgress(int Percent) = 0;
+};
+
+// The questions the model asks of the rest of the program. Each has a
+// default that holds until the owning subsystem installs its answer.
+struct TProfileEnvironment {
+  // Logical processors (CompressThreadCount); default QThread::idealThreadCount.
+  std::function<int()> ProcessorCount;
+  // Whether snapshots can be taken; while unset a stored True is kept.
+  std::function<bool()> SnapshotUsable;
+  // Whether this program run's command line switched the profile off.
+  std::function<bool(const QString &ProfileName)> DisabledByCommandLine;
+  // The copy mode's display name ({backupjobtype}); default the member name.
+  std::function<QString(TCopyModes)> CopyModeName;
+  // The program's own executable (program lists never run it).
+  std::function<QString()> OwnExecutable;
+  IProfileWindowObserver *Observer = nullptr;
+};
+
+// The one environment of the process (tests replace its members).
+TProfileEnvironment &ProfileEnvironment();
+
+// A 38-character braced GUID of hexadecimal digits (either letter case).
+bool IsValidProfileGUID(const QString &GUID);
+// A new GUID, braced and in upper case.
+QString NewProfileGUID();
+
+class TRunAppBeforeAfter {
+public:
+  TProfileData *ProfileData = nullptr;
+  bool bForceExecution = false;
+  bool bWaitForCompletion = false;
+  bool bStopExecutionOnError = false;
+  int iDelay = 0;
+  int iShowCommand = 0;
+  TRunAppOn aRunAppOnType = raBeforeProfile;
+
+  // ProfileData must be set first: the usable forms depend on it.
+  void SetFilePath(const QString &Value);
+  void SetParam(const QString &Value);
+  const QString &FilePath() const { return FFilePath; }
+  const QString &FilePath_RAW() const { return FFilePath_RAW; }
+  const QString &Param() const { return FParam; }
+  const QString &Param_RAW() const { return FParam_RAW; }
+
+private:
+  QString FFilePath, FFilePath_RAW, FParam, FParam_RAW;
+};
+
+class TProfileData {
+public:
+  TProfileData();
+  ~TProfileData();
+  TProfileData(const TProfileData &) = delete;
+  TProfileData &operator=(const TProfileData &) = delete;
+
+  // --- Identity
+  int Index = 0;
+  QString GUID;
+  QString GUIDPreset;
+  QString ProfileNameRecycled;
+  QString Group;
+  QString Description;
+  bool Favorite = false;
+  bool IsPresetData = false;
+  bool IsQuickCopyProfile = false;
+  bool AdvancedSetup = false;
+
+  void SetProfileName(const QString &Value);
+  const QString &ProfileName() const { return FProfileName; }
+  const QString &ProfileNameClean() const { return FProfileNameClean; }
+  void SetPresetName(const QString &Value);
+  const QString &PresetName() const { return FPresetName; }
+  void SetRecycleBin(bool Value);
+  bool RecycleBin() const { return FRecycleBin; }
+
+  // --- Schedule (rules in profile_schedule.cpp)
+  void SetIntervalMode(TIntervalModes Value);
+  TIntervalModes IntervalMode() const { return FIntervalMode; }
+  bool IsAutomatedProfile() const { return FIsAutomatedProfile; }
+  void SetInterval(int Value);
+  int Interval() const { return FInterval; }
+  void SetRunOnceADayTime(int Value);
+  int RunOnceADayTime() const { return FRunOnceADayTime; }
+  void SetTimeForEveryFewDaysEnabled(bool Value);
+  bool TimeForEveryFewDaysEnabled() const { return FTimeForEveryFewDaysEnabled; }
+  void SetNextRun(TDateTime Value);
+  TDateTime NextRun() const { return FNextRun; }
+  void SetLastRun(TDateTime Value);
+  TDateTime LastRun() const { return FLastRun; }
+  void SetExcludeDays(TDayOfWeekSet Value);
+  TDayOfWeekSet ExcludeDays() const { return FExcludeDays; }
+  bool DontRunBefore = false;
+  void SetDontRunBeforeDate(TDateTime Value);
+  TDateTime DontRunBeforeDate() const { return FDontRunBeforeDate; }
+  void SetForceProfileAfterSecondsWithoutDataChanges(int Value);
+  int ForceProfileAfterSecondsWithoutDataChanges() const { return FForceProfileAfter; }
+  void SetMinimalNumberOfChanges(int Value);
+  int MinimalNumberOfChanges() const { return FMinimalNumberOfChanges; }
+  TRunProfileOnStartStopSet RunProfileOnStartStopSet = 0;
+  void SetProfileToRunAfterProfileFinalisationGUID(const QString &Value);
+  const QString &ProfileToRunAfterProfileFinalisationGUID() const { return FProfileToRunAfter; }
+  int ProfilePriority = 0;
+
+  // --- State and statistics
+  void SetProfileState(TProfileNodeState Value);
+  TProfileNodeState ProfileState() const { return FProfileState; }
+  TProfileNodeState ProfileStateBeforeInactive = psActive;
+  TProfileNodeState ProfileStateTemp = psActive;
+  bool IsPausedStateByUser = false;
+  void SetExecutedCount(int Value);
+  int ExecutedCount() const { return FExecutedCount; }
+  void SetExecutedErrorCount(int Value);
+  int ExecutedErrorCount() const { return FExecutedErrorCount; }
+  int ExecutedCountSession = 0;
+  TDateTime SourceDirLastCalculated = 0;
+  qint64 SourceDirSize = 0;
+
+  // Switched off by this program run's command line: the profile file keeps
+  // the stored state and mode, so the switch never outlives the run.
+  bool DisabledForThisRun = false;
+  TProfileNodeState StoredStateBeforeRunDisable = psActive;
+  TIntervalModes StoredIntervalModeBeforeRunDisable = imManual;
+
+  // --- Paths
+  void SetSourceDirectory(const QString &Value);
+  const QString &SourceDirectory() const { return FSourceDirectory; }
+  const QString &SourceDirectory_RAW() const { return FSourceDirectory_RAW; }
+  void SetDestinationDirectory(const QString &Value);
+  const QString &DestinationDirectory() const { return FDestinationDirectory; }
+  const QString &DestinationDirectory_RAW() const { return FDestinationDirectory_RAW; }
+  void SetRizeroDirectory(const QString &Value);
+  const QString &RizeroDirectory() const { return FRizeroDirectory; }
+  const QString &RizeroDirectory_RAW() const { return FRizeroDirectory_RAW; }
+  void SetRizeroDirectoryTokens(const QString &Value);
+  const QString &RizeroDirectoryTokens() const { return FRizeroDirectoryTokens; }
+  const QString &RizeroDirectoryTokens_RAW() const { return FRizeroDirectoryTokens_RAW; }
+  void SetSaveFileListToFilePath(const QString &Value);
+  const QString &SaveFileListToFilePath() const { return FSaveFileListToFilePath; }
+  const QString &SaveFileListToFilePath_RAW() const { return FSaveFileListToFilePath_RAW; }
+
+  TPathParseResponse SourceDirParseResponse = psNone;
+  TPathParseResponse DestinationDirParseResponse = psNone;
+  TPathParseResponse SetSaveFileListToFileResponse = psNone;
+  TPathParseResponse RizeroDirParseResponse = psNone;
+  bool AppendSourcePath = false;
+  bool TransferSourceStructur = false;
+  bool IncludeSubdirectories = false;
+  bool DataTypeAllSource = false;
+  bool DataTypeAllDestination = false;
+  TListTypeOption SourceListOption = ltoNone;
+  TListTypeOption DestinationListOption = ltoNone;
+  bool SourceDirObligation = false;
+  bool DestinationDirObligation = false;
+  bool RizeroDirObligation = false;
+  void SetSourceDirObligationName(const QString &Value);
+  const QString &SourceDirObligationName() const { return FSourceDirObligationName; }
+  void SetDestinationDirObligationName(const QString &Value);
+  const QString &DestinationDirObligationName() const { return FDestinationDirObligationName; }
+  void SetRizeroDirObligationName(const QString &Value);
+  const QString &RizeroDirObligationName() const { return FRizeroDirObligationName; }
+  void SetSourceDirObligationCase(int Value);
+  int SourceDirObligationCase() const { return FSourceDirObligationCase; }
+  void SetDestinationDirObligationCase(int Value);
+  int DestinationDirObligationCase() const { return FDestinationDirObligationCase; }
+  void SetRizeroDirObligationCase(int Value);
+  int RizeroDirObligationCase() const { return FRizeroDirObligationCase; }
+  bool RizeroDirectoryEnabled = false;
+
+  // --- Comparison and copying
+  TCopyModes CopyMode = TCopyModes::_SimpleCopy;
+  TFileComparisonTypes FileComparisonMode = fcNone;
+  TFileComparisonTypes FileComparisonModeSecondary = fcNone;
+  TFileComparisonLogics FileComparisonLogic = fclAnd;
+  bool RespectCaseSensitivityInFileNames = false;
+  bool DoNotOverwriteNewerFilesWithOlderFiles = false;
+  bool VerifyFileHashAfterCopying = false;
+  bool ResetArchiveBit = false;
+  bool UseUnbufferedFileCopy = false;
+  bool CopyFileAttributes = false;
+  bool CopySystemFiles = false;
+  bool CopyHiddenFiles = false;
+  bool CopyProtectedFiles = false;
+  bool TryToOverwriteProtectedFiles = false;
+  bool CopyEmptyFolders = false;
+  bool DeleteEmptyFoldersFromSource = false;
+  bool DeleteEmptyFoldersFromDest = false;
+  bool IgnoreFilesOlderThan = false;
+  bool IgnoreFilesNewerThan = false;
+  void SetIgnoreFilesOlderThanDate(TDateTime Value);
+  TDateTime IgnoreFilesOlderThanDate() const { return FIgnoreFilesOlderThanDate; }
+  void SetIgnoreFilesNewerThanDate(TDateTime Value);
+  TDateTime IgnoreFilesNewerThanDate() const { return FIgnoreFilesNewerThanDate; }
+  void SetRizeroCount(int Value);
+  int RizeroCount() const { return FRizeroCount; }
+  void SetVolumeShadowCopyEnabled(bool Value);
+  bool VolumeShadowCopyEnabled() const { return FVolumeShadowCopyEnabled; }
+
+  // --- File list, report and behaviour
+  bool SaveFileToFileList = false;
+  void SetSaveFileToFileListType(int Value);
+  TSaveFileListToFileType SaveFileToFileListType() const { return FSaveFileToFileListType; }
+  QString SaveFileListToFileCustomFormat;
+  bool SaveReportToDiskEnabled = false;
+  QString SaveReportToDiskPath;
+  TRemovableMediaAutoRunTypes RemovableMediaAutorunType = arDisabled;
+  bool ShowPreview = false;
+  bool AskMeBeforeRunning = false;
+  bool LogEnabled = false;
+  bool StatisticsEnabled = false;
+  bool ShowNotifications = false;
+
+  // --- Archives
+  void SetCompressArchiveType(const QString &Value);
+  const QString &CompressArchiveType() const { return FCompressArchiveType; }
+  TCompressFileMode CompressFileMode = cfmAll;
+  void SetCompressThreadCount(int Value);
+  int CompressThreadCount() const { return FCompressThreadCount; }
+  void SetCompressLevel(int Value);
+  int CompressLevel() const { return FCompressLevel; }
+  void SetCompressSplitSize(qint64 Value);
+  qint64 CompressSplitSize() const { return FCompressSplitSize; }
+  void SetCompressSplitSizeMultiplicator(int Value);
+  int CompressSplitSizeMultiplicator() const { return FCompressSplitSizeMultiplicator; }
+  bool CompressAvoidHighCPUUsage = false;
+  T7zCompressionMethod CompressMethod7z = m7Copy;
+  TZipCompressionMethod CompressMethodZip = mzCopy;
+  void SetCompressEncryption(int Value);
+  TZipEncryptionMethod CompressEncryption() const { return FCompressEncryption; }
+  // The archive password in plain text. The profile file holds it scrambled;
+  // the loader unscrambles it and the save scrambles it again.
+  QString CompressPassword;
+  // The scrambled text read from the file and the password it gave: an
+  // unchanged password is written back as read, so saves do not churn.
+  QString CompressPasswordScrambledStored;
+  QString CompressPasswordPlainStored;
+  int CompressKeepArchives = 0;
+  TDayOfWeekSet CompressKeepArchivesOfDayOfWeekSet = 0;
+  int CompressKeepArchivesOfNthDay = 0;
+  void SetCompressKeepArchivesFirstDayMonth(bool Value);
+  bool CompressKeepArchivesFirstDayMonth() const {
+    return DateHelperSet & SetBit(dhsStartOfTheMonth);
+  }
+  void SetCompressKeepArchivesLastDayMonth(bool Value);
+  bool CompressKeepArchivesLastDayMonth() const { return DateHelperSet & SetBit(dhsEndOfTheMonth); }
+  void SetCompressKeepArchivesFirstDayYear(bool Value);
+  bool CompressKeepArchivesFirstDayYear() const {
+    return DateHelperSet & SetBit(dhsStartOfTheYear);
+  }
+  void SetCompressKeepArchivesLastDayYear(bool Value);
+  bool CompressKeepArchivesLastDayYear() const { return DateHelperSet & SetBit(dhsEndOfTheYear); }
+  TDateHelperSet DateHelperSet = 0;
+  QString CompressOnlyFilterArchivesContainingName;
+  void SetCompressFileNameType(int Value);
+  int CompressFileNameType() const { return FCompressFileNameType; }
+  QString CompressFileNameMask;
+
+  // --- Lists and meta files (profile_lists.cpp)
+  QStringList IncludeListSource, ExcludeListSource, IncludeListDestination, ExcludeListDestination;
+  bool FIncludeListChanged = false;
+  bool FExcludeListChanged = false;
+  QString ProfileMetaDirectory;
+  QString ProfileMetaPresetDirectory;
+  QString IncludeListFileSource, ExcludeListFileSource, IncludeListFileDestination,
+      ExcludeListFileDestination;
+  QString TreeDataIncludeListFileSource, TreeDataExcludeListFileSource,
+      TreeDataIncludeListFileDestination, TreeDataExcludeListFileDestination;
+  QString RunBeforeListFile, RunAfterListFile;
+  std::vector<std::unique_ptr<TRunAppBeforeAfter>> RunAppBeforeAfterList;
+  bool FRunFilesListLoaded = false;
+
+  // --- Per-run parameters
+  bool UseTemporaryPassedParameters = false;
+  int ParamMultiThreadingThreadCount = -1;
+  bool ParamNoShowPreview = false;
+  bool ParamExitProgram = false;
+  bool ParamShowResultsOnProfileFinish = false;
+  bool ParamProfilePreviewOnly = false;
+  bool ParamUseMultiThreading = true;
+  QString ParamDestinationDir;
+  QString ParamDestinationDirTemp;
+  bool ParamUseLowMemoryWarning = true;
+  bool ParamUseLowMemoryWarningFromCommand = false;
+  bool ParamUseUnbufferedFileCopy = false;
+  bool ParamUseMultiThreadingFromCommand = false;
+  bool ConfirmationDialogueTemporaryDisabled = false;
+  bool ExportPreparation = false;
+  bool ExportMetaData = false;
+  void ResetTemporaryParameters();
+
+  // --- Path helpers
+  static QString GetLastDir(const QString &aDir);
+  static QString GenerateTransferSrcStructurDir(const QString &aBasePath,
+                                                const QString &aStructureToAppend);
+  static QString GenerateAppendSourcePathDir(const QString &aBasePath,
+                                             const QString &aStructureToAppend);
+  // The token values of this profile.
+  TTokenContext TokenContext() const;
+
+  // --- List operations (profile_lists.cpp)
+  void IncludeListLoadSource();
+  void ExcludeListLoadSource();
+  void IncludeListLoadDestination();
+  void ExcludeListLoadDestination();
+  void IncludeListSaveSource();
+  void ExcludeListSaveSource();
+  void IncludeListSaveDestination();
+  void ExcludeListSaveDestination();
+  void IncludeListAddPathSource(const QString &Path);
+  void ExcludeListAddPathSource(const QString &Path);
+  void IncludeListAddPathDestination(const QString &Path);
+  void ExcludeListAddPathDestination(const QString &Path);
+  bool IncludeListEmptySource() const { return IncludeListSource.isEmpty(); }
+  bool ExcludeListEmptySource() const { return ExcludeListSource.isEmpty(); }
+  bool IncludeListEmptyDestination() const { return IncludeListDestination.isEmpty(); }
+  bool ExcludeListEmptyDestination() const { return ExcludeListDestination.isEmpty(); }
+  void IncludeListClearSource();
+  void ExcludeListClearSource();
+  void IncludeListClearDestination();
+  void ExcludeListClearDestination();
+  void LoadRunBeforeAfterLists(bool ForceLoad = true);
+  void RunBeforeAfterListClear(bool ForceClear);
+  void RunBeforeListLoad(const QStringList &List, bool ForceLoad);
+  void RunAfterListLoad(const QStringList &List, bool ForceLoad);
+  void RunBeforeAfterListLoad(TRunAppOn ListType, const QStringList &List, bool ForceLoad);
+  // False when a file could not be written (logged).
+  bool RunBeforeAfterListSave();
+  bool RunAppBeforeAfterListEmpty() const { return RunAppBeforeAfterList.empty(); }
+  // The list line of an entry (the format of the ".rbp" and ".rap" files).
+  static QString RunAppLine(const TRunAppBeforeAfter &Entry);
+
+  // --- Schedule and state (profile_schedule.cpp)
+  bool IsActive() const { return FProfileState != psInactive && !FRecycleBin; }
+  bool HasError() const { return FProfileState == psError; }
+  bool IsPausedState() const { return FProfileState == psPaused; }
+  int ConvertIntervalToTime() const;
+  TDateTime GetNextAvailableWeekDayToRunProfile() const;
+  void SetNextRunInTheNextFewSeconds(quint8 AddAdditionalSeconds);
+  void SetNextRunInTheFarFuture();
+  int GetIconIndex() const;
+  static bool DirectoryResponseIsValid(TPathParseResponse DirParseResponse);
+  bool SourceDirectoryResponseIsValid() const;
+  bool DestinationDirectoryResponseIsValid() const;
+  bool SetSaveFileListToFileDirectoryResponseIsValid() const;
+  bool RizeroDirectoryResponseIsValid() const;
+  void CheckAreDirectoryResponsesValid();
+  // The default interval of a mode (a negative Interval becomes it).
+  static int DefaultInterval(TIntervalModes Mode);
+
+private:
+  void ApplyExcludedDays();
+  void ReexpandPaths();
+  void SaveOnePathList(const QStringList &List, const QString &FileName, bool Changed);
+  void LoadOnePathList(QStringList &List, const QString &FileName);
+  static void AddPathToList(QStringList &List, const QString &Path);
+
+  QString FProfileName, FProfileNameClean, FPresetName;
+  bool FRecycleBin = false;
+  TIntervalModes FIntervalMode = imManual;
+  bool FIsAutomatedProfile = false;
+  int FInterval = 0;
+  int FRunOnceADayTime = 0;
+  bool FTimeForEveryFewDaysEnabled = false;
+  TDateTime FNextRun = 0, FLastRun = 0, FDontRunBeforeDate = 0;
+  TDayOfWeekSet FExcludeDays = 0;
+  int FForceProfileAfter = 0;
+  int FMinimalNumberOfChanges = 0;
+  QString FProfileToRunAfter;
+  TProfileNodeState FProfileState = psActive;
+  int FExecutedCount = 0, FExecutedErrorCount = 0;
+  QString FSourceDirectory, FSourceDirectory_RAW, FDestinationDirectory, FDestinationDirectory_RAW;
+  QString FRizeroDirectory, FRizeroDirectory_RAW, FRizeroDirectoryTokens,
+      FRizeroDirectoryTokens_RAW;
+  QString FSaveFileListToFilePath, FSaveFileListToFilePath_RAW;
+  QString FSourceDirObligationName, FDestinationDirObligationName, FRizeroDirObligationName;
+  int FSourceDirObligationCase = 0, FDestinationDirObligationCase = 0, FRizeroDirObligationCase = 0;
+  TDateTime FIgnoreFilesOlderThanDate = 0, FIgnoreFilesNewerThanDate = 0;
+  int FRizeroCount = 0;
+  bool FVolumeShadowCopyEnabled = false;
+  TSaveFileListToFileType FSaveFileToFileListType = ltfDefault;
+  QString FCompressArchiveType;
+  int FCompressThreadCount = 0, FCompressLevel = 0;
+  qint64 FCompressSplitSize = 0;
+  int FCompressSplitSizeMultiplicator = 0;
+  TZipEncryptionMethod FCompressEncryption = emAes128;
+  int FCompressFileNameType = 0;
+};

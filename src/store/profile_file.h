@@ -1,0 +1,55 @@
+// "profiles.dat" and "preset-meta/profile-presets.dat": one section per
+// profile or preset. Sections are read through the setters in a fixed order
+// (setters depend on fields set before them) and written in a fixed key
+// order. The whole-file rewrite builds the file in memory and replaces it
+// atomically, never from an unread file, and carries the sections beyond
+// the 250th through unchanged.
+#pragma once
+
+#include "store/profile_data.h"
+
+#include <QString>
+
+class TMemIniFile;
+
+enum : int {
+  ProfileKindProfiles = 0,
+  ProfileKindPresets = 1,
+};
+
+class TProfileUtilsLoad {
+public:
+  // Creates the lists, loads "profiles.dat" and the presets.
+  static void LoadAllProfiles();
+  // Every section of one file (at most 250) into the list of that kind.
+  static void LoadProfilesFromFile(const QString &FileName, int Kind);
+  static void LoadPresetsFile();
+  static TProfileData *LoadProfileFromDataFile(const QString &Name, TMemIniFile *Ini, bool Reload,
+                                               int Kind);
+  // One section; Ini may be null (FileName is then opened). Also the import's reader.
+  static TProfileData *LoadProfileSection(const QString &Name, const QString &FileName,
+                                          TMemIniFile *Ini, bool Reload, int Kind);
+  // The data folder's "profiles.dat" and the preset file.
+  static QString ProfilesFilePath();
+  static QString PresetsFilePath();
+  static QString PresetMetaDirectory();
+};
+
+class TProfileUtilsExists {
+public:
+  // A profile (or preset) of that name exists, compared without regard to
+  // case, by the clean name when asked. Unread sections beyond the 250th of
+  // "profiles.dat" count too, so no new profile takes their name.
+  static bool ByName(const QString &Name, bool UseCleanProfileName, bool UsePresetList);
+};
+
+class TProfileUtilsSave {
+public:
+  // Writes the profile's section (and its list files) into FileName.
+  static bool Profiles(TProfileData *ProfileData, const QString &FileName);
+  static bool Profiles(TProfileData *ProfileData);
+  // Rewrites "profiles.dat" from the profile list at close.
+  static bool Profiles();
+  // The profile's section into an open store, keys in the writer's order.
+  static void WriteProfileSection(TProfileData *ProfileData, TMemIniFile &Ini, bool SaveLists);
+};

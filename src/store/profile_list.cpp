@@ -1,0 +1,97 @@
+// The owning profile and preset lists and their bounded walk.
+#include "store/profile_list.h"
+
+#include "shared/ini_file.h"
+
+#include <algorithm>
+
+namespace {
+std::unique_ptr<TProfileList> GProfileList;
+std::unique_ptr<TProfileList> GPresetList;
+} // namespace
+
+TProfileList::TProfileList() : FUnloaded(std::make_unique<TMemIniFile>(QString())) {}
+
+TProfileList::~TProfileList() = default;
+
+TProfileData *TProfileList::Items(int Index) const {
+  return (Index >= 0 && Index < Count()) ? FItems[static_cast<size_t>(Index)].get() : nullptr;
+}
+
+TProfileData *TProfileList::Add(std::unique_ptr<TProfileData> Profile) {
+  FItems.push_back(std::move(Profile));
+  return FItems.back().get();
+}
+
+void TProfileList::Clear() {
+  FItems.clear();
+}
+
+bool TProfileList::Remove(TProfileData *Profile) {
+  const auto it = std::find_if(FItems.begin(), FItems.end(),
+                               [Profile](const auto &P) { return P.get() == Profile; });
+  if (it == FItems.end())
+    return false;
+  FItems.erase(it);
+  return true;
+}
+
+TProfileData *TProfileList::FindProfile(const QString &Name) const {
+  for (const auto &p : FItems)
+    if (p->ProfileName().compare(Name, Qt::CaseInsensitive) == 0)
+      return p.get();
+  return nullptr;
+}
+
+TProfileData *TProfileList::ProfileDataByGUID(const QString &GUID) const {
+  if (GUID.isEmpty())
+    return nullptr;
+  for (const auto &p : FItems)
+    if (p->GUID.compare(GUID, Qt::CaseInsensitive) == 0)
+      return p.get();
+  return nullptr;
+}
+
+void TProfileList::ForEachProfile(const std::function<bool(TProfileData *)> &Callback) const {
+  int visited = 0;
+  for (const auto &p : FItems) {
+    if (++visited > MaxProfileCount)
+      return;
+    if (!Callback(p.get()))
+      return;
+  }
+}
+
+bool TProfileList::HasUnloadedSection(const QString &Name) const {
+  return FUnloaded->SectionExists(Name);
+}
+
+void CreateProfileLists() {
+  if (!GProfileList)
+    GProfileList = std::make_unique<TProfileList>();
+  if (!GPresetList)
+    GPresetList = std::make_unique<TProfileList>();
+}
+
+bool ProfileListExists() {
+  return GProfileList != nullptr;
+}
+
+bool PresetListExists() {
+  return GPresetList != nullptr;
+}
+
+TProfileList &ProfileList() {
+  CreateProfileLists();
+  return *GProfileList;
+}
+
+TProfileList &PresetList() {
+  CreateProfileLists();
+  return *GPresetList;
+}
+
+void DestroyProfileLists() {
+  GProfileList.reset();
+  GPresetList.reset();
+}

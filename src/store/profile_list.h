@@ -1,0 +1,67 @@
+// The global profile list and preset list, each owning its TProfileData
+// objects in list order. They stay simple holders: walks stop after the
+// 250 profiles a file may hold, and the loader remembers whether
+// "profiles.dat" was read, so an unreadable file is never replaced by an
+// empty one, and which sections beyond the 250th it carries unread.
+#pragma once
+
+#include "store/profile_data.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TMemIniFile;
+
+// The most profiles or presets loaded from one file and visited by a walk.
+inline constexpr int MaxProfileCount = 250;
+
+// Whether "profiles.dat" may be rewritten from the list.
+enum class TProfilesFileState {
+  NotLoaded,  // no load was tried: nothing is written
+  Loaded,     // read (or missing or empty): the list is what the file held
+  Unreadable, // it could not be read: renamed away before any write
+};
+
+class TProfileList {
+public:
+  TProfileList();
+  ~TProfileList();
+  TProfileList(const TProfileList &) = delete;
+  TProfileList &operator=(const TProfileList &) = delete;
+
+  int Count() const { return static_cast<int>(FItems.size()); }
+  TProfileData *Items(int Index) const;
+  // Takes ownership and appends.
+  TProfileData *Add(std::unique_ptr<TProfileData> Profile);
+  // Frees every profile.
+  void Clear();
+  // Removes and frees one profile; false when it is not in the list.
+  bool Remove(TProfileData *Profile);
+  // The first profile whose ProfileName matches without regard to case.
+  TProfileData *FindProfile(const QString &Name) const;
+  TProfileData *ProfileDataByGUID(const QString &GUID) const;
+  // Calls Callback for the profiles in list order, at most 250 times; a
+  // false answer stops the walk.
+  void ForEachProfile(const std::function<bool(TProfileData *)> &Callback) const;
+
+  // Sections of the file beyond the 250th, carried unread through rewrites.
+  TMemIniFile &UnloadedSections() { return *FUnloaded; }
+  const TMemIniFile &UnloadedSections() const { return *FUnloaded; }
+  bool HasUnloadedSection(const QString &Name) const;
+
+  TProfilesFileState FileState = TProfilesFileState::NotLoaded;
+
+private:
+  std::vector<std::unique_ptr<TProfileData>> FItems;
+  std::unique_ptr<TMemIniFile> FUnloaded;
+};
+
+// The lists are created by CreateProfileLists and live until the program ends.
+void CreateProfileLists();
+bool ProfileListExists();
+bool PresetListExists();
+TProfileList &ProfileList();
+TProfileList &PresetList();
+// Frees both lists (tests, program end).
+void DestroyProfileLists();

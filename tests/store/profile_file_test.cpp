@@ -1,0 +1,370 @@
+// "profiles.dat" read and written through real files: a full round trip,
+// the corrections on load, and each way a damaged or unusual file could lose
+// profiles (unreadable file, more than 250 sections, bad or shared GUIDs,
+// failed saves, the run-only disable switch).
+#include "profile_test_support.h"
+
+#include "platform/atomic_file.h"
+#include "shared/scrambler.h"
+#include "store/profile_file.h"
+
+#include <QDirIterator>
+
+namespace {
+
+const QString kGUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
+
+class ProfileFileTest : public ProfileTestBase {
+protected:
+  // Loads "profiles.dat" written from Text.
+  void LoadText(const QString &Text) {
+    WriteFile(ProfilesFile(), Text.toUtf8());
+    TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  }
+  // The file's text without byte-order mark, LF line ends, trailing blanks gone.
+  QString SavedText() const {
+    QByteArray bytes = ReadFile(ProfilesFile());
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+      bytes.remove(0, 3);
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.trimmed();
+  }
+  TProfileData *LoadOne(const QString &Keys) {
+    DestroyProfileLists();
+    CreateProfileLists();
+    LoadText(QStringLiteral("[P]\nguid=%1\n").arg(kGUID) + Keys);
+    return ProfileList().FindProfile(QStringLiteral("P"));
+  }
+};
+
+TEST_F(ProfileFileTest, RoundTripKeepsKeysOrderAndValues) {
+  const QString password = ScrambleText(QStringLiteral("s3cret"), ScramblerKey(), 0, 5);
+  ASSERT_FALSE(password.isEmpty());
+  const QString text = QStringLiteral(R"([Nightly docs]
+group=Work
+description=Daily documents
+guid=%1
+state=psPaused
+favorite=1
+setup=1
+sourcedirlastcalculated=2024-03-01T07:30:15.250Z
+sourcedirsize=123456789012
+recyclebin=0
+profilenamerecycled=
+intervalmode=imEveryDays
+interval=3
+runonceadaytime=3600
+timeforeveryfewdaysenabled=1
+nextrun=2024-03-08T01:00:00.000Z
+profiletorunafterprofilefinalisationguid={11111111-2222-3333-4444-555555555555}
+lastrun=2024-03-01T08:00:00.000Z
+transfersourcestructur=1
+appendsourcepath=1
+savefilelisttofilepath=/lists/{profilename}-{yyyy}.txt
+sourcedir=/data/{yyyy}/src/
+destinationdir=[BACKUPDISK]/dest/
+backupdir=/old/{profilename}
+backupdirtokens={yyyy}-{mm}
+includesubdirecories=0
+datatypeallsource=0
+datatypealldestination=0
+sourcelistoption=ltoInclude
+destinationlistoption=ltoExclude
+respectcasesensitivityinfilenames=0
+donotoverwritenewerfileswitholderfiles=1
+verifyfilehashaftercopying=0
+resetarchivebit=0
+dontrunbefore=1
+savefilelisttofile=1
+volumeshadowcopyenabled=1
+askmebeforerunning=0
+showpreview=0
+enablelog=0
+enablestatistics=0
+shownotifications=0
+filecomparisonmode=fcHash
+filecomparisonlogic=fclOr
+filecomparisonmodesecondary=fcFileSize
+copymode=_Mirroring
+forceprofileaftersecondswithoutdatachanges=30
+minimumnumberofchanges=20
+dontrunbeforedate=2024-03-07T10:00:00.000Z
+backups=5
+executedcount=7
+executederrorcount=1
+profilepriority=2
+onstartend=3
+excludedays=96
+sourcedirobligation=1
+sourcedirobligationname=SRCDISK
+sourcedirobligationcase=1
+destinationdirobligation=1
+destinationdirobligationname=BACKUPDISK
+destinationdirobligationcase=1
+backupdirobligation=1
+backupdirobligationname=OLDDISK
+backupdirobligationcase=1
+useunbufferedfilecopy=1
+copyfileattributes=0
+copysystemfiles=0
+copyhiddenfiles=0
+copyprotectedfiles=0
+trytooverwriteprotectedfiles=1
+copyemptyfolders=0
+deleteemptyfoldersfromsource=1
+deleteemptyfoldersfromdest=1
+ignorefilesolderthan=1
+ignorefilesolderthandate=2023-01-02T03:04:05.006Z
+ignorefilesnewerthan=1
+ignorefilesnewerthandate=2025-06-07T08:09:10.011Z
+savefilelisttofiletype=ltfCustom
+savefilelisttofilecustomformat={sourcefilename}
+removablemediaautoruntype=arWhenDestConnected
+savereporttodisk=1
+savereporttodiskpath=/reports/{profilename}.html
+archivetype=7z
+compressfilemode=cfmIndividial
+archivecompressthreads=2
+archivecompresslevel=5
+archivevolumesize=1048576
+archivevolumesizemultiplicator=2
+archiveavoidhighcpuusage=1
+archivecompressmethodzip=mzDeflate
+archivecompressmethod7z=m7BZip2
+archiveencryptionmethod=emZipCrypto
+archivekeeparchives=4
+archivekeeparchivesofdayofweek=3
+archivekeeparchivesofnthday=2
+archivekeeparchivesfirstdayyear=1
+archivekeeparchiveslastdayyear=1
+archivekeeparchivesfirstdaymonth=1
+archivekeeparchiveslastdaymonth=1
+archiveonlyfilterarchivescontainingname=nightly
+archivepassword=%2
+archivefilenametype=1
+archivefilenamemask={yyyy})")
+                           .arg(kGUID, password);
+  LoadText(text);
+  TProfileData *p = ProfileList().FindProfile(QStringLiteral("Nightly docs"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->CompressPassword, QStringLiteral("s3cret"));
+  EXPECT_EQ(p->ProfileState(), psPaused);
+  EXPECT_EQ(p->SourceDirectory(), QStringLiteral("/data/2024/src/"));
+  EXPECT_EQ(p->DestinationDirParseResponse, psDriveNotFound);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  EXPECT_EQ(SavedText().toStdString(), text.toStdString());
+  EXPECT_TRUE(QFile::exists(ProfilesFile() + QStringLiteral(".rizero")));
+
+  // The same on 8 processors: the injected count decides, not the machine.
+  ProfileEnvironment().ProcessorCount = [] { return 8; };
+  DestroyProfileLists();
+  CreateProfileLists();
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  EXPECT_EQ(SavedText(), text);
+}
+
+TEST_F(ProfileFileTest, CorrectionsAndDefaultsOnLoad) {
+  struct Case {
+    const char *Keys;
+    std::function<bool(TProfileData *)> Check;
+  };
+  const std::vector<Case> cases = {
+      {"state=psRunning\nintervalmode=imEveryHours\n",
+       [](TProfileData *p) { return p->ProfileState() == psActive; }},
+      {"state=psPaused\n", [](TProfileData *p) { return p->ProfileState() == psActive; }},
+      {"state=PSINACTIVE\n", [](TProfileData *p) { return p->ProfileState() == psInactive; }},
+      {"state=psNothing\n", [](TProfileData *p) { return p->ProfileState() == psActive; }},
+      {"copymode=_move\n", [](TProfileData *p) { return p->CopyMode == TCopyModes::_Move; }},
+      {"copymode=Move\n", [](TProfileData *p) { return p->CopyMode == TCopyModes::_SimpleCopy; }},
+      {"runonceadaytime=90000\n", [](TProfileData *p) { return p->RunOnceADayTime() == 0; }},
+      {"", [](TProfileData *p) { return p->RunOnceADayTime() == 43200; }},
+      {"", [](TProfileData *p) { return p->CompressArchiveType() == QStringLiteral("zip"); }},
+      {"archivetype=RAR\n",
+       [](TProfileData *p) { return p->CompressArchiveType() == QStringLiteral("7z"); }},
+      {"archivecompresslevel=12\n", [](TProfileData *p) { return p->CompressLevel() == 9; }},
+      {"archivecompressthreads=64\n",
+       [](TProfileData *p) { return p->CompressThreadCount() == 1; }},
+      {"backups=1000\n", [](TProfileData *p) { return p->RizeroCount() == 255; }},
+      {"backups=abc\n", [](TProfileData *p) { return p->RizeroCount() == 0; }},
+      {"minimumnumberofchanges=-4\n",
+       [](TProfileData *p) { return p->MinimalNumberOfChanges() == 10; }},
+      {"filecomparisonmode=fcBogus\n",
+       [](TProfileData *p) { return p->FileComparisonMode == fcLastModificationDate; }},
+      {"archiveencryptionmethod=rot13\n",
+       [](TProfileData *p) { return p->CompressEncryption() == emAes256; }},
+      {"intervalmode=imEveryMinutes\n", [](TProfileData *p) { return p->Interval() == 10; }},
+      {"intervalmode=imEveryHours\ninterval=-3\n",
+       [](TProfileData *p) { return p->Interval() == 2; }},
+      {"",
+       [](TProfileData *p) {
+         return p->IncludeSubdirectories && p->CopyFileAttributes && p->ShowPreview &&
+                p->ProfilePriority == 1 && p->CompressSplitSizeMultiplicator() == 1 &&
+                p->CompressKeepArchives == -1 && p->CompressKeepArchivesOfNthDay == -1 &&
+                p->CompressMethodZip == mzLzma && p->CompressMethod7z == m7Lzma &&
+                p->SaveReportToDiskPath ==
+                    QStringLiteral("{destinationpath}{profilename}-{dddd}-{mmmm}-{yyyy}.html") &&
+                p->SaveFileListToFileCustomFormat ==
+                    QStringLiteral("{sourcefilename}, {destinationfilename}");
+       }},
+      {"", [](TProfileData *p) { return p->DontRunBeforeDate() == Clock::Now() + 1; }},
+      {"ignorefilesolderthan=1\n",
+       [](TProfileData *p) {
+         return !p->IgnoreFilesOlderThan && p->IgnoreFilesOlderThanDate() == Clock::Now();
+       }},
+      {"recyclebin=1\n",
+       [](TProfileData *p) {
+         return p->RecycleBin() && p->ProfileName() == kGUID && p->ProfileNameRecycled == kGUID;
+       }},
+      {"profiletorunafterprofilefinalisationguid={0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}\n",
+       [](TProfileData *p) { return p->ProfileToRunAfterProfileFinalisationGUID().isEmpty(); }},
+      {"state=psInactive\nintervalmode=imFilesChange\nsourcedir=/d/{yyyy}\n",
+       [](TProfileData *p) {
+         return p->IntervalMode() == imManual &&
+                p->SourceDirectory() == QStringLiteral("/d/{yyyy}/");
+       }},
+      {"archivepassword=not-scrambled\n",
+       [](TProfileData *p) { return p->CompressPassword.isEmpty(); }},
+  };
+  for (const Case &c : cases) {
+    // A recycled profile is stored under its GUID; the others under "P".
+    DestroyProfileLists();
+    CreateProfileLists();
+    const QString keys = QString::fromUtf8(c.Keys);
+    const QString section =
+        keys.contains(QStringLiteral("recyclebin=1")) ? kGUID : QStringLiteral("P");
+    LoadText(QStringLiteral("[%1]\nguid=%2\n").arg(section, kGUID) + keys);
+    TProfileData *p = ProfileList().FindProfile(section);
+    ASSERT_NE(p, nullptr) << c.Keys;
+    EXPECT_TRUE(c.Check(p)) << c.Keys;
+  }
+}
+
+TEST_F(ProfileFileTest, BadEmptyAndSharedGUIDsGetFreshOnes) {
+  LoadText(QStringLiteral("[A]\nguid=%1\n[B]\nguid=%1\n[C]\nguid=../../x\n[D]\nguid=\n[E]\n")
+               .arg(kGUID));
+  ASSERT_EQ(ProfileList().Count(), 5);
+  QStringList guids;
+  for (int i = 0; i < 5; ++i) {
+    TProfileData *p = ProfileList().Items(i);
+    EXPECT_TRUE(IsValidProfileGUID(p->GUID)) << p->ProfileName().toStdString();
+    EXPECT_TRUE(p->ProfileMetaDirectory.startsWith(Settings() + QStringLiteral("profile-meta/{")));
+    guids << p->GUID.toUpper();
+  }
+  EXPECT_EQ(ProfileList().Items(0)->GUID, kGUID);
+  guids.removeDuplicates();
+  EXPECT_EQ(guids.size(), 5);
+  // The fresh GUID is stable once saved.
+  const QString e = ProfileList().Items(4)->GUID;
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  DestroyProfileLists();
+  CreateProfileLists();
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  EXPECT_EQ(ProfileList().FindProfile(QStringLiteral("E"))->GUID, e);
+}
+
+TEST_F(ProfileFileTest, SectionsBeyondTheLimitAreKeptUnread) {
+  QString text;
+  for (int i = 0; i < 300; ++i)
+    text += QStringLiteral("[Profile %1]\nguid={0A1B2C3D-4E5F-6071-8293-%2}\ngroup=g%1\n")
+                .arg(i)
+                .arg(i, 12, 10, QChar('0'));
+  LoadText(text);
+  EXPECT_EQ(ProfileList().Count(), 250);
+  EXPECT_EQ(ProfileList().Items(249)->ProfileName(), QStringLiteral("Profile 249"));
+  EXPECT_TRUE(TProfileUtilsExists::ByName(QStringLiteral("profile 260"), false, false));
+  int walked = 0;
+  ProfileList().Add(NewProfile(QStringLiteral("extra")));
+  ProfileList().ForEachProfile([&walked](TProfileData *) { return ++walked > 0; });
+  EXPECT_EQ(walked, 250);
+  ProfileList().Remove(ProfileList().FindProfile(QStringLiteral("extra")));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QString saved = SavedText();
+  for (int i = 0; i < 300; ++i)
+    EXPECT_TRUE(saved.contains(QStringLiteral("[Profile %1]\n").arg(i))) << i;
+  EXPECT_TRUE(saved.contains(
+      QStringLiteral("[Profile 299]\nguid={0A1B2C3D-4E5F-6071-8293-000000000299}\ngroup=g299")));
+}
+
+TEST_F(ProfileFileTest, AnUnreadableFileIsNeverReplacedByAnEmptyOne) {
+  const QByteArray garbage("this is not a profile file\n\x01\x02 binary", 37);
+  WriteFile(ProfilesFile(), garbage);
+  WriteFile(ProfilesFile() + QStringLiteral(".rizero"), "[Good]\nguid=x\n");
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  EXPECT_EQ(ProfileList().FileState, TProfilesFileState::Unreadable);
+  EXPECT_FALSE(TProfileUtilsSave::Profiles());
+  EXPECT_EQ(ReadFile(ProfilesFile()), garbage);
+  EXPECT_EQ(ReadFile(ProfilesFile() + QStringLiteral(".rizero")), QByteArray("[Good]\nguid=x\n"));
+
+  // A profile made in this session is written, the unreadable file set aside.
+  ProfileList().Add(NewProfile(QStringLiteral("New")));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  EXPECT_TRUE(SavedText().startsWith(QStringLiteral("[New]")));
+  QDirIterator it(Settings(), {QStringLiteral("profiles.dat.unreadable-*")}, QDir::Files);
+  ASSERT_TRUE(it.hasNext());
+  EXPECT_EQ(ReadFile(it.next()), garbage);
+}
+
+TEST_F(ProfileFileTest, BackupCopyOnlyFromAFileWithSections) {
+  WriteFile(ProfilesFile() + QStringLiteral(".rizero"), "[Good]\n");
+  LoadText(QString());
+  EXPECT_EQ(ProfileList().FileState, TProfilesFileState::Loaded);
+  EXPECT_EQ(ReadFile(ProfilesFile() + QStringLiteral(".rizero")), QByteArray("[Good]\n"));
+  LoadText(QStringLiteral("[One]\nguid=%1\n").arg(kGUID));
+  EXPECT_EQ(ReadFile(ProfilesFile() + QStringLiteral(".rizero")), ReadFile(ProfilesFile()));
+}
+
+TEST_F(ProfileFileTest, AFailedSaveKeepsTheOldFile) {
+  LoadText(QStringLiteral("[One]\nguid=%1\ngroup=before\n").arg(kGUID));
+  const QByteArray before = ReadFile(ProfilesFile());
+  ProfileList().Items(0)->Group = QStringLiteral("after");
+  platform::SetAtomicWriteFaultAfter(10);
+  EXPECT_FALSE(TProfileUtilsSave::Profiles());
+  EXPECT_FALSE(TProfileUtilsSave::Profiles(ProfileList().Items(0)));
+  platform::SetAtomicWriteFaultAfter(-1);
+  EXPECT_EQ(ReadFile(ProfilesFile()), before);
+  // Only quick-copy profiles: an empty file.
+  ProfileList().Items(0)->IsQuickCopyProfile = true;
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  EXPECT_TRUE(ReadFile(ProfilesFile()).isEmpty());
+}
+
+TEST_F(ProfileFileTest, DisableSwitchLastsForThisRunOnly) {
+  TRecordingObserver observer;
+  ProfileEnvironment().Observer = &observer;
+  ProfileEnvironment().DisabledByCommandLine = [](const QString &Name) {
+    return Name == QStringLiteral("Watched");
+  };
+  LoadText(
+      QStringLiteral("[Watched]\nguid=%1\nstate=psPaused\nintervalmode=imFilesChange\n"
+                     "sourcedir=/d/{yyyy}\n[Other]\nstate=psPaused\nintervalmode=imEveryHours\n")
+          .arg(kGUID));
+  TProfileData *p = ProfileList().FindProfile(QStringLiteral("Watched"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->ProfileState(), psInactive);
+  EXPECT_EQ(p->ProfileStateBeforeInactive, psPaused);
+  EXPECT_EQ(p->IntervalMode(), imManual);
+  EXPECT_EQ(p->SourceDirectory(), QStringLiteral("/d/{yyyy}/"));
+  EXPECT_TRUE(observer.Calls.contains(QStringLiteral("pause Other")));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QString saved = SavedText();
+  EXPECT_TRUE(saved.contains(QStringLiteral("state=psPaused\n")));
+  EXPECT_EQ(saved.count(QStringLiteral("intervalmode=imFilesChange\n")), 1);
+  EXPECT_FALSE(saved.contains(QStringLiteral("psInactive")));
+}
+
+TEST_F(ProfileFileTest, PresetsLoadIntoThePresetListWithoutMetaFolder) {
+  WriteFile(TProfileUtilsLoad::PresetsFilePath(),
+            QStringLiteral("[Mirror preset]\nguid=%1\ncopymode=_Mirroring\n").arg(kGUID).toUtf8());
+  TProfileUtilsLoad::LoadPresetsFile();
+  ASSERT_EQ(PresetList().Count(), 1);
+  TProfileData *p = PresetList().Items(0);
+  EXPECT_TRUE(p->IsPresetData);
+  EXPECT_EQ(p->PresetName(), QStringLiteral("Mirror preset"));
+  EXPECT_EQ(p->CopyMode, TCopyModes::_Mirroring);
+  EXPECT_TRUE(p->ProfileMetaPresetDirectory.isEmpty());
+  EXPECT_EQ(ProfileList().Count(), 0);
+}
+
+} // namespace
