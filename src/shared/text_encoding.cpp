@@ -132,11 +132,11 @@ TEncoding DetectBytesEncoding(const QByteArray &Bytes, TEncoding Default) {
   return IsValidUtf8(Bytes) ? TEncoding::UTF8 : TEncoding::ANSI;
 }
 
-TEncoding DetectFileEncoding(const QString &FileName, TEncoding Default) {
+TEncoding DetectFileEncoding(const QString &FileName, TEncoding Default, qint64 MaxBytes) {
   QFile file(FileName);
   if (!file.open(QIODevice::ReadOnly))
     return Default;
-  const QByteArray bytes = file.readAll();
+  const QByteArray bytes = MaxBytes > 0 ? file.read(MaxBytes) : file.readAll();
   if (file.error() != QFileDevice::NoError)
     return TEncoding::ANSI;
   return DetectBytesEncoding(bytes, Default);

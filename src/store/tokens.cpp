@@ -120,6 +120,13 @@ void ExpandTokens(QString &Text, const TTokenContext *Context, quint8 TokenClass
     return;
   if (TokenClasses == 0)
     TokenClasses = TokenClassesDefault;
+  // Most paths hold no token: skip building the values (host and user
+  // look-ups, every date format) for them.
+  if (!Text.contains(u'{')) {
+    Text = Text.trimmed();
+    TrimBeforeFinalSeparator(Text);
+    return;
+  }
   TTokenValues values;
   if (TokenClasses & TokenClassDateTime)
     AddDateTimeClass(values);
