@@ -77,3 +77,22 @@ TEST_F(ReadOnlyStartUpTest, CancelStops) {
     GTEST_SKIP() << "cannot run as the unprivileged user 65534";
   EXPECT_EQ(kStopped | kAskedRightly, result);
 }
+
+// An installed program folder that the user cannot write (a packaged
+// program): the first start keeps the per-user folder without asking.
+TEST_F(StartUpTest, UnwritableProgramFolderSkipsTheFirstStartQuestion) {
+  ASSERT_EQ(0, ::chmod(QFile::encodeName(Dir.path()).constData(), 0755));
+  ASSERT_EQ(0, ::chmod(QFile::encodeName(ProgramFolder()).constData(), 0555));
+  ASSERT_EQ(0, ::chmod(QFile::encodeName(Path("config")).constData(), 0777));
+  const int result = testsupport::RunUnprivileged([this] {
+    const bool goOn = ProgramStartUp(Options());
+    return goOn && Dialogs.Asked.isEmpty() && StartUpState().SettingsFolder == UserFolder() &&
+                   QFileInfo(UserFolder()).isDir()
+               ? 0
+               : 1;
+  });
+  ::chmod(QFile::encodeName(ProgramFolder()).constData(), 0755);
+  if (result < 0)
+    GTEST_SKIP() << "cannot run as the unprivileged user 65534";
+  EXPECT_EQ(0, result);
+}
