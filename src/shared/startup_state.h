@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class TWindowsVersionInfo;
 
 struct TStartUpState {
   bool StopFlag = false;
@@ -11,6 +14,8 @@ struct TStartUpState {
   bool ReadOnlyMode = false;
   bool Elevated = true;
   bool Portable = false;
+  // Neither the portable nor the per-user settings folder existed at start.
+  bool FirstStart = false;
   bool NoProfileFile = false;
   bool Silent = false;
   bool Is64BitSystem = true;
@@ -18,6 +23,16 @@ struct TStartUpState {
   QString AppDataFolder;
   QString SettingsFolder;
   int StartUpLanguage = 1;
+  // The operating system's identity, detected once at start; shared so that a
+  // copy of the state (tests save and restore it) keeps the same object.
+  std::shared_ptr<const TWindowsVersionInfo> WindowsVersion;
+  // The version flags derived from its version index.
+  bool IsNewerThanXP = true;
+  bool IsNewerThanVista = true;
+  bool IsWindows7OrNewer = true;
+  bool IsNewerThanWindows7 = true;
+  bool IsOlderThanWindows10 = false;
+  bool IsWindows10 = true;
 };
 
 // The one instance of the process.

@@ -1,0 +1,152 @@
+// Built from plain widgets rather than QMessageBox so that the text colour,
+// the font style and the Escape rule are under our control.
+#include "startup/gui/simple_message_dialog.h"
+
+#include "startup/startup_strings.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TButtonSpec {
+  TMsgDlgBtn Button;
+  int Result;
+  QString Name;
+};
+
+QList<TButtonSpec> ButtonSpecs() {
+  const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+  return {
+      {mbYes, mrYes, texts.ButtonYes},          {mbNo, mrNo, texts.ButtonNo},
+      {mbOK, mrOk, QStringLiteral("OK")},       {mbCancel, mrCancel, texts.ButtonCancel},
+      {mbIgnore, mrIgnore, texts.ButtonIgnore}, {mbClose, mrClose, texts.ButtonClose},
+  };
+}
+
+QStyle::StandardPixmap IconOf(TMsgDlgType Kind) {
+  switch (Kind) {
+  case mtWarning:
+    return QStyle::SP_MessageBoxWarning;
+  case mtError:
+    return QStyle::SP_MessageBoxCritical;
+  case mtConfirmation:
+    return QStyle::SP_MessageBoxQuestion;
+  case mtInformation:
+  case mtCustom:
+    break;
+  }
+  return QStyle::SP_MessageBoxInformation;
+}
+
+const char *ButtonObjectName(TMsgDlgBtn Button) {
+  switch (Button) {
+  case mbYes:
+    return "Yes";
+  case mbNo:
+    return "No";
+  case mbOK:
+    return "OK";
+  case mbCancel:
+    return "Cancel";
+  case mbIgnore:
+    return "Ignore";
+  case mbClose:
+    return "Close";
+  }
+  return "";
+}
+
+// The gap between the text and the buttons.
+constexpr int kTextToButtons = 15;
+
+} // namespace
+
+TSimpleMessageDialog::TSimpleMessageDialog(const TSimpleMessage &Message, QWidget *Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint),
+      FButtons(Message.Buttons) {
+  setWindowTitle(Message.Caption);
+  setObjectName(QStringLiteral("SimpleMessageDialog"));
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  auto *icon = new QLabel(this);
+  const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()->standardIcon(IconOf(Message.Kind), nullptr, this).pixmap(size, size));
+  icon->setAlignment(Qt::AlignTop);
+
+  auto *text = new QLabel(this);
+  text->setObjectName(QStringLiteral("MessageText"));
+  text->setTextFormat(Qt::PlainText);
+  QString shown = Message.Text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text->setText(shown);
+  QPalette textPalette = text->palette();
+  textPalette.setColor(QPalette::WindowText, QColor::fromRgb(Message.MessageColour));
+  text->setPalette(textPalette);
+  QFont font = text->font();
+  font.setBold((Message.MessageStyle & fsBold) != 0);
+  font.setItalic((Message.MessageStyle & fsItalic) != 0);
+  font.setUnderline((Message.MessageStyle & fsUnderline) != 0);
+  text->setFont(font);
+
+  auto *top = new QHBoxLayout;
+  top->addWidget(icon);
+  top->addWidget(text, 1);
+
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  for (const TButtonSpec &spec : ButtonSpecs()) {
+    if ((Message.Buttons & spec.Button) == 0)
+      continue;
+    auto *button = new QPushButton(spec.Name, this);
+    button->setObjectName(QLatin1String(ButtonObjectName(spec.Button)));
+    button->setAutoDefault(false);
+    const int result = spec.Result;
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    if (spec.Button == Message.DefaultButton) {
+      button->setDefault(true);
+      button->setFocus();
+    }
+    buttons->addWidget(button);
+  }
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  if (!Message.Text.trimmed().isEmpty())
+    layout->addSpacing(kTextToButtons);
+  layout->addStretch(1);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton *TSimpleMessageDialog::Button(TMsgDlgBtn Which) const {
+  return findChild<QPushButton *>(QLatin1String(ButtonObjectName(Which)));
+}
+
+void TSimpleMessageDialog::reject() {
+  // Escape (and any other dismissal) is the Cancel button or nothing.
+  if ((FButtons & mbCancel) != 0)
+    done(mrCancel);
+}
+
+int ExecSimpleMessageDialog(const TSimpleMessage &Message) {
+  TSimpleMessageDialog dialog(Message);
+  const int result = dialog.exec();
+  switch (result) {
+  case mrCancel:
+  case mrIgnore:
+  case mrYes:
+  case mrClose:
+    return result;
+  default:
+    return mrNo;
+  }
+}

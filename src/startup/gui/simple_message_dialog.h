@@ -1,0 +1,31 @@
+// The start-up's own message dialogue: the program's styled dialogues do not
+// exist yet when the start-up asks its questions. A plain white window that
+// stays on top, without title-bar buttons, with the button texts of the
+// start-up language; Escape presses Cancel where Cancel is offered, so a
+// dismissed question never silently picks another answer.
+#pragma once
+
+#include "startup/startup_dialogs.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+class TSimpleMessageDialog : public QDialog {
+  Q_OBJECT
+public:
+  explicit TSimpleMessageDialog(const TSimpleMessage &Message, QWidget *Parent = nullptr);
+
+  // The button of a TMsgDlgBtn value; nullptr when the dialogue has none.
+  QPushButton *Button(TMsgDlgBtn Which) const;
+
+public slots:
+  void reject() override;
+
+private:
+  int FButtons = 0;
+};
+
+// Shows the dialogue modally; Cancel 2, Ignore 5, Yes 6, Close 8, any other
+// outcome 7 (No).
+int ExecSimpleMessageDialog(const TSimpleMessage &Message);

@@ -1,0 +1,627 @@
+// The start-up runs on the main thread before the program's windows exist.
+// Linux forms of the Windows steps: the program folder is the executable's
+// folder, the per-user folder lies in $XDG_CONFIG_HOME, a removable or
+// network drive is read from the mount table, and elevation is never
+// requested (a root GUI could not reach the user's display and would leave
+// root-owned files in the user's settings), so an unwritable settings folder
+// offers only Cancel and Ignore. The updater hand-over runs only programs
+// that no other account could have changed.
+#include "startup/startup_utils.h"
+
+#include "platform/atomic_file.h"
+#include "platform/elevation.h"
+#include "platform/volumes.h"
+#include "shared/delay_with_messages.h"
+#include "shared/diff_variables.h"
+#include "shared/directories_utils.h"
+#include "shared/files_utils.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/paths_utils.h"
+#include "shared/process_utils.h"
+#include "shared/startup_state.h"
+#include "shared/volume_utils.h"
+#include "shared/windows_version_info.h"
+#include "startup/startup_dialogs.h"
+#include "startup/startup_strings.h"
+#include "store/machine_info.h"
+#include "store/option_records.h"
+#include "store/program_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+using DiffVariables::SwitchPrefix;
+
+QString WithSlash(const QString &Folder) {
+  return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
+}
+
+QString SwitchText(const QString &Word) {
+  return SwitchPrefix + Word;
+}
+
+// What the running sequence was asked for; RestartElevatedIfNeeded keeps
+// its given arguments, so it reads these.
+struct TRunContext {
+  QString ProgramFile;
+  TAdminSwitchMode AdminSwitch = TAdminSwitchMode::AnyParameter;
+};
+
+TRunContext &RunContext() {
+  static TRunContext context;
+  return context;
+}
+
+TStartUpHooks DefaultHooks() {
+  TStartUpHooks hooks;
+  hooks.Wait = [](int Milliseconds, bool ProcessMessages) {
+    DelayWithMessages(Milliseconds, ProcessMessages);
+  };
+  hooks.SilentModeParameters = DefaultSilentModeParameters;
+  hooks.Parameters = [] {
+    return QCoreApplication::instance() ? QCoreApplication::arguments().mid(1) : QStringList();
+  };
+  return hooks;
+}
+
+struct TSplashState {
+  bool Shown = false;
+  QElapsedTimer Stopwatch;
+};
+
+TSplashState &Splash() {
+  static TSplashState state;
+  return state;
+}
+
+QStringList ProgramParameters() {
+  const TStartUpHooks &hooks = StartUpHooks();
+  return hooks.Parameters ? hooks.Parameters() : QStringList();
+}
+
+QString ProgramFile() {
+  const QString file = RunContext().ProgramFile;
+  return file.isEmpty() ? QCoreApplication::applicationFilePath() : file;
+}
+
+bool AdminSwitchGiven() {
+  const QString word = QStringLiteral("admin");
+  switch (RunContext().AdminSwitch) {
+  case TAdminSwitchMode::AnyParameter:
+    return TStartUpUtils::HasSwitch(word);
+  case TAdminSwitchMode::FirstParameterOnly: {
+    const QStringList params = ProgramParameters();
+    return !params.isEmpty() &&
+           params.first().trimmed().compare(SwitchText(word), Qt::CaseInsensitive) == 0;
+  }
+  case TAdminSwitchMode::NotUsed:
+    break;
+  }
+  return false;
+}
+
+void Stop() {
+  StartUpState().StopFlag = true;
+}
+
+// The English-only question about a portable folder left by an older version
+// that decided portable mode by the folder alone.
+QString PortableConfirmationText() {
+  const QString folder = DiffVariables::SettingsFolderName;
+  const QString program = DiffVariables::MainProgramFileName;
+  return QStringLiteral(
+             "Confirmation needed!\r\n\r\nThis version of Kovra introduced some changes related "
+             "to the portable mode.\r\nOlder versions checked the existence of the directory "
+             "\"%1\" next to the %2 main file. This was the indicator to tell Kovra \"Hey, I am "
+             "in portable mode\".\r\n\r\nNew versions will now check if there is a file called "
+             "\"portable\" (without any extension) next to the Kovra main file.\r\n\r\nThis file "
+             "wasn't found, but the %1 directory exists.\r\n\r\nDo you want to create the "
+             "\"portable\" file now?")
+      .arg(folder, program);
+}
+
+void UsePortableFolder() {
+  TStartUpState &state = StartUpState();
+  state.SettingsFolder = state.ProgramFolder + DiffVariables::SettingsFolderName;
+  state.Portable = true;
+}
+
+void DecideSettingsFolder(const TProgramStartUpOptions &Options) {
+  TStartUpState &state = StartUpState();
+  state.Portable = false;
+  state.FirstStart = false;
+  state.ProgramFolder = WithSlash(QFileInfo(ProgramFile()).absolutePath());
+  state.AppDataFolder = TPathsUtils::GetAppDataPath();
+  const QString portableFolder = state.ProgramFolder + DiffVariables::SettingsFolderName;
+  const QString userFolder = state.AppDataFolder + DiffVariables::SettingsFolderName;
+  const QString marker = state.ProgramFolder + DiffVariables::PortableMarkerFileName;
+
+  const int driveType = TVolumeUtils::GetPathDriveType(state.ProgramFolder);
+  if (driveType == platform::kDriveRemovable || driveType == platform::kDriveRemote) {
+    UsePortableFolder();
+    return;
+  }
+
+  state.SettingsFolder = userFolder;
+  state.FirstStart = !TDirectoriesUtils::IsDirectory(portableFolder) &&
+                     !TDirectoriesUtils::IsDirectory(userFolder);
+  const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+
+  if (!state.FirstStart) {
+    if (TDirectoriesUtils::IsDirectory(portableFolder) && !TFilesUtils::FileExists(marker)) {
+      const int answer =
+          ShowSimpleMessageDialog(PortableConfirmationText(), texts.QuestionCaption, mtConfirmation,
+                                  mbYes | mbNo | mbCancel, mbCancel, clBlack);
+      if (answer == mrCancel) {
+        Stop();
+        return;
+      }
+      if (answer == mrYes)
+        TStartUpUtils::CreatePortableMarker();
+    }
+    if (TFilesUtils::FileExists(marker))
+      UsePortableFolder();
+    return;
+  }
+
+  // A marker or the switch is an explicit choice, whoever starts the program.
+  if (TFilesUtils::FileExists(marker) ||
+      TStartUpUtils::HasSwitch(QStringLiteral("noportabledialogue"))) {
+    UsePortableFolder();
+    return;
+  }
+  if (!Options.Interactive)
+    return;
+  // An installed program folder (/usr/bin) cannot hold the portable folder:
+  // asking would only lead into the unwritable-folder dialogue.
+  if (!CanWriteToFolder(state.ProgramFolder))
+    return;
+  const int answer =
+      ShowSimpleMessageDialog(texts.FirstStartMessage, texts.QuestionCaption, mtConfirmation,
+                              mbYes | mbNo | mbCancel, mbNo, clBlack);
+  if (answer == mrCancel) {
+    Stop();
+    return;
+  }
+  if (answer == mrYes) {
+    UsePortableFolder();
+    TStartUpUtils::CreatePortableMarker();
+  }
+}
+
+void SetVersionFlags(TWindowsVersions Version) {
+  TStartUpState &state = StartUpState();
+  state.IsNewerThanXP = Version > wvWinXP;
+  state.IsNewerThanVista = Version > wvWinVista;
+  state.IsWindows7OrNewer = Version > wvWinServer2008R2;
+  state.IsNewerThanWindows7 = Version > wvWindows7;
+  state.IsOlderThanWindows10 = Version < wvWindows10;
+  state.IsWindows10 = Version == wvWindows10;
+}
+
+QString JoinedParameters() {
+  QStringList quoted;
+  for (const QString &param : ProgramParameters())
+    quoted << (param.contains(QLatin1Char(' ')) ? QLatin1Char('"') + param + QLatin1Char('"')
+                                                : param);
+  return quoted.join(QLatin1Char(' '));
+}
+
+bool IsWorkFolderName(const QString &Folder) {
+  QString path = Folder;
+  while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+    path.chop(1);
+  const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  return name.startsWith(DiffVariables::TempFolderPrefix + QLatin1Char('-'));
+}
+
+} // namespace
+
+TStartUpHooks &StartUpHooks() {
+  static TStartUpHooks hooks = DefaultHooks();
+  return hooks;
+}
+
+void ResetStartUpHooks() {
+  StartUpHooks() = DefaultHooks();
+}
+
+bool DefaultSilentModeParameters(const QString &Parameters) {
+  const QStringList words = QProcess::splitCommand(Parameters);
+  for (qsizetype i = 0; i < words.size(); ++i) {
+    const QString word = words.at(i).simplified().toLower();
+    if (word == SwitchText(QStringLiteral("silent")) ||
+        word == SwitchText(QStringLiteral("set silentmode")))
+      return true;
+    if (word == SwitchText(QStringLiteral("set")) && i + 1 < words.size() &&
+        words.at(i + 1).trimmed().toLower() == QLatin1String("silentmode"))
+      return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Switch tests.
+
+bool TStartUpUtils::HasSwitch(const QString &Word) {
+  return SwitchPresent(Word, ProgramParameters());
+}
+
+bool TStartUpUtils::HasSwitch(const QStringList &Words) {
+  return AnySwitchPresent(Words, ProgramParameters());
+}
+
+bool TStartUpUtils::AnySwitchPresent(const QStringList &Words, const QStringList &Params) {
+  for (const QString &word : Words)
+    if (SwitchPresent(word, Params))
+      return true;
+  return false;
+}
+
+bool TStartUpUtils::SwitchPresent(const QString &Word, const QStringList &Params) {
+  return SwitchIndex(Word, Params) != 255;
+}
+
+int TStartUpUtils::SwitchIndex(const QString &Word, const QStringList &Params) {
+  const QString wanted = SwitchText(Word.trimmed());
+  const qsizetype count = std::min<qsizetype>(Params.size(), 255);
+  for (qsizetype i = 0; i < count; ++i)
+    if (Params.at(i).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+      return static_cast<int>(i);
+  return 255;
+}
+
+QString TStartUpUtils::ParamStrLower(int Index) {
+  if (Index == 0)
+    return ProgramFile().toLower().trimmed();
+  const QStringList params = ProgramParameters();
+  if (Index < 0 || Index > params.size())
+    return QString();
+  return params.at(Index - 1).toLower().trimmed();
+}
+
+// ---------------------------------------------------------------------------
+// System, texts and language.
+
+void TStartUpUtils::DetectWindowsVersion() {
+  TStartUpState &state = StartUpState();
+  state.StopFlag = false;
+  auto info = std::make_shared<TWindowsVersionInfo>();
+  SetVersionFlags(info->WindowsVersion());
+  state.WindowsVersion = std::move(info);
+}
+
+void TStartUpUtils::CheckWindowsVersion() {
+  TStartUpState &state = StartUpState();
+  if (!state.WindowsVersion)
+    DetectWindowsVersion();
+  const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+  QString error;
+  if (state.WindowsVersion->WindowsVersionsString().trimmed().isEmpty())
+    error = texts.WindowsVersionUnknown;
+  else if (state.WindowsVersion->WindowsVersion() < wvWinXP)
+    error = texts.WindowsOlderThanXP;
+  if (error.isEmpty())
+    return;
+  if (TStartUpDialogs *dialogs = StartUpDialogs())
+    dialogs->ShowErrorBox(error, texts.ErrorCaption);
+  Stop();
+}
+
+void TStartUpUtils::RunStartUpChecks(bool EnglishTexts) {
+  if (EnglishTexts)
+    SharedLanguage::SetGeneralStrings(SharedLanguage::GeneralStringsFor(TLanguageList::EN));
+  else
+    LoadStartUpStrings();
+  CheckWindowsVersion();
+}
+
+QString TStartUpUtils::GetOSLanguageCode() {
+  const QString name = MachineInfo()->LocaleLanguageName();
+  const QString code = name.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
+  const bool letters = !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) {
+    return c.isLetter() && c.unicode() < 128;
+  });
+  if (!letters || code.size() < 2 || code.size() > 3)
+    return QStringLiteral("EN");
+  return code;
+}
+
+void TStartUpUtils::LoadStartUpStrings() {
+  const TLanguageList language = LanguageFromCode(GetOSLanguageCode().toUpper(), TLanguageList::EN);
+  SharedLanguage::SetGeneralStrings(SharedLanguage::GeneralStringsFor(language));
+}
+
+int TStartUpUtils::GetStartUpLanguage(int Language) {
+  if (Language == -1 && QFileInfo::exists(SettingsFilePath()))
+    Language = static_cast<int>(GeneralOptions.FLanguage);
+  if (Language < 0 || Language > 5)
+    Language = static_cast<int>(LanguageFromCode(GetOSLanguageCode().toUpper(), TLanguageList::EN));
+  return Language;
+}
+
+// ---------------------------------------------------------------------------
+// Elevation and the write test.
+
+bool IsProcessElevated() {
+  return platform::IsProcessElevated();
+}
+
+bool CanWriteToFolder(const QString &Path) {
+  return IsFolderWritable(Path);
+}
+
+bool TStartUpUtils::IsElevatedOrNotNeeded() {
+  // No split-token elevation exists on Linux: every process has the rights
+  // it will ever have, so a restart would gain nothing.
+  return true;
+}
+
+bool TStartUpUtils::ShellExecuteElevated(const QString &FileName, const QString &Params,
+                                         bool AtExit) {
+  const TStartUpState &state = StartUpState();
+  const int major = state.WindowsVersion ? state.WindowsVersion->MajorVersion() : 10;
+  if (major < 5)
+    return false;
+  // "runas" starts nothing on Linux and leaves its own exceptions.log line.
+  const QString verb = major == 5 ? QStringLiteral("open") : QStringLiteral("runas");
+  const bool started = ShellExecuteAndWait(0, verb, FileName, Params, QString(), ShowCommandNormal,
+                                           false, false, false);
+  if (!started || AtExit)
+    return false;
+  Stop();
+  return true;
+}
+
+void TStartUpUtils::RestartElevatedIfNeeded(const QString &Params, bool AddNoPortableDialogue) {
+  TStartUpState &state = StartUpState();
+  const bool bySwitch = AdminSwitchGiven();
+  const bool byOption = ProgramOptions.FRunProgramAsAdmin;
+  bool wanted = bySwitch || byOption;
+  QString params = Params;
+  if (AddNoPortableDialogue)
+    params += QLatin1Char(' ') + SwitchText(QStringLiteral("noportabledialogue"));
+
+  state.Elevated = IsElevatedOrNotNeeded();
+  if (state.Elevated && wanted) {
+    if (!IsProcessElevated())
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Elevated restart is not supported on this system; %1 is ignored")
+              .arg(bySwitch ? QStringLiteral("the switch \"%1\"").arg(SwitchText("admin"))
+                            : QStringLiteral("the option \"runprogramasadmin\"")));
+    wanted = false;
+  }
+  state.ReadOnlyMode = false;
+
+  if (wanted) {
+    ShellExecuteElevated(ProgramFile(), params, false);
+    return;
+  }
+  if (CanWriteToFolder(state.SettingsFolder))
+    return;
+
+  const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+  QString text = texts.CannotWriteToPath;
+  const QString folderText = QStringLiteral(" » \"%1\"").arg(state.SettingsFolder);
+  const qsizetype at = text.indexOf(QLatin1String("%s"));
+  if (at >= 0)
+    text.replace(at, 2, folderText);
+  text += QStringLiteral("\r\n\r\n") +
+          (state.Elevated ? texts.IgnoreSaveSettings : texts.RestartWithAdmin);
+  const int buttons = state.Elevated ? (mbCancel | mbIgnore) : (mbYes | mbCancel | mbIgnore);
+  const int answer =
+      ShowSimpleMessageDialog(text, texts.ErrorCaption, mtError, buttons, mbCancel, clRed, fsBold);
+  if (answer == mrCancel)
+    Stop();
+  else if (answer == mrIgnore)
+    state.ReadOnlyMode = true;
+  else if (answer == mrYes)
+    ShellExecuteElevated(ProgramFile(), params, false);
+}
+
+// ---------------------------------------------------------------------------
+// Waits, marker, splash.
+
+void TStartUpUtils::WaitWithMessages(int Milliseconds, bool ProcessMessages) {
+  const TStartUpHooks &hooks = StartUpHooks();
+  if (hooks.Wait)
+    hooks.Wait(Milliseconds, ProcessMessages);
+}
+
+void TStartUpUtils::DelayProgramStart() {
+  const int steps = ProgramOptions.FDelayProgramStart * 60;
+  for (int i = 0; i < steps && !ProgramExiting.load(); ++i)
+    WaitWithMessages(1000, true);
+}
+
+void TStartUpUtils::CreatePortableMarker() {
+  const TStartUpState &state = StartUpState();
+  if (state.ReadOnlyMode)
+    return;
+  const QString marker = state.ProgramFolder + DiffVariables::PortableMarkerFileName;
+  if (TFilesUtils::FileExists(marker))
+    return;
+  if (!platform::AtomicWriteFile(marker, QByteArray("\r\n")))
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Could not create the portable marker \"%1\"").arg(marker), true);
+}
+
+void TStartUpUtils::ShowSplashScreen(bool Show) {
+  TStartUpState &state = StartUpState();
+  TSplashState &splash = Splash();
+  TStartUpDialogs *dialogs = StartUpDialogs();
+  if (!Show) {
+    if (!splash.Shown)
+      return;
+    const qint64 elapsed = splash.Stopwatch.elapsed();
+    const int minimum = StartUpHooks().SplashMinimumMilliseconds;
+    if (elapsed < minimum)
+      WaitWithMessages(static_cast<int>(minimum - elapsed), true);
+    if (dialogs != nullptr)
+      dialogs->HideSplash();
+    splash.Shown = false;
+    return;
+  }
+  if (state.Silent)
+    return;
+  state.NoProfileFile = !QFileInfo::exists(state.SettingsFolder + DiffVariables::ProfilesFileName);
+  const bool wanted = state.NoProfileFile || ProgramOptions.FShowSplashScreen;
+  if (!wanted || state.StopFlag || dialogs == nullptr)
+    return;
+  dialogs->ShowSplash();
+  splash.Shown = true;
+  splash.Stopwatch.start();
+}
+
+// ---------------------------------------------------------------------------
+// The updater hand-over.
+
+void TStartUpUtils::HandOverToUpdater() {
+  TStartUpState &state = StartUpState();
+  const QString section = IniSectionName(TIniSections::update);
+  const QString key = ProgramSettingKey(TIniProgramSettings::updatefilespath);
+  TMemIniFile IniF(SettingsFilePath(), state.ReadOnlyMode);
+  if (!IniF.ValueExists(section, key))
+    return;
+  const QString staging = WithSlash(IniF.ReadString(section, key, QString()));
+  if (!TDirectoriesUtils::IsDirectory(staging)) {
+    IniF.DeleteKey(section, key);
+    return;
+  }
+
+  const QStringList names = {QString(DiffVariables::UpdaterProgramFileName),
+                             QString(DiffVariables::UpdaterHelperProgramFileName)};
+  const QString helper = state.ProgramFolder + DiffVariables::UpdaterHelperProgramFileName;
+
+  // Everything is checked before anything moves: a staging folder or a
+  // program that another account could have written is never run.
+  QString refused;
+  if (!IsWorkFolderName(staging) ||
+      !platform::IsTrustedEntry(staging, platform::TTrustedKind::Directory))
+    refused = staging;
+  for (const QString &name : names) {
+    const QString source = staging + name;
+    if (refused.isEmpty() && TFilesUtils::FileExists(source) &&
+        !platform::IsTrustedEntry(source, platform::TTrustedKind::RegularFile))
+      refused = source;
+  }
+  if (refused.isEmpty() && TFilesUtils::FileExists(helper) &&
+      !platform::IsTrustedEntry(helper, platform::TTrustedKind::RegularFile))
+    refused = helper;
+  if (!refused.isEmpty()) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Update error: \"%1\" is not a trusted update file or folder (a regular "
+                       "file or folder of this user or root, not writable by others, in a work "
+                       "folder); the staged update is ignored")
+            .arg(refused));
+    IniF.DeleteKey(section, key);
+    return;
+  }
+
+  for (const QString &name : names) {
+    const QString source = staging + name;
+    if (!TFilesUtils::FileExists(source))
+      continue;
+    const QString destination = state.ProgramFolder + name;
+    if (!TFilesUtils::MoveFileByCopy(source, destination))
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Update error: could not move updater executable from ") + source +
+          QStringLiteral(" to ") + destination + QStringLiteral("(position 1)"));
+  }
+
+  if (!TFilesUtils::FileExists(helper)) {
+    IniF.DeleteKey(section, key);
+    return;
+  }
+  if (ShellExecuteAndWait(0, QStringLiteral("open"), helper,
+                          SwitchText(QStringLiteral("startupdater")), QString(), ShowCommandNormal,
+                          false, false, false)) {
+    Stop();
+    return;
+  }
+  // A helper that cannot start must not end every later start as well.
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Update error: could not start \"%1\"").arg(helper), true);
+}
+
+// ---------------------------------------------------------------------------
+// The sequence.
+
+bool ProgramStartUp(const TProgramStartUpOptions &Options) {
+  TStartUpState &state = StartUpState();
+  RunContext().ProgramFile = Options.ProgramFile;
+  RunContext().AdminSwitch = Options.AdminSwitch;
+
+  // 1. Texts and the system check.
+  TStartUpUtils::RunStartUpChecks(Options.EnglishTexts);
+  if (state.StopFlag)
+    return false;
+
+  // 2. The settings folder.
+  DecideSettingsFolder(Options);
+  if (state.StopFlag)
+    return false;
+
+  // 3. The settings.
+  if (Options.FullSequence)
+    TSettingsCore::LoadSettings();
+  else if (Options.LoadSettings)
+    Options.LoadSettings();
+  if (state.StopFlag)
+    return false;
+
+  // 4. The start delay.
+  if (Options.FullSequence)
+    TStartUpUtils::DelayProgramStart();
+
+  // 5. The write test of the settings folder.
+  if (Options.Interactive)
+    TStartUpUtils::RestartElevatedIfNeeded(DiffVariables::RestartMarker, state.Portable);
+  if (state.StopFlag)
+    return false;
+
+  if (Options.FullSequence) {
+    // 6. The settings folder and "settings.dat".
+    if (!state.ReadOnlyMode) {
+      QDir().mkpath(state.SettingsFolder);
+      if (!state.FirstStart)
+        CreateSettingsFileIfMissing();
+    }
+    // 7. The 64-bit flag.
+    state.Is64BitSystem = IsWindows64Bit();
+    // 8. Silent mode.
+    const TStartUpHooks &hooks = StartUpHooks();
+    state.Silent = ProgramOptions.FStartInSilentMode ||
+                   (hooks.SilentModeParameters && hooks.SilentModeParameters(JoinedParameters()));
+  }
+
+  // 9. The language.
+  state.StartUpLanguage =
+      Options.Language == TStartUpLanguageSource::System
+          ? static_cast<int>(
+                LanguageFromCode(TStartUpUtils::GetOSLanguageCode().toUpper(), TLanguageList::EN))
+          : TStartUpUtils::GetStartUpLanguage(-1);
+  if (!Options.FullSequence)
+    return !state.StopFlag;
+
+  // 10. The splash window.
+  TStartUpUtils::ShowSplashScreen(true);
+  if (state.StopFlag)
+    return false;
+
+  // 11. The system log.
+  TLogsSystem::WriteSystemLog(QString(Options.Restarting ? GlobalVars::SysLogProgramRestarting
+                                                         : GlobalVars::SysLogProgramStarting)
+                                  .arg(DiffVariables::ProductTitle));
+
+  // 12. The updater hand-over.
+  TStartUpUtils::HandOverToUpdater();
+  return !state.StopFlag;
+}

@@ -1,0 +1,118 @@
+// The start-up sequence every program of the suite runs before its first
+// window: start-up texts, the system check, where the settings folder lies
+// (portable beside the program or per user), the settings load, the start
+// delay, the write test of the settings folder, silent mode, language,
+// splash window, the system-log line and the hand-over to the updater. Each
+// step may set the stop flag of the start-up state; the sequence then returns
+// and the program ends (exit code 1, the settings converter excepted).
+// The same unit offers the command-line switch tests.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// How the admin switch is looked for (on Linux it is only logged).
+enum class TAdminSwitchMode { AnyParameter, FirstParameterOnly, NotUsed };
+
+// Where the start-up language comes from.
+enum class TStartUpLanguageSource { StoredOrSystem, System };
+
+// One start-up for all five programs: the main program takes the defaults;
+// the small programs run the shorter sequence (FullSequence false) with
+// their own settings load and language.
+struct TProgramStartUpOptions {
+  // The program's file; empty: this process's executable.
+  QString ProgramFile;
+  // Questions may be asked (first start) and the write test runs.
+  bool Interactive = true;
+  // The program was started by itself with the restart marker.
+  bool Restarting = false;
+  // The main program's whole sequence: settings load, start delay, creation
+  // of "settings.dat", silent flag, splash, system-log line, updater
+  // hand-over. Without it only the texts, the check, the settings folder,
+  // LoadSettings (when given), the write test and the language run.
+  bool FullSequence = true;
+  // The settings load of the shorter sequence (the mail sender's own).
+  std::function<void()> LoadSettings;
+  TAdminSwitchMode AdminSwitch = TAdminSwitchMode::AnyParameter;
+  TStartUpLanguageSource Language = TStartUpLanguageSource::StoredOrSystem;
+  // The start-up texts stay English whatever the system language.
+  bool EnglishTexts = false;
+};
+
+// The parts of the start-up that programs and tests replace.
+struct TStartUpHooks {
+  // The wait of one step of the start delay (and of the splash's rest).
+  std::function<void(int Milliseconds, bool ProcessMessages)> Wait;
+  // The silent-mode test of the command line, given the program's
+  // parameters joined by blanks (a parameter with a blank in double quotes).
+  // The default answers true for "-silent" and for "-set silentmode".
+  std::function<bool(const QString &Parameters)> SilentModeParameters;
+  // The program's parameters (without the program itself); default: the
+  // application's arguments.
+  std::function<QStringList()> Parameters;
+  // The splash window stays at least this long.
+  int SplashMinimumMilliseconds = 1000;
+};
+
+// The hooks in force; main thread only. ResetStartUpHooks restores the defaults.
+TStartUpHooks &StartUpHooks();
+void ResetStartUpHooks();
+
+// The default silent-mode test.
+bool DefaultSilentModeParameters(const QString &Parameters);
+
+class TStartUpUtils {
+public:
+  // Switch tests: a switch is "-" and a word, compared without case; the
+  // program's own parameters are trimmed first.
+  static bool HasSwitch(const QString &Word);
+  static bool HasSwitch(const QStringList &Words);
+  static bool AnySwitchPresent(const QStringList &Words, const QStringList &Params);
+  static bool SwitchPresent(const QString &Word, const QStringList &Params);
+  // Zero-based position of "-word" in Params, 255 when absent.
+  static int SwitchIndex(const QString &Word, const QStringList &Params);
+  // The program's parameter Index (1 = the first), lower-cased and trimmed;
+  // empty beyond the last.
+  static QString ParamStrLower(int Index);
+
+  // Clears the stop flag, detects the operating system and sets the flags.
+  static void DetectWindowsVersion();
+  // Stops (error box) when the system's name is blank or older than XP.
+  static void CheckWindowsVersion();
+  // Start-up texts in the system language (English with EnglishTexts), then
+  // the check.
+  static void RunStartUpChecks(bool EnglishTexts = false);
+  // ISO 639 name of the user's locale language ("de"); "EN" when unknown.
+  static QString GetOSLanguageCode();
+  static void LoadStartUpStrings();
+  // -1 with an existing "settings.dat": the stored language; a value outside
+  // 0 to 5: the system language (EN when it is none of ours).
+  static int GetStartUpLanguage(int Language);
+
+  static bool IsElevatedOrNotNeeded();
+  // Elevated starts do not exist on Linux: starts nothing, logs, false.
+  static bool ShellExecuteElevated(const QString &FileName, const QString &Params, bool AtExit);
+  static void RestartElevatedIfNeeded(const QString &Params, bool AddNoPortableDialogue);
+
+  static void WaitWithMessages(int Milliseconds, bool ProcessMessages = true);
+  // Waits "delayprogramstart" minutes in one-second steps.
+  static void DelayProgramStart();
+  // Creates "portable" (one line break) in the program folder unless it
+  // exists or the program is in read-only mode.
+  static void CreatePortableMarker();
+  // True: decides and shows the splash; false: hides it after its minimum time.
+  static void ShowSplashScreen(bool Show);
+  // Moves staged updater programs into the program folder and starts the
+  // updater helper (this program then stops).
+  static void HandOverToUpdater();
+};
+
+// The effective user is root.
+bool IsProcessElevated();
+// A file can be created in the folder ("chk.tmp", removed again).
+bool CanWriteToFolder(const QString &Path);
+
+// The sequence; returns false when the program must stop (the stop flag).
+bool ProgramStartUp(const TProgramStartUpOptions &Options = TProgramStartUpOptions());

@@ -1,0 +1,145 @@
+// Every start-up test gets its own program folder, XDG folders and mount
+// table (the root filesystem a fixed disk), fixed machine facts, zeroed
+// option records and default hooks, and gets the process state back after.
+#pragma once
+
+#include "platform/volumes.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "startup/startup_dialogs.h"
+#include "startup/startup_strings.h"
+#include "startup/startup_utils.h"
+#include "store/machine_info.h"
+#include "store/option_records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+class TStartUpFakeMachine : public TMachineInfoProvider {
+public:
+  QString Language = QStringLiteral("en_GB");
+  int LogicalProcessorCount() const override { return 4; }
+  std::optional<int> ProcessorClockMHz() const override { return 2000; }
+  bool Is64BitSystem() const override { return true; }
+  QString LocaleLanguageName() const override { return Language; }
+};
+
+// Answers the start-up's questions from a queue and records what was shown.
+class TScriptedStartUpDialogs : public TStartUpDialogs {
+public:
+  QList<int> Answers;
+  QList<TSimpleMessage> Asked;
+  QStringList Errors;
+  int SplashShows = 0;
+  int SplashHides = 0;
+
+  int ShowSimpleMessage(const TSimpleMessage &Message) override {
+    Asked << Message;
+    return Answers.isEmpty() ? mrNo : Answers.takeFirst();
+  }
+  void ShowErrorBox(const QString &Text, const QString &) override { Errors << Text; }
+  void ShowSplash() override { ++SplashShows; }
+  void HideSplash() override { ++SplashHides; }
+};
+
+class StartUpTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    SavedState = StartUpState();
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+      SavedEnv.append({name, qgetenv(name)});
+    ASSERT_TRUE(QDir().mkpath(Path("program")));
+    ASSERT_TRUE(QDir().mkpath(Path("config")));
+    qputenv("HOME", Path("home").toUtf8());
+    qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
+    qputenv("XDG_DATA_HOME", Path("data").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", Path("runtime").toUtf8());
+    StartUpState() = TStartUpState();
+    StartUpPhase = false;
+    Machine = std::make_shared<TStartUpFakeMachine>();
+    SetMachineInfoProvider(Machine);
+    ResetAllOptions();
+    ResetStartUpHooks();
+    StartUpHooks().Parameters = [this] { return Params; };
+    StartUpHooks().Wait = [this](int Milliseconds, bool ProcessMessages) {
+      Waits.append({Milliseconds, ProcessMessages});
+    };
+    SetStartUpDialogs(&Dialogs);
+    SharedLanguage::SetGeneralStrings(SharedLanguage::GeneralStringsFor(TLanguageList::EN));
+    UseMountTable(QString());
+  }
+
+  void TearDown() override {
+    Volumes.reset();
+    SetStartUpDialogs(nullptr);
+    ResetStartUpHooks();
+    SetMachineInfoProvider(nullptr);
+    ResetAllOptions();
+    StartUpState() = SavedState;
+    for (const auto &[name, value] : SavedEnv) {
+      if (value.isNull())
+        qunsetenv(name);
+      else
+        qputenv(name, value);
+    }
+  }
+
+  QString Path(const QString &Relative) const { return Dir.path() + QLatin1Char('/') + Relative; }
+  QString ProgramFolder() const { return Path("program/"); }
+  QString PortableFolder() const { return Path("program/Kovra/"); }
+  QString UserFolder() const { return Path("config/Kovra/"); }
+  QString Marker() const { return Path("program/portable"); }
+
+  TProgramStartUpOptions Options() const {
+    TProgramStartUpOptions options;
+    options.ProgramFile = Path("program/kovra");
+    return options;
+  }
+
+  // A mount table whose root is a fixed ext4 disk, plus ExtraLine (with
+  // "%1" for the program folder's path) for the program's own drive.
+  void UseMountTable(const QString &ExtraLine) {
+    const QString fixtures = QStringLiteral(KOVRA_FIXTURES_DIR "/volumes");
+    QString table = QStringLiteral("22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n");
+    if (!ExtraLine.isEmpty())
+      table += ExtraLine.arg(Path("program")) + QLatin1Char('\n');
+    QFile file(Path("mountinfo"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(table.toUtf8());
+    file.close();
+    platform::VolumeSources sources;
+    sources.MountInfoPath = Path("mountinfo");
+    sources.SysRoot = fixtures + QStringLiteral("/sys");
+    sources.DevRoot = fixtures + QStringLiteral("/dev");
+    Volumes.reset();
+    Volumes = std::make_unique<platform::ScopedVolumeSources>(sources);
+  }
+
+  static bool WriteFile(const QString &FileName, const QByteArray &Bytes) {
+    QDir().mkpath(QFileInfo(FileName).absolutePath());
+    QFile file(FileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(Bytes) == Bytes.size();
+  }
+
+  static QByteArray ReadFile(const QString &FileName) {
+    QFile file(FileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir Dir;
+  QStringList Params;
+  QList<QPair<int, bool>> Waits;
+  TScriptedStartUpDialogs Dialogs;
+  std::shared_ptr<TStartUpFakeMachine> Machine;
+  std::unique_ptr<platform::ScopedVolumeSources> Volumes;
+
+private:
+  TStartUpState SavedState;
+  QList<QPair<const char *, QByteArray>> SavedEnv;
+};

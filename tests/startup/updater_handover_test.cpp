@@ -1,0 +1,147 @@
+// The hand-over to a staged update: trusted updater programs move from the
+// work folder into the program folder and the helper starts; anything another
+// account could have changed is refused with one log line and the key goes.
+#include "startup/startup_fixture.h"
+
+#include "shared/ini_file.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class UpdaterHandOverTest : public StartUpTest {
+protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    ASSERT_TRUE(QDir().mkpath(UserFolder()));
+    ASSERT_TRUE(QDir().mkpath(Staging()));
+    ASSERT_EQ(0, ::chmod(QFile::encodeName(Staging()).constData(), 0700));
+  }
+
+  QString Staging() const { return Path("stage/~kvTemp-Ab3dE6gH.x1Z/"); }
+  QString RanFile() const { return Path("helper-ran"); }
+
+  void StageKey(const QString &Folder) {
+    ASSERT_TRUE(WriteFile(
+        UserFolder() + "settings.dat",
+        QStringLiteral("[settings]\r\n[update]\r\nupdatefilespath=%1\r\n").arg(Folder).toUtf8()));
+  }
+
+  // A helper that records the arguments it was started with.
+  void WriteHelper(const QString &FileName, mode_t Mode) {
+    ASSERT_TRUE(WriteFile(FileName, QStringLiteral("#!/bin/sh\necho \"$@\" > '%1.tmp' && mv "
+                                                   "'%1.tmp' '%1'\n")
+                                        .arg(RanFile())
+                                        .toUtf8()));
+    ASSERT_EQ(0, ::chmod(QFile::encodeName(FileName).constData(), Mode));
+  }
+
+  bool KeyPresent() const {
+    TMemIniFile ini(UserFolder() + "settings.dat", true);
+    return ini.ValueExists("update", "updatefilespath");
+  }
+
+  QString ExceptionsLog() const {
+    return QString::fromUtf8(ReadFile(UserFolder() + "logs/system/exceptions.log"));
+  }
+
+  QByteArray WaitForHelper() const {
+    QDeadlineTimer deadline(10000);
+    while (!QFileInfo::exists(RanFile()) && !deadline.hasExpired())
+      QThread::msleep(20);
+    return ReadFile(RanFile()).trimmed();
+  }
+};
+
+TEST_F(UpdaterHandOverTest, MovesTrustedProgramsAndStartsTheHelper) {
+  StageKey(Staging());
+  WriteHelper(Staging() + "kovra-updater-helper", 0755);
+  ASSERT_TRUE(WriteFile(Staging() + "kovra-updater", "updater"));
+  ASSERT_EQ(0, ::chmod(QFile::encodeName(Staging() + "kovra-updater").constData(), 0750));
+
+  EXPECT_FALSE(ProgramStartUp(Options()));
+  EXPECT_TRUE(StartUpState().StopFlag);
+  EXPECT_EQ(QByteArray("-startupdater"), WaitForHelper());
+  EXPECT_FALSE(QFileInfo::exists(Staging() + "kovra-updater-helper"));
+  EXPECT_FALSE(QFileInfo::exists(Staging() + "kovra-updater"));
+  EXPECT_EQ(QByteArray("updater"), ReadFile(ProgramFolder() + "kovra-updater"));
+  EXPECT_TRUE(QFileInfo(ProgramFolder() + "kovra-updater-helper").isExecutable());
+  // The start was logged before the hand-over; the key stays for the updater.
+  EXPECT_TRUE(ReadFile(UserFolder() + "logs/system/system.log").contains("Kovra Rizero starting"));
+  EXPECT_TRUE(KeyPresent());
+}
+
+TEST_F(UpdaterHandOverTest, RefusesUntrustedFilesAndFolders) {
+  struct Case {
+    const char *Name;
+    std::function<void()> Prepare;
+    QString Folder;
+  };
+  const QString other = Path("stage/updates/");
+  const std::vector<Case> cases = {
+      {"group-writable helper", [this] { WriteHelper(Staging() + "kovra-updater-helper", 0775); },
+       Staging()},
+      {"symbolic link",
+       [this] {
+         WriteHelper(Path("elsewhere"), 0755);
+         ASSERT_TRUE(QFile::link(Path("elsewhere"), Staging() + "kovra-updater-helper"));
+       },
+       Staging()},
+      {"other-writable staging folder",
+       [this] {
+         WriteHelper(Staging() + "kovra-updater-helper", 0755);
+         ::chmod(QFile::encodeName(Staging()).constData(), 0777);
+       },
+       Staging()},
+      {"folder not named as a work folder",
+       [this, other] {
+         QDir().mkpath(other);
+         WriteHelper(other + "kovra-updater-helper", 0755);
+       },
+       other},
+      {"group-writable helper already in the program folder",
+       [this] { WriteHelper(ProgramFolder() + "kovra-updater-helper", 0775); }, Staging()},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QDir(Path("stage")).removeRecursively();
+    QFile::remove(ProgramFolder() + "kovra-updater-helper");
+    QFile::remove(UserFolder() + "logs/system/exceptions.log");
+    ASSERT_TRUE(QDir().mkpath(Staging()));
+    ::chmod(QFile::encodeName(Staging()).constData(), 0700);
+    c.Prepare();
+    StageKey(c.Folder);
+    StartUpState().StopFlag = false;
+
+    EXPECT_TRUE(ProgramStartUp(Options()));
+    EXPECT_FALSE(KeyPresent());
+    const QString log = ExceptionsLog();
+    EXPECT_EQ(1, log.count("Update error:")) << log.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(RanFile()));
+    if (QString(c.Name) != "group-writable helper already in the program folder") {
+      EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "kovra-updater-helper"));
+    }
+  }
+}
+
+TEST_F(UpdaterHandOverTest, MissingStagingFolderOrHelperDropsTheKey) {
+  StageKey(Path("stage/~kvTemp-gone0000.abc/"));
+  EXPECT_TRUE(ProgramStartUp(Options()));
+  EXPECT_FALSE(KeyPresent());
+
+  StageKey(Staging());
+  EXPECT_TRUE(ProgramStartUp(Options()));
+  EXPECT_FALSE(KeyPresent());
+  EXPECT_TRUE(ExceptionsLog().isEmpty());
+}
+
+TEST_F(UpdaterHandOverTest, ReadOnlyModeKeepsTheFileAsItIs) {
+  StageKey(Path("stage/~kvTemp-gone0000.abc/"));
+  const QByteArray before = ReadFile(UserFolder() + "settings.dat");
+  StartUpState().SettingsFolder = UserFolder();
+  StartUpState().ProgramFolder = ProgramFolder();
+  StartUpState().ReadOnlyMode = true;
+  TStartUpUtils::HandOverToUpdater();
+  EXPECT_EQ(before, ReadFile(UserFolder() + "settings.dat"));
+}

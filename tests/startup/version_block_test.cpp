@@ -1,0 +1,79 @@
+// The version block as the build writes it into a program, read back by
+// scanning the file; and the start-up run out of process by that program.
+#include "shared/version_block.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kProgram = QStringLiteral(KOVRA_STARTUP_FIXTURE_PROGRAM);
+
+} // namespace
+
+TEST(VersionBlock, ReadsTheBlockOfAProgram) {
+  const QString full = QStringLiteral(KOVRA_TEST_FILE_VERSION);
+  const qsizetype dot = full.lastIndexOf('.');
+  ASSERT_GT(dot, 0);
+  EXPECT_EQ(full.left(dot), GetFileVersionValue(kProgram, "FileVersion"));
+  EXPECT_EQ(full, GetFileVersionValue(kProgram, "FileVersion", true));
+  EXPECT_EQ(full.mid(dot + 1), GetFileVersionValue(kProgram, "Build"));
+  EXPECT_EQ(QStringLiteral(KOVRA_TEST_LEGAL_COPYRIGHT),
+            GetFileVersionValue(kProgram, "LegalCopyright"));
+  EXPECT_EQ(QString(), GetFileVersionValue(kProgram, "ProductName"));
+}
+
+TEST(VersionBlock, FilesWithoutABlockGiveEmptyTexts) {
+  // This test program links the reader but carries no block.
+  EXPECT_EQ(QString(), GetFileVersionValue(QCoreApplication::applicationFilePath(), "FileVersion"));
+  EXPECT_EQ(QString(), GetFileVersionValue("/nonexistent/kovra", "FileVersion"));
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString broken = dir.filePath("broken");
+  QFile file(broken);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  // A marker without its closing empty entry, then a real block. The marker
+  // is assembled here so that this program's own bytes hold no block.
+  const QByteArray marker = QByteArray(1, '\0') + "KV" + "VERSIONINFO" + QByteArray(1, '\0');
+  file.write("xx" + marker + "FileVersion");
+  file.write(QByteArray("\0junk", 5));
+  file.write(marker + "FileVersion=1.2.3.4" + QByteArray(2, '\0'));
+  file.close();
+  EXPECT_EQ(QString("1.2.3"), GetFileVersionValue(broken, "FileVersion"));
+  EXPECT_EQ(QString("4"), GetFileVersionValue(broken, "Build"));
+  EXPECT_EQ(QString(), GetFileVersionValue(dir.filePath("empty"), "Build"));
+}
+
+TEST(StartUpProgram, RunsWithoutQuestionsOutOfProcess) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folder = dir.filePath("program/");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(QFile::copy(kProgram, folder + "kovra"));
+  QFile(folder + "kovra").setPermissions(QFile::permissions(kProgram));
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+    const QString path = dir.filePath(QString::fromLatin1(name).toLower());
+    QDir().mkpath(path);
+    env.insert(QString::fromLatin1(name), path);
+  }
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start("timeout", {"30", folder + "kovra", "-noportabledialogue"});
+  ASSERT_TRUE(process.waitForFinished(40000));
+  const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+  EXPECT_EQ(0, process.exitCode()) << out.toStdString();
+  EXPECT_TRUE(out.contains("settings=" + folder + "Kovra/")) << out.toStdString();
+  EXPECT_TRUE(out.contains("portable=1"));
+  EXPECT_FALSE(QFile::exists(folder + "portable"));
+  QFile log(folder + "Kovra/logs/system/system.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(log.readAll().contains("Kovra Rizero starting"));
+  EXPECT_TRUE(QDir(dir.filePath("xdg_config_home")).isEmpty());
+}
