@@ -1,0 +1,149 @@
+// The profile list's model: a flat tree of profile nodes in the order the
+// list control keeps, with a filter flag per node. It reads the profiles it
+// refers to and never owns them.
+#include "store/profile_tree_model.h"
+
+#include "shared/date_format.h"
+#include "store/profile_list.h"
+#include "store/profile_tree_utils.h"
+
+namespace {
+
+TProfileTreeBinding GBinding;
+
+QString DateText(TDateTime Value) {
+  return Value > 0 ? DateTimeToStr(Value) : QString();
+}
+
+} // namespace
+
+TProfileTreeModel::TProfileTreeModel(QObject *Parent) : QAbstractItemModel(Parent) {}
+
+QModelIndex TProfileTreeModel::index(int Row, int Column, const QModelIndex &Parent) const {
+  if (Parent.isValid() || Row < 0 || Row >= NodeCount() || Column < 0 ||
+      Column >= ProfileListColumnCount)
+    return {};
+  return createIndex(Row, Column);
+}
+
+QModelIndex TProfileTreeModel::parent(const QModelIndex &) const {
+  return {};
+}
+
+int TProfileTreeModel::rowCount(const QModelIndex &Parent) const {
+  return Parent.isValid() ? 0 : NodeCount();
+}
+
+int TProfileTreeModel::columnCount(const QModelIndex &Parent) const {
+  return Parent.isValid() ? 0 : ProfileListColumnCount;
+}
+
+QVariant TProfileTreeModel::data(const QModelIndex &Index, int Role) const {
+  const TProfileData *p = NodeData(Index);
+  if (!p)
+    return {};
+  if (Role == ProfileDataRole)
+    return QVariant::fromValue(static_cast<void *>(const_cast<TProfileData *>(p)));
+  if (Role == NodeVisibleRole)
+    return IsNodeVisible(Index);
+  if (Role != Qt::DisplayRole)
+    return {};
+  switch (Index.column()) {
+  case plcProfileName:
+    return ProfileVisibleName(*p);
+  case plcLastRun:
+    return DateText(p->LastRun());
+  case plcNextRun:
+    return p->IsAutomatedProfile() ? DateText(p->NextRun()) : QString();
+  case plcCopyMode: {
+    const auto &modeName = ProfileEnvironment().CopyModeName;
+    return modeName ? modeName(p->CopyMode) : EnumToName(p->CopyMode).mid(1);
+  }
+  case plcSource:
+    return p->SourceDirectory_RAW();
+  case plcDestination:
+    return p->DestinationDirectory_RAW();
+  case plcGroup:
+    return p->Group;
+  default:
+    return {};
+  }
+}
+
+void TProfileTreeModel::Refresh() {
+  beginResetModel();
+  FNodes.clear();
+  if (ProfileListExists())
+    for (int i = 0; i < ProfileList().Count(); ++i)
+      FNodes.append({ProfileList().Items(i), false});
+  endResetModel();
+}
+
+QModelIndex TProfileTreeModel::AddProfileNode(TProfileData *Profile) {
+  if (!Profile)
+    return {};
+  const int row = NodeCount();
+  beginInsertRows({}, row, row);
+  FNodes.append({Profile, false});
+  endInsertRows();
+  return Node(row);
+}
+
+bool TProfileTreeModel::RemoveProfileNode(const TProfileData *Profile) {
+  const QModelIndex node = NodeOf(Profile);
+  if (!node.isValid())
+    return false;
+  beginRemoveRows({}, node.row(), node.row());
+  FNodes.removeAt(node.row());
+  endRemoveRows();
+  return true;
+}
+
+TProfileData *TProfileTreeModel::NodeData(const QModelIndex &Node) const {
+  if (!Node.isValid() || Node.model() != this || Node.row() >= NodeCount())
+    return nullptr;
+  return FNodes[Node.row()].Data;
+}
+
+QModelIndex TProfileTreeModel::NodeOf(const TProfileData *Profile) const {
+  if (!Profile)
+    return {};
+  for (int row = 0; row < NodeCount(); ++row)
+    if (FNodes[row].Data == Profile)
+      return Node(row);
+  return {};
+}
+
+void TProfileTreeModel::SetNodeFiltered(const QModelIndex &Node, bool Filtered) {
+  if (!NodeData(Node) || FNodes[Node.row()].Filtered == Filtered)
+    return;
+  FNodes[Node.row()].Filtered = Filtered;
+  emit dataChanged(index(Node.row(), 0), index(Node.row(), ProfileListColumnCount - 1),
+                   {NodeVisibleRole});
+}
+
+bool TProfileTreeModel::IsNodeVisible(const QModelIndex &Node) const {
+  return NodeData(Node) && !FNodes[Node.row()].Filtered;
+}
+
+int TProfileTreeModel::ActiveProfileCount() const {
+  int count = 0;
+  for (const TNode &node : FNodes)
+    if (!node.Data->RecycleBin())
+      ++count;
+  return count;
+}
+
+void TProfileTreeModel::Repaint() {
+  if (NodeCount() > 0)
+    emit dataChanged(index(0, 0), index(NodeCount() - 1, ProfileListColumnCount - 1));
+}
+
+TProfileTreeBinding &ProfileTree() {
+  return GBinding;
+}
+
+void InstallProfileTree(TProfileTreeModel *Model, QItemSelectionModel *Selection) {
+  GBinding.Model = Model;
+  GBinding.Selection = Selection;
+}

@@ -1,0 +1,74 @@
+// The profile list the main window shows: one node per profile (also those in
+// the recycle bin), each holding a reference to its TProfileData. The model
+// keeps its own node order and filter flags, as the list control does, so
+// walks and finders see the tree order and visibility the user sees; the
+// view, its header and the search filter are attached by the main window.
+#pragma once
+
+#include "store/profile_data.h"
+#include "store/profile_tree_columns.h"
+
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
+#include <QList>
+#include <QPointer>
+
+class TProfileTreeModel : public QAbstractItemModel {
+public:
+  enum TRole : int {
+    // The node's TProfileData pointer (as a void pointer).
+    ProfileDataRole = Qt::UserRole + 1,
+    // False while the node is filtered out.
+    NodeVisibleRole,
+  };
+
+  explicit TProfileTreeModel(QObject *Parent = nullptr);
+
+  QModelIndex index(int Row, int Column, const QModelIndex &Parent = {}) const override;
+  QModelIndex parent(const QModelIndex &Child) const override;
+  int rowCount(const QModelIndex &Parent = {}) const override;
+  int columnCount(const QModelIndex &Parent = {}) const override;
+  QVariant data(const QModelIndex &Index, int Role = Qt::DisplayRole) const override;
+
+  // Rebuilds the nodes from the profile list: one per profile, list order,
+  // none filtered. Whoever adds or frees profiles calls this or the two
+  // node operations below, so no node outlives its profile.
+  void Refresh();
+  // Appends a node for the profile; its index.
+  QModelIndex AddProfileNode(TProfileData *Profile);
+  // Removes the profile's node; false when it has none.
+  bool RemoveProfileNode(const TProfileData *Profile);
+
+  TProfileData *NodeData(const QModelIndex &Node) const;
+  // The node (column 0) of the profile; invalid when it has none.
+  QModelIndex NodeOf(const TProfileData *Profile) const;
+  // The node of a row (column 0); invalid outside the rows.
+  QModelIndex Node(int Row) const { return index(Row, 0); }
+  int NodeCount() const { return static_cast<int>(FNodes.size()); }
+
+  // Filtering: a filtered node is not visible.
+  void SetNodeFiltered(const QModelIndex &Node, bool Filtered);
+  bool IsNodeVisible(const QModelIndex &Node) const;
+
+  // Nodes whose profile is not in the recycle bin.
+  int ActiveProfileCount() const;
+  // Tells the views that every node may have changed, so they repaint.
+  void Repaint();
+
+private:
+  struct TNode {
+    TProfileData *Data = nullptr;
+    bool Filtered = false;
+  };
+  QList<TNode> FNodes;
+};
+
+// The profile tree of the main window, installed by it (nothing installed:
+// the tree walks and node finders do nothing). Both are watched pointers,
+// so a destroyed model or selection reads as uninstalled.
+struct TProfileTreeBinding {
+  QPointer<TProfileTreeModel> Model;
+  QPointer<QItemSelectionModel> Selection;
+};
+TProfileTreeBinding &ProfileTree();
+void InstallProfileTree(TProfileTreeModel *Model, QItemSelectionModel *Selection);

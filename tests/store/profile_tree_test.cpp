@@ -1,0 +1,244 @@
+// Walks and finders over the profile lists and the profile tree: the limit of
+// 250, the name rules of profiles in the recycle bin, tree order, filtering,
+// selection through a real QItemSelectionModel, the repaint after a walk, and
+// the meta-folder deletion that never leaves its own folder.
+#include "profile_test_support.h"
+
+#include "platform/trash.h"
+#include "shared/diff_variables.h"
+#include "store/profile_tree_model.h"
+#include "store/profile_tree_utils.h"
+#include "support/trash_home.h"
+
+#include <QItemSelectionModel>
+
+namespace {
+
+class ProfileTreeTest : public ProfileTestBase {
+protected:
+  ~ProfileTreeTest() override { InstallProfileTree(nullptr, nullptr); }
+
+  static TProfileData *Add(const QString &Name, bool Recycled = false, bool Preset = false) {
+    auto p = std::make_unique<TProfileData>();
+    p->GUID = NewProfileGUID();
+    p->SetProfileName(Name);
+    if (Recycled)
+      p->SetRecycleBin(true);
+    return (Preset ? PresetList() : ProfileList()).Add(std::move(p));
+  }
+
+  // A model over the current profile list, installed with a selection.
+  void InstallTree() {
+    Model.Refresh();
+    InstallProfileTree(&Model, &Selection);
+    QObject::connect(&Model, &QAbstractItemModel::dataChanged,
+                     [this](const QModelIndex &TopLeft, const QModelIndex &BottomRight) {
+                       if (TopLeft.row() == 0 && BottomRight.row() == Model.NodeCount() - 1)
+                         ++Repaints;
+                     });
+  }
+
+  static QStringList Names(const std::function<void(const TProfileNodeCallback &)> &Walk) {
+    QStringList seen;
+    Walk([&](const QModelIndex &Node, bool Visible, TProfileData *P) {
+      seen << QStringLiteral("%1:%2%3")
+                  .arg(Node.row())
+                  .arg(ProfileVisibleName(*P), Visible ? QString() : QStringLiteral(" hidden"));
+      return true;
+    });
+    return seen;
+  }
+
+  TProfileTreeModel Model;
+  QItemSelectionModel Selection{&Model};
+  int Repaints = 0;
+};
+
+TEST_F(ProfileTreeTest, WalksStopAfter250Profiles) {
+  for (int i = 0; i < 251; ++i)
+    Add(QStringLiteral("P%1").arg(i));
+  QList<int> positions;
+  ForEachProfile([&](TProfileData *P, int Position) {
+    EXPECT_EQ(P, ProfileList().Items(Position));
+    positions << Position;
+    return true;
+  });
+  ASSERT_EQ(positions.size(), 250);
+  EXPECT_EQ(positions.last(), 249);
+
+  EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("P249")), 249);
+  EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("P250")), -1);
+  EXPECT_EQ(FindProfile(QStringLiteral("P250")), nullptr);
+  EXPECT_EQ(TProfileUtilsFind::NameByID(250), QString());
+  EXPECT_EQ(TProfileUtilsFind::ProfileDataByGUID(ProfileList().Items(250)->GUID), nullptr);
+
+  // A false answer stops at once.
+  int calls = 0;
+  ForEachProfile([&](TProfileData *, int Position) {
+    ++calls;
+    return Position < 4;
+  });
+  EXPECT_EQ(calls, 5);
+
+  InstallTree();
+  int nodeCalls = 0;
+  ForEachProfileNode([&](const QModelIndex &, bool, TProfileData *) { return ++nodeCalls > 0; });
+  EXPECT_EQ(nodeCalls, 250);
+  EXPECT_FALSE(TProfileUtilsFind::NodeByName(QStringLiteral("p250")).isValid());
+  EXPECT_EQ(TProfileUtilsFind::NodeByName(QStringLiteral("p249")).row(), 249);
+
+  Selection.select(QItemSelection(Model.Node(0), Model.Node(250)),
+                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  int selectedCalls = 0;
+  ForEachSelectedProfileNode(
+      [&](const QModelIndex &, bool, TProfileData *) { return ++selectedCalls > 0; });
+  EXPECT_EQ(selectedCalls, 250);
+}
+
+TEST_F(ProfileTreeTest, FindersIgnoreCaseAndKnowRecycledProfilesByGUID) {
+  TProfileData *docs = Add(QStringLiteral("Docs"));
+  Add(QStringLiteral("\u0424\u043E\u0442\u043E"));
+  TProfileData *mail = Add(QStringLiteral("Mail"), true);
+  TProfileData *odd = Add(QStringLiteral("Back/up: A"));
+  TProfileData *preset = Add(QStringLiteral("Docs"), false, true);
+
+  EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("DOCS")), 0);
+  EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("\u0444\u041E\u0442\u041E")), 1);
+  EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("nobody")), -1);
+  EXPECT_EQ(FindProfile(QStringLiteral("docs")), docs);
+  EXPECT_EQ(FindProfile(QStringLiteral("docs"), true), preset);
+
+  // In the recycle bin: stored and found under its GUID, named by its own name.
+  EXPECT_EQ(mail->ProfileName(), mail->GUID);
+  EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("Mail")), -1);
+  EXPECT_EQ(FindProfile(QStringLiteral("mail")), nullptr);
+  EXPECT_EQ(TProfileUtilsFind::IDByName(mail->GUID.toLower()), 2);
+  EXPECT_EQ(TProfileUtilsFind::NameByID(2), QStringLiteral("Mail"));
+  EXPECT_EQ(TProfileUtilsFind::NameByID(0), QStringLiteral("Docs"));
+  EXPECT_EQ(TProfileUtilsFind::NameByID(-1), QString());
+  EXPECT_EQ(TProfileUtilsFind::NameByID(0, true), QStringLiteral("Docs"));
+
+  // The clean name only when asked for.
+  EXPECT_EQ(odd->ProfileNameClean(), QStringLiteral("Backup A"));
+  EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("backup a"), true), 3);
+  EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("backup a"), false), -1);
+
+  EXPECT_EQ(TProfileUtilsFind::ProfileDataByGUID(mail->GUID.toLower()), mail);
+  EXPECT_EQ(TProfileUtilsFind::ProfileDataByGUID(preset->GUID), nullptr);
+  EXPECT_EQ(TProfileUtilsFind::ProfileDataByGUID(preset->GUID, true), preset);
+  EXPECT_EQ(TProfileUtilsFind::ProfileDataByGUID(QString()), nullptr);
+}
+
+TEST_F(ProfileTreeTest, NodeWalksFollowTreeOrderFilterAndSelection) {
+  Add(QStringLiteral("Docs"));
+  TProfileData *mail = Add(QStringLiteral("Mail"), true);
+  TProfileData *photos = Add(QStringLiteral("Photos"));
+  Add(QStringLiteral("Music"));
+  InstallTree();
+  EXPECT_EQ(Model.ActiveProfileCount(), 3);
+  Model.SetNodeFiltered(Model.NodeOf(photos), true);
+
+  EXPECT_EQ(Names(ForEachProfileNode),
+            (QStringList{"0:Docs", "1:Mail", "2:Photos hidden", "3:Music"}));
+  EXPECT_EQ(Repaints, 1) << "the tree is repainted once after a walk";
+
+  // Selected nodes come in tree order, whatever order they were selected in.
+  Selection.select(Model.Node(3), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  Selection.select(Model.Node(1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  EXPECT_EQ(Names(ForEachSelectedProfileNode), (QStringList{"1:Mail", "3:Music"}));
+  EXPECT_EQ(Repaints, 2);
+
+  // The recycled profile's node answers to its own name.
+  EXPECT_EQ(TProfileUtilsFind::NodeByName(QStringLiteral("mail")), Model.NodeOf(mail));
+  EXPECT_EQ(TProfileUtilsFind::NodeByID(photos->Index), Model.NodeOf(photos));
+  EXPECT_FALSE(TProfileUtilsFind::NodeByID(99).isValid());
+  EXPECT_EQ(Model.data(Model.index(1, plcProfileName)).toString(), QStringLiteral("Mail"));
+
+  // Removing a node moves the later ones up.
+  ASSERT_TRUE(Model.RemoveProfileNode(mail));
+  EXPECT_FALSE(Model.RemoveProfileNode(mail));
+  EXPECT_EQ(TProfileUtilsFind::NodeByName(QStringLiteral("Music")).row(), 2);
+  EXPECT_FALSE(TProfileUtilsFind::NodeByName(QStringLiteral("Mail")).isValid());
+}
+
+TEST_F(ProfileTreeTest, TreeWalksDoNothingWithoutActiveProfilesOrTree) {
+  Add(QStringLiteral("Old"), true);
+  Add(QStringLiteral("Older"), true);
+  int calls = 0;
+  const auto count = [&](const QModelIndex &, bool, TProfileData *) { return ++calls > 0; };
+  ForEachProfileNode(count);
+  EXPECT_EQ(calls, 0) << "no tree installed";
+
+  InstallTree();
+  Selection.select(Model.Node(0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  ForEachProfileNode(count);
+  ForEachSelectedProfileNode(count);
+  EXPECT_FALSE(TProfileUtilsFind::NodeByName(QStringLiteral("Old")).isValid());
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(Repaints, 0);
+
+  // A profile added outside the recycle bin makes the walks run again.
+  Model.AddProfileNode(Add(QStringLiteral("New")));
+  ForEachProfileNode(count);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(Repaints, 1);
+}
+
+TEST_F(ProfileTreeTest, MetaFoldersAreDeletedOnlyBelowTheirOwnFolder) {
+  const testsupport::TrashHome &home = testsupport::IsolatedTrashHome();
+  if (QFile::encodeName(home.DataHome + "/Trash") != platform::HomeTrashFolder())
+    GTEST_SKIP() << "GLib read the data folder before the test could set it";
+  EXPECT_EQ(GetPresetMetaDirectory(), Settings() + QStringLiteral("preset-meta/"));
+  const QString presetFile = GetPresetMetaDirectory() + QStringLiteral("profile-presets.dat");
+  WriteFile(presetFile, "[Preset]\r\n");
+
+  TProfileData *docs = Add(QStringLiteral("Docs"));
+  TProfileData *mail = Add(QStringLiteral("Mail"));
+  WriteFile(docs->IncludeListFileSource, "/data\r\n");
+  WriteFile(mail->IncludeListFileSource, "/mail\r\n");
+  ASSERT_TRUE(docs->ProfileMetaDirectory.startsWith(Settings() + "profile-meta/{"));
+
+  EXPECT_TRUE(TProfileUtilsDeleteMeta::MetaFolderByName(QStringLiteral("DOCS"), false));
+  EXPECT_FALSE(QFileInfo::exists(docs->ProfileMetaDirectory));
+  EXPECT_TRUE(QFileInfo::exists(mail->IncludeListFileSource));
+  EXPECT_TRUE(QFileInfo::exists(home.DataHome + "/Trash/files/" +
+                                QDir(docs->ProfileMetaDirectory).dirName()));
+  EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolder(docs, false)) << "already gone";
+  EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolder(nullptr, false));
+  EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolderByName(QStringLiteral("nobody"), false));
+
+  // A preset without a GUID of its own has no meta folder: nothing is deleted.
+  TProfileData *preset = Add(QStringLiteral("Preset"), false, true);
+  preset->SetPresetName(QStringLiteral("Preset"));
+  EXPECT_TRUE(preset->ProfileMetaPresetDirectory.isEmpty());
+  EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolderByName(QStringLiteral("preset"), true));
+
+  // Folders that are the common folders themselves or lie outside them.
+  const QString outside = Dir.path() + QStringLiteral("/outside/");
+  QDir().mkpath(outside);
+  const QStringList forged{Settings() + QStringLiteral("profile-meta/"),
+                           Settings() + QStringLiteral("profile-meta"),
+                           Settings() + QStringLiteral("profile-meta/./"),
+                           Settings() + QStringLiteral("profile-meta/x/../"),
+                           Settings() + QStringLiteral("profile-meta/../outside/"),
+                           outside};
+  for (const QString &folder : forged) {
+    mail->ProfileMetaDirectory = folder;
+    preset->ProfileMetaPresetDirectory = GetPresetMetaDirectory();
+    EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolder(mail, false)) << folder.toStdString();
+    EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolder(preset, true));
+  }
+  EXPECT_TRUE(QFileInfo::exists(mail->IncludeListFileSource));
+  EXPECT_TRUE(QFileInfo::exists(presetFile));
+  EXPECT_TRUE(QFileInfo::exists(outside));
+
+  // A preset with a GUID of its own has its folder below "preset-meta/".
+  preset->GUIDPreset = NewProfileGUID();
+  preset->SetPresetName(QStringLiteral("Preset"));
+  QDir().mkpath(preset->ProfileMetaPresetDirectory);
+  EXPECT_TRUE(TProfileUtilsDeleteMeta::MetaFolder(preset, true));
+  EXPECT_FALSE(QFileInfo::exists(preset->ProfileMetaPresetDirectory));
+  EXPECT_TRUE(QFileInfo::exists(presetFile));
+}
+
+} // namespace
