@@ -375,13 +375,20 @@ bool TSettingsSave::GUISettings() {
     WriteB(IniF, K::logshowonlyadvices, LogViewOptions.FLogShowOnlyAdvices);
 
     if (firstPaintDone) {
-      layout->CaptureProfileListLayout(gui);
-      WriteIn(IniF, S::profilelistcolums, K::colsorted, gui.ProfileListSortedColumn);
+      // The capture turns the column widths into percent for the file; the
+      // record in memory keeps its pixel widths, or a column hidden until the
+      // next save would be converted a second time and shrink.
+      TGUIOptions captured = gui;
+      layout->CaptureProfileListLayout(captured);
+      const TProfileListColumns pixelWidths = gui.ProfileListColumnWidths;
+      gui = captured;
+      gui.ProfileListColumnWidths = pixelWidths;
+      WriteIn(IniF, S::profilelistcolums, K::colsorted, captured.ProfileListSortedColumn);
       WriteSettingEnum(IniF, S::profilelistcolums, K::colsorteddirection,
-                       gui.ProfileListSortedColumnDirection);
-      WriteColumns(IniF, S::profilelistcolums, gui.ProfileListColumnWidths, false);
-      WriteColumns(IniF, S::profilelistcolumspositions, gui.ProfileListColumnPositions, true);
-      WriteSettingIntegerList(IniF, S::settings, K::lastselectedprofiles, gui.FProfilesSected);
+                       captured.ProfileListSortedColumnDirection);
+      WriteColumns(IniF, S::profilelistcolums, captured.ProfileListColumnWidths, false);
+      WriteColumns(IniF, S::profilelistcolumspositions, captured.ProfileListColumnPositions, true);
+      WriteSettingIntegerList(IniF, S::settings, K::lastselectedprofiles, captured.FProfilesSected);
     }
     saved = IniF.UpdateFile();
   } catch (const EFileError &E) {

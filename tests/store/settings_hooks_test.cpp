@@ -125,3 +125,24 @@ TEST_F(SettingsTest, ColumnDefaults) {
   EXPECT_EQ(GUIOptions.FDetailsDialogueWidth, 465);
   EXPECT_TRUE(GUIOptions.MessageDialogVisibilityStates.OptionsDlg);
 }
+
+TEST_F(SettingsTest, RepeatedGuiSavesKeepThePixelWidthsInMemory) {
+  // A capture that converts the widths it is given (pixels at 1000 px) into
+  // percent, as the main window's header does.
+  class PercentWindow : public RecordingWindow {
+  public:
+    void CaptureProfileListLayout(TGUIOptions &Options) override {
+      Options.ProfileListColumnWidths.ProfileName =
+          Options.ProfileListColumnWidths.ProfileName / 10;
+    }
+  } window;
+  SettingsHooks().Layout = &window;
+  LoadAllSettings();
+  GUIOptions.ProfileListColumnWidths.ProfileName = 300;
+
+  ASSERT_TRUE(TSettingsSave::GUISettings());
+  ASSERT_TRUE(TSettingsSave::GUISettings());
+  EXPECT_EQ(GUIOptions.ProfileListColumnWidths.ProfileName, 300);
+  TMemIniFile saved(SettingsFilePath(), true);
+  EXPECT_EQ(saved.ReadString("profilelistcolums", "colprofilename", ""), "30");
+}
