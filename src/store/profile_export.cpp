@@ -29,7 +29,9 @@ namespace {
 
 // Leading and trailing blanks and control characters removed.
 QString TrimBlanksAndControls(const QString &Text) {
-  const auto drop = [](QChar C) { return C.unicode() <= 0x20 || C.category() == QChar::Other_Control; };
+  const auto drop = [](QChar C) {
+    return C.unicode() <= 0x20 || C.category() == QChar::Other_Control;
+  };
   qsizetype begin = 0;
   qsizetype end = Text.size();
   while (begin < end && drop(Text[begin]))
@@ -120,8 +122,8 @@ QString TProfileExport::ProposedFileName(bool FromProfileNames, const QStringLis
                .arg(QString(DiffVariables::ProductTitle),
                     FormatDateTime(QStringLiteral("yyyy-mm-dd_hh-nn-ss"), Clock::Now()));
   // A profile name may hold "/" or other characters no file name can.
-  return TCleanupPathFunctions::ReplaceInvalidChars(
-      TCleanupPathFunctions::RemoveControlChars(name), true);
+  return TCleanupPathFunctions::ReplaceInvalidChars(TCleanupPathFunctions::RemoveControlChars(name),
+                                                    true);
 }
 
 QList<QPair<int, QString>> TProfileExport::ListFileMetaLines(const QString &FileName) {

@@ -92,8 +92,8 @@ bool TProfileImport::Open(const QString &ChosenFile) {
   }
   FWorkCopy = folder + info.fileName() + DiffVariables::ImportBackupExtension;
   if (!TFilesUtils::CopyFile(chosen, FWorkCopy)) {
-    FLastError = QStringLiteral("The file \"%1\" could not be copied into the work folder.")
-                     .arg(chosen);
+    FLastError =
+        QStringLiteral("The file \"%1\" could not be copied into the work folder.").arg(chosen);
     TLogsExceptions::WriteExceptionLog(FLastError, true);
     return false;
   }
@@ -241,8 +241,7 @@ TImportResult TProfileImport::Import(TImportMode Mode) {
     if (row.ExcludeItem)
       continue;
     const QString &name = row.ProfileName;
-    const bool reload =
-        Mode == TImportMode::Add && TProfileUtilsExists::ByName(name, false, false);
+    const bool reload = Mode == TImportMode::Add && TProfileUtilsExists::ByName(name, false, false);
     // Profiles beyond the 250th would be neither walked nor saved.
     if (!reload && list.Count() >= MaxProfileCount) {
       ++result.Skipped;
