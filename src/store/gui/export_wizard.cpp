@@ -1,0 +1,309 @@
+// The export window. Its state lives in its widgets and in two transient
+// flags on the profiles (ExportPreparation, ExportMetaData), set between
+// the save command and the write and cleared whenever the window closes.
+#include "store/gui/export_wizard.h"
+
+#include "shared/diff_variables.h"
+#include "store/profile_list.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString ExportFilter() {
+  return QObject::tr("All files (*);;%1 profiles (*%2)")
+      .arg(QString(DiffVariables::ProductTitle), QString(DiffVariables::ProfileExportExtension));
+}
+
+QString BatchFilter() {
+  return QObject::tr("All files (*);;Shell scripts (*.sh)");
+}
+
+} // namespace
+
+TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
+  setWindowTitle(tr("Export profiles"));
+  auto *layout = new QVBoxLayout(this);
+  StaticText1 = new QLabel(this);
+  layout->addWidget(StaticText1);
+  PageControl1 = new QStackedWidget(this);
+  layout->addWidget(PageControl1, 1);
+
+  TabSheet1 = new QWidget;
+  auto *l1 = new QVBoxLayout(TabSheet1);
+  RadioButton3 = new QRadioButton(tr("Export the profiles as a backup to import them again"));
+  RadioButton4 = new QRadioButton(tr("Create a start script that runs the profiles"));
+  GroupBox3 = new QGroupBox(tr("Start script options"));
+  auto *g3 = new QVBoxLayout(GroupBox3);
+  CheckBox2 = new QCheckBox(tr("No preview"));
+  CheckBox3 = new QCheckBox(tr("Silent mode"));
+  CheckBox4 = new QCheckBox(tr("Close the program afterwards"));
+  CheckBox5 = new QCheckBox(tr("Run the program beside the script (relative program path)"));
+  for (QCheckBox *c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+    g3->addWidget(c);
+  l1->addWidget(RadioButton3);
+  l1->addWidget(RadioButton4);
+  l1->addWidget(GroupBox3);
+  l1->addStretch();
+  PageControl1->addWidget(TabSheet1);
+
+  TabSheet2 = new QWidget;
+  auto *l2 = new QVBoxLayout(TabSheet2);
+  VSTExport = new TProfileRowsView(lkExport);
+  CheckBox1 = new QCheckBox(tr("All profiles"));
+  l2->addWidget(VSTExport, 1);
+  l2->addWidget(CheckBox1);
+  PageControl1->addWidget(TabSheet2);
+
+  Finish = new QWidget;
+  auto *l3 = new QVBoxLayout(Finish);
+  RadioButton1 = new QRadioButton(tr("File name from the date and time"));
+  RadioButton2 = new QRadioButton(tr("File name from the profile names"));
+  auto *note = new QLabel(tr("An export file holds the archive passwords in a form any copy of "
+                             "the program can read; it is saved readable by you only."));
+  note->setWordWrap(true);
+  l3->addWidget(RadioButton1);
+  l3->addWidget(RadioButton2);
+  l3->addWidget(note);
+  l3->addStretch();
+  PageControl1->addWidget(Finish);
+
+  auto *buttons = new QHBoxLayout;
+  Button2 = new QPushButton(tr("Back"));
+  Button3 = new QPushButton(tr("Forward"));
+  Button4 = new QPushButton(tr("Cancel"));
+  Button2->setProperty("tag", 0);
+  Button3->setProperty("tag", 1);
+  buttons->addStretch();
+  buttons->addWidget(Button2);
+  buttons->addWidget(Button3);
+  buttons->addWidget(Button4);
+  layout->addLayout(buttons);
+  Button3->setDefault(true);
+
+  connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(RadioButton3); });
+  connect(RadioButton4, &QRadioButton::clicked, this, [this] { RadioButton3Click(RadioButton4); });
+  connect(RadioButton1, &QRadioButton::clicked, this, &TFormProfilesExport::UpdateButtons);
+  connect(RadioButton2, &QRadioButton::clicked, this, &TFormProfilesExport::UpdateButtons);
+  connect(CheckBox3, &QCheckBox::clicked, this, &TFormProfilesExport::CheckBox3Click);
+  for (QCheckBox *c : {CheckBox2, CheckBox4, CheckBox5})
+    connect(c, &QCheckBox::clicked, this, [this] { FSaved = false; });
+  connect(CheckBox1, &QCheckBox::clicked, this, &TFormProfilesExport::CheckBox1Click);
+  connect(VSTExport, &TProfileRowsView::CheckStateChanged, this,
+          &TFormProfilesExport::UpdateButtons);
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button2Click(Button3); });
+  connect(Button4, &QPushButton::clicked, this, &TFormProfilesExport::reject);
+
+  ChooseSaveFile = [this](const QString &Proposed, const QString &Filter,
+                          const QString &DefaultSuffix) {
+    QFileDialog dialog(this, windowTitle(), Proposed, Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(DefaultSuffix);
+    const QStringList filters = Filter.split(QStringLiteral(";;"));
+    if (filters.size() > 1)
+      dialog.selectNameFilter(filters[1]);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
+  };
+  ConfirmClose = [this] {
+    return QMessageBox::question(this, windowTitle(), tr("Close the window without saving?")) ==
+           QMessageBox::Yes;
+  };
+  ShowError = [this](const QString &Text) { QMessageBox::warning(this, windowTitle(), Text); };
+}
+
+int TFormProfilesExport::PageIndex() const {
+  return PageControl1->currentIndex();
+}
+
+int TFormProfilesExport::PageCount() const {
+  return PageControl1->count();
+}
+
+QString TFormProfilesExport::StepText() const {
+  return StaticText1->text();
+}
+
+void TFormProfilesExport::showEvent(QShowEvent *Event) {
+  QDialog::showEvent(Event);
+  if (!Event->spontaneous())
+    FormShow();
+}
+
+void TFormProfilesExport::FormShow() {
+  PageControl1->setCurrentIndex(0);
+  RadioButton3->setChecked(true);
+  RadioButton4->setChecked(false);
+  Button3->setText(tr("Forward"));
+  CheckBox1->setChecked(true);
+  for (QCheckBox *c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+    c->setChecked(false);
+  CheckBox2->setEnabled(true);
+  // Radio buttons of one group cannot be unchecked one by one.
+  RadioButton1->setAutoExclusive(false);
+  RadioButton2->setAutoExclusive(false);
+  RadioButton1->setChecked(false);
+  RadioButton2->setChecked(false);
+  RadioButton1->setAutoExclusive(true);
+  RadioButton2->setAutoExclusive(true);
+  RadioButton3Click(RadioButton3);
+  LoadProfiles();
+  UpdateStepText();
+  UpdateButtons();
+  FSaved = true;
+}
+
+void TFormProfilesExport::LoadProfiles() {
+  FRows = TProfileExport::LoadExportRows();
+  VSTExport->SetRows(&FRows);
+}
+
+void TFormProfilesExport::RadioButton3Click(QRadioButton *Sender) {
+  FSaved = false;
+  const bool batch = RadioButton4->isChecked();
+  GroupBox3->setEnabled(batch);
+  for (QCheckBox *c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+    c->setEnabled(batch);
+  if (batch)
+    CheckBox2->setEnabled(!CheckBox3->isChecked());
+  FFilter = Sender == RadioButton3 ? ExportFilter() : BatchFilter();
+  UpdateButtons();
+}
+
+void TFormProfilesExport::CheckBox3Click() {
+  FSaved = false;
+  if (CheckBox3->isChecked())
+    CheckBox2->setChecked(false);
+  CheckBox2->setEnabled(!CheckBox3->isChecked());
+}
+
+void TFormProfilesExport::CheckBox1Click() {
+  VSTExport->SetAllChecked(CheckBox1->isChecked());
+  UpdateButtons();
+}
+
+void TFormProfilesExport::UpdateStepText() {
+  StaticText1->setText(tr("%1 - Step %2 of %3")
+                           .arg(windowTitle())
+                           .arg(PageControl1->currentIndex() + 1)
+                           .arg(PageControl1->count()));
+}
+
+void TFormProfilesExport::UpdateButtons() {
+  const int page = PageControl1->currentIndex();
+  const int last = PageControl1->count() - 1;
+  FNodesChecked = page == 1 && VSTExport->RowCount() > 0 && VSTExport->AnyChecked();
+  Button2->setEnabled(page > 0 && page < last);
+  const bool enabled =
+      (page == 0 && (RadioButton3->isChecked() || RadioButton4->isChecked()) && !FRows.empty()) ||
+      FNodesChecked || (page == last && (RadioButton1->isChecked() || RadioButton2->isChecked()));
+  Button3->setEnabled(enabled);
+  RadioButton1->setVisible(page == last);
+  RadioButton2->setVisible(page == last);
+}
+
+void TFormProfilesExport::Button2Click(QPushButton *Sender) {
+  if (Sender == Button3 && Button3->text() == tr("Save")) {
+    Save();
+    return;
+  }
+  Button3->setText(tr("Forward"));
+  const int step = Sender->property("tag").toInt() == 0 ? -1 : 1;
+  const int page = qBound(0, PageControl1->currentIndex() + step, PageControl1->count() - 1);
+  PageControl1->setCurrentIndex(page);
+  if (PageControl1->currentWidget() == Finish)
+    Button3->setText(tr("Save"));
+  UpdateStepText();
+  UpdateButtons();
+}
+
+void TFormProfilesExport::ClearPreparation() {
+  if (!ProfileListExists())
+    return;
+  TProfileList &list = ProfileList();
+  for (int i = 0; i < list.Count(); ++i) {
+    list.Items(i)->ExportPreparation = false;
+    list.Items(i)->ExportMetaData = false;
+  }
+}
+
+void TFormProfilesExport::Save() {
+  FSaved = false;
+  if (!ProfileListExists())
+    return;
+  // Flags left from a cancelled save dialogue must not export rows that
+  // were unchecked since.
+  ClearPreparation();
+  TProfileList &list = ProfileList();
+  for (const TProfileImportExportData &row : FRows) {
+    if (row.ExcludeItem)
+      continue;
+    if (TProfileData *p = list.FindProfile(row.ProfileName)) {
+      p->ExportPreparation = true;
+      p->ExportMetaData = !(p->IncludeListEmptySource() && p->ExcludeListEmptySource() &&
+                            p->IncludeListEmptyDestination() && p->ExcludeListEmptyDestination() &&
+                            p->RunAppBeforeAfterListEmpty());
+    }
+  }
+  QList<TProfileData *> prepared;
+  QStringList names;
+  list.ForEachProfile([&](TProfileData *P) {
+    if (P->ExportPreparation) {
+      prepared.append(P);
+      names.append(P->ProfileName());
+    }
+    return true;
+  });
+  const bool batch = RadioButton4->isChecked();
+  const QString suffix =
+      batch ? QStringLiteral("sh") : QString(DiffVariables::ProfileExportExtension).mid(1);
+  const QString proposed = TProfileExport::ProposedFileName(RadioButton2->isChecked(), names) +
+                           QLatin1Char('.') + suffix;
+  const QString file = ChooseSaveFile ? ChooseSaveFile(proposed, FFilter, suffix) : QString();
+  if (file.isEmpty())
+    return;
+  bool ok = false;
+  if (batch) {
+    TBatchOptions options;
+    options.NoPreview = CheckBox2->isChecked();
+    options.Silent = CheckBox3->isChecked();
+    options.Exit = CheckBox4->isChecked();
+    options.RelativeProgramPath = CheckBox5->isChecked();
+    ok = TProfileExport::WriteBatchFile(names, options, file);
+  } else {
+    ok = TProfileExport::WriteExportFile(prepared, file);
+  }
+  ClearPreparation();
+  if (!ok) {
+    if (ShowError)
+      ShowError(tr("The file \"%1\" could not be written.").arg(file));
+    return;
+  }
+  FSaved = true;
+  accept();
+}
+
+void TFormProfilesExport::reject() {
+  if (!FSaved && ConfirmClose && !ConfirmClose())
+    return;
+  QDialog::reject();
+}
+
+void TFormProfilesExport::done(int Result) {
+  ClearPreparation();
+  VSTExport->ClearRows();
+  FRows.clear();
+  QDialog::done(Result);
+}

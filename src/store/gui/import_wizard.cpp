@@ -1,0 +1,296 @@
+// The import window. The logic sits in TProfileImport; the window only
+// pages, shows the rows and reports the result. A drop is taken only when
+// it carries exactly one local file that is not a folder.
+#include "store/gui/import_wizard.h"
+
+#include "shared/diff_variables.h"
+
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
+  setWindowTitle(tr("Import profiles"));
+  auto *layout = new QVBoxLayout(this);
+  StaticText2 = new QLabel(this);
+  layout->addWidget(StaticText2);
+  PageControl1 = new QStackedWidget(this);
+  layout->addWidget(PageControl1, 1);
+
+  ChoseFile = new QWidget;
+  auto *l0 = new QVBoxLayout(ChoseFile);
+  StaticText1 = new QPushButton(tr("Click here to choose a file"));
+  StaticText1->setFlat(true);
+  StaticText1->setMinimumHeight(120);
+  StaticText1->setAcceptDrops(true);
+  StaticText1->installEventFilter(this);
+  Label4 = new QLabel(tr("or drop an export file here"));
+  Label4->setAlignment(Qt::AlignCenter);
+  l0->addWidget(StaticText1, 1);
+  l0->addWidget(Label4);
+  PageControl1->addWidget(ChoseFile);
+
+  ProfileList = new QWidget;
+  auto *l1 = new QVBoxLayout(ProfileList);
+  KvHTMLLabel1 = new QLabel;
+  KvHTMLLabel1->setTextFormat(Qt::RichText);
+  VSTImport = new TProfileRowsView(lkImport);
+  CheckBox1 = new QCheckBox(tr("All profiles"));
+  ListMessage = new QLabel;
+  ListMessage->setWordWrap(true);
+  l1->addWidget(KvHTMLLabel1);
+  l1->addWidget(VSTImport, 1);
+  l1->addWidget(ListMessage);
+  l1->addWidget(CheckBox1);
+  PageControl1->addWidget(ProfileList);
+
+  ImportType = new QWidget;
+  auto *l2 = new QVBoxLayout(ImportType);
+  RadioButton1 = new QRadioButton(tr("Delete the existing profiles, then import"));
+  RadioButton2 = new QRadioButton(tr("Add to the existing profiles"));
+  ReplaceHint = new QLabel;
+  ReplaceHint->setWordWrap(true);
+  l2->addWidget(RadioButton1);
+  l2->addWidget(RadioButton2);
+  l2->addWidget(ReplaceHint);
+  l2->addStretch();
+  PageControl1->addWidget(ImportType);
+
+  Finish = new QWidget;
+  auto *l3 = new QVBoxLayout(Finish);
+  ResultText = new QLabel;
+  ResultText->setWordWrap(true);
+  l3->addWidget(ResultText);
+  l3->addStretch();
+  PageControl1->addWidget(Finish);
+
+  auto *buttons = new QHBoxLayout;
+  Button2 = new QPushButton(tr("Back"));
+  Button3 = new QPushButton(tr("Forward"));
+  Button4 = new QPushButton(tr("Cancel"));
+  Button2->setProperty("tag", 0);
+  Button3->setProperty("tag", 1);
+  buttons->addStretch();
+  buttons->addWidget(Button2);
+  buttons->addWidget(Button3);
+  buttons->addWidget(Button4);
+  layout->addLayout(buttons);
+
+  connect(StaticText1, &QPushButton::clicked, this, &TFormProfilesImport::StaticText1Click);
+  connect(CheckBox1, &QCheckBox::clicked, this, &TFormProfilesImport::CheckBox1Click);
+  connect(VSTImport, &TProfileRowsView::CheckStateChanged, this,
+          &TFormProfilesImport::UpdateButtons);
+  connect(RadioButton1, &QRadioButton::clicked, this, &TFormProfilesImport::UpdateButtons);
+  connect(RadioButton2, &QRadioButton::clicked, this, &TFormProfilesImport::UpdateButtons);
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button2Click(Button3); });
+  connect(Button4, &QPushButton::clicked, this, &TFormProfilesImport::reject);
+
+  ChooseOpenFile = [this] {
+    return QFileDialog::getOpenFileName(this, windowTitle(), QString(),
+                                        tr("%1 profiles (*%2);;%3 lists (*.lst);;All files (*)")
+                                            .arg(QString(DiffVariables::ProductTitle),
+                                                 QString(DiffVariables::ProfileExportExtension),
+                                                 QString(DiffVariables::OtherProductName)));
+  };
+  ConfirmClose = [this] {
+    return QMessageBox::question(this, windowTitle(), tr("Close the window without importing?")) ==
+           QMessageBox::Yes;
+  };
+}
+
+TFormProfilesImport::~TFormProfilesImport() = default;
+
+TImportFileType TFormProfilesImport::ImportFileType() const {
+  return FImport ? FImport->ImportFileType() : iftUnknown;
+}
+
+int TFormProfilesImport::PageIndex() const {
+  return PageControl1->currentIndex();
+}
+
+QString TFormProfilesImport::StepText() const {
+  return StaticText2->text();
+}
+
+void TFormProfilesImport::showEvent(QShowEvent *Event) {
+  QDialog::showEvent(Event);
+  if (!Event->spontaneous())
+    FormShow();
+}
+
+void TFormProfilesImport::FormShow() {
+  FImport = std::make_unique<TProfileImport>();
+  FImportedFilePath.clear();
+  FLoadProfiles = false;
+  FResult = TImportResult();
+  Button3->setText(tr("Forward"));
+  PageControl1->setCurrentIndex(0);
+  Button2->setEnabled(false);
+  RadioButton1->setAutoExclusive(false);
+  RadioButton2->setAutoExclusive(false);
+  RadioButton1->setChecked(false);
+  RadioButton2->setChecked(false);
+  RadioButton1->setAutoExclusive(true);
+  RadioButton2->setAutoExclusive(true);
+  CheckBox1->setChecked(true);
+  ResultText->clear();
+  FImport->WorkFolder();
+  UpdateStepText();
+  UpdateButtons();
+}
+
+void TFormProfilesImport::SetImportedFilePath(const QString &Path) {
+  FImportedFilePath = Path.trimmed();
+  FLoadProfiles = !FImportedFilePath.isEmpty() && QFileInfo::exists(FImportedFilePath);
+  Button3->setEnabled(FLoadProfiles);
+  if (FLoadProfiles)
+    Button2Click(Button3);
+}
+
+void TFormProfilesImport::StaticText1Click() {
+  const QString file = ChooseOpenFile ? ChooseOpenFile() : QString();
+  if (!file.isEmpty())
+    SetImportedFilePath(file);
+}
+
+QString TFormProfilesImport::DroppedFile(const QMimeData *Data) {
+  if (!Data || !Data->hasUrls() || Data->urls().size() != 1 || !Data->urls().first().isLocalFile())
+    return {};
+  const QString file = Data->urls().first().toLocalFile();
+  return QFileInfo(file).isFile() ? file : QString();
+}
+
+bool TFormProfilesImport::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Watched == StaticText1) {
+    if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove) {
+      auto *drag = static_cast<QDragMoveEvent *>(Event);
+      if (!DroppedFile(drag->mimeData()).isEmpty())
+        drag->acceptProposedAction();
+      else
+        drag->ignore();
+      return true;
+    }
+    if (Event->type() == QEvent::Drop) {
+      auto *drop = static_cast<QDropEvent *>(Event);
+      const QString file = DroppedFile(drop->mimeData());
+      if (file.isEmpty())
+        return true;
+      drop->acceptProposedAction();
+      SetImportedFilePath(file);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(Watched, Event);
+}
+
+void TFormProfilesImport::Button2Click(QPushButton *Sender) {
+  if (Sender == Button3 && Button3->text() == tr("Close")) {
+    close();
+    return;
+  }
+  Button3->setText(tr("Forward"));
+  const int step = Sender->property("tag").toInt() == 0 ? -1 : 1;
+  PageControl1->setCurrentIndex(
+      qBound(0, PageControl1->currentIndex() + step, PageControl1->count() - 1));
+  if (PageControl1->currentWidget() == ProfileList) {
+    BuildList();
+  } else if (PageControl1->currentWidget() == Finish) {
+    RunImport();
+    Button3->setText(tr("Close"));
+  }
+  UpdateStepText();
+  UpdateButtons();
+}
+
+void TFormProfilesImport::BuildList() {
+  if (!FImport)
+    return;
+  VSTImport->ClearRows();
+  bool ok = false;
+  if (FLoadProfiles) {
+    FLoadProfiles = false;
+    ok = FImport->Open(FImportedFilePath);
+  } else {
+    ok = FImport->ReadRows();
+  }
+  KvHTMLLabel1->setText(QStringLiteral("<b>%1: <span style=\"color:green\">%2</span></b>")
+                            .arg(tr("Source"), FImport->KindText().toHtmlEscaped()));
+  ListMessage->setText(ok ? QString() : FImport->LastError());
+  if (ok && !FImport->AllProfilesOffered())
+    ListMessage->setText(tr("The file holds %1 profiles; only the first %2 are offered.")
+                             .arg(FImport->ProfileSectionCount())
+                             .arg(FImport->Rows().size()));
+  VSTImport->SetRows(ok ? &FImport->Rows() : nullptr);
+  CheckBox1->setChecked(true);
+  // Replacing would drop the stored profiles for only a part of the file.
+  const bool replaceAllowed = ok && FImport->AllProfilesOffered();
+  RadioButton1->setEnabled(replaceAllowed);
+  if (!replaceAllowed && RadioButton1->isChecked()) {
+    RadioButton1->setAutoExclusive(false);
+    RadioButton1->setChecked(false);
+    RadioButton1->setAutoExclusive(true);
+  }
+  ReplaceHint->setText(replaceAllowed ? QString()
+                                      : tr("The existing profiles cannot be replaced: not all "
+                                           "profiles of the file are offered."));
+}
+
+void TFormProfilesImport::RunImport() {
+  FResult = TImportResult();
+  if (!FImport || (!RadioButton1->isChecked() && !RadioButton2->isChecked()))
+    return;
+  FResult = FImport->Import(RadioButton1->isChecked() ? TImportMode::Replace : TImportMode::Add);
+  ResultText->setText(FResult.Message);
+}
+
+void TFormProfilesImport::CheckBox1Click() {
+  VSTImport->SetAllChecked(CheckBox1->isChecked());
+  UpdateButtons();
+}
+
+void TFormProfilesImport::UpdateStepText() {
+  StaticText2->setText(tr("%1 - Step %2 of %3")
+                           .arg(windowTitle())
+                           .arg(PageControl1->currentIndex() + 1)
+                           .arg(PageControl1->count()));
+}
+
+void TFormProfilesImport::UpdateButtons() {
+  const int page = PageControl1->currentIndex();
+  const int last = PageControl1->count() - 1;
+  FNodesChecked = PageControl1->currentWidget() == ProfileList && VSTImport->RowCount() > 0 &&
+                  VSTImport->AnyChecked();
+  Button2->setEnabled(page > 0 && page < last);
+  Button4->setEnabled(page != last);
+  Button3->setEnabled(FNodesChecked ||
+                      (PageControl1->currentWidget() == ImportType &&
+                       (RadioButton1->isChecked() || RadioButton2->isChecked())) ||
+                      page == last);
+}
+
+void TFormProfilesImport::reject() {
+  const bool unfinished =
+      !FImportedFilePath.isEmpty() && PageControl1->currentIndex() != PageControl1->count() - 1;
+  if (unfinished && ConfirmClose && !ConfirmClose())
+    return;
+  QDialog::reject();
+}
+
+void TFormProfilesImport::done(int Result) {
+  VSTImport->ClearRows();
+  if (FImport)
+    FImport->CloseWorkFolder();
+  QDialog::done(Result);
+}

@@ -1,0 +1,78 @@
+// The import wizard: choose a file (dialogue or drop), pick the profiles,
+// choose add or replace; the import runs on arriving at the last page. The
+// work folder lives from showing the window until it closes. The file
+// dialogue and the close question are replaceable so tests drive the window.
+#pragma once
+
+#include "store/gui/import_export_wizard_rows.h"
+#include "store/profile_import.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+class TFormProfilesImport : public QDialog {
+  Q_OBJECT
+public:
+  explicit TFormProfilesImport(QWidget *Parent = nullptr);
+  ~TFormProfilesImport() override;
+
+  std::function<QString()> ChooseOpenFile;
+  std::function<bool()> ConfirmClose;
+
+  // Stores the trimmed path; when a file of that name exists the window
+  // moves on to the profile list.
+  void SetImportedFilePath(const QString &Path);
+  QString ImportedFilePath() const { return FImportedFilePath; }
+  TImportFileType ImportFileType() const;
+  // The running import (null before the window is shown).
+  TProfileImport *Import() const { return FImport.get(); }
+  const TImportResult &LastResult() const { return FResult; }
+  int PageIndex() const;
+  QString StepText() const;
+
+  QStackedWidget *PageControl1;
+  QWidget *ChoseFile, *ProfileList, *ImportType, *Finish;
+  QPushButton *StaticText1;
+  QLabel *Label4;
+  TProfileRowsView *VSTImport;
+  QCheckBox *CheckBox1;
+  QLabel *KvHTMLLabel1;
+  QLabel *ListMessage;
+  QRadioButton *RadioButton1, *RadioButton2;
+  QLabel *ReplaceHint;
+  QLabel *ResultText;
+  QPushButton *Button2, *Button3, *Button4;
+  QLabel *StaticText2;
+
+  void reject() override;
+  void done(int Result) override;
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  void FormShow();
+  void StaticText1Click();
+  void Button2Click(QPushButton *Sender);
+  void BuildList();
+  void RunImport();
+  void CheckBox1Click();
+  void UpdateButtons();
+  void UpdateStepText();
+  static QString DroppedFile(const class QMimeData *Data);
+
+  QString FImportedFilePath;
+  bool FNodesChecked = false;
+  bool FLoadProfiles = false;
+  std::unique_ptr<TProfileImport> FImport;
+  TImportResult FResult;
+};

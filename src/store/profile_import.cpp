@@ -1,0 +1,283 @@
+// The import never trusts the file it reads: a meta section's file name is
+// only checked for presence (the list is written under the fixed name of its
+// kind), the GUID goes through the profile loader, which gives a profile a
+// fresh GUID when the file's is invalid or another profile's, and the list
+// sections are read under the file's GUID but written into the folder of the
+// GUID the profile ended up with. Only profile sections count towards the
+// 250 offered, and the replace mode is refused while any profile of the file
+// could not be offered, so a replace never trades stored profiles for a part
+// of the file. The new state of the list is written to "profiles.dat" at once.
+#include "store/profile_import.h"
+
+#include "platform/atomic_file.h"
+#include "shared/diff_variables.h"
+#include "shared/directories_utils.h"
+#include "shared/file_errors.h"
+#include "shared/files_utils.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
+#include "shared/startup_state.h"
+#include "shared/text_encoding.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "store/temp_work_folder.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <memory>
+
+namespace {
+
+void DeleteProfileDefault(TProfileData *P) {
+  const QString meta = P->ProfileMetaDirectory;
+  if (!meta.isEmpty() && QFileInfo(meta).isDir())
+    DeleteFolder(meta, false);
+  ProfileList().Remove(P);
+}
+
+} // namespace
+
+TProfileImportHooks &ProfileImportHooks() {
+  static TProfileImportHooks hooks;
+  return hooks;
+}
+
+TProfileImport::TProfileImport() = default;
+
+TProfileImport::~TProfileImport() {
+  CloseWorkFolder();
+}
+
+QString TProfileImport::WorkFolder() {
+  if (FWorkFolder.isEmpty() || !QFileInfo(FWorkFolder).isDir())
+    FWorkFolder = CreateTempWorkDirectory();
+  return FWorkFolder;
+}
+
+void TProfileImport::CloseWorkFolder() {
+  if (!FWorkFolder.isEmpty())
+    RemoveTempWorkDirectory(FWorkFolder);
+  FWorkFolder.clear();
+  FRows.clear();
+  FProfileSectionCount = 0;
+}
+
+QString TProfileImport::KindText() const {
+  switch (FImportFileType) {
+  case iftKovra:
+    return QString(DiffVariables::ProductTitle);
+  case iftCobian:
+    return QString(DiffVariables::OtherProductName);
+  default:
+    return QStringLiteral("Unknown");
+  }
+}
+
+bool TProfileImport::Open(const QString &ChosenFile) {
+  FRows.clear();
+  FProfileSectionCount = 0;
+  FLastError.clear();
+  FImportFileType = iftUnknown;
+  const QString chosen = ChosenFile.trimmed();
+  const QFileInfo info(chosen);
+  if (chosen.isEmpty() || !info.isFile()) {
+    FLastError = QStringLiteral("\"%1\" is no file.").arg(chosen);
+    return false;
+  }
+  const QString folder = WorkFolder();
+  if (folder.isEmpty()) {
+    FLastError = QStringLiteral("The work folder could not be created.");
+    return false;
+  }
+  FWorkCopy = folder + info.fileName() + DiffVariables::ImportBackupExtension;
+  if (!TFilesUtils::CopyFile(chosen, FWorkCopy)) {
+    FLastError =
+        QStringLiteral("The file \"%1\" could not be copied into the work folder.").arg(chosen);
+    TLogsExceptions::WriteExceptionLog(FLastError, true);
+    return false;
+  }
+  FProfilesFileImport = FWorkCopy;
+  const QString name = info.fileName();
+  if (name.endsWith(DiffVariables::ProfileExportExtension, Qt::CaseSensitive)) {
+    FImportFileType = iftKovra;
+  } else if (name.endsWith(QLatin1String(".lst"), Qt::CaseSensitive)) {
+    const TProfileImportHooks &hooks = ProfileImportHooks();
+    if (!hooks.IsCobianListFile || !hooks.ConvertCobianListToProfiles) {
+      FLastError = QStringLiteral("List files of %1 cannot be imported by this program.")
+                       .arg(QString(DiffVariables::OtherProductName));
+      return false;
+    }
+    if (hooks.IsCobianListFile(chosen)) {
+      FImportFileType = iftCobian;
+      FProfilesFileImport = hooks.ConvertCobianListToProfiles(FWorkCopy);
+      if (FProfilesFileImport.isEmpty()) {
+        FLastError = QStringLiteral("The list file \"%1\" could not be converted.").arg(chosen);
+        return false;
+      }
+    }
+  }
+  return ReadRows();
+}
+
+bool TProfileImport::ReadRows() {
+  FRows.clear();
+  FProfileSectionCount = 0;
+  std::unique_ptr<TMemIniFile> ini;
+  try {
+    ini = std::make_unique<TMemIniFile>(FProfilesFileImport, true);
+  } catch (const EFileError &e) {
+    TLogsExceptions::LogException(e);
+    FLastError = QString::fromUtf8(e.what());
+    return false;
+  }
+  QStringList sections = ini->ReadSections();
+  sections.sort(Qt::CaseInsensitive);
+  for (const QString &section : sections) {
+    if (section.endsWith(DiffVariables::ExportMetaMarker, Qt::CaseSensitive))
+      continue;
+    if (ini->ReadString(section, QStringLiteral("guid"), QString()).trimmed().isEmpty())
+      continue;
+    ++FProfileSectionCount;
+    if (static_cast<int>(FRows.size()) >= MaxProfileCount)
+      continue;
+    TProfileImportExportData row;
+    row.ProfileName = section;
+    row.ProfilenameRecycled = ini->ReadString(section, QStringLiteral("profilenamerecycled"), {});
+    row.RecycleBin = ini->ReadBool(section, QStringLiteral("recyclebin"), false);
+    row.SourceDirectory = ini->ReadString(section, QStringLiteral("sourcedir"), {});
+    row.DestinationDirectory = ini->ReadString(section, QStringLiteral("destinationdir"), {});
+    FRows.push_back(row);
+  }
+  if (FRows.empty() && FLastError.isEmpty())
+    FLastError = QStringLiteral("The file holds no profiles.");
+  return !FRows.empty();
+}
+
+bool TProfileImport::RestoreListFile(const TMemIniFile &Ini, const QString &SectionName,
+                                     const QString &FileGUID, TProfileData &Profile,
+                                     int KindIndex) {
+  const auto &kinds = ExportListKinds();
+  if (KindIndex < 0 || KindIndex >= static_cast<int>(kinds.size()))
+    return false;
+  const TExportListKind &kind = kinds[KindIndex];
+  const QString section = ExportMetaSectionName(SectionName, kind.Suffix, FileGUID);
+  const QStringList pairs = Ini.ReadSectionValues(section);
+  if (pairs.isEmpty())
+    return false;
+  const auto valueOf = [](const QString &Pair) {
+    const qsizetype at = Pair.indexOf(QLatin1Char('='));
+    return at < 0 ? QString() : Pair.mid(at + 1);
+  };
+  const QString storedName = valueOf(pairs.first()).trimmed();
+  if (storedName.isEmpty())
+    return false;
+  QStringList lines;
+  for (qsizetype i = 1; i < pairs.size(); ++i)
+    lines.append(valueOf(pairs[i]));
+  const QString text = lines.join(QStringLiteral("\r\n")).trimmed();
+  if (text.isEmpty())
+    return false;
+  const QString target = ProfileListFile(Profile, KindIndex);
+  if (target.isEmpty())
+    return false;
+  if (storedName != kind.FileName)
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Import: the list file name \"%1\" of section \"%2\" is not used; the list "
+                       "is restored as \"%3\".")
+            .arg(storedName, section, kind.FileName));
+  const QByteArray bytes = EncodingPreamble(TEncoding::UTF8) +
+                           EncodeText(text + QStringLiteral("\r\n"), TEncoding::UTF8);
+  if (platform::AtomicWriteFile(target, bytes))
+    return true;
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Import error: could not save list file \"%1\"").arg(target), true);
+  return false;
+}
+
+TImportResult TProfileImport::Import(TImportMode Mode) {
+  TImportResult result;
+  // The file read is deleted whatever happens; the work folder goes at close.
+  const auto removeRead = qScopeGuard([this] {
+    if (!FProfilesFileImport.isEmpty() && QFileInfo::exists(FProfilesFileImport))
+      TFilesUtils::DeleteFile(FProfilesFileImport, false);
+  });
+  if (!ProfileListExists()) {
+    result.Message = QStringLiteral("The profiles are not loaded.");
+    return result;
+  }
+  std::unique_ptr<TMemIniFile> ini;
+  try {
+    ini = std::make_unique<TMemIniFile>(FProfilesFileImport, true);
+  } catch (const EFileError &e) {
+    TLogsExceptions::LogException(e);
+    result.Message = QString::fromUtf8(e.what());
+    return result;
+  }
+  if (Mode == TImportMode::Replace && !AllProfilesOffered()) {
+    result.Message =
+        QStringLiteral("The file holds %1 profiles, but only %2 could be offered; the existing "
+                       "profiles were not replaced.")
+            .arg(FProfileSectionCount)
+            .arg(FRows.size());
+    TLogsExceptions::WriteExceptionLog(result.Message);
+    return result;
+  }
+  TProfileList &list = ProfileList();
+  const TProfileImportHooks &hooks = ProfileImportHooks();
+  if (Mode == TImportMode::Replace) {
+    std::vector<TProfileData *> doomed;
+    for (int i = 0; i < list.Count(); ++i)
+      if (!list.Items(i)->RecycleBin())
+        doomed.push_back(list.Items(i));
+    for (TProfileData *p : doomed) {
+      if (hooks.DeleteProfile)
+        hooks.DeleteProfile(p);
+      else
+        DeleteProfileDefault(p);
+    }
+  }
+  for (const TProfileImportExportData &row : FRows) {
+    if (row.ExcludeItem)
+      continue;
+    const QString &name = row.ProfileName;
+    const bool reload = Mode == TImportMode::Add && TProfileUtilsExists::ByName(name, false, false);
+    // Profiles beyond the 250th would be neither walked nor saved.
+    if (!reload && list.Count() >= MaxProfileCount) {
+      ++result.Skipped;
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Import: profile \"%1\" was not imported; the list already holds %2 "
+                         "profiles.")
+              .arg(name)
+              .arg(MaxProfileCount));
+      continue;
+    }
+    const QString fileGUID = ini->ReadString(name, QStringLiteral("guid"), QString()).trimmed();
+    TProfileData *p = TProfileUtilsLoad::LoadProfileSection(name, FProfilesFileImport, ini.get(),
+                                                            reload, ProfileKindProfiles);
+    if (!p) {
+      ++result.Skipped;
+      continue;
+    }
+    for (int i = 0; i < static_cast<int>(ExportListKinds().size()); ++i)
+      RestoreListFile(*ini, name, fileGUID, *p, i);
+    if (hooks.EnsureGroup && !p->Group.isEmpty())
+      hooks.EnsureGroup(p->Group);
+    // Read once more so the restored lists load; the section carries the
+    // GUID the profile has now, which a re-keyed profile must keep.
+    TMemIniFile scratch{QString()};
+    ini->CopySection(scratch, name, name);
+    scratch.WriteString(name, QStringLiteral("guid"), p->GUID);
+    TProfileUtilsLoad::LoadProfileSection(name, QString(), &scratch, true, ProfileKindProfiles);
+    ++result.Imported;
+  }
+  result.Done = true;
+  if (hooks.AfterImport)
+    hooks.AfterImport();
+  if (!StartUpState().ReadOnlyMode)
+    result.ProfilesSaved = TProfileUtilsSave::Profiles();
+  result.Message = QStringLiteral("%1 profiles imported.").arg(result.Imported);
+  if (result.Skipped > 0)
+    result.Message += QStringLiteral(" %1 profiles were not imported.").arg(result.Skipped);
+  return result;
+}

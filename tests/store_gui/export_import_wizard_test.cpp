@@ -1,0 +1,213 @@
+// The export and import wizards under the offscreen platform, driven through
+// their buttons with the file dialogue and the close question replaced.
+#include "store/profile_test_support.h"
+
+#include "shared/ini_file.h"
+#include "store/gui/export_wizard.h"
+#include "store/gui/import_wizard.h"
+#include "store/profile_file.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QUrl>
+
+#include <QDropEvent>
+
+namespace {
+
+constexpr auto GuidA = "{11111111-2222-3333-4444-555555555555}";
+constexpr auto GuidB = "{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}";
+
+class WizardTest : public ProfileTestBase {
+protected:
+  WizardTest() {
+    ProfileImportHooks() = TProfileImportHooks();
+    TProfileUtilsLoad::LoadAllProfiles();
+  }
+  ~WizardTest() override { ProfileImportHooks() = TProfileImportHooks(); }
+
+  TProfileData *AddProfile(const QString &Name, const QString &GUID) {
+    auto p = std::make_unique<TProfileData>();
+    p->GUID = GUID;
+    p->SetProfileName(Name);
+    p->SetSourceDirectory(QStringLiteral("/src/") + Name);
+    return ProfileList().Add(std::move(p));
+  }
+};
+
+TEST_F(WizardTest, ExportWizardPagesThroughAndSavesTheCheckedProfiles) {
+  AddProfile(QStringLiteral("One"), GuidA)->IncludeListAddPathSource(QStringLiteral("/src/One/a"));
+  AddProfile(QStringLiteral("Two"), GuidB);
+  AddProfile(QStringLiteral("Binned"), QStringLiteral("{00000000-0000-0000-0000-000000000009}"))
+      ->SetRecycleBin(true);
+  const QString target = Dir.path() + QStringLiteral("/chosen.kvp-export");
+  QString proposed, suffix;
+  TFormProfilesExport form;
+  form.ChooseSaveFile = [&](const QString &Proposed, const QString &, const QString &Suffix) {
+    proposed = Proposed;
+    suffix = Suffix;
+    return target;
+  };
+  form.ConfirmClose = [] { return true; };
+  form.show();
+  EXPECT_EQ(form.StepText(), QStringLiteral("Export profiles - Step 1 of 3"));
+  EXPECT_TRUE(form.RadioButton3->isChecked());
+  EXPECT_FALSE(form.GroupBox3->isEnabled());
+  ASSERT_TRUE(form.Button3->isEnabled());
+  form.Button3->click();
+  EXPECT_EQ(form.PageIndex(), 1);
+  ASSERT_EQ(form.VSTExport->RowCount(), 2);
+
+  // All off: no way forward; one row back on.
+  form.CheckBox1->click();
+  EXPECT_FALSE(form.Button3->isEnabled());
+  form.VSTExport->SetRowChecked(0, true);
+  EXPECT_TRUE(form.Button3->isEnabled());
+  form.Button3->click();
+
+  EXPECT_EQ(form.PageIndex(), 2);
+  EXPECT_FALSE(form.Button2->isEnabled());
+  EXPECT_EQ(form.Button3->text(), QStringLiteral("Save"));
+  EXPECT_FALSE(form.Button3->isEnabled());
+  form.RadioButton2->click();
+  ASSERT_TRUE(form.Button3->isEnabled());
+  form.Button3->click();
+
+  EXPECT_EQ(proposed, QStringLiteral("One.kvp-export"));
+  EXPECT_EQ(suffix, QStringLiteral("kvp-export"));
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_TRUE(form.Saved());
+  TMemIniFile ini(target, true);
+  EXPECT_TRUE(ini.SectionExists(QStringLiteral("One")));
+  EXPECT_FALSE(ini.SectionExists(QStringLiteral("Two")));
+  EXPECT_TRUE(ini.SectionExists(ExportMetaSectionName("One", "-ifl-data-source", GuidA)));
+  for (int i = 0; i < ProfileList().Count(); ++i)
+    EXPECT_FALSE(ProfileList().Items(i)->ExportPreparation);
+}
+
+TEST_F(WizardTest, ExportWizardWritesTheStartScriptAndSilentDisablesNoPreview) {
+  AddProfile(QStringLiteral("One"), GuidA);
+  const QString target = Dir.path() + QStringLiteral("/run.sh");
+  TFormProfilesExport form;
+  form.ChooseSaveFile = [&](const QString &, const QString &Filter, const QString &Suffix) {
+    EXPECT_EQ(Suffix, QStringLiteral("sh"));
+    EXPECT_TRUE(Filter.contains(QStringLiteral("*.sh")));
+    return target;
+  };
+  form.show();
+  form.RadioButton4->click();
+  EXPECT_TRUE(form.GroupBox3->isEnabled());
+  form.CheckBox2->click();
+  form.CheckBox3->click();
+  EXPECT_FALSE(form.CheckBox2->isChecked());
+  EXPECT_FALSE(form.CheckBox2->isEnabled());
+  form.Button3->click();
+  form.Button3->click();
+  form.RadioButton1->click();
+  form.Button3->click();
+  const QByteArray script = ReadFile(target);
+  EXPECT_TRUE(script.contains("'-runprofile' 'One' '-silent'"));
+  EXPECT_FALSE(script.contains("nopreview"));
+}
+
+TEST_F(WizardTest, ExportWizardCancelledDialogueKeepsTheWindowAndAsksBeforeClosing) {
+  AddProfile(QStringLiteral("One"), GuidA);
+  TFormProfilesExport form;
+  form.ChooseSaveFile = [](const QString &, const QString &, const QString &) { return QString(); };
+  int asked = 0;
+  form.ConfirmClose = [&] {
+    ++asked;
+    return asked > 1;
+  };
+  form.show();
+  form.Button3->click();
+  form.Button3->click();
+  form.RadioButton1->click();
+  form.Button3->click();
+  EXPECT_TRUE(form.isVisible());
+  form.reject();
+  EXPECT_TRUE(form.isVisible());
+  form.reject();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(ProfileList().Items(0)->ExportPreparation);
+}
+
+TEST_F(WizardTest, ImportWizardChoosesFileChecksRowsAndAdds) {
+  TProfileData *a = AddProfile(QStringLiteral("Alpha"), GuidA);
+  TProfileData *b = AddProfile(QStringLiteral("beta"), GuidB);
+  const QString file = Dir.path() + QStringLiteral("/pair.kvp-export");
+  ASSERT_TRUE(TProfileExport::WriteExportFile({b, a}, file));
+  ProfileList().Clear();
+
+  TFormProfilesImport form;
+  form.ChooseOpenFile = [&] { return file; };
+  form.ConfirmClose = [] { return true; };
+  form.show();
+  EXPECT_EQ(form.StepText(), QStringLiteral("Import profiles - Step 1 of 4"));
+  ASSERT_NE(form.Import(), nullptr);
+  const QString work = form.Import()->WorkFolder();
+  EXPECT_TRUE(QFileInfo(work).isDir());
+  EXPECT_FALSE(form.Button3->isEnabled());
+  form.StaticText1->click();
+
+  EXPECT_EQ(form.PageIndex(), 1);
+  EXPECT_EQ(form.ImportFileType(), iftKovra);
+  EXPECT_TRUE(form.KvHTMLLabel1->text().contains(QStringLiteral("Kovra Rizero")));
+  ASSERT_EQ(form.VSTImport->RowCount(), 2);
+  EXPECT_EQ(form.VSTImport->RowText(0), QStringLiteral("Alpha"));
+  EXPECT_EQ(form.VSTImport->RowText(1), QStringLiteral("beta"));
+  form.VSTImport->SetRowChecked(1, false);
+  form.Button3->click();
+
+  EXPECT_EQ(form.PageIndex(), 2);
+  EXPECT_FALSE(form.Button3->isEnabled());
+  EXPECT_TRUE(form.RadioButton1->isEnabled());
+  form.RadioButton2->click();
+  form.Button3->click();
+
+  EXPECT_EQ(form.PageIndex(), 3);
+  EXPECT_EQ(form.Button3->text(), QStringLiteral("Close"));
+  EXPECT_FALSE(form.Button2->isEnabled());
+  EXPECT_FALSE(form.Button4->isEnabled());
+  EXPECT_EQ(form.LastResult().Imported, 1);
+  EXPECT_NE(ProfileList().FindProfile(QStringLiteral("Alpha")), nullptr);
+  EXPECT_EQ(ProfileList().FindProfile(QStringLiteral("beta")), nullptr);
+  form.Button3->click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(QFileInfo::exists(work));
+}
+
+TEST_F(WizardTest, ImportWizardTakesOneDroppedFileButNoFolder) {
+  TProfileData *a = AddProfile(QStringLiteral("Alpha"), GuidA);
+  const QString file = Dir.path() + QStringLiteral("/drop.kvp-export");
+  ASSERT_TRUE(TProfileExport::WriteExportFile({a}, file));
+  TFormProfilesImport form;
+  form.ConfirmClose = [] { return true; };
+  form.show();
+
+  const auto drop = [&](const QString &Path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.StaticText1, &enter);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.StaticText1, &event);
+    return enter.isAccepted();
+  };
+  EXPECT_FALSE(drop(Dir.path()));
+  EXPECT_EQ(form.PageIndex(), 0);
+  EXPECT_TRUE(drop(file));
+  EXPECT_EQ(form.PageIndex(), 1);
+  EXPECT_EQ(form.VSTImport->RowCount(), 1);
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace
