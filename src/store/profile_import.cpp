@@ -9,6 +9,8 @@
 // of the file. The new state of the list is written to "profiles.dat" at once.
 #include "store/profile_import.h"
 
+#include "store/cobian_list.h"
+
 #include "platform/atomic_file.h"
 #include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
@@ -102,19 +104,14 @@ bool TProfileImport::Open(const QString &ChosenFile) {
   if (name.endsWith(DiffVariables::ProfileExportExtension, Qt::CaseSensitive)) {
     FImportFileType = iftKovra;
   } else if (name.endsWith(QLatin1String(".lst"), Qt::CaseSensitive)) {
-    const TProfileImportHooks &hooks = ProfileImportHooks();
-    if (!hooks.IsCobianListFile || !hooks.ConvertCobianListToProfiles) {
-      FLastError = QStringLiteral("List files of %1 cannot be imported by this program.")
-                       .arg(QString(DiffVariables::OtherProductName));
-      return false;
-    }
-    if (hooks.IsCobianListFile(chosen)) {
+    if (IsCobianListFile(chosen)) {
       FImportFileType = iftCobian;
-      FProfilesFileImport = hooks.ConvertCobianListToProfiles(FWorkCopy);
-      if (FProfilesFileImport.isEmpty()) {
+      QString converted = FWorkCopy;
+      if (!ConvertCobianListToProfiles(converted)) {
         FLastError = QStringLiteral("The list file \"%1\" could not be converted.").arg(chosen);
         return false;
       }
+      FProfilesFileImport = converted;
     }
   }
   return ReadRows();

@@ -20,13 +20,8 @@ enum TImportFileType : int {
   iftCobian,
 };
 
-// What the import needs from other parts of the program. Unset members do
-// nothing (or, for the Cobian conversion, make such files not importable).
+// What the import needs from the main window. Unset members do nothing.
 struct TProfileImportHooks {
-  // The chosen ".lst" file is a Cobian list file.
-  std::function<bool(const QString &FileName)> IsCobianListFile;
-  // Converts the work copy; answers the converted file's name (empty on failure).
-  std::function<QString(const QString &WorkCopy)> ConvertCobianListToProfiles;
   // Creates the profile group when none of that name exists.
   std::function<void(const QString &Group)> EnsureGroup;
   // Removes one profile for the replace mode (the main window's delete:

@@ -356,25 +356,27 @@ TEST_F(ProfileExportImportTest, RowsSortedKindByExtensionAndWorkFilesRemoved) {
   EXPECT_TRUE(QFileInfo(path).isFile());
 }
 
-TEST_F(ProfileExportImportTest, CobianListsNeedTheConverter) {
+TEST_F(ProfileExportImportTest, CobianListsAreConvertedAndImported) {
+  QFile fixture(QStringLiteral(KOVRA_FIXTURES_DIR "/store/cobian/tasks-utf16.lst"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
   const QString path = Dir.path() + QStringLiteral("/tasks.lst");
-  WriteFile(path, "{11//\r\n");
+  WriteFile(path, fixture.readAll());
   TProfileImport imp;
-  EXPECT_FALSE(imp.Open(path));
-  EXPECT_FALSE(imp.LastError().isEmpty());
-
-  ProfileImportHooks().IsCobianListFile = [](const QString &) { return true; };
-  ProfileImportHooks().ConvertCobianListToProfiles = [this](const QString &WorkCopy) {
-    const QString converted = WorkCopy + QStringLiteral(".converted");
-    WriteFile(converted, QStringLiteral("[Task]\r\nguid=%1\r\n").arg(GuidA).toUtf8());
-    return converted;
-  };
-  ASSERT_TRUE(imp.Open(path));
+  ASSERT_TRUE(imp.Open(path)) << imp.LastError().toStdString();
   EXPECT_EQ(imp.ImportFileType(), iftCobian);
   EXPECT_EQ(imp.KindText(), QStringLiteral("Cobian Rizero"));
   EXPECT_TRUE(imp.ProfilesFileImport().endsWith(QStringLiteral(".import-backup.converted")));
-  EXPECT_EQ(imp.Import(TImportMode::Add).Imported, 1);
+  ASSERT_FALSE(imp.Rows().empty());
+  EXPECT_EQ(static_cast<size_t>(imp.Import(TImportMode::Add).Imported), imp.Rows().size());
   EXPECT_FALSE(QFileInfo::exists(imp.ProfilesFileImport()));
+
+  // A ".lst" file of another kind is read as it is and offers no profile.
+  const QString other = Dir.path() + QStringLiteral("/other.lst");
+  WriteFile(other, "plain text\r\n");
+  TProfileImport second;
+  second.Open(other);
+  EXPECT_NE(second.ImportFileType(), iftCobian);
+  EXPECT_TRUE(second.Rows().empty());
 }
 
 // --- The start script
