@@ -1,0 +1,464 @@
+// The editor's save. Properties are written through the profile's setters in
+// a fixed order, because setters depend on fields set before them (the GUID
+// before the name, the state before the paths, the mode before the interval
+// and the next run). An edited or renamed profile keeps its object, GUID and
+// meta folder; new, duplicated and preset-based profiles get a new GUID, so
+// their list files land in a folder of their own.
+#include "store/profile_save_settings.h"
+
+#include "platform/atomic_file.h"
+#include "shared/diff_variables.h"
+#include "shared/file_errors.h"
+#include "shared/files_utils.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
+#include "shared/startup_state.h"
+#include "shared/text_encoding.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kMaxProfileNameLength = 64;
+
+IProfileSaveHost *InstalledHost = nullptr;
+IProfileEditorForms *InstalledForms = nullptr;
+
+TProfileData *FindInProfileList(const QString &Name) {
+  return ProfileListExists() ? ProfileList().FindProfile(Name) : nullptr;
+}
+
+bool IsNewObjectMode(quint8 Mode) {
+  return Mode != pemEdit && Mode != pemRename;
+}
+
+// The include/exclude dialogue's tree state of one side, beside the list
+// file it belongs to. Failures are logged; the save goes on.
+void SaveTreeData(const QString &FileName, const QStringList &Snapshot,
+                  const QString &FailureText) {
+  if (FileName.isEmpty())
+    return;
+  bool ok = true;
+  if (QFileInfo::exists(FileName))
+    ok = TFilesUtils::DeleteFile(FileName, false);
+  if (ok)
+    ok = platform::CreateFolderPath(QFileInfo(FileName).absolutePath());
+  if (ok && !Snapshot.isEmpty()) {
+    QString text;
+    for (const QString &line : Snapshot)
+      text += line + QStringLiteral("\r\n");
+    ok = platform::AtomicWriteFile(FileName, EncodingPreamble(TEncoding::UTF8) +
+                                                 EncodeText(text, TEncoding::UTF8));
+  }
+  if (!ok)
+    TLogsExceptions::WriteExceptionLog(FailureText, true);
+}
+
+QString TreeDataFile(TListTypeOption Option, const QString &IncludeFile,
+                     const QString &ExcludeFile) {
+  switch (Option) {
+  case ltoInclude:
+    return IncludeFile;
+  case ltoExclude:
+    return ExcludeFile;
+  default:
+    return {};
+  }
+}
+
+// The profile's section into "profiles.dat". A renamed profile's section
+// under its old name is dropped in the same atomic write: left behind, it
+// would load at the next start as a second profile with the same lists.
+bool WriteProfileToFile(TProfileData *P, const QString &OldName, bool Renamed) {
+  if (StartUpState().ReadOnlyMode)
+    return false;
+  if (!Renamed ||
+      (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Unreadable))
+    return TProfileUtilsSave::Profiles(P);
+  try {
+    TMemIniFile ini(TProfileUtilsLoad::ProfilesFilePath(), false);
+    ini.EraseSection(OldName);
+    TProfileUtilsSave::WriteProfileSection(P, ini, true);
+    return !ini.Modified() || ini.UpdateFile();
+  } catch (const EFileError &e) {
+    TLogsExceptions::LogException(e);
+    return false;
+  }
+}
+
+// Copies the saved section into the preset file under PresetName. The copy
+// gets a GUID of its own: sharing the profile's would make the preset read
+// and write the profile's list files in its meta folder.
+void SaveAsPresetSection(TProfileData *P, const QString &PresetName) {
+  P->SetPresetName(PresetName);
+  const bool readOnly = StartUpState().ReadOnlyMode;
+  try {
+    TMemIniFile profiles(TProfileUtilsLoad::ProfilesFilePath(), true);
+    TMemIniFile presets(TProfileUtilsLoad::PresetsFilePath(), readOnly);
+    if (profiles.SectionExists(P->ProfileName())) {
+      profiles.CopySection(presets, P->ProfileName(), PresetName);
+      presets.WriteString(PresetName, ProfileSettingKey(TIniProfileSettings::guid),
+                          NewProfileGUID());
+    }
+    presets.UpdateFile();
+  } catch (const EFileError &e) {
+    TLogsExceptions::LogException(e);
+  }
+  TProfileUtilsLoad::LoadPresetsFile();
+}
+
+void WriteModeLogLine(quint8 Mode, const QString &OldName, const QString &NewName) {
+  using namespace GlobalVars;
+  QString line;
+  switch (Mode) {
+  case pemEdit:
+    line = QString(SysLogProfileEdited).arg(NewName);
+    break;
+  case pemDuplicate:
+    line = QString(SysLogProfileDuplicated).arg(OldName, NewName);
+    break;
+  case pemRename:
+    line = QString(SysLogProfileRenamed).arg(OldName, NewName);
+    break;
+  case pemFromPreset:
+    line = QString(SysLogProfileAddedFromPreset).arg(NewName);
+    break;
+  default:
+    line = QString(SysLogProfileAdded).arg(NewName);
+    break;
+  }
+  TLogsSystem::WriteSystemLog(line);
+}
+
+} // namespace
+
+bool IProfileSaveHost::IsProfileWatchPaused(const QString &) {
+  return false;
+}
+void IProfileSaveHost::ResetForceCounter(const QString &) {}
+void IProfileSaveHost::StartDirectoryWatch(const QString &) {}
+void IProfileSaveHost::StopDirectoryWatch(const QString &) {}
+void IProfileSaveHost::RenameProfileWatch(const QString &, const QString &) {}
+void IProfileSaveHost::PauseProfileWatch(const QString &) {}
+void IProfileSaveHost::AddProfileWatch(TProfileData *) {}
+void IProfileSaveHost::ProfileTreeSaved(TProfileData *, int) {}
+void IProfileSaveHost::CalcNextRun() {}
+void IProfileSaveHost::ProfileSelectionChanged() {}
+
+QString IProfileSaveHost::GetUniqueProfileName(const QString &Name) {
+  // A name that already carries a copy number counts on from it.
+  static const QRegularExpression numbered(QStringLiteral("^(.*) \\(copy (\\d+)\\)$"));
+  QString base = Name;
+  int number = 1;
+  const QRegularExpressionMatch m = numbered.match(Name);
+  if (m.hasMatch()) {
+    base = m.captured(1);
+    number = m.captured(2).toInt() + 1;
+  }
+  for (;; ++number) {
+    const QString suffix = QStringLiteral(" (copy %1)").arg(number);
+    QString head = base;
+    if (head.size() + suffix.size() > kMaxProfileNameLength)
+      head = head.left(kMaxProfileNameLength - suffix.size() - 3) + QStringLiteral("...");
+    const QString candidate = head + suffix;
+    if (!TProfileUtilsExists::ByName(candidate, false, false))
+      return candidate;
+  }
+}
+
+void SetProfileSaveHost(IProfileSaveHost *Host) {
+  InstalledHost = Host;
+}
+
+IProfileSaveHost &ProfileSaveHost() {
+  static IProfileSaveHost defaultHost;
+  return InstalledHost ? *InstalledHost : defaultHost;
+}
+
+void SetProfileEditorForms(IProfileEditorForms *Forms) {
+  InstalledForms = Forms;
+}
+
+IProfileEditorForms *ProfileEditorForms() {
+  return InstalledForms;
+}
+
+void ReadArchiveOptionsIntoStaging() {
+  if (InstalledForms)
+    InstalledForms->ReadArchive(ProfileSettingsStaging());
+}
+
+void ReadSettingsFormsIntoStaging() {
+  TProfileSettingsStaging &s = ProfileSettingsStaging();
+  if (IProfileEditorForms *forms = InstalledForms) {
+    s.EditMode = forms->EditMode();
+    s.OldProfileName = forms->OpenedProfileName();
+    const TProfileData *opened = forms->OpenedProfile();
+    // A dialogue never opened is staged from the opened profile; for a new
+    // profile its values stay as the last reset left them.
+    forms->ReadWizard(s);
+    if (forms->AdvancedDialogueOpened())
+      forms->ReadAdvanced(s);
+    else if (opened)
+      StageAdvancedValuesFromProfile(s, *opened);
+    if (forms->ArchiveDialogueOpened())
+      forms->ReadArchive(s);
+    else if (opened)
+      StageArchiveValuesFromProfile(s, *opened);
+  }
+
+  // Every week day excluded: the profile never runs on its own.
+  s.IntervalMode = StagedIntervalMode(s.IntervalMode, s.ExcludeDays);
+
+  IProfileSaveHost &host = ProfileSaveHost();
+  if (TProfileUtilsExists::ByName(s.NewProfileName, false, false) &&
+      (s.EditMode == pemNew || s.EditMode == pemDuplicate ||
+       s.NewProfileName.compare(s.OldProfileName, Qt::CaseInsensitive) != 0))
+    s.NewProfileName = host.GetUniqueProfileName(s.NewProfileName);
+
+  s.LastRun = 0;
+  s.SourceDirLastCalculated = 0;
+  s.SourceDirSize = 0;
+  s.ProfileState = psActive;
+  s.IsPausedStateByUser = false;
+  s.ProfileStateBeforeInactive = psActive;
+  s.Favorite = false;
+  s.WatchPaused = false;
+  if (s.EditMode != pemNew) {
+    if (const TProfileData *old = FindInProfileList(s.OldProfileName)) {
+      s.LastRun = old->LastRun();
+      s.SourceDirLastCalculated = old->SourceDirLastCalculated;
+      s.SourceDirSize = old->SourceDirSize;
+      s.ProfileState = old->ProfileState();
+      s.IsPausedStateByUser = old->IsPausedStateByUser;
+      s.ProfileStateBeforeInactive = old->ProfileStateBeforeInactive;
+      s.Favorite = old->Favorite;
+    }
+  }
+  if (s.EditMode == pemEdit || s.EditMode == pemDuplicate)
+    s.WatchPaused = host.IsProfileWatchPaused(s.OldProfileName);
+}
+
+TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, bool QuickCopy) {
+  if (QuickCopy)
+    ResetProfileSettingsStaging(true);
+  else
+    ReadSettingsFormsIntoStaging();
+  TProfileSettingsStaging &s = ProfileSettingsStaging();
+  IProfileSaveHost &host = ProfileSaveHost();
+  const quint8 mode = QuickCopy ? quint8(pemNew) : s.EditMode;
+  const QString oldName = s.OldProfileName;
+
+  // The object: the edited one, or a new one with an identity of its own.
+  std::unique_ptr<TProfileData> created;
+  TProfileData *p = nullptr;
+  if (IsNewObjectMode(mode)) {
+    if (!ProfileListExists())
+      CreateProfileLists();
+    created = std::make_unique<TProfileData>();
+    created->GUID = NewProfileGUID();
+    created->IsQuickCopyProfile = QuickCopy;
+    if (QuickCopy)
+      s.NewProfileName = QStringLiteral("QuickCopy #") + created->GUID;
+    p = created.get();
+  } else {
+    p = FindInProfileList(oldName);
+    if (!p) {
+      // Deleted meanwhile (another window, an import): saving into a new
+      // object would revive it under a new identity; the editor says so.
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Profile \"%1\" was not saved: it no longer exists.").arg(oldName));
+      ResetProfileSettingsStaging(false);
+      return nullptr;
+    }
+  }
+
+  p->Group = s.Group;
+  p->Description = s.Description;
+  p->Favorite = s.Favorite;
+  p->SetProfileName(s.NewProfileName);
+  p->SetProfileState(s.ProfileState);
+  p->IsPausedStateByUser = s.IsPausedStateByUser;
+  p->ProfileStateBeforeInactive = s.ProfileStateBeforeInactive;
+  p->AdvancedSetup = s.AdvancedSetup;
+  p->SetLastRun(s.LastRun);
+  p->RunProfileOnStartStopSet = s.RunProfileOnStartStopSet;
+  p->SetExcludeDays(s.ExcludeDays);
+  p->SetIntervalMode(s.IntervalMode);
+  p->SetInterval(s.Interval);
+  p->SetRunOnceADayTime(s.RunOnceADayTime);
+  p->SetTimeForEveryFewDaysEnabled(s.TimeForEveryFewDaysEnabled);
+  p->SetNextRun(0);
+  p->SetProfileToRunAfterProfileFinalisationGUID(s.ProfileToRunAfterProfileFinalisationGUID);
+  p->TransferSourceStructur = s.TransferSourceStructur;
+  p->AppendSourcePath = s.AppendSourcePath;
+  p->SetSourceDirectory(s.SourceDirectory);
+  p->SetDestinationDirectory(s.DestinationDirectory);
+  p->SetSaveFileListToFilePath(s.SaveFileListToFilePath);
+  p->SetRizeroDirectory(s.RizeroDirectory);
+  p->SetRizeroDirectoryTokens(s.RizeroDirectoryTokens);
+  p->IncludeSubdirectories = s.IncludeSubdirectories;
+  p->DataTypeAllSource = s.DataTypeAllSource;
+  p->DataTypeAllDestination = s.DataTypeAllDestination;
+  p->SourceListOption = s.SourceListOption;
+  p->DestinationListOption = s.DestinationListOption;
+  p->RespectCaseSensitivityInFileNames = s.RespectCaseSensitivityInFileNames;
+  p->DoNotOverwriteNewerFilesWithOlderFiles = s.DoNotOverwriteNewerFilesWithOlderFiles;
+  p->VerifyFileHashAfterCopying = s.VerifyFileHashAfterCopying;
+  p->ResetArchiveBit = s.ResetArchiveBit;
+  p->DontRunBefore = s.DontRunBefore;
+  p->SaveFileToFileList = s.SaveFileToFileList;
+  p->SetVolumeShadowCopyEnabled(s.VolumeShadowCopyEnabled);
+  p->AskMeBeforeRunning = s.AskMeBeforeRunning;
+  p->ShowPreview = s.ShowPreview;
+  p->LogEnabled = s.LogEnabled;
+  p->StatisticsEnabled = s.StatisticsEnabled;
+  p->ShowNotifications = s.ShowNotifications;
+
+  // The include/exclude tree states of a new identity.
+  if (mode == pemNew || mode == pemDuplicate) {
+    if (!p->DataTypeAllSource)
+      SaveTreeData(TreeDataFile(p->SourceListOption, p->TreeDataIncludeListFileSource,
+                                p->TreeDataExcludeListFileSource),
+                   s.TreeDataSource,
+                   QStringLiteral("[INCLUDE EXCLUDE] Could not save tree data (2/1)."));
+    if (!p->DataTypeAllDestination)
+      SaveTreeData(TreeDataFile(p->DestinationListOption, p->TreeDataIncludeListFileDestination,
+                                p->TreeDataExcludeListFileDestination),
+                   s.TreeDataDestination,
+                   QStringLiteral("[INCLUDE EXCLUDE] Could not save tree data (2/2)."));
+  }
+
+  // The four path lists; clearing marks them changed, so the save writes them.
+  try {
+    p->IncludeListClearSource();
+    p->ExcludeListClearSource();
+    p->IncludeListClearDestination();
+    p->ExcludeListClearDestination();
+    if (!QuickCopy) {
+      for (const QString &path : s.IncludeListSource)
+        p->IncludeListAddPathSource(path);
+      for (const QString &path : s.ExcludeListSource)
+        p->ExcludeListAddPathSource(path);
+      for (const QString &path : s.IncludeListDestination)
+        p->IncludeListAddPathDestination(path);
+      for (const QString &path : s.ExcludeListDestination)
+        p->ExcludeListAddPathDestination(path);
+    }
+  } catch (const std::exception &) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("[INCLUDE EXCLUDE] Could not save include/exclude lists (2)."));
+  }
+
+  p->FileComparisonMode = s.FileComparisonMode;
+  p->FileComparisonModeSecondary = s.FileComparisonModeSecondary;
+  p->FileComparisonLogic = s.FileComparisonLogic;
+  p->CopyMode = s.CopyMode;
+  p->SetForceProfileAfterSecondsWithoutDataChanges(s.ForceProfileAfterSecondsWithoutDataChanges);
+  p->SetMinimalNumberOfChanges(s.MinimalNumberOfChanges);
+  p->SetDontRunBeforeDate(s.DontRunBeforeDate);
+  p->SetRizeroCount(s.RizeroCount);
+  p->ProfilePriority = s.ProfilePriority;
+  p->SourceDirObligation = s.SourceDirObligation;
+  p->SetSourceDirObligationName(s.SourceDirObligationName.left(32));
+  p->SetSourceDirObligationCase(s.SourceDirObligationCase);
+  p->DestinationDirObligation = s.DestinationDirObligation;
+  p->SetDestinationDirObligationName(s.DestinationDirObligationName.left(32));
+  p->SetDestinationDirObligationCase(s.DestinationDirObligationCase);
+  p->RizeroDirObligation = s.RizeroDirObligation;
+  p->SetRizeroDirObligationName(s.RizeroDirObligationName.left(32));
+  p->SetRizeroDirObligationCase(s.RizeroDirObligationCase);
+  p->UseUnbufferedFileCopy = s.UseUnbufferedFileCopy;
+  p->CopyFileAttributes = s.CopyFileAttributes;
+  p->CopySystemFiles = s.CopySystemFiles;
+  p->CopyHiddenFiles = s.CopyHiddenFiles;
+  p->CopyProtectedFiles = s.CopyProtectedFiles;
+  p->TryToOverwriteProtectedFiles = s.TryToOverwriteProtectedFiles;
+  p->CopyEmptyFolders = s.CopyEmptyFolders;
+  p->DeleteEmptyFoldersFromSource = s.DeleteEmptyFoldersFromSource;
+  p->DeleteEmptyFoldersFromDest = s.DeleteEmptyFoldersFromDest;
+  p->IgnoreFilesOlderThan = s.IgnoreFilesOlderThan;
+  p->SetIgnoreFilesOlderThanDate(s.IgnoreFilesOlderThanDate);
+  p->IgnoreFilesNewerThan = s.IgnoreFilesNewerThan;
+  p->SetIgnoreFilesNewerThanDate(s.IgnoreFilesNewerThanDate);
+
+  p->RunBeforeAfterListClear(true);
+  if (!QuickCopy) {
+    p->RunBeforeListLoad(s.RunBeforeLines, true);
+    p->RunAfterListLoad(s.RunAfterLines, true);
+  }
+
+  p->SetSaveFileToFileListType(s.SaveFileToFileListType);
+  p->SaveFileListToFileCustomFormat = s.SaveFileListToFileCustomFormat;
+  p->RemovableMediaAutorunType = s.RemovableMediaAutorunType;
+  p->SaveReportToDiskEnabled = s.SaveReportToDiskEnabled;
+  p->SaveReportToDiskPath = s.SaveReportToDiskPath;
+  p->SetCompressArchiveType(s.CompressArchiveType);
+  p->CompressFileMode = s.CompressFileMode;
+  p->SetCompressThreadCount(s.CompressThreadCount);
+  p->SetCompressLevel(s.CompressLevel);
+  p->SetCompressSplitSize(s.CompressSplitSize);
+  p->SetCompressSplitSizeMultiplicator(s.CompressSplitSizeMultiplicator);
+  p->CompressAvoidHighCPUUsage = s.CompressAvoidHighCPUUsage;
+  p->CompressMethod7z = s.CompressMethod7z;
+  p->CompressMethodZip = s.CompressMethodZip;
+  p->SetCompressEncryption(s.CompressEncryption);
+  p->CompressKeepArchives = s.CompressKeepArchives;
+  p->CompressKeepArchivesOfDayOfWeekSet = s.CompressKeepArchivesOfDayOfWeekSet & 0x7F;
+  p->CompressKeepArchivesOfNthDay = s.CompressKeepArchivesOfNthDay;
+  p->SetCompressKeepArchivesFirstDayYear(s.CompressKeepArchivesFirstDayYear);
+  p->SetCompressKeepArchivesLastDayYear(s.CompressKeepArchivesLastDayYear);
+  p->SetCompressKeepArchivesFirstDayMonth(s.CompressKeepArchivesFirstDayMonth);
+  p->SetCompressKeepArchivesLastDayMonth(s.CompressKeepArchivesLastDayMonth);
+  p->CompressOnlyFilterArchivesContainingName = s.CompressOnlyFilterArchivesContainingName;
+  // Held in plain text in memory; the profile writer scrambles it with the
+  // program's scrambler key (an empty password stays empty).
+  p->CompressPassword = s.CompressPassword;
+  p->SetCompressFileNameType(s.CompressFileNameType);
+  p->CompressFileNameMask = s.CompressFileNameMask;
+  p->SourceDirLastCalculated = s.SourceDirLastCalculated;
+  p->SourceDirSize = s.SourceDirSize;
+
+  if (created)
+    ProfileList().Add(std::move(created));
+
+  if (p->IntervalMode() == imManual) {
+    if (s.ProfileState == psPaused)
+      p->SetProfileState(psActive);
+    p->SetNextRunInTheFarFuture();
+  }
+  const QString name = p->ProfileName();
+  host.ResetForceCounter(name);
+  if (p->IntervalMode() == imFilesChange) {
+    p->SetNextRunInTheFarFuture();
+    host.StartDirectoryWatch(name);
+  } else {
+    host.StopDirectoryWatch(name);
+  }
+  if (!IsNewObjectMode(mode)) {
+    if (mode == pemRename || name != oldName)
+      host.RenameProfileWatch(oldName, name);
+    if (s.WatchPaused)
+      host.PauseProfileWatch(name);
+  } else {
+    host.AddProfileWatch(p);
+  }
+
+  if (!QuickCopy)
+    WriteProfileToFile(p, oldName, !IsNewObjectMode(mode) && name != oldName);
+
+  if (SaveAsPreset && !QuickCopy && !PresetName.isEmpty())
+    SaveAsPresetSection(p, PresetName);
+
+  host.ProfileTreeSaved(p, ProfileList().Count());
+  if (!QuickCopy) {
+    host.CalcNextRun();
+    WriteModeLogLine(mode, oldName, name);
+    host.ProfileSelectionChanged();
+  }
+  ResetProfileSettingsStaging(false);
+  return p;
+}

@@ -1,0 +1,334 @@
+// The staging record, its reset and its filling from a profile, and the
+// reading rules of the editor's windows. The record's member initialisers
+// are its normal reset values, so a reset is mostly a fresh record.
+#include "store/profile_save_staging.h"
+
+#include "store/profile_list.h"
+
+#include <QFile>
+
+#include <limits>
+
+namespace {
+
+// The tree state kept beside the list file the side uses (UTF-8 lines).
+QStringList ReadTreeData(TListTypeOption Option, const QString &IncludeFile,
+                         const QString &ExcludeFile) {
+  const QString &name = Option == ltoInclude   ? IncludeFile
+                        : Option == ltoExclude ? ExcludeFile
+                                               : QString();
+  QFile file(name);
+  if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+    return {};
+  QByteArray bytes = file.readAll();
+  if (bytes.startsWith("\xEF\xBB\xBF"))
+    bytes.remove(0, 3);
+  QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.last().isEmpty())
+    lines.removeLast();
+  return lines;
+}
+
+} // namespace
+
+TProfileSettingsStaging &ProfileSettingsStaging() {
+  static TProfileSettingsStaging staging;
+  return staging;
+}
+
+void ResetProfileSettingsStaging(bool QuickCopy) {
+  TProfileSettingsStaging &s = ProfileSettingsStaging();
+  TProfileSettingsStaging fresh;
+  fresh.ForceProfileAfterSecondsWithoutDataChanges = s.ForceProfileAfterSecondsWithoutDataChanges;
+  fresh.QuickCopy = QuickCopy;
+  if (QuickCopy) {
+    fresh.SourceDirectory = s.SourceDirectory;
+    fresh.DestinationDirectory = s.DestinationDirectory;
+    fresh.CopyMode = s.CopyMode;
+    fresh.CompressArchiveType = s.CompressArchiveType;
+    fresh.CompressFileMode = s.CompressFileMode;
+    fresh.CompressThreadCount = s.CompressThreadCount;
+    fresh.CompressLevel = s.CompressLevel;
+    fresh.CompressSplitSize = s.CompressSplitSize;
+    fresh.CompressSplitSizeMultiplicator = s.CompressSplitSizeMultiplicator;
+    fresh.CompressAvoidHighCPUUsage = s.CompressAvoidHighCPUUsage;
+    fresh.CompressMethod7z = s.CompressMethod7z;
+    fresh.CompressMethodZip = s.CompressMethodZip;
+    fresh.CompressEncryption = s.CompressEncryption;
+    fresh.CompressKeepArchives = s.CompressKeepArchives;
+    fresh.CompressKeepArchivesOfDayOfWeekSet = s.CompressKeepArchivesOfDayOfWeekSet;
+    fresh.CompressKeepArchivesOfNthDay = s.CompressKeepArchivesOfNthDay;
+    fresh.CompressKeepArchivesFirstDayYear = s.CompressKeepArchivesFirstDayYear;
+    fresh.CompressKeepArchivesLastDayYear = s.CompressKeepArchivesLastDayYear;
+    fresh.CompressKeepArchivesFirstDayMonth = s.CompressKeepArchivesFirstDayMonth;
+    fresh.CompressKeepArchivesLastDayMonth = s.CompressKeepArchivesLastDayMonth;
+    fresh.CompressOnlyFilterArchivesContainingName = s.CompressOnlyFilterArchivesContainingName;
+    fresh.CompressPassword = s.CompressPassword;
+    fresh.CompressFileNameType = s.CompressFileNameType;
+    fresh.CompressFileNameMask = s.CompressFileNameMask;
+    // A quick copy runs at once and unattended, but keeps its record.
+    fresh.VolumeShadowCopyEnabled = false;
+    fresh.AskMeBeforeRunning = false;
+    fresh.ShowPreview = false;
+    fresh.LogEnabled = true;
+    fresh.StatisticsEnabled = true;
+    fresh.ShowNotifications = false;
+  }
+  s = std::move(fresh);
+}
+
+void StageWizardValuesFromProfile(TProfileSettingsStaging &s, const TProfileData &p) {
+  s.NewProfileName = p.ProfileName();
+  s.Group = p.Group;
+  s.Description = p.Description;
+  s.Favorite = p.Favorite;
+  s.ProfileState = p.ProfileState();
+  s.IsPausedStateByUser = p.IsPausedStateByUser;
+  s.ProfileStateBeforeInactive = p.ProfileStateBeforeInactive;
+  s.LastRun = p.LastRun();
+  s.SourceDirLastCalculated = p.SourceDirLastCalculated;
+  s.SourceDirSize = p.SourceDirSize;
+  s.AdvancedSetup = p.AdvancedSetup;
+  s.SourceDirectory = p.SourceDirectory_RAW();
+  s.DestinationDirectory = p.DestinationDirectory_RAW();
+  s.IncludeSubdirectories = p.IncludeSubdirectories;
+  s.TransferSourceStructur = p.TransferSourceStructur;
+  s.AppendSourcePath = p.AppendSourcePath;
+  s.SourceDirObligation = p.SourceDirObligation;
+  s.SourceDirObligationName = p.SourceDirObligationName();
+  s.SourceDirObligationCase = p.SourceDirObligationCase();
+  s.DestinationDirObligation = p.DestinationDirObligation;
+  s.DestinationDirObligationName = p.DestinationDirObligationName();
+  s.DestinationDirObligationCase = p.DestinationDirObligationCase();
+  s.RizeroDirObligation = p.RizeroDirObligation;
+  s.RizeroDirObligationName = p.RizeroDirObligationName();
+  s.RizeroDirObligationCase = p.RizeroDirObligationCase();
+  s.DataTypeAllSource = p.DataTypeAllSource;
+  s.DataTypeAllDestination = p.DataTypeAllDestination;
+  s.SourceListOption = p.SourceListOption;
+  s.DestinationListOption = p.DestinationListOption;
+  s.IncludeListSource = p.IncludeListSource;
+  s.ExcludeListSource = p.ExcludeListSource;
+  s.IncludeListDestination = p.IncludeListDestination;
+  s.ExcludeListDestination = p.ExcludeListDestination;
+  s.TreeDataSource = ReadTreeData(p.SourceListOption, p.TreeDataIncludeListFileSource,
+                                  p.TreeDataExcludeListFileSource);
+  s.TreeDataDestination =
+      ReadTreeData(p.DestinationListOption, p.TreeDataIncludeListFileDestination,
+                   p.TreeDataExcludeListFileDestination);
+  s.FileComparisonMode = p.FileComparisonMode;
+  s.FileComparisonModeSecondary = p.FileComparisonModeSecondary;
+  s.FileComparisonLogic = p.FileComparisonLogic;
+  s.RespectCaseSensitivityInFileNames = p.RespectCaseSensitivityInFileNames;
+  s.DoNotOverwriteNewerFilesWithOlderFiles = p.DoNotOverwriteNewerFilesWithOlderFiles;
+  s.VerifyFileHashAfterCopying = p.VerifyFileHashAfterCopying;
+  s.ResetArchiveBit = p.ResetArchiveBit;
+  s.IntervalMode = p.IntervalMode();
+  s.Interval = static_cast<quint16>(qBound(0, p.Interval(), 65535));
+  s.RunOnceADayTime = p.RunOnceADayTime();
+  s.TimeForEveryFewDaysEnabled = p.TimeForEveryFewDaysEnabled();
+  s.DontRunBefore = p.DontRunBefore;
+  s.DontRunBeforeDate = p.DontRunBefore ? p.DontRunBeforeDate() : -1;
+  s.RunProfileOnStartStopSet = p.RunProfileOnStartStopSet;
+  s.ExcludeDays = p.ExcludeDays();
+  s.ForceProfileAfterSecondsWithoutDataChanges = p.ForceProfileAfterSecondsWithoutDataChanges();
+  s.MinimalNumberOfChanges = p.MinimalNumberOfChanges();
+  s.ProfileToRunAfterProfileFinalisationGUID = p.ProfileToRunAfterProfileFinalisationGUID();
+  s.CopyMode = p.CopyMode;
+  s.SaveFileToFileList = p.SaveFileToFileList;
+  s.SaveFileListToFilePath = p.SaveFileListToFilePath_RAW();
+  s.ProfilePriority = p.ProfilePriority;
+  s.RizeroCount = p.RizeroCount();
+  s.RizeroDirectory = p.RizeroDirectory_RAW();
+  s.RizeroDirectoryTokens = p.RizeroDirectoryTokens_RAW();
+  s.VolumeShadowCopyEnabled = p.VolumeShadowCopyEnabled();
+  s.AskMeBeforeRunning = p.AskMeBeforeRunning;
+  s.ShowPreview = p.ShowPreview;
+  s.LogEnabled = p.LogEnabled;
+  s.StatisticsEnabled = p.StatisticsEnabled;
+  s.ShowNotifications = p.ShowNotifications;
+  s.SaveFileToFileListType = p.SaveFileToFileListType();
+}
+
+void StageAdvancedValuesFromProfile(TProfileSettingsStaging &s, const TProfileData &p) {
+  s.SaveFileListToFileCustomFormat = p.SaveFileListToFileCustomFormat;
+  s.RemovableMediaAutorunType = p.RemovableMediaAutorunType;
+  s.SaveReportToDiskEnabled = p.SaveReportToDiskEnabled;
+  s.SaveReportToDiskPath = p.SaveReportToDiskPath;
+  s.UseUnbufferedFileCopy = p.UseUnbufferedFileCopy;
+  s.CopyFileAttributes = p.CopyFileAttributes;
+  s.CopySystemFiles = p.CopySystemFiles;
+  s.CopyHiddenFiles = p.CopyHiddenFiles;
+  s.CopyProtectedFiles = p.CopyProtectedFiles;
+  s.TryToOverwriteProtectedFiles = p.TryToOverwriteProtectedFiles;
+  s.CopyEmptyFolders = p.CopyEmptyFolders;
+  s.DeleteEmptyFoldersFromSource = p.DeleteEmptyFoldersFromSource;
+  s.DeleteEmptyFoldersFromDest = p.DeleteEmptyFoldersFromDest;
+  s.IgnoreFilesOlderThan = p.IgnoreFilesOlderThan;
+  s.IgnoreFilesNewerThan = p.IgnoreFilesNewerThan;
+  s.IgnoreFilesOlderThanDate = p.IgnoreFilesOlderThanDate();
+  s.IgnoreFilesNewerThanDate = p.IgnoreFilesNewerThanDate();
+  // The leading empty line keeps an empty program list from being read
+  // back from the old file (as the program trees' lines do).
+  s.RunBeforeLines = QStringList{QString()};
+  s.RunAfterLines = QStringList{QString()};
+  for (const auto &entry : p.RunAppBeforeAfterList)
+    (entry->aRunAppOnType == raBeforeProfile ? s.RunBeforeLines : s.RunAfterLines)
+        .append(TProfileData::RunAppLine(*entry));
+}
+
+void StageArchiveValuesFromProfile(TProfileSettingsStaging &s, const TProfileData &p) {
+  s.CompressArchiveType = p.CompressArchiveType();
+  s.CompressFileMode = p.CompressFileMode;
+  s.CompressThreadCount = p.CompressThreadCount();
+  s.CompressLevel = p.CompressLevel();
+  s.CompressSplitSize = p.CompressSplitSize();
+  s.CompressSplitSizeMultiplicator = p.CompressSplitSizeMultiplicator();
+  s.CompressAvoidHighCPUUsage = p.CompressAvoidHighCPUUsage;
+  s.CompressMethod7z = p.CompressMethod7z;
+  s.CompressMethodZip = p.CompressMethodZip;
+  s.CompressEncryption = p.CompressEncryption();
+  s.CompressKeepArchives = p.CompressKeepArchives;
+  s.CompressKeepArchivesOfDayOfWeekSet = p.CompressKeepArchivesOfDayOfWeekSet;
+  s.CompressKeepArchivesOfNthDay = p.CompressKeepArchivesOfNthDay;
+  s.CompressKeepArchivesFirstDayYear = p.CompressKeepArchivesFirstDayYear();
+  s.CompressKeepArchivesLastDayYear = p.CompressKeepArchivesLastDayYear();
+  s.CompressKeepArchivesFirstDayMonth = p.CompressKeepArchivesFirstDayMonth();
+  s.CompressKeepArchivesLastDayMonth = p.CompressKeepArchivesLastDayMonth();
+  s.CompressOnlyFilterArchivesContainingName = p.CompressOnlyFilterArchivesContainingName;
+  s.CompressPassword = p.CompressPassword;
+  s.CompressFileNameType = p.CompressFileNameType();
+  s.CompressFileNameMask = p.CompressFileNameMask;
+}
+
+void StageProfileValues(TProfileSettingsStaging &Staging, const TProfileData &Profile) {
+  StageWizardValuesFromProfile(Staging, Profile);
+  StageAdvancedValuesFromProfile(Staging, Profile);
+  StageArchiveValuesFromProfile(Staging, Profile);
+}
+
+int StagedWholeNumber(const QString &Text, int Fallback) {
+  bool ok = false;
+  const int value = Text.trimmed().toInt(&ok);
+  return ok ? value : Fallback;
+}
+
+TIntervalModes StagedIntervalMode(int ComboIndex, TDayOfWeekSet ExcludeDays) {
+  if ((ExcludeDays & 0x7F) == 0x7F)
+    return imManual;
+  return OrdinalToEnum<TIntervalModes>(ComboIndex, imManual);
+}
+
+quint16 StagedInterval(TIntervalModes Mode, const QString &MinutesText, const QString &HoursText,
+                       const QString &DaysText) {
+  // Held at the field's range: a wrapped 70000 would silently become 4464.
+  const auto clamp = [](const QString &Text, int Fallback) {
+    bool ok = false;
+    const qint64 value = Text.trimmed().toLongLong(&ok);
+    if (!ok)
+      return static_cast<quint16>(Fallback);
+    return static_cast<quint16>(qBound<qint64>(0, value, std::numeric_limits<quint16>::max()));
+  };
+  switch (Mode) {
+  case imEveryMinutes:
+    return clamp(MinutesText, 10);
+  case imEveryHours:
+    return clamp(HoursText, 2);
+  case imOnceDay:
+    return 1;
+  case imEveryDays:
+    return clamp(DaysText, 7);
+  default:
+    return 0;
+  }
+}
+
+int StagedRunOnceADayTime(TIntervalModes Mode, const QTime &DailyStart) {
+  if ((Mode == imOnceDay || Mode == imEveryDays) && DailyStart.isValid())
+    return DailyStart.hour() * 3600 + DailyStart.minute() * 60 + DailyStart.second();
+  return 43200;
+}
+
+TDateTime StagedDontRunBeforeDate(TIntervalModes Mode, bool Checked, TDateTime Chosen,
+                                  const QTime &DailyStart) {
+  if (Mode == imManual || Mode == imFilesChange || !Checked)
+    return -1;
+  if (Mode == imOnceDay && DailyStart.isValid())
+    return DateTimeValue::DateOf(Chosen) +
+           (DailyStart.msecsSinceStartOfDay() / DateTimeValue::kMSecsPerDay);
+  return Chosen;
+}
+
+int StagedKeepCount(const QString &Text) {
+  const QString t = Text.trimmed();
+  if (t.isEmpty())
+    return -1;
+  const int value = StagedWholeNumber(t, -1);
+  return value < 0 ? -1 : value;
+}
+
+QString StagedProfileToRunAfter(int ItemIndex, const QString &Text) {
+  if (ItemIndex < 1)
+    return {};
+  const TProfileData *p = ProfileListExists() ? ProfileList().FindProfile(Text) : nullptr;
+  return p ? p->GUID : Text;
+}
+
+int TCompressUtils::IndexToCompressLevel(int Index) {
+  switch (Index) {
+  case 0:
+    return 0;
+  case 1:
+    return 1;
+  case 2:
+    return 3;
+  case 3:
+    return 5;
+  case 4:
+    return 7;
+  default:
+    return 9;
+  }
+}
+
+QStringList DefaultShowCommandNames() {
+  return {QStringLiteral("normal"), QStringLiteral("minimised"), QStringLiteral("maximised")};
+}
+
+namespace {
+
+// The tree writes "True" and "False"; numbers count as Booleans too.
+bool TreeTextToBool(const QString &Text) {
+  const QString t = Text.trimmed();
+  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    return true;
+  bool ok = false;
+  const int value = t.toInt(&ok);
+  return ok && value != 0;
+}
+
+} // namespace
+
+void ReadRunListTreeIntoLines(QStringList &Lines, const QSet<int> &BooleanFields,
+                              const QSet<int> &ShowFields, quint8 LastField,
+                              const QStringList &NodeTexts, const QStringList &ShowCommandNames) {
+  Lines.clear();
+  Lines.append(QString());
+  QString line;
+  int field = 0;
+  for (const QString &node : NodeTexts) {
+    QString value = node;
+    if (BooleanFields.contains(field))
+      value = TreeTextToBool(node) ? QStringLiteral("-1") : QStringLiteral("0");
+    else if (ShowFields.contains(field))
+      value = QString::number(ShowCommandNames.indexOf(node));
+    if (!line.isEmpty())
+      line += QLatin1Char(',');
+    line += value;
+    if (++field > LastField) {
+      Lines.append(line);
+      line.clear();
+      field = 0;
+    }
+  }
+}
