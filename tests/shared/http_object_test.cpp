@@ -1,6 +1,7 @@
 // THTTPObject against real servers on 127.0.0.1: a Python HTTP server and the
 // same server behind TLS with a CA and certificates made here with openssl.
 #include "shared/http_object.h"
+#include "support/scoped_env.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,29 +19,6 @@
 namespace {
 
 const QString kUtf8Text = QStringLiteral("Grüße aus Köln – 5 € ✓");
-
-// Sets an environment variable for one scope and restores the old state.
-class ScopedEnv {
-public:
-  ScopedEnv(const char *Name, const QByteArray &Value)
-      : name_(Name), had_(qEnvironmentVariableIsSet(Name)), old_(qgetenv(Name)) {
-    if (Value.isNull())
-      qunsetenv(Name);
-    else
-      qputenv(Name, Value);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      qputenv(name_, old_);
-    else
-      qunsetenv(name_);
-  }
-
-private:
-  const char *name_;
-  bool had_;
-  QByteArray old_;
-};
 
 // One test server process on 127.0.0.1, stopped with the object.
 class TestServer {

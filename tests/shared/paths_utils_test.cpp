@@ -2,37 +2,14 @@
 // token forms, relative and unrooted paths, environment expansion, the
 // user's folders and drives as mount points.
 #include "shared/paths_utils.h"
+#include "support/scoped_env.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-namespace {
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv {
-public:
-  ScopedEnv(const char *name, const QByteArray &value) : name_(name) {
-    had_ = qEnvironmentVariableIsSet(name);
-    old_ = qgetenv(name);
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, value);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      qputenv(name_, old_);
-    else
-      qunsetenv(name_);
-  }
-
-private:
-  const char *name_;
-  bool had_;
-  QByteArray old_;
-};
-} // namespace
+namespace {} // namespace
 
 TEST(PathsUtils, CountsAndShortensBySeparators) {
   EXPECT_EQ(0, TPathsUtils::CountPathDelimiters(""));
