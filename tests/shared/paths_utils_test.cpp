@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-namespace {} // namespace
-
 TEST(PathsUtils, CountsAndShortensBySeparators) {
   EXPECT_EQ(0, TPathsUtils::CountPathDelimiters(""));
   QString longPath;
