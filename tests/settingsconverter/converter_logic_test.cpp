@@ -110,9 +110,12 @@ protected:
 };
 
 TEST_F(ConverterStartUp, CancelledStartUpConvertsNothing) {
+  // The start-up texts stay English whatever the system language.
+  Machine->Language = QStringLiteral("de_DE");
   Dialogs.Answers = {mrCancel};
   EXPECT_EQ(0, ConverterProgramMain(Path("program/kvsettingsconverter")));
-  EXPECT_EQ(1, Dialogs.Asked.size());
+  ASSERT_EQ(1, Dialogs.Asked.size());
+  EXPECT_EQ("Confirmation", Dialogs.Asked.first().Caption);
   EXPECT_EQ(Profiles, ReadBytes(UserFolder() + "profiles.dat"));
   EXPECT_FALSE(QFile::exists(Marker()));
 }

@@ -5,6 +5,7 @@
 // another current folder so only the program folder's "kovra" can count.
 #include "converter_support.h"
 #include "shared/ini_file.h"
+#include "shared/version_block.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -65,6 +66,11 @@ protected:
   QTemporaryDir Dir;
   QByteArray Output;
 };
+
+TEST(ConverterProgramFile, CarriesTheSuitesVersionBlock) {
+  EXPECT_FALSE(GetFileVersionValue(kConverter, "FileVersion", true).isEmpty());
+  EXPECT_FALSE(GetFileVersionValue(kConverter, "Build").isEmpty());
+}
 
 TEST_F(ConverterProgram, ConvertsOnlyInsideTheVersionRange) {
   const struct {
