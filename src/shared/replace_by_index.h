@@ -21,6 +21,6 @@ constexpr int rbiOncePerValue = 4;
 // is replaced. An index beyond NewValues takes the last new value, an empty
 // NewValues an empty text. Empty old values never match. Ignoring case
 // compares character by character, so positions never shift; the copied
-// pieces keep the case of Text.
+// parts keep the case of Text.
 QString ReplaceByIndex(const QString &Text, const QStringList &OldValues,
                        const QStringList &NewValues, int Flags);

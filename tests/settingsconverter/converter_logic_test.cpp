@@ -1,4 +1,4 @@
-// The converter's pieces in process: the version number and its range, the
+// The converter's parts in process: the version number and its range, the
 // method rewrite checked against what the profile reader makes of it, the
 // section list, and the start-up run with its questions answered here.
 #include "settingsconverter/settings_converter.h"

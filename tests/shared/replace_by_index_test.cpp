@@ -23,7 +23,7 @@ TEST(ReplaceByIndex, TableOfScans) {
       {"b b ab ab", rbiOncePerValue, "Y b X ab"},
       {"xyz", rbiReplaceAll, "xyz"},
       {"", rbiReplaceAll, ""},
-      // Case is kept unless asked; ignored case keeps the text's own pieces.
+      // Case is kept unless asked; ignored case keeps the text's own characters.
       {"AB-b", rbiReplaceAll, "AB-Y"},
       {"AB-b", rbiReplaceAll | rbiIgnoreCase, "X-Y"},
   };
