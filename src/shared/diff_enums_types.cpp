@@ -66,3 +66,7 @@ QString SevenZipCompressionMethodName(T7zCompressionMethod Method) {
 QString ZipCompressionMethodName(TZipCompressionMethod Method) {
   return EnumToName(Method);
 }
+
+QString CompressFileModeName(TCompressFileMode Mode) {
+  return EnumToName(Mode);
+}

@@ -417,3 +417,5 @@ QString MessageDialogStateKey(TMessagesToReset Key);
 // Member names of the archive methods, also the profile's stored values.
 QString SevenZipCompressionMethodName(T7zCompressionMethod Method);
 QString ZipCompressionMethodName(TZipCompressionMethod Method);
+// Member name of a file mode of archives, the profile's stored value.
+QString CompressFileModeName(TCompressFileMode Mode);

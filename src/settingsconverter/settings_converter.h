@@ -1,0 +1,47 @@
+// The settings converter: a one-shot program without a window that rewrites
+// the archive-method keys of the stored profiles written by a range of older
+// main-program versions ("archivecompressmethod" with "cm" values) into the
+// current keys ("archivecompressmethod7z" / "archivecompressmethodzip" and
+// "compressfilemode"). The updater starts it after an update; it takes no
+// arguments. The logic lives in this library so that tests can run it in
+// process as well as through the program.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TMemIniFile;
+
+// The versions whose profiles still carry the old key, both bounds included.
+constexpr qint64 ConverterFirstVersion = 20230236857;
+constexpr qint64 ConverterLastVersion = 20230837015;
+
+// The program body: the start-up (English texts, no admin switch, the
+// portable first-start question allowed), then the conversion unless the
+// start-up stopped. Always 0. ProgramFile stands for the program's own file
+// (empty: this process's executable); tests give a program folder with it.
+int ConverterProgramMain(const QString &ProgramFile = QString());
+
+// The whole conversion of the settings folder's "profiles.dat", when the main
+// program beside the converter has a version inside the range. Never raises.
+void ConvertArchiveCompressMethods();
+
+// The version number of a version text "a.b.c.d" as the conversion compares
+// it: the dots removed, a leading "0" dropped, a one-digit month padded
+// ("0.2023.9.37609" gives 20230937609); 0 when it is no number.
+qint64 ConverterVersionNumber(const QString &FileVersion);
+// The same, read from the version block of a program file.
+qint64 ConverterVersionNumberOfFile(const QString &FileName);
+bool IsConvertibleVersion(qint64 Number);
+
+// The store's section names, the list's text trimmed as a whole, sorted.
+// Without a store the settings folder's "profiles.dat" is opened for the call
+// (honouring read-only mode).
+void ReadProfileSections(QStringList &Sections, TMemIniFile *IniF = nullptr);
+
+// The new value of an old method value for an archive type ("zip" or any
+// other text for 7z): "cmLZMA2" counts as "cmLZMA", then every old value
+// found in the text is replaced by the new name of the same index.
+QString ConvertedCompressMethod(const QString &Method, const QString &ArchiveType);
+// The key the converted value goes to for that archive type.
+QString ConvertedCompressMethodKey(const QString &ArchiveType);

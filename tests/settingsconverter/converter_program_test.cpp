@@ -1,0 +1,190 @@
+// The built converter run out of process, as the updater starts it: copied
+// into a temporary program folder with the marker "portable", a main-program
+// file "kovra" carrying a chosen version and the settings folder's
+// "profiles.dat"; fresh XDG folders, offscreen, under `timeout`, started from
+// another current folder so only the program folder's "kovra" can count.
+#include "converter_support.h"
+#include "shared/ini_file.h"
+#include "shared/version_block.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <utime.h>
+
+namespace {
+
+const QString kConverter = QStringLiteral(KOVRA_SETTINGS_CONVERTER_PROGRAM);
+
+const QByteArray kOneProfile = "[Backup]\r\n"
+                               "name=Backup\r\n"
+                               "archivetype=7z\r\n"
+                               "archivecompressmethod=cmLZMA2\r\n";
+
+class ConverterProgram : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(Program()));
+    ASSERT_TRUE(QFile::copy(kConverter, Program() + "kvsettingsconverter"));
+    ASSERT_TRUE(
+        QFile(Program() + "kvsettingsconverter").setPermissions(QFile::permissions(kConverter)));
+    ASSERT_TRUE(WriteBytes(Program() + "portable", "\r\n"));
+    ASSERT_TRUE(QDir().mkpath(Dir.filePath("elsewhere")));
+  }
+
+  QString Program() const { return Dir.filePath("program/"); }
+  QString ProfilesFile() const { return Program() + "Kovra/profiles.dat"; }
+
+  void UseMainProgramVersion(const QString &FileVersion) {
+    ASSERT_TRUE(WriteBytes(Program() + "kovra", VersionBlockFile(FileVersion)));
+  }
+
+  // Runs the converter; its exit code, -1 when it did not end in time.
+  int Run() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
+      const QString path = Dir.filePath(QStringLiteral("env/") + QString::fromLatin1(name));
+      QDir().mkpath(path);
+      QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+      env.insert(QString::fromLatin1(name), path);
+    }
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(Dir.filePath("elsewhere"));
+    process.start("timeout", {"30", Program() + "kvsettingsconverter"});
+    if (!process.waitForFinished(40000))
+      return -1;
+    Output = process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  }
+
+  QTemporaryDir Dir;
+  QByteArray Output;
+};
+
+TEST(ConverterProgramFile, CarriesTheSuitesVersionBlock) {
+  EXPECT_FALSE(GetFileVersionValue(kConverter, "FileVersion", true).isEmpty());
+  EXPECT_FALSE(GetFileVersionValue(kConverter, "Build").isEmpty());
+}
+
+TEST_F(ConverterProgram, ConvertsOnlyInsideTheVersionRange) {
+  const struct {
+    const char *Version;
+    bool Converts;
+  } cases[] = {
+      {"0.2023.2.36856", false}, {"0.2023.2.36857", true},  {"0.2023.8.37015", true},
+      {"0.2023.8.37016", false}, {"0.2023.9.37609", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Version);
+    UseMainProgramVersion(c.Version);
+    ASSERT_TRUE(WriteBytes(ProfilesFile(), kOneProfile));
+    ASSERT_EQ(0, Run()) << Output.constData();
+    if (!c.Converts) {
+      EXPECT_EQ(kOneProfile, ReadBytes(ProfilesFile()));
+      continue;
+    }
+    TMemIniFile ini(ProfilesFile(), true);
+    EXPECT_EQ("m7Lzma", ini.ReadString("Backup", "archivecompressmethod7z", ""));
+    EXPECT_EQ("cfmAll", ini.ReadString("Backup", "compressfilemode", ""));
+    EXPECT_FALSE(ini.ValueExists("Backup", "archivecompressmethod"));
+    EXPECT_FALSE(ini.ValueExists("Backup", "archivecompressmethodzip"));
+    EXPECT_EQ("Backup", ini.ReadString("Backup", "name", ""));
+  }
+}
+
+TEST_F(ConverterProgram, RewritesEverySectionOnceAndASecondRunChangesNothing) {
+  UseMainProgramVersion("0.2023.5.37000");
+  QByteArray profiles;
+  const struct {
+    const char *Section;
+    const char *Type;
+    const char *Method;
+    const char *Key; // the new key; nullptr: the section stays as it is
+    const char *Value;
+  } cases[] = {
+      {"z copy", "zip", "cmCopy", "archivecompressmethodzip", "mzCopy"},
+      {"z deflate", "zip", "cmDeflate", "archivecompressmethodzip", "mzDeflate"},
+      {"z deflate64", "zip", "cmDeflate64", "archivecompressmethodzip", "mzDeflate64"},
+      {"z bzip2", "zip", "cmBZip2", "archivecompressmethodzip", "mzBZip2"},
+      {"z lzma", "zip", "cmLZMA", "archivecompressmethodzip", "mzLZMA"},
+      {"z lzma2", "zip", "cmLZMA2", "archivecompressmethodzip", "mzLZMA"},
+      {"z ppmd", "zip", "cmPPMd", "archivecompressmethodzip", "mzPpmd"},
+      {"s copy", "7z", "cmCopy", "archivecompressmethod7z", "m7Copy"},
+      {"s deflate", "7z", "cmDeflate", "archivecompressmethod7z", "m7Deflate"},
+      {"s deflate64", "7z", "cmDeflate64", "archivecompressmethod7z", "m7Deflate64"},
+      {"s bzip2", "7z", "cmBZip2", "archivecompressmethod7z", "m7BZip2"},
+      {"s lzma", "7z", "cmLZMA", "archivecompressmethod7z", "m7Lzma"},
+      {"s lzma2", "7z", "cmLZMA2", "archivecompressmethod7z", "m7Lzma"},
+      {"s ppmd", "7z", "cmPPMd", "archivecompressmethod7z", "m7Ppmd"},
+      {"other type", "tar", "cmBZip2", "archivecompressmethod7z", "m7BZip2"},
+      {"unknown value", "zip", "store", "archivecompressmethodzip", "store"},
+      {"no type", nullptr, "cmLZMA", nullptr, nullptr},
+      {"no old key", "zip", nullptr, nullptr, nullptr},
+  };
+  for (const auto &c : cases) {
+    profiles += QByteArray("[") + c.Section + "]\r\nname=" + c.Section + "\r\n";
+    if (c.Type != nullptr)
+      profiles += QByteArray("archivetype=") + c.Type + "\r\n";
+    if (c.Method != nullptr)
+      profiles += QByteArray("archivecompressmethod=") + c.Method + "\r\n";
+  }
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), profiles));
+  ASSERT_EQ(0, Run()) << Output.constData();
+
+  {
+    TMemIniFile ini(ProfilesFile(), true);
+    EXPECT_EQ(static_cast<qsizetype>(std::size(cases)), ini.ReadSections().size());
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.Section);
+      const QString section = QString::fromLatin1(c.Section);
+      const QStringList keys = ini.ReadSection(section);
+      if (c.Key == nullptr) {
+        QStringList expected{"name"};
+        if (c.Type != nullptr)
+          expected << "archivetype";
+        if (c.Method != nullptr)
+          expected << "archivecompressmethod";
+        EXPECT_EQ(expected, keys);
+        continue;
+      }
+      EXPECT_EQ(QStringList({"name", "archivetype", c.Key, "compressfilemode"}), keys);
+      EXPECT_EQ(QString::fromLatin1(c.Value), ini.ReadString(section, c.Key, ""));
+      EXPECT_EQ("cfmAll", ini.ReadString(section, "compressfilemode", ""));
+    }
+  }
+
+  // The second run finds no old key: the file is neither changed nor rewritten.
+  const QByteArray converted = ReadBytes(ProfilesFile());
+  struct utimbuf old = {1000000000, 1000000000};
+  ASSERT_EQ(0, utime(ProfilesFile().toLocal8Bit().constData(), &old));
+  ASSERT_EQ(0, Run()) << Output.constData();
+  EXPECT_EQ(converted, ReadBytes(ProfilesFile()));
+  EXPECT_EQ(1000000000, QFileInfo(ProfilesFile()).lastModified().toSecsSinceEpoch());
+}
+
+TEST_F(ConverterProgram, WithoutAMainProgramBesideItNothingChanges) {
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), kOneProfile));
+  // A main program in the current folder does not count.
+  ASSERT_TRUE(WriteBytes(Dir.filePath("elsewhere/kovra"), VersionBlockFile("0.2023.5.37000")));
+  ASSERT_EQ(0, Run()) << Output.constData();
+  EXPECT_EQ(kOneProfile, ReadBytes(ProfilesFile()));
+
+  // A main program without a version block.
+  ASSERT_TRUE(WriteBytes(Program() + "kovra", "#!/bin/sh\n"));
+  ASSERT_EQ(0, Run()) << Output.constData();
+  EXPECT_EQ(kOneProfile, ReadBytes(ProfilesFile()));
+}
+
+TEST_F(ConverterProgram, WithoutAProfileFileNothingIsCreated) {
+  UseMainProgramVersion("0.2023.5.37000");
+  ASSERT_EQ(0, Run()) << Output.constData();
+  EXPECT_FALSE(QFile::exists(ProfilesFile()));
+}
+
+} // namespace
