@@ -7,6 +7,7 @@
 #include "support/unprivileged.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <cerrno>
 #include <fcntl.h>
@@ -192,6 +193,19 @@ TEST(RemoveTree, RemovesContentsButNeverFollowsLinks) {
   ASSERT_TRUE(RemoveTree(N(tree.path("rootlink"))));
   EXPECT_FALSE(tree.exists("rootlink"));
   EXPECT_TRUE(outside.exists("keep/precious.txt"));
+
+  // Folder paths often end with "/", which would make the kernel resolve the
+  // link; the link still goes and its target keeps its contents.
+  for (const char *given : {"rootlink/", "rootlink//"}) {
+    ASSERT_EQ(0,
+              ::symlink(N(outside.path("keep")).constData(), N(tree.path("rootlink")).constData()));
+    ASSERT_TRUE(RemoveTree(N(tree.path(given)))) << given;
+    EXPECT_FALSE(QFileInfo(tree.path("rootlink")).isSymLink()) << given;
+    EXPECT_EQ(QByteArray("keep"), outside.read("keep/precious.txt")) << given;
+  }
+
+  EXPECT_FALSE(RemoveTree("/"));
+  EXPECT_EQ(EPERM, LastError());
 }
 
 TEST(RemoveTree, NeverEntersAnotherMountedFilesystem) {

@@ -107,6 +107,13 @@ TEST(DirectoriesUtils, DeleteFolderNeverFollowsALinkOutside) {
   EXPECT_EQ(QByteArray("keep"), outside.read("data/precious.txt"));
   EXPECT_FALSE(DeleteFolder(tree.path("victim"), false));
   EXPECT_FALSE(DeleteFolder(tree.file("plain.txt"), false));
+
+  // A link to a folder, named as a folder with its trailing "/": the link
+  // goes, what it points to stays.
+  ASSERT_EQ(0, ::symlink(N(outside.path("data")).constData(), N(tree.path("meta")).constData()));
+  EXPECT_TRUE(DeleteFolder(tree.path("meta") + "/", false));
+  EXPECT_FALSE(QFileInfo(tree.path("meta")).isSymLink());
+  EXPECT_EQ(QByteArray("keep"), outside.read("data/precious.txt"));
   EXPECT_TRUE(tree.exists("plain.txt"));
 }
 

@@ -73,22 +73,33 @@ struct Remover {
 } // namespace
 
 bool RemoveTree(const QByteArray &Path) {
+  // A trailing "/" makes the kernel resolve a final symlink (lstat and open
+  // with O_NOFOLLOW both follow it), so "link/" would empty the link's
+  // target: the separators go before anything looks at the path.
+  QByteArray path = Path;
+  while (path.size() > 1 && path.endsWith('/'))
+    path.chop(1);
+  // The root of the system is never removed, as no shell deletes a drive root.
+  if (path == "/") {
+    SetLastError(EPERM);
+    return false;
+  }
   struct stat st {};
-  if (Path.isEmpty() || ::lstat(Path.constData(), &st) != 0) {
-    if (Path.isEmpty())
+  if (path.isEmpty() || ::lstat(path.constData(), &st) != 0) {
+    if (path.isEmpty())
       SetLastError(ENOENT);
     else
       SetLastErrorFromErrno();
     return false;
   }
   if (!S_ISDIR(st.st_mode)) {
-    if (::unlink(Path.constData()) != 0) {
+    if (::unlink(path.constData()) != 0) {
       SetLastErrorFromErrno();
       return false;
     }
     return true;
   }
-  const int fd = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     SetLastErrorFromErrno();
     return false;
@@ -96,7 +107,7 @@ bool RemoveTree(const QByteArray &Path) {
   Remover remover;
   remover.device = st.st_dev;
   remover.Empty(fd);
-  if (remover.firstError == 0 && ::rmdir(Path.constData()) != 0)
+  if (remover.firstError == 0 && ::rmdir(path.constData()) != 0)
     remover.Fail(errno);
   if (remover.firstError != 0) {
     SetLastError(remover.firstError);
