@@ -3,6 +3,7 @@
 #include "shared/volume_utils.h"
 
 #include "platform/volumes.h"
+#include "shared/paths_utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,8 +175,9 @@ bool TVolumeUtils::MappedDriveNameMatches(const QString &ExpectedName, const QSt
 
 QString TVolumeUtils::MapUNCPathToDrive(const QString &Path) {
   QString network = NetworkForm(Path);
+  // An extended drive path ("\\?\C:\...") carries a prefix but names no share.
   if (network.isEmpty())
-    return Path;
+    return TPathsUtils::HasLongPathPrefix(Path) ? QString() : Path;
   while (network.size() > 2 && network.endsWith(QLatin1Char('/')))
     network.chop(1);
   for (const MountEntry &mount : platform::ListDriveMounts(platform::CurrentVolumeSources()))

@@ -45,6 +45,6 @@ public:
                                      int CaseMode);
   // A path without a network prefix comes back unchanged; "//server/share"
   // (the share's root only) gives the root of the mount of exactly that share;
-  // any other network path gives the empty text.
+  // any other network or prefixed path ("\\?\C:\x") gives the empty text.
   static QString MapUNCPathToDrive(const QString &Path);
 };

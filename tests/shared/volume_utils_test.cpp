@@ -142,6 +142,8 @@ TEST_F(VolumeUtilsFixture, MapsOnlyShareRootsToTheirMount) {
   EXPECT_EQ(QString(), TVolumeUtils::MapUNCPathToDrive("//SERVER/share"));
   EXPECT_EQ(QString(), TVolumeUtils::MapUNCPathToDrive("//nas:/export"));
   EXPECT_EQ(QString("/kvfix/data/x"), TVolumeUtils::MapUNCPathToDrive("/kvfix/data/x"));
+  EXPECT_EQ(QString("C:\\x"), TVolumeUtils::MapUNCPathToDrive("C:\\x"));
+  EXPECT_EQ(QString(), TVolumeUtils::MapUNCPathToDrive("\\\\?\\C:\\x"));
 }
 
 namespace {
