@@ -16,6 +16,7 @@
 #include "shared/logs.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
+#include "shared/text_encoding.h"
 #include "store/cleanup_path.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
@@ -180,8 +181,13 @@ bool TProfileExport::WriteExportFile(const QList<TProfileData *> &Profiles,
         ini->WriteString(section, QString::number(number), line);
     }
   }
-  const QByteArray bytes =
-      EncodingPreamble(ini->Encoding()) + EncodeText(ini->ToText(), ini->Encoding());
+  // A reused file in the legacy code page keeps it only while it can hold
+  // every character; a profile name outside it would otherwise turn into "?".
+  const QString text = ini->ToText();
+  TEncoding encoding = ini->Encoding();
+  if (encoding == TEncoding::UTF7 || (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text)))
+    encoding = TEncoding::UTF8;
+  const QByteArray bytes = EncodingPreamble(encoding) + EncodeText(text, encoding);
   if (!platform::AtomicWriteFile(ini->FileName(), bytes)) {
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Could not write the export file \"%1\".").arg(FileName), true);

@@ -83,6 +83,7 @@ TEST_F(ProfileExportImportTest, ExportThenImportRestoresProfileAndAllSixLists) {
   p->CompressPassword = QStringLiteral("secret");
   ASSERT_TRUE(TProfileExport::WriteExportFile({p}, ExportFile()));
   EXPECT_EQ(FileMode(ExportFile()), 0600u);
+  EXPECT_TRUE(ReadFile(ExportFile()).startsWith("\xEF\xBB\xBF[Docs]")) << "a new file is UTF-8";
 
   TMemIniFile ini(ExportFile(), true);
   EXPECT_EQ(ini.ReadString("Docs", "guid", {}), GuidA);
@@ -165,6 +166,24 @@ TEST_F(ProfileExportImportTest, ReusedExportFileKeepsOtherSectionsAndDropsStaleM
   EXPECT_EQ(ini.ReadSectionValues(staleInclude), (QStringList{"0=0.ifl", "1=/new"}));
   EXPECT_FALSE(ini.SectionExists(staleRun));
   EXPECT_EQ(FileMode(ExportFile()), 0600u);
+}
+
+TEST_F(ProfileExportImportTest, ReusedAnsiExportFileTakesNamesOutsideItsCodePage) {
+  // An older export in Windows-1252 ("B\xFCcher"); the new profile's name
+  // has a letter that code page lacks.
+  WriteFile(ExportFile(), QByteArray("[B\xFC"
+                                     "cher]\r\nguid=") +
+                              GuidB + "\r\n");
+  const QString name = QStringLiteral("\u03A9mega \u20AC");
+  TProfileData *p = AddProfile(name, GuidA);
+  p->IncludeListAddPathSource(QStringLiteral("/data/\u03A9"));
+  ASSERT_TRUE(TProfileExport::WriteExportFile({p}, ExportFile()));
+
+  TMemIniFile ini(ExportFile(), true);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("B\u00FCcher"), "guid", {}), GuidB);
+  EXPECT_EQ(ini.ReadString(name, "guid", {}), GuidA);
+  EXPECT_EQ(ini.ReadString(ExportMetaSectionName(name, "-ifl-data-source", GuidA), "1", {}),
+            QStringLiteral("/data/\u03A9"));
 }
 
 TEST_F(ProfileExportImportTest, RecycledAndQuickCopyProfilesAreNotOffered) {
