@@ -20,3 +20,10 @@ class EReadError : public EFileError {
 public:
   using EFileError::EFileError;
 };
+
+// A text that cannot be converted between encodings. Such failures are
+// expected with foreign files and are not worth an exceptions.log line.
+class EEncodingError : public std::runtime_error {
+public:
+  explicit EEncodingError(const QString &Message) : std::runtime_error(Message.toStdString()) {}
+};

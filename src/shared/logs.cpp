@@ -4,6 +4,7 @@
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
+#include "shared/file_errors.h"
 #include "shared/files_utils.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
@@ -78,8 +79,8 @@ void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore) {
   std::lock_guard<std::mutex> lock(gSystemMutex);
   const QString entry =
       (BlankLineBefore ? QStringLiteral("\r\n") : QString()) + Stamp() + Separator() + Text;
+  // The failed append left its system error as the thread's last error.
   if (!Append(SystemFolder() + DiffVariables::SystemLogFileName, entry)) {
-    platform::SetLastErrorFromErrno();
     TLogsExceptions::WriteExceptionLog(QStringLiteral("Could not write to system.log"), true);
   }
 }
@@ -88,13 +89,19 @@ void TLogsExceptions::WriteExceptionLog(const QString &Text, bool AddLastError) 
   if (!Writable() || Text.trimmed().isEmpty())
     return;
   QString line = Stamp() + Separator() + Text;
+  // One entry is one line: texts from this system carry bare LF breaks as
+  // well as CR LF, and the append would turn either into a line end.
   line.remove(QStringLiteral("\r\n"));
+  line.remove(QChar('\n'));
+  line.remove(QChar('\r'));
   const QString suffix = AddLastError ? LastErrorSuffix() : QString();
   std::lock_guard<std::mutex> lock(gExceptionMutex);
   Append(SystemFolder() + DiffVariables::ExceptionsLogFileName, line + suffix);
 }
 
 void TLogsExceptions::LogException(const std::exception &E) {
+  if (dynamic_cast<const EEncodingError *>(&E))
+    return;
   WriteExceptionLog(QString::fromUtf8(E.what()), true);
 }
 

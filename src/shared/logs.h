@@ -16,7 +16,8 @@ public:
   // With AddLastError the thread's last system error is appended as
   // " (last error: #N: text.)".
   static void WriteExceptionLog(const QString &Text, bool AddLastError = false);
-  // Logs a caught exception's message with the last error.
+  // Logs a caught exception's message with the last error; an
+  // EEncodingError (a text that could not be converted) is not logged.
   static void LogException(const std::exception &E);
 };
 

@@ -197,8 +197,10 @@ QString DecodeTextOrAnsi(const QByteArray &Bytes, TEncoding &Encoding) {
   QString text = decoder.decode(QByteArrayView(Bytes).sliced(bom ? 3 : 0));
   if (!decoder.hasError())
     return text;
+  // The byte-order mark is no text: kept, it would hide the first line (the
+  // first section of a data file) behind three stray letters.
   Encoding = TEncoding::ANSI;
-  return AnsiToString(Bytes);
+  return AnsiToString(bom ? Bytes.sliced(3) : Bytes);
 }
 
 QByteArray EncodeText(const QString &Text, TEncoding Encoding) {

@@ -23,7 +23,8 @@ QByteArray EncodingPreamble(TEncoding Encoding);
 QString DecodeText(const QByteArray &Bytes, TEncoding Encoding);
 // DecodeText for whole files: UTF-8 bytes that do not decode cleanly (the
 // detection lets a sequence cut off at the end pass, as a legacy file ending
-// in an accented letter does) are read as ANSI instead, and Encoding says so.
+// in an accented letter does) are read as ANSI instead, and Encoding says so;
+// a UTF-8 byte-order mark in front is skipped either way.
 QString DecodeTextOrAnsi(const QByteArray &Bytes, TEncoding &Encoding);
 // Encodes text without a byte-order mark. UTF-7 is written as UTF-8: no file
 // of the suite is ever produced in UTF-7.

@@ -22,6 +22,15 @@ QByteArray FixtureBytes(const QString &name) {
   return f.readAll();
 }
 
+QByteArray BigEndian(const QString &text) {
+  QByteArray out;
+  for (const QChar c : text) {
+    out += static_cast<char>(c.unicode() >> 8);
+    out += static_cast<char>(c.unicode() & 0xFF);
+  }
+  return out;
+}
+
 class IniFileTest : public ::testing::Test {
 protected:
   TempTree tree;
@@ -69,6 +78,7 @@ TEST_F(IniFileTest, EncodingOfLoadedFileIsKeptOnSave) {
       {"utf16le.ini", TEncoding::UTF16LE,
        QByteArray("\xFF\xFE", 2) +
            QByteArray(reinterpret_cast<const char *>(body.utf16()), body.size() * 2)},
+      {"utf16be.ini", TEncoding::UTF16BE, QByteArray("\xFE\xFF", 2) + BigEndian(body)},
       // UTF-7 is read, and written back as UTF-8.
       {"utf7.ini", TEncoding::UTF7, kBom + body.toUtf8()},
   };
@@ -356,6 +366,20 @@ TEST_F(IniFileTest, LegacyFileEndingInAccentedLetterIsReadAsAnsi) {
   TMemIniFile ini(path);
   EXPECT_EQ(TEncoding::ANSI, ini.Encoding());
   EXPECT_EQ(QString::fromUtf8("B\u00e4"), ini.ReadString("s", "k", ""));
+}
+
+TEST_F(IniFileTest, BomFileWithStrayLegacyByteKeepsItsFirstSection) {
+  // A UTF-8 file that a legacy editor gave one Windows-1252 letter: read as
+  // ANSI, its first section must survive and the bytes after the mark come
+  // back unchanged when it is saved.
+  const QByteArray body = "[settings]\r\nname=K\xe4se\r\nother=\xC3\xA4\r\n\r\n";
+  const QString path = tree.file("settings.dat", kBom + body);
+  TMemIniFile ini(path);
+  EXPECT_EQ(QStringList({"settings"}), ini.ReadSections());
+  EXPECT_EQ(QString::fromUtf8("K\u00e4se"), ini.ReadString("settings", "name", ""));
+  ini.WriteString("settings", "name", QString::fromUtf8("K\u00e4se"));
+  EXPECT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(body, tree.read("settings.dat"));
 }
 
 TEST_F(IniFileTest, LargeSectionsMatchWithoutCaseAfterEdits) {

@@ -2,6 +2,7 @@
 // read-only rule and the debug stop watch.
 #include "platform/last_error.h"
 #include "shared/clock.h"
+#include "shared/file_errors.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
@@ -47,6 +48,37 @@ TEST_F(LogsTest, ExceptionLogSkipsBlankTextAndKeepsOneLine) {
   EXPECT_FALSE(tree_.exists("logs/system/exceptions.log"));
   TLogsExceptions::WriteExceptionLog("line one\r\nline two");
   EXPECT_EQ("2023-09-17 15:52:31   |   line oneline two", text("logs/system/exceptions.log"));
+  // Bare LF and CR breaks (messages of this system and its libraries) too.
+  TLogsExceptions::WriteExceptionLog("a\nb\rc\n");
+  const QStringList lines = text("logs/system/exceptions.log").split("\r\n");
+  ASSERT_EQ(2, lines.size());
+  EXPECT_EQ("2023-09-17 15:52:31   |   abc", lines[1]);
+}
+
+TEST_F(LogsTest, LogExceptionSkipsEncodingErrors) {
+  TLogsExceptions::LogException(EEncodingError("No mapping for the Unicode character"));
+  EXPECT_FALSE(tree_.exists("logs/system/exceptions.log"));
+  platform::SetLastError(EACCES);
+  TLogsExceptions::LogException(EFOpenError("Cannot open file \"x\"."));
+  const QString expected =
+      QString("2023-09-17 15:52:31   |   Cannot open file \"x\". (last error:  "
+              "#%1: %2.)")
+          .arg(EACCES)
+          .arg(platform::SystemErrorText(EACCES));
+  EXPECT_EQ(expected, text("logs/system/exceptions.log"));
+}
+
+TEST_F(LogsTest, FailedSystemLogWriteIsReportedInExceptionLog) {
+  // A folder where the file should be: the append fails with EISDIR.
+  tree_.folder("logs/system/system.log");
+  TLogsSystem::WriteSystemLog("lost entry");
+  const QString log = text("logs/system/exceptions.log");
+  EXPECT_EQ(0, log.count("\r\n")) << log.toStdString();
+  EXPECT_TRUE(log.contains("system.log")) << log.toStdString();
+  EXPECT_TRUE(log.endsWith(
+      QString("(last error:  #%1: %2.)").arg(EISDIR).arg(platform::SystemErrorText(EISDIR))))
+      << log.toStdString();
+  EXPECT_EQ(0, platform::LastError());
 }
 
 TEST_F(LogsTest, ExceptionLogAddsAndClearsTheLastError) {

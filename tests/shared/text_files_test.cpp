@@ -35,8 +35,7 @@ TEST(TextFiles, AppendUsesDetectedEncodingWithoutBom) {
 TEST(TextFiles, WriteReplacesWholeFileWithBomAndCrLf) {
   TempTree tree;
   const QString path = tree.path("list.txt");
-  ASSERT_TRUE(
-      TFilesUtils::WriteTextToFile(path, QString::fromUtf8("one\ntw\u00f6\rthree\r\n")));
+  ASSERT_TRUE(TFilesUtils::WriteTextToFile(path, QString::fromUtf8("one\ntw\u00f6\rthree\r\n")));
   EXPECT_EQ(kBom + "one\r\ntw\xC3\xB6\r\nthree\r\n", tree.read("list.txt"));
   ASSERT_TRUE(TFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u00e4 ok"), true));
   EXPECT_EQ(QByteArray("\xE4 ok"), tree.read("list.txt"));
@@ -67,6 +66,8 @@ TEST(TextFiles, ReadDetectsEncodingAndRaisesForMissingFile) {
        QString::fromUtf8("a\u00e4b")},
       // Detected as UTF-8 (a cut-off sequence passes the scan), read as ANSI.
       {"a\xE4", QString::fromUtf8("a\u00e4")},
+      // A byte-order mark in front of bytes that are no UTF-8 is still no text.
+      {kBom + "[s]\r\nk=a\xE4" + "b", QString::fromUtf8("[s]\r\nk=a\u00e4b")},
       {QByteArray("\xFE\xFF\x00\xE4", 4), QString::fromUtf8("\u00e4")},
       {"", ""},
   };
