@@ -461,6 +461,16 @@ void TGUIOptions::ProfileGroupDeleteItem(int Index) {
     FProfileGroups.removeAt(Index);
 }
 
+bool TGUIOptions::IsValidProfileGroupName(const QString &Name) {
+  if (Name.isEmpty() || Name.front().isSpace() || Name.back().isSpace() ||
+      Name.front() == QLatin1Char(';') || Name.front() == QLatin1Char('['))
+    return false;
+  for (const QChar c : Name)
+    if (c == ListSeparator || c == QLatin1Char('=') || c.category() == QChar::Other_Control)
+      return false;
+  return true;
+}
+
 bool TGUIOptions::SetProfileListViewType(int Value) {
   const bool valid = IsEnumOrdinal<TCurrentView>(Value);
   FProfileListViewType = valid ? static_cast<TCurrentView>(Value) : lvDetails;

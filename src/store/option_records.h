@@ -193,6 +193,14 @@ struct TGUIOptions {
   // Exchanges two entries when both indexes lie within the list.
   void ProfileGroupSwap(int Index1, int Index2);
   void ProfileGroupDeleteItem(int Index);
+  // A name "settings.dat" can hold and give back unchanged: not empty, no
+  // "|" (it splits the "profilegroups" list), no "=" (it breaks the name's
+  // key in "profilegroupsubs", as does a ";" in front, which makes the line
+  // a comment, or a "[" in front, which makes it a section head when the
+  // subtitle ends in "]"), no line break or other control character and no
+  // blank at either end (the store trims them). The group editor refuses
+  // every other name.
+  static bool IsValidProfileGroupName(const QString &Name);
   // Stores a TCurrentView ordinal, else lvDetails; true when it was valid.
   bool SetProfileListViewType(int Value);
   void SetDetailsDialogueWidth(int Value);

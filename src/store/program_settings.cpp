@@ -328,7 +328,9 @@ bool SaveProgramSettings() {
   } catch (const EFileError &E) {
     TLogsExceptions::LogException(E);
   }
-  TLogsSystem::WriteSystemLog(Elapsed(timer, GlobalVars::SysLogProgramSettingsSaved));
+  // A failed save has its line in exceptions.log; "saved" would be untrue.
+  if (saved)
+    TLogsSystem::WriteSystemLog(Elapsed(timer, GlobalVars::SysLogProgramSettingsSaved));
   return saved;
 }
 
@@ -394,7 +396,8 @@ bool TSettingsSave::GUISettings() {
   } catch (const EFileError &E) {
     TLogsExceptions::LogException(E);
   }
-  TLogsSystem::WriteSystemLog(Elapsed(timer, GlobalVars::SysLogGUISettingsSaved));
+  if (saved)
+    TLogsSystem::WriteSystemLog(Elapsed(timer, GlobalVars::SysLogGUISettingsSaved));
   return saved;
 }
 

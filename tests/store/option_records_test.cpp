@@ -146,3 +146,26 @@ TEST(UpdateUrl, OnlyHttpsOrLoopbackHttp) {
   EXPECT_FALSE(IsAcceptableUpdateUrl("not a url"));
   EXPECT_TRUE(DefaultUpdateUrl().startsWith("https://"));
 }
+
+TEST_F(OptionRecordsTest, GroupNamesTheFileCannotHoldAreRefused) {
+  for (const char *name :
+       {"", "A|B", "A=B", "Line\nbreak", "Tab\there", " lead", "trail ", ";comment", "[x]"})
+    EXPECT_FALSE(TGUIOptions::IsValidProfileGroupName(QString::fromUtf8(name))) << name;
+
+  // Every accepted name comes back unchanged, subtitle included.
+  const QStringList valid = {"Work",        "Two words", "Café", "Работа",
+                             "a.b-c_d (1)", "x:y/z",     "a;b",  "x[y]"};
+  for (const QString &name : valid)
+    EXPECT_TRUE(TGUIOptions::IsValidProfileGroupName(name)) << name.toStdString();
+  LoadAllSettings();
+  for (const QString &name : valid) {
+    GUIOptions.ProfileGroupAddItem(name);
+    GUIOptions.FProfileGroupData.insert(name, "sub [" + name + "]");
+  }
+  ASSERT_TRUE(TSettingsSave::GUISettings());
+  ResetAllOptions();
+  LoadAllSettings();
+  EXPECT_EQ(GUIOptions.FProfileGroups, valid);
+  for (const QString &name : valid)
+    EXPECT_EQ(GUIOptions.FProfileGroupData.value(name), "sub [" + name + "]") << name.toStdString();
+}

@@ -2,6 +2,7 @@
 // temporary settings folder.
 #include "settings_fixture.h"
 
+#include "platform/atomic_file.h"
 #include "shared/ini_file.h"
 #include "shared/iso8601.h"
 #include "shared/scrambler.h"
@@ -376,4 +377,51 @@ TEST_F(SettingsTest, UnreadableFileGivesDefaultsAndIsNotReplaced) {
   EXPECT_FALSE(SaveProgramSettings());
   EXPECT_FALSE(TSettingsSave::GUISettings());
   EXPECT_TRUE(QFileInfo(SettingsFilePath()).isDir());
+}
+
+TEST_F(SettingsTest, FailedSaveKeepsTheOldFileAndLogsNoSuccess) {
+  const QByteArray original = "[settings]\r\nlanguage=3\r\n[mail]\r\nnotsmtp=x\r\n";
+  WriteSettings(original);
+  LoadAllSettings();
+  auto systemLog = [&] {
+    QFile file(Path("settings/logs/system/system.log"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  {
+    // A full disk after the first bytes of the new file.
+    struct FaultScope {
+      FaultScope() { platform::SetAtomicWriteFaultAfter(8); }
+      ~FaultScope() { platform::SetAtomicWriteFaultAfter(-1); }
+    } fault;
+    EXPECT_FALSE(SaveProgramSettings());
+    EXPECT_FALSE(TSettingsSave::GUISettings());
+  }
+  EXPECT_EQ(ReadSettings(), original);
+  EXPECT_FALSE(systemLog().contains("settings saved in")) << systemLog().toStdString();
+  QFile exceptions(Path("settings/logs/system/exceptions.log"));
+  ASSERT_TRUE(exceptions.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(exceptions.readAll().contains("Could not save the file"));
+
+  ASSERT_TRUE(SaveProgramSettings());
+  ASSERT_TRUE(TSettingsSave::GUISettings());
+  EXPECT_TRUE(systemLog().contains("Programm settings saved in "));
+  EXPECT_TRUE(systemLog().contains("GUI settings saved in "));
+}
+
+TEST_F(SettingsTest, SaveHandsTheRunReportToTheMailSender) {
+  WriteSettings("[mail]\r\nnotsmtp=x\r\nemailreportprofilelist=old\r\n");
+  LoadAllSettings();
+  EmailNotificationOptions.FNotificationsEnabled = true;
+  EmailNotificationOptions.FEmailReportProfileList = "Docs,Photos";
+  EmailNotificationOptions.FEmailReportFilePath = "/s/logs/a.html,/s/logs/b.html";
+  EmailNotificationOptions.FEmailReportCopyCount = 42;
+  EmailNotificationOptions.FEmailReportCopyErrors = 3;
+  ASSERT_TRUE(SaveProgramSettings());
+  TMemIniFile saved(SettingsFilePath(), true);
+  EXPECT_EQ(saved.ReadString("mail", "notenabled", ""), "1");
+  EXPECT_EQ(saved.ReadString("mail", "emailreportprofilelist", ""), "Docs,Photos");
+  EXPECT_EQ(saved.ReadString("mail", "emailreportfilepath", ""), "/s/logs/a.html,/s/logs/b.html");
+  EXPECT_EQ(saved.ReadString("mail", "emailreportcopycount", ""), "42");
+  EXPECT_EQ(saved.ReadString("mail", "emailreportcopyingerrors", ""), "3");
+  EXPECT_EQ(saved.ReadString("mail", "notsmtp", ""), "x");
 }
