@@ -1,3 +1,5 @@
+// The clock behind Clock::Now(): the system clock unless a test installed
+// its own source; the lock lets worker threads read it while a test swaps it.
 #include "shared/clock.h"
 
 #include <mutex>

@@ -43,7 +43,7 @@ public:
 
 private:
   const TFormatSettings &Settings;
-  const TSharedTexts &Texts;
+  const TSharedTexts Texts;
   int Year = 0, Month = 0, Day = 0, WeekDay = 0;
   int Hour = 0, Minute = 0, Second = 0, MSec = 0;
   int Level = 0;

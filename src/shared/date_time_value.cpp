@@ -1,3 +1,5 @@
+// Conversions of TDateTime values. Pre-epoch values keep a positive time of
+// day, so the split into days and milliseconds is done here in one place.
 #include "shared/date_time_value.h"
 
 #include <cmath>

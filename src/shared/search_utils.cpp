@@ -7,10 +7,10 @@
 
 #include "shared/strings_utils.h"
 
-int TSearchUtils::Find(const QString &SubStr, const QString &S, TSearchOptions Options,
+int TSearchUtils::Find(const QString &SubStr, const QString &S, TSearchOptionSet Options,
                        int MaxErrors, int Offset) {
-  const bool caseSensitive = (Options & soCaseSensitive) != 0;
-  if (Options & soFuzzySearch)
+  const bool caseSensitive = (Options & SearchOptionBit(soCaseSensitive)) != 0;
+  if (Options & SearchOptionBit(soFuzzySearch))
     return FuzzyPos(SubStr, S, caseSensitive, MaxErrors);
   return PosEx(SubStr, S, caseSensitive, Offset);
 }

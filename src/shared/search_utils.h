@@ -2,17 +2,24 @@
 // are one-based and 0 means "not found", the convention of every caller.
 #pragma once
 
+#include "shared/diff_enums_types.h"
+
 #include <QString>
 
-// Members of the search option set.
-enum TSearchOption : int { soCaseSensitive = 1, soFuzzySearch = 2 };
-// A combination of TSearchOption values.
-using TSearchOptions = int;
+// A set of TSearchOptions members, one bit per member ordinal (bit 0
+// soCaseSensitive, bit 1 soFuzzySearch): the form the setting "searchoptions"
+// stores, so a stored value can be passed on as it is.
+using TSearchOptionSet = int;
+
+// The bit of one member in a TSearchOptionSet.
+constexpr TSearchOptionSet SearchOptionBit(TSearchOptions Option) {
+  return 1 << static_cast<int>(Option);
+}
 
 class TSearchUtils {
 public:
   // Fuzzy search (Offset unused) with soFuzzySearch, else PosEx from Offset.
-  static int Find(const QString &SubStr, const QString &S, TSearchOptions Options, int MaxErrors,
+  static int Find(const QString &SubStr, const QString &S, TSearchOptionSet Options, int MaxErrors,
                   int Offset);
   // Position of SubStr in S from Offset (one-based) on; 0 when not found,
   // when SubStr is empty or Offset lies outside S.

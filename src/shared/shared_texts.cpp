@@ -1,3 +1,5 @@
+// The English texts the shared library starts with, and the lock that lets
+// the language subsystem replace them while other threads format.
 #include "shared/shared_texts.h"
 
 #include <mutex>
@@ -26,7 +28,7 @@ TSharedTexts &Current() {
 }
 } // namespace
 
-const TSharedTexts &SharedTexts() {
+TSharedTexts SharedTexts() {
   std::lock_guard<std::mutex> lock(gMutex);
   return Current();
 }

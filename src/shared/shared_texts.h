@@ -23,6 +23,7 @@ struct TSharedTexts {
   static TSharedTexts English();
 };
 
-// The texts in force; the language subsystem replaces them.
-const TSharedTexts &SharedTexts();
+// A copy of the texts in force (cheap: the lists are shared), so a worker
+// thread keeps consistent texts while the language subsystem replaces them.
+TSharedTexts SharedTexts();
 void SetSharedTexts(const TSharedTexts &texts);

@@ -200,7 +200,10 @@ QString TStringsUtils::LastErrorText(const QString &Prefix) {
   if (code == 0)
     return QString();
   platform::SetLastError(0);
-  return QStringLiteral("%1 #%2: %3.").arg(Prefix).arg(code).arg(platform::SystemErrorText(code));
+  // Joined piece by piece: the prefix often holds a path, and a "%2" in it
+  // must stay text rather than become a placeholder of a later arg().
+  return Prefix + QStringLiteral(" #") + QString::number(code) + QStringLiteral(": ") +
+         platform::SystemErrorText(code) + QLatin1Char('.');
 }
 
 QChar TStringsUtils::FirstChar(const QString &S) {

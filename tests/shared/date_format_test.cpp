@@ -110,6 +110,21 @@ TEST(FormatDateTime, NamesComeFromTheProgramsLanguage) {
   EXPECT_EQ("Sonntag Sept Herbstmond", text);
 }
 
+TEST(FormatDateTime, TextsInUseStayWhileTheLanguageChanges) {
+  // A formatter on a worker thread holds the texts it started with; a
+  // language change replaces the texts in force, never the ones in use.
+  const TSharedTexts saved = SharedTexts();
+  const TSharedTexts &inUse = SharedTexts();
+  TSharedTexts other = TSharedTexts::English();
+  other.LongDayNames[0] = "Sonntag";
+  SetSharedTexts(other);
+  const QString held = inUse.LongDayNames.value(0);
+  const QString current = SharedTexts().LongDayNames.value(0);
+  SetSharedTexts(saved);
+  EXPECT_EQ("Sunday", held);
+  EXPECT_EQ("Sonntag", current);
+}
+
 TEST(FormatDateTime, FormatsNamingThemselvesEnd) {
   TFormatSettings s;
   s.ShortDateFormat = "ddddd x";

@@ -1,6 +1,7 @@
 // The shared vocabulary is a stored format: every member name, its order and
 // its spelling must match what existing files and command lines hold. The key
 // lists of the fixtures were taken from the key tables of the file formats.
+#include "shared/date_format.h"
 #include "shared/diff_enums_types.h"
 #include "shared/diff_variables.h"
 #include "shared/profiles_types.h"
@@ -275,6 +276,20 @@ TEST(Tokens, WrittenInBracesWithoutTheUnderscore) {
             TokenText(TTokens_ExtendedPaths::_filelistdirectory));
   EXPECT_EQ(QStringLiteral("{destinationpath}"),
             TokenText(TTokens_SourceDestData::_destinationpath));
+}
+
+TEST(Tokens, DateTimeTokenNamesAreTheirDateFormats) {
+  // Friday, 4 March 2005, 07:08:09: every field differs from its padded form.
+  const TDateTime value = DateTimeValue::EncodeDateTime(2005, 3, 4, 7, 8, 9);
+  TFormatSettings settings;
+  const char *expected[] = {"Friday", "Fri", "04", "4",  "March", "Mar", "03", "3",
+                            "2005",   "05",  "07", "08", "09",    "7",   "8"};
+  ASSERT_EQ(static_cast<int>(std::size(expected)), EnumCount<TTokens_DateTime>());
+  for (int i = 0; i < EnumCount<TTokens_DateTime>(); ++i) {
+    const auto token = static_cast<TTokens_DateTime>(i);
+    EXPECT_EQ(QString::fromLatin1(expected[i]), FormatDateTime(TokenName(token), value, settings))
+        << TokenText(token).toStdString();
+  }
 }
 
 TEST(Tokens, DefaultTextsAreMadeOfTokens) {

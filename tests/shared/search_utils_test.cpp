@@ -1,5 +1,6 @@
 // Plain and approximate search. The approximate search is checked against
 // a brute-force edit distance over every short text of a small alphabet.
+#include "shared/diff_enums_types.h"
 #include "shared/search_utils.h"
 
 #include <QList>
@@ -25,14 +26,28 @@ TEST(TSearchUtils, PosExAndPosText) {
 }
 
 TEST(TSearchUtils, FindDispatchesByOptions) {
+  const TSearchOptionSet caseSensitive = SearchOptionBit(soCaseSensitive);
+  const TSearchOptionSet fuzzy = SearchOptionBit(soFuzzySearch);
   EXPECT_EQ(4, TSearchUtils::Find("Profile", "my profile", 0, 0, 1));
-  EXPECT_EQ(0, TSearchUtils::Find("Profile", "my profile", soCaseSensitive, 0, 1));
+  EXPECT_EQ(0, TSearchUtils::Find("Profile", "my profile", caseSensitive, 0, 1));
   EXPECT_EQ(0, TSearchUtils::Find("profile", "my profile", 0, 0, 5));
   // Fuzzy search finds a pattern with one wrong letter and ignores Offset.
-  EXPECT_EQ(4, TSearchUtils::Find("profile", "my prifile list", soFuzzySearch, 1, 99));
-  EXPECT_EQ(0, TSearchUtils::Find("profile", "my prifile list", soFuzzySearch, 0, 1));
-  EXPECT_EQ(4, TSearchUtils::Find("PROFILE", "my prifile", soFuzzySearch, 1, 1));
-  EXPECT_EQ(0, TSearchUtils::Find("PROFILE", "my prifile", soFuzzySearch | soCaseSensitive, 1, 1));
+  EXPECT_EQ(4, TSearchUtils::Find("profile", "my prifile list", fuzzy, 1, 99));
+  EXPECT_EQ(0, TSearchUtils::Find("profile", "my prifile list", fuzzy, 0, 1));
+  EXPECT_EQ(4, TSearchUtils::Find("PROFILE", "my prifile", fuzzy, 1, 1));
+  EXPECT_EQ(0, TSearchUtils::Find("PROFILE", "my prifile", fuzzy | caseSensitive, 1, 1));
+}
+
+TEST(TSearchUtils, OptionSetIsTheStoredSetting) {
+  // The setting "searchoptions" keeps bit 0 for soCaseSensitive and bit 1 for
+  // soFuzzySearch; the members are those of the stored vocabulary.
+  EXPECT_EQ(1, SearchOptionBit(soCaseSensitive));
+  EXPECT_EQ(2, SearchOptionBit(soFuzzySearch));
+  EXPECT_EQ(soFuzzySearch, NameToEnum(u"sofuzzysearch", soCaseSensitive));
+  const int stored = 3;
+  EXPECT_EQ(4, TSearchUtils::Find("profile", "my prifile", stored, 1, 1));
+  EXPECT_EQ(0, TSearchUtils::Find("PROFILE", "my prifile", stored, 1, 1));
+  EXPECT_EQ(0, TSearchUtils::Find("Profile", "my profile", 1, 0, 1));
 }
 
 TEST(TSearchUtils, FuzzyPosCases) {

@@ -186,6 +186,12 @@ TEST(LastErrorText, ReportsOnceThenResets) {
       text);
   EXPECT_EQ(0, platform::LastError());
   EXPECT_EQ("", TStringsUtils::LastErrorText("Could not open"));
+
+  // A prefix naming a file with placeholder-like text keeps it as it is.
+  platform::SetLastError(EACCES);
+  EXPECT_EQ(QStringLiteral("Could not copy \"/data/50%2 off %1.txt\" #") + QString::number(EACCES) +
+                QStringLiteral(": ") + platform::SystemErrorText(EACCES) + QLatin1Char('.'),
+            TStringsUtils::LastErrorText("Could not copy \"/data/50%2 off %1.txt\""));
 }
 
 TEST(StringsUtils, SmallHelpers) {
