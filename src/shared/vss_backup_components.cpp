@@ -1,6 +1,7 @@
 // The process-wide binding of the backup-components creation function. On
-// Windows it would come from the service library; here the run facade binds
-// a creator over the snapshot provider, and nothing is bound otherwise.
+// Windows it would come from the service library; here nothing binds it: the
+// run facade hands each requester its own creator over the run's snapshot
+// provider, so a requester made without one reports the missing service.
 #include "shared/vss_backup_components.h"
 
 #include <mutex>

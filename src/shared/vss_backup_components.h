@@ -250,8 +250,9 @@ private:
 using TVssComponentsFactory =
     std::function<vss::HRESULT(std::shared_ptr<IVssRizeroComponents> &components)>;
 
-// The shadow-copy bindings: the process-wide creation function, bound when a
-// snapshot facility is present (the cluster helpers are in system_bindings.h).
+// The shadow-copy bindings: the process-wide creation function, unbound
+// unless a caller binds one (the run facade gives each requester its own
+// creator instead); the cluster helpers are in system_bindings.h.
 void BindVssRizeroComponentsFactory(TVssComponentsFactory factory);
 bool IsVssLibraryBound();
 // Clears the reference, then calls the bound function; E_UNEXPECTED when none is bound.

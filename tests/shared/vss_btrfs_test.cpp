@@ -83,6 +83,8 @@ protected:
 
   void TearDown() override {
     TVolumeShadowCopyUtils::FinishSnapshot();
+    if (!bindMount_.isEmpty())
+      RunTool(Tool("umount"), {bindMount_});
     if (mounted_) {
       StartUpState() = saved_;
       RunTool(Tool("umount"), {mount_});
@@ -102,7 +104,7 @@ protected:
   }
 
   QTemporaryDir dir_;
-  QString mkfs_, btrfs_, losetup_, device_, mount_;
+  QString mkfs_, btrfs_, losetup_, device_, mount_, bindMount_;
   bool mounted_ = false;
   TStartUpState saved_;
 };
@@ -167,4 +169,57 @@ TEST_F(BtrfsSnapshotTest, RunCopiesFromTheSnapshotAndSparesAForeignOne) {
   EXPECT_FALSE(QFileInfo::exists(storage));
   EXPECT_TRUE(TVolumeShadowCopyUtils::SnapshotStorageFolder().isEmpty());
   EXPECT_EQ(QByteArray("before"), Read(mount_ + "/foreign/src/sub/data.txt"));
+}
+
+TEST_F(BtrfsSnapshotTest, ABindMountedSubfolderIsNotTakenForTheSubvolumeAboveIt) {
+  QString out;
+  ASSERT_EQ(0, RunTool(btrfs_, {"subvolume", "create", mount_ + "/other"}, &out))
+      << out.toStdString();
+  QDir().mkpath(mount_ + "/other/target");
+  ASSERT_EQ(0,
+            RunTool(Tool("mount"), {"--bind", mount_ + "/vol/src", mount_ + "/other/target"}, &out))
+      << out.toStdString();
+  bindMount_ = mount_ + "/other/target";
+  // A snapshot of "other" would hold an empty mount point where the files are.
+  auto provider = platform::CreateSnapshotProviderFor(bindMount_ + "/sub");
+  const platform::SnapshotProbe probe = provider->Probe(bindMount_ + "/sub");
+  EXPECT_FALSE(probe.Usable) << probe.VolumeRoot.toStdString();
+  EXPECT_TRUE(probe.VolumeRoot.isEmpty());
+}
+
+TEST_F(BtrfsSnapshotTest, AnUnprivilegedOwnerReleasesItsReadOnlySnapshot) {
+  const QString setpriv = Tool("setpriv");
+  if (setpriv.isEmpty())
+    GTEST_SKIP() << "setpriv not installed";
+  QString out;
+  ASSERT_EQ(0, RunTool(Tool("mount"), {"-o", "remount,user_subvol_rm_allowed", mount_}, &out))
+      << out.toStdString();
+  ASSERT_EQ(0, RunTool(btrfs_, {"subvolume", "create", mount_ + "/user"}, &out))
+      << out.toStdString();
+  ASSERT_EQ(0, ::chown(QFile::encodeName(mount_ + "/user").constData(), 65534, 65534));
+  ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadOther |
+                                                     QFile::ExeOther));
+  // The provider keeps its storage folder to the calling user; here the
+  // calling process is root while the tool runs as the volume's owner.
+  QDir().mkpath(mount_ + "/user/.kovra-snapshots");
+  ASSERT_TRUE(QFile::setPermissions(mount_ + "/user/.kovra-snapshots",
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+  const platform::CommandRunner asOwner = [setpriv](const QString &program,
+                                                    const QStringList &arguments, QString &output) {
+    return platform::DefaultCommandRunner()(
+        setpriv,
+        QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} + arguments,
+        output);
+  };
+  auto provider = platform::CreateBtrfsSnapshotProvider(asOwner);
+  const platform::SnapshotProbe probe = provider->Probe(mount_ + "/user");
+  ASSERT_TRUE(probe.Usable) << probe.Reason.toStdString();
+  platform::SnapshotInfo info;
+  QString error;
+  ASSERT_TRUE(provider->Create(probe.VolumeRoot, info, error)) << error.toStdString();
+  EXPECT_TRUE(provider->Release(info.Id, error)) << error.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(info.SnapshotRoot));
+  EXPECT_TRUE(provider->ListOwn().isEmpty());
 }

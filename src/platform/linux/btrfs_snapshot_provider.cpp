@@ -37,15 +37,26 @@ bool IsOnBtrfs(const QString &path) {
 }
 
 // The root of the subvolume holding a path: the nearest folder upwards
-// whose inode is the subvolume root inode.
+// whose inode is the subvolume root inode. Every subvolume has a device
+// number of its own, so the walk stops where the device changes: a bind
+// mount of a subfolder would otherwise lead into the subvolume (or other
+// filesystem) that merely holds the mount point, whose snapshot lacks the
+// source.
 QString SubvolumeRootOf(const QString &canonicalPath) {
   QString dir = canonicalPath;
   struct stat st {};
+  bool first = true;
+  dev_t device = 0;
   for (;;) {
     if (::stat(QFile::encodeName(dir).constData(), &st) != 0) {
       SetLastErrorFromErrno();
       return {};
     }
+    if (first)
+      device = st.st_dev;
+    else if (st.st_dev != device)
+      return {};
+    first = false;
     if (S_ISDIR(st.st_mode) && st.st_ino == kBtrfsSubvolumeRootInode)
       return dir;
     if (dir == QLatin1String("/"))
@@ -182,10 +193,20 @@ public:
       if (own_[i].Id != id)
         continue;
       QString output;
-      const int code = runner_(tool_,
-                               {QStringLiteral("subvolume"), QStringLiteral("delete"),
-                                QStringLiteral("--"), own_[i].SnapshotRoot},
-                               output);
+      int code = Delete(own_[i].SnapshotRoot, output);
+      // A user who may delete subvolumes (mount option
+      // "user_subvol_rm_allowed") still cannot delete a read-only one: the
+      // snapshot is made writable (its owner may), then deleted again, so
+      // no snapshot of ours stays behind.
+      if (code != 0) {
+        QString ignored;
+        if (runner_(tool_,
+                    {QStringLiteral("property"), QStringLiteral("set"), QStringLiteral("-ts"),
+                     QStringLiteral("--"), own_[i].SnapshotRoot, QStringLiteral("ro"),
+                     QStringLiteral("false")},
+                    ignored) == 0)
+          code = Delete(own_[i].SnapshotRoot, output);
+      }
       if (code != 0) {
         SetLastError(ErrorOfToolOutput(output));
         error = output.trimmed().isEmpty()
@@ -206,6 +227,13 @@ public:
   QVector<SnapshotInfo> ListOwn() const override { return own_; }
 
 private:
+  int Delete(const QString &snapshotRoot, QString &output) {
+    return runner_(
+        tool_,
+        {QStringLiteral("subvolume"), QStringLiteral("delete"), QStringLiteral("--"), snapshotRoot},
+        output);
+  }
+
   // The storage folder must be a real folder of ours: a link planted there
   // by someone else would carry the snapshot elsewhere.
   bool PrepareStorage(const QString &storage, QString &error) {
