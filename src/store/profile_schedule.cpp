@@ -197,8 +197,11 @@ void TProfileData::SetProfileState(TProfileNodeState Value) {
     if (observer)
       observer->RepaintProfileList();
   }
-  // Switched back on by the user: the stored state is this one again.
-  if (old == psInactive && FProfileState == psActive)
+  // Switched back on by the user: the stored state is this one again. The
+  // check above may already have moved it on to psPathInvalid from responses
+  // of the inactive time; it is still switched on.
+  const bool reactivated = old == psInactive && Value == psActive;
+  if (reactivated)
     DisabledForThisRun = false;
   if (!IsPresetData && observer) {
     const TProfileNodeState s = FProfileState;
@@ -227,6 +230,7 @@ void TProfileData::SetProfileState(TProfileNodeState Value) {
         observer->ShowTaskbarOverlay(Value);
     }
   }
-  if (old == psInactive && Value == psActive && FProfileState == psActive)
+  // The responses are recomputed too, so a stale psPathInvalid clears itself.
+  if (reactivated)
     ReexpandPaths();
 }
