@@ -287,6 +287,29 @@ TEST_F(ProfileFileTest, SectionsBeyondTheLimitAreKeptUnread) {
       QStringLiteral("[Profile 299]\nguid={0A1B2C3D-4E5F-6071-8293-000000000299}\ngroup=g299")));
 }
 
+TEST_F(ProfileFileTest, AProfileAddedToAFullListSurvivesTheRewrite) {
+  QString text;
+  for (int i = 0; i < 250; ++i)
+    text += QStringLiteral("[Profile %1]\nguid={0A1B2C3D-4E5F-6071-8293-%2}\n")
+                .arg(i)
+                .arg(i, 12, 10, QChar('0'));
+  LoadText(text);
+  ASSERT_EQ(ProfileList().Count(), 250);
+  // Made in this session (the editor saves it at once), then the close.
+  TProfileData *added = ProfileList().Add(NewProfile(QStringLiteral("Added late")));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles(added));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QString saved = SavedText();
+  EXPECT_TRUE(saved.contains(QStringLiteral("[Added late]\n"))) << "the 251st profile was dropped";
+  EXPECT_TRUE(saved.contains(QStringLiteral("[Profile 249]\n")));
+  // At the next start it is carried unread, like any section past the 250th.
+  DestroyProfileLists();
+  CreateProfileLists();
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  EXPECT_EQ(ProfileList().Count(), 250);
+  EXPECT_TRUE(ProfileList().HasUnloadedSection(QStringLiteral("Added late")));
+}
+
 TEST_F(ProfileFileTest, AnUnreadableFileIsNeverReplacedByAnEmptyOne) {
   const QByteArray garbage("this is not a profile file\n\x01\x02 binary", 37);
   WriteFile(ProfilesFile(), garbage);
