@@ -31,6 +31,12 @@ int TProfileData::DefaultInterval(TIntervalModes Mode) {
 }
 
 void TProfileData::SetIntervalMode(TIntervalModes Value) {
+  // Switched off for this run only, the profile file keeps the stored mode;
+  // a mode the user picks meanwhile becomes the stored one. The same mode
+  // handed back (the editor shows the manual mode of an inactive profile)
+  // is no pick.
+  if (DisabledForThisRun && Value != FIntervalMode)
+    StoredIntervalModeBeforeRunDisable = Value;
   FIsAutomatedProfile = Value != imManual && Value != imFilesChange;
   FIntervalMode = (IsActive() || FIsAutomatedProfile) ? Value : imManual;
 }

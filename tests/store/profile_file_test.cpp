@@ -377,6 +377,28 @@ TEST_F(ProfileFileTest, DisableSwitchLastsForThisRunOnly) {
   EXPECT_FALSE(saved.contains(QStringLiteral("psInactive")));
 }
 
+TEST_F(ProfileFileTest, AModeChosenWhileSwitchedOffForThisRunIsKept) {
+  ProfileEnvironment().DisabledByCommandLine = [](const QString &) { return true; };
+  LoadText(QStringLiteral("[A]\nguid=%1\nintervalmode=imFilesChange\n"
+                          "[B]\nguid={11111111-2222-3333-4444-555555555555}\n"
+                          "intervalmode=imFilesChange\n")
+               .arg(kGUID));
+  TProfileData *a = ProfileList().FindProfile(QStringLiteral("A"));
+  TProfileData *b = ProfileList().FindProfile(QStringLiteral("B"));
+  ASSERT_TRUE(a && b);
+  // The editor hands back the manual mode it showed: no change of the stored one.
+  a->SetIntervalMode(a->IntervalMode());
+  // The user picks another mode: that one is stored.
+  b->SetIntervalMode(imEveryDays);
+  EXPECT_EQ(b->ProfileState(), psInactive);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QString saved = SavedText();
+  const qsizetype split = saved.indexOf(QStringLiteral("[B]"));
+  EXPECT_TRUE(saved.left(split).contains(QStringLiteral("intervalmode=imFilesChange\n")));
+  EXPECT_TRUE(saved.mid(split).contains(QStringLiteral("intervalmode=imEveryDays\n")))
+      << "the user's choice was replaced by the mode stored before the switch";
+}
+
 TEST_F(ProfileFileTest, PresetsLoadIntoThePresetListWithoutMetaFolder) {
   WriteFile(TProfileUtilsLoad::PresetsFilePath(),
             QStringLiteral("[Mirror preset]\nguid=%1\ncopymode=_Mirroring\n").arg(kGUID).toUtf8());
