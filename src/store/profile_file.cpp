@@ -613,11 +613,11 @@ bool TProfileUtilsSave::Profiles() {
   if (StartUpState().ReadOnlyMode || !ProfileListExists())
     return false;
   TProfileList &list = ProfileList();
+  // Every profile of the list is written, also beyond the 250 a load reads:
+  // one added in this session to a full list would otherwise vanish here.
   bool anyProfile = false;
-  list.ForEachProfile([&anyProfile](TProfileData *P) {
-    anyProfile = !P->IsQuickCopyProfile;
-    return !anyProfile;
-  });
+  for (int i = 0; i < list.Count() && !anyProfile; ++i)
+    anyProfile = !list.Items(i)->IsQuickCopyProfile;
   // An unreadable file is only set aside when there is something to write.
   if (anyProfile)
     SetAsideUnreadableFile(list);
@@ -631,11 +631,11 @@ bool TProfileUtilsSave::Profiles() {
   timer.start();
   // The whole file is built in memory and replaced in one atomic step.
   TMemIniFile ini{QString()};
-  list.ForEachProfile([&ini](TProfileData *P) {
+  for (int i = 0; i < list.Count(); ++i) {
+    TProfileData *P = list.Items(i);
     if (!P->IsQuickCopyProfile)
       WriteProfileSection(P, ini, true);
-    return true;
-  });
+  }
   const TMemIniFile &unloaded = list.UnloadedSections();
   for (const QString &section : unloaded.ReadSections()) {
     if (ini.SectionExists(section)) {

@@ -48,7 +48,8 @@ public:
   // Writes the profile's section (and its list files) into FileName.
   static bool Profiles(TProfileData *ProfileData, const QString &FileName);
   static bool Profiles(TProfileData *ProfileData);
-  // Rewrites "profiles.dat" from the profile list at close.
+  // Rewrites "profiles.dat" from the whole profile list at close (every
+  // profile, also past the 250th) and the sections carried unread.
   static bool Profiles();
   // The profile's section into an open store, keys in the writer's order.
   static void WriteProfileSection(TProfileData *ProfileData, TMemIniFile &Ini, bool SaveLists);

@@ -31,6 +31,12 @@ int TProfileData::DefaultInterval(TIntervalModes Mode) {
 }
 
 void TProfileData::SetIntervalMode(TIntervalModes Value) {
+  // Switched off for this run only, the profile file keeps the stored mode;
+  // a mode the user picks meanwhile becomes the stored one. The same mode
+  // handed back (the editor shows the manual mode of an inactive profile)
+  // is no pick.
+  if (DisabledForThisRun && Value != FIntervalMode)
+    StoredIntervalModeBeforeRunDisable = Value;
   FIsAutomatedProfile = Value != imManual && Value != imFilesChange;
   FIntervalMode = (IsActive() || FIsAutomatedProfile) ? Value : imManual;
 }
@@ -197,8 +203,11 @@ void TProfileData::SetProfileState(TProfileNodeState Value) {
     if (observer)
       observer->RepaintProfileList();
   }
-  // Switched back on by the user: the stored state is this one again.
-  if (old == psInactive && FProfileState == psActive)
+  // Switched back on by the user: the stored state is this one again. The
+  // check above may already have moved it on to psPathInvalid from responses
+  // of the inactive time; it is still switched on.
+  const bool reactivated = old == psInactive && Value == psActive;
+  if (reactivated)
     DisabledForThisRun = false;
   if (!IsPresetData && observer) {
     const TProfileNodeState s = FProfileState;
@@ -227,6 +236,7 @@ void TProfileData::SetProfileState(TProfileNodeState Value) {
         observer->ShowTaskbarOverlay(Value);
     }
   }
-  if (old == psInactive && Value == psActive && FProfileState == psActive)
+  // The responses are recomputed too, so a stale psPathInvalid clears itself.
+  if (reactivated)
     ReexpandPaths();
 }

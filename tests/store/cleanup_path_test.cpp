@@ -5,6 +5,7 @@
 #include "store/cleanup_path.h"
 
 #include "shared/startup_state.h"
+#include "support/scoped_env.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,20 +22,17 @@ protected:
     ASSERT_TRUE(QDir(Program.path()).mkpath("bin"));
     SavedProgramFolder = StartUpState().ProgramFolder;
     StartUpState().ProgramFolder = Program.path() + "/bin/";
-    qputenv("HOME", Home.path().toLocal8Bit());
-    qputenv("KVTEST_DIR", "/tmp/kvtest");
-    qputenv("KVTEST_SLASHED", "/tmp/kvtest/");
-    qunsetenv("KVTEST_NOT_SET");
   }
-  void TearDown() override {
-    StartUpState().ProgramFolder = SavedProgramFolder;
-    qunsetenv("KVTEST_DIR");
-    qunsetenv("KVTEST_SLASHED");
-  }
+  void TearDown() override { StartUpState().ProgramFolder = SavedProgramFolder; }
 
   QTemporaryDir Home;
   QTemporaryDir Program;
   QString SavedProgramFolder;
+  // Restored after each test, so later tests of this program keep their HOME.
+  ScopedEnv HomeEnv{"HOME", Home.path().toLocal8Bit()};
+  ScopedEnv Dir{"KVTEST_DIR", "/tmp/kvtest"};
+  ScopedEnv Slashed{"KVTEST_SLASHED", "/tmp/kvtest/"};
+  ScopedEnv NotSet{"KVTEST_NOT_SET", QByteArray()};
 };
 
 struct TCleanupCase {

@@ -287,6 +287,29 @@ TEST_F(ProfileFileTest, SectionsBeyondTheLimitAreKeptUnread) {
       QStringLiteral("[Profile 299]\nguid={0A1B2C3D-4E5F-6071-8293-000000000299}\ngroup=g299")));
 }
 
+TEST_F(ProfileFileTest, AProfileAddedToAFullListSurvivesTheRewrite) {
+  QString text;
+  for (int i = 0; i < 250; ++i)
+    text += QStringLiteral("[Profile %1]\nguid={0A1B2C3D-4E5F-6071-8293-%2}\n")
+                .arg(i)
+                .arg(i, 12, 10, QChar('0'));
+  LoadText(text);
+  ASSERT_EQ(ProfileList().Count(), 250);
+  // Made in this session (the editor saves it at once), then the close.
+  TProfileData *added = ProfileList().Add(NewProfile(QStringLiteral("Added late")));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles(added));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QString saved = SavedText();
+  EXPECT_TRUE(saved.contains(QStringLiteral("[Added late]\n"))) << "the 251st profile was dropped";
+  EXPECT_TRUE(saved.contains(QStringLiteral("[Profile 249]\n")));
+  // At the next start it is carried unread, like any section past the 250th.
+  DestroyProfileLists();
+  CreateProfileLists();
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  EXPECT_EQ(ProfileList().Count(), 250);
+  EXPECT_TRUE(ProfileList().HasUnloadedSection(QStringLiteral("Added late")));
+}
+
 TEST_F(ProfileFileTest, AnUnreadableFileIsNeverReplacedByAnEmptyOne) {
   const QByteArray garbage("this is not a profile file\n\x01\x02 binary", 37);
   WriteFile(ProfilesFile(), garbage);
@@ -352,6 +375,28 @@ TEST_F(ProfileFileTest, DisableSwitchLastsForThisRunOnly) {
   EXPECT_TRUE(saved.contains(QStringLiteral("state=psPaused\n")));
   EXPECT_EQ(saved.count(QStringLiteral("intervalmode=imFilesChange\n")), 1);
   EXPECT_FALSE(saved.contains(QStringLiteral("psInactive")));
+}
+
+TEST_F(ProfileFileTest, AModeChosenWhileSwitchedOffForThisRunIsKept) {
+  ProfileEnvironment().DisabledByCommandLine = [](const QString &) { return true; };
+  LoadText(QStringLiteral("[A]\nguid=%1\nintervalmode=imFilesChange\n"
+                          "[B]\nguid={11111111-2222-3333-4444-555555555555}\n"
+                          "intervalmode=imFilesChange\n")
+               .arg(kGUID));
+  TProfileData *a = ProfileList().FindProfile(QStringLiteral("A"));
+  TProfileData *b = ProfileList().FindProfile(QStringLiteral("B"));
+  ASSERT_TRUE(a && b);
+  // The editor hands back the manual mode it showed: no change of the stored one.
+  a->SetIntervalMode(a->IntervalMode());
+  // The user picks another mode: that one is stored.
+  b->SetIntervalMode(imEveryDays);
+  EXPECT_EQ(b->ProfileState(), psInactive);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QString saved = SavedText();
+  const qsizetype split = saved.indexOf(QStringLiteral("[B]"));
+  EXPECT_TRUE(saved.left(split).contains(QStringLiteral("intervalmode=imFilesChange\n")));
+  EXPECT_TRUE(saved.mid(split).contains(QStringLiteral("intervalmode=imEveryDays\n")))
+      << "the user's choice was replaced by the mode stored before the switch";
 }
 
 TEST_F(ProfileFileTest, PresetsLoadIntoThePresetListWithoutMetaFolder) {

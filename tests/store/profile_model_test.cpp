@@ -358,4 +358,28 @@ TEST_F(ProfileModelTest, PathInvalidOnlyAfterARunOfThisSession) {
   EXPECT_EQ(p->ProfileState(), psActive);
 }
 
+TEST_F(ProfileModelTest, SwitchingOnAfterARunReexpandsDespiteStaleResponses) {
+  // A profile that ran this session with a missing drive, then was switched
+  // off and given a new destination: its responses still say "drive not
+  // found" when it is switched on again.
+  auto p = NewProfile();
+  p->ExecutedCountSession = 1;
+  p->SetSourceDirectory(QStringLiteral("/data"));
+  p->SetDestinationDirectory(QStringLiteral("[NO-SUCH-LABEL-KV]/out"));
+  ASSERT_EQ(p->ProfileState(), psPathInvalid);
+  p->SetProfileState(psInactive);
+  p->DisabledForThisRun = true;
+  p->SetDestinationDirectory(QStringLiteral("/backup/{yyyy}"));
+  EXPECT_EQ(p->DestinationDirectory(), QStringLiteral("/backup/{yyyy}/"));
+  WriteFile(p->RunAfterListFile, QByteArray("/opt/{profilename}/sync,,0,0,0,0,0\r\n"));
+
+  p->SetProfileState(psActive);
+  EXPECT_EQ(p->DestinationDirectory(), QStringLiteral("/backup/2024/"));
+  EXPECT_EQ(p->DestinationDirParseResponse, psNone);
+  EXPECT_EQ(p->ProfileState(), psActive);
+  EXPECT_FALSE(p->DisabledForThisRun) << "switched on by the user: the stored state follows";
+  ASSERT_EQ(p->RunAppBeforeAfterList.size(), 1u);
+  EXPECT_EQ(p->RunAppBeforeAfterList[0]->FilePath(), QStringLiteral("/opt/Docs/sync"));
+}
+
 } // namespace
