@@ -15,6 +15,11 @@ namespace platform {
 // last error is set and the answer is false.
 bool AtomicWriteFile(const QString &FileName, const QByteArray &Data);
 
+// Appends Data to the end of the file in one O_APPEND write sequence,
+// creating the file (and its missing folders) when needed. False with the last
+// error set on failure. Appends are for logs: small entries, never a rewrite.
+bool AppendToFile(const QString &FileName, const QByteArray &Data);
+
 // Creates the folder with every missing parent (new folders 0700); true when
 // it exists afterwards. Sets the last error on failure.
 bool CreateFolderPath(const QString &Folder);

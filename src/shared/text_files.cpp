@@ -9,9 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 QString TFilesUtils::ToCrLf(const QString &Text) {
   QString out;
@@ -44,31 +41,7 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text)
   if (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text))
     encoding = TEncoding::UTF8;
   const QByteArray bytes = EncodeText(text, encoding);
-  if (!platform::CreateFolderPath(QFileInfo(FileName).absolutePath()))
-    return false;
-  const int fd = open(QFile::encodeName(FileName).constData(),
-                      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    platform::SetLastErrorFromErrno();
-    return false;
-  }
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      platform::SetLastErrorFromErrno();
-      close(fd);
-      return false;
-    }
-    done += n;
-  }
-  if (close(fd) != 0) {
-    platform::SetLastErrorFromErrno();
-    return false;
-  }
-  return true;
+  return platform::AppendToFile(FileName, bytes);
 }
 
 bool TFilesUtils::WriteTextToFile(const QString &FileName, const QString &Text, bool Ansi) {

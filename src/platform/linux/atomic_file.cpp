@@ -168,6 +168,34 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data) {
   return true;
 }
 
+bool AppendToFile(const QString &FileName, const QByteArray &Data) {
+  const std::string target = QFile::encodeName(FileName).toStdString();
+  if (!MakeFolders(ParentOf(target)))
+    return false;
+  const int fd = open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  qsizetype done = 0;
+  while (done < Data.size()) {
+    const ssize_t n = write(fd, Data.constData() + done, static_cast<size_t>(Data.size() - done));
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      SetLastErrorFromErrno();
+      close(fd);
+      return false;
+    }
+    done += n;
+  }
+  if (close(fd) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  return true;
+}
+
 void SetAtomicWriteFaultAfter(qint64 Bytes) {
   gFaultAfter = Bytes;
 }
