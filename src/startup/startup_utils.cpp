@@ -490,8 +490,11 @@ void TStartUpUtils::HandOverToUpdater() {
   TMemIniFile IniF(SettingsFilePath(), state.ReadOnlyMode);
   if (!IniF.ValueExists(section, key))
     return;
-  const QString staging = WithSlash(IniF.ReadString(section, key, QString()));
-  if (!TDirectoriesUtils::IsDirectory(staging)) {
+  // Only an absolute path names a folder: an empty value would become the
+  // root folder and a relative one would depend on where the program started.
+  const QString value = IniF.ReadString(section, key, QString());
+  const QString staging = WithSlash(value);
+  if (!QDir::isAbsolutePath(value) || !TDirectoriesUtils::IsDirectory(staging)) {
     IniF.DeleteKey(section, key);
     return;
   }

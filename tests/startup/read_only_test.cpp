@@ -96,3 +96,22 @@ TEST_F(StartUpTest, UnwritableProgramFolderSkipsTheFirstStartQuestion) {
     GTEST_SKIP() << "cannot run as the unprivileged user 65534";
   EXPECT_EQ(0, result);
 }
+
+// The write test fails while the folder itself stays writable (a folder named
+// "chk.tmp" blocks the probe file, for root too): after Ignore nothing may be
+// written all the same, so read-only mode is seen to hold on its own. (The
+// settings load comes before the write test and logs its line first.)
+TEST_F(StartUpTest, IgnoredWriteTestWritesNothingEvenWhereWritingWouldWork) {
+  ASSERT_TRUE(QDir().mkpath(UserFolder() + "chk.tmp"));
+  ASSERT_TRUE(WriteFile(UserFolder() + "profiles.dat", "[a]\r\n"));
+  Dialogs.Answers = {mrIgnore};
+  ASSERT_TRUE(ProgramStartUp(Options()));
+  EXPECT_TRUE(StartUpState().ReadOnlyMode);
+  ASSERT_EQ(1, Dialogs.Asked.size());
+  EXPECT_EQ(mbCancel | mbIgnore, Dialogs.Asked.first().Buttons);
+  EXPECT_FALSE(QFileInfo::exists(UserFolder() + "settings.dat"));
+  const QString log = QString::fromUtf8(ReadFile(UserFolder() + "logs/system/system.log"));
+  EXPECT_FALSE(log.contains("Kovra Rizero starting")) << log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(UserFolder() + "logs/system/exceptions.log"));
+  EXPECT_FALSE(QFileInfo::exists(Marker()));
+}

@@ -126,9 +126,14 @@ TEST_F(UpdaterHandOverTest, RefusesUntrustedFilesAndFolders) {
 }
 
 TEST_F(UpdaterHandOverTest, MissingStagingFolderOrHelperDropsTheKey) {
-  StageKey(Path("stage/~kvTemp-gone0000.abc/"));
-  EXPECT_TRUE(ProgramStartUp(Options()));
-  EXPECT_FALSE(KeyPresent());
+  // An empty value names no folder (it must not become the root folder).
+  for (const QString &folder : {Path("stage/~kvTemp-gone0000.abc/"), QString()}) {
+    SCOPED_TRACE(folder.toStdString());
+    StageKey(folder);
+    EXPECT_TRUE(ProgramStartUp(Options()));
+    EXPECT_FALSE(KeyPresent());
+    EXPECT_TRUE(ExceptionsLog().isEmpty()) << ExceptionsLog().toStdString();
+  }
 
   StageKey(Staging());
   EXPECT_TRUE(ProgramStartUp(Options()));
@@ -144,4 +149,20 @@ TEST_F(UpdaterHandOverTest, ReadOnlyModeKeepsTheFileAsItIs) {
   StartUpState().ReadOnlyMode = true;
   TStartUpUtils::HandOverToUpdater();
   EXPECT_EQ(before, ReadFile(UserFolder() + "settings.dat"));
+}
+
+// A relative value would be read against whatever folder the program was
+// started in: it names no staging folder, and nothing found there is run.
+TEST_F(UpdaterHandOverTest, RelativeStagingFolderIsNotUsed) {
+  WriteHelper(Staging() + "kovra-updater-helper", 0755);
+  StageKey(QStringLiteral("~kvTemp-Ab3dE6gH.x1Z/"));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Path("stage")));
+  const bool goOn = ProgramStartUp(Options());
+  QDir::setCurrent(before);
+  EXPECT_TRUE(goOn);
+  EXPECT_FALSE(KeyPresent());
+  EXPECT_TRUE(QFileInfo::exists(Staging() + "kovra-updater-helper"));
+  EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "kovra-updater-helper"));
+  EXPECT_TRUE(ExceptionsLog().isEmpty()) << ExceptionsLog().toStdString();
 }
