@@ -8,7 +8,6 @@
 #include "shared/text_encoding.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 QString TFilesUtils::ToCrLf(const QString &Text) {
   QString out;
