@@ -139,14 +139,5 @@ void TSimpleMessageDialog::reject() {
 
 int ExecSimpleMessageDialog(const TSimpleMessage &Message) {
   TSimpleMessageDialog dialog(Message);
-  const int result = dialog.exec();
-  switch (result) {
-  case mrCancel:
-  case mrIgnore:
-  case mrYes:
-  case mrClose:
-    return result;
-  default:
-    return mrNo;
-  }
+  return dialog.exec();
 }

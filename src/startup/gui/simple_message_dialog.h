@@ -26,6 +26,6 @@ private:
   int FButtons = 0;
 };
 
-// Shows the dialogue modally; Cancel 2, Ignore 5, Yes 6, Close 8, any other
-// outcome 7 (No).
+// Shows the dialogue modally and answers the button pressed (ShowSimpleMessageDialog
+// turns any outcome but Cancel, Ignore, Yes and Close into No).
 int ExecSimpleMessageDialog(const TSimpleMessage &Message);
