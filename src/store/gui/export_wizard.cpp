@@ -78,17 +78,10 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
   l3->addStretch();
   PageControl1->addWidget(Finish);
 
-  auto *buttons = new QHBoxLayout;
-  Button2 = new QPushButton(tr("Back"));
-  Button3 = new QPushButton(tr("Forward"));
-  Button4 = new QPushButton(tr("Cancel"));
-  Button2->setProperty("tag", 0);
-  Button3->setProperty("tag", 1);
-  buttons->addStretch();
-  buttons->addWidget(Button2);
-  buttons->addWidget(Button3);
-  buttons->addWidget(Button4);
-  layout->addLayout(buttons);
+  const TWizardButtons buttons = AddWizardButtons(layout);
+  Button2 = buttons.Back;
+  Button3 = buttons.Forward;
+  Button4 = buttons.Cancel;
   Button3->setDefault(true);
 
   connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(RadioButton3); });

@@ -2,6 +2,7 @@
 // most 250 profiles, so there is nothing to gain from a custom model.
 #include "store/gui/import_export_wizard_rows.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 
 TProfileRowsView::TProfileRowsView(TImportExportListKind Kind, QWidget *Parent)
@@ -82,4 +83,19 @@ void TProfileRowsView::ItemChanged(QStandardItem *Item) {
   if (row >= 0 && row < static_cast<int>(FRows->size()))
     (*FRows)[row].ExcludeItem = Item->checkState() != Qt::Checked;
   emit CheckStateChanged();
+}
+
+TWizardButtons AddWizardButtons(QVBoxLayout *Layout) {
+  auto *row = new QHBoxLayout;
+  TWizardButtons buttons{new QPushButton(QObject::tr("Back")),
+                         new QPushButton(QObject::tr("Forward")),
+                         new QPushButton(QObject::tr("Cancel"))};
+  buttons.Back->setProperty("tag", 0);
+  buttons.Forward->setProperty("tag", 1);
+  row->addStretch();
+  row->addWidget(buttons.Back);
+  row->addWidget(buttons.Forward);
+  row->addWidget(buttons.Cancel);
+  Layout->addLayout(row);
+  return buttons;
 }

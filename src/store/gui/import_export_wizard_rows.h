@@ -6,8 +6,10 @@
 
 #include "store/profile_export.h"
 
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <vector>
 
@@ -41,3 +43,12 @@ private:
   std::vector<TProfileImportExportData> *FRows = nullptr;
   bool FFilling = false;
 };
+
+// The Back / Forward / Cancel row both wizards end with; Back and Forward
+// carry the "tag" 0 and 1 that their shared click handler reads.
+struct TWizardButtons {
+  QPushButton *Back;
+  QPushButton *Forward;
+  QPushButton *Cancel;
+};
+TWizardButtons AddWizardButtons(QVBoxLayout *Layout);
