@@ -30,7 +30,7 @@ QString TFilesUtils::ToCrLf(const QString &Text) {
 bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text) {
   // Logs grow for months and get an entry at a time: the head of the file
   // tells its encoding, so an append never reads the whole file.
-  constexpr qint64 kEncodingScanBytes = 64 * 1024;
+  constexpr qint64 kEncodingScanBytes = 4 * 1024;
   TEncoding encoding = DetectFileEncoding(FileName, TEncoding::UTF8, kEncodingScanBytes);
   if (encoding == TEncoding::UTF7)
     encoding = TEncoding::UTF8;
