@@ -6,8 +6,10 @@
 #include "converter_support.h"
 #include "shared/diff_enums_types.h"
 #include "shared/ini_file.h"
+#include "shared/startup_state.h"
 #include "startup/startup_fixture.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(ConverterVersion, NumberFromVersionText) {
@@ -92,6 +94,26 @@ TEST(ConverterSections, TrimmedAndSortedWithoutCase) {
   TMemIniFile empty(QString(), false);
   ReadProfileSections(sections, &empty);
   EXPECT_TRUE(sections.isEmpty());
+}
+
+// Without a store the settings folder's "profiles.dat" is read; in read-only
+// mode that read creates nothing, not even a missing settings folder.
+TEST(ConverterSections, WithoutAStoreReadsTheSettingsFoldersProfiles) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(WriteBytes(dir.filePath("Kovra/profiles.dat"), "[b]\r\nx=1\r\n[A]\r\nx=1\r\n"));
+  const TStartUpState saved = StartUpState();
+  StartUpState().ReadOnlyMode = true;
+  StartUpState().SettingsFolder = dir.filePath("Kovra/");
+  QStringList sections;
+  ReadProfileSections(sections);
+  EXPECT_EQ(QStringList({"A", "b"}), sections);
+
+  StartUpState().SettingsFolder = dir.filePath("missing/");
+  ReadProfileSections(sections);
+  EXPECT_TRUE(sections.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
+  StartUpState() = saved;
 }
 
 // The whole program body in process, with the start-up's questions answered
