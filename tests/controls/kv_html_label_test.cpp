@@ -110,6 +110,38 @@ TEST(KvHTMLLabelTest, HoveredLinkTurnsRedAndClickOpensItsTarget) {
   EXPECT_EQ(2, opened.size());
 }
 
+// Counts pixels of exactly the colour in a picture of the label; large bold
+// glyphs have fully covered pixels whatever the font.
+int PixelsOf(TKvHTMLLabel &Label, TColor Colour) {
+  QImage image(Label.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  Label.render(&image);
+  const QRgb wanted = ColorToQColor(Colour).rgb();
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixel(x, y) == wanted ? 1 : 0;
+  return count;
+}
+
+TEST(KvHTMLLabelTest, LinksArePaintedInTheLinkColourAndRedWhileHovered) {
+  TKvHTMLLabel label;
+  QFont font = label.font();
+  font.setPointSize(24);
+  font.setBold(true);
+  label.setFont(font);
+  label.SetCaption(QStringLiteral("<a:https://example.org>HHHH</a>"));
+  label.show();
+  EXPECT_GT(PixelsOf(label, TKvHTMLLabel::LinkColor), 20);
+  EXPECT_EQ(0, PixelsOf(label, TKvHTMLLabel::LinkHoverColor));
+  SendMouse(&label, QEvent::MouseMove, Centre(label.LinkRects().front().FRect));
+  EXPECT_EQ(0, PixelsOf(label, TKvHTMLLabel::LinkColor));
+  EXPECT_GT(PixelsOf(label, TKvHTMLLabel::LinkHoverColor), 20);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&label, &leave);
+  EXPECT_GT(PixelsOf(label, TKvHTMLLabel::LinkColor), 20);
+}
+
 TEST(KvHTMLLabelTest, HoverStylesColourTheWholeLabelUntilLeave) {
   TKvHTMLLabel label;
   label.SetHoverStylesEnabled(true);
