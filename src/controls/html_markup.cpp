@@ -86,26 +86,13 @@ public:
   bool Read() {
     FToken = TToken();
     for (;;) {
-      switch (FState) {
-      case sText:
-        if (AtEnd())
-          return false;
-        if (ReadText())
-          return true;
-        break;
-      case sSpace:
-        if (AtEnd())
-          return false;
-        if (ReadSpace())
-          return true;
-        break;
-      case sTag:
-        if (AtEnd())
-          return false;
-        if (ReadTag())
-          return true;
-        break;
-      }
+      if (AtEnd())
+        return false;
+      const bool complete = FState == sText    ? ReadText()
+                            : FState == sSpace ? ReadSpace()
+                                               : ReadTag();
+      if (complete)
+        return true;
     }
   }
 
@@ -114,8 +101,6 @@ private:
 
   bool AtEnd() const { return FPos >= FText.size(); }
   QChar Current() const { return FText.at(FPos); }
-  // The character at the reading position, or NUL at the end.
-  QChar Peek() const { return AtEnd() ? QChar() : Current(); }
 
   bool ReadText() {
     const QChar c = Current();
