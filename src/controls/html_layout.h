@@ -4,6 +4,7 @@
 // so tests lay out with a fixed-width fake font.
 #pragma once
 
+#include "controls/alignment.h"
 #include "controls/html_markup.h"
 
 #include <vector>
@@ -17,8 +18,6 @@ public:
   // The descent of that font below the baseline.
   virtual int Descent(TFontStyles Style, int Size) = 0;
 };
-
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 struct THtmlLayoutOptions {
   // The control's width before the layout.

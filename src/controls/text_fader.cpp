@@ -152,7 +152,7 @@ void TTextFader::SetLineDelay(int Value) {
   SyncTimer();
 }
 
-void TTextFader::SetAlignment(Qt::Alignment Value) {
+void TTextFader::SetAlignment(TAlignment Value) {
   if (Value == FAlignment)
     return;
   FAlignment = Value;
@@ -208,7 +208,13 @@ void TTextFader::Tick() {
 void TTextFader::DrawText(QPainter &Painter, const QString &Text) {
   QString shown = Text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  int flags = int(FAlignment & Qt::AlignHorizontal_Mask) | Qt::TextExpandTabs;
+  int flags = Qt::TextExpandTabs;
+  if (FAlignment == taRightJustify)
+    flags |= Qt::AlignRight;
+  else if (FAlignment == taCenter)
+    flags |= Qt::AlignHCenter;
+  else
+    flags |= Qt::AlignLeft;
   if (FWordWrap)
     flags |= Qt::TextWordWrap;
   const QRect measured = Painter.boundingRect(QRect(0, 0, width(), 0), flags, shown);

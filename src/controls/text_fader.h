@@ -4,6 +4,7 @@
 // editor shows short status messages with it.
 #pragma once
 
+#include "controls/alignment.h"
 #include "shared/text_fader_utils.h"
 
 #include <QPixmap>
@@ -100,8 +101,8 @@ public:
   bool BlackAfter() const { return FBlackAfter; }
   void SetBlackAfter(bool Value) { FBlackAfter = Value; }
 
-  Qt::Alignment Alignment() const { return FAlignment; }
-  void SetAlignment(Qt::Alignment Value);
+  TAlignment Alignment() const { return FAlignment; }
+  void SetAlignment(TAlignment Value);
   bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool Value);
   bool Transparent() const { return FTransparent; }
@@ -146,7 +147,7 @@ private:
   QTimer FTimer;
   bool FDrawing = false;
   bool FBlackAfter = false;
-  Qt::Alignment FAlignment = Qt::AlignLeft;
+  TAlignment FAlignment = taLeftJustify;
   bool FWordWrap = false;
   bool FTransparent = true;
   QPixmap FBackground;
