@@ -704,6 +704,11 @@ void TKvTabs::PaintButtons(QPainter &P) {
 
 void TKvTabs::HandlePress(QMouseEvent *AEvent) {
   const QPoint pos = AEvent->position().toPoint();
+  // The hit is taken before the button counts as held, which hides the
+  // close marks: a press on a close mark must not activate its tab.
+  SyncLayout();
+  bool pressedX = false;
+  FTabIndexOver = GetTabAt(pos.x(), pos.y(), pressedX);
   switch (AEvent->button()) {
   case Qt::LeftButton:
     FMouseDown = true;
@@ -723,9 +728,6 @@ void TKvTabs::HandlePress(QMouseEvent *AEvent) {
   FMouseDragBegins = false;
   FMousePos = pos;
   FMouseInside = true;
-  SyncLayout();
-  bool pressedX = false;
-  FTabIndexOver = GetTabAt(pos.x(), pos.y(), pressedX);
   if (FTabIndexOver >= 0 && !pressedX && FTabs[FTabIndexOver].TabVisible &&
       FTabIndexOver != FTabIndex)
     SetTabIndex(FTabIndexOver);
@@ -1002,12 +1004,16 @@ void TKvTabs::StopAnimation() {
 
 // ---- Dragging ----
 
-void TKvTabs::StartTabDrag() {
+QMimeData *TKvTabs::CreateDragData() const {
   auto *data = new QMimeData;
   data->setData(TabDragMimeType, QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
                                      QByteArray::number(quintptr(this)));
+  return data;
+}
+
+void TKvTabs::StartTabDrag() {
   auto *drag = new QDrag(this);
-  drag->setMimeData(data);
+  drag->setMimeData(CreateDragData());
   FDragActive = true;
   // The drag starts only past the threshold, so the tab drag is in progress.
   FMouseDragBegins = true;

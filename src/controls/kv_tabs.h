@@ -22,6 +22,8 @@ public:
 
   // The MIME type of a dragged tab; it names the source bar of this process.
   static const QString TabDragMimeType;
+  // The data of a drag of this bar's active tab.
+  QMimeData *CreateDragData() const;
 
   void ShowTabMenu();
   void DoScrollLeft();
