@@ -154,6 +154,16 @@ void TKvTabs::SyncLayout() {
   Relayout();
 }
 
+void TKvTabs::MakeVisible(int AIndex) {
+  SetClientSize(width(), height());
+  TKvTabsLayout::MakeVisible(AIndex);
+}
+
+void TKvTabs::ClampScrollPos() {
+  SetClientSize(width(), height());
+  TKvTabsLayout::ClampScrollPos();
+}
+
 void TKvTabs::Repaint() {
   update();
 }
@@ -269,6 +279,11 @@ void TKvTabs::paintEvent(QPaintEvent *) {
     }
     if (t.ShowsX)
       PaintCloseMark(p, i, t.Rect, t.Bg);
+  }
+  if (FClosingTab) {
+    TTabPaint ghost = *FClosingTab;
+    ghost.Rect = ShiftedAway(ghost.Rect, FAnimationOffset);
+    PaintTab(p, ghost);
   }
   if (FTabIndex >= 0 && FTabIndex <= last && FTabs[FTabIndex].TabVisible) {
     TTabPaint t = tabPaint(FTabIndex);
@@ -967,6 +982,42 @@ void TKvTabs::AddAnimation(int AIndex) {
   FAnimationTimer.start(std::max(OptAnimationPause, 0));
 }
 
+void TKvTabs::CloseAnimation(int AIndex) {
+  if (!OptAnimationEnabled || GetTabData(AIndex) == nullptr || !FTabs[AIndex].TabVisible)
+    return;
+  StopAnimation();
+  const int step = IsHorizontal() ? OptAnimationStepVert : OptAnimationStepHorz;
+  const int n = step > 0 ? (IsHorizontal() ? OptTabHeight : OptTabWidthNormal) / step : 0;
+  if (n <= 1)
+    return;
+  // The tab leaves the list at once, so the call answers at once; what
+  // slides out is its picture, painted from what it showed.
+  SyncLayout();
+  const TKvTabData &tab = FTabs[AIndex];
+  FClosingTab = std::make_unique<TTabPaint>();
+  TTabPaint &t = *FClosingTab;
+  t.Index = AIndex;
+  t.Active = AIndex == FTabIndex;
+  t.Rect = GetTabRect(AIndex, true, false);
+  t.Bg = ToColor(t.Active ? ColorTabActive : ColorTabPassive);
+  t.FontStyle = tab.TabFontStyle;
+  t.FontColor = ToColor(ColorFont);
+  t.Caption = TabCaptionText(AIndex);
+  t.SubTitle = tab.TabSubTitle;
+  t.Edge = ToColor(t.Active ? ColorBorderActive : ColorBorderPassive);
+  t.Low = t.Active ? QColor() : ToColor(ColorBorderActive);
+  t.Highlight = tab.TabColor;
+  t.ImageIndex = tab.TabImageIndex;
+  t.First = AIndex == 0;
+  t.Last = true;
+  setEnabled(false);
+  FAnimation = TAnimation::Close;
+  FAnimationStep = step;
+  FAnimationOffset = 0;
+  FAnimationEnd = (n - 1) * step;
+  FAnimationTimer.start(std::max(OptAnimationPause, 0));
+}
+
 void TKvTabs::AnimationStep() {
   if (FAnimation == TAnimation::Scroll) {
     if (FScrollPos < FScrollTarget)
@@ -975,6 +1026,13 @@ void TKvTabs::AnimationStep() {
       FScrollPos = std::max(FScrollPos - ScrollAnimationStep, FScrollTarget);
     update();
     if (FScrollPos == FScrollTarget)
+      StopAnimation();
+    return;
+  }
+  if (FAnimation == TAnimation::Close) {
+    FAnimationOffset = std::min(FAnimationOffset + FAnimationStep, FAnimationEnd);
+    update();
+    if (FAnimationOffset == FAnimationEnd)
       StopAnimation();
     return;
   }
@@ -995,6 +1053,7 @@ void TKvTabs::StopAnimation() {
   if (FAnimation == TAnimation::Scroll)
     FScrollPos = FScrollTarget;
   FAnimation = TAnimation::None;
+  FClosingTab.reset();
   FTabIndexAnimated = -1;
   FAnimationOffset = 0;
   setEnabled(true);

@@ -59,6 +59,9 @@ protected:
 
   void Repaint() override;
   void AddAnimation(int AIndex) override;
+  void CloseAnimation(int AIndex) override;
+  void MakeVisible(int AIndex) override;
+  void ClampScrollPos() override;
   void EndDragWithoutDrop() override;
   void SetControlHeight(int AHeight) override;
 
@@ -102,9 +105,12 @@ private:
   int FTabIndexHintedPrev = -1;
   QMenu *FTabMenu = nullptr;
 
-  enum class TAnimation { None, Scroll, Add };
+  enum class TAnimation { None, Scroll, Add, Close };
   QTimer FAnimationTimer;
   TAnimation FAnimation = TAnimation::None;
   int FScrollTarget = 0;
   int FAnimationStep = 0;
+  int FAnimationEnd = 0;
+  // A closed tab as it was painted, while it slides out.
+  std::unique_ptr<TTabPaint> FClosingTab;
 };

@@ -204,22 +204,8 @@ TKvRect TKvTabsLayout::GetTabRect(int AIndex, bool AWithScroll, bool AWithAnimat
   if (tab == nullptr)
     return {0, 0, 10, 10};
   TKvRect r = tab->TabRect;
-  if (AWithAnimation && AIndex == FTabIndexAnimated) {
-    switch (OptPosition) {
-    case tpTop:
-      r.Top += FAnimationOffset;
-      break;
-    case tpBottom:
-      r.Bottom -= FAnimationOffset;
-      break;
-    case tpLeft:
-      r.Left += FAnimationOffset;
-      break;
-    case tpRight:
-      r.Right -= FAnimationOffset;
-      break;
-    }
-  }
+  if (AWithAnimation && AIndex == FTabIndexAnimated)
+    r = ShiftedAway(r, FAnimationOffset);
   if (AWithScroll) {
     if (IsHorizontal()) {
       r.Left -= FScrollPos;
@@ -228,6 +214,25 @@ TKvRect TKvTabsLayout::GetTabRect(int AIndex, bool AWithScroll, bool AWithAnimat
       r.Top -= FScrollPos;
       r.Bottom -= FScrollPos;
     }
+  }
+  return r;
+}
+
+TKvRect TKvTabsLayout::ShiftedAway(const TKvRect &ARect, int AOffset) const {
+  TKvRect r = ARect;
+  switch (OptPosition) {
+  case tpTop:
+    r.Top += AOffset;
+    break;
+  case tpBottom:
+    r.Bottom -= AOffset;
+    break;
+  case tpLeft:
+    r.Left += AOffset;
+    break;
+  case tpRight:
+    r.Right -= AOffset;
+    break;
   }
   return r;
 }

@@ -76,6 +76,9 @@ public:
   TKvRect TextRect(const TKvRect &ATab, bool AHasCaption, bool AShowsX) const;
 
   TKvRect GetTabRect(int AIndex, bool AWithScroll, bool AWithAnimation) const;
+  // A rectangle moved by AOffset away from the content, as a tab slides in
+  // or out.
+  TKvRect ShiftedAway(const TKvRect &ARect, int AOffset) const;
   TKvRect GetTabRect_Plus(bool AWithScroll) const;
   TKvRect GetTabRect_X(const TKvRect &ARect) const;
   int GetTabRectWidth(bool APlusBtn) const;

@@ -280,7 +280,7 @@ TEST_F(TabBarWidget, ScrollAnimationDisablesTheBarUntilItArrives) {
   EXPECT_TRUE(bar.isEnabled());
 }
 
-TEST_F(TabBarWidget, AddAnimationSlidesTheNewTabIn) {
+TEST_F(TabBarWidget, AddAndCloseAnimations) {
   TKvTabs bar;
   Fill(bar, 2);
   bar.OptAnimationEnabled = true;
@@ -293,6 +293,16 @@ TEST_F(TabBarWidget, AddAnimationSlidesTheNewTabIn) {
   ASSERT_TRUE(finished.wait(10000));
   EXPECT_TRUE(bar.isEnabled());
   EXPECT_EQ(plain, bar.GetTabRect(index, false, true));
+
+  // Closing answers at once; the closed tab's picture slides out after.
+  EXPECT_TRUE(bar.DeleteTab(index));
+  EXPECT_EQ(2, bar.TabCount());
+  EXPECT_TRUE(bar.AnimationRunning());
+  EXPECT_FALSE(bar.isEnabled());
+  EXPECT_FALSE(bar.grab().isNull());
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_TRUE(bar.isEnabled());
+  EXPECT_FALSE(bar.AnimationRunning());
 }
 
 TEST_F(TabBarWidget, PaintOrderAndDrawEvents) {
