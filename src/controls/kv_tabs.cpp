@@ -965,37 +965,39 @@ void TKvTabs::DoScrollAnimation(int APosTo) {
   FAnimationTimer.start(ScrollAnimationPause);
 }
 
-void TKvTabs::AddAnimation(int AIndex) {
+bool TKvTabs::StartTabAnimation(TAnimation AKind, int AIndex) {
   if (!OptAnimationEnabled || GetTabData(AIndex) == nullptr)
-    return;
-  StopAnimation();
+    return false;
   const int step = IsHorizontal() ? OptAnimationStepVert : OptAnimationStepHorz;
   const int n = step > 0 ? (IsHorizontal() ? OptTabHeight : OptTabWidthNormal) / step : 0;
-  if (n <= 0)
-    return;
+  if (n <= 1)
+    return false;
+  StopAnimation();
+  // No click reaches the bar while its tabs slide.
   setEnabled(false);
-  FAnimation = TAnimation::Add;
+  FAnimation = AKind;
   FAnimationStep = step;
-  FTabIndexAnimated = AIndex;
-  FAnimationOffset = (n - 1) * step;
+  FAnimationEnd = (n - 1) * step;
+  FAnimationOffset = AKind == TAnimation::Add ? FAnimationEnd : 0;
+  FTabIndexAnimated = AKind == TAnimation::Add ? AIndex : -1;
   update();
   FAnimationTimer.start(std::max(OptAnimationPause, 0));
+  return true;
+}
+
+void TKvTabs::AddAnimation(int AIndex) {
+  StartTabAnimation(TAnimation::Add, AIndex);
 }
 
 void TKvTabs::CloseAnimation(int AIndex) {
   if (!OptAnimationEnabled || GetTabData(AIndex) == nullptr || !FTabs[AIndex].TabVisible)
     return;
-  StopAnimation();
-  const int step = IsHorizontal() ? OptAnimationStepVert : OptAnimationStepHorz;
-  const int n = step > 0 ? (IsHorizontal() ? OptTabHeight : OptTabWidthNormal) / step : 0;
-  if (n <= 1)
-    return;
   // The tab leaves the list at once, so the call answers at once; what
   // slides out is its picture, painted from what it showed.
   SyncLayout();
   const TKvTabData &tab = FTabs[AIndex];
-  FClosingTab = std::make_unique<TTabPaint>();
-  TTabPaint &t = *FClosingTab;
+  auto ghost = std::make_unique<TTabPaint>();
+  TTabPaint &t = *ghost;
   t.Index = AIndex;
   t.Active = AIndex == FTabIndex;
   t.Rect = GetTabRect(AIndex, true, false);
@@ -1010,12 +1012,8 @@ void TKvTabs::CloseAnimation(int AIndex) {
   t.ImageIndex = tab.TabImageIndex;
   t.First = AIndex == 0;
   t.Last = true;
-  setEnabled(false);
-  FAnimation = TAnimation::Close;
-  FAnimationStep = step;
-  FAnimationOffset = 0;
-  FAnimationEnd = (n - 1) * step;
-  FAnimationTimer.start(std::max(OptAnimationPause, 0));
+  if (StartTabAnimation(TAnimation::Close, AIndex))
+    FClosingTab = std::move(ghost);
 }
 
 void TKvTabs::AnimationStep() {

@@ -78,6 +78,8 @@ private:
   bool AcceptsTabDrop() const;
   void MoveTabWithin();
   void MoveTabFrom(TKvTabs *ASource, const QPoint &APos);
+  enum class TAnimation { None, Scroll, Add, Close };
+  bool StartTabAnimation(TAnimation AKind, int AIndex);
   void AnimationStep();
   void StopAnimation();
 
@@ -105,7 +107,6 @@ private:
   int FTabIndexHintedPrev = -1;
   QMenu *FTabMenu = nullptr;
 
-  enum class TAnimation { None, Scroll, Add, Close };
   QTimer FAnimationTimer;
   TAnimation FAnimation = TAnimation::None;
   int FScrollTarget = 0;
