@@ -189,6 +189,13 @@ TEST_F(TabBarWidget, TabOverAndHintsOnlyWhileHintsAreOn) {
       QTest::mouseMove(&bar, ClosePoint(bar, 2));
       EXPECT_EQ(bar.OptHintForX, QToolTip::text());
       QToolTip::hideText();
+      // Leaving and coming back onto the last hinted place hints nothing new.
+      QTest::mouseMove(&bar, TabPoint(bar, 1));
+      QEvent leave(QEvent::Leave);
+      QApplication::sendEvent(&bar, &leave);
+      EXPECT_EQ(kvTabCodeNothing, bar.TabIndexOver());
+      QTest::mouseMove(&bar, TabPoint(bar, 1));
+      EXPECT_EQ(QStringLiteral("1,2,1"), over.join(QLatin1Char(',')));
     }
   }
 }
