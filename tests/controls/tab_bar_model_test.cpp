@@ -49,6 +49,8 @@ struct TAddCase {
   const char *Events;
 };
 
+void PrintTo(const TAddCase &ACase, std::ostream *AOut) { *AOut << ACase.Name; }
+
 class TabModelAdd : public ::testing::TestWithParam<TAddCase> {};
 
 TEST_P(TabModelAdd, PlacesActivatesAndReports) {
@@ -114,6 +116,8 @@ struct TDeleteCase {
   int TabIndex;
   const char *Events;
 };
+
+void PrintTo(const TDeleteCase &ACase, std::ostream *AOut) { *AOut << ACase.Name; }
 
 class TabModelDelete : public ::testing::TestWithParam<TDeleteCase> {};
 
