@@ -312,6 +312,10 @@ int TKvTabsLayout::GetTabAt(int X, int Y, bool &APressedX) const {
     if (FButtonRects[button].Contains(X, Y))
       return code;
   for (int i = 0; i < FTabs.size(); ++i) {
+    // A hidden tab keeps its room in a column but is never hit: a click
+    // there must not close or activate a tab the user cannot see.
+    if (!FTabs[i].TabVisible)
+      continue;
     const TKvRect r = GetTabRect(i, true, true);
     if (!OptMultiline && X < r.Left)
       return kvTabCodeNothing;

@@ -136,6 +136,13 @@ TEST(TabLayout, VerticalBarStacksTabs) {
   EXPECT_EQ(R(4, 30, 140, 60), l.GetTabRect(0, false, false));
   EXPECT_EQ(R(4, 59, 140, 109), l.GetTabRect(1, false, false));
   EXPECT_EQ(R(4, 108, 140, 138), l.GetTabRect_Plus(false));
+  // A hidden tab keeps its room in a column but is never hit.
+  l.GetTabData(0)->TabVisible = false;
+  l.Relayout();
+  EXPECT_EQ(R(4, 30, 140, 60), l.GetTabRect(0, false, false));
+  EXPECT_EQ(kvTabCodeNothing, l.GetTabAt(120, 45));
+  EXPECT_EQ(1, l.GetTabAt(120, 65));
+  l.GetTabData(0)->TabVisible = true;
   l.OptPosition = tpRight;
   l.SetOptButtonLayout(QString());
   l.Relayout();
