@@ -903,6 +903,13 @@ void TKvTabs::contextMenuEvent(QContextMenuEvent *AEvent) {
   AEvent->accept();
 }
 
+void TKvTabs::SetTabCaption(int AIndex, const QString &ACaption) {
+  if (TKvTabData *tab = GetTabData(AIndex)) {
+    tab->TabCaption = ACaption;
+    update();
+  }
+}
+
 void TKvTabs::ShowTabMenu() {
   if (FTabs.isEmpty())
     return;

@@ -25,6 +25,9 @@ public:
   // The data of a drag of this bar's active tab.
   QMimeData *CreateDragData() const;
 
+  // Sets one tab's caption and repaints; reachable by name, as the window
+  // translation sets the captions of the fixed tabs.
+  Q_INVOKABLE void SetTabCaption(int AIndex, const QString &ACaption);
   void ShowTabMenu();
   void DoScrollLeft();
   void DoScrollRight();

@@ -49,7 +49,9 @@ struct TAddCase {
   const char *Events;
 };
 
-void PrintTo(const TAddCase &ACase, std::ostream *AOut) { *AOut << ACase.Name; }
+void PrintTo(const TAddCase &ACase, std::ostream *AOut) {
+  *AOut << ACase.Name;
+}
 
 class TabModelAdd : public ::testing::TestWithParam<TAddCase> {};
 
@@ -117,7 +119,9 @@ struct TDeleteCase {
   const char *Events;
 };
 
-void PrintTo(const TDeleteCase &ACase, std::ostream *AOut) { *AOut << ACase.Name; }
+void PrintTo(const TDeleteCase &ACase, std::ostream *AOut) {
+  *AOut << ACase.Name;
+}
 
 class TabModelDelete : public ::testing::TestWithParam<TDeleteCase> {};
 

@@ -502,6 +502,17 @@ TEST_F(TabBarWidget, TabDroppedOnAnotherBarMovesThereWithItsObject) {
   EXPECT_EQ(QStringLiteral("A"), Captions(*source));
 }
 
+TEST_F(TabBarWidget, CaptionSetByNameFromOutside) {
+  TKvTabs bar;
+  Fill(bar, 2);
+  EXPECT_TRUE(QMetaObject::invokeMethod(&bar, "SetTabCaption", Q_ARG(int, 1),
+                                        Q_ARG(QString, QStringLiteral("Favourites"))));
+  EXPECT_EQ(QStringLiteral("Favourites"), bar.GetTabData(1)->TabCaption);
+  EXPECT_TRUE(QMetaObject::invokeMethod(&bar, "SetTabCaption", Q_ARG(int, 5),
+                                        Q_ARG(QString, QStringLiteral("None"))));
+  EXPECT_EQ(2, bar.TabCount());
+}
+
 TEST_F(TabBarWidget, ForeignDragDataIsRefused) {
   TKvTabs bar;
   Fill(bar, 3);
