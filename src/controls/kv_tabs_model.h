@@ -4,6 +4,7 @@
 // widget derive from this class and fill in the hooks at the bottom.
 #pragma once
 
+#include "controls/alignment.h"
 #include "shared/gui/hover_utils.h"
 
 #include <QList>
@@ -80,7 +81,7 @@ enum TKvTabShowClose {
   atbxShowMouseOver,
   atbxShowActiveAndMouseOver
 };
-enum TKvTabAlignment { taLeftJustify, taRightJustify, taCenter };
+using TKvTabAlignment = TAlignment;
 
 // Position codes of GetTabAt besides tab indexes.
 enum : int {
