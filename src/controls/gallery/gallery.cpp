@@ -7,6 +7,7 @@
 #include "controls/kv_edit.h"
 #include "controls/kv_html_label.h"
 #include "controls/kv_label.h"
+#include "controls/kv_tabs.h"
 #include "controls/shell_dropper.h"
 #include "controls/text_fader.h"
 #include "shared/gui/desktop_url_opener.h"
@@ -36,6 +37,37 @@ QIcon SampleIcon() {
   painter.setBrush(QColor(0xE0, 0x40, 0x30));
   painter.drawRect(8, 8, 8, 8);
   return QIcon(pixmap);
+}
+
+// The main window's group tabs: three fixed tabs, then one tab per group
+// with its subtitle; the plus tab adds a group. The dark one carries the
+// dark theme's colours.
+TKvTabs *GroupTabs(bool Dark) {
+  auto *tabs = new TKvTabs;
+  tabs->AddTab(-1, "All profiles", QString(), true);
+  tabs->AddTab(-1, "Favourites", QString(), false, ttFavourites);
+  tabs->AddTab(-1, "Recycle bin", QString(), false, ttRecycleBin);
+  tabs->AddTab(-1, "Documents", "daily", false, ttUserGroup);
+  tabs->AddTab(-1, "Photos", "weekly", false, ttUserGroup);
+  tabs->OptTabFirstXFixed = 3;
+  tabs->OnTabPlusClick = [tabs] {
+    tabs->AddTab(-1, QStringLiteral("Group %1").arg(tabs->TabCount() - 2), QString(), true,
+                 ttUserGroup);
+  };
+  if (Dark) {
+    tabs->ColorBg = 0x333333;
+    tabs->ColorTabActive = 0x2B2B2B;
+    tabs->ColorTabPassive = 0x404040;
+    tabs->ColorTabOver = 0x484848;
+    tabs->ColorBorderActive = 0x606060;
+    tabs->ColorBorderPassive = 0x606060;
+    tabs->ColorFont = 0xFFFFFF;
+    tabs->ColorFontActive = 0xFFFFFF;
+    tabs->ColorFontHot = 0xFFFFFF;
+    tabs->ColorFontSubTitle = 0x909090;
+  }
+  tabs->setMinimumHeight(tabs->sizeHint().height());
+  return tabs;
 }
 
 QWidget *ConsoleEdit() {
@@ -168,6 +200,8 @@ int main(int argc, char **argv) {
   QScrollArea scroll;
   auto *page = new QWidget;
   auto *form = new QFormLayout(page);
+  form->addRow("TKvTabs", GroupTabs(false));
+  form->addRow("TKvTabs (dark)", GroupTabs(true));
   form->addRow("TKvEdit", ConsoleEdit());
   form->addRow("Disabled images", Images());
   form->addRow("TKvHTMLLabel", HtmlLabels());
@@ -177,7 +211,7 @@ int main(int argc, char **argv) {
   form->addRow("TShellDropper", DropArea(&dropper));
   scroll.setWidget(page);
   scroll.setWidgetResizable(true);
-  scroll.resize(640, 620);
+  scroll.resize(760, 720);
   scroll.setWindowTitle("Kovra Rizero controls");
   scroll.show();
   // "--grab file.png" saves a picture of the window and quits, for looking
