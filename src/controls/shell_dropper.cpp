@@ -226,6 +226,13 @@ bool TShellDropper::eventFilter(QObject *Watched, QEvent *Event) {
     if (target == nullptr)
       return false;
     auto *enter = static_cast<QDragEnterEvent *>(Event);
+    TDropSource source = dsShell;
+    QStringList files;
+    QString url;
+    // Data of another kind (a tab dragged within its bar, text) stays the
+    // business of the widget under the mouse.
+    if (!ReadDropData(enter->mimeData(), source, files, url))
+      return false;
     if (FPendingLeave && FControl == target) {
       // Only moved between the target and one of its children.
       FPendingLeave = false;
@@ -235,8 +242,11 @@ bool TShellDropper::eventFilter(QObject *Watched, QEvent *Event) {
     ResolveLeave();
     FDropped = false;
     FControl = target;
-    FAccepted = ReadDropData(enter->mimeData(), FDropRec.DropSource, FDropRec.Files, FDropRec.URL);
-    if (FAccepted && OnDragEnter) {
+    FAccepted = true;
+    FDropRec.DropSource = source;
+    FDropRec.Files = files;
+    FDropRec.URL = url;
+    if (OnDragEnter) {
       FDropRec.FileTypes.clear();
       for (const QString &file : FDropRec.Files)
         FDropRec.FileTypes.push_back(FileTypesOf(file));

@@ -161,6 +161,39 @@ TEST_F(ShellDropperTest, LeavingAndCancellingAreTold) {
   EXPECT_EQ((QStringList{"enter", "drop"}), events);
 }
 
+// A widget inside a registered one keeps drags of other data, such as a
+// tab dragged within its own bar.
+class OwnDragWidget : public QWidget {
+public:
+  using QWidget::QWidget;
+  int Entered = 0;
+
+protected:
+  void dragEnterEvent(QDragEnterEvent *Event) override {
+    if (Event->mimeData()->hasFormat("application/x-kovra-test")) {
+      ++Entered;
+      Event->acceptProposedAction();
+    }
+  }
+};
+
+TEST_F(ShellDropperTest, OtherDataStaysWithTheWidgetUnderTheMouse) {
+  auto *inner = new OwnDragWidget(panel);
+  inner->setAcceptDrops(true);
+  QMimeData data;
+  data.setData("application/x-kovra-test", "tab");
+  QDragEnterEvent enter(QPoint(1, 1), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(inner, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  EXPECT_EQ(1, inner->Entered);
+  EXPECT_TRUE(events.isEmpty());
+
+  // Files dropped on it go to the registered panel.
+  EXPECT_EQ(Qt::CopyAction, DragAndDrop(inner, {QUrl::fromLocalFile(tree.file("f"))}));
+  EXPECT_EQ(1, inner->Entered);
+  EXPECT_EQ((QStringList{"enter", "drop"}), events);
+}
+
 TEST_F(ShellDropperTest, FileTypesOfPaths) {
   EXPECT_EQ((TFileTypeSet{ftDirectory, ftVolume}), TShellDropper::FileTypesOf("/"));
   EXPECT_EQ((TFileTypeSet{ftDirectory}), TShellDropper::FileTypesOf(tree.folder("d")));
