@@ -59,6 +59,22 @@ TEST(KvHTMLLabelTest, AutomaticWidthAndHeightFollowTheText) {
   EXPECT_LE(label.Lines().front().LineWidth, 120);
 }
 
+TEST(KvHTMLLabelTest, AFixedWidthWrapsAgainWhenResized) {
+  TKvHTMLLabel label;
+  label.SetAutoSizeWidth(false);
+  label.resize(400, 20);
+  label.SetCaption(QStringLiteral("several short words that wrap when the label gets narrow"));
+  EXPECT_EQ(1, label.LinesCount());
+  int widthChanges = 0;
+  QObject::connect(&label, &TKvHTMLLabel::WidthChanged, [&] { ++widthChanges; });
+  label.show();
+  label.resize(90, label.height());
+  EXPECT_EQ(90, label.width());
+  EXPECT_GT(label.LinesCount(), 2);
+  EXPECT_EQ(label.TextHeight(), label.height());
+  EXPECT_EQ(1, widthChanges);
+}
+
 TEST(KvHTMLLabelTest, HoveredLinkTurnsRedAndClickOpensItsTarget) {
   QWidget window;
   auto *label = new TKvHTMLLabel(&window);
