@@ -138,7 +138,15 @@ QByteArray FormatMailbox(const QString &Name, const QString &Address) {
 }
 
 QString CleanMailAddress(const QString &Address) {
-  const QString address = Address.trimmed();
+  // Only blanks are trimmed: a line break at either end is refused like one
+  // inside.
+  qsizetype first = 0;
+  qsizetype last = Address.size();
+  while (first < last && Address.at(first) == QLatin1Char(' '))
+    ++first;
+  while (last > first && Address.at(last - 1) == QLatin1Char(' '))
+    --last;
+  const QString address = Address.mid(first, last - first);
   for (const QChar c : address)
     if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.isSpace() || c == QLatin1Char('<') ||
         c == QLatin1Char('>'))

@@ -101,7 +101,8 @@ QByteArray EncodeMailHeaderText(const QString &Text);
 // "Name" <address>, or <address> without a name.
 QByteArray FormatMailbox(const QString &Name, const QString &Address);
 // An address fit for the envelope and headers: blanks at either end removed;
-// empty when it is empty, holds a control character, a blank, "<" or ">".
+// empty when it is empty or holds a control character (also a line break at
+// either end), an inner blank, "<" or ">".
 QString CleanMailAddress(const QString &Address);
 // The name the client greets with (EHLO/HELO): the local host name, or
 // "localhost" when it is empty or no valid host name.
