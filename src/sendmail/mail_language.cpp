@@ -1,24 +1,30 @@
-// Keeps the language code the report's html element names.
+// The mail sender fills only its own two records: it shows no other texts of
+// the suite besides the start-up's, which the start-up fills itself.
 #include "sendmail/mail_language.h"
+
+#include "language/sendmail_strings.h"
+#include "language/text_source.h"
 
 namespace {
 
-QString LanguageCode = QStringLiteral("en");
+QString AppliedLanguageCode = QStringLiteral("en");
 std::function<void()> WindowTranslator;
 
 } // namespace
 
 void ApplyMailSenderLanguage(int Language) {
-  static const char *const codes[] = {"de", "en", "fr", "it", "ro"};
-  if (Language < 0 || Language > 4)
+  const std::shared_ptr<TTextSource> source = TTextSource::ForLanguage(Language);
+  if (!source)
     return;
-  LanguageCode = QString::fromLatin1(codes[Language]);
+  TTextRecordHolder<TMailSenderGeneralStrings>::Refill(*source);
+  TTextRecordHolder<TSendMailMainFormStrings>::Refill(*source);
+  AppliedLanguageCode = source->Code();
   if (WindowTranslator)
     WindowTranslator();
 }
 
 QString MailLanguageCode() {
-  return LanguageCode;
+  return AppliedLanguageCode;
 }
 
 void SetMailSenderWindowTranslator(std::function<void()> Translate) {

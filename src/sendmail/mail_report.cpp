@@ -5,9 +5,10 @@
 // files are deleted, so libcurl never reads a file that is going away.
 #include "sendmail/mail_report.h"
 
+#include "language/sendmail_strings.h"
+#include "language/text_format.h"
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_settings.h"
-#include "sendmail/mail_texts.h"
 #include "shared/clock.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
@@ -71,7 +72,7 @@ QString ReportProfileNames(const QString &ProfileList) {
 
 QString BuildReportBody(const QString &ProfileList, const QString &Title, int CopyCount,
                         int CopyErrors) {
-  const auto &texts = MailTexts();
+  const auto texts = MailSenderGeneralStrings();
   const QString code = MailLanguageCode();
   // The title and the profile names are text, not markup.
   const QString title = Title.toHtmlEscaped();
@@ -99,13 +100,13 @@ QString BuildReportBody(const QString &ProfileList, const QString &Title, int Co
         << QStringLiteral("  <h1 style=\"float:left;font-size:160%;\">&nbsp;&nbsp;<b><i>") + title +
                QStringLiteral("</i></b></h1>")
         << QStringLiteral("  <p style=\"clear:both;\"></p>")
-        << QStringLiteral("  <h4>") + texts.LogSummary + QStringLiteral("</h4>")
-        << QStringLiteral("  ") + texts.ProcessedFiles + texts.SpaceColon + QStringLiteral(" <b>") +
-               QString::number(CopyCount) + QStringLiteral("</b><br />")
-        << QStringLiteral("  ") + texts.Errors + texts.SpaceColon + QStringLiteral(" <b>") +
+        << QStringLiteral("  <h4>") + texts->LogSummary + QStringLiteral("</h4>")
+        << QStringLiteral("  ") + texts->ProcessedFiles + texts->SpaceColon +
+               QStringLiteral(" <b>") + QString::number(CopyCount) + QStringLiteral("</b><br />")
+        << QStringLiteral("  ") + texts->Errors + texts->SpaceColon + QStringLiteral(" <b>") +
                QString::number(CopyErrors) + QStringLiteral("</b><br />")
         << QStringLiteral(" </div>") << QStringLiteral(" <hr />")
-        << QStringLiteral(" <h5>") + texts.ProfileLog + QStringLiteral(" <i>") + profiles +
+        << QStringLiteral(" <h5>") + texts->ProfileLog + QStringLiteral(" <i>") + profiles +
                QStringLiteral("</i></h5>")
         << QStringLiteral(" ") << QStringLiteral(" <small>") << QStringLiteral(" </small>")
         << QStringLiteral("</body>") << QStringLiteral("</html>");
@@ -113,11 +114,11 @@ QString BuildReportBody(const QString &ProfileList, const QString &Title, int Co
 }
 
 QString ReportSubject(bool IsTestMail) {
-  const auto &texts = MailTexts();
+  const auto texts = MailSenderGeneralStrings();
   if (IsTestMail)
-    return texts.TestEmail;
-  return QString(texts.EMailTitle)
-      .arg(QLocale::system().toString(Clock::NowDateTime(), QLocale::ShortFormat));
+    return texts->TestEmail;
+  return FormatText(texts->EMailTitle,
+                    {QLocale::system().toString(Clock::NowDateTime(), QLocale::ShortFormat)});
 }
 
 QStringList ReportAttachmentFiles(const QString &FileList, const QString &SettingsFolder) {
@@ -169,7 +170,7 @@ void TMailSendJob::Start(const TEmailData &Data, int CopyCount, int CopyErrors,
   message.AuthType = SmtpAuthTypeFromOrdinal(Data.SmtpAuthType);
   message.SSLType = SmtpSslTypeFromOrdinal(Data.SmtpSslType);
   message.HtmlBody = Data.bIsTestMail
-                         ? MailTexts().TestEMailBody
+                         ? MailSenderGeneralStrings()->TestEMailBody
                          : BuildReportBody(ProfileList, message.Subject, count, errors);
   if (!Data.bIsTestMail) {
     FReportFiles = ReportAttachmentFiles(EmailNotificationOptions.FEmailReportFilePath,

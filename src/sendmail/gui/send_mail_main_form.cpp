@@ -3,10 +3,11 @@
 // anew); a window opened and closed without a change writes nothing.
 #include "sendmail/gui/send_mail_main_form.h"
 
+#include "language/sendmail_strings.h"
+#include "language/text_format.h"
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_report.h"
 #include "sendmail/mail_settings.h"
-#include "sendmail/mail_texts.h"
 #include "store/option_records.h"
 
 #include <QApplication>
@@ -95,28 +96,31 @@ TSendMailMainForm::~TSendMailMainForm() {
 }
 
 void TSendMailMainForm::Translate() {
-  const auto &texts = FormTexts();
-  setWindowTitle(texts.Caption);
-  GroupBox7->setTitle(texts.GroupBox7);
-  CheckBox18->setText(texts.CheckBox18);
-  Label8->setText(texts.Label8);
-  CheckBox10->setText(texts.CheckBox10);
-  Label9->setText(texts.Label9);
-  Label10->setText(texts.Label10);
-  Label11->setText(texts.Label11);
-  Label12->setText(texts.Label12);
-  Label3->setText(texts.Label3);
-  Label4->setText(texts.Label4);
-  Button5->setText(texts.Button5);
-  Label2->setText(texts.Label2);
-  // Refilling the lists must not count as the user's change.
+  const auto texts = SendMailMainFormStrings();
+  setWindowTitle(texts->Caption);
+  GroupBox7->setTitle(texts->GroupBox7);
+  CheckBox18->setText(texts->CheckBox18);
+  Label8->setText(texts->Label8);
+  CheckBox10->setText(texts->CheckBox10);
+  Label9->setText(texts->Label9);
+  Label10->setText(texts->Label10);
+  Label11->setText(texts->Label11);
+  Label12->setText(texts->Label12);
+  Label3->setText(texts->Label3);
+  Label4->setText(texts->Label4);
+  Button5->setText(texts->Button5);
+  Label2->setText(texts->Label2);
+  // Refilling the lists must not count as the user's change; like the
+  // lists' own refill, it drops their selection.
   const QSignalBlocker authBlocker(AuthComboBox);
   const QSignalBlocker sslBlocker(SmtpSslModeCombobox);
   AuthComboBox->clear();
-  AuthComboBox->addItems(texts.AuthComboBox);
-  Label1->setText(texts.Label1);
+  for (const QString &item : texts->AuthComboBox)
+    AuthComboBox->addItem(item);
+  Label1->setText(texts->Label1);
   SmtpSslModeCombobox->clear();
-  SmtpSslModeCombobox->addItems(texts.SmtpSslModeCombobox);
+  for (const QString &item : texts->SmtpSslModeCombobox)
+    SmtpSslModeCombobox->addItem(item);
 }
 
 void TSendMailMainForm::FormCreate() {
@@ -199,16 +203,16 @@ void TSendMailMainForm::Button5Click() {
   if (FTestMail == nullptr) {
     FTestMail = new TMailSendJob(this);
     connect(FTestMail, &TMailSendJob::Finished, this, [this](bool Sent, const QString &Error) {
-      const auto &texts = FormTexts();
+      const auto texts = MailSenderGeneralStrings();
       const QString status =
-          Sent ? texts.EMailSentSuccessfully : QString(texts.EMailSendingFailed).arg(Error);
+          Sent ? texts->EMailSentSuccessfully : FormatText(texts->EMailSendingFailed, {Error});
       StatusLabel->setText(status);
       StatusLabel->setToolTip(status);
       UpdateButton5();
       emit TestMailFinished(Sent);
     });
   }
-  StatusLabel->setText(FormTexts().aEMailSending);
+  StatusLabel->setText(MailSenderGeneralStrings()->aEMailSending);
   StatusLabel->setToolTip(QString());
   FTestMail->Start(data, -1, -1, QString());
   UpdateButton5();
