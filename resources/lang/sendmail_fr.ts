@@ -46,17 +46,17 @@
     <message>
         <source>Sending e-mail...</source>
         <comment>aEMailSending</comment>
-        <translation>Envoi de l'e-mail...</translation>
+        <translation>Envoi de l&apos;e-mail...</translation>
     </message>
     <message>
         <source>The e-mail was sent successfully.</source>
         <comment>EMailSentSuccessfully</comment>
-        <translation>L'e-mail a été envoyé avec succès.</translation>
+        <translation>L&apos;e-mail a été envoyé avec succès.</translation>
     </message>
     <message>
         <source>Sending the e-mail failed: %s</source>
         <comment>EMailSendingFailed</comment>
-        <translation>L'envoi de l'e-mail a échoué : %s</translation>
+        <translation>L&apos;envoi de l&apos;e-mail a échoué : %s</translation>
     </message>
 </context>
 <context>
@@ -79,12 +79,12 @@
     <message>
         <source>Send an e-mail to the following address after running a profile:</source>
         <comment>Label8</comment>
-        <translation>Envoyer un e-mail à l'adresse suivante après l'exécution d'un profil :</translation>
+        <translation>Envoyer un e-mail à l&apos;adresse suivante après l&apos;exécution d&apos;un profil :</translation>
     </message>
     <message>
         <source>Only send an e-mail in case of errors</source>
         <comment>CheckBox10</comment>
-        <translation>N'envoyer un e-mail qu'en cas d'erreurs</translation>
+        <translation>N&apos;envoyer un e-mail qu&apos;en cas d&apos;erreurs</translation>
     </message>
     <message>
         <source>SMTP server:</source>
@@ -99,7 +99,7 @@
     <message>
         <source>User name:</source>
         <comment>Label11</comment>
-        <translation>Nom d'utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -109,12 +109,12 @@
     <message>
         <source>Sender e-mail:</source>
         <comment>Label3</comment>
-        <translation>E-mail de l'expéditeur :</translation>
+        <translation>E-mail de l&apos;expéditeur :</translation>
     </message>
     <message>
         <source>Sender name:</source>
         <comment>Label4</comment>
-        <translation>Nom de l'expéditeur :</translation>
+        <translation>Nom de l&apos;expéditeur :</translation>
     </message>
     <message>
         <source>Send test e-mail</source>
@@ -129,7 +129,7 @@
     <message>
         <source>No authentication</source>
         <comment>AuthComboBox[0]</comment>
-        <translation>Pas d'authentification</translation>
+        <translation>Pas d&apos;authentification</translation>
     </message>
     <message>
         <source>Plain</source>

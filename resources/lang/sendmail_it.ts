@@ -46,17 +46,17 @@
     <message>
         <source>Sending e-mail...</source>
         <comment>aEMailSending</comment>
-        <translation>Invio dell'e-mail in corso...</translation>
+        <translation>Invio dell&apos;e-mail in corso...</translation>
     </message>
     <message>
         <source>The e-mail was sent successfully.</source>
         <comment>EMailSentSuccessfully</comment>
-        <translation>L'e-mail è stata inviata correttamente.</translation>
+        <translation>L&apos;e-mail è stata inviata correttamente.</translation>
     </message>
     <message>
         <source>Sending the e-mail failed: %s</source>
         <comment>EMailSendingFailed</comment>
-        <translation>Invio dell'e-mail non riuscito: %s</translation>
+        <translation>Invio dell&apos;e-mail non riuscito: %s</translation>
     </message>
 </context>
 <context>
@@ -79,12 +79,12 @@
     <message>
         <source>Send an e-mail to the following address after running a profile:</source>
         <comment>Label8</comment>
-        <translation>Invia un'e-mail al seguente indirizzo dopo l'esecuzione di un profilo:</translation>
+        <translation>Invia un&apos;e-mail al seguente indirizzo dopo l&apos;esecuzione di un profilo:</translation>
     </message>
     <message>
         <source>Only send an e-mail in case of errors</source>
         <comment>CheckBox10</comment>
-        <translation>Invia un'e-mail solo in caso di errori</translation>
+        <translation>Invia un&apos;e-mail solo in caso di errori</translation>
     </message>
     <message>
         <source>SMTP server:</source>
@@ -119,7 +119,7 @@
     <message>
         <source>Send test e-mail</source>
         <comment>Button5</comment>
-        <translation>Invia un'e-mail di prova:</translation>
+        <translation>Invia un&apos;e-mail di prova:</translation>
     </message>
     <message>
         <source>Authentication:</source>
