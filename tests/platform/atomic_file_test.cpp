@@ -3,6 +3,7 @@
 // the new file and, once a save succeeded, no temporary behind.
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
+#include "platform/temp_files.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/temp_tree.h"
@@ -215,38 +216,46 @@ TEST(AtomicFile, ASuccessfulSaveRemovesItsOwnStaleTemporaries) {
 // A child saves the same file again and again and reports each finished
 // save through a pipe; it is killed at a moment after such a report. The
 // file then holds one whole version, and after one more save nothing else
-// lies in the folder.
+// lies in the folder: with unnamed temporary files, and with named ones
+// (forced here, as on filesystems without unnamed files).
 TEST(AtomicFile, KilledSavesLeaveNoTemporaryBehind) {
-  TempTree tree;
-  const QString target = tree.path("data.dat");
-  const QByteArray versions[] = {QByteArray(1 << 20, 'a'), QByteArray(1 << 20, 'b')};
-  for (int round = 0; round < 5; ++round) {
-    int done[2];
-    ASSERT_EQ(0, pipe(done));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(done[0]);
-      for (int i = 0;; ++i) {
-        if (!platform::AtomicWriteFile(target, versions[i % 2]))
-          _exit(3);
-        const char byte = 1;
-        if (write(done[1], &byte, 1) != 1)
-          _exit(4);
+  struct UnnamedReset {
+    ~UnnamedReset() { platform::SetUnnamedTempFilesAllowed(true); }
+  } reset;
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    platform::SetUnnamedTempFilesAllowed(unnamed);
+    TempTree tree;
+    const QString target = tree.path("data.dat");
+    const QByteArray versions[] = {QByteArray(1 << 20, 'a'), QByteArray(1 << 20, 'b')};
+    for (int round = 0; round < 5; ++round) {
+      int done[2];
+      ASSERT_EQ(0, pipe(done));
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(done[0]);
+        for (int i = 0;; ++i) {
+          if (!platform::AtomicWriteFile(target, versions[i % 2]))
+            _exit(3);
+          const char byte = 1;
+          if (write(done[1], &byte, 1) != 1)
+            _exit(4);
+        }
       }
+      close(done[1]);
+      char byte = 0;
+      // The kill comes during a later save (or between two): either way a
+      // save has finished before it.
+      ASSERT_EQ(1, read(done[0], &byte, 1));
+      kill(child, SIGKILL);
+      int status = 0;
+      ASSERT_EQ(child, waitpid(child, &status, 0));
+      close(done[0]);
+      const QByteArray now = tree.read("data.dat");
+      EXPECT_TRUE(now == versions[0] || now == versions[1]) << round;
     }
-    close(done[1]);
-    char byte = 0;
-    // The kill comes during a later save (or between two): either way a save
-    // has finished before it.
-    ASSERT_EQ(1, read(done[0], &byte, 1));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    close(done[0]);
-    const QByteArray now = tree.read("data.dat");
-    EXPECT_TRUE(now == versions[0] || now == versions[1]) << round;
+    ASSERT_TRUE(platform::AtomicWriteFile(target, "last"));
+    EXPECT_EQ(QStringList({"data.dat"}), Entries(tree.root()));
   }
-  ASSERT_TRUE(platform::AtomicWriteFile(target, "last"));
-  EXPECT_EQ(QStringList({"data.dat"}), Entries(tree.root()));
 }

@@ -4,6 +4,7 @@
 // temporary file behind.
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
+#include "platform/temp_files.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/temp_tree.h"
@@ -361,40 +362,60 @@ TEST(FileCopy, OwnerIsKeptAndSpecialBitsOnlyWithIt) {
 }
 
 // A copy killed half-way leaves nothing in the destination folder: the file
-// has no name until it is complete.
+// has no name until it is complete. Where the filesystem has no unnamed
+// files (forced here), its named temporary file goes with the clean-up a
+// run does before it writes into the folder.
 TEST(FileCopy, AKilledCopyLeavesNoTemporaryFile) {
-  for (const bool unbuffered : {false, true}) {
-    TempTree tree;
-    const QString source = tree.sizedFile("big.bin", 24 * 1024 * 1024);
-    const QString dest = tree.folder("dest");
-    int ready[2];
-    ASSERT_EQ(0, ::pipe(ready));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+  struct UnnamedReset {
+    ~UnnamedReset() { SetUnnamedTempFilesAllowed(true); }
+  } reset;
+  for (const bool unnamed : {true, false}) {
+    SetUnnamedTempFilesAllowed(unnamed);
+    for (const bool unbuffered : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "unnamed " << unnamed << " unbuffered " << unbuffered);
+      TempTree tree;
+      const QString source = tree.sizedFile("big.bin", 24 * 1024 * 1024);
+      const QString dest = tree.folder("dest");
+      int ready[2];
+      ASSERT_EQ(0, ::pipe(ready));
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(ready[0]);
+        CopyOptions options;
+        options.Unbuffered = unbuffered;
+        // After the first chunk: tell the parent, then wait to be killed.
+        options.Progress = [&](qint64, qint64) {
+          const char byte = 1;
+          if (::write(ready[1], &byte, 1) == 1)
+            for (;;)
+              ::pause();
+        };
+        CopyFileTo(N(source), N(dest + "/big.bin"), options);
+        ::_exit(3);
+      }
+      ::close(ready[1]);
+      char byte = 0;
+      const ssize_t got = ::read(ready[0], &byte, 1);
       ::close(ready[0]);
-      CopyOptions options;
-      options.Unbuffered = unbuffered;
-      // After the first chunk: tell the parent, then wait to be killed.
-      options.Progress = [&](qint64, qint64) {
-        const char byte = 1;
-        if (::write(ready[1], &byte, 1) == 1)
-          for (;;)
-            ::pause();
+      ::kill(child, SIGKILL);
+      int status = 0;
+      ASSERT_EQ(child, ::waitpid(child, &status, 0));
+      ASSERT_EQ(1, got) << "the copy never got going";
+      const auto entries = [&dest]() {
+        return QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot);
       };
-      CopyFileTo(N(source), N(dest + "/big.bin"), options);
-      ::_exit(3);
+      const int probe = ::open(N(dest).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+      if (probe >= 0)
+        ::close(probe);
+      if (unnamed && probe >= 0)
+        EXPECT_EQ(QStringList(), entries());
+      if (!unnamed)
+        EXPECT_EQ(1, CountTempFiles(dest));
+      EXPECT_EQ(unnamed && probe >= 0 ? 0 : 1, RemoveStaleCopyTempFiles(N(dest)));
+      EXPECT_EQ(QStringList(), entries());
     }
-    ::close(ready[1]);
-    char byte = 0;
-    const ssize_t got = ::read(ready[0], &byte, 1);
-    ::close(ready[0]);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(child, ::waitpid(child, &status, 0));
-    ASSERT_EQ(1, got) << "the copy never got going";
-    EXPECT_EQ(QStringList(), QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                  QDir::NoDotAndDotDot));
   }
 }
 

@@ -2,8 +2,11 @@
 // temporary names safe while other threads or processes write beside them.
 #include "platform/linux/pending_file.h"
 
+#include "platform/temp_files.h"
+
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -12,7 +15,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform::detail {
+namespace platform {
+
+namespace {
+std::atomic<bool> gUnnamedAllowed{true};
+}
+
+void SetUnnamedTempFilesAllowed(bool Allowed) {
+  gUnnamedAllowed = Allowed;
+}
+
+namespace detail {
 
 namespace {
 
@@ -61,7 +74,7 @@ bool MatchesTempPattern(const char *Name, const QByteArray &Prefix, int Count, c
 bool PendingFile::Open(const QByteArray &Folder, const TempNameFunc &NextName) {
   Discard();
   nextName_ = NextName;
-  if (OpenUnnamed(Folder))
+  if (gUnnamedAllowed && OpenUnnamed(Folder))
     return true;
   return OpenNamed(NextName);
 }
@@ -220,4 +233,6 @@ int RemoveStaleFiles(const QByteArray &Folder, const std::function<bool(const ch
   return removed;
 }
 
-} // namespace platform::detail
+} // namespace detail
+
+} // namespace platform
