@@ -1,7 +1,9 @@
 // The raw directory walker every listing stands on. Names are handed over as
 // the bytes the kernel stores (they need not be valid UTF-8, and none is ever
 // dropped for its encoding); directory symlinks are reported, never followed;
-// a folder that cannot be read is reported and the walk goes on. No QString
+// a folder that cannot be read is reported and the walk goes on; a folder
+// that is already on the path from the root (mounted into itself) is
+// reported (ELOOP) and not entered again. No QString
 // is built per entry: callers convert only what they show.
 #pragma once
 

@@ -280,6 +280,23 @@ TEST(RemoveTree, NeverEntersAMountRoot) {
   }
 }
 
+// A walk that crosses mounts meets a folder mounted into itself once: it is
+// reported and not walked again (the walk would otherwise never end).
+TEST(DirWalker, AFolderMountedIntoItselfIsWalkedOnce) {
+  TempTree tree;
+  tree.file("top/a.txt");
+  tree.folder("top/sub/loop");
+  testsupport::ScopedMount mount;
+  QString why;
+  if (!mount.Bind(N(tree.path("top")), N(tree.path("top/sub/loop")), &why))
+    KV_SKIP_OR_FAIL(why);
+  Recorder recorder;
+  ASSERT_TRUE(WalkDirectory(N(tree.path("top")), recorder));
+  EXPECT_EQ((QList<QByteArray>{"a.txt", "sub", "sub/loop"}), recorder.Entries.keys());
+  EXPECT_EQ((QList<QByteArray>{"sub/loop"}), recorder.Errors.keys());
+  EXPECT_EQ(ELOOP, recorder.Errors.value("sub/loop"));
+}
+
 // Names that vanish between the folder's reading and their details are no
 // entries (a folder emptied during the walk yields no phantoms); details that
 // cannot be read are reported and the entry is not delivered as an empty file.

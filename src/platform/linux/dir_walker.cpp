@@ -117,13 +117,14 @@ bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOption
       continue;
     // O_NOFOLLOW: a folder swapped for a symlink since the listing is not entered.
     const int sub = ::openat(stack.Fd(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const QByteArray child =
+        stack.Path().isEmpty() ? entry.NameBytes() : stack.Path() + '/' + entry.NameBytes();
     if (sub < 0) {
-      const QByteArray child =
-          stack.Path().isEmpty() ? entry.NameBytes() : stack.Path() + '/' + entry.NameBytes();
       Visitor.OnFolderError(child, errno);
       continue;
     }
-    stack.Enter(name, sub);
+    if (!stack.Enter(name, sub))
+      Visitor.OnFolderError(child, ELOOP);
   }
   return true;
 }

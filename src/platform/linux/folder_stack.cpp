@@ -57,8 +57,9 @@ bool FolderStack::Start(int Fd) {
   for (Level &level : levels_)
     Close(level);
   levels_.clear();
+  onPath_.clear();
   path_.clear();
-  Enter("", Fd);
+  Push("", Fd);
   if (!levels_.back().dir) {
     const int saved = levels_.back().readError;
     Close(levels_.back());
@@ -69,7 +70,17 @@ bool FolderStack::Start(int Fd) {
   return true;
 }
 
-void FolderStack::Enter(const char *Name, int Fd) {
+bool FolderStack::Enter(const char *Name, int Fd) {
+  struct stat st {};
+  if (::fstat(Fd, &st) == 0 && onPath_.count({st.st_dev, st.st_ino}) != 0) {
+    ::close(Fd);
+    return false;
+  }
+  Push(Name, Fd);
+  return true;
+}
+
+void FolderStack::Push(const char *Name, int Fd) {
   Level level;
   level.name = Name;
   level.pathLength = path_.size();
@@ -85,6 +96,7 @@ void FolderStack::Enter(const char *Name, int Fd) {
       path_.append('/');
     path_.append(level.name.data(), static_cast<qsizetype>(level.name.size()));
   }
+  onPath_.insert({level.device, level.inode});
   levels_.push_back(std::move(level));
   if (open_ > maxOpen_)
     Evict();
@@ -163,6 +175,7 @@ bool FolderStack::Leave(int &Error) {
         for (Level &level : levels_)
           Close(level);
         levels_.clear();
+        onPath_.clear();
         path_.clear();
         return false;
       }
@@ -171,6 +184,7 @@ bool FolderStack::Leave(int &Error) {
     }
   }
   Close(levels_.back());
+  onPath_.erase({levels_.back().device, levels_.back().inode});
   path_.truncate(levels_.back().pathLength);
   levels_.pop_back();
   return true;

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <dirent.h>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -53,8 +54,10 @@ public:
   // that ended the reading early (0 when none).
   bool Next(const char *&Name, unsigned char &Type, int &ReadError);
   // Makes the child folder Name of the current folder, open as Fd (taken
-  // over), the current folder.
-  void Enter(const char *Name, int Fd);
+  // over), the current folder. False (and Fd closed) when that folder is
+  // already on the path from the root: a folder mounted into itself would
+  // otherwise be walked without end.
+  bool Enter(const char *Name, int Fd);
   // Returns to the parent of the current folder. False when the parent had
   // to be opened again and is gone or is another folder now (Error says
   // why); the stack is empty then.
@@ -74,11 +77,13 @@ private:
     std::string name;
   };
 
+  void Push(const char *name, int fd);
   void Open(Level &level, int fd);
   void Close(Level &level);
   void Evict();
 
   std::vector<Level> levels_;
+  std::set<std::pair<dev_t, ino_t>> onPath_;
   QByteArray path_;
   int maxOpen_;
   int open_ = 0;

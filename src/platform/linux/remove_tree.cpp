@@ -72,7 +72,8 @@ int Empty(int fd) {
       Fail(firstError, errno);
       continue;
     }
-    stack.Enter(name, sub);
+    if (!stack.Enter(name, sub))
+      Fail(firstError, ELOOP);
   }
   return firstError;
 }
