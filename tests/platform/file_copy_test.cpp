@@ -348,6 +348,11 @@ TEST(FileCopy, OwnerIsKeptAndSpecialBitsOnlyWithIt) {
   EXPECT_EQ(65534u, st.st_uid);
   EXPECT_EQ(65534u, st.st_gid);
   EXPECT_EQ(06755u, st.st_mode & 07777);
+  // A link keeps its owner too.
+  ASSERT_EQ(0, ::symlink("users.bin", N(tree.path("users.link")).constData()));
+  ASSERT_EQ(0, ::lchown(N(tree.path("users.link")).constData(), 65534, 65534));
+  ASSERT_TRUE(CopyFileTo(N(tree.path("users.link")), N(tree.path("users.link.copy"))));
+  EXPECT_EQ(65534u, Lstat(tree.path("users.link.copy")).st_uid);
 
   const QString roots = tree.file("roots.bin", "root program");
   ASSERT_EQ(0, ::chmod(N(roots).constData(), 06755));
