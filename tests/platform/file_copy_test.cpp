@@ -214,7 +214,7 @@ TEST(FileCopy, ASourceThatChangesDuringTheCopyFailsIt) {
     for (const Change change : {Truncate, Grow, RewriteInPlace}) {
       SCOPED_TRACE(testing::Message() << "unbuffered " << unbuffered << " change " << change);
       TempTree tree;
-      const QString source = tree.sizedFile("big.bin", 20 * 1024 * 1024);
+      const QString source = tree.sizedFile("big.bin", 12 * 1024 * 1024);
       tree.file("target.bin", "old target");
       bool changed = false;
       CopyOptions options;
@@ -228,7 +228,7 @@ TEST(FileCopy, ASourceThatChangesDuringTheCopyFailsIt) {
         if (change == Truncate)
           EXPECT_EQ(0, ::ftruncate(fd, 1024 * 1024));
         else if (change == Grow)
-          EXPECT_EQ(3, ::pwrite(fd, "new", 3, 20 * 1024 * 1024));
+          EXPECT_EQ(3, ::pwrite(fd, "new", 3, 12 * 1024 * 1024));
         else
           EXPECT_EQ(3, ::pwrite(fd, "new", 3, 0));
         ::close(fd);
@@ -379,7 +379,7 @@ TEST(FileCopy, AKilledCopyLeavesNoTemporaryFile) {
     for (const bool unbuffered : {false, true}) {
       SCOPED_TRACE(testing::Message() << "unnamed " << unnamed << " unbuffered " << unbuffered);
       TempTree tree;
-      const QString source = tree.sizedFile("big.bin", 24 * 1024 * 1024);
+      const QString source = tree.sizedFile("big.bin", 12 * 1024 * 1024);
       const QString dest = tree.folder("dest");
       int ready[2];
       ASSERT_EQ(0, ::pipe(ready));
