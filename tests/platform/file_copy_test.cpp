@@ -453,4 +453,28 @@ TEST(FileCopy, StaleTemporaryFilesAreRemovedByTheirExactPattern) {
   ::close(liveFd);
   EXPECT_EQ(1, RemoveStaleCopyTempFiles(N(tree.path("dest"))));
   EXPECT_FALSE(tree.exists("dest/.kvcopy-zzzzzzzzzz.tmp"));
+
+  // A clean-up while this process copies into the folder (another copy
+  // thread) leaves the named temporary file of that copy alone.
+  struct UnnamedReset {
+    ~UnnamedReset() { SetUnnamedTempFilesAllowed(true); }
+  } reset;
+  SetUnnamedTempFilesAllowed(false);
+  const QString source = tree.sizedFile("big.bin", 3 * 1024 * 1024);
+  const int tempsBefore = CountTempFiles(tree.path("dest")); // the near misses above
+  int removedDuringCopy = -1;
+  int tempsDuringCopy = -1;
+  CopyOptions options;
+  options.Unbuffered = true; // 1 MiB chunks: the callback runs while the copy is in work
+  options.Progress = [&](qint64 total, qint64 copied) {
+    if (removedDuringCopy < 0 && copied < total) {
+      removedDuringCopy = RemoveStaleCopyTempFiles(N(tree.path("dest")));
+      tempsDuringCopy = CountTempFiles(tree.path("dest"));
+    }
+  };
+  ASSERT_TRUE(CopyFileTo(N(source), N(tree.path("dest/big.bin")), options))
+      << SystemErrorText(LastError()).toStdString();
+  EXPECT_EQ(0, removedDuringCopy);
+  EXPECT_EQ(tempsBefore + 1, tempsDuringCopy);
+  EXPECT_EQ(tree.read("big.bin"), tree.read("dest/big.bin"));
 }

@@ -138,8 +138,8 @@ public:
   // The locks go with the provider, as they go with a killed process: its
   // snapshots count as stale from then on.
   ~BtrfsSnapshotProvider() override {
-    for (const int fd : locks_)
-      ::close(fd);
+    for (int fd : locks_)
+      detail::CloseLockedFile(fd);
   }
 
   QString Name() const override { return QStringLiteral("btrfs"); }
@@ -197,7 +197,7 @@ public:
     const QString id = kIdPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString target = storage + QLatin1Char('/') + id;
     const QByteArray lockPath = QFile::encodeName(target + kLockSuffix);
-    const int lock = detail::CreateLockedFile(lockPath);
+    int lock = detail::CreateLockedFile(lockPath);
     if (lock < 0) {
       SetLastErrorFromErrno();
       error = QStringLiteral("the file \"%1\" could not be created").arg(target + kLockSuffix);
@@ -214,7 +214,7 @@ public:
                   ? QStringLiteral("btrfs subvolume snapshot failed (exit code %1)").arg(code)
                   : output.trimmed();
       ::unlink(lockPath.constData());
-      ::close(lock);
+      detail::CloseLockedFile(lock);
       ::rmdir(QFile::encodeName(storage).constData());
       return false;
     }
@@ -242,7 +242,8 @@ public:
         return false;
       }
       ::unlink(QFile::encodeName(own_[i].SnapshotRoot + kLockSuffix).constData());
-      ::close(locks_.take(id));
+      int lock = locks_.take(id);
+      detail::CloseLockedFile(lock);
       // The storage folder goes when it is empty; other snapshots keep it.
       ::rmdir(QFile::encodeName(own_[i].StorageFolder).constData());
       own_.removeAt(i);

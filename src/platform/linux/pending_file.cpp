@@ -11,6 +11,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,26 @@ void SetUnnamedTempFilesAllowed(bool Allowed) {
 namespace detail {
 
 namespace {
+
+// The files this process holds locked. On filesystems where flock is carried
+// by POSIX record locks (NFS), locks do not conflict inside one process, so a
+// clean-up in one thread would see another thread's file as free: it asks
+// here first.
+std::mutex gLockedMutex;
+std::set<std::pair<dev_t, ino_t>> gLocked;
+
+void NoteLocked(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    return;
+  const std::lock_guard<std::mutex> guard(gLockedMutex);
+  gLocked.insert({st.st_dev, st.st_ino});
+}
+
+bool LockedHere(const struct stat &st) {
+  const std::lock_guard<std::mutex> guard(gLockedMutex);
+  return gLocked.count({st.st_dev, st.st_ino}) != 0;
+}
 
 QByteArray ProcFdPath(int fd) {
   return QByteArray("/proc/self/fd/") + QByteArray::number(fd);
@@ -93,6 +115,7 @@ bool PendingFile::OpenUnnamed(const QByteArray &Folder) {
     ::close(fd);
     return false;
   }
+  NoteLocked(lockFd);
   fd_ = fd;
   lockFd_ = lockFd;
   unnamed_ = true;
@@ -114,7 +137,7 @@ bool PendingFile::OpenNamed(const TempNameFunc &NextName) {
     if (fd < 0 || ::fstat(fd, &mine) != 0 || ::fstat(lockFd, &locked) != 0 ||
         !SameFile(mine, locked)) {
       CloseKeepingErrno(fd);
-      CloseKeepingErrno(lockFd);
+      CloseLockedFile(lockFd);
       continue;
     }
     fd_ = fd;
@@ -164,7 +187,7 @@ bool PendingFile::Commit(const QByteArray &Target) {
     return false;
   }
   name_.clear();
-  CloseKeepingErrno(lockFd_);
+  CloseLockedFile(lockFd_);
   return true;
 }
 
@@ -176,7 +199,7 @@ void PendingFile::Discard() {
     errno = saved;
     name_.clear();
   }
-  CloseKeepingErrno(lockFd_);
+  CloseLockedFile(lockFd_);
 }
 
 int CreateLockedFile(const QByteArray &Path) {
@@ -189,15 +212,36 @@ int CreateLockedFile(const QByteArray &Path) {
     struct stat locked {
     }, named{};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 &&
-        ::lstat(Path.constData(), &named) == 0 && SameFile(locked, named))
+        ::lstat(Path.constData(), &named) == 0 && SameFile(locked, named)) {
+      NoteLocked(fd);
       return fd;
+    }
     ::close(fd);
   }
   errno = EEXIST;
   return -1;
 }
 
+void CloseLockedFile(int &Fd) {
+  if (Fd < 0)
+    return;
+  const int saved = errno;
+  struct stat st {};
+  if (::fstat(Fd, &st) == 0) {
+    const std::lock_guard<std::mutex> guard(gLockedMutex);
+    gLocked.erase({st.st_dev, st.st_ino});
+  }
+  ::close(Fd);
+  Fd = -1;
+  errno = saved;
+}
+
 int LockIfStale(const QByteArray &Path) {
+  // A file of this process is never opened here: closing any descriptor of
+  // a file ends the process's record locks on it.
+  struct stat before {};
+  if (::lstat(Path.constData(), &before) != 0 || !S_ISREG(before.st_mode) || LockedHere(before))
+    return -1;
   const int fd = ::open(Path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
     return -1;

@@ -53,6 +53,10 @@ private:
 // set on failure (EEXIST when the name is taken).
 int CreateLockedFile(const QByteArray &Path);
 
+// Closes a descriptor that CreateLockedFile answered (or a pending file's
+// lock) and sets it to -1; errno is kept.
+void CloseLockedFile(int &Fd);
+
 // The descriptor of the regular file Path, locked, when no other open file
 // holds its lock (its writer is gone); -1 otherwise. The caller removes what
 // the lock stood for, then the file, then closes the descriptor.
