@@ -1,0 +1,6 @@
+// The fill of the tray notification texts.
+#include "language/balloon_hints.h"
+
+KV_TEXT_RECORD_FILL(TBalloonHints)
+
+void TBalloonHints::BuildTexts() {}

@@ -1,0 +1,31 @@
+// The fill of the progress details texts and the two texts composed from
+// them.
+#include "language/detailed_progress_strings.h"
+
+#include "language/text_format.h"
+
+KV_TEXT_RECORD_FILL(TDetailedProgressStrings)
+
+// Both status lines embed the word that the details window also looks for in
+// its status line, so they are built from it.
+void TDetailedProgressStrings::BuildTexts() {
+  DetailsDialogFoundCaptionSingular.replace(QLatin1String("{Found}"), Found);
+  DetailsDialogFoundCaptionPlural.replace(QLatin1String("{Found}"), Found);
+}
+
+QString DetailDialogCaption(const QString &ActionWord, qint64 Count, const QString &CountText,
+                            const QString &SizeText) {
+  const auto texts = DetailedProgressStrings();
+  const QString &pattern =
+      Count == 1 ? texts->DetailDialogCaptionSingular : texts->DetailDialogCaptionPlural;
+  return FormatText(pattern, {ActionWord, CountText, SizeText}).trimmed();
+}
+
+QString TrayProgressLine(const QString &Source, const QString &Destination) {
+  const auto texts = DetailedProgressStrings();
+  const QString line = texts->DetailedFrom + QLatin1Char(' ') + Source + QLatin1Char(' ') +
+                       texts->DetailedTo.toLower() + QLatin1Char(' ') + Destination;
+  if (line.size() >= 116)
+    return line.left(112) + QStringLiteral("...");
+  return line;
+}

@@ -1,0 +1,43 @@
+// The message dialogue's fill and the Boolean display words built on it.
+#include "language/message_dialogs.h"
+
+#include "shared/diff_variables.h"
+
+KV_TEXT_RECORD_FILL(TMessageDialogsButtons)
+KV_TEXT_RECORD_FILL(TMessageDialogs)
+KV_TEXT_RECORD_FILL(TAboutTexts)
+
+void TMessageDialogsButtons::BuildTexts() {}
+
+void TMessageDialogs::BuildTexts() {
+  ReinstallNeeded.replace(QLatin1String("{WebAddress}"), ProductWebAddress());
+}
+
+void TAboutTexts::BuildTexts() {}
+
+QString ProductWebAddress() {
+  return QStringLiteral("https://") + QString(DiffVariables::WebHost) + QLatin1Char('/');
+}
+
+QString BoolToDisplayText(bool Value) {
+  const auto buttons = MessageDialogsButtons();
+  return Value ? buttons->Yes : buttons->No;
+}
+
+bool DisplayTextToBool(const QString &Text, bool &Value) {
+  const auto buttons = MessageDialogsButtons();
+  const QString text = Text.trimmed();
+  if (text.compare(buttons->Yes, Qt::CaseInsensitive) == 0) {
+    Value = true;
+    return true;
+  }
+  if (text.compare(buttons->No, Qt::CaseInsensitive) == 0) {
+    Value = false;
+    return true;
+  }
+  return false;
+}
+
+QString AboutLicenceText() {
+  return AboutTexts()->LicenceText;
+}

@@ -1,0 +1,6 @@
+// The fill of the start-up's texts.
+#include "language/startup_texts.h"
+
+KV_TEXT_RECORD_FILL(TStartUpStrings)
+
+void TStartUpStrings::BuildTexts() {}
