@@ -26,9 +26,9 @@
 #include <QString>
 
 #include <array>
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // Reports one field: its name ("Field" or "Field[2]") and its text.
 using TTextFieldVisitor = std::function<void(const QString &Name, const QString &Value)>;
@@ -68,12 +68,24 @@ using TTextFieldVisitor = std::function<void(const QString &Name, const QString 
     KV_TEXTS_##Record(KV_TEXT_FILL_TEXT, KV_TEXT_IGNORE, KV_TEXT_IGNORE, KV_TEXT_FILL_ITEM)        \
   }
 
-// The one published instance of a record type.
+// The one published instance of a record type. The pointer is guarded by a
+// mutex held only to copy or swap it (std::atomic<std::shared_ptr> of g++ 12
+// reads the pointer outside its lock); the records themselves are never
+// written once published, so readers use them without any lock.
 template <class T> class TTextRecordHolder {
 public:
-  static std::shared_ptr<const T> Current() { return Slot().load(std::memory_order_acquire); }
+  static std::shared_ptr<const T> Current() {
+    TSlot &slot = Slot();
+    const std::lock_guard<std::mutex> lock(slot.Mutex);
+    return slot.Record;
+  }
   static void Publish(std::shared_ptr<const T> Record) {
-    Slot().store(std::move(Record), std::memory_order_release);
+    TSlot &slot = Slot();
+    // Declared before the lock: the old record is freed after the unlock.
+    std::shared_ptr<const T> previous;
+    const std::lock_guard<std::mutex> lock(slot.Mutex);
+    previous.swap(slot.Record);
+    slot.Record = std::move(Record);
   }
   // A new record: a copy of the one in force (so fields a fill does not write
   // keep their text) filled from Source.
@@ -91,14 +103,18 @@ public:
   }
 
 private:
+  struct TSlot {
+    std::mutex Mutex;
+    std::shared_ptr<const T> Record;
+  };
   // English until a language is applied, so core programs and tests that
   // never switch read real texts.
-  static std::atomic<std::shared_ptr<const T>> &Slot() {
-    static std::atomic<std::shared_ptr<const T>> slot{[] {
-      auto record = std::make_shared<T>();
-      record->Fill(TTextSource());
-      return std::shared_ptr<const T>(std::move(record));
-    }()};
+  static TSlot &Slot() {
+    static TSlot slot{{}, [] {
+                        auto record = std::make_shared<T>();
+                        record->Fill(TTextSource());
+                        return std::shared_ptr<const T>(std::move(record));
+                      }()};
     return slot;
   }
 };
