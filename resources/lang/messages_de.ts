@@ -256,9 +256,9 @@ Bitte versuchen Sie es später erneut.</translation>
         <translation>Bitte geben Sie eine Dateiendung ein (ohne Punkt). Beispiel: zip</translation>
     </message>
     <message>
-        <source>Please close the {ProductTitle} Updater ({UpdaterProgram}) and try again!</source>
+        <source>Please close the {ProductTitle} Updater ({UpdaterFileName}) and try again!</source>
         <comment>StopUpdater</comment>
-        <translation>Bitte beenden Sie den {ProductTitle} Updater ({UpdaterProgram}) und versuchen Sie es erneut!</translation>
+        <translation>Bitte beenden Sie den {ProductTitle} Updater ({UpdaterFileName}) und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Please close the {ProductTitle} Server-Client and try again!</source>
@@ -266,7 +266,7 @@ Bitte versuchen Sie es später erneut.</translation>
         <translation>Bitte beenden Sie den {ProductTitle} Server und versuchen Sie es erneut!</translation>
     </message>
     <message>
-        <source>Please close the {ProductTitle} Client ({CommandClientProgram}) and try again!</source>
+        <source>Please close the {ProductTitle} Client ({CommandClientFileName}) and try again!</source>
         <comment>StopCMDClient</comment>
         <translation>Bitte beenden Sie den {ProductTitle} Server-Client und versuchen Sie es erneut!</translation>
     </message>

@@ -256,9 +256,9 @@ Veuillez réessayer plus tard.</translation>
         <translation>Veuillez saisir une extension de fichier (sans point). Exemple : zip</translation>
     </message>
     <message>
-        <source>Please close the {ProductTitle} Updater ({UpdaterProgram}) and try again!</source>
+        <source>Please close the {ProductTitle} Updater ({UpdaterFileName}) and try again!</source>
         <comment>StopUpdater</comment>
-        <translation>Veuillez fermer le {ProductTitle} Updater ({UpdaterProgram}) et essayez à nouveau !</translation>
+        <translation>Veuillez fermer le {ProductTitle} Updater ({UpdaterFileName}) et essayez à nouveau !</translation>
     </message>
     <message>
         <source>Please close the {ProductTitle} Server-Client and try again!</source>
@@ -266,9 +266,9 @@ Veuillez réessayer plus tard.</translation>
         <translation>Veuillez fermer le Serveur de {ProductTitle} et essayez à nouveau !</translation>
     </message>
     <message>
-        <source>Please close the {ProductTitle} Client ({CommandClientProgram}) and try again!</source>
+        <source>Please close the {ProductTitle} Client ({CommandClientFileName}) and try again!</source>
         <comment>StopCMDClient</comment>
-        <translation>Veuillez fermer le Client de Commande de {ProductTitle} ({CommandClientProgram}) et essayez à nouveau !</translation>
+        <translation>Veuillez fermer le Client de Commande de {ProductTitle} ({CommandClientFileName}) et essayez à nouveau !</translation>
     </message>
     <message>
         <source>Warning</source>

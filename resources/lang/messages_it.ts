@@ -202,7 +202,7 @@ Dopo l&apos;attivazione di questa modalità {ProductTitle} verrà ridotto a icon
 &#xd;
 Re-installing or updating the application solves this problem.</source>
         <comment>UpdaterNotFound</comment>
-        <translation>Un file richiesto ({UpdaterProgram}) per eseguire gli aggiornamenti non è stato trovato.&#xd;
+        <translation>Un file richiesto ({UpdaterFileName}) per eseguire gli aggiornamenti non è stato trovato.&#xd;
 &#xd;
 La reinstallazione dell&apos;applicazione risolve questo problema.</translation>
     </message>
@@ -255,9 +255,9 @@ Riprova più tardi.</translation>
         <translation>Digita un&apos;estensione di file (senza punto). Esempio: zip</translation>
     </message>
     <message>
-        <source>Please close the {ProductTitle} Updater ({UpdaterProgram}) and try again!</source>
+        <source>Please close the {ProductTitle} Updater ({UpdaterFileName}) and try again!</source>
         <comment>StopUpdater</comment>
-        <translation>Chiudi il {ProductTitle} Updater ({UpdaterProgram}) e riprova!</translation>
+        <translation>Chiudi il {ProductTitle} Updater ({UpdaterFileName}) e riprova!</translation>
     </message>
     <message>
         <source>Please close the {ProductTitle} Server-Client and try again!</source>
@@ -265,9 +265,9 @@ Riprova più tardi.</translation>
         <translation>Chiudi il {ProductTitle} Server-Client e riprova!</translation>
     </message>
     <message>
-        <source>Please close the {ProductTitle} Client ({CommandClientProgram}) and try again!</source>
+        <source>Please close the {ProductTitle} Client ({CommandClientFileName}) and try again!</source>
         <comment>StopCMDClient</comment>
-        <translation>Chiudi il {ProductTitle} Client ({CommandClientProgram}) e riprova!</translation>
+        <translation>Chiudi il {ProductTitle} Client ({CommandClientFileName}) e riprova!</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -255,9 +255,9 @@ Vă rugăm să încercați mai târziu.</translation>
         <translation>Vă rugăm să introduceți o extensie de fișier (fără punct). Exemplu: zip</translation>
     </message>
     <message>
-        <source>Please close the {ProductTitle} Updater ({UpdaterProgram}) and try again!</source>
+        <source>Please close the {ProductTitle} Updater ({UpdaterFileName}) and try again!</source>
         <comment>StopUpdater</comment>
-        <translation>Vă rugăm să închideți {ProductTitle} Updater ({UpdaterProgram}) și să încercați din nou!</translation>
+        <translation>Vă rugăm să închideți {ProductTitle} Updater ({UpdaterFileName}) și să încercați din nou!</translation>
     </message>
     <message>
         <source>Please close the {ProductTitle} Server-Client and try again!</source>
@@ -265,9 +265,9 @@ Vă rugăm să încercați mai târziu.</translation>
         <translation>Vă rugăm să închideți {ProductTitle} Server-Client și să încercați din nou!</translation>
     </message>
     <message>
-        <source>Please close the {ProductTitle} Client ({CommandClientProgram}) and try again!</source>
+        <source>Please close the {ProductTitle} Client ({CommandClientFileName}) and try again!</source>
         <comment>StopCMDClient</comment>
-        <translation>Vă rugăm să închideți {ProductTitle} Client ({CommandClientProgram}) și să încercați din nou!</translation>
+        <translation>Vă rugăm să închideți {ProductTitle} Client ({CommandClientFileName}) și să încercați din nou!</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -11,6 +11,11 @@ void TMessageDialogsButtons::BuildTexts() {}
 
 void TMessageDialogs::BuildTexts() {
   ReinstallNeeded.replace(QLatin1String("{WebAddress}"), ProductWebAddress());
+  for (QString *text : {&UpdaterNotFound, &StopUpdater})
+    text->replace(QLatin1String("{UpdaterFileName}"),
+                  QString(DiffVariables::UpdaterProgramFileName));
+  StopCMDClient.replace(QLatin1String("{CommandClientFileName}"),
+                        QString(DiffVariables::CommandClientProgramFileName));
 }
 
 void TAboutTexts::BuildTexts() {}

@@ -50,9 +50,9 @@
   TEXT(ClickToClose, "(click to close)") \
   TEXT(NewProfileGroup, "New profile group") \
   TEXT(TypeInNewFileExtension, "Please type in a file extension (without point). Example: zip") \
-  TEXT(StopUpdater, "Please close the {ProductTitle} Updater ({UpdaterProgram}) and try again!") \
+  TEXT(StopUpdater, "Please close the {ProductTitle} Updater ({UpdaterFileName}) and try again!") \
   TEXT(StopCMDServer, "Please close the {ProductTitle} Server-Client and try again!") \
-  TEXT(StopCMDClient, "Please close the {ProductTitle} Client ({CommandClientProgram}) and try again!") \
+  TEXT(StopCMDClient, "Please close the {ProductTitle} Client ({CommandClientFileName}) and try again!") \
   TEXT(CaptionWarning, "Warning") \
   TEXT(CaptionError, "Error") \
   TEXT(CaptionInformation, "Information") \
@@ -80,8 +80,11 @@ inline std::shared_ptr<const TMessageDialogsButtons> MessageDialogsButtons() {
   return TTextRecordHolder<TMessageDialogsButtons>::Current();
 }
 
-// ReinstallNeeded names the product's web address ({WebAddress} in the
-// translations).
+// The texts that name the product's web address or a program file
+// ({WebAddress}, {UpdaterFileName}, {CommandClientFileName} in the
+// translations) get them when the record is built: not every language names
+// the file (German names no command client, Italian names the updater where
+// the others do not).
 struct TMessageDialogs {
   KV_TEXT_RECORD(TMessageDialogs)
 };
