@@ -13,6 +13,25 @@ void TDetailedProgressStrings::BuildTexts() {
   DetailsDialogFoundCaptionPlural.replace(QLatin1String("{Found}"), Found);
 }
 
+QString CopyModeActionWord(TCopyModes Mode) {
+  const auto texts = DetailedProgressStrings();
+  switch (Mode) {
+  case TCopyModes::_Move:
+  case TCopyModes::_ExactMove:
+    return texts->Moving;
+  case TCopyModes::_Compress:
+  case TCopyModes::_ExactCompress:
+    return texts->CompressingNow;
+  case TCopyModes::_Synchronise:
+    return texts->Synchronising;
+  case TCopyModes::_SimpleCopy:
+  case TCopyModes::_ExactCopy:
+  case TCopyModes::_Mirroring:
+    break;
+  }
+  return texts->Processing;
+}
+
 QString DetailDialogCaption(const QString &ActionWord, qint64 Count, const QString &CountText,
                             const QString &SizeText) {
   const auto texts = DetailedProgressStrings();

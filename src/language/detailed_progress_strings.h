@@ -4,6 +4,7 @@
 #pragma once
 
 #include "language/text_record.h"
+#include "shared/diff_enums_types.h"
 
 // clang-format off
 #define KV_TEXTS_TDetailedProgressStrings(TEXT, BUILT, LIST, ITEM) \
@@ -39,6 +40,8 @@ inline std::shared_ptr<const TDetailedProgressStrings> DetailedProgressStrings()
   return TTextRecordHolder<TDetailedProgressStrings>::Current();
 }
 
+// The action word of the details window's caption for a copy mode.
+QString CopyModeActionWord(TCopyModes Mode);
 // The details window's caption: the singular pattern for exactly one planned
 // action, else the plural one, trimmed (ActionWord is empty while an archive
 // is being built, so the caption then starts with the count).

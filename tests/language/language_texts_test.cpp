@@ -196,6 +196,28 @@ TEST_F(LanguageTexts, DetailsCaptionIsSingularOnlyForOneAction) {
               QString::fromUtf8(c.Expected));
 }
 
+TEST_F(LanguageTexts, ActionWordOfEachCopyMode) {
+  Use(DE);
+  const auto texts = DetailedProgressStrings();
+  const struct {
+    TCopyModes Mode;
+    QString Word;
+  } cases[] = {{TCopyModes::_SimpleCopy, texts->Processing},
+               {TCopyModes::_ExactCopy, texts->Processing},
+               {TCopyModes::_Mirroring, texts->Processing},
+               {TCopyModes::_Move, texts->Moving},
+               {TCopyModes::_ExactMove, texts->Moving},
+               {TCopyModes::_Compress, texts->CompressingNow},
+               {TCopyModes::_ExactCompress, texts->CompressingNow},
+               {TCopyModes::_Synchronise, texts->Synchronising}};
+  for (const auto &c : cases)
+    EXPECT_EQ(CopyModeActionWord(c.Mode), c.Word) << int(c.Mode);
+  // While the archive is built the caption has no action word and no leading
+  // blank.
+  EXPECT_EQ(DetailDialogCaption(QString(), 3, "3", "2 KiB"),
+            QStringLiteral("von 3 Elementen (2 KiB)"));
+}
+
 TEST_F(LanguageTexts, TrayLineIsCutFrom116Characters) {
   // "From " + source + " to " + destination: 5 + 4 characters around the paths.
   const QString line115 = TrayProgressLine(QString(50, 'a'), QString(56, 'b'));
