@@ -12,6 +12,8 @@
 
 namespace {
 
+bool gTranslationEnabled = true;
+
 QString KeyName(const TTranslateShortCutText &Names, Qt::Key Key) {
   switch (Key) {
   case Qt::Key_Backspace:
@@ -90,7 +92,8 @@ QString ActionCaption(const QAction *Action) {
 void SetActionCaption(QAction *Action, const QString &Caption) {
   if (!Action)
     return;
-  const QString shortcut = ShortCutText(Action->shortcut());
+  // Without our text after a tab, QMenu draws the action's own shortcut.
+  const QString shortcut = gTranslationEnabled ? ShortCutText(Action->shortcut()) : QString();
   Action->setText(shortcut.isEmpty() ? Caption : Caption + QLatin1Char('\t') + shortcut);
 }
 
@@ -108,4 +111,15 @@ void RefreshMenuItems() {
   for (QAction *action : actions)
     if (!action->shortcut().isEmpty())
       SetActionCaption(action, ActionCaption(action));
+}
+
+void SetShortCutTranslationEnabled(bool Enabled) {
+  if (Enabled == gTranslationEnabled)
+    return;
+  gTranslationEnabled = Enabled;
+  RefreshMenuItems();
+}
+
+bool ShortCutTranslationEnabled() {
+  return gTranslationEnabled;
 }

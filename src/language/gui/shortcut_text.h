@@ -29,3 +29,8 @@ void SetActionCaption(QAction *Action, const QString &Caption);
 // Writes the shortcut texts of every menu entry of every window again (after
 // the key names changed).
 void RefreshMenuItems();
+
+// With the translation off, menus show Qt's own shortcut texts (English key
+// names in Qt's order); on by default. A change refreshes every menu.
+void SetShortCutTranslationEnabled(bool Enabled);
+bool ShortCutTranslationEnabled();
