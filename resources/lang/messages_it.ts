@@ -303,8 +303,8 @@ file list (profile preview) anyway?</source>
 Sono stati trovati più di %s file che devono essere elencati.&#xd;
 Questo potrebbe richiedere diversi minuti.&#xd;
 &#xd;
-Vuoi visualizzare comunque l&apos;interfaccia grafica dell&apos;&#xd;
-elenco dei file (anteprima del profilo)?</translation>
+Vuoi visualizzare comunque l&apos;interfaccia grafica&#xd;
+dell&apos;elenco dei file (anteprima del profilo)?</translation>
     </message>
     <message>
         <source>Warning!&#xd;

@@ -157,6 +157,7 @@ TEST_F(TranslateFormTest, MenusShowTheShortcutInTheLanguageApplied) {
   action->setShortcut(Qt::CTRL | Qt::Key_N);
   SetActionCaption(action, "New profile");
   EXPECT_EQ(action->text(), "New profile\tCtrl+N");
+  EXPECT_EQ(action->iconText(), "New profile");
   main->show();
   TranslateForm(DE, nullptr, false);
   EXPECT_EQ(action->text(), QString::fromUtf8("New profile\tSTRG+N"));

@@ -95,6 +95,13 @@ void SetActionCaption(QAction *Action, const QString &Caption) {
   // Without our text after a tab, QMenu draws the action's own shortcut.
   const QString shortcut = gTranslationEnabled ? ShortCutText(Action->shortcut()) : QString();
   Action->setText(shortcut.isEmpty() ? Caption : Caption + QLatin1Char('\t') + shortcut);
+  // Tool buttons show the icon text, which Qt would otherwise derive from the
+  // text including the shortcut column.
+  QString iconText = Caption;
+  iconText.replace(QLatin1String("&&"), QString(QChar(1)));
+  iconText.remove(QLatin1Char('&'));
+  iconText.replace(QChar(1), QLatin1Char('&'));
+  Action->setIconText(iconText);
 }
 
 void RefreshMenuItems() {
