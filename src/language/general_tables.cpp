@@ -55,6 +55,21 @@ QString EncryptionMethodText(int Index) {
   return tables->EncryptionMethodDescriptions[Index];
 }
 
+QString FileDialogFilterToQt(const QString &Filter) {
+  const QStringList parts = Filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString &pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      const QString p = pattern.trimmed();
+      patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+    }
+    filters << parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                   QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
 void InstallSharedTexts() {
   const auto tables = GeneralTables();
   TSharedTexts texts;

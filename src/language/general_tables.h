@@ -260,6 +260,11 @@ int CompressionMethodFamily(const QString &MethodName);
 QString CompressionMethodText(const QString &MethodName, bool Short);
 // The description of an encryption method; empty above 3.
 QString EncryptionMethodText(int Index);
+// A filter of the tables or the message texts ("All files|*.*|Text
+// files|*.txt": description and patterns in turn) in the form Qt's file
+// dialogues take ("All files (*);;Text files (*.txt)"); "*.*" becomes "*",
+// which also matches names without a dot.
+QString FileDialogFilterToQt(const QString &Filter);
 // Hands the day and month names, size units and time words of the tables in
 // force to the shared library, whose formatters sit below this subsystem.
 void InstallSharedTexts();

@@ -384,6 +384,18 @@ TEST_F(LanguageTexts, DescriptionsJoinTheirPieces) {
       "there is a difference.\r\n\r\n"));
 }
 
+TEST(FileDialogFilterToQt, PairsBecomeQtFilters) {
+  EXPECT_EQ(FileDialogFilterToQt("All files|*.*|Text files|*.txt"),
+            "All files (*);;Text files (*.txt)");
+  EXPECT_EQ(FileDialogFilterToQt("All files|*.*|HTML files|*.html; *.htm"),
+            "All files (*);;HTML files (*.html *.htm)");
+  EXPECT_EQ(FileDialogFilterToQt("All files|*.*|Kovra Rizero profiles|*.kvp-export"),
+            "All files (*);;Kovra Rizero profiles (*.kvp-export)");
+  // A trailing description without patterns is dropped.
+  EXPECT_EQ(FileDialogFilterToQt("All files|*.*|Broken"), "All files (*)");
+  EXPECT_EQ(FileDialogFilterToQt(""), "");
+}
+
 TEST_F(LanguageTexts, CompressionAndEncryptionTextsByFamily) {
   const auto tables = GeneralTables();
   EXPECT_EQ(CompressionMethodText("m7Deflate64", true), tables->CompressionMethodSubTitles[1]);
