@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -32,6 +33,18 @@
 namespace {
 
 constexpr int DE = 0, EN = 1, FR = 2;
+
+// Stands for the program's own tab bar, which offers the tab captions to the
+// translation through the meta-object system.
+class TFakeTabs : public QWidget {
+  Q_OBJECT
+public:
+  using QWidget::QWidget;
+  Q_INVOKABLE void SetTabCaption(int AIndex, const QString &ACaption) {
+    Captions[AIndex] = ACaption;
+  }
+  QMap<int, QString> Captions;
+};
 
 QAction *AddAction(QWidget *Owner, const char *Name, const QKeySequence &Key = {}) {
   auto *action = new QAction(Owner);
@@ -253,12 +266,15 @@ TEST_F(TranslateFormTest, ShowHideFollowsTheTrayState) {
 TEST_F(TranslateFormTest, MainWindowCommonStep) {
   auto main = MainWindow();
   auto *view = Add<QTreeView>(main.get(), "VST");
+  auto *tabs = Add<TFakeTabs>(main.get(), "KvTabs1");
   QStandardItemModel model(0, 8);
   view->setModel(&model);
   model.setHeaderData(0, Qt::Horizontal, "keep");
   SetActionCaption(qobject_cast<QAction *>(FindControl(main.get(), "ViewLog1")), "Show log");
   main->show();
   TranslateForm(DE, main.get(), true);
+  EXPECT_EQ(tabs->Captions.value(0), ProfileGroupStrings()->AllProfiles);
+  EXPECT_EQ(tabs->Captions.value(2), ProfileGroupStrings()->ScheduledForDeletion);
   EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "keep");
   EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), ProfileColumnStrings()->ProfileName);
   EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), ProfileColumnStrings()->Group);
@@ -310,3 +326,5 @@ TEST_F(TranslateFormTest, NumberedCheckBoxesAndRadioButtonsGetTheHandCursor) {
   EXPECT_EQ(zero->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(beyond->cursor().shape(), Qt::ArrowCursor);
 }
+
+#include "translate_form_test.moc"

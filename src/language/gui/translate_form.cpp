@@ -110,7 +110,8 @@ void ApplyMainWindowCommonCaptions(QWidget *Main) {
       if (auto *bar = qobject_cast<QTabBar *>(tabs)) {
         if (i < bar->count())
           bar->setTabText(i, captions[i]);
-      } else {
+      } else if (tabs->metaObject()->indexOfMethod("SetTabCaption(int,QString)") >= 0) {
+        // The program's own tab bar sits above this library; it offers this.
         QMetaObject::invokeMethod(tabs, "SetTabCaption", Q_ARG(int, i),
                                   Q_ARG(QString, captions[i]));
       }
