@@ -1,6 +1,7 @@
 // The message dialogue's fill and the Boolean display words built on it.
 #include "language/message_dialogs.h"
 
+#include "language/text_format.h"
 #include "shared/diff_variables.h"
 
 KV_TEXT_RECORD_FILL(TMessageDialogsButtons)
@@ -41,6 +42,19 @@ bool DisplayTextToBool(const QString &Text, bool &Value) {
     return true;
   }
   return false;
+}
+
+QString DeleteProfilesConfirmationText(const QStringList &ProfileNames) {
+  const auto texts = MessageDialogs();
+  const QString lineBreak = QStringLiteral("\r\n");
+  QString text =
+      texts->ConfirmDeleteProfile + lineBreak + lineBreak + ProfileNames.mid(0, 5).join(lineBreak);
+  const qsizetype more = ProfileNames.size() - 5;
+  if (more == 1)
+    text += lineBreak + lineBreak + texts->And1MoreProfile;
+  else if (more > 1)
+    text += lineBreak + lineBreak + FormatText(texts->AndNMoreProfiles, {qint64(more)});
+  return text;
 }
 
 QString AboutLicenceText() {

@@ -6,6 +6,8 @@
 
 #include "language/text_record.h"
 
+#include <QStringList>
+
 // clang-format off
 #define KV_TEXTS_TMessageDialogsButtons(TEXT, BUILT, LIST, ITEM) \
   TEXT(Yes, "Yes") \
@@ -104,6 +106,10 @@ QString BoolToDisplayText(bool Value);
 // Reads a display word back (either language's word applied last, compared
 // without case); false when Text is neither word.
 bool DisplayTextToBool(const QString &Text, bool &Value);
+// The confirmation before profiles are deleted: the question, a blank line,
+// at most five of the names one per line, and for more names a blank line and
+// the count of the names left out.
+QString DeleteProfilesConfirmationText(const QStringList &ProfileNames);
 // The licence notice of the about window ("<br>" between lines).
 QString AboutLicenceText();
 // The product's web address as the texts name it (ends in "/").

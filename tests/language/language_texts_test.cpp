@@ -135,6 +135,19 @@ TEST_F(LanguageTexts, MessageRowsThatDifferInForm) {
             QStringLiteral("Do you really want to restart Kovra Rizero?"));
 }
 
+TEST_F(LanguageTexts, DeleteConfirmationListsFiveNamesAndCountsTheRest) {
+  const QString question = "Do you really want to delete the following profiles?\r\n\r\n";
+  const QStringList seven = {"a", "b", "c", "d", "e", "f", "g"};
+  EXPECT_EQ(DeleteProfilesConfirmationText(seven),
+            question + "a\r\nb\r\nc\r\nd\r\ne\r\n\r\nand 2 more profiles.");
+  EXPECT_EQ(DeleteProfilesConfirmationText(seven.mid(0, 6)),
+            question + "a\r\nb\r\nc\r\nd\r\ne\r\n\r\nand 1 more profile.");
+  EXPECT_EQ(DeleteProfilesConfirmationText(seven.mid(0, 5)), question + "a\r\nb\r\nc\r\nd\r\ne");
+  Use(RO);
+  EXPECT_TRUE(
+      DeleteProfilesConfirmationText(seven).endsWith(QString::fromUtf8("și încă 2 profile")));
+}
+
 // Starting in Italian must not leave the confirmation of a multiple run empty.
 TEST_F(LanguageTexts, ItalianConfirmsARunOfSeveralProfilesInItalian) {
   Use(IT);
