@@ -1,7 +1,7 @@
 // The fill of the update client's texts and the notice's texts per state.
 #include "language/updater_strings.h"
 
-#include <atomic>
+#include <mutex>
 
 KV_TEXT_RECORD_FILL(TUpdaterStrings)
 KV_TEXT_RECORD_FILL(TUpdateInfoWindowTexts)
@@ -11,16 +11,24 @@ void TUpdateInfoWindowTexts::BuildTexts() {}
 
 namespace {
 
-std::atomic<std::shared_ptr<const TUpdateInfoWindowStrings>> &InfoWindowSlot() {
-  static std::atomic<std::shared_ptr<const TUpdateInfoWindowStrings>> slot{
-      std::make_shared<const TUpdateInfoWindowStrings>()};
+// Published like the text records: readers copy the pointer under the lock
+// and keep a whole record.
+struct TInfoWindowSlot {
+  std::mutex Mutex;
+  std::shared_ptr<const TUpdateInfoWindowStrings> Record =
+      std::make_shared<const TUpdateInfoWindowStrings>();
+};
+
+TInfoWindowSlot &InfoWindowSlot() {
+  static TInfoWindowSlot slot;
   return slot;
 }
 
 } // namespace
 
 std::shared_ptr<const TUpdateInfoWindowStrings> UpdateInfoWindowStrings() {
-  return InfoWindowSlot().load(std::memory_order_acquire);
+  const std::lock_guard<std::mutex> lock(InfoWindowSlot().Mutex);
+  return InfoWindowSlot().Record;
 }
 
 void LoadUpdateInfoWindowStrings(int Language, int State) {
@@ -35,5 +43,8 @@ void LoadUpdateInfoWindowStrings(int Language, int State) {
     next->InstallUpdatesNow = texts.InstallUpdatesNow[State];
   }
   next->ShowUpdateInfo = texts.ShowUpdateInfo;
-  InfoWindowSlot().store(std::move(next), std::memory_order_release);
+  std::shared_ptr<const TUpdateInfoWindowStrings> previous;
+  const std::lock_guard<std::mutex> lock(InfoWindowSlot().Mutex);
+  previous.swap(InfoWindowSlot().Record);
+  InfoWindowSlot().Record = std::move(next);
 }
