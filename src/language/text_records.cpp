@@ -9,6 +9,7 @@
 #include "language/icon_pack_strings.h"
 #include "language/message_dialogs.h"
 #include "language/profiles_transfer_texts.h"
+#include "language/sendmail_strings.h"
 #include "language/shortcut_key_names.h"
 #include "language/startup_texts.h"
 #include "language/updater_strings.h"
@@ -38,6 +39,8 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       GeneralTablesRecordEntry(),
       TextRecordEntry<TStartUpStrings>(),
       TextRecordEntry<TProfilesTransferTexts>(),
+      TextRecordEntry<TMailSenderGeneralStrings>(),
+      TextRecordEntry<TSendMailMainFormStrings>(),
   };
   return records;
 }
