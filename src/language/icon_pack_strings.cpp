@@ -1,13 +1,9 @@
 // The fill of the icon-pack and run-before/after texts.
 #include "language/icon_pack_strings.h"
 
-KV_TEXT_RECORD_FILL(TIconPackTitles)
-KV_TEXT_RECORD_FILL(TIconPackDescriptions)
-KV_TEXT_RECORD_FILL(TRunBeforeAfterStrings)
-
-void TIconPackTitles::BuildTexts() {}
-void TIconPackDescriptions::BuildTexts() {}
-void TRunBeforeAfterStrings::BuildTexts() {}
+KV_TEXT_RECORD_FILL_PLAIN(TIconPackTitles)
+KV_TEXT_RECORD_FILL_PLAIN(TIconPackDescriptions)
+KV_TEXT_RECORD_FILL_PLAIN(TRunBeforeAfterStrings)
 
 QString RunBeforeAfterOptionHint(int Option) {
   const auto texts = RunBeforeAfterStrings();

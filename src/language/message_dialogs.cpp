@@ -4,11 +4,9 @@
 #include "language/text_format.h"
 #include "shared/diff_variables.h"
 
-KV_TEXT_RECORD_FILL(TMessageDialogsButtons)
+KV_TEXT_RECORD_FILL_PLAIN(TMessageDialogsButtons)
 KV_TEXT_RECORD_FILL(TMessageDialogs)
-KV_TEXT_RECORD_FILL(TAboutTexts)
-
-void TMessageDialogsButtons::BuildTexts() {}
+KV_TEXT_RECORD_FILL_PLAIN(TAboutTexts)
 
 void TMessageDialogs::BuildTexts() {
   ReinstallNeeded.replace(QLatin1String("{WebAddress}"), ProductWebAddress());
@@ -18,8 +16,6 @@ void TMessageDialogs::BuildTexts() {
   StopCMDClient.replace(QLatin1String("{CommandClientFileName}"),
                         QString(DiffVariables::CommandClientProgramFileName));
 }
-
-void TAboutTexts::BuildTexts() {}
 
 QString ProductWebAddress() {
   return QStringLiteral("https://") + QString(DiffVariables::WebHost) + QLatin1Char('/');

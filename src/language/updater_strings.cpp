@@ -3,11 +3,8 @@
 
 #include <mutex>
 
-KV_TEXT_RECORD_FILL(TUpdaterStrings)
-KV_TEXT_RECORD_FILL(TUpdateInfoWindowTexts)
-
-void TUpdaterStrings::BuildTexts() {}
-void TUpdateInfoWindowTexts::BuildTexts() {}
+KV_TEXT_RECORD_FILL_PLAIN(TUpdaterStrings)
+KV_TEXT_RECORD_FILL_PLAIN(TUpdateInfoWindowTexts)
 
 namespace {
 
