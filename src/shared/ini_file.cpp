@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -37,6 +38,22 @@ QString TrimBlanks(QStringView s) {
   return TrimView(s).toString();
 }
 
+bool IsLineBreaking(QChar c) {
+  const char16_t u = c.unicode();
+  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+// The text with every line break and control character as a blank.
+QString OneLine(const QString &Text) {
+  if (!IniTextHasControlChars(Text))
+    return Text;
+  QString line = Text;
+  for (QChar &c : line)
+    if (IsLineBreaking(c))
+      c = QLatin1Char(' ');
+  return line;
+}
+
 bool ParseInt64(const QString &text, qint64 &value) {
   if (text.isEmpty())
     return false;
@@ -54,6 +71,10 @@ bool ParseInt64(const QString &text, qint64 &value) {
 }
 
 } // namespace
+
+bool IniTextHasControlChars(const QString &Text) {
+  return std::any_of(Text.cbegin(), Text.cend(), IsLineBreaking);
+}
 
 size_t qHash(const TIniName &Name, size_t Seed) noexcept {
   // Folded character by character, the same folding the comparison uses.
@@ -273,12 +294,13 @@ TDateTime TMemIniFile::ReadISO8601(const QString &Section, const QString &Ident,
 void TMemIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value) {
   if (FReadOnlyMode)
     return;
-  TSection &s = AddSection(Section);
-  const int at = s.Find(Ident);
+  TSection &s = AddSection(OneLine(Section));
+  const QString ident = OneLine(Ident);
+  const int at = s.Find(ident);
   if (at >= 0) {
-    s.Entries[at].Value = Value;
+    s.Entries[at].Value = OneLine(Value);
   } else {
-    s.Entries.push_back(TEntry{Ident, Value, true});
+    s.Entries.push_back(TEntry{ident, OneLine(Value), true});
     s.Added(static_cast<int>(s.Entries.size()) - 1);
   }
   FModified = true;

@@ -99,37 +99,6 @@ QString AcceptedGUID(const QString &Stored, const QString &Name, TProfileList &L
   return fresh;
 }
 
-QString PasswordToStore(TProfileData *P) {
-  if (P->CompressPassword.isEmpty())
-    return {};
-  if (!P->CompressPasswordScrambledStored.isEmpty() &&
-      P->CompressPassword == P->CompressPasswordPlainStored)
-    return P->CompressPasswordScrambledStored;
-  const QString scrambled = ScrambleText(P->CompressPassword, ScramblerKey(), 0, 5);
-  P->CompressPasswordScrambledStored = scrambled;
-  P->CompressPasswordPlainStored = P->CompressPassword;
-  return scrambled;
-}
-
-void ReadPassword(TProfileData *P, const QString &Scrambled) {
-  P->CompressPassword.clear();
-  P->CompressPasswordScrambledStored.clear();
-  P->CompressPasswordPlainStored.clear();
-  if (Scrambled.isEmpty())
-    return;
-  const std::optional<QString> plain = TryUnscrambleText(Scrambled, ScramblerKey());
-  if (!plain) {
-    TLogsExceptions::WriteExceptionLog(
-        QStringLiteral("The archive password of profile \"%1\" could not be read; the profile "
-                       "has no password until it is set again.")
-            .arg(P->ProfileName()));
-    return;
-  }
-  P->CompressPassword = *plain;
-  P->CompressPasswordScrambledStored = Scrambled;
-  P->CompressPasswordPlainStored = *plain;
-}
-
 bool FileHasText(const QString &FileName) {
   QFile file(FileName);
   if (!file.open(QIODevice::ReadOnly))
@@ -227,7 +196,9 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
   IProfileWindowObserver *observer = ProfileEnvironment().Observer;
   if (!sections.isEmpty()) {
     if (Kind == ProfileKindProfiles) {
-      TFilesUtils::CopyFile(FileName, FileName + QStringLiteral(".rizero"));
+      // Read-only mode writes nothing at all, the backup copy included.
+      if (!StartUpState().ReadOnlyMode)
+        TFilesUtils::CopyFile(FileName, FileName + QStringLiteral(".rizero"));
       list.Clear();
       list.UnloadedSections().Clear();
     } else {
@@ -451,7 +422,7 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
   p->SetCompressKeepArchivesFirstDayMonth(r.Bool(Key::archivekeeparchivesfirstdaymonth, false));
   p->SetCompressKeepArchivesLastDayMonth(r.Bool(Key::archivekeeparchiveslastdaymonth, false));
   p->CompressOnlyFilterArchivesContainingName = r.Str(Key::archiveonlyfilterarchivescontainingname);
-  ReadPassword(p, r.Str(Key::archivepassword));
+  p->CompressPassword = TScrambledPassword::FromStored(r.Str(Key::archivepassword));
   p->SetCompressFileNameType(r.Int(Key::archivefilenametype, 0));
   p->CompressFileNameMask = r.Str(Key::archivefilenamemask);
 
@@ -584,7 +555,7 @@ void TProfileUtilsSave::WriteProfileSection(TProfileData *P, TMemIniFile &Ini, b
   w.Bool(Key::archivekeeparchivesfirstdaymonth, P->CompressKeepArchivesFirstDayMonth());
   w.Bool(Key::archivekeeparchiveslastdaymonth, P->CompressKeepArchivesLastDayMonth());
   w.Str(Key::archiveonlyfilterarchivescontainingname, P->CompressOnlyFilterArchivesContainingName);
-  w.Str(Key::archivepassword, PasswordToStore(P));
+  w.Str(Key::archivepassword, P->CompressPassword.Stored());
   w.Int(Key::archivefilenametype, P->CompressFileNameType());
   w.Str(Key::archivefilenamemask, P->CompressFileNameMask);
 }

@@ -210,6 +210,9 @@ void ReadSettingsFormsIntoStaging() {
       StageArchiveValuesFromProfile(s, *opened);
   }
 
+  // The name is stored trimmed (a reload would trim it anyway).
+  s.NewProfileName = s.NewProfileName.trimmed();
+
   // Every week day excluded: the profile never runs on its own.
   s.IntervalMode = StagedIntervalMode(s.IntervalMode, s.ExcludeDays);
 
@@ -251,6 +254,16 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
   IProfileSaveHost &host = ProfileSaveHost();
   const quint8 mode = QuickCopy ? quint8(pemNew) : s.EditMode;
   const QString oldName = s.OldProfileName;
+  // A line break in a section name would split the section at the next load
+  // (the profile vanishes or takes another's keys): such a name is refused.
+  if (!QuickCopy && IniTextHasControlChars(s.NewProfileName)) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Profile \"%1\" was not saved: its name holds a line break or another "
+                       "control character.")
+            .arg(s.NewProfileName));
+    ResetProfileSettingsStaging(false);
+    return nullptr;
+  }
 
   // The object: the edited one, or a new one with an identity of its own.
   std::unique_ptr<TProfileData> created;
@@ -414,8 +427,7 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
   p->SetCompressKeepArchivesFirstDayMonth(s.CompressKeepArchivesFirstDayMonth);
   p->SetCompressKeepArchivesLastDayMonth(s.CompressKeepArchivesLastDayMonth);
   p->CompressOnlyFilterArchivesContainingName = s.CompressOnlyFilterArchivesContainingName;
-  // Held in plain text in memory; the profile writer scrambles it with the
-  // program's scrambler key (an empty password stays empty).
+  // Staged in its stored form: an unchanged password keeps its bytes.
   p->CompressPassword = s.CompressPassword;
   p->SetCompressFileNameType(s.CompressFileNameType);
   p->CompressFileNameMask = s.CompressFileNameMask;

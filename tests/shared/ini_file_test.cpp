@@ -342,6 +342,44 @@ TEST_F(IniFileTest, NameWithoutSeparatorLiesInProgramFolder) {
   EXPECT_FALSE(unbound.UpdateFile());
 }
 
+// Text written into the store never leaves its line: a name or value with a
+// line break would otherwise add sections and keys of its own at the next load.
+TEST_F(IniFileTest, LineBreaksAndControlCharactersAreWrittenAsBlanks) {
+  const struct {
+    QString Section, Key, Value;
+    QString SectionRead, KeyRead, ValueRead;
+  } cases[] = {
+      {"A\nB", "k", "v", "A B", "k", "v"},
+      {"x]\n[y", "k", "v", "x] [y", "k", "v"},
+      {"s", "k", "one\r\n[s]\r\ncopymode=_Mirroring", "s", "k", "one  [s]  copymode=_Mirroring"},
+      {"s", "k\nx", "v", "s", "k x", "v"},
+      {"s", "k",
+       QString("a\tb\x01"
+               "c\x7f"
+               "d") +
+           QChar(0x85) + "e" + QChar(0x2028) + "f",
+       "s", "k", "a b c d e f"},
+  };
+  for (const auto &c : cases) {
+    const QString path = tree.path("lines.ini");
+    QFile::remove(path);
+    {
+      TMemIniFile ini(path);
+      ini.WriteString(c.Section, c.Key, c.Value);
+      ini.WriteString(c.Section, "after", "1");
+      ASSERT_TRUE(ini.UpdateFile());
+    }
+    TMemIniFile back(path, true);
+    EXPECT_EQ(QStringList{c.SectionRead}, back.ReadSections()) << c.Section.toStdString();
+    EXPECT_EQ(QStringList({c.KeyRead, "after"}), back.ReadSection(c.SectionRead))
+        << c.Key.toStdString();
+    EXPECT_EQ(c.ValueRead, back.ReadString(c.SectionRead, c.KeyRead, "?"));
+  }
+  EXPECT_TRUE(IniTextHasControlChars("A\nB"));
+  EXPECT_TRUE(IniTextHasControlChars("A\tB"));
+  EXPECT_FALSE(IniTextHasControlChars(QString::fromUtf8("Fotos \u00dcbersee")));
+}
+
 TEST_F(IniFileTest, UnreadableFileRaises) {
   tree.folder("adir.ini");
   EXPECT_THROW(TMemIniFile(tree.path("adir.ini")), EFileError);

@@ -148,7 +148,7 @@ archivefilenamemask={yyyy})")
   LoadText(text);
   TProfileData *p = ProfileList().FindProfile(QStringLiteral("Nightly docs"));
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->CompressPassword, QStringLiteral("s3cret"));
+  EXPECT_EQ(UnscramblePassword(p->CompressPassword).value_or("-"), QStringLiteral("s3cret"));
   EXPECT_EQ(p->ProfileState(), psPaused);
   EXPECT_EQ(p->SourceDirectory(), QStringLiteral("/data/2024/src/"));
   EXPECT_EQ(p->DestinationDirParseResponse, psDriveNotFound);
@@ -224,8 +224,12 @@ TEST_F(ProfileFileTest, CorrectionsAndDefaultsOnLoad) {
          return p->IntervalMode() == imManual &&
                 p->SourceDirectory() == QStringLiteral("/d/{yyyy}/");
        }},
+      // Kept as stored; its user finds that it does not unscramble.
       {"archivepassword=not-scrambled\n",
-       [](TProfileData *p) { return p->CompressPassword.isEmpty(); }},
+       [](TProfileData *p) {
+         return p->CompressPassword.Stored() == QStringLiteral("not-scrambled") &&
+                !UnscramblePassword(p->CompressPassword);
+       }},
   };
   for (const Case &c : cases) {
     // A recycled profile is stored under its GUID; the others under "P".
@@ -410,6 +414,43 @@ TEST_F(ProfileFileTest, PresetsLoadIntoThePresetListWithoutMetaFolder) {
   EXPECT_EQ(p->CopyMode, TCopyModes::_Mirroring);
   EXPECT_TRUE(p->ProfileMetaPresetDirectory.isEmpty());
   EXPECT_EQ(ProfileList().Count(), 0);
+}
+
+// A password the current key cannot read is neither dropped nor rewritten:
+// after the key goes back, it unscrambles as before.
+TEST_F(ProfileFileTest, PasswordUnderAnotherKeyIsKeptByteForByte) {
+  const QString stored = ScrambleText(QStringLiteral("s3cret"), ScramblerKey(), 0, 5);
+  ASSERT_FALSE(stored.isEmpty());
+  const QString otherKey = QStringLiteral("ZYXWVUTSRQPONMLKJ");
+  ASSERT_TRUE(SetScramblerKey(otherKey));
+  LoadText(QStringLiteral("[P]\nguid=%1\narchivepassword=%2\n").arg(kGUID, stored));
+  TProfileData *p = ProfileList().FindProfile(QStringLiteral("P"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->CompressPassword.Stored(), stored);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  ASSERT_TRUE(SetScramblerKey(QString()));
+  EXPECT_TRUE(SavedText().contains(QStringLiteral("archivepassword=") + stored))
+      << SavedText().toStdString();
+  DestroyProfileLists();
+  CreateProfileLists();
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  p = ProfileList().FindProfile(QStringLiteral("P"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(UnscramblePassword(p->CompressPassword).value_or("-"), QStringLiteral("s3cret"));
+}
+
+// Read-only mode reads the profiles and writes nothing at all, not even the
+// backup copy a load makes.
+TEST_F(ProfileFileTest, ReadOnlyLoadWritesNothing) {
+  const QString text = QStringLiteral("[P]\nguid=%1\n").arg(kGUID);
+  WriteFile(ProfilesFile(), text.toUtf8());
+  StartUpState().ReadOnlyMode = true;
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  EXPECT_EQ(ProfileList().Count(), 1);
+  EXPECT_FALSE(TProfileUtilsSave::Profiles());
+  StartUpState().ReadOnlyMode = false;
+  EXPECT_EQ(QDir(Settings()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"profiles.dat"});
 }
 
 } // namespace
