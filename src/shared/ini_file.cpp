@@ -9,6 +9,7 @@
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
 #include "shared/file_errors.h"
+#include "shared/files_utils.h"
 #include "shared/iso8601.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
@@ -162,18 +163,17 @@ void TMemIniFile::Load(const QString &aFileName, bool Detect, TEncoding aEncodin
   // A read-only store never creates anything; it reads what is there.
   if (!FReadOnlyMode && !platform::CreateFolderPath(folder))
     return;
-  QFile file(FFileName);
-  if (!file.exists())
-    return;
-  if (!file.open(QIODevice::ReadOnly)) {
-    platform::SetLastError(file.error() == QFileDevice::PermissionsError ? EACCES : EIO);
-    throw EFOpenError(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(FFileName, file.errorString()));
+  // Only a missing file is an empty store; any other failure (rights, a
+  // folder, a link loop) raises with the system's reason.
+  QByteArray bytes;
+  bool openFailed = false;
+  if (!TFilesUtils::ReadFileBytes(FFileName, bytes, &openFailed)) {
+    if (openFailed && platform::LastError() == ENOENT) {
+      platform::SetLastError(0);
+      return;
+    }
+    TFilesUtils::RaiseReadFailure(FFileName, openFailed);
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw EReadError(
-        QStringLiteral("Error reading file \"%1\". %2").arg(FFileName, file.errorString()));
   if (Detect)
     FEncoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
   // A given encoding is what the file is written in, even when the bytes on

@@ -16,9 +16,9 @@
 #include "shared/math_utils.h"
 #include "shared/scrambler.h"
 #include "shared/startup_state.h"
+#include "shared/stopwatch.h"
 #include "store/profile_list.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -100,10 +100,8 @@ QString AcceptedGUID(const QString &Stored, const QString &Name, TProfileList &L
 }
 
 bool FileHasText(const QString &FileName) {
-  QFile file(FileName);
-  if (!file.open(QIODevice::ReadOnly))
-    return false;
-  return !file.readAll().trimmed().isEmpty();
+  QByteArray bytes;
+  return TFilesUtils::ReadFileBytes(FileName, bytes) && !bytes.trimmed().isEmpty();
 }
 
 // Moves a "profiles.dat" that could not be read out of the way before the
@@ -172,8 +170,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
   if (Kind == ProfileKindPresets ? !PresetListExists() : !ProfileListExists())
     return;
   TProfileList &list = ListOfKind(Kind);
-  QElapsedTimer timer;
-  timer.start();
+  const TStopwatch timer;
   std::unique_ptr<TMemIniFile> ini;
   try {
     ini = std::make_unique<TMemIniFile>(FileName, true);
@@ -227,12 +224,14 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
                        "loaded and are kept unchanged.")
             .arg(FileName, QString::number(sections.size()), QString::number(MaxProfileCount)));
   list.FileState = TProfilesFileState::Loaded;
-  const qint64 ms = timer.elapsed();
+  const TStopwatch::TReading took = timer.Read();
   if (Kind == ProfileKindProfiles)
-    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfilesLoaded).arg(ms).arg(ms));
+    TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProfilesLoaded)));
   else
-    TLogsSystem::WriteSystemLog(
-        QString(GlobalVars::SysLogProfilePresetsLoaded).arg(ms).arg(processed).arg(ms));
+    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfilePresetsLoaded)
+                                    .arg(took.Milliseconds)
+                                    .arg(processed)
+                                    .arg(took.Ticks));
 }
 
 TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const QString &FileName,
@@ -266,8 +265,7 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
     created = std::make_unique<TProfileData>();
     p = created.get();
   }
-  QElapsedTimer timer;
-  timer.start();
+  const TStopwatch timer;
   TLogsSystem::WriteSystemLog(QStringLiteral("Profile data loading for profile \"%1\"").arg(Name));
   const TSectionReader r(*Ini, Name);
 
@@ -430,10 +428,10 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
     list.Add(std::move(created));
   if (Kind == ProfileKindProfiles && observer)
     observer->SetProfileListRowCount(list.Count());
-  const qint64 ms = timer.elapsed();
+  const TStopwatch::TReading took = timer.Read();
   TLogsSystem::WriteSystemLog(
       QStringLiteral("Profile data loaded for profile \"%1\" (%2 ticks, %3 ms)")
-          .arg(Name, QString::number(ms), QString::number(ms)));
+          .arg(Name, QString::number(took.Ticks), QString::number(took.Milliseconds)));
   return p;
 }
 
@@ -598,8 +596,7 @@ bool TProfileUtilsSave::Profiles() {
             .arg(TProfileUtilsLoad::ProfilesFilePath()));
     return false;
   }
-  QElapsedTimer timer;
-  timer.start();
+  const TStopwatch timer;
   // The whole file is built in memory and replaced in one atomic step.
   TMemIniFile ini{QString()};
   for (int i = 0; i < list.Count(); ++i) {
@@ -627,7 +624,6 @@ bool TProfileUtilsSave::Profiles() {
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Could not save the profiles to \"%1\"; the old file is kept.").arg(file),
         true);
-  const qint64 ms = timer.elapsed();
-  TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfilesSaved).arg(ms).arg(ms));
+  TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProfilesSaved)));
   return ok;
 }

@@ -3,6 +3,7 @@
 // are its normal reset values, so a reset is mostly a fresh record.
 #include "store/profile_save_staging.h"
 
+#include "shared/files_utils.h"
 #include "store/profile_list.h"
 
 #include <QFile>
@@ -17,10 +18,9 @@ QStringList ReadTreeData(TListTypeOption Option, const QString &IncludeFile,
   const QString &name = Option == ltoInclude   ? IncludeFile
                         : Option == ltoExclude ? ExcludeFile
                                                : QString();
-  QFile file(name);
-  if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+  QByteArray bytes;
+  if (name.isEmpty() || !TFilesUtils::ReadFileBytes(name, bytes))
     return {};
-  QByteArray bytes = file.readAll();
   if (bytes.startsWith("\xEF\xBB\xBF"))
     bytes.remove(0, 3);
   QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));

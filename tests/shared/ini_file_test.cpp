@@ -2,7 +2,9 @@
 // across a load and save, the value forms, read-only stores, folders that
 // vanished, failed saves and the reading rules of hand-edited files.
 #include "platform/atomic_file.h"
+#include "platform/last_error.h"
 #include "shared/file_errors.h"
+#include "shared/files_utils.h"
 #include "shared/ini_file.h"
 #include "shared/startup_scope.h"
 #include "support/temp_tree.h"
@@ -10,6 +12,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -383,6 +388,40 @@ TEST_F(IniFileTest, LineBreaksAndControlCharactersAreWrittenAsBlanks) {
 TEST_F(IniFileTest, UnreadableFileRaises) {
   tree.folder("adir.ini");
   EXPECT_THROW(TMemIniFile(tree.path("adir.ini")), EFileError);
+}
+
+// A file that cannot be read is reported with the system's own reason, the
+// same for every whole-file read.
+TEST_F(IniFileTest, UnreadableFilesReportTheRealError) {
+  tree.folder("adir.ini");
+  ASSERT_EQ(0, ::symlink("loop.ini", QFile::encodeName(tree.path("loop.ini")).constData()));
+  tree.file("locked.ini", "[s]\r\n");
+  ::chmod(QFile::encodeName(tree.path("locked.ini")).constData(), 0);
+  struct Case {
+    const char *Name;
+    int Error;
+  };
+  std::vector<Case> cases{{"adir.ini", EISDIR}, {"loop.ini", ELOOP}};
+  // Root reads a file without permission bits.
+  if (::geteuid() != 0)
+    cases.push_back({"locked.ini", EACCES});
+  for (const Case &c : cases) {
+    const QString path = tree.path(c.Name);
+    const QString reason = platform::SystemErrorText(c.Error);
+    for (int reader = 0; reader < 2; ++reader) {
+      platform::SetLastError(0);
+      try {
+        if (reader == 0)
+          TMemIniFile ini(path, true);
+        else
+          TFilesUtils::ReadTextFromFile(path);
+        ADD_FAILURE() << c.Name << " was read";
+      } catch (const EFileError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(reason)) << c.Name << ": " << e.what();
+      }
+      EXPECT_EQ(c.Error, platform::LastError()) << c.Name << " reader " << reader;
+    }
+  }
 }
 
 TEST_F(IniFileTest, GivenEncodingIsUsedInsteadOfDetection) {

@@ -9,6 +9,7 @@
 #include "store/profile_file.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -451,6 +452,28 @@ TEST_F(ProfileFileTest, ReadOnlyLoadWritesNothing) {
   StartUpState().ReadOnlyMode = false;
   EXPECT_EQ(QDir(Settings()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{"profiles.dat"});
+}
+
+// Every timing line gives milliseconds and 100 ns ticks of one reading.
+TEST_F(ProfileFileTest, TimingLinesGiveMillisecondsAndTicksThatAgree) {
+  LoadText(QStringLiteral("[P]\nguid=%1\n").arg(kGUID));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QString log =
+      QString::fromUtf8(ReadFile(Settings() + QStringLiteral("logs/system/system.log")));
+  const struct {
+    const char *Pattern; // captures ticks and milliseconds, by name
+  } lines[] = {
+      {R"(Profile data loaded for profile "P" \((?<t>\d+) ticks, (?<m>\d+) ms\))"},
+      {R"(Profiles loaded in (?<m>\d+) milliseconds \((?<t>\d+) ticks\))"},
+      {R"(Profiles saved in (?<m>\d+) milliseconds \((?<t>\d+) ticks\))"},
+  };
+  for (const auto &l : lines) {
+    const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(l.Pattern)).match(log);
+    ASSERT_TRUE(m.hasMatch()) << l.Pattern << "\n" << log.toStdString();
+    const qint64 ticks = m.captured(QStringLiteral("t")).toLongLong();
+    EXPECT_GT(ticks, 0) << l.Pattern;
+    EXPECT_EQ(ticks / 10000, m.captured(QStringLiteral("m")).toLongLong()) << l.Pattern;
+  }
 }
 
 } // namespace
