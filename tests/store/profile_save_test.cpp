@@ -547,4 +547,38 @@ TEST_F(ProfileSaveTest, NamesAreTrimmedAndLineBreaksRefused) {
   }
 }
 
+// Every key survives the editor's path: a profile with every field away from
+// its default, staged as the editor shows it and saved in edit mode, writes
+// back the same section. Only the next run differs: the editor's save asks
+// for it to be computed again.
+TEST_F(ProfileSaveTest, EveryKeySurvivesStagingAndTheEditorSave) {
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
+  const QString text =
+      AllKeysProfileText(guid, ScrambleText(QStringLiteral("s3cret"), ScramblerKey(), 0, 5));
+  WriteFile(ProfilesFile(), text.toUtf8());
+  Reload();
+  TProfileData *p = ProfileList().FindProfile(QStringLiteral("Nightly docs"));
+  ASSERT_NE(p, nullptr);
+  StageOpened(p, pemEdit, p->ProfileName());
+  ASSERT_EQ(SaveProfileSettings(false, QString(), false), p);
+
+  TMemIniFile expected{QString()};
+  {
+    const QString path = Dir.path() + QStringLiteral("/expected.ini");
+    WriteFile(path, text.toUtf8());
+    TMemIniFile read(path, true);
+    read.CopySection(expected, QStringLiteral("Nightly docs"), QStringLiteral("Nightly docs"));
+  }
+  const TMemIniFile saved(ProfilesFile(), true);
+  const QString section = QStringLiteral("Nightly docs");
+  EXPECT_EQ(saved.ReadSection(section), expected.ReadSection(section));
+  for (const QString &key : expected.ReadSection(section)) {
+    if (key == QLatin1String("nextrun"))
+      continue;
+    EXPECT_EQ(saved.ReadString(section, key, QStringLiteral("<missing>")).toStdString(),
+              expected.ReadString(section, key, QString()).toStdString())
+        << key.toStdString();
+  }
+}
+
 } // namespace
