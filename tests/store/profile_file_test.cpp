@@ -7,6 +7,7 @@
 #include "platform/atomic_file.h"
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
+#include "store/profile_keys.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -370,6 +371,42 @@ TEST_F(ProfileFileTest, TimingLinesGiveMillisecondsAndTicksThatAgree) {
     const qint64 ticks = m.captured(QStringLiteral("t")).toLongLong();
     EXPECT_GT(ticks, 0) << l.Pattern;
     EXPECT_EQ(ticks / 10000, m.captured(QStringLiteral("m")).toLongLong()) << l.Pattern;
+  }
+}
+
+// The key table: every key a profile has is declared once, no two keys
+// share a place in either setter order, and every key the editor shows can
+// be staged and applied.
+TEST_F(ProfileFileTest, KeyTableDeclaresEachKeyOnceInAClearOrder) {
+  // Members without a value in the file.
+  const QSet<TIniProfileSettings> unused{
+      TIniProfileSettings::archivebitreset, TIniProfileSettings::dontrunbeforedateactive,
+      TIniProfileSettings::errorflag, TIniProfileSettings::archivesavearchivefilesonly,
+      TIniProfileSettings::archivesavearchivefilesonlylist};
+  QSet<TIniProfileSettings> seen;
+  QSet<int> loadRanks, editRanks;
+  for (const TProfileKey &row : ProfileKeys()) {
+    const std::string name = ProfileSettingKey(row.Key).toStdString();
+    EXPECT_FALSE(seen.contains(row.Key)) << name;
+    seen.insert(row.Key);
+    for (const int rank : {row.LoadRank, row.LoadAgainRank})
+      if (rank >= 0) {
+        EXPECT_FALSE(loadRanks.contains(rank)) << name;
+        loadRanks.insert(rank);
+      }
+    if (row.EditRank >= 0) {
+      EXPECT_FALSE(editRanks.contains(row.EditRank)) << name;
+      editRanks.insert(row.EditRank);
+      EXPECT_TRUE(row.Apply) << name;
+    }
+    if (row.Window != TProfileKeyWindow::None) {
+      EXPECT_TRUE(row.Stage && row.Apply && row.CopyStaged) << name;
+      EXPECT_GE(row.EditRank, 0) << name;
+    }
+  }
+  for (int i = 0; i < EnumCount<TIniProfileSettings>(); ++i) {
+    const auto key = static_cast<TIniProfileSettings>(i);
+    EXPECT_EQ(seen.contains(key), !unused.contains(key)) << ProfileSettingKey(key).toStdString();
   }
 }
 
