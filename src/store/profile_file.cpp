@@ -14,7 +14,6 @@
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/math_utils.h"
-#include "shared/scrambler.h"
 #include "shared/startup_state.h"
 #include "shared/stopwatch.h"
 #include "store/profile_keys.h"

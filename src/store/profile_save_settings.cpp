@@ -370,8 +370,16 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
   if (!QuickCopy)
     WriteProfileToFile(p, oldName, !IsNewObjectMode(mode) && name != oldName);
 
-  if (SaveAsPreset && !QuickCopy && !PresetName.isEmpty())
-    SaveAsPresetSection(p, PresetName);
+  if (SaveAsPreset && !QuickCopy && !PresetName.isEmpty()) {
+    // A preset's name is a section name too.
+    if (IniTextHasControlChars(PresetName))
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Preset \"%1\" was not saved: its name holds a line break or another "
+                         "control character.")
+              .arg(PresetName));
+    else
+      SaveAsPresetSection(p, PresetName);
+  }
 
   host.ProfileTreeSaved(p, ProfileList().Count());
   if (!QuickCopy) {

@@ -545,6 +545,14 @@ TEST_F(ProfileSaveTest, NamesAreTrimmedAndLineBreaksRefused) {
     EXPECT_EQ(ProfileList().Items(0)->ProfileName(), QString::fromUtf8(c.Saved));
     EXPECT_EQ(Sections(), QStringList{QString::fromUtf8(c.Saved)});
   }
+
+  // A preset's name is a section name as well.
+  S().EditMode = pemNew;
+  S().NewProfileName = QStringLiteral("Other");
+  ASSERT_NE(SaveProfileSettings(true, QStringLiteral("P\nQ"), false), nullptr);
+  EXPECT_FALSE(QFileInfo::exists(TProfileUtilsLoad::PresetsFilePath()));
+  EXPECT_TRUE(ExceptionLog().contains(QStringLiteral("Preset \"PQ\" was not saved")))
+      << ExceptionLog().toStdString();
 }
 
 // Every key survives the editor's path: a profile with every field away from
