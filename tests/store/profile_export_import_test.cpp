@@ -238,6 +238,21 @@ TEST_F(ProfileExportImportTest, ReplaceModeKeepsRecycledProfiles) {
   EXPECT_FALSE(saved.contains(QStringLiteral("[Old]")));
 }
 
+// Restoring an export over the same profiles: the replaced profile's meta
+// folder is the imported one's too, and stays.
+TEST_F(ProfileExportImportTest, ReplaceByTheSameProfileKeepsItsListFolder) {
+  TProfileData *p = AddProfileWithLists(QStringLiteral("Docs"), GuidA);
+  ASSERT_TRUE(TProfileExport::WriteExportFile({p}, ExportFile()));
+  const TImportResult r = ImportFile(ExportFile(), TImportMode::Replace);
+  EXPECT_TRUE(r.Done);
+  EXPECT_TRUE(r.ProfilesSaved);
+  ASSERT_EQ(ProfileList().Count(), 1);
+  TProfileData *q = ProfileList().Items(0);
+  EXPECT_EQ(q->GUID, GuidA);
+  EXPECT_EQ(q->IncludeListSource, (QStringList{"/data/src/a", "/data/src/b"}));
+  EXPECT_TRUE(QFileInfo(q->IncludeListFileSource).isFile());
+}
+
 // A full disk during a replace: the stored profiles and their list files
 // stay, and the import says it failed.
 TEST_F(ProfileExportImportTest, ReplaceWhoseSaveFailsKeepsTheReplacedProfiles) {
