@@ -1,0 +1,14 @@
+// The fill of the six small records of the general texts.
+#include "language/general_records.h"
+
+KV_TEXT_RECORD_FILL_PLAIN(TCleanUpFormStrings)
+KV_TEXT_RECORD_FILL_PLAIN(TProfileGroupStrings)
+KV_TEXT_RECORD_FILL_PLAIN(TProfileColumnStrings)
+KV_TEXT_RECORD_FILL_PLAIN(TFileComparisonStrings)
+KV_TEXT_RECORD_FILL_PLAIN(TDriveStrings)
+KV_TEXT_RECORD_FILL(TRemovableMediaOptionStrings)
+
+void TRemovableMediaOptionStrings::BuildTexts() {
+  DriveLetterDestination = DriveLetterSource;
+  DriveLabelDestination = DriveLabelSource;
+}

@@ -1,0 +1,100 @@
+// The central list of text records and the language switch.
+#include "language/text_records.h"
+
+#include "language/balloon_hints.h"
+#include "language/detailed_progress_strings.h"
+#include "language/general_records.h"
+#include "language/general_strings.h"
+#include "language/general_tables.h"
+#include "language/icon_pack_strings.h"
+#include "language/message_dialogs.h"
+#include "language/profiles_transfer_texts.h"
+#include "language/sendmail_strings.h"
+#include "language/shortcut_key_names.h"
+#include "language/startup_texts.h"
+#include "language/updater_strings.h"
+
+#include <mutex>
+
+const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
+  static const std::vector<TTextRecordEntry> records = {
+      TextRecordEntry<TGeneralStrings>(),
+      TextRecordEntry<TCleanUpFormStrings>(),
+      TextRecordEntry<TProfileGroupStrings>(),
+      TextRecordEntry<TProfileColumnStrings>(),
+      TextRecordEntry<TFileComparisonStrings>(),
+      TextRecordEntry<TDriveStrings>(),
+      TextRecordEntry<TRemovableMediaOptionStrings>(),
+      TextRecordEntry<TTranslateShortCutText>(),
+      TextRecordEntry<TUpdaterStrings>(),
+      TextRecordEntry<TDetailedProgressStrings>(),
+      TextRecordEntry<TBalloonHints>(),
+      TextRecordEntry<TIconPackTitles>(),
+      TextRecordEntry<TIconPackDescriptions>(),
+      TextRecordEntry<TMessageDialogsButtons>(),
+      TextRecordEntry<TMessageDialogs>(),
+      TextRecordEntry<TAboutTexts>(),
+      TextRecordEntry<TRunBeforeAfterStrings>(),
+      TextRecordEntry<TUpdateInfoWindowTexts>(),
+      GeneralTablesRecordEntry(),
+      TextRecordEntry<TStartUpStrings>(),
+      TextRecordEntry<TProfilesTransferTexts>(),
+      TextRecordEntry<TMailSenderGeneralStrings>(),
+      TextRecordEntry<TSendMailMainFormStrings>(),
+  };
+  return records;
+}
+
+namespace {
+
+std::mutex &SwitchMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// The source of the language applied last, guarded like the records.
+std::mutex &SourceMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::shared_ptr<const TTextSource> &SourceSlot() {
+  static std::shared_ptr<const TTextSource> slot = std::make_shared<const TTextSource>();
+  return slot;
+}
+
+} // namespace
+
+void ApplyTextSource(std::shared_ptr<const TTextSource> Source) {
+  if (!Source)
+    return;
+  const std::lock_guard<std::mutex> lock(SwitchMutex());
+  for (const TTextRecordEntry &entry : RegisteredTextRecords())
+    entry.Refill(*Source);
+  const std::lock_guard<std::mutex> sourceLock(SourceMutex());
+  SourceSlot() = std::move(Source);
+}
+
+bool SwitchTextLanguage(int LanguageIndex) {
+  std::shared_ptr<const TTextSource> source = TTextSource::ForLanguage(LanguageIndex);
+  if (!source)
+    return false;
+  ApplyTextSource(std::move(source));
+  return true;
+}
+
+std::shared_ptr<const TTextSource> CurrentTextSource() {
+  const std::lock_guard<std::mutex> lock(SourceMutex());
+  return SourceSlot();
+}
+
+QString LanguageText(const char *Context, const char *Field, const char *Source) {
+  return CurrentTextSource()->Text(Context, Field, Source);
+}
+
+void VisitAllTextFields(const TTextFieldVisitor &Visitor) {
+  for (const TTextRecordEntry &entry : RegisteredTextRecords()) {
+    const QString prefix = entry.Name + QLatin1Char('.');
+    entry.Visit([&](const QString &Name, const QString &Value) { Visitor(prefix + Name, Value); });
+  }
+}
