@@ -112,3 +112,27 @@ const unsigned char *KovraVersionBlock() { return kovra_version_block_bytes; }
 " @ONLY)
   target_sources(${target} PRIVATE "${file}")
 endfunction()
+
+# kovra_language_topic(<target> <topic>)
+# Compiles the translations of one text topic, resources/lang/<topic>_<code>.ts
+# for every language besides English, with lrelease and embeds the .qm files
+# in <target> under ":/lang/". The language subsystem loads every
+# ":/lang/*_<code>.qm" it finds, so a new topic needs its .ts files and this
+# one line in the CMakeLists.txt of the library that owns its texts.
+function(kovra_language_topic target topic)
+  set(qm_files "")
+  foreach(lang de fr it ro)
+    set(ts "${PROJECT_SOURCE_DIR}/resources/lang/${topic}_${lang}.ts")
+    set(qm "${CMAKE_CURRENT_BINARY_DIR}/lang/${topic}_${lang}.qm")
+    add_custom_command(OUTPUT "${qm}"
+        COMMAND Qt6::lrelease -silent "${ts}" -qm "${qm}"
+        DEPENDS "${ts}" Qt6::lrelease
+        COMMENT "Compiling translations ${topic}_${lang}"
+        VERBATIM)
+    list(APPEND qm_files "${qm}")
+  endforeach()
+  qt_add_resources(${target} "kovra_lang_${topic}"
+      PREFIX "/lang"
+      BASE "${CMAKE_CURRENT_BINARY_DIR}/lang"
+      FILES ${qm_files})
+endfunction()

@@ -1,0 +1,120 @@
+// How a text record is declared, filled, visited and published.
+//
+// A record is a plain struct of QString fields. Its fields and English texts
+// are listed once, in an X-macro named KV_TEXTS_<Record>(TEXT, BUILT, LIST,
+// ITEM):
+//   TEXT(Field, "English text")   a field filled from the translation;
+//   BUILT(Field)                  a field the record's BuildTexts() writes
+//                                 from other fields (after all TEXT/ITEM);
+//   LIST(Field, Count)            a fixed array of texts;
+//   ITEM(Field, Index, "English") one translated entry of such an array.
+// KV_TEXT_RECORD(Record) in the struct declares the fields and the fill and
+// visit functions; KV_TEXT_RECORD_FILL(Record) in one .cpp defines the fill.
+// The translation context of every text is the record's name, the source its
+// English text and the disambiguation the field's name ("Field" or
+// "Field[Index]").
+//
+// Readers take the record in force with TTextRecordHolder<Record>::Current()
+// (each record offers a named accessor, such as GeneralStrings()): a shared
+// pointer to a record that is never changed again. A language switch builds
+// new records and swaps the pointers, so a reader in another thread keeps a
+// whole record of one language for as long as it holds the pointer.
+#pragma once
+
+#include "language/text_source.h"
+
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+// Reports one field: its name ("Field" or "Field[2]") and its text.
+using TTextFieldVisitor = std::function<void(const QString &Name, const QString &Value)>;
+
+#define KV_TEXT_IGNORE(...)
+#define KV_TEXT_DECLARE_TEXT(Field, English) QString Field;
+#define KV_TEXT_DECLARE_BUILT(Field) QString Field;
+#define KV_TEXT_DECLARE_LIST(Field, Count) std::array<QString, Count> Field;
+#define KV_TEXT_FILL_TEXT(Field, English) Field = Source.Text(RecordName, #Field, English);
+#define KV_TEXT_FILL_ITEM(Field, Index, English)                                                   \
+  Field[Index] = Source.Text(RecordName, #Field "[" #Index "]", English);
+#define KV_TEXT_VISIT_TEXT(Field, English) Visitor(QStringLiteral(#Field), Field);
+#define KV_TEXT_VISIT_BUILT(Field) Visitor(QStringLiteral(#Field), Field);
+#define KV_TEXT_VISIT_LIST(Field, Count)                                                           \
+  for (std::size_t i = 0; i < Field.size(); ++i)                                                   \
+    Visitor(QStringLiteral(#Field "[%1]").arg(i), Field[i]);
+
+// Inside the struct of a record.
+#define KV_TEXT_RECORD(Record)                                                                     \
+  static constexpr const char *RecordName = #Record;                                               \
+  KV_TEXTS_##Record(KV_TEXT_DECLARE_TEXT, KV_TEXT_DECLARE_BUILT, KV_TEXT_DECLARE_LIST,             \
+                    KV_TEXT_IGNORE) /* Writes every translated field, then the built ones. */      \
+      void                                                                                         \
+      Fill(const TTextSource &Source) {                                                            \
+    FillTexts(Source);                                                                             \
+    BuildTexts();                                                                                  \
+  }                                                                                                \
+  void FillTexts(const TTextSource &Source);                                                       \
+  void BuildTexts();                                                                               \
+  void VisitFields(const TTextFieldVisitor &Visitor) const {                                       \
+    KV_TEXTS_##Record(KV_TEXT_VISIT_TEXT, KV_TEXT_VISIT_BUILT, KV_TEXT_VISIT_LIST, KV_TEXT_IGNORE) \
+  }
+
+// In one .cpp of the record.
+#define KV_TEXT_RECORD_FILL(Record)                                                                \
+  void Record::FillTexts(const TTextSource &Source) {                                              \
+    KV_TEXTS_##Record(KV_TEXT_FILL_TEXT, KV_TEXT_IGNORE, KV_TEXT_IGNORE, KV_TEXT_FILL_ITEM)        \
+  }
+
+// The one published instance of a record type.
+template <class T> class TTextRecordHolder {
+public:
+  static std::shared_ptr<const T> Current() { return Slot().load(std::memory_order_acquire); }
+  static void Publish(std::shared_ptr<const T> Record) {
+    Slot().store(std::move(Record), std::memory_order_release);
+  }
+  // A new record: a copy of the one in force (so fields a fill does not write
+  // keep their text) filled from Source.
+  static void Refill(const TTextSource &Source) {
+    auto next = std::make_shared<T>(*Current());
+    next->Fill(Source);
+    Publish(std::move(next));
+  }
+  // Changes some fields outside a fill (a window's caption table writing the
+  // texts it owns): copy, change, swap.
+  static void Update(const std::function<void(T &)> &Change) {
+    auto next = std::make_shared<T>(*Current());
+    Change(*next);
+    Publish(std::move(next));
+  }
+
+private:
+  // English until a language is applied, so core programs and tests that
+  // never switch read real texts.
+  static std::atomic<std::shared_ptr<const T>> &Slot() {
+    static std::atomic<std::shared_ptr<const T>> slot{[] {
+      auto record = std::make_shared<T>();
+      record->Fill(TTextSource());
+      return std::shared_ptr<const T>(std::move(record));
+    }()};
+    return slot;
+  }
+};
+
+// One entry of the list of records a language switch refills
+// (RegisteredTextRecords()).
+struct TTextRecordEntry {
+  QString Name;
+  std::function<void(const TTextSource &)> Refill;
+  std::function<void(const TTextFieldVisitor &)> Visit;
+};
+
+template <class T> TTextRecordEntry TextRecordEntry() {
+  return {QString::fromLatin1(T::RecordName),
+          [](const TTextSource &Source) { TTextRecordHolder<T>::Refill(Source); },
+          [](const TTextFieldVisitor &Visitor) {
+            TTextRecordHolder<T>::Current()->VisitFields(Visitor);
+          }};
+}

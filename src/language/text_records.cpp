@@ -1,0 +1,67 @@
+// The central list of text records and the language switch.
+#include "language/text_records.h"
+
+#include "language/general_records.h"
+#include "language/general_strings.h"
+
+#include <mutex>
+
+const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
+  static const std::vector<TTextRecordEntry> records = {
+      TextRecordEntry<TGeneralStrings>(),
+      TextRecordEntry<TCleanUpFormStrings>(),
+      TextRecordEntry<TProfileGroupStrings>(),
+      TextRecordEntry<TProfileColumnStrings>(),
+      TextRecordEntry<TFileComparisonStrings>(),
+      TextRecordEntry<TDriveStrings>(),
+      TextRecordEntry<TRemovableMediaOptionStrings>(),
+  };
+  return records;
+}
+
+namespace {
+
+std::mutex &SwitchMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::atomic<std::shared_ptr<const TTextSource>> &SourceSlot() {
+  static std::atomic<std::shared_ptr<const TTextSource>> slot{
+      std::make_shared<const TTextSource>()};
+  return slot;
+}
+
+} // namespace
+
+void ApplyTextSource(std::shared_ptr<const TTextSource> Source) {
+  if (!Source)
+    return;
+  const std::lock_guard<std::mutex> lock(SwitchMutex());
+  for (const TTextRecordEntry &entry : RegisteredTextRecords())
+    entry.Refill(*Source);
+  SourceSlot().store(std::move(Source), std::memory_order_release);
+}
+
+bool SwitchTextLanguage(int LanguageIndex) {
+  std::shared_ptr<const TTextSource> source = TTextSource::ForLanguage(LanguageIndex);
+  if (!source)
+    return false;
+  ApplyTextSource(std::move(source));
+  return true;
+}
+
+std::shared_ptr<const TTextSource> CurrentTextSource() {
+  return SourceSlot().load(std::memory_order_acquire);
+}
+
+QString LanguageText(const char *Context, const char *Field, const char *Source) {
+  return CurrentTextSource()->Text(Context, Field, Source);
+}
+
+void VisitAllTextFields(const TTextFieldVisitor &Visitor) {
+  for (const TTextRecordEntry &entry : RegisteredTextRecords()) {
+    const QString prefix = entry.Name + QLatin1Char('.');
+    entry.Visit([&](const QString &Name, const QString &Value) { Visitor(prefix + Name, Value); });
+  }
+}
