@@ -3,6 +3,7 @@
 #include "engine_fixture.h"
 
 #include "shared/logs.h"
+#include "shared/main_flags.h"
 #include "store/profile_data.h"
 
 #include <QFile>
@@ -150,4 +151,18 @@ TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
     w.join();
   EXPECT_EQ(v.iBytesCopied, 240000);
   EXPECT_EQ(v.iCopyCnt, 80000);
+}
+
+TEST_F(EngineTest, StopWithAnErrorRecordsTheError) {
+  PrepareProfileData.Clear();
+  StopRequested = false;
+  EXPECT_FALSE(TGenFunctions::IsStopRequested());
+  TGenFunctions::RequestStopWithError(ppeProfileCancelled);
+  EXPECT_TRUE(TGenFunctions::IsStopRequested());
+  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeProfileCancelled));
+  StopRequested = false;
+  CancelAllRequested = true;
+  EXPECT_TRUE(TGenFunctions::IsStopRequested());
+  CancelAllRequested = false;
+  PrepareProfileData.Clear();
 }
