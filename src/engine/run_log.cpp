@@ -31,6 +31,7 @@
 #include "store/program_settings.h"
 #include "store/tokens.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -39,8 +40,6 @@
 
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
 
 const QString LogLineSeparator = QStringLiteral("&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;");
 
@@ -195,8 +194,6 @@ void HandOverMailReport() {
 }
 
 std::atomic<bool> LogCheckRunning{false};
-std::mutex LogCheckMutex;
-std::condition_variable LogCheckDone;
 
 } // namespace
 
@@ -217,7 +214,8 @@ QString HtmlEscape(const QString &Text) {
 QRegularExpression TLogFunctions::BlockMarkerPattern(const QString &Head, const QString &GUID) {
   // The GUID is matched as it stands: its braces are no pattern.
   return QRegularExpression(QStringLiteral("<!-- %1 LOG (.*) \"").arg(Head) +
-                            QRegularExpression::escape(GUID) + QStringLiteral("\" #(.*) -->"));
+                            QRegularExpression::escape(HtmlEscape(GUID)) +
+                            QStringLiteral("\" #(.*) -->"));
 }
 
 QString TLogFunctions::ErrorTag() {
@@ -331,7 +329,7 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TThreadStringLi
   // block matching; it is never a key.
   RunBlock.Number = static_cast<quint8>(QRandomGenerator::global()->bounded(126));
   RunBlock.Date = TDateTimeUtils::DateStamp();
-  RunBlock.GUID = Profile.GUID;
+  RunBlock.GUID = HtmlEscape(Profile.GUID);
   AddProfileLogLine(Marker(QStringLiteral("START LOG")), lkRaw, List);
   AddProfileLogLine(QStringLiteral("<div style=\"white-space:nowrap;\">"), lkRaw, List);
   AddProfileLogLine(
@@ -547,7 +545,7 @@ bool TLogFunctions::ProfileHasLogs(const QString &GUID, const QString &ProfileNa
     if (KeepGoing && !KeepGoing())
       return false;
     const QString text = LoadLogFile(file);
-    if (!text.contains(GUID))
+    if (!text.contains(HtmlEscape(GUID)))
       continue;
     if (!start.isValid() || !end.isValid()) {
       TLogsExceptions::WriteExceptionLog(
@@ -589,19 +587,24 @@ void TLogFunctions::CheckProfileHasLogs(const TProfileData &Profile) {
           QStringLiteral("Could not check for logs for profile \"%1\" [General error]: %2")
               .arg(name, QString::fromUtf8(E.what())));
     }
-    if (stillWanted() && h.SetProfileHasLogs)
-      h.SetProfileHasLogs(hasLogs);
-    {
-      std::lock_guard<std::mutex> lock(LogCheckMutex);
+    // The answer is given on the main thread, which owns the commands; the
+    // check counts as running until then.
+    auto report = [guid, hasLogs] {
+      const TRunLogHooks &main = RunLogHooks();
+      if (!ProgramExiting && !(main.IsProfileRunning && main.IsProfileRunning(guid)) &&
+          (!main.IsSelectedProfile || main.IsSelectedProfile(guid)) && main.SetProfileHasLogs)
+        main.SetProfileHasLogs(hasLogs);
       LogCheckRunning = false;
-    }
-    LogCheckDone.notify_all();
+    };
+    if (QCoreApplication *app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, report, Qt::QueuedConnection);
+    else
+      report();
   });
 }
 
-void TLogFunctions::WaitForProfileLogCheck() {
-  std::unique_lock<std::mutex> lock(LogCheckMutex);
-  LogCheckDone.wait(lock, [] { return !LogCheckRunning.load(); });
+bool TLogFunctions::IsProfileLogCheckRunning() {
+  return LogCheckRunning;
 }
 
 void TLogsExceptionsRun::LogProcessException(const QString &Section,

@@ -42,9 +42,11 @@ struct TRunLogHooks {
   // has logs. Called on the main thread.
   std::function<void(bool HasLogs)> SetProfileHasLogs;
   // The check may go on: still exactly one profile selected, and it is the
-  // profile of GUID (asked from the check's worker; default true).
+  // profile of GUID (asked from the check's worker before each file and on
+  // the main thread before the answer; default true).
   std::function<bool(const QString &GUID)> IsSelectedProfile;
-  // The profile of GUID is being run now (default false).
+  // The profile of GUID is being run now (asked like IsSelectedProfile;
+  // default false).
   std::function<bool(const QString &GUID)> IsProfileRunning;
 };
 TRunLogHooks &RunLogHooks();
@@ -106,8 +108,8 @@ public:
   // Runs ProfileHasLogs on a worker and reports through the hooks; one check
   // at a time.
   static void CheckProfileHasLogs(const TProfileData &Profile);
-  // Waits until no check runs (tests, program end).
-  static void WaitForProfileLogCheck();
+  // A check has started and not yet given its answer.
+  static bool IsProfileLogCheckRunning();
 };
 
 class TLogsExceptionsRun {
