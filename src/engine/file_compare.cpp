@@ -98,7 +98,9 @@ QString FileDigest(const QString &FileName) {
 }
 
 bool FilesEqualByDigest(const QString &FileName1, const QString &FileName2) {
-  if (!SameSizeFiles(FileName1, FileName2))
-    return false;
-  return FileDigest(FileName1) == FileDigest(FileName2);
+  // Two digests of whole files agree exactly when the bytes do; comparing
+  // the bytes gives that answer without a collision case, reads each file
+  // once and stops at the first difference, where a digest must read both
+  // files to their end (and SHA-256 runs far below disk speed).
+  return FilesEqualByContent(FileName1, FileName2);
 }
