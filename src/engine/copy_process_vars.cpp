@@ -2,9 +2,19 @@
 // state as a whole while a reset runs (resets happen between runs).
 #include "engine/copy_process_vars.h"
 
+#include "shared/logs.h"
+
 TCopyProcessVars &CopyProcessVars() {
   static TCopyProcessVars instance;
   return instance;
+}
+
+bool TCopyProcessVars::bDebugLogsEnabled() {
+  return TLogsDebug::Enabled();
+}
+
+void TCopyProcessVars::SetDebugLogsEnabled(bool Value) {
+  TLogsDebug::SetEnabled(Value);
 }
 
 void TCopyProcessVars::SetCurrentItemGlobal(TFileEntry_CopyProcess *Value) {

@@ -24,8 +24,8 @@ public:
   TCopyProcessVars(const TCopyProcessVars &) = delete;
   TCopyProcessVars &operator=(const TCopyProcessVars &) = delete;
 
-  // Every field back to its start value, except iThreadCount and
-  // bDebugLogsEnabled.
+  // Every field back to its start value, except iThreadCount (and the
+  // debug-log switch, which is not part of the run).
   void resetVars();
   // Only the two counters summed over the profiles of a queue.
   void resetCopyErrorCnt();
@@ -39,6 +39,11 @@ public:
   TFileEntry_CopyProcess *CurrentItemGlobal() const { return FCurrentItemGlobal.load(); }
   void SetCurrentItemGlobal(TFileEntry_CopyProcess *Value);
   quint64 CurrentItemGeneration() const { return FCurrentItemGeneration.load(); }
+
+  // "debug.log" is written: the debug log's own switch, read and set here so
+  // the run and the log never disagree.
+  static bool bDebugLogsEnabled();
+  static void SetDebugLogsEnabled(bool Value);
 
   TRunCounter iAllFilesProcessedCnt{0};
   TRunCounter iAllFilesCnt{0};
@@ -90,7 +95,6 @@ public:
   std::atomic<bool> bIsCompressMode{false};
   std::atomic<bool> bShowProgress{true};
   std::atomic<bool> bShowNotifications{true};
-  std::atomic<bool> bDebugLogsEnabled{false};
   std::atomic<bool> bCompressVersioningEnabled{false};
   std::atomic<bool> bCompressVersioningArchivesOfNthDayEnabled{false};
   std::atomic<bool> bVolumeShadowCopyDisabledTemporary{false};

@@ -104,7 +104,7 @@ TEST_F(EngineTest, FolderEntryIsEmptyOnlyForAnEmptySourceFolderOfAnArchiveRun) {
 TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   TCopyProcessVars &v = CopyProcessVars();
   v.iThreadCount = 7;
-  v.bDebugLogsEnabled = true;
+  v.SetDebugLogsEnabled(true);
   v.iCopyCnt = 5;
   v.iCopyCntAllProfiles = 9;
   v.bShowProgress = false;
@@ -115,7 +115,8 @@ TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   v.SetCurrentItemGlobal(&item);
   v.resetVars();
   EXPECT_EQ(v.iThreadCount, 7);
-  EXPECT_TRUE(v.bDebugLogsEnabled);
+  EXPECT_TRUE(v.bDebugLogsEnabled());
+  v.SetDebugLogsEnabled(false);
   EXPECT_EQ(v.iCopyCnt, 0);
   EXPECT_EQ(v.iCopyCntAllProfiles, 0);
   EXPECT_EQ(v.iProgressInPercentOld, -1);
