@@ -6,1042 +6,1042 @@
     <message>
         <source>Express setup</source>
         <comment>SetupExpress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Express-Einrichtung</translation>
     </message>
     <message>
         <source>Custom setup</source>
         <comment>SetupCustom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefinierte Einrichtung</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>LogStart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Summary</source>
         <comment>LogSummary</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>End</source>
         <comment>LogEnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Processed data</source>
         <comment>ProcessedFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitete Daten</translation>
     </message>
     <message>
         <source>File</source>
         <comment>FileSingular</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>FilesPlural</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Note</source>
         <comment>Advice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Notes</source>
         <comment>Advices</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Information</source>
         <comment>Information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Error</source>
         <comment>Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Errors</source>
         <comment>Errors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>matches</source>
         <comment>Matches</comment>
-        <translation type="unfinished"></translation>
+        <translation>Treffer</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
         <comment>ProcessCancelled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang abgebrochen</translation>
     </message>
     <message>
         <source>Process is being completed ...</source>
         <comment>ProcessFinishing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang wird abgeschlossen ...</translation>
     </message>
     <message>
         <source>Write protection has been removed</source>
         <comment>WriteProtectionRemoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibschutz wurde entfernt</translation>
     </message>
     <message>
         <source>Write protection could not be removed</source>
         <comment>WriteProtectionNotRemoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibschutz konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>The following source directory does not exist:</source>
         <comment>SourceDirectoryNotExisting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das folgende Quellverzeichnis existiert nicht:</translation>
     </message>
     <message>
         <source>The following destination directory does not exist:</source>
         <comment>DestinationDirectoryNotExiststing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das folgende Zielverzeichnis existiert nicht:</translation>
     </message>
     <message>
         <source>Missing directories have been created automatically.</source>
         <comment>MissingDirctoriesWereCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Verzeichnisse wurden automatisch erstellt.</translation>
     </message>
     <message>
         <source>Files and directories</source>
         <comment>FilesAndFolders</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Verzeichnisse</translation>
     </message>
     <message>
         <source>%s file(s) and %s directory(ies)</source>
         <comment>FilesAndFoldersEx</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s Datei(en) und %s Verzeichnis(se)</translation>
     </message>
     <message>
         <source>data to process</source>
         <comment>FilesToCopy</comment>
-        <translation type="unfinished"></translation>
+        <translation>zu verarbeitende Daten</translation>
     </message>
     <message>
         <source>data to delete</source>
         <comment>FilesToDelete</comment>
-        <translation type="unfinished"></translation>
+        <translation>zu löschende Daten</translation>
     </message>
     <message>
         <source>%s: connecting to disk ...</source>
         <comment>ConnectingToDisk</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s: Verbindung zum Datenträger wird hergestellt ...</translation>
     </message>
     <message>
         <source>%s running</source>
         <comment>Running</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s läuft</translation>
     </message>
     <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s wird abgeschlossen ...</translation>
     </message>
     <message>
         <source>Preview of</source>
         <comment>PreviewOf</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau von</translation>
     </message>
     <message>
         <source>PREVIEW - no data will be copied</source>
         <comment>PreviewOnlyNoDataWillBeCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>VORSCHAU - es werden keine Daten kopiert</translation>
     </message>
     <message>
         <source>profile</source>
         <comment>Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>profiles</source>
         <comment>Profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>selected</source>
         <comment>Selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>ausgewählt</translation>
     </message>
     <message>
         <source>Profile properties</source>
         <comment>Properties</comment>
-        <translation type="unfinished"></translation>
+        <translation>Programmeigenschaften</translation>
     </message>
     <message>
         <source>Run profile</source>
         <comment>RunProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil ausführen</translation>
     </message>
     <message>
         <source>Run profiles</source>
         <comment>RunProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profile ausführen</translation>
     </message>
     <message>
         <source>Cancel profile</source>
         <comment>CancelProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil abbrechen</translation>
     </message>
     <message>
         <source>Cancel profiles</source>
         <comment>CancelProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profile abbrechen</translation>
     </message>
     <message>
         <source>Delete profile</source>
         <comment>DeleteProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil löschen</translation>
     </message>
     <message>
         <source>Delete profiles</source>
         <comment>DeleteProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profile löschen</translation>
     </message>
     <message>
         <source>Activate/deactivate profile</source>
         <comment>ActivateDeactivateProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Activate/deactivate profiles</source>
         <comment>ActivateDeactivateProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profile aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Restore profile</source>
         <comment>RestoreProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil wiederherstellen</translation>
     </message>
     <message>
         <source>Restore profiles</source>
         <comment>RestoreProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profile wiederherstellen</translation>
     </message>
     <message>
         <source>Report of %s from {ProductTitle}</source>
         <comment>ReportTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktionsbericht vom %s von {ProductTitle}</translation>
     </message>
     <message>
         <source>Report is saving ...</source>
         <comment>ReportSaving</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird gespeichert ...</translation>
     </message>
     <message>
         <source>Profile log saved</source>
         <comment>ReportSaved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profilprotokoll gespeichert</translation>
     </message>
     <message>
         <source>Profile log could not be saved</source>
         <comment>ReportCouldNotBeSaved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profilprotokoll konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Profile log for</source>
         <comment>ProfileLog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profilprotokoll für</translation>
     </message>
     <message>
         <source>(copy)</source>
         <comment>CopyOf</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Kopie)</translation>
     </message>
     <message>
         <source>(copy %d)</source>
         <comment>CopyOfNr</comment>
-        <translation type="unfinished"></translation>
+        <translation>(Kopie %d)</translation>
     </message>
     <message>
         <source>Step</source>
         <comment>Step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schritt</translation>
     </message>
     <message>
         <source>of</source>
         <comment>Of_</comment>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>Back</source>
         <comment>GoBackwards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
         <comment>Next</comment>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>Save</comment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>Close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>Cancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>Delete</comment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Day</source>
         <comment>Day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Days</source>
         <comment>Days</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Sample output</source>
         <comment>SampleOutput</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beispielausgabe</translation>
     </message>
     <message>
         <source>Check / uncheck all profiles</source>
         <comment>CheckUncheckAllProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Profile markieren / Markierung aufheben</translation>
     </message>
     <message>
         <source>This windows will close automatically in</source>
         <comment>ThisWindowsClosesAutoIn</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster schließt sich automatisch in</translation>
     </message>
     <message>
         <source>second</source>
         <comment>Second</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>seconds</source>
         <comment>Seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Never</source>
         <comment>Never</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Free disk space</source>
         <comment>FreeDiskSpace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicherplatz</translation>
     </message>
     <message>
         <source>Disk</source>
         <comment>Disk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger</translation>
     </message>
     <message>
         <source>free</source>
         <comment>Free</comment>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>The disk you are using for your backup has not enough free disk space. Maybe the backup will not be transferred correctly.</source>
         <comment>DiskFullBefore</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger, den Sie für Ihre Sicherung verwenden, hat nicht genügend freien Speicherplatz. Möglicherweise wird die Sicherung nicht korrekt übertragen.</translation>
     </message>
     <message>
         <source>Calculating ...</source>
         <comment>IsCalculating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wird berechnet ...</translation>
     </message>
     <message>
         <source>Use multithreading</source>
         <comment>UseMultiThreading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Multithreading verwenden</translation>
     </message>
     <message>
         <source>Single thread started, processing %d file(s) and directory(ies) (%d bytes)</source>
         <comment>UsingSingleThread</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einzelner Thread gestartet, verarbeite %d Datei(en) und Verzeichnis(se) (%d Bytes)</translation>
     </message>
     <message>
         <source>Multiple threads started, processing %d file(s) and directory(ies) (%d bytes)</source>
         <comment>UsingMultipleThreads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Threads gestartet, verarbeite %d Datei(en) und Verzeichnis(se) (%d Bytes)</translation>
     </message>
     <message>
         <source>Thread</source>
         <comment>Thread</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <source>Threads</source>
         <comment>Threads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Threads</translation>
     </message>
     <message>
         <source>paused by user</source>
         <comment>UserPaused</comment>
-        <translation type="unfinished"></translation>
+        <translation>vom Benutzer angehalten</translation>
     </message>
     <message>
         <source>Profile processing paused. Reason: %s</source>
         <comment>ProfilePausedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profilverarbeitung angehalten. Grund: %s</translation>
     </message>
     <message>
         <source>and</source>
         <comment>LogicalAnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>und</translation>
     </message>
     <message>
         <source>or</source>
         <comment>LogicalOr</comment>
-        <translation type="unfinished"></translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>The current log is empty</source>
         <comment>LogIsEmpty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Protokoll ist leer</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>PauseHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>ResumeHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Cancel all profiles</source>
         <comment>CancelAllHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Profile abbrechen</translation>
     </message>
     <message>
         <source>Compression ratio</source>
         <comment>CompressionRatio</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kompressionsrate</translation>
     </message>
     <message>
         <source>No preview</source>
         <comment>NoPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorschau</translation>
     </message>
     <message>
         <source>Silent mode</source>
         <comment>SilentMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stiller Modus</translation>
     </message>
     <message>
         <source>debug logs</source>
         <comment>DebugLogsEnabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Protokolle</translation>
     </message>
     <message>
         <source>Close {ProductTitle} after</source>
         <comment>ExitAfter</comment>
-        <translation type="unfinished"></translation>
+        <translation>{ProductTitle} anschließend beenden</translation>
     </message>
     <message>
         <source>Use relative path program</source>
         <comment>UseRelativePaths</comment>
-        <translation type="unfinished"></translation>
+        <translation>Relativen Pfad zum Programm verwenden</translation>
     </message>
     <message>
         <source>none</source>
         <comment>None</comment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Find a profile</source>
         <comment>FindProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil suchen</translation>
     </message>
     <message>
         <source>%d chars left</source>
         <comment>NCharsLeft</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d Zeichen übrig</translation>
     </message>
     <message>
         <source>Unknown</source>
         <comment>Unknown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Tasks</source>
         <comment>Different</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tasks</translation>
     </message>
     <message>
         <source>Check for updates</source>
         <comment>FindUpdates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>Your version:</source>
         <comment>YourVersion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Version:</translation>
     </message>
     <message>
         <source>Current version:</source>
         <comment>CurrentVersion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version:</translation>
     </message>
     <message>
         <source>Directory copied to backup directory</source>
         <comment>DirectoryRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis in das Sicherungsverzeichnis kopiert</translation>
     </message>
     <message>
         <source>Directory could not be copied to backup directory</source>
         <comment>DirectoryNotRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis konnte nicht in das Sicherungsverzeichnis kopiert werden</translation>
     </message>
     <message>
         <source>File copied to backup directory</source>
         <comment>FileRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei in das Sicherungsverzeichnis kopiert</translation>
     </message>
     <message>
         <source>File could not be copied to backup directory</source>
         <comment>FileNotRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht in das Sicherungsverzeichnis kopiert werden</translation>
     </message>
     <message>
         <source>Directory created</source>
         <comment>DirectoryCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis erstellt</translation>
     </message>
     <message>
         <source>Could not create directory</source>
         <comment>DirectoryNotCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Directory deleted</source>
         <comment>DirectoryDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis gelöscht</translation>
     </message>
     <message>
         <source>Could not delete directory</source>
         <comment>DirectoryNotDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>File deleted</source>
         <comment>FileDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei gelöscht</translation>
     </message>
     <message>
         <source>Could not delete file</source>
         <comment>FileNotDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Could not delete file because it is write-protected</source>
         <comment>FileNotDeletedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht gelöscht werden, da sie schreibgeschützt ist</translation>
     </message>
     <message>
         <source>Directory copied</source>
         <comment>DirectoryCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis kopiert</translation>
     </message>
     <message>
         <source>Could not copy directory</source>
         <comment>DirNotCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis konnte nicht kopiert werden</translation>
     </message>
     <message>
         <source>File copied</source>
         <comment>FileCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei kopiert</translation>
     </message>
     <message>
         <source>Could not copy file</source>
         <comment>FileNotCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht kopiert werden</translation>
     </message>
     <message>
         <source>Could not copy and overwrite file because it is write-protected</source>
         <comment>FileNotCopiedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht kopiert und überschrieben werden, da sie schreibgeschützt ist</translation>
     </message>
     <message>
         <source>File moved</source>
         <comment>FileMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei verschoben</translation>
     </message>
     <message>
         <source>Could not move file</source>
         <comment>FileNotMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht verschoben werden</translation>
     </message>
     <message>
         <source>Moving archive file ...</source>
         <comment>FileMoving</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivdatei wird verschoben ...</translation>
     </message>
     <message>
         <source>Could not move and overwrite file because it is write-protected</source>
         <comment>FileNotMovedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht verschoben und überschrieben werden, da sie schreibgeschützt ist</translation>
     </message>
     <message>
         <source>Directory moved</source>
         <comment>DirectoryMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis verschoben</translation>
     </message>
     <message>
         <source>Could not move directory</source>
         <comment>DirectoryNotMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis konnte nicht verschoben werden</translation>
     </message>
     <message>
         <source>Preparing archive data: %d %%</source>
         <comment>PreparingArchiveFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivdaten werden vorbereitet: %d %%</translation>
     </message>
     <message>
         <source>Preparing archive data (%d of %d): %d %%</source>
         <comment>PreparingArchiveFilesNofM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivdaten werden vorbereitet (%d von %d): %d %%</translation>
     </message>
     <message>
         <source>Preparing data ...</source>
         <comment>PreparingFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden vorbereitet ...</translation>
     </message>
     <message>
         <source>Creating archive</source>
         <comment>CreatingArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archiv wird erstellt</translation>
     </message>
     <message>
         <source>Entry added</source>
         <comment>AddedEntryToFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag hinzugefügt</translation>
     </message>
     <message>
         <source>Source file hash not matching destination file hash</source>
         <comment>FileHashMismatch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme der Quelldatei stimmt nicht mit der Prüfsumme der Zieldatei überein</translation>
     </message>
     <message>
         <source>Splitting archive</source>
         <comment>SplittingArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archiv wird aufgeteilt</translation>
     </message>
     <message>
         <source>Cancelling ...</source>
         <comment>Cancelling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen ...</translation>
     </message>
     <message>
         <source>Approximately</source>
         <comment>Approximately</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ungefähr</translation>
     </message>
     <message>
         <source>Could not create archive</source>
         <comment>CreatingArchiveFailed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archiv konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>File archived</source>
         <comment>FileArchived</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei archiviert</translation>
     </message>
     <message>
         <source>File could not be archived</source>
         <comment>FileNotArchived</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht archiviert werden</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>
         <comment>FileNotAddedToArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei &quot;%s&quot; vom Komprimierungsvorgang ausgeschlossen. Grund: %s</translation>
     </message>
     <message>
         <source>File is in use</source>
         <comment>FileInUse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird verwendet</translation>
     </message>
     <message>
         <source>Unknown error in section %s (file: %s)</source>
         <comment>UnknownError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler im Abschnitt %s (Datei: %s)</translation>
     </message>
     <message>
         <source>Unknown error while loading the data</source>
         <comment>UnknownErrorWhenLoadingData</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim Laden der Daten</translation>
     </message>
     <message>
         <source>Error in section %s: %s (file: %s)</source>
         <comment>ErrorInSectionN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error in section %s: %s (file: %s)</translation>
     </message>
     <message>
         <source>Free memory is low. %s of %s free</source>
         <comment>MemoryLowLog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenig freier Arbeitsspeicher. %s von %s frei</translation>
     </message>
     <message>
         <source>The current percentage rate of free system memory is %d %%. The current profile will be paused at this point to prevent loss of data.</source>
         <comment>MemoryLowText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Anteil an freiem Arbeitsspeicher beträgt %d %%. Das aktuelle Profil wird an dieser Stelle angehalten, um Datenverlust zu vermeiden.</translation>
     </message>
     <message>
         <source>Destination disk</source>
         <comment>DestinationDisk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zieldatenträger</translation>
     </message>
     <message>
         <source>before:</source>
         <comment>Before</comment>
-        <translation type="unfinished"></translation>
+        <translation>vorher:</translation>
     </message>
     <message>
         <source>after:</source>
         <comment>After</comment>
-        <translation type="unfinished"></translation>
+        <translation>nachher:</translation>
     </message>
     <message>
         <source>:</source>
         <comment>SpaceColon</comment>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>%</source>
         <comment>PercentColon</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Yesterday</source>
         <comment>Yesterday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Today</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>at</source>
         <comment>At</comment>
-        <translation type="unfinished"></translation>
+        <translation>um</translation>
     </message>
     <message>
         <source>Source drive</source>
         <comment>SourceDrive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quelllaufwerk</translation>
     </message>
     <message>
         <source>Destination drive</source>
         <comment>DestinationDrive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziellaufwerk</translation>
     </message>
     <message>
         <source>at program startup</source>
         <comment>ProgramStartup</comment>
-        <translation type="unfinished"></translation>
+        <translation>beim Programmstart</translation>
     </message>
     <message>
         <source>at programm end</source>
         <comment>ProgramEnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>beim Programmende</translation>
     </message>
     <message>
         <source>Logging is not activated</source>
         <comment>LoggingDisabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protokollierung ist nicht aktiviert</translation>
     </message>
     <message>
         <source>parts</source>
         <comment>Parts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parts</translation>
     </message>
     <message>
         <source>Next scheduled run</source>
         <comment>NextProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nächster geplanter Lauf</translation>
     </message>
     <message>
         <source>Portable mode</source>
         <comment>PortableMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Portabler Modus</translation>
     </message>
     <message>
         <source>last calculated</source>
         <comment>LastCalculated</comment>
-        <translation type="unfinished"></translation>
+        <translation>zuletzt berechnet</translation>
     </message>
     <message>
         <source>Preparing file list for %s ...</source>
         <comment>PreparingFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateiliste für %s wird vorbereitet ...</translation>
     </message>
     <message>
         <source>File list for %s is being sorted ...</source>
         <comment>SortingFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateiliste für %s wird sortiert ...</translation>
     </message>
     <message>
         <source>%s is being prepared ...</source>
         <comment>PreparingProfileRun</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s wird vorbereitet ...</translation>
     </message>
     <message>
         <source>Creating processing threads ...</source>
         <comment>CreatingThreads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitungs-Threads werden erstellt ...</translation>
     </message>
     <message>
         <source>e.g. Rizero USB</source>
         <comment>VolumeName</comment>
-        <translation type="unfinished"></translation>
+        <translation>z. B. Rizero USB</translation>
     </message>
     <message>
         <source>The following profile has errors</source>
         <comment>TheFollowingProfileHasErrors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das folgende Profil hat Fehler</translation>
     </message>
     <message>
         <source>The following profiles have errors</source>
         <comment>TheFollowingProfilesHaveErrors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Profile haben Fehler</translation>
     </message>
     <message>
         <source>&lt;invalid path&gt;</source>
         <comment>PathNotFoundShort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ungültiger Pfad&gt;</translation>
     </message>
     <message>
         <source>Hold window on top</source>
         <comment>FormStyleStayOnTop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fenster im Vordergrund halten</translation>
     </message>
     <message>
         <source>Release on top</source>
         <comment>FormStyleNormal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vordergrund aufheben</translation>
     </message>
     <message>
         <source>Main memory</source>
         <comment>MainMemory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher</translation>
     </message>
     <message>
         <source>in main memory</source>
         <comment>InMainMemory</comment>
-        <translation type="unfinished"></translation>
+        <translation>im Arbeitsspeicher</translation>
     </message>
     <message>
         <source>7-Zip libary &quot;{SevenZipLibrary}&quot; not found</source>
         <comment>SevenZipNotLoaded</comment>
-        <translation type="unfinished"></translation>
+        <translation>7-Zip-Bibliothek &quot;{SevenZipLibrary}&quot; nicht gefunden</translation>
     </message>
     <message>
         <source>Insufficient disk space to complete operation.</source>
         <comment>InsufficientDiskSpace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Speicherplatz, um den Vorgang abzuschließen.</translation>
     </message>
     <message>
         <source>Please wait ...</source>
         <comment>PleaseWait</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten ...</translation>
     </message>
     <message>
         <source>Deactivated</source>
         <comment>Deactivated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Open Help</source>
         <comment>OpenHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe öffnen</translation>
     </message>
     <message>
         <source>save file list to file</source>
         <comment>SaveFileListToFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateiliste in Datei speichern</translation>
     </message>
     <message>
         <source>Available tokens:</source>
         <comment>TokenHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Platzhalter:</translation>
     </message>
     <message>
         <source>[Show token list]</source>
         <comment>TokenShowList</comment>
-        <translation type="unfinished"></translation>
+        <translation>[Platzhalterliste anzeigen]</translation>
     </message>
     <message>
         <source>Reset &quot;%s&quot; settings to default</source>
         <comment>ResetSettings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &quot;%s&quot; auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>This log file seems to be damaged and can not be loaded. Sorry.</source>
         <comment>LogDamagedCanNotBeRead</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Protokolldatei scheint beschädigt zu sein und kann nicht geladen werden. Entschuldigung.</translation>
     </message>
     <message>
         <source>X:\Documents\</source>
         <comment>ExampleDirectory</comment>
-        <translation type="unfinished"></translation>
+        <translation>X:\Dokumente\</translation>
     </message>
     <message>
         <source>Z:\Documents\</source>
         <comment>ExampleDirectory2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Z:\Dokumente\</translation>
     </message>
     <message>
         <source>Example profile name</source>
         <comment>ExampleProfileName</comment>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-Profilname</translation>
     </message>
     <message>
         <source>Preset loaded successfully</source>
         <comment>PresetLoadedSuccessfully</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage erfolgreich geladen</translation>
     </message>
     <message>
         <source>Preset could not be loaded</source>
         <comment>PresetNotLoaded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>User defined icon pack</source>
         <comment>CustomIconPack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniertes Symbolpaket</translation>
     </message>
     <message>
         <source>32 bit architecture</source>
         <comment>ArchitectureList[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>32-Bit-Architektur</translation>
     </message>
     <message>
         <source>64 bit architecture</source>
         <comment>ArchitectureList[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>64-Bit-Architektur</translation>
     </message>
     <message>
         <source>Only log errors and summaries</source>
         <comment>LogTypes[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nur Fehler und Zusammenfassungen protokollieren</translation>
     </message>
     <message>
         <source>Log everything</source>
         <comment>LogTypes[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alles protokollieren</translation>
     </message>
     <message>
         <source>Log nothing</source>
         <comment>LogTypes[2]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nichts protokollieren</translation>
     </message>
     <message>
         <source>Stable</source>
         <comment>UpdateChannelList[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stable</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>UpdateChannelList[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Activate Silent Mode</source>
         <comment>ActivateDeactiveSilentMode[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stillen Modus aktivieren</translation>
     </message>
     <message>
         <source>Deactivate Silent Mode</source>
         <comment>ActivateDeactiveSilentMode[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stillen Modus deaktivieren</translation>
     </message>
     <message>
         <source>Processor</source>
         <comment>UsageInfoCaptions[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prozessor</translation>
     </message>
     <message>
         <source>Operating system</source>
         <comment>UsageInfoCaptions[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
     <message>
         <source>Processing errors</source>
         <comment>StatisticArray[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitungsfehler</translation>
     </message>
     <message>
         <source>Deleted</source>
         <comment>StatisticArray[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gelöscht</translation>
     </message>
     <message>
         <source>Copied</source>
         <comment>StatisticArray[2]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Moved</source>
         <comment>StatisticArray[3]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verschoben</translation>
     </message>
     <message>
         <source>Archived</source>
         <comment>StatisticArray[4]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archiviert</translation>
     </message>
     <message>
         <source>Created</source>
         <comment>StatisticArray[5]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Rizeroed</source>
         <comment>StatisticArray[6]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gesichert</translation>
     </message>
     <message>
         <source>Write protection removed</source>
         <comment>StatisticArray[7]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schreibschutz entfernt</translation>
     </message>
     <message>
         <source>Saved profile logs</source>
         <comment>StatisticArray[8]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Profilprotokolle</translation>
     </message>
     <message>
         <source>Files backuped</source>
         <comment>StatisticArray[9]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gesicherte Dateien</translation>
     </message>
 </context>
 <context>

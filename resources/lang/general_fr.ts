@@ -6,1042 +6,1042 @@
     <message>
         <source>Express setup</source>
         <comment>SetupExpress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration express</translation>
     </message>
     <message>
         <source>Custom setup</source>
         <comment>SetupCustom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration personnalisée</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>LogStart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Summary</source>
         <comment>LogSummary</comment>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>End</source>
         <comment>LogEnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Processed data</source>
         <comment>ProcessedFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Données traitées</translation>
     </message>
     <message>
         <source>File</source>
         <comment>FileSingular</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>FilesPlural</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Note</source>
         <comment>Advice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Notes</source>
         <comment>Advices</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>Information</source>
         <comment>Information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Error</source>
         <comment>Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Errors</source>
         <comment>Errors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>matches</source>
         <comment>Matches</comment>
-        <translation type="unfinished"></translation>
+        <translation>correspondances</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
         <comment>ProcessCancelled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opération annulée</translation>
     </message>
     <message>
         <source>Process is being completed ...</source>
         <comment>ProcessFinishing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le processus est en cours de finalisation ...</translation>
     </message>
     <message>
         <source>Write protection has been removed</source>
         <comment>WriteProtectionRemoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>La protection en écriture a été supprimée</translation>
     </message>
     <message>
         <source>Write protection could not be removed</source>
         <comment>WriteProtectionNotRemoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>La protection en écriture n&apos;a pas pu être supprimée</translation>
     </message>
     <message>
         <source>The following source directory does not exist:</source>
         <comment>SourceDirectoryNotExisting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier source suivant n&apos;existe pas :</translation>
     </message>
     <message>
         <source>The following destination directory does not exist:</source>
         <comment>DestinationDirectoryNotExiststing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de destination suivant n&apos;existe pas :</translation>
     </message>
     <message>
         <source>Missing directories have been created automatically.</source>
         <comment>MissingDirctoriesWereCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les dossiers manquants ont été créés automatiquement.</translation>
     </message>
     <message>
         <source>Files and directories</source>
         <comment>FilesAndFolders</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers et dossiers</translation>
     </message>
     <message>
         <source>%s file(s) and %s directory(ies)</source>
         <comment>FilesAndFoldersEx</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s fichier(s) et %s dossier(s)</translation>
     </message>
     <message>
         <source>data to process</source>
         <comment>FilesToCopy</comment>
-        <translation type="unfinished"></translation>
+        <translation>données à traiter</translation>
     </message>
     <message>
         <source>data to delete</source>
         <comment>FilesToDelete</comment>
-        <translation type="unfinished"></translation>
+        <translation>données à supprimer</translation>
     </message>
     <message>
         <source>%s: connecting to disk ...</source>
         <comment>ConnectingToDisk</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s : connexion au disque ...</translation>
     </message>
     <message>
         <source>%s running</source>
         <comment>Running</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s en cours</translation>
     </message>
     <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s est en cours de finalisation ...</translation>
     </message>
     <message>
         <source>Preview of</source>
         <comment>PreviewOf</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de</translation>
     </message>
     <message>
         <source>PREVIEW - no data will be copied</source>
         <comment>PreviewOnlyNoDataWillBeCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>APERÇU - aucune donnée ne sera copiée</translation>
     </message>
     <message>
         <source>profile</source>
         <comment>Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>profil</translation>
     </message>
     <message>
         <source>profiles</source>
         <comment>Profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>profils</translation>
     </message>
     <message>
         <source>selected</source>
         <comment>Selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>sélectionné(s)</translation>
     </message>
     <message>
         <source>Profile properties</source>
         <comment>Properties</comment>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du profil</translation>
     </message>
     <message>
         <source>Run profile</source>
         <comment>RunProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter le profil</translation>
     </message>
     <message>
         <source>Run profiles</source>
         <comment>RunProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter les profils</translation>
     </message>
     <message>
         <source>Cancel profile</source>
         <comment>CancelProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le profil</translation>
     </message>
     <message>
         <source>Cancel profiles</source>
         <comment>CancelProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les profils</translation>
     </message>
     <message>
         <source>Delete profile</source>
         <comment>DeleteProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le profil</translation>
     </message>
     <message>
         <source>Delete profiles</source>
         <comment>DeleteProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les profils</translation>
     </message>
     <message>
         <source>Activate/deactivate profile</source>
         <comment>ActivateDeactivateProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver le profil</translation>
     </message>
     <message>
         <source>Activate/deactivate profiles</source>
         <comment>ActivateDeactivateProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver les profils</translation>
     </message>
     <message>
         <source>Restore profile</source>
         <comment>RestoreProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer le profil</translation>
     </message>
     <message>
         <source>Restore profiles</source>
         <comment>RestoreProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les profils</translation>
     </message>
     <message>
         <source>Report of %s from {ProductTitle}</source>
         <comment>ReportTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Journal du %s de {ProductTitle}</translation>
     </message>
     <message>
         <source>Report is saving ...</source>
         <comment>ReportSaving</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du rapport ...</translation>
     </message>
     <message>
         <source>Profile log saved</source>
         <comment>ReportSaved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Journal du profil enregistré</translation>
     </message>
     <message>
         <source>Profile log could not be saved</source>
         <comment>ReportCouldNotBeSaved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le journal du profil n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <source>Profile log for</source>
         <comment>ProfileLog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Journal du profil pour</translation>
     </message>
     <message>
         <source>(copy)</source>
         <comment>CopyOf</comment>
-        <translation type="unfinished"></translation>
+        <translation>(copie)</translation>
     </message>
     <message>
         <source>(copy %d)</source>
         <comment>CopyOfNr</comment>
-        <translation type="unfinished"></translation>
+        <translation>(copie %d)</translation>
     </message>
     <message>
         <source>Step</source>
         <comment>Step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Étape</translation>
     </message>
     <message>
         <source>of</source>
         <comment>Of_</comment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Back</source>
         <comment>GoBackwards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Forward</source>
         <comment>Next</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>Save</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>Close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>Cancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>Delete</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Day</source>
         <comment>Day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Days</source>
         <comment>Days</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Sample output</source>
         <comment>SampleOutput</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de résultat</translation>
     </message>
     <message>
         <source>Check / uncheck all profiles</source>
         <comment>CheckUncheckAllProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cocher / décocher tous les profils</translation>
     </message>
     <message>
         <source>This windows will close automatically in</source>
         <comment>ThisWindowsClosesAutoIn</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cette fenêtre se fermera automatiquement dans</translation>
     </message>
     <message>
         <source>second</source>
         <comment>Second</comment>
-        <translation type="unfinished"></translation>
+        <translation>seconde</translation>
     </message>
     <message>
         <source>seconds</source>
         <comment>Seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Never</source>
         <comment>Never</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Free disk space</source>
         <comment>FreeDiskSpace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque libre</translation>
     </message>
     <message>
         <source>Disk</source>
         <comment>Disk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disque</translation>
     </message>
     <message>
         <source>free</source>
         <comment>Free</comment>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>The disk you are using for your backup has not enough free disk space. Maybe the backup will not be transferred correctly.</source>
         <comment>DiskFullBefore</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le disque utilisé pour votre sauvegarde n&apos;a pas assez d&apos;espace libre. La sauvegarde ne sera peut-être pas transférée correctement.</translation>
     </message>
     <message>
         <source>Calculating ...</source>
         <comment>IsCalculating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcul en cours ...</translation>
     </message>
     <message>
         <source>Use multithreading</source>
         <comment>UseMultiThreading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le multithreading</translation>
     </message>
     <message>
         <source>Single thread started, processing %d file(s) and directory(ies) (%d bytes)</source>
         <comment>UsingSingleThread</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thread unique démarré, traitement de %d fichier(s) et dossier(s) (%d octets)</translation>
     </message>
     <message>
         <source>Multiple threads started, processing %d file(s) and directory(ies) (%d bytes)</source>
         <comment>UsingMultipleThreads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs threads démarrés, traitement de %d fichier(s) et dossier(s) (%d octets)</translation>
     </message>
     <message>
         <source>Thread</source>
         <comment>Thread</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <source>Threads</source>
         <comment>Threads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Threads</translation>
     </message>
     <message>
         <source>paused by user</source>
         <comment>UserPaused</comment>
-        <translation type="unfinished"></translation>
+        <translation>mis en pause par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Profile processing paused. Reason: %s</source>
         <comment>ProfilePausedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du profil en pause. Raison : %s</translation>
     </message>
     <message>
         <source>and</source>
         <comment>LogicalAnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message>
         <source>or</source>
         <comment>LogicalOr</comment>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>The current log is empty</source>
         <comment>LogIsEmpty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le journal actuel est vide</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>PauseHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>ResumeHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Cancel all profiles</source>
         <comment>CancelAllHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler tous les profils</translation>
     </message>
     <message>
         <source>Compression ratio</source>
         <comment>CompressionRatio</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taux de compression</translation>
     </message>
     <message>
         <source>No preview</source>
         <comment>NoPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;aperçu</translation>
     </message>
     <message>
         <source>Silent mode</source>
         <comment>SilentMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode silencieux</translation>
     </message>
     <message>
         <source>debug logs</source>
         <comment>DebugLogsEnabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>journaux de débogage</translation>
     </message>
     <message>
         <source>Close {ProductTitle} after</source>
         <comment>ExitAfter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer {ProductTitle} après</translation>
     </message>
     <message>
         <source>Use relative path program</source>
         <comment>UseRelativePaths</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le chemin relatif du programme</translation>
     </message>
     <message>
         <source>none</source>
         <comment>None</comment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Find a profile</source>
         <comment>FindProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un profil</translation>
     </message>
     <message>
         <source>%d chars left</source>
         <comment>NCharsLeft</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d caractères restants</translation>
     </message>
     <message>
         <source>Unknown</source>
         <comment>Unknown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Tasks</source>
         <comment>Different</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>Check for updates</source>
         <comment>FindUpdates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Your version:</source>
         <comment>YourVersion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre version :</translation>
     </message>
     <message>
         <source>Current version:</source>
         <comment>CurrentVersion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version actuelle :</translation>
     </message>
     <message>
         <source>Directory copied to backup directory</source>
         <comment>DirectoryRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dossier copié dans le dossier de sauvegarde</translation>
     </message>
     <message>
         <source>Directory could not be copied to backup directory</source>
         <comment>DirectoryNotRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;a pas pu être copié dans le dossier de sauvegarde</translation>
     </message>
     <message>
         <source>File copied to backup directory</source>
         <comment>FileRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier copié dans le dossier de sauvegarde</translation>
     </message>
     <message>
         <source>File could not be copied to backup directory</source>
         <comment>FileNotRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être copié dans le dossier de sauvegarde</translation>
     </message>
     <message>
         <source>Directory created</source>
         <comment>DirectoryCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dossier créé</translation>
     </message>
     <message>
         <source>Could not create directory</source>
         <comment>DirectoryNotCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier</translation>
     </message>
     <message>
         <source>Directory deleted</source>
         <comment>DirectoryDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dossier supprimé</translation>
     </message>
     <message>
         <source>Could not delete directory</source>
         <comment>DirectoryNotDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le dossier</translation>
     </message>
     <message>
         <source>File deleted</source>
         <comment>FileDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier supprimé</translation>
     </message>
     <message>
         <source>Could not delete file</source>
         <comment>FileNotDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier</translation>
     </message>
     <message>
         <source>Could not delete file because it is write-protected</source>
         <comment>FileNotDeletedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier car il est protégé en écriture</translation>
     </message>
     <message>
         <source>Directory copied</source>
         <comment>DirectoryCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dossier copié</translation>
     </message>
     <message>
         <source>Could not copy directory</source>
         <comment>DirNotCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le dossier</translation>
     </message>
     <message>
         <source>File copied</source>
         <comment>FileCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier copié</translation>
     </message>
     <message>
         <source>Could not copy file</source>
         <comment>FileNotCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le fichier</translation>
     </message>
     <message>
         <source>Could not copy and overwrite file because it is write-protected</source>
         <comment>FileNotCopiedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier et d&apos;écraser le fichier car il est protégé en écriture</translation>
     </message>
     <message>
         <source>File moved</source>
         <comment>FileMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier déplacé</translation>
     </message>
     <message>
         <source>Could not move file</source>
         <comment>FileNotMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le fichier</translation>
     </message>
     <message>
         <source>Moving archive file ...</source>
         <comment>FileMoving</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement du fichier d&apos;archive ...</translation>
     </message>
     <message>
         <source>Could not move and overwrite file because it is write-protected</source>
         <comment>FileNotMovedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer et d&apos;écraser le fichier car il est protégé en écriture</translation>
     </message>
     <message>
         <source>Directory moved</source>
         <comment>DirectoryMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dossier déplacé</translation>
     </message>
     <message>
         <source>Could not move directory</source>
         <comment>DirectoryNotMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer le dossier</translation>
     </message>
     <message>
         <source>Preparing archive data: %d %%</source>
         <comment>PreparingArchiveFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des données d&apos;archive : %d %%</translation>
     </message>
     <message>
         <source>Preparing archive data (%d of %d): %d %%</source>
         <comment>PreparingArchiveFilesNofM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des données d&apos;archive (%d sur %d) : %d %%</translation>
     </message>
     <message>
         <source>Preparing data ...</source>
         <comment>PreparingFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Préparation des données ...</translation>
     </message>
     <message>
         <source>Creating archive</source>
         <comment>CreatingArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Création de l&apos;archive</translation>
     </message>
     <message>
         <source>Entry added</source>
         <comment>AddedEntryToFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ajoutée</translation>
     </message>
     <message>
         <source>Source file hash not matching destination file hash</source>
         <comment>FileHashMismatch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le hachage du fichier source ne correspond pas à celui du fichier de destination</translation>
     </message>
     <message>
         <source>Splitting archive</source>
         <comment>SplittingArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Découpage de l&apos;archive</translation>
     </message>
     <message>
         <source>Cancelling ...</source>
         <comment>Cancelling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulation ...</translation>
     </message>
     <message>
         <source>Approximately</source>
         <comment>Approximately</comment>
-        <translation type="unfinished"></translation>
+        <translation>Environ</translation>
     </message>
     <message>
         <source>Could not create archive</source>
         <comment>CreatingArchiveFailed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;archive</translation>
     </message>
     <message>
         <source>File archived</source>
         <comment>FileArchived</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier archivé</translation>
     </message>
     <message>
         <source>File could not be archived</source>
         <comment>FileNotArchived</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être archivé</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>
         <comment>FileNotAddedToArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &quot;%s&quot; exclu du processus de compression. Raison : %s</translation>
     </message>
     <message>
         <source>File is in use</source>
         <comment>FileInUse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en cours d&apos;utilisation</translation>
     </message>
     <message>
         <source>Unknown error in section %s (file: %s)</source>
         <comment>UnknownError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue dans la section %s (fichier : %s)</translation>
     </message>
     <message>
         <source>Unknown error while loading the data</source>
         <comment>UnknownErrorWhenLoadingData</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue lors du chargement des données</translation>
     </message>
     <message>
         <source>Error in section %s: %s (file: %s)</source>
         <comment>ErrorInSectionN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Error in section %s: %s (file: %s)</translation>
     </message>
     <message>
         <source>Free memory is low. %s of %s free</source>
         <comment>MemoryLowLog</comment>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire libre est faible. %s sur %s libres</translation>
     </message>
     <message>
         <source>The current percentage rate of free system memory is %d %%. The current profile will be paused at this point to prevent loss of data.</source>
         <comment>MemoryLowText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le taux actuel de mémoire système libre est de %d %%. Le profil en cours sera mis en pause à ce stade pour éviter une perte de données.</translation>
     </message>
     <message>
         <source>Destination disk</source>
         <comment>DestinationDisk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disque de destination</translation>
     </message>
     <message>
         <source>before:</source>
         <comment>Before</comment>
-        <translation type="unfinished"></translation>
+        <translation>avant :</translation>
     </message>
     <message>
         <source>after:</source>
         <comment>After</comment>
-        <translation type="unfinished"></translation>
+        <translation>après :</translation>
     </message>
     <message>
         <source>:</source>
         <comment>SpaceColon</comment>
-        <translation type="unfinished"></translation>
+        <translation> :</translation>
     </message>
     <message>
         <source>%</source>
         <comment>PercentColon</comment>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Yesterday</source>
         <comment>Yesterday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Today</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>at</source>
         <comment>At</comment>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Source drive</source>
         <comment>SourceDrive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur source</translation>
     </message>
     <message>
         <source>Destination drive</source>
         <comment>DestinationDrive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur de destination</translation>
     </message>
     <message>
         <source>at program startup</source>
         <comment>ProgramStartup</comment>
-        <translation type="unfinished"></translation>
+        <translation>au démarrage du programme</translation>
     </message>
     <message>
         <source>at programm end</source>
         <comment>ProgramEnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>à la fermeture du programme</translation>
     </message>
     <message>
         <source>Logging is not activated</source>
         <comment>LoggingDisabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>La journalisation n&apos;est pas activée</translation>
     </message>
     <message>
         <source>parts</source>
         <comment>Parts</comment>
-        <translation type="unfinished"></translation>
+        <translation>parts</translation>
     </message>
     <message>
         <source>Next scheduled run</source>
         <comment>NextProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine exécution planifiée</translation>
     </message>
     <message>
         <source>Portable mode</source>
         <comment>PortableMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode portable</translation>
     </message>
     <message>
         <source>last calculated</source>
         <comment>LastCalculated</comment>
-        <translation type="unfinished"></translation>
+        <translation>dernier calcul</translation>
     </message>
     <message>
         <source>Preparing file list for %s ...</source>
         <comment>PreparingFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la liste des fichiers pour %s ...</translation>
     </message>
     <message>
         <source>File list for %s is being sorted ...</source>
         <comment>SortingFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>La liste des fichiers pour %s est en cours de tri ...</translation>
     </message>
     <message>
         <source>%s is being prepared ...</source>
         <comment>PreparingProfileRun</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s est en cours de préparation ...</translation>
     </message>
     <message>
         <source>Creating processing threads ...</source>
         <comment>CreatingThreads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Création des threads de traitement ...</translation>
     </message>
     <message>
         <source>e.g. Rizero USB</source>
         <comment>VolumeName</comment>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. Rizero USB</translation>
     </message>
     <message>
         <source>The following profile has errors</source>
         <comment>TheFollowingProfileHasErrors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le profil suivant contient des erreurs</translation>
     </message>
     <message>
         <source>The following profiles have errors</source>
         <comment>TheFollowingProfilesHaveErrors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les profils suivants contiennent des erreurs</translation>
     </message>
     <message>
         <source>&lt;invalid path&gt;</source>
         <comment>PathNotFoundShort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;chemin non valide&gt;</translation>
     </message>
     <message>
         <source>Hold window on top</source>
         <comment>FormStyleStayOnTop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Garder la fenêtre au premier plan</translation>
     </message>
     <message>
         <source>Release on top</source>
         <comment>FormStyleNormal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus garder au premier plan</translation>
     </message>
     <message>
         <source>Main memory</source>
         <comment>MainMemory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire principale</translation>
     </message>
     <message>
         <source>in main memory</source>
         <comment>InMainMemory</comment>
-        <translation type="unfinished"></translation>
+        <translation>en mémoire principale</translation>
     </message>
     <message>
         <source>7-Zip libary &quot;{SevenZipLibrary}&quot; not found</source>
         <comment>SevenZipNotLoaded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque 7-Zip &quot;{SevenZipLibrary}&quot; introuvable</translation>
     </message>
     <message>
         <source>Insufficient disk space to complete operation.</source>
         <comment>InsufficientDiskSpace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque insuffisant pour terminer l&apos;opération.</translation>
     </message>
     <message>
         <source>Please wait ...</source>
         <comment>PleaseWait</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter ...</translation>
     </message>
     <message>
         <source>Deactivated</source>
         <comment>Deactivated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Open Help</source>
         <comment>OpenHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide</translation>
     </message>
     <message>
         <source>save file list to file</source>
         <comment>SaveFileListToFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer la liste des fichiers dans un fichier</translation>
     </message>
     <message>
         <source>Available tokens:</source>
         <comment>TokenHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jetons disponibles :</translation>
     </message>
     <message>
         <source>[Show token list]</source>
         <comment>TokenShowList</comment>
-        <translation type="unfinished"></translation>
+        <translation>[Afficher la liste des jetons]</translation>
     </message>
     <message>
         <source>Reset &quot;%s&quot; settings to default</source>
         <comment>ResetSettings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les paramètres &quot;%s&quot; par défaut</translation>
     </message>
     <message>
         <source>This log file seems to be damaged and can not be loaded. Sorry.</source>
         <comment>LogDamagedCanNotBeRead</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier journal semble endommagé et ne peut pas être chargé. Désolé.</translation>
     </message>
     <message>
         <source>X:\Documents\</source>
         <comment>ExampleDirectory</comment>
-        <translation type="unfinished"></translation>
+        <translation>X:\Documents\</translation>
     </message>
     <message>
         <source>Z:\Documents\</source>
         <comment>ExampleDirectory2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Z:\Documents\</translation>
     </message>
     <message>
         <source>Example profile name</source>
         <comment>ExampleProfileName</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exemple de nom de profil</translation>
     </message>
     <message>
         <source>Preset loaded successfully</source>
         <comment>PresetLoadedSuccessfully</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modèle chargé avec succès</translation>
     </message>
     <message>
         <source>Preset could not be loaded</source>
         <comment>PresetNotLoaded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle n&apos;a pas pu être chargé</translation>
     </message>
     <message>
         <source>User defined icon pack</source>
         <comment>CustomIconPack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pack d&apos;icônes défini par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>32 bit architecture</source>
         <comment>ArchitectureList[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Architecture 32 bits</translation>
     </message>
     <message>
         <source>64 bit architecture</source>
         <comment>ArchitectureList[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Architecture 64 bits</translation>
     </message>
     <message>
         <source>Only log errors and summaries</source>
         <comment>LogTypes[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Journaliser uniquement les erreurs et les résumés</translation>
     </message>
     <message>
         <source>Log everything</source>
         <comment>LogTypes[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout journaliser</translation>
     </message>
     <message>
         <source>Log nothing</source>
         <comment>LogTypes[2]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien journaliser</translation>
     </message>
     <message>
         <source>Stable</source>
         <comment>UpdateChannelList[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stable</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>UpdateChannelList[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Activate Silent Mode</source>
         <comment>ActivateDeactiveSilentMode[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode silencieux</translation>
     </message>
     <message>
         <source>Deactivate Silent Mode</source>
         <comment>ActivateDeactiveSilentMode[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le mode silencieux</translation>
     </message>
     <message>
         <source>Processor</source>
         <comment>UsageInfoCaptions[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processeur</translation>
     </message>
     <message>
         <source>Operating system</source>
         <comment>UsageInfoCaptions[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Système d&apos;exploitation</translation>
     </message>
     <message>
         <source>Processing errors</source>
         <comment>StatisticArray[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs de traitement</translation>
     </message>
     <message>
         <source>Deleted</source>
         <comment>StatisticArray[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimés</translation>
     </message>
     <message>
         <source>Copied</source>
         <comment>StatisticArray[2]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiés</translation>
     </message>
     <message>
         <source>Moved</source>
         <comment>StatisticArray[3]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déplacés</translation>
     </message>
     <message>
         <source>Archived</source>
         <comment>StatisticArray[4]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivés</translation>
     </message>
     <message>
         <source>Created</source>
         <comment>StatisticArray[5]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Créés</translation>
     </message>
     <message>
         <source>Rizeroed</source>
         <comment>StatisticArray[6]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardés</translation>
     </message>
     <message>
         <source>Write protection removed</source>
         <comment>StatisticArray[7]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protection en écriture supprimée</translation>
     </message>
     <message>
         <source>Saved profile logs</source>
         <comment>StatisticArray[8]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Journaux de profil enregistrés</translation>
     </message>
     <message>
         <source>Files backuped</source>
         <comment>StatisticArray[9]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers sauvegardés</translation>
     </message>
 </context>
 <context>

@@ -6,1042 +6,1042 @@
     <message>
         <source>Express setup</source>
         <comment>SetupExpress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione rapida</translation>
     </message>
     <message>
         <source>Custom setup</source>
         <comment>SetupCustom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione personalizzata</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>LogStart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Summary</source>
         <comment>LogSummary</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo</translation>
     </message>
     <message>
         <source>End</source>
         <comment>LogEnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Processed data</source>
         <comment>ProcessedFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dati elaborati</translation>
     </message>
     <message>
         <source>File</source>
         <comment>FileSingular</comment>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>FilesPlural</comment>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Note</source>
         <comment>Advice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Notes</source>
         <comment>Advices</comment>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Information</source>
         <comment>Information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Error</source>
         <comment>Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Errors</source>
         <comment>Errors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <source>matches</source>
         <comment>Matches</comment>
-        <translation type="unfinished"></translation>
+        <translation>corrispondenze</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
         <comment>ProcessCancelled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Operazione annullata</translation>
     </message>
     <message>
         <source>Process is being completed ...</source>
         <comment>ProcessFinishing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il processo è in fase di completamento ...</translation>
     </message>
     <message>
         <source>Write protection has been removed</source>
         <comment>WriteProtectionRemoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>La protezione da scrittura è stata rimossa</translation>
     </message>
     <message>
         <source>Write protection could not be removed</source>
         <comment>WriteProtectionNotRemoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere la protezione da scrittura</translation>
     </message>
     <message>
         <source>The following source directory does not exist:</source>
         <comment>SourceDirectoryNotExisting</comment>
-        <translation type="unfinished"></translation>
+        <translation>La seguente directory di origine non esiste:</translation>
     </message>
     <message>
         <source>The following destination directory does not exist:</source>
         <comment>DestinationDirectoryNotExiststing</comment>
-        <translation type="unfinished"></translation>
+        <translation>La seguente directory di destinazione non esiste:</translation>
     </message>
     <message>
         <source>Missing directories have been created automatically.</source>
         <comment>MissingDirctoriesWereCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le directory mancanti sono state create automaticamente.</translation>
     </message>
     <message>
         <source>Files and directories</source>
         <comment>FilesAndFolders</comment>
-        <translation type="unfinished"></translation>
+        <translation>File e directory</translation>
     </message>
     <message>
         <source>%s file(s) and %s directory(ies)</source>
         <comment>FilesAndFoldersEx</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s file e %s directory</translation>
     </message>
     <message>
         <source>data to process</source>
         <comment>FilesToCopy</comment>
-        <translation type="unfinished"></translation>
+        <translation>dati da elaborare</translation>
     </message>
     <message>
         <source>data to delete</source>
         <comment>FilesToDelete</comment>
-        <translation type="unfinished"></translation>
+        <translation>dati da eliminare</translation>
     </message>
     <message>
         <source>%s: connecting to disk ...</source>
         <comment>ConnectingToDisk</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s: connessione al disco ...</translation>
     </message>
     <message>
         <source>%s running</source>
         <comment>Running</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s in esecuzione</translation>
     </message>
     <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s è in fase di completamento ...</translation>
     </message>
     <message>
         <source>Preview of</source>
         <comment>PreviewOf</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima di</translation>
     </message>
     <message>
         <source>PREVIEW - no data will be copied</source>
         <comment>PreviewOnlyNoDataWillBeCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>ANTEPRIMA - nessun dato verrà copiato</translation>
     </message>
     <message>
         <source>profile</source>
         <comment>Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>profilo</translation>
     </message>
     <message>
         <source>profiles</source>
         <comment>Profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>profili</translation>
     </message>
     <message>
         <source>selected</source>
         <comment>Selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>selezionati</translation>
     </message>
     <message>
         <source>Profile properties</source>
         <comment>Properties</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà del profilo</translation>
     </message>
     <message>
         <source>Run profile</source>
         <comment>RunProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esegui profilo</translation>
     </message>
     <message>
         <source>Run profiles</source>
         <comment>RunProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esegui profili</translation>
     </message>
     <message>
         <source>Cancel profile</source>
         <comment>CancelProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla profilo</translation>
     </message>
     <message>
         <source>Cancel profiles</source>
         <comment>CancelProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla profili</translation>
     </message>
     <message>
         <source>Delete profile</source>
         <comment>DeleteProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina profilo</translation>
     </message>
     <message>
         <source>Delete profiles</source>
         <comment>DeleteProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina profili</translation>
     </message>
     <message>
         <source>Activate/deactivate profile</source>
         <comment>ActivateDeactivateProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva profilo</translation>
     </message>
     <message>
         <source>Activate/deactivate profiles</source>
         <comment>ActivateDeactivateProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva profili</translation>
     </message>
     <message>
         <source>Restore profile</source>
         <comment>RestoreProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina profilo</translation>
     </message>
     <message>
         <source>Restore profiles</source>
         <comment>RestoreProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina profili</translation>
     </message>
     <message>
         <source>Report of %s from {ProductTitle}</source>
         <comment>ReportTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di %s da {ProductTitle}</translation>
     </message>
     <message>
         <source>Report is saving ...</source>
         <comment>ReportSaving</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del rapporto ...</translation>
     </message>
     <message>
         <source>Profile log saved</source>
         <comment>ReportSaved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Registro del profilo salvato</translation>
     </message>
     <message>
         <source>Profile log could not be saved</source>
         <comment>ReportCouldNotBeSaved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il registro del profilo</translation>
     </message>
     <message>
         <source>Profile log for</source>
         <comment>ProfileLog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Registro del profilo per</translation>
     </message>
     <message>
         <source>(copy)</source>
         <comment>CopyOf</comment>
-        <translation type="unfinished"></translation>
+        <translation>(copia)</translation>
     </message>
     <message>
         <source>(copy %d)</source>
         <comment>CopyOfNr</comment>
-        <translation type="unfinished"></translation>
+        <translation>(copia %d)</translation>
     </message>
     <message>
         <source>Step</source>
         <comment>Step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo</translation>
     </message>
     <message>
         <source>of</source>
         <comment>Of_</comment>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
     <message>
         <source>Back</source>
         <comment>GoBackwards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Forward</source>
         <comment>Next</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>Save</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>Close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>Cancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>Delete</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Day</source>
         <comment>Day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Days</source>
         <comment>Days</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giorni</translation>
     </message>
     <message>
         <source>Sample output</source>
         <comment>SampleOutput</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esempio di output</translation>
     </message>
     <message>
         <source>Check / uncheck all profiles</source>
         <comment>CheckUncheckAllProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona / deseleziona tutti i profili</translation>
     </message>
     <message>
         <source>This windows will close automatically in</source>
         <comment>ThisWindowsClosesAutoIn</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa finestra si chiuderà automaticamente tra</translation>
     </message>
     <message>
         <source>second</source>
         <comment>Second</comment>
-        <translation type="unfinished"></translation>
+        <translation>secondo</translation>
     </message>
     <message>
         <source>seconds</source>
         <comment>Seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>Never</source>
         <comment>Never</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Free disk space</source>
         <comment>FreeDiskSpace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero su disco</translation>
     </message>
     <message>
         <source>Disk</source>
         <comment>Disk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>free</source>
         <comment>Free</comment>
-        <translation type="unfinished"></translation>
+        <translation>libero</translation>
     </message>
     <message>
         <source>The disk you are using for your backup has not enough free disk space. Maybe the backup will not be transferred correctly.</source>
         <comment>DiskFullBefore</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il disco utilizzato per il backup non ha abbastanza spazio libero. Il backup potrebbe non essere trasferito correttamente.</translation>
     </message>
     <message>
         <source>Calculating ...</source>
         <comment>IsCalculating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo in corso ...</translation>
     </message>
     <message>
         <source>Use multithreading</source>
         <comment>UseMultiThreading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usa il multithreading</translation>
     </message>
     <message>
         <source>Single thread started, processing %d file(s) and directory(ies) (%d bytes)</source>
         <comment>UsingSingleThread</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thread singolo avviato, elaborazione di %d file e directory (%d byte)</translation>
     </message>
     <message>
         <source>Multiple threads started, processing %d file(s) and directory(ies) (%d bytes)</source>
         <comment>UsingMultipleThreads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thread multipli avviati, elaborazione di %d file e directory (%d byte)</translation>
     </message>
     <message>
         <source>Thread</source>
         <comment>Thread</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <source>Threads</source>
         <comment>Threads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thread</translation>
     </message>
     <message>
         <source>paused by user</source>
         <comment>UserPaused</comment>
-        <translation type="unfinished"></translation>
+        <translation>messo in pausa dall&apos;utente</translation>
     </message>
     <message>
         <source>Profile processing paused. Reason: %s</source>
         <comment>ProfilePausedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione del profilo in pausa. Motivo: %s</translation>
     </message>
     <message>
         <source>and</source>
         <comment>LogicalAnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>e</translation>
     </message>
     <message>
         <source>or</source>
         <comment>LogicalOr</comment>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <source>The current log is empty</source>
         <comment>LogIsEmpty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il registro corrente è vuoto</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>PauseHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>ResumeHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Cancel all profiles</source>
         <comment>CancelAllHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla tutti i profili</translation>
     </message>
     <message>
         <source>Compression ratio</source>
         <comment>CompressionRatio</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di compressione</translation>
     </message>
     <message>
         <source>No preview</source>
         <comment>NoPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna anteprima</translation>
     </message>
     <message>
         <source>Silent mode</source>
         <comment>SilentMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità silenziosa</translation>
     </message>
     <message>
         <source>debug logs</source>
         <comment>DebugLogsEnabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>registri di debug</translation>
     </message>
     <message>
         <source>Close {ProductTitle} after</source>
         <comment>ExitAfter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere {ProductTitle} dopo</translation>
     </message>
     <message>
         <source>Use relative path program</source>
         <comment>UseRelativePaths</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usa il percorso relativo del programma</translation>
     </message>
     <message>
         <source>none</source>
         <comment>None</comment>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>Find a profile</source>
         <comment>FindProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cerca un profilo</translation>
     </message>
     <message>
         <source>%d chars left</source>
         <comment>NCharsLeft</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d caratteri rimanenti</translation>
     </message>
     <message>
         <source>Unknown</source>
         <comment>Unknown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Tasks</source>
         <comment>Different</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Check for updates</source>
         <comment>FindUpdates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti</translation>
     </message>
     <message>
         <source>Your version:</source>
         <comment>YourVersion</comment>
-        <translation type="unfinished"></translation>
+        <translation>La tua versione:</translation>
     </message>
     <message>
         <source>Current version:</source>
         <comment>CurrentVersion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versione attuale:</translation>
     </message>
     <message>
         <source>Directory copied to backup directory</source>
         <comment>DirectoryRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directory copiata nella directory di backup</translation>
     </message>
     <message>
         <source>Directory could not be copied to backup directory</source>
         <comment>DirectoryNotRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare la directory nella directory di backup</translation>
     </message>
     <message>
         <source>File copied to backup directory</source>
         <comment>FileRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>File copiato nella directory di backup</translation>
     </message>
     <message>
         <source>File could not be copied to backup directory</source>
         <comment>FileNotRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file nella directory di backup</translation>
     </message>
     <message>
         <source>Directory created</source>
         <comment>DirectoryCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directory creata</translation>
     </message>
     <message>
         <source>Could not create directory</source>
         <comment>DirectoryNotCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la directory</translation>
     </message>
     <message>
         <source>Directory deleted</source>
         <comment>DirectoryDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directory eliminata</translation>
     </message>
     <message>
         <source>Could not delete directory</source>
         <comment>DirectoryNotDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare la directory</translation>
     </message>
     <message>
         <source>File deleted</source>
         <comment>FileDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>File eliminato</translation>
     </message>
     <message>
         <source>Could not delete file</source>
         <comment>FileNotDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il file</translation>
     </message>
     <message>
         <source>Could not delete file because it is write-protected</source>
         <comment>FileNotDeletedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il file perché è protetto da scrittura</translation>
     </message>
     <message>
         <source>Directory copied</source>
         <comment>DirectoryCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directory copiata</translation>
     </message>
     <message>
         <source>Could not copy directory</source>
         <comment>DirNotCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare la directory</translation>
     </message>
     <message>
         <source>File copied</source>
         <comment>FileCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>File copiato</translation>
     </message>
     <message>
         <source>Could not copy file</source>
         <comment>FileNotCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file</translation>
     </message>
     <message>
         <source>Could not copy and overwrite file because it is write-protected</source>
         <comment>FileNotCopiedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare e sovrascrivere il file perché è protetto da scrittura</translation>
     </message>
     <message>
         <source>File moved</source>
         <comment>FileMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>File spostato</translation>
     </message>
     <message>
         <source>Could not move file</source>
         <comment>FileNotMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare il file</translation>
     </message>
     <message>
         <source>Moving archive file ...</source>
         <comment>FileMoving</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento del file di archivio ...</translation>
     </message>
     <message>
         <source>Could not move and overwrite file because it is write-protected</source>
         <comment>FileNotMovedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare e sovrascrivere il file perché è protetto da scrittura</translation>
     </message>
     <message>
         <source>Directory moved</source>
         <comment>DirectoryMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directory spostata</translation>
     </message>
     <message>
         <source>Could not move directory</source>
         <comment>DirectoryNotMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare la directory</translation>
     </message>
     <message>
         <source>Preparing archive data: %d %%</source>
         <comment>PreparingArchiveFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dei dati di archivio: %d %%</translation>
     </message>
     <message>
         <source>Preparing archive data (%d of %d): %d %%</source>
         <comment>PreparingArchiveFilesNofM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dei dati di archivio (%d di %d): %d %%</translation>
     </message>
     <message>
         <source>Preparing data ...</source>
         <comment>PreparingFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dei dati ...</translation>
     </message>
     <message>
         <source>Creating archive</source>
         <comment>CreatingArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dell&apos;archivio</translation>
     </message>
     <message>
         <source>Entry added</source>
         <comment>AddedEntryToFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voce aggiunta</translation>
     </message>
     <message>
         <source>Source file hash not matching destination file hash</source>
         <comment>FileHashMismatch</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hash del file di origine non corrisponde all&apos;hash del file di destinazione</translation>
     </message>
     <message>
         <source>Splitting archive</source>
         <comment>SplittingArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suddivisione dell&apos;archivio</translation>
     </message>
     <message>
         <source>Cancelling ...</source>
         <comment>Cancelling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento ...</translation>
     </message>
     <message>
         <source>Approximately</source>
         <comment>Approximately</comment>
-        <translation type="unfinished"></translation>
+        <translation>Circa</translation>
     </message>
     <message>
         <source>Could not create archive</source>
         <comment>CreatingArchiveFailed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare l&apos;archivio</translation>
     </message>
     <message>
         <source>File archived</source>
         <comment>FileArchived</comment>
-        <translation type="unfinished"></translation>
+        <translation>File archiviato</translation>
     </message>
     <message>
         <source>File could not be archived</source>
         <comment>FileNotArchived</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile archiviare il file</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>
         <comment>FileNotAddedToArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>File &quot;%s&quot; escluso dal processo di compressione. Motivo: %s</translation>
     </message>
     <message>
         <source>File is in use</source>
         <comment>FileInUse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il file è in uso</translation>
     </message>
     <message>
         <source>Unknown error in section %s (file: %s)</source>
         <comment>UnknownError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto nella sezione %s (file: %s)</translation>
     </message>
     <message>
         <source>Unknown error while loading the data</source>
         <comment>UnknownErrorWhenLoadingData</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto durante il caricamento dei dati</translation>
     </message>
     <message>
         <source>Error in section %s: %s (file: %s)</source>
         <comment>ErrorInSectionN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella sezione %s: %s (file: %s)</translation>
     </message>
     <message>
         <source>Free memory is low. %s of %s free</source>
         <comment>MemoryLowLog</comment>
-        <translation type="unfinished"></translation>
+        <translation>La memoria libera è scarsa. %s di %s liberi</translation>
     </message>
     <message>
         <source>The current percentage rate of free system memory is %d %%. The current profile will be paused at this point to prevent loss of data.</source>
         <comment>MemoryLowText</comment>
-        <translation type="unfinished"></translation>
+        <translation>La percentuale attuale di memoria di sistema libera è %d %%. Il profilo corrente verrà messo in pausa a questo punto per evitare la perdita di dati.</translation>
     </message>
     <message>
         <source>Destination disk</source>
         <comment>DestinationDisk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disco di destinazione</translation>
     </message>
     <message>
         <source>before:</source>
         <comment>Before</comment>
-        <translation type="unfinished"></translation>
+        <translation>prima:</translation>
     </message>
     <message>
         <source>after:</source>
         <comment>After</comment>
-        <translation type="unfinished"></translation>
+        <translation>dopo:</translation>
     </message>
     <message>
         <source>:</source>
         <comment>SpaceColon</comment>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>%</source>
         <comment>PercentColon</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Yesterday</source>
         <comment>Yesterday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Today</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>at</source>
         <comment>At</comment>
-        <translation type="unfinished"></translation>
+        <translation>alle</translation>
     </message>
     <message>
         <source>Source drive</source>
         <comment>SourceDrive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unità di origine</translation>
     </message>
     <message>
         <source>Destination drive</source>
         <comment>DestinationDrive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unità di destinazione</translation>
     </message>
     <message>
         <source>at program startup</source>
         <comment>ProgramStartup</comment>
-        <translation type="unfinished"></translation>
+        <translation>all&apos;avvio del programma</translation>
     </message>
     <message>
         <source>at programm end</source>
         <comment>ProgramEnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>alla chiusura del programma</translation>
     </message>
     <message>
         <source>Logging is not activated</source>
         <comment>LoggingDisabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione non è attivata</translation>
     </message>
     <message>
         <source>parts</source>
         <comment>Parts</comment>
-        <translation type="unfinished"></translation>
+        <translation>parti</translation>
     </message>
     <message>
         <source>Next scheduled run</source>
         <comment>NextProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prossima esecuzione pianificata</translation>
     </message>
     <message>
         <source>Portable mode</source>
         <comment>PortableMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità portatile</translation>
     </message>
     <message>
         <source>last calculated</source>
         <comment>LastCalculated</comment>
-        <translation type="unfinished"></translation>
+        <translation>ultimo calcolo</translation>
     </message>
     <message>
         <source>Preparing file list for %s ...</source>
         <comment>PreparingFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell&apos;elenco dei file per %s ...</translation>
     </message>
     <message>
         <source>File list for %s is being sorted ...</source>
         <comment>SortingFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco dei file per %s è in fase di ordinamento ...</translation>
     </message>
     <message>
         <source>%s is being prepared ...</source>
         <comment>PreparingProfileRun</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s è in fase di preparazione ...</translation>
     </message>
     <message>
         <source>Creating processing threads ...</source>
         <comment>CreatingThreads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dei thread di elaborazione ...</translation>
     </message>
     <message>
         <source>e.g. Rizero USB</source>
         <comment>VolumeName</comment>
-        <translation type="unfinished"></translation>
+        <translation>ad es. Rizero USB</translation>
     </message>
     <message>
         <source>The following profile has errors</source>
         <comment>TheFollowingProfileHasErrors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il seguente profilo contiene errori</translation>
     </message>
     <message>
         <source>The following profiles have errors</source>
         <comment>TheFollowingProfilesHaveErrors</comment>
-        <translation type="unfinished"></translation>
+        <translation>I seguenti profili contengono errori</translation>
     </message>
     <message>
         <source>&lt;invalid path&gt;</source>
         <comment>PathNotFoundShort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;percorso non valido&gt;.</translation>
     </message>
     <message>
         <source>Hold window on top</source>
         <comment>FormStyleStayOnTop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni la finestra in primo piano</translation>
     </message>
     <message>
         <source>Release on top</source>
         <comment>FormStyleNormal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia dal primo piano</translation>
     </message>
     <message>
         <source>Main memory</source>
         <comment>MainMemory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria principale</translation>
     </message>
     <message>
         <source>in main memory</source>
         <comment>InMainMemory</comment>
-        <translation type="unfinished"></translation>
+        <translation>in memoria principale</translation>
     </message>
     <message>
         <source>7-Zip libary &quot;{SevenZipLibrary}&quot; not found</source>
         <comment>SevenZipNotLoaded</comment>
-        <translation type="unfinished"></translation>
+        <translation>7-Zip libary &quot;{SevenZipLibrary}&quot; non trovato</translation>
     </message>
     <message>
         <source>Insufficient disk space to complete operation.</source>
         <comment>InsufficientDiskSpace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spazio su disco insufficiente per completare l&apos;operazione.</translation>
     </message>
     <message>
         <source>Please wait ...</source>
         <comment>PleaseWait</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attendere prego ...</translation>
     </message>
     <message>
         <source>Deactivated</source>
         <comment>Deactivated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Open Help</source>
         <comment>OpenHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida</translation>
     </message>
     <message>
         <source>save file list to file</source>
         <comment>SaveFileListToFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>salva l&apos;elenco dei file in un file</translation>
     </message>
     <message>
         <source>Available tokens:</source>
         <comment>TokenHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Token disponibili:</translation>
     </message>
     <message>
         <source>[Show token list]</source>
         <comment>TokenShowList</comment>
-        <translation type="unfinished"></translation>
+        <translation>[Mostra l&apos;elenco dei token]</translation>
     </message>
     <message>
         <source>Reset &quot;%s&quot; settings to default</source>
         <comment>ResetSettings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni &quot;%s&quot; ai valori predefiniti</translation>
     </message>
     <message>
         <source>This log file seems to be damaged and can not be loaded. Sorry.</source>
         <comment>LogDamagedCanNotBeRead</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo file di registro sembra danneggiato e non può essere caricato. Spiacenti.</translation>
     </message>
     <message>
         <source>X:\Documents\</source>
         <comment>ExampleDirectory</comment>
-        <translation type="unfinished"></translation>
+        <translation>X:\Documenti\</translation>
     </message>
     <message>
         <source>Z:\Documents\</source>
         <comment>ExampleDirectory2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Z:\Documenti\</translation>
     </message>
     <message>
         <source>Example profile name</source>
         <comment>ExampleProfileName</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome del profilo di esempio</translation>
     </message>
     <message>
         <source>Preset loaded successfully</source>
         <comment>PresetLoadedSuccessfully</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modello caricato correttamente</translation>
     </message>
     <message>
         <source>Preset could not be loaded</source>
         <comment>PresetNotLoaded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare il modello</translation>
     </message>
     <message>
         <source>User defined icon pack</source>
         <comment>CustomIconPack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetto di icone definito dall&apos;utente</translation>
     </message>
     <message>
         <source>32 bit architecture</source>
         <comment>ArchitectureList[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Architettura a 32 bit</translation>
     </message>
     <message>
         <source>64 bit architecture</source>
         <comment>ArchitectureList[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Architettura a 64 bit</translation>
     </message>
     <message>
         <source>Only log errors and summaries</source>
         <comment>LogTypes[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Registra solo errori e riepiloghi</translation>
     </message>
     <message>
         <source>Log everything</source>
         <comment>LogTypes[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Registra tutto</translation>
     </message>
     <message>
         <source>Log nothing</source>
         <comment>LogTypes[2]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non registrare nulla</translation>
     </message>
     <message>
         <source>Stable</source>
         <comment>UpdateChannelList[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stabile</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>UpdateChannelList[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Activate Silent Mode</source>
         <comment>ActivateDeactiveSilentMode[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la modalità silenziosa</translation>
     </message>
     <message>
         <source>Deactivate Silent Mode</source>
         <comment>ActivateDeactiveSilentMode[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva la modalità silenziosa</translation>
     </message>
     <message>
         <source>Processor</source>
         <comment>UsageInfoCaptions[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Processore</translation>
     </message>
     <message>
         <source>Operating system</source>
         <comment>UsageInfoCaptions[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema operativo</translation>
     </message>
     <message>
         <source>Processing errors</source>
         <comment>StatisticArray[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errori di elaborazione</translation>
     </message>
     <message>
         <source>Deleted</source>
         <comment>StatisticArray[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminati</translation>
     </message>
     <message>
         <source>Copied</source>
         <comment>StatisticArray[2]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiati</translation>
     </message>
     <message>
         <source>Moved</source>
         <comment>StatisticArray[3]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spostati</translation>
     </message>
     <message>
         <source>Archived</source>
         <comment>StatisticArray[4]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archiviati</translation>
     </message>
     <message>
         <source>Created</source>
         <comment>StatisticArray[5]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creati</translation>
     </message>
     <message>
         <source>Rizeroed</source>
         <comment>StatisticArray[6]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rizeroed</translation>
     </message>
     <message>
         <source>Write protection removed</source>
         <comment>StatisticArray[7]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protezione da scrittura rimossa</translation>
     </message>
     <message>
         <source>Saved profile logs</source>
         <comment>StatisticArray[8]</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail inviate</translation>
     </message>
     <message>
         <source>Files backuped</source>
         <comment>StatisticArray[9]</comment>
-        <translation type="unfinished"></translation>
+        <translation>File salvati</translation>
     </message>
 </context>
 <context>

@@ -6,1042 +6,1042 @@
     <message>
         <source>Express setup</source>
         <comment>SetupExpress</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurare rapidă</translation>
     </message>
     <message>
         <source>Custom setup</source>
         <comment>SetupCustom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurare personalizată</translation>
     </message>
     <message>
         <source>Start</source>
         <comment>LogStart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Început</translation>
     </message>
     <message>
         <source>Summary</source>
         <comment>LogSummary</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rezumat</translation>
     </message>
     <message>
         <source>End</source>
         <comment>LogEnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sfârșit</translation>
     </message>
     <message>
         <source>Processed data</source>
         <comment>ProcessedFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date procesate</translation>
     </message>
     <message>
         <source>File</source>
         <comment>FileSingular</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișier</translation>
     </message>
     <message>
         <source>Files</source>
         <comment>FilesPlural</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere</translation>
     </message>
     <message>
         <source>Note</source>
         <comment>Advice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notă</translation>
     </message>
     <message>
         <source>Notes</source>
         <comment>Advices</comment>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Information</source>
         <comment>Information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informație</translation>
     </message>
     <message>
         <source>Error</source>
         <comment>Error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eroare</translation>
     </message>
     <message>
         <source>Errors</source>
         <comment>Errors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erori</translation>
     </message>
     <message>
         <source>matches</source>
         <comment>Matches</comment>
-        <translation type="unfinished"></translation>
+        <translation>potriviri</translation>
     </message>
     <message>
         <source>Operation cancelled</source>
         <comment>ProcessCancelled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Operațiune anulată</translation>
     </message>
     <message>
         <source>Process is being completed ...</source>
         <comment>ProcessFinishing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Procesul se finalizează ...</translation>
     </message>
     <message>
         <source>Write protection has been removed</source>
         <comment>WriteProtectionRemoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protecția la scriere a fost eliminată</translation>
     </message>
     <message>
         <source>Write protection could not be removed</source>
         <comment>WriteProtectionNotRemoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protecția la scriere nu a putut fi eliminată</translation>
     </message>
     <message>
         <source>The following source directory does not exist:</source>
         <comment>SourceDirectoryNotExisting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Următorul director sursă nu există:</translation>
     </message>
     <message>
         <source>The following destination directory does not exist:</source>
         <comment>DestinationDirectoryNotExiststing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Următorul director destinație nu există:</translation>
     </message>
     <message>
         <source>Missing directories have been created automatically.</source>
         <comment>MissingDirctoriesWereCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directoarele lipsă au fost create automat.</translation>
     </message>
     <message>
         <source>Files and directories</source>
         <comment>FilesAndFolders</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere și directoare</translation>
     </message>
     <message>
         <source>%s file(s) and %s directory(ies)</source>
         <comment>FilesAndFoldersEx</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s fișier(e) și %s director(oare)</translation>
     </message>
     <message>
         <source>data to process</source>
         <comment>FilesToCopy</comment>
-        <translation type="unfinished"></translation>
+        <translation>date de procesat</translation>
     </message>
     <message>
         <source>data to delete</source>
         <comment>FilesToDelete</comment>
-        <translation type="unfinished"></translation>
+        <translation>date de șters</translation>
     </message>
     <message>
         <source>%s: connecting to disk ...</source>
         <comment>ConnectingToDisk</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s: conectare la disc ...</translation>
     </message>
     <message>
         <source>%s running</source>
         <comment>Running</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s rulează</translation>
     </message>
     <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s se finalizează ...</translation>
     </message>
     <message>
         <source>Preview of</source>
         <comment>PreviewOf</comment>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizare pentru</translation>
     </message>
     <message>
         <source>PREVIEW - no data will be copied</source>
         <comment>PreviewOnlyNoDataWillBeCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>PREVIZUALIZARE - nu se copiază date</translation>
     </message>
     <message>
         <source>profile</source>
         <comment>Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>profil</translation>
     </message>
     <message>
         <source>profiles</source>
         <comment>Profiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>profile</translation>
     </message>
     <message>
         <source>selected</source>
         <comment>Selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>selectate</translation>
     </message>
     <message>
         <source>Profile properties</source>
         <comment>Properties</comment>
-        <translation type="unfinished"></translation>
+        <translation>Proprietățile profilului</translation>
     </message>
     <message>
         <source>Run profile</source>
         <comment>RunProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rulează profilul</translation>
     </message>
     <message>
         <source>Run profiles</source>
         <comment>RunProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rulează profilele</translation>
     </message>
     <message>
         <source>Cancel profile</source>
         <comment>CancelProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anulează profilul</translation>
     </message>
     <message>
         <source>Cancel profiles</source>
         <comment>CancelProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anulează profilele</translation>
     </message>
     <message>
         <source>Delete profile</source>
         <comment>DeleteProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Șterge profilul</translation>
     </message>
     <message>
         <source>Delete profiles</source>
         <comment>DeleteProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Șterge profilele</translation>
     </message>
     <message>
         <source>Activate/deactivate profile</source>
         <comment>ActivateDeactivateProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activează/dezactivează profilul</translation>
     </message>
     <message>
         <source>Activate/deactivate profiles</source>
         <comment>ActivateDeactivateProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activează/dezactivează profilele</translation>
     </message>
     <message>
         <source>Restore profile</source>
         <comment>RestoreProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restaurează profilul</translation>
     </message>
     <message>
         <source>Restore profiles</source>
         <comment>RestoreProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restaurează profilele</translation>
     </message>
     <message>
         <source>Report of %s from {ProductTitle}</source>
         <comment>ReportTitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raportul %s de la {ProductTitle}</translation>
     </message>
     <message>
         <source>Report is saving ...</source>
         <comment>ReportSaving</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raportul se salvează ...</translation>
     </message>
     <message>
         <source>Profile log saved</source>
         <comment>ReportSaved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul profilului a fost salvat</translation>
     </message>
     <message>
         <source>Profile log could not be saved</source>
         <comment>ReportCouldNotBeSaved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul profilului nu a putut fi salvat</translation>
     </message>
     <message>
         <source>Profile log for</source>
         <comment>ProfileLog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul profilului pentru</translation>
     </message>
     <message>
         <source>(copy)</source>
         <comment>CopyOf</comment>
-        <translation type="unfinished"></translation>
+        <translation>(copy)</translation>
     </message>
     <message>
         <source>(copy %d)</source>
         <comment>CopyOfNr</comment>
-        <translation type="unfinished"></translation>
+        <translation>(copy %d)</translation>
     </message>
     <message>
         <source>Step</source>
         <comment>Step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pasul</translation>
     </message>
     <message>
         <source>of</source>
         <comment>Of_</comment>
-        <translation type="unfinished"></translation>
+        <translation>din</translation>
     </message>
     <message>
         <source>Back</source>
         <comment>GoBackwards</comment>
-        <translation type="unfinished"></translation>
+        <translation>Înapoi</translation>
     </message>
     <message>
         <source>Forward</source>
         <comment>Next</comment>
-        <translation type="unfinished"></translation>
+        <translation>Înainte</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>Save</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>Close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>Cancel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>Delete</comment>
-        <translation type="unfinished"></translation>
+        <translation>Șterge</translation>
     </message>
     <message>
         <source>Day</source>
         <comment>Day</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zi</translation>
     </message>
     <message>
         <source>Days</source>
         <comment>Days</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zile</translation>
     </message>
     <message>
         <source>Sample output</source>
         <comment>SampleOutput</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exemplu de rezultat</translation>
     </message>
     <message>
         <source>Check / uncheck all profiles</source>
         <comment>CheckUncheckAllProfiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bifează / debifează toate profilele</translation>
     </message>
     <message>
         <source>This windows will close automatically in</source>
         <comment>ThisWindowsClosesAutoIn</comment>
-        <translation type="unfinished"></translation>
+        <translation>This windows will close automatically in</translation>
     </message>
     <message>
         <source>second</source>
         <comment>Second</comment>
-        <translation type="unfinished"></translation>
+        <translation>secundă</translation>
     </message>
     <message>
         <source>seconds</source>
         <comment>Seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>secunde</translation>
     </message>
     <message>
         <source>Never</source>
         <comment>Never</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niciodată</translation>
     </message>
     <message>
         <source>Free disk space</source>
         <comment>FreeDiskSpace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spațiu liber pe disc</translation>
     </message>
     <message>
         <source>Disk</source>
         <comment>Disk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disc</translation>
     </message>
     <message>
         <source>free</source>
         <comment>Free</comment>
-        <translation type="unfinished"></translation>
+        <translation>liber</translation>
     </message>
     <message>
         <source>The disk you are using for your backup has not enough free disk space. Maybe the backup will not be transferred correctly.</source>
         <comment>DiskFullBefore</comment>
-        <translation type="unfinished"></translation>
+        <translation>Discul folosit pentru backup nu are suficient spațiu liber. Este posibil ca backup-ul să nu fie transferat corect.</translation>
     </message>
     <message>
         <source>Calculating ...</source>
         <comment>IsCalculating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se calculează ...</translation>
     </message>
     <message>
         <source>Use multithreading</source>
         <comment>UseMultiThreading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Folosește multithreading</translation>
     </message>
     <message>
         <source>Single thread started, processing %d file(s) and directory(ies) (%d bytes)</source>
         <comment>UsingSingleThread</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fir de execuție unic pornit, se procesează %d fișier(e) și director(oare) (%d octeți)</translation>
     </message>
     <message>
         <source>Multiple threads started, processing %d file(s) and directory(ies) (%d bytes)</source>
         <comment>UsingMultipleThreads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fire de execuție multiple pornite, se procesează %d fișier(e) și director(oare) (%d octeți)</translation>
     </message>
     <message>
         <source>Thread</source>
         <comment>Thread</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fir</translation>
     </message>
     <message>
         <source>Threads</source>
         <comment>Threads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fire</translation>
     </message>
     <message>
         <source>paused by user</source>
         <comment>UserPaused</comment>
-        <translation type="unfinished"></translation>
+        <translation>întrerupt de utilizator</translation>
     </message>
     <message>
         <source>Profile processing paused. Reason: %s</source>
         <comment>ProfilePausedText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Procesarea profilului a fost întreruptă. Motiv: %s</translation>
     </message>
     <message>
         <source>and</source>
         <comment>LogicalAnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>și</translation>
     </message>
     <message>
         <source>or</source>
         <comment>LogicalOr</comment>
-        <translation type="unfinished"></translation>
+        <translation>sau</translation>
     </message>
     <message>
         <source>The current log is empty</source>
         <comment>LogIsEmpty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalul curent este gol</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>PauseHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pauză</translation>
     </message>
     <message>
         <source>Resume</source>
         <comment>ResumeHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Continuă</translation>
     </message>
     <message>
         <source>Cancel all profiles</source>
         <comment>CancelAllHint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anulează toate profilele</translation>
     </message>
     <message>
         <source>Compression ratio</source>
         <comment>CompressionRatio</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rată de compresie</translation>
     </message>
     <message>
         <source>No preview</source>
         <comment>NoPreview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fără previzualizare</translation>
     </message>
     <message>
         <source>Silent mode</source>
         <comment>SilentMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mod silențios</translation>
     </message>
     <message>
         <source>debug logs</source>
         <comment>DebugLogsEnabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>jurnale de depanare</translation>
     </message>
     <message>
         <source>Close {ProductTitle} after</source>
         <comment>ExitAfter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Închide {ProductTitle} după</translation>
     </message>
     <message>
         <source>Use relative path program</source>
         <comment>UseRelativePaths</comment>
-        <translation type="unfinished"></translation>
+        <translation>Folosește calea relativă a programului</translation>
     </message>
     <message>
         <source>none</source>
         <comment>None</comment>
-        <translation type="unfinished"></translation>
+        <translation>niciunul</translation>
     </message>
     <message>
         <source>Find a profile</source>
         <comment>FindProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caută un profil</translation>
     </message>
     <message>
         <source>%d chars left</source>
         <comment>NCharsLeft</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d caractere rămase</translation>
     </message>
     <message>
         <source>Unknown</source>
         <comment>Unknown</comment>
-        <translation type="unfinished"></translation>
+        <translation>Necunoscut</translation>
     </message>
     <message>
         <source>Tasks</source>
         <comment>Different</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sarcini</translation>
     </message>
     <message>
         <source>Check for updates</source>
         <comment>FindUpdates</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caută actualizări</translation>
     </message>
     <message>
         <source>Your version:</source>
         <comment>YourVersion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea dvs.:</translation>
     </message>
     <message>
         <source>Current version:</source>
         <comment>CurrentVersion</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea curentă:</translation>
     </message>
     <message>
         <source>Directory copied to backup directory</source>
         <comment>DirectoryRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Director copiat în directorul de backup</translation>
     </message>
     <message>
         <source>Directory could not be copied to backup directory</source>
         <comment>DirectoryNotRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directorul nu a putut fi copiat în directorul de backup</translation>
     </message>
     <message>
         <source>File copied to backup directory</source>
         <comment>FileRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișier copiat în directorul de backup</translation>
     </message>
     <message>
         <source>File could not be copied to backup directory</source>
         <comment>FileNotRizeroed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi copiat în directorul de backup</translation>
     </message>
     <message>
         <source>Directory created</source>
         <comment>DirectoryCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Director creat</translation>
     </message>
     <message>
         <source>Could not create directory</source>
         <comment>DirectoryNotCreated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directorul nu a putut fi creat</translation>
     </message>
     <message>
         <source>Directory deleted</source>
         <comment>DirectoryDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Director șters</translation>
     </message>
     <message>
         <source>Could not delete directory</source>
         <comment>DirectoryNotDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directorul nu a putut fi șters</translation>
     </message>
     <message>
         <source>File deleted</source>
         <comment>FileDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișier șters</translation>
     </message>
     <message>
         <source>Could not delete file</source>
         <comment>FileNotDeleted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi șters</translation>
     </message>
     <message>
         <source>Could not delete file because it is write-protected</source>
         <comment>FileNotDeletedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi șters deoarece este protejat la scriere</translation>
     </message>
     <message>
         <source>Directory copied</source>
         <comment>DirectoryCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Director copiat</translation>
     </message>
     <message>
         <source>Could not copy directory</source>
         <comment>DirNotCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directorul nu a putut fi copiat</translation>
     </message>
     <message>
         <source>File copied</source>
         <comment>FileCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișier copiat</translation>
     </message>
     <message>
         <source>Could not copy file</source>
         <comment>FileNotCopied</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi copiat</translation>
     </message>
     <message>
         <source>Could not copy and overwrite file because it is write-protected</source>
         <comment>FileNotCopiedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi copiat și suprascris deoarece este protejat la scriere</translation>
     </message>
     <message>
         <source>File moved</source>
         <comment>FileMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișier mutat</translation>
     </message>
     <message>
         <source>Could not move file</source>
         <comment>FileNotMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi mutat</translation>
     </message>
     <message>
         <source>Moving archive file ...</source>
         <comment>FileMoving</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se mută fișierul arhivă ...</translation>
     </message>
     <message>
         <source>Could not move and overwrite file because it is write-protected</source>
         <comment>FileNotMovedWriteProtection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi mutat și suprascris deoarece este protejat la scriere</translation>
     </message>
     <message>
         <source>Directory moved</source>
         <comment>DirectoryMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Director mutat</translation>
     </message>
     <message>
         <source>Could not move directory</source>
         <comment>DirectoryNotMoved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Directorul nu a putut fi mutat</translation>
     </message>
     <message>
         <source>Preparing archive data: %d %%</source>
         <comment>PreparingArchiveFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se pregătesc datele arhivei: %d %%</translation>
     </message>
     <message>
         <source>Preparing archive data (%d of %d): %d %%</source>
         <comment>PreparingArchiveFilesNofM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se pregătesc datele arhivei (%d din %d): %d %%</translation>
     </message>
     <message>
         <source>Preparing data ...</source>
         <comment>PreparingFiles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se pregătesc datele ...</translation>
     </message>
     <message>
         <source>Creating archive</source>
         <comment>CreatingArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se creează arhiva</translation>
     </message>
     <message>
         <source>Entry added</source>
         <comment>AddedEntryToFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intrare adăugată</translation>
     </message>
     <message>
         <source>Source file hash not matching destination file hash</source>
         <comment>FileHashMismatch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hash-ul fișierului sursă nu corespunde cu hash-ul fișierului destinație</translation>
     </message>
     <message>
         <source>Splitting archive</source>
         <comment>SplittingArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se împarte arhiva</translation>
     </message>
     <message>
         <source>Cancelling ...</source>
         <comment>Cancelling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se anulează ...</translation>
     </message>
     <message>
         <source>Approximately</source>
         <comment>Approximately</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aproximativ</translation>
     </message>
     <message>
         <source>Could not create archive</source>
         <comment>CreatingArchiveFailed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arhiva nu a putut fi creată</translation>
     </message>
     <message>
         <source>File archived</source>
         <comment>FileArchived</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișier arhivat</translation>
     </message>
     <message>
         <source>File could not be archived</source>
         <comment>FileNotArchived</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a putut fi arhivat</translation>
     </message>
     <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>
         <comment>FileNotAddedToArchive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul &quot;%s&quot; a fost exclus din procesul de compresie. Motiv: %s</translation>
     </message>
     <message>
         <source>File is in use</source>
         <comment>FileInUse</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul este în uz</translation>
     </message>
     <message>
         <source>Unknown error in section %s (file: %s)</source>
         <comment>UnknownError</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eroare necunoscută în secțiunea %s (fișier: %s)</translation>
     </message>
     <message>
         <source>Unknown error while loading the data</source>
         <comment>UnknownErrorWhenLoadingData</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eroare necunoscută la încărcarea datelor</translation>
     </message>
     <message>
         <source>Error in section %s: %s (file: %s)</source>
         <comment>ErrorInSectionN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eroare în secțiunea %s: %s (fișier: %s)</translation>
     </message>
     <message>
         <source>Free memory is low. %s of %s free</source>
         <comment>MemoryLowLog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memoria liberă este redusă. %s din %s libere</translation>
     </message>
     <message>
         <source>The current percentage rate of free system memory is %d %%. The current profile will be paused at this point to prevent loss of data.</source>
         <comment>MemoryLowText</comment>
-        <translation type="unfinished"></translation>
+        <translation>Procentul actual de memorie liberă a sistemului este %d %%. Profilul curent va fi întrerupt în acest punct pentru a preveni pierderea datelor.</translation>
     </message>
     <message>
         <source>Destination disk</source>
         <comment>DestinationDisk</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disc destinație</translation>
     </message>
     <message>
         <source>before:</source>
         <comment>Before</comment>
-        <translation type="unfinished"></translation>
+        <translation>înainte:</translation>
     </message>
     <message>
         <source>after:</source>
         <comment>After</comment>
-        <translation type="unfinished"></translation>
+        <translation>după:</translation>
     </message>
     <message>
         <source>:</source>
         <comment>SpaceColon</comment>
-        <translation type="unfinished"></translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>%</source>
         <comment>PercentColon</comment>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Yesterday</source>
         <comment>Yesterday</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
     <message>
         <source>Today</source>
         <comment>Today</comment>
-        <translation type="unfinished"></translation>
+        <translation>Astăzi</translation>
     </message>
     <message>
         <source>at</source>
         <comment>At</comment>
-        <translation type="unfinished"></translation>
+        <translation>la</translation>
     </message>
     <message>
         <source>Source drive</source>
         <comment>SourceDrive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unitate sursă</translation>
     </message>
     <message>
         <source>Destination drive</source>
         <comment>DestinationDrive</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unitate destinație</translation>
     </message>
     <message>
         <source>at program startup</source>
         <comment>ProgramStartup</comment>
-        <translation type="unfinished"></translation>
+        <translation>la pornirea programului</translation>
     </message>
     <message>
         <source>at programm end</source>
         <comment>ProgramEnd</comment>
-        <translation type="unfinished"></translation>
+        <translation>la închiderea programului</translation>
     </message>
     <message>
         <source>Logging is not activated</source>
         <comment>LoggingDisabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jurnalizarea nu este activată</translation>
     </message>
     <message>
         <source>parts</source>
         <comment>Parts</comment>
-        <translation type="unfinished"></translation>
+        <translation>părți</translation>
     </message>
     <message>
         <source>Next scheduled run</source>
         <comment>NextProfile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Următoarea rulare programată</translation>
     </message>
     <message>
         <source>Portable mode</source>
         <comment>PortableMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mod portabil</translation>
     </message>
     <message>
         <source>last calculated</source>
         <comment>LastCalculated</comment>
-        <translation type="unfinished"></translation>
+        <translation>ultima calculare</translation>
     </message>
     <message>
         <source>Preparing file list for %s ...</source>
         <comment>PreparingFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se pregătește lista de fișiere pentru %s ...</translation>
     </message>
     <message>
         <source>File list for %s is being sorted ...</source>
         <comment>SortingFileList</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista de fișiere pentru %s se sortează ...</translation>
     </message>
     <message>
         <source>%s is being prepared ...</source>
         <comment>PreparingProfileRun</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s se pregătește ...</translation>
     </message>
     <message>
         <source>Creating processing threads ...</source>
         <comment>CreatingThreads</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creating processing threads ...</translation>
     </message>
     <message>
         <source>e.g. Rizero USB</source>
         <comment>VolumeName</comment>
-        <translation type="unfinished"></translation>
+        <translation>e.g. Rizero USB</translation>
     </message>
     <message>
         <source>The following profile has errors</source>
         <comment>TheFollowingProfileHasErrors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Următorul profil are erori</translation>
     </message>
     <message>
         <source>The following profiles have errors</source>
         <comment>TheFollowingProfilesHaveErrors</comment>
-        <translation type="unfinished"></translation>
+        <translation>Următoarele profile au erori</translation>
     </message>
     <message>
         <source>&lt;invalid path&gt;</source>
         <comment>PathNotFoundShort</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;invalid path&gt;</translation>
     </message>
     <message>
         <source>Hold window on top</source>
         <comment>FormStyleStayOnTop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Menține fereastra deasupra</translation>
     </message>
     <message>
         <source>Release on top</source>
         <comment>FormStyleNormal</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliberează de deasupra</translation>
     </message>
     <message>
         <source>Main memory</source>
         <comment>MainMemory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memorie principală</translation>
     </message>
     <message>
         <source>in main memory</source>
         <comment>InMainMemory</comment>
-        <translation type="unfinished"></translation>
+        <translation>în memoria principală</translation>
     </message>
     <message>
         <source>7-Zip libary &quot;{SevenZipLibrary}&quot; not found</source>
         <comment>SevenZipNotLoaded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca 7-Zip &quot;{SevenZipLibrary}&quot; nu a fost găsită</translation>
     </message>
     <message>
         <source>Insufficient disk space to complete operation.</source>
         <comment>InsufficientDiskSpace</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spațiu pe disc insuficient pentru finalizarea operațiunii.</translation>
     </message>
     <message>
         <source>Please wait ...</source>
         <comment>PleaseWait</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vă rugăm așteptați ...</translation>
     </message>
     <message>
         <source>Deactivated</source>
         <comment>Deactivated</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivat</translation>
     </message>
     <message>
         <source>Help</source>
         <comment>Help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajutor</translation>
     </message>
     <message>
         <source>Open Help</source>
         <comment>OpenHelp</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deschide ajutorul</translation>
     </message>
     <message>
         <source>save file list to file</source>
         <comment>SaveFileListToFile</comment>
-        <translation type="unfinished"></translation>
+        <translation>salvează lista de fișiere într-un fișier</translation>
     </message>
     <message>
         <source>Available tokens:</source>
         <comment>TokenHeader</comment>
-        <translation type="unfinished"></translation>
+        <translation>Token-uri disponibile:</translation>
     </message>
     <message>
         <source>[Show token list]</source>
         <comment>TokenShowList</comment>
-        <translation type="unfinished"></translation>
+        <translation>[Afișează lista de token-uri]</translation>
     </message>
     <message>
         <source>Reset &quot;%s&quot; settings to default</source>
         <comment>ResetSettings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Resetează setările &quot;%s&quot; la valorile implicite</translation>
     </message>
     <message>
         <source>This log file seems to be damaged and can not be loaded. Sorry.</source>
         <comment>LogDamagedCanNotBeRead</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acest fișier jurnal pare să fie deteriorat și nu poate fi încărcat. Ne pare rău.</translation>
     </message>
     <message>
         <source>X:\Documents\</source>
         <comment>ExampleDirectory</comment>
-        <translation type="unfinished"></translation>
+        <translation>X:\\Documents\\</translation>
     </message>
     <message>
         <source>Z:\Documents\</source>
         <comment>ExampleDirectory2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Z:\\Documents\\</translation>
     </message>
     <message>
         <source>Example profile name</source>
         <comment>ExampleProfileName</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exemplu de nume de profil</translation>
     </message>
     <message>
         <source>Preset loaded successfully</source>
         <comment>PresetLoadedSuccessfully</comment>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul a fost încărcat cu succes</translation>
     </message>
     <message>
         <source>Preset could not be loaded</source>
         <comment>PresetNotLoaded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Șablonul nu a putut fi încărcat</translation>
     </message>
     <message>
         <source>User defined icon pack</source>
         <comment>CustomIconPack</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pachet de pictograme definit de utilizator</translation>
     </message>
     <message>
         <source>32 bit architecture</source>
         <comment>ArchitectureList[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arhitectură pe 32 de biți</translation>
     </message>
     <message>
         <source>64 bit architecture</source>
         <comment>ArchitectureList[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arhitectură pe 64 de biți</translation>
     </message>
     <message>
         <source>Only log errors and summaries</source>
         <comment>LogTypes[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrează doar erorile și rezumatele</translation>
     </message>
     <message>
         <source>Log everything</source>
         <comment>LogTypes[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Înregistrează tot</translation>
     </message>
     <message>
         <source>Log nothing</source>
         <comment>LogTypes[2]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nu înregistra nimic</translation>
     </message>
     <message>
         <source>Stable</source>
         <comment>UpdateChannelList[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stabil</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>UpdateChannelList[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Previzualizare</translation>
     </message>
     <message>
         <source>Activate Silent Mode</source>
         <comment>ActivateDeactiveSilentMode[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activează modul silențios</translation>
     </message>
     <message>
         <source>Deactivate Silent Mode</source>
         <comment>ActivateDeactiveSilentMode[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivează modul silențios</translation>
     </message>
     <message>
         <source>Processor</source>
         <comment>UsageInfoCaptions[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Procesor</translation>
     </message>
     <message>
         <source>Operating system</source>
         <comment>UsageInfoCaptions[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sistem de operare</translation>
     </message>
     <message>
         <source>Processing errors</source>
         <comment>StatisticArray[0]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erori de procesare</translation>
     </message>
     <message>
         <source>Deleted</source>
         <comment>StatisticArray[1]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Șterse</translation>
     </message>
     <message>
         <source>Copied</source>
         <comment>StatisticArray[2]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiate</translation>
     </message>
     <message>
         <source>Moved</source>
         <comment>StatisticArray[3]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mutate</translation>
     </message>
     <message>
         <source>Archived</source>
         <comment>StatisticArray[4]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arhivate</translation>
     </message>
     <message>
         <source>Created</source>
         <comment>StatisticArray[5]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>Rizeroed</source>
         <comment>StatisticArray[6]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rizeroed</translation>
     </message>
     <message>
         <source>Write protection removed</source>
         <comment>StatisticArray[7]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protecție la scriere eliminată</translation>
     </message>
     <message>
         <source>Saved profile logs</source>
         <comment>StatisticArray[8]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jurnale de profil salvate</translation>
     </message>
     <message>
         <source>Files backuped</source>
         <comment>StatisticArray[9]</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere salvate</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,9 @@
 //   LIST(Field, Count)            a fixed array of texts;
 //   ITEM(Field, Index, "English") one translated entry of such an array.
 // KV_TEXT_RECORD(Record) in the struct declares the fields and the fill and
-// visit functions; KV_TEXT_RECORD_FILL(Record) in one .cpp defines the fill.
+// visit functions; KV_TEXT_RECORD_FILL(Record) in one .cpp defines the fill
+// (the record then defines BuildTexts() itself), KV_TEXT_RECORD_FILL_PLAIN
+// the fill of a record without built fields.
 // The translation context of every text is the record's name, the source its
 // English text and the disambiguation the field's name ("Field" or
 // "Field[Index]").
@@ -19,6 +21,16 @@
 // pointer to a record that is never changed again. A language switch builds
 // new records and swaps the pointers, so a reader in another thread keeps a
 // whole record of one language for as long as it holds the pointer.
+//
+// Adding a record: its X-macro, struct and accessor in a header of
+// src/language/, its fill in a .cpp, one line in RegisteredTextRecords()
+// (text_records.cpp), then `scripts/lang-ts-sync <topic> <headers>` writes
+// its entries into resources/lang/<topic>_<code>.ts for translation. A new
+// topic also needs `kovra_language_topic(<library> <topic>)` in the
+// CMakeLists.txt of the library that owns the texts. Texts that name the
+// product or a program file write a marker ("{ProductTitle}", see
+// TextMarkers()); format texts keep "%s"/"%d"/"%%" and are filled with
+// FormatText (text_format.h).
 #pragma once
 
 #include "language/text_source.h"
@@ -26,9 +38,9 @@
 #include <QString>
 
 #include <array>
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // Reports one field: its name ("Field" or "Field[2]") and its text.
 using TTextFieldVisitor = std::function<void(const QString &Name, const QString &Value)>;
@@ -68,12 +80,28 @@ using TTextFieldVisitor = std::function<void(const QString &Name, const QString 
     KV_TEXTS_##Record(KV_TEXT_FILL_TEXT, KV_TEXT_IGNORE, KV_TEXT_IGNORE, KV_TEXT_FILL_ITEM)        \
   }
 
-// The one published instance of a record type.
+#define KV_TEXT_RECORD_FILL_PLAIN(Record)                                                          \
+  KV_TEXT_RECORD_FILL(Record)                                                                      \
+  void Record::BuildTexts() {}
+
+// The one published instance of a record type. The pointer is guarded by a
+// mutex held only to copy or swap it (std::atomic<std::shared_ptr> of g++ 12
+// reads the pointer outside its lock); the records themselves are never
+// written once published, so readers use them without any lock.
 template <class T> class TTextRecordHolder {
 public:
-  static std::shared_ptr<const T> Current() { return Slot().load(std::memory_order_acquire); }
+  static std::shared_ptr<const T> Current() {
+    TSlot &slot = Slot();
+    const std::lock_guard<std::mutex> lock(slot.Mutex);
+    return slot.Record;
+  }
   static void Publish(std::shared_ptr<const T> Record) {
-    Slot().store(std::move(Record), std::memory_order_release);
+    TSlot &slot = Slot();
+    // Declared before the lock: the old record is freed after the unlock.
+    std::shared_ptr<const T> previous;
+    const std::lock_guard<std::mutex> lock(slot.Mutex);
+    previous.swap(slot.Record);
+    slot.Record = std::move(Record);
   }
   // A new record: a copy of the one in force (so fields a fill does not write
   // keep their text) filled from Source.
@@ -91,14 +119,18 @@ public:
   }
 
 private:
+  struct TSlot {
+    std::mutex Mutex;
+    std::shared_ptr<const T> Record;
+  };
   // English until a language is applied, so core programs and tests that
   // never switch read real texts.
-  static std::atomic<std::shared_ptr<const T>> &Slot() {
-    static std::atomic<std::shared_ptr<const T>> slot{[] {
-      auto record = std::make_shared<T>();
-      record->Fill(TTextSource());
-      return std::shared_ptr<const T>(std::move(record));
-    }()};
+  static TSlot &Slot() {
+    static TSlot slot{{}, [] {
+                        auto record = std::make_shared<T>();
+                        record->Fill(TTextSource());
+                        return std::shared_ptr<const T>(std::move(record));
+                      }()};
     return slot;
   }
 };

@@ -26,9 +26,14 @@ std::mutex &SwitchMutex() {
   return mutex;
 }
 
-std::atomic<std::shared_ptr<const TTextSource>> &SourceSlot() {
-  static std::atomic<std::shared_ptr<const TTextSource>> slot{
-      std::make_shared<const TTextSource>()};
+// The source of the language applied last, guarded like the records.
+std::mutex &SourceMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::shared_ptr<const TTextSource> &SourceSlot() {
+  static std::shared_ptr<const TTextSource> slot = std::make_shared<const TTextSource>();
   return slot;
 }
 
@@ -40,7 +45,8 @@ void ApplyTextSource(std::shared_ptr<const TTextSource> Source) {
   const std::lock_guard<std::mutex> lock(SwitchMutex());
   for (const TTextRecordEntry &entry : RegisteredTextRecords())
     entry.Refill(*Source);
-  SourceSlot().store(std::move(Source), std::memory_order_release);
+  const std::lock_guard<std::mutex> sourceLock(SourceMutex());
+  SourceSlot() = std::move(Source);
 }
 
 bool SwitchTextLanguage(int LanguageIndex) {
@@ -52,7 +58,8 @@ bool SwitchTextLanguage(int LanguageIndex) {
 }
 
 std::shared_ptr<const TTextSource> CurrentTextSource() {
-  return SourceSlot().load(std::memory_order_acquire);
+  const std::lock_guard<std::mutex> lock(SourceMutex());
+  return SourceSlot();
 }
 
 QString LanguageText(const char *Context, const char *Field, const char *Source) {
