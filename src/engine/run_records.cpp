@@ -37,6 +37,14 @@ TFileEntry_CopyProcess *TProcessFileList::InsertFront(Entry Item) {
   return raw;
 }
 
+void TProcessFileList::InsertFront(std::vector<Entry> Items) {
+  for (const Entry &item : Items)
+    if (item->aFileAction == pfaDelete)
+      ++FDeleteCount;
+  FEntries.insert(FEntries.begin(), std::make_move_iterator(Items.begin()),
+                  std::make_move_iterator(Items.end()));
+}
+
 void TProcessFileList::Delete(int Index) {
   if (Index < 0 || Index >= Count())
     return;
@@ -120,6 +128,13 @@ TFileEntry_CopyProcess *TCopyProcessUtilsPrepare::AddPlannedEntry(
     bool IsCompressMode, qint64 Size, bool IsFolder) {
   if (!ProcessFileList)
     ProcessFileList = std::make_unique<TProcessFileList>();
+  return ProcessFileList->Add(
+      NewPlannedEntry(Profile, Listed, Action, IsCompressMode, Size, IsFolder));
+}
+
+std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntry(
+    const TProfileData &Profile, const TFileListEntry_Compare &Listed, TProcessFileAction Action,
+    bool IsCompressMode, qint64 Size, bool IsFolder) {
   auto entry = std::make_unique<TFileEntry_CopyProcess>();
   const QString relative = WithoutTrailingSlash(Listed.sFileName);
   const QString source = WithTrailingSlash(Profile.SourceDirectory()) + relative;
@@ -147,7 +162,7 @@ TFileEntry_CopyProcess *TCopyProcessUtilsPrepare::AddPlannedEntry(
   entry->iLastWriteTime = Listed.iLastWriteTime;
   entry->aFileDifferenceType = Listed.aFileDifferenceType;
   entry->bDirectoryEmpty = IsFolder && IsCompressMode && IsDirectoryEmpty(source);
-  return ProcessFileList->Add(std::move(entry));
+  return entry;
 }
 
 TTreeData *TCopyProcessUtilsPrepare::AddPreviewTreeData(const TProfileData &Profile, int Count,
@@ -157,6 +172,19 @@ TTreeData *TCopyProcessUtilsPrepare::AddPreviewTreeData(const TProfileData &Prof
                                                         TPreviewEntryActions PreviewAction) {
   if (!PreviewTreeDataList)
     PreviewTreeDataList = std::make_unique<TPreviewTreeDataList>();
+  std::unique_ptr<TTreeData> line =
+      NewPreviewTreeData(Profile, Count, Listed, Size, IsFile, Action, PreviewAction);
+  TTreeData *raw = line.get();
+  if (PreviewAction == peaDelete)
+    PreviewTreeDataList->insert(PreviewTreeDataList->begin(), std::move(line));
+  else
+    PreviewTreeDataList->push_back(std::move(line));
+  return raw;
+}
+
+std::unique_ptr<TTreeData> TCopyProcessUtilsPrepare::NewPreviewTreeData(
+    const TProfileData &Profile, int Count, const TFileListEntry_Compare &Listed, qint64 Size,
+    bool IsFile, TProcessFileAction Action, TPreviewEntryActions PreviewAction) {
   auto line = std::make_unique<TTreeData>();
   const QString sourceDir = WithTrailingSlash(Profile.SourceDirectory());
   const QString destDir = WithTrailingSlash(Profile.DestinationDirectory());
@@ -190,11 +218,5 @@ TTreeData *TCopyProcessUtilsPrepare::AddPreviewTreeData(const TProfileData &Prof
   line->aFileDateSource = Listed.iLastWriteTime;
   line->bIsFile = IsFile;
   line->bSrcHasIcon = PreviewAction != peaDelete;
-
-  TTreeData *raw = line.get();
-  if (PreviewAction == peaDelete)
-    PreviewTreeDataList->insert(PreviewTreeDataList->begin(), std::move(line));
-  else
-    PreviewTreeDataList->push_back(std::move(line));
-  return raw;
+  return line;
 }

@@ -140,6 +140,10 @@ public:
   TFileEntry_CopyProcess *Add(Entry Item);
   // Inserts at the very front (the destination pass plans its deletions so).
   TFileEntry_CopyProcess *InsertFront(Entry Item);
+  // Inserts Items, in their order, at the very front in one step (as many
+  // single front inserts of them in reverse order would, without moving the
+  // whole list once per item).
+  void InsertFront(std::vector<Entry> Items);
   // Removes and frees the entry at Index.
   void Delete(int Index);
   // Removes and frees every entry for which Drop answers true (the preview's
@@ -220,11 +224,19 @@ public:
 
   // A planned action of the source pass for a listed entry, appended to
   // ProcessFileList (deletions in front of the copies).
+  static std::unique_ptr<TFileEntry_CopyProcess>
+  NewPlannedEntry(const TProfileData &Profile, const TFileListEntry_Compare &Listed,
+                  TProcessFileAction Action, bool IsCompressMode, qint64 Size, bool IsFolder);
   static TFileEntry_CopyProcess *AddPlannedEntry(const TProfileData &Profile,
                                                  const TFileListEntry_Compare &Listed,
                                                  TProcessFileAction Action, bool IsCompressMode,
                                                  qint64 Size, bool IsFolder);
   // The preview line of a planned action; deletion lines go to the front.
+  static std::unique_ptr<TTreeData> NewPreviewTreeData(const TProfileData &Profile, int Count,
+                                                       const TFileListEntry_Compare &Listed,
+                                                       qint64 Size, bool IsFile,
+                                                       TProcessFileAction Action,
+                                                       TPreviewEntryActions PreviewAction);
   static TTreeData *AddPreviewTreeData(const TProfileData &Profile, int Count,
                                        const TFileListEntry_Compare &Listed, qint64 Size,
                                        bool IsFile, TProcessFileAction Action,
