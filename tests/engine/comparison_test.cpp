@@ -21,8 +21,7 @@ TListedEntry File(qint64 Size, qint64 ModifiedMs, qint64 BirthMs = kT, qint64 Ac
   return entry;
 }
 
-TComparisonSettings Settings(TFileComparisonTypes Primary,
-                             TFileComparisonTypes Secondary = fcNone,
+TComparisonSettings Settings(TFileComparisonTypes Primary, TFileComparisonTypes Secondary = fcNone,
                              TFileComparisonLogics Logic = fclAnd) {
   TComparisonSettings settings;
   settings.Primary = Primary;
@@ -83,8 +82,8 @@ TEST(ComparisonTest, SourceFormTable) {
        File(1, kT, kT, kT + 1), false, true, false, fdtDestNewerThanSource},
       {"force plans an equal file", Settings(fcLastModificationDate), File(1, kT), File(1, kT),
        true, true, true, fdtDestNewerThanSource},
-      {"force does not apply to the archive bit", Settings(fcArchiveBit), File(1, kT),
-       std::nullopt, true, true, false, fdtNone},
+      {"force does not apply to the archive bit", Settings(fcArchiveBit), File(1, kT), std::nullopt,
+       true, true, false, fdtNone},
       {"archive bit set", Settings(fcArchiveBit), File(1, kT, kT, kT, true), File(1, kT), false,
        true, true, fdtSourceArchiveBitSet},
       {"binary unequal", Settings(fcBinary), File(1, kT), File(1, kT), false, false, true,
@@ -92,18 +91,18 @@ TEST(ComparisonTest, SourceFormTable) {
       {"binary equal", Settings(fcBinary), File(1, kT), File(1, kT), false, true, false, fdtNone},
       {"hash unequal, destination missing", Settings(fcHash), File(1, kT), std::nullopt, false,
        false, true, fdtBinarySourceNotEqualBinaryDest},
-      {"guard: newer destination of another size", guarded, File(1, kT), File(2, kT + 1000),
-       false, true, false, fdtFileSizeDestBiggerThanSource},
-      {"guard: newer destination by creation", guarded, File(1, kT, kT), File(2, kT, kT + 1),
-       false, true, false, fdtFileSizeDestBiggerThanSource},
+      {"guard: newer destination of another size", guarded, File(1, kT), File(2, kT + 1000), false,
+       true, false, fdtFileSizeDestBiggerThanSource},
+      {"guard: newer destination by creation", guarded, File(1, kT, kT), File(2, kT, kT + 1), false,
+       true, false, fdtFileSizeDestBiggerThanSource},
       {"guard: older destination", guarded, File(1, kT + 1000), File(2, kT), false, true, true,
        fdtFileSizeDestBiggerThanSource},
-      {"shift equal: exactly one hour", equalShift, File(1, kT + 3600000), File(1, kT), false,
+      {"shift equal: exactly one hour", equalShift, File(1, kT + 3600000), File(1, kT), false, true,
+       false, fdtSourceNewerThanDest},
+      {"shift equal: one hour and a second", equalShift, File(1, kT + 3601000), File(1, kT), false,
+       true, true, fdtSourceNewerThanDest},
+      {"shift equal: within the same second", equalShift, File(1, kT + 3600999), File(1, kT), false,
        true, false, fdtSourceNewerThanDest},
-      {"shift equal: one hour and a second", equalShift, File(1, kT + 3601000), File(1, kT),
-       false, true, true, fdtSourceNewerThanDest},
-      {"shift equal: within the same second", equalShift, File(1, kT + 3600999), File(1, kT),
-       false, true, false, fdtSourceNewerThanDest},
       {"shift bigger: 11 s over 10", biggerShift, File(1, kT + 11000), File(1, kT), false, true,
        false, fdtSourceNewerThanDest},
       {"shift bigger: exactly 10 s", biggerShift, File(1, kT + 10000), File(1, kT), false, true,
@@ -116,9 +115,9 @@ TEST(ComparisonTest, SourceFormTable) {
   for (const Case &c : cases) {
     TListedEntry source = c.source;
     const TListedEntry *destination = c.destination ? &*c.destination : nullptr;
-    EXPECT_EQ(CompareFilesSourceBlock(c.settings, source, destination, c.force,
-                                      Answer(c.contentEqual)),
-              c.planned)
+    EXPECT_EQ(
+        CompareFilesSourceBlock(c.settings, source, destination, c.force, Answer(c.contentEqual)),
+        c.planned)
         << c.what;
     EXPECT_EQ(source.Difference, c.kind) << c.what;
   }
@@ -133,7 +132,8 @@ TEST(ComparisonTest, DestinationFormTable) {
        false, true, true, fdtDestNewerThanSource},
       {"dates: destination older", Settings(fcLastModificationDate), File(1, kT), File(1, kT + 1),
        false, true, false, fdtSourceNewerThanDest},
-      {"dates: no time-shift test", [] {
+      {"dates: no time-shift test",
+       [] {
          TComparisonSettings s = Settings(fcLastModificationDate);
          s.ShiftSeconds = 3600;
          s.ShiftMode = tzcmEqual;

@@ -38,18 +38,25 @@ TEST(MaskTest, WindowsWildcardsWithoutCase) {
     const char *mask;
     bool match;
   } cases[] = {
-      {"Makefile", "*.*", true},      {"a.txt", "*.*", true},      {"X.ZIP", "*.zip", true},
-      {"x.zip", "*.ZIP", true},       {"x.zip.bak", "*.zip", false}, {"zip", "*.zip", false},
-      {"ab.7z", "a?.7z", true},       {"abc.7z", "a?.7z", false},  {"anything", "*", true},
-      {"Data.tar.7z", "*.7z", true},  {".hidden", "*.*", true},    {"\xc3\x84rger.TXT", "\xc3\xa4*.txt", true},
+      {"Makefile", "*.*", true},     {"a.txt", "*.*", true},
+      {"X.ZIP", "*.zip", true},      {"x.zip", "*.ZIP", true},
+      {"x.zip.bak", "*.zip", false}, {"zip", "*.zip", false},
+      {"ab.7z", "a?.7z", true},      {"abc.7z", "a?.7z", false},
+      {"anything", "*", true},       {"Data.tar.7z", "*.7z", true},
+      {".hidden", "*.*", true},      {"\xc3\x84rger.TXT", "\xc3\xa4*.txt", true},
   };
   for (const Case &c : cases)
     EXPECT_EQ(MatchesMask(c.name, c.mask), c.match) << c.name << " ~ " << c.mask;
 }
 
 TEST(RawNameTest, EveryByteNameSurvivesTheRoundTrip) {
-  const QByteArray names[] = {"plain", "\xc3\xa4\xc3\xb6", "bad\xff\xfe", "line\nbreak",
-                              "\xed\xa0\x80surrogate", "\xf0\x9f\x98\x80\xdc", QByteArray(255, 'x')};
+  const QByteArray names[] = {"plain",
+                              "\xc3\xa4\xc3\xb6",
+                              "bad\xff\xfe",
+                              "line\nbreak",
+                              "\xed\xa0\x80surrogate",
+                              "\xf0\x9f\x98\x80\xdc",
+                              QByteArray(255, 'x')};
   for (const QByteArray &name : names)
     EXPECT_EQ(StringToRawName(RawNameToString(name)), name) << name.toHex().constData();
   EXPECT_EQ(RawNameToString("\xc3\xa4"), QString::fromUtf8("\xc3\xa4"));
@@ -69,10 +76,13 @@ TEST_F(ListingTest, HostileNamesLinksAndSpecialFiles) {
 
   TFileListing listing = GetFilesInDirectory(root(), TListingOptions());
   listing.SortByName();
-  const std::set<std::string> expected = {
-      std::string(invalid.constData()), std::string(newline.constData()), "deep/",
-      "deep/" + std::string(longName.constData()), "target/", "target/inside.txt",
-      "linkdir"};
+  const std::set<std::string> expected = {std::string(invalid.constData()),
+                                          std::string(newline.constData()),
+                                          "deep/",
+                                          "deep/" + std::string(longName.constData()),
+                                          "target/",
+                                          "target/inside.txt",
+                                          "linkdir"};
   EXPECT_EQ(Names(listing), expected);
   const int link = listing.Find("linkdir");
   ASSERT_GE(link, 0);
@@ -82,8 +92,9 @@ TEST_F(ListingTest, HostileNamesLinksAndSpecialFiles) {
   EXPECT_EQ(listing.Entries[listing.Find(newline)].Size, 2);
   EXPECT_TRUE(listing.UnreadableFolders.empty());
   // The record form keeps every byte.
-  EXPECT_EQ(StringToRawName(listing.ToCompareRecord(listing.Entries[listing.Find(invalid)]).sFileName),
-            invalid);
+  EXPECT_EQ(
+      StringToRawName(listing.ToCompareRecord(listing.Entries[listing.Find(invalid)]).sFileName),
+      invalid);
 }
 
 TEST_F(ListingTest, RootsAndEmptyArgumentsListNothing) {
@@ -175,7 +186,8 @@ TEST_F(ListingTest, UnreadableFolderIsRecordedNotEmpty) {
     if (listing.UnreadableFolders.size() != 1 || listing.UnreadableFolders[0] != "closed")
       return 1;
     if (!listing.IsUnderUnreadableFolder("closed/secret.txt") ||
-        listing.IsUnderUnreadableFolder("closedx/y") || listing.IsUnderUnreadableFolder("open/a.txt"))
+        listing.IsUnderUnreadableFolder("closedx/y") ||
+        listing.IsUnderUnreadableFolder("open/a.txt"))
       return 2;
     const int closed = listing.Find("closed");
     if (closed < 0 || !(listing.Entries[closed].Flags & lfHasChildren))
