@@ -300,12 +300,13 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
 
   const bool force = IsDirectoryEmpty(Profile.DestinationDirectory(), true);
   const TProcessFileAction sourceAction = sourceGroup == SourceGroup::Move ? pfaMove : pfaCopy;
-  const auto contentEqual = [](const QByteArray &A, const QByteArray &B) {
-    return [A, B](bool ByDigest) {
-      const QString a = RawNameToString(A);
-      const QString b = RawNameToString(B);
-      return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
-    };
+  // Contents are read only by the byte and digest types: the paths of the
+  // name being compared are built inside the call.
+  QByteArrayView comparedName;
+  const TContentEqual contentEqual = [&](bool ByDigest) {
+    const QString a = RawNameToString(sourceRaw + comparedName.toByteArray());
+    const QString b = RawNameToString(destinationRaw + comparedName.toByteArray());
+    return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
   };
 
   // --- Source pass
@@ -336,10 +337,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         if (IsFilteredOut(entry, Profile))
           continue;
         bool planned = true;
-        if (mode != TCopyModes::_Mirroring && !compress)
-          planned = CompareFilesSourceBlock(
-              settings, entry, other, force,
-              contentEqual(sourceRaw + name.toByteArray(), destinationRaw + name.toByteArray()));
+        if (mode != TCopyModes::_Mirroring && !compress) {
+          comparedName = name;
+          planned = CompareFilesSourceBlock(settings, entry, other, force, contentEqual);
+        }
         if (!planned)
           continue;
         ++counts.iProcessCount;
@@ -451,9 +452,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         if (entry.IsFile()) {
           if (IsFilteredOut(entry, Profile))
             break;
-          const QByteArray sourcePath = sourceRaw + name.toByteArray();
-          if (!CompareFilesDestBlock(settings, entry, other,
-                                     contentEqual(sourcePath, destinationRaw + name.toByteArray())))
+          comparedName = name;
+          if (!CompareFilesDestBlock(settings, entry, other, contentEqual))
             break;
           // A name the source side plans already is not copied back.
           if (match >= 0 && sourcePlanned[match])

@@ -406,3 +406,17 @@ TEST_F(PlanningTest, SummaryTextsAndDiskPanel) {
   EXPECT_TRUE(full.BeforeErrorState);
   EXPECT_EQ(full.AfterPercent, 100);
 }
+
+TEST_F(PlanningTest, ContentComparisonReadsFilesUnderByteNames) {
+  src_.file("same\xff", "equal", kBaseTime);
+  dst_.file("same\xff", "equal", kBaseTime + 50);
+  src_.file("diff\xfe", "one", kBaseTime);
+  dst_.file("diff\xfe", "two", kBaseTime);
+  for (TFileComparisonTypes type : {fcBinary, fcHash}) {
+    profile_.FileComparisonMode = type;
+    Plan(TCopyModes::_SimpleCopy);
+    ASSERT_EQ(ProcessFileList->Count(), 1) << EnumToName(type).toStdString();
+    EXPECT_EQ(StringToRawName(ProcessFileList->Items(0)->sSourceDirItem), src_.path("diff\xfe"));
+    EXPECT_EQ(ProcessFileList->Items(0)->aFileDifferenceType, fdtBinarySourceNotEqualBinaryDest);
+  }
+}
