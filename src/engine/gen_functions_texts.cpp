@@ -4,6 +4,7 @@
 // options window.
 #include "engine/gen_functions.h"
 
+#include "engine/copy_process_vars.h"
 #include "engine/run_log.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
@@ -117,6 +118,27 @@ void TGenFunctions::CreateProfileDirectories(const QString &Source, const QStrin
   if (Report && created && !StartUpState().Silent)
     ShowSimpleMessageDialog(GeneralStrings()->MissingDirctoriesWereCreated,
                             DiffVariables::ProductTitle, mtInformation, mbOK, mbOK);
+}
+
+QString TGenFunctions::ProgramCaptionSuffix(bool Silent) {
+  const auto texts = GeneralStrings();
+  QStringList parts;
+  if (StartUpState().Portable)
+    parts << texts->PortableMode;
+  if (Silent)
+    parts << texts->SilentMode;
+  if (TCopyProcessVars::bDebugLogsEnabled())
+    parts << texts->DebugLogsEnabled;
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
+}
+
+QString TGenFunctions::SilentModeCaption(bool Silent) {
+  return GeneralStrings()->ActivateDeactiveSilentMode[Silent ? 1 : 0];
+}
+
+QString TGenFunctions::ProgramTitle(bool Silent) {
+  return QString(DiffVariables::ProductTitle) + ProgramCaptionSuffix(Silent);
 }
 
 QString TGenFunctions::GetUniqueProfileName(const QString &Name) {

@@ -152,3 +152,17 @@ TEST_F(TextHelpersTest, CountFilesAndReadSections) {
   TGenFunctions::ReadIniSections(sections);
   EXPECT_EQ(sections, QStringList({"A", "B"}));
 }
+
+TEST_F(TextHelpersTest, CaptionSuffixNamesTheModesInForce) {
+  StartUpState().Portable = false;
+  EXPECT_EQ(TGenFunctions::ProgramCaptionSuffix(false), "");
+  EXPECT_EQ(TGenFunctions::ProgramTitle(false), "Kovra Rizero");
+  StartUpState().Portable = true;
+  CopyProcessVars().SetDebugLogsEnabled(true);
+  EXPECT_EQ(TGenFunctions::ProgramTitle(true),
+            "Kovra Rizero (Portable mode, Silent mode, debug logs)");
+  CopyProcessVars().SetDebugLogsEnabled(false);
+  EXPECT_EQ(TGenFunctions::ProgramCaptionSuffix(false), " (Portable mode)");
+  EXPECT_EQ(TGenFunctions::SilentModeCaption(true), "Deactivate Silent Mode");
+  EXPECT_EQ(TGenFunctions::SilentModeCaption(false), "Activate Silent Mode");
+}
