@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
+#include <thread>
 
 namespace {
 
@@ -373,4 +374,19 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
       "/src/&lt;a&gt;)</span><br />"));
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
   EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 2);
+}
+
+TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 6; ++t)
+    workers.emplace_back([] {
+      for (int i = 0; i < 500; ++i) {
+        TLogFunctions::AddProfileLogLine("same line", lkAction, &RunLogLines());
+        TLogFunctions::AddProfileLogLine("failed", lkError, &RunLogLines(), -1, false, false);
+      }
+    });
+  for (auto &w : workers)
+    w.join();
+  EXPECT_EQ(RunLogLines().Count(), 6000);
+  EXPECT_EQ(CopyProcessVars().iCopyErrors, 3000);
 }
