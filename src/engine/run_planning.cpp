@@ -274,13 +274,13 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   const BackupFolderTest sourceBackup(Profile, sourceRaw);
   const BackupFolderTest destinationBackup(Profile, destinationRaw);
 
-  for (const QByteArray &folder : Source.UnreadableFolders)
-    result.Notes.push_back({TPlanNote::FolderNotReadable,
-                            RawNameToString(WithoutSlash(sourceRaw + folder)), Source.RootError});
-  for (const QByteArray &folder : Destination.UnreadableFolders)
-    result.Notes.push_back({TPlanNote::FolderNotReadable,
-                            RawNameToString(WithoutSlash(destinationRaw + folder)),
-                            Destination.RootError});
+  for (const TFileListing *listing : {&Source, &Destination}) {
+    const QByteArray &root = listing == &Source ? sourceRaw : destinationRaw;
+    for (const QByteArray &folder : listing->UnreadableFolders)
+      result.Notes.push_back({TPlanNote::FolderNotReadable,
+                              RawNameToString(WithoutSlash(root + folder)),
+                              folder.isEmpty() ? listing->RootError : 0});
+  }
   for (const QByteArray &name : Source.SkippedSpecialFiles)
     result.Notes.push_back({TPlanNote::SpecialFileSkipped, RawNameToString(sourceRaw + name), 0});
 
