@@ -223,3 +223,11 @@ TEST_F(ListingTest, PlainFormsForOneFolder) {
   TGetFilesInDirectoryFunctions::GetFilesInDirectoryToThreadList(nullptr, "", "*.*", list, true);
   EXPECT_EQ(list.Count(), 0);
 }
+
+TEST_F(ListingTest, TheRootIsRemovedOnceAtTheStart) {
+  // The root ".../src" recurs deeper in the tree; names keep the inner part.
+  raw_.file("x/src/y.txt", "y", kBaseTime);
+  raw_.file("src/z.txt", "z", kBaseTime);
+  EXPECT_EQ(Names(GetFilesInDirectory(root() + "/", TListingOptions())),
+            (std::set<std::string>{"x/", "x/src/", "x/src/y.txt", "src/", "src/z.txt"}));
+}
