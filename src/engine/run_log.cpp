@@ -10,6 +10,7 @@
 #include "engine/statistics.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
+#include "language/message_dialogs.h"
 #include "language/text_format.h"
 #include "platform/atomic_file.h"
 #include "platform/child_process.h"
@@ -43,29 +44,7 @@
 
 const QString LogLineSeparator = QStringLiteral("&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;");
 
-#if __has_include("language/message_dialogs.h")
-#include "language/message_dialogs.h"
-#define KV_HAVE_MESSAGE_DIALOG_TEXTS 1
-#endif
-
 namespace {
-
-// The two message-dialogue texts of the run log.
-QString ErrorCodePrefix() {
-#ifdef KV_HAVE_MESSAGE_DIALOG_TEXTS
-  return MessageDialogs()->ErrorCode;
-#else
-  return QString();
-#endif
-}
-
-QString DeleteOldLogFilesQuestion() {
-#ifdef KV_HAVE_MESSAGE_DIALOG_TEXTS
-  return MessageDialogs()->DeleteOldLogFiles;
-#else
-  return QString();
-#endif
-}
 
 const QString kLongPathPrefix = QStringLiteral("\\\\?\\");
 const QString kRed = QStringLiteral("FF0000");
@@ -249,7 +228,7 @@ void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TThreadS
   if (AddLastError && Kind == lkError && platform::LastError() != 0) {
     if (!IsStopRequested())
       line += QStringLiteral(" (<b>") +
-              HtmlEscape(TStringsUtils::LastErrorText(ErrorCodePrefix()).trimmed()) +
+              HtmlEscape(TStringsUtils::LastErrorText(MessageDialogs()->ErrorCode).trimmed()) +
               QStringLiteral("</b>)");
     platform::SetLastError(0);
   }
@@ -521,8 +500,9 @@ bool TLogFunctions::DeleteOldLogs(bool Force, bool DeleteAll, int Days) {
   const QStringList files = RunLogFiles();
   if (files.isEmpty())
     return true;
-  if (!Force && ShowSimpleMessageDialog(DeleteOldLogFilesQuestion(), DiffVariables::ProductTitle,
-                                        mtConfirmation, mbYes | mbNo, mbYes) != mrYes)
+  if (!Force &&
+      ShowSimpleMessageDialog(MessageDialogs()->DeleteOldLogFiles, DiffVariables::ProductTitle,
+                              mtConfirmation, mbYes | mbNo, mbYes) != mrYes)
     return false;
   if (!DeleteAll && Days < 0)
     Days = GeneralOptions.FLogsSaveTime;
