@@ -389,21 +389,28 @@ QString TLogFunctions::GetLogFileName(TDateTime Date) {
          QString(DiffVariables::RunLogFileNameFormat).arg(TDateTimeUtils::DateStamp(Date));
 }
 
-QString TLogFunctions::LoadLogFile(const QString &FileName) {
+bool TLogFunctions::ReadLogFile(const QString &FileName, QString &Text) {
+  Text.clear();
   if (!TFilesUtils::FileExists(FileName))
-    return QString();
+    return true;
   try {
     // A log is text: a NUL byte only stands where a crash left a hole in the
     // file, and whatever follows it cannot be trusted.
     QFile file(FileName);
     if (file.open(QIODevice::ReadOnly) && file.readAll().contains('\0'))
       throw EReadError(QStringLiteral("The file holds NUL bytes: ") + FileName);
-    return TFilesUtils::ReadTextFromFile(FileName).trimmed();
+    Text = TFilesUtils::ReadTextFromFile(FileName).trimmed();
+    return true;
   } catch (const std::exception &E) {
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("LOG EXCEPTION [load log]: ") + QString::fromUtf8(E.what()), true);
-    return GeneralStrings()->LogDamagedCanNotBeRead;
+    return false;
   }
+}
+
+QString TLogFunctions::LoadLogFile(const QString &FileName) {
+  QString text;
+  return ReadLogFile(FileName, text) ? text : GeneralStrings()->LogDamagedCanNotBeRead;
 }
 
 QString TLogFunctions::LogToPlainText(const QString &Text) {
@@ -524,8 +531,8 @@ bool TLogFunctions::ProfileHasLogs(const QString &GUID, const QString &ProfileNa
   for (const QString &file : RunLogFiles()) {
     if (KeepGoing && !KeepGoing())
       return false;
-    const QString text = LoadLogFile(file);
-    if (!text.contains(HtmlEscape(GUID)))
+    QString text;
+    if (!ReadLogFile(file, text) || !text.contains(HtmlEscape(GUID)))
       continue;
     if (!start.isValid() || !end.isValid()) {
       TLogsExceptions::WriteExceptionLog(

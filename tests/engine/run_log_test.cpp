@@ -277,6 +277,9 @@ TEST_F(RunLogTest, DamagedOrUnreadableLogsLoadAsTheDamagedText) {
   bytes += "<span>tail</span>\r\n";
   const QString path = tree_.file("settings/logs/log-20250101.log", bytes);
   EXPECT_EQ(TLogFunctions::LoadLogFile(path), damaged);
+  // The scans leave a damaged log as it is.
+  TGenFunctions::DeleteLogBlocksForProfile("x", "X");
+  EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.folder("settings/logs/log-20250103.log")), damaged);
   EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.path("settings/logs/none.log")), QString());
   EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.file("settings/logs/ok.log", "  <p>x</p>\r\n")),
