@@ -7,6 +7,7 @@
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
+#include "language/listing_strings.h"
 #include "language/message_dialogs.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/sendmail_strings.h"
@@ -25,6 +26,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TFileComparisonStrings>(),
       TextRecordEntry<TDriveStrings>(),
       TextRecordEntry<TRemovableMediaOptionStrings>(),
+      TextRecordEntry<TListingStrings>(),
       TextRecordEntry<TTranslateShortCutText>(),
       TextRecordEntry<TUpdaterStrings>(),
       TextRecordEntry<TDetailedProgressStrings>(),
