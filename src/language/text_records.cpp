@@ -3,6 +3,7 @@
 
 #include "language/general_records.h"
 #include "language/general_strings.h"
+#include "language/sendmail_strings.h"
 
 #include <mutex>
 
@@ -15,6 +16,8 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TFileComparisonStrings>(),
       TextRecordEntry<TDriveStrings>(),
       TextRecordEntry<TRemovableMediaOptionStrings>(),
+      TextRecordEntry<TMailSenderGeneralStrings>(),
+      TextRecordEntry<TSendMailMainFormStrings>(),
   };
   return records;
 }
