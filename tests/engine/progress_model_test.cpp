@@ -4,6 +4,8 @@
 #include "engine/progress_model.h"
 #include "engine/progress_texts.h"
 
+#include "controls/qstring_print.h"
+
 #include <gtest/gtest.h>
 
 namespace {
