@@ -47,10 +47,31 @@ void TProgressTimers::Start(const QString &ProfileName, qint64 BytesToCopy) {
 }
 
 void TProgressTimers::Stop() {
-  FSetter.stop();
-  FFileName.stop();
-  FTray.stop();
+  const QString head = QStringLiteral("[PROFILE FINALISATION] Profile \"") + FProfileName;
+  const std::pair<QTimer *, const char *> timers[] = {
+      {&FSetter, "progress setter"}, {&FFileName, "file name timer"}, {&FTray, "tray watcher"}};
+  for (const auto &[timer, name] : timers) {
+    TLogsDebug::WriteDebugLog(head + QStringLiteral("\": freeing ") + QLatin1String(name), true);
+    timer->stop();
+    TLogsDebug::WriteDebugLog(head + QStringLiteral("\": ") + QLatin1String(name) +
+                              QStringLiteral(" freed"));
+    TLogsDebug::StopDebugStopwatch();
+  }
 }
+
+namespace {
+
+// No exception may leave a timer's slot: it is logged with the timer's tag.
+template <typename F> void Guarded(const char *Tag, F Step) {
+  try {
+    Step();
+  } catch (const std::exception &e) {
+    TLogsExceptions::WriteExceptionLog(QStringLiteral("THREAD EXCEPTION [%1]: %2")
+                                           .arg(QLatin1String(Tag), QString::fromUtf8(e.what())));
+  }
+}
+
+} // namespace
 
 bool TProgressTimers::Stopping() const {
   return IsStopRequested() || FRunEnded;
@@ -67,6 +88,10 @@ TProgressSnapshot TProgressTimers::Snapshot() const {
 }
 
 void TProgressTimers::SetterTick() {
+  Guarded("progress setter", [this] { SetterStep(); });
+}
+
+void TProgressTimers::SetterStep() {
   const TProgressSnapshot snapshot = Snapshot();
   const TProgressViewState view = FModel.tick(snapshot, FNowMs());
   if (view.PausedUnits)
@@ -91,7 +116,7 @@ void TProgressTimers::SetterTick() {
   FVars.SetProgressInPercent(view.Percent);
   FVars.iCurrentSpeed.store(view.CurrentSpeed);
   FVars.iThreadCntProgressDetailsTimer.store(view.DetailsThreadCount);
-  ApplyDetails(view);
+  Guarded("progress details", [&] { ApplyDetails(view); });
 }
 
 void TProgressTimers::ApplyPercent(int Percent) {
@@ -150,6 +175,10 @@ void TProgressTimers::ApplyDetails(const TProgressViewState &View) {
 }
 
 void TProgressTimers::FileNameTick() {
+  Guarded("progress filename", [this] { FileNameStep(); });
+}
+
+void TProgressTimers::FileNameStep() {
   if (FHandler.ProgressType() != ptProgressWithDetails || Stopping() || PauseRequested.load())
     return;
   if (FIdle && FIdle())
@@ -166,6 +195,10 @@ void TProgressTimers::FileNameTick() {
 }
 
 void TProgressTimers::TrayTick() {
+  Guarded("progress tray", [this] { TrayStep(); });
+}
+
+void TProgressTimers::TrayStep() {
   if (IsStopRequested() || (FIdle && FIdle()))
     return;
   if (FHandler.ProgressType() != ptProgressInSystemTray || !FTrayHost ||

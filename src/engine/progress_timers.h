@@ -54,6 +54,7 @@ public:
   // Starts the timers for a run; the file-name timer only for a details
   // run that builds no archive.
   void Start(const QString &ProfileName, qint64 BytesToCopy);
+  // Stops the timers, each bracketed by the finalisation's debug lines.
   void Stop();
   bool IsActive() const { return FSetter.isActive(); }
 
@@ -78,6 +79,9 @@ public:
   void PostSplashGauge(int Percent);
 
 private:
+  void SetterStep();
+  void FileNameStep();
+  void TrayStep();
   TProgressSnapshot Snapshot() const;
   bool Stopping() const;
   void ApplyPercent(int Percent);

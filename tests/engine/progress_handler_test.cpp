@@ -6,6 +6,7 @@
 #include "engine/progress_handler.h"
 #include "engine/progress_timers.h"
 #include "engine_fixture.h"
+#include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "store/profile_data.h"
 
@@ -342,4 +343,35 @@ TEST_F(ProgressHandlerTest, WorkersPostTextsByValueWithoutWaiting) {
   EXPECT_EQ(view_.Texts(TProgressMessage::pmFinalising),
             QStringList{"Docs is being finalised ..."});
   EXPECT_EQ(view_.Of("status", static_cast<TProgressMessage>(1)).size(), 1);
+}
+
+TEST_F(ProgressHandlerTest, NegativeProgressAndTheStopAreLogged) {
+  TLogsDebug::SetEnabled(true);
+  qint64 now = 0;
+  TProgressTimers timers(handler_, CopyProcessVars(), [&] { return now; });
+  handler_.SetProgressType(ptProgressOnlyOnMainForm);
+  CopyProcessVars().iBytesToCopy = 1000;
+  timers.Start("Docs", 1000);
+  CopyProcessVars().iBytesCopied = -10;
+  timers.SetterTick();
+  now += 1000;
+  timers.SetterTick();
+  timers.Stop();
+  TLogsDebug::SetEnabled(false);
+
+  const QString exceptions = tree_.read("settings/logs/system/exceptions.log");
+  EXPECT_EQ(exceptions.count("THREAD EXCEPTION [progress setter]: progress < 0, bytes to copy "
+                             "1000, bytes copied -10, percent -1"),
+            1)
+      << exceptions.toStdString();
+  const QString debug = tree_.read("settings/debug.log");
+  const QStringList expected = {
+      "\"Docs\": freeing progress setter", "\"Docs\": progress setter freed",
+      "\"Docs\": freeing file name timer", "\"Docs\": file name timer freed",
+      "\"Docs\": freeing tray watcher",    "\"Docs\": tray watcher freed"};
+  qsizetype at = 0;
+  for (const QString &line : expected) {
+    at = debug.indexOf("[PROFILE FINALISATION] Profile " + line, at);
+    EXPECT_GE(at, 0) << line.toStdString();
+  }
 }
