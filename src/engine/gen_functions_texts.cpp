@@ -250,7 +250,8 @@ bool TGenFunctions::SaveProfileReport(const TProfileData &Profile, const QString
                    TokenClassDateTime | TokenClassExtra | TokenClassSourceDestData);
     }
     if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path()) ||
-        !platform::AtomicWriteFile(target, TFilesUtils::ToCrLf(page).toUtf8()))
+        !platform::AtomicWriteFile(target,
+                                   (TFilesUtils::ToCrLf(page) + QStringLiteral("\r\n")).toUtf8()))
       throw std::runtime_error("report not written");
   } catch (const std::exception &) {
     TLogsSystem::WriteSystemLog(

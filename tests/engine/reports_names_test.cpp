@@ -64,7 +64,7 @@ TEST_F(TextHelpersTest, MailReportGoesToTheSettingsFolderAndIsListed) {
   EXPECT_TRUE(page.contains("<title>Report of 2025-03-04 05:06:07 from Kovra Rizero</title>"));
   EXPECT_TRUE(page.contains("  Processed data: <b>0</b><br />\r\n  Errors: <b>0</b><br />"));
   EXPECT_TRUE(page.contains(" <h5>Profile log for <i>Daily, Weekly</i></h5>"));
-  EXPECT_TRUE(page.contains("<p>log</p>\r\n </small>\r\n</body>\r\n</html>"));
+  EXPECT_TRUE(page.endsWith("<p>log</p>\r\n </small>\r\n</body>\r\n</html>\r\n"));
 }
 
 TEST_F(TextHelpersTest, DiskReportExpandsTokensAndKeepsTheListAsGiven) {
