@@ -90,7 +90,7 @@ public:
   void RemoveView(TProgressView *View);
   const QList<TProgressView *> &Views() const { return FViews; }
 
-  // The display type of the current run (the run state's when not set).
+  // The display type of the current run; the run sets it when it starts.
   void SetProgressType(TProcessTypes Type) { FProgressType = Type; }
   TProcessTypes ProgressType() const { return FProgressType; }
   // The name of the profile the main window has in focus; none by default.
