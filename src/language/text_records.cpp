@@ -3,6 +3,7 @@
 
 #include "language/general_records.h"
 #include "language/general_strings.h"
+#include "language/main_window_strings.h"
 #include "language/sendmail_strings.h"
 
 #include <mutex>
@@ -18,6 +19,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TRemovableMediaOptionStrings>(),
       TextRecordEntry<TMailSenderGeneralStrings>(),
       TextRecordEntry<TSendMailMainFormStrings>(),
+      TextRecordEntry<TMainFormStrings>(),
   };
   return records;
 }
