@@ -24,7 +24,7 @@ namespace {
 constexpr double kSecond = 1.0 / 86400.0;
 // A manual profile's run time is taken within this many seconds; later it
 // counts as missed (a debug line, no run).
-constexpr double kManualWindowSeconds = 5.0;
+constexpr qint64 kManualWindowMs = 5000;
 
 void Debug(const QString &Text) {
   TLogsDebug::WriteDebugLog(Text);
@@ -421,15 +421,16 @@ void TProfileWatchList::StepWatch(TProfileThread &W, TDateTime Now) {
     }
     if (p.DontRunBefore && Now < p.DontRunBeforeDate())
       return;
-    if (Now < p.NextRun())
+    if (qRound64((Now - p.NextRun()) * DateTimeValue::kMSecsPerDay) < 0)
       return;
     Debug(QStringLiteral("[PROFILE WATCHER] Now > Next run, breaking loop (%1 >= %2)")
               .arg(DateTimeText(Now), DateTimeText(p.NextRun())));
   } else {
-    const double off = (Now - p.NextRun()) * 86400.0;
-    if (p.NextRun() <= 0 || off <= -1.0)
+    // Whole milliseconds, so float steps never move the second's edge.
+    const qint64 off = qRound64((Now - p.NextRun()) * DateTimeValue::kMSecsPerDay);
+    if (p.NextRun() <= 0 || off <= -1000)
       return;
-    if (off >= kManualWindowSeconds) {
+    if (off >= kManualWindowMs) {
       if (W.MissLogged != p.NextRun()) {
         W.MissLogged = p.NextRun();
         Debug(QStringLiteral(
