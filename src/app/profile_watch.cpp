@@ -514,7 +514,8 @@ void TProfileWatchList::OnNotify(TProfileThread *W, TWatchAction Action) {
   const TDateTime now = Clock::Now();
   // After a change run the watch stays quiet for ten seconds, counted from
   // that run's end.
-  if (dw.FirstTimeNotified && (now - dw.NotifyBlockedTime) * 86400.0 < 10.0)
+  if (dw.FirstTimeNotified &&
+      qRound64((now - dw.NotifyBlockedTime) * DateTimeValue::kMSecsPerDay) < 10000)
     return;
   dw.FirstTimeNotified = true;
   ChangeRunActive = true;
