@@ -243,6 +243,10 @@ void TRunQueue::Work() {
     Finalise();
   }
   FWorking = false;
+  if (FFinishedPending) {
+    FFinishedPending = false;
+    emit QueueFinished();
+  }
 }
 
 void TRunQueue::OnRunDone() {
@@ -268,7 +272,9 @@ void TRunQueue::Finalise() {
   PauseRequested = false;
   Debug(
       QStringLiteral("[PROFILE FINALISATION] All queued profiles finished and cleaned up\r\n\r\n"));
-  emit QueueFinished();
+  // Announced once Work has left the stack, so a listener may start the
+  // next pass at once.
+  FFinishedPending = true;
 }
 
 void TRunQueue::CleanUp() {

@@ -157,6 +157,7 @@ private:
   bool FHeadDone = false;  // the head entry's run ended; it waits to be taken off
   bool FWorking = false;   // Work is on the stack
   bool FCancelledPass = false;
+  bool FFinishedPending = false;
   TProfileData *FCurrent = nullptr;
   QString FCurrentGUID;
 };
