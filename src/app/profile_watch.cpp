@@ -620,7 +620,8 @@ QVector<TNextRunCandidate> TProfileWatchList::NextRunSnapshot() const {
   if (FItems.isEmpty() || !ProfileListExists())
     return out;
   ProfileList().ForEachProfile([&](TProfileData *p) {
-    out.append({p->ProfileName(), p->IsActive(), p->IsAutomatedProfile(),
+    // A paused profile counts as not active here: it will not run at its time.
+    out.append({p->ProfileName(), p->IsActive() && !p->IsPausedState(), p->IsAutomatedProfile(),
                 static_cast<int>(p->IntervalMode()), p->NextRun()});
     return true;
   });

@@ -21,6 +21,11 @@
 #include <deque>
 #include <functional>
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &S, std::ostream *Out) {
+  *Out << '"' << S.toStdString() << '"';
+}
+
 class TRecordingRunner : public IProfileRunner {
 public:
   QStringList Calls;
