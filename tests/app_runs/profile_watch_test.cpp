@@ -229,6 +229,23 @@ TEST_F(ProfileWatchTest, NoAutomaticRunWithinTheWaitAfterStart) {
   EXPECT_EQ(Runner.Runs(), (QStringList{"run Manual", "run Hourly"}));
 }
 
+TEST_F(ProfileWatchTest, NoRunBeforeTheNotBeforeDate) {
+  TProfileData *p = AddProfile("Later", imEveryMinutes, 1);
+  p->SetNextRun(Now() + 60.0 / 86400);
+  p->DontRunBefore = true;
+  p->SetDontRunBeforeDate(DateTimeValue::EncodeDateTime(2024, 3, 6, 8, 0));
+  EXPECT_EQ(Text(p->NextRun()), "2024-03-06 08:00:00");
+  Watches.StartProfileWatch(false, p);
+  // Even a next run moved earlier by hand waits for the date.
+  p->SetNextRun(Now() + 60.0 / 86400);
+  AddSeconds(3600);
+  Watches.Step();
+  EXPECT_TRUE(Runner.Runs().isEmpty());
+  SetNow(QDateTime(QDate(2024, 3, 6), QTime(8, 0)));
+  Watches.Step();
+  EXPECT_EQ(Runner.Runs(), QStringList{"run Later"});
+}
+
 TEST_F(ProfileWatchTest, APassedNextRunAtLoadStillGetsAWatch) {
   TProfileData *p = AddProfile("Changes", imFilesChange, 1);
   p->SetNextRun(Now() + 1.0 / 86400);
