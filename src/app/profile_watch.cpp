@@ -7,6 +7,7 @@
 #include "language/text_format.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
+#include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "store/profile_list.h"
@@ -165,9 +166,10 @@ QString NextRunLabel(const TNextRunChoice &Choice,
 }
 
 QString NextRunTrayHint(const QString &Label) {
+  const QString product = QString(DiffVariables::ProductTitle);
   if (Label.isEmpty())
-    return QStringLiteral("Kovra Rizero");
-  return QStringLiteral("Kovra Rizero\n") + Label;
+    return product;
+  return product + QLatin1Char('\n') + Label;
 }
 
 // ---------------------------------------------------------------- TProfileWatchList
