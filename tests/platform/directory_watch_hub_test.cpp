@@ -229,3 +229,25 @@ TEST(DirectoryWatchHub, TwoWatchesOnOneFolderEachFilterAndRemoveIndependently) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DirectoryWatchHub, AWatchedFolderThatGoesAwayEndsItsWatchWithAnError) {
+  QTemporaryDir dir;
+  const QString root = dir.filePath("root");
+  ASSERT_TRUE(QDir().mkdir(root));
+  Sink sink;
+  const int id = platform::AddDirectoryWatch(QFile::encodeName(root), true, kAll, &sink);
+  ASSERT_GT(id, 0);
+  ASSERT_TRUE(QDir().rmdir(root));
+  const auto errors = sink.WaitErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors.front(), ENOENT);
+  // Made again, the folder is not watched: the profile's watch must start anew.
+  ASSERT_TRUE(QDir().mkdir(root));
+  ASSERT_TRUE(QDir().mkdir(root + "/inner"));
+  platform::RemoveDirectoryWatch(id);
+  EXPECT_TRUE(sink.Changes().empty());
+}
+
+} // namespace
