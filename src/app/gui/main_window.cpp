@@ -529,8 +529,9 @@ void TKovraMainForm::ApplyCaptions() {
 #define KV_SET(Field) set(#Field, t->Field);
   KV_SET(File1)
   KV_SET(MinimizeToTray)
-  KV_SET(RestartProgram1) KV_SET(RestartWithAdminRights1) KV_SET(CloseProgram) KV_SET(
-      EditMenu1) KV_SET(ShowConsole1) KV_SET(ReloadProfiles1) KV_SET(SelectAllProfiles1)
+  KV_SET(RestartProgram1)
+  KV_SET(RestartWithAdminRights1) KV_SET(CloseProgram) KV_SET(EditMenu1) KV_SET(
+      ShowConsole1) KV_SET(ReloadProfiles1) KV_SET(SelectAllProfiles1)
       KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1) KV_SET(Options1) KV_SET(
           ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(ShowPreview2)
           KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1) KV_SET(
@@ -831,7 +832,7 @@ void TKovraMainForm::PowerSleep(bool Starting) {
 // ---------------------------------------------------------------- keys
 
 bool TKovraMainForm::HandleTabKeys(QKeyEvent *Event) {
-  if (!(Event->modifiers() & Qt::ControlModifier) || !FTabs || FConsole->hasFocus())
+  if (!(Event->modifiers() & Qt::ControlModifier) || !FTabs || focusWidget() == FConsole)
     return false;
   const int count = FTabs->TabCount();
   const int index = FTabs->TabIndex();
@@ -859,7 +860,8 @@ bool TKovraMainForm::HandleTabKeys(QKeyEvent *Event) {
 bool TKovraMainForm::eventFilter(QObject *Watched, QEvent *Event) {
   if (Event->type() == QEvent::KeyPress) {
     auto *widget = qobject_cast<QWidget *>(Watched);
-    if (widget && widget->window() == this && HandleTabKeys(static_cast<QKeyEvent *>(Event)))
+    if (widget && widget != FConsole && widget->window() == this &&
+        HandleTabKeys(static_cast<QKeyEvent *>(Event)))
       return true;
     if (Watched == FSearch && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape) {
       FBottomRow->setVisible(false);
