@@ -105,6 +105,24 @@ TEST_F(ProgramTest, ExitStartsAndClosesPortable) {
   EXPECT_FALSE(QFileInfo::exists(UserSettings()));
 }
 
+TEST_F(ProgramTest, RunRequestWithExitClosesAfterEveryNamedProfile) {
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  QFile profiles(UserSettings() + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  profiles.write("[Alpha]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F1}\r\n"
+                 "[Beta]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F2}\r\n");
+  profiles.close();
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "alpha", "BETA", "-nopreview", "-exit"}), 0);
+  // This build has no run queue: each profile is reported as not run, in
+  // due order, and the program closes only after both.
+  const QString log = ReadText(UserSettings() + "logs/system/system.log");
+  const int alpha = log.indexOf("Profile \"Alpha\" was not run");
+  const int beta = log.indexOf("Profile \"Beta\" was not run");
+  ASSERT_GE(alpha, 0) << log.toStdString();
+  EXPECT_GT(beta, alpha);
+  EXPECT_GT(log.indexOf("Kovra Rizero closed"), beta);
+}
+
 // Connects as a raw client, sends Bytes and waits until the instance drops
 // the connection. True when it did.
 bool SendAndWaitForDrop(const QString &Socket, const QByteArray &Bytes) {
