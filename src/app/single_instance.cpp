@@ -139,7 +139,6 @@ TSingleInstanceServer::~TSingleInstanceServer() {
 
 bool TSingleInstanceServer::Start(int WaitMs) {
   const QString lockPath = SingleInstanceLockPath();
-  const QString socketPath = SingleInstanceSocketPath();
   if (lockPath.isEmpty())
     return false;
   FLock = std::make_unique<QLockFile>(lockPath);
@@ -148,6 +147,13 @@ bool TSingleInstanceServer::Start(int WaitMs) {
     FLock.reset();
     return false;
   }
+  return true;
+}
+
+bool TSingleInstanceServer::Listen() {
+  const QString socketPath = SingleInstanceSocketPath();
+  if (!FLock || socketPath.isEmpty())
+    return false;
   // The lock is ours, so a socket file left there belongs to an instance
   // that has ended.
   QLocalServer::removeServer(socketPath);

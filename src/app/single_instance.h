@@ -52,8 +52,10 @@ public:
   explicit TSingleInstanceServer(QObject *Parent = nullptr);
   ~TSingleInstanceServer() override;
   // Takes the lock (a restarted instance waits up to WaitMs for the old one
-  // to let go), then listens. False when another instance holds the lock.
+  // to let go). False when another instance holds the lock.
   bool Start(int WaitMs = 0);
+  // Listens once the receiver is connected, so no text is lost.
+  bool Listen();
   bool Listening() const;
 
 signals:

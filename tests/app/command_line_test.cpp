@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string S(const QString &Text) { return Text.toStdString(); }
+std::string S(const QString &Text) {
+  return Text.toStdString();
+}
 
 TEST(CommandLine, SplitKeepsQuotedBlanksAndEmptyWords) {
   const struct {
@@ -60,15 +62,20 @@ TEST(CommandLine, GrammarTable) {
       {"-silent", 0, [](const P &p) { return p.SilentSwitch; }},
       {"-set silentmode", 0, [](const P &p) { return p.SetMode == TSetModeRequest::SilentMode; }},
       {"-set NormalMode", 0, [](const P &p) { return p.SetMode == TSetModeRequest::NormalMode; }},
-      {"-set", 0, [](const P &p) { return p.SetMode == TSetModeRequest::None && p.MissingValues == QStringList{"set"}; }},
+      {"-set", 0,
+       [](const P &p) {
+         return p.SetMode == TSetModeRequest::None && p.MissingValues == QStringList{"set"};
+       }},
       // The restricted pass never runs, exits or restarts.
       {"-runprofile A -exit", 2, [](const P &p) { return !p.HasRunRequest && !p.Exit; }},
       {"-minimisetotray -runprofile A", 2,
-       [](const P &p) { return p.WindowState == TWindowStateRequest::MinimiseToTray && !p.HasRunRequest; }},
+       [](const P &p) {
+         return p.WindowState == TWindowStateRequest::MinimiseToTray && !p.HasRunRequest;
+       }},
       {"-runprofile \"My Rizero\" -exit", 0,
        [](const P &p) {
-         return p.HasRunRequest && p.Run.RunMode == 0 && p.Run.RunNames == QStringList{"My Rizero"} &&
-                p.Run.ParamExitProgram && !p.Exit;
+         return p.HasRunRequest && p.Run.RunMode == 0 &&
+                p.Run.RunNames == QStringList{"My Rizero"} && p.Run.ParamExitProgram && !p.Exit;
        }},
       {"-exit", 0, [](const P &p) { return p.Exit && !p.HasRunRequest && !p.Force; }},
       {"-exit force", 0, [](const P &p) { return p.Exit && p.Force; }},
@@ -78,51 +85,82 @@ TEST(CommandLine, GrammarTable) {
        }},
       {"-runprofilegroup Weekly", 0,
        [](const P &p) { return p.Run.RunMode == 1 && p.Run.RunGroupName == "weekly"; }},
-      {"-rungroup", 0, [](const P &p) { return !p.HasRunRequest && p.MissingValues == QStringList{"rungroup"}; }},
+      {"-rungroup", 0,
+       [](const P &p) { return !p.HasRunRequest && p.MissingValues == QStringList{"rungroup"}; }},
       {"-runprofile A -multithreading enabled 8", 0,
        [](const P &p) {
          return p.Run.ParamUseMultiThreading && p.Run.ParamUseMultiThreadingFromCommand &&
                 p.Run.ParamMultiThreadingThreadCount == 8;
        }},
       {"-runprofile A -multithreading enabled 30", 0,
-       [](const P &p) { return p.Run.ParamUseMultiThreadingFromCommand && p.Run.ParamMultiThreadingThreadCount == 1; }},
+       [](const P &p) {
+         return p.Run.ParamUseMultiThreadingFromCommand &&
+                p.Run.ParamMultiThreadingThreadCount == 1;
+       }},
       {"-runprofile A -multithreading enabled 0", 0,
-       [](const P &p) { return !p.Run.ParamUseMultiThreadingFromCommand && p.Run.ParamMultiThreadingThreadCount == 1; }},
+       [](const P &p) {
+         return !p.Run.ParamUseMultiThreadingFromCommand &&
+                p.Run.ParamMultiThreadingThreadCount == 1;
+       }},
       {"-runprofile A -multithreading enabled -nopreview", 0,
-       [](const P &p) { return !p.Run.ParamUseMultiThreadingFromCommand && p.Run.ParamNoShowPreview; }},
+       [](const P &p) {
+         return !p.Run.ParamUseMultiThreadingFromCommand && p.Run.ParamNoShowPreview;
+       }},
       {"-runprofile A -multithreading disabled", 0,
-       [](const P &p) { return !p.Run.ParamUseMultiThreading && p.Run.ParamUseMultiThreadingFromCommand; }},
-      {"-runprofile A -lowmemorywarning disabled -unbufferedfilecopy -dryrun -showresultsonprofilefinish", 0,
+       [](const P &p) {
+         return !p.Run.ParamUseMultiThreading && p.Run.ParamUseMultiThreadingFromCommand;
+       }},
+      {"-runprofile A -lowmemorywarning disabled -unbufferedfilecopy -dryrun "
+       "-showresultsonprofilefinish",
+       0,
        [](const P &p) {
          return p.Run.ParamUseLowMemoryWarningFromCommand && !p.Run.ParamUseLowMemoryWarning &&
                 p.Run.ParamUseUnbufferedFileCopy && p.Run.ParamProfilePreviewOnly &&
                 p.Run.ParamShowResultsOnProfileFinish;
        }},
       {"-runprofile A -lowmemorywarning maybe", 0,
-       [](const P &p) { return !p.Run.ParamUseLowMemoryWarningFromCommand && p.Run.ParamUseLowMemoryWarning; }},
+       [](const P &p) {
+         return !p.Run.ParamUseLowMemoryWarningFromCommand && p.Run.ParamUseLowMemoryWarning;
+       }},
       // The destination keeps its case: Linux paths are case-sensitive.
       {"-runprofile A -destinationdir /Backup/Photos", 0,
        [](const P &p) { return p.Run.ParamDestinationDir == "/Backup/Photos"; }},
       {"-runprofile A -destinationdir", 0,
-       [](const P &p) { return p.Run.ParamDestinationDir.isEmpty() && p.MissingValues == QStringList{"destinationdir"}; }},
+       [](const P &p) {
+         return p.Run.ParamDestinationDir.isEmpty() &&
+                p.MissingValues == QStringList{"destinationdir"};
+       }},
       {"-cancel", 0, [](const P &p) { return p.RunControl == TRunControlRequest::Cancel; }},
-      {"-pause", 0, [](const P &p) { return p.RunControl == TRunControlRequest::Pause && p.RunControlName.isEmpty(); }},
-      {"-resume Daily", 0, [](const P &p) { return p.RunControl == TRunControlRequest::Resume && p.RunControlName == "daily"; }},
+      {"-pause", 0,
+       [](const P &p) {
+         return p.RunControl == TRunControlRequest::Pause && p.RunControlName.isEmpty();
+       }},
+      {"-resume Daily", 0,
+       [](const P &p) {
+         return p.RunControl == TRunControlRequest::Resume && p.RunControlName == "daily";
+       }},
       {"-restart", 0, [](const P &p) { return p.Restart && !p.RestartSilentGiven; }},
       {"-restart force -silent -admin", 0,
-       [](const P &p) { return p.Restart && p.Force && p.RestartSilentGiven && p.RestartSilent && p.RestartAdmin; }},
+       [](const P &p) {
+         return p.Restart && p.Force && p.RestartSilentGiven && p.RestartSilent && p.RestartAdmin;
+       }},
       {"-restart x", 0, [](const P &p) { return p.RestartSilentGiven && !p.RestartSilent; }},
       {"-checkforupdates", 0, [](const P &p) { return p.CheckForUpdates; }},
       {"-debuglog enabled", 0, [](const P &p) { return p.DebugLog == TSwitchRequest::Enable; }},
       {"-debuglog disabled", 0, [](const P &p) { return p.DebugLog == TSwitchRequest::Disable; }},
       {"-enableprofiles A \"B c\" -x", 0,
-       [](const P &p) { return p.Profiles == TSwitchRequest::Enable && p.ProfileNames == QStringList{"A", "B c"}; }},
+       [](const P &p) {
+         return p.Profiles == TSwitchRequest::Enable && p.ProfileNames == QStringList{"A", "B c"};
+       }},
       {"-disableprofiles A", 0, [](const P &p) { return p.Profiles == TSwitchRequest::Disable; }},
       {"-jumplist web", 0, [](const P &p) { return p.JumpList == TJumpListRequest::Web; }},
-      {"-JumpList CheckForUpdates", 0, [](const P &p) { return p.JumpList == TJumpListRequest::CheckForUpdates; }},
+      {"-JumpList CheckForUpdates", 0,
+       [](const P &p) { return p.JumpList == TJumpListRequest::CheckForUpdates; }},
       {"-jumplist web x", 0, [](const P &p) { return p.JumpList == TJumpListRequest::None; }},
       {"origin-updater noportabledialogue -start", 0,
-       [](const P &p) { return !p.HasRunRequest && !p.Exit && p.RunControl == TRunControlRequest::None; }},
+       [](const P &p) {
+         return !p.HasRunRequest && !p.Exit && p.RunControl == TRunControlRequest::None;
+       }},
   };
   for (const auto &c : cases)
     EXPECT_TRUE(c.Check(TParameterProcessingUtils::Parse(QString::fromUtf8(c.Text), c.Mode)))
@@ -134,7 +172,8 @@ TEST(CommandLine, DisabledProfilesMatchWithoutCase) {
   EXPECT_TRUE(TParameterProcessingUtils::IsProfileDisabledByParameters("my rizero", text));
   EXPECT_TRUE(TParameterProcessingUtils::IsProfileDisabledByParameters("DAILY", text));
   EXPECT_FALSE(TParameterProcessingUtils::IsProfileDisabledByParameters("-exit", text));
-  EXPECT_FALSE(TParameterProcessingUtils::IsProfileDisabledByParameters("Daily", "-enableprofiles Daily"));
+  EXPECT_FALSE(
+      TParameterProcessingUtils::IsProfileDisabledByParameters("Daily", "-enableprofiles Daily"));
 }
 
 // Records what the processor asks of the program.
@@ -156,7 +195,9 @@ public:
   bool ProfileRunning() const override { return Running; }
   void CancelQueue() override { Calls << "cancel"; }
   bool AllWatchesPaused() const override { return AllPaused; }
-  void ToggleAllWatches(bool FromUser) override { Calls << (FromUser ? "all watches (user)" : "all watches"); }
+  void ToggleAllWatches(bool FromUser) override {
+    Calls << (FromUser ? "all watches (user)" : "all watches");
+  }
   bool CopyPaused() const override { return Paused; }
   void PauseResumeCopy() override { Calls << "pause/resume copy"; }
   bool ProfileExists(const QString &Name) const override { return Name == "daily"; }
@@ -168,7 +209,9 @@ public:
   void SetRestartSilent(bool S) override { Calls << (S ? "restart silent" : "restart normal"); }
   void CheckForUpdates() override { Calls << "updates"; }
   void SetDebugLog(bool On) override { Calls << (On ? "debug on" : "debug off"); }
-  void SetProfilesActive(const QStringList &N, bool A) override { Calls << (A ? "enable " : "disable ") + N.join(','); }
+  void SetProfilesActive(const QStringList &N, bool A) override {
+    Calls << (A ? "enable " : "disable ") + N.join(',');
+  }
   void OpenWebsite() override { Calls << "web"; }
   void Note(const QString &) override { Calls << "note"; }
 };
@@ -183,7 +226,12 @@ TEST(CommandLine, ProcessorActsOnTheProgramsState) {
       {"setforeground", [](RecordingTarget &t) { t.InTray = true; }, {"showhide"}},
       {"-minimise", [](RecordingTarget &t) { t.InTray = true; }, {}},
       {"-restore", [](RecordingTarget &t) { t.InTray = true; }, {"showhide+balloon"}},
-      {"-restore", [](RecordingTarget &t) { t.InTray = true; t.Silent = true; }, {"showhide"}},
+      {"-restore",
+       [](RecordingTarget &t) {
+         t.InTray = true;
+         t.Silent = true;
+       },
+       {"showhide"}},
       {"-minimisetotray", [](RecordingTarget &t) { t.InTray = true; }, {}},
       {"-silent", [](RecordingTarget &t) { t.Silent = true; }, {}},
       {"-set normalmode", [](RecordingTarget &t) { t.Silent = true; }, {"silent off"}},
@@ -191,9 +239,19 @@ TEST(CommandLine, ProcessorActsOnTheProgramsState) {
       {"-runprofile A B -exit", [](RecordingTarget &) {}, {"run A,B"}},
       {"-exit force", [](RecordingTarget &) {}, {"close dialogue", "exit"}},
       {"-cancel", [](RecordingTarget &) {}, {}},
-      {"-cancel", [](RecordingTarget &t) { t.Running = true; t.AllPaused = true; }, {"cancel", "all watches"}},
+      {"-cancel",
+       [](RecordingTarget &t) {
+         t.Running = true;
+         t.AllPaused = true;
+       },
+       {"cancel", "all watches"}},
       {"-pause", [](RecordingTarget &t) { t.Running = true; }, {"pause/resume copy"}},
-      {"-pause", [](RecordingTarget &t) { t.Running = true; t.Paused = true; }, {}},
+      {"-pause",
+       [](RecordingTarget &t) {
+         t.Running = true;
+         t.Paused = true;
+       },
+       {}},
       {"-pause nosuch", [](RecordingTarget &) {}, {"all watches (user)"}},
       {"-resume nosuch", [](RecordingTarget &) {}, {}},
       {"-pause daily", [](RecordingTarget &t) { t.Watch = 0; }, {"watch daily"}},

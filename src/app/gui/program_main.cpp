@@ -26,6 +26,7 @@
 #include <exception>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -110,13 +111,17 @@ int ProgramMain(const QStringList &Parameters) {
 
   QApplication::setQuitOnLastWindowClosed(false);
   TKovraMainForm window;
+  // Texts that arrive while the program is still starting wait for the
+  // loop: a close then would run before there is a loop to end.
+  QStringList early;
   QObject::connect(&server, &TSingleInstanceServer::TextReceived, &window,
-                   [&window](const QString &Text) {
-                     if (Text == QLatin1String("setforeground"))
-                       window.ProcessCommandText(Text);
+                   [&window, &early](const QString &Text) {
+                     if (StartUpPhase)
+                       early << Text;
                      else
                        window.ProcessCommandText(Text);
                    });
+  server.Listen();
   WatchTerminationSignals(&window);
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
@@ -148,8 +153,11 @@ int ProgramMain(const QStringList &Parameters) {
   StartUpPhase = false;
   // The full command line once the loop runs; the run request is marked on
   // the main thread before anything else looks at the profiles.
-  if (!restarting && !Parameters.isEmpty())
-    QTimer::singleShot(0, &window,
-                       [&window, Parameters] { window.ProcessStartUpParameters(Parameters); });
+  QTimer::singleShot(0, &window, [&window, &early, Parameters, restarting] {
+    if (!restarting && !Parameters.isEmpty())
+      window.ProcessStartUpParameters(Parameters);
+    for (const QString &text : std::exchange(early, {}))
+      window.ProcessCommandText(text);
+  });
   return QApplication::exec();
 }
