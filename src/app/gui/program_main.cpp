@@ -147,8 +147,11 @@ int ProgramMain(const QStringList &Parameters) {
     showWindow = !window.HiddenInTray();
   }
   window.StartParameters = restarting ? QStringList() : Parameters;
-  if (showWindow && !window.isMinimized())
+  if (showWindow && !window.isMinimized()) {
     window.show();
+    window.raise();
+    window.activateWindow();
+  }
 
   StartUpPhase = false;
   // The full command line once the loop runs; the run request is marked on
