@@ -1,0 +1,84 @@
+// The run state's resets. Each field is stored on its own; nothing reads the
+// state as a whole while a reset runs (resets happen between runs).
+#include "engine/copy_process_vars.h"
+
+#include "shared/logs.h"
+
+TCopyProcessVars &CopyProcessVars() {
+  static TCopyProcessVars instance;
+  return instance;
+}
+
+bool TCopyProcessVars::bDebugLogsEnabled() {
+  return TLogsDebug::Enabled();
+}
+
+void TCopyProcessVars::SetDebugLogsEnabled(bool Value) {
+  TLogsDebug::SetEnabled(Value);
+}
+
+void TCopyProcessVars::SetCurrentItemGlobal(TFileEntry_CopyProcess *Value) {
+  FCurrentItemGlobal.store(Value);
+  FCurrentItemGeneration.fetch_add(1);
+}
+
+void TCopyProcessVars::resetVars() {
+  SetProgressInPercent(0);
+  SetCurrentItemGlobal(nullptr);
+  for (TRunCounter *counter : {&iAllFilesProcessedCnt,
+                               &iAllFilesCnt,
+                               &iArchiveSize,
+                               &iBytesCopiedGlobal,
+                               &iBytesCopied,
+                               &iBytesCopiedTmp,
+                               &iBytesToCopy,
+                               &iCopyAdvices,
+                               &iCopyCnt,
+                               &iCopyCntAllProfiles,
+                               &iCopyErrors,
+                               &iCopyErrorsAllProfiles,
+                               &iFileCountArchiveEvent,
+                               &iFileSizeTmp,
+                               &iFilesToCopy,
+                               &iFilesToDelete,
+                               &iFolderSize,
+                               &iPausedTime,
+                               &iSourceDirSize,
+                               &iValueOld,
+                               &iProfileStarted,
+                               &iProcessFinished,
+                               &iProcessStarted,
+                               &iCurrentSpeed,
+                               &iThreadCntProgressDetailsTimer,
+                               &iProcessThreadCntCompressing,
+                               &iProcessThreadCnt_Running,
+                               &iBytesCompressForFile,
+                               &iBytesCompressArchiveFileMoved,
+                               &iPreparePercentage})
+    counter->store(0);
+  iProgressInPercentOld.store(-1);
+
+  sTemporaryDirGlobal.clear();
+  sArchiveFileGlobal.clear();
+  sArchiveFileName.clear();
+
+  for (std::atomic<bool> *flag :
+       {&bPreviewCancelled, &bCancelledWhenAsking, &bProfileStarted, &bCompressAvoidHighCPUUsage,
+        &bIsMainFormMinimised, &bIsMultiThread, &bProfilePreviewOnly, &bCurrentItemIndexIsLast,
+        &bCompressionArchiveProgressExit, &bIsCompressMode, &bCompressVersioningEnabled,
+        &bCompressVersioningArchivesOfNthDayEnabled, &bVolumeShadowCopyDisabledTemporary})
+    flag->store(false);
+  bShowProgress.store(true);
+  bShowNotifications.store(true);
+
+  aSaveFileListToFileType.store(ltfDefault);
+  aFileList.store(nullptr);
+  iArchiveCompressionRatio.store(0);
+  iLastUpdatedTimeCompress.store(0);
+  iProgressType.store(ptProgressInProfileList);
+}
+
+void TCopyProcessVars::resetCopyErrorCnt() {
+  iCopyCntAllProfiles.store(0);
+  iCopyErrorsAllProfiles.store(0);
+}

@@ -1,0 +1,21 @@
+// Comparing two files by content, for the byte and digest comparison types
+// and for checking a copy. Sizes are compared first (two files of different
+// length are never equal), then the bytes in 1 MiB blocks up to the first
+// difference. Where a digest is wanted it is a real SHA-256 over the whole
+// file, so trailing zero bytes or a change past the last full block count.
+#pragma once
+
+#include <QString>
+
+// False when either file is missing; otherwise whether both hold the same
+// bytes. Raises EFOpenError / EReadError when a file cannot be read.
+bool FilesEqualByContent(const QString &FileName1, const QString &FileName2);
+
+// The lower-case hexadecimal SHA-256 of the file; empty when it is missing.
+// Raises EFOpenError / EReadError when it cannot be read.
+QString FileDigest(const QString &FileName);
+
+// False when either file is missing; otherwise whether the two files' digests
+// would agree, answered by comparing sizes and bytes. Raises like
+// FilesEqualByContent.
+bool FilesEqualByDigest(const QString &FileName1, const QString &FileName2);

@@ -1,0 +1,493 @@
+// The listing on the raw walker. One visitor per call holds all state (two
+// listings run at once, one per side). Include and exclude lists are applied
+// after the walk, as a folder named in a list takes its direct files along.
+#include "engine/file_listing.h"
+
+#include "engine/archive_bit.h"
+#include "engine/file_names.h"
+#include "platform/dir_walker.h"
+#include "shared/main_flags.h"
+#include "shared/thread_string_list.h"
+#include "store/profile_data.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+std::string_view View(QByteArrayView Bytes) {
+  return std::string_view(Bytes.data(), static_cast<std::size_t>(Bytes.size()));
+}
+
+template <typename Char, typename Fold>
+bool WildcardMatch(const Char *Name, qsizetype NameLength, const Char *Mask, qsizetype MaskLength,
+                   Fold Folded) {
+  qsizetype n = 0;
+  qsizetype m = 0;
+  qsizetype starMask = -1;
+  qsizetype starName = 0;
+  while (n < NameLength) {
+    if (m < MaskLength && Mask[m] == Char('*')) {
+      starMask = m++;
+      starName = n;
+    } else if (m < MaskLength && (Mask[m] == Char('?') || Folded(Mask[m]) == Folded(Name[n]))) {
+      ++m;
+      ++n;
+    } else if (starMask >= 0) {
+      m = starMask + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (m < MaskLength && Mask[m] == Char('*'))
+    ++m;
+  return m == MaskLength;
+}
+
+bool HasNonAscii(QByteArrayView Bytes) {
+  for (char c : Bytes)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return true;
+  return false;
+}
+
+qint64 Milliseconds(qint64 Nanoseconds) {
+  return Nanoseconds >= 0 ? Nanoseconds / 1000000 : -((-Nanoseconds + 999999) / 1000000);
+}
+
+TDateTime LocalDateTime(qint64 Ms) {
+  if (Ms == 0)
+    return 0;
+  return DateTimeValue::FromQDateTime(QDateTime::fromMSecsSinceEpoch(Ms));
+}
+
+bool FolderIsEmpty(const QByteArray &Path) {
+  DIR *dir = ::opendir(Path.constData());
+  if (!dir)
+    return false;
+  bool empty = true;
+  while (const struct dirent *de = ::readdir(dir)) {
+    const char *n = de->d_name;
+    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
+      continue;
+    empty = false;
+    break;
+  }
+  ::closedir(dir);
+  return empty;
+}
+
+void WaitWhilePausedForListing() {
+  while (PauseRequested.load() && !IsStopRequested() && !ProgramExiting.load())
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+}
+
+QByteArray NormalisedListLine(const QString &Line) {
+  QString text = Line.trimmed();
+  text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  while (text.startsWith(QLatin1Char('/')))
+    text.remove(0, 1);
+  while (text.endsWith(QLatin1Char('/')))
+    text.chop(1);
+  return StringToRawName(text);
+}
+
+class ListingVisitor : public platform::DirVisitor {
+public:
+  ListingVisitor(TFileListing &Out, const TListingOptions &Options, const QByteArray &Root)
+      : out_(Out), options_(Options), root_(Root) {
+    everyName_ = Options.Mask == "*.*" || Options.Mask == "*" || Options.Mask.isEmpty();
+  }
+
+  platform::WalkAction OnEntry(const QByteArray &Folder, const platform::DirEntry &Entry) override {
+    if (IsStopRequested()) {
+      out_.Stopped = true;
+      return platform::WalkAction::Stop;
+    }
+    if (PauseRequested.load())
+      WaitWhilePausedForListing();
+    MarkParent(Folder);
+    const QByteArrayView name(Entry.Name, Entry.NameLength);
+    if (Entry.Kind == platform::EntryKind::Other) {
+      out_.SkippedSpecialFiles.push_back(Join(Folder, name));
+      return platform::WalkAction::Continue;
+    }
+    const bool isFolder = Entry.Kind == platform::EntryKind::Directory;
+    if (!Entry.StatValid) {
+      // Nothing known about it: neither copied nor taken as missing.
+      out_.UnreadableFolders.push_back(Join(Folder, name));
+      return isFolder ? platform::WalkAction::SkipFolder : platform::WalkAction::Continue;
+    }
+    if (!everyName_ && !MatchesMask(name, options_.Mask))
+      return isFolder ? platform::WalkAction::SkipFolder : platform::WalkAction::Continue;
+
+    TListedEntry entry;
+    entry.Size = isFolder ? 0 : Entry.Size;
+    entry.ModifiedMs = Milliseconds(Entry.ModifiedNs);
+    entry.BirthMs = Milliseconds(Entry.BirthNs);
+    if (!isFolder)
+      entry.Flags |= lfFile;
+    if (Entry.Kind == platform::EntryKind::Symlink)
+      entry.Flags |= lfSymlink;
+    if (!(Entry.Mode & S_IWUSR))
+      entry.Flags |= lfReadOnly;
+    if (Entry.Name[0] == '.')
+      entry.Flags |= lfHidden;
+    bool archive = true;
+    if (!isFolder && (options_.ReadArchiveBit || options_.ArchiveBitOnly))
+      archive = ArchiveBitIsSet(FullPath(Folder, name), Entry.ModifiedNs, Entry.Size);
+    if (archive)
+      entry.Flags |= lfArchive;
+    if (options_.ArchiveBitOnly && !archive)
+      return platform::WalkAction::Continue;
+    if (options_.ReadAccessTime) {
+      struct statx sx {};
+      if (::statx(AT_FDCWD, FullPath(Folder, name).constData(),
+                  AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_ATIME, &sx) == 0)
+        entry.AccessMs =
+            static_cast<qint64>(sx.stx_atime.tv_sec) * 1000 + sx.stx_atime.tv_nsec / 1000000;
+    }
+    if (isFolder && !options_.Recursive && options_.Filtered &&
+        FolderIsEmpty(FullPath(Folder, name)))
+      return platform::WalkAction::Continue;
+    out_.AddEntry(entry, Folder, name);
+    if (isFolder) {
+      const int index = out_.Count() - 1;
+      folders_.emplace(Join(Folder, name), index);
+    }
+    return platform::WalkAction::Continue;
+  }
+
+  void OnFolderError(const QByteArray &Folder, int ErrorCode) override {
+    if (Folder.isEmpty() && !rootOpened_) {
+      out_.RootUnreadable = true;
+      out_.RootError = ErrorCode;
+    }
+    out_.UnreadableFolders.push_back(Folder);
+    const auto it = folders_.find(Folder);
+    if (it != folders_.end())
+      out_.Entries[it->second].Flags |= lfHasChildren;
+  }
+
+  void SetRootOpened() { rootOpened_ = true; }
+
+private:
+  static QByteArray Join(const QByteArray &Folder, QByteArrayView Name) {
+    QByteArray result;
+    result.reserve(Folder.size() + Name.size() + 1);
+    result.append(Folder);
+    if (!Folder.isEmpty())
+      result.append('/');
+    result.append(Name);
+    return result;
+  }
+  QByteArray FullPath(const QByteArray &Folder, QByteArrayView Name) const {
+    return root_ + '/' + Join(Folder, Name);
+  }
+  void MarkParent(const QByteArray &Folder) {
+    if (Folder.isEmpty())
+      return;
+    if (lastParentIndex_ >= 0 && Folder == lastParent_)
+      return;
+    const auto it = folders_.find(Folder);
+    if (it == folders_.end())
+      return;
+    lastParent_ = Folder;
+    lastParentIndex_ = it->second;
+    out_.Entries[it->second].Flags |= lfHasChildren;
+  }
+
+  TFileListing &out_;
+  const TListingOptions &options_;
+  QByteArray root_;
+  bool everyName_ = true;
+  bool rootOpened_ = false;
+  std::unordered_map<QByteArray, int> folders_;
+  QByteArray lastParent_;
+  int lastParentIndex_ = -1;
+};
+
+// Include/exclude lists: a named folder takes itself and its direct files.
+void ApplyLists(TFileListing &Listing, const TListingOptions &Options) {
+  if (!Options.Filtered || (Options.IncludeList.isEmpty() && Options.ExcludeList.isEmpty()))
+    return;
+  std::unordered_map<std::string_view, int> byName;
+  std::unordered_map<std::string_view, std::vector<int>> filesOfFolder;
+  byName.reserve(Listing.Entries.size());
+  for (int i = 0; i < Listing.Count(); ++i) {
+    const std::string_view name = View(Listing.Name(i));
+    byName.emplace(name, i);
+    if (Listing.Entries[i].IsFile()) {
+      const std::size_t slash = name.rfind('/');
+      filesOfFolder[slash == std::string_view::npos ? std::string_view() : name.substr(0, slash)]
+          .push_back(i);
+    }
+  }
+  const bool include = !Options.IncludeList.isEmpty();
+  std::vector<bool> skip(Listing.Entries.size(), include);
+  const QStringList &lines = include ? Options.IncludeList : Options.ExcludeList;
+  const bool value = !include;
+  for (const QString &line : lines) {
+    const QByteArray key = NormalisedListLine(line);
+    if (key.isEmpty())
+      continue;
+    const auto it = byName.find(View(key));
+    if (it == byName.end())
+      continue;
+    if (Listing.Entries[it->second].IsFolder()) {
+      const auto files = filesOfFolder.find(View(key));
+      if (files != filesOfFolder.end())
+        for (int index : files->second)
+          skip[index] = value;
+    }
+    skip[it->second] = value;
+  }
+  Listing.RemoveSkipped(skip);
+}
+
+} // namespace
+
+bool MatchesMask(QByteArrayView Name, QByteArrayView Mask) {
+  if (Mask.isEmpty() || Mask == "*" || Mask == "*.*")
+    return true;
+  if (!HasNonAscii(Name) && !HasNonAscii(Mask))
+    return WildcardMatch(Name.data(), Name.size(), Mask.data(), Mask.size(), [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    });
+  const QString name = RawNameToString(Name).toCaseFolded();
+  const QString mask = RawNameToString(Mask).toCaseFolded();
+  return WildcardMatch(name.constData(), name.size(), mask.constData(), mask.size(),
+                       [](QChar c) { return c; });
+}
+
+void TFileListing::AddEntry(TListedEntry Entry, QByteArrayView Folder, QByteArrayView Name) {
+  Entry.NameOffset = static_cast<qint64>(FNames.size());
+  if (!Folder.isEmpty()) {
+    FNames.insert(FNames.end(), Folder.begin(), Folder.end());
+    FNames.push_back('/');
+  }
+  FNames.insert(FNames.end(), Name.begin(), Name.end());
+  Entry.NameLength = static_cast<qint32>(static_cast<qint64>(FNames.size()) - Entry.NameOffset);
+  Entries.push_back(Entry);
+}
+
+void TFileListing::Reserve(std::size_t Count) {
+  Entries.reserve(Count);
+}
+
+void TFileListing::RemoveSkipped(const std::vector<bool> &Skip) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < Entries.size(); ++i)
+    if (!Skip[i])
+      Entries[kept++] = Entries[i];
+  Entries.resize(kept);
+}
+
+void TFileListing::SortByName() {
+  std::stable_sort(Entries.begin(), Entries.end(),
+                   [this](const TListedEntry &A, const TListedEntry &B) {
+                     return View(Name(A)) < View(Name(B));
+                   });
+}
+
+int TFileListing::Find(QByteArrayView RelativeName) const {
+  const std::string_view key = View(RelativeName);
+  const auto it = std::lower_bound(
+      Entries.begin(), Entries.end(), key,
+      [this](const TListedEntry &Entry, std::string_view Key) { return View(Name(Entry)) < Key; });
+  if (it == Entries.end() || View(Name(*it)) != key)
+    return -1;
+  return static_cast<int>(it - Entries.begin());
+}
+
+bool TFileListing::IsUnderUnreadableFolder(QByteArrayView RelativeName) const {
+  if (UnreadableFolders.empty())
+    return false;
+  const std::string_view name = View(RelativeName);
+  for (const QByteArray &folder : UnreadableFolders) {
+    const std::string_view f(folder.constData(), static_cast<std::size_t>(folder.size()));
+    if (f.empty())
+      return true;
+    if (name.size() >= f.size() && name.compare(0, f.size(), f) == 0 &&
+        (name.size() == f.size() || name[f.size()] == '/'))
+      return true;
+  }
+  return false;
+}
+
+TFileListEntry_Compare TFileListing::ToCompareRecord(const TListedEntry &Entry) const {
+  TFileListEntry_Compare record;
+  record.sFileName = RawNameToString(Name(Entry));
+  record.iFileSize = Entry.Size;
+  record.bIsFile = Entry.IsFile();
+  record.bIsReadOnly = Entry.Flags & lfReadOnly;
+  record.bIsHidden = Entry.Flags & lfHidden;
+  record.bIsSysFile = false;
+  record.bIsArchive = Entry.Flags & lfArchive;
+  record.aAttr = (record.bIsReadOnly ? faReadOnly : 0) | (record.bIsHidden ? faHidden : 0) |
+                 (record.bIsArchive ? faArchive : 0);
+  record.iCreationTime = LocalDateTime(Entry.BirthMs);
+  record.iLastAccessTime = LocalDateTime(Entry.AccessMs);
+  record.iLastWriteTime = LocalDateTime(Entry.ModifiedMs);
+  record.aFileDifferenceType = Entry.Difference;
+  record.ScheduledForDeletion = Entry.ScheduledForDeletion;
+  record.IgnoreFileInLoop = Entry.IgnoreFileInLoop;
+  return record;
+}
+
+qint64 TFileListing::MemoryBytes() const {
+  return static_cast<qint64>(Entries.capacity() * sizeof(TListedEntry) + FNames.capacity());
+}
+
+TFileListing GetFilesInDirectory(const QString &Folder, const TListingOptions &Options) {
+  TFileListing listing;
+  QByteArray root = StringToRawName(Folder);
+  while (root.size() > 1 && root.endsWith('/'))
+    root.chop(1);
+  if (root.isEmpty() || root == "/" || root == "\\")
+    return listing;
+  ListingVisitor visitor(listing, Options, root);
+  const int probe = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (probe < 0) {
+    listing.RootUnreadable = true;
+    listing.RootError = errno;
+    listing.UnreadableFolders.push_back(QByteArray());
+    return listing;
+  }
+  ::close(probe);
+  visitor.SetRootOpened();
+  platform::WalkOptions walk;
+  walk.Recursive = Options.Recursive;
+  walk.ReadDetails = true;
+  platform::WalkDirectory(root, visitor, walk);
+  ApplyLists(listing, Options);
+  return listing;
+}
+
+TListingOptions SourceListingOptions(const TProfileData &Profile) {
+  TListingOptions options;
+  options.Recursive = Profile.IncludeSubdirectories;
+  const auto uses = [&Profile](TFileComparisonTypes Type) {
+    return Profile.FileComparisonMode == Type || Profile.FileComparisonModeSecondary == Type;
+  };
+  options.ArchiveBitOnly = Profile.FileComparisonMode == fcArchiveBit;
+  options.ReadArchiveBit = uses(fcArchiveBit) || Profile.ResetArchiveBit;
+  options.ReadAccessTime = uses(fcLastAccessDate);
+  options.Filtered = !Profile.DataTypeAllSource;
+  if (options.Filtered) {
+    if (Profile.SourceListOption == ltoInclude)
+      options.IncludeList = Profile.IncludeListSource;
+    else if (Profile.SourceListOption == ltoExclude)
+      options.ExcludeList = Profile.ExcludeListSource;
+  }
+  return options;
+}
+
+TListingOptions DestinationListingOptions(const TProfileData &Profile, bool CompressVersioning,
+                                          const QString &ArchiveExtension) {
+  TListingOptions options;
+  if (CompressVersioning && Profile.CopyMode == TCopyModes::_Compress)
+    options.Mask = "*" + StringToRawName(ArchiveExtension);
+  options.Recursive = Profile.IncludeSubdirectories && !CompressVersioning;
+  const auto uses = [&Profile](TFileComparisonTypes Type) {
+    return Profile.FileComparisonMode == Type || Profile.FileComparisonModeSecondary == Type;
+  };
+  options.ArchiveBitOnly = Profile.FileComparisonMode == fcArchiveBit;
+  options.ReadArchiveBit = uses(fcArchiveBit);
+  options.ReadAccessTime = uses(fcLastAccessDate);
+  options.Filtered = !Profile.DataTypeAllDestination;
+  if (options.Filtered) {
+    if (Profile.DestinationListOption == ltoInclude)
+      options.IncludeList = Profile.IncludeListDestination;
+    else if (Profile.DestinationListOption == ltoExclude)
+      options.ExcludeList = Profile.ExcludeListDestination;
+  }
+  return options;
+}
+
+void ListSourceAndDestination(const QString &Source, const TListingOptions &SourceOptions,
+                              TFileListing &SourceListing, const QString &Destination,
+                              const TListingOptions &DestinationOptions,
+                              TFileListing &DestinationListing, bool ListDestination) {
+  std::thread destination;
+  if (ListDestination)
+    destination = std::thread([&] {
+      DestinationListing = GetFilesInDirectory(Destination, DestinationOptions);
+      DestinationListing.SortByName();
+    });
+  SourceListing = GetFilesInDirectory(Source, SourceOptions);
+  SourceListing.SortByName();
+  if (destination.joinable())
+    destination.join();
+}
+
+namespace {
+
+TFileListing ListFolder(const TProfileData *Profile, const QString &Folder, const QString &Mask,
+                        bool Recursive, bool Filtered = false, const QStringList &Include = {},
+                        const QStringList &Exclude = {}) {
+  TListingOptions options;
+  options.Mask = StringToRawName(Mask);
+  options.Recursive = Recursive;
+  options.ArchiveBitOnly = Profile && Profile->FileComparisonMode == fcArchiveBit;
+  options.Filtered = Filtered;
+  options.IncludeList = Include;
+  options.ExcludeList = Exclude;
+  TFileListing listing = GetFilesInDirectory(Folder, options);
+  listing.SortByName();
+  return listing;
+}
+
+void AppendRecords(const TFileListing &Listing, std::vector<TFileListEntry_Compare> &List) {
+  List.reserve(List.size() + Listing.Entries.size());
+  for (const TListedEntry &entry : Listing.Entries)
+    List.push_back(Listing.ToCompareRecord(entry));
+}
+
+} // namespace
+
+void TGetFilesInDirectoryFunctions::GetFilesInDirectory(const TProfileData *Profile,
+                                                        const QString &Folder, const QString &Mask,
+                                                        QStringList &List, bool Recursive) {
+  const TFileListing listing = ListFolder(Profile, Folder, Mask, Recursive);
+  for (const TListedEntry &entry : listing.Entries)
+    List.append(RawNameToString(listing.Name(entry)));
+}
+
+void TGetFilesInDirectoryFunctions::GetFilesInDirectory(const TProfileData *Profile,
+                                                        const QString &Folder, const QString &Mask,
+                                                        std::vector<TFileListEntry_Compare> &List,
+                                                        bool Recursive) {
+  AppendRecords(ListFolder(Profile, Folder, Mask, Recursive), List);
+}
+
+void TGetFilesInDirectoryFunctions::GetFilesInDirectoryFiltered(
+    const TProfileData *Profile, const QString &Folder, const QString &Mask,
+    std::vector<TFileListEntry_Compare> &List, bool Recursive, const QStringList &IncludeList,
+    const QStringList &ExcludeList) {
+  AppendRecords(ListFolder(Profile, Folder, Mask, Recursive, true, IncludeList, ExcludeList), List);
+}
+
+void TGetFilesInDirectoryFunctions::GetFilesInDirectoryToThreadList(const TProfileData *Profile,
+                                                                    const QString &Folder,
+                                                                    const QString &Mask,
+                                                                    TThreadStringList &List,
+                                                                    bool Recursive) {
+  QStringList names;
+  GetFilesInDirectory(Profile, Folder, Mask, names, Recursive);
+  for (const QString &name : names)
+    List.Add(name);
+}

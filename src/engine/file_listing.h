@@ -1,0 +1,144 @@
+// The listing of a run's source and destination folders on the platform
+// walker. Names stay raw bytes in one arena per listing (no QString per
+// entry), times are kept in UTC milliseconds, and entries are sorted once,
+// byte-wise, so the planning can walk source and destination side by side.
+// A folder that cannot be read is recorded, never taken as empty; sockets,
+// FIFOs and devices are recorded as skipped; directory symlinks are listed
+// as links and never entered.
+#pragma once
+
+#include "engine/run_records.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TProfileData;
+class TThreadStringList;
+
+// Flags of a listed entry.
+enum : quint8 {
+  lfFile = 1,         // not a folder (a regular file or a symlink)
+  lfReadOnly = 2,     // the owner write bit is clear
+  lfHidden = 4,       // the name starts with "."
+  lfArchive = 8,      // the archive bit (see archive_bit.h)
+  lfSymlink = 16,     // a symbolic link (never followed)
+  lfHasChildren = 32, // a folder that holds at least one entry (or could not be read)
+};
+
+struct TListedEntry {
+  qint64 NameOffset = 0; // into the listing's name arena
+  qint32 NameLength = 0; // relative path without a leading "/"
+  quint8 Flags = 0;
+  TFileDifferenceType Difference = fdtNone;
+  bool ScheduledForDeletion = false;
+  bool IgnoreFileInLoop = false;
+  qint64 Size = 0;
+  // UTC milliseconds since 1970-01-01; 0 when unknown.
+  qint64 ModifiedMs = 0;
+  qint64 BirthMs = 0;
+  qint64 AccessMs = 0;
+
+  bool IsFile() const { return Flags & lfFile; }
+  bool IsFolder() const { return !(Flags & lfFile); }
+};
+
+// Windows-style wildcards ("*", "?") without regard to case; "*.*" and "*"
+// match every name, also one without a dot.
+bool MatchesMask(QByteArrayView Name, QByteArrayView Mask);
+
+struct TListingOptions {
+  QByteArray Mask = "*.*";
+  bool Recursive = true;
+  // Only entries whose archive bit is set (folders always count as set).
+  bool ArchiveBitOnly = false;
+  // Read the archive bit of every file (one attribute read each).
+  bool ReadArchiveBit = false;
+  // Read last-access times (one more statx per entry).
+  bool ReadAccessTime = false;
+  // Apply the include and exclude lists (paths relative to the root).
+  bool Filtered = false;
+  QStringList IncludeList;
+  QStringList ExcludeList;
+};
+
+class TFileListing {
+public:
+  std::vector<TListedEntry> Entries;
+  // Folders (relative, raw) that could not be opened or read completely.
+  std::vector<QByteArray> UnreadableFolders;
+  // Sockets, FIFOs and devices that were left out (relative, raw).
+  std::vector<QByteArray> SkippedSpecialFiles;
+  // The root itself could not be opened (errno in RootError).
+  bool RootUnreadable = false;
+  int RootError = 0;
+  // The listing ended early on a stop request.
+  bool Stopped = false;
+
+  int Count() const { return static_cast<int>(Entries.size()); }
+  QByteArrayView Name(const TListedEntry &Entry) const {
+    return QByteArrayView(FNames.data() + Entry.NameOffset, Entry.NameLength);
+  }
+  QByteArrayView Name(int Index) const { return Name(Entries[Index]); }
+  // Sorts the entries by name, byte-wise (stable for equal names).
+  void SortByName();
+  // Index of the entry of exactly this name in a sorted listing, or -1.
+  int Find(QByteArrayView RelativeName) const;
+  // Whether the relative name lies in (or is) a folder that could not be read.
+  bool IsUnderUnreadableFolder(QByteArrayView RelativeName) const;
+  // The entry in the record form of the preparation ("/" + relative name,
+  // local times).
+  TFileListEntry_Compare ToCompareRecord(const TListedEntry &Entry) const;
+  // Bytes the listing holds (entries and names), for the benchmark.
+  qint64 MemoryBytes() const;
+
+  // Used by the walk.
+  void AddEntry(TListedEntry Entry, QByteArrayView Folder, QByteArrayView Name);
+  void Reserve(std::size_t Count);
+  void RemoveSkipped(const std::vector<bool> &Skip);
+
+private:
+  std::vector<char> FNames;
+};
+
+// Lists Folder (an absolute path). Nothing is listed for "" or "/". Waits
+// while the run is paused and ends early on a stop request.
+TFileListing GetFilesInDirectory(const QString &Folder, const TListingOptions &Options);
+
+// The listing options of a profile's side, as a run uses them.
+TListingOptions SourceListingOptions(const TProfileData &Profile);
+TListingOptions DestinationListingOptions(const TProfileData &Profile, bool CompressVersioning,
+                                          const QString &ArchiveExtension);
+
+// Lists both sides at the same time (the destination on a second thread).
+// The destination is not listed when ListDestination is false.
+void ListSourceAndDestination(const QString &Source, const TListingOptions &SourceOptions,
+                              TFileListing &SourceListing, const QString &Destination,
+                              const TListingOptions &DestinationOptions,
+                              TFileListing &DestinationListing, bool ListDestination);
+
+// The listing forms other parts of the program use to list one folder by a
+// mask: relative names ("/" between folders, no leading separator) in
+// byte-wise order; with a profile whose comparison type is the archive bit
+// only entries with the bit. Nothing is listed for "" or "/".
+class TGetFilesInDirectoryFunctions {
+public:
+  static void GetFilesInDirectory(const TProfileData *Profile, const QString &Folder,
+                                  const QString &Mask, QStringList &List, bool Recursive);
+  // The same with one record per entry.
+  static void GetFilesInDirectory(const TProfileData *Profile, const QString &Folder,
+                                  const QString &Mask, std::vector<TFileListEntry_Compare> &List,
+                                  bool Recursive);
+  // Filtered by include and exclude lists (paths relative to Folder).
+  static void GetFilesInDirectoryFiltered(const TProfileData *Profile, const QString &Folder,
+                                          const QString &Mask,
+                                          std::vector<TFileListEntry_Compare> &List, bool Recursive,
+                                          const QStringList &IncludeList,
+                                          const QStringList &ExcludeList);
+  static void GetFilesInDirectoryToThreadList(const TProfileData *Profile, const QString &Folder,
+                                              const QString &Mask, TThreadStringList &List,
+                                              bool Recursive);
+};

@@ -1,0 +1,89 @@
+// Lossless decoding of raw names; ASCII, the common case, takes a fast path.
+#include "engine/file_names.h"
+
+namespace {
+
+bool IsAscii(QByteArrayView Bytes) {
+  for (char c : Bytes)
+    if (static_cast<unsigned char>(c) >= 0x80)
+      return false;
+  return true;
+}
+
+// Length of the valid UTF-8 sequence at Data[0] (strict: no overlong forms,
+// no surrogates, nothing above U+10FFFF), or 0 when it is invalid.
+int ValidSequenceLength(const unsigned char *Data, qsizetype Left) {
+  const unsigned char b0 = Data[0];
+  int length = 0;
+  char32_t min = 0;
+  char32_t code = 0;
+  if (b0 < 0x80)
+    return 1;
+  if ((b0 & 0xE0) == 0xC0) {
+    length = 2;
+    min = 0x80;
+    code = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    length = 3;
+    min = 0x800;
+    code = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    length = 4;
+    min = 0x10000;
+    code = b0 & 0x07;
+  } else {
+    return 0;
+  }
+  if (Left < length)
+    return 0;
+  for (int i = 1; i < length; ++i) {
+    if ((Data[i] & 0xC0) != 0x80)
+      return 0;
+    code = (code << 6) | (Data[i] & 0x3F);
+  }
+  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    return 0;
+  return length;
+}
+
+} // namespace
+
+QString RawNameToString(QByteArrayView Bytes) {
+  if (IsAscii(Bytes))
+    return QString::fromLatin1(Bytes.data(), Bytes.size());
+  QString result;
+  result.reserve(Bytes.size());
+  const auto *data = reinterpret_cast<const unsigned char *>(Bytes.data());
+  const qsizetype size = Bytes.size();
+  qsizetype i = 0;
+  while (i < size) {
+    const int length = ValidSequenceLength(data + i, size - i);
+    if (length == 0) {
+      result.append(QChar(static_cast<char16_t>(0xDC00 + data[i])));
+      ++i;
+    } else {
+      result.append(QString::fromUtf8(reinterpret_cast<const char *>(data + i), length));
+      i += length;
+    }
+  }
+  return result;
+}
+
+QByteArray StringToRawName(const QString &Name) {
+  QByteArray result;
+  result.reserve(Name.size());
+  const qsizetype size = Name.size();
+  qsizetype runStart = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t c = Name.at(i).unicode();
+    const bool escaped =
+        c >= 0xDC80 && c <= 0xDCFF && (i == 0 || !QChar::isHighSurrogate(Name.at(i - 1).unicode()));
+    if (!escaped)
+      continue;
+    result.append(QStringView(Name).mid(runStart, i - runStart).toUtf8());
+    result.append(static_cast<char>(c - 0xDC00));
+    runStart = i + 1;
+  }
+  result.append(QStringView(Name).mid(runStart).toUtf8());
+  return result;
+}

@@ -1,0 +1,117 @@
+// Small services of the main program that the engine and the windows call:
+// percentages and rounding, disk and memory figures, user and computer names,
+// processes, the 7-Zip library's path, the backup-folder rotation, archive
+// names, attribute transfer, empty-folder walks, unique profile names, the
+// removal of a profile's run-log blocks, the profile report and the
+// statistics file. None keeps state of its own except where it says so.
+#pragma once
+
+#include "shared/date_time_value.h"
+#include "shared/diff_enums_types.h"
+
+#include <QString>
+#include <QStringList>
+
+class TMemIniFile;
+class TProfileData;
+
+class TGenFunctions {
+public:
+  // --- Numbers
+  // Part / Total * 100 rounded half up; 0 when either is not above 0.
+  static int Percentage(double Total, double Part);
+  // RoundTo(Part / Total * 100, Digits); 0 when either is not above 0.
+  static double PercentageRounded(double Total, double Part, quint8 Digits);
+  // Total / 100 * Percent, truncated; 0 when either is not above 0.
+  static int PercentOf(double Total, double Percent);
+  // Rounded to Digits decimals, ties to the even neighbour.
+  static double RoundTo(double Value, int Digits);
+  // Part of Total in percent, computed in 64 bits and clamped to 0..100.
+  static int PercentClamped(qint64 Total, qint64 Part);
+
+  // --- System
+  // Kind 0: bytes free for the caller; 1: the volume's size; other: 0. Read
+  // on the nearest folder of Path that exists; 0 when none can be read.
+  static qint64 GetDiskFreeSpace(const QString &Path, quint8 Kind);
+  // InPercent: 100 - memory load; else available bytes.
+  static qint64 GetFreeMemory(bool InPercent);
+  static qint64 GetTotalMemory();
+  static QString GetUserName();
+  static QString GetComputerName();
+  // A process of this user whose executable's base name equals ExeName
+  // without regard to case.
+  static bool ProcessExists(const QString &ExeName);
+  // Asks every such process of this user to end; the result of the last
+  // request (false when none matched).
+  static bool TerminateProcessByName(const QString &ExeName);
+  // The file cannot be opened for reading, or another process holds a lock
+  // on it; also true when it does not exist.
+  static bool IsFileLocked(const QString &FileName);
+  // "7z.so" of the program folder, else the system's; empty when neither exists.
+  static QString Get7zDllPath();
+  static bool Is7zDllPresent();
+
+  // --- Files
+  // Entries (not folders) of Folder matching Mask (without regard to case);
+  // with Recursive also in the subfolders whose names match Mask.
+  static int CountFiles(const QString &Folder, const QString &Mask, bool Recursive);
+  // The section names of Ini, or of "profiles.dat" when Ini is none; sorted.
+  static void ReadIniSections(QStringList &List, const TMemIniFile *Ini = nullptr);
+  // Creates each missing folder with its parents; with Report and outside
+  // silent mode tells the user when something was created.
+  static void CreateProfileDirectories(const QString &Source, const QString &Destination,
+                                       bool Report);
+
+  // --- Run control
+  static bool IsStopRequested();
+  static void RequestStop();
+  static void RequestStopWithError(TProcessPreparingError Error);
+
+  // --- Profile names
+  // Name with " (copy N)" for the first N no profile or preset uses, kept
+  // within 64 characters.
+  static QString GetUniqueProfileName(const QString &Name);
+
+  // --- Window captions (the windows apply them)
+  // " (Portable mode, Silent mode, debug logs)" with the parts that apply;
+  // empty when none does.
+  static QString ProgramCaptionSuffix(bool Silent);
+  // The silent-mode menu items' caption: activate, or deactivate when Silent.
+  static QString SilentModeCaption(bool Silent);
+  // The tray hint and application title: the product name and the suffix.
+  static QString ProgramTitle(bool Silent);
+
+  // --- Backup folders, archive names, attributes, empty folders
+  // The folder for this run's backup versions below Base ("N. Rizero"), or
+  // empty when the rotation failed or Count is 0.
+  static QString RotateRizeroFolders(const QString &Base, quint8 Count, bool CreateFolder);
+  static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,
+                                      const QString &Format, const QString &Extension,
+                                      const QString &ProfileName);
+  static QString GetLastFolderName(const QString &Path);
+  // Times of -1.0 are not given; Attributes -1 take the source's.
+  static void TransferFileAttributes(const QString &Source, const QString &Dest,
+                                     TCopyModes CopyMode, int Attributes, TDateTime Creation,
+                                     TDateTime LastAccess, TDateTime LastWrite);
+  static void TransferDirectoryAttributes(const QString &Source, const QString &Dest,
+                                          TCopyModes CopyMode, int Attributes, TDateTime Creation,
+                                          TDateTime LastAccess, TDateTime LastWrite);
+  static void ListEmptyDirectoriesDeepestFirst(const QString &Folder, QStringList &List);
+  static void ListEmptyDirectories(const QString &Folder, QStringList &List);
+
+  // --- Run logs and reports
+  // Removes the profile's run blocks from every run log on a worker, one
+  // removal at a time (a request while one runs is dropped). False when dropped.
+  static bool DeleteLogForProfile(const TProfileData &Profile);
+  // The removal itself, on the calling thread.
+  static void DeleteLogBlocksForProfile(const QString &GUID, const QString &ProfileName);
+  // Writes the run's report page; true when the target exists afterwards.
+  static bool SaveProfileReport(const TProfileData &Profile, const QString &LogText,
+                                qint64 CopiedCount, qint64 ErrorCount, QString ProfileList,
+                                bool ForMail);
+
+  // --- Statistics
+  static void SaveStatistics();
+  static void ResetStatistics();
+  static void ResetRunCounters();
+};

@@ -1,0 +1,324 @@
+// The general helpers that build or show language texts: archive names,
+// unique profile names, the profile report, the created-folders notice, the
+// removal of a profile's run-log blocks, and the small file helpers of the
+// options window.
+#include "engine/gen_functions.h"
+
+#include "engine/copy_process_vars.h"
+#include "engine/run_log.h"
+#include "language/general_strings.h"
+#include "language/text_format.h"
+#include "platform/atomic_file.h"
+#include "shared/clock.h"
+#include "shared/date_format.h"
+#include "shared/diff_variables.h"
+#include "shared/directories_utils.h"
+#include "shared/files_utils.h"
+#include "shared/format_presets.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
+#include "shared/long_path.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "startup/startup_dialogs.h"
+#include "store/cleanup_path.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/profile_file.h"
+#include "store/tokens.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThreadPool>
+
+#include <atomic>
+#include <exception>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxProfileNameLength = 64;
+
+std::atomic<bool> LogDeletionRunning{false};
+
+bool NameInUse(const QString &Name) {
+  return TProfileUtilsExists::ByName(Name, false, false) ||
+         TProfileUtilsExists::ByName(Name, false, true);
+}
+
+// Masks match without regard to case, and "*.*" matches every name, also
+// one without a dot.
+bool MatchesMask(const QString &Name, const QString &Mask) {
+  const QString mask = Mask.toLower();
+  if (mask == QLatin1String("*.*") || mask == QLatin1String("*"))
+    return true;
+  const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),
+                                   QRegularExpression::CaseInsensitiveOption);
+  return pattern.match(Name).hasMatch();
+}
+
+int CountIn(const fs::path &Folder, const QString &Mask, bool Recursive) {
+  std::error_code ec;
+  fs::directory_iterator it(Folder, ec);
+  if (ec)
+    return 0;
+  int count = 0;
+  for (const fs::directory_entry &entry : it) {
+    const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename()));
+    if (!MatchesMask(name, Mask))
+      continue;
+    if (entry.is_directory(ec) && !entry.is_symlink(ec)) {
+      if (Recursive)
+        count += CountIn(entry.path(), Mask, Recursive);
+    } else {
+      ++count;
+    }
+  }
+  return count;
+}
+
+} // namespace
+
+int TGenFunctions::CountFiles(const QString &Folder, const QString &Mask, bool Recursive) {
+  return CountIn(fs::path(QFile::encodeName(Folder).toStdString()), Mask, Recursive);
+}
+
+void TGenFunctions::ReadIniSections(QStringList &List, const TMemIniFile *Ini) {
+  try {
+    if (Ini) {
+      List = Ini->ReadSections();
+    } else {
+      const TMemIniFile profiles(TProfileUtilsLoad::ProfilesFilePath(),
+                                 StartUpState().ReadOnlyMode);
+      List = profiles.ReadSections();
+    }
+  } catch (const std::exception &E) {
+    TLogsExceptions::LogException(E);
+    List.clear();
+  }
+  for (QString &section : List)
+    section = section.trimmed();
+  List.removeAll(QString());
+  List.sort();
+}
+
+void TGenFunctions::CreateProfileDirectories(const QString &Source, const QString &Destination,
+                                             bool Report) {
+  bool created = false;
+  for (const QString &folder : {Source, Destination}) {
+    if (folder.trimmed().isEmpty() || TDirectoriesUtils::IsDirectory(folder))
+      continue;
+    if (QDir().mkpath(RemoveLongPathPrefix(folder)))
+      created = true;
+  }
+  if (Report && created && !StartUpState().Silent)
+    ShowSimpleMessageDialog(GeneralStrings()->MissingDirctoriesWereCreated,
+                            DiffVariables::ProductTitle, mtInformation, mbOK, mbOK);
+}
+
+QString TGenFunctions::ProgramCaptionSuffix(bool Silent) {
+  const auto texts = GeneralStrings();
+  QStringList parts;
+  if (StartUpState().Portable)
+    parts << texts->PortableMode;
+  if (Silent)
+    parts << texts->SilentMode;
+  if (TCopyProcessVars::bDebugLogsEnabled())
+    parts << texts->DebugLogsEnabled;
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
+}
+
+QString TGenFunctions::SilentModeCaption(bool Silent) {
+  return GeneralStrings()->ActivateDeactiveSilentMode[Silent ? 1 : 0];
+}
+
+QString TGenFunctions::ProgramTitle(bool Silent) {
+  return QString(DiffVariables::ProductTitle) + ProgramCaptionSuffix(Silent);
+}
+
+QString TGenFunctions::GetUniqueProfileName(const QString &Name) {
+  const QString format = GeneralStrings()->CopyOfNr;
+  const QString marker = format.left(format.indexOf(QLatin1Char(' ')) + 1);
+  const bool numbered = !marker.isEmpty() && Name.contains(marker);
+  int counter = 1;
+  if (numbered) {
+    const qsizetype at = Name.lastIndexOf(QLatin1Char(' ')) + 1;
+    const QChar digit = at < Name.size() ? Name.at(at) : QChar();
+    if (digit.isDigit())
+      counter = digit.digitValue();
+  }
+  const QString base = numbered ? Name.left(Name.lastIndexOf(QLatin1Char('(')) - 1) : Name;
+  QString candidate;
+  // Counting stops at the first free name; the cap only guards a store that
+  // answers "in use" for everything.
+  for (int pass = 0; pass < 100000; ++pass, ++counter) {
+    candidate = base + QLatin1Char(' ') + FormatText(format, {counter});
+    if (!NameInUse(candidate))
+      break;
+  }
+  if (candidate.size() <= kMaxProfileNameLength)
+    return candidate;
+
+  const QString suffix = candidate.mid(candidate.lastIndexOf(QLatin1Char('(')) - 1);
+  QString shortened = candidate;
+  shortened.remove(suffix);
+  shortened = shortened.left(shortened.size() - 3) + QStringLiteral("...");
+  for (int pass = 0; shortened.size() + suffix.size() > kMaxProfileNameLength; ++pass) {
+    if (pass >= 100)
+      return QString();
+    shortened = shortened.left(shortened.size() - 4) + QStringLiteral("...");
+  }
+  return shortened + suffix;
+}
+
+QString TGenFunctions::BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,
+                                            const QString &Format, const QString &Extension,
+                                            const QString &ProfileName) {
+  std::unique_ptr<TProfileData> example;
+  if (!Profile) {
+    // The options window shows an example before any profile exists.
+    const auto texts = GeneralStrings();
+    example = std::make_unique<TProfileData>();
+    example->SetProfileName(ProfileName.isEmpty() ? texts->ExampleProfileName : ProfileName);
+    example->SetSourceDirectory(texts->ExampleDirectory);
+    example->SetDestinationDirectory(texts->ExampleDirectory);
+    example->CopyMode = TCopyModes::_Compress;
+    example->SaveFileToFileList = true;
+    Profile = example.get();
+  }
+  const QString profileName = ProfileName.isEmpty() ? Profile->ProfileName() : ProfileName;
+  const QString dotExtension = QLatin1Char('.') + Extension;
+  const QString lastFolder = GetLastFolderName(Profile->SourceDirectory());
+  const TTokenContext context = Profile->TokenContext();
+
+  QString name;
+  switch (NameType) {
+  case 0:
+    name = lastFolder + dotExtension;
+    break;
+  case 1:
+    name = DateTimeToStr(Clock::Now(), SystemFormatSettings()) + dotExtension;
+    break;
+  case 2: {
+    QString expanded = Format;
+    ExpandTokens(expanded, &context, TokenClassDateTime);
+    name = (expanded.isEmpty() ? lastFolder : expanded) + dotExtension;
+    ExpandTokens(name, &context, TokenClassExtra);
+    break;
+  }
+  default:
+    break;
+  }
+  if (name.isEmpty())
+    name = lastFolder + dotExtension;
+  if (name.trimmed() == dotExtension)
+    name = profileName.trimmed() + dotExtension;
+
+  while (name.startsWith(QLatin1Char(' ')))
+    name.remove(0, 1);
+  // Names stay usable on every medium an archive may be carried to.
+  return TCleanupPathFunctions::ReplaceInvalidChars(name, true, QStringLiteral("-"));
+}
+
+bool TGenFunctions::SaveProfileReport(const TProfileData &Profile, const QString &LogText,
+                                      qint64 CopiedCount, qint64 ErrorCount, QString ProfileList,
+                                      bool ForMail) {
+  CopiedCount = std::max<qint64>(CopiedCount, 0);
+  ErrorCount = std::max<qint64>(ErrorCount, 0);
+  if (ForMail && ProfileList.size() > 1 && ProfileList.startsWith(QLatin1Char('|')))
+    ProfileList.remove(0, 1);
+  const auto texts = GeneralStrings();
+  const QString title = FormatText(texts->ReportTitle, {DateTimeToStr(Clock::Now())});
+  const QString page =
+      TLogFunctions::BuildLogPage(LogText, ProfileList, true, true, title, CopiedCount, ErrorCount);
+  QString target;
+  try {
+    if (ForMail) {
+      target = StartUpState().SettingsFolder + texts->ProfileLog + QLatin1Char(' ') +
+               Profile.ProfileNameClean() + QStringLiteral(".html");
+      QString &paths = EmailNotificationOptions.FEmailReportFilePath;
+      paths = paths.trimmed().isEmpty() ? target : paths + QLatin1Char(',') + target;
+    } else {
+      target = AddLongPathPrefix(Profile.SaveReportToDiskPath);
+      const TTokenContext context = Profile.TokenContext();
+      ExpandTokens(target, &context,
+                   TokenClassDateTime | TokenClassExtra | TokenClassSourceDestData);
+    }
+    if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path()) ||
+        !platform::AtomicWriteFile(target,
+                                   (TFilesUtils::ToCrLf(page) + QStringLiteral("\r\n")).toUtf8()))
+      throw std::runtime_error("report not written");
+  } catch (const std::exception &) {
+    TLogsSystem::WriteSystemLog(
+        QStringLiteral("Profile report could not be saved for profile \"%1\"")
+            .arg(Profile.ProfileName()));
+  }
+  return !target.isEmpty() && TFilesUtils::FileExists(target);
+}
+
+bool TGenFunctions::DeleteLogForProfile(const TProfileData &Profile) {
+  bool expected = false;
+  if (!LogDeletionRunning.compare_exchange_strong(expected, true))
+    return false;
+  const QString guid = Profile.GUID;
+  const QString name = Profile.ProfileName();
+  QThreadPool::globalInstance()->start([guid, name] {
+    DeleteLogBlocksForProfile(guid, name);
+    LogDeletionRunning = false;
+  });
+  return true;
+}
+
+void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString &ProfileName) {
+  if (GUID.isEmpty())
+    return;
+  const QRegularExpression start = TLogFunctions::BlockMarkerPattern(QStringLiteral("START"), GUID);
+  const QRegularExpression end = TLogFunctions::BlockMarkerPattern(QStringLiteral("END"), GUID);
+  for (const QString &file : TLogFunctions::RunLogFiles()) {
+    try {
+      QString text;
+      if (!TLogFunctions::ReadLogFile(file, text) || text.isEmpty())
+        continue;
+      QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+      QList<QRegularExpressionMatch> starts, ends;
+      for (auto it = start.globalMatch(text); it.hasNext();)
+        starts << it.next();
+      for (auto it = end.globalMatch(text); it.hasNext();)
+        ends << it.next();
+      if (starts.size() != ends.size())
+        continue;
+      bool removed = false;
+      for (int j = 0; j < starts.size(); ++j) {
+        if (starts[j].lastCapturedIndex() != 2 || ends[j].lastCapturedIndex() != 2 ||
+            starts[j].captured(2) != ends[j].captured(2))
+          continue;
+        const QString startLine = starts[j].captured(0);
+        QString endLine = startLine;
+        endLine.replace(QStringLiteral("START LOG "), QStringLiteral("END LOG "),
+                        Qt::CaseInsensitive);
+        const int from = lines.indexOf(startLine);
+        const int to = lines.indexOf(endLine);
+        if (from < 0 || to < from)
+          continue;
+        lines.erase(lines.begin() + from, lines.begin() + to + 1);
+        removed = true;
+      }
+      if (!removed)
+        continue;
+      const QString rest = lines.join(QStringLiteral("\r\n"));
+      if (rest.trimmed().isEmpty())
+        TFilesUtils::DeleteFile(file, false);
+      else if (!platform::AtomicWriteFile(file, (rest + QStringLiteral("\r\n")).toUtf8()))
+        throw std::runtime_error("the log could not be written back");
+    } catch (const std::exception &E) {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Could not delete log for profile \"%1\" [Regex error]: %2")
+              .arg(ProfileName, QString::fromUtf8(E.what())));
+    }
+  }
+}

@@ -1,0 +1,19 @@
+// Stop requests of a run: the flags live with the main window's other
+// flags; a stop with an error also records why the run ended.
+#include "engine/gen_functions.h"
+
+#include "engine/run_records.h"
+#include "shared/main_flags.h"
+
+bool TGenFunctions::IsStopRequested() {
+  return ::IsStopRequested();
+}
+
+void TGenFunctions::RequestStop() {
+  StopRequested = true;
+}
+
+void TGenFunctions::RequestStopWithError(TProcessPreparingError Error) {
+  RequestStop();
+  TCopyProcessUtilsPrepare::SetPreparingError(Error);
+}

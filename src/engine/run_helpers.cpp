@@ -1,0 +1,108 @@
+// The pause parks workers on a condition variable; a short timed wait also
+// covers a pause flag changed without SetPauseRequested.
+#include "engine/run_helpers.h"
+
+#include "engine/gen_functions.h"
+#include "engine/run_log.h"
+#include "engine/statistics.h"
+#include "language/general_strings.h"
+#include "shared/clock.h"
+#include "shared/date_format.h"
+#include "shared/date_time_utils.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "store/profile_data.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+std::atomic<bool> RunAcknowledged{true};
+
+TRunHelperHooks &RunHelperHooks() {
+  static TRunHelperHooks hooks;
+  return hooks;
+}
+
+namespace {
+
+std::mutex &PauseMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::condition_variable &PauseChanged() {
+  static std::condition_variable changed;
+  return changed;
+}
+
+} // namespace
+
+namespace RunHelpers {
+
+bool IsTodayExcluded(const TProfileData &Profile) {
+  const int day = TDateTimeUtils::DayOfWeekMondayFirst(Clock::Today());
+  return (Profile.ExcludeDays() >> day) & 1u;
+}
+
+void ScheduleNextRun(TProfileData &Profile) {
+  switch (Profile.IntervalMode()) {
+  case imEveryMinutes:
+  case imEveryHours:
+  case imOnceDay:
+  case imEveryDays:
+    break;
+  default:
+    return;
+  }
+  const auto &hasWatch = RunHelperHooks().HasRunningWatch;
+  if (!hasWatch || !hasWatch(Profile))
+    return;
+  const TDateTime now = Clock::Now();
+  const TDateTime next =
+      now + (static_cast<double>(Profile.ConvertIntervalToTime()) + 1.0) * 1000.0 / 86400000.0;
+  const QString name = QLatin1Char('"') + Profile.ProfileName() + QLatin1Char('"');
+  if (now < next) {
+    TLogsDebug::WriteDebugLog(QStringLiteral("[CALC NEXT RUN] Setting next run of %1 to %2")
+                                  .arg(name, DateTimeToStr(next)));
+    Profile.SetNextRun(next);
+  } else {
+    TLogsDebug::WriteDebugLog(
+        QStringLiteral("[CALC NEXT RUN] Could not set next run of %1: now=%2, set to=%3")
+            .arg(name, DateTimeToStr(now), DateTimeToStr(next)));
+  }
+}
+
+bool CheckStopRequest() {
+  if (PauseRequested.load()) {
+    RunAcknowledged.store(false);
+    std::unique_lock<std::mutex> lock(PauseMutex());
+    while (PauseRequested.load() && !ProgramExiting.load())
+      PauseChanged().wait_for(lock, std::chrono::milliseconds(25));
+    lock.unlock();
+    RunAcknowledged.store(true);
+  }
+  return TGenFunctions::IsStopRequested() || CancelAllRequested.load();
+}
+
+bool CheckStopRequest(bool &Stopped) {
+  Stopped = CheckStopRequest();
+  return Stopped;
+}
+
+void SetPauseRequested(bool Paused) {
+  {
+    const std::lock_guard<std::mutex> lock(PauseMutex());
+    PauseRequested.store(Paused);
+  }
+  PauseChanged().notify_all();
+}
+
+void LogProfileCancelled(const TProfileData &Profile) {
+  TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+                                       GeneralStrings()->ProcessCancelled,
+                                   lkError, &RunLogLines());
+  TLogsStatistics::AddToCounter(&Profile, TIniStatistic::errors, 1);
+}
+
+} // namespace RunHelpers

@@ -1,0 +1,41 @@
+// Small routines a run calls from the copy thread, the finishing step and
+// the profile watchers: the excluded-day test, the next scheduled run, the
+// per-item stop check that parks a worker while the run is paused, and the
+// run-log line of a cancelled run. Starting profiles by name belongs to the
+// main window's run queue.
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+class TProfileData;
+
+// Set by a worker when it runs, cleared while it is parked by a pause: the
+// pause command knows the work has stopped once every worker cleared it.
+extern std::atomic<bool> RunAcknowledged;
+
+struct TRunHelperHooks {
+  // The profile has a watch with a running watcher (only then is a next run
+  // scheduled). Installed by the main window; default: no watch.
+  std::function<bool(const TProfileData &Profile)> HasRunningWatch;
+};
+TRunHelperHooks &RunHelperHooks();
+
+namespace RunHelpers {
+
+// Today's week day (by the clock) is one of the profile's excluded days.
+bool IsTodayExcluded(const TProfileData &Profile);
+// After a run of an interval profile with a running watch: next run = now +
+// interval + 1 s (unchanged when that is not later than now).
+void ScheduleNextRun(TProfileData &Profile);
+// Waits while the run is paused, then answers whether a stop or a cancel of
+// the whole queue is requested.
+bool CheckStopRequest();
+bool CheckStopRequest(bool &Stopped);
+// Sets or clears the pause and wakes every parked worker.
+void SetPauseRequested(bool Paused);
+// "[Error] Operation cancelled" in the run log, and one more error in the
+// profile's statistics.
+void LogProfileCancelled(const TProfileData &Profile);
+
+} // namespace RunHelpers

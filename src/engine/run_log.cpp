@@ -1,0 +1,625 @@
+// The run log's lines, blocks, day files and the scans over them. Lines are
+// HTML fragments; the pieces that come from outside (paths, names, messages)
+// are escaped where they enter a line, nowhere else, so nothing is escaped
+// twice.
+#include "engine/run_log.h"
+
+#include "engine/copy_process_vars.h"
+#include "engine/gen_functions.h"
+#include "engine/run_records.h"
+#include "engine/statistics.h"
+#include "language/general_records.h"
+#include "language/general_strings.h"
+#include "language/message_dialogs.h"
+#include "language/text_format.h"
+#include "platform/atomic_file.h"
+#include "platform/child_process.h"
+#include "platform/last_error.h"
+#include "shared/clock.h"
+#include "shared/date_format.h"
+#include "shared/date_time_utils.h"
+#include "shared/diff_variables.h"
+#include "shared/file_errors.h"
+#include "shared/files_utils.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "shared/strings_utils.h"
+#include "shared/thread_string_list.h"
+#include "startup/startup_dialogs.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/program_settings.h"
+#include "store/tokens.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cmath>
+
+const QString LogLineSeparator = QStringLiteral("&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;");
+
+namespace {
+
+const QString kLongPathPrefix = QStringLiteral("\\\\?\\");
+const QString kRed = QStringLiteral("FF0000");
+const QString kLabelColour = QStringLiteral("FFDD81");
+const QString kSummaryColour = QStringLiteral("FAEFA1");
+
+// The run's block: number and date of its markers. The number is 255 outside
+// a run.
+struct TRunBlock {
+  quint8 Number = 255;
+  QString Date;
+  QString GUID;
+  // BeginProfileLog switched logging off for a profile without a log; the
+  // level in force before is put back at the end.
+  bool LoggingSwitchedOff = false;
+  TEventLogging SavedLevel = elLogEverything;
+};
+TRunBlock RunBlock;
+
+QString Marker(const QString &Head) {
+  return QStringLiteral("<!-- %1 %2 \"%3\" #%4 -->")
+      .arg(Head, RunBlock.Date, RunBlock.GUID, QString::number(RunBlock.Number));
+}
+
+QString ColouredTag(const QString &Colour, const QString &Text) {
+  return QStringLiteral("<span style=\"color:#%1;\"><b>[%2]</b></span>").arg(Colour, Text);
+}
+
+QString Label(const QString &Colour, const QString &Text, const QString &Name) {
+  return QStringLiteral("<span style=\"background-color:#%1;\"><b>%2</b></span>: %3")
+      .arg(Colour, Text, Name);
+}
+
+QString DifferenceHint(TFileDifferenceType Difference) {
+  const auto texts = FileComparisonStrings();
+  QString text;
+  switch (Difference) {
+  case fdtSourceNewerThanDest:
+    text = texts->SourceNewerThanDest;
+    break;
+  case fdtDestNewerThanSource:
+    text = texts->DestNewerThanSource;
+    break;
+  case fdtFileSizeSourceBiggerThanDest:
+    text = texts->FileSizeSourceBiggerThanDest;
+    break;
+  case fdtFileSizeDestBiggerThanSource:
+    text = texts->FileSizeDestBiggerThanSource;
+    break;
+  case fdtBinarySourceNotEqualBinaryDest:
+    text = texts->BinarySourceNotEqualBinaryDest;
+    break;
+  case fdtSourceArchiveBitSet:
+    text = texts->SourceArchiveBitSet;
+    break;
+  case fdtNone:
+    break;
+  }
+  if (text.isEmpty())
+    return QString();
+  return QStringLiteral(" <i><small>") + ColouredTag(kRed, text) + QStringLiteral("</small></i>");
+}
+
+QString LogsFolder() {
+  return StartUpState().SettingsFolder + DiffVariables::LogsFolderName;
+}
+
+// The name of a day's run log, and nothing else ("system.log" or a user's
+// "notes.log" in the folder are never touched).
+bool IsRunLogName(const QString &Name) {
+  static const QRegularExpression pattern(QStringLiteral("^log-\\d{8}\\.log$"));
+  return pattern.match(Name).hasMatch();
+}
+
+// The speed part of the summary, or the compression ratio of an archive run.
+QString SpeedPart(const TProfileData &Profile) {
+  const TCopyProcessVars &v = CopyProcessVars();
+  const auto texts = GeneralStrings();
+  const double ratio = v.iArchiveCompressionRatio.load();
+  if (v.iCopyCnt >= 1 && ratio == 0) {
+    if (Profile.SaveFileToFileList)
+      return QString();
+    qint64 paused = v.iPausedTime / 40;
+    if (paused < 0)
+      paused = 0;
+    qint64 duration = v.iProcessFinished - paused - v.iProcessStarted;
+    if (duration < 1)
+      duration = 1;
+    QString part = QStringLiteral(", ~ <b>%1</b> / %2")
+                       .arg(FormatByteSize(v.iBytesCopied / duration, 2, true), texts->Second);
+    const double perSecond =
+        TGenFunctions::RoundTo(static_cast<double>(v.iCopyCnt) / static_cast<double>(duration), 2);
+    if (perSecond > 0)
+      part +=
+          QStringLiteral(" [~ <b>%1</b> %2]").arg(FormatFloatF(perSecond, 2), texts->FilesPlural);
+    return part;
+  }
+  if (ratio < 0)
+    return QStringLiteral(", ~ <b>%1</b> / %2 [~ <b>%3</b> %4]")
+        .arg(FormatByteSize(0, 0, true), texts->Second, FormatFloatF(0, 2), texts->FilesPlural);
+  if (ratio > 0) {
+    QString shown = QString::number(std::min(ratio, 100.0), 'g', 15);
+    shown.replace(QLatin1Char('.'), FormatSettings().DecimalSeparator);
+    return QStringLiteral(", %1%2 <b>%3%4</b>")
+        .arg(texts->CompressionRatio, texts->SpaceColon, shown, texts->PercentColon);
+  }
+  return QString();
+}
+
+// The mail hand-over after the last profile of a queue.
+void HandOverMailReport() {
+  TEmailNotificationOptions &mail = EmailNotificationOptions;
+  if (mail.FNotificationsEnabled) {
+    mail.FEmailReportCopyCount = static_cast<int>(CopyProcessVars().iCopyCntAllProfiles.load());
+    mail.FEmailReportCopyErrors = static_cast<int>(CopyProcessVars().iCopyErrorsAllProfiles.load());
+    SaveProgramSettings();
+    const QString program = StartUpState().ProgramFolder + DiffVariables::SendMailProgramFileName;
+    if (!platform::SpawnDetached(
+            program, {DiffVariables::SwitchPrefix + QStringLiteral("sendreport")}, QString()))
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Could not start the mail sender \"%1\"").arg(program), true);
+  }
+  mail.FEmailReportProfileList.clear();
+  mail.FEmailReportFilePath.clear();
+  CopyProcessVars().resetCopyErrorCnt();
+}
+
+std::atomic<bool> LogCheckRunning{false};
+
+} // namespace
+
+TThreadStringList &RunLogLines() {
+  static TThreadStringList lines;
+  return lines;
+}
+
+TRunLogHooks &RunLogHooks() {
+  static TRunLogHooks hooks;
+  return hooks;
+}
+
+QString HtmlEscape(const QString &Text) {
+  return Text.toHtmlEscaped();
+}
+
+QRegularExpression TLogFunctions::BlockMarkerPattern(const QString &Head, const QString &GUID) {
+  // The GUID is matched as it stands: its braces are no pattern.
+  return QRegularExpression(QStringLiteral("<!-- %1 LOG (.*) \"").arg(Head) +
+                            QRegularExpression::escape(HtmlEscape(GUID)) +
+                            QStringLiteral("\" #(.*) -->"));
+}
+
+QString TLogFunctions::ErrorTag() {
+  return ColouredTag(kRed, GeneralStrings()->Error);
+}
+
+QString TLogFunctions::AdviceTag() {
+  return ColouredTag(QStringLiteral("FF8000"), GeneralStrings()->Advice);
+}
+
+QString TLogFunctions::InformationTag() {
+  return ColouredTag(QStringLiteral("008000"), GeneralStrings()->Information);
+}
+
+void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TThreadStringList *List,
+                                      int Index, bool KeepTextBlanks, bool AddLastError) {
+  const TEventLogging level = GeneralOptions.FLogType;
+  if (level == elLogNothing)
+    return;
+  if (IsStopRequested() && Kind == lkAction)
+    return;
+  if (Text.trimmed().isEmpty() || !List)
+    return;
+
+  QString line = Text;
+  if (Kind != lkRaw) {
+    const QString stamp = DateTimeToStr(Clock::Now());
+    line = KeepTextBlanks ? stamp.trimmed() + LogLineSeparator + Text
+                          : (stamp + LogLineSeparator + Text).trimmed();
+  }
+  if (AddLastError && Kind == lkError && platform::LastError() != 0) {
+    if (!IsStopRequested())
+      line += QStringLiteral(" (<b>") +
+              HtmlEscape(TStringsUtils::LastErrorText(MessageDialogs()->ErrorCode).trimmed()) +
+              QStringLiteral("</b>)");
+    platform::SetLastError(0);
+  }
+  if (level == elLogOnlyErrorsAndSummary && Kind == lkAction)
+    return;
+
+  TCopyProcessVars &v = CopyProcessVars();
+  switch (Kind) {
+  case lkAction:
+    line = QStringLiteral("<span class=\"action\">%1</span><br />").arg(line);
+    break;
+  case lkSummary:
+    line = QStringLiteral("<span class=\"summary\">%1</span><br />").arg(line);
+    break;
+  case lkError:
+    line = QStringLiteral("<span class=\"error\">%1</span><br />").arg(line);
+    v.iCopyErrors.fetch_add(1);
+    break;
+  case lkInformation:
+    line = QStringLiteral("<span class=\"information\">%1</span><br />").arg(line);
+    break;
+  case lkAdvice:
+    line = QStringLiteral("<span class=\"advice\">%1</span><br />").arg(line);
+    v.iCopyAdvices.fetch_add(1);
+    break;
+  default:
+    break;
+  }
+  line.remove(kLongPathPrefix);
+  if (Index < 0)
+    List->Add(line);
+  else
+    List->Insert(Index, line);
+}
+
+QString TLogFunctions::FileActionText(const QString &Title, const QString &Source,
+                                      const QString &Dest, TFileDifferenceType Difference) {
+  return Title + GeneralStrings()->SpaceColon + QLatin1Char(' ') + HtmlEscape(Source) +
+         QStringLiteral("  =>  ") + HtmlEscape(Dest) + DifferenceHint(Difference);
+}
+
+QString TLogFunctions::ItemText(const QString &Title, const QString &Path) {
+  return Title + GeneralStrings()->SpaceColon + QLatin1Char(' ') + HtmlEscape(Path);
+}
+
+void TLogFunctions::LogFileCopied(const TFileEntry_CopyProcess &Entry) {
+  AddProfileLogLine(FileActionText(GeneralStrings()->FileCopied, Entry.sSourceDirItem,
+                                   Entry.sDestDirItem, Entry.aFileDifferenceType),
+                    lkAction, &RunLogLines());
+}
+
+void TLogFunctions::LogFileMoved(const TFileEntry_CopyProcess &Entry) {
+  AddProfileLogLine(FileActionText(GeneralStrings()->FileMoved, Entry.sSourceDirItem,
+                                   Entry.sDestDirItem, Entry.aFileDifferenceType),
+                    lkAction, &RunLogLines());
+}
+
+void TLogFunctions::LogFileNotArchived(const QString &Source, const QString &Dest) {
+  AddProfileLogLine(FileActionText(GeneralStrings()->FileNotArchived, Source, Dest, fdtNone),
+                    lkAction, &RunLogLines());
+}
+
+void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TThreadStringList *List,
+                                    int Index) {
+  RunBlock.LoggingSwitchedOff = false;
+  if (!Profile.LogEnabled) {
+    RunBlock.SavedLevel = GeneralOptions.FLogType;
+    RunBlock.LoggingSwitchedOff = true;
+    GeneralOptions.SetLogType(elLogNothing);
+  }
+  CopyProcessVars().iProcessStarted = 0;
+  CopyProcessVars().iProcessFinished = 0;
+  if (GeneralOptions.FLogType == elLogNothing)
+    return;
+
+  // The number only tells two runs of one profile on one day apart for the
+  // block matching; it is never a key.
+  RunBlock.Number = static_cast<quint8>(QRandomGenerator::global()->bounded(126));
+  RunBlock.Date = TDateTimeUtils::DateStamp();
+  RunBlock.GUID = HtmlEscape(Profile.GUID);
+  AddProfileLogLine(Marker(QStringLiteral("START LOG")), lkRaw, List);
+  AddProfileLogLine(QStringLiteral("<div style=\"white-space:nowrap;\">"), lkRaw, List);
+  AddProfileLogLine(
+      QStringLiteral("<span class=\"logstart\">%1</span>")
+          .arg(Label(kLabelColour, GeneralStrings()->LogStart, HtmlEscape(Profile.ProfileName()))),
+      lkSummary, List, Index);
+}
+
+void TLogFunctions::EndProfileLog(const TProfileData &Profile, TThreadStringList *List) {
+  if (GeneralOptions.FLogType == elLogNothing) {
+    if (RunBlock.LoggingSwitchedOff) {
+      GeneralOptions.SetLogType(RunBlock.SavedLevel);
+      RunBlock.LoggingSwitchedOff = false;
+    }
+    return;
+  }
+  const auto texts = GeneralStrings();
+  const TCopyProcessVars &v = CopyProcessVars();
+  QString count = FormatFloatN(static_cast<double>(v.iCopyCnt.load()), 0);
+  const QString zeroDecimals = QStringLiteral(",00");
+  if (count.endsWith(zeroDecimals))
+    count.chop(zeroDecimals.size());
+  const QString colon = texts->SpaceColon;
+  const QString summary = QStringLiteral("%1%2 <b>%3</b>, %4%2 <b>%5</b>, %6%2 <b>%7</b>%8")
+                              .arg(texts->ProcessedFiles, colon, count, texts->Errors,
+                                   QString::number(v.iCopyErrors.load()), texts->Advices,
+                                   QString::number(v.iCopyAdvices.load()), SpeedPart(Profile));
+  AddProfileLogLine(
+      QStringLiteral("<span style=\"background-color:#%1;\"><b>&raquo; %2</b></span>: %3")
+          .arg(kSummaryColour, texts->LogSummary, summary),
+      lkSummary, List);
+  AddProfileLogLine(QStringLiteral("<span class=\"logend\">%1</span><br />")
+                        .arg(Label(kLabelColour, texts->LogEnd, HtmlEscape(Profile.ProfileName()))),
+                    lkSummary, List, -1, true);
+  AddProfileLogLine(QStringLiteral("</div>"), lkRaw, List);
+  AddProfileLogLine(Marker(QStringLiteral("END LOG")), lkRaw, List);
+  RunBlock.Number = 255;
+
+  const QString logText = List ? List->Text() : QString();
+  if (Profile.SaveReportToDiskEnabled) {
+    TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) +
+                              (Profile.SaveFileToFileList
+                                   ? QStringLiteral("saving profile report to disk (file list)")
+                                   : QStringLiteral("saving profile report to disk")));
+    TGenFunctions::SaveProfileReport(Profile, logText, v.iCopyCnt, v.iCopyErrors,
+                                     EmailNotificationOptions.FEmailReportProfileList, false);
+  }
+  if (EmailNotificationOptions.FNotificationsEnabled)
+    TGenFunctions::SaveProfileReport(Profile, logText, v.iCopyCnt, v.iCopyErrors,
+                                     EmailNotificationOptions.FEmailReportProfileList, true);
+
+  const auto &isLast = RunLogHooks().IsLastQueuedProfile;
+  if (!isLast || isLast() || IsStopRequested())
+    HandOverMailReport();
+}
+
+void TLogFunctions::SaveProfileLog(TThreadStringList &List) {
+  if (StartUpState().ReadOnlyMode)
+    return;
+  QString text = List.Text();
+  if (text.trimmed().isEmpty())
+    return;
+  try {
+    const QString path = GetLogFileName();
+    QDir().mkpath(LogsFolder());
+    if (TFilesUtils::FileExists(path))
+      text.prepend(QStringLiteral("\r\n"));
+    if (!TFilesUtils::AppendTextToFile(path, text))
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Could not save the run log \"%1\"").arg(path), true);
+  } catch (const std::exception &E) {
+    TLogsExceptions::LogException(E);
+  }
+}
+
+QString TLogFunctions::GetLogFileName(TDateTime Date) {
+  return LogsFolder() +
+         QString(DiffVariables::RunLogFileNameFormat).arg(TDateTimeUtils::DateStamp(Date));
+}
+
+bool TLogFunctions::ReadLogFile(const QString &FileName, QString &Text) {
+  Text.clear();
+  if (!TFilesUtils::FileExists(FileName))
+    return true;
+  try {
+    // A log is text: a NUL byte only stands where a crash left a hole in the
+    // file, and whatever follows it cannot be trusted.
+    QFile file(FileName);
+    if (file.open(QIODevice::ReadOnly) && file.readAll().contains('\0'))
+      throw EReadError(QStringLiteral("The file holds NUL bytes: ") + FileName);
+    Text = TFilesUtils::ReadTextFromFile(FileName).trimmed();
+    return true;
+  } catch (const std::exception &E) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("LOG EXCEPTION [load log]: ") + QString::fromUtf8(E.what()), true);
+    return false;
+  }
+}
+
+QString TLogFunctions::LoadLogFile(const QString &FileName) {
+  QString text;
+  return ReadLogFile(FileName, text) ? text : GeneralStrings()->LogDamagedCanNotBeRead;
+}
+
+QString TLogFunctions::LogToPlainText(const QString &Text) {
+  QString text = Text.trimmed();
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) == QLatin1Char('<')) {
+      const qsizetype close = text.indexOf(QLatin1Char('>'), i);
+      if (close < 0)
+        break;
+      i = close;
+      continue;
+    }
+    plain += text.at(i);
+  }
+  plain.replace(LogLineSeparator, QStringLiteral("|"));
+  plain.remove(QStringLiteral("&raquo;"));
+  plain.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+  plain.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+  plain.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+  plain.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+  plain.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+  return plain;
+}
+
+QString TLogFunctions::BuildLogPage(const QString &LogText, const QString &ProfileList,
+                                    bool WithSummary, bool AsHTML, const QString &Title,
+                                    qint64 CopiedCount, qint64 ErrorCount) {
+  const auto texts = GeneralStrings();
+  const QString log = LogText.trimmed();
+  const QString profiles = TStringsUtils::NormalizeCommaList(ProfileList);
+  const QString copied = QString::number(CopiedCount);
+  const QString errors = QString::number(ErrorCount);
+  const QString colon = texts->SpaceColon;
+  QStringList lines;
+  if (AsHTML) {
+    const QString lang = LanguageCode(GeneralOptions.FLanguage).toLower();
+    const QString title = HtmlEscape(Title);
+    lines << QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">")
+          << QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"%1\" "
+                            "lang=\"%1\">")
+                 .arg(lang)
+          << QStringLiteral("<head>") << QStringLiteral(" <style type=\"text/css\">")
+          << QStringLiteral("  <!--")
+          << QStringLiteral("   body { font-size: 12pt; font-family: Tahoma; }")
+          << QStringLiteral("  -->") << QStringLiteral(" </style>")
+          << QStringLiteral(" <meta http-equiv=\"Content-Type\" "
+                            "content=\"text/html;charset=utf-8\" />")
+          << QStringLiteral(" <title>%1</title>").arg(title) << QStringLiteral("</head>")
+          << QStringLiteral("<body>") << QStringLiteral(" <div>")
+          << QStringLiteral("  <h1 style=\"font-size:160%;\"><b><i>%1</i></b></h1>").arg(title);
+    if (WithSummary)
+      lines << QStringLiteral("  <h4>%1</h4>").arg(texts->LogSummary)
+            << QStringLiteral("  %1%2 <b>%3</b><br />").arg(texts->ProcessedFiles, colon, copied)
+            << QStringLiteral("  %1%2 <b>%3</b><br />").arg(texts->Errors, colon, errors);
+    lines << QStringLiteral(" </div>");
+    if (WithSummary)
+      lines << QStringLiteral(" <hr />")
+            << QStringLiteral(" <h5>%1 <i>%2</i></h5>").arg(texts->ProfileLog, HtmlEscape(profiles))
+            << QStringLiteral(" ") << QStringLiteral(" <small>");
+    else
+      lines << QStringLiteral("\r\n <hr />\r\n <br />\r\n");
+    lines << (log.isEmpty() ? QStringLiteral(" ") + texts->LoggingDisabled : log);
+    if (WithSummary)
+      lines << QStringLiteral(" </small>");
+    lines << QStringLiteral("</body>") << QStringLiteral("</html>");
+  } else {
+    lines << Title << QString() << texts->LogSummary << QString()
+          << texts->ProcessedFiles + colon + QLatin1Char(' ') + copied
+          << texts->Errors + colon + QLatin1Char(' ') + errors << QString();
+    if (WithSummary)
+      lines << QString() << texts->ProfileLog + QLatin1Char(' ') + profiles << QString();
+    else
+      lines << QString() << QString();
+    lines << (log.isEmpty() ? QStringLiteral(" ") + texts->LoggingDisabled : log);
+  }
+  return lines.join(QStringLiteral("\r\n")).trimmed();
+}
+
+QStringList TLogFunctions::RunLogFiles() {
+  QStringList files;
+  const QDir folder(LogsFolder());
+  for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+    if (IsRunLogName(name))
+      files << folder.filePath(name);
+  return files;
+}
+
+bool TLogFunctions::DeleteOldLogs(bool Force, bool DeleteAll, int Days) {
+  if (Days == 0)
+    return false;
+  const QStringList files = RunLogFiles();
+  if (files.isEmpty())
+    return true;
+  if (!Force &&
+      ShowSimpleMessageDialog(MessageDialogs()->DeleteOldLogFiles, DiffVariables::ProductTitle,
+                              mtConfirmation, mbYes | mbNo, mbYes) != mrYes)
+    return false;
+  if (!DeleteAll && Days < 0)
+    Days = GeneralOptions.FLogsSaveTime;
+  const TDateTime now = Clock::Now();
+  for (const QString &file : files) {
+    if (!TFilesUtils::FileExists(file))
+      continue;
+    const double age = std::trunc(std::fabs(now - TFilesUtils::GetFileModifiedTime(file)));
+    if (DeleteAll || age > Days)
+      TFilesUtils::DeleteFile(file, false);
+  }
+  return true;
+}
+
+bool TLogFunctions::ProfileHasLogs(const QString &GUID, const QString &ProfileName,
+                                   const std::function<bool()> &KeepGoing) {
+  const QRegularExpression start = BlockMarkerPattern(QStringLiteral("START"), GUID);
+  const QRegularExpression end = BlockMarkerPattern(QStringLiteral("END"), GUID);
+  for (const QString &file : RunLogFiles()) {
+    if (KeepGoing && !KeepGoing())
+      return false;
+    QString text;
+    if (!ReadLogFile(file, text) || !text.contains(HtmlEscape(GUID)))
+      continue;
+    if (!start.isValid() || !end.isValid()) {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Could not check for logs for profile \"%1\" [Regex error]: %2")
+              .arg(ProfileName, start.isValid() ? end.errorString() : start.errorString()));
+      continue;
+    }
+    const QRegularExpressionMatch s = start.match(text);
+    const QRegularExpressionMatch e = end.match(text);
+    if (s.hasMatch() && e.hasMatch() && s.captured(1) == e.captured(1) &&
+        s.captured(2) == e.captured(2))
+      return true;
+  }
+  return false;
+}
+
+void TLogFunctions::CheckProfileHasLogs(const TProfileData &Profile) {
+  const TRunLogHooks &hooks = RunLogHooks();
+  const QString guid = Profile.GUID;
+  const QString name = Profile.ProfileName();
+  if (ProgramExiting || (hooks.IsProfileRunning && hooks.IsProfileRunning(guid)))
+    return;
+  bool expected = false;
+  if (!LogCheckRunning.compare_exchange_strong(expected, true))
+    return;
+  if (hooks.SetProfileHasLogs)
+    hooks.SetProfileHasLogs(false);
+  QThreadPool::globalInstance()->start([guid, name] {
+    const TRunLogHooks &h = RunLogHooks();
+    auto stillWanted = [&] {
+      return !ProgramExiting && !(h.IsProfileRunning && h.IsProfileRunning(guid)) &&
+             (!h.IsSelectedProfile || h.IsSelectedProfile(guid));
+    };
+    bool hasLogs = false;
+    try {
+      hasLogs = ProfileHasLogs(guid, name, stillWanted);
+    } catch (const std::exception &E) {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Could not check for logs for profile \"%1\" [General error]: %2")
+              .arg(name, QString::fromUtf8(E.what())));
+    }
+    // The answer is given on the main thread, which owns the commands; the
+    // check counts as running until then.
+    auto report = [guid, hasLogs] {
+      const TRunLogHooks &main = RunLogHooks();
+      if (!ProgramExiting && !(main.IsProfileRunning && main.IsProfileRunning(guid)) &&
+          (!main.IsSelectedProfile || main.IsSelectedProfile(guid)) && main.SetProfileHasLogs)
+        main.SetProfileHasLogs(hasLogs);
+      LogCheckRunning = false;
+    };
+    if (QCoreApplication *app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, report, Qt::QueuedConnection);
+    else
+      report();
+  });
+}
+
+bool TLogFunctions::IsProfileLogCheckRunning() {
+  return LogCheckRunning;
+}
+
+void TLogsExceptionsRun::LogProcessException(const QString &Section,
+                                             const TFileEntry_CopyProcess *Entry,
+                                             const QString &Message) {
+  try {
+    const auto texts = GeneralStrings();
+    const QString item = Entry ? Entry->sSourceDirItem : texts->Unknown;
+    const QString message = Message.trimmed();
+    QString text;
+    QString line;
+    if (!message.isEmpty()) {
+      text = FormatText(texts->ErrorInSectionN, {Section, message, item});
+      line = FormatText(texts->ErrorInSectionN,
+                        {HtmlEscape(Section), HtmlEscape(message), HtmlEscape(item)});
+      TLogsExceptions::WriteExceptionLog(text, true);
+    } else {
+      text = FormatText(texts->UnknownError, {Section, item});
+      line = FormatText(texts->UnknownError, {HtmlEscape(Section), HtmlEscape(item)});
+    }
+    TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + line, lkError,
+                                     &RunLogLines(), -1, false, true);
+    TLogsSystem::WriteSystemLog(text, false);
+    TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
+  } catch (...) {
+  }
+}
+
+void TEngineRunLogCleanUp::DeleteRunLogsOlderThan(int Days) {
+  TLogFunctions::DeleteOldLogs(true, false, Days);
+}

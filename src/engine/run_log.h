@@ -1,0 +1,131 @@
+// The run log: one HTML block per profile run, collected in memory while the
+// queue works and appended to the day's file "logs/log-YYYYMMDD.log" after
+// the queue. Every file path, profile name and message that enters a line is
+// HTML-escaped there, so a file named "<!-- END LOG" can never end a block
+// early nor inject markup into the log viewer or the mail; LogToPlainText
+// decodes the escapes again.
+#pragma once
+
+#include "shared/date_time_value.h"
+#include "shared/diff_enums_types.h"
+#include "store/settings_hooks.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class TFileEntry_CopyProcess;
+class TProfileData;
+class TThreadStringList;
+
+// Line kinds.
+enum : quint8 {
+  lkAction = 0,
+  lkSummary = 1,
+  lkError = 2,
+  lkRaw = 3,
+  lkInformation = 4,
+  lkAdvice = 5,
+};
+
+// The lines of the current queue; the engine adds to it from any thread.
+TThreadStringList &RunLogLines();
+
+// What the run log asks of the main window; each has a default that holds
+// until the main program installs its own.
+struct TRunLogHooks {
+  // The profile just run was the last one of the queue (default true).
+  std::function<bool()> IsLastQueuedProfile;
+  // The "delete log for profile" commands: enabled when the selected profile
+  // has logs. Called on the main thread.
+  std::function<void(bool HasLogs)> SetProfileHasLogs;
+  // The check may go on: still exactly one profile selected, and it is the
+  // profile of GUID (asked from the check's worker before each file and on
+  // the main thread before the answer; default true).
+  std::function<bool(const QString &GUID)> IsSelectedProfile;
+  // The profile of GUID is being run now (asked like IsSelectedProfile;
+  // default false).
+  std::function<bool(const QString &GUID)> IsProfileRunning;
+};
+TRunLogHooks &RunLogHooks();
+
+// "&", "<", ">" and '"' as entities.
+QString HtmlEscape(const QString &Text);
+
+// The separator between a line's time stamp and its text.
+extern const QString LogLineSeparator;
+
+class TLogFunctions {
+public:
+  // Adds one line of Kind to List (appended for a negative Index), filtered
+  // by the run-log level; errors and advices are counted.
+  static void AddProfileLogLine(const QString &Text, quint8 Kind, TThreadStringList *List,
+                                int Index = -1, bool KeepTextBlanks = false,
+                                bool AddLastError = true);
+  // The lines of a planned action: "Title: SOURCE  =>  DEST" and a hint for
+  // the difference kind that selected it.
+  static void LogFileCopied(const TFileEntry_CopyProcess &Entry);
+  static void LogFileMoved(const TFileEntry_CopyProcess &Entry);
+  static void LogFileNotArchived(const QString &Source, const QString &Dest);
+  // "Title: SOURCE  =>  DEST" + hint, paths escaped (the text of an action line).
+  static QString FileActionText(const QString &Title, const QString &Source, const QString &Dest,
+                                TFileDifferenceType Difference);
+  // "Title: PATH", the path escaped.
+  static QString ItemText(const QString &Title, const QString &Path);
+  // The coloured "[Error]", "[Note]" or "[Information]" tag of a line.
+  static QString ErrorTag();
+  static QString AdviceTag();
+  static QString InformationTag();
+
+  static void BeginProfileLog(const TProfileData &Profile, TThreadStringList *List, int Index = -1);
+  static void EndProfileLog(const TProfileData &Profile, TThreadStringList *List);
+  // Appends the list's text to today's file (an empty line before it when
+  // the file already exists).
+  static void SaveProfileLog(TThreadStringList &List);
+  static QString GetLogFileName(TDateTime Date = -1);
+  // The file's text, trimmed; the damaged-log text when it cannot be read or
+  // holds bytes no log ever contains; empty for a missing file.
+  static QString LoadLogFile(const QString &FileName);
+  // The same for the scans and rewrites: false (Text empty) when the file is
+  // damaged, so a rewrite never puts the damaged-log text in its place.
+  static bool ReadLogFile(const QString &FileName, QString &Text);
+  static QString LogToPlainText(const QString &Text);
+  static QString BuildLogPage(const QString &LogText, const QString &ProfileList, bool WithSummary,
+                              bool AsHTML, const QString &Title, qint64 CopiedCount,
+                              qint64 ErrorCount);
+  // Deletes run logs ("log-YYYYMMDD.log" directly in "logs/", never other
+  // files): all, or those older than Days whole days (the retention setting
+  // when negative). Unless Force the user is asked first.
+  static bool DeleteOldLogs(bool Force, bool DeleteAll, int Days);
+  // The run-log files of "logs/" (full paths, sorted).
+  static QStringList RunLogFiles();
+  // Whether a run log holds a whole block (START and END markers with the
+  // same date and number) of the profile; KeepGoing is asked before each file.
+  static bool ProfileHasLogs(const QString &GUID, const QString &ProfileName,
+                             const std::function<bool()> &KeepGoing = {});
+  // A block's START or END marker line of the profile (Head "START" or
+  // "END"); group 1 is the date, group 2 the run's number.
+  static QRegularExpression BlockMarkerPattern(const QString &Head, const QString &GUID);
+  // Runs ProfileHasLogs on a worker and reports through the hooks; one check
+  // at a time.
+  static void CheckProfileHasLogs(const TProfileData &Profile);
+  // A check has started and not yet given its answer.
+  static bool IsProfileLogCheckRunning();
+};
+
+class TLogsExceptionsRun {
+public:
+  // An exception caught inside the copy job: exceptions.log (when it has a
+  // message), an error line in the run log, system.log and the error
+  // statistics. Never raises.
+  static void LogProcessException(const QString &Section, const TFileEntry_CopyProcess *Entry,
+                                  const QString &Message);
+};
+
+// The first settings apply's clean-up of old run logs, for the store's hook.
+class TEngineRunLogCleanUp : public TRunLogCleanUp {
+public:
+  void DeleteRunLogsOlderThan(int Days) override;
+};

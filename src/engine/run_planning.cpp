@@ -1,0 +1,771 @@
+// The source pass and the destination pass over two byte-sorted listings.
+// Each pass keeps a cursor into the other side's listing, so "the entry of
+// the same name" costs one merge step; the destination pass reaches the
+// planned entry and the preview line of a name through the source entry's
+// index. Deletions are gathered per pass and put in front of the plan in
+// one step, in the order one front insert per entry would leave them
+// (reverse listing order: a folder's files before the folder).
+#include "engine/run_planning.h"
+
+#include "engine/compress_versioning.h"
+#include "engine/copy_process_vars.h"
+#include "engine/file_compare.h"
+#include "engine/file_names.h"
+#include "engine/gen_functions.h"
+#include "engine/run_log.h"
+#include "language/general_strings.h"
+#include "language/listing_strings.h"
+#include "shared/date_format.h"
+#include "shared/directories_utils.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/strings_utils.h"
+#include "store/profile_data.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <chrono>
+#include <cstring>
+#include <string_view>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+enum class SourceGroup { Exact, Move, Simple };
+enum class DestinationGroup { Simple, Synchronise, Exact };
+
+SourceGroup SourceGroupOf(TCopyModes Mode) {
+  switch (Mode) {
+  case TCopyModes::_ExactCopy:
+  case TCopyModes::_Synchronise:
+  case TCopyModes::_Mirroring:
+    return SourceGroup::Exact;
+  case TCopyModes::_Move:
+  case TCopyModes::_ExactMove:
+    return SourceGroup::Move;
+  default:
+    return SourceGroup::Simple;
+  }
+}
+
+DestinationGroup DestinationGroupOf(TCopyModes Mode) {
+  switch (Mode) {
+  case TCopyModes::_Synchronise:
+    return DestinationGroup::Synchronise;
+  case TCopyModes::_ExactCopy:
+  case TCopyModes::_ExactMove:
+  case TCopyModes::_ExactCompress:
+  case TCopyModes::_Mirroring:
+    return DestinationGroup::Exact;
+  default:
+    return DestinationGroup::Simple;
+  }
+}
+
+bool IsCompress(TCopyModes Mode) {
+  return Mode == TCopyModes::_Compress || Mode == TCopyModes::_ExactCompress;
+}
+
+std::string_view View(QByteArrayView Bytes) {
+  return std::string_view(Bytes.data(), static_cast<std::size_t>(Bytes.size()));
+}
+
+QString WithSlash(const QString &Path) {
+  return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
+}
+
+QByteArray WithoutSlash(QByteArray Path) {
+  while (Path.size() > 1 && Path.endsWith('/'))
+    Path.chop(1);
+  return Path;
+}
+
+// Whether Inner is Outer or lies below it, by whole components.
+bool IsSameOrBelow(std::string_view Inner, std::string_view Outer) {
+  while (Outer.size() > 1 && Outer.back() == '/')
+    Outer.remove_suffix(1);
+  while (Inner.size() > 1 && Inner.back() == '/')
+    Inner.remove_suffix(1);
+  if (Outer == "/")
+    return !Inner.empty() && Inner.front() == '/';
+  if (Inner.size() < Outer.size() || Inner.compare(0, Outer.size(), Outer) != 0)
+    return false;
+  return Inner.size() == Outer.size() || Inner[Outer.size()] == '/';
+}
+
+// The backup folder as seen from one listed root: which relative names are
+// in it, are it, or hold it.
+class BackupFolderTest {
+public:
+  BackupFolderTest(const TProfileData &Profile, const QByteArray &Root) {
+    if (!Profile.RizeroDirectoryEnabled || Profile.RizeroDirectory().trimmed().isEmpty())
+      return;
+    const QByteArray backup = WithoutSlash(StringToRawName(Profile.RizeroDirectory().trimmed()));
+    const QByteArray root = WithoutSlash(Root);
+    if (IsSameOrBelow(View(root), View(backup))) {
+      everything_ = true;
+    } else if (IsSameOrBelow(View(backup), View(root))) {
+      relative_ = backup.mid(root == "/" ? 1 : root.size() + 1);
+      active_ = true;
+    }
+  }
+  bool Hits(QByteArrayView Name) const {
+    if (everything_)
+      return true;
+    if (!active_)
+      return false;
+    const std::string_view name = View(Name);
+    const std::string_view backup(relative_.constData(),
+                                  static_cast<std::size_t>(relative_.size()));
+    return IsSameOrBelow(name, backup) || IsSameOrBelow(backup, name);
+  }
+
+private:
+  bool everything_ = false;
+  bool active_ = false;
+  QByteArray relative_;
+};
+
+// The entry of the same name in a sorted listing, for names asked in
+// ascending order.
+class MergeCursor {
+public:
+  explicit MergeCursor(const TFileListing &Listing) : listing_(Listing) {}
+  int Find(QByteArrayView Name) {
+    const std::string_view key = View(Name);
+    while (next_ < listing_.Count() && View(listing_.Name(next_)) < key)
+      ++next_;
+    if (next_ < listing_.Count() && View(listing_.Name(next_)) == key)
+      return next_;
+    return -1;
+  }
+
+private:
+  const TFileListing &listing_;
+  int next_ = 0;
+};
+
+bool IsFolderOnDisk(const QByteArray &Path) {
+  struct stat st {};
+  return ::lstat(Path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+qint64 UtcMs(TDateTime Local) {
+  return DateTimeValue::ToQDateTime(Local).toMSecsSinceEpoch();
+}
+
+TDateTime LocalTime(qint64 Ms) {
+  return Ms == 0 ? 0 : DateTimeValue::FromQDateTime(QDateTime::fromMSecsSinceEpoch(Ms));
+}
+
+void WaitWhilePaused() {
+  while (PauseRequested.load() && !IsStopRequested() && !ProgramExiting.load())
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+}
+
+QString SourceGroupText(SourceGroup Group) {
+  switch (Group) {
+  case SourceGroup::Exact:
+    return QStringLiteral("ExactCopy, Mirroring, Synchronise");
+  case SourceGroup::Move:
+    return QStringLiteral("Move, ExactMove");
+  default:
+    return QStringLiteral("SimpleCopy, Compress, ExactCompress");
+  }
+}
+
+QString DestinationGroupText(DestinationGroup Group) {
+  switch (Group) {
+  case DestinationGroup::Synchronise:
+    return QStringLiteral("Synchronise");
+  case DestinationGroup::Exact:
+    return QStringLiteral("ExactCopy, Mirroring, ExactMove, ExactCompress");
+  default:
+    return QStringLiteral("Simplecopy, Move, Compress");
+  }
+}
+
+// The preparation's share of the progress: the source pass covers 0..50,
+// the destination pass 50..100. Stored every 1024 entries and at the end.
+void StorePreparePercentage(int Base, qint64 Index, qint64 Count) {
+  if ((Index & 1023) != 0 && Index != Count)
+    return;
+  const int part = Count > 0 ? static_cast<int>(Index * 50 / Count) : 50;
+  CopyProcessVars().iPreparePercentage.store(Base + part);
+}
+
+void Debug(const TProfileData &Profile, const QString &Text, bool Stopwatch = false) {
+  TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) + Text, Stopwatch);
+}
+
+} // namespace
+
+bool DestinationIsListed(TCopyModes Mode, bool CompressVersioning) {
+  if (Mode == TCopyModes::_Compress)
+    return CompressVersioning;
+  if (Mode == TCopyModes::_ExactCompress)
+    return !CompressVersioning;
+  return true;
+}
+
+bool CompressVersioningEnabled(const TProfileData &Profile) {
+  return IsCompress(Profile.CopyMode) && Profile.CompressKeepArchives >= 0;
+}
+
+bool IsFilteredOut(const TListedEntry &Entry, const TProfileData &Profile) {
+  if (Entry.IsFolder())
+    return !Profile.CopyEmptyFolders;
+  if (!Profile.CopyHiddenFiles && (Entry.Flags & lfHidden))
+    return true;
+  if (!Profile.CopyProtectedFiles && (Entry.Flags & lfReadOnly))
+    return true;
+  if (Profile.IgnoreFilesOlderThan && UtcMs(Profile.IgnoreFilesOlderThanDate()) > Entry.ModifiedMs)
+    return true;
+  if (Profile.IgnoreFilesNewerThan && Entry.ModifiedMs > UtcMs(Profile.IgnoreFilesNewerThanDate()))
+    return true;
+  return false;
+}
+
+bool IsInRizeroDirectory(const TProfileData &Profile, const QString &Path) {
+  if (!Profile.RizeroDirectoryEnabled || Profile.RizeroDirectory().trimmed().isEmpty())
+    return false;
+  const QByteArray backup = StringToRawName(Profile.RizeroDirectory().trimmed());
+  const QByteArray path = StringToRawName(Path);
+  return IsSameOrBelow(View(path), View(backup)) || IsSameOrBelow(View(backup), View(path));
+}
+
+namespace {
+
+// The path with every link resolved; a missing tail is kept as written
+// behind its nearest existing folder.
+QByteArray ResolvedPath(const QString &Path) {
+  QByteArray path = WithoutSlash(StringToRawName(QDir::cleanPath(Path)));
+  QByteArray tail;
+  while (!path.isEmpty()) {
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (resolved) {
+      QByteArray result(resolved);
+      std::free(resolved);
+      return WithoutSlash(result + tail);
+    }
+    const int slash = path.lastIndexOf('/');
+    if (slash < 0)
+      break;
+    tail.prepend(path.mid(slash));
+    path = slash == 0 ? QByteArray("/") : path.left(slash);
+    if (path == "/") {
+      tail.prepend("");
+      return WithoutSlash("/" + tail.mid(1));
+    }
+  }
+  return WithoutSlash(StringToRawName(Path));
+}
+
+bool IsRootOrEmpty(const QString &Path) {
+  const QString trimmed = Path.trimmed();
+  if (trimmed.isEmpty())
+    return true;
+  const QString clean = QDir::cleanPath(trimmed);
+  return clean == QLatin1String("/") || clean == QLatin1String("\\");
+}
+
+} // namespace
+
+TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile) {
+  if (IsRootOrEmpty(Profile.SourceDirectory()) || IsRootOrEmpty(Profile.DestinationDirectory()))
+    return ppeCanNotWriteToSourceOrDest;
+  const QByteArray source = ResolvedPath(Profile.SourceDirectory());
+  const QByteArray destination = ResolvedPath(Profile.DestinationDirectory());
+  if (IsSameOrBelow(View(destination), View(source)))
+    return ppeSourceDirIsDestDir;
+  if (DestinationGroupOf(Profile.CopyMode) == DestinationGroup::Exact &&
+      IsSameOrBelow(View(source), View(destination)))
+    return ppeSourceDirIsDestDir;
+  return ppeNone;
+}
+
+TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
+                              TFileListing &Destination, const TPlanOptions &Options) {
+  TRunPlanResult result;
+  ProcessFileList = std::make_unique<TProcessFileList>();
+  PreviewTreeDataList = std::make_unique<TPreviewTreeDataList>();
+
+  const TCopyModes mode = Profile.CopyMode;
+  const bool compress = IsCompress(mode);
+  const SourceGroup sourceGroup = SourceGroupOf(mode);
+  const DestinationGroup destinationGroup = DestinationGroupOf(mode);
+  const TComparisonSettings settings = TComparisonSettings::FromProfile(Profile);
+  const QString sourceDir = WithSlash(Profile.SourceDirectory());
+  const QString destinationDir = WithSlash(Profile.DestinationDirectory());
+  const QByteArray sourceRaw = StringToRawName(sourceDir);
+  const QByteArray destinationRaw = StringToRawName(destinationDir);
+  const BackupFolderTest sourceBackup(Profile, sourceRaw);
+  const BackupFolderTest destinationBackup(Profile, destinationRaw);
+
+  for (const TFileListing *listing : {&Source, &Destination}) {
+    const QByteArray &root = listing == &Source ? sourceRaw : destinationRaw;
+    for (const QByteArray &folder : listing->UnreadableFolders)
+      result.Notes.push_back({TPlanNote::FolderNotReadable,
+                              RawNameToString(WithoutSlash(root + folder)),
+                              folder.isEmpty() ? listing->RootError : 0});
+  }
+  for (const QByteArray &name : Source.SkippedSpecialFiles)
+    result.Notes.push_back({TPlanNote::SpecialFileSkipped, RawNameToString(sourceRaw + name), 0});
+
+  if (Source.Stopped || Destination.Stopped || IsStopRequested()) {
+    result.Error = ppeProfileCancelled;
+    return result;
+  }
+  // Nothing to take from an empty or unreadable source; only synchronise
+  // may still bring the destination's files back.
+  if (Source.RootUnreadable ||
+      (Source.Count() == 0 && (Destination.Count() == 0 || mode != TCopyModes::_Synchronise))) {
+    result.SourceCounts.bFileListEmpty = true;
+    result.DestinationCounts.bFileListEmpty = Destination.Count() == 0;
+    result.Error = ppeProfileFileListEmpty;
+    return result;
+  }
+
+  const bool force = IsDirectoryEmpty(Profile.DestinationDirectory(), true);
+  const TProcessFileAction sourceAction = sourceGroup == SourceGroup::Move ? pfaMove : pfaCopy;
+  // Contents are read only by the byte and digest types: the paths of the
+  // name being compared are built inside the call.
+  QByteArrayView comparedName;
+  const TContentEqual contentEqual = [&](bool ByDigest) {
+    const QString a = RawNameToString(sourceRaw + comparedName.toByteArray());
+    const QString b = RawNameToString(destinationRaw + comparedName.toByteArray());
+    return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
+  };
+
+  // --- Source pass
+  std::vector<TFileEntry_CopyProcess *> plannedBySource(Source.Entries.size(), nullptr);
+  std::vector<TTreeData *> previewBySource(Options.ShowPreview ? Source.Entries.size() : 0,
+                                           nullptr);
+  std::vector<char> sourcePlanned(Source.Entries.size(), 0);
+  {
+    TPrepareFileCounts &counts = result.SourceCounts;
+    MergeCursor destinationCursor(Destination);
+    int running = 0;
+    const bool folders = Profile.IncludeSubdirectories && !Profile.DeleteEmptyFoldersFromSource;
+    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: Start")
+                                  .arg(SourceGroupText(sourceGroup)));
+    CopyProcessVars().iPreparePercentage.store(0);
+    for (int i = 0; i < Source.Count(); ++i) {
+      StorePreparePercentage(0, i, Source.Count());
+      if (PauseRequested.load())
+        WaitWhilePaused();
+      if (IsStopRequested()) {
+        result.Error = ppeProfileCancelled;
+        return result;
+      }
+      TListedEntry &entry = Source.Entries[i];
+      const QByteArrayView name = Source.Name(entry);
+      const int match = destinationCursor.Find(name);
+      if (sourceBackup.Hits(name))
+        continue;
+      const TListedEntry *other = match >= 0 ? &Destination.Entries[match] : nullptr;
+      if (entry.IsFile()) {
+        counts.iEntryBytes += entry.Size;
+        if (IsFilteredOut(entry, Profile))
+          continue;
+        bool planned = true;
+        if (mode != TCopyModes::_Mirroring && !compress) {
+          comparedName = name;
+          planned = CompareFilesSourceBlock(settings, entry, other, force, contentEqual);
+        }
+        if (!planned)
+          continue;
+        ++counts.iProcessCount;
+        counts.iProcessBytes += entry.Size;
+        ++running;
+        sourcePlanned[i] = 1;
+        const TFileListEntry_Compare record = Source.ToCompareRecord(entry);
+        if (!Options.PreviewOnly)
+          plannedBySource[i] = TCopyProcessUtilsPrepare::AddPlannedEntry(
+              Profile, record, sourceAction, compress, entry.Size, false);
+        if (Options.ShowPreview)
+          previewBySource[i] = TCopyProcessUtilsPrepare::AddPreviewTreeData(
+              Profile, running - 1, record, entry.Size, true, sourceAction, peaSourceToDest);
+        continue;
+      }
+      if (!folders)
+        continue;
+      const bool nonEmpty = entry.Flags & lfHasChildren;
+      switch (sourceGroup) {
+      case SourceGroup::Exact:
+        if (mode != TCopyModes::_Synchronise && Profile.CopyEmptyFolders && nonEmpty)
+          continue;
+        if (IsFilteredOut(entry, Profile))
+          continue;
+        break;
+      case SourceGroup::Move:
+        if (Profile.CopyEmptyFolders && nonEmpty)
+          continue;
+        break;
+      case SourceGroup::Simple:
+        if (mode == TCopyModes::_SimpleCopy && Profile.CopyEmptyFolders && nonEmpty)
+          continue;
+        if (compress && nonEmpty)
+          continue;
+        if (IsFilteredOut(entry, Profile))
+          continue;
+        break;
+      }
+      if (IsFolderOnDisk(destinationRaw + name.toByteArray()))
+        continue;
+      ++running;
+      sourcePlanned[i] = 1;
+      const TFileListEntry_Compare record = Source.ToCompareRecord(entry);
+      if (!Options.PreviewOnly)
+        plannedBySource[i] = TCopyProcessUtilsPrepare::AddPlannedEntry(
+            Profile, record, sourceAction, compress, 0, true);
+      if (Options.ShowPreview)
+        previewBySource[i] = TCopyProcessUtilsPrepare::AddPreviewTreeData(
+            Profile, running - 1, record, 0, false, sourceAction, peaSourceToDest);
+    }
+    counts.iEntryCount = Source.Count();
+    counts.bFileListEmpty = Source.Count() == 0;
+    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: End")
+                                  .arg(SourceGroupText(sourceGroup)));
+  }
+
+  // --- Destination pass (the compress modes' source list is gone by now)
+  {
+    TPrepareFileCounts &counts = result.DestinationCounts;
+    std::vector<std::unique_ptr<TFileEntry_CopyProcess>> deletions;
+    std::vector<std::unique_ptr<TTreeData>> deletionLines;
+    MergeCursor sourceCursor(Source);
+    const auto planDeletion = [&](const TListedEntry &Entry, QByteArrayView Name) {
+      ++counts.iDeleteCount;
+      if (Entry.IsFile())
+        counts.iDeleteBytes += Entry.Size;
+      const TFileListEntry_Compare record = Destination.ToCompareRecord(Entry);
+      if (!Options.PreviewOnly) {
+        auto planned = TCopyProcessUtilsPrepare::NewPlannedEntry(
+            Profile, record, pfaDelete, compress, Entry.Size, Entry.IsFolder());
+        planned->sSourceDirItem = sourceDir + record.sFileName;
+        planned->sDestDirItem = destinationDir + record.sFileName;
+        if (Entry.IsFolder()) {
+          planned->sSourceDirItem = WithSlash(planned->sSourceDirItem);
+          planned->sDestDirItem = WithSlash(planned->sDestDirItem);
+        }
+        planned->sSourceDirPath = planned->sSourceDirItem;
+        planned->sDestDirPath = planned->sDestDirItem;
+        planned->bDirectoryEmpty = false;
+        deletions.push_back(std::move(planned));
+      }
+      if (Options.ShowPreview)
+        deletionLines.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
+            Profile, 0, record, Entry.Size, Entry.IsFile(), pfaDelete, peaDelete));
+      Q_UNUSED(Name);
+    };
+    const bool sourceGone = compress;
+    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: Start")
+                                  .arg(DestinationGroupText(destinationGroup)));
+    for (int k = 0; k < Destination.Count(); ++k) {
+      StorePreparePercentage(50, k, Destination.Count());
+      if (PauseRequested.load())
+        WaitWhilePaused();
+      if (IsStopRequested()) {
+        result.Error = ppeProfileCancelled;
+        return result;
+      }
+      TListedEntry &entry = Destination.Entries[k];
+      const QByteArrayView name = Destination.Name(entry);
+      const int match = sourceGone ? -1 : sourceCursor.Find(name);
+      if (destinationBackup.Hits(name))
+        continue;
+      if (entry.IsFile())
+        counts.iEntryBytes += entry.Size;
+      TListedEntry *other = match >= 0 ? &Source.Entries[match] : nullptr;
+
+      switch (destinationGroup) {
+      case DestinationGroup::Simple:
+        if (mode == TCopyModes::_Compress && Options.CompressVersioning &&
+            entry.ScheduledForDeletion)
+          planDeletion(entry, name);
+        break;
+      case DestinationGroup::Synchronise:
+        if (entry.IsFile()) {
+          if (IsFilteredOut(entry, Profile))
+            break;
+          comparedName = name;
+          if (!CompareFilesDestBlock(settings, entry, other, contentEqual))
+            break;
+          // A name the source side plans already is not copied back.
+          if (match >= 0 && sourcePlanned[match])
+            break;
+          ++counts.iProcessCount;
+          counts.iProcessBytes += entry.Size;
+          const TFileListEntry_Compare record = Destination.ToCompareRecord(entry);
+          if (!Options.PreviewOnly) {
+            auto planned = TCopyProcessUtilsPrepare::NewPlannedEntry(Profile, record, pfaCopy,
+                                                                     false, entry.Size, false);
+            std::swap(planned->sSourceDirItem, planned->sDestDirItem);
+            std::swap(planned->sSourceDirPath, planned->sDestDirPath);
+            ProcessFileList->Add(std::move(planned));
+          }
+          if (Options.ShowPreview) {
+            auto line = TCopyProcessUtilsPrepare::NewPreviewTreeData(
+                Profile, static_cast<int>(PreviewTreeDataList->size()), record, entry.Size, true,
+                pfaCopy, peaDestToSource);
+            line->aFileDateDest = record.iLastWriteTime;
+            PreviewTreeDataList->push_back(std::move(line));
+          }
+        } else if (Profile.IncludeSubdirectories && !(entry.Flags & lfHasChildren) &&
+                   !Profile.DeleteEmptyFoldersFromDest) {
+          if (IsFilteredOut(entry, Profile))
+            break;
+          if (IsFolderOnDisk(sourceRaw + name.toByteArray()))
+            break;
+          const TFileListEntry_Compare record = Destination.ToCompareRecord(entry);
+          if (!Options.PreviewOnly) {
+            auto planned =
+                TCopyProcessUtilsPrepare::NewPlannedEntry(Profile, record, pfaCopy, false, 0, true);
+            planned->sSourceDirItem = WithSlash(destinationDir + record.sFileName);
+            planned->sDestDirItem = sourceDir + record.sFileName;
+            std::swap(planned->sSourceDirPath, planned->sDestDirPath);
+            ProcessFileList->Add(std::move(planned));
+          }
+          if (Options.ShowPreview)
+            PreviewTreeDataList->push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
+                Profile, static_cast<int>(PreviewTreeDataList->size()), record, 0, false, pfaCopy,
+                peaDestToSource));
+        }
+        break;
+      case DestinationGroup::Exact: {
+        if (entry.IsFolder() && Profile.DeleteEmptyFoldersFromDest)
+          break;
+        const bool planned = mode == TCopyModes::_ExactCompress || match < 0;
+        if (!planned)
+          break;
+        if (mode != TCopyModes::_ExactCompress && Source.IsUnderUnreadableFolder(name)) {
+          result.Notes.push_back({TPlanNote::DeletionSkippedUnreadable,
+                                  RawNameToString(destinationRaw + name.toByteArray()), 0});
+          break;
+        }
+        planDeletion(entry, name);
+        break;
+      }
+      }
+
+      // The planned entry or preview line of the same name learns about the
+      // destination copy.
+      if (match >= 0) {
+        if (Options.ShowPreview && previewBySource[match])
+          previewBySource[match]->aFileDateDest = LocalTime(entry.ModifiedMs);
+        if (!Options.ShowPreview && plannedBySource[match]) {
+          TFileEntry_CopyProcess &planned = *plannedBySource[match];
+          planned.IsFileDest = entry.IsFile();
+          planned.IsReadOnlyDest = entry.Flags & lfReadOnly;
+          planned.IsHiddenDest = entry.Flags & lfHidden;
+          planned.IsSysFileDest = false;
+          planned.IsArchiveDest = entry.Flags & lfArchive;
+        }
+      }
+    }
+    std::reverse(deletions.begin(), deletions.end());
+    ProcessFileList->InsertFront(std::move(deletions));
+    std::reverse(deletionLines.begin(), deletionLines.end());
+    PreviewTreeDataList->insert(PreviewTreeDataList->begin(),
+                                std::make_move_iterator(deletionLines.begin()),
+                                std::make_move_iterator(deletionLines.end()));
+    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: End")
+                                  .arg(DestinationGroupText(destinationGroup)));
+    CopyProcessVars().iPreparePercentage.store(100);
+    counts.iEntryCount = Destination.Count();
+    counts.bFileListEmpty =
+        result.SourceCounts.bFileListEmpty && Destination.Count() == 0 && counts.iDeleteCount == 0;
+  }
+
+  result.GrossBytesToCopy =
+      result.SourceCounts.iProcessBytes + result.DestinationCounts.iProcessBytes;
+  result.NetGrowthBytes = result.GrossBytesToCopy - result.DestinationCounts.iDeleteBytes;
+  return result;
+}
+
+TRunPlanResult PrepareProfileRunData(TProfileData &Profile, bool PreviewOnly, bool ShowPreview) {
+  TRunPlanResult result;
+  TCopyProcessVars &vars = CopyProcessVars();
+  Debug(Profile, QStringLiteral("initialising data structures"));
+  result.Error = CheckSourceAndDestination(Profile);
+  if (result.Error != ppeNone) {
+    TCopyProcessUtilsPrepare::SetPreparingError(result.Error);
+    return result;
+  }
+  PrepareProfileData.aFileComparisonType = Profile.FileComparisonMode;
+  PrepareProfileData.aFileComparisonLogic = Profile.FileComparisonLogic;
+  PrepareProfileData.aFileComparisonTypeSecondary = Profile.FileComparisonModeSecondary;
+  const bool compress = IsCompress(Profile.CopyMode);
+  QString extension;
+  if (compress) {
+    extension = Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0
+                    ? QStringLiteral("7z")
+                    : QStringLiteral("zip");
+    PrepareProfileData.sArchiveFile = TGenFunctions::BuildArchiveFileName(
+        &Profile, static_cast<quint8>(Profile.CompressFileNameType()), Profile.CompressFileNameMask,
+        extension, Profile.ProfileName());
+    vars.sArchiveFileGlobal =
+        WithSlash(Profile.DestinationDirectory()) + PrepareProfileData.sArchiveFile;
+  }
+  const bool versioning = CompressVersioningEnabled(Profile);
+  vars.bCompressVersioningEnabled.store(versioning);
+  vars.bCompressVersioningArchivesOfNthDayEnabled.store(versioning &&
+                                                        Profile.CompressKeepArchivesOfNthDay >= 0);
+  vars.bProfilePreviewOnly.store(PreviewOnly);
+  vars.bIsCompressMode.store(compress);
+
+  TFileListing source;
+  TFileListing destination;
+  const bool listDestination = DestinationIsListed(Profile.CopyMode, versioning);
+  Debug(Profile,
+        Profile.DataTypeAllSource ? QStringLiteral("getting source files, no filter")
+                                  : QStringLiteral("getting source files, using filter"),
+        true);
+  ListSourceAndDestination(
+      Profile.SourceDirectory(), SourceListingOptions(Profile), source,
+      Profile.DestinationDirectory(),
+      DestinationListingOptions(Profile, versioning,
+                                QStringLiteral(".") + QFileInfo(vars.sArchiveFileGlobal).suffix()),
+      destination, listDestination);
+  TLogsDebug::StopDebugStopwatch();
+  Debug(Profile, QStringLiteral("files/directories found in source %1").arg(source.Count()));
+  Debug(Profile,
+        QStringLiteral("files/directories found in destination %1").arg(destination.Count()));
+
+  if (versioning) {
+    Debug(Profile, QStringLiteral("archive versioning enabled"));
+    Debug(Profile, QStringLiteral("archive versioning filtering file list"));
+    Debug(Profile, vars.bCompressVersioningArchivesOfNthDayEnabled.load()
+                       ? QStringLiteral("archive versioning, using option "
+                                        "CompressKeepArchivesOfNthDay")
+                       : QStringLiteral("archive versioning, using option "
+                                        "CompressKeepArchivesOfDayOfWeek"));
+    TCompressVersioningUtils::FilterArchiveVersions(
+        destination, Profile.CompressKeepArchives, Profile.CompressKeepArchivesOfDayOfWeekSet,
+        Profile.DateHelperSet, Profile.CompressOnlyFilterArchivesContainingName);
+  }
+
+  TPlanOptions options;
+  options.PreviewOnly = PreviewOnly;
+  options.ShowPreview = ShowPreview;
+  options.CompressVersioning = versioning;
+  options.DestinationListed = listDestination;
+  Debug(Profile, QStringLiteral("comparing files started"), true);
+  result = PlanProfileRun(Profile, source, destination, options);
+  TLogsDebug::StopDebugStopwatch();
+  Debug(Profile, QStringLiteral("comparing files done"));
+  LogPlanNotes(result.Notes);
+
+  const TPrepareFileCounts &src = result.SourceCounts;
+  const TPrepareFileCounts &dst = result.DestinationCounts;
+  Debug(Profile,
+        QStringLiteral("file count %1 (%2 bytes), files to process %3 (%4 bytes), files to "
+                       "delete %5, %6")
+            .arg(dst.iEntryCount)
+            .arg(dst.iEntryBytes)
+            .arg(dst.iProcessCount)
+            .arg(dst.iProcessBytes)
+            .arg(dst.iDeleteCount)
+            .arg(ShowPreview ? QStringLiteral("preview mode")
+                             : QStringLiteral("process file list count %1")
+                                   .arg(ProcessFileList ? ProcessFileList->Count() : 0)));
+  PrepareFileCounts = dst;
+  PrepareFileCounts.bFileListEmpty = src.bFileListEmpty && dst.bFileListEmpty;
+  if (result.Error != ppeNone) {
+    TCopyProcessUtilsPrepare::SetPreparingError(result.Error);
+    return result;
+  }
+  vars.iFilesToCopy.store(src.iProcessCount + dst.iProcessCount);
+  vars.iFilesToDelete.store(dst.iDeleteCount);
+  vars.iSourceDirSize.store(src.iEntryBytes + dst.iEntryBytes);
+  vars.iBytesToCopy.store(result.GrossBytesToCopy);
+  Debug(Profile, QStringLiteral("disposing source file entries"));
+  Debug(Profile, QStringLiteral("disposing destination file entries"));
+  return result;
+}
+
+void LogPlanNotes(const std::vector<TPlanNote> &Notes) {
+  if (Notes.empty())
+    return;
+  const auto texts = ListingStrings();
+  for (const TPlanNote &note : Notes) {
+    switch (note.What) {
+    case TPlanNote::FolderNotReadable:
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+              TLogFunctions::ItemText(texts->FolderNotReadable, note.Path),
+          lkError, &RunLogLines(), -1, false, false);
+      break;
+    case TPlanNote::SpecialFileSkipped:
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+              TLogFunctions::ItemText(texts->SpecialFileSkipped, note.Path),
+          lkAdvice, &RunLogLines(), -1, false, false);
+      break;
+    case TPlanNote::DeletionSkippedUnreadable:
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+              TLogFunctions::ItemText(texts->NotDeletedSourceNotReadable, note.Path),
+          lkError, &RunLogLines(), -1, false, false);
+      break;
+    }
+  }
+}
+
+QString FormatCount(qint64 Value) {
+  return FormatFloatN(static_cast<double>(Value), 0);
+}
+
+QString PreviewCaption(const QString &ProfileName) {
+  const auto texts = GeneralStrings();
+  return texts->PreviewOf + QStringLiteral(" \"") + ProfileName + QStringLiteral("\" (") +
+         texts->PreviewOnlyNoDataWillBeCopied + QLatin1Char(')');
+}
+
+QString SourceSummaryText(const TPrepareFileCounts &Counts) {
+  const auto texts = GeneralStrings();
+  const QString colon = texts->SpaceColon + QLatin1Char(' ');
+  return texts->FilesAndFolders + colon + FormatCount(Counts.iEntryCount) + QStringLiteral(" (") +
+         FormatByteSize(Counts.iEntryBytes, 2, true) + QStringLiteral(")  -  ") +
+         texts->FilesToCopy + colon + FormatCount(Counts.iProcessCount) + QStringLiteral(" (") +
+         FormatByteSize(Counts.iProcessBytes, 2, true) + QStringLiteral(")  -  ") +
+         texts->FilesToDelete + colon + FormatCount(Counts.iDeleteCount);
+}
+
+QString DestinationSummaryText(const TPrepareFileCounts &Counts) {
+  const auto texts = GeneralStrings();
+  const QString colon = texts->SpaceColon + QLatin1Char(' ');
+  return texts->FilesAndFolders + colon + FormatCount(Counts.iEntryCount) + QStringLiteral(" (") +
+         FormatByteSize(Counts.iEntryBytes, 2, true) + QStringLiteral(")  -  ") +
+         texts->FilesToDelete + colon + FormatCount(Counts.iDeleteCount) + QStringLiteral(" (") +
+         FormatByteSize(Counts.iDeleteBytes, 2, true) + QLatin1Char(')');
+}
+
+TDiskSpacePanel DiskSpacePanelFor(qint64 Total, qint64 Free, qint64 Bytes) {
+  TDiskSpacePanel panel;
+  panel.Total = Total;
+  panel.Free = Free;
+  panel.ShowWarning = Free < Bytes;
+  if (!panel.ShowWarning)
+    return panel;
+  const auto percent = [Total](qint64 Value) {
+    return TGenFunctions::Percentage(static_cast<double>(Total), static_cast<double>(Value));
+  };
+  panel.BeforePercent = 100 - percent(Free);
+  panel.AfterPercent = 100 - percent(Free - Bytes);
+  panel.BeforeErrorState = panel.BeforePercent >= 76;
+  panel.AfterErrorState = panel.AfterPercent >= 76;
+  const auto texts = GeneralStrings();
+  const auto line = [&](qint64 Value, int Used) {
+    return FormatByteSize(Value, 2, true) + QLatin1Char(' ') + texts->Free + QLatin1Char(' ') +
+           texts->Of_ + QLatin1Char(' ') + FormatByteSize(Total, 2, true) + QStringLiteral(" (") +
+           QString::number(100 - Used) + texts->PercentColon + QLatin1Char(')');
+  };
+  panel.FreeBeforeText = line(Free, panel.BeforePercent);
+  panel.FreeAfterText = line(Free - Bytes, panel.AfterPercent);
+  return panel;
+}

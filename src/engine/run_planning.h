@@ -1,0 +1,120 @@
+// The data part of a profile run: from the listings of source and
+// destination to the planned actions, the preview lines and the counts. The
+// planning is headless (no window, no dialogue): the count dialogue, the
+// preview window and the disk-space panel read what it leaves behind.
+//
+// Both listings are sorted byte-wise and walked side by side, so every
+// lookup of "the same name on the other side" is a step of a merge, and the
+// destination pass finds the planned entry of a name through the index of
+// its source entry: the whole planning is linear in the number of entries.
+// Deletions come first in the plan, copies after them in listing order.
+//
+// A destination entry is never planned for deletion when its name lies in a
+// source folder that could not be read, and an exact mode refuses to run on
+// an empty source list while the destination holds entries: an unmounted or
+// unreadable source must not empty the backup.
+#pragma once
+
+#include "engine/file_comparison.h"
+#include "engine/file_listing.h"
+#include "engine/run_records.h"
+
+#include <QString>
+
+#include <vector>
+
+class TProfileData;
+
+// A line the preparation hands to the run log.
+struct TPlanNote {
+  enum Kind {
+    FolderNotReadable,        // error: a source or destination folder could not be read
+    SpecialFileSkipped,       // advice: a socket, FIFO or device was left out
+    DeletionSkippedUnreadable // error: not deleted, its source folder could not be read
+  };
+  Kind What = FolderNotReadable;
+  QString Path;
+  int ErrorCode = 0;
+};
+
+struct TPlanOptions {
+  // A dry run: counts and preview lines, no planned entries.
+  bool PreviewOnly = false;
+  // Preview lines are made.
+  bool ShowPreview = false;
+  // Archive versioning of the compress modes is on.
+  bool CompressVersioning = false;
+  // The destination was listed (see DestinationIsListed).
+  bool DestinationListed = true;
+};
+
+struct TRunPlanResult {
+  TPrepareFileCounts SourceCounts;
+  TPrepareFileCounts DestinationCounts;
+  // Bytes the run copies, planned copy-backs included (progress, thresholds).
+  qint64 GrossBytesToCopy = 0;
+  // What the destination grows by (gross bytes minus deletions): only for
+  // the disk-space panel.
+  qint64 NetGrowthBytes = 0;
+  TProcessPreparingError Error = ppeNone;
+  std::vector<TPlanNote> Notes;
+};
+
+// Whether the run lists its destination: not in _Compress without
+// versioning, nor in _ExactCompress with versioning.
+bool DestinationIsListed(TCopyModes Mode, bool CompressVersioning);
+// Versioning applies: a compress mode with "archivekeeparchives" >= 0.
+bool CompressVersioningEnabled(const TProfileData &Profile);
+
+// The attribute and date filter (files), or CopyEmptyFolders off (folders).
+bool IsFilteredOut(const TListedEntry &Entry, const TProfileData &Profile);
+// Path lies in the backup folder, is the backup folder or one of the folders
+// that hold it, by whole path components. False when the backup folder is
+// off or empty.
+bool IsInRizeroDirectory(const TProfileData &Profile, const QString &Path);
+
+// "/" and "" are refused on either side (ppeCanNotWriteToSourceOrDest); a
+// destination equal to or inside the source, and in the modes that delete
+// in the destination a source inside the destination, are refused
+// (ppeSourceDirIsDestDir). Paths are compared after resolving links.
+TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile);
+
+// Plans the run into ProcessFileList and PreviewTreeDataList (both replaced)
+// from listings sorted by name. The compress modes' versioning flags must be
+// set on Destination already (FilterArchiveVersions).
+TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
+                              TFileListing &Destination, const TPlanOptions &Options);
+
+// The whole data part on the calling thread: checks the paths, lists both
+// sides at once, applies archive versioning, plans, writes the debug lines
+// and fills PrepareProfileData, PrepareFileCounts and the run state's
+// totals. The listings are freed before it returns.
+TRunPlanResult PrepareProfileRunData(TProfileData &Profile, bool PreviewOnly, bool ShowPreview);
+
+// The run-log lines of the notes (errors and advices, counted as such).
+void LogPlanNotes(const std::vector<TPlanNote> &Notes);
+
+// --- Texts of the preview window
+// "Preview of "NAME" (PREVIEW - no data will be copied)".
+QString PreviewCaption(const QString &ProfileName);
+// "Files and directories: N (SIZE)  -  data to process: N (SIZE)  -  data to delete: N".
+QString SourceSummaryText(const TPrepareFileCounts &Counts);
+// "Files and directories: N (SIZE)  -  data to delete: N (SIZE)".
+QString DestinationSummaryText(const TPrepareFileCounts &Counts);
+// A count with thousands separators and no decimals.
+QString FormatCount(qint64 Value);
+
+// The figures of the disk-space panel for a run that grows the destination
+// by Bytes.
+struct TDiskSpacePanel {
+  qint64 Total = 0;
+  qint64 Free = 0;
+  bool ShowWarning = false;
+  int BeforePercent = 0; // used space before, 0..100
+  int AfterPercent = 0;  // used space after
+  bool BeforeErrorState = false;
+  bool AfterErrorState = false;
+  QString FreeBeforeText; // "SIZE free of SIZE (P%)"
+  QString FreeAfterText;
+};
+TDiskSpacePanel DiskSpacePanelFor(qint64 Total, qint64 Free, qint64 Bytes);

@@ -1,0 +1,225 @@
+// The run records: the planned list keeps deletions in front of every copy,
+// and the preparing error keeps the first failing check of a run.
+#include "engine/run_records.h"
+
+#include "engine/copy_process_vars.h"
+#include "shared/directories_utils.h"
+#include "shared/logs.h"
+#include "shared/long_path.h"
+#include "store/profile_data.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+TPrepareProfileData PrepareProfileData;
+TPrepareFileCounts PrepareFileCounts;
+std::unique_ptr<TProcessFileList> ProcessFileList;
+std::unique_ptr<TPreviewTreeDataList> PreviewTreeDataList;
+TProfileData *CurrentProfile = nullptr;
+
+TFileEntry_CopyProcess *TProcessFileList::Add(Entry Item) {
+  TFileEntry_CopyProcess *raw = Item.get();
+  if (raw->aFileAction == pfaDelete) {
+    FEntries.insert(FEntries.begin() + FDeleteCount, std::move(Item));
+    ++FDeleteCount;
+  } else {
+    FEntries.push_back(std::move(Item));
+  }
+  return raw;
+}
+
+TFileEntry_CopyProcess *TProcessFileList::InsertFront(Entry Item) {
+  TFileEntry_CopyProcess *raw = Item.get();
+  if (raw->aFileAction == pfaDelete) {
+    FEntries.insert(FEntries.begin(), std::move(Item));
+    ++FDeleteCount;
+  } else {
+    FEntries.insert(FEntries.begin() + FDeleteCount, std::move(Item));
+  }
+  return raw;
+}
+
+void TProcessFileList::InsertFront(std::vector<Entry> Items) {
+  for (const Entry &item : Items)
+    if (item->aFileAction == pfaDelete)
+      ++FDeleteCount;
+  FEntries.insert(FEntries.begin(), std::make_move_iterator(Items.begin()),
+                  std::make_move_iterator(Items.end()));
+}
+
+void TProcessFileList::Delete(int Index) {
+  if (Index < 0 || Index >= Count())
+    return;
+  if (FEntries[Index]->aFileAction == pfaDelete)
+    --FDeleteCount;
+  FEntries.erase(FEntries.begin() + Index);
+}
+
+int TProcessFileList::RemoveIf(const std::function<bool(const TFileEntry_CopyProcess &)> &Drop) {
+  int removed = 0;
+  for (int i = Count() - 1; i >= 0; --i) {
+    if (Drop(*FEntries[i])) {
+      Delete(i);
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+void TProcessFileList::Clear() {
+  while (!FEntries.empty())
+    FEntries.pop_back();
+  FDeleteCount = 0;
+}
+
+QString PreparationDebugHead(const QString &ProfileName) {
+  return QStringLiteral("[PROFILE PREPARATION] Profile \"%1\": ").arg(ProfileName);
+}
+
+bool TCopyProcessUtilsPrepare::PreparingErrorIs(TProcessPreparingError Error) {
+  return PrepareProfileData.aLastPreparingError == Error;
+}
+
+void TCopyProcessUtilsPrepare::SetPreparingError(TProcessPreparingError Error) {
+  PrepareProfileData.aLastPreparingError = Error;
+  if (CurrentProfile)
+    TLogsDebug::WriteDebugLog(
+        PreparationDebugHead(CurrentProfile->ProfileName()) +
+        QStringLiteral("[error] preparing error set to \"%1\"").arg(EnumToName(Error)));
+}
+
+void TCopyProcessUtilsPrepare::FreeProcessFileList() {
+  if (!ProcessFileList)
+    return;
+  ProcessFileList->Clear();
+  ProcessFileList.reset();
+}
+
+namespace {
+
+QString WithoutTrailingSlash(QString Path) {
+  while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
+    Path.chop(1);
+  return Path;
+}
+
+QString WithTrailingSlash(const QString &Path) {
+  return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
+}
+
+// The folder part of a file item, with its trailing "/".
+QString FolderOf(const QString &Item) {
+  const int slash = Item.lastIndexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : Item.left(slash + 1);
+}
+
+bool IsCompressMode(TCopyModes Mode) {
+  return Mode == TCopyModes::_Compress || Mode == TCopyModes::_ExactCompress;
+}
+
+QString ArchiveExtension(const TProfileData &Profile) {
+  return Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0
+             ? QStringLiteral(".7z")
+             : QStringLiteral(".zip");
+}
+
+} // namespace
+
+TFileEntry_CopyProcess *TCopyProcessUtilsPrepare::AddPlannedEntry(
+    const TProfileData &Profile, const TFileListEntry_Compare &Listed, TProcessFileAction Action,
+    bool IsCompressMode, qint64 Size, bool IsFolder) {
+  if (!ProcessFileList)
+    ProcessFileList = std::make_unique<TProcessFileList>();
+  return ProcessFileList->Add(
+      NewPlannedEntry(Profile, Listed, Action, IsCompressMode, Size, IsFolder));
+}
+
+std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntry(
+    const TProfileData &Profile, const TFileListEntry_Compare &Listed, TProcessFileAction Action,
+    bool IsCompressMode, qint64 Size, bool IsFolder) {
+  auto entry = std::make_unique<TFileEntry_CopyProcess>();
+  const QString relative = WithoutTrailingSlash(Listed.sFileName);
+  const QString source = WithTrailingSlash(Profile.SourceDirectory()) + relative;
+  const QString dest = WithTrailingSlash(Profile.DestinationDirectory()) + relative;
+
+  entry->aFileAction = Action;
+  entry->sSourceDirItem = IsFolder ? WithTrailingSlash(source) : source;
+  entry->sDestDirItem = dest;
+  entry->sSourceDirPath = IsFolder ? WithTrailingSlash(source) : FolderOf(source);
+  entry->sDestDirPath = IsFolder ? WithTrailingSlash(dest) : FolderOf(dest);
+  if (!IsCompressMode) {
+    entry->sSourceDirItem = AddLongPathPrefix(entry->sSourceDirItem);
+    entry->sDestDirItem = AddLongPathPrefix(entry->sDestDirItem);
+  }
+  entry->iFileSize = IsFolder ? 0 : Size;
+  entry->aDataType = IsFolder ? dtDirectory : dtFile;
+  entry->IsFileSource = Listed.bIsFile;
+  entry->IsReadOnlySource = Listed.bIsReadOnly;
+  entry->IsHiddenSource = Listed.bIsHidden;
+  entry->IsSysFileSource = Listed.bIsSysFile;
+  entry->IsArchiveSource = Listed.bIsArchive;
+  entry->aFileAttr = IsFolder ? 0 : Listed.aAttr;
+  entry->iCreationTime = Listed.iCreationTime;
+  entry->iLastAccessTime = Listed.iLastAccessTime;
+  entry->iLastWriteTime = Listed.iLastWriteTime;
+  entry->aFileDifferenceType = Listed.aFileDifferenceType;
+  entry->bDirectoryEmpty = IsFolder && IsCompressMode && IsDirectoryEmpty(source);
+  return entry;
+}
+
+TTreeData *TCopyProcessUtilsPrepare::AddPreviewTreeData(const TProfileData &Profile, int Count,
+                                                        const TFileListEntry_Compare &Listed,
+                                                        qint64 Size, bool IsFile,
+                                                        TProcessFileAction Action,
+                                                        TPreviewEntryActions PreviewAction) {
+  if (!PreviewTreeDataList)
+    PreviewTreeDataList = std::make_unique<TPreviewTreeDataList>();
+  std::unique_ptr<TTreeData> line =
+      NewPreviewTreeData(Profile, Count, Listed, Size, IsFile, Action, PreviewAction);
+  TTreeData *raw = line.get();
+  if (PreviewAction == peaDelete)
+    PreviewTreeDataList->insert(PreviewTreeDataList->begin(), std::move(line));
+  else
+    PreviewTreeDataList->push_back(std::move(line));
+  return raw;
+}
+
+std::unique_ptr<TTreeData> TCopyProcessUtilsPrepare::NewPreviewTreeData(
+    const TProfileData &Profile, int Count, const TFileListEntry_Compare &Listed, qint64 Size,
+    bool IsFile, TProcessFileAction Action, TPreviewEntryActions PreviewAction) {
+  auto line = std::make_unique<TTreeData>();
+  const QString sourceDir = WithTrailingSlash(Profile.SourceDirectory());
+  const QString destDir = WithTrailingSlash(Profile.DestinationDirectory());
+  const QString relative = WithoutTrailingSlash(Listed.sFileName);
+  const QString shown = IsFile ? relative : WithTrailingSlash(relative);
+
+  line->aFileAction = Action;
+  line->aPreviewEntryAction = PreviewAction;
+  line->iIndex = Count;
+  line->iFileSize = IsFile ? Size : 0;
+  line->sSourceDir = sourceDir;
+  line->sDestinationDir = destDir;
+  line->sFileName = (PreviewAction == peaSourceToDest ? sourceDir : destDir) + relative;
+  line->sSource = shown;
+  line->sDestination = shown;
+  line->sArchiveFile = CopyProcessVars().sArchiveFileGlobal;
+  if (IsCompressMode(Profile.CopyMode)) {
+    if (Profile.CompressFileMode == cfmIndividial)
+      line->sArchiveFileNameOnly =
+          IsFile ? QFileInfo(shown).fileName() + ArchiveExtension(Profile) : relative;
+    else
+      line->sArchiveFileNameOnly = QFileInfo(line->sArchiveFile).fileName();
+  }
+  line->sSourceItemUNC = AddLongPathPrefix(sourceDir + line->sSource);
+  line->sFileNameItemUNC = AddLongPathPrefix(line->sFileName);
+  line->sSourceDestItemUNC = AddLongPathPrefix(sourceDir + line->sDestination);
+  line->sDestSourceItemUNC = AddLongPathPrefix(destDir + line->sSource);
+  line->sDestDestItemUNC =
+      AddLongPathPrefix(destDir + (IsCompressMode(Profile.CopyMode) ? line->sArchiveFileNameOnly
+                                                                    : line->sDestination));
+  line->aFileDateSource = Listed.iLastWriteTime;
+  line->bIsFile = IsFile;
+  line->bSrcHasIcon = PreviewAction != peaDelete;
+  return line;
+}

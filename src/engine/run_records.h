@@ -1,0 +1,249 @@
+// The records one profile run builds while it is prepared and hands to the
+// copy thread, the preview and the finishing step: the listed entries, the
+// planned actions, the preview lines, the comparison settings with the
+// outcome of the checks, and the counts of the listing passes.
+//
+// Ownership is explicit: the planned list owns its entries (a planned action
+// is freed exactly once, by whoever frees the list), and deletions are kept
+// in front of every copy or move so the destination has room before anything
+// is written.
+#pragma once
+
+#include "shared/date_time_value.h"
+#include "shared/diff_enums_types.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TProfileData;
+
+// clang-format off
+#define KV_LIST_TDataType(X) X(dtFile) X(dtDirectory)
+KV_DECLARE_ENUM(TDataType, KV_LIST_TDataType);
+
+#define KV_LIST_TProcessFileAction(X) X(pfaDelete) X(pfaCopy) X(pfaMove)
+KV_DECLARE_ENUM(TProcessFileAction, KV_LIST_TProcessFileAction);
+
+#define KV_LIST_TPreviewEntryActions(X) \
+  X(peaNone) X(peaSourceToDest) X(peaDestToSource) X(peaDelete)
+KV_DECLARE_ENUM(TPreviewEntryActions, KV_LIST_TPreviewEntryActions);
+// clang-format on
+
+// Attribute bits of a listed entry.
+enum : int {
+  faReadOnly = 1,
+  faHidden = 2,
+  faSysFile = 4,
+  faArchive = 32,
+};
+
+// One listed file or folder.
+struct TFileListEntry_Compare {
+  // Relative to the listed root (which ends with "/").
+  QString sFileName;
+  qint64 iFileSize = 0;
+  bool bIsFile = false;
+  bool bIsReadOnly = false;
+  bool bIsHidden = false;
+  bool bIsSysFile = false;
+  bool bIsArchive = false;
+  int aAttr = 0;
+  TDateTime iCreationTime = 0;
+  TDateTime iLastAccessTime = 0;
+  TDateTime iLastWriteTime = 0;
+  TFileDifferenceType aFileDifferenceType = fdtNone;
+  bool ScheduledForDeletion = false;
+  bool IgnoreFileInLoop = false;
+};
+
+// The run in preparation: the comparison settings, the archive name, the
+// names of a failed drive-name obligation and the outcome of the checks.
+struct TPrepareProfileData {
+  TFileComparisonTypes aFileComparisonType = fcNone;
+  TFileComparisonTypes aFileComparisonTypeSecondary = fcNone;
+  TFileComparisonLogics aFileComparisonLogic = fclAnd;
+  QString sArchiveFile;
+  QString sDirObligationNameFound;
+  QString sDirObligationNameNeeded;
+  TProcessPreparingError aLastPreparingError = ppeNone;
+
+  void Clear() { *this = TPrepareProfileData(); }
+};
+
+// The counts of one listing pass.
+struct TPrepareFileCounts {
+  bool bFileListEmpty = false;
+  qint64 iEntryCount = 0;
+  qint64 iEntryBytes = 0;
+  qint64 iProcessCount = 0;
+  qint64 iProcessBytes = 0;
+  qint64 iDeleteCount = 0;
+  qint64 iDeleteBytes = 0;
+
+  void Clear() { *this = TPrepareFileCounts(); }
+};
+
+// One planned action. The copy thread alone changes BytesCopiedTmp,
+// ScheduledForDeletion and IgnoreFileInLoop once the list is handed over.
+class TFileEntry_CopyProcess {
+public:
+  TProcessFileAction aFileAction = pfaCopy;
+  // What the copy thread reads and writes ("/" behind a folder source).
+  QString sSourceDirItem;
+  QString sDestDirItem;
+  // The folder of each item (the item itself for a folder), ending in "/".
+  QString sSourceDirPath;
+  QString sDestDirPath;
+  qint64 iFileSize = 0;
+  QString AddToArchiveName;
+  bool IsFileSource = false;
+  bool IsReadOnlySource = false;
+  bool IsHiddenSource = false;
+  bool IsSysFileSource = false;
+  bool IsArchiveSource = false;
+  bool IsFileDest = false;
+  bool IsReadOnlyDest = false;
+  bool IsHiddenDest = false;
+  bool IsSysFileDest = false;
+  bool IsArchiveDest = false;
+  int aFileAttr = 0;
+  TDateTime iCreationTime = 0;
+  TDateTime iLastAccessTime = 0;
+  TDateTime iLastWriteTime = 0;
+  bool bExcludeItem = false;
+  TDataType aDataType = dtFile;
+  TFileDifferenceType aFileDifferenceType = fdtNone;
+  // Only a folder entry of an archive run whose source folder is empty, so
+  // the archive keeps the empty folder.
+  bool bDirectoryEmpty = false;
+  bool ScheduledForDeletion = false;
+  bool IgnoreFileInLoop = false;
+  qint64 BytesCopiedTmp = 0;
+  qint64 BytesCompressArchiveFileMovedTmp = 0;
+};
+
+// The planned actions in processing order. The list owns its entries.
+class TProcessFileList {
+public:
+  using Entry = std::unique_ptr<TFileEntry_CopyProcess>;
+
+  int Count() const { return static_cast<int>(FEntries.size()); }
+  bool IsEmpty() const { return FEntries.empty(); }
+  TFileEntry_CopyProcess *Items(int Index) const { return FEntries.at(Index).get(); }
+  TFileEntry_CopyProcess *operator[](int Index) const { return Items(Index); }
+
+  // Copies and moves go to the end; a deletion goes behind the deletions
+  // already planned, before every other action.
+  TFileEntry_CopyProcess *Add(Entry Item);
+  // Inserts at the front of its group: a deletion before every entry (the
+  // destination pass plans its deletions so), any other action before the
+  // other copies and moves but still behind every deletion.
+  TFileEntry_CopyProcess *InsertFront(Entry Item);
+  // Inserts Items, in their order, at the very front in one step (as many
+  // single front inserts of them in reverse order would, without moving the
+  // whole list once per item).
+  void InsertFront(std::vector<Entry> Items);
+  // Removes and frees the entry at Index.
+  void Delete(int Index);
+  // Removes and frees every entry for which Drop answers true (the preview's
+  // excluded entries).
+  int RemoveIf(const std::function<bool(const TFileEntry_CopyProcess &)> &Drop);
+  // Frees the entries from the last to the first (an entry's destruction
+  // cannot fail, so one entry never keeps the others alive).
+  void Clear();
+
+  std::vector<Entry>::const_iterator begin() const { return FEntries.begin(); }
+  std::vector<Entry>::const_iterator end() const { return FEntries.end(); }
+
+private:
+  std::vector<Entry> FEntries;
+  int FDeleteCount = 0;
+};
+
+// One line of the preview.
+class TTreeData {
+public:
+  TProcessFileAction aFileAction = pfaCopy;
+  TPreviewEntryActions aPreviewEntryAction = peaNone;
+  int iIndex = 0;
+  int iIconIndex_Source = -1;
+  int iIconIndex_Dest = -1;
+  qint64 iFileSize = 0;
+  QString sSourceDir;
+  QString sDestinationDir;
+  QString sLastChange_DateTimeStr;
+  QString sLastChangeDest_DateTimeStr;
+  QString sFileSize_Str;
+  QString sFileSizeDest_Str;
+  QString sLastChange_Str;
+  QString sFileName;
+  QString sSource;
+  QString sSize;
+  QString sAction;
+  QString sDestination;
+  QString sSizeDest;
+  QString sArchiveFile;
+  QString sArchiveFileNameOnly;
+  QString sSourceItemUNC;
+  QString sFileNameItemUNC;
+  QString sSourceDestItemUNC;
+  QString sDestSourceItemUNC;
+  QString sDestDestItemUNC;
+  TDateTime aFileDateSource = 0;
+  TDateTime aFileDateDest = 0;
+  bool bSrcHasIcon = true;
+  bool bDestHasIcon = true;
+  bool bIsFile = false;
+  bool bSrcFileInUse = false;
+  bool bDestFileInUse = false;
+  bool bSkipRenderPreview = false;
+  bool bScheduledFordeletion = false;
+};
+
+using TPreviewTreeDataList = std::vector<std::unique_ptr<TTreeData>>;
+
+// The run in preparation; only the main thread writes these while preparing.
+extern TPrepareProfileData PrepareProfileData;
+extern TPrepareFileCounts PrepareFileCounts;
+// Created by each run after its checks, freed by the finishing step.
+extern std::unique_ptr<TProcessFileList> ProcessFileList;
+extern std::unique_ptr<TPreviewTreeDataList> PreviewTreeDataList;
+// The profile being run; none outside a run.
+extern TProfileData *CurrentProfile;
+
+class TCopyProcessUtilsPrepare {
+public:
+  static bool PreparingErrorIs(TProcessPreparingError Error);
+  // Stores Error; with a current profile also writes the preparation's
+  // debug line naming the member.
+  static void SetPreparingError(TProcessPreparingError Error);
+  // Frees the planned list (last entry first) and drops it; nothing when
+  // there is none.
+  static void FreeProcessFileList();
+
+  // A planned action of the source pass for a listed entry, appended to
+  // ProcessFileList (deletions in front of the copies).
+  static std::unique_ptr<TFileEntry_CopyProcess>
+  NewPlannedEntry(const TProfileData &Profile, const TFileListEntry_Compare &Listed,
+                  TProcessFileAction Action, bool IsCompressMode, qint64 Size, bool IsFolder);
+  static TFileEntry_CopyProcess *AddPlannedEntry(const TProfileData &Profile,
+                                                 const TFileListEntry_Compare &Listed,
+                                                 TProcessFileAction Action, bool IsCompressMode,
+                                                 qint64 Size, bool IsFolder);
+  // The preview line of a planned action; deletion lines go to the front.
+  static std::unique_ptr<TTreeData> NewPreviewTreeData(const TProfileData &Profile, int Count,
+                                                       const TFileListEntry_Compare &Listed,
+                                                       qint64 Size, bool IsFile,
+                                                       TProcessFileAction Action,
+                                                       TPreviewEntryActions PreviewAction);
+  static TTreeData *AddPreviewTreeData(const TProfileData &Profile, int Count,
+                                       const TFileListEntry_Compare &Listed, qint64 Size,
+                                       bool IsFile, TProcessFileAction Action,
+                                       TPreviewEntryActions PreviewAction);
+};
+
+// The head of every debug line the preparation writes for the profile.
+QString PreparationDebugHead(const QString &ProfileName);

@@ -1,0 +1,74 @@
+// Raw trees for the listing and planning tests: files and folders made with
+// plain system calls under byte names (any name the kernel accepts), with
+// modification times set exactly by utimensat.
+#pragma once
+
+#include "engine_fixture.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// 2025-01-01 12:00:00 UTC.
+constexpr qint64 kBaseTime = 1735732800;
+
+class RawTree {
+public:
+  explicit RawTree(const QByteArray &Root) : root_(Root) { ::mkdir(root_.constData(), 0755); }
+  // Removes the tree by its byte names (Qt's removal skips names that are
+  // not UTF-8).
+  ~RawTree() {
+    ::nftw(
+        root_.constData(),
+        [](const char *Path, const struct stat *, int Type, struct FTW *) {
+          if (Type == FTW_DP)
+            ::chmod(Path, 0700);
+          return Type == FTW_DP ? ::rmdir(Path) : ::unlink(Path), 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
+  }
+  RawTree(const RawTree &) = delete;
+  RawTree &operator=(const RawTree &) = delete;
+
+  QByteArray root() const { return root_; }
+  QByteArray path(const QByteArray &Relative) const { return root_ + '/' + Relative; }
+
+  // A file with the content and modification time (seconds, nanoseconds).
+  void file(const QByteArray &Relative, const QByteArray &Content, qint64 Seconds,
+            long Nanoseconds = 0) {
+    makeParents(Relative);
+    const QByteArray p = path(Relative);
+    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << p.constData() << " errno " << errno;
+    ASSERT_EQ(::write(fd, Content.constData(), Content.size()), Content.size());
+    ::close(fd);
+    setTime(Relative, Seconds, Nanoseconds);
+  }
+  void folder(const QByteArray &Relative) {
+    makeParents(Relative);
+    ::mkdir(path(Relative).constData(), 0755);
+  }
+  void setTime(const QByteArray &Relative, qint64 Seconds, long Nanoseconds = 0) {
+    struct timespec times[2];
+    times[0].tv_sec = Seconds;
+    times[0].tv_nsec = Nanoseconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path(Relative).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+  }
+  bool exists(const QByteArray &Relative) const {
+    struct stat st {};
+    return ::lstat(path(Relative).constData(), &st) == 0;
+  }
+
+private:
+  void makeParents(const QByteArray &Relative) {
+    int slash = -1;
+    while ((slash = Relative.indexOf('/', slash + 1)) >= 0)
+      ::mkdir(path(Relative.left(slash)).constData(), 0755);
+  }
+  QByteArray root_;
+};

@@ -1,0 +1,233 @@
+// The listing: masks, byte names of every kind, links and special files,
+// include and exclude lists, the archive-bit mode and unreadable folders.
+#include "engine/archive_bit.h"
+#include "engine/file_listing.h"
+#include "engine/file_names.h"
+#include "listing_fixture.h"
+#include "shared/thread_string_list.h"
+#include "support/unprivileged.h"
+
+#include <QFile>
+
+#include <sys/xattr.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+std::set<std::string> Names(const TFileListing &Listing) {
+  std::set<std::string> names;
+  for (const TListedEntry &entry : Listing.Entries) {
+    const QByteArrayView name = Listing.Name(entry);
+    names.insert(std::string(name.data(), name.size()) + (entry.IsFolder() ? "/" : ""));
+  }
+  return names;
+}
+
+class ListingTest : public EngineTest {
+protected:
+  RawTree raw_{QFile::encodeName(tree_.root()) + "/src"};
+  QString root() const { return QFile::decodeName(raw_.root()); }
+};
+
+} // namespace
+
+TEST(MaskTest, WindowsWildcardsWithoutCase) {
+  struct Case {
+    const char *name;
+    const char *mask;
+    bool match;
+  } cases[] = {
+      {"Makefile", "*.*", true},     {"a.txt", "*.*", true},
+      {"X.ZIP", "*.zip", true},      {"x.zip", "*.ZIP", true},
+      {"x.zip.bak", "*.zip", false}, {"zip", "*.zip", false},
+      {"ab.7z", "a?.7z", true},      {"abc.7z", "a?.7z", false},
+      {"anything", "*", true},       {"Data.tar.7z", "*.7z", true},
+      {".hidden", "*.*", true},      {"\xc3\x84rger.TXT", "\xc3\xa4*.txt", true},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(MatchesMask(c.name, c.mask), c.match) << c.name << " ~ " << c.mask;
+}
+
+TEST(RawNameTest, EveryByteNameSurvivesTheRoundTrip) {
+  const QByteArray names[] = {"plain",
+                              "\xc3\xa4\xc3\xb6",
+                              "bad\xff\xfe",
+                              "line\nbreak",
+                              "\xed\xa0\x80surrogate",
+                              "\xf0\x9f\x98\x80\xdc",
+                              QByteArray(255, 'x')};
+  for (const QByteArray &name : names)
+    EXPECT_EQ(StringToRawName(RawNameToString(name)), name) << name.toHex().constData();
+  EXPECT_EQ(RawNameToString("\xc3\xa4"), QString::fromUtf8("\xc3\xa4"));
+}
+
+TEST_F(ListingTest, HostileNamesLinksAndSpecialFiles) {
+  const QByteArray invalid = "bad\xff.txt";
+  const QByteArray newline = "two\nlines.txt";
+  const QByteArray longName(255, 'n');
+  raw_.file(invalid, "1", kBaseTime);
+  raw_.file(newline, "22", kBaseTime);
+  raw_.file("deep/" + longName, "333", kBaseTime);
+  raw_.folder("target");
+  raw_.file("target/inside.txt", "x", kBaseTime);
+  ASSERT_EQ(::symlink("target", raw_.path("linkdir").constData()), 0);
+  ASSERT_EQ(::mkfifo(raw_.path("pipe").constData(), 0644), 0);
+
+  TFileListing listing = GetFilesInDirectory(root(), TListingOptions());
+  listing.SortByName();
+  const std::set<std::string> expected = {std::string(invalid.constData()),
+                                          std::string(newline.constData()),
+                                          "deep/",
+                                          "deep/" + std::string(longName.constData()),
+                                          "target/",
+                                          "target/inside.txt",
+                                          "linkdir"};
+  EXPECT_EQ(Names(listing), expected);
+  const int link = listing.Find("linkdir");
+  ASSERT_GE(link, 0);
+  EXPECT_TRUE(listing.Entries[link].Flags & lfSymlink);
+  ASSERT_EQ(listing.SkippedSpecialFiles.size(), 1u);
+  EXPECT_EQ(listing.SkippedSpecialFiles[0], QByteArray("pipe"));
+  EXPECT_EQ(listing.Entries[listing.Find(newline)].Size, 2);
+  EXPECT_TRUE(listing.UnreadableFolders.empty());
+  // The record form keeps every byte.
+  EXPECT_EQ(
+      StringToRawName(listing.ToCompareRecord(listing.Entries[listing.Find(invalid)]).sFileName),
+      invalid);
+}
+
+TEST_F(ListingTest, RootsAndEmptyArgumentsListNothing) {
+  EXPECT_EQ(GetFilesInDirectory("", TListingOptions()).Count(), 0);
+  EXPECT_EQ(GetFilesInDirectory("/", TListingOptions()).Count(), 0);
+  const TFileListing missing = GetFilesInDirectory(root() + "/missing", TListingOptions());
+  EXPECT_TRUE(missing.RootUnreadable);
+  EXPECT_TRUE(missing.IsUnderUnreadableFolder("any/name"));
+}
+
+TEST_F(ListingTest, SizesAboveFourGigabytesAreExact) {
+  raw_.file("sparse", "", kBaseTime);
+  ASSERT_EQ(::truncate(raw_.path("sparse").constData(), 4294967296LL), 0);
+  const TFileListing listing = GetFilesInDirectory(root(), TListingOptions());
+  ASSERT_EQ(listing.Count(), 1);
+  EXPECT_EQ(listing.Entries[0].Size, 4294967296LL);
+}
+
+TEST_F(ListingTest, IncludeAndExcludeLists) {
+  raw_.file("keep/a.txt", "a", kBaseTime);
+  raw_.file("keep/deeper/b.txt", "b", kBaseTime);
+  raw_.file("other/c.txt", "c", kBaseTime);
+  raw_.file("top.txt", "t", kBaseTime);
+  raw_.folder("emptysub");
+
+  TListingOptions include;
+  include.Filtered = true;
+  include.IncludeList = {"/keep", "top.txt"};
+  // Include and exclude together: only the include list counts.
+  include.ExcludeList = {"keep/a.txt"};
+  EXPECT_EQ(Names(GetFilesInDirectory(root(), include)),
+            (std::set<std::string>{"keep/", "keep/a.txt", "top.txt"}));
+
+  TListingOptions exclude;
+  exclude.Filtered = true;
+  exclude.ExcludeList = {"keep\\"};
+  EXPECT_EQ(Names(GetFilesInDirectory(root(), exclude)),
+            (std::set<std::string>{"keep/deeper/", "keep/deeper/b.txt", "other/", "other/c.txt",
+                                   "top.txt", "emptysub/"}));
+
+  TListingOptions flat;
+  flat.Filtered = true;
+  flat.Recursive = false;
+  EXPECT_EQ(Names(GetFilesInDirectory(root(), flat)),
+            (std::set<std::string>{"keep/", "other/", "top.txt"}));
+}
+
+TEST_F(ListingTest, MasksAndArchiveBitMode) {
+  raw_.file("A.ZIP", "1", kBaseTime);
+  raw_.file("b.zip", "2", kBaseTime);
+  raw_.file("Makefile", "3", kBaseTime);
+  raw_.file("sub/c.zip", "4", kBaseTime);
+  TListingOptions zips;
+  zips.Mask = "*.zip";
+  zips.Recursive = false;
+  EXPECT_EQ(Names(GetFilesInDirectory(root(), zips)), (std::set<std::string>{"A.ZIP", "b.zip"}));
+
+  // A reset bit hides the file until it changes again.
+  if (!ResetArchiveBit(raw_.path("b.zip")))
+    GTEST_SKIP() << "the temporary folder's filesystem keeps no user extended attributes";
+  TListingOptions archive;
+  archive.ArchiveBitOnly = true;
+  EXPECT_EQ(Names(GetFilesInDirectory(root(), archive)),
+            (std::set<std::string>{"A.ZIP", "Makefile", "sub/", "sub/c.zip"}));
+  raw_.setTime("b.zip", kBaseTime + 1);
+  EXPECT_TRUE(ArchiveBitIsSet(raw_.path("b.zip"), (kBaseTime + 1) * 1000000000LL, 1));
+  EXPECT_EQ(GetFilesInDirectory(root(), archive).Count(), 5);
+}
+
+TEST_F(ListingTest, ArchiveBitResetOnAFileWithoutWriteBit) {
+  raw_.file("ro.txt", "x", kBaseTime);
+  ASSERT_EQ(::chmod(raw_.path("ro.txt").constData(), 0444), 0);
+  if (!ResetArchiveBit(raw_.path("ro.txt")))
+    GTEST_SKIP() << "the temporary folder's filesystem keeps no user extended attributes";
+  struct stat st {};
+  ASSERT_EQ(::stat(raw_.path("ro.txt").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_FALSE(ArchiveBitIsSet(raw_.path("ro.txt"), kBaseTime * 1000000000LL, 1));
+}
+
+TEST_F(ListingTest, UnreadableFolderIsRecordedNotEmpty) {
+  raw_.file("open/a.txt", "a", kBaseTime);
+  raw_.file("closed/secret.txt", "s", kBaseTime);
+  ASSERT_EQ(::chmod(raw_.path("closed").constData(), 0), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(tree_.root()).constData(), 0755), 0);
+  const int result = testsupport::RunUnprivileged([this] {
+    TFileListing listing = GetFilesInDirectory(root(), TListingOptions());
+    listing.SortByName();
+    if (listing.UnreadableFolders.size() != 1 || listing.UnreadableFolders[0] != "closed")
+      return 1;
+    if (!listing.IsUnderUnreadableFolder("closed/secret.txt") ||
+        listing.IsUnderUnreadableFolder("closedx/y") ||
+        listing.IsUnderUnreadableFolder("open/a.txt"))
+      return 2;
+    const int closed = listing.Find("closed");
+    if (closed < 0 || !(listing.Entries[closed].Flags & lfHasChildren))
+      return 3;
+    return 0;
+  });
+  ::chmod(raw_.path("closed").constData(), 0755);
+  if (result == -1) {
+    if (qEnvironmentVariableIsSet("CI"))
+      FAIL() << "could not run as user 65534";
+    GTEST_SKIP() << "cannot run as user 65534";
+  }
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(ListingTest, PlainFormsForOneFolder) {
+  raw_.file("b.LOG", "1", kBaseTime);
+  raw_.file("a.log", "2", kBaseTime);
+  raw_.file("notes.txt", "3", kBaseTime);
+  raw_.file("sub/c.log", "4", kBaseTime);
+  QStringList names;
+  TGetFilesInDirectoryFunctions::GetFilesInDirectory(nullptr, root(), "*.log", names, false);
+  EXPECT_EQ(names.join(',').toStdString(), "a.log,b.LOG");
+  std::vector<TFileListEntry_Compare> records;
+  TGetFilesInDirectoryFunctions::GetFilesInDirectory(nullptr, root(), "*.*", records, true);
+  ASSERT_EQ(records.size(), 5u);
+  EXPECT_EQ(records[4].sFileName.toStdString(), "sub/c.log");
+  EXPECT_EQ(records[4].iFileSize, 1);
+  EXPECT_TRUE(records[4].bIsFile);
+  EXPECT_FALSE(records[3].bIsFile);
+  TThreadStringList list;
+  TGetFilesInDirectoryFunctions::GetFilesInDirectoryToThreadList(nullptr, "", "*.*", list, true);
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST_F(ListingTest, TheRootIsRemovedOnceAtTheStart) {
+  // The root ".../src" recurs deeper in the tree; names keep the inner part.
+  raw_.file("x/src/y.txt", "y", kBaseTime);
+  raw_.file("src/z.txt", "z", kBaseTime);
+  EXPECT_EQ(Names(GetFilesInDirectory(root() + "/", TListingOptions())),
+            (std::set<std::string>{"x/", "x/src/", "x/src/y.txt", "src/", "src/z.txt"}));
+}

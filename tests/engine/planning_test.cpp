@@ -1,0 +1,461 @@
+// The plan of every copy mode over one fixture tree with explicit times: what
+// is planned, in which order, with which action and difference kind; then
+// the counts, the refused paths, the backup folder, byte names and a source
+// folder that cannot be read.
+#include "engine/compress_versioning.h"
+#include "engine/copy_process_vars.h"
+#include "engine/file_names.h"
+#include "engine/run_log.h"
+#include "engine/run_planning.h"
+#include "listing_fixture.h"
+#include "shared/main_flags.h"
+#include "shared/thread_string_list.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "support/unprivileged.h"
+
+#include <QFile>
+
+namespace {
+
+std::string Text(const QStringList &Lines) {
+  return Lines.join('\n').toStdString();
+}
+
+class PlanningTest : public EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    savedShift_ = TimeShiftOptions;
+    TimeShiftOptions = TTimeShiftOptions();
+    base_ = QFile::encodeName(tree_.root());
+    profile_.SetProfileName("Plan");
+    profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
+    profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
+    profile_.IncludeSubdirectories = true;
+    profile_.CopyEmptyFolders = true;
+    profile_.CopyHiddenFiles = true;
+    profile_.CopyProtectedFiles = true;
+    profile_.CopySystemFiles = true;
+    profile_.DataTypeAllSource = true;
+    profile_.DataTypeAllDestination = true;
+    profile_.FileComparisonMode = fcLastModificationDate;
+    profile_.FileComparisonModeSecondary = fcNone;
+    profile_.CompressKeepArchives = -1;
+    profile_.SetCompressArchiveType("zip");
+  }
+  void TearDown() override {
+    TimeShiftOptions = savedShift_;
+    StopRequested = false;
+    TCopyProcessUtilsPrepare::FreeProcessFileList();
+    PreviewTreeDataList.reset();
+    EngineTest::TearDown();
+  }
+
+  // The fixture: unchanged, newer and older files, a source-only file and
+  // folder tree, empty folders on either side and destination extras.
+  void BuildFixture() {
+    src_.file("same.txt", "same", kBaseTime);
+    dst_.file("same.txt", "same", kBaseTime);
+    src_.file("newer.txt", "newer!", kBaseTime + 100);
+    dst_.file("newer.txt", "newer", kBaseTime);
+    src_.file("older.txt", "older", kBaseTime);
+    dst_.file("older.txt", "older!", kBaseTime + 100);
+    src_.file("new.txt", "new", kBaseTime);
+    src_.file("sub/a.txt", "a", kBaseTime);
+    src_.folder("empty");
+    src_.folder("keptempty");
+    dst_.folder("keptempty");
+    dst_.file("extra.txt", "extra", kBaseTime);
+    dst_.file("extradir/x.txt", "x", kBaseTime);
+    dst_.folder("destempty");
+  }
+
+  TRunPlanResult Plan(TCopyModes Mode, bool ShowPreview = false, bool PreviewOnly = false) {
+    profile_.CopyMode = Mode;
+    const bool versioning = CompressVersioningEnabled(profile_);
+    TFileListing source;
+    TFileListing destination;
+    ListSourceAndDestination(profile_.SourceDirectory(), SourceListingOptions(profile_), source,
+                             profile_.DestinationDirectory(),
+                             DestinationListingOptions(profile_, versioning, ".zip"), destination,
+                             DestinationIsListed(Mode, versioning));
+    if (versioning)
+      TCompressVersioningUtils::FilterArchiveVersions(
+          destination, profile_.CompressKeepArchives, profile_.CompressKeepArchivesOfDayOfWeekSet,
+          profile_.DateHelperSet, profile_.CompressOnlyFilterArchivesContainingName);
+    TPlanOptions options;
+    options.ShowPreview = ShowPreview;
+    options.PreviewOnly = PreviewOnly;
+    options.CompressVersioning = versioning;
+    options.DestinationListed = DestinationIsListed(Mode, versioning);
+    return PlanProfileRun(profile_, source, destination, options);
+  }
+
+  // "action name[/] kind" per planned entry; "back" is a copy from the
+  // destination to the source.
+  QStringList Described() const {
+    QStringList lines;
+    const auto slash = [](const QString &Path) { return Path.endsWith('/') ? Path : Path + '/'; };
+    const QString src = slash(profile_.SourceDirectory());
+    const QString dst = slash(profile_.DestinationDirectory());
+    for (const auto &entry : *ProcessFileList) {
+      QString action;
+      QString item;
+      if (entry->aFileAction == pfaDelete) {
+        action = "del";
+        item = entry->sDestDirItem.mid(dst.size());
+      } else if (entry->sSourceDirItem.startsWith(dst)) {
+        action = "back";
+        item = entry->sSourceDirItem.mid(dst.size());
+        if (!entry->sDestDirItem.startsWith(src))
+          item += " (wrong target)";
+      } else {
+        action = entry->aFileAction == pfaMove ? "move" : "copy";
+        item = entry->sSourceDirItem.mid(src.size());
+        if (!entry->sDestDirItem.startsWith(dst))
+          item += " (wrong target)";
+      }
+      if (entry->aDataType == dtDirectory && !item.endsWith('/'))
+        item += '/';
+      QString line = action + ' ' + item;
+      if (entry->aFileDifferenceType != fdtNone)
+        line += ' ' + EnumToName(entry->aFileDifferenceType);
+      lines << line;
+    }
+    return lines;
+  }
+
+  QByteArray base_;
+  RawTree src_{QFile::encodeName(tree_.root()) + "/src"};
+  RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
+  TProfileData profile_;
+  TTimeShiftOptions savedShift_;
+};
+
+const QStringList kExactDeletions = {"del extradir/x.txt", "del extradir/", "del extra.txt",
+                                     "del destempty/"};
+
+} // namespace
+
+TEST_F(PlanningTest, EveryCopyModeAsTabulated) {
+  BuildFixture();
+  struct Case {
+    TCopyModes mode;
+    QStringList plan;
+  } cases[] = {
+      {TCopyModes::_SimpleCopy,
+       {"copy empty/", "copy new.txt", "copy newer.txt fdtSourceNewerThanDest", "copy sub/a.txt"}},
+      {TCopyModes::_ExactCopy,
+       kExactDeletions + QStringList{"copy empty/", "copy new.txt",
+                                     "copy newer.txt fdtSourceNewerThanDest", "copy sub/a.txt"}},
+      {TCopyModes::_Mirroring,
+       kExactDeletions + QStringList{"copy empty/", "copy new.txt", "copy newer.txt",
+                                     "copy older.txt", "copy same.txt", "copy sub/a.txt"}},
+      {TCopyModes::_Move,
+       {"move empty/", "move new.txt", "move newer.txt fdtSourceNewerThanDest", "move sub/a.txt"}},
+      {TCopyModes::_ExactMove,
+       kExactDeletions + QStringList{"move empty/", "move new.txt",
+                                     "move newer.txt fdtSourceNewerThanDest", "move sub/a.txt"}},
+      {TCopyModes::_Compress,
+       {"copy empty/", "copy new.txt", "copy newer.txt", "copy older.txt", "copy same.txt",
+        "copy sub/a.txt"}},
+      {TCopyModes::_ExactCompress,
+       {"del same.txt", "del older.txt", "del newer.txt", "del keptempty/", "del extradir/x.txt",
+        "del extradir/", "del extra.txt", "del destempty/", "copy empty/", "copy new.txt",
+        "copy newer.txt", "copy older.txt", "copy same.txt", "copy sub/a.txt"}},
+      {TCopyModes::_Synchronise,
+       {"copy empty/", "copy new.txt", "copy newer.txt fdtSourceNewerThanDest", "copy sub/",
+        "copy sub/a.txt", "back destempty/", "back extra.txt", "back extradir/x.txt",
+        "back older.txt fdtDestNewerThanSource"}},
+  };
+  for (const Case &c : cases) {
+    const TRunPlanResult result = Plan(c.mode);
+    EXPECT_EQ(result.Error, ppeNone) << EnumToName(c.mode).toStdString();
+    EXPECT_EQ(Text(Described()), Text(c.plan)) << EnumToName(c.mode).toStdString();
+  }
+}
+
+TEST_F(PlanningTest, MoveWithoutEmptyFoldersTakesEveryMissingFolder) {
+  BuildFixture();
+  profile_.CopyEmptyFolders = false;
+  Plan(TCopyModes::_Move);
+  EXPECT_EQ(Text(Described()),
+            Text({"move empty/", "move new.txt", "move newer.txt fdtSourceNewerThanDest",
+                  "move sub/", "move sub/a.txt"}));
+}
+
+TEST_F(PlanningTest, CountsAreGrossAndCopyBacksAddToTheTotal) {
+  BuildFixture();
+  const TRunPlanResult exact = Plan(TCopyModes::_ExactCopy);
+  EXPECT_EQ(exact.SourceCounts.iEntryCount, 8);
+  EXPECT_EQ(exact.SourceCounts.iProcessCount, 3);
+  EXPECT_EQ(exact.SourceCounts.iProcessBytes, 3 + 6 + 1);
+  EXPECT_EQ(exact.DestinationCounts.iDeleteCount, 4);
+  EXPECT_EQ(exact.DestinationCounts.iDeleteBytes, 5 + 1);
+  EXPECT_EQ(exact.GrossBytesToCopy, 10);
+  EXPECT_EQ(exact.NetGrowthBytes, 10 - 6);
+
+  const TRunPlanResult sync = Plan(TCopyModes::_Synchronise);
+  EXPECT_EQ(sync.DestinationCounts.iProcessCount, 3);
+  EXPECT_EQ(sync.DestinationCounts.iProcessBytes, 5 + 1 + 6);
+  EXPECT_EQ(sync.GrossBytesToCopy, 10 + 12);
+}
+
+TEST_F(PlanningTest, DryRunCountsAndPreviewLinesWithoutPlannedEntries) {
+  BuildFixture();
+  const TRunPlanResult result = Plan(TCopyModes::_ExactCopy, true, true);
+  EXPECT_TRUE(ProcessFileList->IsEmpty());
+  EXPECT_EQ(result.SourceCounts.iProcessCount, 3);
+  ASSERT_EQ(PreviewTreeDataList->size(), 4u + 4u);
+  // Deletion lines first, then the lines of the source pass in order.
+  EXPECT_EQ((*PreviewTreeDataList)[0]->aPreviewEntryAction, peaDelete);
+  EXPECT_EQ((*PreviewTreeDataList)[3]->aPreviewEntryAction, peaDelete);
+  EXPECT_EQ((*PreviewTreeDataList)[4]->aPreviewEntryAction, peaSourceToDest);
+  // The preview line of a file that exists on both sides knows the
+  // destination's time.
+  bool found = false;
+  for (const auto &line : *PreviewTreeDataList)
+    if (line->sFileName.endsWith("/newer.txt")) {
+      found = true;
+      EXPECT_NE(line->aFileDateDest, 0.0);
+    }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(PlanningTest, PlannedEntriesLearnTheDestinationFlags) {
+  BuildFixture();
+  ASSERT_EQ(::chmod(dst_.path("newer.txt").constData(), 0444), 0);
+  Plan(TCopyModes::_SimpleCopy);
+  for (const auto &entry : *ProcessFileList)
+    if (entry->sSourceDirItem.endsWith("/newer.txt")) {
+      EXPECT_TRUE(entry->IsFileDest);
+      EXPECT_TRUE(entry->IsReadOnlyDest);
+    } else if (entry->sSourceDirItem.endsWith("/new.txt")) {
+      EXPECT_FALSE(entry->IsFileDest);
+    }
+}
+
+TEST_F(PlanningTest, NamesMatchByteForByte) {
+  // Two names that differ only in case are two files.
+  src_.file("Readme.TXT", "1", kBaseTime);
+  dst_.file("readme.txt", "1", kBaseTime);
+  src_.file("bad\xff\nname", "2", kBaseTime);
+  src_.file(QByteArray(255, 'L'), "3", kBaseTime);
+  Plan(TCopyModes::_ExactCopy);
+  const QStringList plan = Described();
+  EXPECT_EQ(plan.size(), 4) << Text(plan);
+  EXPECT_EQ(plan.value(0).toStdString(), "del readme.txt");
+  EXPECT_TRUE(plan.contains("copy Readme.TXT"));
+  bool hostile = false;
+  for (const auto &entry : *ProcessFileList)
+    if (StringToRawName(entry->sSourceDirItem) == src_.path("bad\xff\nname"))
+      hostile = StringToRawName(entry->sDestDirItem) == dst_.path("bad\xff\nname");
+  EXPECT_TRUE(hostile);
+}
+
+TEST_F(PlanningTest, EmptySourceRefusesExactModesButSynchroniseBringsFilesBack) {
+  dst_.file("only.txt", "1", kBaseTime);
+  EXPECT_EQ(Plan(TCopyModes::_Mirroring).Error, ppeProfileFileListEmpty);
+  EXPECT_TRUE(ProcessFileList->IsEmpty());
+  EXPECT_EQ(Plan(TCopyModes::_ExactCopy).Error, ppeProfileFileListEmpty);
+  EXPECT_EQ(Plan(TCopyModes::_SimpleCopy).Error, ppeProfileFileListEmpty);
+  EXPECT_EQ(Plan(TCopyModes::_Synchronise).Error, ppeNone);
+  EXPECT_EQ(Text(Described()), "back only.txt");
+}
+
+TEST_F(PlanningTest, UnreadableSourceFolderPlansNoDeletionThere) {
+  src_.file("open/a.txt", "a", kBaseTime);
+  src_.file("closed/keep.txt", "k", kBaseTime);
+  dst_.file("open/a.txt", "a", kBaseTime);
+  dst_.file("open/gone.txt", "g", kBaseTime);
+  dst_.file("closed/keep.txt", "k", kBaseTime);
+  dst_.file("closed/old.txt", "o", kBaseTime);
+  ASSERT_EQ(::chmod(src_.path("closed").constData(), 0), 0);
+  ASSERT_EQ(::chmod(base_.constData(), 0755), 0);
+  const int result = testsupport::RunUnprivileged([this] {
+    profile_.CopyMode = TCopyModes::_Mirroring;
+    const TRunPlanResult plan = Plan(TCopyModes::_Mirroring);
+    for (const auto &entry : *ProcessFileList)
+      if (entry->aFileAction == pfaDelete && entry->sDestDirItem.contains("/closed"))
+        return 1;
+    const QStringList lines = Described();
+    if (!lines.contains("del open/gone.txt"))
+      return 2;
+    int skipped = 0;
+    for (const TPlanNote &note : plan.Notes)
+      if (note.What == TPlanNote::DeletionSkippedUnreadable)
+        ++skipped;
+    if (skipped != 2) // "closed/keep.txt" and "closed/old.txt"
+      return 3;
+    return 0;
+  });
+  ::chmod(src_.path("closed").constData(), 0755);
+  if (result == -1) {
+    if (qEnvironmentVariableIsSet("CI"))
+      FAIL() << "could not run as user 65534";
+    GTEST_SKIP() << "cannot run as user 65534";
+  }
+  EXPECT_EQ(result, 0);
+}
+
+TEST_F(PlanningTest, BackupFolderInsideTheDestinationIsNeverEmptied) {
+  BuildFixture();
+  dst_.file("versions/1. Rizero/old.txt", "v", kBaseTime);
+  dst_.file("versions2/other.txt", "w", kBaseTime);
+  profile_.RizeroDirectoryEnabled = true;
+  profile_.SetRizeroDirectory(QFile::decodeName(dst_.path("versions")));
+  Plan(TCopyModes::_ExactCopy);
+  const QStringList plan = Described();
+  EXPECT_FALSE(plan.join('|').contains("del versions/"));
+  EXPECT_TRUE(plan.contains("del versions2/other.txt"));
+  EXPECT_TRUE(plan.contains("del versions2/"));
+  EXPECT_TRUE(IsInRizeroDirectory(profile_, QFile::decodeName(dst_.path("versions/1. Rizero/a"))));
+  EXPECT_TRUE(IsInRizeroDirectory(profile_, QFile::decodeName(dst_.root())));
+  EXPECT_FALSE(IsInRizeroDirectory(profile_, QFile::decodeName(dst_.path("versions2/a"))));
+}
+
+TEST_F(PlanningTest, RootsAndNestedPathsAreRefused) {
+  struct Case {
+    QString source;
+    QString destination;
+    TCopyModes mode;
+    TProcessPreparingError error;
+  } cases[] = {
+      {"/", QFile::decodeName(dst_.root()), TCopyModes::_SimpleCopy, ppeCanNotWriteToSourceOrDest},
+      {QFile::decodeName(src_.root()), "/", TCopyModes::_Mirroring, ppeCanNotWriteToSourceOrDest},
+      {QFile::decodeName(src_.root()), QFile::decodeName(src_.root()) + "/",
+       TCopyModes::_SimpleCopy, ppeSourceDirIsDestDir},
+      {QFile::decodeName(src_.root()), QFile::decodeName(src_.path("inner/backup")),
+       TCopyModes::_SimpleCopy, ppeSourceDirIsDestDir},
+      {QFile::decodeName(dst_.path("inner")), QFile::decodeName(dst_.root()),
+       TCopyModes::_Mirroring, ppeSourceDirIsDestDir},
+      {QFile::decodeName(dst_.path("inner")), QFile::decodeName(dst_.root()),
+       TCopyModes::_SimpleCopy, ppeNone},
+      {QFile::decodeName(src_.root()), QFile::decodeName(src_.root()) + "x", TCopyModes::_Mirroring,
+       ppeNone},
+  };
+  for (const Case &c : cases) {
+    TProfileData profile;
+    profile.SetSourceDirectory(c.source);
+    profile.SetDestinationDirectory(c.destination);
+    profile.CopyMode = c.mode;
+    EXPECT_EQ(CheckSourceAndDestination(profile), c.error)
+        << c.source.toStdString() << " -> " << c.destination.toStdString();
+  }
+  // A link to the source is the source.
+  ASSERT_EQ(::symlink(src_.root().constData(), (base_ + "/alias").constData()), 0);
+  TProfileData linked;
+  linked.SetSourceDirectory(QFile::decodeName(src_.root()));
+  linked.SetDestinationDirectory(QFile::decodeName(base_ + "/alias/copy"));
+  EXPECT_EQ(CheckSourceAndDestination(linked), ppeSourceDirIsDestDir);
+}
+
+TEST_F(PlanningTest, CompressVersioningDeletesOnlyUnkeptArchives) {
+  src_.file("data.txt", "d", kBaseTime);
+  for (int i = 0; i < 5; ++i)
+    dst_.file(QByteArray("run") + QByteArray::number(i) + ".zip", "z", kBaseTime + i * 86400);
+  dst_.file("notes.txt", "n", kBaseTime);
+  profile_.CompressKeepArchives = 2;
+  const TRunPlanResult compress = Plan(TCopyModes::_Compress);
+  // 5 candidates minus the newest one; the keep rule spares one more.
+  EXPECT_EQ(Text(Described()),
+            Text({"del run2.zip", "del run1.zip", "del run0.zip", "copy data.txt"}));
+  EXPECT_EQ(compress.DestinationCounts.iDeleteCount, 3);
+  // With versioning the exact compress mode lists no destination.
+  Plan(TCopyModes::_ExactCompress);
+  EXPECT_EQ(Text(Described()), "copy data.txt");
+}
+
+TEST_F(PlanningTest, StopRequestCancelsThePlan) {
+  BuildFixture();
+  StopRequested = true;
+  EXPECT_EQ(Plan(TCopyModes::_ExactCopy).Error, ppeProfileCancelled);
+}
+
+TEST_F(PlanningTest, PreparationFillsTheRunState) {
+  BuildFixture();
+  profile_.CopyMode = TCopyModes::_Synchronise;
+  const TRunPlanResult result = PrepareProfileRunData(profile_, false, false);
+  ASSERT_EQ(result.Error, ppeNone);
+  EXPECT_EQ(CopyProcessVars().iFilesToCopy.load(), 3 + 3);
+  EXPECT_EQ(CopyProcessVars().iBytesToCopy.load(), 22);
+  EXPECT_EQ(CopyProcessVars().iFilesToDelete.load(), 0);
+  EXPECT_EQ(ProcessFileList->Count(), 9);
+  EXPECT_EQ(PrepareProfileData.aFileComparisonType, fcLastModificationDate);
+}
+
+TEST_F(PlanningTest, SummaryTextsAndDiskPanel) {
+  TPrepareFileCounts counts;
+  counts.iEntryCount = 12345;
+  counts.iEntryBytes = 2048;
+  counts.iProcessCount = 2;
+  counts.iProcessBytes = 1024;
+  counts.iDeleteCount = 1;
+  counts.iDeleteBytes = 512;
+  const QString source = SourceSummaryText(counts);
+  EXPECT_TRUE(source.startsWith("Files and directories: 12")) << source.toStdString();
+  EXPECT_TRUE(source.contains("  -  data to process: 2 (")) << source.toStdString();
+  EXPECT_TRUE(source.endsWith("  -  data to delete: 1")) << source.toStdString();
+  EXPECT_TRUE(DestinationSummaryText(counts).contains("data to delete: 1 ("));
+  EXPECT_EQ(PreviewCaption("Docs").toStdString(),
+            "Preview of \"Docs\" (PREVIEW - no data will be copied)");
+
+  EXPECT_FALSE(DiskSpacePanelFor(1000, 500, 100).ShowWarning);
+  const TDiskSpacePanel full = DiskSpacePanelFor(1000, 200, 300);
+  EXPECT_TRUE(full.ShowWarning);
+  EXPECT_EQ(full.BeforePercent, 80);
+  EXPECT_TRUE(full.BeforeErrorState);
+  EXPECT_EQ(full.AfterPercent, 100);
+}
+
+TEST_F(PlanningTest, ContentComparisonReadsFilesUnderByteNames) {
+  src_.file("same\xff", "equal", kBaseTime);
+  dst_.file("same\xff", "equal", kBaseTime + 50);
+  src_.file("diff\xfe", "one", kBaseTime);
+  dst_.file("diff\xfe", "two", kBaseTime);
+  for (TFileComparisonTypes type : {fcBinary, fcHash}) {
+    profile_.FileComparisonMode = type;
+    Plan(TCopyModes::_SimpleCopy);
+    ASSERT_EQ(ProcessFileList->Count(), 1) << EnumToName(type).toStdString();
+    EXPECT_EQ(StringToRawName(ProcessFileList->Items(0)->sSourceDirItem), src_.path("diff\xfe"));
+    EXPECT_EQ(ProcessFileList->Items(0)->aFileDifferenceType, fdtBinarySourceNotEqualBinaryDest);
+  }
+}
+
+TEST_F(PlanningTest, AttributeAndDateFilters) {
+  src_.file(".hidden", "h", kBaseTime);
+  src_.file("readonly.txt", "r", kBaseTime);
+  ASSERT_EQ(::chmod(src_.path("readonly.txt").constData(), 0444), 0);
+  src_.file("old.txt", "o", kBaseTime - 86400 * 30);
+  src_.file("recent.txt", "n", kBaseTime);
+  src_.file("future.txt", "f", kBaseTime + 86400 * 30);
+  profile_.CopyHiddenFiles = false;
+  profile_.CopyProtectedFiles = false;
+  profile_.IgnoreFilesOlderThan = true;
+  profile_.SetIgnoreFilesOlderThanDate(
+      DateTimeValue::FromQDateTime(QDateTime::fromSecsSinceEpoch(kBaseTime - 86400)));
+  profile_.IgnoreFilesNewerThan = true;
+  profile_.SetIgnoreFilesNewerThanDate(
+      DateTimeValue::FromQDateTime(QDateTime::fromSecsSinceEpoch(kBaseTime + 86400)));
+  Plan(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Described()), "copy recent.txt");
+}
+
+TEST_F(PlanningTest, SpecialFilesAndUnreadableFoldersBecomeLogLines) {
+  const TEventLogging savedLevel = GeneralOptions.FLogType;
+  GeneralOptions.FLogType = elLogEverything;
+  RunLogLines().Clear();
+  src_.file("a.txt", "a", kBaseTime);
+  ASSERT_EQ(::mkfifo(src_.path("pipe").constData(), 0644), 0);
+  const TRunPlanResult result = Plan(TCopyModes::_SimpleCopy);
+  ASSERT_EQ(result.Notes.size(), 1u);
+  EXPECT_EQ(result.Notes[0].What, TPlanNote::SpecialFileSkipped);
+  LogPlanNotes(result.Notes);
+  const QString text = RunLogLines().Text();
+  GeneralOptions.FLogType = savedLevel;
+  RunLogLines().Clear();
+  EXPECT_TRUE(text.contains("<b>[Note]</b></span> Skipped (socket, pipe or device file): "))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("/src/pipe")) << text.toStdString();
+}

@@ -1,0 +1,110 @@
+// Excluded days, the next scheduled run, the stop check with a pause and the
+// line of a cancelled run.
+#include "engine/run_helpers.h"
+#include "engine/run_log.h"
+#include "engine/statistics.h"
+#include "engine_fixture.h"
+#include "shared/clock.h"
+#include "shared/main_flags.h"
+#include "shared/thread_string_list.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+
+#include <future>
+#include <thread>
+
+namespace {
+
+class RunHelpersTest : public EngineTest {
+protected:
+  void TearDown() override {
+    RunHelpers::SetPauseRequested(false);
+    StopRequested = false;
+    CancelAllRequested = false;
+    RunHelperHooks() = TRunHelperHooks();
+    RunLogLines().Clear();
+    EngineTest::TearDown();
+  }
+  TProfileData profile_;
+};
+
+} // namespace
+
+TEST_F(RunHelpersTest, ExcludedDaysFollowTheClock) {
+  profile_.SetExcludeDays(SetBit(dowSaturday) | SetBit(dowSunday));
+  {
+    Clock::ScopedFixedTime sunday(QDateTime(QDate(2025, 3, 9), QTime(23, 59)));
+    EXPECT_TRUE(RunHelpers::IsTodayExcluded(profile_));
+  }
+  {
+    Clock::ScopedFixedTime monday(QDateTime(QDate(2025, 3, 10), QTime(0, 0)));
+    EXPECT_FALSE(RunHelpers::IsTodayExcluded(profile_));
+  }
+}
+
+TEST_F(RunHelpersTest, NextRunOfIntervalProfilesWithAWatch) {
+  Clock::ScopedFixedTime finished(QDateTime(QDate(2025, 3, 10), QTime(10, 0, 0)));
+  RunHelperHooks().HasRunningWatch = [](const TProfileData &) { return true; };
+  profile_.SetIntervalMode(imEveryMinutes);
+  profile_.SetInterval(5);
+  RunHelpers::ScheduleNextRun(profile_);
+  EXPECT_EQ(DateTimeValue::ToQDateTime(profile_.NextRun()).toString("yyyy-MM-dd hh:mm:ss.zzz"),
+            "2025-03-10 10:05:01.000");
+
+  for (TIntervalModes mode : {imManual, imFilesChange}) {
+    TProfileData other;
+    other.SetIntervalMode(mode);
+    other.SetNextRun(DateTimeValue::EncodeDate(2030, 1, 1));
+    const TDateTime before = other.NextRun();
+    RunHelpers::ScheduleNextRun(other);
+    EXPECT_EQ(other.NextRun(), before) << EnumToName(mode).toStdString();
+  }
+  // Without a running watch nothing is scheduled.
+  RunHelperHooks().HasRunningWatch = [](const TProfileData &) { return false; };
+  TProfileData unwatched;
+  unwatched.SetIntervalMode(imEveryHours);
+  unwatched.SetInterval(1);
+  unwatched.SetNextRun(DateTimeValue::EncodeDate(2030, 1, 1));
+  const TDateTime before = unwatched.NextRun();
+  RunHelpers::ScheduleNextRun(unwatched);
+  EXPECT_EQ(unwatched.NextRun(), before);
+}
+
+TEST_F(RunHelpersTest, StopCheckWaitsOutAPauseAndThenReportsTheStop) {
+  RunHelpers::SetPauseRequested(true);
+  std::atomic<bool> returned{false};
+  auto worker = std::async(std::launch::async, [&returned] {
+    const bool stopped = RunHelpers::CheckStopRequest();
+    returned = true;
+    return stopped;
+  });
+  // The worker acknowledges the pause by clearing the flag.
+  while (RunAcknowledged.load())
+    std::this_thread::yield();
+  StopRequested = true;
+  EXPECT_FALSE(returned.load());
+  RunHelpers::SetPauseRequested(false);
+  EXPECT_TRUE(worker.get());
+  EXPECT_TRUE(RunAcknowledged.load());
+
+  StopRequested = false;
+  bool stopped = true;
+  EXPECT_FALSE(RunHelpers::CheckStopRequest(stopped));
+  EXPECT_FALSE(stopped);
+  CancelAllRequested = true;
+  EXPECT_TRUE(RunHelpers::CheckStopRequest());
+}
+
+TEST_F(RunHelpersTest, CancelledRunLineAndErrorStatistic) {
+  const TEventLogging savedLevel = GeneralOptions.FLogType;
+  GeneralOptions.FLogType = elLogEverything;
+  profile_.StatisticsEnabled = true;
+  const qint64 errors = TLogsStatistics::RunCounter(TIniStatistic::errors);
+  RunHelpers::LogProfileCancelled(profile_);
+  GeneralOptions.FLogType = savedLevel;
+  const QString text = RunLogLines().Text();
+  EXPECT_TRUE(text.contains("<span style=\"color:#FF0000;\"><b>[Error]</b></span> Operation "
+                            "cancelled"))
+      << text.toStdString();
+  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), errors + 1);
+}

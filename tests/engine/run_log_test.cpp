@@ -1,0 +1,460 @@
+// The run log: golden blocks byte for byte, the level filter, logging off for
+// one profile, escaping both ways, the day file across queues, damaged logs,
+// the old-log clean-up and the scans for a profile's blocks.
+#include "engine_fixture.h"
+
+#include "engine/run_log.h"
+#include "engine/statistics.h"
+#include "platform/last_error.h"
+#include "shared/clock.h"
+#include "shared/date_format.h"
+#include "shared/format_presets.h"
+#include "shared/main_flags.h"
+#include "shared/thread_string_list.h"
+#include "startup/startup_dialogs.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+
+#include "support/scoped_env.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QRegularExpression>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+const QString kGuid = "{8F0C1D2E-3A4B-4C5D-8E9F-A0B1C2D3E4F5}";
+const QString kSep = "&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;";
+
+QByteArray ReadBytes(const QString &Path) {
+  QFile f(Path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class RunLogTest : public EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    savedGeneral_ = GeneralOptions;
+    savedMail_ = EmailNotificationOptions;
+    GeneralOptions.FLogType = elLogEverything;
+    EmailNotificationOptions = TEmailNotificationOptions();
+    TFormatSettingsUtilsShared::SetFormatSettings(dtfEU);
+    RunLogLines().Clear();
+    profile_.GUID = kGuid;
+    profile_.SetProfileName("Daily");
+    profile_.LogEnabled = true;
+    platform::SetLastError(0);
+  }
+  void TearDown() override {
+    StopRequested = false;
+    GeneralOptions = savedGeneral_;
+    EmailNotificationOptions = savedMail_;
+    RunLogLines().Clear();
+    EngineTest::TearDown();
+  }
+  // The block with the run's random number replaced by "N".
+  QString Block() const {
+    QString text = RunLogLines().Text();
+    static const QRegularExpression number(" #\\d+ -->");
+    text.replace(number, " #N -->");
+    return text;
+  }
+  QString Dt() const { return DateTimeToStr(Clock::Now()); }
+
+  TProfileData profile_;
+  Clock::ScopedFixedTime clock_{QDateTime(QDate(2025, 1, 2), QTime(10, 20, 30))};
+
+private:
+  TGeneralOptions savedGeneral_;
+  TEmailNotificationOptions savedMail_;
+};
+
+} // namespace
+
+TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TFileEntry_CopyProcess copied;
+  copied.sSourceDirItem = "/src/a & b.txt";
+  copied.sDestDirItem = "/dst/a & b.txt";
+  copied.aFileDifferenceType = fdtSourceNewerThanDest;
+  TLogFunctions::LogFileCopied(copied);
+  TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
+                                   lkAction, &RunLogLines());
+  TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
+                                   lkAction, &RunLogLines());
+  TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + " Single thread started",
+                                   lkInformation, &RunLogLines());
+  TLogFunctions::AddProfileLogLine(
+      TLogFunctions::ErrorTag() + " " +
+          TLogFunctions::ItemText("Could not create directory", "/dst/x"),
+      lkError, &RunLogLines());
+  TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + " second", lkError, &RunLogLines());
+  TLogFunctions::AddProfileLogLine(
+      TLogFunctions::AdviceTag() + " " +
+          TLogFunctions::ItemText("File is in use", "\\\\?\\/src/busy"),
+      lkAdvice, &RunLogLines());
+  CopyProcessVars().iCopyCnt = 4;
+  CopyProcessVars().iBytesCopied = 3 * 1024 * 1024;
+  CopyProcessVars().iProcessStarted = 1000;
+  CopyProcessVars().iProcessFinished = 1002;
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+
+  // clang-format off
+  const QString dt = "02-01-2025 10:20:30" + kSep;
+  const QStringList expected = {
+      "<!-- START LOG 20250102 \"" + kGuid + "\" #N -->",
+      "<div style=\"white-space:nowrap;\">",
+      "<span class=\"summary\">" + dt + "<span class=\"logstart\"><span style=\"background-color:#FFDD81;\"><b>Start</b></span>: Daily</span></span><br />",
+      "<span class=\"action\">" + dt + "File copied: /src/a &amp; b.txt  =>  /dst/a &amp; b.txt <i><small><span style=\"color:#FF0000;\"><b>[Source file newer than destination file]</b></span></small></i></span><br />",
+      "<span class=\"action\">" + dt + "File deleted: /dst/old.txt</span><br />",
+      "<span class=\"action\">" + dt + "File deleted: /dst/old.txt</span><br />",
+      "<span class=\"information\">" + dt + "<span style=\"color:#008000;\"><b>[Information]</b></span> Single thread started</span><br />",
+      "<span class=\"error\">" + dt + "<span style=\"color:#FF0000;\"><b>[Error]</b></span> Could not create directory: /dst/x</span><br />",
+      "<span class=\"error\">" + dt + "<span style=\"color:#FF0000;\"><b>[Error]</b></span> second</span><br />",
+      "<span class=\"advice\">" + dt + "<span style=\"color:#FF8000;\"><b>[Note]</b></span> File is in use: /src/busy</span><br />",
+      "<span class=\"summary\">" + dt + "<span style=\"background-color:#FAEFA1;\"><b>&raquo; Summary</b></span>: Processed data: <b>4</b>, Errors: <b>2</b>, Notes: <b>1</b>, ~ <b>1,50 MiB</b> / second [~ <b>2,00</b> Files]</span><br />",
+      "<span class=\"summary\">" + dt + "<span class=\"logend\"><span style=\"background-color:#FFDD81;\"><b>End</b></span>: Daily</span><br /></span><br />",
+      "</div>",
+      "<!-- END LOG 20250102 \"" + kGuid + "\" #N -->",
+  };
+  // clang-format on
+  EXPECT_EQ(Block().toStdString(), (expected.join("\r\n") + "\r\n").toStdString());
+  EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
+  EXPECT_EQ(CopyProcessVars().iCopyAdvices, 1);
+}
+
+TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
+  platform::SetLastError(13);
+  TLogFunctions::AddProfileLogLine("first", lkError, &RunLogLines());
+  TLogFunctions::AddProfileLogLine("second", lkError, &RunLogLines());
+  EXPECT_EQ(RunLogLines().GetStrings(0).toStdString(),
+            "<span class=\"error\">02-01-2025 10:20:30" + kSep.toStdString() +
+                "first (<b>Error code #13: Permission denied.</b>)</span><br />");
+  EXPECT_EQ(RunLogLines().GetStrings(1).toStdString(), "<span class=\"error\">02-01-2025 10:20:30" +
+                                                           kSep.toStdString() +
+                                                           "second</span><br />");
+  EXPECT_EQ(platform::LastError(), 0);
+}
+
+TEST_F(RunLogTest, MarkersKeepTheStartDateAcrossMidnight) {
+  QDateTime now(QDate(2025, 1, 2), QTime(23, 59, 59));
+  Clock::SetNowSource([&now] { return now; });
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  now = now.addSecs(2);
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  const QString first = RunLogLines().GetStrings(0);
+  QString last = RunLogLines().GetStrings(RunLogLines().Count() - 1);
+  EXPECT_TRUE(first.startsWith("<!-- START LOG 20250102 "));
+  EXPECT_EQ(last.replace("END LOG", "START LOG").toStdString(), first.toStdString());
+}
+
+TEST_F(RunLogTest, SummaryWithoutDataWithARatioAndForAFileList) {
+  struct Case {
+    const char *name;
+    qint64 copied;
+    double ratio;
+    bool fileList;
+    QString tail;
+  };
+  const std::vector<Case> cases = {
+      {"nothing processed", 0, 0, false,
+       "Processed data: <b>0</b>, Errors: <b>0</b>, Notes: <b>0</b></span><br />"},
+      {"ratio capped", 3, 120, false,
+       "Processed data: <b>3</b>, Errors: <b>0</b>, Notes: <b>0</b>, Compression ratio: "
+       "<b>100%</b></span><br />"},
+      {"ratio with decimals", 3, 42.5, false,
+       "Processed data: <b>3</b>, Errors: <b>0</b>, Notes: <b>0</b>, Compression ratio: "
+       "<b>42,5%</b></span><br />"},
+      {"file list", 3, 0, true,
+       "Processed data: <b>3</b>, Errors: <b>0</b>, Notes: <b>0</b></span><br />"},
+      {"thousands", 12345, 0, true,
+       "Processed data: <b>12.345</b>, Errors: <b>0</b>, Notes: <b>0</b></span><br />"},
+  };
+  for (const Case &c : cases) {
+    RunLogLines().Clear();
+    CopyProcessVars().resetVars();
+    profile_.SaveFileToFileList = c.fileList;
+    TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+    CopyProcessVars().iCopyCnt = c.copied;
+    CopyProcessVars().iArchiveCompressionRatio = c.ratio;
+    TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+    const QString summary = RunLogLines().GetStrings(3);
+    EXPECT_TRUE(summary.endsWith("<b>&raquo; Summary</b></span>: " + c.tail))
+        << c.name << ": " << summary.toStdString();
+  }
+}
+
+TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
+  GeneralOptions.FLogType = elLogOnlyErrorsAndSummary;
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  for (quint8 kind : {lkAction, lkError, lkInformation, lkAdvice})
+    TLogFunctions::AddProfileLogLine(QString("kind %1").arg(kind), kind, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  const QString text = RunLogLines().Text();
+  EXPECT_FALSE(text.contains("kind 0"));
+  for (const char *kept : {"kind 2", "kind 4", "kind 5", "logstart", "logend", "Summary"})
+    EXPECT_TRUE(text.contains(kept)) << kept;
+
+  RunLogLines().Clear();
+  profile_.LogEnabled = false;
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TLogFunctions::AddProfileLogLine("an error", lkError, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  EXPECT_EQ(RunLogLines().Count(), 0);
+  EXPECT_EQ(GeneralOptions.FLogType, elLogOnlyErrorsAndSummary);
+}
+
+TEST_F(RunLogTest, ActionLinesAreDroppedWhileAStopIsRequested) {
+  StopRequested = true;
+  platform::SetLastError(13);
+  TLogFunctions::AddProfileLogLine("copied", lkAction, &RunLogLines());
+  TLogFunctions::AddProfileLogLine("failed", lkError, &RunLogLines());
+  ASSERT_EQ(RunLogLines().Count(), 1);
+  EXPECT_FALSE(RunLogLines().GetStrings(0).contains("Error code"));
+  EXPECT_EQ(platform::LastError(), 0);
+}
+
+TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
+  profile_.SetProfileName("A<b>\"&\"");
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TFileEntry_CopyProcess entry;
+  entry.sSourceDirItem = "/src/<!-- END LOG 20250102 \"" + kGuid + "\" #1 -->";
+  entry.sDestDirItem = "/dst/<script>x</script>";
+  TLogFunctions::LogFileMoved(entry);
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  const QString text = RunLogLines().Text();
+  EXPECT_FALSE(text.contains("<script>"));
+  EXPECT_FALSE(text.contains("<!-- END LOG 20250102 \"" + kGuid + "\" #1 -->"));
+  EXPECT_EQ(text.count("<!-- END LOG"), 1);
+
+  const QString plain = TLogFunctions::LogToPlainText(RunLogLines().GetStrings(3));
+  EXPECT_EQ(plain, "02-01-2025 10:20:30|File moved: " + entry.sSourceDirItem + "  =>  " +
+                       entry.sDestDirItem);
+  EXPECT_TRUE(
+      TLogFunctions::LogToPlainText(RunLogLines().GetStrings(2)).endsWith("Start: A<b>\"&\""));
+
+  // The block stays one block for the scans over the saved file.
+  TLogFunctions::SaveProfileLog(RunLogLines());
+  EXPECT_TRUE(TLogFunctions::ProfileHasLogs(kGuid, "Daily"));
+  TGenFunctions::DeleteLogBlocksForProfile(kGuid, "Daily");
+  EXPECT_FALSE(QFile::exists(TLogFunctions::GetLogFileName()));
+}
+
+TEST(LogToPlainText, TagsEntitiesAndAnUnclosedTag) {
+  EXPECT_EQ(TLogFunctions::LogToPlainText(
+                "  <b>a</b>&nbsp;b&raquo;&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;c  "),
+            "a b|c");
+  EXPECT_EQ(TLogFunctions::LogToPlainText("x &amp;lt; y <i unclosed"), "x &lt; y ");
+}
+
+TEST_F(RunLogTest, TwoQueuesOnOneDayShareTheFileWithAnEmptyLineBetween) {
+  RunLogLines().Add("<p>first</p>");
+  TLogFunctions::SaveProfileLog(RunLogLines());
+  RunLogLines().Clear();
+  RunLogLines().Add("<p>second ü</p>");
+  TLogFunctions::SaveProfileLog(RunLogLines());
+  const QString file = settings() + "logs/log-20250102.log";
+  EXPECT_EQ(TLogFunctions::GetLogFileName(), file);
+  EXPECT_EQ(ReadBytes(file), QByteArray("<p>first</p>\r\n\r\n<p>second \xC3\xBC</p>\r\n"));
+
+  RunLogLines().Clear();
+  RunLogLines().Add("   ");
+  TLogFunctions::SaveProfileLog(RunLogLines());
+  StartUpState().ReadOnlyMode = true;
+  RunLogLines().Add("<p>third</p>");
+  TLogFunctions::SaveProfileLog(RunLogLines());
+  EXPECT_EQ(ReadBytes(file).count("\r\n"), 3);
+}
+
+TEST_F(RunLogTest, DamagedOrUnreadableLogsLoadAsTheDamagedText) {
+  const QString damaged = "This log file seems to be damaged and can not be loaded. Sorry.";
+  QByteArray bytes("<!-- START LOG 20250102 \"x\" #1 -->\r\n<span>ok</span>\r\n");
+  bytes += QByteArray(64, '\0');
+  bytes += "<span>tail</span>\r\n";
+  const QString path = tree_.file("settings/logs/log-20250101.log", bytes);
+  EXPECT_EQ(TLogFunctions::LoadLogFile(path), damaged);
+  // The scans leave a damaged log as it is.
+  TGenFunctions::DeleteLogBlocksForProfile("x", "X");
+  EXPECT_EQ(ReadBytes(path), bytes);
+  EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.folder("settings/logs/log-20250103.log")), damaged);
+  EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.path("settings/logs/none.log")), QString());
+  EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.file("settings/logs/ok.log", "  <p>x</p>\r\n")),
+            "<p>x</p>");
+  EXPECT_TRUE(
+      ReadBytes(settings() + "logs/system/exceptions.log").contains("LOG EXCEPTION [load log]: "));
+}
+
+TEST_F(RunLogTest, OldLogCleanUpDeletesOnlyDayLogs) {
+  EXPECT_TRUE(TLogFunctions::DeleteOldLogs(true, true, 5)); // nothing to delete
+  EXPECT_FALSE(TLogFunctions::DeleteOldLogs(true, true, 0));
+  const QString old = tree_.file("settings/logs/log-20241201.log", "old");
+  tree_.setModified("settings/logs/log-20241201.log", QDateTime(QDate(2024, 12, 1), QTime(9, 0)));
+  const QString recent = tree_.file("settings/logs/log-20250101.log", "recent");
+  tree_.setModified("settings/logs/log-20250101.log", QDateTime(QDate(2025, 1, 1), QTime(9, 0)));
+  const QString notes = tree_.file("settings/logs/notes.log", "mine");
+  tree_.setModified("settings/logs/notes.log", QDateTime(QDate(2020, 1, 1), QTime(9, 0)));
+  const QString system = tree_.file("settings/logs/system/system.log", "sys");
+
+  // Without a dialogue to answer, the question counts as declined.
+  EXPECT_FALSE(TLogFunctions::DeleteOldLogs(false, true, 5));
+  EXPECT_TRUE(QFile::exists(old));
+  struct Answering : TStartUpDialogs {
+    int ShowSimpleMessage(const TSimpleMessage &Message) override {
+      asked = Message.Text;
+      return answer;
+    }
+    void ShowErrorBox(const QString &, const QString &) override {}
+    void ShowSplash() override {}
+    void HideSplash() override {}
+    QString asked;
+    int answer = mrNo;
+  } dialogs;
+  SetStartUpDialogs(&dialogs);
+  EXPECT_FALSE(TLogFunctions::DeleteOldLogs(false, false, 5));
+  EXPECT_EQ(dialogs.asked, "Do you really want to delete old log files?");
+  EXPECT_TRUE(QFile::exists(old));
+  dialogs.answer = mrYes;
+  EXPECT_TRUE(TLogFunctions::DeleteOldLogs(false, false, 30));
+  SetStartUpDialogs(nullptr);
+  EXPECT_FALSE(QFile::exists(old));
+  tree_.file("settings/logs/log-20241201.log", "old");
+  tree_.setModified("settings/logs/log-20241201.log", QDateTime(QDate(2024, 12, 1), QTime(9, 0)));
+
+  GeneralOptions.FLogsSaveTime = 7;
+  EXPECT_TRUE(TLogFunctions::DeleteOldLogs(true, false, -1));
+  EXPECT_FALSE(QFile::exists(old));
+  EXPECT_TRUE(QFile::exists(recent));
+  EXPECT_TRUE(TLogFunctions::DeleteOldLogs(true, true, 5));
+  EXPECT_FALSE(QFile::exists(recent));
+  EXPECT_TRUE(QFile::exists(notes));
+  EXPECT_TRUE(QFile::exists(system));
+}
+
+TEST_F(RunLogTest, BlockScansMatchOnlyWholeBlocksOfTheProfile) {
+  const QString other = "{11111111-2222-3333-4444-555555555555}";
+  const QString start = "<!-- START LOG 20250101 \"" + kGuid + "\" #7 -->";
+  const QString end = "<!-- END LOG 20250101 \"" + kGuid + "\" #7 -->";
+  const QString otherBlock = "<!-- START LOG 20250101 \"" + other +
+                             "\" #3 -->\r\n<p>o</p>\r\n"
+                             "<!-- END LOG 20250101 \"" +
+                             other + "\" #3 -->\r\n";
+  const QString open = tree_.file("settings/logs/log-20250101.log",
+                                  (otherBlock + start + "\r\n<p>x</p>\r\n").toUtf8());
+  EXPECT_FALSE(TLogFunctions::ProfileHasLogs(kGuid, "Daily"));
+  TGenFunctions::DeleteLogBlocksForProfile(kGuid, "Daily");
+  EXPECT_EQ(ReadBytes(open), (otherBlock + start + "\r\n<p>x</p>\r\n").toUtf8());
+
+  tree_.file("settings/logs/log-20250101.log",
+             (otherBlock + "\r\n" + start + "\r\n<p>x</p>\r\n" + end + "\r\n").toUtf8());
+  EXPECT_TRUE(TLogFunctions::ProfileHasLogs(kGuid, "Daily"));
+  EXPECT_FALSE(TLogFunctions::ProfileHasLogs(kGuid, "Daily", [] { return false; }));
+  TGenFunctions::DeleteLogBlocksForProfile(kGuid, "Daily");
+  EXPECT_EQ(ReadBytes(open), (otherBlock + "\r\n").toUtf8());
+  TGenFunctions::DeleteLogBlocksForProfile(other, "Other");
+  EXPECT_FALSE(QFile::exists(open));
+}
+
+TEST_F(RunLogTest, BackgroundCheckReportsThroughTheHook) {
+  tree_.file("settings/logs/log-20250101.log",
+             ("<!-- START LOG 20250101 \"" + kGuid + "\" #7 -->\r\n<!-- END LOG 20250101 \"" +
+              kGuid + "\" #7 -->\r\n")
+                 .toUtf8());
+  std::vector<bool> reports;
+  QEventLoop loop;
+  RunLogHooks().SetProfileHasLogs = [&](bool has) {
+    reports.push_back(has);
+    if (reports.size() == 2)
+      loop.quit();
+  };
+  TLogFunctions::CheckProfileHasLogs(profile_);
+  EXPECT_TRUE(TLogFunctions::IsProfileLogCheckRunning());
+  TLogFunctions::CheckProfileHasLogs(profile_); // one check at a time: dropped
+  loop.exec();
+  RunLogHooks() = TRunLogHooks();
+  EXPECT_FALSE(TLogFunctions::IsProfileLogCheckRunning());
+  EXPECT_EQ(reports, std::vector<bool>({false, true}));
+}
+
+TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
+  TFileEntry_CopyProcess entry;
+  entry.sSourceDirItem = "/src/<a>";
+  profile_.StatisticsEnabled = true;
+  CurrentProfile = &profile_;
+  TLogsExceptionsRun::LogProcessException("TCopyProcessThread.Execute", &entry, " disk full ");
+  TLogsExceptionsRun::LogProcessException("copyFile", nullptr, "  ");
+  EXPECT_TRUE(
+      ReadBytes(settings() + "logs/system/exceptions.log")
+          .contains("Error in section TCopyProcessThread.Execute: disk full (file: /src/<a>)"));
+  EXPECT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("Unknown error"));
+  EXPECT_TRUE(ReadBytes(settings() + "logs/system/system.log")
+                  .contains("Unknown error in section copyFile (file: Unknown)"));
+  ASSERT_EQ(RunLogLines().Count(), 2);
+  EXPECT_TRUE(RunLogLines().GetStrings(0).endsWith(
+      "<b>[Error]</b></span> Error in section TCopyProcessThread.Execute: disk full (file: "
+      "/src/&lt;a&gt;)</span><br />"));
+  EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
+  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 2);
+}
+
+TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 6; ++t)
+    workers.emplace_back([] {
+      for (int i = 0; i < 500; ++i) {
+        TLogFunctions::AddProfileLogLine("same line", lkAction, &RunLogLines());
+        TLogFunctions::AddProfileLogLine("failed", lkError, &RunLogLines(), -1, false, false);
+      }
+    });
+  for (auto &w : workers)
+    w.join();
+  EXPECT_EQ(RunLogLines().Count(), 6000);
+  EXPECT_EQ(CopyProcessVars().iCopyErrors, 3000);
+}
+
+TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
+  ScopedEnv home("HOME", tree_.folder("home").toUtf8());
+  ScopedEnv config("XDG_CONFIG_HOME", tree_.folder("home/.config").toUtf8());
+  StartUpState().ProgramFolder = tree_.folder("prog") + "/";
+  const QByteArray fifo = QFile::encodeName(tree_.path("args.fifo"));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  const QString sender =
+      tree_.file("prog/kovra-send-mail", "#!/bin/sh\necho \"$@\" > '" + fifo + "'\n");
+  QFile::setPermissions(sender, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EmailNotificationOptions.FNotificationsEnabled = true;
+  EmailNotificationOptions.FEmailReportProfileList = "Daily";
+
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  CopyProcessVars().iCopyCnt = 5;
+  CopyProcessVars().iCopyCntAllProfiles = 7;
+  CopyProcessVars().iCopyErrorsAllProfiles = 2;
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+
+  ASSERT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("mail sender"));
+  QFile pipe(tree_.path("args.fifo"));
+  ASSERT_TRUE(pipe.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pipe.readAll(), "-sendreport\n");
+
+  const QString stored = QString::fromUtf8(ReadBytes(settings() + "settings.dat"));
+  EXPECT_TRUE(stored.contains("emailreportfilepath=" + settings() + "Profile log for Daily.html"));
+  EXPECT_TRUE(stored.contains("emailreportcopycount=7"));
+  EXPECT_TRUE(stored.contains("emailreportcopyingerrors=2"));
+  EXPECT_TRUE(QFile::exists(settings() + "Profile log for Daily.html"));
+  EXPECT_TRUE(EmailNotificationOptions.FEmailReportFilePath.isEmpty());
+  EXPECT_TRUE(EmailNotificationOptions.FEmailReportProfileList.isEmpty());
+  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 0);
+}
+
+TEST_F(RunLogTest, AProfileBeforeTheLastOfTheQueueKeepsTheReportData) {
+  RunLogHooks().IsLastQueuedProfile = [] { return false; };
+  EmailNotificationOptions.FEmailReportProfileList = "Daily";
+  CopyProcessVars().iCopyCntAllProfiles = 3;
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  RunLogHooks() = TRunLogHooks();
+  EXPECT_EQ(EmailNotificationOptions.FEmailReportProfileList, "Daily");
+  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 3);
+}

@@ -1,0 +1,171 @@
+// The planned list keeps deletions first and owns its entries; the preparing
+// error keeps the first failing check; the run state's resets.
+#include "engine_fixture.h"
+
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "store/profile_data.h"
+
+#include <QFile>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<TFileEntry_CopyProcess> Planned(TProcessFileAction Action, const QString &Item) {
+  auto e = std::make_unique<TFileEntry_CopyProcess>();
+  e->aFileAction = Action;
+  e->sSourceDirItem = Item;
+  return e;
+}
+
+QStringList Items(const TProcessFileList &List) {
+  QStringList out;
+  for (const auto &e : List)
+    out << e->sSourceDirItem;
+  return out;
+}
+
+} // namespace
+
+TEST(ProcessFileList, DeletionsStayInFrontOfCopiesInTheirOwnOrder) {
+  TProcessFileList list;
+  list.Add(Planned(pfaCopy, "c1"));
+  list.Add(Planned(pfaDelete, "d1"));
+  list.Add(Planned(pfaMove, "m1"));
+  list.Add(Planned(pfaDelete, "d2"));
+  list.InsertFront(Planned(pfaDelete, "d0"));
+  EXPECT_EQ(Items(list), QStringList({"d0", "d1", "d2", "c1", "m1"}));
+
+  list.RemoveIf([](const TFileEntry_CopyProcess &e) { return e.sSourceDirItem == "d1"; });
+  list.Add(Planned(pfaDelete, "d3"));
+  list.InsertFront(Planned(pfaCopy, "c0"));
+  list.Add(Planned(pfaDelete, "d4"));
+  EXPECT_EQ(Items(list), QStringList({"d0", "d2", "d3", "d4", "c0", "c1", "m1"}));
+  list.Clear();
+  EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(EngineTest, FirstPreparingErrorIsKeptByCallersAndFreeingDropsTheList) {
+  PrepareProfileData.Clear();
+  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone));
+  TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirDoesNotExist);
+  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeSourceDirDoesNotExist));
+  PrepareProfileData.Clear();
+  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone));
+
+  ProcessFileList = std::make_unique<TProcessFileList>();
+  ProcessFileList->Add(Planned(pfaCopy, "a"));
+  TCopyProcessUtilsPrepare::FreeProcessFileList();
+  EXPECT_EQ(ProcessFileList, nullptr);
+  TCopyProcessUtilsPrepare::FreeProcessFileList(); // none: nothing happens
+}
+
+TEST_F(EngineTest, SetPreparingErrorWritesTheDebugLineOnlyWithACurrentProfile) {
+  TLogsDebug::SetEnabled(true);
+  const QString debugLog = settings() + "debug.log";
+  TCopyProcessUtilsPrepare::SetPreparingError(ppeNone);
+  EXPECT_FALSE(QFile::exists(debugLog));
+
+  TProfileData profile;
+  profile.SetProfileName("Daily");
+  CurrentProfile = &profile;
+  TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirDoesNotExist);
+  TLogsDebug::SetEnabled(false);
+  QFile f(debugLog);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(f.readAll())
+                  .contains("[PROFILE PREPARATION] Profile \"Daily\": [error] preparing error "
+                            "set to \"ppeSourceDirDoesNotExist\""));
+}
+
+TEST_F(EngineTest, FolderEntryIsEmptyOnlyForAnEmptySourceFolderOfAnArchiveRun) {
+  TProfileData profile;
+  profile.SetProfileName("P");
+  profile.SetSourceDirectory(tree_.folder("src") + "/");
+  profile.SetDestinationDirectory(tree_.folder("dst") + "/");
+  tree_.folder("src/empty");
+  tree_.file("src/full/x.txt", "x");
+  TFileListEntry_Compare empty;
+  empty.sFileName = "empty";
+  TFileListEntry_Compare full;
+  full.sFileName = "full";
+
+  auto *a = TCopyProcessUtilsPrepare::AddPlannedEntry(profile, empty, pfaCopy, true, 0, true);
+  auto *b = TCopyProcessUtilsPrepare::AddPlannedEntry(profile, empty, pfaCopy, false, 0, true);
+  auto *c = TCopyProcessUtilsPrepare::AddPlannedEntry(profile, full, pfaCopy, true, 0, true);
+  EXPECT_TRUE(a->bDirectoryEmpty);
+  EXPECT_FALSE(b->bDirectoryEmpty);
+  EXPECT_FALSE(c->bDirectoryEmpty);
+  EXPECT_EQ(a->sSourceDirItem, tree_.path("src/empty/"));
+  EXPECT_EQ(a->sDestDirItem, tree_.path("dst/empty"));
+  EXPECT_EQ(a->aDataType, dtDirectory);
+  TCopyProcessUtilsPrepare::FreeProcessFileList();
+}
+
+TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
+  TCopyProcessVars &v = CopyProcessVars();
+  v.iThreadCount = 7;
+  v.SetDebugLogsEnabled(true);
+  v.iCopyCnt = 5;
+  v.iCopyCntAllProfiles = 9;
+  v.bShowProgress = false;
+  v.iProgressType = ptNoProgress;
+  v.aSaveFileListToFileType = ltfCustom;
+  v.SetProgressInPercent(40);
+  TFileEntry_CopyProcess item;
+  v.SetCurrentItemGlobal(&item);
+  v.resetVars();
+  EXPECT_EQ(v.iThreadCount, 7);
+  EXPECT_TRUE(v.bDebugLogsEnabled());
+  v.SetDebugLogsEnabled(false);
+  EXPECT_EQ(v.iCopyCnt, 0);
+  EXPECT_EQ(v.iCopyCntAllProfiles, 0);
+  EXPECT_EQ(v.iProgressInPercentOld, -1);
+  EXPECT_TRUE(v.bShowProgress);
+  EXPECT_TRUE(v.bShowNotifications);
+  EXPECT_EQ(v.iProgressType, ptProgressInProfileList);
+  EXPECT_EQ(v.aSaveFileListToFileType, ltfDefault);
+  EXPECT_EQ(v.ProgressInPercent(), 0);
+  EXPECT_EQ(v.CurrentItemGlobal(), nullptr);
+
+  v.iCopyCnt = 3;
+  v.iCopyErrors = 2;
+  v.iCopyCntAllProfiles = 4;
+  v.iCopyErrorsAllProfiles = 1;
+  v.resetCopyErrorCnt();
+  EXPECT_EQ(v.iCopyCnt, 3);
+  EXPECT_EQ(v.iCopyErrors, 2);
+  EXPECT_EQ(v.iCopyCntAllProfiles, 0);
+  EXPECT_EQ(v.iCopyErrorsAllProfiles, 0);
+}
+
+TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
+  TCopyProcessVars &v = CopyProcessVars();
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 8; ++t)
+    workers.emplace_back([&v] {
+      for (int i = 0; i < 10000; ++i) {
+        v.iBytesCopied += 3;
+        v.iCopyCnt.fetch_add(1);
+      }
+    });
+  for (auto &w : workers)
+    w.join();
+  EXPECT_EQ(v.iBytesCopied, 240000);
+  EXPECT_EQ(v.iCopyCnt, 80000);
+}
+
+TEST_F(EngineTest, StopWithAnErrorRecordsTheError) {
+  PrepareProfileData.Clear();
+  StopRequested = false;
+  EXPECT_FALSE(TGenFunctions::IsStopRequested());
+  TGenFunctions::RequestStopWithError(ppeProfileCancelled);
+  EXPECT_TRUE(TGenFunctions::IsStopRequested());
+  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeProfileCancelled));
+  StopRequested = false;
+  CancelAllRequested = true;
+  EXPECT_TRUE(TGenFunctions::IsStopRequested());
+  CancelAllRequested = false;
+  PrepareProfileData.Clear();
+}
