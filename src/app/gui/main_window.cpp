@@ -5,7 +5,9 @@
 
 #include "app/console_hint.h"
 #include "controls/kv_tabs.h"
+#include "language/balloon_hints.h"
 #include "language/general_strings.h"
+#include "language/general_tables.h"
 #include "language/main_window_strings.h"
 #include "language/text_source.h"
 #include "shared/desktop_services.h"
@@ -540,7 +542,8 @@ void TKovraMainForm::ApplyCaptions() {
   KV_SET(RestartProgram1)
   KV_SET(RestartWithAdminRights1)
   KV_SET(CloseProgram)
-  KV_SET(EditMenu1) KV_SET(ShowConsole1) KV_SET(ReloadProfiles1) KV_SET(SelectAllProfiles1) KV_SET(
+  KV_SET(EditMenu1)
+  KV_SET(ShowConsole1) KV_SET(ReloadProfiles1) KV_SET(SelectAllProfiles1) KV_SET(
       PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1) KV_SET(Options1) KV_SET(ProfileMenu1)
       KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(ShowPreview2) KV_SET(
           ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1) KV_SET(ProfileGroup1)
@@ -613,6 +616,8 @@ void TKovraMainForm::ApplyCaptions() {
 }
 
 void TKovraMainForm::SetProgramCaptions() {
+  if (QAction *showHide = findChild<QAction *>(QStringLiteral("ShowHide")))
+    showHide->setText(HiddenInTrayFlag ? GeneralTables()->sShow : GeneralTables()->sHide);
   const auto general = GeneralStrings();
   const QString silentEntry = general->ActivateDeactiveSilentMode[SilentMode() ? 1 : 0];
   for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
@@ -671,6 +676,7 @@ void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
     activateWindow();
     HiddenInTrayFlag = false;
     MainWindowHidden = false;
+    SetProgramCaptions();
     return;
   }
   if (!FTray) {
@@ -681,10 +687,11 @@ void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
   hide();
   HiddenInTrayFlag = true;
   MainWindowHidden = true;
+  SetProgramCaptions();
   if (ShowBalloon && !TrayBalloonShown && !ProfileRunning() && !SilentMode()) {
     TrayBalloonShown = true;
-    FTray->showMessage(QString(DiffVariables::ProductTitle), QString(),
-                       QSystemTrayIcon::Information);
+    const auto hints = BalloonHints();
+    FTray->showMessage(hints->CaptionAdvice, hints->ProgramMinimised, QSystemTrayIcon::Information);
   }
 }
 
