@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -124,16 +127,19 @@ TEST_F(ProgramTest, RunRequestWithExitClosesAfterEveryNamedProfile) {
 }
 
 // Connects as a raw client, sends Bytes and waits until the instance drops
-// the connection. True when it did.
-bool SendAndWaitForDrop(const QString &Socket, const QByteArray &Bytes) {
+// the connection. True when it did. Only system calls: it also runs in a
+// forked child of this threaded test, where allocating could deadlock.
+bool SendAndWaitForDrop(const QByteArray &Socket, const QByteArray &Bytes) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  const QByteArray path = QFile::encodeName(Socket);
-  std::memcpy(address.sun_path, path.constData(), path.size());
+  std::memcpy(address.sun_path, Socket.constData(),
+              std::min<size_t>(Socket.size(), sizeof(address.sun_path) - 1));
   if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0)
     return false;
-  const bool written = ::write(fd, Bytes.constData(), Bytes.size()) == Bytes.size();
+  // A refused connection may be closed before the write: no SIGPIPE then.
+  const ssize_t sent = ::send(fd, Bytes.constData(), Bytes.size(), MSG_NOSIGNAL);
+  const bool written = sent == Bytes.size() || (sent < 0 && errno == EPIPE);
   char byte = 0;
   const ssize_t got = ::read(fd, &byte, 1);
   ::close(fd);
@@ -148,14 +154,14 @@ TEST_F(ProgramTest, SecondInstanceHandsOverAndEndsWithCodeOne) {
   ASSERT_TRUE(WaitForSocket(first));
 
   // A frame without the identifier is dropped with its connection.
-  EXPECT_TRUE(SendAndWaitForDrop(SocketPath(), EncodeHandOverFrame("-exit", 0x12345678u)));
+  const QByteArray socket = QFile::encodeName(SocketPath());
+  EXPECT_TRUE(SendAndWaitForDrop(socket, EncodeHandOverFrame("-exit", 0x12345678u)));
 
   // Another user's connection is refused before anything is read.
   if (::geteuid() == 0) {
     ::chmod(QFile::encodeName(dir_.path()).constData(), 0711);
     ::chmod(QFile::encodeName(Path("run")).constData(), 0711);
     ::chmod(QFile::encodeName(SocketPath()).constData(), 0777);
-    const QString socket = SocketPath();
     const QByteArray frame = EncodeHandOverFrame("-exit", DiffVariables::CopyDataIdentifier);
     EXPECT_EQ(
         testsupport::RunUnprivileged([&] { return SendAndWaitForDrop(socket, frame) ? 0 : 1; }), 0);

@@ -2,6 +2,7 @@
 // mode, the close reasons and the close query, the tab keys, the console and
 // the captions of a language.
 #include "app/gui/main_window.h"
+#include "app/run_requests.h"
 #include "controls/kv_tabs.h"
 #include "language/text_records.h"
 #include "shared/diff_variables.h"
@@ -12,10 +13,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,59 @@ TEST_F(MainWindowTest, TheExitConfirmationDecides) {
   EXPECT_EQ(asked, 2);
   EXPECT_TRUE(ProgramExiting);
   EXPECT_FALSE(ProgramOptions.FConfirmExit);
+}
+
+// A run queue that the test drives.
+class FakeRunQueue : public TProfileRunQueue {
+public:
+  bool Running = true;
+  int Stops = 0;
+  bool profileStartCopy(const QStringList &, bool, bool) override { return true; }
+  bool QueueIdle() const override { return !Running; }
+  bool NoProfileRunning() const override { return !Running; }
+  void profileStopCopy(bool WholeQueue) override { Stops += WholeQueue ? 1 : 0; }
+  void profilePauseResumeCopy() override {}
+  bool CopyPaused() const override { return false; }
+};
+
+TEST_F(MainWindowTest, AnExitDuringARunCancelsTheQueueAndClosesWhenItIsIdle) {
+  FakeRunQueue queue;
+  InstallRunQueue(&queue);
+  {
+    TKovraMainForm window;
+    window.show();
+    window.ProcessCommandText("-exit");
+    // Never closed nested under the runner: the queue is cancelled and the
+    // close waits for it.
+    EXPECT_EQ(queue.Stops, 1);
+    EXPECT_TRUE(ProgramExiting);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(SystemLog().contains("closed"));
+
+    queue.Running = false;
+    QEventLoop loop;
+    QObject::connect(&window, &TKovraMainForm::ProgramClosed, &loop, &QEventLoop::quit);
+    // The timer only guards a hang.
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(SystemLog().contains("Kovra Rizero closed"));
+  }
+  InstallRunQueue(nullptr);
+}
+
+TEST_F(MainWindowTest, ARestartInSilentModeStartsTheProgramWithTheMarkerAndSilent) {
+  StartUpState().Silent = true;
+  TKovraMainForm window;
+  QString program;
+  QStringList arguments;
+  window.StartProcess = [&](const QString &P, const QStringList &A) {
+    program = P;
+    arguments = A;
+  };
+  window.programRestart(false);
+  EXPECT_EQ(program, QCoreApplication::applicationFilePath());
+  EXPECT_EQ(arguments, (QStringList{QString(DiffVariables::RestartMarker), "-silent"}));
 }
 
 TEST_F(MainWindowTest, TabKeysWrapOrStopAndLeaveTheConsoleAlone) {

@@ -5,7 +5,9 @@
 
 #include "app/console_hint.h"
 #include "controls/kv_tabs.h"
+#include "language/balloon_hints.h"
 #include "language/general_strings.h"
+#include "language/general_tables.h"
 #include "language/main_window_strings.h"
 #include "language/text_source.h"
 #include "shared/desktop_services.h"
@@ -179,6 +181,14 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
       }
     });
   }
+  // The session manager's end of session closes without the run-at-end
+  // profiles, like logind's shutdown and SIGTERM.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+    if (!ProgramExiting) {
+      CloseReason = CloseUnconditional;
+      programClose();
+    }
+  });
   qApp->installEventFilter(this);
   ApplyCaptions();
 }
@@ -530,29 +540,30 @@ void TKovraMainForm::ApplyCaptions() {
   KV_SET(File1)
   KV_SET(MinimizeToTray)
   KV_SET(RestartProgram1)
-  KV_SET(RestartWithAdminRights1) KV_SET(CloseProgram) KV_SET(EditMenu1) KV_SET(
-      ShowConsole1) KV_SET(ReloadProfiles1) KV_SET(SelectAllProfiles1)
-      KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1) KV_SET(Options1) KV_SET(
-          ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(ShowPreview2)
-          KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1) KV_SET(
-              ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1)
-              KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(
-                  Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(ExportProfiles1)
-                  KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition) KV_SET(
-                      ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
-                      KV_SET(ProfileGroupsVisible) KV_SET(StatusBarVisible) KV_SET(IconSize3)
-                          KV_SET(FindProfile1) KV_SET(Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller)
-                              KV_SET(ZoomDefault) KV_SET(ViewLog1) KV_SET(Help1) KV_SET(
-                                  Statistic1) KV_SET(ShowFirstStartDialog1) KV_SET(Contact1)
-                                  KV_SET(Website1) KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(
-                                      HelpOpen) KV_SET(RunAllProfilesInGroup1)
-                                      KV_SET(RunAllScheduledProfilesInGroup1) KV_SET(
-                                          RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
-                                          KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
-                                              KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
-                                                  KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
-                                                      KV_SET(ShortCutStartMenu1) KV_SET(
-                                                          ProfilesTrayMenu1) KV_SET(ExitAppAnd)
+  KV_SET(RestartWithAdminRights1)
+  KV_SET(CloseProgram)
+  KV_SET(EditMenu1)
+  KV_SET(ShowConsole1) KV_SET(ReloadProfiles1) KV_SET(SelectAllProfiles1) KV_SET(
+      PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1) KV_SET(Options1) KV_SET(ProfileMenu1)
+      KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(ShowPreview2) KV_SET(
+          ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1) KV_SET(ProfileGroup1)
+          KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1) KV_SET(RenameProfileGroup1) KV_SET(
+              TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(Properties1) KV_SET(Tools1)
+              KV_SET(ImportProfiles1) KV_SET(ExportProfiles1) KV_SET(QuickCopy1) KV_SET(View1)
+                  KV_SET(ToolBarPosition) KV_SET(ToolBarPositionTop) KV_SET(
+                      ToolBarPositionLeft) KV_SET(ToolBarPositionNone) KV_SET(ProfileGroupsVisible)
+                      KV_SET(StatusBarVisible) KV_SET(IconSize3) KV_SET(FindProfile1) KV_SET(
+                          Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller) KV_SET(ZoomDefault)
+                          KV_SET(ViewLog1) KV_SET(Help1) KV_SET(Statistic1) KV_SET(
+                              ShowFirstStartDialog1) KV_SET(Contact1) KV_SET(Website1)
+                              KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(HelpOpen) KV_SET(
+                                  RunAllProfilesInGroup1) KV_SET(RunAllScheduledProfilesInGroup1)
+                                  KV_SET(RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
+                                      KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
+                                          KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
+                                              KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
+                                                  KV_SET(ShortCutStartMenu1)
+                                                      KV_SET(ProfilesTrayMenu1) KV_SET(ExitAppAnd)
                                                           KV_SET(WindowsLogout1)
                                                               KV_SET(WindowsShutdown1)
                                                                   KV_SET(WindowsRestart1)
@@ -605,6 +616,8 @@ void TKovraMainForm::ApplyCaptions() {
 }
 
 void TKovraMainForm::SetProgramCaptions() {
+  if (QAction *showHide = findChild<QAction *>(QStringLiteral("ShowHide")))
+    showHide->setText(HiddenInTrayFlag ? GeneralTables()->sShow : GeneralTables()->sHide);
   const auto general = GeneralStrings();
   const QString silentEntry = general->ActivateDeactiveSilentMode[SilentMode() ? 1 : 0];
   for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
@@ -663,6 +676,7 @@ void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
     activateWindow();
     HiddenInTrayFlag = false;
     MainWindowHidden = false;
+    SetProgramCaptions();
     return;
   }
   if (!FTray) {
@@ -673,10 +687,11 @@ void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
   hide();
   HiddenInTrayFlag = true;
   MainWindowHidden = true;
+  SetProgramCaptions();
   if (ShowBalloon && !TrayBalloonShown && !ProfileRunning() && !SilentMode()) {
     TrayBalloonShown = true;
-    FTray->showMessage(QString(DiffVariables::ProductTitle), QString(),
-                       QSystemTrayIcon::Information);
+    const auto hints = BalloonHints();
+    FTray->showMessage(hints->CaptionAdvice, hints->ProgramMinimised, QSystemTrayIcon::Information);
   }
 }
 
@@ -1023,6 +1038,7 @@ void TKovraMainForm::programDestroy() {
   if (FTray)
     FTray->hide();
   hide();
+  emit ProgramClosed();
   // Queued: a close that happens before the loop runs still ends it.
   QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }

@@ -154,6 +154,10 @@ public:
   void ShowConsoleRow(bool Show);
   bool ConsoleRowShown() const;
 
+signals:
+  // The ordered close has finished; the loop ends next.
+  void ProgramClosed();
+
 protected:
   bool event(QEvent *Event) override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -5,6 +5,7 @@
 
 #include "app/gui/main_window.h"
 #include "app/single_instance.h"
+#include "language/gui/translate_form.h"
 #include "language/text_source.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -17,6 +18,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
+#include "store/settings_hooks.h"
 
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -57,6 +59,32 @@ void WatchTerminationSignals(TKovraMainForm *Window) {
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
   ::sigaction(SIGHUP, &action, nullptr);
+}
+
+// What applying and translating the settings does to the main window.
+class TMainWindowSettings : public TMainWindowSettingsTarget {
+public:
+  explicit TMainWindowSettings(TKovraMainForm &Window) : FWindow(Window) {}
+  void ApplySettingsToMainWindow() override { FWindow.SetProgramCaptions(); }
+  void TranslateMainWindow() override {
+    TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
+  }
+  void ApplyGUISettings() override {}
+
+private:
+  TKovraMainForm &FWindow;
+};
+
+// The main window's caption table joins the language's form translation.
+void InstallMainWindowTranslation(TKovraMainForm &Window) {
+  RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
+    if (auto *main = qobject_cast<TKovraMainForm *>(Form))
+      main->ApplyCaptions();
+  });
+  TTranslateFormHooks hooks;
+  hooks.HiddenInTray = [&Window] { return Window.HiddenInTray(); };
+  hooks.SetProgramCaptions = [&Window] { Window.SetProgramCaptions(); };
+  SetTranslateFormHooks(hooks);
 }
 
 } // namespace
@@ -123,9 +151,11 @@ int ProgramMain(const QStringList &Parameters) {
                    });
   server.Listen();
   WatchTerminationSignals(&window);
+  InstallMainWindowTranslation(window);
+  TMainWindowSettings settingsTarget(window);
+  SettingsHooks().MainWindow = &settingsTarget;
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
-  window.ApplyCaptions();
   if (StartUpState().StopFlag)
     return 1;
 
@@ -147,8 +177,11 @@ int ProgramMain(const QStringList &Parameters) {
     showWindow = !window.HiddenInTray();
   }
   window.StartParameters = restarting ? QStringList() : Parameters;
-  if (showWindow && !window.isMinimized())
+  if (showWindow && !window.isMinimized()) {
     window.show();
+    window.raise();
+    window.activateWindow();
+  }
 
   StartUpPhase = false;
   // The full command line once the loop runs; the run request is marked on
@@ -159,5 +192,7 @@ int ProgramMain(const QStringList &Parameters) {
     for (const QString &text : std::exchange(early, {}))
       window.ProcessCommandText(text);
   });
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  SettingsHooks().MainWindow = nullptr;
+  return code;
 }
