@@ -4,6 +4,7 @@
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
+#include "language/sendmail_strings.h"
 
 #include <mutex>
 
@@ -17,6 +18,8 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TDriveStrings>(),
       TextRecordEntry<TRemovableMediaOptionStrings>(),
       TextRecordEntry<TListingStrings>(),
+      TextRecordEntry<TMailSenderGeneralStrings>(),
+      TextRecordEntry<TSendMailMainFormStrings>(),
   };
   return records;
 }
