@@ -66,8 +66,7 @@ FILETIME ToFileTime(const struct timespec &Time) {
 
 quint32 AttributesOf(const struct stat &Status, bool IsFolder) {
   quint32 attributes = kAttribUnixExtension | (static_cast<quint32>(Status.st_mode & 0xFFFF) << 16);
-  if (IsFolder)
-    attributes |= kAttribDirectory;
+  attributes |= IsFolder ? kAttribDirectory : kAttribArchive;
   if (!(Status.st_mode & S_IWUSR))
     attributes |= kAttribReadOnly;
   return attributes;
