@@ -544,7 +544,7 @@ bool TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(TProcessFileList &F
 QString RunSevenZipLibraryPath() {
   {
     QMutexLocker lock(&LibraryPathMutex);
-    if (!CheckedLibraryPath.isEmpty())
+    if (!CheckedLibraryPath.isEmpty() && QFileInfo(CheckedLibraryPath).isFile())
       return CheckedLibraryPath;
   }
   return TGenFunctions::Get7zDllPath();

@@ -571,6 +571,27 @@ TEST_F(CompressTest, ModifiedLibraryInTheProgramFolderIsRefused) {
   EXPECT_EQ(RunSevenZipLibraryPath(), program + "7z.so");
 }
 
+// A library file that cannot be loaded as 7-Zip's library: the check refuses
+// it even with an accepted digest, and the archive step writes its error
+// line, stops the run and writes nothing.
+TEST_F(CompressTest, LibraryThatCannotBeLoadedIsRefusedAndStopsTheRun) {
+  const QString program = tree_.folder("program") + "/";
+  StartUpState().ProgramFolder = program;
+  WriteBytes(program + "7z.so", "no shared object at all");
+  DifferentOptions.FExtra7zLibraryDigests = {
+      THashingUtils::GetFileSHA256(program + "7z.so").toLower()};
+  EXPECT_FALSE(Check7zLibrary(profile_));
+  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppe7zDLLOutdated));
+
+  SmallTree();
+  const TCompressOutcome outcome = Compress();
+  EXPECT_EQ(outcome.ArchivesSaved, 0);
+  EXPECT_TRUE(StopRequested.load());
+  EXPECT_TRUE(Log().contains("7-Zip libary &quot;7z.so&quot; not found")) << Log().toStdString();
+  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 1);
+  EXPECT_EQ(QDir(destination_).entryList(QDir::Files), QStringList());
+}
+
 TEST(CompressMaps, LevelsIndexesAndNames) {
   const int expected[] = {0, 1, 3, 3, 5, 5, 7, 7, 9, 9};
   for (int level = 0; level <= 9; ++level)
