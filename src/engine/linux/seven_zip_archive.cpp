@@ -612,6 +612,12 @@ TArchiveSaveResult TArchiveWriter::SaveToFile(const QString &FileName) {
     result.Aborted = callback.Object->Aborted() || hr == E_ABORT;
   }
   bool saved = hr == S_OK && !result.Aborted;
+  // An empty file is never an archive, and must not replace an older one.
+  struct stat written{};
+  if (saved && (::fstat(fd, &written) != 0 || written.st_size <= 0)) {
+    error.Set(QStringLiteral("%1: the archive is empty").arg(temporary));
+    saved = false;
+  }
   if (saved && ::fdatasync(fd) != 0) {
     error.Set(SystemText(errno));
     saved = false;
