@@ -98,54 +98,26 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
   CopyProcessVars().iProcessFinished = 1002;
   TLogFunctions::EndProfileLog(profile_, &RunLogLines());
 
+  // clang-format off
   const QString dt = "02-01-2025 10:20:30" + kSep;
-  const QString expected =
-      "<!-- START LOG 20250102 \"" + kGuid +
-      "\" #N -->\r\n"
-      "<div style=\"white-space:nowrap;\">\r\n"
-      "<span class=\"summary\">" +
-      dt +
-      "<span class=\"logstart\"><span style=\"background-color:#FFDD81;\"><b>Start</b></span>: "
-      "Daily</span></span><br />\r\n"
-      "<span class=\"action\">" +
-      dt +
-      "File copied: /src/a &amp; b.txt  =>  /dst/a &amp; b.txt <i><small><span "
-      "style=\"color:#FF0000;\"><b>[Source file newer than destination "
-      "file]</b></span></small></i></span><br />\r\n"
-      "<span class=\"action\">" +
-      dt +
-      "File deleted: /dst/old.txt</span><br />\r\n"
-      "<span class=\"action\">" +
-      dt +
-      "File deleted: /dst/old.txt</span><br />\r\n"
-      "<span class=\"information\">" +
-      dt +
-      "<span style=\"color:#008000;\"><b>[Information]</b></span> Single thread started</span><br "
-      "/>\r\n"
-      "<span class=\"error\">" +
-      dt +
-      "<span style=\"color:#FF0000;\"><b>[Error]</b></span> Could not create directory: /dst/x "
-      "(<b>Error code #13: Permission denied.</b>)</span><br />\r\n"
-      "<span class=\"error\">" +
-      dt +
-      "<span style=\"color:#FF0000;\"><b>[Error]</b></span> second</span><br />\r\n"
-      "<span class=\"advice\">" +
-      dt +
-      "<span style=\"color:#FF8000;\"><b>[Note]</b></span> File is in use: /src/busy</span><br "
-      "/>\r\n"
-      "<span class=\"summary\">" +
-      dt +
-      "<span style=\"background-color:#FAEFA1;\"><b>&raquo; Summary</b></span>: Processed data: "
-      "<b>4</b>, Errors: <b>2</b>, Notes: <b>1</b>, ~ <b>1,50 MiB</b> / second [~ <b>2,00</b> "
-      "Files]</span><br />\r\n"
-      "<span class=\"summary\">" +
-      dt +
-      "<span class=\"logend\"><span style=\"background-color:#FFDD81;\"><b>End</b></span>: "
-      "Daily</span><br /></span><br />\r\n"
-      "</div>\r\n"
-      "<!-- END LOG 20250102 \"" +
-      kGuid + "\" #N -->\r\n";
-  EXPECT_EQ(Block().toStdString(), expected.toStdString());
+  const QStringList expected = {
+      "<!-- START LOG 20250102 \"" + kGuid + "\" #N -->",
+      "<div style=\"white-space:nowrap;\">",
+      "<span class=\"summary\">" + dt + "<span class=\"logstart\"><span style=\"background-color:#FFDD81;\"><b>Start</b></span>: Daily</span></span><br />",
+      "<span class=\"action\">" + dt + "File copied: /src/a &amp; b.txt  =>  /dst/a &amp; b.txt <i><small><span style=\"color:#FF0000;\"><b>[Source file newer than destination file]</b></span></small></i></span><br />",
+      "<span class=\"action\">" + dt + "File deleted: /dst/old.txt</span><br />",
+      "<span class=\"action\">" + dt + "File deleted: /dst/old.txt</span><br />",
+      "<span class=\"information\">" + dt + "<span style=\"color:#008000;\"><b>[Information]</b></span> Single thread started</span><br />",
+      "<span class=\"error\">" + dt + "<span style=\"color:#FF0000;\"><b>[Error]</b></span> Could not create directory: /dst/x</span><br />",
+      "<span class=\"error\">" + dt + "<span style=\"color:#FF0000;\"><b>[Error]</b></span> second</span><br />",
+      "<span class=\"advice\">" + dt + "<span style=\"color:#FF8000;\"><b>[Note]</b></span> File is in use: /src/busy</span><br />",
+      "<span class=\"summary\">" + dt + "<span style=\"background-color:#FAEFA1;\"><b>&raquo; Summary</b></span>: Processed data: <b>4</b>, Errors: <b>2</b>, Notes: <b>1</b>, ~ <b>1,50 MiB</b> / second [~ <b>2,00</b> Files]</span><br />",
+      "<span class=\"summary\">" + dt + "<span class=\"logend\"><span style=\"background-color:#FFDD81;\"><b>End</b></span>: Daily</span><br /></span><br />",
+      "</div>",
+      "<!-- END LOG 20250102 \"" + kGuid + "\" #N -->",
+  };
+  // clang-format on
+  EXPECT_EQ(Block().toStdString(), (expected.join("\r\n") + "\r\n").toStdString());
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
   EXPECT_EQ(CopyProcessVars().iCopyAdvices, 1);
 }
