@@ -10,6 +10,7 @@
 #include "engine/copy_process_vars.h"
 #include "engine/file_compare.h"
 #include "engine/file_names.h"
+#include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/statistics.h"
 #include "language/general_strings.h"
@@ -95,12 +96,6 @@ bool RemoveIfEmptyFolder(const QString &Path, bool ToRecycleBin) {
     return false;
   }
   return true;
-}
-
-// Parks the copying worker while the run is paused.
-void WaitWhilePaused() {
-  while (PauseRequested.load() && !IsStopRequested() && !ProgramExiting.load())
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
 // "Normal" attributes and the copy's start time on a finished copy (the
@@ -289,8 +284,8 @@ bool CopyFileWithProgress(const TProfileData &Profile, const QString &Source, co
   options.StopFlag = &stop;
   options.Unbuffered = Unbuffered;
   options.Progress = [&](qint64, qint64 Copied) {
-    WaitWhilePaused();
-    if (IsStopRequested()) {
+    // A pause parks this worker here (on the run's condition variable).
+    if (RunHelpers::CheckStopRequest()) {
       stop.store(true);
       return;
     }

@@ -22,7 +22,9 @@
 #include "support/unprivileged.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QThread>
 
 #include <dirent.h>
 #include <signal.h>
@@ -520,6 +522,45 @@ TEST_F(CopyRunTest, ArchiveBitsAreResetAndPlainCopiesGetTheStartTime) {
   CopyProcessVars().resetVars();
   const TRunPlanResult again = PrepareProfileRunData(profile_, false, false);
   EXPECT_TRUE(again.Error == ppeProfileFileListEmpty || ProcessFileList->IsEmpty());
+}
+
+TEST_F(CopyRunTest, TheMainThreadHearsTheEndOfWorkQueuedWithoutWaiting) {
+  src_.file("a.txt", "a", kBaseTime);
+  profile_.CopyMode = TCopyModes::_SimpleCopy;
+  ASSERT_EQ(PrepareProfileRunData(profile_, false, false).Error, ppeNone);
+  QObject receiver;
+  QEventLoop loop;
+  QStringList heard;
+  auto thread = std::make_unique<TCopyProcessThread>(profile_);
+  thread->aFileList = ProcessFileList.get();
+  QObject::connect(thread.get(), &TCopyProcessThread::processingFinished, &receiver, [&] {
+    heard << (QThread::currentThread() == receiver.thread() ? "work done on main" : "wrong thread");
+  });
+  QObject::connect(thread.get(), &TCopyProcessThread::calcNextRun, &receiver,
+                   [&] { heard << "next run"; });
+  QObject::connect(thread.get(), &TCopyProcessThread::finished, &receiver, [&] {
+    heard << "finished";
+    loop.quit();
+  });
+  thread->Start();
+  loop.exec();
+  EXPECT_EQ(heard, QStringList({"work done on main", "next run", "finished"}));
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"a.txt = a @0 #644"}));
+}
+
+TEST_F(CopyRunTest, AStopEndsALargeCopyCleanlyAndIsLoggedAsCancelled) {
+  src_.file("big.bin", QByteArray(24 * 1024 * 1024, 'q'), kBaseTime + 10);
+  dst_.file("big.bin", "old", kBaseTime);
+  src_.file("z-after.txt", "never reached", kBaseTime);
+  CopyCoreHooks().LargeFileStarted = [](TDateTime) { StopRequested = true; };
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"big.bin = old @0 #644"}));
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  QFile log(settings() + "logs/system/system.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(text.contains("Copying started. ")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Copying cancelled")) << text.toStdString();
 }
 
 TEST(CopyRoutines, LoopSleepByPriority) {
