@@ -657,7 +657,8 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     ReportFailure(result, Entry, false);
     return;
   }
-  TLogFunctions::LogFileCopied(Entry);
+  if (ActionLinesLogged())
+    TLogFunctions::LogFileCopied(Entry);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
   if (FProfileData.VerifyFileHashAfterCopying &&
@@ -718,7 +719,8 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
         const int result = copyFileOrDirectory(FProfileData, entry, entry, true, true, false,
                                                entry.iFileSize, entry.aFileAction);
         if (result & crCopied) {
-          TLogFunctions::LogFileMoved(entry);
+          if (ActionLinesLogged())
+            TLogFunctions::LogFileMoved(entry);
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::moved, 1);
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::movedsize, entry.iFileSize);
           const std::lock_guard<std::mutex> lock(FFoldersLock);
