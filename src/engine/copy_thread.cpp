@@ -201,10 +201,14 @@ void TCopyProcessThread::Execute() {
     if (FCompress) {
       // The archive is written first; the planned deletions (older archives,
       // the previous destination) run only once it exists.
-      if (!IsStopRequested() && aFileList) {
-        v.aFileList.store(aFileList);
-        const TCompressOutcome outcome =
-            TCopyProcessUtilsCompress::StartCompress(FProfileData, *aFileList, v);
+      if (aFileList) {
+        TCompressOutcome outcome;
+        if (!IsStopRequested()) {
+          v.aFileList.store(aFileList);
+          outcome = TCopyProcessUtilsCompress::StartCompress(FProfileData, *aFileList, v);
+        }
+        // Without a saved archive (stopped, failed) every planned deletion
+        // is held back.
         TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
       }
       if (aFileList && aFileList->Count() > 0) {
