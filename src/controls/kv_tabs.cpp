@@ -4,6 +4,8 @@
 // own surface; animations run from a timer, never from a local event loop.
 #include "controls/kv_tabs.h"
 
+#include "controls/font_style.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -27,22 +29,14 @@ QSet<const TKvTabs *> &LiveBars() {
   return bars;
 }
 
-QFont StyledFont(QFont AFont, TKvFontStyles AStyle) {
-  AFont.setBold((AStyle & THoverUtils::fsBold) != 0);
-  AFont.setItalic((AStyle & THoverUtils::fsItalic) != 0);
-  AFont.setUnderline((AStyle & THoverUtils::fsUnderline) != 0);
-  AFont.setStrikeOut((AStyle & THoverUtils::fsStrikeOut) != 0);
-  return AFont;
-}
-
 class TWidgetTextMetrics : public TKvTabsTextMetrics {
 public:
   explicit TWidgetTextMetrics(const QWidget *AWidget) : FWidget(AWidget) {}
   int TextWidth(const QString &AText, TKvFontStyles AStyle) const override {
-    return QFontMetrics(StyledFont(FWidget->font(), AStyle)).horizontalAdvance(AText);
+    return QFontMetrics(WithFontStyles(FWidget->font(), AStyle)).horizontalAdvance(AText);
   }
   int LineHeight(TKvFontStyles AStyle) const override {
-    return QFontMetrics(StyledFont(FWidget->font(), AStyle)).height();
+    return QFontMetrics(WithFontStyles(FWidget->font(), AStyle)).height();
   }
 
 private:
@@ -123,30 +117,7 @@ QSize TKvTabs::sizeHint() const {
 }
 
 QColor TKvTabs::ToColor(TKvColor AColor) const {
-  if (AColor == kvClNone)
-    return QColor();
-  if ((AColor & 0xFF000000u) == 0xFF000000u) {
-    const QPalette &pal = palette();
-    switch (AColor & 0xFF) {
-    case 5: // window
-      return pal.color(QPalette::Base);
-    case 8: // window text
-      return pal.color(QPalette::Text);
-    case 13: // highlight
-      return pal.color(QPalette::Highlight);
-    case 14: // highlight text
-      return pal.color(QPalette::HighlightedText);
-    case 15: // button face
-      return pal.color(QPalette::Button);
-    case 16: // button shadow
-      return pal.color(QPalette::Dark);
-    case 17: // grey text
-      return pal.color(QPalette::Disabled, QPalette::Text);
-    default:
-      return pal.color(QPalette::WindowText);
-    }
-  }
-  return QColor(int(AColor & 0xFF), int((AColor >> 8) & 0xFF), int((AColor >> 16) & 0xFF));
+  return ColorToQColor(AColor, palette());
 }
 
 void TKvTabs::SyncLayout() {
@@ -447,7 +418,7 @@ void TKvTabs::PaintTab(QPainter &P, const TTabPaint &ATab) {
 void TKvTabs::PaintCaption(QPainter &P, const TTabPaint &ATab, const TKvRect &AText) {
   const QList<TKvCaptionLine> lines = CaptionLines(ATab.Caption, AText, ATab.FontStyle);
   const bool subTitle = OptTabShowSubTitles && !ATab.SubTitle.trimmed().isEmpty();
-  const QFont font = StyledFont(this->font(), ATab.FontStyle);
+  const QFont font = WithFontStyles(this->font(), ATab.FontStyle);
   const int lh = QFontMetrics(font).height();
   P.save();
   P.setClipRect(ToQRect(AText));

@@ -4,6 +4,8 @@
 // widget derive from this class and fill in the hooks at the bottom.
 #pragma once
 
+#include "controls/alignment.h"
+#include "controls/color_value.h"
 #include "shared/gui/hover_utils.h"
 
 #include <QList>
@@ -16,11 +18,10 @@ class QMenu;
 class QObject;
 class QPainter;
 
-// Colours in the layout 0x00BBGGRR; kvClNone means no colour and 0xFF0000nn
-// the system colour nn.
-using TKvColor = quint32;
-constexpr TKvColor kvClNone = 0x1FFFFFFF;
-constexpr TKvColor kvClGrayText = 0xFF000011;
+// Colours in the stored layout of the controls (controls/color_value.h).
+using TKvColor = TColor;
+constexpr TKvColor kvClNone = clNone;
+constexpr TKvColor kvClGrayText = clSystemColor | 17;
 
 using TKvFontStyles = THoverUtils::TFontStyles;
 
@@ -80,7 +81,7 @@ enum TKvTabShowClose {
   atbxShowMouseOver,
   atbxShowActiveAndMouseOver
 };
-enum TKvTabAlignment { taLeftJustify, taRightJustify, taCenter };
+using TKvTabAlignment = TAlignment;
 
 // Position codes of GetTabAt besides tab indexes.
 enum : int {

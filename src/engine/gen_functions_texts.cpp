@@ -4,6 +4,7 @@
 // options window.
 #include "engine/gen_functions.h"
 
+#include "engine/copy_process_vars.h"
 #include "engine/run_log.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
@@ -119,6 +120,27 @@ void TGenFunctions::CreateProfileDirectories(const QString &Source, const QStrin
                             DiffVariables::ProductTitle, mtInformation, mbOK, mbOK);
 }
 
+QString TGenFunctions::ProgramCaptionSuffix(bool Silent) {
+  const auto texts = GeneralStrings();
+  QStringList parts;
+  if (StartUpState().Portable)
+    parts << texts->PortableMode;
+  if (Silent)
+    parts << texts->SilentMode;
+  if (TCopyProcessVars::bDebugLogsEnabled())
+    parts << texts->DebugLogsEnabled;
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
+}
+
+QString TGenFunctions::SilentModeCaption(bool Silent) {
+  return GeneralStrings()->ActivateDeactiveSilentMode[Silent ? 1 : 0];
+}
+
+QString TGenFunctions::ProgramTitle(bool Silent) {
+  return QString(DiffVariables::ProductTitle) + ProgramCaptionSuffix(Silent);
+}
+
 QString TGenFunctions::GetUniqueProfileName(const QString &Name) {
   const QString format = GeneralStrings()->CopyOfNr;
   const QString marker = format.left(format.indexOf(QLatin1Char(' ')) + 1);
@@ -228,7 +250,8 @@ bool TGenFunctions::SaveProfileReport(const TProfileData &Profile, const QString
                    TokenClassDateTime | TokenClassExtra | TokenClassSourceDestData);
     }
     if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path()) ||
-        !platform::AtomicWriteFile(target, TFilesUtils::ToCrLf(page).toUtf8()))
+        !platform::AtomicWriteFile(target,
+                                   (TFilesUtils::ToCrLf(page) + QStringLiteral("\r\n")).toUtf8()))
       throw std::runtime_error("report not written");
   } catch (const std::exception &) {
     TLogsSystem::WriteSystemLog(
@@ -258,8 +281,8 @@ void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString
   const QRegularExpression end = TLogFunctions::BlockMarkerPattern(QStringLiteral("END"), GUID);
   for (const QString &file : TLogFunctions::RunLogFiles()) {
     try {
-      const QString text = TLogFunctions::LoadLogFile(file);
-      if (text.isEmpty())
+      QString text;
+      if (!TLogFunctions::ReadLogFile(file, text) || text.isEmpty())
         continue;
       QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
       QList<QRegularExpressionMatch> starts, ends;
@@ -269,6 +292,7 @@ void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString
         ends << it.next();
       if (starts.size() != ends.size())
         continue;
+      bool removed = false;
       for (int j = 0; j < starts.size(); ++j) {
         if (starts[j].lastCapturedIndex() != 2 || ends[j].lastCapturedIndex() != 2 ||
             starts[j].captured(2) != ends[j].captured(2))
@@ -282,7 +306,10 @@ void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString
         if (from < 0 || to < from)
           continue;
         lines.erase(lines.begin() + from, lines.begin() + to + 1);
+        removed = true;
       }
+      if (!removed)
+        continue;
       const QString rest = lines.join(QStringLiteral("\r\n"));
       if (rest.trimmed().isEmpty())
         TFilesUtils::DeleteFile(file, false);

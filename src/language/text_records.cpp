@@ -1,8 +1,18 @@
 // The central list of text records and the language switch.
 #include "language/text_records.h"
 
+#include "language/balloon_hints.h"
+#include "language/detailed_progress_strings.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
+#include "language/general_tables.h"
+#include "language/icon_pack_strings.h"
+#include "language/message_dialogs.h"
+#include "language/profiles_transfer_texts.h"
+#include "language/sendmail_strings.h"
+#include "language/shortcut_key_names.h"
+#include "language/startup_texts.h"
+#include "language/updater_strings.h"
 
 #include <mutex>
 
@@ -15,6 +25,22 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TFileComparisonStrings>(),
       TextRecordEntry<TDriveStrings>(),
       TextRecordEntry<TRemovableMediaOptionStrings>(),
+      TextRecordEntry<TTranslateShortCutText>(),
+      TextRecordEntry<TUpdaterStrings>(),
+      TextRecordEntry<TDetailedProgressStrings>(),
+      TextRecordEntry<TBalloonHints>(),
+      TextRecordEntry<TIconPackTitles>(),
+      TextRecordEntry<TIconPackDescriptions>(),
+      TextRecordEntry<TMessageDialogsButtons>(),
+      TextRecordEntry<TMessageDialogs>(),
+      TextRecordEntry<TAboutTexts>(),
+      TextRecordEntry<TRunBeforeAfterStrings>(),
+      TextRecordEntry<TUpdateInfoWindowTexts>(),
+      GeneralTablesRecordEntry(),
+      TextRecordEntry<TStartUpStrings>(),
+      TextRecordEntry<TProfilesTransferTexts>(),
+      TextRecordEntry<TMailSenderGeneralStrings>(),
+      TextRecordEntry<TSendMailMainFormStrings>(),
   };
   return records;
 }

@@ -1,7 +1,9 @@
 // The raw directory walker every listing stands on. Names are handed over as
 // the bytes the kernel stores (they need not be valid UTF-8, and none is ever
 // dropped for its encoding); directory symlinks are reported, never followed;
-// a folder that cannot be read is reported and the walk goes on. No QString
+// a folder that cannot be read is reported and the walk goes on; a folder
+// that is already on the path from the root (mounted into itself) is
+// reported (ELOOP) and not entered again. No QString
 // is built per entry: callers convert only what they show.
 #pragma once
 
@@ -24,6 +26,9 @@ struct DirEntry {
   qint64 BirthNs = 0;    // 0 where the filesystem keeps no birth time
   quint64 Device = 0;
   quint64 Inode = 0;
+  // A folder that is the root of a mount (another filesystem, or a bind
+  // mount of the same one); filled with the details.
+  bool MountRoot = false;
 
   QByteArray NameBytes() const { return QByteArray(Name, NameLength); }
 };
@@ -42,18 +47,27 @@ public:
     Q_UNUSED(Folder);
     Q_UNUSED(ErrorCode);
   }
+  // The details of an entry could not be read; the entry is not delivered
+  // to OnEntry (nothing may be planned from a name without details). An
+  // entry that vanished since its folder was read is left out silently. By
+  // default reported as an error of the entry's relative path.
+  virtual void OnEntryError(const QByteArray &Folder, const QByteArray &Name, int ErrorCode) {
+    OnFolderError(Folder.isEmpty() ? Name : Folder + '/' + Name, ErrorCode);
+  }
 };
 
 struct WalkOptions {
   bool Recursive = true;
   // Read size, times and mode of every entry (one statx each).
   bool ReadDetails = true;
-  // Stay out of folders that belong to another mounted filesystem.
+  // Stay out of every mount root below the root: other filesystems and bind
+  // mounts of the same one.
   bool SameFilesystem = false;
 };
 
 // Walks the folder Root (a native byte path) depth first: every entry is
-// delivered before the walk enters it. Returns false when the root cannot be
+// delivered before the walk enters it. Any depth is walked with a bounded
+// number of open descriptors. Returns false when the root cannot be
 // opened (reported to OnFolderError with Folder "") or the visitor stopped.
 bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOptions &Options = {});
 

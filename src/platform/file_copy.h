@@ -24,10 +24,24 @@ struct CopyOptions {
 };
 
 // Copies a regular file or a symlink (as a symlink) from Source to Dest, both
-// native byte paths. The modification time (to the nanosecond) and the mode
-// are kept. An existing Dest is replaced only on success. On failure the last
+// native byte paths. Kept: the modification time (to the nanosecond), the
+// mode, the user extended attributes ("user.*") and the holes of a sparse
+// file. When the copy runs as root the copy gets the source's owner and
+// group; the set-user-id and set-group-id bits are kept only when the copy
+// has the source's owner and group. An existing Dest is replaced only on
+// success. A source whose size, modification or change time differs after
+// the copy fails the copy with kErrorSourceChanged. On failure the last
 // error is set (ECANCELED when stopped) and false is returned.
 bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOptions &Options = {});
+
+// True for a name of the copy's temporary files (listings leave them out).
+bool IsCopyTempName(const char *Name);
+
+// Removes temporary files that killed copies left directly in Folder (only
+// names of the exact temporary pattern, and only files no live copy is
+// writing). A run calls it before it starts writing into a folder. Answers
+// how many were removed.
+int RemoveStaleCopyTempFiles(const QByteArray &Folder);
 
 // Fault injection for tests: every following copy fails with EIO once it has
 // written this many bytes of a file. A negative value switches it off.

@@ -10,8 +10,10 @@ namespace platform {
 
 // Removes Path (a native byte path): a file or symlink is unlinked, a folder is
 // emptied and removed. Goes on past entries it cannot remove and then returns
-// false with the first error as last error; a mount point inside the tree is
-// left alone and counts as such an error (EXDEV). A symlink given as Path, also
+// false with the first error as last error; a mount root inside the tree
+// (another filesystem, or a bind mount of the same one) is left alone and
+// counts as such an error (EXDEV), and a Path that is a mount root itself is
+// refused (EXDEV). A symlink given as Path, also
 // with trailing "/", is removed as a link; "/" itself is refused (EPERM).
 bool RemoveTree(const QByteArray &Path);
 

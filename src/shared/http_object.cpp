@@ -17,11 +17,6 @@ namespace {
 constexpr const char *kCaBundleVariable = "KOVRA_CA_BUNDLE";
 constexpr const char *kSystemCaPath = "/etc/ssl/certs";
 
-void EnsureCurlInitialised() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // One parsed URL, freed on every path.
 struct TCurlUrl {
   CURLU *Handle = curl_url();
@@ -37,7 +32,15 @@ struct TCurlUrl {
   }
 };
 
-bool IsLoopbackHost(QString Host) {
+} // namespace
+
+void EnsureCurlInitialised() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool IsLoopbackHostName(const QString &HostName) {
+  QString Host = HostName;
   if (Host.startsWith(u'[') && Host.endsWith(u']'))
     Host = Host.mid(1, Host.size() - 2);
   if (Host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
@@ -55,6 +58,20 @@ bool IsLoopbackHost(QString Host) {
   return false;
 }
 
+void ApplyCurlPeerVerification(void *Handle) {
+  CURL *curl = static_cast<CURL *>(Handle);
+  curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  const QByteArray caBundle = qgetenv(kCaBundleVariable);
+  if (!caBundle.isEmpty()) {
+    curl_easy_setopt(curl, CURLOPT_CAINFO, caBundle.constData());
+    curl_easy_setopt(curl, CURLOPT_CAPATH, kSystemCaPath);
+  }
+}
+
+namespace {
+
 // Parses with curl's own parser, so the host checked is the host contacted.
 bool ParseAllowedUrl(const QString &AURL, TCurlUrl &Url, bool &Loopback) {
   if (Url.Handle == nullptr)
@@ -65,7 +82,7 @@ bool ParseAllowedUrl(const QString &AURL, TCurlUrl &Url, bool &Loopback) {
   const QString host = Url.Part(CURLUPART_HOST);
   if (host.isEmpty())
     return false;
-  Loopback = IsLoopbackHost(host);
+  Loopback = IsLoopbackHostName(host);
   if (scheme == QLatin1String("https"))
     return true;
   return scheme == QLatin1String("http") && Loopback;
@@ -117,14 +134,7 @@ void THTTPObject::Get(const QString &AURL) {
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray caBundle = qgetenv(kCaBundleVariable);
-    if (!caBundle.isEmpty()) {
-      curl_easy_setopt(curl, CURLOPT_CAINFO, caBundle.constData());
-      curl_easy_setopt(curl, CURLOPT_CAPATH, kSystemCaPath);
-    }
+    ApplyCurlPeerVerification(curl);
     // A proxy from the environment would carry loopback traffic off this machine.
     if (loopback)
       curl_easy_setopt(curl, CURLOPT_PROXY, "");

@@ -40,3 +40,13 @@ private:
   QByteArray ResponseContent;
   int FTimeoutMs = 10000;
 };
+
+// The peer checks every libcurl transfer of the suite makes (HTTPS here, SMTP
+// in the mail sender): certificate and host name verified against the system
+// store, plus the CA file named by KOVRA_CA_BUNDLE when it is set (tests),
+// and TLS 1.2 at least. Handle is a CURL easy handle.
+void ApplyCurlPeerVerification(void *Handle);
+// libcurl's global set-up, once per process, before the first handle.
+void EnsureCurlInitialised();
+// 127.0.0.0/8, ::1 (also in brackets or IPv4-mapped) and "localhost".
+bool IsLoopbackHostName(const QString &Host);

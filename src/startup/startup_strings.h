@@ -1,32 +1,17 @@
-// The start-up's own texts, in the five program languages. They are needed
-// before the language subsystem has loaded anything (and by programs that
-// never load it), so they are compiled in; the record is separate from the
-// main program's text record of the same name, hence its namespace.
+// The start-up's own texts. They are needed before the main program's
+// language is applied (and by programs that never apply one), in the user's
+// system language or the stored one, so the start-up keeps its own copy in
+// force; the texts themselves are a record of the language subsystem. The
+// record is separate from the main program's general texts, hence its
+// namespace.
 #pragma once
 
+#include "language/startup_texts.h"
 #include "shared/diff_variables.h"
-
-#include <QString>
 
 namespace SharedLanguage {
 
-struct TGeneralStrings {
-  QString WindowsVersionUnknown;
-  QString WindowsOlderThanXP;
-  QString ProgramDescriptionShort;
-  QString IgnoreSaveSettings;
-  QString RestartWithAdmin;
-  // "%s" stands for the quoted settings folder.
-  QString CannotWriteToPath;
-  QString FirstStartMessage;
-  QString ErrorCaption;
-  QString QuestionCaption;
-  QString ButtonYes;
-  QString ButtonNo;
-  QString ButtonClose;
-  QString ButtonCancel;
-  QString ButtonIgnore;
-};
+using TGeneralStrings = TStartUpStrings;
 
 // The texts of one language.
 TGeneralStrings GeneralStringsFor(TLanguageList Language);

@@ -532,8 +532,100 @@ QStringList Accepted7zLibraryDigestsWithSettings() {
 // ---------------------------------------------------------------------------
 // TEmailNotificationOptions
 
+namespace {
+
+// The seven scrambled string settings, in the key table's order; the loaders
+// and the save both read this list.
+struct TMailStringSetting {
+  K Key;
+  QString TEmailNotificationOptions::*Field;
+};
+constexpr TMailStringSetting MailStringSettings[] = {
+    {K::notemail, &TEmailNotificationOptions::FNotificationEmail},
+    {K::notsmtp, &TEmailNotificationOptions::FNotificationSMTPServer},
+    {K::notport, &TEmailNotificationOptions::FNotificationPort},
+    {K::notusername, &TEmailNotificationOptions::FNotificationUserName},
+    {K::notpassword, &TEmailNotificationOptions::FNotificationPassword},
+    {K::notsenderemail, &TEmailNotificationOptions::FNotificationSenderEMail},
+    {K::notsendername, &TEmailNotificationOptions::FNotificationSenderName},
+};
+
+void LoadMailString(TEmailNotificationOptions &Options, const TMemIniFile &IniF, K Key) {
+  for (const TMailStringSetting &setting : MailStringSettings)
+    if (setting.Key == Key)
+      Options.*setting.Field = ReadSettingString(IniF, S::mail, Key, QString());
+}
+
+} // namespace
+
 void TEmailNotificationOptions::LoadEmailNotificationsEnabled(const TMemIniFile &IniF) {
   FNotificationsEnabled = ReadSettingBool(IniF, S::mail, K::notenabled, false);
+}
+
+void TEmailNotificationOptions::LoadNotificationOnlySendOnError(const TMemIniFile &IniF) {
+  FNotificationOnlySendOnError = ReadSettingBool(IniF, S::mail, K::notonlyonerrors, false);
+}
+
+void TEmailNotificationOptions::LoadNotificationEmail(const TMemIniFile &IniF) {
+  LoadMailString(*this, IniF, K::notemail);
+}
+
+void TEmailNotificationOptions::LoadNotificationSMTPServer(const TMemIniFile &IniF) {
+  LoadMailString(*this, IniF, K::notsmtp);
+}
+
+void TEmailNotificationOptions::LoadNotificationPort(const TMemIniFile &IniF) {
+  LoadMailString(*this, IniF, K::notport);
+}
+
+void TEmailNotificationOptions::LoadNotificationUserName(const TMemIniFile &IniF) {
+  LoadMailString(*this, IniF, K::notusername);
+}
+
+void TEmailNotificationOptions::LoadNotificationPassword(const TMemIniFile &IniF) {
+  LoadMailString(*this, IniF, K::notpassword);
+}
+
+void TEmailNotificationOptions::LoadNotificationSenderEmail(const TMemIniFile &IniF) {
+  LoadMailString(*this, IniF, K::notsenderemail);
+}
+
+void TEmailNotificationOptions::LoadNotificationSenderName(const TMemIniFile &IniF) {
+  LoadMailString(*this, IniF, K::notsendername);
+}
+
+void TEmailNotificationOptions::LoadNotificationAuthenticationType(const TMemIniFile &IniF) {
+  FNotificationAuthenticationType = ReadSettingInteger(IniF, S::mail, K::notauthtype, -1);
+}
+
+void TEmailNotificationOptions::LoadNotificationSSLType(const TMemIniFile &IniF) {
+  FNotificationSSLType = ReadSettingInteger(IniF, S::mail, K::notssltype, -1);
+}
+
+void TEmailNotificationOptions::LoadEmailReportProfileList(const TMemIniFile &IniF) {
+  FEmailReportProfileList = ReadSettingString(IniF, S::mail, K::emailreportprofilelist, QString());
+}
+
+void TEmailNotificationOptions::LoadEmailReportFilePath(const TMemIniFile &IniF) {
+  FEmailReportFilePath = ReadSettingString(IniF, S::mail, K::emailreportfilepath, QString());
+}
+
+void TEmailNotificationOptions::LoadEmailReportCopyCount(const TMemIniFile &IniF) {
+  FEmailReportCopyCount = ReadSettingInteger(IniF, S::mail, K::emailreportcopycount, 0);
+}
+
+void TEmailNotificationOptions::LoadEmailReportCopyErrors(const TMemIniFile &IniF) {
+  FEmailReportCopyErrors = ReadSettingInteger(IniF, S::mail, K::emailreportcopyingerrors, 0);
+}
+
+void TEmailNotificationOptions::WriteNotificationSettings(TMemIniFile &IniF) const {
+  const QString section = IniSectionName(S::mail);
+  IniF.WriteBool(section, ProgramSettingKey(K::notenabled), FNotificationsEnabled);
+  IniF.WriteBool(section, ProgramSettingKey(K::notonlyonerrors), FNotificationOnlySendOnError);
+  for (const TMailStringSetting &setting : MailStringSettings)
+    IniF.WriteString(section, ProgramSettingKey(setting.Key), this->*setting.Field);
+  IniF.WriteInteger(section, ProgramSettingKey(K::notauthtype), FNotificationAuthenticationType);
+  IniF.WriteInteger(section, ProgramSettingKey(K::notssltype), FNotificationSSLType);
 }
 
 // ---------------------------------------------------------------------------

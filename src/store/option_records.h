@@ -238,14 +238,34 @@ struct TEmailNotificationOptions {
   QString FNotificationPassword;
   QString FNotificationSenderEMail;
   QString FNotificationSenderName;
-  int FNotificationAuthenticationType = 0;
-  int FNotificationSSLType = 0;
+  // Ordinals of the mail sender's authentication and encryption lists; -1
+  // (missing) selects nothing.
+  int FNotificationAuthenticationType = -1;
+  int FNotificationSSLType = -1;
   QString FEmailReportProfileList;
   QString FEmailReportFilePath;
   int FEmailReportCopyCount = 0;
   int FEmailReportCopyErrors = 0;
 
+  // The seven string settings are kept scrambled, exactly as stored.
   void LoadEmailNotificationsEnabled(const TMemIniFile &IniF);
+  void LoadNotificationOnlySendOnError(const TMemIniFile &IniF);
+  void LoadNotificationEmail(const TMemIniFile &IniF);
+  void LoadNotificationSMTPServer(const TMemIniFile &IniF);
+  void LoadNotificationPort(const TMemIniFile &IniF);
+  void LoadNotificationUserName(const TMemIniFile &IniF);
+  void LoadNotificationPassword(const TMemIniFile &IniF);
+  void LoadNotificationSenderEmail(const TMemIniFile &IniF);
+  void LoadNotificationSenderName(const TMemIniFile &IniF);
+  void LoadNotificationAuthenticationType(const TMemIniFile &IniF);
+  void LoadNotificationSSLType(const TMemIniFile &IniF);
+  void LoadEmailReportProfileList(const TMemIniFile &IniF);
+  void LoadEmailReportFilePath(const TMemIniFile &IniF);
+  void LoadEmailReportCopyCount(const TMemIniFile &IniF);
+  void LoadEmailReportCopyErrors(const TMemIniFile &IniF);
+  // Writes the eleven notification keys (never the report keys) in the
+  // order of the section's key table.
+  void WriteNotificationSettings(TMemIniFile &IniF) const;
 };
 
 struct TProgramOptions {

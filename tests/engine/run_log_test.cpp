@@ -11,13 +11,18 @@
 #include "shared/format_presets.h"
 #include "shared/main_flags.h"
 #include "shared/thread_string_list.h"
+#include "startup/startup_dialogs.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+
+#include "support/scoped_env.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -123,7 +128,6 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
 }
 
 TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
-#if __has_include("language/message_dialogs.h")
   platform::SetLastError(13);
   TLogFunctions::AddProfileLogLine("first", lkError, &RunLogLines());
   TLogFunctions::AddProfileLogLine("second", lkError, &RunLogLines());
@@ -134,9 +138,6 @@ TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
                                                            kSep.toStdString() +
                                                            "second</span><br />");
   EXPECT_EQ(platform::LastError(), 0);
-#else
-  GTEST_SKIP() << "the message-dialogue texts are not part of this build yet";
-#endif
 }
 
 TEST_F(RunLogTest, MarkersKeepTheStartDateAcrossMidnight) {
@@ -276,6 +277,9 @@ TEST_F(RunLogTest, DamagedOrUnreadableLogsLoadAsTheDamagedText) {
   bytes += "<span>tail</span>\r\n";
   const QString path = tree_.file("settings/logs/log-20250101.log", bytes);
   EXPECT_EQ(TLogFunctions::LoadLogFile(path), damaged);
+  // The scans leave a damaged log as it is.
+  TGenFunctions::DeleteLogBlocksForProfile("x", "X");
+  EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.folder("settings/logs/log-20250103.log")), damaged);
   EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.path("settings/logs/none.log")), QString());
   EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.file("settings/logs/ok.log", "  <p>x</p>\r\n")),
@@ -298,6 +302,27 @@ TEST_F(RunLogTest, OldLogCleanUpDeletesOnlyDayLogs) {
   // Without a dialogue to answer, the question counts as declined.
   EXPECT_FALSE(TLogFunctions::DeleteOldLogs(false, true, 5));
   EXPECT_TRUE(QFile::exists(old));
+  struct Answering : TStartUpDialogs {
+    int ShowSimpleMessage(const TSimpleMessage &Message) override {
+      asked = Message.Text;
+      return answer;
+    }
+    void ShowErrorBox(const QString &, const QString &) override {}
+    void ShowSplash() override {}
+    void HideSplash() override {}
+    QString asked;
+    int answer = mrNo;
+  } dialogs;
+  SetStartUpDialogs(&dialogs);
+  EXPECT_FALSE(TLogFunctions::DeleteOldLogs(false, false, 5));
+  EXPECT_EQ(dialogs.asked, "Do you really want to delete old log files?");
+  EXPECT_TRUE(QFile::exists(old));
+  dialogs.answer = mrYes;
+  EXPECT_TRUE(TLogFunctions::DeleteOldLogs(false, false, 30));
+  SetStartUpDialogs(nullptr);
+  EXPECT_FALSE(QFile::exists(old));
+  tree_.file("settings/logs/log-20241201.log", "old");
+  tree_.setModified("settings/logs/log-20241201.log", QDateTime(QDate(2024, 12, 1), QTime(9, 0)));
 
   GeneralOptions.FLogsSaveTime = 7;
   EXPECT_TRUE(TLogFunctions::DeleteOldLogs(true, false, -1));
@@ -373,4 +398,63 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
       "/src/&lt;a&gt;)</span><br />"));
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
   EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 2);
+}
+
+TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 6; ++t)
+    workers.emplace_back([] {
+      for (int i = 0; i < 500; ++i) {
+        TLogFunctions::AddProfileLogLine("same line", lkAction, &RunLogLines());
+        TLogFunctions::AddProfileLogLine("failed", lkError, &RunLogLines(), -1, false, false);
+      }
+    });
+  for (auto &w : workers)
+    w.join();
+  EXPECT_EQ(RunLogLines().Count(), 6000);
+  EXPECT_EQ(CopyProcessVars().iCopyErrors, 3000);
+}
+
+TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
+  ScopedEnv home("HOME", tree_.folder("home").toUtf8());
+  ScopedEnv config("XDG_CONFIG_HOME", tree_.folder("home/.config").toUtf8());
+  StartUpState().ProgramFolder = tree_.folder("prog") + "/";
+  const QByteArray fifo = QFile::encodeName(tree_.path("args.fifo"));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  const QString sender =
+      tree_.file("prog/kovra-send-mail", "#!/bin/sh\necho \"$@\" > '" + fifo + "'\n");
+  QFile::setPermissions(sender, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EmailNotificationOptions.FNotificationsEnabled = true;
+  EmailNotificationOptions.FEmailReportProfileList = "Daily";
+
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  CopyProcessVars().iCopyCnt = 5;
+  CopyProcessVars().iCopyCntAllProfiles = 7;
+  CopyProcessVars().iCopyErrorsAllProfiles = 2;
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+
+  ASSERT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("mail sender"));
+  QFile pipe(tree_.path("args.fifo"));
+  ASSERT_TRUE(pipe.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pipe.readAll(), "-sendreport\n");
+
+  const QString stored = QString::fromUtf8(ReadBytes(settings() + "settings.dat"));
+  EXPECT_TRUE(stored.contains("emailreportfilepath=" + settings() + "Profile log for Daily.html"));
+  EXPECT_TRUE(stored.contains("emailreportcopycount=7"));
+  EXPECT_TRUE(stored.contains("emailreportcopyingerrors=2"));
+  EXPECT_TRUE(QFile::exists(settings() + "Profile log for Daily.html"));
+  EXPECT_TRUE(EmailNotificationOptions.FEmailReportFilePath.isEmpty());
+  EXPECT_TRUE(EmailNotificationOptions.FEmailReportProfileList.isEmpty());
+  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 0);
+}
+
+TEST_F(RunLogTest, AProfileBeforeTheLastOfTheQueueKeepsTheReportData) {
+  RunLogHooks().IsLastQueuedProfile = [] { return false; };
+  EmailNotificationOptions.FEmailReportProfileList = "Daily";
+  CopyProcessVars().iCopyCntAllProfiles = 3;
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  RunLogHooks() = TRunLogHooks();
+  EXPECT_EQ(EmailNotificationOptions.FEmailReportProfileList, "Daily");
+  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 3);
 }

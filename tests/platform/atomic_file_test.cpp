@@ -1,13 +1,20 @@
-// The atomic save: permissions, folders, and that a failed save (injected
-// fault, full filesystem) leaves the old file and no temporary behind.
+// The atomic save: permissions, folders, links, long names, and that a failed
+// or killed save (injected fault, full filesystem, SIGKILL) leaves the old or
+// the new file and, once a save succeeded, no temporary behind.
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
+#include "platform/temp_files.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/temp_tree.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cerrno>
+#include <csignal>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -91,13 +98,13 @@ TEST(AtomicFile, UnwritableFolderReportsFailure) {
 }
 
 TEST(AtomicFile, FullFilesystemKeepsOldFile) {
-  if (geteuid() != 0)
-    GTEST_SKIP() << "mounting a small tmpfs needs root";
   TempTree tree;
   const QString mountPoint = tree.folder("full");
   const QByteArray native = QFile::encodeName(mountPoint);
-  if (mount("kovra-test", native.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
-    GTEST_SKIP() << "tmpfs cannot be mounted here: " << strerror(errno);
+  testsupport::ScopedMount tmpfs;
+  QString why;
+  if (!tmpfs.Mount("kovra-test", native, "tmpfs", 0, "size=64k,mode=0700", &why))
+    KV_SKIP_OR_FAIL(why);
   const QString target = mountPoint + "/settings.dat";
   const QByteArray old(20000, 'o');
   ASSERT_TRUE(platform::AtomicWriteFile(target, old));
@@ -109,12 +116,11 @@ TEST(AtomicFile, FullFilesystemKeepsOldFile) {
   EXPECT_EQ(old, f.readAll());
   f.close();
   EXPECT_EQ(QStringList({"settings.dat"}), Entries(mountPoint));
-  EXPECT_EQ(0, umount2(native.constData(), MNT_DETACH));
 }
 
 TEST(AtomicFile, NoRightsInFolderReportsFailureAndKeepsOldFile) {
   if (geteuid() != 0)
-    GTEST_SKIP() << "dropping to another user needs root";
+    KV_SKIP_OR_FAIL("dropping to another user needs root");
   TempTree tree;
   const QString target = tree.file("locked/data.dat", "old");
   chmod(QFile::encodeName(tree.root()).constData(), 0755);
@@ -135,4 +141,121 @@ TEST(AtomicFile, NoRightsInFolderReportsFailureAndKeepsOldFile) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(1, WEXITSTATUS(status));
   EXPECT_EQ("old", tree.read("locked/data.dat"));
+}
+
+// A save through a link whose target does not exist yet creates the target
+// and keeps the link (also through a chain of relative links).
+TEST(AtomicFile, ADanglingLinkGetsItsTargetWritten) {
+  TempTree tree;
+  tree.folder("config");
+  tree.folder("synced");
+  ASSERT_EQ(0, symlink("../synced/settings.dat",
+                       QFile::encodeName(tree.path("config/direct")).constData()));
+  ASSERT_EQ(0, symlink("hop", QFile::encodeName(tree.path("config/chain")).constData()));
+  ASSERT_EQ(0, symlink(QFile::encodeName(tree.path("synced/other.dat")).constData(),
+                       QFile::encodeName(tree.path("config/hop")).constData()));
+  const struct {
+    const char *link;
+    const char *target;
+  } cases[] = {{"config/direct", "synced/settings.dat"}, {"config/chain", "synced/other.dat"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.link);
+    ASSERT_TRUE(platform::AtomicWriteFile(tree.path(c.link), "content"));
+    EXPECT_TRUE(QFileInfo(tree.path(c.link)).isSymLink());
+    EXPECT_EQ("content", tree.read(c.target));
+  }
+  EXPECT_EQ(QStringList({"other.dat", "settings.dat"}), Entries(tree.path("synced")));
+  // A link that points to itself is an error, not a replaced link.
+  ASSERT_EQ(0, symlink("loop", QFile::encodeName(tree.path("config/loop")).constData()));
+  EXPECT_FALSE(platform::AtomicWriteFile(tree.path("config/loop"), "x"));
+  EXPECT_EQ(ELOOP, platform::LastError());
+  EXPECT_TRUE(QFileInfo(tree.path("config/loop")).isSymLink());
+}
+
+// Names up to the 255-byte limit can be saved: the temporary name is cut
+// to fit and still belongs to that file alone.
+TEST(AtomicFile, NamesUpToTheLimitCanBeSaved) {
+  TempTree tree;
+  for (const int length : {200, 241, 242, 250, 255}) {
+    SCOPED_TRACE(length);
+    const QString name = QString(length - 4, QLatin1Char('n')) + ".dat";
+    ASSERT_TRUE(platform::AtomicWriteFile(tree.path(name), "first"))
+        << platform::SystemErrorText(platform::LastError()).toStdString();
+    ASSERT_TRUE(platform::AtomicWriteFile(tree.path(name), "second"));
+    EXPECT_EQ("second", tree.read(name));
+    EXPECT_EQ(QStringList({name}), Entries(tree.root()));
+    QFile::remove(tree.path(name));
+  }
+}
+
+// Temporary files that killed saves left (where the filesystem has no
+// unnamed files) go with the next successful save of the same file, and only
+// those: other files' temporaries, other names and a save still in work stay.
+TEST(AtomicFile, ASuccessfulSaveRemovesItsOwnStaleTemporaries) {
+  TempTree tree;
+  const QString longName = QString(250, QLatin1Char('L'));
+  const QStringList own = {".settings.dat.kvtmp-AbC123", ".settings.dat.kvtmp-zzzzzz"};
+  const QStringList kept = {".settings.dat.kvtmp-AbC12",  ".settings.dat.kvtmp-AbC1234",
+                            ".profiles.dat.kvtmp-AbC123", "settings.dat.kvtmp-AbC123",
+                            ".settings.dat.kvtmp-AbC12-", ".settings.dat"};
+  for (const QString &name : own + kept)
+    tree.file(name, "stale");
+  const QString live = tree.file(".settings.dat.kvtmp-LIVE00", "in work");
+  const int liveFd = open(QFile::encodeName(live).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(liveFd, 0);
+  ASSERT_EQ(0, flock(liveFd, LOCK_EX));
+  ASSERT_TRUE(platform::AtomicWriteFile(tree.path("settings.dat"), "new"));
+  close(liveFd);
+  QStringList expected = kept;
+  expected << "settings.dat"
+           << ".settings.dat.kvtmp-LIVE00";
+  expected.sort();
+  EXPECT_EQ(expected, Entries(tree.root()));
+}
+
+// A child saves the same file again and again and reports each finished
+// save through a pipe; it is killed at a moment after such a report. The
+// file then holds one whole version, and after one more save nothing else
+// lies in the folder: with unnamed temporary files, and with named ones
+// (forced here, as on filesystems without unnamed files).
+TEST(AtomicFile, KilledSavesLeaveNoTemporaryBehind) {
+  struct UnnamedReset {
+    ~UnnamedReset() { platform::SetUnnamedTempFilesAllowed(true); }
+  } reset;
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed" : "named");
+    platform::SetUnnamedTempFilesAllowed(unnamed);
+    TempTree tree;
+    const QString target = tree.path("data.dat");
+    const QByteArray versions[] = {QByteArray(1 << 20, 'a'), QByteArray(1 << 20, 'b')};
+    for (int round = 0; round < 5; ++round) {
+      int done[2];
+      ASSERT_EQ(0, pipe(done));
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(done[0]);
+        for (int i = 0;; ++i) {
+          if (!platform::AtomicWriteFile(target, versions[i % 2]))
+            _exit(3);
+          const char byte = 1;
+          if (write(done[1], &byte, 1) != 1)
+            _exit(4);
+        }
+      }
+      close(done[1]);
+      char byte = 0;
+      // The kill comes during a later save (or between two): either way a
+      // save has finished before it.
+      ASSERT_EQ(1, read(done[0], &byte, 1));
+      kill(child, SIGKILL);
+      int status = 0;
+      ASSERT_EQ(child, waitpid(child, &status, 0));
+      close(done[0]);
+      const QByteArray now = tree.read("data.dat");
+      EXPECT_TRUE(now == versions[0] || now == versions[1]) << round;
+    }
+    ASSERT_TRUE(platform::AtomicWriteFile(target, "last"));
+    EXPECT_EQ(QStringList({"data.dat"}), Entries(tree.root()));
+  }
 }

@@ -3,6 +3,8 @@
 #include "platform/dir_walker.h"
 #include "platform/last_error.h"
 #include "platform/remove_tree.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/temp_tree.h"
 #include "support/unprivileged.h"
 
@@ -13,6 +15,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,21 +60,45 @@ void MakeFileRaw(const QByteArray &path, const QByteArray &content) {
   ::close(fd);
 }
 
-// A tmpfs mounted for one test and unmounted again (only this mount).
-class ScopedTmpfs {
+// A chain of Depth folders named "d" below Root, made relative to open
+// descriptors (the path of the deepest one exceeds the path length limit);
+// the deepest holds the file "bottom". One descriptor open at a time.
+void MakeDeepChain(const QByteArray &root, int depth) {
+  int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  for (int i = 0; i < depth; ++i) {
+    ASSERT_EQ(0, ::mkdirat(fd, "d", 0755)) << i;
+    const int sub = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(fd);
+    ASSERT_GE(sub, 0) << i;
+    fd = sub;
+  }
+  const int file = ::openat(fd, "bottom", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(file, 0);
+  ::close(file);
+  ::close(fd);
+}
+
+// Lowers the limit of open files to a few above those open now, for one
+// scope: a walk that kept one descriptor per level would run out.
+class LowFileLimit {
 public:
-  explicit ScopedTmpfs(const QByteArray &where) : where_(where) {
-    mounted_ = ::mount("kovra-test", where_.constData(), "tmpfs", 0, "size=1m") == 0;
+  explicit LowFileLimit(int spare) {
+    ::getrlimit(RLIMIT_NOFILE, &saved_);
+    int highest = 0;
+    for (int fd = 0; fd < 4096; ++fd)
+      if (::fcntl(fd, F_GETFD) >= 0)
+        highest = fd;
+    struct rlimit low = saved_;
+    low.rlim_cur = static_cast<rlim_t>(highest + 1 + spare);
+    ok_ = ::setrlimit(RLIMIT_NOFILE, &low) == 0;
   }
-  ~ScopedTmpfs() {
-    if (mounted_)
-      ::umount2(where_.constData(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
+  ~LowFileLimit() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+  bool ok() const { return ok_; }
 
 private:
-  QByteArray where_;
-  bool mounted_ = false;
+  struct rlimit saved_ {};
+  bool ok_ = false;
 };
 
 } // namespace
@@ -169,7 +196,7 @@ TEST(DirWalker, ReportsAnUnreadableFolderAndGoesOn) {
     return 0;
   });
   if (result < 0)
-    GTEST_SKIP() << "cannot drop to uid 65534 to test permissions";
+    KV_SKIP_OR_FAIL("cannot drop to uid 65534 to test permissions");
   EXPECT_EQ(0, result);
 }
 
@@ -208,24 +235,145 @@ TEST(RemoveTree, RemovesContentsButNeverFollowsLinks) {
   EXPECT_EQ(EPERM, LastError());
 }
 
-TEST(RemoveTree, NeverEntersAnotherMountedFilesystem) {
+// A mount root below the tree is never entered, neither by the walker asked
+// to stay on one filesystem nor by the removal: another filesystem, and a
+// folder of the same filesystem bind-mounted into the tree (same device
+// number, so only the mount itself tells).
+TEST(RemoveTree, NeverEntersAMountRoot) {
+  enum Kind { Tmpfs, BindSameFilesystem };
+  for (const Kind kind : {Tmpfs, BindSameFilesystem}) {
+    SCOPED_TRACE(kind == Tmpfs ? "tmpfs" : "bind mount");
+    TempTree tree;
+    tree.file("victim/a.txt");
+    tree.folder("victim/mnt");
+    tree.file("foreign/foreign.txt", "foreign");
+    testsupport::ScopedMount mount;
+    QString why;
+    const bool mounted =
+        kind == Tmpfs
+            ? mount.Mount("kovra-test", N(tree.path("victim/mnt")), "tmpfs", 0, "size=1m", &why)
+            : mount.Bind(N(tree.path("foreign")), N(tree.path("victim/mnt")), &why);
+    if (!mounted)
+      KV_SKIP_OR_FAIL(why);
+    if (kind == Tmpfs)
+      tree.file("victim/mnt/foreign.txt", "foreign");
+
+    Recorder same;
+    WalkOptions options;
+    options.SameFilesystem = true;
+    ASSERT_TRUE(WalkDirectory(N(tree.path("victim")), same, options));
+    EXPECT_TRUE(same.Entries.contains("mnt"));
+    EXPECT_FALSE(same.Entries.contains("mnt/foreign.txt"));
+
+    EXPECT_FALSE(RemoveTree(N(tree.path("victim"))));
+    EXPECT_EQ(EXDEV, LastError());
+    EXPECT_FALSE(tree.exists("victim/a.txt"));
+    EXPECT_EQ(QByteArray("foreign"), tree.read("victim/mnt/foreign.txt"));
+
+    // The mount point itself given to the removal: refused, nothing emptied.
+    EXPECT_FALSE(RemoveTree(N(tree.path("victim/mnt"))));
+    EXPECT_EQ(EXDEV, LastError());
+    EXPECT_EQ(QByteArray("foreign"), tree.read("victim/mnt/foreign.txt"));
+    mount.Release();
+    if (kind == BindSameFilesystem)
+      EXPECT_EQ(QByteArray("foreign"), tree.read("foreign/foreign.txt"));
+  }
+}
+
+// A walk that crosses mounts meets a folder mounted into itself once: it is
+// reported and not walked again (the walk would otherwise never end).
+TEST(DirWalker, AFolderMountedIntoItselfIsWalkedOnce) {
   TempTree tree;
-  tree.file("victim/a.txt");
-  tree.folder("victim/mnt");
-  ScopedTmpfs tmpfs(N(tree.path("victim/mnt")));
-  if (!tmpfs.mounted())
-    GTEST_SKIP() << "cannot mount a tmpfs here (needs root and mount rights)";
-  tree.file("victim/mnt/foreign.txt", "foreign");
+  tree.file("top/a.txt");
+  tree.folder("top/sub/loop");
+  testsupport::ScopedMount mount;
+  QString why;
+  if (!mount.Bind(N(tree.path("top")), N(tree.path("top/sub/loop")), &why))
+    KV_SKIP_OR_FAIL(why);
+  Recorder recorder;
+  ASSERT_TRUE(WalkDirectory(N(tree.path("top")), recorder));
+  EXPECT_EQ((QList<QByteArray>{"a.txt", "sub", "sub/loop"}), recorder.Entries.keys());
+  EXPECT_EQ((QList<QByteArray>{"sub/loop"}), recorder.Errors.keys());
+  EXPECT_EQ(ELOOP, recorder.Errors.value("sub/loop"));
+}
 
-  Recorder same;
-  WalkOptions options;
-  options.SameFilesystem = true;
-  ASSERT_TRUE(WalkDirectory(N(tree.path("victim")), same, options));
-  EXPECT_TRUE(same.Entries.contains("mnt"));
-  EXPECT_FALSE(same.Entries.contains("mnt/foreign.txt"));
+// Names that vanish between the folder's reading and their details are no
+// entries (a folder emptied during the walk yields no phantoms); details that
+// cannot be read are reported and the entry is not delivered as an empty file.
+TEST(DirWalker, LeavesOutVanishedEntriesAndReportsUnreadableDetails) {
+  TempTree tree;
+  for (int i = 0; i < 50; ++i)
+    tree.file(QStringLiteral("going/f%1.txt").arg(i), "data");
+  tree.file("stays.txt", "x");
 
-  EXPECT_FALSE(RemoveTree(N(tree.path("victim"))));
-  EXPECT_EQ(EXDEV, LastError());
-  EXPECT_FALSE(tree.exists("victim/a.txt"));
-  EXPECT_EQ(QByteArray("foreign"), tree.read("victim/mnt/foreign.txt"));
+  // The first entry seen in "going" deletes the others: their names are
+  // already read, their details are gone.
+  class Deleter : public Recorder {
+  public:
+    QString Folder;
+    bool Done = false;
+    WalkAction OnEntry(const QByteArray &InFolder, const DirEntry &Entry) override {
+      if (InFolder == "going" && !Done) {
+        Done = true;
+        for (const QString &name : QDir(Folder).entryList(QDir::Files))
+          if (QFile::encodeName(name) != Entry.NameBytes())
+            QFile::remove(Folder + "/" + name);
+      }
+      return Recorder::OnEntry(InFolder, Entry);
+    }
+  } deleter;
+  deleter.Folder = tree.path("going");
+  ASSERT_TRUE(WalkDirectory(N(tree.root()), deleter));
+  EXPECT_TRUE(deleter.Errors.isEmpty());
+  EXPECT_EQ(3, deleter.Entries.size()) << deleter.Entries.keys().join(' ').constData();
+  for (const Seen &seen : deleter.Entries)
+    EXPECT_TRUE(seen.StatValid);
+
+  // A folder that may be read but not searched: its names are known, their
+  // details are not (root would read them anyway, so an ordinary user walks).
+  tree.file("blind/one.txt", "1");
+  tree.file("blind/two.txt", "2");
+  ASSERT_EQ(0, ::chmod(N(tree.root()).constData(), 0755));
+  ASSERT_EQ(0, ::chmod(N(tree.path("blind")).constData(), 0644));
+  const QByteArray root = N(tree.root());
+  const int result = testsupport::RunUnprivileged([&]() {
+    Recorder recorder;
+    if (!WalkDirectory(root, recorder))
+      return 1;
+    if (recorder.Entries.contains("blind/one.txt") || recorder.Entries.contains("blind/two.txt"))
+      return 2; // delivered without details
+    if (recorder.Errors.value("blind/one.txt", 0) != EACCES ||
+        recorder.Errors.value("blind/two.txt", 0) != EACCES)
+      return 3;
+    return recorder.Entries.contains("blind") ? 0 : 4;
+  });
+  ::chmod(N(tree.path("blind")).constData(), 0755);
+  if (result < 0)
+    KV_SKIP_OR_FAIL("cannot drop to uid 65534 to test permissions");
+  EXPECT_EQ(0, result);
+}
+
+// A tree deeper than the limit of open files (and deeper than the path
+// length limit) is walked and removed completely.
+TEST(RemoveTree, WalksAndRemovesTreesDeeperThanTheOpenFileLimit) {
+  constexpr int kDepth = 2500;
+  TempTree tree;
+  const QByteArray root = N(tree.path("deep"));
+  ASSERT_EQ(0, ::mkdir(root.constData(), 0755));
+  ASSERT_NO_FATAL_FAILURE(MakeDeepChain(root, kDepth));
+  LowFileLimit limit(64);
+  ASSERT_TRUE(limit.ok());
+
+  Recorder recorder;
+  ASSERT_TRUE(WalkDirectory(root, recorder));
+  EXPECT_TRUE(recorder.Errors.isEmpty()) << recorder.Errors.keys().join(' ').left(300).constData();
+  EXPECT_EQ(kDepth + 1, recorder.Entries.size());
+  QByteArray bottom = "d";
+  for (int i = 1; i < kDepth; ++i)
+    bottom += "/d";
+  bottom += "/bottom";
+  EXPECT_TRUE(recorder.Entries.contains(bottom));
+
+  EXPECT_TRUE(RemoveTree(root)) << SystemErrorText(LastError()).toStdString();
+  EXPECT_FALSE(tree.exists("deep"));
 }

@@ -1,17 +1,27 @@
-// The copy routine: content, time and mode kept, links copied as links, and a
-// failed or stopped copy leaves the old target as it was with no temporary
-// file behind.
+// The copy routine: content, time, mode, owner, user attributes and holes
+// kept, links copied as links; a failed, stopped or killed copy and a source
+// that changed under the copy leave the old target as it was with no
+// temporary file behind.
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
+#include "platform/temp_files.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/temp_tree.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -117,8 +127,7 @@ TEST(FileCopy, AFailureAfterSomeBytesLeavesTheOldTargetUntouched) {
 TEST(FileCopy, TheStopFlagEndsTheCopyBetweenChunks) {
   for (const bool unbuffered : {false, true}) {
     TempTree tree;
-    const QString source = tree.path("big.bin");
-    MakeSparse(source, 40 * 1024 * 1024);
+    const QString source = tree.sizedFile("big.bin", 20 * 1024 * 1024);
     const QString dest = tree.file("target.bin", "old target");
     std::atomic<bool> stop{false};
     int calls = 0;
@@ -178,16 +187,13 @@ TEST(FileCopy, RefusesMissingSourcesFoldersAndFifos) {
 }
 
 TEST(FileCopy, CopiesAcrossFilesystems) {
-  struct stat shm {
-  }, tmp{};
   TempTree tree;
-  if (::stat("/dev/shm", &shm) != 0 || ::stat(N(tree.root()).constData(), &tmp) != 0 ||
-      shm.st_dev == tmp.st_dev)
-    GTEST_SKIP() << "/dev/shm is missing or on the same filesystem as the temporary folder";
-  QTemporaryDir shmDir(QStringLiteral("/dev/shm/kovra-copy-XXXXXX"));
-  ASSERT_TRUE(shmDir.isValid());
+  testsupport::TmpfsFolder shmDir;
+  QString why;
+  if (!shmDir.SetUp(&why))
+    KV_SKIP_OR_FAIL(why);
   const QString onDisk = tree.sizedFile("disk.bin", 2 * 1024 * 1024 + 3);
-  const QString inShm = shmDir.filePath("shm.bin");
+  const QString inShm = shmDir.Path() + "/shm.bin";
   for (const bool unbuffered : {false, true}) {
     CopyOptions options;
     options.Unbuffered = unbuffered;
@@ -196,5 +202,279 @@ TEST(FileCopy, CopiesAcrossFilesystems) {
     EXPECT_EQ(tree.read("disk.bin"), tree.read("back.bin"));
     EXPECT_EQ(Lstat(onDisk).st_mtim.tv_nsec, Lstat(tree.path("back.bin")).st_mtim.tv_nsec);
   }
-  EXPECT_EQ(0, CountTempFiles(shmDir.path()));
+  EXPECT_EQ(0, CountTempFiles(shmDir.Path()));
+}
+
+// The source is changed from the progress callback after the first chunk:
+// cut short, grown, or rewritten in place with its size kept. Each time the
+// copy fails with its own error and the old target stays.
+TEST(FileCopy, ASourceThatChangesDuringTheCopyFailsIt) {
+  enum Change { Truncate, Grow, RewriteInPlace };
+  for (const bool unbuffered : {false, true}) {
+    for (const Change change : {Truncate, Grow, RewriteInPlace}) {
+      SCOPED_TRACE(testing::Message() << "unbuffered " << unbuffered << " change " << change);
+      TempTree tree;
+      const QString source = tree.sizedFile("big.bin", 12 * 1024 * 1024);
+      tree.file("target.bin", "old target");
+      bool changed = false;
+      CopyOptions options;
+      options.Unbuffered = unbuffered;
+      options.Progress = [&](qint64, qint64) {
+        if (changed)
+          return;
+        changed = true;
+        const int fd = ::open(N(source).constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        if (change == Truncate)
+          EXPECT_EQ(0, ::ftruncate(fd, 1024 * 1024));
+        else if (change == Grow)
+          EXPECT_EQ(3, ::pwrite(fd, "new", 3, 12 * 1024 * 1024));
+        else
+          EXPECT_EQ(3, ::pwrite(fd, "new", 3, 0));
+        ::close(fd);
+      };
+      EXPECT_FALSE(CopyFileTo(N(source), N(tree.path("target.bin")), options));
+      EXPECT_EQ(kErrorSourceChanged, LastError());
+      EXPECT_TRUE(changed);
+      EXPECT_EQ(QByteArray("old target"), tree.read("target.bin"));
+      EXPECT_EQ(0, CountTempFiles(tree.root()));
+    }
+  }
+  EXPECT_FALSE(SystemErrorText(kErrorSourceChanged).isEmpty());
+}
+
+// Holes stay holes: only the data is written, the size is kept, and a copy
+// fits where the data fits (a small tmpfs, when the test may mount one).
+TEST(FileCopy, ASparseFileKeepsItsHoles) {
+  constexpr qint64 kSize = 64LL * 1024 * 1024;
+  TempTree tree;
+  const QString source = tree.path("sparse.bin");
+  {
+    const int fd = ::open(N(source).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const QByteArray block(64 * 1024, 'x');
+    for (const qint64 at : {qint64(0), kSize / 2 + 12345, kSize - 100})
+      ASSERT_EQ(block.size(), ::pwrite(fd, block.constData(), block.size(), at));
+    ::close(fd);
+  }
+  ASSERT_EQ(kSize - 100 + 64 * 1024, Lstat(source).st_size);
+  // Data and hole samples: every block border and the middle of each hole.
+  const qint64 samples[] = {0,
+                            65535,
+                            65536,
+                            kSize / 4,
+                            kSize / 2 + 12344,
+                            kSize / 2 + 12345,
+                            kSize / 2 + 12345 + 65535,
+                            kSize / 2 + 12345 + 65536,
+                            kSize - 101,
+                            kSize - 100,
+                            kSize - 100 + 65535};
+  const auto byteAt = [](const QString &path, qint64 at) {
+    char c = '?';
+    const int fd = ::open(N(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && ::pread(fd, &c, 1, at) != 1)
+      c = '?';
+    ::close(fd);
+    return c;
+  };
+
+  testsupport::ScopedMount small;
+  QString why;
+  const bool mounted =
+      small.Mount("kovra-test", N(tree.folder("small")), "tmpfs", 0, "size=4m", &why);
+  for (const bool unbuffered : {false, true}) {
+    QStringList targets{tree.path("copy.bin")};
+    if (mounted)
+      targets << tree.path("small/copy.bin");
+    for (const QString &target : targets) {
+      SCOPED_TRACE(target.toStdString() + (unbuffered ? " unbuffered" : ""));
+      CopyOptions options;
+      options.Unbuffered = unbuffered;
+      ASSERT_TRUE(CopyFileTo(N(source), N(target), options))
+          << SystemErrorText(LastError()).toStdString();
+      const struct stat st = Lstat(target);
+      EXPECT_EQ(Lstat(source).st_size, st.st_size);
+      EXPECT_LE(st.st_blocks * 512, 4 * 1024 * 1024);
+      for (const qint64 at : samples)
+        EXPECT_EQ(byteAt(source, at), byteAt(target, at)) << at;
+      QFile::remove(target);
+    }
+  }
+  if (!mounted)
+    KV_SKIP_OR_FAIL(why);
+}
+
+// The user attributes (among them the archive-bit attribute) travel with
+// the copy; a symlink copy carries none and still succeeds.
+TEST(FileCopy, UserAttributesAreCopied) {
+  TempTree tree;
+  const QString source = tree.file("a.txt", "data");
+  const QByteArray binary("\x00\x01stamp\xff", 9);
+  const struct {
+    const char *name;
+    QByteArray value;
+  } attributes[] = {{"user.kovra.archive", "1700000000123:4"},
+                    {"user.binary", binary},
+                    {"user.empty", QByteArray("")}};
+  for (const auto &a : attributes)
+    ASSERT_EQ(0, ::setxattr(N(source).constData(), a.name, a.value.constData(), a.value.size(), 0))
+        << a.name << ": " << std::strerror(errno);
+  for (const bool unbuffered : {false, true}) {
+    CopyOptions options;
+    options.Unbuffered = unbuffered;
+    ASSERT_TRUE(CopyFileTo(N(source), N(tree.path("b.txt")), options));
+    for (const auto &a : attributes) {
+      char value[64] = {};
+      const ssize_t n = ::getxattr(N(tree.path("b.txt")).constData(), a.name, value, sizeof value);
+      EXPECT_EQ(QByteArray(value, static_cast<int>(qMax<ssize_t>(n, 0))), a.value) << a.name;
+    }
+  }
+}
+
+// As root the copy keeps the source's owner and group, and with them the
+// special bits; a copy that cannot get them (an ordinary user copying
+// another user's file) loses the set-user-id and set-group-id bits.
+TEST(FileCopy, OwnerIsKeptAndSpecialBitsOnlyWithIt) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("owners can be kept only by root");
+  TempTree tree;
+  ASSERT_EQ(0, ::chmod(N(tree.root()).constData(), 0777));
+  const QString users = tree.file("users.bin", "user program");
+  ASSERT_EQ(0, ::chown(N(users).constData(), 65534, 65534));
+  ASSERT_EQ(0, ::chmod(N(users).constData(), 06755));
+  ASSERT_TRUE(CopyFileTo(N(users), N(tree.path("users.copy"))));
+  struct stat st = Lstat(tree.path("users.copy"));
+  EXPECT_EQ(65534u, st.st_uid);
+  EXPECT_EQ(65534u, st.st_gid);
+  EXPECT_EQ(06755u, st.st_mode & 07777);
+  // A link keeps its owner too.
+  ASSERT_EQ(0, ::symlink("users.bin", N(tree.path("users.link")).constData()));
+  ASSERT_EQ(0, ::lchown(N(tree.path("users.link")).constData(), 65534, 65534));
+  ASSERT_TRUE(CopyFileTo(N(tree.path("users.link")), N(tree.path("users.link.copy"))));
+  EXPECT_EQ(65534u, Lstat(tree.path("users.link.copy")).st_uid);
+
+  const QString roots = tree.file("roots.bin", "root program");
+  ASSERT_EQ(0, ::chmod(N(roots).constData(), 06755));
+  const QByteArray from = N(roots), to = N(tree.path("by-user.copy"));
+  const int result = testsupport::RunUnprivileged([&]() { return CopyFileTo(from, to) ? 0 : 1; });
+  if (result < 0)
+    KV_SKIP_OR_FAIL("cannot drop to uid 65534");
+  ASSERT_EQ(0, result);
+  st = Lstat(tree.path("by-user.copy"));
+  EXPECT_EQ(65534u, st.st_uid);
+  EXPECT_EQ(0755u, st.st_mode & 07777);
+}
+
+// A copy killed half-way leaves nothing in the destination folder: the file
+// has no name until it is complete. Where the filesystem has no unnamed
+// files (forced here), its named temporary file goes with the clean-up a
+// run does before it writes into the folder.
+TEST(FileCopy, AKilledCopyLeavesNoTemporaryFile) {
+  struct UnnamedReset {
+    ~UnnamedReset() { SetUnnamedTempFilesAllowed(true); }
+  } reset;
+  for (const bool unnamed : {true, false}) {
+    SetUnnamedTempFilesAllowed(unnamed);
+    for (const bool unbuffered : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "unnamed " << unnamed << " unbuffered " << unbuffered);
+      TempTree tree;
+      const QString source = tree.sizedFile("big.bin", 12 * 1024 * 1024);
+      const QString dest = tree.folder("dest");
+      int ready[2];
+      ASSERT_EQ(0, ::pipe(ready));
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(ready[0]);
+        CopyOptions options;
+        options.Unbuffered = unbuffered;
+        // After the first chunk: tell the parent, then wait to be killed.
+        options.Progress = [&](qint64, qint64) {
+          const char byte = 1;
+          if (::write(ready[1], &byte, 1) == 1)
+            for (;;)
+              ::pause();
+        };
+        CopyFileTo(N(source), N(dest + "/big.bin"), options);
+        ::_exit(3);
+      }
+      ::close(ready[1]);
+      char byte = 0;
+      const ssize_t got = ::read(ready[0], &byte, 1);
+      ::close(ready[0]);
+      ::kill(child, SIGKILL);
+      int status = 0;
+      ASSERT_EQ(child, ::waitpid(child, &status, 0));
+      ASSERT_EQ(1, got) << "the copy never got going";
+      const auto entries = [&dest]() {
+        return QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot);
+      };
+      const int probe = ::open(N(dest).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+      if (probe >= 0)
+        ::close(probe);
+      if (unnamed && probe >= 0)
+        EXPECT_EQ(QStringList(), entries());
+      if (!unnamed)
+        EXPECT_EQ(1, CountTempFiles(dest));
+      EXPECT_EQ(unnamed && probe >= 0 ? 0 : 1, RemoveStaleCopyTempFiles(N(dest)));
+      EXPECT_EQ(QStringList(), entries());
+    }
+  }
+}
+
+// Stale temporary files (left where a filesystem has no unnamed files) are
+// removed by their exact pattern; a file a live copy still holds, other
+// names of a similar shape and the user's own files stay.
+TEST(FileCopy, StaleTemporaryFilesAreRemovedByTheirExactPattern) {
+  TempTree tree;
+  const QStringList stale = {".kvcopy-abcdefghij.tmp", ".kvcopy-0123456789.tmp"};
+  const QStringList kept = {".kvcopy-abcdefghi.tmp",  ".kvcopy-abcdefghijk.tmp",
+                            ".kvcopy-ABCDEFGHIJ.tmp", ".kvcopy-abcdefghij.tmp.x",
+                            "kvcopy-abcdefghij.tmp",  "data.txt"};
+  for (const QString &name : stale + kept)
+    tree.file("dest/" + name, "x");
+  tree.folder("dest/.kvcopy-klmnopqrst.tmp"); // a folder of that name is no temporary file
+  const QString live = tree.file("dest/.kvcopy-zzzzzzzzzz.tmp", "in work");
+  const int liveFd = ::open(N(live).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(liveFd, 0);
+  ASSERT_EQ(0, ::flock(liveFd, LOCK_EX));
+  for (const QString &name : stale + kept)
+    EXPECT_EQ(stale.contains(name), IsCopyTempName(N(name).constData())) << name.toStdString();
+
+  EXPECT_EQ(stale.size(), RemoveStaleCopyTempFiles(N(tree.path("dest"))));
+  for (const QString &name : stale)
+    EXPECT_FALSE(tree.exists("dest/" + name)) << name.toStdString();
+  for (const QString &name : kept)
+    EXPECT_TRUE(tree.exists("dest/" + name)) << name.toStdString();
+  EXPECT_TRUE(tree.exists("dest/.kvcopy-zzzzzzzzzz.tmp"));
+  EXPECT_TRUE(tree.exists("dest/.kvcopy-klmnopqrst.tmp"));
+  ::close(liveFd);
+  EXPECT_EQ(1, RemoveStaleCopyTempFiles(N(tree.path("dest"))));
+  EXPECT_FALSE(tree.exists("dest/.kvcopy-zzzzzzzzzz.tmp"));
+
+  // A clean-up while this process copies into the folder (another copy
+  // thread) leaves the named temporary file of that copy alone.
+  struct UnnamedReset {
+    ~UnnamedReset() { SetUnnamedTempFilesAllowed(true); }
+  } reset;
+  SetUnnamedTempFilesAllowed(false);
+  const QString source = tree.sizedFile("big.bin", 3 * 1024 * 1024);
+  const int tempsBefore = CountTempFiles(tree.path("dest")); // the near misses above
+  int removedDuringCopy = -1;
+  int tempsDuringCopy = -1;
+  CopyOptions options;
+  options.Unbuffered = true; // 1 MiB chunks: the callback runs while the copy is in work
+  options.Progress = [&](qint64 total, qint64 copied) {
+    if (removedDuringCopy < 0 && copied < total) {
+      removedDuringCopy = RemoveStaleCopyTempFiles(N(tree.path("dest")));
+      tempsDuringCopy = CountTempFiles(tree.path("dest"));
+    }
+  };
+  ASSERT_TRUE(CopyFileTo(N(source), N(tree.path("dest/big.bin")), options))
+      << SystemErrorText(LastError()).toStdString();
+  EXPECT_EQ(0, removedDuringCopy);
+  EXPECT_EQ(tempsBefore + 1, tempsDuringCopy);
+  EXPECT_EQ(tree.read("big.bin"), tree.read("dest/big.bin"));
 }

@@ -4,6 +4,8 @@
 // a refused item is reported and stays where it was.
 #include "platform/last_error.h"
 #include "platform/trash.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
 
@@ -45,93 +47,6 @@ QString TrashInfoPath(const testsupport::TrashHome &home, const QString &name) {
   return PathInTrashInfo(home.DataHome + "/Trash/info/" + name + ".trashinfo");
 }
 
-QString SystemTool(const QString &name) {
-  return QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                               QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-}
-
-// Runs a tool without a shell; its standard output, or a null text when it
-// could not start or ended with an error (then Error holds why).
-QByteArray RunTool(const QString &program, const QStringList &args, QString *Error) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    *Error = QStringLiteral("%1 %2: %3")
-                 .arg(program, args.join(' '), QString::fromLocal8Bit(p.readAllStandardError()));
-    return QByteArray();
-  }
-  QByteArray out = p.readAllStandardOutput().trimmed();
-  return out.isNull() ? QByteArray("") : out;
-}
-
-// A fresh 16 MiB ext4 image, attached to a loop device of its own and mounted
-// in a temporary folder. Only what this object set up is taken down again, in
-// reverse order, whatever way the test leaves.
-class LoopMountedExt4 {
-public:
-  enum Status { Ready, Unavailable, Failed };
-
-  Status SetUp(QString *Why) {
-    if (::geteuid() != 0) {
-      *Why = QStringLiteral("mounting a loop device needs root");
-      return Unavailable;
-    }
-    const QString losetup = SystemTool(QStringLiteral("losetup"));
-    const QString mkfs = SystemTool(QStringLiteral("mkfs.ext4"));
-    if (losetup.isEmpty() || mkfs.isEmpty()) {
-      *Why = QStringLiteral("losetup (util-linux) or mkfs.ext4 (e2fsprogs) is not installed");
-      return Unavailable;
-    }
-    if (!dir_.isValid() || !QDir().mkpath(MountPoint())) {
-      *Why = QStringLiteral("no temporary folder");
-      return Failed;
-    }
-    const QString image = dir_.filePath(QStringLiteral("ext4.img"));
-    {
-      QFile f(image);
-      if (!f.open(QIODevice::WriteOnly) || !f.resize(16 * 1024 * 1024)) {
-        *Why = QStringLiteral("cannot create the image file");
-        return Failed;
-      }
-    }
-    if (RunTool(mkfs, {QStringLiteral("-q"), QStringLiteral("-F"), image}, Why).isNull())
-      return Failed;
-    const QByteArray device =
-        RunTool(losetup, {QStringLiteral("-f"), QStringLiteral("--show"), image}, Why);
-    if (device.isEmpty()) {
-      *Why = QStringLiteral("no loop device available: ") + *Why;
-      return Unavailable;
-    }
-    losetup_ = losetup;
-    device_ = QString::fromLocal8Bit(device);
-    if (::mount(device.constData(), QFile::encodeName(MountPoint()).constData(), "ext4", 0,
-                nullptr) != 0) {
-      *Why = QStringLiteral("cannot mount %1: %2")
-                 .arg(device_, QString::fromLocal8Bit(strerror(errno)));
-      return Unavailable;
-    }
-    mounted_ = true;
-    return Ready;
-  }
-
-  ~LoopMountedExt4() {
-    if (mounted_ && ::umount2(QFile::encodeName(MountPoint()).constData(), 0) != 0)
-      ::umount2(QFile::encodeName(MountPoint()).constData(), MNT_DETACH);
-    if (!device_.isEmpty()) {
-      QString ignored;
-      RunTool(losetup_, {QStringLiteral("-d"), device_}, &ignored);
-    }
-  }
-
-  QString MountPoint() const { return dir_.filePath(QStringLiteral("mnt")); }
-
-private:
-  QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/kovra-trash-mount-XXXXXX")};
-  QString losetup_;
-  QString device_;
-  bool mounted_ = false;
-};
-
 } // namespace
 
 TEST(Trash, MovesFilesAndFoldersIntoTheHomeTrash) {
@@ -171,12 +86,11 @@ TEST(Trash, MovesFilesAndFoldersIntoTheHomeTrash) {
 
 TEST(Trash, ARefusedItemIsReportedAndStays) {
   const testsupport::TrashHome &home = testsupport::IsolatedTrashHome();
-  struct statfs fs {};
-  if (::statfs("/dev/shm", &fs) != 0 || fs.f_type != TMPFS_MAGIC)
-    GTEST_SKIP() << "/dev/shm is not a tmpfs here";
-  QTemporaryDir dir(QStringLiteral("/dev/shm/kovra-trash-XXXXXX"));
-  ASSERT_TRUE(dir.isValid());
-  const QString file = dir.filePath("stays.txt");
+  testsupport::TmpfsFolder dir;
+  QString why;
+  if (!dir.SetUp(&why))
+    KV_SKIP_OR_FAIL(why);
+  const QString file = dir.Path() + "/stays.txt";
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("x");
@@ -188,7 +102,7 @@ TEST(Trash, ARefusedItemIsReportedAndStays) {
   EXPECT_TRUE(QFile::exists(file));
   Q_UNUSED(home);
 
-  EXPECT_FALSE(MoveToTrash(N(dir.filePath("missing.txt"))));
+  EXPECT_FALSE(MoveToTrash(N(dir.Path() + "/missing.txt")));
   EXPECT_EQ(ENOENT, LastError());
 }
 
@@ -199,16 +113,10 @@ TEST(Trash, ARefusedItemIsReportedAndStays) {
 TEST(Trash, ItemsOnAnotherMountGoToItsOwnTrash) {
   const testsupport::TrashHome &home = testsupport::IsolatedTrashHome();
   QDir(home.DataHome).removeRecursively();
-  LoopMountedExt4 volume;
+  testsupport::LoopFilesystem volume;
   QString why;
-  switch (volume.SetUp(&why)) {
-  case LoopMountedExt4::Unavailable:
-    GTEST_SKIP() << why.toStdString();
-  case LoopMountedExt4::Failed:
-    FAIL() << why.toStdString();
-  case LoopMountedExt4::Ready:
-    break;
-  }
+  if (!volume.SetUp(QStringLiteral("ext4"), 16 * 1024 * 1024, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
   const QString top = volume.MountPoint();
   const QString trash = top + QStringLiteral("/.Trash-%1").arg(::geteuid());
   const QString file = top + QStringLiteral("/report.txt");

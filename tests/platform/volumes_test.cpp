@@ -1,6 +1,7 @@
 // Volume facts read from a fixture mountinfo, sysfs and device tree, and the
 // libblkid label path on a real ext4 image file.
 #include "platform/volumes.h"
+#include "support/privileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,7 @@ TEST(Volumes, LabelFromBlkidProbe) {
   const QString mkfs = QStandardPaths::findExecutable(
       QStringLiteral("mkfs.ext4"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
   if (mkfs.isEmpty())
-    GTEST_SKIP() << "mkfs.ext4 is not installed (package e2fsprogs)";
+    KV_SKIP_OR_FAIL("mkfs.ext4 is not installed (package e2fsprogs)");
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("dev")));

@@ -3,6 +3,8 @@
 #include "platform/trash.h"
 #include "shared/directories_utils.h"
 #include "shared/files_utils.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
 #include "support/unprivileged.h"
@@ -70,7 +72,7 @@ TEST(DirectoriesUtils, WriteTestOnAReadOnlyFolderIsFalse) {
     return 0;
   });
   if (result < 0)
-    GTEST_SKIP() << "cannot drop to uid 65534 to test permissions";
+    KV_SKIP_OR_FAIL("cannot drop to uid 65534 to test permissions");
   EXPECT_EQ(0, result);
   EXPECT_TRUE(Children(ro).isEmpty());
 }
@@ -165,18 +167,17 @@ TEST(DirectoriesUtils, RecycleFileWritesTheTrashEntry) {
 
 TEST(DirectoriesUtils, RecycleFileOnATmpfsFailsAndKeepsTheFile) {
   testsupport::IsolatedTrashHome();
-  struct statfs fs {};
-  if (::statfs("/dev/shm", &fs) != 0 || fs.f_type != TMPFS_MAGIC)
-    GTEST_SKIP() << "/dev/shm is not a tmpfs here";
-  QTemporaryDir dir(QStringLiteral("/dev/shm/kovra-recycle-XXXXXX"));
-  ASSERT_TRUE(dir.isValid());
-  const QString file = dir.filePath("stays.txt");
+  testsupport::TmpfsFolder dir;
+  QString why;
+  if (!dir.SetUp(&why))
+    KV_SKIP_OR_FAIL(why);
+  const QString file = dir.Path() + "/stays.txt";
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
   EXPECT_FALSE(RecycleFile(file));
   EXPECT_FALSE(TFilesUtils::DeleteFile(file, true));
   EXPECT_TRUE(QFileInfo::exists(file));
-  EXPECT_FALSE(DeleteFolder(dir.path(), true));
+  EXPECT_FALSE(DeleteFolder(dir.Path(), true));
   EXPECT_TRUE(QFileInfo::exists(file));
 }

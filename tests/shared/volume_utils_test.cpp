@@ -3,6 +3,8 @@
 #include "shared/volume_utils.h"
 
 #include "platform/volumes.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,80 +148,14 @@ TEST_F(VolumeUtilsFixture, MapsOnlyShareRootsToTheirMount) {
   EXPECT_EQ(QString(), TVolumeUtils::MapUNCPathToDrive("\\\\?\\C:\\x"));
 }
 
-namespace {
-
-bool Run(const QString &Program, const QStringList &Arguments, QString *Output = nullptr) {
-  QProcess p;
-  p.start(Program, Arguments);
-  if (!p.waitForFinished(60000))
-    return false;
-  if (Output)
-    *Output = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-// A labelled ext4 image on its own loop device, mounted in its own folder;
-// only what this object made is undone.
-class LoopMount {
-public:
-  QString Skip;
-  QString MountPoint;
-
-  explicit LoopMount(const QString &Label) {
-    if (::geteuid() != 0) {
-      Skip = QStringLiteral("loop mounts need root");
-      return;
-    }
-    const QStringList sbin{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")};
-    const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.ext4"), sbin);
-    const QString losetup = QStandardPaths::findExecutable(QStringLiteral("losetup"), sbin);
-    if (mkfs.isEmpty() || losetup.isEmpty() || !Dir.isValid()) {
-      Skip = QStringLiteral("mkfs.ext4 or losetup missing");
-      return;
-    }
-    const QString image = Dir.filePath(QStringLiteral("volume.img"));
-    QFile f(image);
-    if (!f.open(QIODevice::WriteOnly) || !f.resize(8 * 1024 * 1024)) {
-      Skip = QStringLiteral("cannot create the image file");
-      return;
-    }
-    f.close();
-    if (!Run(mkfs, {"-q", "-F", "-L", Label, image})) {
-      Skip = QStringLiteral("mkfs.ext4 failed");
-      return;
-    }
-    if (!Run(losetup, {"-f", "--show", image}, &Device) || !Device.startsWith("/dev/loop")) {
-      Device.clear();
-      Skip = QStringLiteral("no free loop device (losetup -f --show failed)");
-      return;
-    }
-    MountPoint = Dir.filePath(QStringLiteral("mnt point"));
-    QDir().mkpath(MountPoint);
-    if (!Run(QStringLiteral("mount"), {"-t", "ext4", Device, MountPoint})) {
-      MountPoint.clear();
-      Skip = QStringLiteral("mounting the loop device failed (no ext4 or no mount rights)");
-    }
-  }
-  ~LoopMount() {
-    if (!MountPoint.isEmpty())
-      Run(QStringLiteral("umount"), {MountPoint});
-    if (!Device.isEmpty())
-      Run(QStringLiteral("losetup"), {"-d", Device});
-  }
-
-private:
-  QTemporaryDir Dir;
-  QString Device;
-};
-
-} // namespace
-
 TEST(VolumeUtilsLive, LabelledLoopMountIsFoundByItsLabel) {
   const QString label = QStringLiteral("KvLoop%1").arg(::getpid() % 100000);
-  LoopMount loop(label);
-  if (!loop.Skip.isEmpty())
-    GTEST_SKIP() << loop.Skip.toStdString();
-  const QString root = loop.MountPoint + QLatin1Char('/');
+  testsupport::LoopFilesystem loop;
+  QString why;
+  if (!loop.SetUp(QStringLiteral("ext4"), 8 * 1024 * 1024, label, &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString mountPoint = loop.MountPoint();
+  const QString root = mountPoint + QLatin1Char('/');
 
   QStringList drives;
   ListLogicalDrives(&drives, 7);
@@ -228,7 +164,7 @@ TEST(VolumeUtilsLive, LabelledLoopMountIsFoundByItsLabel) {
   EXPECT_TRUE(drives.contains(root));
 
   EXPECT_EQ(label, GetDriveDisplayName(root));
-  EXPECT_EQ(loop.MountPoint, TVolumeUtils::DriveLetterByDisplayName(label.toLower()));
+  EXPECT_EQ(mountPoint, TVolumeUtils::DriveLetterByDisplayName(label.toLower()));
   EXPECT_EQ(3, TVolumeUtils::GetPathDriveType(root + "sub/file.txt"));
   EXPECT_EQ(root, TVolumeUtils::GetDriveRoot(root + "sub/deeper/file.txt"));
   EXPECT_TRUE(TVolumeUtils::DriveNameMatches(0, label.toLower(), root + "x"));

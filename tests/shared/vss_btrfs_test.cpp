@@ -1,10 +1,13 @@
 // Real snapshots on a loop-mounted btrfs image: the provider finds the
 // subvolume, the run facade copies from a read-only snapshot while the live
 // file changes, releases only its own snapshot and leaves a foreign one.
-// Needs root, loop devices and btrfs-progs; skips with the reason otherwise.
+// Needs root, loop devices and btrfs-progs; skips with the reason otherwise
+// (fails in CI).
 #include "platform/snapshot_provider.h"
 #include "shared/startup_state.h"
 #include "shared/vss_utils.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,22 +20,10 @@
 
 namespace {
 
-int RunTool(const QString &program, const QStringList &arguments, QString *output = nullptr) {
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(program, arguments);
-  if (!process.waitForStarted(10000))
-    return -1;
-  process.waitForFinished(60000);
-  if (output)
-    *output = QString::fromLocal8Bit(process.readAll()).trimmed();
-  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
+using testsupport::RunTool;
 
 QString Tool(const char *name) {
-  return QStandardPaths::findExecutable(QString::fromLatin1(name),
-                                        {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                         QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+  return testsupport::SystemTool(QString::fromLatin1(name));
 }
 
 bool PlainCopy(const QString &from, const QString &to) {
@@ -43,54 +34,27 @@ bool PlainCopy(const QString &from, const QString &to) {
 class BtrfsSnapshotTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (::geteuid() != 0)
-      GTEST_SKIP() << "needs root to attach a loop device and mount btrfs";
-    if (!QFile::exists(QStringLiteral("/dev/loop-control")))
-      GTEST_SKIP() << "no loop devices (/dev/loop-control missing)";
-    mkfs_ = Tool("mkfs.btrfs");
     btrfs_ = Tool("btrfs");
-    losetup_ = Tool("losetup");
-    if (mkfs_.isEmpty() || btrfs_.isEmpty() || losetup_.isEmpty())
-      GTEST_SKIP() << "btrfs-progs or losetup not installed";
-    ASSERT_TRUE(dir_.isValid());
-    const QString image = dir_.filePath("btrfs.img");
-    {
-      QFile file(image);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      ASSERT_TRUE(file.resize(256LL * 1024 * 1024));
-    }
+    if (btrfs_.isEmpty())
+      KV_SKIP_OR_FAIL("btrfs-progs is not installed");
+    QString why;
+    if (!volume_.SetUp(QStringLiteral("btrfs"), 256LL * 1024 * 1024, QString(), &why))
+      KV_SKIP_OR_FAIL(why);
+    mount_ = volume_.MountPoint();
     QString out;
-    ASSERT_EQ(0, RunTool(mkfs_, {"-q", "-f", image}, &out)) << out.toStdString();
-    if (RunTool(losetup_, {"-f", "--show", image}, &device_) != 0 || !device_.startsWith("/dev/")) {
-      const QString reason = device_;
-      device_.clear();
-      GTEST_SKIP() << "no free loop device: " << reason.toStdString();
-    }
-    mount_ = dir_.filePath("mnt");
-    QDir().mkpath(mount_);
-    if (RunTool(Tool("mount"), {"-t", "btrfs", device_, mount_}, &out) != 0) {
-      mount_.clear();
-      GTEST_SKIP() << "btrfs cannot be mounted here: " << out.toStdString();
-    }
-    mounted_ = true;
     ASSERT_EQ(0, RunTool(btrfs_, {"subvolume", "create", mount_ + "/vol"}, &out))
         << out.toStdString();
     QDir().mkpath(mount_ + "/vol/src/sub");
     Write(mount_ + "/vol/src/sub/data.txt", "before");
     saved_ = StartUpState();
+    restoreState_ = true;
     StartUpState().SettingsFolder = dir_.filePath("settings") + "/";
   }
 
   void TearDown() override {
     TVolumeShadowCopyUtils::FinishSnapshot();
-    if (!bindMount_.isEmpty())
-      RunTool(Tool("umount"), {bindMount_});
-    if (mounted_) {
+    if (restoreState_)
       StartUpState() = saved_;
-      RunTool(Tool("umount"), {mount_});
-    }
-    if (!device_.isEmpty())
-      RunTool(losetup_, {"-d", device_});
   }
 
   static void Write(const QString &path, const QByteArray &content) {
@@ -104,8 +68,11 @@ protected:
   }
 
   QTemporaryDir dir_;
-  QString mkfs_, btrfs_, losetup_, device_, mount_, bindMount_;
-  bool mounted_ = false;
+  // Declared after the folder: taken down (unmount, detach) before it goes.
+  testsupport::LoopFilesystem volume_;
+  testsupport::ScopedMount bindMount_;
+  QString btrfs_, mount_;
+  bool restoreState_ = false;
   TStartUpState saved_;
 };
 
@@ -176,13 +143,14 @@ TEST_F(BtrfsSnapshotTest, ABindMountedSubfolderIsNotTakenForTheSubvolumeAboveIt)
   ASSERT_EQ(0, RunTool(btrfs_, {"subvolume", "create", mount_ + "/other"}, &out))
       << out.toStdString();
   QDir().mkpath(mount_ + "/other/target");
-  ASSERT_EQ(0,
-            RunTool(Tool("mount"), {"--bind", mount_ + "/vol/src", mount_ + "/other/target"}, &out))
-      << out.toStdString();
-  bindMount_ = mount_ + "/other/target";
+  QString why;
+  ASSERT_TRUE(bindMount_.Bind(QFile::encodeName(mount_ + "/vol/src"),
+                              QFile::encodeName(mount_ + "/other/target"), &why))
+      << why.toStdString();
+  const QString bound = mount_ + "/other/target";
   // A snapshot of "other" would hold an empty mount point where the files are.
-  auto provider = platform::CreateSnapshotProviderFor(bindMount_ + "/sub");
-  const platform::SnapshotProbe probe = provider->Probe(bindMount_ + "/sub");
+  auto provider = platform::CreateSnapshotProviderFor(bound + "/sub");
+  const platform::SnapshotProbe probe = provider->Probe(bound + "/sub");
   EXPECT_FALSE(probe.Usable) << probe.VolumeRoot.toStdString();
   EXPECT_TRUE(probe.VolumeRoot.isEmpty());
 }
@@ -190,16 +158,16 @@ TEST_F(BtrfsSnapshotTest, ABindMountedSubfolderIsNotTakenForTheSubvolumeAboveIt)
 TEST_F(BtrfsSnapshotTest, AnUnprivilegedOwnerReleasesItsReadOnlySnapshot) {
   const QString setpriv = Tool("setpriv");
   if (setpriv.isEmpty())
-    GTEST_SKIP() << "setpriv not installed";
+    KV_SKIP_OR_FAIL("setpriv not installed");
   QString out;
-  ASSERT_EQ(0, RunTool(Tool("mount"), {"-o", "remount,user_subvol_rm_allowed", mount_}, &out))
-      << out.toStdString();
+  ASSERT_TRUE(volume_.Remount("user_subvol_rm_allowed", &out)) << out.toStdString();
   ASSERT_EQ(0, RunTool(btrfs_, {"subvolume", "create", mount_ + "/user"}, &out))
       << out.toStdString();
   ASSERT_EQ(0, ::chown(QFile::encodeName(mount_ + "/user").constData(), 65534, 65534));
-  ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ExeOwner | QFile::ReadOther |
-                                                     QFile::ExeOther));
+  // The volume's owner must reach the mount point.
+  ASSERT_TRUE(QFile::setPermissions(QFileInfo(mount_).absolutePath(),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                        QFile::ReadOther | QFile::ExeOther));
   // The provider keeps its storage folder to the calling user; here the
   // calling process is root while the tool runs as the volume's owner.
   QDir().mkpath(mount_ + "/user/.kovra-snapshots");
@@ -222,4 +190,35 @@ TEST_F(BtrfsSnapshotTest, AnUnprivilegedOwnerReleasesItsReadOnlySnapshot) {
   EXPECT_TRUE(provider->Release(info.Id, error)) << error.toStdString();
   EXPECT_FALSE(QFileInfo::exists(info.SnapshotRoot));
   EXPECT_TRUE(provider->ListOwn().isEmpty());
+}
+
+// A run killed while it held a snapshot leaves it behind (its provider and
+// its locks are gone). The next snapshot of the volume releases it, and
+// keeps a snapshot that a live provider still uses and one not of ours.
+TEST_F(BtrfsSnapshotTest, AStaleSnapshotOfAKilledRunIsReleasedByTheNextOne) {
+  const QString root = QDir(mount_ + "/vol").canonicalPath();
+  platform::SnapshotInfo stale, live, fresh;
+  QString error;
+  auto killed = platform::CreateSnapshotProviderFor(root);
+  ASSERT_TRUE(killed->Create(root, stale, error)) << error.toStdString();
+  auto running = platform::CreateSnapshotProviderFor(root);
+  ASSERT_TRUE(running->Create(root, live, error)) << error.toStdString();
+  killed.reset();
+  QString out;
+  const QString other = root + "/.kovra-snapshots/kovra-snap-someone-else";
+  ASSERT_EQ(0, RunTool(btrfs_, {"subvolume", "snapshot", "-r", root, other}, &out))
+      << out.toStdString();
+
+  auto next = platform::CreateSnapshotProviderFor(root);
+  ASSERT_TRUE(next->Create(root, fresh, error)) << error.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(stale.SnapshotRoot));
+  EXPECT_TRUE(QFileInfo::exists(live.SnapshotRoot));
+  EXPECT_TRUE(QFileInfo::exists(other));
+  EXPECT_EQ(QByteArray("before"), Read(live.SnapshotRoot + "/src/sub/data.txt"));
+
+  EXPECT_TRUE(running->Release(live.Id, error)) << error.toStdString();
+  EXPECT_TRUE(next->Release(fresh.Id, error)) << error.toStdString();
+  ASSERT_EQ(0, RunTool(btrfs_, {"subvolume", "delete", other}, &out)) << out.toStdString();
+  EXPECT_EQ(QStringList(), QDir(root + "/.kovra-snapshots")
+                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

@@ -3,6 +3,7 @@
 // happens as the unprivileged user (root could write anywhere), in a child.
 #include "startup/startup_fixture.h"
 
+#include "support/privileged.h"
 #include "support/unprivileged.h"
 
 #include <sys/stat.h>
@@ -66,7 +67,7 @@ protected:
 TEST_F(ReadOnlyStartUpTest, IgnoreRunsReadOnlyAndWritesNothing) {
   const int result = RunWithAnswer(mrIgnore);
   if (result < 0)
-    GTEST_SKIP() << "cannot run as the unprivileged user 65534";
+    KV_SKIP_OR_FAIL("cannot run as the unprivileged user 65534");
   EXPECT_EQ(kReadOnly | kAskedRightly, result);
   EXPECT_EQ(QByteArray("[settings]\r\n"), ReadFile(UserFolder() + "settings.dat"));
 }
@@ -74,7 +75,7 @@ TEST_F(ReadOnlyStartUpTest, IgnoreRunsReadOnlyAndWritesNothing) {
 TEST_F(ReadOnlyStartUpTest, CancelStops) {
   const int result = RunWithAnswer(mrCancel);
   if (result < 0)
-    GTEST_SKIP() << "cannot run as the unprivileged user 65534";
+    KV_SKIP_OR_FAIL("cannot run as the unprivileged user 65534");
   EXPECT_EQ(kStopped | kAskedRightly, result);
 }
 
@@ -93,7 +94,7 @@ TEST_F(StartUpTest, UnwritableProgramFolderSkipsTheFirstStartQuestion) {
   });
   ::chmod(QFile::encodeName(ProgramFolder()).constData(), 0755);
   if (result < 0)
-    GTEST_SKIP() << "cannot run as the unprivileged user 65534";
+    KV_SKIP_OR_FAIL("cannot run as the unprivileged user 65534");
   EXPECT_EQ(0, result);
 }
 

@@ -1,11 +1,15 @@
-// Linux form of the atomic save: mkostemp in the target's folder, write,
-// fsync, rename, fsync of the folder. The temporary name starts with a dot so
-// a half-written file left by a killed process is not taken for data.
+// Linux form of the atomic save: an unnamed file in the target's folder
+// (a named temporary file where the filesystem has none), write, fsync, a
+// temporary name given just before the rename, fsync of the folder. The
+// temporary name starts with a dot so a file left by a killed process is not
+// taken for data, and the next successful save of the same file removes it.
 #include "platform/atomic_file.h"
 
 #include "platform/last_error.h"
+#include "platform/linux/pending_file.h"
 
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -80,6 +84,60 @@ bool WriteAll(int fd, const QByteArray &data) {
   return true;
 }
 
+// The temporary name of a save: "." + the file's name + ".kvtmp-" + six
+// random characters. A name too long for that (the limit is 255 bytes) is
+// cut and followed by a digest of the whole name, so every file keeps a
+// temporary pattern of its own.
+constexpr const char *kTempAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kTempRandomChars = 6;
+constexpr size_t kNameMax = 255;
+
+QByteArray TempPrefixFor(const std::string &base) {
+  const QByteArray marker(".kvtmp-");
+  const size_t room = kNameMax - 1 - marker.size() - kTempRandomChars;
+  QByteArray prefix(".");
+  if (base.size() <= room) {
+    prefix.append(base.data(), static_cast<qsizetype>(base.size()));
+  } else {
+    quint32 hash = 2166136261u; // FNV-1a
+    for (const unsigned char c : base)
+      hash = (hash ^ c) * 16777619u;
+    const QByteArray digest = QByteArray::number(hash, 16).rightJustified(8, '0');
+    prefix.append(base.data(), static_cast<qsizetype>(room - 1 - digest.size()));
+    prefix.append('~').append(digest);
+  }
+  return prefix + marker;
+}
+
+// Follows a chain of symbolic links to the file it ends at, which need not
+// exist yet: a save through a dangling link creates the link's target.
+bool ResolveLinks(std::string &target) {
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat link;
+    if (lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+      return true;
+    std::string text(static_cast<size_t>(std::max<off_t>(link.st_size, 255)) + 1, '\0');
+    const ssize_t n = readlink(target.c_str(), text.data(), text.size());
+    if (n < 0 || static_cast<size_t>(n) >= text.size()) {
+      SetLastError(n < 0 ? errno : ENAMETOOLONG);
+      return false;
+    }
+    text.resize(static_cast<size_t>(n));
+    if (text.empty()) {
+      SetLastError(ENOENT);
+      return false;
+    }
+    const auto slash = target.find_last_of('/');
+    if (text.front() == '/' || slash == std::string::npos)
+      target = text;
+    else
+      target = target.substr(0, slash + 1) + text;
+  }
+  SetLastError(ELOOP);
+  return false;
+}
+
 } // namespace
 
 bool CreateFolderPath(const QString &Folder) {
@@ -97,13 +155,8 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data) {
   }
   // A data file kept as a symbolic link (a settings file in a synced folder)
   // stays a link: the file it points to is the one replaced.
-  struct stat link;
-  if (lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char *resolved = realpath(target.c_str(), nullptr)) {
-      target = resolved;
-      free(resolved);
-    }
-  }
+  if (!ResolveLinks(target))
+    return false;
   const std::string folder = ParentOf(target);
   if (!MakeFolders(folder))
     return false;
@@ -116,55 +169,53 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data) {
 
   const auto slash = target.find_last_of('/');
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temp =
-      (slash == std::string::npos ? std::string() : folder + "/") + "." + base + ".kvtmp-XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
+  const QByteArray folderPrefix =
+      slash == std::string::npos ? QByteArray() : QByteArray::fromStdString(folder + "/");
+  const QByteArray tempPrefix = TempPrefixFor(base);
+  const QByteArray nativeFolder =
+      slash == std::string::npos ? QByteArray(".") : QByteArray::fromStdString(folder);
+
+  detail::PendingFile temp;
+  if (!temp.Open(nativeFolder, [&]() {
+        return folderPrefix + tempPrefix + detail::RandomChars(kTempRandomChars, kTempAlphabet);
+      })) {
     SetLastErrorFromErrno();
     return false;
   }
-
-  auto fail = [&](bool closeFd) {
-    const int saved = LastError();
-    if (closeFd)
-      close(fd);
-    unlink(temp.c_str());
-    SetLastError(saved);
-    return false;
-  };
-
+  const int fd = temp.Fd();
   if (fchmod(fd, mode) != 0) {
     SetLastErrorFromErrno();
-    return fail(true);
+    return false;
   }
   // A file rewritten by root for its owner stays the owner's file.
   if (exists && geteuid() == 0 && (old.st_uid != 0 || old.st_gid != 0) &&
       fchown(fd, old.st_uid, old.st_gid) != 0) {
     SetLastErrorFromErrno();
-    return fail(true);
+    return false;
   }
   if (!WriteAll(fd, Data))
-    return fail(true);
+    return false;
   if (fsync(fd) != 0) {
     SetLastErrorFromErrno();
-    return fail(true);
+    return false;
   }
-  if (close(fd) != 0) {
+  if (!temp.Commit(QByteArray::fromStdString(target))) {
     SetLastErrorFromErrno();
-    return fail(false);
-  }
-  if (rename(temp.c_str(), target.c_str()) != 0) {
-    SetLastErrorFromErrno();
-    return fail(false);
+    return false;
   }
   // The rename itself is made durable by syncing the folder; filesystems that
   // cannot sync a folder still hold the new file, so a failure here is no
   // failure of the save.
-  const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dirFd = open(nativeFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     fsync(dirFd);
     close(dirFd);
   }
+  // Temporary files of this file that a killed save left behind (where the
+  // filesystem has no unnamed files) go now; only this file's own pattern.
+  detail::RemoveStaleFiles(nativeFolder, [&](const char *name) {
+    return detail::MatchesTempPattern(name, tempPrefix, kTempRandomChars, kTempAlphabet, "");
+  });
   return true;
 }
 

@@ -5,15 +5,18 @@
 #include "platform/snapshot_provider.h"
 
 #include "platform/last_error.h"
+#include "platform/linux/pending_file.h"
 #include "platform/mount_table.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUuid>
 #include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -26,6 +29,27 @@ constexpr long kBtrfsSuperMagic = 0x9123683E;
 // Every btrfs subvolume's root directory has this inode number.
 constexpr ino_t kBtrfsSubvolumeRootInode = 256;
 const QString kStorageName = QStringLiteral(".kovra-snapshots");
+const QString kIdPrefix = QStringLiteral("kovra-snap-");
+// Beside each snapshot lies "<id>.lock", held locked by the provider that
+// made it for as long as the snapshot is in use; a snapshot whose lock nobody
+// holds was left by a killed run.
+const QString kLockSuffix = QStringLiteral(".lock");
+
+// "kovra-snap-" followed by a UUID without braces, exactly.
+bool IsSnapshotId(const QString &name) {
+  if (!name.startsWith(kIdPrefix) || name.size() != kIdPrefix.size() + 36)
+    return false;
+  const QString uuid = name.mid(kIdPrefix.size());
+  for (int i = 0; i < uuid.size(); ++i) {
+    const QChar c = uuid[i];
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != QLatin1Char('-')
+             : !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                 (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+      return false;
+  }
+  return true;
+}
 
 bool IsOnBtrfs(const QString &path) {
   struct statfs fs {};
@@ -111,6 +135,12 @@ private:
 class BtrfsSnapshotProvider : public ISnapshotProvider {
 public:
   explicit BtrfsSnapshotProvider(CommandRunner runner) : runner_(std::move(runner)) {}
+  // The locks go with the provider, as they go with a killed process: its
+  // snapshots count as stale from then on.
+  ~BtrfsSnapshotProvider() override {
+    for (int fd : locks_)
+      detail::CloseLockedFile(fd);
+  }
 
   QString Name() const override { return QStringLiteral("btrfs"); }
 
@@ -163,9 +193,16 @@ public:
     const QString storage = volumeRoot + QLatin1Char('/') + kStorageName;
     if (!PrepareStorage(storage, error))
       return false;
-    const QString id =
-        QStringLiteral("kovra-snap-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ReleaseStale(storage);
+    const QString id = kIdPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString target = storage + QLatin1Char('/') + id;
+    const QByteArray lockPath = QFile::encodeName(target + kLockSuffix);
+    int lock = detail::CreateLockedFile(lockPath);
+    if (lock < 0) {
+      SetLastErrorFromErrno();
+      error = QStringLiteral("the file \"%1\" could not be created").arg(target + kLockSuffix);
+      return false;
+    }
     QString output;
     const int code = runner_(tool_,
                              {QStringLiteral("subvolume"), QStringLiteral("snapshot"),
@@ -176,9 +213,12 @@ public:
       error = output.trimmed().isEmpty()
                   ? QStringLiteral("btrfs subvolume snapshot failed (exit code %1)").arg(code)
                   : output.trimmed();
+      ::unlink(lockPath.constData());
+      detail::CloseLockedFile(lock);
       ::rmdir(QFile::encodeName(storage).constData());
       return false;
     }
+    locks_.insert(id, lock);
     snapshot.Id = id;
     snapshot.VolumeRoot = volumeRoot;
     snapshot.SnapshotRoot = target;
@@ -193,20 +233,7 @@ public:
       if (own_[i].Id != id)
         continue;
       QString output;
-      int code = Delete(own_[i].SnapshotRoot, output);
-      // A user who may delete subvolumes (mount option
-      // "user_subvol_rm_allowed") still cannot delete a read-only one: the
-      // snapshot is made writable (its owner may), then deleted again, so
-      // no snapshot of ours stays behind.
-      if (code != 0) {
-        QString ignored;
-        if (runner_(tool_,
-                    {QStringLiteral("property"), QStringLiteral("set"), QStringLiteral("-ts"),
-                     QStringLiteral("--"), own_[i].SnapshotRoot, QStringLiteral("ro"),
-                     QStringLiteral("false")},
-                    ignored) == 0)
-          code = Delete(own_[i].SnapshotRoot, output);
-      }
+      const int code = DeleteSnapshot(own_[i].SnapshotRoot, output);
       if (code != 0) {
         SetLastError(ErrorOfToolOutput(output));
         error = output.trimmed().isEmpty()
@@ -214,6 +241,9 @@ public:
                     : output.trimmed();
         return false;
       }
+      ::unlink(QFile::encodeName(own_[i].SnapshotRoot + kLockSuffix).constData());
+      int lock = locks_.take(id);
+      detail::CloseLockedFile(lock);
       // The storage folder goes when it is empty; other snapshots keep it.
       ::rmdir(QFile::encodeName(own_[i].StorageFolder).constData());
       own_.removeAt(i);
@@ -232,6 +262,64 @@ private:
         tool_,
         {QStringLiteral("subvolume"), QStringLiteral("delete"), QStringLiteral("--"), snapshotRoot},
         output);
+  }
+
+  // Deletes a snapshot; the tool's exit code. A user who may delete
+  // subvolumes (mount option "user_subvol_rm_allowed") still cannot delete
+  // a read-only one: the snapshot is made writable (its owner may), then
+  // deleted again, so no snapshot of ours stays behind.
+  int DeleteSnapshot(const QString &snapshotRoot, QString &output) {
+    int code = Delete(snapshotRoot, output);
+    if (code != 0) {
+      QString ignored;
+      if (runner_(tool_,
+                  {QStringLiteral("property"), QStringLiteral("set"), QStringLiteral("-ts"),
+                   QStringLiteral("--"), snapshotRoot, QStringLiteral("ro"),
+                   QStringLiteral("false")},
+                  ignored) == 0)
+        code = Delete(snapshotRoot, output);
+    }
+    return code;
+  }
+
+  // Releases the snapshots in the storage folder (a folder of this user)
+  // that a killed run left: names of the exact snapshot pattern whose lock
+  // no live provider holds. Failures leave them for the next attempt.
+  void ReleaseStale(const QString &storage) {
+    QStringList names;
+    if (DIR *dir = ::opendir(QFile::encodeName(storage).constData())) {
+      while (const struct dirent *de = ::readdir(dir))
+        names << QFile::decodeName(de->d_name);
+      ::closedir(dir);
+    }
+    for (const QString &name : names) {
+      // A lock whose snapshot is gone (a run killed while it released).
+      if (name.endsWith(kLockSuffix) && IsSnapshotId(name.chopped(kLockSuffix.size())) &&
+          !names.contains(name.chopped(kLockSuffix.size()))) {
+        const QByteArray path = QFile::encodeName(storage + QLatin1Char('/') + name);
+        const int lock = detail::LockIfStale(path);
+        if (lock >= 0) {
+          ::unlink(path.constData());
+          ::close(lock);
+        }
+        continue;
+      }
+      if (!IsSnapshotId(name) || locks_.contains(name))
+        continue;
+      const QString root = storage + QLatin1Char('/') + name;
+      const QByteArray lockPath = QFile::encodeName(root + kLockSuffix);
+      int lock = -1;
+      if (::access(lockPath.constData(), F_OK) == 0) {
+        lock = detail::LockIfStale(lockPath);
+        if (lock < 0)
+          continue; // in use by a live run
+      }
+      QString output;
+      if (DeleteSnapshot(root, output) == 0)
+        ::unlink(lockPath.constData());
+      if (lock >= 0)
+        ::close(lock);
+    }
   }
 
   // The storage folder must be a real folder of ours: a link planted there
@@ -260,6 +348,7 @@ private:
   CommandRunner runner_;
   QString tool_;
   QVector<SnapshotInfo> own_;
+  QMap<QString, int> locks_; // snapshot id -> descriptor holding its lock
 };
 
 } // namespace

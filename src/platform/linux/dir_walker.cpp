@@ -1,7 +1,10 @@
 // Walker over openat/fdopendir/readdir (glibc reads with getdents64 in large
 // blocks) and statx relative to the open folder, so deep trees never resolve
-// long paths and names stay raw bytes from end to end.
+// long paths and names stay raw bytes from end to end. The folders on the
+// way down are held by a bounded folder stack, so depth costs no descriptors.
 #include "platform/dir_walker.h"
+
+#include "platform/linux/folder_stack.h"
 
 #include <cerrno>
 #include <cstring>
@@ -46,86 +49,6 @@ qint64 Nanoseconds(const struct statx_timestamp &t) {
   return static_cast<qint64>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-class Walker {
-public:
-  Walker(DirVisitor &visitor, const WalkOptions &options) : visitor_(visitor), options_(options) {}
-
-  quint64 rootDevice = 0;
-
-  // Walks the open folder fd (taken over and closed here). False when stopped.
-  bool Walk(int fd, const QByteArray &folder) {
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-      visitor_.OnFolderError(folder, errno);
-      ::close(fd);
-      return true;
-    }
-    const bool needStat = options_.ReadDetails || options_.SameFilesystem;
-    bool keepGoing = true;
-    for (;;) {
-      errno = 0;
-      const struct dirent *de = ::readdir(dir);
-      if (!de) {
-        if (errno != 0)
-          visitor_.OnFolderError(folder, errno);
-        break;
-      }
-      const char *name = de->d_name;
-      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-        continue;
-      DirEntry entry;
-      entry.Name = name;
-      entry.NameLength = static_cast<int>(std::strlen(name));
-      bool known = false;
-      entry.Kind = KindOfDirentType(de->d_type, known);
-      if (needStat || !known) {
-        struct statx sx {};
-        if (::statx(::dirfd(dir), name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                    STATX_BASIC_STATS | STATX_BTIME, &sx) == 0) {
-          entry.StatValid = true;
-          entry.Kind = KindOfMode(sx.stx_mode);
-          entry.Mode = sx.stx_mode;
-          entry.Size = static_cast<qint64>(sx.stx_size);
-          entry.ModifiedNs = Nanoseconds(sx.stx_mtime);
-          entry.BirthNs = (sx.stx_mask & STATX_BTIME) ? Nanoseconds(sx.stx_btime) : 0;
-          entry.Device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-          entry.Inode = sx.stx_ino;
-        }
-      }
-      const WalkAction action = visitor_.OnEntry(folder, entry);
-      if (action == WalkAction::Stop) {
-        keepGoing = false;
-        break;
-      }
-      if (action != WalkAction::Continue || entry.Kind != EntryKind::Directory ||
-          !options_.Recursive)
-        continue;
-      if (options_.SameFilesystem && (!entry.StatValid || entry.Device != rootDevice))
-        continue;
-      QByteArray child = folder;
-      if (!child.isEmpty())
-        child.append('/');
-      child.append(name, entry.NameLength);
-      // O_NOFOLLOW: a folder swapped for a symlink since the listing is not entered.
-      const int sub = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (sub < 0) {
-        visitor_.OnFolderError(child, errno);
-        continue;
-      }
-      if (!Walk(sub, child)) {
-        keepGoing = false;
-        break;
-      }
-    }
-    ::closedir(dir);
-    return keepGoing;
-  }
-
-private:
-  DirVisitor &visitor_;
-  const WalkOptions &options_;
-};
-
 } // namespace
 
 bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOptions &Options) {
@@ -135,11 +58,75 @@ bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOption
     Visitor.OnFolderError(QByteArray(), errno);
     return false;
   }
-  Walker walker(Visitor, Options);
   struct stat st {};
-  if (::fstat(fd, &st) == 0)
-    walker.rootDevice = st.st_dev;
-  return walker.Walk(fd, QByteArray());
+  const dev_t rootDevice = ::fstat(fd, &st) == 0 ? st.st_dev : 0;
+  detail::FolderStack stack;
+  if (!stack.Start(fd)) {
+    Visitor.OnFolderError(QByteArray(), errno);
+    return false;
+  }
+  const bool needStat = Options.ReadDetails || Options.SameFilesystem;
+  while (!stack.Empty()) {
+    const char *name = nullptr;
+    unsigned char type = DT_UNKNOWN;
+    int readError = 0;
+    if (!stack.Next(name, type, readError)) {
+      if (readError != 0)
+        Visitor.OnFolderError(stack.Path(), readError);
+      const QByteArray folder = stack.Path();
+      int error = 0;
+      if (!stack.Leave(error)) {
+        const int slash = folder.lastIndexOf('/');
+        Visitor.OnFolderError(slash < 0 ? QByteArray() : folder.left(slash), error);
+      }
+      continue;
+    }
+    DirEntry entry;
+    entry.Name = name;
+    entry.NameLength = static_cast<int>(std::strlen(name));
+    bool known = false;
+    entry.Kind = KindOfDirentType(type, known);
+    if (needStat || !known) {
+      struct statx sx {};
+      if (::statx(stack.Fd(), name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                  STATX_BASIC_STATS | STATX_BTIME, &sx) != 0) {
+        // A name that vanished since the folder was read is no entry at all;
+        // any other failure is reported, and the entry is never delivered
+        // without its details.
+        if (errno != ENOENT)
+          Visitor.OnEntryError(stack.Path(), entry.NameBytes(), errno);
+        continue;
+      }
+      entry.StatValid = true;
+      entry.Kind = KindOfMode(sx.stx_mode);
+      entry.Mode = sx.stx_mode;
+      entry.Size = static_cast<qint64>(sx.stx_size);
+      entry.ModifiedNs = Nanoseconds(sx.stx_mtime);
+      entry.BirthNs = (sx.stx_mask & STATX_BTIME) ? Nanoseconds(sx.stx_btime) : 0;
+      entry.Device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+      entry.Inode = sx.stx_ino;
+      entry.MountRoot =
+          entry.Kind == EntryKind::Directory && detail::IsMountRoot(sx, stack.Device());
+    }
+    const WalkAction action = Visitor.OnEntry(stack.Path(), entry);
+    if (action == WalkAction::Stop)
+      return false;
+    if (action != WalkAction::Continue || entry.Kind != EntryKind::Directory || !Options.Recursive)
+      continue;
+    if (Options.SameFilesystem && (entry.MountRoot || entry.Device != rootDevice))
+      continue;
+    // O_NOFOLLOW: a folder swapped for a symlink since the listing is not entered.
+    const int sub = ::openat(stack.Fd(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const QByteArray child =
+        stack.Path().isEmpty() ? entry.NameBytes() : stack.Path() + '/' + entry.NameBytes();
+    if (sub < 0) {
+      Visitor.OnFolderError(child, errno);
+      continue;
+    }
+    if (!stack.Enter(name, sub))
+      Visitor.OnFolderError(child, ELOOP);
+  }
+  return true;
 }
 
 } // namespace platform

@@ -2,20 +2,24 @@
 // copy_file_range in chunks (progress and stop between chunks), else
 // read/write, which is also the path across filesystems (EXDEV). Unbuffered
 // copies use O_DIRECT with aligned buffers and drop it where the filesystem
-// refuses it (tmpfs) or for the unaligned tail of a file.
+// refuses it (tmpfs) or for the unaligned tail of a file. A sparse file is
+// copied range by range (SEEK_DATA/SEEK_HOLE), so its holes stay holes. The
+// copy is written as an unnamed file where the filesystem allows, so a killed
+// copy leaves nothing in the destination folder.
 #include "platform/file_copy.h"
 
 #include "platform/last_error.h"
-
-#include <QRandomGenerator>
+#include "platform/linux/pending_file.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <memory>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace platform {
@@ -27,6 +31,9 @@ std::atomic<qint64> gFailAfterBytes{-1};
 constexpr qint64 kChunk = 8 * 1024 * 1024;
 constexpr size_t kDirectAlign = 4096;
 constexpr size_t kBufferSize = 1024 * 1024;
+constexpr int kTempRandomChars = 10;
+constexpr const char *kTempAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr const char *kTempSuffix = ".tmp";
 
 // Closes a descriptor on every path out of a function.
 class Fd {
@@ -36,11 +43,6 @@ public:
   Fd(const Fd &) = delete;
   Fd &operator=(const Fd &) = delete;
   int get() const { return fd_; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
   void reset(int fd = -1) {
     if (fd_ >= 0)
       ::close(fd_);
@@ -60,30 +62,14 @@ QByteArray FolderOf(const QByteArray &path) {
   return path.left(slash);
 }
 
-QByteArray RandomTempName(const QByteArray &folder) {
-  static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  QByteArray name = folder;
-  if (!name.endsWith('/'))
-    name.append('/');
-  name.append(kCopyTempPrefix);
-  for (int i = 0; i < 10; ++i)
-    name.append(kAlphabet[QRandomGenerator::global()->bounded(36)]);
-  name.append(".tmp");
-  return name;
-}
-
-// Creates a new temporary file beside the target; O_EXCL keeps us off
-// anything that is already there.
-int CreateTempFile(const QByteArray &folder, int extraFlags, QByteArray &tempName) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempName = RandomTempName(folder);
-    const int fd =
-        ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | extraFlags, 0600);
-    if (fd >= 0 || errno != EEXIST)
-      return fd;
-  }
-  errno = EEXIST;
-  return -1;
+detail::TempNameFunc TempNamesIn(const QByteArray &folder) {
+  QByteArray prefix = folder;
+  if (!prefix.endsWith('/'))
+    prefix.append('/');
+  prefix.append(kCopyTempPrefix);
+  return [prefix]() {
+    return prefix + detail::RandomChars(kTempRandomChars, kTempAlphabet) + kTempSuffix;
+  };
 }
 
 bool StopRequested(const CopyOptions &options) {
@@ -91,21 +77,21 @@ bool StopRequested(const CopyOptions &options) {
 }
 
 // How many bytes the next chunk may have, honouring the injected fault.
-qint64 ChunkLimit(qint64 copied, qint64 wanted, bool &failNow) {
+qint64 ChunkLimit(qint64 written, qint64 wanted, bool &failNow) {
   failNow = false;
   const qint64 failAt = gFailAfterBytes.load();
   if (failAt < 0)
     return wanted;
-  if (copied >= failAt) {
+  if (written >= failAt) {
     failNow = true;
     return 0;
   }
-  return qMin(wanted, failAt - copied);
+  return qMin(wanted, failAt - written);
 }
 
-bool WriteAll(int fd, const char *data, size_t size) {
+bool WriteAllAt(int fd, const char *data, size_t size, qint64 offset) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    const ssize_t n = ::pwrite(fd, data, size, offset);
     if (n < 0) {
       if (errno == EINTR)
         continue;
@@ -113,94 +99,231 @@ bool WriteAll(int fd, const char *data, size_t size) {
     }
     data += n;
     size -= static_cast<size_t>(n);
+    offset += n;
   }
   return true;
 }
 
-// The result of one copy strategy: done, failed (errno set), or not usable here.
+// The result of one copy step: done, failed (errno set), or not usable here.
 enum class Step { Done, Failed, Unsupported };
 
-Step CopyByRange(int in, int out, qint64 total, qint64 &copied, const CopyOptions &options) {
-  while (copied < total) {
-    if (StopRequested(options)) {
-      errno = ECANCELED;
-      return Step::Failed;
+// Copies byte ranges of one file into the temporary file at the same
+// offsets, by the cheapest means that works; remembers what it learnt.
+class RangeCopier {
+public:
+  RangeCopier(int in, int out, qint64 total, const CopyOptions &options, bool direct,
+              bool outDirect)
+      : in_(in), out_(out), total_(total), options_(options), direct_(direct),
+        outDirect_(outDirect), useRange_(!direct) {}
+
+  // Copies [from, to); a source that ends early sets Shortened.
+  Step Copy(qint64 from, qint64 to) {
+    if (useRange_) {
+      const Step step = CopyByRange(from, to);
+      if (step != Step::Unsupported)
+        return step;
+      useRange_ = false;
     }
-    bool failNow = false;
-    const qint64 chunk = ChunkLimit(copied, qMin(kChunk, total - copied), failNow);
-    if (failNow) {
-      errno = EIO;
-      return Step::Failed;
-    }
-    const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(chunk), 0);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      // Only the first call tells whether the kernel can copy between these files.
-      if (copied == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
-                          errno == EOPNOTSUPP || errno == EBADF))
-        return Step::Unsupported;
-      return Step::Failed;
-    }
-    if (n == 0)
-      break; // the source shrank while we copied
-    copied += n;
-    if (options.Progress)
-      options.Progress(total, copied);
+    return CopyByReadWrite(from, to);
   }
+
+  qint64 Position = 0;
+  bool Shortened = false;
+
+private:
+  void Report(qint64 position) {
+    Position = position;
+    if (options_.Progress)
+      options_.Progress(total_, position);
+  }
+
+  Step CopyByRange(qint64 from, qint64 to) {
+    loff_t inOffset = from;
+    loff_t outOffset = from;
+    while (inOffset < to) {
+      if (StopRequested(options_)) {
+        errno = ECANCELED;
+        return Step::Failed;
+      }
+      bool failNow = false;
+      const qint64 chunk = ChunkLimit(written_, qMin(kChunk, to - inOffset), failNow);
+      if (failNow) {
+        errno = EIO;
+        return Step::Failed;
+      }
+      const ssize_t n =
+          ::copy_file_range(in_, &inOffset, out_, &outOffset, static_cast<size_t>(chunk), 0);
+      if (n < 0) {
+        if (errno == EINTR)
+          continue;
+        // Only the first call tells whether the kernel can copy between these files.
+        if (written_ == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
+                              errno == EOPNOTSUPP || errno == EBADF))
+          return Step::Unsupported;
+        return Step::Failed;
+      }
+      if (n == 0) {
+        Shortened = true;
+        break;
+      }
+      written_ += n;
+      Report(inOffset);
+    }
+    return Step::Done;
+  }
+
+  Step CopyByReadWrite(qint64 from, qint64 to) {
+    if (!buffer_) {
+      void *raw = nullptr;
+      if (::posix_memalign(&raw, kDirectAlign, kBufferSize) != 0) {
+        errno = ENOMEM;
+        return Step::Failed;
+      }
+      buffer_.reset(static_cast<char *>(raw));
+    }
+    char *data = buffer_.get();
+    qint64 offset = from;
+    while (offset < to) {
+      if (StopRequested(options_)) {
+        errno = ECANCELED;
+        return Step::Failed;
+      }
+      bool failNow = false;
+      const qint64 limit = ChunkLimit(written_, qMin<qint64>(kBufferSize, to - offset), failNow);
+      if (failNow) {
+        errno = EIO;
+        return Step::Failed;
+      }
+      // O_DIRECT reads need an aligned length; what is read beyond the
+      // range is not written.
+      const size_t want = direct_ ? kBufferSize : static_cast<size_t>(limit);
+      ssize_t n = ::pread(in_, data, want, offset);
+      if (n < 0) {
+        if (errno == EINTR)
+          continue;
+        return Step::Failed;
+      }
+      if (n == 0) {
+        Shortened = true;
+        break;
+      }
+      n = static_cast<ssize_t>(qMin<qint64>(n, limit));
+      if (outDirect_ && ((static_cast<size_t>(n) % kDirectAlign) != 0 ||
+                         (static_cast<quint64>(offset) % kDirectAlign) != 0)) {
+        // The unaligned tail of a file goes through the page cache.
+        const int flags = ::fcntl(out_, F_GETFL);
+        if (flags < 0 || ::fcntl(out_, F_SETFL, flags & ~O_DIRECT) < 0)
+          return Step::Failed;
+        outDirect_ = false;
+      }
+      if (!WriteAllAt(out_, data, static_cast<size_t>(n), offset))
+        return Step::Failed;
+      offset += n;
+      written_ += n;
+      Report(offset);
+    }
+    return Step::Done;
+  }
+
+  int in_, out_;
+  qint64 total_;
+  const CopyOptions &options_;
+  bool direct_, outDirect_, useRange_;
+  qint64 written_ = 0;
+  std::unique_ptr<char, decltype(&std::free)> buffer_{nullptr, &std::free};
+};
+
+// Copies the data of a file that has holes: only its data ranges, then
+// the final size. Filesystems without hole support answer the whole file as
+// one data range.
+Step CopySparse(RangeCopier &copier, int in, int out, qint64 total) {
+  qint64 position = 0;
+  while (position < total) {
+    const off_t data = ::lseek(in, position, SEEK_DATA);
+    if (data < 0) {
+      if (errno == ENXIO)
+        break; // only a hole is left (or the file shrank: found by the check after)
+      return Step::Failed;
+    }
+    off_t hole = ::lseek(in, data, SEEK_HOLE);
+    if (hole < 0 || hole > total)
+      hole = total;
+    if (data >= total)
+      break;
+    const Step step = copier.Copy(data, hole);
+    if (step != Step::Done)
+      return step;
+    if (copier.Shortened)
+      return Step::Done;
+    position = hole;
+  }
+  if (::ftruncate(out, total) != 0)
+    return Step::Failed;
   return Step::Done;
 }
 
-Step CopyByReadWrite(int in, int out, qint64 total, qint64 &copied, const CopyOptions &options,
-                     bool direct) {
-  void *raw = nullptr;
-  if (::posix_memalign(&raw, kDirectAlign, kBufferSize) != 0) {
-    errno = ENOMEM;
-    return Step::Failed;
+// The user extended attributes (among them the archive bit) travel with the
+// file. A destination without them (or one that refuses the namespace) gets
+// the data without them; running out of space is an error.
+bool CopyUserAttributes(int in, int out) {
+  ssize_t size = ::flistxattr(in, nullptr, 0);
+  if (size <= 0)
+    return true;
+  QByteArray names(static_cast<int>(size), '\0');
+  size = ::flistxattr(in, names.data(), names.size());
+  if (size < 0)
+    return errno == ERANGE ? CopyUserAttributes(in, out) : true;
+  QByteArray value;
+  for (qsizetype at = 0; at < size;) {
+    const char *name = names.constData() + at;
+    at += static_cast<qsizetype>(std::strlen(name)) + 1;
+    if (std::strncmp(name, "user.", 5) != 0)
+      continue;
+    const ssize_t length = ::fgetxattr(in, name, nullptr, 0);
+    if (length < 0)
+      continue;
+    value.resize(static_cast<int>(length));
+    const ssize_t got = ::fgetxattr(in, name, value.data(), value.size());
+    if (got < 0)
+      continue;
+    if (::fsetxattr(out, name, value.constData(), static_cast<size_t>(got), 0) != 0) {
+      if (errno == ENOTSUP || errno == EOPNOTSUPP || errno == EPERM)
+        return true;
+      return false;
+    }
   }
-  std::unique_ptr<void, decltype(&std::free)> buffer(raw, &std::free);
-  char *data = static_cast<char *>(raw);
-  bool outDirect = direct;
-  for (;;) {
-    if (StopRequested(options)) {
-      errno = ECANCELED;
-      return Step::Failed;
-    }
-    bool failNow = false;
-    const qint64 limit = ChunkLimit(copied, static_cast<qint64>(kBufferSize), failNow);
-    if (failNow) {
-      errno = EIO;
-      return Step::Failed;
-    }
-    // O_DIRECT reads need an aligned length; the injected limit may cut it.
-    const size_t want = direct ? kBufferSize : static_cast<size_t>(limit);
-    ssize_t n = ::read(in, data, want);
-    if (n < 0) {
-      if (errno == EINTR)
-        continue;
-      return Step::Failed;
-    }
-    if (n == 0)
-      break;
-    if (n > limit) {
-      n = static_cast<ssize_t>(limit);
-      if (::lseek(in, copied + n, SEEK_SET) < 0)
-        return Step::Failed;
-    }
-    if (outDirect && (static_cast<size_t>(n) % kDirectAlign) != 0) {
-      // The unaligned tail of a file goes through the page cache.
-      const int flags = ::fcntl(out, F_GETFL);
-      if (flags < 0 || ::fcntl(out, F_SETFL, flags & ~O_DIRECT) < 0)
-        return Step::Failed;
-      outDirect = false;
-    }
-    if (!WriteAll(out, data, static_cast<size_t>(n)))
-      return Step::Failed;
-    copied += n;
-    if (options.Progress)
-      options.Progress(qMax(total, copied), copied);
+  return true;
+}
+
+// The mode to give the copy after its owner was set: the special bits only
+// when the copy has the source's owner and group, so a user's set-user-id
+// file never becomes one of another user (root above all).
+mode_t ModeForCopy(int out, const struct stat &source, bool asRoot) {
+  mode_t mode = source.st_mode & 07777;
+  bool sameOwner = false;
+  if (asRoot) {
+    sameOwner = ::fchown(out, source.st_uid, source.st_gid) == 0;
+  } else {
+    struct stat now {};
+    if (::fstat(out, &now) == 0 && now.st_gid != source.st_gid)
+      ::fchown(out, static_cast<uid_t>(-1), source.st_gid); // allowed for a member of the group
+    sameOwner =
+        ::fstat(out, &now) == 0 && now.st_uid == source.st_uid && now.st_gid == source.st_gid;
   }
-  return Step::Done;
+  if (!sameOwner)
+    mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
+  return mode;
+}
+
+bool SourceChanged(int in, const struct stat &before, qint64 reached, bool shortened) {
+  struct stat after {};
+  if (::fstat(in, &after) != 0)
+    return true;
+  return shortened || reached != before.st_size || after.st_size != before.st_size ||
+         after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+         after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
+         after.st_ctim.tv_sec != before.st_ctim.tv_sec ||
+         after.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
 }
 
 bool CopySymlink(const QByteArray &source, const QByteArray &dest, const struct stat &st) {
@@ -217,10 +340,10 @@ bool CopySymlink(const QByteArray &source, const QByteArray &dest, const struct 
     }
     target.resize(target.size() * 2);
   }
-  const QByteArray folder = FolderOf(dest);
+  const detail::TempNameFunc nextName = TempNamesIn(FolderOf(dest));
   QByteArray tempName;
   for (int attempt = 0;; ++attempt) {
-    tempName = RandomTempName(folder);
+    tempName = nextName();
     if (::symlink(target.constData(), tempName.constData()) == 0)
       break;
     if (errno != EEXIST || attempt >= 100) {
@@ -228,6 +351,8 @@ bool CopySymlink(const QByteArray &source, const QByteArray &dest, const struct 
       return false;
     }
   }
+  if (::geteuid() == 0)
+    ::fchownat(AT_FDCWD, tempName.constData(), st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
   ::utimensat(AT_FDCWD, tempName.constData(), times, AT_SYMLINK_NOFOLLOW);
   if (::rename(tempName.constData(), dest.constData()) != 0) {
@@ -242,6 +367,15 @@ bool CopySymlink(const QByteArray &source, const QByteArray &dest, const struct 
 
 void SetCopyFailAfterBytes(qint64 Bytes) {
   gFailAfterBytes.store(Bytes < 0 ? -1 : Bytes);
+}
+
+bool IsCopyTempName(const char *Name) {
+  return detail::MatchesTempPattern(Name, kCopyTempPrefix, kTempRandomChars, kTempAlphabet,
+                                    kTempSuffix);
+}
+
+int RemoveStaleCopyTempFiles(const QByteArray &Folder) {
+  return detail::RemoveStaleFiles(Folder, IsCopyTempName);
 }
 
 bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOptions &Options) {
@@ -281,21 +415,21 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
     return false;
   }
 
-  const QByteArray folder = FolderOf(Dest);
-  QByteArray tempName;
-  Fd out(CreateTempFile(folder, direct ? O_DIRECT : 0, tempName));
-  if (out.get() < 0 && direct && errno == EINVAL) {
-    // The destination filesystem has no O_DIRECT: read direct, write buffered.
-    out.reset(CreateTempFile(folder, 0, tempName));
-  }
-  if (out.get() < 0) {
+  detail::PendingFile out;
+  if (!out.Open(FolderOf(Dest), TempNamesIn(FolderOf(Dest)))) {
     SetLastErrorFromErrno();
     return false;
   }
-  const bool outDirect = (::fcntl(out.get(), F_GETFL) & O_DIRECT) != 0;
+  // Where the destination filesystem has no O_DIRECT the copy reads direct
+  // and writes buffered.
+  bool outDirect = false;
+  if (direct) {
+    const int flags = ::fcntl(out.Fd(), F_GETFL);
+    outDirect = flags >= 0 && ::fcntl(out.Fd(), F_SETFL, flags | O_DIRECT) == 0;
+  }
 
   const qint64 total = st.st_size;
-  qint64 copied = 0;
+  RangeCopier copier(in.get(), out.Fd(), total, Options, direct, outDirect);
   Step step = Step::Unsupported;
   if (StopRequested(Options)) {
     errno = ECANCELED;
@@ -303,32 +437,43 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
   }
   // A clone is all or nothing, so it is skipped where a fault is injected.
   if (step == Step::Unsupported && !direct && gFailAfterBytes.load() < 0 && total > 0 &&
-      ::ioctl(out.get(), FICLONE, in.get()) == 0) {
-    copied = total;
+      ::ioctl(out.Fd(), FICLONE, in.get()) == 0) {
+    copier.Position = total;
     if (Options.Progress)
-      Options.Progress(total, copied);
+      Options.Progress(total, total);
     step = Step::Done;
   }
-  if (step == Step::Unsupported && !direct)
-    step = CopyByRange(in.get(), out.get(), total, copied, Options);
-  if (step == Step::Unsupported)
-    step = CopyByReadWrite(in.get(), out.get(), total, copied, Options, outDirect);
+  // Fewer allocated blocks than the size means holes worth keeping.
+  const bool sparse = static_cast<qint64>(st.st_blocks) * 512 < total;
+  if (step == Step::Unsupported && sparse) {
+    step = CopySparse(copier, in.get(), out.Fd(), total);
+    if (step == Step::Done && !copier.Shortened && copier.Position < total) {
+      copier.Position = total; // the file ends with a hole
+      if (Options.Progress)
+        Options.Progress(total, total);
+    }
+  } else if (step == Step::Unsupported) {
+    step = copier.Copy(0, total);
+  }
 
   bool ok = step == Step::Done;
-  if (ok)
-    ok = ::fchmod(out.get(), st.st_mode & 07777) == 0;
-  if (ok) {
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    ok = ::futimens(out.get(), times) == 0;
+  if (ok && SourceChanged(in.get(), st, copier.Position, copier.Shortened)) {
+    errno = kErrorSourceChanged;
+    ok = false;
   }
   if (ok)
-    ok = ::close(out.release()) == 0;
+    ok = CopyUserAttributes(in.get(), out.Fd());
   if (ok)
-    ok = ::rename(tempName.constData(), Dest.constData()) == 0;
+    ok = ::fchmod(out.Fd(), ModeForCopy(out.Fd(), st, ::geteuid() == 0)) == 0;
+  if (ok) {
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ok = ::futimens(out.Fd(), times) == 0;
+  }
+  if (ok)
+    ok = out.Commit(Dest);
   if (!ok) {
     SetLastErrorFromErrno();
-    out.reset();
-    ::unlink(tempName.constData());
+    out.Discard();
     return false;
   }
   return true;

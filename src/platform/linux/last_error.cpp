@@ -22,6 +22,8 @@ int LastError() {
 }
 
 QString SystemErrorText(int code) {
+  if (code == kErrorSourceChanged)
+    return QStringLiteral("The source file changed while it was copied");
   char buffer[256];
   // The GNU form returns a pointer that may or may not be the buffer.
   const char *text = strerror_r(code, buffer, sizeof buffer);

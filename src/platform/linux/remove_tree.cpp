@@ -1,9 +1,11 @@
 // Recursive removal relative to open folder descriptors (unlinkat with
 // AT_REMOVEDIR), so a path swapped for a symlink during the removal is never
-// followed, and a folder on another device is left alone.
+// followed, and a mount root (another filesystem or a bind mount of the same
+// one) is left alone. The bounded folder stack lets any depth be removed.
 #include "platform/remove_tree.h"
 
 #include "platform/last_error.h"
+#include "platform/linux/folder_stack.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -15,60 +17,66 @@ namespace platform {
 
 namespace {
 
-struct Remover {
-  dev_t device = 0;
+void Fail(int &firstError, int code) {
+  if (firstError == 0)
+    firstError = code;
+}
+
+// Empties the folder open as fd (taken over). Mount roots below it (other
+// filesystems and bind mounts of the same one) are never entered.
+int Empty(int fd) {
   int firstError = 0;
-
-  void Fail(int code) {
-    if (firstError == 0)
-      firstError = code;
-  }
-
-  // Empties the folder open as fd (taken over and closed here).
-  void Empty(int fd) {
-    DIR *dir = ::fdopendir(fd);
-    if (!dir) {
-      Fail(errno);
-      ::close(fd);
-      return;
-    }
-    for (;;) {
-      errno = 0;
-      const struct dirent *de = ::readdir(dir);
-      if (!de) {
-        if (errno != 0)
-          Fail(errno);
+  detail::FolderStack stack;
+  if (!stack.Start(fd))
+    return errno;
+  while (!stack.Empty()) {
+    const char *name = nullptr;
+    unsigned char type = DT_UNKNOWN;
+    int readError = 0;
+    if (!stack.Next(name, type, readError)) {
+      if (readError != 0)
+        Fail(firstError, readError);
+      const bool root = stack.Depth() == 1;
+      const QByteArray folder = stack.Name();
+      int error = 0;
+      if (!stack.Leave(error)) {
+        Fail(firstError, error);
         break;
       }
-      const char *name = de->d_name;
-      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-        continue;
-      struct stat st {};
-      if (::fstatat(::dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        Fail(errno);
-        continue;
-      }
-      if (S_ISDIR(st.st_mode)) {
-        if (st.st_dev != device) {
-          Fail(EXDEV);
-          continue;
-        }
-        const int sub =
-            ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sub < 0) {
-          Fail(errno);
-          continue;
-        }
-        Empty(sub);
-        if (::unlinkat(::dirfd(dir), name, AT_REMOVEDIR) != 0)
-          Fail(errno);
-      } else if (::unlinkat(::dirfd(dir), name, 0) != 0) {
-        Fail(errno);
-      }
+      if (!root && ::unlinkat(stack.Fd(), folder.constData(), AT_REMOVEDIR) != 0)
+        Fail(firstError, errno);
+      continue;
     }
-    ::closedir(dir);
+    if (type != DT_DIR && type != DT_UNKNOWN) {
+      if (::unlinkat(stack.Fd(), name, 0) != 0 && errno != ENOENT)
+        Fail(firstError, errno);
+      continue;
+    }
+    struct statx sx {};
+    if (::statx(stack.Fd(), name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &sx) != 0) {
+      if (errno != ENOENT)
+        Fail(firstError, errno);
+      continue;
+    }
+    if (!S_ISDIR(sx.stx_mode)) {
+      if (::unlinkat(stack.Fd(), name, 0) != 0 && errno != ENOENT)
+        Fail(firstError, errno);
+      continue;
+    }
+    if (detail::IsMountRoot(sx, stack.Device())) {
+      Fail(firstError, EXDEV);
+      continue;
+    }
+    const int sub = ::openat(stack.Fd(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (sub < 0) {
+      Fail(firstError, errno);
+      continue;
+    }
+    if (!stack.Enter(name, sub))
+      Fail(firstError, ELOOP);
   }
-};
+  return firstError;
+}
 
 } // namespace
 
@@ -99,18 +107,26 @@ bool RemoveTree(const QByteArray &Path) {
     }
     return true;
   }
+  // A folder that is itself a mount root holds another filesystem (or a
+  // bind-mounted folder of elsewhere): it is never emptied.
+  struct statx sx {};
+  if (::statx(AT_FDCWD, path.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &sx) ==
+          0 &&
+      (sx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
+      (sx.stx_attributes & STATX_ATTR_MOUNT_ROOT)) {
+    SetLastError(EXDEV);
+    return false;
+  }
   const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     SetLastErrorFromErrno();
     return false;
   }
-  Remover remover;
-  remover.device = st.st_dev;
-  remover.Empty(fd);
-  if (remover.firstError == 0 && ::rmdir(path.constData()) != 0)
-    remover.Fail(errno);
-  if (remover.firstError != 0) {
-    SetLastError(remover.firstError);
+  int firstError = Empty(fd);
+  if (firstError == 0 && ::rmdir(path.constData()) != 0)
+    firstError = errno;
+  if (firstError != 0) {
+    SetLastError(firstError);
     return false;
   }
   return true;

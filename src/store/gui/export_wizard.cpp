@@ -3,6 +3,9 @@
 // the save command and the write and cleared whenever the window closes.
 #include "store/gui/export_wizard.h"
 
+#include "language/general_strings.h"
+#include "language/profiles_transfer_texts.h"
+#include "language/text_format.h"
 #include "shared/diff_variables.h"
 #include "store/profile_list.h"
 
@@ -21,18 +24,19 @@
 namespace {
 
 QString ExportFilter() {
-  return QObject::tr("All files (*);;%1 profiles (*%2)")
-      .arg(QString(DiffVariables::ProductTitle), QString(DiffVariables::ProfileExportExtension));
+  return FormatText(ProfilesTransferTexts()->ExportFilter,
+                    {QString(DiffVariables::ProfileExportExtension)});
 }
 
 QString BatchFilter() {
-  return QObject::tr("All files (*);;Shell scripts (*.sh)");
+  return ProfilesTransferTexts()->ScriptFilter;
 }
 
 } // namespace
 
 TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
-  setWindowTitle(tr("Export profiles"));
+  const auto texts = ProfilesTransferTexts();
+  setWindowTitle(texts->ExportTitle);
   auto *layout = new QVBoxLayout(this);
   StaticText1 = new QLabel(this);
   layout->addWidget(StaticText1);
@@ -41,14 +45,14 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
 
   TabSheet1 = new QWidget;
   auto *l1 = new QVBoxLayout(TabSheet1);
-  RadioButton3 = new QRadioButton(tr("Export the profiles as a backup to import them again"));
-  RadioButton4 = new QRadioButton(tr("Create a start script that runs the profiles"));
-  GroupBox3 = new QGroupBox(tr("Start script options"));
+  RadioButton3 = new QRadioButton(texts->ExportAsBackup);
+  RadioButton4 = new QRadioButton(texts->ExportAsScript);
+  GroupBox3 = new QGroupBox(texts->ScriptOptions);
   auto *g3 = new QVBoxLayout(GroupBox3);
-  CheckBox2 = new QCheckBox(tr("No preview"));
-  CheckBox3 = new QCheckBox(tr("Silent mode"));
-  CheckBox4 = new QCheckBox(tr("Close the program afterwards"));
-  CheckBox5 = new QCheckBox(tr("Run the program beside the script (relative program path)"));
+  CheckBox2 = new QCheckBox(texts->ScriptNoPreview);
+  CheckBox3 = new QCheckBox(texts->ScriptSilentMode);
+  CheckBox4 = new QCheckBox(texts->ScriptCloseProgram);
+  CheckBox5 = new QCheckBox(texts->ScriptRelativePath);
   for (QCheckBox *c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5})
     g3->addWidget(c);
   l1->addWidget(RadioButton3);
@@ -60,17 +64,16 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
   TabSheet2 = new QWidget;
   auto *l2 = new QVBoxLayout(TabSheet2);
   VSTExport = new TProfileRowsView(lkExport);
-  CheckBox1 = new QCheckBox(tr("All profiles"));
+  CheckBox1 = new QCheckBox(texts->AllProfiles);
   l2->addWidget(VSTExport, 1);
   l2->addWidget(CheckBox1);
   PageControl1->addWidget(TabSheet2);
 
   Finish = new QWidget;
   auto *l3 = new QVBoxLayout(Finish);
-  RadioButton1 = new QRadioButton(tr("File name from the date and time"));
-  RadioButton2 = new QRadioButton(tr("File name from the profile names"));
-  auto *note = new QLabel(tr("An export file holds the archive passwords in a form any copy of "
-                             "the program can read; it is saved readable by you only."));
+  RadioButton1 = new QRadioButton(texts->FileNameFromDate);
+  RadioButton2 = new QRadioButton(texts->FileNameFromProfiles);
+  auto *note = new QLabel(texts->PasswordNote);
   note->setWordWrap(true);
   l3->addWidget(RadioButton1);
   l3->addWidget(RadioButton2);
@@ -111,8 +114,8 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
                : QString();
   };
   ConfirmClose = [this] {
-    return QMessageBox::question(this, windowTitle(), tr("Close the window without saving?")) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(this, windowTitle(),
+                                 ProfilesTransferTexts()->ConfirmCloseExport) == QMessageBox::Yes;
   };
   ShowError = [this](const QString &Text) { QMessageBox::warning(this, windowTitle(), Text); };
 }
@@ -139,7 +142,7 @@ void TFormProfilesExport::FormShow() {
   PageControl1->setCurrentIndex(0);
   RadioButton3->setChecked(true);
   RadioButton4->setChecked(false);
-  Button3->setText(tr("Forward"));
+  Button3->setText(GeneralStrings()->Next);
   CheckBox1->setChecked(true);
   for (QCheckBox *c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5})
     c->setChecked(false);
@@ -188,10 +191,9 @@ void TFormProfilesExport::CheckBox1Click() {
 }
 
 void TFormProfilesExport::UpdateStepText() {
-  StaticText1->setText(tr("%1 - Step %2 of %3")
-                           .arg(windowTitle())
-                           .arg(PageControl1->currentIndex() + 1)
-                           .arg(PageControl1->count()));
+  StaticText1->setText(windowTitle() + QStringLiteral(" - ") +
+                       FormatText(GeneralStrings()->StepXOfY,
+                                  {PageControl1->currentIndex() + 1, PageControl1->count()}));
 }
 
 void TFormProfilesExport::UpdateButtons() {
@@ -208,16 +210,16 @@ void TFormProfilesExport::UpdateButtons() {
 }
 
 void TFormProfilesExport::Button2Click(QPushButton *Sender) {
-  if (Sender == Button3 && Button3->text() == tr("Save")) {
+  if (Sender == Button3 && Button3->text() == GeneralStrings()->Save) {
     Save();
     return;
   }
-  Button3->setText(tr("Forward"));
+  Button3->setText(GeneralStrings()->Next);
   const int step = Sender->property("tag").toInt() == 0 ? -1 : 1;
   const int page = qBound(0, PageControl1->currentIndex() + step, PageControl1->count() - 1);
   PageControl1->setCurrentIndex(page);
   if (PageControl1->currentWidget() == Finish)
-    Button3->setText(tr("Save"));
+    Button3->setText(GeneralStrings()->Save);
   UpdateStepText();
   UpdateButtons();
 }
@@ -281,7 +283,7 @@ void TFormProfilesExport::Save() {
   ClearPreparation();
   if (!ok) {
     if (ShowError)
-      ShowError(tr("The file \"%1\" could not be written.").arg(file));
+      ShowError(FormatText(ProfilesTransferTexts()->FileNotWritten, {file}));
     return;
   }
   FSaved = true;

@@ -2,6 +2,10 @@
 // most 250 profiles, so there is nothing to gain from a custom model.
 #include "store/gui/import_export_wizard_rows.h"
 
+#include "language/general_strings.h"
+#include "language/profiles_transfer_texts.h"
+#include "language/text_format.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 
@@ -22,7 +26,7 @@ QString TProfileRowsView::RowText(int Row) const {
     return {};
   const TProfileImportExportData &r = (*FRows)[Row];
   if (r.RecycleBin)
-    return tr("%1 (Recycle bin)").arg(r.ProfilenameRecycled);
+    return FormatText(ProfilesTransferTexts()->RecycledProfile, {r.ProfilenameRecycled});
   return r.ProfileName;
 }
 
@@ -39,8 +43,10 @@ void TProfileRowsView::SetRows(std::vector<TProfileImportExportData> *Rows) {
       top->setCheckState(Qt::Checked);
       top->setToolTip(r.ProfileName);
       top->setEditable(false);
-      const QString source = tr("Source") + QStringLiteral(": ") + r.SourceDirectory;
-      const QString destination = tr("Destination") + QStringLiteral(": ") + r.DestinationDirectory;
+      const QString source =
+          ProfilesTransferTexts()->SourceLabel + QStringLiteral(": ") + r.SourceDirectory;
+      const QString destination =
+          ProfilesTransferTexts()->DestinationLabel + QStringLiteral(": ") + r.DestinationDirectory;
       for (const QString &line : {source, destination}) {
         auto *child = new QStandardItem(line);
         child->setToolTip(line);
@@ -87,9 +93,9 @@ void TProfileRowsView::ItemChanged(QStandardItem *Item) {
 
 TWizardButtons AddWizardButtons(QVBoxLayout *Layout) {
   auto *row = new QHBoxLayout;
-  TWizardButtons buttons{new QPushButton(QObject::tr("Back")),
-                         new QPushButton(QObject::tr("Forward")),
-                         new QPushButton(QObject::tr("Cancel"))};
+  const auto texts = GeneralStrings();
+  TWizardButtons buttons{new QPushButton(texts->GoBackwards), new QPushButton(texts->Next),
+                         new QPushButton(texts->Cancel)};
   buttons.Back->setProperty("tag", 0);
   buttons.Forward->setProperty("tag", 1);
   row->addStretch();

@@ -3,6 +3,9 @@
 // it carries exactly one local file that is not a folder.
 #include "store/gui/import_wizard.h"
 
+#include "language/general_strings.h"
+#include "language/profiles_transfer_texts.h"
+#include "language/text_format.h"
 #include "shared/diff_variables.h"
 
 #include <QCheckBox>
@@ -21,7 +24,8 @@
 #include <QVBoxLayout>
 
 TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
-  setWindowTitle(tr("Import profiles"));
+  const auto texts = ProfilesTransferTexts();
+  setWindowTitle(texts->ImportTitle);
   auto *layout = new QVBoxLayout(this);
   StaticText2 = new QLabel(this);
   layout->addWidget(StaticText2);
@@ -30,12 +34,12 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
 
   ChoseFile = new QWidget;
   auto *l0 = new QVBoxLayout(ChoseFile);
-  StaticText1 = new QPushButton(tr("Click here to choose a file"));
+  StaticText1 = new QPushButton(texts->ChooseFile);
   StaticText1->setFlat(true);
   StaticText1->setMinimumHeight(120);
   StaticText1->setAcceptDrops(true);
   StaticText1->installEventFilter(this);
-  Label4 = new QLabel(tr("or drop an export file here"));
+  Label4 = new QLabel(texts->DropFile);
   Label4->setAlignment(Qt::AlignCenter);
   l0->addWidget(StaticText1, 1);
   l0->addWidget(Label4);
@@ -46,7 +50,7 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
   KvHTMLLabel1 = new QLabel;
   KvHTMLLabel1->setTextFormat(Qt::RichText);
   VSTImport = new TProfileRowsView(lkImport);
-  CheckBox1 = new QCheckBox(tr("All profiles"));
+  CheckBox1 = new QCheckBox(texts->AllProfiles);
   ListMessage = new QLabel;
   ListMessage->setWordWrap(true);
   l1->addWidget(KvHTMLLabel1);
@@ -57,8 +61,8 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
 
   ImportType = new QWidget;
   auto *l2 = new QVBoxLayout(ImportType);
-  RadioButton1 = new QRadioButton(tr("Delete the existing profiles, then import"));
-  RadioButton2 = new QRadioButton(tr("Add to the existing profiles"));
+  RadioButton1 = new QRadioButton(texts->ImportReplace);
+  RadioButton2 = new QRadioButton(texts->ImportAdd);
   ReplaceHint = new QLabel;
   ReplaceHint->setWordWrap(true);
   l2->addWidget(RadioButton1);
@@ -92,14 +96,13 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
 
   ChooseOpenFile = [this] {
     return QFileDialog::getOpenFileName(this, windowTitle(), QString(),
-                                        tr("%1 profiles (*%2);;%3 lists (*.lst);;All files (*)")
-                                            .arg(QString(DiffVariables::ProductTitle),
-                                                 QString(DiffVariables::ProfileExportExtension),
-                                                 QString(DiffVariables::OtherProductName)));
+                                        FormatText(ProfilesTransferTexts()->ImportFilter,
+                                                   {QString(DiffVariables::ProfileExportExtension),
+                                                    QString(DiffVariables::OtherProductName)}));
   };
   ConfirmClose = [this] {
-    return QMessageBox::question(this, windowTitle(), tr("Close the window without importing?")) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(this, windowTitle(),
+                                 ProfilesTransferTexts()->ConfirmCloseImport) == QMessageBox::Yes;
   };
 }
 
@@ -128,7 +131,7 @@ void TFormProfilesImport::FormShow() {
   FImportedFilePath.clear();
   FLoadProfiles = false;
   FResult = TImportResult();
-  Button3->setText(tr("Forward"));
+  Button3->setText(GeneralStrings()->Next);
   PageControl1->setCurrentIndex(0);
   Button2->setEnabled(false);
   RadioButton1->setAutoExclusive(false);
@@ -189,11 +192,11 @@ bool TFormProfilesImport::eventFilter(QObject *Watched, QEvent *Event) {
 }
 
 void TFormProfilesImport::Button2Click(QPushButton *Sender) {
-  if (Sender == Button3 && Button3->text() == tr("Close")) {
+  if (Sender == Button3 && Button3->text() == GeneralStrings()->Close) {
     close();
     return;
   }
-  Button3->setText(tr("Forward"));
+  Button3->setText(GeneralStrings()->Next);
   const int step = Sender->property("tag").toInt() == 0 ? -1 : 1;
   PageControl1->setCurrentIndex(
       qBound(0, PageControl1->currentIndex() + step, PageControl1->count() - 1));
@@ -201,7 +204,7 @@ void TFormProfilesImport::Button2Click(QPushButton *Sender) {
     BuildList();
   } else if (PageControl1->currentWidget() == Finish) {
     RunImport();
-    Button3->setText(tr("Close"));
+    Button3->setText(GeneralStrings()->Close);
   }
   UpdateStepText();
   UpdateButtons();
@@ -218,13 +221,13 @@ void TFormProfilesImport::BuildList() {
   } else {
     ok = FImport->ReadRows();
   }
-  KvHTMLLabel1->setText(QStringLiteral("<b>%1: <span style=\"color:green\">%2</span></b>")
-                            .arg(tr("Source"), FImport->KindText().toHtmlEscaped()));
+  KvHTMLLabel1->setText(
+      QStringLiteral("<b>%1: <span style=\"color:green\">%2</span></b>")
+          .arg(ProfilesTransferTexts()->SourceLabel, FImport->KindText().toHtmlEscaped()));
   ListMessage->setText(ok ? QString() : FImport->LastError());
   if (ok && !FImport->AllProfilesOffered())
-    ListMessage->setText(tr("The file holds %1 profiles; only the first %2 are offered.")
-                             .arg(FImport->ProfileSectionCount())
-                             .arg(FImport->Rows().size()));
+    ListMessage->setText(FormatText(ProfilesTransferTexts()->PartlyOffered,
+                                    {FImport->ProfileSectionCount(), FImport->Rows().size()}));
   VSTImport->SetRows(ok ? &FImport->Rows() : nullptr);
   CheckBox1->setChecked(true);
   // Replacing would drop the stored profiles for only a part of the file.
@@ -235,9 +238,7 @@ void TFormProfilesImport::BuildList() {
     RadioButton1->setChecked(false);
     RadioButton1->setAutoExclusive(true);
   }
-  ReplaceHint->setText(replaceAllowed ? QString()
-                                      : tr("The existing profiles cannot be replaced: not all "
-                                           "profiles of the file are offered."));
+  ReplaceHint->setText(replaceAllowed ? QString() : ProfilesTransferTexts()->ReplaceNotAllowed);
 }
 
 void TFormProfilesImport::RunImport() {
@@ -254,10 +255,9 @@ void TFormProfilesImport::CheckBox1Click() {
 }
 
 void TFormProfilesImport::UpdateStepText() {
-  StaticText2->setText(tr("%1 - Step %2 of %3")
-                           .arg(windowTitle())
-                           .arg(PageControl1->currentIndex() + 1)
-                           .arg(PageControl1->count()));
+  StaticText2->setText(windowTitle() + QStringLiteral(" - ") +
+                       FormatText(GeneralStrings()->StepXOfY,
+                                  {PageControl1->currentIndex() + 1, PageControl1->count()}));
 }
 
 void TFormProfilesImport::UpdateButtons() {

@@ -4,6 +4,7 @@
 // from the last row.
 #include "store/gui/token_popup.h"
 
+#include "language/general_strings.h"
 #include "shared/diff_enums_types.h"
 #include "shared/gui/hover_utils.h"
 #include "store/tokens.h"
@@ -64,11 +65,6 @@ template <typename T> void AppendTokens(QStringList &Names) {
 
 } // namespace
 
-TTokenPopupTexts &TokenPopupTexts() {
-  static TTokenPopupTexts texts;
-  return texts;
-}
-
 TTokenPopup::TTokenPopup(QWidget *Owner, QLineEdit *EditControl, quint8 TokenClasses,
                          bool Clickable, const QString &FormName)
     : QFrame(Owner, Qt::Popup | Qt::FramelessWindowHint), FEdit(EditControl) {
@@ -82,7 +78,7 @@ TTokenPopup::TTokenPopup(QWidget *Owner, QLineEdit *EditControl, quint8 TokenCla
 
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto *group = new QGroupBox(TokenPopupTexts().TokenHeader, this);
+  auto *group = new QGroupBox(GeneralStrings()->TokenHeader, this);
   group->setObjectName(QStringLiteral("lblTokenListContainer_GroupBox"));
   layout->addWidget(group);
   auto *groupLayout = new QVBoxLayout(group);
@@ -143,7 +139,7 @@ TTokenPopup::TTokenPopup(QWidget *Owner, QLineEdit *EditControl, quint8 TokenCla
   }
 
   auto *close =
-      new TClickLabel(QStringLiteral("[") + TokenPopupTexts().Close + QStringLiteral("]"), panel);
+      new TClickLabel(QStringLiteral("[") + GeneralStrings()->Close + QStringLiteral("]"), panel);
   close->setObjectName(QStringLiteral("lblTokenListClose"));
   close->adjustSize();
   THoverUtils::InstallHover(close, hover);

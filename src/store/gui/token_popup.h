@@ -12,14 +12,6 @@
 
 class QLineEdit;
 
-// The pop-up's two language texts (English until the language subsystem
-// sets its own).
-struct TTokenPopupTexts {
-  QString TokenHeader = QStringLiteral("Available tokens:");
-  QString Close = QStringLiteral("Close");
-};
-TTokenPopupTexts &TokenPopupTexts();
-
 class TTokenPopup : public QFrame {
   Q_OBJECT
 public:

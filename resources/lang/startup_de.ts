@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_GB">
+<context>
+    <name>TStartUpStrings</name>
+    <message>
+        <source>An error occurred while detecting your Windows version.&#xd;
+&#xd;
+This program will be stopped now.&#xd;
+Please restart the application in compatibility mode&#xd;
+with at least Windows XP as operating system to resolve this problem.</source>
+        <comment>WindowsVersionUnknown</comment>
+        <translation>Es ist ein Fehler während der Erkennung der Windowsversion aufgetreten.&#xd;
+&#xd;
+Dieses Programm wird nun beendet.&#xd;
+Bitte starten Sie die Anwendung im Kompatibilitätsmodus&#xd;
+mit mindestens Windows XP als Betriebssystem neu, um dieses problem zu beheben.</translation>
+    </message>
+    <message>
+        <source>This program is only compatible with Windows XP and newer.&#xd;
+&#xd;
+This application will be stopped now.</source>
+        <comment>WindowsOlderThanXP</comment>
+        <translation>Dieses Programm ist nur mit Windows XP und neuer kompatibel.&#xd;
+&#xd;
+Diese Anwendung wird nun beendet.</translation>
+    </message>
+    <message>
+        <source>A professional and fully automatic backup solution</source>
+        <comment>ProgramDescriptionShort</comment>
+        <translation>Eine professionelle und vollautomatische Rizero-Lösung</translation>
+    </message>
+    <message>
+        <source>You can use this program but modifications won&apos;t be saved!</source>
+        <comment>IgnoreSaveSettings</comment>
+        <translation>Sie können dieses Programm nutzen, aber Änderungen werden nicht gespeichert!</translation>
+    </message>
+    <message>
+        <source>Do you want to start this program with administrator privileges?</source>
+        <comment>RestartWithAdmin</comment>
+        <translation>Möchten Sie dieses Programm mit Administrator-Rechten starten?</translation>
+    </message>
+    <message>
+        <source>This program can not write to the configuration directory:&#xd;
+%s</source>
+        <comment>CannotWriteToPath</comment>
+        <translation>Dieses Programm hat keinen Zugriff auf das Konfigurationsverzeichnis:&#xd;
+%s</translation>
+    </message>
+    <message>
+        <source>Apparently you have started this application for the first time.&#xd;
+&#xd;
+Do you want to use this application in portable mode?</source>
+        <comment>FirstStartMessage</comment>
+        <translation>Offensichtlich haben Sie diese Anwendung zum ersten Mal gestartet.&#xd;
+&#xd;
+Möchten Sie diese Anwendung im Portable-Modus verwenden?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>ErrorCaption</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <comment>QuestionCaption</comment>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>ButtonYes</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>ButtonNo</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>ButtonClose</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>ButtonCancel</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>ButtonIgnore</comment>
+        <translation>Ignorieren</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_GB">
+<context>
+    <name>TStartUpStrings</name>
+    <message>
+        <source>An error occurred while detecting your Windows version.&#xd;
+&#xd;
+This program will be stopped now.&#xd;
+Please restart the application in compatibility mode&#xd;
+with at least Windows XP as operating system to resolve this problem.</source>
+        <comment>WindowsVersionUnknown</comment>
+        <translation>Si è verificato un errore durante il rilevamento della tua versione di Windows.&#xd;
+&#xd;
+Questo programma verrà interrotto ora.&#xd;
+Per favore riavvia l&apos;applicazione in modalità compatibilità&#xd;
+con almeno Windows XP come sistema operativo per risolvere questo problema.&#xd;
+Si prega di riavviare l&apos;applicazione in modalità compatibilità&#xd;
+con almeno Windows XP come sistema operativo per risolvere questo problema.</translation>
+    </message>
+    <message>
+        <source>This program is only compatible with Windows XP and newer.&#xd;
+&#xd;
+This application will be stopped now.</source>
+        <comment>WindowsOlderThanXP</comment>
+        <translation>Questo programma è compatibile solo con Windows XP e successivi.&#xd;
+&#xd;
+Questa applicazione sarà fermata ora.</translation>
+    </message>
+    <message>
+        <source>A professional and fully automatic backup solution</source>
+        <comment>ProgramDescriptionShort</comment>
+        <translation>Una soluzione di backup professionale e completamente automatica</translation>
+    </message>
+    <message>
+        <source>You can use this program but modifications won&apos;t be saved!</source>
+        <comment>IgnoreSaveSettings</comment>
+        <translation>Potete usare questo programma ma le modifiche non saranno salvate!</translation>
+    </message>
+    <message>
+        <source>Do you want to start this program with administrator privileges?</source>
+        <comment>RestartWithAdmin</comment>
+        <translation>Vuoi avviare questo programma con i privilegi di amministratore?</translation>
+    </message>
+    <message>
+        <source>This program can not write to the configuration directory:&#xd;
+%s</source>
+        <comment>CannotWriteToPath</comment>
+        <translation>Questo programma non può scrivere nella directory di configurazione:&#xd;
+%s</translation>
+    </message>
+    <message>
+        <source>Apparently you have started this application for the first time.&#xd;
+&#xd;
+Do you want to use this application in portable mode?</source>
+        <comment>FirstStartMessage</comment>
+        <translation>Sembra che tu abbia avviato questa applicazione per la prima volta.&#xd;
+&#xd;
+Vuoi usare questa applicazione in modalità portatile?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>ErrorCaption</comment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <comment>QuestionCaption</comment>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>ButtonYes</comment>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>ButtonNo</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>ButtonClose</comment>
+        <translation>Chiudere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>ButtonCancel</comment>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>ButtonIgnore</comment>
+        <translation>Ignora</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO" sourcelanguage="en_GB">
+<context>
+    <name>TStartUpStrings</name>
+    <message>
+        <source>An error occurred while detecting your Windows version.&#xd;
+&#xd;
+This program will be stopped now.&#xd;
+Please restart the application in compatibility mode&#xd;
+with at least Windows XP as operating system to resolve this problem.</source>
+        <comment>WindowsVersionUnknown</comment>
+        <translation>A apărut o eroare la detectarea versiunii de Windows.&#xd;
+&#xd;
+Acest program va fi oprit acum.&#xd;
+Vă rugăm să reporniți aplicația în modul de compatibilitate&#xd;
+cu cel puțin Windows XP ca sistem de operare rezolva această problemă.</translation>
+    </message>
+    <message>
+        <source>This program is only compatible with Windows XP and newer.&#xd;
+&#xd;
+This application will be stopped now.</source>
+        <comment>WindowsOlderThanXP</comment>
+        <translation>Acest program este compatibil cu Windows XP și mai nou.&#xd;
+&#xd;
+Aplicația va fi oprită acum.</translation>
+    </message>
+    <message>
+        <source>A professional and fully automatic backup solution</source>
+        <comment>ProgramDescriptionShort</comment>
+        <translation>O soluție de backup profesională și complet automată</translation>
+    </message>
+    <message>
+        <source>You can use this program but modifications won&apos;t be saved!</source>
+        <comment>IgnoreSaveSettings</comment>
+        <translation>Puteți utiliza acest program, dar modificările nu vor fi salvate!</translation>
+    </message>
+    <message>
+        <source>Do you want to start this program with administrator privileges?</source>
+        <comment>RestartWithAdmin</comment>
+        <translation>Porniți acest program cu privilegii de administrator?</translation>
+    </message>
+    <message>
+        <source>This program can not write to the configuration directory:&#xd;
+%s</source>
+        <comment>CannotWriteToPath</comment>
+        <translation>Acest program nu poate scrie în directorul de configurare:&#xd;
+%s</translation>
+    </message>
+    <message>
+        <source>Apparently you have started this application for the first time.&#xd;
+&#xd;
+Do you want to use this application in portable mode?</source>
+        <comment>FirstStartMessage</comment>
+        <translation>Se pare că ați pornit această aplicație pentru prima dată.&#xd;
+&#xd;
+Doriți să o utilizați în modul portabil?</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>ErrorCaption</comment>
+        <translation>Eroare</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <comment>QuestionCaption</comment>
+        <translation>Confirmare</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>ButtonYes</comment>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>ButtonNo</comment>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>ButtonClose</comment>
+        <translation>Închidere</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>ButtonCancel</comment>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>ButtonIgnore</comment>
+        <translation>Ignoră</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_GB">
+<context>
+    <name>TUpdaterStrings</name>
+    <message>
+        <source>Downloading update ...</source>
+        <comment>DownloadingUpdates</comment>
+        <translation>Update wird heruntergeladen ...</translation>
+    </message>
+    <message>
+        <source>Restart for applying the update</source>
+        <comment>InstallUpdates</comment>
+        <translation>Neustart, um das Update anzuwenden</translation>
+    </message>
+    <message>
+        <source>Update has been installed successfully</source>
+        <comment>UpdatesApplied</comment>
+        <translation>Das Update wurde erfolgreich installiert</translation>
+    </message>
+    <message>
+        <source>is up-to-date</source>
+        <comment>IsCurrent</comment>
+        <translation>ist auf dem neuesten Stand</translation>
+    </message>
+    <message>
+        <source>Update server could not be found</source>
+        <comment>Offline</comment>
+        <translation>Der Update-Server wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The server is currently being maintained</source>
+        <comment>UpdatesCurrentlyDisabled</comment>
+        <translation>Der Server wird gerade gewartet</translation>
+    </message>
+    <message>
+        <source>Looking for updates ...</source>
+        <comment>LookingForUpdates</comment>
+        <translation>Suche nach Updates ...</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <comment>CheckForUpdates</comment>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Updates have been successfully installed</source>
+        <comment>UpdatesInstalled</comment>
+        <translation>Die Updates wurden erfolgreich installiert</translation>
+    </message>
+    <message>
+        <source>Main program</source>
+        <comment>ProgramUpdate</comment>
+        <translation>Hauptprogramm</translation>
+    </message>
+    <message>
+        <source>Additional update</source>
+        <comment>AdditionalUpdate</comment>
+        <translation>Zusätzliches Update</translation>
+    </message>
+    <message>
+        <source>security update</source>
+        <comment>SecurityUpdate</comment>
+        <translation>Sicherheitsupdate</translation>
+    </message>
+    <message>
+        <source>important</source>
+        <comment>ImportantUpdate</comment>
+        <translation>wichtig</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <comment>OptionalUpdate</comment>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>recommended</source>
+        <comment>RecommendedUpdate</comment>
+        <translation>empfohlen</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <comment>FileMissing</comment>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <comment>FileModified</comment>
+        <translation>verändert</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateInfoWindowTexts</name>
+    <message>
+        <source>Updates available for {ProductTitle}</source>
+        <comment>Caption[0]</comment>
+        <translation>Updates für {ProductTitle} verfügbar</translation>
+    </message>
+    <message>
+        <source>Download updates for {ProductTitle}</source>
+        <comment>Caption[1]</comment>
+        <translation>Updates für {ProductTitle} heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Download updates now</source>
+        <comment>InstallUpdatesNow[0]</comment>
+        <translation>Updates jetzt herunterladen</translation>
+    </message>
+    <message>
+        <source>Install updates now</source>
+        <comment>InstallUpdatesNow[1]</comment>
+        <translation>Updates jetzt installieren</translation>
+    </message>
+    <message>
+        <source>Open changelog in browser</source>
+        <comment>ShowUpdateInfo</comment>
+        <translation>Änderungen im Browser anzeigen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+// The label keeps its words and their layout between paints: painting only
+// draws, a caption or font change parses again, a width change lays out
+// again, and hovering a link only changes colours.
+#include "controls/kv_html_label.h"
+
+#include "controls/font_style.h"
+#include "controls/link_opener.h"
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <set>
+
+namespace {
+
+class TWidgetTextMetrics : public IHtmlTextMetrics {
+public:
+  explicit TWidgetTextMetrics(std::function<QFont(TFontStyles, int)> FontOf)
+      : FFontOf(std::move(FontOf)) {}
+  QSize TextSize(const QString &Text, TFontStyles Style, int Size) override {
+    const QFontMetrics metrics(FFontOf(Style, Size));
+    return QSize(metrics.horizontalAdvance(Text), metrics.height());
+  }
+  int Descent(TFontStyles Style, int Size) override {
+    return QFontMetrics(FFontOf(Style, Size)).descent();
+  }
+
+private:
+  std::function<QFont(TFontStyles, int)> FFontOf;
+};
+
+bool IsBlankItem(const TWordInfo *Word) {
+  return dynamic_cast<const TSpaceInfo *>(Word) != nullptr ||
+         dynamic_cast<const TDSPInfo *>(Word) != nullptr;
+}
+
+} // namespace
+
+TKvHTMLLabel::TKvHTMLLabel(QWidget *Parent) : QWidget(Parent), LinkOpener(OpenLinkTarget) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  resize(100, 13);
+  ParseText();
+}
+
+void TKvHTMLLabel::SetCaption(const QString &Caption) {
+  if (Caption == FCaption)
+    return;
+  FCaption = Caption;
+  ParseText();
+}
+
+void TKvHTMLLabel::SetAutoSizeWidth(bool Value) {
+  if (Value == FAutoSizeWidth)
+    return;
+  FAutoSizeWidth = Value;
+  if (!Value) {
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+  }
+  BuildLines();
+}
+
+void TKvHTMLLabel::SetAutoSizeHeight(bool Value) {
+  if (Value == FAutoSizeHeight)
+    return;
+  FAutoSizeHeight = Value;
+  if (!Value) {
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+  }
+  BuildLines();
+}
+
+void TKvHTMLLabel::SetMaxWidth(int Value) {
+  if (Value == FMaxWidth)
+    return;
+  FMaxWidth = Value;
+  BuildLines();
+}
+
+void TKvHTMLLabel::SetTabWidth(int Value) {
+  if (Value == FTabWidth)
+    return;
+  FTabWidth = Value;
+  BuildLines();
+}
+
+void TKvHTMLLabel::SetTextAlignment(TAlignment Value) {
+  if (Value == FTextAlignment)
+    return;
+  FTextAlignment = Value;
+  BuildLines();
+}
+
+void TKvHTMLLabel::SetCompressSpaces(bool Value) {
+  if (Value == FCompressSpaces)
+    return;
+  FCompressSpaces = Value;
+  BuildLines();
+}
+
+bool TKvHTMLLabel::IsLinkHovered(int LinkID) const {
+  for (const TLinkRect &rect : FLinkRCs)
+    if (rect.FLinkID == LinkID && rect.FMouseOver)
+      return true;
+  return false;
+}
+
+void TKvHTMLLabel::ForceUpdateSize() {
+  ParseText();
+}
+
+int TKvHTMLLabel::BaseFontSize() const {
+  const QFont base = font();
+  if (base.pointSize() > 0)
+    return base.pointSize();
+  return qMax(1, qRound(base.pixelSize() * 72.0 / qMax(1, logicalDpiY())));
+}
+
+TFontStyles TKvHTMLLabel::BaseFontStyle() const {
+  return FontStylesOf(font());
+}
+
+QFont TKvHTMLLabel::WordFont(TFontStyles Style, int Size) const {
+  QFont wordFont = WithFontStyles(font(), Style);
+  // The label's own size stays as the font gives it (points or pixels).
+  if (Size > 0 && Size != BaseFontSize())
+    wordFont.setPointSize(Size);
+  return wordFont;
+}
+
+void TKvHTMLLabel::ParseText() {
+  if (FParsingText)
+    return;
+  FParsingText = true;
+  const TBaseFormat base{BaseFontStyle(), QColorToColor(palette().color(foregroundRole())),
+                         BaseFontSize()};
+  FContent.Parse(FCaption, base);
+  FLinkRCs.clear();
+  FParsingText = false;
+  BuildLines();
+}
+
+void TKvHTMLLabel::BuildLines() {
+  if (FParsingText)
+    return;
+  if (FBuildingLines) {
+    FRebuildLines = true;
+    return;
+  }
+  FBuildingLines = true;
+  THtmlLayoutOptions options;
+  options.AutoSizeWidth = FAutoSizeWidth;
+  options.MaxWidth = FMaxWidth;
+  options.TabWidth = FTabWidth;
+  options.TextAlignment = FTextAlignment;
+  options.CompressSpaces = FCompressSpaces;
+  options.BaseStyle = BaseFontStyle();
+  options.BaseSize = BaseFontSize();
+  TWidgetTextMetrics metrics([this](TFontStyles Style, int Size) { return WordFont(Style, Size); });
+  const int oldWidth = width();
+  // Words wrap and are cut against the control's width, so a width that
+  // follows the text asks for another pass; it settles after one or two.
+  for (int pass = 0; pass < 3; ++pass) {
+    options.Width = width();
+    FLayout = BuildHtmlLines(FContent.FWords, options, metrics);
+    FLayoutWidth = FLayout.Width;
+    if (!FAutoSizeWidth || FLayout.Width == width())
+      break;
+    setFixedWidth(FLayout.Width);
+  }
+  RebuildLinkRects();
+  const bool widthChanged = width() != oldWidth;
+  bool heightChanged = false;
+  if (FAutoSizeHeight && FLayout.TextHeight != height()) {
+    setFixedHeight(FLayout.TextHeight);
+    FTextHeight = FLayout.TextHeight;
+    heightChanged = true;
+  }
+  updateGeometry();
+  FBuildingLines = false;
+  update();
+  if (widthChanged)
+    emit WidthChanged();
+  if (heightChanged)
+    emit HeightChanged();
+}
+
+void TKvHTMLLabel::RebuildLinkRects() {
+  std::set<int> hovered;
+  for (const TLinkRect &rect : FLinkRCs)
+    if (rect.FMouseOver)
+      hovered.insert(rect.FLinkID);
+  FLinkRCs.clear();
+  for (const TLineInfo &line : FLayout.Lines) {
+    for (const TWordInfo *word : line.Words) {
+      if (word->FLinkID <= 0 || word->FText.isEmpty())
+        continue;
+      TLinkRect rect(word->FLinkID);
+      rect.SetData(word->FRect, word->FLinkID);
+      rect.FMouseOver = hovered.count(word->FLinkID) != 0;
+      FLinkRCs.push_back(rect);
+    }
+  }
+}
+
+QSize TKvHTMLLabel::sizeHint() const {
+  return QSize(FAutoSizeWidth ? FLayout.Width : width(),
+               FAutoSizeHeight ? FLayout.TextHeight : height());
+}
+
+void TKvHTMLLabel::paintEvent(QPaintEvent *) {
+  if (FParsingText || FBuildingLines)
+    return;
+  if (FRebuildLines) {
+    FRebuildLines = false;
+    BuildLines();
+  }
+  QPainter painter(this);
+  if (OnPaintBackground)
+    OnPaintBackground(this, painter, width(), height());
+  else
+    painter.fillRect(rect(), palette().color(backgroundRole()));
+
+  const QString tabReplacement(qMax(0, FTabWidth), u' ');
+  for (const TLineInfo &line : FLayout.Lines) {
+    for (const TWordInfo *word : line.Words) {
+      if (word->FText.isEmpty())
+        continue;
+      const QRect box(word->FRect.Left, word->FRect.Top, word->FRect.Right - word->FRect.Left,
+                      word->FRect.Bottom - word->FRect.Top);
+      if (word->FBackColor != clNone)
+        painter.fillRect(box, ColorToQColor(word->FBackColor, palette()));
+      if (dynamic_cast<const TDSPInfo *>(word) != nullptr)
+        continue;
+      QString text = word->FText;
+      if (IsBlankItem(word)) {
+        // Blanks are drawn too, so that underlined links stay unbroken.
+        text = FCompressSpaces ? QStringLiteral(" ") : QString(text).remove(u'\r').remove(u'\n');
+        text.replace(u'\t', tabReplacement);
+      }
+      TColor colour = word->FFontColor;
+      if (word->FLinkID > 0 && word->FUseDefaultLinkColor)
+        colour = IsLinkHovered(word->FLinkID) ? LinkHoverColor : LinkColor;
+      painter.setFont(WordFont(word->FFontStyle, word->FSize));
+      painter.setPen(ColorToQColor(colour, palette()));
+      painter.drawText(box, Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                       text);
+    }
+  }
+}
+
+void TKvHTMLLabel::resizeEvent(QResizeEvent *Event) {
+  QWidget::resizeEvent(Event);
+  if (width() == FLayoutWidth)
+    return;
+  BuildLines();
+  if (!FBuildingLines)
+    emit WidthChanged();
+}
+
+void TKvHTMLLabel::changeEvent(QEvent *Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::PaletteChange)
+    ParseText();
+}
+
+void TKvHTMLLabel::SetLabelFont(const QColor &Colour, TFontStyles Style) {
+  if (Colour.isValid() && palette().color(foregroundRole()) != Colour) {
+    QPalette pal = palette();
+    pal.setColor(foregroundRole(), Colour);
+    setPalette(pal);
+  }
+  const QFont styled = WithFontStyles(font(), Style);
+  if (styled != font())
+    setFont(styled);
+}
+
+void TKvHTMLLabel::enterEvent(QEnterEvent *Event) {
+  QWidget::enterEvent(Event);
+  if (!FHoverStylesEnabled)
+    return;
+  if (!FLastLabelStyle)
+    FLastLabelStyle = BaseFontStyle();
+  FLastLabelColor = palette().color(foregroundRole());
+}
+
+void TKvHTMLLabel::leaveEvent(QEvent *Event) {
+  QWidget::leaveEvent(Event);
+  MouseLeave();
+}
+
+void TKvHTMLLabel::MouseLeave() {
+  FMouseDownMove = false;
+  FMouseWasDown = false;
+  if (FHoverStylesEnabled) {
+    SetLabelFont(FLastLabelColor, FLastLabelStyle.value_or(BaseFontStyle()));
+    FLastLabelStyle.reset();
+  }
+  bool changed = false;
+  for (TLinkRect &rect : FLinkRCs) {
+    changed = changed || rect.FMouseOver;
+    rect.FMouseOver = false;
+  }
+  if (changed)
+    update();
+  unsetCursor();
+  emit MouseLeft();
+}
+
+void TKvHTMLLabel::SetHovered(int X, int Y) {
+  bool changed = false;
+  bool overLink = false;
+  for (TLinkRect &rect : FLinkRCs) {
+    const bool over = rect.FRect.Left <= X && X <= rect.FRect.Right && rect.FRect.Top < Y &&
+                      Y < rect.FRect.Bottom;
+    overLink = overLink || over;
+    changed = changed || over != rect.FMouseOver;
+    rect.FMouseOver = over;
+  }
+  // Every word of a hovered link changes colour, not only the one under
+  // the mouse.
+  if (changed)
+    update();
+  if (overLink || (FHoverStylesEnabled && FHoverStyleCursor == Qt::PointingHandCursor))
+    setCursor(Qt::PointingHandCursor);
+  else
+    unsetCursor();
+}
+
+void TKvHTMLLabel::mousePressEvent(QMouseEvent *Event) {
+  FMouseWasDown = true;
+  FMouseDownIndex = -1;
+  if (Event->button() == Qt::LeftButton) {
+    const QPoint point = Event->position().toPoint();
+    for (int i = 0; i < int(FLinkRCs.size()); ++i)
+      if (FLinkRCs[i].FRect.Contains(point.x(), point.y()))
+        FMouseDownIndex = i;
+  }
+  Event->accept();
+}
+
+void TKvHTMLLabel::mouseMoveEvent(QMouseEvent *Event) {
+  FMouseDownMove = FMouseWasDown;
+  const QPoint point = Event->position().toPoint();
+  if (!rect().contains(point)) {
+    MouseLeave();
+    return;
+  }
+  SetHovered(point.x(), point.y());
+  if (FHoverStylesEnabled) {
+    TFontStyles style = 0;
+    if (FStyleOnEnterUnderlined)
+      style |= THoverUtils::fsUnderline;
+    if (FStyleOnEnterItalic)
+      style |= THoverUtils::fsItalic;
+    SetLabelFont(ColorToQColor(FHoverStyleColor, palette()), style);
+  }
+  QWidget::mouseMoveEvent(Event);
+}
+
+void TKvHTMLLabel::mouseReleaseEvent(QMouseEvent *Event) {
+  if (Event->button() != Qt::LeftButton) {
+    FMouseDownIndex = -1;
+    Event->accept();
+    return;
+  }
+  const QPoint point = Event->position().toPoint();
+  bool linkLoaded = false;
+  if (FMouseDownIndex >= 0 && FMouseDownIndex < int(FLinkRCs.size()) &&
+      FLinkRCs[FMouseDownIndex].FRect.Contains(point.x(), point.y())) {
+    FMouseWasDown = false;
+    if (const TLink *link = FContent.LinkByID(FLinkRCs[FMouseDownIndex].FLinkID)) {
+      FLink = *link;
+      FLink->FLinkLoaded = true;
+      linkLoaded = true;
+      const QString target = FLink->FLinkRef.isEmpty() ? FLink->FLinkText : FLink->FLinkRef;
+      if (LinkOpener)
+        LinkOpener(target);
+    }
+  }
+  FMouseDownIndex = -1;
+  Event->accept();
+  if (rect().contains(point))
+    emit Clicked();
+  emit MouseUp();
+  if (linkLoaded && FLink)
+    FLink->FLinkLoaded = false;
+}

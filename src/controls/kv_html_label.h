@@ -1,0 +1,131 @@
+// A label that shows a caption written in the program's small markup
+// language (bold, italic, colours, sizes, tab stops, line breaks, links):
+// used for notes, warnings and texts with clickable folder and web links.
+#pragma once
+
+#include "controls/html_layout.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+class TKvHTMLLabel : public QWidget {
+  Q_OBJECT
+public:
+  // Link words are drawn in this colour, and in red 223 while the mouse is
+  // over their link.
+  static constexpr TColor LinkColor = 0xAA5500;
+  static constexpr TColor LinkHoverColor = 223;
+
+  explicit TKvHTMLLabel(QWidget *Parent = nullptr);
+
+  QString Caption() const { return FCaption; }
+  void SetCaption(const QString &Caption);
+
+  bool AutoSizeWidth() const { return FAutoSizeWidth; }
+  void SetAutoSizeWidth(bool Value);
+  bool AutoSizeHeight() const { return FAutoSizeHeight; }
+  void SetAutoSizeHeight(bool Value);
+  int MaxWidth() const { return FMaxWidth; }
+  void SetMaxWidth(int Value);
+  int TabWidth() const { return FTabWidth; }
+  void SetTabWidth(int Value);
+  TAlignment TextAlignment() const { return FTextAlignment; }
+  void SetTextAlignment(TAlignment Value);
+  bool CompressSpaces() const { return FCompressSpaces; }
+  void SetCompressSpaces(bool Value);
+  // The height of all lines after the last automatic height change.
+  int TextHeight() const { return FTextHeight; }
+
+  bool HoverStylesEnabled() const { return FHoverStylesEnabled; }
+  void SetHoverStylesEnabled(bool Value) { FHoverStylesEnabled = Value; }
+  Qt::CursorShape HoverStyleCursor() const { return FHoverStyleCursor; }
+  void SetHoverStyleCursor(Qt::CursorShape Value) { FHoverStyleCursor = Value; }
+  TColor HoverStyleColor() const { return FHoverStyleColor; }
+  void SetHoverStyleColor(TColor Value) { FHoverStyleColor = Value; }
+  bool StyleOnEnterUnderlined() const { return FStyleOnEnterUnderlined; }
+  void SetStyleOnEnterUnderlined(bool Value) { FStyleOnEnterUnderlined = Value; }
+  bool StyleOnEnterItalic() const { return FStyleOnEnterItalic; }
+  void SetStyleOnEnterItalic(bool Value) { FStyleOnEnterItalic = Value; }
+
+  // Paints the background in place of the control's colour.
+  std::function<void(TKvHTMLLabel *Sender, QPainter &Painter, int Width, int Height)>
+      OnPaintBackground;
+  // Opens a clicked link's target; by default the safe desktop opener
+  // (OpenLinkTarget). The answer is not used.
+  std::function<bool(const QString &Target)> LinkOpener;
+
+  // The link being clicked: set while MouseUp is emitted, with FLinkLoaded
+  // true only then; null before the first click on a link.
+  const TLink *Link() const { return FLink ? &*FLink : nullptr; }
+
+  int LinesCount() const { return int(FLayout.Lines.size()); }
+  const std::vector<TLineInfo> &Lines() const { return FLayout.Lines; }
+  const std::vector<TLinkRect> &LinkRects() const { return FLinkRCs; }
+  THtmlContent &Content() { return FContent; }
+  bool IsLinkHovered(int LinkID) const;
+  // Parses and lays out at once (the size is then known before the label is
+  // shown).
+  void ForceUpdateSize();
+  void BuildLines();
+
+  QSize sizeHint() const override;
+
+signals:
+  void WidthChanged();
+  void HeightChanged();
+  void MouseLeft();
+  void Clicked();
+  // After a left button release; Link() tells the link clicked, if any.
+  void MouseUp();
+
+protected:
+  void paintEvent(QPaintEvent *Event) override;
+  void resizeEvent(QResizeEvent *Event) override;
+  void changeEvent(QEvent *Event) override;
+  void enterEvent(QEnterEvent *Event) override;
+  void leaveEvent(QEvent *Event) override;
+  void mousePressEvent(QMouseEvent *Event) override;
+  void mouseMoveEvent(QMouseEvent *Event) override;
+  void mouseReleaseEvent(QMouseEvent *Event) override;
+
+private:
+  void ParseText();
+  void RebuildLinkRects();
+  void MouseLeave();
+  void SetHovered(int X, int Y);
+  QFont WordFont(TFontStyles Style, int Size) const;
+  int BaseFontSize() const;
+  TFontStyles BaseFontStyle() const;
+  void SetLabelFont(const QColor &Colour, TFontStyles Style);
+
+  QString FCaption;
+  bool FAutoSizeWidth = true;
+  bool FAutoSizeHeight = true;
+  int FMaxWidth = 0;
+  int FTabWidth = 8;
+  TAlignment FTextAlignment = taLeftJustify;
+  bool FCompressSpaces = false;
+  int FTextHeight = 0;
+  bool FHoverStylesEnabled = false;
+  Qt::CursorShape FHoverStyleCursor = Qt::PointingHandCursor;
+  TColor FHoverStyleColor = 0xAA5500;
+  bool FStyleOnEnterUnderlined = false;
+  bool FStyleOnEnterItalic = false;
+
+  THtmlContent FContent;
+  THtmlLayout FLayout;
+  std::vector<TLinkRect> FLinkRCs;
+  std::optional<TLink> FLink;
+  bool FParsingText = false;
+  bool FBuildingLines = false;
+  bool FRebuildLines = false;
+  bool FMouseDownMove = false;
+  bool FMouseWasDown = false;
+  int FMouseDownIndex = -1;
+  int FLayoutWidth = -1;
+  std::optional<TFontStyles> FLastLabelStyle;
+  QColor FLastLabelColor;
+};

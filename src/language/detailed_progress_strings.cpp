@@ -1,0 +1,50 @@
+// The fill of the progress details texts and the two texts composed from
+// them.
+#include "language/detailed_progress_strings.h"
+
+#include "language/text_format.h"
+
+KV_TEXT_RECORD_FILL(TDetailedProgressStrings)
+
+// Both status lines embed the word that the details window also looks for in
+// its status line, so they are built from it.
+void TDetailedProgressStrings::BuildTexts() {
+  DetailsDialogFoundCaptionSingular.replace(QLatin1String("{Found}"), Found);
+  DetailsDialogFoundCaptionPlural.replace(QLatin1String("{Found}"), Found);
+}
+
+QString CopyModeActionWord(TCopyModes Mode) {
+  const auto texts = DetailedProgressStrings();
+  switch (Mode) {
+  case TCopyModes::_Move:
+  case TCopyModes::_ExactMove:
+    return texts->Moving;
+  case TCopyModes::_Compress:
+  case TCopyModes::_ExactCompress:
+    return texts->CompressingNow;
+  case TCopyModes::_Synchronise:
+    return texts->Synchronising;
+  case TCopyModes::_SimpleCopy:
+  case TCopyModes::_ExactCopy:
+  case TCopyModes::_Mirroring:
+    break;
+  }
+  return texts->Processing;
+}
+
+QString DetailDialogCaption(const QString &ActionWord, qint64 Count, const QString &CountText,
+                            const QString &SizeText) {
+  const auto texts = DetailedProgressStrings();
+  const QString &pattern =
+      Count == 1 ? texts->DetailDialogCaptionSingular : texts->DetailDialogCaptionPlural;
+  return FormatText(pattern, {ActionWord, CountText, SizeText}).trimmed();
+}
+
+QString TrayProgressLine(const QString &Source, const QString &Destination) {
+  const auto texts = DetailedProgressStrings();
+  const QString line = texts->DetailedFrom + QLatin1Char(' ') + Source + QLatin1Char(' ') +
+                       texts->DetailedTo.toLower() + QLatin1Char(' ') + Destination;
+  if (line.size() >= 116)
+    return line.left(112) + QStringLiteral("...");
+  return line;
+}

@@ -1,0 +1,36 @@
+// Menus show a shortcut beside each entry's caption in the program's
+// language ("STRG+N", "Maj+Ctrl+R"). The action keeps its QKeySequence for
+// activation; the shown text is the caption, a tab and our text, which QMenu
+// draws in its shortcut column.
+#pragma once
+
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+class QObject;
+
+// The text of one key combination from the key names in force: the Shift
+// name, then Ctrl, then Alt (whatever order the keys were pressed in), then
+// the key's name. Letters and digits name themselves (keypad digits too),
+// F1 to F24 are "F" and the number, other keys take the platform's name. A
+// key without a name gives an empty text, modifiers included.
+QString ShortCutText(QKeyCombination Key);
+// The first combination of a sequence; empty for an empty sequence.
+QString ShortCutText(const QKeySequence &Sequence);
+
+// The caption of a menu entry, without the shortcut column.
+QString ActionCaption(const QAction *Action);
+// Sets the caption of a menu entry and, when it has a shortcut, the
+// shortcut text in the language in force.
+void SetActionCaption(QAction *Action, const QString &Caption);
+
+// Writes the shortcut texts of every menu entry of every window again (after
+// the key names changed).
+void RefreshMenuItems();
+
+// With the translation off, menus show Qt's own shortcut texts (English key
+// names in Qt's order); on by default. A change refreshes every menu.
+void SetShortCutTranslationEnabled(bool Enabled);
+bool ShortCutTranslationEnabled();

@@ -1,0 +1,58 @@
+// The message dialogue's fill and the Boolean display words built on it.
+#include "language/message_dialogs.h"
+
+#include "language/text_format.h"
+#include "shared/diff_variables.h"
+
+KV_TEXT_RECORD_FILL_PLAIN(TMessageDialogsButtons)
+KV_TEXT_RECORD_FILL(TMessageDialogs)
+KV_TEXT_RECORD_FILL_PLAIN(TAboutTexts)
+
+void TMessageDialogs::BuildTexts() {
+  ReinstallNeeded.replace(QLatin1String("{WebAddress}"), ProductWebAddress());
+  for (QString *text : {&UpdaterNotFound, &StopUpdater})
+    text->replace(QLatin1String("{UpdaterFileName}"),
+                  QString(DiffVariables::UpdaterProgramFileName));
+  StopCMDClient.replace(QLatin1String("{CommandClientFileName}"),
+                        QString(DiffVariables::CommandClientProgramFileName));
+}
+
+QString ProductWebAddress() {
+  return QStringLiteral("https://") + QString(DiffVariables::WebHost) + QLatin1Char('/');
+}
+
+QString BoolToDisplayText(bool Value) {
+  const auto buttons = MessageDialogsButtons();
+  return Value ? buttons->Yes : buttons->No;
+}
+
+bool DisplayTextToBool(const QString &Text, bool &Value) {
+  const auto buttons = MessageDialogsButtons();
+  const QString text = Text.trimmed();
+  if (text.compare(buttons->Yes, Qt::CaseInsensitive) == 0) {
+    Value = true;
+    return true;
+  }
+  if (text.compare(buttons->No, Qt::CaseInsensitive) == 0) {
+    Value = false;
+    return true;
+  }
+  return false;
+}
+
+QString DeleteProfilesConfirmationText(const QStringList &ProfileNames) {
+  const auto texts = MessageDialogs();
+  const QString lineBreak = QStringLiteral("\r\n");
+  QString text =
+      texts->ConfirmDeleteProfile + lineBreak + lineBreak + ProfileNames.mid(0, 5).join(lineBreak);
+  const qsizetype more = ProfileNames.size() - 5;
+  if (more == 1)
+    text += lineBreak + lineBreak + texts->And1MoreProfile;
+  else if (more > 1)
+    text += lineBreak + lineBreak + FormatText(texts->AndNMoreProfiles, {qint64(more)});
+  return text;
+}
+
+QString AboutLicenceText() {
+  return AboutTexts()->LicenceText;
+}

@@ -1,0 +1,31 @@
+// The start-up's texts: the questions and errors of the start-up sequence
+// that every program of the suite runs before the main program's language is
+// loaded (in the user's system language, or the stored one).
+#pragma once
+
+#include "language/text_record.h"
+
+// clang-format off
+#define KV_TEXTS_TStartUpStrings(TEXT, BUILT, LIST, ITEM) \
+  TEXT(WindowsVersionUnknown, "An error occurred while detecting your Windows version.\r\n\r\nThis program will be stopped now.\r\nPlease restart the application in compatibility mode\r\nwith at least Windows XP as operating system to resolve this problem.") \
+  TEXT(WindowsOlderThanXP, "This program is only compatible with Windows XP and newer.\r\n\r\nThis application will be stopped now.") \
+  TEXT(ProgramDescriptionShort, "A professional and fully automatic backup solution") \
+  TEXT(IgnoreSaveSettings, "You can use this program but modifications won't be saved!") \
+  TEXT(RestartWithAdmin, "Do you want to start this program with administrator privileges?") \
+  TEXT(CannotWriteToPath, "This program can not write to the configuration directory:\r\n%s") \
+  TEXT(FirstStartMessage, "Apparently you have started this application for the first time.\r\n\r\nDo you want to use this application in portable mode?") \
+  TEXT(ErrorCaption, "Error") \
+  TEXT(QuestionCaption, "Confirmation") \
+  TEXT(ButtonYes, "Yes") \
+  TEXT(ButtonNo, "No") \
+  TEXT(ButtonClose, "Close") \
+  TEXT(ButtonCancel, "Cancel") \
+  TEXT(ButtonIgnore, "Ignore")
+// clang-format on
+
+struct TStartUpStrings {
+  KV_TEXT_RECORD(TStartUpStrings)
+};
+inline std::shared_ptr<const TStartUpStrings> StartUpStrings() {
+  return TTextRecordHolder<TStartUpStrings>::Current();
+}

@@ -1,0 +1,282 @@
+// Unnamed temporary files and the lock protocol that makes removing stale
+// temporary names safe while other threads or processes write beside them.
+#include "platform/linux/pending_file.h"
+
+#include "platform/temp_files.h"
+
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+std::atomic<bool> gUnnamedAllowed{true};
+}
+
+void SetUnnamedTempFilesAllowed(bool Allowed) {
+  gUnnamedAllowed = Allowed;
+}
+
+namespace detail {
+
+namespace {
+
+// The files this process holds locked. On filesystems where flock is carried
+// by POSIX record locks (NFS), locks do not conflict inside one process, so a
+// clean-up in one thread would see another thread's file as free: it asks
+// here first.
+std::mutex gLockedMutex;
+std::set<std::pair<dev_t, ino_t>> gLocked;
+
+void NoteLocked(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    return;
+  const std::lock_guard<std::mutex> guard(gLockedMutex);
+  gLocked.insert({st.st_dev, st.st_ino});
+}
+
+bool LockedHere(const struct stat &st) {
+  const std::lock_guard<std::mutex> guard(gLockedMutex);
+  return gLocked.count({st.st_dev, st.st_ino}) != 0;
+}
+
+QByteArray ProcFdPath(int fd) {
+  return QByteArray("/proc/self/fd/") + QByteArray::number(fd);
+}
+
+bool SameFile(const struct stat &a, const struct stat &b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+void CloseKeepingErrno(int &fd) {
+  if (fd < 0)
+    return;
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+  fd = -1;
+}
+
+} // namespace
+
+QByteArray RandomChars(int Count, const char *Alphabet) {
+  const int size = static_cast<int>(std::strlen(Alphabet));
+  QByteArray out;
+  out.reserve(Count);
+  for (int i = 0; i < Count; ++i)
+    out.append(Alphabet[QRandomGenerator::global()->bounded(size)]);
+  return out;
+}
+
+bool MatchesTempPattern(const char *Name, const QByteArray &Prefix, int Count, const char *Alphabet,
+                        const char *Suffix) {
+  const size_t length = std::strlen(Name);
+  const size_t suffixLength = std::strlen(Suffix);
+  if (length != static_cast<size_t>(Prefix.size()) + Count + suffixLength)
+    return false;
+  if (std::memcmp(Name, Prefix.constData(), Prefix.size()) != 0)
+    return false;
+  for (int i = 0; i < Count; ++i)
+    if (!std::strchr(Alphabet, Name[Prefix.size() + i]) || Name[Prefix.size() + i] == '\0')
+      return false;
+  return std::memcmp(Name + Prefix.size() + Count, Suffix, suffixLength) == 0;
+}
+
+bool PendingFile::Open(const QByteArray &Folder, const TempNameFunc &NextName) {
+  Discard();
+  nextName_ = NextName;
+  if (gUnnamedAllowed && OpenUnnamed(Folder))
+    return true;
+  return OpenNamed(NextName);
+}
+
+bool PendingFile::OpenUnnamed(const QByteArray &Folder) {
+  const int fd =
+      ::open(Folder.isEmpty() ? "." : Folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return false;
+  // Linking an unnamed file needs its /proc path (AT_EMPTY_PATH would need a
+  // capability); without /proc the file could never get a name.
+  const int lockFd = ::open(ProcFdPath(fd).constData(), O_RDONLY | O_CLOEXEC);
+  if (lockFd < 0 || ::flock(lockFd, LOCK_EX) != 0) {
+    if (lockFd >= 0)
+      ::close(lockFd);
+    ::close(fd);
+    return false;
+  }
+  NoteLocked(lockFd);
+  fd_ = fd;
+  lockFd_ = lockFd;
+  unnamed_ = true;
+  return true;
+}
+
+bool PendingFile::OpenNamed(const TempNameFunc &NextName) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QByteArray name = NextName();
+    int lockFd = CreateLockedFile(name);
+    if (lockFd < 0) {
+      if (errno == EEXIST)
+        continue;
+      return false;
+    }
+    int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat mine {
+    }, locked{};
+    if (fd < 0 || ::fstat(fd, &mine) != 0 || ::fstat(lockFd, &locked) != 0 ||
+        !SameFile(mine, locked)) {
+      CloseKeepingErrno(fd);
+      CloseLockedFile(lockFd);
+      continue;
+    }
+    fd_ = fd;
+    lockFd_ = lockFd;
+    unnamed_ = false;
+    name_ = name;
+    return true;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+bool PendingFile::Commit(const QByteArray &Target) {
+  if (fd_ < 0) {
+    errno = EBADF;
+    return false;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    const int saved = errno;
+    Discard();
+    errno = saved;
+    return false;
+  }
+  if (unnamed_) {
+    const QByteArray source = ProcFdPath(lockFd_);
+    for (int attempt = 0;; ++attempt) {
+      const QByteArray name = nextName_();
+      if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
+          0) {
+        name_ = name;
+        break;
+      }
+      if (errno != EEXIST || attempt >= 100) {
+        const int saved = errno;
+        Discard();
+        errno = saved;
+        return false;
+      }
+    }
+  }
+  if (::rename(name_.constData(), Target.constData()) != 0) {
+    const int saved = errno;
+    Discard();
+    errno = saved;
+    return false;
+  }
+  name_.clear();
+  CloseLockedFile(lockFd_);
+  return true;
+}
+
+void PendingFile::Discard() {
+  CloseKeepingErrno(fd_);
+  if (!name_.isEmpty()) {
+    const int saved = errno;
+    ::unlink(name_.constData());
+    errno = saved;
+    name_.clear();
+  }
+  CloseLockedFile(lockFd_);
+}
+
+int CreateLockedFile(const QByteArray &Path) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = ::open(Path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+      return -1;
+    // A clean-up may have found the name in the moment before the lock took
+    // it and removed it; the name must still lead to the locked file.
+    struct stat locked {
+    }, named{};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 &&
+        ::lstat(Path.constData(), &named) == 0 && SameFile(locked, named)) {
+      NoteLocked(fd);
+      return fd;
+    }
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void CloseLockedFile(int &Fd) {
+  if (Fd < 0)
+    return;
+  const int saved = errno;
+  struct stat st {};
+  if (::fstat(Fd, &st) == 0) {
+    const std::lock_guard<std::mutex> guard(gLockedMutex);
+    gLocked.erase({st.st_dev, st.st_ino});
+  }
+  ::close(Fd);
+  Fd = -1;
+  errno = saved;
+}
+
+int LockIfStale(const QByteArray &Path) {
+  // A file of this process is never opened here: closing any descriptor of
+  // a file ends the process's record locks on it.
+  struct stat before {};
+  if (::lstat(Path.constData(), &before) != 0 || !S_ISREG(before.st_mode) || LockedHere(before))
+    return -1;
+  const int fd = ::open(Path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  struct stat opened {
+  }, named{};
+  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(Path.constData(), &named) == 0 && SameFile(opened, named))
+    return fd;
+  ::close(fd);
+  return -1;
+}
+
+int RemoveStaleFiles(const QByteArray &Folder, const std::function<bool(const char *)> &Matches) {
+  DIR *dir = ::opendir(Folder.isEmpty() ? "." : Folder.constData());
+  if (!dir)
+    return 0;
+  QByteArray prefix = Folder.isEmpty() ? QByteArray() : Folder;
+  if (!prefix.isEmpty() && !prefix.endsWith('/'))
+    prefix.append('/');
+  int removed = 0;
+  while (const struct dirent *de = ::readdir(dir)) {
+    if (!Matches(de->d_name))
+      continue;
+    const QByteArray path = prefix + de->d_name;
+    const int fd = LockIfStale(path);
+    if (fd < 0)
+      continue;
+    if (::unlink(path.constData()) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+} // namespace detail
+
+} // namespace platform

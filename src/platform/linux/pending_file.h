@@ -1,0 +1,77 @@
+// A file written in its destination folder before it gets its final name,
+// shared by the atomic save and the file copy. Where the filesystem allows,
+// the file has no name at all while it is written (O_TMPFILE), so a killed
+// process leaves nothing behind; it gets its temporary name only for the
+// instant before the rename. Elsewhere it is written under the temporary name.
+// Either way the file is locked (flock) while it is in work, so the removal of
+// stale temporary files never touches a file that a live process still writes.
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+
+namespace platform::detail {
+
+// Gives a fresh temporary file name (a full path in the destination folder)
+// each time it is called; a name that is taken makes the caller ask again.
+using TempNameFunc = std::function<QByteArray()>;
+
+class PendingFile {
+public:
+  PendingFile() = default;
+  ~PendingFile() { Discard(); }
+  PendingFile(const PendingFile &) = delete;
+  PendingFile &operator=(const PendingFile &) = delete;
+
+  // Creates the file (mode 0600) in the folder the names lie in. False with
+  // errno set when it cannot be created.
+  bool Open(const QByteArray &Folder, const TempNameFunc &NextName);
+  // The descriptor to write to (open for writing only).
+  int Fd() const { return fd_; }
+  // The file has no name yet (written through O_TMPFILE).
+  bool Unnamed() const { return unnamed_; }
+  // Closes the write descriptor (its errors count), gives the file its
+  // temporary name and renames it over Target. False with errno set; the file
+  // is discarded then and Target is untouched.
+  bool Commit(const QByteArray &Target);
+  // Closes and removes the file (nothing when it was committed).
+  void Discard();
+
+private:
+  bool OpenUnnamed(const QByteArray &Folder);
+  bool OpenNamed(const TempNameFunc &NextName);
+
+  int fd_ = -1;
+  int lockFd_ = -1; // a second open file description holding the lock
+  bool unnamed_ = false;
+  QByteArray name_; // the temporary name while the file has one
+  TempNameFunc nextName_;
+};
+
+// Creates the file Path (it must not exist yet, mode 0600) and holds it
+// locked for as long as the answered descriptor stays open; -1 with errno
+// set on failure (EEXIST when the name is taken).
+int CreateLockedFile(const QByteArray &Path);
+
+// Closes a descriptor that CreateLockedFile answered (or a pending file's
+// lock) and sets it to -1; errno is kept.
+void CloseLockedFile(int &Fd);
+
+// The descriptor of the regular file Path, locked, when no other open file
+// holds its lock (its writer is gone); -1 otherwise. The caller removes what
+// the lock stood for, then the file, then closes the descriptor.
+int LockIfStale(const QByteArray &Path);
+
+// Removes the files directly in Folder whose names Matches accepts, that are
+// regular files and that no process holds locked (stale temporary files of a
+// killed process). Answers how many were removed.
+int RemoveStaleFiles(const QByteArray &Folder, const std::function<bool(const char *)> &Matches);
+
+// True when Name is Prefix, then Count characters of the alphabet, then Suffix.
+bool MatchesTempPattern(const char *Name, const QByteArray &Prefix, int Count, const char *Alphabet,
+                        const char *Suffix);
+
+// Count random characters of the alphabet.
+QByteArray RandomChars(int Count, const char *Alphabet);
+
+} // namespace platform::detail

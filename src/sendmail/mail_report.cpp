@@ -1,0 +1,255 @@
+// The report mail. Report file names come from "settings.dat", which any
+// process of the user can write, so only regular files directly inside the
+// settings folder (where the main program writes them) are attached and
+// deleted. A transfer that outlives the time limit is stopped before those
+// files are deleted, so libcurl never reads a file that is going away.
+#include "sendmail/mail_report.h"
+
+#include "language/sendmail_strings.h"
+#include "language/text_format.h"
+#include "sendmail/mail_language.h"
+#include "sendmail/mail_settings.h"
+#include "shared/clock.h"
+#include "shared/logs.h"
+#include "shared/startup_state.h"
+#include "shared/strings_utils.h"
+#include "store/option_records.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocale>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The logo lives in this static library's resources; they are registered
+// here, where they are read, so no program has to remember it.
+static void InitMailResources() {
+  Q_INIT_RESOURCE(sendmail);
+}
+
+namespace {
+
+int TimeLimitMs = 15000;
+
+// The logo as Base64 lines of 76 characters.
+QStringList LogoLines() {
+  static const bool registered = (InitMailResources(), true);
+  Q_UNUSED(registered);
+  QFile file(QStringLiteral(":/sendmail/mail_logo.png"));
+  QByteArray base64;
+  if (file.open(QIODevice::ReadOnly))
+    base64 = file.readAll().toBase64();
+  QStringList lines;
+  for (qsizetype i = 0; i < base64.size(); i += 76)
+    lines << QString::fromLatin1(base64.mid(i, 76));
+  return lines;
+}
+
+bool IsRegularFile(const QString &Path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(Path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+int MailSendTimeLimitMs() {
+  return TimeLimitMs;
+}
+
+void SetMailSendTimeLimitMs(int Milliseconds) {
+  TimeLimitMs = Milliseconds;
+}
+
+QString ReportProfileNames(const QString &ProfileList) {
+  QStringList names;
+  for (const QString &name : ProfileList.split(QLatin1Char(',')))
+    if (!name.trimmed().isEmpty())
+      names << name.trimmed();
+  return names.join(QStringLiteral(", "));
+}
+
+QString BuildReportBody(const QString &ProfileList, const QString &Title, int CopyCount,
+                        int CopyErrors) {
+  const auto texts = MailSenderGeneralStrings();
+  const QString code = MailLanguageCode();
+  // The title and the profile names are text, not markup.
+  const QString title = Title.toHtmlEscaped();
+  const QString profiles = ReportProfileNames(ProfileList).toHtmlEscaped();
+  QStringList lines;
+  lines << QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                          "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">")
+        << QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"%1\" "
+                          "lang=\"%1\">")
+               .arg(code)
+        << QStringLiteral("<head>") << QStringLiteral(" <style type=\"text/css\">")
+        << QStringLiteral("  <!--")
+        << QStringLiteral("   body { font-size: 12pt; font-family: Tahoma; }")
+        << QStringLiteral("  -->") << QStringLiteral(" </style>")
+        << QStringLiteral(
+               " <meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\" />")
+        << QStringLiteral(" <title>") + title + QStringLiteral("</title>")
+        << QStringLiteral("</head>") << QStringLiteral("<body>") << QStringLiteral(" <div>")
+        << QStringLiteral("  <img src=\"data:image/png;base64,");
+  QStringList logo = LogoLines();
+  if (!logo.isEmpty())
+    logo.last() += QLatin1Char('"');
+  lines << logo;
+  lines << QStringLiteral("alt=\"Kovra Rizero\" width=\"48\" height=\"48\" style=\"float:left;\">")
+        << QStringLiteral("  <h1 style=\"float:left;font-size:160%;\">&nbsp;&nbsp;<b><i>") + title +
+               QStringLiteral("</i></b></h1>")
+        << QStringLiteral("  <p style=\"clear:both;\"></p>")
+        << QStringLiteral("  <h4>") + texts->LogSummary + QStringLiteral("</h4>")
+        << QStringLiteral("  ") + texts->ProcessedFiles + texts->SpaceColon +
+               QStringLiteral(" <b>") + QString::number(CopyCount) + QStringLiteral("</b><br />")
+        << QStringLiteral("  ") + texts->Errors + texts->SpaceColon + QStringLiteral(" <b>") +
+               QString::number(CopyErrors) + QStringLiteral("</b><br />")
+        << QStringLiteral(" </div>") << QStringLiteral(" <hr />")
+        << QStringLiteral(" <h5>") + texts->ProfileLog + QStringLiteral(" <i>") + profiles +
+               QStringLiteral("</i></h5>")
+        << QStringLiteral(" ") << QStringLiteral(" <small>") << QStringLiteral(" </small>")
+        << QStringLiteral("</body>") << QStringLiteral("</html>");
+  return lines.join(QStringLiteral("\r\n")).trimmed();
+}
+
+QString ReportSubject(bool IsTestMail) {
+  const auto texts = MailSenderGeneralStrings();
+  if (IsTestMail)
+    return texts->TestEmail;
+  return FormatText(texts->EMailTitle,
+                    {QLocale::system().toString(Clock::NowDateTime(), QLocale::ShortFormat)});
+}
+
+QStringList ReportAttachmentFiles(const QString &FileList, const QString &SettingsFolder) {
+  QStringList files;
+  if (FileList.trimmed().isEmpty() || SettingsFolder.isEmpty())
+    return files;
+  const QString folder = QDir::cleanPath(SettingsFolder);
+  for (const QString &entry : FileList.split(QLatin1Char(','))) {
+    if (entry.isEmpty() || !QDir::isAbsolutePath(entry))
+      continue;
+    const QString path = QDir::cleanPath(entry);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString parent = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+    if (parent != folder || !IsRegularFile(path) || files.contains(path))
+      continue;
+    files << path;
+  }
+  return files;
+}
+
+TMailSendJob::TMailSendJob(QObject *Parent) : QObject(Parent) {
+  FLimit.setSingleShot(true);
+  connect(&FLimit, &QTimer::timeout, this, [this] {
+    FClient.Abort();
+    End(QStringLiteral("No answer within %1 seconds").arg(MailSendTimeLimitMs() / 1000.0));
+  });
+}
+
+TMailSendJob::~TMailSendJob() {
+  FClient.Abort();
+  DeleteReportFiles();
+}
+
+void TMailSendJob::Start(const TEmailData &Data, int CopyCount, int CopyErrors,
+                         const QString &ProfileList) {
+  FRunning = true;
+  const int count = std::max(0, CopyCount);
+  const int errors = std::max(0, CopyErrors);
+
+  TSmtpMessage message;
+  message.Host = Data.Host;
+  message.Port = Data.Port;
+  message.Sender = Data.SenderMail;
+  message.Receiver = Data.Receiver;
+  message.Subject = ReportSubject(Data.bIsTestMail);
+  message.FromName = Data.SenderName;
+  message.Username = Data.Username;
+  message.Password = Data.Password;
+  message.AuthType = SmtpAuthTypeFromOrdinal(Data.SmtpAuthType);
+  message.SSLType = SmtpSslTypeFromOrdinal(Data.SmtpSslType);
+  message.HtmlBody = Data.bIsTestMail
+                         ? MailSenderGeneralStrings()->TestEMailBody
+                         : BuildReportBody(ProfileList, message.Subject, count, errors);
+  if (!Data.bIsTestMail) {
+    FReportFiles = ReportAttachmentFiles(EmailNotificationOptions.FEmailReportFilePath,
+                                         StartUpState().SettingsFolder);
+    message.Attachments = FReportFiles;
+  }
+
+  FClient.SetTimeLimitMs(MailSendTimeLimitMs());
+  const bool started = FClient.Start(message, [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { End(FClient.ErrorText()); }, Qt::QueuedConnection);
+  });
+  if (!started) {
+    const QString error = FClient.ErrorText();
+    QMetaObject::invokeMethod(
+        this, [this, error] { End(error); }, Qt::QueuedConnection);
+    return;
+  }
+  FLimit.start(MailSendTimeLimitMs());
+}
+
+void TMailSendJob::End(const QString &ErrorText) {
+  if (!FRunning)
+    return;
+  FRunning = false;
+  FLimit.stop();
+  FClient.Join();
+  const bool sent = FClient.Sent();
+  DeleteReportFiles();
+  emit Finished(sent, sent ? QString() : ErrorText);
+}
+
+void TMailSendJob::DeleteReportFiles() {
+  for (const QString &file : FReportFiles)
+    ::unlink(QFile::encodeName(file).constData());
+  FReportFiles.clear();
+}
+
+bool SendReport(const TEmailData &Data, int CopyCount, int CopyErrors, const QString &ProfileList,
+                QString *ErrorText) {
+  TMailSendJob job;
+  QEventLoop loop;
+  bool sent = false;
+  QObject::connect(&job, &TMailSendJob::Finished, &loop, [&](bool Sent, const QString &Error) {
+    sent = Sent;
+    if (ErrorText != nullptr)
+      *ErrorText = Error;
+    loop.quit();
+  });
+  job.Start(Data, CopyCount, CopyErrors, ProfileList);
+  loop.exec();
+  return sent;
+}
+
+void SendReportFromSettings() {
+  const TEmailNotificationOptions &options = EmailNotificationOptions;
+  TEmailData data;
+  data.bIsTestMail = false;
+  data.bNotOnlyOnErrors = options.FNotificationOnlySendOnError;
+  if (data.bNotOnlyOnErrors && options.FEmailReportCopyErrors == 0)
+    return;
+  data.Receiver = UnscrambleMailSetting(options.FNotificationEmail);
+  if (data.Receiver.isEmpty() || !IsValidEmailAddress(data.Receiver))
+    return;
+  data.Host = UnscrambleMailSetting(options.FNotificationSMTPServer);
+  data.Username = UnscrambleMailSetting(options.FNotificationUserName);
+  data.Password = UnscrambleMailSetting(options.FNotificationPassword);
+  data.SenderMail = UnscrambleMailSetting(options.FNotificationSenderEMail);
+  data.SenderName = UnscrambleMailSetting(options.FNotificationSenderName);
+  bool ok = false;
+  data.Port = UnscrambleMailSetting(options.FNotificationPort).trimmed().toInt(&ok);
+  if (!ok)
+    data.Port = -1;
+  data.SmtpAuthType = quint8(options.FNotificationAuthenticationType);
+  data.SmtpSslType = quint8(options.FNotificationSSLType);
+
+  QString error;
+  if (!SendReport(data, options.FEmailReportCopyCount, options.FEmailReportCopyErrors,
+                  options.FEmailReportProfileList, &error))
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Mail sender: the report mail was not sent: %1").arg(error));
+}

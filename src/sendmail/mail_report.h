@@ -1,0 +1,85 @@
+// The report mail and its sending: the subject and XHTML body of a run
+// report (or the test mail), the report files the main program left in the
+// settings folder, the transfer with its time limit, and the clean-up of the
+// report files afterwards, sent or not.
+#pragma once
+
+#include "sendmail/smtp_client.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+// One mail to send, as the settings describe it (plain texts).
+struct TEmailData {
+  bool bIsTestMail = false;
+  bool bNotOnlyOnErrors = false;
+  QString Receiver;
+  QString Host;
+  QString Username;
+  QString Password;
+  QString SenderMail;
+  QString SenderName;
+  int Port = -1;
+  // Ordinals of TSmtpAuthType and TSmtpSslType, taken as one byte.
+  quint8 SmtpAuthType = smtpAuthNone;
+  quint8 SmtpSslType = smtpTlsNone;
+};
+
+// How long a mail may take before it is stopped; 15 s unless a test sets
+// another limit.
+int MailSendTimeLimitMs();
+void SetMailSendTimeLimitMs(int Milliseconds);
+
+// The report's XHTML text (lines joined by CR LF, trimmed).
+QString BuildReportBody(const QString &ProfileList, const QString &Title, int CopyCount,
+                        int CopyErrors);
+// The subject of a test mail or of a run report sent now.
+QString ReportSubject(bool IsTestMail);
+// The profile names of the comma-separated list, trimmed and joined by ", ".
+QString ReportProfileNames(const QString &ProfileList);
+
+// The entries of the comma-separated list that may be attached and deleted:
+// absolute paths of regular files (not links) lying directly inside
+// SettingsFolder, each once, in list order.
+QStringList ReportAttachmentFiles(const QString &FileList, const QString &SettingsFolder);
+
+// One mail in flight: started on the main thread, it reports its end through
+// Finished (always queued, also when the mail is refused at once). A run
+// report's files are deleted when it ends, when the time limit stopped it,
+// or when the job is destroyed before that.
+class TMailSendJob : public QObject {
+  Q_OBJECT
+public:
+  explicit TMailSendJob(QObject *Parent = nullptr);
+  ~TMailSendJob() override;
+
+  // Counts below 0 are taken as 0. Run reports attach the report files of
+  // EmailNotificationOptions.
+  void Start(const TEmailData &Data, int CopyCount, int CopyErrors, const QString &ProfileList);
+  bool Running() const { return FRunning; }
+
+signals:
+  void Finished(bool Sent, const QString &ErrorText);
+
+private:
+  void End(const QString &ErrorText);
+  void DeleteReportFiles();
+
+  TSmtpClient FClient;
+  QTimer FLimit;
+  QStringList FReportFiles;
+  bool FRunning = false;
+};
+
+// Sends one mail and waits for it while the event loop runs (at most the
+// time limit). True when the mail was sent; ErrorText (when given) says why
+// not.
+bool SendReport(const TEmailData &Data, int CopyCount, int CopyErrors, const QString &ProfileList,
+                QString *ErrorText = nullptr);
+
+// Report mode: the report of the run the settings describe, unless only
+// errors are to be reported and there were none, or the recipient is empty
+// or no address.
+void SendReportFromSettings();

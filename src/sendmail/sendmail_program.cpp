@@ -1,0 +1,39 @@
+// Order of the start: system detection, the shorter start-up sequence (the
+// portable question allowed, the mail settings as its settings load, no
+// admin switch, the stored language for its texts), then the mode.
+#include "sendmail/sendmail_program.h"
+
+#include "sendmail/mail_language.h"
+#include "sendmail/mail_report.h"
+#include "sendmail/mail_settings.h"
+#include "startup/startup_utils.h"
+#include "store/option_records.h"
+
+bool IsReportModeCall(const QStringList &Parameters) {
+  return Parameters.size() == 1 && Parameters.first().trimmed().compare(
+                                       QLatin1String("-sendreport"), Qt::CaseInsensitive) == 0;
+}
+
+int SendMailProgramMain(const std::function<int()> &RunSettingsWindow, const QString &ProgramFile) {
+  TStartUpUtils::DetectWindowsVersion();
+  TProgramStartUpOptions options;
+  options.ProgramFile = ProgramFile;
+  options.Interactive = true;
+  options.FullSequence = false;
+  options.LoadSettings = LoadMailSettings;
+  options.AdminSwitch = TAdminSwitchMode::NotUsed;
+  options.Language = TStartUpLanguageSource::StoredOrSystem;
+  if (!ProgramStartUp(options))
+    return 1;
+
+  const QStringList parameters =
+      StartUpHooks().Parameters ? StartUpHooks().Parameters() : QStringList();
+  if (IsReportModeCall(parameters)) {
+    if (EmailNotificationOptions.FNotificationsEnabled) {
+      ApplyMailSenderLanguage(int(MailLanguage));
+      SendReportFromSettings();
+    }
+    return 0;
+  }
+  return RunSettingsWindow ? RunSettingsWindow() : 0;
+}

@@ -1,0 +1,249 @@
+// The settings window under the offscreen platform: what it shows, when the
+// test button may be pressed, when it saves, and the test mail with its
+// status line against the test server.
+#include "language/sendmail_strings.h"
+#include "sendmail/gui/send_mail_main_form.h"
+#include "sendmail/mail_language.h"
+#include "sendmail/mail_report.h"
+#include "sendmail/mail_settings.h"
+#include "shared/ini_file.h"
+#include "shared/scrambler.h"
+#include "shared/startup_scope.h"
+#include "smtp_test_support.h"
+#include "store/option_records.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+namespace {
+
+class SendMailFormTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    scope_ = std::make_unique<StartUpScope>(dir_.path(), dir_.filePath("program"));
+  }
+  void TearDown() override {
+    form_.reset();
+    ResetAllOptions();
+    ApplyMailSenderLanguage(1);
+    SetMailSendTimeLimitMs(15000);
+  }
+
+  QString File() const { return dir_.filePath("settings.dat"); }
+  QByteArray Read() const {
+    QFile file(File());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  // settings.dat with every box filled (port as given) and the window on it.
+  void Open(int Port = 25, const QByteArray &Extra = "notauthtype=0\r\nnotssltype=0\r\n",
+            int Language = 1) {
+    const auto s = [](const QString &Text) {
+      return ScrambleText(Text, ScramblerKey(), 0, 5).toLatin1();
+    };
+    const QByteArray text =
+        "[settings]\r\nlanguage=" + QByteArray::number(Language) +
+        "\r\n[mail]\r\nnotenabled=1\r\nnotonlyonerrors=0\r\nnotemail=" + s("admin@kovra.test") +
+        "\r\nnotsmtp=" + s("127.0.0.1") + "\r\nnotport=" + s(QString::number(Port)) +
+        "\r\nnotusername=" + s("mailer") + "\r\nnotpassword=" + s("Pa55-secret") +
+        "\r\nnotsenderemail=" + s("backup@kovra.test") + "\r\nnotsendername=" + s("Backup Box") +
+        "\r\n" + Extra + "emailreportfilepath=/r\r\n[update]\r\nLI=x\r\n";
+    QFile file(File());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    LoadMailSettings();
+    form_ = std::make_unique<TSendMailMainForm>();
+    form_->setAttribute(Qt::WA_QuitOnClose, false);
+    form_->show();
+  }
+  template <class T> T *Child(const char *Name) const {
+    T *child = form_->findChild<T *>(QLatin1String(Name));
+    EXPECT_NE(child, nullptr) << Name;
+    return child;
+  }
+  QLineEdit *Edit(int Number) const {
+    return form_->findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(Number));
+  }
+  QPushButton *Button() const { return Child<QPushButton>("Button5"); }
+
+  // Clicks the test button and waits for the mail's end.
+  bool SendTestMail() {
+    QEventLoop loop;
+    bool sent = false;
+    const auto connection =
+        QObject::connect(form_.get(), &TSendMailMainForm::TestMailFinished, &loop, [&](bool Sent) {
+          sent = Sent;
+          loop.quit();
+        });
+    Button()->click();
+    if (form_->TestMailRunning())
+      loop.exec();
+    QObject::disconnect(connection);
+    return sent;
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<StartUpScope> scope_;
+  std::unique_ptr<TSendMailMainForm> form_;
+};
+
+TEST_F(SendMailFormTest, ShowsTheSettingsInTheFixedWindow) {
+  Open(587, "notauthtype=2\r\nnotssltype=2\r\n");
+  EXPECT_EQ(form_->size(), QSize(577, 291));
+  EXPECT_EQ(form_->windowTitle(), "Kovra Rizero - SMTP");
+  EXPECT_EQ(Edit(2)->text(), "admin@kovra.test");
+  EXPECT_EQ(Edit(3)->text(), "127.0.0.1");
+  EXPECT_EQ(Edit(4)->text(), "587");
+  EXPECT_EQ(Edit(6)->text(), "Pa55-secret");
+  EXPECT_EQ(Edit(6)->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(Edit(7)->text(), "Backup Box");
+  EXPECT_EQ(Child<QComboBox>("AuthComboBox")->count(), 9);
+  EXPECT_EQ(Child<QComboBox>("AuthComboBox")->currentText(), "Login");
+  EXPECT_EQ(Child<QComboBox>("SmtpSslModeCombobox")->currentText(), "Explicit (STARTTLS)");
+  EXPECT_TRUE(Child<QCheckBox>("CheckBox18")->isChecked());
+  EXPECT_TRUE(Button()->isEnabled());
+  EXPECT_FALSE(form_->SettingsChanged());
+  // The port box takes digits only.
+  int pos = 0;
+  QString text = "25a";
+  EXPECT_EQ(Edit(4)->validator()->validate(text, pos), QValidator::Invalid);
+  text = "-1";
+  EXPECT_EQ(Edit(4)->validator()->validate(text, pos), QValidator::Invalid);
+}
+
+TEST_F(SendMailFormTest, MissingChoicesSelectNothingAndItalianCaptions) {
+  Open(25, "", 3);
+  EXPECT_EQ(Child<QComboBox>("AuthComboBox")->currentIndex(), -1);
+  EXPECT_EQ(Child<QComboBox>("SmtpSslModeCombobox")->currentIndex(), -1);
+  EXPECT_EQ(Child<QLabel>("Label9")->text(), "SMTP server:");
+  EXPECT_TRUE(Button()->text().endsWith(':'));
+  EXPECT_EQ(Child<QComboBox>("AuthComboBox")->itemText(0), "Nessuna autenticazione");
+  EXPECT_EQ(MailLanguageCode(), "it");
+}
+
+TEST_F(SendMailFormTest, OpenAndCloseWithoutAChangeWritesNothing) {
+  Open();
+  const QByteArray before = Read();
+  const QDateTime modified = QFileInfo(File()).lastModified();
+  form_->close();
+  EXPECT_EQ(Read(), before);
+  EXPECT_EQ(QFileInfo(File()).lastModified(), modified);
+}
+
+TEST_F(SendMailFormTest, TypingAndDeletingStillSavesOnlyTheNotificationKeys) {
+  Open(25, "notauthtype=1\r\nnotssltype=0\r\n");
+  const QByteArray before = Read();
+  Edit(3)->insert("x");
+  Edit(3)->backspace();
+  EXPECT_TRUE(form_->SettingsChanged());
+  form_->close();
+  const QByteArray after = Read();
+  EXPECT_NE(after, before);
+  TMemIniFile ini(File(), true);
+  EXPECT_EQ(UnscrambleMailSetting(ini.ReadString("mail", "notsmtp", "")), "127.0.0.1");
+  EXPECT_EQ(UnscrambleMailSetting(ini.ReadString("mail", "notpassword", "")), "Pa55-secret");
+  EXPECT_EQ(ini.ReadString("mail", "notauthtype", ""), "1");
+  EXPECT_EQ(ini.ReadString("mail", "emailreportfilepath", ""), "/r");
+  EXPECT_EQ(ini.ReadString("update", "LI", ""), "x");
+  EXPECT_EQ(ini.ReadString("settings", "language", ""), "1");
+  EXPECT_FALSE(ini.ValueExists("mail", "emailreportcopycount"));
+  EXPECT_FALSE(after.contains("Pa55-secret"));
+}
+
+TEST_F(SendMailFormTest, UncheckedNotificationsDisableEverything) {
+  Open();
+  Child<QCheckBox>("CheckBox18")->setChecked(false);
+  for (const char *name : {"CheckBox10", "Label8", "Label9", "Label10", "Label11", "Label12",
+                           "AuthComboBox", "SmtpSslModeCombobox", "Button5"})
+    EXPECT_FALSE(Child<QWidget>(name)->isEnabled()) << name;
+  for (int i = 1; i <= 7; ++i)
+    EXPECT_FALSE(Edit(i)->isEnabled()) << i;
+  for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
+    EXPECT_TRUE(Child<QWidget>(name)->isEnabled()) << name;
+  Child<QCheckBox>("CheckBox18")->setChecked(true);
+  EXPECT_TRUE(Edit(2)->isEnabled());
+  EXPECT_TRUE(Button()->isEnabled());
+}
+
+TEST_F(SendMailFormTest, TestButtonNeedsTextInAllSevenBoxes) {
+  Open();
+  for (int i = 1; i <= 7; ++i) {
+    SCOPED_TRACE(i);
+    const QString kept = Edit(i)->text();
+    Edit(i)->setText("   ");
+    EXPECT_FALSE(Button()->isEnabled());
+    EXPECT_FALSE(form_->AllEditsFilled());
+    Edit(i)->clear();
+    EXPECT_FALSE(Button()->isEnabled());
+    Edit(i)->setText(kept);
+    EXPECT_TRUE(Button()->isEnabled());
+  }
+  // The lists are not part of the test.
+  Child<QComboBox>("AuthComboBox")->setCurrentIndex(-1);
+  EXPECT_TRUE(Button()->isEnabled());
+}
+
+TEST_F(SendMailFormTest, TestMailIsSentAndTheStatusSaysSo) {
+  SmtpTestServer server;
+  ASSERT_TRUE(server.Start({}));
+  Open(server.Port());
+  ASSERT_TRUE(Button()->isEnabled());
+  EXPECT_TRUE(SendTestMail());
+  EXPECT_EQ(Child<QLabel>("StatusLabel")->text(),
+            MailSenderGeneralStrings()->EMailSentSuccessfully);
+  EXPECT_TRUE(Button()->isEnabled());
+  const QList<QJsonObject> messages = server.Messages();
+  ASSERT_EQ(messages.size(), 1);
+  const QJsonObject mail = messages[0].value("message").toObject();
+  EXPECT_EQ(mail.value("subject").toString(), "Test E-Mail from Kovra Rizero");
+  EXPECT_TRUE(mail.value("html").toString().startsWith(
+      "<b><i>This is a test E-Mail from Kovra Rizero!</b></i>"));
+  EXPECT_TRUE(mail.value("attachments").toArray().isEmpty());
+  // A test mail never counts as a change.
+  EXPECT_FALSE(form_->SettingsChanged());
+}
+
+TEST_F(SendMailFormTest, FailedTestMailIsReported) {
+  Open(ClosedPort());
+  EXPECT_FALSE(SendTestMail());
+  const QString status = Child<QLabel>("StatusLabel")->text();
+  EXPECT_TRUE(status.startsWith("Sending the e-mail failed: ")) << status.toStdString();
+  EXPECT_GT(status.size(), QString("Sending the e-mail failed: ").size());
+  EXPECT_FALSE(status.contains("Pa55-secret"));
+  EXPECT_TRUE(Button()->isEnabled());
+}
+
+TEST_F(SendMailFormTest, SecondTestMailIsRefusedWhileOneRuns) {
+  SilentSocket silent;
+  ASSERT_GT(silent.Port(), 0);
+  SetMailSendTimeLimitMs(300);
+  Open(silent.Port());
+  QEventLoop loop;
+  int ended = 0;
+  QObject::connect(form_.get(), &TSendMailMainForm::TestMailFinished, &loop, [&] {
+    ++ended;
+    loop.quit();
+  });
+  Button()->click();
+  ASSERT_TRUE(form_->TestMailRunning());
+  EXPECT_FALSE(Button()->isEnabled());
+  EXPECT_EQ(Child<QLabel>("StatusLabel")->text(), MailSenderGeneralStrings()->aEMailSending);
+  // Typing keeps the button disabled while the mail is in flight.
+  Edit(7)->insert("!");
+  EXPECT_FALSE(Button()->isEnabled());
+  Button()->click();
+  loop.exec();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(form_->TestMailRunning());
+  EXPECT_TRUE(Button()->isEnabled());
+}
+
+} // namespace

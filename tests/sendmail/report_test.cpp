@@ -1,0 +1,276 @@
+// The report mail: its body and subject, which report files it may touch,
+// report mode end to end against the test server (attachments, counts,
+// clean-up) and the time limit against a silent server.
+#include "language/sendmail_strings.h"
+#include "sendmail/mail_language.h"
+#include "sendmail/mail_report.h"
+#include "sendmail/mail_settings.h"
+#include "shared/clock.h"
+#include "shared/scrambler.h"
+#include "shared/startup_scope.h"
+#include "smtp_test_support.h"
+#include "store/option_records.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+
+namespace {
+
+bool WriteFile(const QString &Name, const QByteArray &Bytes) {
+  QFile file(Name);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(Bytes) == Bytes.size();
+}
+
+// Restores English texts after a test switched the mail sender's language.
+struct EnglishAfterwards {
+  ~EnglishAfterwards() { ApplyMailSenderLanguage(1); }
+};
+
+TEST(ReportBody, SeventyLinesInTheirFixedForm) {
+  const QStringList lines =
+      BuildReportBody("Daily , <Weekly>", "Report & more", 12, 3).split("\r\n");
+  ASSERT_EQ(lines.size(), 70);
+  EXPECT_EQ(lines[0], "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                      "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">");
+  EXPECT_EQ(lines[1], "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"en\" lang=\"en\">");
+  EXPECT_EQ(lines[9], " <title>Report &amp; more</title>");
+  EXPECT_TRUE(lines[13].endsWith("src=\"data:image/png;base64,"));
+  QByteArray logo;
+  for (int i = 14; i <= 55; ++i) {
+    const QString line = i == 55 ? lines[i].chopped(1) : lines[i];
+    EXPECT_EQ(line.size(), i == 55 ? 56 : 76) << i;
+    logo += line.toLatin1();
+  }
+  EXPECT_TRUE(lines[55].endsWith('"'));
+  const QByteArray png = QByteArray::fromBase64(logo);
+  EXPECT_EQ(png.size(), 2379);
+  EXPECT_TRUE(png.startsWith("\x89PNG"));
+  EXPECT_EQ(lines[56], "alt=\"Kovra Rizero\" width=\"48\" height=\"48\" style=\"float:left;\">");
+  EXPECT_EQ(lines[57], "  <h1 style=\"float:left;font-size:160%;\">&nbsp;&nbsp;<b><i>Report &amp; "
+                       "more</i></b></h1>");
+  EXPECT_EQ(lines[59], "  <h4>Summary</h4>");
+  EXPECT_EQ(lines[60], "  Processed data: <b>12</b><br />");
+  EXPECT_EQ(lines[61], "  Errors: <b>3</b><br />");
+  // Profile names are text: a name that looks like markup stays text.
+  EXPECT_EQ(lines[64], " <h5>Profile log for <i>Daily, &lt;Weekly&gt;</i></h5>");
+  EXPECT_EQ(lines[65], " ");
+  EXPECT_EQ(lines[69], "</html>");
+}
+
+TEST(ReportBody, LanguageDecidesWordsCodeAndSubject) {
+  EnglishAfterwards restore;
+  const Clock::ScopedFixedTime now(QDateTime(QDate(2026, 12, 13), QTime(22, 38)));
+  const QString date = QLocale::system().toString(QDateTime(QDate(2026, 12, 13), QTime(22, 38)),
+                                                  QLocale::ShortFormat);
+  EXPECT_EQ(ReportSubject(false), "Kovra Rizero - Report of " + date);
+  EXPECT_EQ(ReportSubject(true), "Test E-Mail from Kovra Rizero");
+
+  ApplyMailSenderLanguage(2);
+  EXPECT_EQ(MailLanguageCode(), "fr");
+  EXPECT_EQ(ReportSubject(false), "Kovra Rizero - Rapport du " + date);
+  const QStringList lines = BuildReportBody("A,B", "T", 1, 0).split("\r\n");
+  EXPECT_TRUE(lines[1].contains("xml:lang=\"fr\" lang=\"fr\""));
+  EXPECT_EQ(lines[59], QString::fromUtf8("  <h4>Résumé</h4>"));
+  EXPECT_EQ(lines[61], "  Errors : <b>0</b><br />");
+  EXPECT_EQ(lines[64], " <h5>Profile log for <i>A, B</i></h5>");
+
+  ApplyMailSenderLanguage(0);
+  EXPECT_EQ(MailLanguageCode(), "de");
+  EXPECT_EQ(ReportSubject(true), "Test-E-Mail von Kovra Rizero");
+  // An index that is no language changes nothing.
+  ApplyMailSenderLanguage(7);
+  EXPECT_EQ(MailLanguageCode(), "de");
+}
+
+TEST(ReportFiles, OnlyRegularFilesDirectlyInTheSettingsFolder) {
+  QTemporaryDir dir;
+  const QString settings = dir.filePath("Kovra");
+  ASSERT_TRUE(QDir().mkpath(settings + "/logs"));
+  ASSERT_TRUE(WriteFile(settings + "/b.html", "b"));
+  ASSERT_TRUE(WriteFile(settings + "/c.html", "c"));
+  ASSERT_TRUE(WriteFile(settings + "/logs/d.html", "d"));
+  ASSERT_TRUE(WriteFile(dir.filePath("outside.html"), "o"));
+  ASSERT_TRUE(QFile::link(dir.filePath("outside.html"), settings + "/link.html"));
+  const QString s = settings + "/";
+  const struct {
+    QString List;
+    QStringList Expected;
+  } cases[] = {
+      // The missing first file and the empty entry are skipped.
+      {s + "a.html,," + s + "b.html", {s + "b.html"}},
+      {s + "b.html," + s + "c.html," + s + "b.html", {s + "b.html", s + "c.html"}},
+      {s + "logs/d.html", {}},
+      {dir.filePath("outside.html"), {}},
+      {s + "../outside.html", {}},
+      {s + "link.html", {}},
+      {s + "logs", {}},
+      {"b.html", {}},
+      {" " + s + "b.html", {}},
+      {s + "./c.html", {s + "c.html"}},
+      {"   ", {}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(ReportAttachmentFiles(c.List, s), c.Expected) << c.List.toStdString();
+}
+
+// Report mode in process: settings.dat as the main program leaves it, the
+// report files beside it and one outside, the test server as the peer.
+class ReportModeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    settings_ = dir_.filePath("Kovra/");
+    ASSERT_TRUE(QDir().mkpath(settings_));
+    scope_ = std::make_unique<StartUpScope>(settings_, dir_.filePath("program"));
+    ASSERT_TRUE(server_.Start({}));
+    first_ = settings_ + "Profile log for Daily.html";
+    second_ = settings_ + QString::fromUtf8("Profile log for Büro.html");
+    outside_ = dir_.filePath("Profile log for Elsewhere.html");
+    for (const QString &file : {first_, second_, outside_})
+      ASSERT_TRUE(WriteFile(file, "<p>" + QFileInfo(file).fileName().toUtf8() + "</p>"));
+  }
+  void TearDown() override {
+    SetMailSendTimeLimitMs(15000);
+    ResetAllOptions();
+  }
+
+  void WriteSettings(const QString &Extra, int Port) {
+    const auto s = [](const QString &Text) { return ScrambleText(Text, ScramblerKey(), 0, 5); };
+    const QString text =
+        QStringLiteral("[settings]\r\nlanguage=1\r\n[mail]\r\n") +
+        "notenabled=1\r\nnotonlyonerrors=0\r\nnotemail=" + s("admin@kovra.test") +
+        "\r\nnotsmtp=" + s("127.0.0.1") + "\r\nnotport=" + s(QString::number(Port)) +
+        "\r\nnotusername=" + s("mailer") + "\r\nnotpassword=" + s("Pa55-secret") +
+        "\r\nnotsenderemail=" + s("backup@kovra.test") + "\r\nnotsendername=" + s("Backup Box") +
+        "\r\nnotauthtype=0\r\nnotssltype=0\r\n" + "emailreportprofilelist=Daily,B\xc3\xbcro\r\n" +
+        "emailreportfilepath=" + first_ + ",," + outside_ + "," + second_ +
+        "\r\nemailreportcopycount=-5\r\nemailreportcopyingerrors=2\r\n" + Extra;
+    ASSERT_TRUE(WriteFile(settings_ + "settings.dat", text.toUtf8()));
+  }
+
+  QTemporaryDir dir_;
+  QString settings_, first_, second_, outside_;
+  std::unique_ptr<StartUpScope> scope_;
+  SmtpTestServer server_;
+};
+
+TEST_F(ReportModeTest, SendsTheReportWithItsFilesAndDeletesOnlyThose) {
+  WriteSettings({}, server_.Port());
+  const QDateTime when(QDate(2026, 12, 13), QTime(22, 38));
+  const Clock::ScopedFixedTime now(when);
+  LoadMailSettings();
+  SendReportFromSettings();
+
+  const QList<QJsonObject> messages = server_.Messages();
+  ASSERT_EQ(messages.size(), 1);
+  const QJsonObject mail = messages[0].value("message").toObject();
+  EXPECT_EQ(mail.value("subject").toString(),
+            "Kovra Rizero - Report of " + QLocale::system().toString(when, QLocale::ShortFormat));
+  EXPECT_EQ(mail.value("from").toString(), "Backup Box <backup@kovra.test>");
+  const QString html = mail.value("html").toString();
+  EXPECT_TRUE(html.contains("  Processed data: <b>0</b><br />")) << html.toStdString();
+  EXPECT_TRUE(html.contains("  Errors: <b>2</b><br />"));
+  EXPECT_TRUE(html.contains(QString::fromUtf8(" <h5>Profile log for <i>Daily, Büro</i></h5>")));
+  QStringList names;
+  for (const QJsonValue &attachment : mail.value("attachments").toArray())
+    names << attachment.toObject().value("filename").toString();
+  EXPECT_EQ(names, QStringList({"Profile log for Daily.html",
+                                QString::fromUtf8("Profile log for Büro.html")}));
+
+  EXPECT_FALSE(QFile::exists(first_));
+  EXPECT_FALSE(QFile::exists(second_));
+  EXPECT_TRUE(QFile::exists(outside_));
+}
+
+TEST_F(ReportModeTest, NothingIsSentOrDeletedWithoutAReason) {
+  const struct {
+    const char *Name;
+    const char *Extra; // later keys win over the ones written before
+  } cases[] = {
+      {"only on errors, no errors", "notonlyonerrors=1\r\nemailreportcopyingerrors=0\r\n"},
+      {"invalid recipient", "notemail=\r\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteSettings({}, server_.Port());
+    QFile file(settings_ + "settings.dat");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray text = file.readAll();
+    // Replace the values in place (the store keeps the first of two keys).
+    for (const QByteArray &line : QByteArray(c.Extra).split('\n')) {
+      const QByteArray key = line.trimmed().split('=').value(0);
+      if (key.isEmpty())
+        continue;
+      const qsizetype at = text.indexOf("\n" + key + "=");
+      ASSERT_GE(at, 0);
+      const qsizetype end = text.indexOf("\r\n", at + 1);
+      text.replace(at + 1, end - at - 1, line.trimmed());
+    }
+    file.resize(0);
+    file.seek(0);
+    file.write(text);
+    file.close();
+    LoadMailSettings();
+    SendReportFromSettings();
+    EXPECT_TRUE(server_.Messages().isEmpty());
+    EXPECT_TRUE(QFile::exists(first_));
+    EXPECT_TRUE(QFile::exists(second_));
+  }
+}
+
+// A server that never answers: the transfer is stopped at the limit, and the
+// report files are deleted only after that.
+TEST_F(ReportModeTest, SilentServerIsStoppedAtTheLimitThenTheFilesGo) {
+  SilentSocket silent;
+  ASSERT_GT(silent.Port(), 0);
+  WriteSettings({}, silent.Port());
+  LoadMailSettings();
+  SetMailSendTimeLimitMs(300);
+
+  TEmailData data;
+  data.Receiver = "admin@kovra.test";
+  data.SenderMail = "backup@kovra.test";
+  data.Host = "127.0.0.1";
+  data.Port = silent.Port();
+  TMailSendJob job;
+  QEventLoop loop;
+  bool sent = true;
+  bool busyAtEnd = true;
+  bool filesAtEnd = true;
+  QString error;
+  QObject::connect(&job, &TMailSendJob::Finished, &loop, [&](bool Sent, const QString &Error) {
+    sent = Sent;
+    error = Error;
+    busyAtEnd = MailSendBusy();
+    filesAtEnd = QFile::exists(first_) || QFile::exists(second_);
+    loop.quit();
+  });
+  job.Start(data, 1, 1, "Daily");
+  EXPECT_TRUE(MailSendBusy());
+  EXPECT_TRUE(QFile::exists(first_));
+  loop.exec();
+  EXPECT_FALSE(sent);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(busyAtEnd);
+  EXPECT_FALSE(filesAtEnd);
+  EXPECT_TRUE(QFile::exists(outside_));
+}
+
+TEST_F(ReportModeTest, RefusedMailStillDeletesTheReportFiles) {
+  WriteSettings({}, ClosedPort());
+  LoadMailSettings();
+  SendReportFromSettings();
+  EXPECT_FALSE(QFile::exists(first_));
+  EXPECT_FALSE(QFile::exists(second_));
+  EXPECT_TRUE(QFile::exists(outside_));
+  // The failure is recorded, without the password.
+  QFile log(settings_ + "logs/system/exceptions.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QByteArray text = log.readAll();
+  EXPECT_TRUE(text.contains("report mail was not sent"));
+  EXPECT_FALSE(text.contains("Pa55-secret"));
+}
+
+} // namespace
