@@ -21,6 +21,7 @@
 #include "shared/math_utils.h"
 #include "store/cleanup_path.h"
 #include "store/option_records.h"
+#include "shared/scrambler.h"
 #include "store/profile_data.h"
 
 #include <QFile>
@@ -57,8 +58,8 @@ void AvoidHighCpuPause(const TCopyProcessVars &Vars) {
 
 // The archive password in plain text for this one use; nothing else keeps it.
 std::optional<QString> ArchivePassword(const TProfileData &Profile) {
-  // The profile's loader has unscrambled the stored form with the program's key.
-  return Profile.CompressPassword;
+  // The profile keeps the stored (scrambled) form; it is unscrambled here.
+  return UnscramblePassword(Profile.CompressPassword);
 }
 
 void ErrorLine(const QString &Text) {
