@@ -72,6 +72,15 @@ public:
   // within 64 characters.
   static QString GetUniqueProfileName(const QString &Name);
 
+  // --- Window captions (the windows apply them)
+  // " (Portable mode, Silent mode, debug logs)" with the parts that apply;
+  // empty when none does.
+  static QString ProgramCaptionSuffix(bool Silent);
+  // The silent-mode menu items' caption: activate, or deactivate when Silent.
+  static QString SilentModeCaption(bool Silent);
+  // The tray hint and application title: the product name and the suffix.
+  static QString ProgramTitle(bool Silent);
+
   // --- Backup folders, archive names, attributes, empty folders
   // The folder for this run's backup versions below Base ("N. Rizero"), or
   // empty when the rotation failed or Count is 0. With RetiredOldest given,

@@ -4,6 +4,7 @@
 // options window.
 #include "engine/gen_functions.h"
 
+#include "engine/copy_process_vars.h"
 #include "engine/run_log.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
@@ -119,6 +120,27 @@ void TGenFunctions::CreateProfileDirectories(const QString &Source, const QStrin
                             DiffVariables::ProductTitle, mtInformation, mbOK, mbOK);
 }
 
+QString TGenFunctions::ProgramCaptionSuffix(bool Silent) {
+  const auto texts = GeneralStrings();
+  QStringList parts;
+  if (StartUpState().Portable)
+    parts << texts->PortableMode;
+  if (Silent)
+    parts << texts->SilentMode;
+  if (TCopyProcessVars::bDebugLogsEnabled())
+    parts << texts->DebugLogsEnabled;
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral(" (%1)").arg(parts.join(QStringLiteral(", ")));
+}
+
+QString TGenFunctions::SilentModeCaption(bool Silent) {
+  return GeneralStrings()->ActivateDeactiveSilentMode[Silent ? 1 : 0];
+}
+
+QString TGenFunctions::ProgramTitle(bool Silent) {
+  return QString(DiffVariables::ProductTitle) + ProgramCaptionSuffix(Silent);
+}
+
 QString TGenFunctions::GetUniqueProfileName(const QString &Name) {
   const QString format = GeneralStrings()->CopyOfNr;
   const QString marker = format.left(format.indexOf(QLatin1Char(' ')) + 1);
@@ -228,7 +250,8 @@ bool TGenFunctions::SaveProfileReport(const TProfileData &Profile, const QString
                    TokenClassDateTime | TokenClassExtra | TokenClassSourceDestData);
     }
     if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path()) ||
-        !platform::AtomicWriteFile(target, TFilesUtils::ToCrLf(page).toUtf8()))
+        !platform::AtomicWriteFile(target,
+                                   (TFilesUtils::ToCrLf(page) + QStringLiteral("\r\n")).toUtf8()))
       throw std::runtime_error("report not written");
   } catch (const std::exception &) {
     TLogsSystem::WriteSystemLog(

@@ -31,9 +31,12 @@ TFileEntry_CopyProcess *TProcessFileList::Add(Entry Item) {
 
 TFileEntry_CopyProcess *TProcessFileList::InsertFront(Entry Item) {
   TFileEntry_CopyProcess *raw = Item.get();
-  if (raw->aFileAction == pfaDelete)
+  if (raw->aFileAction == pfaDelete) {
+    FEntries.insert(FEntries.begin(), std::move(Item));
     ++FDeleteCount;
-  FEntries.insert(FEntries.begin(), std::move(Item));
+  } else {
+    FEntries.insert(FEntries.begin() + FDeleteCount, std::move(Item));
+  }
   return raw;
 }
 

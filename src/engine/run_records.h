@@ -138,7 +138,9 @@ public:
   // Copies and moves go to the end; a deletion goes behind the deletions
   // already planned, before every other action.
   TFileEntry_CopyProcess *Add(Entry Item);
-  // Inserts at the very front (the destination pass plans its deletions so).
+  // Inserts at the front of its group: a deletion before every entry (the
+  // destination pass plans its deletions so), any other action before the
+  // other copies and moves but still behind every deletion.
   TFileEntry_CopyProcess *InsertFront(Entry Item);
   // Inserts Items, in their order, at the very front in one step (as many
   // single front inserts of them in reverse order would, without moving the

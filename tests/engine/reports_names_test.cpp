@@ -64,7 +64,7 @@ TEST_F(TextHelpersTest, MailReportGoesToTheSettingsFolderAndIsListed) {
   EXPECT_TRUE(page.contains("<title>Report of 2025-03-04 05:06:07 from Kovra Rizero</title>"));
   EXPECT_TRUE(page.contains("  Processed data: <b>0</b><br />\r\n  Errors: <b>0</b><br />"));
   EXPECT_TRUE(page.contains(" <h5>Profile log for <i>Daily, Weekly</i></h5>"));
-  EXPECT_TRUE(page.contains("<p>log</p>\r\n </small>\r\n</body>\r\n</html>"));
+  EXPECT_TRUE(page.endsWith("<p>log</p>\r\n </small>\r\n</body>\r\n</html>\r\n"));
 }
 
 TEST_F(TextHelpersTest, DiskReportExpandsTokensAndKeepsTheListAsGiven) {
@@ -151,4 +151,18 @@ TEST_F(TextHelpersTest, CountFilesAndReadSections) {
   tree_.file("settings/profiles.dat", "[B]\r\nguid=1\r\n[A]\r\n");
   TGenFunctions::ReadIniSections(sections);
   EXPECT_EQ(sections, QStringList({"A", "B"}));
+}
+
+TEST_F(TextHelpersTest, CaptionSuffixNamesTheModesInForce) {
+  StartUpState().Portable = false;
+  EXPECT_EQ(TGenFunctions::ProgramCaptionSuffix(false), "");
+  EXPECT_EQ(TGenFunctions::ProgramTitle(false), "Kovra Rizero");
+  StartUpState().Portable = true;
+  CopyProcessVars().SetDebugLogsEnabled(true);
+  EXPECT_EQ(TGenFunctions::ProgramTitle(true),
+            "Kovra Rizero (Portable mode, Silent mode, debug logs)");
+  CopyProcessVars().SetDebugLogsEnabled(false);
+  EXPECT_EQ(TGenFunctions::ProgramCaptionSuffix(false), " (Portable mode)");
+  EXPECT_EQ(TGenFunctions::SilentModeCaption(true), "Deactivate Silent Mode");
+  EXPECT_EQ(TGenFunctions::SilentModeCaption(false), "Activate Silent Mode");
 }

@@ -14,10 +14,14 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 
+#include "support/scoped_env.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -373,4 +377,63 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
       "/src/&lt;a&gt;)</span><br />"));
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
   EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 2);
+}
+
+TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 6; ++t)
+    workers.emplace_back([] {
+      for (int i = 0; i < 500; ++i) {
+        TLogFunctions::AddProfileLogLine("same line", lkAction, &RunLogLines());
+        TLogFunctions::AddProfileLogLine("failed", lkError, &RunLogLines(), -1, false, false);
+      }
+    });
+  for (auto &w : workers)
+    w.join();
+  EXPECT_EQ(RunLogLines().Count(), 6000);
+  EXPECT_EQ(CopyProcessVars().iCopyErrors, 3000);
+}
+
+TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
+  ScopedEnv home("HOME", tree_.folder("home").toUtf8());
+  ScopedEnv config("XDG_CONFIG_HOME", tree_.folder("home/.config").toUtf8());
+  StartUpState().ProgramFolder = tree_.folder("prog") + "/";
+  const QByteArray fifo = QFile::encodeName(tree_.path("args.fifo"));
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  const QString sender =
+      tree_.file("prog/kovra-send-mail", "#!/bin/sh\necho \"$@\" > '" + fifo + "'\n");
+  QFile::setPermissions(sender, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EmailNotificationOptions.FNotificationsEnabled = true;
+  EmailNotificationOptions.FEmailReportProfileList = "Daily";
+
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  CopyProcessVars().iCopyCnt = 5;
+  CopyProcessVars().iCopyCntAllProfiles = 7;
+  CopyProcessVars().iCopyErrorsAllProfiles = 2;
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+
+  ASSERT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("mail sender"));
+  QFile pipe(tree_.path("args.fifo"));
+  ASSERT_TRUE(pipe.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pipe.readAll(), "-sendreport\n");
+
+  const QString stored = QString::fromUtf8(ReadBytes(settings() + "settings.dat"));
+  EXPECT_TRUE(stored.contains("emailreportfilepath=" + settings() + "Profile log for Daily.html"));
+  EXPECT_TRUE(stored.contains("emailreportcopycount=7"));
+  EXPECT_TRUE(stored.contains("emailreportcopyingerrors=2"));
+  EXPECT_TRUE(QFile::exists(settings() + "Profile log for Daily.html"));
+  EXPECT_TRUE(EmailNotificationOptions.FEmailReportFilePath.isEmpty());
+  EXPECT_TRUE(EmailNotificationOptions.FEmailReportProfileList.isEmpty());
+  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 0);
+}
+
+TEST_F(RunLogTest, AProfileBeforeTheLastOfTheQueueKeepsTheReportData) {
+  RunLogHooks().IsLastQueuedProfile = [] { return false; };
+  EmailNotificationOptions.FEmailReportProfileList = "Daily";
+  CopyProcessVars().iCopyCntAllProfiles = 3;
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  RunLogHooks() = TRunLogHooks();
+  EXPECT_EQ(EmailNotificationOptions.FEmailReportProfileList, "Daily");
+  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 3);
 }

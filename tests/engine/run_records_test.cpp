@@ -39,7 +39,9 @@ TEST(ProcessFileList, DeletionsStayInFrontOfCopiesInTheirOwnOrder) {
 
   list.RemoveIf([](const TFileEntry_CopyProcess &e) { return e.sSourceDirItem == "d1"; });
   list.Add(Planned(pfaDelete, "d3"));
-  EXPECT_EQ(Items(list), QStringList({"d0", "d2", "d3", "c1", "m1"}));
+  list.InsertFront(Planned(pfaCopy, "c0"));
+  list.Add(Planned(pfaDelete, "d4"));
+  EXPECT_EQ(Items(list), QStringList({"d0", "d2", "d3", "d4", "c0", "c1", "m1"}));
   list.Clear();
   EXPECT_TRUE(list.IsEmpty());
 }
