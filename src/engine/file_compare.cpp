@@ -2,6 +2,8 @@
 // of a byte-comparing run, read sequentially in large blocks.
 #include "engine/file_compare.h"
 
+#include "engine/file_names.h"
+
 #include "shared/file_errors.h"
 #include "shared/hashing_utils.h"
 
@@ -31,14 +33,14 @@ bool StatFile(const QByteArray &Path, qint64 &Size) {
 // Both files exist and have the same size.
 bool SameSizeFiles(const QString &FileName1, const QString &FileName2) {
   qint64 size1 = 0, size2 = 0;
-  return StatFile(QFile::encodeName(FileName1), size1) &&
-         StatFile(QFile::encodeName(FileName2), size2) && size1 == size2;
+  return StatFile(StringToRawName(FileName1), size1) &&
+         StatFile(StringToRawName(FileName2), size2) && size1 == size2;
 }
 
 class TReadFile {
 public:
   explicit TReadFile(const QString &FileName) : FName(FileName) {
-    FFd = ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_CLOEXEC);
+    FFd = ::open(StringToRawName(FileName).constData(), O_RDONLY | O_CLOEXEC);
     if (FFd < 0)
       throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
                             .arg(FileName, QString::fromLocal8Bit(std::strerror(errno))));
@@ -92,7 +94,7 @@ bool FilesEqualByContent(const QString &FileName1, const QString &FileName2) {
 
 QString FileDigest(const QString &FileName) {
   qint64 size = 0;
-  if (!StatFile(QFile::encodeName(FileName), size))
+  if (!StatFile(StringToRawName(FileName), size))
     return QString();
   return THashingUtils::GetFileSHA256(FileName);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class TProfileData;
+class TThreadStringList;
 
 // Flags of a listed entry.
 enum : quint8 {
@@ -118,3 +119,26 @@ void ListSourceAndDestination(const QString &Source, const TListingOptions &Sour
                               TFileListing &SourceListing, const QString &Destination,
                               const TListingOptions &DestinationOptions,
                               TFileListing &DestinationListing, bool ListDestination);
+
+// The listing forms other parts of the program use to list one folder by a
+// mask: relative names ("/" between folders, no leading separator) in
+// byte-wise order; with a profile whose comparison type is the archive bit
+// only entries with the bit. Nothing is listed for "" or "/".
+class TGetFilesInDirectoryFunctions {
+public:
+  static void GetFilesInDirectory(const TProfileData *Profile, const QString &Folder,
+                                  const QString &Mask, QStringList &List, bool Recursive);
+  // The same with one record per entry.
+  static void GetFilesInDirectory(const TProfileData *Profile, const QString &Folder,
+                                  const QString &Mask, std::vector<TFileListEntry_Compare> &List,
+                                  bool Recursive);
+  // Filtered by include and exclude lists (paths relative to Folder).
+  static void GetFilesInDirectoryFiltered(const TProfileData *Profile, const QString &Folder,
+                                          const QString &Mask,
+                                          std::vector<TFileListEntry_Compare> &List, bool Recursive,
+                                          const QStringList &IncludeList,
+                                          const QStringList &ExcludeList);
+  static void GetFilesInDirectoryToThreadList(const TProfileData *Profile, const QString &Folder,
+                                              const QString &Mask, TThreadStringList &List,
+                                              bool Recursive);
+};

@@ -281,8 +281,8 @@ void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString
   const QRegularExpression end = TLogFunctions::BlockMarkerPattern(QStringLiteral("END"), GUID);
   for (const QString &file : TLogFunctions::RunLogFiles()) {
     try {
-      const QString text = TLogFunctions::LoadLogFile(file);
-      if (text.isEmpty())
+      QString text;
+      if (!TLogFunctions::ReadLogFile(file, text) || text.isEmpty())
         continue;
       QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
       QList<QRegularExpressionMatch> starts, ends;
@@ -292,6 +292,7 @@ void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString
         ends << it.next();
       if (starts.size() != ends.size())
         continue;
+      bool removed = false;
       for (int j = 0; j < starts.size(); ++j) {
         if (starts[j].lastCapturedIndex() != 2 || ends[j].lastCapturedIndex() != 2 ||
             starts[j].captured(2) != ends[j].captured(2))
@@ -305,7 +306,10 @@ void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString
         if (from < 0 || to < from)
           continue;
         lines.erase(lines.begin() + from, lines.begin() + to + 1);
+        removed = true;
       }
+      if (!removed)
+        continue;
       const QString rest = lines.join(QStringLiteral("\r\n"));
       if (rest.trimmed().isEmpty())
         TFilesUtils::DeleteFile(file, false);

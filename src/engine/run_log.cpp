@@ -10,6 +10,7 @@
 #include "engine/statistics.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
+#include "language/message_dialogs.h"
 #include "language/text_format.h"
 #include "platform/atomic_file.h"
 #include "platform/child_process.h"
@@ -43,29 +44,7 @@
 
 const QString LogLineSeparator = QStringLiteral("&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;");
 
-#if __has_include("language/message_dialogs.h")
-#include "language/message_dialogs.h"
-#define KV_HAVE_MESSAGE_DIALOG_TEXTS 1
-#endif
-
 namespace {
-
-// The two message-dialogue texts of the run log.
-QString ErrorCodePrefix() {
-#ifdef KV_HAVE_MESSAGE_DIALOG_TEXTS
-  return MessageDialogs()->ErrorCode;
-#else
-  return QString();
-#endif
-}
-
-QString DeleteOldLogFilesQuestion() {
-#ifdef KV_HAVE_MESSAGE_DIALOG_TEXTS
-  return MessageDialogs()->DeleteOldLogFiles;
-#else
-  return QString();
-#endif
-}
 
 const QString kLongPathPrefix = QStringLiteral("\\\\?\\");
 const QString kRed = QStringLiteral("FF0000");
@@ -249,7 +228,7 @@ void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TThreadS
   if (AddLastError && Kind == lkError && platform::LastError() != 0) {
     if (!IsStopRequested())
       line += QStringLiteral(" (<b>") +
-              HtmlEscape(TStringsUtils::LastErrorText(ErrorCodePrefix()).trimmed()) +
+              HtmlEscape(TStringsUtils::LastErrorText(MessageDialogs()->ErrorCode).trimmed()) +
               QStringLiteral("</b>)");
     platform::SetLastError(0);
   }
@@ -410,21 +389,28 @@ QString TLogFunctions::GetLogFileName(TDateTime Date) {
          QString(DiffVariables::RunLogFileNameFormat).arg(TDateTimeUtils::DateStamp(Date));
 }
 
-QString TLogFunctions::LoadLogFile(const QString &FileName) {
+bool TLogFunctions::ReadLogFile(const QString &FileName, QString &Text) {
+  Text.clear();
   if (!TFilesUtils::FileExists(FileName))
-    return QString();
+    return true;
   try {
     // A log is text: a NUL byte only stands where a crash left a hole in the
     // file, and whatever follows it cannot be trusted.
     QFile file(FileName);
     if (file.open(QIODevice::ReadOnly) && file.readAll().contains('\0'))
       throw EReadError(QStringLiteral("The file holds NUL bytes: ") + FileName);
-    return TFilesUtils::ReadTextFromFile(FileName).trimmed();
+    Text = TFilesUtils::ReadTextFromFile(FileName).trimmed();
+    return true;
   } catch (const std::exception &E) {
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("LOG EXCEPTION [load log]: ") + QString::fromUtf8(E.what()), true);
-    return GeneralStrings()->LogDamagedCanNotBeRead;
+    return false;
   }
+}
+
+QString TLogFunctions::LoadLogFile(const QString &FileName) {
+  QString text;
+  return ReadLogFile(FileName, text) ? text : GeneralStrings()->LogDamagedCanNotBeRead;
 }
 
 QString TLogFunctions::LogToPlainText(const QString &Text) {
@@ -521,8 +507,9 @@ bool TLogFunctions::DeleteOldLogs(bool Force, bool DeleteAll, int Days) {
   const QStringList files = RunLogFiles();
   if (files.isEmpty())
     return true;
-  if (!Force && ShowSimpleMessageDialog(DeleteOldLogFilesQuestion(), DiffVariables::ProductTitle,
-                                        mtConfirmation, mbYes | mbNo, mbYes) != mrYes)
+  if (!Force &&
+      ShowSimpleMessageDialog(MessageDialogs()->DeleteOldLogFiles, DiffVariables::ProductTitle,
+                              mtConfirmation, mbYes | mbNo, mbYes) != mrYes)
     return false;
   if (!DeleteAll && Days < 0)
     Days = GeneralOptions.FLogsSaveTime;
@@ -544,8 +531,8 @@ bool TLogFunctions::ProfileHasLogs(const QString &GUID, const QString &ProfileNa
   for (const QString &file : RunLogFiles()) {
     if (KeepGoing && !KeepGoing())
       return false;
-    const QString text = LoadLogFile(file);
-    if (!text.contains(HtmlEscape(GUID)))
+    QString text;
+    if (!ReadLogFile(file, text) || !text.contains(HtmlEscape(GUID)))
       continue;
     if (!start.isValid() || !end.isValid()) {
       TLogsExceptions::WriteExceptionLog(

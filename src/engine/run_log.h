@@ -88,6 +88,9 @@ public:
   // The file's text, trimmed; the damaged-log text when it cannot be read or
   // holds bytes no log ever contains; empty for a missing file.
   static QString LoadLogFile(const QString &FileName);
+  // The same for the scans and rewrites: false (Text empty) when the file is
+  // damaged, so a rewrite never puts the damaged-log text in its place.
+  static bool ReadLogFile(const QString &FileName, QString &Text);
   static QString LogToPlainText(const QString &Text);
   static QString BuildLogPage(const QString &LogText, const QString &ProfileList, bool WithSummary,
                               bool AsHTML, const QString &Title, qint64 CopiedCount,

@@ -166,6 +166,37 @@ void WaitWhilePaused() {
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
+QString SourceGroupText(SourceGroup Group) {
+  switch (Group) {
+  case SourceGroup::Exact:
+    return QStringLiteral("ExactCopy, Mirroring, Synchronise");
+  case SourceGroup::Move:
+    return QStringLiteral("Move, ExactMove");
+  default:
+    return QStringLiteral("SimpleCopy, Compress, ExactCompress");
+  }
+}
+
+QString DestinationGroupText(DestinationGroup Group) {
+  switch (Group) {
+  case DestinationGroup::Synchronise:
+    return QStringLiteral("Synchronise");
+  case DestinationGroup::Exact:
+    return QStringLiteral("ExactCopy, Mirroring, ExactMove, ExactCompress");
+  default:
+    return QStringLiteral("Simplecopy, Move, Compress");
+  }
+}
+
+// The preparation's share of the progress: the source pass covers 0..50,
+// the destination pass 50..100. Stored every 1024 entries and at the end.
+void StorePreparePercentage(int Base, qint64 Index, qint64 Count) {
+  if ((Index & 1023) != 0 && Index != Count)
+    return;
+  const int part = Count > 0 ? static_cast<int>(Index * 50 / Count) : 50;
+  CopyProcessVars().iPreparePercentage.store(Base + part);
+}
+
 void Debug(const TProfileData &Profile, const QString &Text, bool Stopwatch = false) {
   TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) + Text, Stopwatch);
 }
@@ -274,13 +305,13 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   const BackupFolderTest sourceBackup(Profile, sourceRaw);
   const BackupFolderTest destinationBackup(Profile, destinationRaw);
 
-  for (const QByteArray &folder : Source.UnreadableFolders)
-    result.Notes.push_back({TPlanNote::FolderNotReadable,
-                            RawNameToString(WithoutSlash(sourceRaw + folder)), Source.RootError});
-  for (const QByteArray &folder : Destination.UnreadableFolders)
-    result.Notes.push_back({TPlanNote::FolderNotReadable,
-                            RawNameToString(WithoutSlash(destinationRaw + folder)),
-                            Destination.RootError});
+  for (const TFileListing *listing : {&Source, &Destination}) {
+    const QByteArray &root = listing == &Source ? sourceRaw : destinationRaw;
+    for (const QByteArray &folder : listing->UnreadableFolders)
+      result.Notes.push_back({TPlanNote::FolderNotReadable,
+                              RawNameToString(WithoutSlash(root + folder)),
+                              folder.isEmpty() ? listing->RootError : 0});
+  }
   for (const QByteArray &name : Source.SkippedSpecialFiles)
     result.Notes.push_back({TPlanNote::SpecialFileSkipped, RawNameToString(sourceRaw + name), 0});
 
@@ -300,12 +331,13 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
 
   const bool force = IsDirectoryEmpty(Profile.DestinationDirectory(), true);
   const TProcessFileAction sourceAction = sourceGroup == SourceGroup::Move ? pfaMove : pfaCopy;
-  const auto contentEqual = [](const QByteArray &A, const QByteArray &B) {
-    return [A, B](bool ByDigest) {
-      const QString a = RawNameToString(A);
-      const QString b = RawNameToString(B);
-      return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
-    };
+  // Contents are read only by the byte and digest types: the paths of the
+  // name being compared are built inside the call.
+  QByteArrayView comparedName;
+  const TContentEqual contentEqual = [&](bool ByDigest) {
+    const QString a = RawNameToString(sourceRaw + comparedName.toByteArray());
+    const QString b = RawNameToString(destinationRaw + comparedName.toByteArray());
+    return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
   };
 
   // --- Source pass
@@ -318,7 +350,11 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
     MergeCursor destinationCursor(Destination);
     int running = 0;
     const bool folders = Profile.IncludeSubdirectories && !Profile.DeleteEmptyFoldersFromSource;
+    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: Start")
+                                  .arg(SourceGroupText(sourceGroup)));
+    CopyProcessVars().iPreparePercentage.store(0);
     for (int i = 0; i < Source.Count(); ++i) {
+      StorePreparePercentage(0, i, Source.Count());
       if (PauseRequested.load())
         WaitWhilePaused();
       if (IsStopRequested()) {
@@ -336,10 +372,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         if (IsFilteredOut(entry, Profile))
           continue;
         bool planned = true;
-        if (mode != TCopyModes::_Mirroring && !compress)
-          planned = CompareFilesSourceBlock(
-              settings, entry, other, force,
-              contentEqual(sourceRaw + name.toByteArray(), destinationRaw + name.toByteArray()));
+        if (mode != TCopyModes::_Mirroring && !compress) {
+          comparedName = name;
+          planned = CompareFilesSourceBlock(settings, entry, other, force, contentEqual);
+        }
         if (!planned)
           continue;
         ++counts.iProcessCount;
@@ -392,6 +428,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
     }
     counts.iEntryCount = Source.Count();
     counts.bFileListEmpty = Source.Count() == 0;
+    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: End")
+                                  .arg(SourceGroupText(sourceGroup)));
   }
 
   // --- Destination pass (the compress modes' source list is gone by now)
@@ -425,7 +463,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       Q_UNUSED(Name);
     };
     const bool sourceGone = compress;
+    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: Start")
+                                  .arg(DestinationGroupText(destinationGroup)));
     for (int k = 0; k < Destination.Count(); ++k) {
+      StorePreparePercentage(50, k, Destination.Count());
       if (PauseRequested.load())
         WaitWhilePaused();
       if (IsStopRequested()) {
@@ -451,9 +492,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         if (entry.IsFile()) {
           if (IsFilteredOut(entry, Profile))
             break;
-          const QByteArray sourcePath = sourceRaw + name.toByteArray();
-          if (!CompareFilesDestBlock(settings, entry, other,
-                                     contentEqual(sourcePath, destinationRaw + name.toByteArray())))
+          comparedName = name;
+          if (!CompareFilesDestBlock(settings, entry, other, contentEqual))
             break;
           // A name the source side plans already is not copied back.
           if (match >= 0 && sourcePlanned[match])
@@ -533,6 +573,9 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
     PreviewTreeDataList->insert(PreviewTreeDataList->begin(),
                                 std::make_move_iterator(deletionLines.begin()),
                                 std::make_move_iterator(deletionLines.end()));
+    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: End")
+                                  .arg(DestinationGroupText(destinationGroup)));
+    CopyProcessVars().iPreparePercentage.store(100);
     counts.iEntryCount = Destination.Count();
     counts.bFileListEmpty =
         result.SourceCounts.bFileListEmpty && Destination.Count() == 0 && counts.iDeleteCount == 0;

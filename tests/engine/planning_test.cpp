@@ -5,9 +5,11 @@
 #include "engine/compress_versioning.h"
 #include "engine/copy_process_vars.h"
 #include "engine/file_names.h"
+#include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "listing_fixture.h"
 #include "shared/main_flags.h"
+#include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/unprivileged.h"
@@ -405,4 +407,55 @@ TEST_F(PlanningTest, SummaryTextsAndDiskPanel) {
   EXPECT_EQ(full.BeforePercent, 80);
   EXPECT_TRUE(full.BeforeErrorState);
   EXPECT_EQ(full.AfterPercent, 100);
+}
+
+TEST_F(PlanningTest, ContentComparisonReadsFilesUnderByteNames) {
+  src_.file("same\xff", "equal", kBaseTime);
+  dst_.file("same\xff", "equal", kBaseTime + 50);
+  src_.file("diff\xfe", "one", kBaseTime);
+  dst_.file("diff\xfe", "two", kBaseTime);
+  for (TFileComparisonTypes type : {fcBinary, fcHash}) {
+    profile_.FileComparisonMode = type;
+    Plan(TCopyModes::_SimpleCopy);
+    ASSERT_EQ(ProcessFileList->Count(), 1) << EnumToName(type).toStdString();
+    EXPECT_EQ(StringToRawName(ProcessFileList->Items(0)->sSourceDirItem), src_.path("diff\xfe"));
+    EXPECT_EQ(ProcessFileList->Items(0)->aFileDifferenceType, fdtBinarySourceNotEqualBinaryDest);
+  }
+}
+
+TEST_F(PlanningTest, AttributeAndDateFilters) {
+  src_.file(".hidden", "h", kBaseTime);
+  src_.file("readonly.txt", "r", kBaseTime);
+  ASSERT_EQ(::chmod(src_.path("readonly.txt").constData(), 0444), 0);
+  src_.file("old.txt", "o", kBaseTime - 86400 * 30);
+  src_.file("recent.txt", "n", kBaseTime);
+  src_.file("future.txt", "f", kBaseTime + 86400 * 30);
+  profile_.CopyHiddenFiles = false;
+  profile_.CopyProtectedFiles = false;
+  profile_.IgnoreFilesOlderThan = true;
+  profile_.SetIgnoreFilesOlderThanDate(
+      DateTimeValue::FromQDateTime(QDateTime::fromSecsSinceEpoch(kBaseTime - 86400)));
+  profile_.IgnoreFilesNewerThan = true;
+  profile_.SetIgnoreFilesNewerThanDate(
+      DateTimeValue::FromQDateTime(QDateTime::fromSecsSinceEpoch(kBaseTime + 86400)));
+  Plan(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Described()), "copy recent.txt");
+}
+
+TEST_F(PlanningTest, SpecialFilesAndUnreadableFoldersBecomeLogLines) {
+  const TEventLogging savedLevel = GeneralOptions.FLogType;
+  GeneralOptions.FLogType = elLogEverything;
+  RunLogLines().Clear();
+  src_.file("a.txt", "a", kBaseTime);
+  ASSERT_EQ(::mkfifo(src_.path("pipe").constData(), 0644), 0);
+  const TRunPlanResult result = Plan(TCopyModes::_SimpleCopy);
+  ASSERT_EQ(result.Notes.size(), 1u);
+  EXPECT_EQ(result.Notes[0].What, TPlanNote::SpecialFileSkipped);
+  LogPlanNotes(result.Notes);
+  const QString text = RunLogLines().Text();
+  GeneralOptions.FLogType = savedLevel;
+  RunLogLines().Clear();
+  EXPECT_TRUE(text.contains("<b>[Note]</b></span> Skipped (socket, pipe or device file): "))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("/src/pipe")) << text.toStdString();
 }

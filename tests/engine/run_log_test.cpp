@@ -11,6 +11,7 @@
 #include "shared/format_presets.h"
 #include "shared/main_flags.h"
 #include "shared/thread_string_list.h"
+#include "startup/startup_dialogs.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 
@@ -127,7 +128,6 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
 }
 
 TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
-#if __has_include("language/message_dialogs.h")
   platform::SetLastError(13);
   TLogFunctions::AddProfileLogLine("first", lkError, &RunLogLines());
   TLogFunctions::AddProfileLogLine("second", lkError, &RunLogLines());
@@ -138,9 +138,6 @@ TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
                                                            kSep.toStdString() +
                                                            "second</span><br />");
   EXPECT_EQ(platform::LastError(), 0);
-#else
-  GTEST_SKIP() << "the message-dialogue texts are not part of this build yet";
-#endif
 }
 
 TEST_F(RunLogTest, MarkersKeepTheStartDateAcrossMidnight) {
@@ -280,6 +277,9 @@ TEST_F(RunLogTest, DamagedOrUnreadableLogsLoadAsTheDamagedText) {
   bytes += "<span>tail</span>\r\n";
   const QString path = tree_.file("settings/logs/log-20250101.log", bytes);
   EXPECT_EQ(TLogFunctions::LoadLogFile(path), damaged);
+  // The scans leave a damaged log as it is.
+  TGenFunctions::DeleteLogBlocksForProfile("x", "X");
+  EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.folder("settings/logs/log-20250103.log")), damaged);
   EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.path("settings/logs/none.log")), QString());
   EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.file("settings/logs/ok.log", "  <p>x</p>\r\n")),
@@ -302,6 +302,27 @@ TEST_F(RunLogTest, OldLogCleanUpDeletesOnlyDayLogs) {
   // Without a dialogue to answer, the question counts as declined.
   EXPECT_FALSE(TLogFunctions::DeleteOldLogs(false, true, 5));
   EXPECT_TRUE(QFile::exists(old));
+  struct Answering : TStartUpDialogs {
+    int ShowSimpleMessage(const TSimpleMessage &Message) override {
+      asked = Message.Text;
+      return answer;
+    }
+    void ShowErrorBox(const QString &, const QString &) override {}
+    void ShowSplash() override {}
+    void HideSplash() override {}
+    QString asked;
+    int answer = mrNo;
+  } dialogs;
+  SetStartUpDialogs(&dialogs);
+  EXPECT_FALSE(TLogFunctions::DeleteOldLogs(false, false, 5));
+  EXPECT_EQ(dialogs.asked, "Do you really want to delete old log files?");
+  EXPECT_TRUE(QFile::exists(old));
+  dialogs.answer = mrYes;
+  EXPECT_TRUE(TLogFunctions::DeleteOldLogs(false, false, 30));
+  SetStartUpDialogs(nullptr);
+  EXPECT_FALSE(QFile::exists(old));
+  tree_.file("settings/logs/log-20241201.log", "old");
+  tree_.setModified("settings/logs/log-20241201.log", QDateTime(QDate(2024, 12, 1), QTime(9, 0)));
 
   GeneralOptions.FLogsSaveTime = 7;
   EXPECT_TRUE(TLogFunctions::DeleteOldLogs(true, false, -1));
