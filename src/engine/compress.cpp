@@ -235,6 +235,8 @@ void TCopyProcessUtilsCompress::SetPreparingProgress(int Percent, bool WithCount
 }
 
 void TCopyProcessUtilsCompress::ResetCompressGUI(const TFileEntry_CopyProcess *Entry) {
+  if (CopyProcessVars().iProgressType.load() == ptProgressWithDetails)
+    CopyProcessVars().SetProgressInPercent(0);
   if (CompressHooks().ResetCompressGUI)
     CompressHooks().ResetCompressGUI(Entry);
 }
@@ -311,6 +313,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
                                      lkError, &RunLogLines());
     TGenFunctions::RequestStop();
     TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
+    outcome.ArchivesFailed = 1;
     DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
     DebugLine(Profile, QStringLiteral(": compression finished"));
     return outcome;
