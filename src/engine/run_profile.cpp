@@ -332,6 +332,7 @@ void TProfileRun::Start() {
 
   CurrentProfile = &FProfile;
   FProfile.ProfileStateTemp = FProfile.ProfileState();
+  FStateSaved = true;
   FProfile.SetProfileState(psPreparing);
   v.iProfileStarted = NowUnixSeconds();
   TLogsSystem::WriteSystemLog(
@@ -779,7 +780,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
 
   // A failed check or a cancel before the copy job leaves the state the
   // profile had before the run.
-  if (error != ppeProfileNotExisting) {
+  if (FStateSaved) {
     if (FCopyJobStarted && hasErrors && FProfile.ProfileState() != psPathInvalid)
       FProfile.SetProfileState(psError);
     else if (!FCopyJobStarted || v.iCopyErrors.load() != 0)
@@ -914,18 +915,19 @@ void TRunQueue::Next() {
     TProfileData *profile = FMissing ? FMissing.get() : nullptr;
     if (!profile && ProfileListExists())
       profile = ProfileList().FindProfile(FNames.at(FIndex - 1));
+    if (!profile)
+      profile = FCurrent;
     if (FRun->Error() != ppeNone && FRun->Error() != ppeProfileCancelledOnReallyWantDialog)
       ++FErrors;
     else if (CopyProcessVars().iCopyErrors.load() > 0)
       ++FErrors;
-    if (profile && !FPreviewOnly)
+    if (profile)
       TLogFunctions::EndProfileLog(*profile, &RunLogLines());
     FRun.reset();
     FMissing.reset();
   }
   if (FIndex >= FNames.size() || CancelAllRequested.load()) {
-    if (!FPreviewOnly)
-      TLogFunctions::SaveProfileLog(RunLogLines());
+    TLogFunctions::SaveProfileLog(RunLogLines());
     RunLogLines().Clear();
     QueueRunning = false;
     CancelAllRequested = false;
@@ -940,8 +942,8 @@ void TRunQueue::Next() {
     FMissing->SetProfileName(name);
     profile = FMissing.get();
   }
-  if (!FPreviewOnly)
-    TLogFunctions::BeginProfileLog(*profile, &RunLogLines());
+  FCurrent = profile;
+  TLogFunctions::BeginProfileLog(*profile, &RunLogLines());
   FRun = std::make_unique<TProfileRun>(*profile, FPreviewOnly, FManual, FWindows);
   FRun->QueuedProfileNames = FNames.mid(FIndex - 1);
   connect(FRun.get(), &TProfileRun::runFinished, this,

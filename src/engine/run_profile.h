@@ -148,6 +148,7 @@ private:
   bool FShowPreview = false;
   bool FAskFirst = false;
   bool FCopyJobStarted = false;
+  bool FStateSaved = false;
   bool FUserCancelled = false;
   bool FFinished = false;
   int FFinishCalls = 0;
@@ -185,6 +186,7 @@ private:
   bool FManual = true;
   int FErrors = 0;
   std::unique_ptr<TProfileData> FMissing;
+  TProfileData *FCurrent = nullptr;
   std::unique_ptr<TProfileRun> FRun;
 };
 
