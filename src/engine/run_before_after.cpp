@@ -1,7 +1,6 @@
 // Starting the before- and after-programs of a profile (see the header).
 #include "engine/run_before_after.h"
 
-#include "engine/gen_functions.h"
 #include "engine/run_records.h"
 #include "shared/delay_with_messages.h"
 #include "shared/logs.h"
@@ -13,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -70,20 +70,22 @@ QString TCopyProcessUtilsRunBeforeAfter::InterpreterCommand(const QString &Param
   if (command.startsWith(QLatin1String("/C "), Qt::CaseInsensitive))
     command = command.mid(3);
   command = TPathsUtils::ExpandEnvironmentPath(command);
-  // The shell reads the command line, so every value from outside goes in
-  // as one quoted word.
-  TTokenContext quoted = Context;
-  if (quoted.ComputerName.isNull())
-    quoted.ComputerName = TGenFunctions::GetComputerName();
-  if (quoted.UserName.isNull())
-    quoted.UserName = TGenFunctions::GetUserName();
-  for (QString *value :
-       {&quoted.ProfileName, &quoted.CopyModeName, &quoted.SaveFileListToFilePath,
-        &quoted.SourceDirectory, &quoted.DestinationDirectory, &quoted.SourceFileName,
-        &quoted.DestinationFileName, &quoted.ComputerName, &quoted.UserName})
-    *value = TProfileExport::ShellQuote(*value);
-  ExpandTokens(command, &quoted, TokenClassesAll);
-  return command;
+  // The shell reads the command line, so each token is expanded on its own
+  // and goes in as one quoted word; the text around it is the user's own.
+  static const QRegularExpression token(QStringLiteral("\\{[^{}]*\\}"));
+  QString result;
+  qsizetype done = 0;
+  auto it = token.globalMatch(command);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch match = it.next();
+    QString value = match.captured(0);
+    ExpandTokens(value, &Context, TokenClassesAll);
+    result += command.mid(done, match.capturedStart() - done);
+    result += value == match.captured(0) ? value : TProfileExport::ShellQuote(value);
+    done = match.capturedEnd();
+  }
+  result += command.mid(done);
+  return result;
 }
 
 bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List,

@@ -203,15 +203,14 @@ bool MemoryGuardWanted(const TProfileData &Profile, qint64 Bytes) {
   return use && !StartUpState().Silent && Bytes > MemoryGuardMinimumBytes;
 }
 
-QString FileListPath(const TProfileData &Profile) {
-  const QString path = Profile.SaveFileListToFilePath();
-  if (path.contains(QLatin1Char('/')))
-    return path;
+QString FileListPath(const QString &SettingsFolder, const QString &Path) {
+  if (Path.contains(QLatin1Char('/')))
+    return Path;
   // The program folder is not writable in an installed suite.
-  QString folder = StartUpState().SettingsFolder;
+  QString folder = SettingsFolder;
   if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
     folder += QLatin1Char('/');
-  return folder + path;
+  return folder + Path;
 }
 
 QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &Entry) {
@@ -349,7 +348,15 @@ void TProfileRun::Start() {
   if (FProfile.ParamDestinationDir.isEmpty())
     FProfile.SetDestinationDirectory(FProfile.DestinationDirectory_RAW());
   FProfile.SetRizeroDirectory(FProfile.RizeroDirectory_RAW());
-  FProfile.SetSaveFileListToFilePath(FProfile.SaveFileListToFilePath_RAW());
+  FListPathRaw = FProfile.SaveFileListToFilePath_RAW();
+  const QString listPath = FListPathRaw.trimmed();
+  if (FProfile.SaveFileToFileList && !listPath.isEmpty() && !listPath.contains(QLatin1Char('/')) &&
+      !listPath.contains(QLatin1Char('\\')))
+    // A bare file name lies in the settings folder for this run; the profile
+    // keeps the name as the user wrote it.
+    FProfile.SetSaveFileListToFilePath(FileListPath(StartUpState().SettingsFolder, listPath));
+  else
+    FProfile.SetSaveFileListToFilePath(FListPathRaw);
 
   if (!FProfile.SourceDirectoryResponseIsValid())
     TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirNotValid);
@@ -491,8 +498,18 @@ void TProfileRun::CheckSourceAndDrives() {
   auto isRoot = [](const QString &Path) {
     return Path.isEmpty() || QDir::cleanPath(Path) == QLatin1String("/");
   };
-  if (isRoot(source) || isRoot(dest) || !TDirectoriesUtils::IsDriveReady(source) ||
-      !TDirectoriesUtils::IsDriveReady(dest))
+  // A folder that does not exist yet lies on the drive of its nearest
+  // existing parent.
+  auto driveReady = [](QString Path) {
+    while (!Path.isEmpty() && !QFileInfo::exists(Path)) {
+      const QString parent = QFileInfo(Path).path();
+      if (parent == Path)
+        break;
+      Path = parent;
+    }
+    return TDirectoriesUtils::IsDriveReady(Path);
+  };
+  if (isRoot(source) || isRoot(dest) || !driveReady(source) || !driveReady(dest))
     TCopyProcessUtilsPrepare::SetPreparingError(ppeCanNotWriteToSourceOrDest);
 }
 
@@ -520,7 +537,6 @@ void TProfileRun::StartDataPart() {
 }
 
 void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
-  LogPlanNotes(Plan.Notes);
   if (Plan.Error != ppeNone && !HasError())
     TCopyProcessUtilsPrepare::SetPreparingError(Plan.Error);
 
@@ -589,7 +605,6 @@ void TProfileRun::PrepareRun() {
   }
   NoProfileRunning = false;
   v.iProcessStarted = NowUnixSeconds();
-  FCopyJobStarted = true;
 
   if (FProfile.SaveFileToFileList && !FProfile.SaveFileListToFilePath().isEmpty()) {
     SaveFileList();
@@ -597,6 +612,7 @@ void TProfileRun::PrepareRun() {
     return;
   }
 
+  FCopyJobStarted = true;
   Debug(QStringLiteral("preparing processing thread"));
   int count;
   bool multi;
@@ -646,11 +662,12 @@ void TProfileRun::PrepareRun() {
 bool TProfileRun::SaveFileList() {
   TCopyProcessVars &v = CopyProcessVars();
   Debug(QStringLiteral("preparing list to save file names into"));
-  const QString path = FileListPath(FProfile);
+  const QString path = FProfile.SaveFileListToFilePath();
   if (!IsFolderWritable(QFileInfo(path).absolutePath())) {
     TCopyProcessUtilsPrepare::SetPreparingError(ppeCanNotWriteToFileListDir);
     return false;
   }
+  FCopyJobStarted = true;
   if (v.iProgressType.load() != ptNoProgress)
     v.iProgressType = ptProgressOnlyOnMainForm;
   const auto texts = GeneralStrings();
@@ -749,6 +766,8 @@ void TProfileRun::End() {
   }
   if (v.bIsCompressMode && !v.sTemporaryDirGlobal.isEmpty())
     QDir(v.sTemporaryDirGlobal).removeRecursively();
+  if (FProfile.SaveFileListToFilePath_RAW() != FListPathRaw)
+    FProfile.SetSaveFileListToFilePath(FListPathRaw);
   DebugFinal(QStringLiteral(" finished"));
   FFinished = true;
   emit runFinished();
@@ -775,9 +794,6 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
       TCopyProcessUtilsRunBeforeAfter::RunAfter(list, dataProcessed);
     }).detach();
   }
-  if (!PreviewOnly && hasErrors && !FCopyJobStarted)
-    v.iCopyErrorsAllProfiles += v.iCopyErrors.load();
-
   // A failed check or a cancel before the copy job leaves the state the
   // profile had before the run.
   if (FStateSaved) {
@@ -832,6 +848,10 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   if (hasErrors && !PreviewOnly) {
     if (v.iCopyErrors.load() == 0)
       v.iCopyErrors = 1;
+    // Folded in here, after the error was counted, so the queue's total
+    // includes a run that a check refused.
+    if (!FCopyJobStarted)
+      v.iCopyErrorsAllProfiles += v.iCopyErrors.load();
     // Only a user's cancel is reported as one; a failed check has its own line.
     if (!FCopyJobStarted && FUserCancelled)
       TLogFunctions::AddProfileLogLine(
@@ -940,6 +960,7 @@ void TRunQueue::Next() {
   if (!profile) {
     FMissing = std::make_unique<TProfileData>();
     FMissing->SetProfileName(name);
+    FMissing->LogEnabled = true;
     profile = FMissing.get();
   }
   FCurrent = profile;

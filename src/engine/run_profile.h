@@ -91,7 +91,7 @@ inline constexpr qint64 MemoryGuardMinimumBytes = 104857599;
 bool MemoryGuardWanted(const TProfileData &Profile, qint64 Bytes);
 // The list file of the save-file-list mode: a path without a folder lies in
 // the settings folder.
-QString FileListPath(const TProfileData &Profile);
+QString FileListPath(const QString &SettingsFolder, const QString &Path);
 // One line of the list file for a planned entry ("" for none).
 QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &Entry);
 
@@ -149,6 +149,7 @@ private:
   bool FAskFirst = false;
   bool FCopyJobStarted = false;
   bool FStateSaved = false;
+  QString FListPathRaw;
   bool FUserCancelled = false;
   bool FFinished = false;
   int FFinishCalls = 0;

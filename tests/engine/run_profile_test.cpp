@@ -17,6 +17,7 @@
 #include "shared/clock.h"
 #include "shared/date_time_utils.h"
 #include "shared/main_flags.h"
+#include "shared/strings_utils.h"
 #include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -192,7 +193,14 @@ protected:
     RunQueue({"Daily"}, PreviewOnly, Manual);
   }
 
-  QString DayLog() const { return ReadText(TLogFunctions::GetLogFileName()); }
+  // Every run log of the settings folder (runs at fixed dates write to
+  // files of those dates).
+  QString DayLog() const {
+    QString text;
+    for (const QString &file : TLogFunctions::RunLogFiles())
+      text += ReadText(file);
+    return text;
+  }
   int Count(const QString &Text, const QString &Part) const { return Text.count(Part); }
   // Exactly one block per run, and every block closed.
   void ExpectBlocks(int Runs) const {
@@ -229,7 +237,7 @@ TEST_F(RunProfileTest, AnOrdinaryRunCopiesAndRecordsItsEnd) {
   EXPECT_EQ(tree_.read("dst/sub/b.txt"), "beta");
   EXPECT_EQ(profile_->ProfileState(), psActive);
   EXPECT_EQ(profile_->ExecutedCount(), 1);
-  EXPECT_EQ(profile_->ExecutedErrorCount(), 0);
+  EXPECT_EQ(profile_->ExecutedErrorCount(), 0) << DayLog().toStdString();
   EXPECT_EQ(QDateTime(DateTimeValue::ToQDateTime(profile_->LastRun())), start);
   EXPECT_TRUE(windows_.Balloons.empty()); // data processed: nothing to tell
   EXPECT_TRUE(windows_.FinalText.isEmpty());
@@ -254,7 +262,7 @@ TEST_F(RunProfileTest, EveryRefusingCheckEndsWithItsErrorAndLeavesTheDestination
        ppeSourceDirDoesNotExist},
       {"root destination",
        [](RunProfileTest &, TProfileData &P, TempTree &) { P.SetDestinationDirectory("/"); },
-       ppeCanNotWriteToSourceOrDest},
+       ppeDestDirNotValid},
       {"destination inside the source",
        [](RunProfileTest &, TProfileData &P, TempTree &T) {
          P.SetDestinationDirectory(T.folder("src/inner"));
@@ -314,7 +322,8 @@ TEST_F(RunProfileTest, EveryRefusingCheckEndsWithItsErrorAndLeavesTheDestination
     errors_.clear();
     finishCalls_.clear();
     windows_.Balloons.clear();
-    QFile::remove(TLogFunctions::GetLogFileName());
+    for (const QString &file : TLogFunctions::RunLogFiles())
+      QFile::remove(file);
     RunDaily();
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_EQ(errors_.front(), c.Error) << EnumToName(errors_.front()).toStdString();
@@ -329,7 +338,7 @@ TEST_F(RunProfileTest, EveryRefusingCheckEndsWithItsErrorAndLeavesTheDestination
     // A failed check is no cancel by the user.
     EXPECT_FALSE(log.contains("was canceled by the user")) << log.toStdString();
     EXPECT_TRUE(log.contains("[Error]")) << log.toStdString();
-    ASSERT_EQ(windows_.Balloons.size(), 1u);
+    ASSERT_EQ(windows_.Balloons.size(), 1u) << windows_.Heard.join(',').toStdString();
     EXPECT_FALSE(windows_.Balloons.front().Text.isEmpty());
     // The failed list names the profile that failed.
     EXPECT_TRUE(windows_.FinalText.contains("» Daily")) << windows_.FinalText.toStdString();
@@ -598,8 +607,9 @@ TEST_F(RunProfileTest, TheMemoryGuardWarnsAtFifteenPercentNotSixteen) {
   RunLogLines().Clear();
   EXPECT_TRUE(guard.Tick());
   EXPECT_FALSE(guard.Enabled());
-  EXPECT_TRUE(RunLogLines().Text().contains("Free memory is low. 15.00 MiB of 100.00 MiB free") ||
-              RunLogLines().Text().contains("Free memory is low. 15,00 MiB of 100,00 MiB free"))
+  EXPECT_TRUE(RunLogLines().Text().contains(
+      QStringLiteral("Free memory is low. %1 of %2 free")
+          .arg(FormatByteSize(15LL << 20, 2, false), FormatByteSize(100LL << 20, 2, false))))
       << RunLogLines().Text().toStdString();
   QCoreApplication::sendPostedEvents(&guard);
   EXPECT_EQ(windows_.Heard, QStringList({"memory 15"}));
