@@ -8,6 +8,7 @@
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
 #include "language/listing_strings.h"
+#include "language/memory_low_strings.h"
 #include "language/message_dialogs.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/sendmail_strings.h"
@@ -43,6 +44,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TProfilesTransferTexts>(),
       TextRecordEntry<TMailSenderGeneralStrings>(),
       TextRecordEntry<TSendMailMainFormStrings>(),
+      TextRecordEntry<TMemoryLowStrings>(),
   };
   return records;
 }
