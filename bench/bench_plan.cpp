@@ -83,7 +83,9 @@ int main(int argc, char **argv) {
   profile.SetProfileName("bench");
   profile.SetSourceDirectory(QFile::decodeName(argv[1]));
   profile.SetDestinationDirectory(QFile::decodeName(argv[2]));
-  profile.CopyMode = TCopyModes::_ExactCopy;
+  // KOVRA_BENCH_MIRROR=1 plans a mirror instead: every file planned.
+  profile.CopyMode = qEnvironmentVariableIsSet("KOVRA_BENCH_MIRROR") ? TCopyModes::_Mirroring
+                                                                     : TCopyModes::_ExactCopy;
   profile.IncludeSubdirectories = true;
   profile.CopyEmptyFolders = true;
   profile.CopyHiddenFiles = true;

@@ -1,5 +1,25 @@
 # Small helpers shared by the CMakeLists.txt files of the project.
 
+# Precompiled headers: the Qt, standard and test headers almost every source
+# includes are parsed once per target instead of once per file, which keeps a
+# fresh build on a small machine short. KOVRA_PCH=OFF turns them off.
+option(KOVRA_PCH "Precompile the common Qt and standard headers" ON)
+function(kovra_precompile_headers target)
+  cmake_parse_arguments(ARG "GUI;TEST" "" "" ${ARGN})
+  if(NOT KOVRA_PCH)
+    return()
+  endif()
+  set(headers <QString> <QStringList> <QList> <QHash> <QObject> <QDateTime> <QFile> <QDir>
+      <atomic> <functional> <memory> <mutex> <string> <vector>)
+  if(ARG_GUI)
+    list(APPEND headers <QWidget> <QPainter>)
+  endif()
+  if(ARG_TEST)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # kovra_library(<target> [DIRECTORY dir] [LIBS ...])
 # One static library from every .cpp of the folder (and its linux/ subfolder).
 function(kovra_library target)
@@ -17,6 +37,11 @@ function(kovra_library target)
     add_library(${target} STATIC ${all})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    if("Qt6::Widgets" IN_LIST ARG_LIBS)
+      kovra_precompile_headers(${target} GUI)
+    else()
+      kovra_precompile_headers(${target})
+    endif()
   else()
     # A folder without sources yet still offers its target to its users.
     add_library(${target} INTERFACE)
@@ -40,6 +65,11 @@ function(kovra_test_suite target)
     target_link_libraries(${target} PRIVATE kv_test_main_core)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} kv_test_support GTest::gtest GTest::gmock)
+  if(ARG_GUI)
+    kovra_precompile_headers(${target} GUI TEST)
+  else()
+    kovra_precompile_headers(${target} TEST)
+  endif()
   target_compile_definitions(${target} PRIVATE
       KOVRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
       KOVRA_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures"
@@ -47,7 +77,7 @@ function(kovra_test_suite target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${target})
 endfunction()
 
 # Collects every library a target links, through other targets of the project.

@@ -7,10 +7,13 @@
 #include "platform/remove_tree.h"
 #include "platform/trash.h"
 #include "shared/clock.h"
+#include "shared/file_errors.h"
 #include "shared/paths_utils.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,4 +108,55 @@ bool RecycleFile(const QString &Path) {
     return true;
   }
   return platform::MoveToTrash(Native(path));
+}
+
+bool TFilesUtils::ReadFileBytes(const QString &FileName, QByteArray &Bytes, bool *OpenFailed) {
+  Bytes.clear();
+  if (OpenFailed)
+    *OpenFailed = false;
+  const int fd = ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    platform::SetLastErrorFromErrno();
+    if (OpenFailed)
+      *OpenFailed = true;
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    Bytes.reserve(static_cast<qsizetype>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      Bytes.append(buffer, static_cast<qsizetype>(n));
+      continue;
+    }
+    if (n == 0)
+      break;
+    if (errno == EINTR)
+      continue;
+    platform::SetLastErrorFromErrno();
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    Bytes.clear();
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+QByteArray TFilesUtils::ReadFileBytesOrRaise(const QString &FileName) {
+  QByteArray bytes;
+  bool openFailed = false;
+  if (!ReadFileBytes(FileName, bytes, &openFailed))
+    RaiseReadFailure(FileName, openFailed);
+  return bytes;
+}
+
+void TFilesUtils::RaiseReadFailure(const QString &FileName, bool OpenFailed) {
+  const QString reason = platform::SystemErrorText(platform::LastError());
+  if (OpenFailed)
+    throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, reason));
+  throw EReadError(QStringLiteral("Error reading file \"%1\". %2").arg(FileName, reason));
 }

@@ -40,6 +40,15 @@ public:
   // The whole file as text in its detected encoding (a matching byte-order
   // mark is skipped). Raises EFOpenError / EReadError when it cannot be read.
   static QString ReadTextFromFile(const QString &FileName);
+  // The one way whole files are read. False when the file cannot be opened
+  // (OpenFailed set) or read; the thread's last error is then the system's
+  // own error number (EACCES, EISDIR, ELOOP, ...), never a guess.
+  static bool ReadFileBytes(const QString &FileName, QByteArray &Bytes, bool *OpenFailed = nullptr);
+  // The same, raising EFOpenError / EReadError with the system's error text.
+  static QByteArray ReadFileBytesOrRaise(const QString &FileName);
+  // Raises what ReadFileBytesOrRaise raises for the failure ReadFileBytes
+  // just reported.
+  [[noreturn]] static void RaiseReadFailure(const QString &FileName, bool OpenFailed);
   // Lone LF and lone CR become CR LF.
   static QString ToCrLf(const QString &Text);
 };

@@ -9,6 +9,7 @@
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
 #include "shared/file_errors.h"
+#include "shared/files_utils.h"
 #include "shared/iso8601.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -37,6 +39,22 @@ QString TrimBlanks(QStringView s) {
   return TrimView(s).toString();
 }
 
+bool IsLineBreaking(QChar c) {
+  const char16_t u = c.unicode();
+  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+// The text with every line break and control character as a blank.
+QString OneLine(const QString &Text) {
+  if (!IniTextHasControlChars(Text))
+    return Text;
+  QString line = Text;
+  for (QChar &c : line)
+    if (IsLineBreaking(c))
+      c = QLatin1Char(' ');
+  return line;
+}
+
 bool ParseInt64(const QString &text, qint64 &value) {
   if (text.isEmpty())
     return false;
@@ -54,6 +72,10 @@ bool ParseInt64(const QString &text, qint64 &value) {
 }
 
 } // namespace
+
+bool IniTextHasControlChars(const QString &Text) {
+  return std::any_of(Text.cbegin(), Text.cend(), IsLineBreaking);
+}
 
 size_t qHash(const TIniName &Name, size_t Seed) noexcept {
   // Folded character by character, the same folding the comparison uses.
@@ -141,18 +163,17 @@ void TMemIniFile::Load(const QString &aFileName, bool Detect, TEncoding aEncodin
   // A read-only store never creates anything; it reads what is there.
   if (!FReadOnlyMode && !platform::CreateFolderPath(folder))
     return;
-  QFile file(FFileName);
-  if (!file.exists())
-    return;
-  if (!file.open(QIODevice::ReadOnly)) {
-    platform::SetLastError(file.error() == QFileDevice::PermissionsError ? EACCES : EIO);
-    throw EFOpenError(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(FFileName, file.errorString()));
+  // Only a missing file is an empty store; any other failure (rights, a
+  // folder, a link loop) raises with the system's reason.
+  QByteArray bytes;
+  bool openFailed = false;
+  if (!TFilesUtils::ReadFileBytes(FFileName, bytes, &openFailed)) {
+    if (openFailed && platform::LastError() == ENOENT) {
+      platform::SetLastError(0);
+      return;
+    }
+    TFilesUtils::RaiseReadFailure(FFileName, openFailed);
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw EReadError(
-        QStringLiteral("Error reading file \"%1\". %2").arg(FFileName, file.errorString()));
   if (Detect)
     FEncoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
   // A given encoding is what the file is written in, even when the bytes on
@@ -273,12 +294,13 @@ TDateTime TMemIniFile::ReadISO8601(const QString &Section, const QString &Ident,
 void TMemIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value) {
   if (FReadOnlyMode)
     return;
-  TSection &s = AddSection(Section);
-  const int at = s.Find(Ident);
+  TSection &s = AddSection(OneLine(Section));
+  const QString ident = OneLine(Ident);
+  const int at = s.Find(ident);
   if (at >= 0) {
-    s.Entries[at].Value = Value;
+    s.Entries[at].Value = OneLine(Value);
   } else {
-    s.Entries.push_back(TEntry{Ident, Value, true});
+    s.Entries.push_back(TEntry{ident, OneLine(Value), true});
     s.Added(static_cast<int>(s.Entries.size()) - 1);
   }
   FModified = true;

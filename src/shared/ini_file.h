@@ -24,6 +24,11 @@ struct TIniName {
 };
 size_t qHash(const TIniName &Name, size_t Seed = 0) noexcept;
 
+// Whether the text holds a character a stored line cannot carry: a line
+// break or another control character. The writer turns each into a blank;
+// callers that must not change a name (the editor's profile name) refuse it.
+bool IniTextHasControlChars(const QString &Text);
+
 class TMemIniFile {
 public:
   // A name without a "/" lies in the program folder. A file that exists but
@@ -45,6 +50,9 @@ public:
   // Blank or whole-number text gives 0 ("not set"); Default is not used.
   TDateTime ReadISO8601(const QString &Section, const QString &Ident, TDateTime Default) const;
 
+  // A line break or control character in the section, key or value is
+  // written as a blank: it would end the line and let text become keys or
+  // sections of its own.
   void WriteString(const QString &Section, const QString &Ident, const QString &Value);
   void WriteInteger(const QString &Section, const QString &Ident, int Value);
   void WriteBool(const QString &Section, const QString &Ident, bool Value);

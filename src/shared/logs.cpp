@@ -7,14 +7,14 @@
 #include "shared/file_errors.h"
 #include "shared/files_utils.h"
 #include "shared/startup_state.h"
+#include "shared/stopwatch.h"
 #include "shared/strings_utils.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <time.h>
+#include <optional>
 
 // Each entry opens, appends and closes its file: nothing is buffered, so a
 // crash loses no line. Entries are separated by a line break written in front
@@ -27,8 +27,7 @@ std::recursive_mutex gDebugMutex;
 std::atomic<bool> gDebugEnabled{false};
 
 // The shared debug stop watch; touched only under gDebugMutex.
-QElapsedTimer gStopwatch;
-std::int64_t gStopwatchStartTicks = 0;
+std::optional<TStopwatch> gStopwatch;
 
 // The date and time as the program's current format settings write them.
 QString Stamp() {
@@ -63,12 +62,6 @@ bool Append(const QString &path, const QString &text, bool separate = true) {
 
 QString SystemFolder() {
   return StartUpState().SettingsFolder + "logs/system/";
-}
-
-std::int64_t Ticks() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<std::int64_t>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
 } // namespace
@@ -113,12 +106,12 @@ void DebugLog(const QString &Text, bool Start, bool Stop) {
   const QString path = StartUpState().SettingsFolder + DiffVariables::DebugLogFileName;
   std::int64_t ticks = -1, ms = -1;
   if (Start) {
-    gStopwatch.start();
-    gStopwatchStartTicks = Ticks();
-  } else if (Stop && gStopwatch.isValid()) {
-    ms = gStopwatch.elapsed();
-    ticks = Ticks() - gStopwatchStartTicks;
-    gStopwatch.invalidate();
+    gStopwatch.emplace();
+  } else if (Stop && gStopwatch) {
+    const TStopwatch::TReading took = gStopwatch->Read();
+    ms = took.Milliseconds;
+    ticks = took.Ticks;
+    gStopwatch.reset();
   }
   const QString suffix = LastErrorSuffix();
   bool ok;

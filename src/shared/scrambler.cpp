@@ -167,6 +167,22 @@ std::optional<QString> TryUnscrambleText(const QString &Scrambled, const QString
   return plain;
 }
 
+TScrambledPassword TScrambledPassword::FromStored(const QString &Scrambled) {
+  TScrambledPassword password;
+  password.FStored = Scrambled;
+  return password;
+}
+
+TScrambledPassword TScrambledPassword::FromPlain(const QString &Plain) {
+  return FromStored(Plain.isEmpty() ? QString() : ScrambleText(Plain, ScramblerKey(), 0, 5));
+}
+
+std::optional<QString> UnscramblePassword(const TScrambledPassword &Password) {
+  if (Password.IsEmpty())
+    return QString();
+  return TryUnscrambleText(Password.Stored(), ScramblerKey());
+}
+
 QString DefaultScramblerKey() {
   return QStringLiteral(KOVRA_SCRAMBLER_DEFAULT_KEY);
 }

@@ -36,3 +36,31 @@ QString ScramblerKey();
 bool SetScramblerKey(const QString &Key);
 // The built-in default (a build setting).
 QString DefaultScramblerKey();
+
+// A password in the form the files hold it: the scrambled text. Profiles and
+// the editor carry only this form, so a value that does not unscramble with
+// the current key (another key, a hand-edited file) is still written back
+// byte for byte, and the plain text exists only where the password is used.
+class TScrambledPassword {
+public:
+  TScrambledPassword() = default;
+  // The text as a file stores it; nothing is unscrambled here.
+  static TScrambledPassword FromStored(const QString &Scrambled);
+  // A typed password scrambled with the program's key (filler 0 to 5); an
+  // empty password stays empty.
+  static TScrambledPassword FromPlain(const QString &Plain);
+  const QString &Stored() const { return FStored; }
+  bool IsEmpty() const { return FStored.isEmpty(); }
+  friend bool operator==(const TScrambledPassword &A, const TScrambledPassword &B) {
+    return A.FStored == B.FStored;
+  }
+
+private:
+  QString FStored;
+};
+
+// The plain password for its one use (the archive step, the archive
+// dialogue): "" for an empty password, no value when the text does not
+// unscramble with the current key. A caller reports no value as an error and
+// never goes on without the password.
+std::optional<QString> UnscramblePassword(const TScrambledPassword &Password);

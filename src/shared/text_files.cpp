@@ -53,16 +53,7 @@ bool TFilesUtils::WriteTextToFile(const QString &FileName, const QString &Text, 
 }
 
 QString TFilesUtils::ReadTextFromFile(const QString &FileName) {
-  QFile file(FileName);
-  if (!file.open(QIODevice::ReadOnly)) {
-    platform::SetLastError(file.error() == QFileDevice::PermissionsError ? EACCES : ENOENT);
-    throw EFOpenError(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()));
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw EReadError(
-        QStringLiteral("Error reading file \"%1\". %2").arg(FileName, file.errorString()));
+  const QByteArray bytes = ReadFileBytesOrRaise(FileName);
   // Bytes that are no clean UTF-8 are read again as ANSI.
   TEncoding encoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
   return DecodeTextOrAnsi(bytes, encoding);

@@ -273,7 +273,8 @@ void AddGuidsAndLists(const TMemIniFile &Reader, TMemIniFile &Writer) {
     Writer.WriteBool(section, Key(TIniProfileSettings::setup), true);
 
     QString base = Reader.ReadString(section, Key(TIniProfileSettings::sourcedir), QString());
-    if (base.endsWith(QLatin1Char('\\')))
+    // The entries keep their leading separator ("/keep", "\\Reports").
+    if (base.endsWith(QLatin1Char('\\')) || base.endsWith(QLatin1Char('/')))
       base.chop(1);
     const QStringList inclusions =
         ParseCobianItemList(Trim(Reader.ReadString(section, QStringLiteral("Inclusions"), {})));

@@ -10,6 +10,7 @@
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
 #include "shared/profiles_types.h"
+#include "shared/scrambler.h"
 #include "store/tokens.h"
 
 #include <QString>
@@ -278,13 +279,10 @@ public:
   TZipCompressionMethod CompressMethodZip = mzCopy;
   void SetCompressEncryption(int Value);
   TZipEncryptionMethod CompressEncryption() const { return FCompressEncryption; }
-  // The archive password in plain text. The profile file holds it scrambled;
-  // the loader unscrambles it and the save scrambles it again.
-  QString CompressPassword;
-  // The scrambled text read from the file and the password it gave: an
-  // unchanged password is written back as read, so saves do not churn.
-  QString CompressPasswordScrambledStored;
-  QString CompressPasswordPlainStored;
+  // The archive password as the profile file holds it (scrambled); only its
+  // user unscrambles it (UnscramblePassword), so it is never lost or
+  // unscrambled twice.
+  TScrambledPassword CompressPassword;
   int CompressKeepArchives = 0;
   TDayOfWeekSet CompressKeepArchivesOfDayOfWeekSet = 0;
   int CompressKeepArchivesOfNthDay = 0;

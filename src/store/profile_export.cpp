@@ -211,8 +211,14 @@ QString TProfileExport::ShellQuote(const QString &Text) {
 QString TProfileExport::BuildBatchScript(const QStringList &Names, const TBatchOptions &Options) {
   using namespace DiffVariables;
   QString program;
+  QString head = QStringLiteral("#!/bin/sh\n");
   if (Options.RelativeProgramPath) {
-    program = QStringLiteral("\"$(dirname -- \"$0\")\"/") + ShellQuote(MainProgramFileName);
+    // The program beside the script when there is one, else the installed
+    // one found on PATH, so the script works wherever it is kept.
+    head += QStringLiteral("program=\"$(dirname -- \"$0\")\"/") + ShellQuote(MainProgramFileName) +
+            QStringLiteral("\n[ -x \"$program\" ] || program=") + ShellQuote(MainProgramFileName) +
+            QLatin1Char('\n');
+    program = QStringLiteral("\"$program\"");
   } else {
     QString folder = StartUpState().ProgramFolder;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
@@ -227,7 +233,7 @@ QString TProfileExport::BuildBatchScript(const QStringList &Names, const TBatchO
     words << ShellQuote(SwitchPrefix + QStringLiteral("nopreview"));
   if (Options.Exit)
     words << ShellQuote(SwitchPrefix + QStringLiteral("exit"));
-  return QStringLiteral("#!/bin/sh\n") + words.join(QLatin1Char(' ')) + QLatin1Char('\n');
+  return head + words.join(QLatin1Char(' ')) + QLatin1Char('\n');
 }
 
 bool TProfileExport::WriteBatchFile(const QStringList &Names, const TBatchOptions &Options,

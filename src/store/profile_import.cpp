@@ -31,11 +31,17 @@
 
 namespace {
 
-void DeleteProfileDefault(TProfileData *P) {
-  const QString meta = P->ProfileMetaDirectory;
-  if (!meta.isEmpty() && QFileInfo(meta).isDir())
-    DeleteFolder(meta, false);
-  ProfileList().Remove(P);
+// A profile the replace mode took out of the list, and where it stood.
+struct TReplacedProfile {
+  int Index = 0;
+  std::unique_ptr<TProfileData> Profile;
+};
+
+bool MetaFolderInUse(const TProfileList &List, const QString &Folder) {
+  for (int i = 0; i < List.Count(); ++i)
+    if (List.Items(i)->ProfileMetaDirectory == Folder)
+      return true;
+  return false;
 }
 
 } // namespace
@@ -222,18 +228,18 @@ TImportResult TProfileImport::Import(TImportMode Mode) {
   }
   TProfileList &list = ProfileList();
   const TProfileImportHooks &hooks = ProfileImportHooks();
+  // The replaced profiles leave the list but keep their objects and meta
+  // folders until the new "profiles.dat" is written: a failed save (a full
+  // disk) must not cost the profiles that are still stored.
+  std::vector<TReplacedProfile> replaced;
   if (Mode == TImportMode::Replace) {
-    std::vector<TProfileData *> doomed;
     for (int i = 0; i < list.Count(); ++i)
       if (!list.Items(i)->RecycleBin())
-        doomed.push_back(list.Items(i));
-    for (TProfileData *p : doomed) {
-      if (hooks.DeleteProfile)
-        hooks.DeleteProfile(p);
-      else
-        DeleteProfileDefault(p);
-    }
+        replaced.push_back(TReplacedProfile{i, nullptr});
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)
+      it->Profile = list.Take(list.Items(it->Index));
   }
+  std::vector<TProfileData *> added;
   for (const TProfileImportExportData &row : FRows) {
     if (row.ExcludeItem)
       continue;
@@ -256,6 +262,8 @@ TImportResult TProfileImport::Import(TImportMode Mode) {
       ++result.Skipped;
       continue;
     }
+    if (!reload)
+      added.push_back(p);
     for (int i = 0; i < static_cast<int>(ExportListKinds().size()); ++i)
       RestoreListFile(*ini, name, fileGUID, *p, i);
     if (hooks.EnsureGroup && !p->Group.isEmpty())
@@ -268,12 +276,40 @@ TImportResult TProfileImport::Import(TImportMode Mode) {
     TProfileUtilsLoad::LoadProfileSection(name, QString(), &scratch, true, ProfileKindProfiles);
     ++result.Imported;
   }
+  if (!StartUpState().ReadOnlyMode)
+    result.ProfilesSaved = TProfileUtilsSave::Profiles();
+  const bool saveFailed = !StartUpState().ReadOnlyMode && !result.ProfilesSaved;
+  if (Mode == TImportMode::Replace && saveFailed) {
+    // The stored file still names the replaced profiles: they come back,
+    // and the imported ones go with the folders only they used.
+    QStringList addedFolders;
+    for (TProfileData *p : added) {
+      addedFolders << p->ProfileMetaDirectory;
+      list.Remove(p);
+    }
+    for (TReplacedProfile &r : replaced)
+      list.Insert(r.Index, std::move(r.Profile));
+    for (const QString &meta : addedFolders)
+      if (!meta.isEmpty() && QFileInfo(meta).isDir() && !MetaFolderInUse(list, meta))
+        DeleteFolder(meta, false);
+    result.Message = QStringLiteral("The imported profiles could not be saved; the existing "
+                                    "profiles were kept.");
+    TLogsExceptions::WriteExceptionLog(result.Message);
+    return result;
+  }
+  for (TReplacedProfile &r : replaced) {
+    if (hooks.DeleteProfile)
+      hooks.DeleteProfile(r.Profile.get());
+    const QString meta = r.Profile->ProfileMetaDirectory;
+    if (!meta.isEmpty() && QFileInfo(meta).isDir() && !MetaFolderInUse(list, meta))
+      DeleteFolder(meta, false);
+  }
   result.Done = true;
   if (hooks.AfterImport)
     hooks.AfterImport();
-  if (!StartUpState().ReadOnlyMode)
-    result.ProfilesSaved = TProfileUtilsSave::Profiles();
   result.Message = QStringLiteral("%1 profiles imported.").arg(result.Imported);
+  if (saveFailed)
+    result.Message += QStringLiteral(" They could not be saved.");
   if (result.Skipped > 0)
     result.Message += QStringLiteral(" %1 profiles were not imported.").arg(result.Skipped);
   return result;

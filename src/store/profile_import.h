@@ -24,9 +24,10 @@ enum TImportFileType : int {
 struct TProfileImportHooks {
   // Creates the profile group when none of that name exists.
   std::function<void(const QString &Group)> EnsureGroup;
-  // Removes one profile for the replace mode (the main window's delete:
-  // watches, tree). Unset: the profile leaves the list and its meta folder
-  // is deleted.
+  // A profile the replace mode removed, once the new "profiles.dat" is
+  // written: the main window drops its watch and tree node. The profile is
+  // already out of the list and is freed afterwards; the import deletes its
+  // meta folder itself (unless an imported profile now uses that folder).
   std::function<void(TProfileData *Profile)> DeleteProfile;
   // After an import: selection and group filter of the main window.
   std::function<void()> AfterImport;
@@ -34,12 +35,14 @@ struct TProfileImportHooks {
 TProfileImportHooks &ProfileImportHooks();
 
 enum class TImportMode {
-  Replace, // delete the profiles outside the recycle bin, then import
+  Replace, // replace the profiles outside the recycle bin by the file's
   Add,     // add; a profile of the same name is overwritten
 };
 
 struct TImportResult {
-  bool Done = false; // false: nothing was changed (see Message)
+  // false: nothing was changed (see Message); also when the new state could
+  // not be saved, in which case the list is as it was before the import.
+  bool Done = false;
   int Imported = 0;
   int Skipped = 0;
   bool ProfilesSaved = false;

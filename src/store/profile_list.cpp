@@ -36,6 +36,21 @@ bool TProfileList::Remove(TProfileData *Profile) {
   return true;
 }
 
+std::unique_ptr<TProfileData> TProfileList::Take(TProfileData *Profile) {
+  const auto it = std::find_if(FItems.begin(), FItems.end(),
+                               [Profile](const auto &P) { return P.get() == Profile; });
+  if (it == FItems.end())
+    return nullptr;
+  std::unique_ptr<TProfileData> taken = std::move(*it);
+  FItems.erase(it);
+  return taken;
+}
+
+TProfileData *TProfileList::Insert(int Index, std::unique_ptr<TProfileData> Profile) {
+  const auto at = FItems.begin() + std::clamp(Index, 0, Count());
+  return FItems.insert(at, std::move(Profile))->get();
+}
+
 TProfileData *TProfileList::FindProfile(const QString &Name) const {
   for (const auto &p : FItems)
     if (p->ProfileName().compare(Name, Qt::CaseInsensitive) == 0)

@@ -38,6 +38,10 @@ public:
   void Clear();
   // Removes and frees one profile; false when it is not in the list.
   bool Remove(TProfileData *Profile);
+  // Removes one profile and hands it over (null when it is not in the list).
+  std::unique_ptr<TProfileData> Take(TProfileData *Profile);
+  // Puts a profile at Index (held within the list's bounds).
+  TProfileData *Insert(int Index, std::unique_ptr<TProfileData> Profile);
   // The first profile whose ProfileName matches without regard to case.
   TProfileData *FindProfile(const QString &Name) const;
   TProfileData *ProfileDataByGUID(const QString &GUID) const;

@@ -43,9 +43,9 @@ bool WriteLines(const QString &FileName, const QStringList &Lines) {
   const QByteArray bytes = EncodingPreamble(TEncoding::UTF8) + EncodeText(text, TEncoding::UTF8);
   // Every profile save writes its lists again; an unchanged file is left as
   // it is, which spares a flush to disk per list.
-  QFile existing(FileName);
-  if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) &&
-      existing.readAll() == bytes)
+  QByteArray existing;
+  if (QFileInfo(FileName).size() == bytes.size() &&
+      TFilesUtils::ReadFileBytes(FileName, existing) && existing == bytes)
     return true;
   if (platform::AtomicWriteFile(FileName, bytes))
     return true;

@@ -15,6 +15,7 @@
 #include "shared/startup_state.h"
 #include "shared/text_encoding.h"
 #include "store/profile_file.h"
+#include "store/profile_keys.h"
 #include "store/profile_list.h"
 
 #include <QFileInfo>
@@ -210,6 +211,9 @@ void ReadSettingsFormsIntoStaging() {
       StageArchiveValuesFromProfile(s, *opened);
   }
 
+  // The name is stored trimmed (a reload would trim it anyway).
+  s.NewProfileName = s.NewProfileName.trimmed();
+
   // Every week day excluded: the profile never runs on its own.
   s.IntervalMode = StagedIntervalMode(s.IntervalMode, s.ExcludeDays);
 
@@ -251,6 +255,16 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
   IProfileSaveHost &host = ProfileSaveHost();
   const quint8 mode = QuickCopy ? quint8(pemNew) : s.EditMode;
   const QString oldName = s.OldProfileName;
+  // A line break in a section name would split the section at the next load
+  // (the profile vanishes or takes another's keys): such a name is refused.
+  if (!QuickCopy && IniTextHasControlChars(s.NewProfileName)) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Profile \"%1\" was not saved: its name holds a line break or another "
+                       "control character.")
+            .arg(s.NewProfileName));
+    ResetProfileSettingsStaging(false);
+    return nullptr;
+  }
 
   // The object: the edited one, or a new one with an identity of its own.
   std::unique_ptr<TProfileData> created;
@@ -276,47 +290,12 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
     }
   }
 
-  p->Group = s.Group;
-  p->Description = s.Description;
-  p->Favorite = s.Favorite;
+  ApplyStagedProfileKeys(*p, s, 0, ProfileEditStep::Name);
   p->SetProfileName(s.NewProfileName);
-  p->SetProfileState(s.ProfileState);
+  ApplyStagedProfileKeys(*p, s, ProfileEditStep::Name, ProfileEditStep::RunState);
   p->IsPausedStateByUser = s.IsPausedStateByUser;
   p->ProfileStateBeforeInactive = s.ProfileStateBeforeInactive;
-  p->AdvancedSetup = s.AdvancedSetup;
-  p->SetLastRun(s.LastRun);
-  p->RunProfileOnStartStopSet = s.RunProfileOnStartStopSet;
-  p->SetExcludeDays(s.ExcludeDays);
-  p->SetIntervalMode(s.IntervalMode);
-  p->SetInterval(s.Interval);
-  p->SetRunOnceADayTime(s.RunOnceADayTime);
-  p->SetTimeForEveryFewDaysEnabled(s.TimeForEveryFewDaysEnabled);
-  p->SetNextRun(0);
-  p->SetProfileToRunAfterProfileFinalisationGUID(s.ProfileToRunAfterProfileFinalisationGUID);
-  p->TransferSourceStructur = s.TransferSourceStructur;
-  p->AppendSourcePath = s.AppendSourcePath;
-  p->SetSourceDirectory(s.SourceDirectory);
-  p->SetDestinationDirectory(s.DestinationDirectory);
-  p->SetSaveFileListToFilePath(s.SaveFileListToFilePath);
-  p->SetRizeroDirectory(s.RizeroDirectory);
-  p->SetRizeroDirectoryTokens(s.RizeroDirectoryTokens);
-  p->IncludeSubdirectories = s.IncludeSubdirectories;
-  p->DataTypeAllSource = s.DataTypeAllSource;
-  p->DataTypeAllDestination = s.DataTypeAllDestination;
-  p->SourceListOption = s.SourceListOption;
-  p->DestinationListOption = s.DestinationListOption;
-  p->RespectCaseSensitivityInFileNames = s.RespectCaseSensitivityInFileNames;
-  p->DoNotOverwriteNewerFilesWithOlderFiles = s.DoNotOverwriteNewerFilesWithOlderFiles;
-  p->VerifyFileHashAfterCopying = s.VerifyFileHashAfterCopying;
-  p->ResetArchiveBit = s.ResetArchiveBit;
-  p->DontRunBefore = s.DontRunBefore;
-  p->SaveFileToFileList = s.SaveFileToFileList;
-  p->SetVolumeShadowCopyEnabled(s.VolumeShadowCopyEnabled);
-  p->AskMeBeforeRunning = s.AskMeBeforeRunning;
-  p->ShowPreview = s.ShowPreview;
-  p->LogEnabled = s.LogEnabled;
-  p->StatisticsEnabled = s.StatisticsEnabled;
-  p->ShowNotifications = s.ShowNotifications;
+  ApplyStagedProfileKeys(*p, s, ProfileEditStep::RunState, ProfileEditStep::Lists);
 
   // The include/exclude tree states of a new identity.
   if (mode == pemNew || mode == pemDuplicate) {
@@ -353,37 +332,7 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
         QStringLiteral("[INCLUDE EXCLUDE] Could not save include/exclude lists (2)."));
   }
 
-  p->FileComparisonMode = s.FileComparisonMode;
-  p->FileComparisonModeSecondary = s.FileComparisonModeSecondary;
-  p->FileComparisonLogic = s.FileComparisonLogic;
-  p->CopyMode = s.CopyMode;
-  p->SetForceProfileAfterSecondsWithoutDataChanges(s.ForceProfileAfterSecondsWithoutDataChanges);
-  p->SetMinimalNumberOfChanges(s.MinimalNumberOfChanges);
-  p->SetDontRunBeforeDate(s.DontRunBeforeDate);
-  p->SetRizeroCount(s.RizeroCount);
-  p->ProfilePriority = s.ProfilePriority;
-  p->SourceDirObligation = s.SourceDirObligation;
-  p->SetSourceDirObligationName(s.SourceDirObligationName.left(32));
-  p->SetSourceDirObligationCase(s.SourceDirObligationCase);
-  p->DestinationDirObligation = s.DestinationDirObligation;
-  p->SetDestinationDirObligationName(s.DestinationDirObligationName.left(32));
-  p->SetDestinationDirObligationCase(s.DestinationDirObligationCase);
-  p->RizeroDirObligation = s.RizeroDirObligation;
-  p->SetRizeroDirObligationName(s.RizeroDirObligationName.left(32));
-  p->SetRizeroDirObligationCase(s.RizeroDirObligationCase);
-  p->UseUnbufferedFileCopy = s.UseUnbufferedFileCopy;
-  p->CopyFileAttributes = s.CopyFileAttributes;
-  p->CopySystemFiles = s.CopySystemFiles;
-  p->CopyHiddenFiles = s.CopyHiddenFiles;
-  p->CopyProtectedFiles = s.CopyProtectedFiles;
-  p->TryToOverwriteProtectedFiles = s.TryToOverwriteProtectedFiles;
-  p->CopyEmptyFolders = s.CopyEmptyFolders;
-  p->DeleteEmptyFoldersFromSource = s.DeleteEmptyFoldersFromSource;
-  p->DeleteEmptyFoldersFromDest = s.DeleteEmptyFoldersFromDest;
-  p->IgnoreFilesOlderThan = s.IgnoreFilesOlderThan;
-  p->SetIgnoreFilesOlderThanDate(s.IgnoreFilesOlderThanDate);
-  p->IgnoreFilesNewerThan = s.IgnoreFilesNewerThan;
-  p->SetIgnoreFilesNewerThanDate(s.IgnoreFilesNewerThanDate);
+  ApplyStagedProfileKeys(*p, s, ProfileEditStep::Lists, ProfileEditStep::RunLists);
 
   p->RunBeforeAfterListClear(true);
   if (!QuickCopy) {
@@ -391,36 +340,7 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
     p->RunAfterListLoad(s.RunAfterLines, true);
   }
 
-  p->SetSaveFileToFileListType(s.SaveFileToFileListType);
-  p->SaveFileListToFileCustomFormat = s.SaveFileListToFileCustomFormat;
-  p->RemovableMediaAutorunType = s.RemovableMediaAutorunType;
-  p->SaveReportToDiskEnabled = s.SaveReportToDiskEnabled;
-  p->SaveReportToDiskPath = s.SaveReportToDiskPath;
-  p->SetCompressArchiveType(s.CompressArchiveType);
-  p->CompressFileMode = s.CompressFileMode;
-  p->SetCompressThreadCount(s.CompressThreadCount);
-  p->SetCompressLevel(s.CompressLevel);
-  p->SetCompressSplitSize(s.CompressSplitSize);
-  p->SetCompressSplitSizeMultiplicator(s.CompressSplitSizeMultiplicator);
-  p->CompressAvoidHighCPUUsage = s.CompressAvoidHighCPUUsage;
-  p->CompressMethod7z = s.CompressMethod7z;
-  p->CompressMethodZip = s.CompressMethodZip;
-  p->SetCompressEncryption(s.CompressEncryption);
-  p->CompressKeepArchives = s.CompressKeepArchives;
-  p->CompressKeepArchivesOfDayOfWeekSet = s.CompressKeepArchivesOfDayOfWeekSet & 0x7F;
-  p->CompressKeepArchivesOfNthDay = s.CompressKeepArchivesOfNthDay;
-  p->SetCompressKeepArchivesFirstDayYear(s.CompressKeepArchivesFirstDayYear);
-  p->SetCompressKeepArchivesLastDayYear(s.CompressKeepArchivesLastDayYear);
-  p->SetCompressKeepArchivesFirstDayMonth(s.CompressKeepArchivesFirstDayMonth);
-  p->SetCompressKeepArchivesLastDayMonth(s.CompressKeepArchivesLastDayMonth);
-  p->CompressOnlyFilterArchivesContainingName = s.CompressOnlyFilterArchivesContainingName;
-  // Held in plain text in memory; the profile writer scrambles it with the
-  // program's scrambler key (an empty password stays empty).
-  p->CompressPassword = s.CompressPassword;
-  p->SetCompressFileNameType(s.CompressFileNameType);
-  p->CompressFileNameMask = s.CompressFileNameMask;
-  p->SourceDirLastCalculated = s.SourceDirLastCalculated;
-  p->SourceDirSize = s.SourceDirSize;
+  ApplyStagedProfileKeys(*p, s, ProfileEditStep::RunLists, ProfileEditStep::End);
 
   if (created)
     ProfileList().Add(std::move(created));
@@ -450,8 +370,16 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
   if (!QuickCopy)
     WriteProfileToFile(p, oldName, !IsNewObjectMode(mode) && name != oldName);
 
-  if (SaveAsPreset && !QuickCopy && !PresetName.isEmpty())
-    SaveAsPresetSection(p, PresetName);
+  if (SaveAsPreset && !QuickCopy && !PresetName.isEmpty()) {
+    // A preset's name is a section name too.
+    if (IniTextHasControlChars(PresetName))
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Preset \"%1\" was not saved: its name holds a line break or another "
+                         "control character.")
+              .arg(PresetName));
+    else
+      SaveAsPresetSection(p, PresetName);
+  }
 
   host.ProfileTreeSaved(p, ProfileList().Count());
   if (!QuickCopy) {

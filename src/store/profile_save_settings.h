@@ -75,7 +75,10 @@ void ReadSettingsFormsIntoStaging();
 void ReadArchiveOptionsIntoStaging();
 
 // Saves the staged profile and answers it (owned by the profile list), or
-// null when an edited or renamed profile no longer exists. A quick copy is a
+// null when an edited or renamed profile no longer exists or the name holds
+// a line break or another control character (IniTextHasControlChars; the
+// editor tells the user, as for the other characters a name may not hold).
+// The name is trimmed first. A quick copy is a
 // new profile named "QuickCopy #" + its GUID, kept in memory only. With
 // SaveAsPreset and a preset name, the saved section is copied into
 // "profile-presets.dat" under that name. The staging record is reset.

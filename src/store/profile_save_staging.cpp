@@ -3,6 +3,8 @@
 // are its normal reset values, so a reset is mostly a fresh record.
 #include "store/profile_save_staging.h"
 
+#include "shared/files_utils.h"
+#include "store/profile_keys.h"
 #include "store/profile_list.h"
 
 #include <QFile>
@@ -17,10 +19,9 @@ QStringList ReadTreeData(TListTypeOption Option, const QString &IncludeFile,
   const QString &name = Option == ltoInclude   ? IncludeFile
                         : Option == ltoExclude ? ExcludeFile
                                                : QString();
-  QFile file(name);
-  if (name.isEmpty() || !file.open(QIODevice::ReadOnly))
+  QByteArray bytes;
+  if (name.isEmpty() || !TFilesUtils::ReadFileBytes(name, bytes))
     return {};
-  QByteArray bytes = file.readAll();
   if (bytes.startsWith("\xEF\xBB\xBF"))
     bytes.remove(0, 3);
   QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
@@ -45,27 +46,7 @@ void ResetProfileSettingsStaging(bool QuickCopy) {
     fresh.SourceDirectory = s.SourceDirectory;
     fresh.DestinationDirectory = s.DestinationDirectory;
     fresh.CopyMode = s.CopyMode;
-    fresh.CompressArchiveType = s.CompressArchiveType;
-    fresh.CompressFileMode = s.CompressFileMode;
-    fresh.CompressThreadCount = s.CompressThreadCount;
-    fresh.CompressLevel = s.CompressLevel;
-    fresh.CompressSplitSize = s.CompressSplitSize;
-    fresh.CompressSplitSizeMultiplicator = s.CompressSplitSizeMultiplicator;
-    fresh.CompressAvoidHighCPUUsage = s.CompressAvoidHighCPUUsage;
-    fresh.CompressMethod7z = s.CompressMethod7z;
-    fresh.CompressMethodZip = s.CompressMethodZip;
-    fresh.CompressEncryption = s.CompressEncryption;
-    fresh.CompressKeepArchives = s.CompressKeepArchives;
-    fresh.CompressKeepArchivesOfDayOfWeekSet = s.CompressKeepArchivesOfDayOfWeekSet;
-    fresh.CompressKeepArchivesOfNthDay = s.CompressKeepArchivesOfNthDay;
-    fresh.CompressKeepArchivesFirstDayYear = s.CompressKeepArchivesFirstDayYear;
-    fresh.CompressKeepArchivesLastDayYear = s.CompressKeepArchivesLastDayYear;
-    fresh.CompressKeepArchivesFirstDayMonth = s.CompressKeepArchivesFirstDayMonth;
-    fresh.CompressKeepArchivesLastDayMonth = s.CompressKeepArchivesLastDayMonth;
-    fresh.CompressOnlyFilterArchivesContainingName = s.CompressOnlyFilterArchivesContainingName;
-    fresh.CompressPassword = s.CompressPassword;
-    fresh.CompressFileNameType = s.CompressFileNameType;
-    fresh.CompressFileNameMask = s.CompressFileNameMask;
+    CopyStagedProfileKeys(fresh, s, TProfileKeyWindow::Archive);
     // A quick copy runs at once and unattended, but keeps its record.
     fresh.VolumeShadowCopyEnabled = false;
     fresh.AskMeBeforeRunning = false;
@@ -78,35 +59,10 @@ void ResetProfileSettingsStaging(bool QuickCopy) {
 }
 
 void StageWizardValuesFromProfile(TProfileSettingsStaging &s, const TProfileData &p) {
+  StageProfileKeys(s, p, TProfileKeyWindow::Wizard);
   s.NewProfileName = p.ProfileName();
-  s.Group = p.Group;
-  s.Description = p.Description;
-  s.Favorite = p.Favorite;
-  s.ProfileState = p.ProfileState();
   s.IsPausedStateByUser = p.IsPausedStateByUser;
   s.ProfileStateBeforeInactive = p.ProfileStateBeforeInactive;
-  s.LastRun = p.LastRun();
-  s.SourceDirLastCalculated = p.SourceDirLastCalculated;
-  s.SourceDirSize = p.SourceDirSize;
-  s.AdvancedSetup = p.AdvancedSetup;
-  s.SourceDirectory = p.SourceDirectory_RAW();
-  s.DestinationDirectory = p.DestinationDirectory_RAW();
-  s.IncludeSubdirectories = p.IncludeSubdirectories;
-  s.TransferSourceStructur = p.TransferSourceStructur;
-  s.AppendSourcePath = p.AppendSourcePath;
-  s.SourceDirObligation = p.SourceDirObligation;
-  s.SourceDirObligationName = p.SourceDirObligationName();
-  s.SourceDirObligationCase = p.SourceDirObligationCase();
-  s.DestinationDirObligation = p.DestinationDirObligation;
-  s.DestinationDirObligationName = p.DestinationDirObligationName();
-  s.DestinationDirObligationCase = p.DestinationDirObligationCase();
-  s.RizeroDirObligation = p.RizeroDirObligation;
-  s.RizeroDirObligationName = p.RizeroDirObligationName();
-  s.RizeroDirObligationCase = p.RizeroDirObligationCase();
-  s.DataTypeAllSource = p.DataTypeAllSource;
-  s.DataTypeAllDestination = p.DataTypeAllDestination;
-  s.SourceListOption = p.SourceListOption;
-  s.DestinationListOption = p.DestinationListOption;
   s.IncludeListSource = p.IncludeListSource;
   s.ExcludeListSource = p.ExcludeListSource;
   s.IncludeListDestination = p.IncludeListDestination;
@@ -116,58 +72,10 @@ void StageWizardValuesFromProfile(TProfileSettingsStaging &s, const TProfileData
   s.TreeDataDestination =
       ReadTreeData(p.DestinationListOption, p.TreeDataIncludeListFileDestination,
                    p.TreeDataExcludeListFileDestination);
-  s.FileComparisonMode = p.FileComparisonMode;
-  s.FileComparisonModeSecondary = p.FileComparisonModeSecondary;
-  s.FileComparisonLogic = p.FileComparisonLogic;
-  s.RespectCaseSensitivityInFileNames = p.RespectCaseSensitivityInFileNames;
-  s.DoNotOverwriteNewerFilesWithOlderFiles = p.DoNotOverwriteNewerFilesWithOlderFiles;
-  s.VerifyFileHashAfterCopying = p.VerifyFileHashAfterCopying;
-  s.ResetArchiveBit = p.ResetArchiveBit;
-  s.IntervalMode = p.IntervalMode();
-  s.Interval = static_cast<quint16>(qBound(0, p.Interval(), 65535));
-  s.RunOnceADayTime = p.RunOnceADayTime();
-  s.TimeForEveryFewDaysEnabled = p.TimeForEveryFewDaysEnabled();
-  s.DontRunBefore = p.DontRunBefore;
-  s.DontRunBeforeDate = p.DontRunBefore ? p.DontRunBeforeDate() : -1;
-  s.RunProfileOnStartStopSet = p.RunProfileOnStartStopSet;
-  s.ExcludeDays = p.ExcludeDays();
-  s.ForceProfileAfterSecondsWithoutDataChanges = p.ForceProfileAfterSecondsWithoutDataChanges();
-  s.MinimalNumberOfChanges = p.MinimalNumberOfChanges();
-  s.ProfileToRunAfterProfileFinalisationGUID = p.ProfileToRunAfterProfileFinalisationGUID();
-  s.CopyMode = p.CopyMode;
-  s.SaveFileToFileList = p.SaveFileToFileList;
-  s.SaveFileListToFilePath = p.SaveFileListToFilePath_RAW();
-  s.ProfilePriority = p.ProfilePriority;
-  s.RizeroCount = p.RizeroCount();
-  s.RizeroDirectory = p.RizeroDirectory_RAW();
-  s.RizeroDirectoryTokens = p.RizeroDirectoryTokens_RAW();
-  s.VolumeShadowCopyEnabled = p.VolumeShadowCopyEnabled();
-  s.AskMeBeforeRunning = p.AskMeBeforeRunning;
-  s.ShowPreview = p.ShowPreview;
-  s.LogEnabled = p.LogEnabled;
-  s.StatisticsEnabled = p.StatisticsEnabled;
-  s.ShowNotifications = p.ShowNotifications;
-  s.SaveFileToFileListType = p.SaveFileToFileListType();
 }
 
 void StageAdvancedValuesFromProfile(TProfileSettingsStaging &s, const TProfileData &p) {
-  s.SaveFileListToFileCustomFormat = p.SaveFileListToFileCustomFormat;
-  s.RemovableMediaAutorunType = p.RemovableMediaAutorunType;
-  s.SaveReportToDiskEnabled = p.SaveReportToDiskEnabled;
-  s.SaveReportToDiskPath = p.SaveReportToDiskPath;
-  s.UseUnbufferedFileCopy = p.UseUnbufferedFileCopy;
-  s.CopyFileAttributes = p.CopyFileAttributes;
-  s.CopySystemFiles = p.CopySystemFiles;
-  s.CopyHiddenFiles = p.CopyHiddenFiles;
-  s.CopyProtectedFiles = p.CopyProtectedFiles;
-  s.TryToOverwriteProtectedFiles = p.TryToOverwriteProtectedFiles;
-  s.CopyEmptyFolders = p.CopyEmptyFolders;
-  s.DeleteEmptyFoldersFromSource = p.DeleteEmptyFoldersFromSource;
-  s.DeleteEmptyFoldersFromDest = p.DeleteEmptyFoldersFromDest;
-  s.IgnoreFilesOlderThan = p.IgnoreFilesOlderThan;
-  s.IgnoreFilesNewerThan = p.IgnoreFilesNewerThan;
-  s.IgnoreFilesOlderThanDate = p.IgnoreFilesOlderThanDate();
-  s.IgnoreFilesNewerThanDate = p.IgnoreFilesNewerThanDate();
+  StageProfileKeys(s, p, TProfileKeyWindow::Advanced);
   // The leading empty line keeps an empty program list from being read
   // back from the old file (as the program trees' lines do).
   s.RunBeforeLines = QStringList{QString()};
@@ -178,27 +86,7 @@ void StageAdvancedValuesFromProfile(TProfileSettingsStaging &s, const TProfileDa
 }
 
 void StageArchiveValuesFromProfile(TProfileSettingsStaging &s, const TProfileData &p) {
-  s.CompressArchiveType = p.CompressArchiveType();
-  s.CompressFileMode = p.CompressFileMode;
-  s.CompressThreadCount = p.CompressThreadCount();
-  s.CompressLevel = p.CompressLevel();
-  s.CompressSplitSize = p.CompressSplitSize();
-  s.CompressSplitSizeMultiplicator = p.CompressSplitSizeMultiplicator();
-  s.CompressAvoidHighCPUUsage = p.CompressAvoidHighCPUUsage;
-  s.CompressMethod7z = p.CompressMethod7z;
-  s.CompressMethodZip = p.CompressMethodZip;
-  s.CompressEncryption = p.CompressEncryption();
-  s.CompressKeepArchives = p.CompressKeepArchives;
-  s.CompressKeepArchivesOfDayOfWeekSet = p.CompressKeepArchivesOfDayOfWeekSet;
-  s.CompressKeepArchivesOfNthDay = p.CompressKeepArchivesOfNthDay;
-  s.CompressKeepArchivesFirstDayYear = p.CompressKeepArchivesFirstDayYear();
-  s.CompressKeepArchivesLastDayYear = p.CompressKeepArchivesLastDayYear();
-  s.CompressKeepArchivesFirstDayMonth = p.CompressKeepArchivesFirstDayMonth();
-  s.CompressKeepArchivesLastDayMonth = p.CompressKeepArchivesLastDayMonth();
-  s.CompressOnlyFilterArchivesContainingName = p.CompressOnlyFilterArchivesContainingName;
-  s.CompressPassword = p.CompressPassword;
-  s.CompressFileNameType = p.CompressFileNameType();
-  s.CompressFileNameMask = p.CompressFileNameMask;
+  StageProfileKeys(s, p, TProfileKeyWindow::Archive);
 }
 
 void StageProfileValues(TProfileSettingsStaging &Staging, const TProfileData &Profile) {

@@ -154,8 +154,10 @@ struct TProfileSettingsStaging {
   bool CompressKeepArchivesFirstDayMonth = false;
   bool CompressKeepArchivesLastDayMonth = false;
   QString CompressOnlyFilterArchivesContainingName;
-  // Plain text while staged; the profile file holds it scrambled.
-  QString CompressPassword;
+  // Scrambled while staged, as the profile holds it: the archive dialogue
+  // stages TScrambledPassword::FromPlain of a password typed anew and
+  // otherwise leaves the stored text as it is.
+  TScrambledPassword CompressPassword;
   int CompressFileNameType = 0;
   QString CompressFileNameMask;
 };

@@ -13,13 +13,13 @@
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "shared/stopwatch.h"
 #include "store/autostart.h"
 #include "store/machine_info.h"
 #include "store/option_records.h"
 #include "store/settings_hooks.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 TSettingsHooks &SettingsHooks() {
@@ -52,12 +52,6 @@ template <typename T> void WriteE(TMemIniFile &IniF, K Key, T Value) {
 
 void WriteDate(TMemIniFile &IniF, S Section, K Key, TDateTime Value) {
   IniF.WriteISO8061(IniSectionName(Section), ProgramSettingKey(Key), Value);
-}
-
-// The stopwatch's ticks, in the 100 ns units the log line has always shown.
-QString Elapsed(const QElapsedTimer &Timer, QLatin1StringView Format) {
-  return QString(Format).arg(QString::number(Timer.elapsed()),
-                             QString::number(Timer.nsecsElapsed() / 100));
 }
 
 bool SavesAllowed() {
@@ -220,8 +214,7 @@ bool SaveProgramSettings() {
     return false;
   if (TSettingsSaveStatus *status = SettingsHooks().SaveStatus)
     status->SettingsSaving(TSettingsSaveStep::ProgramSettings);
-  QElapsedTimer timer;
-  timer.start();
+  const TStopwatch timer;
   bool saved = false;
   try {
     TMemIniFile IniF(SettingsFilePath());
@@ -330,7 +323,7 @@ bool SaveProgramSettings() {
   }
   // A failed save has its line in exceptions.log; "saved" would be untrue.
   if (saved)
-    TLogsSystem::WriteSystemLog(Elapsed(timer, GlobalVars::SysLogProgramSettingsSaved));
+    TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogProgramSettingsSaved)));
   return saved;
 }
 
@@ -349,8 +342,7 @@ bool TSettingsSave::GUISettings() {
     return false;
   if (TSettingsSaveStatus *status = SettingsHooks().SaveStatus)
     status->SettingsSaving(TSettingsSaveStep::GUISettings);
-  QElapsedTimer timer;
-  timer.start();
+  const TStopwatch timer;
   bool saved = false;
   try {
     TMemIniFile IniF(SettingsFilePath());
@@ -397,7 +389,7 @@ bool TSettingsSave::GUISettings() {
     TLogsExceptions::LogException(E);
   }
   if (saved)
-    TLogsSystem::WriteSystemLog(Elapsed(timer, GlobalVars::SysLogGUISettingsSaved));
+    TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogGUISettingsSaved)));
   return saved;
 }
 
@@ -422,15 +414,13 @@ void ApplySettingsToMainWindow() {
 }
 
 void TSettingsCore::LoadSettings() {
-  QElapsedTimer timer;
-  timer.start();
+  const TStopwatch timer;
   LoadAllSettings();
-  TLogsSystem::WriteSystemLog(Elapsed(timer, GlobalVars::SysLogSettingsLoaded));
+  TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogSettingsLoaded)));
 }
 
 void TSettingsCore::ApplySettings() {
-  QElapsedTimer timer;
-  timer.start();
+  const TStopwatch timer;
   if (!gFirstApplyDone) {
     gFirstApplyDone = true;
     const TSettingsHooks &hooks = SettingsHooks();
@@ -448,15 +438,14 @@ void TSettingsCore::ApplySettings() {
       hooks.RunLogCleanUp->DeleteRunLogsOlderThan(GeneralOptions.FLogsSaveTime);
   }
   ApplySettingsToMainWindow();
-  TLogsSystem::WriteSystemLog(Elapsed(timer, GlobalVars::SysLogSettingsApplied));
+  TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogSettingsApplied)));
 }
 
 void TSettingsCore::ApplyGUISettings() {
-  QElapsedTimer timer;
-  timer.start();
+  const TStopwatch timer;
   if (TMainWindowSettingsTarget *window = SettingsHooks().MainWindow)
     window->ApplyGUISettings();
-  TLogsSystem::WriteSystemLog(Elapsed(timer, GlobalVars::SysLogSettingsApplied));
+  TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogSettingsApplied)));
 }
 
 void TSettingsCore::Apply() {

@@ -47,8 +47,14 @@ void AddExtraClass(TTokenValues &Values, const TTokenContext &Context) {
                   FormatDateTime(settings.ShortDateFormat, now),
                   FormatDateTime(settings.LongTimeFormat, now)};
   QStringList clean;
-  for (const QString &value : raw)
-    clean << TCleanupPathFunctions::ReplaceInvalidChars(value, true);
+  for (const QString &value : raw) {
+    QString part = TCleanupPathFunctions::ReplaceInvalidChars(value, true);
+    // "." and ".." are no names but steps: "{profilename}" of a profile
+    // called ".." would put a mirror's destination in the parent folder.
+    if (part == QLatin1String(".") || part == QLatin1String(".."))
+      part = QStringLiteral("_");
+    clean << part;
+  }
   AddClass<TTokens_Extra>(Values, clean);
 }
 

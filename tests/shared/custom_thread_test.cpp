@@ -4,33 +4,45 @@
 
 #include "shared/delay_with_messages.h"
 
+#include "event_latch.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
-#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
 namespace {
 
+// Counts its rounds on a latch. A round can change the thread's own
+// settings, so a test knows exactly what the thread does next.
 class CountingThread : public TCustomThread {
 public:
-  std::atomic<int> Calls{0};
-  std::atomic<qint64> FirstCallAt{-1};
-  QElapsedTimer Clock;
-  bool ThrowFirst = false;
+  using TOnRound = std::function<void(CountingThread &, int Round)>;
+  explicit CountingThread(TOnRound OnRound_ = nullptr, bool ThrowFirst_ = false)
+      : OnRound(std::move(OnRound_)), ThrowFirst(ThrowFirst_) {}
 
-  CountingThread() { Clock.start(); }
+  TEventLatch Rounds;
+  const TOnRound OnRound;
+  const bool ThrowFirst;
+
+  // From the worker's own round (the tests' way to act at a known point).
+  void Set(quint32 NewInterval, bool NewEnabled) {
+    SetInterval(NewInterval);
+    SetEnabled(NewEnabled);
+  }
 
 protected:
   void ExecuteTimed() override {
-    if (Calls.fetch_add(1) == 0) {
-      FirstCallAt = Clock.elapsed();
-      if (ThrowFirst)
-        throw std::runtime_error("first round fails");
-    }
+    const int round = Rounds.Count() + 1;
+    if (OnRound)
+      OnRound(*this, round);
+    Rounds.CountUp();
+    if (round == 1 && ThrowFirst)
+      throw std::runtime_error("first round fails");
   }
 };
 
@@ -53,16 +65,15 @@ protected:
   }
 };
 
-// Polls Condition until it holds or Milliseconds pass.
-bool Eventually(const std::function<bool()> &Condition, int Milliseconds = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!Condition()) {
-    if (timer.elapsed() > Milliseconds)
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// Runs the main thread's events until Condition holds; false only after the
+// latch's generous limit (a hang turned into a failure).
+bool ServeEventsUntil(const std::function<bool()> &Condition) {
+  for (int step = 0; step < 120000 / 5; ++step) {
+    if (Condition())
+      return true;
+    DelayWithMessages(5);
   }
-  return true;
+  return Condition();
 }
 
 } // namespace
@@ -73,52 +84,72 @@ TEST(CustomThread, DefaultsAreOneSecondAndEnabled) {
   EXPECT_TRUE(thread->Enabled());
 }
 
+// The second round switches its own thread off; while a second thread runs
+// twenty quick rounds the first must stay at two, and switching it on again
+// brings rounds back.
 TEST(CustomThread, DisablingStopsTheCallsAndEnablingResumesThem) {
-  auto thread = TCustomThread::Create<CountingThread>();
-  thread->SetInterval(20);
-  ASSERT_TRUE(Eventually([&] { return thread->Calls >= 2; }));
-  thread->SetEnabled(false);
-  // A round that was running when the flag changed may still finish.
-  const int afterDisable = thread->Calls;
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_LE(thread->Calls.load(), afterDisable + 1);
-  const int beforeEnable = thread->Calls;
+  auto thread = TCustomThread::Create<CountingThread>([](CountingThread &T, int Round) {
+    if (Round == 2)
+      T.Set(1, false);
+  });
+  thread->SetInterval(1);
+  ASSERT_TRUE(thread->Rounds.WaitFor(2));
+  auto reference = TCustomThread::Create<CountingThread>();
+  reference->SetInterval(1);
+  ASSERT_TRUE(reference->Rounds.WaitFor(20));
+  EXPECT_EQ(2, thread->Rounds.Count());
   thread->SetEnabled(true);
-  EXPECT_TRUE(Eventually([&] { return thread->Calls > beforeEnable + 1; }));
+  EXPECT_TRUE(thread->Rounds.WaitFor(4));
 }
 
+// The first round sets an hour's interval; a shorter one set afterwards must
+// wake the thread instead of waiting the hour out.
 TEST(CustomThread, ShorterIntervalAppliesWithoutWaitingOutTheOldOne) {
-  auto thread = TCustomThread::Create<CountingThread>();
-  // Let the thread settle into its first one-second wait.
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const qint64 changedAt = thread->Clock.elapsed();
-  thread->SetInterval(100);
-  ASSERT_TRUE(Eventually([&] { return thread->Calls >= 1; }));
-  EXPECT_LT(thread->FirstCallAt - changedAt, 800);
+  auto thread = TCustomThread::Create<CountingThread>([](CountingThread &T, int Round) {
+    if (Round == 1)
+      T.Set(3600 * 1000, true);
+  });
+  thread->SetInterval(1);
+  ASSERT_TRUE(thread->Rounds.WaitFor(1));
+  thread->SetInterval(2);
+  EXPECT_TRUE(thread->Rounds.WaitFor(2));
 }
 
+// Were each write of an unchanged value a wake-up that restarts the wait,
+// the rounds would stop while the writes go on.
 TEST(CustomThread, WritingAnUnchangedValueDoesNotRestartTheWait) {
   auto thread = TCustomThread::Create<CountingThread>();
-  thread->SetInterval(150);
-  QElapsedTimer timer;
-  timer.start();
-  // Were each write a wake-up, the 150 ms wait would never run out.
-  while (thread->Calls == 0 && timer.elapsed() < 3000) {
-    thread->SetInterval(150);
-    thread->SetEnabled(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_GE(thread->Calls.load(), 1);
+  thread->SetInterval(5);
+  std::atomic<bool> writing{true};
+  std::thread writer([&] {
+    while (writing) {
+      thread->SetInterval(5);
+      thread->SetEnabled(true);
+    }
+  });
+  EXPECT_TRUE(thread->Rounds.WaitFor(3));
+  writing = false;
+  writer.join();
 }
 
-TEST(CustomThread, DestroyingADisabledThreadReturnsPromptly) {
-  auto thread = TCustomThread::Create<CountingThread>();
-  thread->SetEnabled(false);
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  QElapsedTimer timer;
-  timer.start();
-  thread.reset();
-  EXPECT_LT(timer.elapsed(), 2000);
+// A disabled thread waits without end; destroying it must still wake it.
+TEST(CustomThread, DestroyingADisabledThreadReturns) {
+  // Shared with the destroying thread, which outlives the test if it hangs.
+  auto thread = std::make_shared<TCustomThreadPtr<CountingThread>>(
+      TCustomThread::Create<CountingThread>([](CountingThread &T, int) { T.Set(1, false); }));
+  (*thread)->SetInterval(1);
+  ASSERT_TRUE((*thread)->Rounds.WaitFor(1));
+  auto destroyed = std::make_shared<TEventLatch>();
+  std::thread destroyer([thread, destroyed] {
+    thread->reset();
+    destroyed->CountUp();
+  });
+  const bool ended = destroyed->WaitFor(1);
+  EXPECT_TRUE(ended);
+  if (ended)
+    destroyer.join();
+  else
+    destroyer.detach();
 }
 
 TEST(CustomThread, TerminatedThreadEndsWithoutAFurtherRound) {
@@ -127,14 +158,13 @@ TEST(CustomThread, TerminatedThreadEndsWithoutAFurtherRound) {
   thread->Terminate();
   thread->WaitFor();
   EXPECT_TRUE(thread->Finished());
-  EXPECT_EQ(0, thread->Calls.load());
+  EXPECT_EQ(0, thread->Rounds.Count());
 }
 
 TEST(CustomThread, AnExceptionInOneRoundDoesNotEndTheThread) {
-  auto thread = TCustomThread::Create<CountingThread>();
-  thread->ThrowFirst = true;
-  thread->SetInterval(10);
-  EXPECT_TRUE(Eventually([&] { return thread->Calls >= 3; }));
+  auto thread = TCustomThread::Create<CountingThread>(nullptr, true);
+  thread->SetInterval(1);
+  EXPECT_TRUE(thread->Rounds.WaitFor(3));
 }
 
 TEST(CustomThread, SynchronizeRunsOnTheMainThreadAndDestructionDoesNotDeadlock) {
@@ -144,20 +174,13 @@ TEST(CustomThread, SynchronizeRunsOnTheMainThreadAndDestructionDoesNotDeadlock) 
     thread->MainCalls = &mainCalls;
     thread->SetInterval(1);
     // The main thread serves the calls while it waits with messages.
-    QElapsedTimer timer;
-    timer.start();
-    while (mainCalls < 3 && timer.elapsed() < 5000)
-      DelayWithMessages(5);
-    ASSERT_GE(mainCalls.load(), 3);
+    ASSERT_TRUE(ServeEventsUntil([&] { return mainCalls >= 3; }));
     EXPECT_TRUE(thread->RanOnMain.load());
-    // Let the worker block in its next Synchronize, then destroy it: a plain
-    // join would wait for ever for the main thread.
+    // Destroy it once the worker is on its way into its next Synchronize
+    // (posted or not yet): a plain join would wait for ever for the main
+    // thread when the call is already waiting.
     thread->Synchronizing = false;
-    timer.restart();
-    while (!thread->Synchronizing && timer.elapsed() < 5000)
-      DelayWithMessages(1);
-    ASSERT_TRUE(thread->Synchronizing.load());
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(ServeEventsUntil([&] { return thread->Synchronizing.load(); }));
     thread.reset();
   }
 }

@@ -1,86 +1,84 @@
 // The message-pumping waits: immediate return, events during the wait, and
-// early ends when the program closes or the application quits.
+// early ends when the program closes or the application quits. Every wait
+// here ends on an event; none is measured against the clock.
 #include "shared/delay_with_messages.h"
 
 #include "shared/main_flags.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
+#include <future>
 #include <gtest/gtest.h>
+#include <limits>
 #include <thread>
 
 namespace {
+// The longest delay there is (about 24 days).
+constexpr int kForever = std::numeric_limits<int>::max();
+
 class DelayWithMessagesTest : public ::testing::Test {
 protected:
   void TearDown() override { ProgramExiting = false; }
 };
 } // namespace
 
-TEST_F(DelayWithMessagesTest, ZeroOrNegativeReturnsAtOnce) {
+TEST_F(DelayWithMessagesTest, ZeroOrNegativeReturnsWithoutRunningEvents) {
   bool fired = false;
   QTimer::singleShot(0, [&] { fired = true; });
-  QElapsedTimer timer;
-  timer.start();
   DelayWithMessages(0);
   DelayWithMessages(-50);
-  EXPECT_LT(timer.elapsed(), 500);
   EXPECT_FALSE(fired);
   QCoreApplication::processEvents();
 }
 
+// A timer that is already due runs in a delay with messages and never in
+// one without.
 TEST_F(DelayWithMessagesTest, EventsRunOnlyWhenMessagesAreProcessed) {
   int fired = 0;
-  QTimer::singleShot(10, [&] { ++fired; });
-  DelayWithMessages(100, false);
+  QTimer::singleShot(0, [&] { ++fired; });
+  DelayWithMessages(20, false);
   EXPECT_EQ(0, fired);
-  DelayWithMessages(100, true);
+  DelayWithMessages(20, true);
   EXPECT_EQ(1, fired);
 }
 
+// Each delay below is as long as a delay can be: that it returns at all
+// shows that the flag or the quit ended it.
 TEST_F(DelayWithMessagesTest, ProgramExitingEndsALongDelay) {
-  QTimer::singleShot(50, [] { ProgramExiting = true; });
-  QElapsedTimer timer;
-  timer.start();
-  DelayWithMessages(30000);
-  EXPECT_LT(timer.elapsed(), 5000);
+  QTimer::singleShot(0, [] { ProgramExiting = true; });
+  DelayWithMessages(kForever);
   EXPECT_TRUE(ProgramExiting.load());
 }
 
 TEST_F(DelayWithMessagesTest, ProgramExitingEndsADelayOffTheMainThread) {
-  qint64 elapsed = -1;
+  std::promise<void> started;
+  std::future<void> running = started.get_future();
   std::thread worker([&] {
-    QElapsedTimer timer;
-    timer.start();
-    DelayWithMessages(30000);
-    elapsed = timer.elapsed();
+    started.set_value();
+    DelayWithMessages(kForever);
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  running.wait();
   ProgramExiting = true;
   worker.join();
-  EXPECT_GE(elapsed, 0);
-  EXPECT_LT(elapsed, 5000);
 }
 
 TEST_F(DelayWithMessagesTest, QuittingTheApplicationEndsADelay) {
-  qint64 elapsed = -1;
+  bool returned = false;
   QTimer::singleShot(0, [&] {
-    QElapsedTimer timer;
-    timer.start();
-    DelayWithMessages(30000);
-    elapsed = timer.elapsed();
+    // Posted from here, the quit runs inside the delay's own event loop.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    DelayWithMessages(kForever);
+    returned = true;
   });
-  QTimer::singleShot(50, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
-  EXPECT_GE(elapsed, 0);
-  EXPECT_LT(elapsed, 5000);
+  EXPECT_TRUE(returned);
 }
 
 TEST_F(DelayWithMessagesTest, WaitWhileEndsWhenTheConditionTurnsFalseOrTheProgramCloses) {
   bool busy = true;
-  QTimer::singleShot(60, [&] { busy = false; });
+  QTimer::singleShot(0, [&] { busy = false; });
   EXPECT_TRUE(WaitWhileWithMessages([&] { return busy; }));
-  QTimer::singleShot(60, [] { ProgramExiting = true; });
+  QTimer::singleShot(0, [] { ProgramExiting = true; });
   EXPECT_FALSE(WaitWhileWithMessages([] { return true; }));
 }
 

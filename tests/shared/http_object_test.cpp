@@ -4,7 +4,6 @@
 #include "support/scoped_env.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -139,11 +138,8 @@ TEST_F(HttpObjectTest, LocalhostNameIsServed) {
 TEST_F(HttpObjectTest, TimeOutKeepsPreviousAnswer) {
   THTTPObject fresh;
   fresh.SetTimeoutMs(300);
-  QElapsedTimer timer;
-  timer.start();
+  // The server never answers: only the time-out can end the call.
   fresh.Get(Url(QStringLiteral("/slow")));
-  // The server waits five seconds; only the time-out can end the call sooner.
-  EXPECT_LT(timer.elapsed(), 4500);
   EXPECT_EQ(fresh.Response.StatusCode, 0);
   EXPECT_TRUE(fresh.Response.Content.isEmpty());
 

@@ -1,11 +1,11 @@
 // Crash safety of a save: a child process saves a large store over and over
-// and is killed with SIGKILL at random moments; after each kill the file must
+// and is killed with SIGKILL while saving; after each kill the file must
 // parse completely and hold one whole generation of the content.
 #include "shared/ini_file.h"
 #include "shared/startup_scope.h"
 #include "support/temp_tree.h"
 
-#include <QElapsedTimer>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
@@ -43,8 +43,26 @@ int GenerationOf(const QString &path) {
   return generation;
 }
 
+// Reads one generation number the child reported; false at the end of the pipe.
+bool ReadReport(int fd, int &generation) {
+  char *at = reinterpret_cast<char *>(&generation);
+  size_t got = 0;
+  while (got < sizeof generation) {
+    const ssize_t n = read(fd, at + got, sizeof generation - got);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 } // namespace
 
+// The child reports every completed save through a pipe; the parent waits
+// for a random number of reports, so each kill follows at least one finished
+// save however slow the disk is, and lands at a random point of a later one.
 TEST(IniFileCrash, KilledSaveLeavesOldOrNewFile) {
   TempTree tree;
   StartUpScope scope(tree.path("settings"), tree.path("program"));
@@ -56,40 +74,45 @@ TEST(IniFileCrash, KilledSaveLeavesOldOrNewFile) {
   ASSERT_EQ(0, GenerationOf(path));
 
   std::mt19937 random(20261213);
-  QElapsedTimer elapsed;
-  elapsed.start();
-  int lastSeen = 0;
-  int kills = 0;
-  int changes = 0;
-  int nextGeneration = 1;
-  while (kills < 100 && elapsed.elapsed() < 20000) {
-    const int first = nextGeneration;
-    nextGeneration += 1000000;
+  for (int kill_ = 1; kill_ <= 100; ++kill_) {
+    const int first = kill_ * 1000000;
+    int fds[2];
+    ASSERT_EQ(0, pipe(fds));
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(fds[0]);
       TMemIniFile ini(path);
       for (int generation = first;; ++generation) {
         FillGeneration(ini, generation);
-        ini.UpdateFile();
+        if (ini.UpdateFile() && write(fds[1], &generation, sizeof generation) < 0)
+          _exit(1);
       }
     }
-    usleep(std::uniform_int_distribution<int>(0, 40000)(random));
-    ASSERT_EQ(0, kill(child, SIGKILL));
+    close(fds[1]);
+    // Wait for one to three completed saves; the kill then lands somewhere
+    // in the next one. The short random pause only spreads the kills over
+    // the save: no check depends on how far the child got in it.
+    const int wanted = std::uniform_int_distribution<int>(1, 3)(random);
+    int reported = -1;
+    bool alive = true;
+    for (int i = 0; i < wanted && alive; ++i)
+      alive = ReadReport(fds[0], reported);
+    usleep(std::uniform_int_distribution<int>(0, 20000)(random));
+    kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(child, waitpid(child, &status, 0));
+    // Reports still in the pipe were written before the kill.
+    for (int more = 0; ReadReport(fds[0], more);)
+      reported = more;
+    close(fds[0]);
+    ASSERT_TRUE(alive) << "the saving child ended on its own";
     ASSERT_TRUE(WIFSIGNALED(status));
-    ++kills;
     const int generation = GenerationOf(path);
-    ASSERT_NE(-1, generation) << "after kill " << kills;
-    // Either the file before this child (nothing saved yet) or one it saved.
-    EXPECT_TRUE(generation == lastSeen || (generation >= first && generation < nextGeneration))
-        << generation;
-    if (generation != lastSeen)
-      ++changes;
-    lastSeen = generation;
+    ASSERT_NE(-1, generation) << "after kill " << kill_;
+    // The last reported save, or the one after it when the kill came between
+    // its rename and its report.
+    EXPECT_TRUE(generation == reported || generation == reported + 1)
+        << generation << " after report " << reported;
   }
-  EXPECT_GT(changes, 0) << "no save completed between kills";
-  RecordProperty("kills", kills);
-  RecordProperty("changes", changes);
 }

@@ -2,7 +2,9 @@
 // across a load and save, the value forms, read-only stores, folders that
 // vanished, failed saves and the reading rules of hand-edited files.
 #include "platform/atomic_file.h"
+#include "platform/last_error.h"
 #include "shared/file_errors.h"
+#include "shared/files_utils.h"
 #include "shared/ini_file.h"
 #include "shared/startup_scope.h"
 #include "support/temp_tree.h"
@@ -10,6 +12,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -342,9 +347,81 @@ TEST_F(IniFileTest, NameWithoutSeparatorLiesInProgramFolder) {
   EXPECT_FALSE(unbound.UpdateFile());
 }
 
+// Text written into the store never leaves its line: a name or value with a
+// line break would otherwise add sections and keys of its own at the next load.
+TEST_F(IniFileTest, LineBreaksAndControlCharactersAreWrittenAsBlanks) {
+  const struct {
+    QString Section, Key, Value;
+    QString SectionRead, KeyRead, ValueRead;
+  } cases[] = {
+      {"A\nB", "k", "v", "A B", "k", "v"},
+      {"x]\n[y", "k", "v", "x] [y", "k", "v"},
+      {"s", "k", "one\r\n[s]\r\ncopymode=_Mirroring", "s", "k", "one  [s]  copymode=_Mirroring"},
+      {"s", "k\nx", "v", "s", "k x", "v"},
+      {"s", "k",
+       QString("a\tb\x01"
+               "c\x7f"
+               "d") +
+           QChar(0x85) + "e" + QChar(0x2028) + "f",
+       "s", "k", "a b c d e f"},
+  };
+  for (const auto &c : cases) {
+    const QString path = tree.path("lines.ini");
+    QFile::remove(path);
+    {
+      TMemIniFile ini(path);
+      ini.WriteString(c.Section, c.Key, c.Value);
+      ini.WriteString(c.Section, "after", "1");
+      ASSERT_TRUE(ini.UpdateFile());
+    }
+    TMemIniFile back(path, true);
+    EXPECT_EQ(QStringList{c.SectionRead}, back.ReadSections()) << c.Section.toStdString();
+    EXPECT_EQ(QStringList({c.KeyRead, "after"}), back.ReadSection(c.SectionRead))
+        << c.Key.toStdString();
+    EXPECT_EQ(c.ValueRead, back.ReadString(c.SectionRead, c.KeyRead, "?"));
+  }
+  EXPECT_TRUE(IniTextHasControlChars("A\nB"));
+  EXPECT_TRUE(IniTextHasControlChars("A\tB"));
+  EXPECT_FALSE(IniTextHasControlChars(QString::fromUtf8("Fotos \u00dcbersee")));
+}
+
 TEST_F(IniFileTest, UnreadableFileRaises) {
   tree.folder("adir.ini");
   EXPECT_THROW(TMemIniFile(tree.path("adir.ini")), EFileError);
+}
+
+// A file that cannot be read is reported with the system's own reason, the
+// same for every whole-file read.
+TEST_F(IniFileTest, UnreadableFilesReportTheRealError) {
+  tree.folder("adir.ini");
+  ASSERT_EQ(0, ::symlink("loop.ini", QFile::encodeName(tree.path("loop.ini")).constData()));
+  tree.file("locked.ini", "[s]\r\n");
+  ::chmod(QFile::encodeName(tree.path("locked.ini")).constData(), 0);
+  struct Case {
+    const char *Name;
+    int Error;
+  };
+  std::vector<Case> cases{{"adir.ini", EISDIR}, {"loop.ini", ELOOP}};
+  // Root reads a file without permission bits.
+  if (::geteuid() != 0)
+    cases.push_back({"locked.ini", EACCES});
+  for (const Case &c : cases) {
+    const QString path = tree.path(c.Name);
+    const QString reason = platform::SystemErrorText(c.Error);
+    for (int reader = 0; reader < 2; ++reader) {
+      platform::SetLastError(0);
+      try {
+        if (reader == 0)
+          TMemIniFile ini(path, true);
+        else
+          TFilesUtils::ReadTextFromFile(path);
+        ADD_FAILURE() << c.Name << " was read";
+      } catch (const EFileError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(reason)) << c.Name << ": " << e.what();
+      }
+      EXPECT_EQ(c.Error, platform::LastError()) << c.Name << " reader " << reader;
+    }
+  }
 }
 
 TEST_F(IniFileTest, GivenEncodingIsUsedInsteadOfDetection) {

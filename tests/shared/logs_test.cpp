@@ -118,7 +118,11 @@ TEST_F(LogsTest, StopwatchReadingEndsTheLineThatStartedIt) {
   TLogsDebug::WriteDebugLog("next");
   const QStringList lines = text("debug.log").split("\r\n");
   ASSERT_EQ(2, lines.size());
-  EXPECT_TRUE(lines[0].contains(QRegularExpression("\\|   timed \\(\\d+ ticks, \\d+ ms\\)$")))
+  const QRegularExpressionMatch m =
+      QRegularExpression("\\|   timed \\((\\d+) ticks, (\\d+) ms\\)$").match(lines[0]);
+  ASSERT_TRUE(m.hasMatch()) << lines[0].toStdString();
+  // One reading, ticks of 100 ns: the two figures agree.
+  EXPECT_EQ(m.captured(1).toLongLong() / 10000, m.captured(2).toLongLong())
       << lines[0].toStdString();
   EXPECT_TRUE(lines[1].endsWith("next"));
 }

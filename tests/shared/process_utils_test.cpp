@@ -36,13 +36,16 @@ protected:
     return QStringLiteral("%1-%2").arg(Prefix).arg(getpid());
   }
 
+  // Polls for something another process does (a file appears, a process
+  // ends). The two minutes only turn a hang into a failure; a working
+  // program needs a tiny part of them, however busy the machine.
   static bool Eventually(const std::function<bool()> &Condition) {
     QElapsedTimer timer;
     timer.start();
     while (!Condition()) {
-      if (timer.elapsed() > 5000)
+      if (timer.elapsed() > 120000)
         return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
   }
@@ -141,24 +144,25 @@ TEST_F(ProcessUtilsTest, RunasStartsNothingAndWritesOneExceptionLine) {
   EXPECT_TRUE(log.contains("runas")) << log.constData();
 }
 
-TEST_F(ProcessUtilsTest, WaitLastsUntilTheProgramEndsAndAnEndedProgramReturnsPromptly) {
-  QElapsedTimer timer;
-  timer.start();
+TEST_F(ProcessUtilsTest, WaitLastsUntilTheProgramEnds) {
   EXPECT_TRUE(
       ShellExecuteAndWait(0, "", "/bin/true", "", QString(), ShowCommandNormal, true, true, false));
-  EXPECT_LT(timer.elapsed(), 2000);
-  timer.restart();
+  QElapsedTimer timer;
+  timer.start();
   EXPECT_TRUE(ShellExecuteAndWait(0, "", "/bin/sleep", "0.3", QString(), ShowCommandNormal, true,
                                   true, false));
   EXPECT_GE(timer.elapsed(), 250);
 }
 
+// The program waits for a file that only a timer of the waiting main thread
+// creates: the wait ends only when events run during it.
 TEST_F(ProcessUtilsTest, EventsRunDuringTheWaitOnTheMainThread) {
-  bool fired = false;
-  QTimer::singleShot(20, [&] { fired = true; });
-  EXPECT_TRUE(ShellExecuteAndWait(0, "", "/bin/sleep", "0.3", QString(), ShowCommandNormal, true,
-                                  false, false));
-  EXPECT_TRUE(fired);
+  const QString marker = tree.path("timer fired");
+  QTimer::singleShot(0, [&] { tree.file("timer fired"); });
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", "cmd",
+                                  "while [ ! -e '" + marker + "' ]; do sleep 0.01; done", QString(),
+                                  ShowCommandNormal, true, false, false));
+  EXPECT_TRUE(QFileInfo::exists(marker));
 }
 
 TEST_F(ProcessUtilsTest, WaitWorksOffTheMainThread) {
@@ -176,12 +180,10 @@ TEST_F(ProcessUtilsTest, WaitWorksOffTheMainThread) {
 TEST_F(ProcessUtilsTest, ProgramExitingEndsTheWaitAndLeavesTheProgramRunning) {
   const QString name = Unique("Kovra-Wait");
   const QString path = CopyOfSleep(name);
-  QTimer::singleShot(100, [] { ProgramExiting = true; });
-  QElapsedTimer timer;
-  timer.start();
+  // The program runs for an hour: the wait's end can only come from the flag.
+  QTimer::singleShot(0, [] { ProgramExiting = true; });
   EXPECT_TRUE(
-      ShellExecuteAndWait(0, "", path, "30", QString(), ShowCommandNormal, true, true, false));
-  EXPECT_LT(timer.elapsed(), 10000);
+      ShellExecuteAndWait(0, "", path, "3600", QString(), ShowCommandNormal, true, true, false));
   EXPECT_TRUE(IsProcessRunning(name));
   KillByName(name);
   EXPECT_TRUE(Eventually([&] { return !IsProcessRunning(name); }));

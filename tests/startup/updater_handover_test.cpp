@@ -46,8 +46,10 @@ protected:
     return QString::fromUtf8(ReadFile(UserFolder() + "logs/system/exceptions.log"));
   }
 
+  // Waits for the file the started helper writes. The two minutes only turn
+  // a helper that never runs into a failure; a slow machine never needs them.
   QByteArray WaitForHelper() const {
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(120000);
     while (!QFileInfo::exists(RanFile()) && !deadline.hasExpired())
       QThread::msleep(20);
     return ReadFile(RanFile()).trimmed();

@@ -8,12 +8,19 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
 
+// The result of a dialogue the test had to close itself (no button has it).
+constexpr int kLeftOpen = -100;
+
 // Once the dialogue is up, runs Act on it (on the event loop of its exec()).
+// Act is to close the dialogue; when a failed check inside it returned
+// early, the dialogue is closed here, so the test fails at once instead of
+// waiting for the time-out with the dialogue open.
 void WhenModal(const std::function<void(TSimpleMessageDialog *)> &Act) {
   auto *timer = new QTimer;
   timer->setInterval(10);
@@ -23,7 +30,12 @@ void WhenModal(const std::function<void(TSimpleMessageDialog *)> &Act) {
       return;
     timer->stop();
     timer->deleteLater();
+    const QPointer<TSimpleMessageDialog> open(dialog);
     Act(dialog);
+    if (open && open->isVisible()) {
+      ADD_FAILURE() << "the dialogue was left open";
+      open->done(kLeftOpen);
+    }
   });
   timer->start();
 }

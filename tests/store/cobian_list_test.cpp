@@ -251,6 +251,29 @@ TEST_F(CobianListTest, ValueTable) {
         << cases[i].line;
 }
 
+// The source folder is cut from the list entries with its trailing separator
+// only, whichever separator the folder uses: the entry keeps its leading one.
+TEST_F(CobianListTest, ListEntriesKeepTheirLeadingSeparator) {
+  const struct {
+    const char *Source;
+    const char *Inclusion;
+    const char *Expected;
+  } cases[] = {
+      {"/tmp/kv/src/", "/tmp/kv/src/keep", "/keep"},
+      {"C:\\Data\\", "C:\\Data\\Reports", "\\Reports"},
+      {"/tmp/kv/src", "/tmp/kv/src/keep", "/keep"},
+  };
+  for (const auto &c : cases) {
+    const QByteArray list = QByteArray("{11//\nName=T\nSource=\"1,") + c.Source +
+                            "\"\nInclusions=\"1," + c.Inclusion + ",0,0\"\n//11}\n";
+    const auto ini = Convert("sep.lst", list);
+    ASSERT_TRUE(ini);
+    EXPECT_EQ(SectionPairs(*ini, Meta(*ini, "T", "-ifl-data-source")),
+              (Pairs{{"0", "0.ifl"}, {"1", QString::fromUtf8(c.Expected)}}))
+        << c.Source;
+  }
+}
+
 TEST_F(CobianListTest, RemovedLinesAndUnknownLines) {
   const QByteArray list = "{11//\nName=T\nComment=x\nMonthly=1\nTimer to=1\n  Use VSC=true\n"
                           "Type=1\ncomment=kept, case counts\n   Padded = 1  \n//11}\n";

@@ -5,6 +5,7 @@
 // with a stub main program that prints its arguments.
 #include "profile_test_support.h"
 
+#include "platform/atomic_file.h"
 #include "shared/ini_file.h"
 #include "store/profile_export.h"
 #include "store/profile_file.h"
@@ -80,7 +81,7 @@ protected:
 
 TEST_F(ProfileExportImportTest, ExportThenImportRestoresProfileAndAllSixLists) {
   TProfileData *p = AddProfileWithLists(QStringLiteral("Docs"), GuidA);
-  p->CompressPassword = QStringLiteral("secret");
+  p->CompressPassword = TScrambledPassword::FromPlain(QStringLiteral("secret"));
   ASSERT_TRUE(TProfileExport::WriteExportFile({p}, ExportFile()));
   EXPECT_EQ(FileMode(ExportFile()), 0600u);
   EXPECT_TRUE(ReadFile(ExportFile()).startsWith("\xEF\xBB\xBF[Docs]")) << "a new file is UTF-8";
@@ -114,7 +115,7 @@ TEST_F(ProfileExportImportTest, ExportThenImportRestoresProfileAndAllSixLists) {
   TProfileData *q = ProfileList().FindProfile(QStringLiteral("Docs"));
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->GUID, GuidA);
-  EXPECT_EQ(q->CompressPassword, QStringLiteral("secret"));
+  EXPECT_EQ(UnscramblePassword(q->CompressPassword).value_or("-"), QStringLiteral("secret"));
   EXPECT_EQ(q->IncludeListSource, (QStringList{"/data/src/a", "/data/src/b"}));
   EXPECT_EQ(q->ExcludeListSource, QStringList{"/data/src/tmp"});
   EXPECT_EQ(q->IncludeListDestination, QStringList{"/data/dst/keep"});
@@ -235,6 +236,50 @@ TEST_F(ProfileExportImportTest, ReplaceModeKeepsRecycledProfiles) {
   const QString saved = Text(ReadFile(ProfilesFile()));
   EXPECT_TRUE(saved.contains(QStringLiteral("[New]")));
   EXPECT_FALSE(saved.contains(QStringLiteral("[Old]")));
+}
+
+// Restoring an export over the same profiles: the replaced profile's meta
+// folder is the imported one's too, and stays.
+TEST_F(ProfileExportImportTest, ReplaceByTheSameProfileKeepsItsListFolder) {
+  TProfileData *p = AddProfileWithLists(QStringLiteral("Docs"), GuidA);
+  ASSERT_TRUE(TProfileExport::WriteExportFile({p}, ExportFile()));
+  const TImportResult r = ImportFile(ExportFile(), TImportMode::Replace);
+  EXPECT_TRUE(r.Done);
+  EXPECT_TRUE(r.ProfilesSaved);
+  ASSERT_EQ(ProfileList().Count(), 1);
+  TProfileData *q = ProfileList().Items(0);
+  EXPECT_EQ(q->GUID, GuidA);
+  EXPECT_EQ(q->IncludeListSource, (QStringList{"/data/src/a", "/data/src/b"}));
+  EXPECT_TRUE(QFileInfo(q->IncludeListFileSource).isFile());
+}
+
+// A full disk during a replace: the stored profiles and their list files
+// stay, and the import says it failed.
+TEST_F(ProfileExportImportTest, ReplaceWhoseSaveFailsKeepsTheReplacedProfiles) {
+  TProfileData *b = AddProfileWithLists(QStringLiteral("New"), GuidB);
+  ASSERT_TRUE(TProfileExport::WriteExportFile({b}, ExportFile()));
+  ProfileList().Clear();
+  ASSERT_TRUE(QDir(Meta(GuidB)).removeRecursively());
+  TProfileData *old = AddProfileWithLists(QStringLiteral("Old"), GuidA);
+  old->IncludeListSaveSource();
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QByteArray stored = ReadFile(ProfilesFile());
+  const QByteArray oldList = ReadFile(old->IncludeListFileSource);
+  ASSERT_FALSE(oldList.isEmpty());
+
+  TProfileImport imp;
+  ASSERT_TRUE(imp.Open(ExportFile()));
+  platform::SetAtomicWriteFaultAfter(10);
+  const TImportResult r = imp.Import(TImportMode::Replace);
+  platform::SetAtomicWriteFaultAfter(-1);
+  EXPECT_FALSE(r.Done);
+  EXPECT_FALSE(r.ProfilesSaved);
+  EXPECT_FALSE(r.Message.contains(QStringLiteral("imported."))) << r.Message.toStdString();
+  EXPECT_EQ(ReadFile(ProfilesFile()), stored);
+  ASSERT_EQ(ProfileList().Count(), 1);
+  EXPECT_EQ(ProfileList().Items(0)->ProfileName(), QStringLiteral("Old"));
+  EXPECT_EQ(ReadFile(ProfileList().Items(0)->IncludeListFileSource), oldList);
+  EXPECT_FALSE(QFileInfo::exists(Meta(GuidB)));
 }
 
 TEST_F(ProfileExportImportTest, CraftedFileCannotWriteOutsideItsMetaFolderNorTakeAGUID) {
@@ -404,8 +449,11 @@ class BatchScriptTest : public ProfileExportImportTest {
 protected:
   // Runs the script with a stub main program that prints each argument
   // followed by a NUL byte.
-  QStringList RunScript(const QString &Script) {
-    const QString stub = StartUpState().ProgramFolder + QStringLiteral("kovra");
+  QStringList RunScript(const QString &Script, const QString &StubFolder = QString()) {
+    const QString stub =
+        (StubFolder.isEmpty() ? StartUpState().ProgramFolder : StubFolder + QLatin1Char('/')) +
+        QStringLiteral("kovra");
+    QDir().mkpath(QFileInfo(stub).absolutePath());
     WriteFile(stub, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done\n");
     ::chmod(QFile::encodeName(stub).constData(), 0755);
     QProcess check;
@@ -416,6 +464,8 @@ protected:
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
       env.insert(QLatin1String(v), Dir.path());
+    if (!StubFolder.isEmpty())
+      env.insert(QStringLiteral("PATH"), StubFolder + QStringLiteral(":/usr/bin:/bin"));
     run.setProcessEnvironment(env);
     run.setWorkingDirectory(Dir.path());
     run.start(Script, {});
@@ -460,6 +510,16 @@ TEST_F(BatchScriptTest, SilentWinsOverNoPreviewAndRelativePathRunsBesideTheScrip
   options.RelativeProgramPath = false;
   EXPECT_TRUE(TProfileExport::BuildBatchScript({"A"}, options)
                   .contains(TProfileExport::ShellQuote(StartUpState().ProgramFolder + "kovra")));
+}
+
+// Kept anywhere else, the relative form runs the "kovra" found on PATH.
+TEST_F(BatchScriptTest, RelativePathFallsBackToTheProgramOnPath) {
+  TBatchOptions options;
+  options.RelativeProgramPath = true;
+  const QString script = Dir.path() + QStringLiteral("/elsewhere/start.sh");
+  ASSERT_TRUE(TProfileExport::WriteBatchFile({"A"}, options, script));
+  EXPECT_EQ(RunScript(script, Dir.path() + QStringLiteral("/installed")),
+            (QStringList{"-runprofile", "A"}));
 }
 
 } // namespace

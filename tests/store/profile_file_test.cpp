@@ -7,8 +7,10 @@
 #include "platform/atomic_file.h"
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
+#include "store/profile_keys.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -41,114 +43,11 @@ protected:
 TEST_F(ProfileFileTest, RoundTripKeepsKeysOrderAndValues) {
   const QString password = ScrambleText(QStringLiteral("s3cret"), ScramblerKey(), 0, 5);
   ASSERT_FALSE(password.isEmpty());
-  const QString text = QStringLiteral(R"([Nightly docs]
-group=Work
-description=Daily documents
-guid=%1
-state=psPaused
-favorite=1
-setup=1
-sourcedirlastcalculated=2024-03-01T07:30:15.250Z
-sourcedirsize=123456789012
-recyclebin=0
-profilenamerecycled=
-intervalmode=imEveryDays
-interval=3
-runonceadaytime=3600
-timeforeveryfewdaysenabled=1
-nextrun=2024-03-08T01:00:00.000Z
-profiletorunafterprofilefinalisationguid={11111111-2222-3333-4444-555555555555}
-lastrun=2024-03-01T08:00:00.000Z
-transfersourcestructur=1
-appendsourcepath=1
-savefilelisttofilepath=/lists/{profilename}-{yyyy}.txt
-sourcedir=/data/{yyyy}/src/
-destinationdir=[BACKUPDISK]/dest/
-backupdir=/old/{profilename}
-backupdirtokens={yyyy}-{mm}
-includesubdirecories=0
-datatypeallsource=0
-datatypealldestination=0
-sourcelistoption=ltoInclude
-destinationlistoption=ltoExclude
-respectcasesensitivityinfilenames=0
-donotoverwritenewerfileswitholderfiles=1
-verifyfilehashaftercopying=0
-resetarchivebit=0
-dontrunbefore=1
-savefilelisttofile=1
-volumeshadowcopyenabled=1
-askmebeforerunning=0
-showpreview=0
-enablelog=0
-enablestatistics=0
-shownotifications=0
-filecomparisonmode=fcHash
-filecomparisonlogic=fclOr
-filecomparisonmodesecondary=fcFileSize
-copymode=_Mirroring
-forceprofileaftersecondswithoutdatachanges=30
-minimumnumberofchanges=20
-dontrunbeforedate=2024-03-07T10:00:00.000Z
-backups=5
-executedcount=7
-executederrorcount=1
-profilepriority=2
-onstartend=3
-excludedays=96
-sourcedirobligation=1
-sourcedirobligationname=SRCDISK
-sourcedirobligationcase=1
-destinationdirobligation=1
-destinationdirobligationname=BACKUPDISK
-destinationdirobligationcase=1
-backupdirobligation=1
-backupdirobligationname=OLDDISK
-backupdirobligationcase=1
-useunbufferedfilecopy=1
-copyfileattributes=0
-copysystemfiles=0
-copyhiddenfiles=0
-copyprotectedfiles=0
-trytooverwriteprotectedfiles=1
-copyemptyfolders=0
-deleteemptyfoldersfromsource=1
-deleteemptyfoldersfromdest=1
-ignorefilesolderthan=1
-ignorefilesolderthandate=2023-01-02T03:04:05.006Z
-ignorefilesnewerthan=1
-ignorefilesnewerthandate=2025-06-07T08:09:10.011Z
-savefilelisttofiletype=ltfCustom
-savefilelisttofilecustomformat={sourcefilename}
-removablemediaautoruntype=arWhenDestConnected
-savereporttodisk=1
-savereporttodiskpath=/reports/{profilename}.html
-archivetype=7z
-compressfilemode=cfmIndividial
-archivecompressthreads=2
-archivecompresslevel=5
-archivevolumesize=1048576
-archivevolumesizemultiplicator=2
-archiveavoidhighcpuusage=1
-archivecompressmethodzip=mzDeflate
-archivecompressmethod7z=m7BZip2
-archiveencryptionmethod=emZipCrypto
-archivekeeparchives=4
-archivekeeparchivesofdayofweek=3
-archivekeeparchivesofnthday=2
-archivekeeparchivesfirstdayyear=1
-archivekeeparchiveslastdayyear=1
-archivekeeparchivesfirstdaymonth=1
-archivekeeparchiveslastdaymonth=1
-archiveonlyfilterarchivescontainingname=nightly
-archivepassword=%2
-archivefilenametype=1
-archivefilenamemask={yyyy})")
-                           .arg(kGUID, password);
+  const QString text = AllKeysProfileText(kGUID, password);
   LoadText(text);
   TProfileData *p = ProfileList().FindProfile(QStringLiteral("Nightly docs"));
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->CompressPassword, QStringLiteral("s3cret"));
+  EXPECT_EQ(UnscramblePassword(p->CompressPassword).value_or("-"), QStringLiteral("s3cret"));
   EXPECT_EQ(p->ProfileState(), psPaused);
   EXPECT_EQ(p->SourceDirectory(), QStringLiteral("/data/2024/src/"));
   EXPECT_EQ(p->DestinationDirParseResponse, psDriveNotFound);
@@ -224,8 +123,12 @@ TEST_F(ProfileFileTest, CorrectionsAndDefaultsOnLoad) {
          return p->IntervalMode() == imManual &&
                 p->SourceDirectory() == QStringLiteral("/d/{yyyy}/");
        }},
+      // Kept as stored; its user finds that it does not unscramble.
       {"archivepassword=not-scrambled\n",
-       [](TProfileData *p) { return p->CompressPassword.isEmpty(); }},
+       [](TProfileData *p) {
+         return p->CompressPassword.Stored() == QStringLiteral("not-scrambled") &&
+                !UnscramblePassword(p->CompressPassword);
+       }},
   };
   for (const Case &c : cases) {
     // A recycled profile is stored under its GUID; the others under "P".
@@ -410,6 +313,101 @@ TEST_F(ProfileFileTest, PresetsLoadIntoThePresetListWithoutMetaFolder) {
   EXPECT_EQ(p->CopyMode, TCopyModes::_Mirroring);
   EXPECT_TRUE(p->ProfileMetaPresetDirectory.isEmpty());
   EXPECT_EQ(ProfileList().Count(), 0);
+}
+
+// A password the current key cannot read is neither dropped nor rewritten:
+// after the key goes back, it unscrambles as before.
+TEST_F(ProfileFileTest, PasswordUnderAnotherKeyIsKeptByteForByte) {
+  const QString stored = ScrambleText(QStringLiteral("s3cret"), ScramblerKey(), 0, 5);
+  ASSERT_FALSE(stored.isEmpty());
+  const QString otherKey = QStringLiteral("ZYXWVUTSRQPONMLKJ");
+  ASSERT_TRUE(SetScramblerKey(otherKey));
+  LoadText(QStringLiteral("[P]\nguid=%1\narchivepassword=%2\n").arg(kGUID, stored));
+  TProfileData *p = ProfileList().FindProfile(QStringLiteral("P"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->CompressPassword.Stored(), stored);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  ASSERT_TRUE(SetScramblerKey(QString()));
+  EXPECT_TRUE(SavedText().contains(QStringLiteral("archivepassword=") + stored))
+      << SavedText().toStdString();
+  DestroyProfileLists();
+  CreateProfileLists();
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  p = ProfileList().FindProfile(QStringLiteral("P"));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(UnscramblePassword(p->CompressPassword).value_or("-"), QStringLiteral("s3cret"));
+}
+
+// Read-only mode reads the profiles and writes nothing at all, not even the
+// backup copy a load makes.
+TEST_F(ProfileFileTest, ReadOnlyLoadWritesNothing) {
+  const QString text = QStringLiteral("[P]\nguid=%1\n").arg(kGUID);
+  WriteFile(ProfilesFile(), text.toUtf8());
+  StartUpState().ReadOnlyMode = true;
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  EXPECT_EQ(ProfileList().Count(), 1);
+  EXPECT_FALSE(TProfileUtilsSave::Profiles());
+  StartUpState().ReadOnlyMode = false;
+  EXPECT_EQ(QDir(Settings()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"profiles.dat"});
+}
+
+// Every timing line gives milliseconds and 100 ns ticks of one reading.
+TEST_F(ProfileFileTest, TimingLinesGiveMillisecondsAndTicksThatAgree) {
+  LoadText(QStringLiteral("[P]\nguid=%1\n").arg(kGUID));
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  const QString log =
+      QString::fromUtf8(ReadFile(Settings() + QStringLiteral("logs/system/system.log")));
+  const struct {
+    const char *Pattern; // captures ticks and milliseconds, by name
+  } lines[] = {
+      {R"(Profile data loaded for profile "P" \((?<t>\d+) ticks, (?<m>\d+) ms\))"},
+      {R"(Profiles loaded in (?<m>\d+) milliseconds \((?<t>\d+) ticks\))"},
+      {R"(Profiles saved in (?<m>\d+) milliseconds \((?<t>\d+) ticks\))"},
+  };
+  for (const auto &l : lines) {
+    const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(l.Pattern)).match(log);
+    ASSERT_TRUE(m.hasMatch()) << l.Pattern << "\n" << log.toStdString();
+    const qint64 ticks = m.captured(QStringLiteral("t")).toLongLong();
+    EXPECT_GT(ticks, 0) << l.Pattern;
+    EXPECT_EQ(ticks / 10000, m.captured(QStringLiteral("m")).toLongLong()) << l.Pattern;
+  }
+}
+
+// The key table: every key a profile has is declared once, no two keys
+// share a place in either setter order, and every key the editor shows can
+// be staged and applied.
+TEST_F(ProfileFileTest, KeyTableDeclaresEachKeyOnceInAClearOrder) {
+  // Members without a value in the file.
+  const QSet<TIniProfileSettings> unused{
+      TIniProfileSettings::archivebitreset, TIniProfileSettings::dontrunbeforedateactive,
+      TIniProfileSettings::errorflag, TIniProfileSettings::archivesavearchivefilesonly,
+      TIniProfileSettings::archivesavearchivefilesonlylist};
+  QSet<TIniProfileSettings> seen;
+  QSet<int> loadRanks, editRanks;
+  for (const TProfileKey &row : ProfileKeys()) {
+    const std::string name = ProfileSettingKey(row.Key).toStdString();
+    EXPECT_FALSE(seen.contains(row.Key)) << name;
+    seen.insert(row.Key);
+    for (const int rank : {row.LoadRank, row.LoadAgainRank})
+      if (rank >= 0) {
+        EXPECT_FALSE(loadRanks.contains(rank)) << name;
+        loadRanks.insert(rank);
+      }
+    if (row.EditRank >= 0) {
+      EXPECT_FALSE(editRanks.contains(row.EditRank)) << name;
+      editRanks.insert(row.EditRank);
+      EXPECT_TRUE(row.Apply) << name;
+    }
+    if (row.Window != TProfileKeyWindow::None) {
+      EXPECT_TRUE(row.Stage && row.Apply && row.CopyStaged) << name;
+      EXPECT_GE(row.EditRank, 0) << name;
+    }
+  }
+  for (int i = 0; i < EnumCount<TIniProfileSettings>(); ++i) {
+    const auto key = static_cast<TIniProfileSettings>(i);
+    EXPECT_EQ(seen.contains(key), !unused.contains(key)) << ProfileSettingKey(key).toStdString();
+  }
 }
 
 } // namespace

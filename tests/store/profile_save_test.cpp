@@ -69,7 +69,7 @@ protected:
                              {QStringLiteral("/usr/bin/true"), QStringLiteral("-x"),
                               QStringLiteral("500"), QStringLiteral("True"),
                               QStringLiteral("minimised"), QStringLiteral("False")});
-    S().CompressPassword = QStringLiteral("s3cret");
+    S().CompressPassword = TScrambledPassword::FromPlain(QStringLiteral("s3cret"));
     return SaveProfileSettings(false, QString(), false);
   }
 
@@ -135,7 +135,7 @@ TEST_F(ProfileSaveTest, NewProfileIsAddedWrittenWithListsAndLogged) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->GUID, guid);
   EXPECT_EQ(loaded->IncludeListSource, QStringList({"/data/a", "/data/b"}));
-  EXPECT_EQ(loaded->CompressPassword, QStringLiteral("s3cret"));
+  EXPECT_EQ(UnscramblePassword(loaded->CompressPassword).value_or("-"), QStringLiteral("s3cret"));
   ASSERT_EQ(loaded->RunAppBeforeAfterList.size(), 1u);
   const TRunAppBeforeAfter &run = *loaded->RunAppBeforeAfterList[0];
   EXPECT_EQ(run.FilePath_RAW(), QStringLiteral("/usr/bin/true"));
@@ -407,7 +407,7 @@ TEST_F(ProfileSaveTest, DialoguesNeverOpenedAreStagedFromTheProfile) {
   EXPECT_EQ(p->Description, QStringLiteral("from the wizard"));
   EXPECT_FALSE(p->CopyHiddenFiles);
   EXPECT_EQ(p->CompressLevel(), 5);
-  EXPECT_EQ(p->CompressPassword, QStringLiteral("s3cret"));
+  EXPECT_EQ(UnscramblePassword(p->CompressPassword).value_or("-"), QStringLiteral("s3cret"));
   EXPECT_EQ(p->RunAppBeforeAfterList.size(), 1u);
   EXPECT_EQ(p->IncludeListSource, QStringList({"/data/a", "/data/b"}));
 }
@@ -416,7 +416,7 @@ TEST_F(ProfileSaveTest, QuickCopyResetKeepsWhatTheWindowStaged) {
   S().SourceDirectory = QStringLiteral("/a");
   S().DestinationDirectory = QStringLiteral("/b");
   S().CopyMode = TCopyModes::_Mirroring;
-  S().CompressPassword = QStringLiteral("pw");
+  S().CompressPassword = TScrambledPassword::FromPlain(QStringLiteral("pw"));
   S().CompressLevel = 3;
   S().ForceProfileAfterSecondsWithoutDataChanges = 120;
   S().Group = QStringLiteral("gone");
@@ -424,7 +424,7 @@ TEST_F(ProfileSaveTest, QuickCopyResetKeepsWhatTheWindowStaged) {
   EXPECT_EQ(S().SourceDirectory, QStringLiteral("/a"));
   EXPECT_EQ(S().DestinationDirectory, QStringLiteral("/b"));
   EXPECT_EQ(S().CopyMode, TCopyModes::_Mirroring);
-  EXPECT_EQ(S().CompressPassword, QStringLiteral("pw"));
+  EXPECT_EQ(UnscramblePassword(S().CompressPassword).value_or("-"), QStringLiteral("pw"));
   EXPECT_EQ(S().CompressLevel, 3);
   EXPECT_EQ(S().ForceProfileAfterSecondsWithoutDataChanges, 120);
   EXPECT_TRUE(S().Group.isEmpty());
@@ -515,6 +515,78 @@ TEST(ProfileSaveReading, ProgramTreesBecomeListLines) {
 
   ReadRunListTreeIntoLines(lines, {3, 5}, {4}, 5, {});
   EXPECT_EQ(lines, QStringList{QString()});
+}
+
+// Names that the file could not keep as they are: blanks at the ends are
+// trimmed before the save, line breaks and control characters are refused.
+TEST_F(ProfileSaveTest, NamesAreTrimmedAndLineBreaksRefused) {
+  const struct {
+    const char *Typed;
+    const char *Saved; // nullptr: refused
+  } cases[] = {
+      {"  Docs  ", "Docs"},   {"A\nB", nullptr},        {"x]\n[y", nullptr},
+      {"Tab\there", nullptr}, {"\nLeading", "Leading"},
+  };
+  for (const auto &c : cases) {
+    DestroyProfileLists();
+    QFile::remove(ProfilesFile());
+    TProfileUtilsLoad::LoadAllProfiles();
+    TProfileData *p = SaveNewDocs(QString::fromUtf8(c.Typed));
+    if (!c.Saved) {
+      EXPECT_EQ(p, nullptr) << c.Typed;
+      EXPECT_EQ(ProfileList().Count(), 0) << c.Typed;
+      EXPECT_TRUE(Sections().isEmpty()) << c.Typed;
+      EXPECT_TRUE(ExceptionLog().contains(QStringLiteral("control character"))) << c.Typed;
+      continue;
+    }
+    ASSERT_NE(p, nullptr) << c.Typed;
+    Reload();
+    ASSERT_EQ(ProfileList().Count(), 1) << c.Typed;
+    EXPECT_EQ(ProfileList().Items(0)->ProfileName(), QString::fromUtf8(c.Saved));
+    EXPECT_EQ(Sections(), QStringList{QString::fromUtf8(c.Saved)});
+  }
+
+  // A preset's name is a section name as well.
+  S().EditMode = pemNew;
+  S().NewProfileName = QStringLiteral("Other");
+  ASSERT_NE(SaveProfileSettings(true, QStringLiteral("P\nQ"), false), nullptr);
+  EXPECT_FALSE(QFileInfo::exists(TProfileUtilsLoad::PresetsFilePath()));
+  EXPECT_TRUE(ExceptionLog().contains(QStringLiteral("Preset \"PQ\" was not saved")))
+      << ExceptionLog().toStdString();
+}
+
+// Every key survives the editor's path: a profile with every field away from
+// its default, staged as the editor shows it and saved in edit mode, writes
+// back the same section. Only the next run differs: the editor's save asks
+// for it to be computed again.
+TEST_F(ProfileSaveTest, EveryKeySurvivesStagingAndTheEditorSave) {
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
+  const QString text =
+      AllKeysProfileText(guid, ScrambleText(QStringLiteral("s3cret"), ScramblerKey(), 0, 5));
+  WriteFile(ProfilesFile(), text.toUtf8());
+  Reload();
+  TProfileData *p = ProfileList().FindProfile(QStringLiteral("Nightly docs"));
+  ASSERT_NE(p, nullptr);
+  StageOpened(p, pemEdit, p->ProfileName());
+  ASSERT_EQ(SaveProfileSettings(false, QString(), false), p);
+
+  TMemIniFile expected{QString()};
+  {
+    const QString path = Dir.path() + QStringLiteral("/expected.ini");
+    WriteFile(path, text.toUtf8());
+    TMemIniFile read(path, true);
+    read.CopySection(expected, QStringLiteral("Nightly docs"), QStringLiteral("Nightly docs"));
+  }
+  const TMemIniFile saved(ProfilesFile(), true);
+  const QString section = QStringLiteral("Nightly docs");
+  EXPECT_EQ(saved.ReadSection(section), expected.ReadSection(section));
+  for (const QString &key : expected.ReadSection(section)) {
+    if (key == QLatin1String("nextrun"))
+      continue;
+    EXPECT_EQ(saved.ReadString(section, key, QStringLiteral("<missing>")).toStdString(),
+              expected.ReadString(section, key, QString()).toStdString())
+        << key.toStdString();
+  }
 }
 
 } // namespace

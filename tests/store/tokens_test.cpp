@@ -90,6 +90,23 @@ TEST_F(TokensTest, ExtraTokensAreCleanedOfTheNineCharacters) {
   EXPECT_FALSE(platform::CurrentUserName().isEmpty());
 }
 
+// A value that cleans to a step out of its folder becomes a harmless part.
+TEST_F(TokensTest, ExtraTokenValuesNeverClimbOutOfTheirFolder) {
+  const TTokenCase cases[] = {
+      {"..", "/dst/_/"},    {".", "/dst/_/"},     {"/..", "/dst/_/"},
+      {"...", "/dst/.../"}, {"a..", "/dst/a../"},
+  };
+  for (const auto &c : cases) {
+    TTokenContext ctx = Context();
+    ctx.ProfileName = QString::fromUtf8(c.Text);
+    EXPECT_EQ(QString(c.Expected), Expanded("/dst/{profilename}/", TokenClassExtra, &ctx))
+        << c.Text;
+    ctx.ProfileName = QStringLiteral("Docs");
+    ctx.UserName = QString::fromUtf8(c.Text);
+    EXPECT_EQ(QString(c.Expected), Expanded("/dst/{username}/", TokenClassExtra, &ctx)) << c.Text;
+  }
+}
+
 TEST_F(TokensTest, FileListAndSourceDestinationTokens) {
   TTokenContext ctx = Context();
   EXPECT_EQ(QString("/var/kv/lists/files.txt"), Expanded("{filelist}", TokenClassFileList, &ctx));

@@ -1,0 +1,130 @@
+// The keys of a profile section, declared once: each key's kind, the default
+// the file reader uses, its place in the file reader's and in the editor
+// save's setter order, the editor window that holds it, and how its value is
+// taken from and given to a profile and the editor's staging record. The
+// profile file's reader and writer, the staging of a profile into the editor
+// and the editor's save all walk this one table, so a new field cannot be
+// forgotten in one of them. The table lists the keys in the order the writer
+// writes them (existing sections keep the places of their keys).
+#pragma once
+
+#include "shared/diff_enums_types.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class TMemIniFile;
+class TProfileData;
+struct TProfileSettingsStaging;
+
+// How a key's value is stored.
+enum class TProfileKeyKind {
+  Text,    // the string as it is
+  Boolean, // "1" / "0"
+  Integer, // a whole number
+  Int64,   // a 64-bit whole number
+  Date,    // ISO 8601 with milliseconds; missing gives the default, blank 0
+  Member,  // the member name of an enumeration
+};
+
+// The editor window that shows the value: a window never opened is staged
+// from the profile, window by window.
+enum class TProfileKeyWindow {
+  None, // not shown by the editor
+  Wizard,
+  Advanced,
+  Archive,
+};
+
+// One section of an open store; a missing key gives the default.
+class TProfileSectionReader {
+public:
+  TProfileSectionReader(const TMemIniFile &Ini, const QString &Section)
+      : FIni(Ini), FSection(Section) {}
+  const QString &Section() const { return FSection; }
+  bool Exists(TIniProfileSettings Key) const;
+  QString Str(TIniProfileSettings Key, const QString &Default = QString()) const;
+  bool Bool(TIniProfileSettings Key, bool Default) const;
+  int Int(TIniProfileSettings Key, int Default) const;
+  qint64 Int64(TIniProfileSettings Key, qint64 Default) const;
+  double Date(TIniProfileSettings Key, double Default) const;
+  template <typename T> T Enum(TIniProfileSettings Key, T Default) const {
+    return Exists(Key) ? NameToEnum<T>(Str(Key), Default) : Default;
+  }
+
+private:
+  const TMemIniFile &FIni;
+  const QString &FSection;
+};
+
+class TProfileSectionWriter {
+public:
+  TProfileSectionWriter(TMemIniFile &Ini, const QString &Section) : FIni(Ini), FSection(Section) {}
+  void Str(TIniProfileSettings Key, const QString &Value);
+  void Bool(TIniProfileSettings Key, bool Value);
+  void Int(TIniProfileSettings Key, int Value);
+  void Int64(TIniProfileSettings Key, qint64 Value);
+  void Date(TIniProfileSettings Key, double Value);
+  template <typename T> void Enum(TIniProfileSettings Key, T Value) { Str(Key, EnumToName(Value)); }
+
+private:
+  TMemIniFile &FIni;
+  const QString &FSection;
+};
+
+struct TProfileKey {
+  TIniProfileSettings Key;
+  TProfileKeyKind Kind;
+  // The place in the file reader's setter order; -1: the reader handles the
+  // key itself (the GUID's checks, the state's command-line switch).
+  int LoadRank = -1;
+  // A second place where the reader applies the key once more, -1 for none.
+  int LoadAgainRank = -1;
+  // The place in the editor save's setter order; -1: the save leaves it.
+  int EditRank = -1;
+  TProfileKeyWindow Window = TProfileKeyWindow::None;
+  std::function<void(const TProfileSectionReader &, TProfileData &)> Load;
+  std::function<void(TProfileSectionWriter &, const TProfileData &)> Write;
+  // Profile to staging record, staging record to profile, and record to
+  // record (what a quick-copy reset keeps). Empty for keys the editor
+  // does not stage.
+  std::function<void(TProfileSettingsStaging &, const TProfileData &)> Stage;
+  std::function<void(TProfileData &, const TProfileSettingsStaging &)> Apply;
+  std::function<void(TProfileSettingsStaging &, const TProfileSettingsStaging &)> CopyStaged;
+};
+
+// Every key, in the order the writer writes them.
+const std::vector<TProfileKey> &ProfileKeys();
+
+// Places in the reader's order where it does steps of its own.
+namespace ProfileLoadStep {
+inline constexpr int State = 12;    // the state, before the paths
+inline constexpr int Lists = 41;    // the four include/exclude lists
+inline constexpr int RunLists = 77; // the programs to run before and after
+inline constexpr int End = 1000;
+} // namespace ProfileLoadStep
+
+// Places in the editor save's order where it does steps of its own.
+namespace ProfileEditStep {
+inline constexpr int Name = 4;      // the name
+inline constexpr int RunState = 6;  // the paused flag and the state before deactivation
+inline constexpr int Lists = 41;    // tree states and include/exclude lists
+inline constexpr int RunLists = 72; // the programs to run before and after
+inline constexpr int End = 1000;
+} // namespace ProfileEditStep
+
+// Reads the keys whose load places lie in [From, To), in the reader's order.
+void LoadProfileKeys(const TProfileSectionReader &Reader, TProfileData &Profile, int From, int To);
+// Writes every key, in the writer's order.
+void WriteProfileKeys(TProfileSectionWriter &Writer, const TProfileData &Profile);
+// Stages the keys of one editor window from a profile.
+void StageProfileKeys(TProfileSettingsStaging &Staging, const TProfileData &Profile,
+                      TProfileKeyWindow Window);
+// Applies the staged keys whose edit places lie in [From, To), in the save's order.
+void ApplyStagedProfileKeys(TProfileData &Profile, const TProfileSettingsStaging &Staging, int From,
+                            int To);
+// Copies the staged keys of one window from one record to another.
+void CopyStagedProfileKeys(TProfileSettingsStaging &To, const TProfileSettingsStaging &From,
+                           TProfileKeyWindow Window);
