@@ -22,6 +22,7 @@
 #include "shared/long_path.h"
 #include "shared/main_flags.h"
 #include "shared/vss_utils.h"
+#include "store/option_records.h"
 #include "store/profile_data.h"
 
 #include <QDateTime>
@@ -160,7 +161,13 @@ bool FolderIsEmpty(const QByteArray &Path) {
   return empty;
 }
 
+bool ActionLinesLogged() {
+  return GeneralOptions.FLogType == elLogEverything && !IsStopRequested();
+}
+
 void ActionLine(const QString &Title, const QString &Path) {
+  if (!ActionLinesLogged())
+    return;
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText(Title, RemoveLongPathPrefix(Path)),
                                    lkAction, &RunLogLines());
 }
@@ -319,12 +326,21 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
     return crNotCopied;
   if (IsStopRequested())
     return crNotCopied;
-  const TDateTime start = Clock::Now();
+  // The wall clock is read only where the start time is used (it costs a
+  // look at the time zone on every call).
+  const bool resetsAttributes = !KeepAttributes || (DeleteSource && !Profile.CopyFileAttributes);
+  const TDateTime start = resetsAttributes || Size >= kLargeFileSize ? Clock::Now() : 0;
 
-  struct stat sourceStat {};
-  const bool sourceExists = LStat(source, sourceStat);
-  const bool sourceIsFolder = sourceExists && S_ISDIR(sourceStat.st_mode);
+  // A plain file copy learns a missing source from the copy itself; moves
+  // and folders look first.
   const bool destIsFolderEntry = DestEntry.aDataType == dtDirectory;
+  bool sourceExists = true;
+  bool sourceIsFolder = SourceEntry.aDataType == dtDirectory;
+  if (DeleteSource || destIsFolderEntry || sourceIsFolder) {
+    struct stat sourceStat {};
+    sourceExists = LStat(source, sourceStat);
+    sourceIsFolder = sourceExists && S_ISDIR(sourceStat.st_mode);
+  }
 
   if (DeleteSource && !destIsFolderEntry) {
     struct stat destStat {};
@@ -399,7 +415,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
       ResetArchiveBit(Raw(source));
     // A move keeps the source's times and mode exactly (the copy carries
     // them to the nanosecond) when the profile keeps attributes.
-    if (!KeepAttributes || (DeleteSource && !Profile.CopyFileAttributes))
+    if (resetsAttributes)
       ResetDestinationAttributes(dest, start);
     CopyProcessVars().iCopyCnt.fetch_add(1);
   }

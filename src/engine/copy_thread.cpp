@@ -201,10 +201,14 @@ void TCopyProcessThread::Execute() {
     if (FCompress) {
       // The archive is written first; the planned deletions (older archives,
       // the previous destination) run only once it exists.
-      if (!IsStopRequested() && aFileList) {
-        v.aFileList.store(aFileList);
-        const TCompressOutcome outcome =
-            TCopyProcessUtilsCompress::StartCompress(FProfileData, *aFileList, v);
+      if (aFileList) {
+        TCompressOutcome outcome;
+        if (!IsStopRequested()) {
+          v.aFileList.store(aFileList);
+          outcome = TCopyProcessUtilsCompress::StartCompress(FProfileData, *aFileList, v);
+        }
+        // Without a saved archive (stopped, failed) every planned deletion
+        // is held back.
         TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
       }
       if (aFileList && aFileList->Count() > 0) {
@@ -657,7 +661,8 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     ReportFailure(result, Entry, false);
     return;
   }
-  TLogFunctions::LogFileCopied(Entry);
+  if (ActionLinesLogged())
+    TLogFunctions::LogFileCopied(Entry);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
   if (FProfileData.VerifyFileHashAfterCopying &&
@@ -718,7 +723,8 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
         const int result = copyFileOrDirectory(FProfileData, entry, entry, true, true, false,
                                                entry.iFileSize, entry.aFileAction);
         if (result & crCopied) {
-          TLogFunctions::LogFileMoved(entry);
+          if (ActionLinesLogged())
+            TLogFunctions::LogFileMoved(entry);
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::moved, 1);
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::movedsize, entry.iFileSize);
           const std::lock_guard<std::mutex> lock(FFoldersLock);

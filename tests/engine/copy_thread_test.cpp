@@ -563,6 +563,35 @@ TEST_F(CopyRunTest, AStopEndsALargeCopyCleanlyAndIsLoggedAsCancelled) {
   EXPECT_TRUE(text.contains("Copying cancelled")) << text.toStdString();
 }
 
+TEST_F(CopyRunTest, ExactCompressWipesThePreviousDestinationOnlyAfterTheArchiveExists) {
+  if (TGenFunctions::Get7zDllPath().isEmpty()) {
+    if (std::getenv("CI"))
+      FAIL() << "7-Zip's library is missing";
+    GTEST_SKIP() << "7-Zip's library is missing";
+  }
+  src_.file("a.txt", "alpha", kBaseTime);
+  src_.file("sub/b.txt", "beta", kBaseTime);
+  dst_.file("old.txt", "previous", kBaseTime);
+  dst_.file("olddir/inner.txt", "previous", kBaseTime);
+  profile_.SetCompressArchiveType("zip");
+  profile_.SetCompressLevel(1);
+  profile_.SetCompressThreadCount(1);
+  profile_.SetCompressFileNameType(0);
+  profile_.CompressFileMode = cfmAll;
+  Run(TCopyModes::_ExactCompress);
+  const QStringList tree = Tree(dst_.root());
+  ASSERT_EQ(tree.size(), 1) << Text(tree) << Log().toStdString();
+  EXPECT_TRUE(tree.first().startsWith("src.zip = ")) << Text(tree);
+
+  // A run stopped before its archive keeps the previous destination.
+  dst_.file("keep.txt", "previous", kBaseTime);
+  CopyProcessVars().resetVars();
+  RunLogLines().Clear();
+  Run(TCopyModes::_ExactCompress, false, [&] { StopRequested = true; });
+  StopRequested = false;
+  EXPECT_TRUE(Tree(dst_.root()).contains("keep.txt = previous @0 #644")) << Text(Tree(dst_.root()));
+}
+
 TEST(CopyRoutines, LoopSleepByPriority) {
   TProfileData profile;
   for (const auto &[priority, sleep] :
