@@ -282,19 +282,57 @@ template <typename Work, typename Done> void TProfileRun::OnWorker(Work W, Done 
   if (FWorker.joinable())
     FWorker.join();
   FWorker = std::thread([this, W = std::move(W), D = std::move(D)]() mutable {
-    auto result = W();
+    decltype(W()) result{};
+    QString failure;
+    try {
+      result = W();
+    } catch (const std::exception &e) {
+      failure = QString::fromUtf8(e.what());
+    } catch (...) {
+      failure = QStringLiteral("unknown exception");
+    }
     QMetaObject::invokeMethod(
         this,
-        [this, D = std::move(D), result = std::move(result)]() mutable {
+        [this, D = std::move(D), result = std::move(result), failure]() mutable {
           if (FWorker.joinable())
             FWorker.join();
-          D(std::move(result));
+          if (!failure.isNull()) {
+            Abort(failure);
+            return;
+          }
+          Guarded([&] { D(std::move(result)); });
         },
         Qt::QueuedConnection);
   });
 }
 
+void TProfileRun::Guarded(const std::function<void()> &Step) {
+  try {
+    Step();
+  } catch (const std::exception &e) {
+    Abort(QString::fromUtf8(e.what()));
+  } catch (...) {
+    Abort(QStringLiteral("unknown exception"));
+  }
+}
+
+void TProfileRun::Abort(const QString &Message) {
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("[PROFILE PREPARATION] Profile \"%1\": %2").arg(FProfile.ProfileName(), Message));
+  if (FFinished)
+    return;
+  if (!HasError())
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeUnknownPathIssue);
+  if (FFinishCalls == 0)
+    FinishProfile(true, FPreviewOnly);
+  End();
+}
+
 void TProfileRun::Start() {
+  Guarded([this] { StartSteps(); });
+}
+
+void TProfileRun::StartSteps() {
   TCopyProcessVars &v = CopyProcessVars();
   Debug(QStringLiteral(" started"));
   v.resetVars();
@@ -715,7 +753,7 @@ void TProfileRun::StartCopyThread() {
   connect(FCopyThread.get(), &TCopyProcessThread::finished, this, [this] {
     FCopyThread->WaitFor();
     FCopyThread.reset();
-    ProcessingDone();
+    Guarded([this] { ProcessingDone(); });
   });
   FCopyThread->Start();
   Debug(QStringLiteral("waiting for processing thread completion"));
@@ -916,7 +954,11 @@ TRunQueue::TRunQueue(IRunWindows *Windows, QObject *Parent) : QObject(Parent), F
 
 TRunQueue::~TRunQueue() = default;
 
-void TRunQueue::Run(const QStringList &Names, bool PreviewOnly, bool StartedManually) {
+bool TRunQueue::Run(const QStringList &Names, bool PreviewOnly, bool StartedManually) {
+  // One queue at a time: a question shown during a run must not let a
+  // second one start.
+  if (QueueRunning.load())
+    return false;
   FNames = Names;
   FIndex = 0;
   FPreviewOnly = PreviewOnly;
@@ -927,6 +969,7 @@ void TRunQueue::Run(const QStringList &Names, bool PreviewOnly, bool StartedManu
   RunLogLines().Clear();
   CopyProcessVars().resetCopyErrorCnt();
   QMetaObject::invokeMethod(this, &TRunQueue::Next, Qt::QueuedConnection);
+  return true;
 }
 
 void TRunQueue::Next() {
@@ -945,6 +988,10 @@ void TRunQueue::Next() {
       TLogFunctions::EndProfileLog(*profile, &RunLogLines());
     FRun.reset();
     FMissing.reset();
+    // A quick copy is a profile for one run only.
+    if (profile && profile->IsQuickCopyProfile && ProfileListExists())
+      ProfileList().Remove(profile);
+    FCurrent = nullptr;
   }
   if (FIndex >= FNames.size() || CancelAllRequested.load()) {
     TLogFunctions::SaveProfileLog(RunLogLines());
@@ -983,7 +1030,8 @@ int RunProfileHeadless(const QString &ProfileName) {
   TRunQueue queue(nullptr);
   QEventLoop loop;
   QObject::connect(&queue, &TRunQueue::queueFinished, &loop, &QEventLoop::quit);
-  queue.Run({ProfileName}, false, true);
+  if (!queue.Run({ProfileName}, false, true))
+    return 1;
   loop.exec();
   if (profile) {
     profile->ParamNoShowPreview = false;

@@ -140,6 +140,10 @@ private:
   void FinishProfile(bool SetLastRun, bool PreviewOnly);
   bool HasError() const;
   template <typename Work, typename Done> void OnWorker(Work W, Done D);
+  void StartSteps();
+  // Runs a step; an exception ends the run through its finishing step.
+  void Guarded(const std::function<void()> &Step);
+  void Abort(const QString &Message);
 
   TProfileData &FProfile;
   bool FPreviewOnly;
@@ -168,8 +172,9 @@ class TRunQueue : public QObject {
 public:
   explicit TRunQueue(IRunWindows *Windows, QObject *Parent = nullptr);
   ~TRunQueue() override;
-  // Starts the queue; names that no profile has end with their error.
-  void Run(const QStringList &Names, bool PreviewOnly, bool StartedManually);
+  // Starts the queue; names that no profile has end with their error. False
+  // (nothing started) while a queue runs.
+  bool Run(const QStringList &Names, bool PreviewOnly, bool StartedManually);
   int ErrorCount() const { return FErrors; }
   // Test hook: called with each run before it starts.
   std::function<void(TProfileRun &)> OnRunCreated;
