@@ -17,6 +17,7 @@
 #include "shared/clock.h"
 #include "shared/hashing_utils.h"
 #include "shared/logs.h"
+#include "shared/scrambler.h"
 #include "shared/main_flags.h"
 #include "shared/math_utils.h"
 #include "store/cleanup_path.h"
@@ -57,8 +58,7 @@ void AvoidHighCpuPause(const TCopyProcessVars &Vars) {
 
 // The archive password in plain text for this one use; nothing else keeps it.
 std::optional<QString> ArchivePassword(const TProfileData &Profile) {
-  // The profile's loader has unscrambled the stored form with the program's key.
-  return Profile.CompressPassword;
+  return UnscramblePassword(Profile.CompressPassword);
 }
 
 void ErrorLine(const QString &Text) {
