@@ -1,0 +1,133 @@
+// The command texts the main program obeys (its own command line, a second
+// instance's hand-over and the console) turned into actions. The parse is
+// pure (text in, actions out) so every rule of the grammar is tested on its
+// own; ProcessParameters then applies the actions to the running program
+// through TCommandTarget, which the main window implements.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Full processing, or only the window-state and silent-mode groups (the
+// program's own command line before the main window is shown).
+enum : int {
+  ParameterModeFull = 0,
+  ParameterModeRestricted = 2,
+};
+
+enum class TWindowStateRequest { None, Minimise, Restore, MinimiseToTray };
+enum class TSetModeRequest { None, SilentMode, NormalMode };
+enum class TRunControlRequest { None, Cancel, Pause, Resume };
+enum class TSwitchRequest { None, Enable, Disable };
+enum class TJumpListRequest { None, Web, CheckForUpdates };
+
+// One run request: the profiles (by name or by group) and the options that
+// apply to their next run only.
+struct TRunRequest {
+  int RunMode = -1; // 0 names, 1 group
+  QStringList RunNames;
+  QString RunGroupName;
+  QString ParamDestinationDir;
+  bool ParamNoShowPreview = false;
+  bool ParamUseLowMemoryWarning = true;
+  bool ParamUseLowMemoryWarningFromCommand = false;
+  bool ParamUseUnbufferedFileCopy = false;
+  bool ParamUseMultiThreading = false;
+  bool ParamUseMultiThreadingFromCommand = false;
+  int ParamMultiThreadingThreadCount = -1;
+  bool ParamProfilePreviewOnly = false;
+  bool ParamShowResultsOnProfileFinish = false;
+  bool ParamExitProgram = false;
+};
+
+// Everything one command text asks for.
+struct TParsedCommand {
+  bool Empty = false;
+  // The text was exactly "setforeground".
+  bool SetForeground = false;
+  QStringList Words; // the split, lower-cased words
+
+  TWindowStateRequest WindowState = TWindowStateRequest::None;
+  bool SilentSwitch = false;
+  TSetModeRequest SetMode = TSetModeRequest::None;
+
+  // Only in full mode from here on.
+  bool HasRunRequest = false;
+  TRunRequest Run;
+  TRunControlRequest RunControl = TRunControlRequest::None;
+  QString RunControlName; // empty: the running copy
+  bool Exit = false;
+  bool Restart = false;
+  bool Force = false;
+  // "-silent" decides the restart's silent switch only with more than one word.
+  bool RestartSilentGiven = false;
+  bool RestartSilent = false;
+  bool RestartAdmin = false;
+  bool CheckForUpdates = false;
+  TSwitchRequest DebugLog = TSwitchRequest::None;
+  TSwitchRequest Profiles = TSwitchRequest::None;
+  QStringList ProfileNames;
+  TJumpListRequest JumpList = TJumpListRequest::None;
+  // Value-taking switches that stood last and so had no value: they do
+  // nothing (a debug-log line says so).
+  QStringList MissingValues;
+};
+
+class TParameterProcessingUtils {
+public:
+  // Splits at every blank (doubled blanks give empty words), a double quote
+  // toggling quoting; words are lower-cased and lose their outer quotes.
+  static QStringList SplitParameters(const QString &Text);
+  // The words of Text read like a program's command line (runs of blanks
+  // separate, quotes toggle and are dropped), case kept.
+  static QStringList CommandLineWords(const QString &Text);
+  // The case-kept words from Index on, up to the next word beginning with
+  // "-", blank words skipped.
+  static QStringList CollectParameterValues(int Index, const QString &Text);
+  static TParsedCommand Parse(const QString &Text, int Mode);
+  // True when Name is one of the names after "-disableprofiles" in
+  // CommandText (without regard to case).
+  static bool IsProfileDisabledByParameters(const QString &Name, const QString &CommandText);
+  // Joins parameters with single blanks, a parameter with a blank in double
+  // quotes, and trims: the program's own command line as one text.
+  static QString JoinParameters(const QStringList &Parameters);
+};
+
+// What the processor acts on. Every member is called on the main thread.
+class TCommandTarget {
+public:
+  virtual ~TCommandTarget() = default;
+  virtual void BringToFront() = 0;
+  virtual bool HiddenInTray() const = 0;
+  virtual bool WindowHidden() const = 0;
+  virtual void MinimiseApplication() = 0;
+  virtual void RestoreApplication() = 0;
+  // Hides to or brings back from the tray (programShowHide without toggle).
+  virtual void ShowHide(bool ShowBalloon) = 0;
+  virtual bool SilentMode() const = 0;
+  virtual void SetSilentMode(bool On) = 0;
+  virtual void RequestRun(const TRunRequest &Request) = 0;
+  virtual bool ProfileRunning() const = 0;
+  virtual void CancelQueue() = 0;
+  virtual bool AllWatchesPaused() const = 0;
+  // Toggles the pause of every watch (FromUser: the user asked).
+  virtual void ToggleAllWatches(bool FromUser) = 0;
+  virtual bool CopyPaused() const = 0;
+  virtual void PauseResumeCopy() = 0;
+  virtual bool ProfileExists(const QString &Name) const = 0;
+  // -1 the profile has no watch, 0 running, 1 paused.
+  virtual int WatchPaused(const QString &Name) const = 0;
+  virtual void ToggleProfileWatch(const QString &Name) = 0;
+  virtual void CloseMessageDialogue() = 0;
+  virtual void ExitProgram() = 0;
+  virtual void RestartProgram(bool Admin) = 0;
+  virtual void SetRestartSilent(bool Silent) = 0;
+  virtual void CheckForUpdates() = 0;
+  virtual void SetDebugLog(bool On) = 0;
+  virtual void SetProfilesActive(const QStringList &Names, bool Active) = 0;
+  virtual void OpenWebsite() = 0;
+  virtual void Note(const QString &DebugLine) = 0;
+};
+
+// Parses Text and acts on Target. Returns the parse (tests read it).
+TParsedCommand ProcessParameters(const QString &Text, int Mode, TCommandTarget &Target);

@@ -1,0 +1,1071 @@
+// The main window's shell. Its profile list, details panel and group tab
+// commands come with their own modules; here they keep their places, and the
+// commands that reach into missing modules stay inert.
+#include "app/gui/main_window.h"
+
+#include "app/console_hint.h"
+#include "controls/kv_tabs.h"
+#include "language/general_strings.h"
+#include "language/main_window_strings.h"
+#include "language/text_source.h"
+#include "shared/desktop_services.h"
+#include "shared/diff_variables.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "startup/startup_utils.h"
+#include "store/option_records.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "store/program_settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+TKovraMainForm *gInstance = nullptr;
+
+// The first paint's event (the window's own message number 1025).
+const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1025);
+
+// Names of the side-bar images and their tool-bar twins.
+const char *const kSideImages[] = {"Image1", "Image2", "Image3", "Image4", "Image5",
+                                   "Image6", "Image7", "Image8", "Image9"};
+
+} // namespace
+
+// ---------------------------------------------------------------- console edit
+
+TConsoleEdit::TConsoleEdit(QWidget *Parent) : QLineEdit(Parent) {
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    // After the change event, as the text may be changed again here.
+    QTimer::singleShot(0, this, &TConsoleEdit::ParseInput);
+  });
+}
+
+void TConsoleEdit::SetTextHint(const QString &Hint) {
+  FHint = Hint;
+  update();
+}
+
+QString TConsoleEdit::TextHintText() const {
+  return FHint.size() > text().size() && FHint.startsWith(text()) ? FHint.mid(text().size())
+                                                                  : QString();
+}
+
+void TConsoleEdit::ParseInput() {
+  FHint.clear();
+  if (text().trimmed().isEmpty()) {
+    update();
+    return;
+  }
+  int caret = cursorPosition();
+  const QString folded = CollapseDoubleBlanks(text(), caret);
+  if (folded != text()) {
+    QSignalBlocker block(this);
+    setText(folded);
+    setCursorPosition(caret);
+  }
+  SetTextHint(ProposeConsoleHint(folded));
+}
+
+void TConsoleEdit::keyPressEvent(QKeyEvent *Event) {
+  if (Event->key() == Qt::Key_Right && (Event->modifiers() & Qt::AltModifier)) {
+    const QString rest = TextHintText();
+    if (!rest.isEmpty()) {
+      setText(text() + rest);
+      setCursorPosition(text().size());
+    }
+    Event->accept();
+    return;
+  }
+  if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+    const QString command = text().trimmed();
+    if (!command.isEmpty()) {
+      clear();
+      emit Submitted(command);
+    }
+    Event->accept();
+    return;
+  }
+  if (Event->key() == Qt::Key_Escape) {
+    emit EscapePressed();
+    Event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(Event);
+}
+
+void TConsoleEdit::paintEvent(QPaintEvent *Event) {
+  QLineEdit::paintEvent(Event);
+  const QString rest = TextHintText();
+  if (rest.isEmpty())
+    return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+  const QRect caret = cursorRect();
+  const int x =
+      caret.center().x() + fontMetrics().horizontalAdvance(text().mid(cursorPosition())) + 1;
+  painter.drawText(QRect(x, caret.top(), width() - x, caret.height()), Qt::AlignVCenter, rest);
+}
+
+// ---------------------------------------------------------------- main window
+
+TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
+  gInstance = this;
+  setObjectName(QStringLiteral("KovraMainForm"));
+  setProperty("windowClass", QString(DiffVariables::MainFormClassName));
+  BuildMenus();
+  BuildControls();
+  BuildTray();
+
+  // The shortcuts of the zoom entries (the numpad twins stay hidden).
+  auto find = [this](const char *Name) { return findChild<QAction *>(QLatin1String(Name)); };
+  find("ZoomBigger")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+  find("ZoomBiggerGhostItemNumpad")
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus));
+  find("ZoomSmaller")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  find("ZoomSmallerGhostItemNumpad")
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus));
+  find("ZoomDefault")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  find("ShowConsole1")->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  // Elevated restarts do not exist here (the programs never run as root
+  // windows), so the entry stays hidden.
+  find("RestartWithAdminRights1")->setVisible(false);
+  find("SetSilentMode1")->setEnabled(false);
+  find("SetSilentMode2")->setEnabled(false);
+  FProgress->setVisible(false);
+  ApplyReadOnlyMode();
+
+  FTimerCloseProgramAfterProfile = new QTimer(this);
+  FTimerCloseProgramAfterProfile->setInterval(25);
+  connect(FTimerCloseProgramAfterProfile, &QTimer::timeout, this,
+          &TKovraMainForm::TimerCloseProgramAfterProfileTimer);
+  FTimerCloseProgram = new QTimer(this);
+  FTimerCloseProgram->setInterval(25);
+  connect(FTimerCloseProgram, &QTimer::timeout, this, &TKovraMainForm::TimerCloseProgramTimer);
+  FDueTimer = new QTimer(this);
+  FDueTimer->setInterval(250);
+  connect(FDueTimer, &QTimer::timeout, this, &TKovraMainForm::CheckDueRequests);
+
+  FLogind = new TLogindSession(this);
+  if (FLogind->Attach()) {
+    connect(FLogind, &TLogindSession::SleepAnnounced, this, &TKovraMainForm::PowerSleep);
+    connect(FLogind, &TLogindSession::ShutdownAnnounced, this, [this](bool Starting) {
+      if (Starting && !ProgramExiting) {
+        CloseReason = CloseUnconditional;
+        programClose();
+      }
+    });
+  }
+  qApp->installEventFilter(this);
+  ApplyCaptions();
+}
+
+TKovraMainForm::~TKovraMainForm() {
+  qApp->removeEventFilter(this);
+  if (gInstance == this)
+    gInstance = nullptr;
+}
+
+TKovraMainForm *TKovraMainForm::Instance() {
+  return gInstance;
+}
+
+QAction *TKovraMainForm::Act(const char *Name, QMenu *Menu, int Tag) {
+  auto *action = new QAction(this);
+  action->setObjectName(QLatin1String(Name));
+  action->setProperty("Tag", Tag);
+  if (Menu)
+    Menu->addAction(action);
+  return action;
+}
+
+void TKovraMainForm::BuildMenus() {
+  auto menu = [this](QWidget *Parent, const char *Name) {
+    auto *m = new QMenu(Parent);
+    m->setObjectName(QLatin1String(Name));
+    m->menuAction()->setObjectName(QLatin1String(Name) + QStringLiteral("Action"));
+    if (auto *bar = qobject_cast<QMenuBar *>(Parent))
+      bar->addMenu(m);
+    else if (auto *parentMenu = qobject_cast<QMenu *>(Parent))
+      parentMenu->addMenu(m);
+    return m;
+  };
+  QMenuBar *bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+
+  QMenu *file = menu(bar, "File1");
+  connect(Act("SetSilentMode1", file), &QAction::triggered, this,
+          [this] { programSetSilentMode(!SilentMode()); });
+  connect(Act("MinimizeToTray", file), &QAction::triggered, this,
+          [this] { programShowHide(true, false); });
+  connect(Act("RestartProgram1", file), &QAction::triggered, this,
+          [this] { programRestart(false); });
+  connect(Act("RestartWithAdminRights1", file, 1), &QAction::triggered, this,
+          [this] { programRestart(true); });
+  file->addSeparator();
+  connect(Act("CloseProgram", file), &QAction::triggered, this,
+          [this] { programClose(TCloseSender::CloseCommand); });
+
+  QMenu *edit = menu(bar, "EditMenu1");
+  connect(Act("ShowConsole1", edit), &QAction::triggered, this, [this] { ShowConsoleRow(true); });
+  Act("ReloadProfiles1", edit);
+  Act("SelectAllProfiles1", edit);
+  connect(Act("PauseResumeAllProfiles1", edit), &QAction::triggered, this,
+          [this] { ToggleAllWatches(true); });
+  Act("ResetErrorFlagForAll1", edit);
+  Act("Options1", edit);
+
+  QMenu *profile = menu(bar, "ProfileMenu1");
+  for (const char *name : {"NewProfile1", "StartCopy1", "CancelProfile1"})
+    Act(name, profile);
+  Act("RenameProfile1", profile, 1);
+  for (const char *name :
+       {"DuplicateProfile1", "DeleteProfile1", "PauseResumeProfile1", "ActivateDeactivateProfile1",
+        "ShowPreview2", "ResetErrorFlag1", "DeleteLogForProfile1"})
+    Act(name, profile);
+  Act("ShowSourceDir1", profile, 0);
+  Act("ShowDestinationDir1", profile, 1);
+  QMenu *group1 = menu(profile, "ProfileGroup1");
+  Act("NewProfileGroup1", group1);
+  Act("DeleteProfileGroup1", group1);
+  Act("RenameProfileGroup1", group1, 1);
+  QMenu *tabs1 = menu(group1, "TabPosition1");
+  Act("Top1", tabs1, 0);
+  Act("Bottom1", tabs1, 1);
+  QMenu *shortcut2 = menu(profile, "CreateDeleteShortCut2");
+  QMenu *desktop2 = menu(shortcut2, "ShortCutDesktop2");
+  Act("CreateShortCut3", desktop2, 0);
+  Act("DeleteShortCut3", desktop2, 0);
+  QMenu *start2 = menu(shortcut2, "ShortCutStartMenu2");
+  start2->menuAction()->setProperty("Tag", 1);
+  Act("CreateShortCut4", start2, 1);
+  Act("DeleteShortCut4", start2, 1);
+  Act("Properties1", profile);
+
+  QMenu *tools = menu(bar, "Tools1");
+  for (const char *name : {"ImportProfiles1", "ExportProfiles1", "QuickCopy1"})
+    Act(name, tools);
+
+  QMenu *view = menu(bar, "View1");
+  QMenu *toolbarPos = menu(view, "ToolBarPosition");
+  Act("ToolBarPositionTop", toolbarPos, 0);
+  Act("ToolBarPositionLeft", toolbarPos, 1);
+  Act("ToolBarPositionNone", toolbarPos, 2);
+  Act("ProfileGroupsVisible", view)->setCheckable(true);
+  Act("StatusBarVisible", view)->setCheckable(true);
+  Act("IconSize3", view);
+  connect(Act("FindProfile1", view), &QAction::triggered, this, [this] {
+    FConsole->setVisible(false);
+    FSearch->setVisible(true);
+    FSearchLabel->setVisible(true);
+    FBottomRow->setVisible(true);
+  });
+  QMenu *zoom = menu(view, "Zoom1");
+  Act("ZoomBigger", zoom);
+  Act("ZoomBiggerGhostItemNumpad", zoom)->setVisible(false);
+  Act("ZoomSmaller", zoom);
+  Act("ZoomSmallerGhostItemNumpad", zoom)->setVisible(false);
+  Act("ZoomDefault", zoom);
+  Act("ViewLog1", view);
+
+  QMenu *help = menu(bar, "Help1");
+  for (const char *name : {"Statistic1", "ShowFirstStartDialog1", "Contact1"})
+    Act(name, help);
+  connect(Act("Website1", help), &QAction::triggered, this, &TKovraMainForm::OpenWebsite);
+  connect(Act("CheckForUpdates1", help, 1), &QAction::triggered, this,
+          &TKovraMainForm::CheckForUpdates);
+  Act("About2", help, 0);
+  Act("HelpOpen", help, 2);
+
+  // The run drop-down.
+  QMenu *popup1 = menu(this, "PopupMenu1");
+  for (const char *name : {"StartCopy3", "RunAllProfilesInGroup1",
+                           "RunAllScheduledProfilesInGroup1", "RunAllManualProfilesInGroup1"})
+    Act(name, popup1);
+
+  // The profile list's pop-up.
+  QMenu *popup2 = menu(this, "PopupMenu2");
+  for (const char *name : {"NewProfile2", "StartCopy2", "CancelProfile2"})
+    Act(name, popup2);
+  Act("RenameProfile2", popup2, 1);
+  for (const char *name :
+       {"DuplicateProfile2", "DeleteProfile2", "PauseResumeProfile2", "ActivateDeactivateProfile2",
+        "ShowPreview1", "ResetErrorFlag2", "DeleteLogForProfile2"})
+    Act(name, popup2);
+  Act("ShowSourceDir2", popup2, 0);
+  Act("ShowDestinationDir2", popup2, 1);
+  QMenu *group2 = menu(popup2, "ProfileGroup2");
+  Act("NewProfileGroup3", group2);
+  Act("DeleteProfileGroup3", group2);
+  Act("RenameProfileGroup3", group2, 1);
+  QMenu *tabs3 = menu(group2, "TabPosition3");
+  Act("Top3", tabs3, 0);
+  Act("Bottom3", tabs3, 1);
+  QMenu *shortcut1 = menu(popup2, "CreateDeleteShortCut1");
+  QMenu *desktop1 = menu(shortcut1, "ShortCutDesktop1");
+  Act("CreateShortCut1", desktop1, 0);
+  Act("DeleteShortCut1", desktop1, 0);
+  QMenu *start1 = menu(shortcut1, "ShortCutStartMenu1");
+  Act("CreateShortCut2", start1, 1);
+  Act("DeleteShortCut2", start1, 1);
+  Act("Properties2", popup2);
+
+  // The tray's pop-up.
+  QMenu *popup3 = menu(this, "PopupMenu3");
+  QAction *showHide = Act("ShowHide", popup3);
+  popup3->setDefaultAction(showHide);
+  connect(showHide, &QAction::triggered, this, [this] { programShowHide(true, false); });
+  Act("Options2", popup3);
+  connect(Act("SetSilentMode2", popup3), &QAction::triggered, this,
+          [this] { programSetSilentMode(!SilentMode()); });
+  menu(popup3, "ProfilesTrayMenu1");
+  Act("ViewLog3", popup3);
+  connect(Act("Website2", popup3), &QAction::triggered, this, &TKovraMainForm::OpenWebsite);
+  Act("About3", popup3, 0);
+  QMenu *exitAnd = menu(popup3, "ExitAppAnd");
+  connect(Act("WindowsLogout1", exitAnd, 0), &QAction::triggered, this,
+          [this] { programExitWindows(0); });
+  connect(Act("WindowsShutdown1", exitAnd, 1), &QAction::triggered, this,
+          [this] { programExitWindows(1); });
+  connect(Act("WindowsRestart1", exitAnd, 2), &QAction::triggered, this,
+          [this] { programExitWindows(2); });
+  connect(Act("ExitProgram1", popup3), &QAction::triggered, this,
+          [this] { programClose(TCloseSender::CloseCommand); });
+
+  QMenu *popup4 = menu(this, "PopupMenu4");
+  Act("NewProfileGroup2", popup4);
+  Act("DeleteProfileGroup2", popup4);
+  Act("RenameProfileGroup2", popup4, 1);
+  QMenu *tabs2 = menu(popup4, "TabPosition2");
+  Act("Top2", tabs2, 0);
+  Act("Bottom2", tabs2, 1);
+
+  QMenu *popup5 = menu(this, "PopupMenu5");
+  Act("DeleteProfile4", popup5);
+  Act("RestoreProfiles1", popup5);
+  Act("Properties4", popup5);
+}
+
+void TKovraMainForm::BuildControls() {
+  auto *toolBar = addToolBar(QString());
+  toolBar->setObjectName(QStringLiteral("ToolBar1"));
+  for (const char *name : {"NewProfile3", "DeleteProfile3", "Properties3", "ShowPreview3",
+                           "ToolButton3", "ToolButton10", "StartCopyDropDown", "ViewLog2"})
+    toolBar->addAction(Act(name, nullptr));
+  findChild<QAction *>(QStringLiteral("StartCopyDropDown"))
+      ->setMenu(findChild<QMenu *>(QStringLiteral("PopupMenu1")));
+
+  auto *central = new QWidget(this);
+  auto *outer = new QVBoxLayout(central);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *row = new QHBoxLayout();
+  outer->addLayout(row, 1);
+
+  auto *sideBar = new QWidget(central);
+  sideBar->setObjectName(QStringLiteral("Panel16"));
+  auto *sideLayout = new QVBoxLayout(sideBar);
+  for (const char *name : kSideImages) {
+    auto *button = new QToolButton(sideBar);
+    button->setObjectName(QLatin1String(name));
+    button->setCursor(Qt::PointingHandCursor);
+    sideLayout->addWidget(button);
+  }
+  auto *runBar = new QWidget(sideBar);
+  runBar->setObjectName(QStringLiteral("Panel22"));
+  auto *runLayout = new QVBoxLayout(runBar);
+  for (const char *name : {"Image10", "Image11", "Image12"}) {
+    auto *button = new QToolButton(runBar);
+    button->setObjectName(QLatin1String(name));
+    button->setCursor(Qt::PointingHandCursor);
+    runLayout->addWidget(button);
+  }
+  sideLayout->addWidget(runBar);
+  sideLayout->addStretch();
+  row->addWidget(sideBar);
+
+  auto *listColumn = new QVBoxLayout();
+  FTabs = new TKvTabs(central);
+  FTabs->setObjectName(QStringLiteral("KvTabs1"));
+  listColumn->addWidget(FTabs);
+  auto *runControls = new QWidget(central);
+  runControls->setObjectName(QStringLiteral("Panel3"));
+  auto *runToolBar = new QToolBar(runControls);
+  runToolBar->setObjectName(QStringLiteral("ToolBar2"));
+  for (const char *name : {"ToolButton2", "ToolButton5", "ToolButton6"})
+    runToolBar->addAction(Act(name, nullptr));
+  connect(findChild<QAction *>(QStringLiteral("ToolButton2")), &QAction::triggered, this,
+          &TKovraMainForm::PauseResumeCopy);
+  connect(findChild<QAction *>(QStringLiteral("ToolButton6")), &QAction::triggered, this,
+          &TKovraMainForm::CancelQueue);
+  listColumn->addWidget(runControls);
+  FProfileList = new QTreeView(central);
+  FProfileList->setObjectName(QStringLiteral("VST"));
+  listColumn->addWidget(FProfileList, 1);
+  row->addLayout(listColumn, 1);
+
+  auto *detailsPanel = new QWidget(central);
+  detailsPanel->setObjectName(QStringLiteral("Panel1"));
+  auto *detailsLayout = new QHBoxLayout(detailsPanel);
+  auto *toggle = new QWidget(detailsPanel);
+  toggle->setObjectName(QStringLiteral("Panel8"));
+  detailsLayout->addWidget(toggle);
+  FDetails = new QTreeWidget(detailsPanel);
+  FDetails->setObjectName(QStringLiteral("VSTProfileDetails"));
+  FDetails->setColumnCount(2);
+  detailsLayout->addWidget(FDetails);
+  row->addWidget(detailsPanel);
+
+  FBottomRow = new QWidget(central);
+  FBottomRow->setObjectName(QStringLiteral("Panel4"));
+  auto *bottom = new QHBoxLayout(FBottomRow);
+  bottom->setContentsMargins(6, 6, 6, 6);
+  FConsole = new TConsoleEdit(FBottomRow);
+  FConsole->setObjectName(QStringLiteral("KvEdit1"));
+  bottom->addWidget(FConsole);
+  FSearchLabel = new QLabel(FBottomRow);
+  FSearchLabel->setObjectName(QStringLiteral("KvHTMLLabel1"));
+  bottom->addWidget(FSearchLabel);
+  FSearch = new QLineEdit(FBottomRow);
+  FSearch->setObjectName(QStringLiteral("Edit2"));
+  bottom->addWidget(FSearch);
+  FSearch->installEventFilter(this);
+  FBottomRow->setVisible(false);
+  outer->addWidget(FBottomRow);
+  connect(FConsole, &TConsoleEdit::Submitted, this, &TKovraMainForm::ProcessCommandText);
+  connect(FConsole, &TConsoleEdit::EscapePressed, this, [this] { ShowConsoleRow(false); });
+  setCentralWidget(central);
+
+  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+  FStatus0 = new QLabel(this);
+  FStatus0->setObjectName(QStringLiteral("StatusPanel0"));
+  FStatus1 = new QLabel(this);
+  FStatus1->setObjectName(QStringLiteral("StatusPanel1"));
+  FNextRunLabel = new QLabel(this);
+  FNextRunLabel->setObjectName(QStringLiteral("Label5"));
+  FProgress = new QProgressBar(this);
+  FProgress->setObjectName(QStringLiteral("ProgressBar1"));
+  statusBar()->addWidget(FStatus0);
+  statusBar()->addWidget(FStatus1, 1);
+  statusBar()->addPermanentWidget(FProgress);
+  statusBar()->addPermanentWidget(FNextRunLabel);
+}
+
+void TKovraMainForm::BuildTray() {
+  // Without a tray the window is the only way back: hiding to the tray then
+  // minimises instead.
+  if (!QSystemTrayIcon::isSystemTrayAvailable())
+    return;
+  FTray = new QSystemTrayIcon(this);
+  FTray->setObjectName(QStringLiteral("TrayIcon1"));
+  FTray->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+  FTray->setToolTip(QString(DiffVariables::ProductTitle));
+  FTray->setContextMenu(findChild<QMenu *>(QStringLiteral("PopupMenu3")));
+  connect(FTray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason R) {
+    if (R == QSystemTrayIcon::DoubleClick)
+      programShowHide(true, false);
+  });
+  FTray->show();
+}
+
+void TKovraMainForm::ApplyReadOnlyMode() {
+  const bool enabled = !StartUpState().ReadOnlyMode;
+  static const char *const changing[] = {
+      "NewProfile1",         "NewProfile2",         "NewProfile3",           "Properties1",
+      "Properties2",         "Properties3",         "Properties4",           "DeleteProfile1",
+      "DeleteProfile2",      "DeleteProfile3",      "DeleteProfile4",        "RestoreProfiles1",
+      "DuplicateProfile1",   "DuplicateProfile2",   "NewProfileGroup1",      "NewProfileGroup2",
+      "NewProfileGroup3",    "RenameProfileGroup1", "RenameProfileGroup2",   "RenameProfileGroup3",
+      "DeleteProfileGroup1", "DeleteProfileGroup2", "DeleteProfileGroup3",   "ImportProfiles1",
+      "ResetErrorFlag1",     "ResetErrorFlag2",     "ResetErrorFlagForAll1", "DeleteLogForProfile1",
+      "DeleteLogForProfile2"};
+  for (const char *name : changing)
+    if (QAction *action = findChild<QAction *>(QLatin1String(name)))
+      action->setEnabled(enabled);
+  for (const char *name : {"Image1", "Image2", "Image3"})
+    if (QWidget *image = findChild<QWidget *>(QLatin1String(name)))
+      image->setEnabled(enabled);
+}
+
+void TKovraMainForm::ApplyCaptions() {
+  const auto t = MainFormStrings();
+  auto set = [this](const char *Name, const QString &Text) {
+    if (QAction *a = findChild<QAction *>(QLatin1String(Name)))
+      a->setText(Text);
+    else if (QMenu *m = findChild<QMenu *>(QLatin1String(Name)))
+      m->setTitle(Text);
+  };
+  auto text = [this](const char *Name) {
+    if (QAction *a = findChild<QAction *>(QLatin1String(Name)))
+      return a->text();
+    if (QMenu *m = findChild<QMenu *>(QLatin1String(Name)))
+      return m->title();
+    return QString();
+  };
+  auto copy = [&](const char *Target, const char *Source) { set(Target, text(Source)); };
+  FDetails->setHeaderLabels({t->DetailsColumn1, t->DetailsColumn2});
+#define KV_SET(Field) set(#Field, t->Field);
+  KV_SET(File1)
+  KV_SET(MinimizeToTray)
+  KV_SET(RestartProgram1)
+  KV_SET(RestartWithAdminRights1) KV_SET(CloseProgram) KV_SET(EditMenu1) KV_SET(
+      ShowConsole1) KV_SET(ReloadProfiles1) KV_SET(SelectAllProfiles1)
+      KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1) KV_SET(Options1) KV_SET(
+          ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(ShowPreview2)
+          KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1) KV_SET(
+              ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1)
+              KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(
+                  Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(ExportProfiles1)
+                  KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition) KV_SET(
+                      ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
+                      KV_SET(ProfileGroupsVisible) KV_SET(StatusBarVisible) KV_SET(IconSize3)
+                          KV_SET(FindProfile1) KV_SET(Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller)
+                              KV_SET(ZoomDefault) KV_SET(ViewLog1) KV_SET(Help1) KV_SET(
+                                  Statistic1) KV_SET(ShowFirstStartDialog1) KV_SET(Contact1)
+                                  KV_SET(Website1) KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(
+                                      HelpOpen) KV_SET(RunAllProfilesInGroup1)
+                                      KV_SET(RunAllScheduledProfilesInGroup1) KV_SET(
+                                          RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
+                                          KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
+                                              KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
+                                                  KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
+                                                      KV_SET(ShortCutStartMenu1) KV_SET(
+                                                          ProfilesTrayMenu1) KV_SET(ExitAppAnd)
+                                                          KV_SET(WindowsLogout1)
+                                                              KV_SET(WindowsShutdown1)
+                                                                  KV_SET(WindowsRestart1)
+#undef KV_SET
+                                                                      copy("RenameProfile1",
+                                                                           "RenameProfile2");
+  copy("PauseResumeProfile1", "PauseResumeProfile2");
+  copy("DeleteLogForProfile1", "DeleteLogForProfile2");
+  copy("CreateDeleteShortCut2", "CreateDeleteShortCut1");
+  copy("ShortCutDesktop2", "ShortCutDesktop1");
+  copy("ShortCutStartMenu2", "ShortCutStartMenu1");
+  for (const char *pair : {"CreateShortCut3", "CreateShortCut4", "CreateShortCut2"})
+    copy(pair, "CreateShortCut1");
+  for (const char *pair : {"DeleteShortCut3", "DeleteShortCut4", "DeleteShortCut2"})
+    copy(pair, "DeleteShortCut1");
+  copy("NewProfile2", "NewProfile1");
+  copy("DuplicateProfile2", "DuplicateProfile1");
+  copy("ShowPreview1", "ShowPreview2");
+  copy("ResetErrorFlag2", "ResetErrorFlag1");
+  copy("ShowSourceDir2", "ShowSourceDir1");
+  copy("ShowDestinationDir2", "ShowDestinationDir1");
+  copy("ProfileGroup2", "ProfileGroup1");
+  for (const char *suffix : {"2", "3"}) {
+    for (const char *base : {"NewProfileGroup", "DeleteProfileGroup", "RenameProfileGroup",
+                             "TabPosition", "Top", "Bottom"})
+      set((QByteArray(base) + suffix).constData(), text((QByteArray(base) + "1").constData()));
+  }
+  copy("Properties2", "Properties1");
+  copy("Properties4", "Properties1");
+  copy("Options2", "Options1");
+  copy("ViewLog3", "ViewLog1");
+  copy("Website2", "Website1");
+  copy("About3", "About2");
+  copy("ExitProgram1", "CloseProgram");
+  FSearchLabel->setText(t->KvHTMLLabel1);
+  auto hint = [this](const char *Name, const QString &Hint) {
+    if (QAction *a = findChild<QAction *>(QLatin1String(Name)))
+      a->setToolTip(Hint);
+    else if (QWidget *w = findChild<QWidget *>(QLatin1String(Name)))
+      w->setToolTip(Hint);
+  };
+  hint("NewProfile3", t->NewProfile3Hint);
+  hint("Properties3", t->Properties3Hint);
+  hint("ShowPreview3", t->ShowPreview3Hint);
+  hint("Image1", t->NewProfile3Hint);
+  hint("Image3", t->Properties3Hint);
+  hint("Image4", t->ShowPreview3Hint);
+  hint("Image5", t->IconSize3);
+  SetProgramCaptions();
+}
+
+void TKovraMainForm::SetProgramCaptions() {
+  const auto general = GeneralStrings();
+  const QString silentEntry = general->ActivateDeactiveSilentMode[SilentMode() ? 1 : 0];
+  for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
+    if (QAction *a = findChild<QAction *>(QLatin1String(name)))
+      a->setText(silentEntry);
+  QString title = QString(DiffVariables::ProductTitle);
+  if (SilentMode())
+    title += QStringLiteral(" - ") + general->SilentMode;
+  setWindowTitle(title);
+  if (FTray)
+    FTray->setToolTip(title);
+}
+
+bool TKovraMainForm::SilentMode() const {
+  return StartUpState().Silent;
+}
+
+// ---------------------------------------------------------------- commands
+
+void TKovraMainForm::ProcessCommandText(const QString &Text) {
+  ProcessParameters(Text, ParameterModeFull, *this);
+}
+
+void TKovraMainForm::ProcessStartUpParameters(const QStringList &Parameters) {
+  StartParameters = Parameters;
+  const QString text = TParameterProcessingUtils::JoinParameters(Parameters);
+  const TParsedCommand parsed = ProcessParameters(text, ParameterModeFull, *this);
+  // The run-at-start pass (profiles marked to run at program start) comes
+  // with the run queue; profiles this command line made due are left alone.
+  Q_UNUSED(parsed);
+}
+
+void TKovraMainForm::BringToFront() {
+  if (isMinimized() || !isVisible())
+    showNormal();
+  raise();
+  activateWindow();
+}
+
+void TKovraMainForm::MinimiseApplication() {
+  showMinimized();
+}
+
+void TKovraMainForm::RestoreApplication() {
+  showNormal();
+  raise();
+}
+
+void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
+  if (QApplication::activeModalWidget())
+    return;
+  const bool hidden = Toggle ? !HiddenInTrayFlag : bool(HiddenInTrayFlag);
+  if (hidden) {
+    showNormal();
+    raise();
+    activateWindow();
+    HiddenInTrayFlag = false;
+    MainWindowHidden = false;
+    return;
+  }
+  if (!FTray) {
+    // No tray to come back from: the user is never left without a window.
+    showMinimized();
+    return;
+  }
+  hide();
+  HiddenInTrayFlag = true;
+  MainWindowHidden = true;
+  if (ShowBalloon && !TrayBalloonShown && !ProfileRunning() && !SilentMode()) {
+    TrayBalloonShown = true;
+    FTray->showMessage(QString(DiffVariables::ProductTitle), QString(),
+                       QSystemTrayIcon::Information);
+  }
+}
+
+void TKovraMainForm::programSetSilentMode(bool On) {
+  if (ProfileRunning())
+    return;
+  StartUpState().Silent = On;
+  SetProgramCaptions();
+  if (On) {
+    CloseReason = CloseToTray;
+    programClose();
+  }
+}
+
+void TKovraMainForm::RequestRun(const TRunRequest &Request) {
+  // Marked here, on the main thread, before anything else reads the
+  // profiles; the due check hands them to the queue.
+  if (!ProfileListExists())
+    return;
+  RunRequests.Mark(Request, ProfileList());
+  FDueTimer->start();
+  if (RunRequests.ExitRequested())
+    FTimerCloseProgramAfterProfile->start();
+}
+
+void TKovraMainForm::CheckDueRequests() {
+  if (ProgramExiting) {
+    FDueTimer->stop();
+    return;
+  }
+  const QList<TProfileData *> due = RunRequests.TakeDue(ProfileList());
+  if (!due.isEmpty()) {
+    TProfileRunQueue *queue = InstalledRunQueue();
+    for (TProfileData *profile : due) {
+      if (!queue || !queue->profileStartCopy({profile->ProfileName()},
+                                             profile->ParamProfilePreviewOnly, false)) {
+        TLogsSystem::WriteSystemLog(
+            QStringLiteral("Profile \"%1\" was not run: no run queue is available")
+                .arg(profile->ProfileName()));
+        profile->ResetTemporaryParameters();
+      }
+    }
+  }
+  if (!RunRequests.Waiting())
+    FDueTimer->stop();
+}
+
+bool TKovraMainForm::ProfileRunning() const {
+  const TProfileRunQueue *queue = InstalledRunQueue();
+  return queue && !queue->NoProfileRunning();
+}
+
+void TKovraMainForm::CancelQueue() {
+  RunRequests.Clear();
+  if (TProfileRunQueue *queue = InstalledRunQueue())
+    queue->profileStopCopy(true);
+}
+
+bool TKovraMainForm::CopyPaused() const {
+  const TProfileRunQueue *queue = InstalledRunQueue();
+  return queue && queue->CopyPaused();
+}
+
+void TKovraMainForm::PauseResumeCopy() {
+  if (TProfileRunQueue *queue = InstalledRunQueue())
+    queue->profilePauseResumeCopy();
+}
+
+void TKovraMainForm::ToggleAllWatches(bool /*FromUser*/) {
+  AllWatchesPausedFlag = !AllWatchesPausedFlag;
+}
+
+bool TKovraMainForm::ProfileExists(const QString &Name) const {
+  return ProfileListExists() && ProfileList().FindProfile(Name) != nullptr;
+}
+
+int TKovraMainForm::WatchPaused(const QString &Name) const {
+  // The profile watches come with their own module; no profile has one yet.
+  Q_UNUSED(Name);
+  return -1;
+}
+
+void TKovraMainForm::ToggleProfileWatch(const QString &) {}
+
+void TKovraMainForm::CloseMessageDialogue() {
+  if (Dialogs.CloseMessageDialogue)
+    Dialogs.CloseMessageDialogue();
+}
+
+void TKovraMainForm::ExitProgram() {
+  CloseReason = CloseUnconditional;
+  programClose();
+}
+
+void TKovraMainForm::CheckForUpdates() {
+  Note(QStringLiteral("Update check requested; the update client is not part of this build"));
+}
+
+void TKovraMainForm::SetDebugLog(bool On) {
+  TLogsDebug::SetEnabled(On);
+  SetProgramCaptions();
+}
+
+void TKovraMainForm::SetProfilesActive(const QStringList &Names, bool Active) {
+  if (!ProfileListExists())
+    return;
+  for (const QString &name : Names)
+    if (TProfileData *profile = ProfileList().FindProfile(name)) {
+      if (Active && profile->ProfileState() == psInactive)
+        profile->SetProfileState(profile->ProfileStateBeforeInactive);
+      else if (!Active && profile->ProfileState() != psInactive) {
+        profile->ProfileStateBeforeInactive = profile->ProfileState();
+        profile->SetProfileState(psInactive);
+      }
+    }
+}
+
+void TKovraMainForm::OpenWebsite() {
+  OpenUrlOnDesktop(QUrl(QStringLiteral("https://") + QString(DiffVariables::WebHost)));
+}
+
+void TKovraMainForm::Note(const QString &DebugLine) {
+  TLogsDebug::WriteDebugLog(DebugLine);
+}
+
+void TKovraMainForm::ShowConsoleRow(bool Show) {
+  FSearch->setVisible(false);
+  FSearchLabel->setVisible(false);
+  FConsole->setVisible(Show);
+  FBottomRow->setVisible(Show);
+  if (Show)
+    FConsole->setFocus();
+}
+
+bool TKovraMainForm::ConsoleRowShown() const {
+  return FBottomRow->isVisible() && FConsole->isVisible();
+}
+
+void TKovraMainForm::PowerSleep(bool Starting) {
+  // Only a pause made by the suspend is lifted at the resume: a user's
+  // pause of every watch survives the sleep.
+  if (Starting) {
+    if (!AllWatchesPausedFlag) {
+      AllWatchesPausedFlag = true;
+      FSleepPausedWatches = true;
+    }
+  } else if (FSleepPausedWatches) {
+    AllWatchesPausedFlag = false;
+    FSleepPausedWatches = false;
+  }
+}
+
+// ---------------------------------------------------------------- keys
+
+bool TKovraMainForm::HandleTabKeys(QKeyEvent *Event) {
+  if (!(Event->modifiers() & Qt::ControlModifier) || !FTabs || focusWidget() == FConsole)
+    return false;
+  const int count = FTabs->TabCount();
+  const int index = FTabs->TabIndex();
+  const int key = Event->key();
+  int target = -2;
+  if (key == Qt::Key_Tab)
+    target = count > 0 ? (index + 1) % count : -1;
+  else if (key == Qt::Key_Backtab)
+    target = count > 0 ? (index <= 0 ? count - 1 : index - 1) : -1;
+  else if (key == Qt::Key_Right)
+    target = qMin(index + 1, count - 1);
+  else if (key == Qt::Key_Left)
+    target = qMax(index - 1, 0);
+  else if (key >= Qt::Key_1 && key <= Qt::Key_9)
+    target = key - Qt::Key_1 < count ? key - Qt::Key_1 : -1;
+  else if (key == Qt::Key_0 && !(Event->modifiers() & Qt::KeypadModifier))
+    return false; // the zoom entry's shortcut
+  else
+    return false;
+  if (target >= 0 && target != index)
+    FTabs->SetTabIndex(target);
+  return true;
+}
+
+bool TKovraMainForm::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Event->type() == QEvent::KeyPress) {
+    auto *widget = qobject_cast<QWidget *>(Watched);
+    if (widget && widget != FConsole && widget->window() == this &&
+        HandleTabKeys(static_cast<QKeyEvent *>(Event)))
+      return true;
+    if (Watched == FSearch && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape) {
+      FBottomRow->setVisible(false);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(Watched, Event);
+}
+
+bool TKovraMainForm::event(QEvent *Event) {
+  if (Event->type() == kFirstPaintEvent) {
+    FirstPaintInit();
+    return true;
+  }
+  return QMainWindow::event(Event);
+}
+
+void TKovraMainForm::showEvent(QShowEvent *Event) {
+  QMainWindow::showEvent(Event);
+  if (!MainFormInitDone)
+    TSettingsCore::ApplyGUISettings();
+}
+
+void TKovraMainForm::paintEvent(QPaintEvent *Event) {
+  QMainWindow::paintEvent(Event);
+  if (ProgramExiting || FirstPaintDone)
+    return;
+  FirstPaintDone = true;
+  QCoreApplication::postEvent(this, new QEvent(kFirstPaintEvent));
+  QTimer::singleShot(1500, this, [this] { ProgramReady = !ProgramExiting; });
+}
+
+void TKovraMainForm::FirstPaintInit() {
+  if (MainFormInitDone)
+    return;
+  const TStartUpState &state = StartUpState();
+  if (StartParameters.isEmpty() && !ProgramExiting && !SilentMode() && !state.FirstStart &&
+      !ProgramOptions.FStartMinimised && !ProgramOptions.FStartInSilentMode &&
+      !DifferentOptions.FCorrectShutdown) {
+    TLogsSystem::WriteSystemLog(
+        QStringLiteral("Possible crash detected (not closed correctly last time)"));
+    if (Dialogs.ShowNotClosedCorrectly)
+      Dialogs.ShowNotClosedCorrectly();
+  }
+  for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
+    findChild<QAction *>(QLatin1String(name))->setEnabled(true);
+  MainFormInitDone = true;
+}
+
+// ---------------------------------------------------------------- close
+
+void TKovraMainForm::programClose(TCloseSender Sender) {
+  if (ProgramExiting && !CloseAfterRun)
+    return;
+  if (CloseReason == 0) {
+    if (Sender == TCloseSender::MainMenu || RestartRequested)
+      CloseReason = CloseUnconditional;
+    else if (Sender == TCloseSender::CloseCommand)
+      CloseReason = CloseExitCommand;
+    else if (Sender == TCloseSender::None)
+      CloseReason = CloseWindow + (ProgramOptions.FMinimizeToTrayOnClose ? CloseToTray : 0);
+  }
+  if (programCloseQuery()) {
+    programCloseBody();
+    programDestroy();
+  }
+}
+
+void TKovraMainForm::closeEvent(QCloseEvent *Event) {
+  // The window manager's close (close box, Alt+F4) is the window-close
+  // reason; the close query decides, never Qt's default close.
+  Event->ignore();
+  if (FClosed) {
+    Event->accept();
+    return;
+  }
+  programClose(TCloseSender::None);
+}
+
+bool TKovraMainForm::programCloseQuery() {
+  ClosingInProgress = true;
+  const bool minimise = CloseReason & CloseToTray;
+  bool canClose = false;
+  if (CloseReason & CloseUnconditional) {
+    ProgramExiting = true;
+    canClose = !ProfileRunning();
+  } else if (!ProgramOptions.FConfirmExit || minimise) {
+    const bool close =
+        (CloseReason & 4) || (!ProgramOptions.FMinimizeToTrayOnClose && (CloseReason & 8));
+    if (close) {
+      canClose = true;
+      ProgramExiting = true;
+    } else if (minimise || ProgramOptions.FMinimizeToTrayOnClose) {
+      ProgramExiting = false;
+      programShowHide(true, false);
+    }
+  } else {
+    CloseConfirmationShown = true;
+    bool dontShowAgain = ProgramOptions.FConfirmExit;
+    const int answer = Dialogs.ConfirmClose ? Dialogs.ConfirmClose(dontShowAgain) : 0;
+    if (answer == 0) {
+      ProgramExiting = true;
+      canClose = !ProfileRunning();
+    } else if (answer == 2) {
+      // The third answer is "minimise to tray": do what it says.
+      programShowHide(true, false);
+    }
+    ProgramOptions.SetConfirmExit(dontShowAgain);
+    CloseConfirmationShown = false;
+  }
+  if (!canClose && ProgramExiting && ProfileRunning()) {
+    // Never close nested under the runner: cancel, and let the timer close
+    // once the queue is idle.
+    CancelQueue();
+    FTimerCloseProgram->start();
+  }
+  if (!canClose) {
+    CloseReason = 0;
+    ExitWindowsRequested = false;
+    ExitWindowsAction = 0;
+  }
+  ClosingInProgress = false;
+  return canClose;
+}
+
+void TKovraMainForm::programCloseBody() {
+  const bool unconditional = CloseReason & CloseUnconditional;
+  StoppingWatches = true;
+  FDueTimer->stop();
+  FTimerCloseProgramAfterProfile->stop();
+  // The run-at-end profiles and the I/O clean-up (not after an unconditional
+  // reason) come with the run queue.
+  Q_UNUSED(unconditional);
+  if (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Loaded)
+    TProfileUtilsSave::Profiles();
+  TSettingsCore::Save();
+  TSettingsCore::SaveGUI();
+  if (ExitWindowsRequested) {
+    FLogind->Perform(static_cast<TExitWindowsAction>(ExitWindowsAction));
+    ExitWindowsRequested = false;
+  }
+  if (RestartRequested) {
+    QStringList arguments{QString(DiffVariables::RestartMarker)};
+    if (SilentMode() || RestartSilent)
+      arguments << QStringLiteral("-silent");
+    if (StartProcess)
+      StartProcess(QCoreApplication::applicationFilePath(), arguments);
+    else
+      QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+  }
+}
+
+void TKovraMainForm::programDestroy() {
+  FClosed = true;
+  if (ProfileListExists())
+    DestroyProfileLists();
+  TLogsSystem::WriteSystemLog(
+      QString(GlobalVars::SysLogProgramClosed).arg(DiffVariables::ProductTitle));
+  if (FTray)
+    FTray->hide();
+  hide();
+  // Queued: a close that happens before the loop runs still ends it.
+  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TKovraMainForm::programRestart(bool Admin) {
+  ClosingInProgress = true;
+  if (ConfirmRestartFlag && !SilentMode() && Dialogs.ConfirmRestart && !Dialogs.ConfirmRestart()) {
+    ClosingInProgress = false;
+    return;
+  }
+  ExitWindowsRequested = false;
+  RestartRequested = true;
+  RestartAsAdmin = Admin;
+  CloseReason = CloseUnconditional;
+  ClosingInProgress = false;
+  programClose(TCloseSender::Other);
+}
+
+void TKovraMainForm::programExitWindows(int Tag) {
+  ExitWindowsRequested = false;
+  if (Tag < 0 || Tag > 2)
+    return;
+  ExitWindowsAction = Tag + 1;
+  ExitWindowsRequested = true;
+  programClose(TCloseSender::CloseCommand);
+}
+
+void TKovraMainForm::TimerCloseProgramAfterProfileTimer() {
+  const TProfileRunQueue *queue = InstalledRunQueue();
+  if (!RunRequests.ReadyToExit(!queue || queue->QueueIdle()))
+    return;
+  FTimerCloseProgramAfterProfile->stop();
+  CloseReason = CloseUnconditional;
+  programClose();
+}
+
+void TKovraMainForm::TimerCloseProgramTimer() {
+  const TProfileRunQueue *queue = InstalledRunQueue();
+  if (queue && !queue->QueueIdle())
+    return;
+  FTimerCloseProgram->stop();
+  RestartRequested = false;
+  CloseReason = CloseUnconditional;
+  CloseAfterRun = true;
+  programClose();
+}

@@ -1,0 +1,200 @@
+// The main window: menus, pop-ups, tool bars, side bar, group tabs, the
+// places of the profile list and details panel, the status bar, the bottom
+// row with the console and the search, and the tray icon. It owns the
+// program's close: the close reason, the close query and the ordered close.
+// Every control carries its name as object name, so the language's caption
+// tables and the tests find it.
+#pragma once
+
+#include "app/command_line.h"
+#include "app/logind_session.h"
+#include "app/run_requests.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <atomic>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QSystemTrayIcon;
+class QTimer;
+class QTreeView;
+class QTreeWidget;
+class TKvTabs;
+
+// The console edit: the proposal's rest is drawn grey after the typed text.
+class TConsoleEdit : public QLineEdit {
+  Q_OBJECT
+public:
+  explicit TConsoleEdit(QWidget *Parent = nullptr);
+  void SetTextHint(const QString &Hint);
+  const QString &TextHint() const { return FHint; }
+  // The part of the proposal shown after the typed text.
+  QString TextHintText() const;
+
+signals:
+  void Submitted(const QString &Text);
+  void EscapePressed();
+
+protected:
+  void keyPressEvent(QKeyEvent *Event) override;
+  void paintEvent(QPaintEvent *Event) override;
+
+private:
+  void ParseInput();
+  QString FHint;
+};
+
+// The questions of the close and of the first paint; a program installs
+// its message dialogues here. Unset, a question counts as suppressed (Yes)
+// and a notice is not shown.
+struct TMainWindowDialogs {
+  // Yes 0, No 1, the minimise-to-tray answer 2; DontShowAgain in and out.
+  std::function<int(bool &DontShowAgain)> ConfirmClose;
+  std::function<bool()> ConfirmRestart;
+  std::function<void()> ShowNotClosedCorrectly;
+  std::function<bool()> CloseMessageDialogue; // true when one was open
+};
+
+class TKovraMainForm : public QMainWindow, public TCommandTarget {
+  Q_OBJECT
+public:
+  explicit TKovraMainForm(QWidget *Parent = nullptr);
+  ~TKovraMainForm() override;
+
+  static TKovraMainForm *Instance();
+
+  // Close reasons.
+  enum : int {
+    CloseUnconditional = 1,
+    CloseExitCommand = 6,
+    CloseWindow = 10,
+    CloseToTray = 16,
+  };
+
+  // The command line processed in full (a hand-over or the console).
+  void ProcessCommandText(const QString &Text);
+  // The program's own command line after the start-up phase.
+  void ProcessStartUpParameters(const QStringList &Parameters);
+
+  // programClose: the sender decides the reason when none is set.
+  enum class TCloseSender { None, MainMenu, CloseCommand, Other };
+  void programClose(TCloseSender Sender = TCloseSender::None);
+  void programShowHide(bool ShowBalloon, bool Toggle);
+  void programRestart(bool Admin);
+  void programExitWindows(int Tag);
+  void programSetSilentMode(bool On);
+
+  int CloseReason = 0;
+  bool RestartRequested = false;
+  bool RestartAsAdmin = false;
+  bool RestartSilent = false;
+  bool ConfirmRestartFlag = true;
+  bool ExitWindowsRequested = false;
+  int ExitWindowsAction = 0;
+  bool ClosingInProgress = false;
+  bool CloseAfterRun = false;
+  bool CloseConfirmationShown = false;
+  std::atomic<bool> HiddenInTrayFlag{false};
+  std::atomic<bool> MainWindowHidden{false};
+  std::atomic<bool> AllWatchesPausedFlag{false};
+  std::atomic<bool> StoppingWatches{false};
+  std::atomic<bool> ProgramReady{false};
+  bool FirstPaintDone = false;
+  bool MainFormInitDone = false;
+  bool TrayBalloonShown = false;
+  // The process's parameters (the crash notice and the run-at-start pass).
+  QStringList StartParameters;
+
+  TMainWindowDialogs Dialogs;
+  TRunRequests RunRequests;
+  TLogindSession *Logind() const { return FLogind; }
+  QSystemTrayIcon *TrayIcon() const { return FTray; }
+  // The program closed: the restart's process and the logind action ran.
+  std::function<void(const QString &Program, const QStringList &Arguments)> StartProcess;
+
+  // TCommandTarget
+  void BringToFront() override;
+  bool HiddenInTray() const override { return HiddenInTrayFlag; }
+  bool WindowHidden() const override { return !isVisible(); }
+  void MinimiseApplication() override;
+  void RestoreApplication() override;
+  void ShowHide(bool ShowBalloon) override { programShowHide(ShowBalloon, false); }
+  bool SilentMode() const override;
+  void SetSilentMode(bool On) override { programSetSilentMode(On); }
+  void RequestRun(const TRunRequest &Request) override;
+  bool ProfileRunning() const override;
+  void CancelQueue() override;
+  bool AllWatchesPaused() const override { return AllWatchesPausedFlag; }
+  void ToggleAllWatches(bool FromUser) override;
+  bool CopyPaused() const override;
+  void PauseResumeCopy() override;
+  bool ProfileExists(const QString &Name) const override;
+  int WatchPaused(const QString &Name) const override;
+  void ToggleProfileWatch(const QString &Name) override;
+  void CloseMessageDialogue() override;
+  void ExitProgram() override;
+  void RestartProgram(bool Admin) override { programRestart(Admin); }
+  void SetRestartSilent(bool Silent) override { RestartSilent = Silent; }
+  void CheckForUpdates() override;
+  void SetDebugLog(bool On) override;
+  void SetProfilesActive(const QStringList &Names, bool Active) override;
+  void OpenWebsite() override;
+  void Note(const QString &DebugLine) override;
+
+  // The captions of the main window's table in the language in force.
+  void ApplyCaptions();
+  // The silent-mode entries and window title.
+  void SetProgramCaptions();
+  void ShowConsoleRow(bool Show);
+  bool ConsoleRowShown() const;
+
+protected:
+  bool event(QEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+  void closeEvent(QCloseEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
+  void paintEvent(QPaintEvent *Event) override;
+
+private:
+  void BuildMenus();
+  void BuildControls();
+  void BuildTray();
+  void ApplyReadOnlyMode();
+  bool HandleTabKeys(QKeyEvent *Event);
+  // The close query; true when the ordered close may run.
+  bool programCloseQuery();
+  void programCloseBody();
+  void programDestroy();
+  void FirstPaintInit();
+  void CheckDueRequests();
+  void TimerCloseProgramAfterProfileTimer();
+  void TimerCloseProgramTimer();
+  void PowerSleep(bool Starting);
+
+  QAction *Act(const char *Name, QMenu *Menu, int Tag = 0);
+
+  QPointer<TKvTabs> FTabs;
+  QTreeView *FProfileList = nullptr;
+  QTreeWidget *FDetails = nullptr;
+  QProgressBar *FProgress = nullptr;
+  QLabel *FStatus0 = nullptr;
+  QLabel *FStatus1 = nullptr;
+  QLabel *FNextRunLabel = nullptr;
+  QWidget *FBottomRow = nullptr;
+  TConsoleEdit *FConsole = nullptr;
+  QLineEdit *FSearch = nullptr;
+  QLabel *FSearchLabel = nullptr;
+  QSystemTrayIcon *FTray = nullptr;
+  TLogindSession *FLogind = nullptr;
+  QTimer *FDueTimer = nullptr;
+  QTimer *FTimerCloseProgramAfterProfile = nullptr;
+  QTimer *FTimerCloseProgram = nullptr;
+  bool FClosed = false;
+  bool FSleepPausedWatches = false;
+};

@@ -1,0 +1,163 @@
+// The start of the main program in its binding order. On Linux the lock is
+// taken before the start-up reads anything, so a second start while the
+// first is still starting leaves the settings folder untouched too.
+#include "app/gui/program_main.h"
+
+#include "app/gui/main_window.h"
+#include "app/single_instance.h"
+#include "language/text_source.h"
+#include "shared/diff_variables.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "startup/gui/startup_gui.h"
+#include "startup/startup_utils.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "store/program_settings.h"
+
+#include <QElapsedTimer>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <exception>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(gSignalPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGHUP (the session's end) close the program in order, from
+// the main thread.
+void WatchTerminationSignals(TKovraMainForm *Window) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0)
+    return;
+  auto *notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, Window);
+  QObject::connect(notifier, &QSocketNotifier::activated, Window, [Window] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(gSignalPipe[0], &byte, 1);
+    if (!ProgramExiting) {
+      Window->CloseReason = TKovraMainForm::CloseUnconditional;
+      Window->programClose();
+    }
+  });
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGTERM, &action, nullptr);
+  ::sigaction(SIGHUP, &action, nullptr);
+}
+
+} // namespace
+
+TKovraApplication::TKovraApplication(int &Argc, char **Argv) : QApplication(Argc, Argv) {}
+
+bool TKovraApplication::notify(QObject *Receiver, QEvent *Event) {
+  try {
+    return QApplication::notify(Receiver, Event);
+  } catch (const std::exception &e) {
+    TLogsExceptions::LogException(e);
+  } catch (...) {
+    TLogsExceptions::WriteExceptionLog(QStringLiteral("Unknown exception in an event handler"));
+  }
+  return false;
+}
+
+int ProgramMain(const QStringList &Parameters) {
+  QElapsedTimer stopwatch;
+  stopwatch.start();
+  StartUpHooks().Parameters = [Parameters] { return Parameters; };
+
+  const bool restarting =
+      !Parameters.isEmpty() &&
+      Parameters.first().trimmed().compare(DiffVariables::RestartMarker, Qt::CaseInsensitive) == 0;
+  if (!restarting && RunningInstanceFound()) {
+    HandOverToRunningInstance(Parameters);
+    return 1;
+  }
+  TStartUpUtils::DetectWindowsVersion();
+
+  // The lock first: a restarted instance waits for the old one to let go.
+  TSingleInstanceServer server;
+  if (!server.Start(restarting ? 30000 : 0)) {
+    // An instance that is starting or ending holds it: hand over when it
+    // already answers, and end either way.
+    if (!restarting)
+      HandOverToRunningInstance(Parameters, 2000);
+    return 1;
+  }
+
+  ProfileEnvironment().DisabledByCommandLine = [Parameters](const QString &Name) {
+    return TParameterProcessingUtils::IsProfileDisabledByParameters(
+        Name, TParameterProcessingUtils::JoinParameters(Parameters));
+  };
+  InstallStartUpGui();
+  TProgramStartUpOptions options;
+  options.Restarting = restarting;
+  StartUpPhase = true;
+  if (!ProgramStartUp(options))
+    return 1;
+
+  QApplication::setQuitOnLastWindowClosed(false);
+  TKovraMainForm window;
+  // Texts that arrive while the program is still starting wait for the
+  // loop: a close then would run before there is a loop to end.
+  QStringList early;
+  QObject::connect(&server, &TSingleInstanceServer::TextReceived, &window,
+                   [&window, &early](const QString &Text) {
+                     if (StartUpPhase)
+                       early << Text;
+                     else
+                       window.ProcessCommandText(Text);
+                   });
+  server.Listen();
+  WatchTerminationSignals(&window);
+  TProfileUtilsLoad::LoadAllProfiles();
+  TSettingsCore::ApplySettings();
+  window.ApplyCaptions();
+  if (StartUpState().StopFlag)
+    return 1;
+
+  TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
+                                  .arg(DiffVariables::ProductTitle)
+                                  .arg(stopwatch.elapsed())
+                                  .arg(stopwatch.nsecsElapsed() / 100));
+  TStartUpUtils::ShowSplashScreen(false);
+
+  bool showWindow = true;
+  if (restarting || Parameters.isEmpty()) {
+    if (ProgramOptions.FStartMinimised) {
+      window.programShowHide(false, false);
+      showWindow = !window.HiddenInTray();
+    }
+  } else {
+    ProcessParameters(TParameterProcessingUtils::JoinParameters(Parameters),
+                      ParameterModeRestricted, window);
+    showWindow = !window.HiddenInTray();
+  }
+  window.StartParameters = restarting ? QStringList() : Parameters;
+  if (showWindow && !window.isMinimized())
+    window.show();
+
+  StartUpPhase = false;
+  // The full command line once the loop runs; the run request is marked on
+  // the main thread before anything else looks at the profiles.
+  QTimer::singleShot(0, &window, [&window, &early, Parameters, restarting] {
+    if (!restarting && !Parameters.isEmpty())
+      window.ProcessStartUpParameters(Parameters);
+    for (const QString &text : std::exchange(early, {}))
+      window.ProcessCommandText(text);
+  });
+  return QApplication::exec();
+}

@@ -1,0 +1,19 @@
+// The main program's body: the instance search, the start-up sequence, the
+// single-instance lock, the main window, the start options and the loop.
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+
+// The application: exceptions thrown by an event handler are logged to
+// "exceptions.log" here, never carried across Qt's event dispatch.
+class TKovraApplication : public QApplication {
+  Q_OBJECT
+public:
+  TKovraApplication(int &Argc, char **Argv);
+  bool notify(QObject *Receiver, QEvent *Event) override;
+};
+
+// Runs the program with these parameters (without the program itself) and
+// returns the exit code.
+int ProgramMain(const QStringList &Parameters);

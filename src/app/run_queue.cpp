@@ -1,0 +1,370 @@
+// The run queue and the run controls of the running copy.
+#include "app/run_queue.h"
+
+#include "app/profile_watch.h"
+#include "language/general_strings.h"
+#include "language/text_format.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "store/profile_list.h"
+
+namespace {
+
+void Debug(const QString &Text) {
+  TLogsDebug::WriteDebugLog(Text);
+}
+
+TProfileExecutationType TypeOfSender(TRunSender Sender) {
+  switch (Sender) {
+  case TRunSender::RunAllProfilesInGroup:
+    return tptAll;
+  case TRunSender::RunAllScheduledProfilesInGroup:
+    return tptScheduled;
+  case TRunSender::RunAllManualProfilesInGroup:
+    return tptManual;
+  default:
+    return tptNone;
+  }
+}
+
+} // namespace
+
+TRunQueue::TRunQueue(QObject *Parent) : QObject(Parent) {}
+
+TRunQueue::~TRunQueue() {
+  if (InstalledRunQueue() == this)
+    InstallRunQueue(nullptr);
+}
+
+TProfileData *TRunQueue::Lookup(const Entry &E) const {
+  if (!ProfileListExists())
+    return nullptr;
+  if (!E.GUID.isEmpty())
+    return ProfileList().ProfileDataByGUID(E.GUID);
+  return ProfileList().FindProfile(E.Name);
+}
+
+bool TRunQueue::profileIsQueued(const TProfileData *Profile) const {
+  if (!Profile)
+    return false;
+  for (const Entry &e : FEntries)
+    if (Lookup(e) == Profile)
+      return true;
+  return false;
+}
+
+TProfileData *TRunQueue::CurrentProfile() const {
+  if (!FCurrent || !ProfileListExists())
+    return nullptr;
+  // The profile may have been deleted during its run.
+  return FCurrentGUID.isEmpty() ? FCurrent : ProfileList().ProfileDataByGUID(FCurrentGUID);
+}
+
+bool TRunQueue::profileStartCopy(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
+                                 bool StartedManually) {
+  if (IsStopRequested()) {
+    // The watcher of a refused due profile reschedules it; say so here.
+    Debug(QStringLiteral("[QUEUE] Request refused: a stop is pending"));
+    return false;
+  }
+  if (JumpListBusy || TrayMenuRebuilding)
+    return false;
+  if (FEntries.isEmpty() && Names.isEmpty() && (!ProfileListExists() || ProfileList().Count() == 0))
+    return false;
+  const int before = FEntries.size();
+  if (!FRunnerIdle) {
+    Debug(QStringLiteral("[QUEUE] Adding profile to the queue [>0]"));
+    AddRequested(Sender, Names, PreviewOnly, StartedManually);
+    return FEntries.size() > before;
+  }
+  FRunnerIdle = false;
+  FCancelledPass = false;
+  if (FEntries.isEmpty()) {
+    Debug(QStringLiteral("[QUEUE] Adding profile to the queue [0]"));
+    AddRequested(Sender, Names, PreviewOnly, StartedManually);
+  }
+  const bool added = FEntries.size() > before;
+  QueueRunning = true;
+  if (!FEntries.isEmpty())
+    Debug(QStringLiteral("[QUEUE] Starting profile list queue"));
+  Work();
+  return added;
+}
+
+void TRunQueue::AddRequested(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
+                             bool StartedManually) {
+  if (ProgramExiting || CancelAllRequested || !ProfileListExists())
+    return;
+  const TProfileExecutationType type = TypeOfSender(Sender);
+  auto offerNamed = [&](TProfileExecutationType Type) {
+    // Named requests are not tied to the selected group tab: a due profile
+    // runs whichever tab the user looks at.
+    for (const QString &name : Names)
+      if (TProfileData *p = ProfileList().FindProfile(name))
+        profileAddToQueue(p, Type, PreviewOnly, StartedManually);
+  };
+  auto offerRows = [&](const QVector<TProfileData *> &Rows, TProfileExecutationType Type) {
+    for (int i = 0; i < Rows.size() && i < MaxProfileCount; ++i)
+      profileAddToQueue(Rows[i], Type, PreviewOnly, StartedManually);
+  };
+  switch (type) {
+  case tptAll:
+    Debug(QStringLiteral("[QUEUE] Run all profiles in group"));
+    if (FView)
+      offerRows(FView->VisibleProfiles(), tptAll);
+    break;
+  case tptScheduled:
+  case tptManual:
+    Debug(QStringLiteral("[QUEUE] Run all scheduled/manual profiles in group"));
+    if (!Names.isEmpty())
+      offerNamed(type);
+    else if (FView)
+      offerRows(FView->VisibleProfiles(), type);
+    break;
+  default:
+    if (!Names.isEmpty())
+      offerNamed(tptNone);
+    else if (FView)
+      offerRows(FView->SelectedProfiles(), tptNone);
+  }
+}
+
+bool TRunQueue::profileAddToQueue(TProfileData *Profile, TProfileExecutationType Type,
+                                  bool PreviewOnly, bool StartedManually) {
+  bool added = false;
+  const QString &chain = Profile ? Profile->ProfileToRunAfterProfileFinalisationGUID() : QString();
+  const bool chainsToItself =
+      Profile && !chain.isEmpty() && chain.compare(Profile->GUID, Qt::CaseInsensitive) == 0;
+  const bool typeFits = Type == tptNone || Type == tptAll ||
+                        (Type == tptScheduled && Profile && Profile->IntervalMode() != imManual) ||
+                        (Type == tptManual && Profile && Profile->IntervalMode() == imManual);
+  if (Profile && Profile->IsActive() && !profileIsQueued(Profile) && !chainsToItself && typeFits &&
+      FEntries.size() < MaxProfileCount) {
+    if (!FEntries.isEmpty())
+      Profile->ConfirmationDialogueTemporaryDisabled = true;
+    FEntries.append({Profile->GUID, Profile->ProfileName(), PreviewOnly, StartedManually});
+    Profile->ProfileStateTemp = Profile->ProfileState();
+    Profile->SetProfileState(psWaiting);
+    Debug(QStringLiteral("[QUEUE] Profile \"%1\" added to the queue [%2]")
+              .arg(Profile->ProfileName(), EnumToName(Type)));
+    added = true;
+  }
+  RefreshCancelQueue();
+  return added;
+}
+
+void TRunQueue::profileRemoveFromQueue(TProfileData *Profile) {
+  for (int i = 0; i < FEntries.size(); ++i) {
+    // The running head stays: its run ends through the stop controls.
+    if ((i == 0 && (FRunActive || FHeadDone)) || Lookup(FEntries[i]) != Profile)
+      continue;
+    FEntries.removeAt(i);
+    Profile->ConfirmationDialogueTemporaryDisabled = false;
+    Profile->SetProfileState(psActive);
+    RefreshCancelQueue();
+    return;
+  }
+}
+
+void TRunQueue::RefreshCancelQueue() {
+  if (FView)
+    FView->SetCancelQueueVisible(FEntries.size() > 1);
+}
+
+// Works the queue off until a run is in progress or the pass ends. A run
+// that ends at once (its Done called inside RunProfile) is taken off here,
+// in the loop, so a long queue of short runs never deepens the stack.
+void TRunQueue::Work() {
+  if (FWorking)
+    return;
+  FWorking = true;
+  try {
+    for (;;) {
+      if (FRunActive)
+        break;
+      if (FHeadDone) {
+        FHeadDone = false;
+        TProfileData *profile = CurrentProfile();
+        if (!FEntries.isEmpty())
+          FEntries.removeFirst();
+        FCurrent = nullptr;
+        FCurrentGUID.clear();
+        if (FRunner)
+          FRunner->CorrectCopyCount();
+        if (profile && FRunner)
+          FRunner->EndProfileLog(*profile);
+        // The stop of one profile does not stop the next.
+        StopRequested = false;
+        PauseRequested = false;
+        if (FWatches && profile)
+          FWatches->ProfileRunEnded(profile);
+      }
+      if (FEntries.isEmpty() || ProgramExiting || CancelAllRequested) {
+        if (!FEntries.isEmpty() || CancelAllRequested)
+          FCancelledPass = FCancelledPass || CancelAllRequested;
+        Debug(QStringLiteral("[PROFILE FINALISATION] All queued profiles finished"));
+        Finalise();
+        break;
+      }
+      RefreshCancelQueue();
+      const Entry head = FEntries.first();
+      TProfileData *profile = Lookup(head);
+      if (!profile) {
+        // A profile deleted while it waited: no block, no run.
+        FEntries.removeFirst();
+        continue;
+      }
+      FCurrent = profile;
+      FCurrentGUID = profile->GUID;
+      FRunActive = true;
+      if (FRunner) {
+        FRunner->BeginProfileLog(*profile);
+        FRunner->RunProfile(*profile, head.PreviewOnly || profile->ParamProfilePreviewOnly,
+                            head.StartedManually, [this, done = false]() mutable {
+                              if (done)
+                                return;
+                              done = true;
+                              OnRunDone();
+                            });
+      } else {
+        FRunActive = false;
+        FHeadDone = true;
+      }
+    }
+  } catch (const std::exception &e) {
+    // An error ends the pass; the finalisation still runs.
+    TLogsExceptions::LogException(e);
+    FRunActive = false;
+    FHeadDone = false;
+    FCurrent = nullptr;
+    FCurrentGUID.clear();
+    if (!FEntries.isEmpty())
+      FEntries.removeFirst();
+    Finalise();
+  }
+  FWorking = false;
+  if (FFinishedPending) {
+    FFinishedPending = false;
+    emit QueueFinished();
+  }
+}
+
+void TRunQueue::OnRunDone() {
+  FRunActive = false;
+  FHeadDone = true;
+  Work();
+}
+
+void TRunQueue::Finalise() {
+  Debug(QStringLiteral("[PROFILE FINALISATION] Cleaning up queue"));
+  CleanUp();
+  QueueRunning = false;
+  if (FRunner)
+    FRunner->ShowFinalMessage();
+  if (FExitAfterQueue && FExitAfterQueue(FCancelledPass)) {
+    Debug(QStringLiteral("[PROFILE FINALISATION] Timer close program"));
+    if (FView)
+      FView->StartCloseTimer();
+  }
+  FRunnerIdle = true;
+  CancelAllRequested = false;
+  StopRequested = false;
+  PauseRequested = false;
+  Debug(
+      QStringLiteral("[PROFILE FINALISATION] All queued profiles finished and cleaned up\r\n\r\n"));
+  // Announced once Work has left the stack, so a listener may start the
+  // next pass at once.
+  FFinishedPending = true;
+}
+
+void TRunQueue::CleanUp() {
+  const bool discard = FEntries.isEmpty() || CancelAllRequested || ProgramExiting;
+  if (FRunner)
+    FRunner->SaveRunLogLines();
+  for (const Entry &e : FEntries) {
+    TProfileData *p = Lookup(e);
+    if (!p)
+      continue;
+    if (p->ProfileState() == psWaiting)
+      p->SetProfileState(p->ProfileStateTemp == psError ? psError : psActive);
+    p->ConfirmationDialogueTemporaryDisabled = false;
+    if (FWatches) {
+      FWatches->ScheduleNextRun(p);
+      if (!p->IsQuickCopyProfile)
+        FWatches->ProfileRunEnded(p);
+    }
+  }
+  if (discard)
+    FEntries.clear();
+  RefreshCancelQueue();
+  if (FView)
+    FView->CheckMenu();
+}
+
+bool TRunQueue::CopyPaused() const {
+  return PauseRequested;
+}
+
+void TRunQueue::Resume() {
+  if (FView)
+    FView->ShowCopyPaused(false);
+  if (TProfileData *p = CurrentProfile())
+    p->SetProfileState(p->ProfileStateTemp);
+}
+
+void TRunQueue::profilePauseResumeCopy() {
+  TProfileData *current = CurrentProfile();
+  if (!current || !FRunActive)
+    return;
+  PauseRequested = !PauseRequested;
+  if (IsStopRequested())
+    return;
+  if (!PauseRequested) {
+    Resume();
+    return;
+  }
+  if (FRunner) {
+    const auto texts = GeneralStrings();
+    const QString tag = QStringLiteral("<span style=\"color:#%1;\"><b>[%2]</b></span>")
+                            .arg(QStringLiteral("FF8000"), texts->Advice);
+    FRunner->AddProfileLogLine(5, tag + QLatin1Char(' ') +
+                                      FormatText(texts->ProfilePausedText, {texts->UserPaused}));
+  }
+  if (FView)
+    FView->ShowCopyPaused(true);
+  current->ProfileStateTemp = current->ProfileState();
+  current->SetProfileState(psPaused);
+}
+
+void TRunQueue::profileStopCopy(bool WholeQueue) {
+  TProfileData *current = CurrentProfile();
+  if (IsStopRequested() || !current || !FRunActive)
+    return;
+  if (FRunner)
+    FRunner->ProfileCancelled(*current);
+  if (WholeQueue) {
+    CancelAllRequested = true;
+    FCancelledPass = true;
+    if (FView)
+      FView->SetCancelQueueDisabledImage();
+  }
+  current->SetProfileState(psStopped);
+  if (PauseRequested) {
+    // A paused copy must run on to see the stop.
+    PauseRequested = false;
+    if (FView)
+      FView->ShowCopyPaused(false);
+  }
+  if (FView)
+    FView->ShowCancelling();
+  StopRequested = true;
+  if (WholeQueue)
+    TLogsSystem::WriteSystemLog(QStringLiteral("All pending profiles cancelled"));
+  else
+    TLogsSystem::WriteSystemLog(
+        QStringLiteral("Profile run \"%1\" cancelled").arg(current->ProfileName()));
+  if (FView) {
+    FView->SetPauseButtonState(false);
+    FView->SetStopButtonState(false);
+  }
+}

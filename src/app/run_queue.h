@@ -1,0 +1,163 @@
+// The run queue: the one way profiles are run. Every request (menus, tray,
+// watchers, folder changes, a connected drive, the command line, the run at
+// program end) appends to one queue, and the queue works it off one profile
+// at a time, in request order, never holding a profile twice.
+//
+// The main thread never waits for a run: the queue starts a run through the
+// engine's runner and goes on when the runner reports its end. A request
+// made while the queue runs therefore only appends and returns at once, and
+// no caller (a watcher, the close sequence) ever sits beneath the runner.
+// The flags the copy threads read (pause, stop, cancel all, program end) are
+// the atomics of shared/main_flags.h.
+#pragma once
+
+#include "app/run_requests.h"
+#include "shared/diff_enums_types.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class TProfileData;
+class TProfileWatchList;
+
+// Where a request comes from: a group command of the profile list, or
+// anything else (a named request, the selected rows).
+enum class TRunSender {
+  Other,
+  RunAllProfilesInGroup,
+  RunAllScheduledProfilesInGroup,
+  RunAllManualProfilesInGroup,
+  CancelQueueButton
+};
+
+// What the queue needs of the engine for one profile. Engine V implements
+// it; every call comes on the main thread.
+class IProfileRunner {
+public:
+  virtual ~IProfileRunner() = default;
+  // Opens the profile's block in the collected run-log lines.
+  virtual void BeginProfileLog(TProfileData &Profile) = 0;
+  // Starts the run. Done is called exactly once on the main thread when the
+  // run has ended (it may be called before RunProfile returns).
+  virtual void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
+                          std::function<void()> Done) = 0;
+  // After each run: the copy count loses the errors (when it stays positive).
+  virtual void CorrectCopyCount() = 0;
+  // Closes the profile's block.
+  virtual void EndProfileLog(TProfileData &Profile) = 0;
+  // Saves the collected run-log lines to the day's run log and clears them.
+  virtual void SaveRunLogLines() = 0;
+  // The summary lines after the queue and, on errors, the final message.
+  virtual void ShowFinalMessage() = 0;
+  // The "cancelled" run-log line of the running profile and its cancelled
+  // preparing error.
+  virtual void ProfileCancelled(TProfileData &Profile) = 0;
+  // Adds a line of a kind (5 = advice) to the collected run-log lines.
+  virtual void AddProfileLogLine(int Kind, const QString &Line) = 0;
+};
+
+// What the queue shows in the main window (buttons, progress states, the
+// profile list's rows). Every member has a do-nothing default.
+class IRunControlView {
+public:
+  virtual ~IRunControlView() = default;
+  // The cancel-queue button and image: visible with more than one profile.
+  virtual void SetCancelQueueVisible(bool) {}
+  virtual void SetCancelQueueDisabledImage() {}
+  // Pause buttons: the running copy is paused (resume image) or not.
+  virtual void ShowCopyPaused(bool) {}
+  // Stop pressed: progress displays show the error state, "Cancelling ...".
+  virtual void ShowCancelling() {}
+  virtual void SetPauseButtonState(bool) {}
+  virtual void SetStopButtonState(bool) {}
+  // The profile list's visible rows (the selected group tab) and its
+  // selected visible rows, at most 250 each.
+  virtual QVector<TProfileData *> VisibleProfiles() const { return {}; }
+  virtual QVector<TProfileData *> SelectedProfiles() const { return {}; }
+  virtual void CheckMenu() {}
+  // Starts the close timer of the data module (exit after the queue).
+  virtual void StartCloseTimer() {}
+};
+
+class TRunQueue : public QObject, public TProfileRunQueue {
+  Q_OBJECT
+public:
+  explicit TRunQueue(QObject *Parent = nullptr);
+  ~TRunQueue() override;
+
+  void SetRunner(IProfileRunner *Runner) { FRunner = Runner; }
+  void SetView(IRunControlView *View) { FView = View; }
+  void SetWatchList(TProfileWatchList *Watches) { FWatches = Watches; }
+  // Asked at the end of each pass: whether the program closes now (its own
+  // command line has "exit", or a run request asked for it). Cancelled: the
+  // pass was cancelled.
+  void SetExitAfterQueue(std::function<bool(bool Cancelled)> Check) {
+    FExitAfterQueue = std::move(Check);
+  }
+
+  // Queues the named profiles (or, without names, what the sender selects)
+  // and starts the queue when it is idle. False when nothing was added.
+  bool profileStartCopy(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
+                        bool StartedManually);
+  bool profileStartCopy(const QStringList &Names, bool PreviewOnly, bool StartedManually) override {
+    return profileStartCopy(TRunSender::Other, Names, PreviewOnly, StartedManually);
+  }
+  bool profileAddToQueue(TProfileData *Profile, TProfileExecutationType Type,
+                         bool PreviewOnly = false, bool StartedManually = false);
+  void profileRemoveFromQueue(TProfileData *Profile);
+  int profileQueueCount() const { return FEntries.size(); }
+  bool profileIsQueued(const TProfileData *Profile) const;
+  // The profile being run, or nullptr.
+  TProfileData *CurrentProfile() const;
+
+  void profilePauseResumeCopy() override;
+  // Stops the running profile; WholeQueue also discards the waiting ones.
+  void profileStopCopy(bool WholeQueue) override;
+  bool CopyPaused() const override;
+  bool QueueIdle() const override { return FRunnerIdle && FEntries.isEmpty(); }
+  bool NoProfileRunning() const override { return !FRunActive; }
+  bool QueueRunnerIdle() const { return FRunnerIdle; }
+
+  // Set while the jump list or the tray menu is rebuilt: requests are dropped.
+  bool JumpListBusy = false;
+  bool TrayMenuRebuilding = false;
+
+signals:
+  // A pass of the queue ended (finalisation done, runner idle).
+  void QueueFinished();
+
+private:
+  struct Entry {
+    QString GUID;
+    QString Name;
+    bool PreviewOnly = false;
+    bool StartedManually = false;
+  };
+  TProfileData *Lookup(const Entry &E) const;
+  void AddRequested(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
+                    bool StartedManually);
+  void Work();
+  void OnRunDone();
+  void Finalise();
+  void CleanUp();
+  void RefreshCancelQueue();
+  void Resume();
+
+  IProfileRunner *FRunner = nullptr;
+  IRunControlView *FView = nullptr;
+  TProfileWatchList *FWatches = nullptr;
+  std::function<bool(bool)> FExitAfterQueue;
+  QVector<Entry> FEntries;
+  bool FRunnerIdle = true;
+  bool FRunActive = false; // the head entry's run was started and has not ended
+  bool FHeadDone = false;  // the head entry's run ended; it waits to be taken off
+  bool FWorking = false;   // Work is on the stack
+  bool FCancelledPass = false;
+  bool FFinishedPending = false;
+  TProfileData *FCurrent = nullptr;
+  QString FCurrentGUID;
+};

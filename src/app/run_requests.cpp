@@ -1,0 +1,98 @@
+// Marking run requests on the main thread: nothing here races the start-up
+// pass or the queue, and the exit decision needs no flag shared with a thread.
+#include "app/run_requests.h"
+
+#include "shared/clock.h"
+#include "store/profile_list.h"
+
+#include <algorithm>
+
+namespace {
+TProfileRunQueue *&QueueSlot() {
+  static TProfileRunQueue *queue = nullptr;
+  return queue;
+}
+} // namespace
+
+TProfileRunQueue *InstalledRunQueue() {
+  return QueueSlot();
+}
+void InstallRunQueue(TProfileRunQueue *Queue) {
+  QueueSlot() = Queue;
+}
+
+void CopyRunOptions(const TRunRequest &Request, TProfileData &Profile) {
+  Profile.UseTemporaryPassedParameters = true;
+  Profile.ParamDestinationDir = Request.ParamDestinationDir;
+  Profile.ParamNoShowPreview = Request.ParamNoShowPreview;
+  Profile.ParamUseLowMemoryWarning = Request.ParamUseLowMemoryWarning;
+  Profile.ParamUseLowMemoryWarningFromCommand = Request.ParamUseLowMemoryWarningFromCommand;
+  Profile.ParamUseUnbufferedFileCopy = Request.ParamUseUnbufferedFileCopy;
+  Profile.ParamUseMultiThreading = Request.ParamUseMultiThreading;
+  Profile.ParamUseMultiThreadingFromCommand = Request.ParamUseMultiThreadingFromCommand;
+  Profile.ParamMultiThreadingThreadCount = Request.ParamMultiThreadingThreadCount;
+  Profile.ParamProfilePreviewOnly = Request.ParamProfilePreviewOnly;
+  Profile.ParamShowResultsOnProfileFinish = Request.ParamShowResultsOnProfileFinish;
+  Profile.ParamExitProgram = Request.ParamExitProgram;
+}
+
+QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProfileList &Profiles) {
+  QList<TProfileData *> marked;
+  const auto mark = [&](TProfileData *Profile, int Index) {
+    if (!Profile || !Profile->IsActive())
+      return;
+    CopyRunOptions(Request, *Profile);
+    Profile->SetNextRunInTheNextFewSeconds(static_cast<quint8>(Index));
+    FWaiting.insert(Profile->GUID);
+    marked << Profile;
+  };
+  if (Request.RunMode == 0) {
+    for (int i = 0; i < Request.RunNames.size(); ++i)
+      mark(Profiles.FindProfile(Request.RunNames[i]), i);
+  } else if (Request.RunMode == 1) {
+    Profiles.ForEachProfile([&](TProfileData *Profile) {
+      if (Profile->Group.compare(Request.RunGroupName, Qt::CaseInsensitive) == 0)
+        mark(Profile, 0);
+      return true;
+    });
+  }
+  if (Request.ParamExitProgram)
+    FExitRequested = true;
+  return marked;
+}
+
+QList<TProfileData *> TRunRequests::TakeDue(const TProfileList &Profiles) {
+  QList<TProfileData *> due;
+  const TDateTime now = Clock::Now();
+  Profiles.ForEachProfile([&](TProfileData *Profile) {
+    if (FWaiting.contains(Profile->GUID) && Profile->NextRun() <= now)
+      due << Profile;
+    return true;
+  });
+  std::stable_sort(due.begin(), due.end(), [](const TProfileData *A, const TProfileData *B) {
+    return A->NextRun() < B->NextRun();
+  });
+  for (const TProfileData *profile : due)
+    FWaiting.remove(profile->GUID);
+  // A profile deleted meanwhile no longer holds the exit back.
+  QSet<QString> present;
+  Profiles.ForEachProfile([&](TProfileData *Profile) {
+    present.insert(Profile->GUID);
+    return true;
+  });
+  FWaiting.intersect(present);
+  return due;
+}
+
+bool TRunRequests::ReadyToExit(bool QueueIdle) const {
+  return FExitRequested && FWaiting.isEmpty() && QueueIdle;
+}
+
+void TRunRequests::Clear() {
+  FWaiting.clear();
+  FExitRequested = false;
+}
+
+bool TRunRequests::MarkedByRequest(const TProfileData *Profile) {
+  return Profile && Profile->UseTemporaryPassedParameters;
+}

@@ -1,0 +1,280 @@
+// The command-line grammar as a table of exact texts and the actions they
+// give, and the processor's decisions against a recording target.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string S(const QString &Text) {
+  return Text.toStdString();
+}
+
+TEST(CommandLine, SplitKeepsQuotedBlanksAndEmptyWords) {
+  const struct {
+    const char *Text;
+    QStringList Words;
+  } cases[] = {
+      {"-RunProfile \"My Rizero\" -exit", {"-runprofile", "my rizero", "-exit"}},
+      {"a  b", {"a", "", "b"}},
+      {"\"x y\"z", {"\"x y\"z"}},
+      {"one", {"one"}},
+      {"setforeground ", {"setforeground", ""}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(TParameterProcessingUtils::SplitParameters(QString::fromUtf8(c.Text)), c.Words)
+        << c.Text;
+}
+
+TEST(CommandLine, ValueListsKeepCaseAndStopAtTheNextSwitch) {
+  const struct {
+    int Index;
+    const char *Text;
+    QStringList Values;
+  } cases[] = {
+      {1, "-runprofile \"My Rizero\" Daily -exit", {"My Rizero", "Daily"}},
+      {1, "-runprofile A \"\" B", {"A", "B"}},
+      {1, "-runprofile", {}},
+      {2, "-x -runprofile /Home/Data", {"/Home/Data"}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(TParameterProcessingUtils::CollectParameterValues(c.Index, QString::fromUtf8(c.Text)),
+              c.Values)
+        << c.Text;
+}
+
+TEST(CommandLine, GrammarTable) {
+  using P = TParsedCommand;
+  const struct {
+    const char *Text;
+    int Mode;
+    std::function<bool(const P &)> Check;
+  } cases[] = {
+      {"   ", 0, [](const P &p) { return p.Empty; }},
+      {"setforeground", 0, [](const P &p) { return p.SetForeground; }},
+      {"setforeground ", 0, [](const P &p) { return !p.SetForeground && !p.Empty; }},
+      {"-MINIMIZE -restore", 0,
+       [](const P &p) { return p.WindowState == TWindowStateRequest::Minimise; }},
+      {"-restore -minimisetotray", 0,
+       [](const P &p) { return p.WindowState == TWindowStateRequest::Restore; }},
+      {"-minimizetotray", 0,
+       [](const P &p) { return p.WindowState == TWindowStateRequest::MinimiseToTray; }},
+      {"-silent", 0, [](const P &p) { return p.SilentSwitch; }},
+      {"-set silentmode", 0, [](const P &p) { return p.SetMode == TSetModeRequest::SilentMode; }},
+      {"-set NormalMode", 0, [](const P &p) { return p.SetMode == TSetModeRequest::NormalMode; }},
+      {"-set", 0,
+       [](const P &p) {
+         return p.SetMode == TSetModeRequest::None && p.MissingValues == QStringList{"set"};
+       }},
+      // The restricted pass never runs, exits or restarts.
+      {"-runprofile A -exit", 2, [](const P &p) { return !p.HasRunRequest && !p.Exit; }},
+      {"-minimisetotray -runprofile A", 2,
+       [](const P &p) {
+         return p.WindowState == TWindowStateRequest::MinimiseToTray && !p.HasRunRequest;
+       }},
+      {"-runprofile \"My Rizero\" -exit", 0,
+       [](const P &p) {
+         return p.HasRunRequest && p.Run.RunMode == 0 &&
+                p.Run.RunNames == QStringList{"My Rizero"} && p.Run.ParamExitProgram && !p.Exit;
+       }},
+      {"-exit", 0, [](const P &p) { return p.Exit && !p.HasRunRequest && !p.Force; }},
+      {"-exit force", 0, [](const P &p) { return p.Exit && p.Force; }},
+      {"-rungroup Nightly -nopreview", 0,
+       [](const P &p) {
+         return p.Run.RunMode == 1 && p.Run.RunGroupName == "nightly" && p.Run.ParamNoShowPreview;
+       }},
+      {"-runprofilegroup Weekly", 0,
+       [](const P &p) { return p.Run.RunMode == 1 && p.Run.RunGroupName == "weekly"; }},
+      {"-rungroup", 0,
+       [](const P &p) { return !p.HasRunRequest && p.MissingValues == QStringList{"rungroup"}; }},
+      {"-runprofile A -multithreading enabled 8", 0,
+       [](const P &p) {
+         return p.Run.ParamUseMultiThreading && p.Run.ParamUseMultiThreadingFromCommand &&
+                p.Run.ParamMultiThreadingThreadCount == 8;
+       }},
+      {"-runprofile A -multithreading enabled 30", 0,
+       [](const P &p) {
+         return p.Run.ParamUseMultiThreadingFromCommand &&
+                p.Run.ParamMultiThreadingThreadCount == 1;
+       }},
+      {"-runprofile A -multithreading enabled 0", 0,
+       [](const P &p) {
+         return !p.Run.ParamUseMultiThreadingFromCommand &&
+                p.Run.ParamMultiThreadingThreadCount == 1;
+       }},
+      {"-runprofile A -multithreading enabled -nopreview", 0,
+       [](const P &p) {
+         return !p.Run.ParamUseMultiThreadingFromCommand && p.Run.ParamNoShowPreview;
+       }},
+      {"-runprofile A -multithreading disabled", 0,
+       [](const P &p) {
+         return !p.Run.ParamUseMultiThreading && p.Run.ParamUseMultiThreadingFromCommand;
+       }},
+      {"-runprofile A -lowmemorywarning disabled -unbufferedfilecopy -dryrun "
+       "-showresultsonprofilefinish",
+       0,
+       [](const P &p) {
+         return p.Run.ParamUseLowMemoryWarningFromCommand && !p.Run.ParamUseLowMemoryWarning &&
+                p.Run.ParamUseUnbufferedFileCopy && p.Run.ParamProfilePreviewOnly &&
+                p.Run.ParamShowResultsOnProfileFinish;
+       }},
+      {"-runprofile A -lowmemorywarning maybe", 0,
+       [](const P &p) {
+         return !p.Run.ParamUseLowMemoryWarningFromCommand && p.Run.ParamUseLowMemoryWarning;
+       }},
+      // The destination keeps its case: Linux paths are case-sensitive.
+      {"-runprofile A -destinationdir /Backup/Photos", 0,
+       [](const P &p) { return p.Run.ParamDestinationDir == "/Backup/Photos"; }},
+      {"-runprofile A -destinationdir", 0,
+       [](const P &p) {
+         return p.Run.ParamDestinationDir.isEmpty() &&
+                p.MissingValues == QStringList{"destinationdir"};
+       }},
+      {"-cancel", 0, [](const P &p) { return p.RunControl == TRunControlRequest::Cancel; }},
+      {"-pause", 0,
+       [](const P &p) {
+         return p.RunControl == TRunControlRequest::Pause && p.RunControlName.isEmpty();
+       }},
+      {"-resume Daily", 0,
+       [](const P &p) {
+         return p.RunControl == TRunControlRequest::Resume && p.RunControlName == "daily";
+       }},
+      {"-restart", 0, [](const P &p) { return p.Restart && !p.RestartSilentGiven; }},
+      {"-restart force -silent -admin", 0,
+       [](const P &p) {
+         return p.Restart && p.Force && p.RestartSilentGiven && p.RestartSilent && p.RestartAdmin;
+       }},
+      {"-restart x", 0, [](const P &p) { return p.RestartSilentGiven && !p.RestartSilent; }},
+      {"-checkforupdates", 0, [](const P &p) { return p.CheckForUpdates; }},
+      {"-debuglog enabled", 0, [](const P &p) { return p.DebugLog == TSwitchRequest::Enable; }},
+      {"-debuglog disabled", 0, [](const P &p) { return p.DebugLog == TSwitchRequest::Disable; }},
+      {"-enableprofiles A \"B c\" -x", 0,
+       [](const P &p) {
+         return p.Profiles == TSwitchRequest::Enable && p.ProfileNames == QStringList{"A", "B c"};
+       }},
+      {"-disableprofiles A", 0, [](const P &p) { return p.Profiles == TSwitchRequest::Disable; }},
+      {"-jumplist web", 0, [](const P &p) { return p.JumpList == TJumpListRequest::Web; }},
+      {"-JumpList CheckForUpdates", 0,
+       [](const P &p) { return p.JumpList == TJumpListRequest::CheckForUpdates; }},
+      {"-jumplist web x", 0, [](const P &p) { return p.JumpList == TJumpListRequest::None; }},
+      {"origin-updater noportabledialogue -start", 0,
+       [](const P &p) {
+         return !p.HasRunRequest && !p.Exit && p.RunControl == TRunControlRequest::None;
+       }},
+  };
+  for (const auto &c : cases)
+    EXPECT_TRUE(c.Check(TParameterProcessingUtils::Parse(QString::fromUtf8(c.Text), c.Mode)))
+        << c.Text << " mode " << c.Mode;
+}
+
+TEST(CommandLine, DisabledProfilesMatchWithoutCase) {
+  const QString text = "-disableprofiles \"My Rizero\" Daily -exit";
+  EXPECT_TRUE(TParameterProcessingUtils::IsProfileDisabledByParameters("my rizero", text));
+  EXPECT_TRUE(TParameterProcessingUtils::IsProfileDisabledByParameters("DAILY", text));
+  EXPECT_FALSE(TParameterProcessingUtils::IsProfileDisabledByParameters("-exit", text));
+  EXPECT_FALSE(
+      TParameterProcessingUtils::IsProfileDisabledByParameters("Daily", "-enableprofiles Daily"));
+}
+
+// Records what the processor asks of the program.
+class RecordingTarget : public TCommandTarget {
+public:
+  QStringList Calls;
+  bool InTray = false, Hidden = false, Silent = false, Running = false, AllPaused = false,
+       Paused = false;
+  int Watch = -1;
+  void BringToFront() override { Calls << "front"; }
+  bool HiddenInTray() const override { return InTray; }
+  bool WindowHidden() const override { return Hidden; }
+  void MinimiseApplication() override { Calls << "minimise"; }
+  void RestoreApplication() override { Calls << "restore"; }
+  void ShowHide(bool Balloon) override { Calls << (Balloon ? "showhide+balloon" : "showhide"); }
+  bool SilentMode() const override { return Silent; }
+  void SetSilentMode(bool On) override { Calls << (On ? "silent on" : "silent off"); }
+  void RequestRun(const TRunRequest &R) override { Calls << "run " + R.RunNames.join(','); }
+  bool ProfileRunning() const override { return Running; }
+  void CancelQueue() override { Calls << "cancel"; }
+  bool AllWatchesPaused() const override { return AllPaused; }
+  void ToggleAllWatches(bool FromUser) override {
+    Calls << (FromUser ? "all watches (user)" : "all watches");
+  }
+  bool CopyPaused() const override { return Paused; }
+  void PauseResumeCopy() override { Calls << "pause/resume copy"; }
+  bool ProfileExists(const QString &Name) const override { return Name == "daily"; }
+  int WatchPaused(const QString &) const override { return Watch; }
+  void ToggleProfileWatch(const QString &Name) override { Calls << "watch " + Name; }
+  void CloseMessageDialogue() override { Calls << "close dialogue"; }
+  void ExitProgram() override { Calls << "exit"; }
+  void RestartProgram(bool Admin) override { Calls << (Admin ? "restart admin" : "restart"); }
+  void SetRestartSilent(bool S) override { Calls << (S ? "restart silent" : "restart normal"); }
+  void CheckForUpdates() override { Calls << "updates"; }
+  void SetDebugLog(bool On) override { Calls << (On ? "debug on" : "debug off"); }
+  void SetProfilesActive(const QStringList &N, bool A) override {
+    Calls << (A ? "enable " : "disable ") + N.join(',');
+  }
+  void OpenWebsite() override { Calls << "web"; }
+  void Note(const QString &) override { Calls << "note"; }
+};
+
+TEST(CommandLine, ProcessorActsOnTheProgramsState) {
+  const struct {
+    const char *Text;
+    std::function<void(RecordingTarget &)> State;
+    QStringList Calls;
+  } cases[] = {
+      {"setforeground", [](RecordingTarget &) {}, {"front"}},
+      {"setforeground", [](RecordingTarget &t) { t.InTray = true; }, {"showhide"}},
+      {"-minimise", [](RecordingTarget &t) { t.InTray = true; }, {}},
+      {"-restore", [](RecordingTarget &t) { t.InTray = true; }, {"showhide+balloon"}},
+      {"-restore",
+       [](RecordingTarget &t) {
+         t.InTray = true;
+         t.Silent = true;
+       },
+       {"showhide"}},
+      {"-minimisetotray", [](RecordingTarget &t) { t.InTray = true; }, {}},
+      {"-silent", [](RecordingTarget &t) { t.Silent = true; }, {}},
+      {"-set normalmode", [](RecordingTarget &t) { t.Silent = true; }, {"silent off"}},
+      // A run request with "-exit" never closes at once.
+      {"-runprofile A B -exit", [](RecordingTarget &) {}, {"run A,B"}},
+      {"-exit force", [](RecordingTarget &) {}, {"close dialogue", "exit"}},
+      {"-cancel", [](RecordingTarget &) {}, {}},
+      {"-cancel",
+       [](RecordingTarget &t) {
+         t.Running = true;
+         t.AllPaused = true;
+       },
+       {"cancel", "all watches"}},
+      {"-pause", [](RecordingTarget &t) { t.Running = true; }, {"pause/resume copy"}},
+      {"-pause",
+       [](RecordingTarget &t) {
+         t.Running = true;
+         t.Paused = true;
+       },
+       {}},
+      {"-pause nosuch", [](RecordingTarget &) {}, {"all watches (user)"}},
+      {"-resume nosuch", [](RecordingTarget &) {}, {}},
+      {"-pause daily", [](RecordingTarget &t) { t.Watch = 0; }, {"watch daily"}},
+      {"-resume daily", [](RecordingTarget &t) { t.Watch = 0; }, {}},
+      {"-restart -silent", [](RecordingTarget &) {}, {"silent on", "restart silent", "restart"}},
+      {"-restart", [](RecordingTarget &) {}, {"restart"}},
+      {"-debuglog enabled -checkforupdates", [](RecordingTarget &) {}, {"updates", "debug on"}},
+      {"-disableprofiles Daily", [](RecordingTarget &) {}, {"disable Daily"}},
+      {"-jumplist web", [](RecordingTarget &) {}, {"web"}},
+      {"-debuglog", [](RecordingTarget &) {}, {"note"}},
+  };
+  for (const auto &c : cases) {
+    RecordingTarget target;
+    c.State(target);
+    ProcessParameters(QString::fromUtf8(c.Text), ParameterModeFull, target);
+    EXPECT_EQ(target.Calls, c.Calls) << c.Text << ": " << S(target.Calls.join(" | "));
+  }
+}
+
+TEST(CommandLine, RestrictedProcessingStopsAfterSilentMode) {
+  RecordingTarget target;
+  ProcessParameters("-minimisetotray -silent -runprofile A -exit", ParameterModeRestricted, target);
+  EXPECT_EQ(target.Calls, (QStringList{"showhide+balloon", "silent on"}));
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// The built program out of process, each run in fresh HOME and XDG folders
+// under `timeout`: start and close without a display (per user and
+// portable), and the hand-over between two real instances, with a foreign
+// frame and another user's connection refused.
+#include "app/single_instance.h"
+#include "shared/diff_variables.h"
+#include "support/unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+QString ReadText(const QString &Name) {
+  QFile file(Name);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    for (const char *sub : {"home", "config", "data", "run"})
+      ASSERT_TRUE(QDir().mkpath(Path(sub)));
+    ::chmod(QFile::encodeName(Path("run")).constData(), 0700);
+  }
+  QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
+  QString UserSettings() const { return Path("config/Kovra/"); }
+
+  void Prepare(QProcess &Process, const QString &Program, const QStringList &Args) {
+    QProcessEnvironment env;
+    env.insert("PATH", "/usr/bin:/bin");
+    env.insert("HOME", Path("home"));
+    env.insert("XDG_CONFIG_HOME", Path("config"));
+    env.insert("XDG_DATA_HOME", Path("data"));
+    env.insert("XDG_RUNTIME_DIR", Path("run"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    Process.setProcessEnvironment(env);
+    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Process.setProgram(QStringLiteral("/usr/bin/timeout"));
+    Process.setArguments(QStringList{"120", Program} + Args);
+  }
+  int Run(const QString &Program, const QStringList &Args) {
+    QProcess process;
+    Prepare(process, Program, Args);
+    process.start();
+    if (!process.waitForFinished(180000))
+      return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  }
+  QString SocketPath() const {
+    return Path("run/kovra-rizero-") + QString(DiffVariables::SingleInstanceName) + ".socket";
+  }
+  // Waits for the running instance's socket (or for the instance to end).
+  bool WaitForSocket(QProcess &Instance) {
+    while (!QFileInfo::exists(SocketPath()))
+      if (Instance.waitForFinished(20))
+        return false;
+    return true;
+  }
+
+  QTemporaryDir dir_;
+};
+
+void ExpectCleanStartAndClose(const QString &SettingsFolder) {
+  const QString log = ReadText(SettingsFolder + "logs/system/system.log");
+  EXPECT_EQ(log.count("Kovra Rizero starting"), 1) << log.toStdString();
+  EXPECT_EQ(log.count("Kovra Rizero initialised in "), 1);
+  EXPECT_EQ(log.count("Kovra Rizero closed"), 1);
+  EXPECT_LT(log.indexOf("starting"), log.indexOf("closed"));
+  EXPECT_TRUE(ReadText(SettingsFolder + "settings.dat").contains("correctshutdown=1"));
+  EXPECT_TRUE(QFileInfo::exists(SettingsFolder + "profiles.dat"));
+}
+
+TEST_F(ProgramTest, ExitStartsAndClosesPerUserWithoutADisplay) {
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+  ExpectCleanStartAndClose(UserSettings());
+  // A second clean run finds the clean shutdown recorded, and keeps it.
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-EXIT"}), 0);
+  EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("correctshutdown=1"));
+}
+
+TEST_F(ProgramTest, ExitStartsAndClosesPortable) {
+  const QString programFolder = Path("program/");
+  ASSERT_TRUE(QDir().mkpath(programFolder));
+  const QString program = programFolder + "kovra";
+  ASSERT_TRUE(QFile::copy(KOVRA_MAIN_PROGRAM, program));
+  QFile marker(programFolder + "portable");
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.write("\r\n");
+  marker.close();
+  ASSERT_EQ(Run(program, {"-exit"}), 0);
+  ExpectCleanStartAndClose(programFolder + "Kovra/");
+  EXPECT_FALSE(QFileInfo::exists(UserSettings()));
+}
+
+TEST_F(ProgramTest, RunRequestWithExitClosesAfterEveryNamedProfile) {
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  QFile profiles(UserSettings() + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  profiles.write("[Alpha]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F1}\r\n"
+                 "[Beta]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F2}\r\n");
+  profiles.close();
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "alpha", "BETA", "-nopreview", "-exit"}), 0);
+  // This build has no run queue: each profile is reported as not run, in
+  // due order, and the program closes only after both.
+  const QString log = ReadText(UserSettings() + "logs/system/system.log");
+  const int alpha = log.indexOf("Profile \"Alpha\" was not run");
+  const int beta = log.indexOf("Profile \"Beta\" was not run");
+  ASSERT_GE(alpha, 0) << log.toStdString();
+  EXPECT_GT(beta, alpha);
+  EXPECT_GT(log.indexOf("Kovra Rizero closed"), beta);
+}
+
+// Connects as a raw client, sends Bytes and waits until the instance drops
+// the connection. True when it did.
+bool SendAndWaitForDrop(const QString &Socket, const QByteArray &Bytes) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray path = QFile::encodeName(Socket);
+  std::memcpy(address.sun_path, path.constData(), path.size());
+  if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0)
+    return false;
+  const bool written = ::write(fd, Bytes.constData(), Bytes.size()) == Bytes.size();
+  char byte = 0;
+  const ssize_t got = ::read(fd, &byte, 1);
+  ::close(fd);
+  return written && got <= 0;
+}
+
+TEST_F(ProgramTest, SecondInstanceHandsOverAndEndsWithCodeOne) {
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  QProcess first;
+  Prepare(first, KOVRA_MAIN_PROGRAM, {});
+  first.start();
+  ASSERT_TRUE(WaitForSocket(first));
+
+  // A frame without the identifier is dropped with its connection.
+  EXPECT_TRUE(SendAndWaitForDrop(SocketPath(), EncodeHandOverFrame("-exit", 0x12345678u)));
+
+  // Another user's connection is refused before anything is read.
+  if (::geteuid() == 0) {
+    ::chmod(QFile::encodeName(dir_.path()).constData(), 0711);
+    ::chmod(QFile::encodeName(Path("run")).constData(), 0711);
+    ::chmod(QFile::encodeName(SocketPath()).constData(), 0777);
+    const QString socket = SocketPath();
+    const QByteArray frame = EncodeHandOverFrame("-exit", DiffVariables::CopyDataIdentifier);
+    EXPECT_EQ(
+        testsupport::RunUnprivileged([&] { return SendAndWaitForDrop(socket, frame) ? 0 : 1; }), 0);
+    ::chmod(QFile::encodeName(Path("run")).constData(), 0700);
+  } else if (qEnvironmentVariableIsSet("CI")) {
+    ADD_FAILURE() << "CI runs as root: the other-user case must run";
+  }
+  EXPECT_EQ(first.state(), QProcess::Running);
+
+  // The second start hands "-exit" over and ends with code 1, leaving the
+  // settings folder to the first.
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-Exit"}), 1);
+  const bool ended = first.waitForFinished(180000);
+  if (!ended) {
+    // SIGTERM reaches the program through timeout and closes it in order.
+    first.terminate();
+    first.waitForFinished(60000);
+  }
+  ASSERT_TRUE(ended) << ReadText(UserSettings() + "logs/system/system.log").toStdString();
+  EXPECT_EQ(first.exitCode(), 0);
+  ExpectCleanStartAndClose(UserSettings());
+}
+
+TEST(HandOver, FramesKeepCaseAndForeignFramesAreRefused) {
+  QByteArray buffer = EncodeHandOverFrame("setforeground", DiffVariables::CopyDataIdentifier) +
+                      EncodeHandOverFrame(BuildHandOverText({" -RunProfile ", "My Rizero"}),
+                                          DiffVariables::CopyDataIdentifier);
+  const QByteArray tail = buffer.right(5);
+  buffer.chop(5);
+  QStringList texts;
+  ASSERT_TRUE(DecodeHandOverFrames(buffer, texts, DiffVariables::CopyDataIdentifier));
+  EXPECT_EQ(texts, QStringList{"setforeground"});
+  buffer += tail;
+  ASSERT_TRUE(DecodeHandOverFrames(buffer, texts, DiffVariables::CopyDataIdentifier));
+  EXPECT_EQ(texts, (QStringList{"setforeground", "\"-RunProfile\" \"My Rizero\""}));
+  EXPECT_TRUE(buffer.isEmpty());
+
+  QByteArray foreign = EncodeHandOverFrame("-exit", 1u);
+  EXPECT_FALSE(DecodeHandOverFrames(foreign, texts, DiffVariables::CopyDataIdentifier));
+  QByteArray huge = EncodeHandOverFrame("", DiffVariables::CopyDataIdentifier);
+  huge[4] = char(0x7f);
+  EXPECT_FALSE(DecodeHandOverFrames(huge, texts, DiffVariables::CopyDataIdentifier));
+}
+
+} // namespace

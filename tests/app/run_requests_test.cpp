@@ -1,0 +1,90 @@
+// Run requests against a real profile list at fixed instants: names become
+// due in order, groups match without case, missing and inactive profiles are
+// skipped, and "-exit" waits for every requested profile.
+#include "app/command_line.h"
+#include "app/run_requests.h"
+#include "shared/clock.h"
+#include "shared/date_time_value.h"
+#include "store/profile_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RunRequestsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const char *names[][2] = {{"My Rizero", "Nightly"}, {"Daily", "nightly"}, {"Off", "Other"}};
+    int n = 0;
+    for (const auto &entry : names) {
+      auto profile = std::make_unique<TProfileData>();
+      profile->GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F%1}").arg(n++);
+      profile->SetProfileName(QString::fromUtf8(entry[0]));
+      profile->Group = QString::fromUtf8(entry[1]);
+      list_.Add(std::move(profile));
+    }
+    list_.FindProfile("Off")->SetProfileState(psInactive);
+  }
+  TRunRequest Parse(const char *Text) {
+    return TParameterProcessingUtils::Parse(QString::fromUtf8(Text), ParameterModeFull).Run;
+  }
+  static double Seconds(TDateTime From, TDateTime To) {
+    return (To - From) * DateTimeValue::kMSecsPerDay / 1000.0;
+  }
+
+  TProfileList list_;
+  const QDateTime start_ = QDateTime(QDate(2026, 12, 13), QTime(23, 0, 0));
+};
+
+TEST_F(RunRequestsTest, NamesBecomeDueInOrderWithTheirOptions) {
+  Clock::ScopedFixedTime at(start_);
+  const TDateTime now = Clock::Now();
+  TRunRequests requests;
+  const auto marked = requests.Mark(
+      Parse("-runprofile \"my rizero\" Daily Missing Off -nopreview -destinationdir /Mnt/B -exit"),
+      list_);
+  ASSERT_EQ(marked.size(), 2);
+  TProfileData *first = list_.FindProfile("My Rizero");
+  TProfileData *second = list_.FindProfile("Daily");
+  EXPECT_DOUBLE_EQ(std::round(Seconds(now, first->NextRun())), 4.0);
+  EXPECT_DOUBLE_EQ(std::round(Seconds(now, second->NextRun())), 5.0);
+  EXPECT_TRUE(first->UseTemporaryPassedParameters);
+  EXPECT_TRUE(first->ParamNoShowPreview);
+  EXPECT_EQ(first->ParamDestinationDir, "/Mnt/B");
+  EXPECT_FALSE(TRunRequests::MarkedByRequest(list_.FindProfile("Off")));
+
+  // Nothing is due yet, and the exit waits for both.
+  EXPECT_TRUE(requests.TakeDue(list_).isEmpty());
+  EXPECT_FALSE(requests.ReadyToExit(true));
+  {
+    Clock::ScopedFixedTime later(start_.addMSecs(4001));
+    EXPECT_EQ(requests.TakeDue(list_), QList<TProfileData *>{first});
+    EXPECT_FALSE(requests.ReadyToExit(true));
+  }
+  Clock::ScopedFixedTime later(start_.addMSecs(5001));
+  EXPECT_EQ(requests.TakeDue(list_), QList<TProfileData *>{second});
+  EXPECT_FALSE(requests.ReadyToExit(false)) << "the queue still runs";
+  EXPECT_TRUE(requests.ReadyToExit(true));
+}
+
+TEST_F(RunRequestsTest, AGroupMatchesWithoutCaseAndAllAreDueTogether) {
+  Clock::ScopedFixedTime at(start_);
+  TRunRequests requests;
+  const auto marked = requests.Mark(Parse("-rungroup NIGHTLY"), list_);
+  ASSERT_EQ(marked.size(), 2);
+  EXPECT_EQ(marked[0]->NextRun(), marked[1]->NextRun());
+  EXPECT_FALSE(requests.ExitRequested());
+  Clock::ScopedFixedTime later(start_.addMSecs(4001));
+  EXPECT_EQ(requests.TakeDue(list_).size(), 2);
+  EXPECT_FALSE(requests.Waiting());
+}
+
+TEST_F(RunRequestsTest, ARequestOfOnlyMissingProfilesLetsTheProgramClose) {
+  TRunRequests requests;
+  EXPECT_TRUE(requests.Mark(Parse("-runprofile Nobody -exit"), list_).isEmpty());
+  EXPECT_TRUE(requests.ReadyToExit(true));
+  requests.Clear();
+  EXPECT_FALSE(requests.ExitRequested());
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+// The main window as real widgets offscreen: its named commands, read-only
+// mode, the close reasons and the close query, the tab keys, the console and
+// the captions of a language.
+#include "app/gui/main_window.h"
+#include "controls/kv_tabs.h"
+#include "language/text_records.h"
+#include "shared/diff_variables.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    saved_ = StartUpState();
+    savedOptions_ = ProgramOptions;
+    StartUpState().SettingsFolder = dir_.path() + "/";
+    StartUpState().ProgramFolder = dir_.path() + "/";
+    StartUpState().ReadOnlyMode = false;
+    StartUpState().Silent = false;
+    ProgramExiting = false;
+    StartUpPhase = false;
+  }
+  void TearDown() override {
+    StartUpState() = saved_;
+    ProgramOptions = savedOptions_;
+    ProgramExiting = false;
+    SwitchTextLanguage(1);
+  }
+  QAction *Action(TKovraMainForm &W, const char *Name) {
+    return W.findChild<QAction *>(QLatin1String(Name));
+  }
+  QString SystemLog() {
+    QFile file(dir_.path() + "/logs/system/system.log");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+  QString Settings() {
+    QFile file(dir_.path() + "/settings.dat");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+  QTemporaryDir dir_;
+  TStartUpState saved_;
+  TProgramOptions savedOptions_;
+};
+
+TEST_F(MainWindowTest, EveryNamedCommandExistsWithItsTag) {
+  TKovraMainForm window;
+  for (const char *name : {"SetSilentMode1",
+                           "MinimizeToTray",
+                           "RestartProgram1",
+                           "CloseProgram",
+                           "ShowConsole1",
+                           "ReloadProfiles1",
+                           "SelectAllProfiles1",
+                           "PauseResumeAllProfiles1",
+                           "Options1",
+                           "NewProfile1",
+                           "StartCopy1",
+                           "CancelProfile1",
+                           "Properties1",
+                           "ImportProfiles1",
+                           "ExportProfiles1",
+                           "QuickCopy1",
+                           "ToolBarPositionNone",
+                           "ZoomDefault",
+                           "ViewLog1",
+                           "Statistic1",
+                           "Website1",
+                           "StartCopy3",
+                           "RunAllManualProfilesInGroup1",
+                           "NewProfile2",
+                           "Properties2",
+                           "ShowHide",
+                           "Options2",
+                           "SetSilentMode2",
+                           "ViewLog3",
+                           "About3",
+                           "ExitProgram1",
+                           "NewProfileGroup2",
+                           "Bottom2",
+                           "DeleteProfile4",
+                           "RestoreProfiles1",
+                           "Properties4",
+                           "ToolButton2",
+                           "ToolButton5",
+                           "ToolButton6",
+                           "NewProfile3",
+                           "ViewLog2"})
+    EXPECT_NE(Action(window, name), nullptr) << name;
+  const struct {
+    const char *Name;
+    int Tag;
+  } tags[] = {{"RestartWithAdminRights1", 1}, {"About2", 0},
+              {"CheckForUpdates1", 1},        {"HelpOpen", 2},
+              {"WindowsLogout1", 0},          {"WindowsShutdown1", 1},
+              {"WindowsRestart1", 2},         {"ShowSourceDir2", 0},
+              {"ShowDestinationDir2", 1},     {"CreateShortCut3", 0},
+              {"CreateShortCut4", 1}};
+  for (const auto &t : tags)
+    EXPECT_EQ(Action(window, t.Name)->property("Tag").toInt(), t.Tag) << t.Name;
+  for (const char *name : {"PopupMenu1", "PopupMenu2", "PopupMenu3", "PopupMenu4", "PopupMenu5"})
+    EXPECT_NE(window.findChild<QMenu *>(QLatin1String(name)), nullptr) << name;
+  for (const char *name : {"KvTabs1", "VST", "VSTProfileDetails", "ProgressBar1", "StatusBar1",
+                           "Label5", "Panel4", "KvEdit1", "Edit2", "Image1", "Image12"})
+    EXPECT_NE(window.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+  EXPECT_EQ(Action(window, "ZoomDefault")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+  EXPECT_EQ(Action(window, "ShowConsole1")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  EXPECT_FALSE(Action(window, "SetSilentMode1")->isEnabled()) << "until the first paint";
+}
+
+TEST_F(MainWindowTest, ReadOnlyModeDisablesEveryChangingCommand) {
+  for (const bool readOnly : {false, true}) {
+    StartUpState().ReadOnlyMode = readOnly;
+    TKovraMainForm window;
+    for (const char *name :
+         {"NewProfile1", "NewProfile3", "Properties4", "DeleteProfile2", "RestoreProfiles1",
+          "DuplicateProfile1", "NewProfileGroup3", "RenameProfileGroup2", "DeleteProfileGroup1",
+          "ImportProfiles1", "ResetErrorFlagForAll1", "DeleteLogForProfile2"})
+      EXPECT_EQ(Action(window, name)->isEnabled(), !readOnly) << name;
+    EXPECT_EQ(window.findChild<QWidget *>("Image1")->isEnabled(), !readOnly);
+    EXPECT_TRUE(Action(window, "ExportProfiles1")->isEnabled());
+  }
+}
+
+TEST_F(MainWindowTest, TheCloseBoxMinimisesWithoutATrayWhenAskedToHide) {
+  ProgramOptions.FMinimizeToTrayOnClose = true;
+  ProgramOptions.FConfirmExit = false;
+  TKovraMainForm window;
+  window.show();
+  ASSERT_EQ(window.TrayIcon(), nullptr) << "the offscreen platform has no tray";
+  window.close();
+  EXPECT_FALSE(ProgramExiting);
+  EXPECT_EQ(window.CloseReason, 0);
+  EXPECT_TRUE(window.isMinimized()) << "the user keeps a window";
+  EXPECT_FALSE(SystemLog().contains("closed"));
+}
+
+TEST_F(MainWindowTest, TheExitCommandClosesInOrderAndSaves) {
+  ProgramOptions.FConfirmExit = false;
+  TKovraMainForm window;
+  window.show();
+  Action(window, "ExitProgram1")->trigger();
+  EXPECT_TRUE(ProgramExiting);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(SystemLog().contains("Kovra Rizero closed"));
+  EXPECT_TRUE(Settings().contains("correctshutdown=1"));
+}
+
+TEST_F(MainWindowTest, TheExitConfirmationDecides) {
+  ProgramOptions.FConfirmExit = true;
+  TKovraMainForm window;
+  window.show();
+  int asked = 0;
+  window.Dialogs.ConfirmClose = [&](bool &DontShowAgain) {
+    ++asked;
+    if (asked == 1)
+      return 1; // No
+    DontShowAgain = false;
+    return 0; // Yes, with do-not-show-again ticked
+  };
+  Action(window, "CloseProgram")->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(ProgramExiting);
+  EXPECT_EQ(window.CloseReason, 0) << "a refused close starts afresh";
+  EXPECT_TRUE(ProgramOptions.FConfirmExit);
+  Action(window, "CloseProgram")->trigger();
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(ProgramExiting);
+  EXPECT_FALSE(ProgramOptions.FConfirmExit);
+}
+
+TEST_F(MainWindowTest, TabKeysWrapOrStopAndLeaveTheConsoleAlone) {
+  TKovraMainForm window;
+  window.show();
+  auto *tabs = window.findChild<TKvTabs *>("KvTabs1");
+  for (const char *caption : {"A", "B", "C"})
+    tabs->AddTab(-1, caption);
+  tabs->SetTabIndex(2);
+  auto press = [&](QWidget *Target, int Key, Qt::KeyboardModifiers Mods) {
+    QKeyEvent event(QEvent::KeyPress, Key, Mods);
+    QApplication::sendEvent(Target, &event);
+  };
+  QWidget *list = window.findChild<QWidget *>("VST");
+  press(list, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(tabs->TabIndex(), 0) << "Ctrl+Tab wraps from the last to the first";
+  press(list, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(tabs->TabIndex(), 2);
+  press(list, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(tabs->TabIndex(), 2) << "Ctrl+Right does not wrap";
+  press(list, Qt::Key_2, Qt::ControlModifier);
+  EXPECT_EQ(tabs->TabIndex(), 1);
+  press(list, Qt::Key_9, Qt::ControlModifier);
+  EXPECT_EQ(tabs->TabIndex(), 1);
+  window.ShowConsoleRow(true);
+  QWidget *console = window.findChild<QWidget *>("KvEdit1");
+  console->setFocus();
+  press(console, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(tabs->TabIndex(), 1) << "the console keeps its keys";
+}
+
+TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
+  TKovraMainForm window;
+  window.show();
+  window.ShowConsoleRow(true);
+  auto *console = window.findChild<TConsoleEdit *>("KvEdit1");
+  console->setText("-debu");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(console->TextHint(), "-debuglog");
+  QKeyEvent accept(QEvent::KeyPress, Qt::Key_Right, Qt::AltModifier);
+  QApplication::sendEvent(console, &accept);
+  EXPECT_EQ(console->text(), "-debuglog");
+  console->setText("-debuglog  enabled");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(console->text(), "-debuglog enabled");
+  TLogsDebug::SetEnabled(false);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(console, &enter);
+  EXPECT_TRUE(console->text().isEmpty());
+  EXPECT_TRUE(TLogsDebug::Enabled());
+  TLogsDebug::SetEnabled(false);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(console, &escape);
+  EXPECT_FALSE(window.ConsoleRowShown());
+}
+
+TEST_F(MainWindowTest, CaptionsFollowTheLanguage) {
+  TKovraMainForm window;
+  EXPECT_EQ(window.findChild<QMenu *>("File1")->title(), "&File");
+  EXPECT_EQ(Action(window, "Website1")->text(), "Kovra Rizero on the Internet");
+  ASSERT_TRUE(SwitchTextLanguage(0));
+  window.ApplyCaptions();
+  EXPECT_EQ(window.findChild<QMenu *>("File1")->title(), "&Datei");
+  EXPECT_EQ(Action(window, "About2")->text(), QString::fromUtf8("Über/Update Kovra Rizero"));
+  EXPECT_EQ(Action(window, "ExitProgram1")->text(), Action(window, "CloseProgram")->text());
+  EXPECT_EQ(Action(window, "Top3")->text(), "Oben");
+  EXPECT_EQ(Action(window, "SetSilentMode1")->text(), Action(window, "SetSilentMode2")->text());
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// A settings folder of its own, a clock the test moves, fresh profile lists
+// with profiles on temporary folders, and a runner that records what the
+// queue asks of the engine and ends each run when the test says so.
+#pragma once
+
+#include "app/profile_watch.h"
+#include "app/run_queue.h"
+#include "shared/clock.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/profile_data.h"
+#include "store/profile_list.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &S, std::ostream *Out) {
+  *Out << '"' << S.toStdString() << '"';
+}
+
+class TRecordingRunner : public IProfileRunner {
+public:
+  QStringList Calls;
+  bool FinishAtOnce = false;
+  std::deque<std::function<void()>> Pending;
+
+  void BeginProfileLog(TProfileData &P) override { Calls << "begin " + P.ProfileName(); }
+  void RunProfile(TProfileData &P, bool PreviewOnly, bool StartedManually,
+                  std::function<void()> Done) override {
+    Calls << QStringLiteral("run %1%2%3")
+                 .arg(P.ProfileName(), PreviewOnly ? " preview" : "",
+                      StartedManually ? " manually" : "");
+    if (FinishAtOnce)
+      Done();
+    else
+      Pending.push_back(std::move(Done));
+  }
+  // Ends the oldest run still in progress.
+  void Finish() {
+    ASSERT_FALSE(Pending.empty());
+    auto done = std::move(Pending.front());
+    Pending.pop_front();
+    done();
+  }
+  void CorrectCopyCount() override {}
+  void EndProfileLog(TProfileData &P) override { Calls << "end " + P.ProfileName(); }
+  void SaveRunLogLines() override { Calls << "save log"; }
+  void ShowFinalMessage() override { Calls << "final message"; }
+  void ProfileCancelled(TProfileData &P) override { Calls << "cancelled " + P.ProfileName(); }
+  void AddProfileLogLine(int Kind, const QString &Line) override {
+    Calls << QStringLiteral("line %1 %2").arg(Kind).arg(Line);
+  }
+  // Only the runs, in order.
+  QStringList Runs() const { return Calls.filter(QRegularExpression("^run ")); }
+};
+
+class RunsTestBase : public ::testing::Test {
+protected:
+  RunsTestBase() : FSaved(StartUpState()) {
+    StartUpState().SettingsFolder = Dir.filePath("settings") + '/';
+    StartUpState().ProgramFolder = Dir.filePath("program") + '/';
+    StartUpState().ReadOnlyMode = false;
+    StartUpState().Elevated = true;
+    QDir().mkpath(Dir.filePath("settings"));
+    ProfileEnvironment() = TProfileEnvironment();
+    ProfileEnvironment().ProcessorCount = [] { return 2; };
+    DestroyProfileLists();
+    CreateProfileLists();
+    SetNow(QDateTime(QDate(2024, 3, 5), QTime(9, 0, 0))); // a Tuesday
+    Clock::SetNowSource([this] { return FNow; });
+    StartUpPhase = false;
+    ProgramExiting = false;
+    StopRequested = false;
+    CancelAllRequested = false;
+    PauseRequested = false;
+    QueueRunning = false;
+    Queue.SetRunner(&Runner);
+  }
+  ~RunsTestBase() override {
+    Clock::SetNowSource({});
+    DestroyProfileLists();
+    ProfileEnvironment() = TProfileEnvironment();
+    StartUpState() = FSaved;
+    StopRequested = false;
+    CancelAllRequested = false;
+    PauseRequested = false;
+  }
+
+  void SetNow(const QDateTime &When) { FNow = When; }
+  void AddSeconds(int Seconds) { FNow = FNow.addSecs(Seconds); }
+  TDateTime Now() const { return Clock::Now(); }
+
+  // A profile on its own source and destination folders in the list.
+  TProfileData *AddProfile(const QString &Name, TIntervalModes Mode = imManual, int Interval = 0) {
+    auto p = std::make_unique<TProfileData>();
+    p->GUID = NewProfileGUID();
+    p->SetProfileName(Name);
+    const QString source = Dir.filePath("src-" + Name), destination = Dir.filePath("dst-" + Name);
+    QDir().mkpath(source);
+    QDir().mkpath(destination);
+    p->SetSourceDirectory(source);
+    p->SetDestinationDirectory(destination);
+    p->SetIntervalMode(Mode);
+    p->SetInterval(Interval);
+    return ProfileList().Add(std::move(p));
+  }
+
+  QString LogText(const QString &Relative) const {
+    QFile f(StartUpState().SettingsFolder + Relative);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }
+
+  QTemporaryDir Dir;
+  TRecordingRunner Runner;
+  TRunQueue Queue;
+
+private:
+  TStartUpState FSaved;
+  QDateTime FNow;
+};
