@@ -17,11 +17,11 @@
 #include "shared/clock.h"
 #include "shared/hashing_utils.h"
 #include "shared/logs.h"
-#include "shared/scrambler.h"
 #include "shared/main_flags.h"
 #include "shared/math_utils.h"
 #include "store/cleanup_path.h"
 #include "store/option_records.h"
+#include "shared/scrambler.h"
 #include "store/profile_data.h"
 
 #include <QFile>
@@ -58,6 +58,7 @@ void AvoidHighCpuPause(const TCopyProcessVars &Vars) {
 
 // The archive password in plain text for this one use; nothing else keeps it.
 std::optional<QString> ArchivePassword(const TProfileData &Profile) {
+  // The profile keeps the stored (scrambled) form; it is unscrambled here.
   return UnscramblePassword(Profile.CompressPassword);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/last_error.h"
 #include "shared/hashing_utils.h"
 #include "shared/main_flags.h"
+#include "shared/scrambler.h"
 #include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -309,7 +310,7 @@ TEST_F(CompressTest, PasswordsEncryptContentAndSevenZipHeaders) {
   };
   SmallTree();
   const QString password = "S3cret-Pass";
-  profile_.CompressPassword = password;
+  profile_.CompressPassword = TScrambledPassword::FromPlain(password);
   int round = 0;
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.Type) + " " + c.MethodPart);
@@ -340,13 +341,13 @@ TEST_F(CompressTest, PasswordsEncryptContentAndSevenZipHeaders) {
 TEST_F(CompressTest, ZipPasswordOutsideAsciiWritesNoArchive) {
   SmallTree();
   profile_.SetCompressArchiveType("zip");
-  profile_.CompressPassword = QString::fromUtf8("Passw\xc3\xb6rter");
+  profile_.CompressPassword = TScrambledPassword::FromPlain(QString::fromUtf8("Passw\xc3\xb6rter"));
   const TCompressOutcome outcome = Compress();
   EXPECT_EQ(outcome.ArchivesSaved, 0);
   EXPECT_EQ(outcome.ArchivesFailed, 1);
   EXPECT_FALSE(QFile::exists(Archive("Data.zip")));
   EXPECT_TRUE(Log().contains("Could not create archive: " + Archive("Data.zip")));
-  EXPECT_FALSE(Log().contains(profile_.CompressPassword));
+  EXPECT_FALSE(Log().contains(*UnscramblePassword(profile_.CompressPassword)));
   EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 0);
 }
 
