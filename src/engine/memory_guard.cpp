@@ -59,12 +59,11 @@ bool TMemoryGuard::Tick() {
     if (reading.TotalBytes <= 0 || FLastPercent > LowPercent)
       return false;
     FEnabled.store(false);
-    TLogFunctions::AddProfileLogLine(
-        TLogFunctions::AdviceTag() + QLatin1Char(' ') +
-            FormatText(GeneralStrings()->MemoryLowLog,
-                       {FormatByteSize(reading.FreeBytes, 2, false),
-                        FormatByteSize(reading.TotalBytes, 2, false)}),
-        lkAdvice, &RunLogLines(), -1, false, false);
+    TLogFunctions::AddProfileLogLine(TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+                                         FormatText(GeneralStrings()->MemoryLowLog,
+                                                    {FormatByteSize(reading.FreeBytes, 2, false),
+                                                     FormatByteSize(reading.TotalBytes, 2, false)}),
+                                     lkAdvice, &RunLogLines(), -1, false, false);
     if (DialogDelayMs <= 0)
       QMetaObject::invokeMethod(this, &TMemoryGuard::AskUser, Qt::QueuedConnection);
     else

@@ -88,8 +88,8 @@ QString TCopyProcessUtilsRunBeforeAfter::InterpreterCommand(const QString &Param
   return result;
 }
 
-bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List,
-                                                 TRunAppOn EntryType, bool Run) {
+bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List, TRunAppOn EntryType,
+                                                 bool Run) {
   bool failed = false;
   for (const TRunAppEntryCopy &entry : List.Entries) {
     if (ProgramExiting.load())

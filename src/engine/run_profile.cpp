@@ -112,14 +112,14 @@ TNotificationContent GetNotificationContent(const TPrepareProfileData &Data,
     c.Text = FormatText(hints->AdviceProfileExcludedForThisDay, {ProfileName, TodayLongDayName()});
     break;
   case ppeSourceDirNameDoesNotMatch:
-    c.Text = FormatText(hints->SourceLabelNotMatching,
-                        {ProfileName, label(Data.sDirObligationNameFound),
-                         label(Data.sDirObligationNameNeeded)});
+    c.Text =
+        FormatText(hints->SourceLabelNotMatching, {ProfileName, label(Data.sDirObligationNameFound),
+                                                   label(Data.sDirObligationNameNeeded)});
     break;
   case ppeDestinationDirNameDoesNotMatch:
-    c.Text = FormatText(hints->DestinationLabelNotMatching,
-                        {ProfileName, label(Data.sDirObligationNameFound),
-                         label(Data.sDirObligationNameNeeded)});
+    c.Text = FormatText(
+        hints->DestinationLabelNotMatching,
+        {ProfileName, label(Data.sDirObligationNameFound), label(Data.sDirObligationNameNeeded)});
     break;
   case ppeProfileNotExisting:
     c.Text = hints->ProfileDoesNotExist + twoBreaks + ProfileName;
@@ -181,17 +181,18 @@ QString FinalMessageText() {
     for (const QString &name : names)
       text += QStringLiteral("» ") + name + kCrLf;
   }
-  return MessageDialogs()->AllProfilesFinished + QLatin1Char(':') + kCrLf + kCrLf +
-         text.trimmed();
+  return MessageDialogs()->AllProfilesFinished + QLatin1Char(':') + kCrLf + kCrLf + text.trimmed();
 }
 
 void ShowFinalMessage(IRunWindows *Windows) {
   const QString text = FinalMessageText();
   if (!text.isEmpty()) {
-    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE FINALISATION] Final message dialogue: display"));
+    TLogsDebug::WriteDebugLog(
+        QStringLiteral("[PROFILE FINALISATION] Final message dialogue: display"));
     if (Windows)
       Windows->ShowFinalMessage(text);
-    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE FINALISATION] Final message dialogue: close"));
+    TLogsDebug::WriteDebugLog(
+        QStringLiteral("[PROFILE FINALISATION] Final message dialogue: close"));
   }
   FinalMessageState() = TFinalMessageState();
 }
@@ -263,15 +264,15 @@ TProfileRun::~TProfileRun() {
 }
 
 void TProfileRun::Debug(const QString &Text) const {
-  TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] Profile \"%1\"%2")
-                                .arg(FProfile.ProfileName(),
-                                     Text.startsWith(QLatin1Char(' ')) ? Text : ": " + Text));
+  TLogsDebug::WriteDebugLog(
+      QStringLiteral("[PROFILE PREPARATION] Profile \"%1\"%2")
+          .arg(FProfile.ProfileName(), Text.startsWith(QLatin1Char(' ')) ? Text : ": " + Text));
 }
 
 void TProfileRun::DebugFinal(const QString &Text) const {
-  TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE FINALISATION] Profile \"%1\"%2")
-                                .arg(FProfile.ProfileName(),
-                                     Text.startsWith(QLatin1Char(' ')) ? Text : ": " + Text));
+  TLogsDebug::WriteDebugLog(
+      QStringLiteral("[PROFILE FINALISATION] Profile \"%1\"%2")
+          .arg(FProfile.ProfileName(), Text.startsWith(QLatin1Char(' ')) ? Text : ": " + Text));
 }
 
 bool TProfileRun::HasError() const {
@@ -317,8 +318,8 @@ void TProfileRun::Guarded(const std::function<void()> &Step) {
 }
 
 void TProfileRun::Abort(const QString &Message) {
-  TLogsExceptions::WriteExceptionLog(
-      QStringLiteral("[PROFILE PREPARATION] Profile \"%1\": %2").arg(FProfile.ProfileName(), Message));
+  TLogsExceptions::WriteExceptionLog(QStringLiteral("[PROFILE PREPARATION] Profile \"%1\": %2")
+                                         .arg(FProfile.ProfileName(), Message));
   if (FFinished)
     return;
   if (!HasError())
@@ -433,7 +434,8 @@ void TProfileRun::StartSteps() {
         Debug(QStringLiteral("[error] source directory is equal to the destination directory"));
       }
       if (FStartedManually) {
-        Debug(QStringLiteral("[information] ignoring excluded check. Profile run started manually"));
+        Debug(
+            QStringLiteral("[information] ignoring excluded check. Profile run started manually"));
       } else if (!HasError() && RunHelpers::IsTodayExcluded(FProfile)) {
         TCopyProcessUtilsPrepare::SetPreparingError(ppeRunExcludedForThisDay);
         Debug(QStringLiteral("[information] profile run excluded for this day"));
@@ -447,8 +449,8 @@ void TProfileRun::StartSteps() {
   }
 
   Debug(QStringLiteral("advanced tests passed"));
-  v.bIsCompressMode = FProfile.CopyMode == TCopyModes::_Compress ||
-                      FProfile.CopyMode == TCopyModes::_ExactCompress;
+  v.bIsCompressMode =
+      FProfile.CopyMode == TCopyModes::_Compress || FProfile.CopyMode == TCopyModes::_ExactCompress;
   if (v.bIsCompressMode)
     v.sTemporaryDirGlobal = GetTempWorkDirectory();
 
@@ -522,8 +524,8 @@ void TProfileRun::AskRunConfirmation() {
     CancelAllRequested = true;
     FUserCancelled = true;
   }
-  CopyProcessVars().bCancelledWhenAsking = PrepareProfileData.aLastPreparingError ==
-                                           ppeProfileCancelledOnReallyWantDialog;
+  CopyProcessVars().bCancelledWhenAsking =
+      PrepareProfileData.aLastPreparingError == ppeProfileCancelledOnReallyWantDialog;
 }
 
 void TProfileRun::CheckSourceAndDrives() {
@@ -552,9 +554,8 @@ void TProfileRun::CheckSourceAndDrives() {
 }
 
 void TProfileRun::RunBeforePrograms() {
-  OnWorker([list = TRunAppListCopy::From(FProfile)] {
-    return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true);
-  },
+  OnWorker([list = TRunAppListCopy::From(
+                FProfile)] { return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true); },
            [this](bool Failed) {
              if (Failed)
                TCopyProcessUtilsPrepare::SetPreparingError(ppeRunBeforeProfileError);
@@ -568,10 +569,11 @@ void TProfileRun::RunBeforePrograms() {
 }
 
 void TProfileRun::StartDataPart() {
-  OnWorker([this, preview = FPreviewOnly, show = FShowPreview] {
-    return std::make_shared<TRunPlanResult>(PrepareProfileRunData(FProfile, preview, show));
-  },
-           [this](std::shared_ptr<TRunPlanResult> Plan) { DataPartDone(*Plan); });
+  OnWorker(
+      [this, preview = FPreviewOnly, show = FShowPreview] {
+        return std::make_shared<TRunPlanResult>(PrepareProfileRunData(FProfile, preview, show));
+      },
+      [this](std::shared_ptr<TRunPlanResult> Plan) { DataPartDone(*Plan); });
 }
 
 void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
@@ -583,8 +585,8 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
     if (FProfile.CopyMode == TCopyModes::_Synchronise)
       count += Plan.DestinationCounts.iEntryCount;
     if (count > FileCountDialogThreshold) {
-      const QString text =
-          FormatText(MessageDialogs()->ManyFilesForIndexing, {FormatCount(FileCountDialogThreshold)});
+      const QString text = FormatText(MessageDialogs()->ManyFilesForIndexing,
+                                      {FormatCount(FileCountDialogThreshold)});
       const int answer = FWindows ? FWindows->AskFileCount(text, FPreviewOnly) : 3;
       if (answer == 1) {
         FShowPreview = false;
@@ -661,8 +663,8 @@ void TProfileRun::PrepareRun() {
     count = PerformanceOptions.FUseMultithreading ? PerformanceOptions.FMaxThreadNumber : 1;
     multi = PerformanceOptions.FUseMultithreading && count > 1;
   }
-  v.bIsCompressMode = FProfile.CopyMode == TCopyModes::_Compress ||
-                      FProfile.CopyMode == TCopyModes::_ExactCompress;
+  v.bIsCompressMode =
+      FProfile.CopyMode == TCopyModes::_Compress || FProfile.CopyMode == TCopyModes::_ExactCompress;
   v.bIsMultiThread = multi &&
                      v.iBytesToCopy.load() >= qint64(PerformanceOptions.FMinCopyVolume) * 1048576 &&
                      !v.bIsCompressMode;
@@ -683,8 +685,8 @@ void TProfileRun::PrepareRun() {
       RunHelpers::SetPauseRequested(false);
     };
     actions.RunEnded = [this] { return !FCopyThread; };
-    FMemoryGuard = std::make_unique<TMemoryGuard>(
-        FWindows ? FWindows->MemoryLowWindow() : nullptr, std::move(actions));
+    FMemoryGuard = std::make_unique<TMemoryGuard>(FWindows ? FWindows->MemoryLowWindow() : nullptr,
+                                                  std::move(actions));
     if (MemoryReading)
       FMemoryGuard->Reading = MemoryReading;
     ActiveMemoryGuard = FMemoryGuard.get();
@@ -732,10 +734,10 @@ bool TProfileRun::SaveFileList() {
   QDir().mkpath(QFileInfo(path).absolutePath());
   const QByteArray data = (lines.join(kCrLf) + kCrLf).toUtf8();
   if (!platform::AtomicWriteFile(path, data)) {
-    TLogFunctions::AddProfileLogLine(RedTag() + QLatin1Char(' ') +
-                                         FormatText(BalloonHints()->ErrorCanNotWriteToFileListDir,
-                                                    {FProfile.ProfileName()}),
-                                     lkError, &RunLogLines(), -1, false, false);
+    TLogFunctions::AddProfileLogLine(
+        RedTag() + QLatin1Char(' ') +
+            FormatText(BalloonHints()->ErrorCanNotWriteToFileListDir, {FProfile.ProfileName()}),
+        lkError, &RunLogLines(), -1, false, false);
     return false;
   }
   return true;

@@ -98,8 +98,8 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
 class TProfileRun : public QObject {
   Q_OBJECT
 public:
-  TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-              IRunWindows *Windows, QObject *Parent = nullptr);
+  TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually, IRunWindows *Windows,
+              QObject *Parent = nullptr);
   ~TProfileRun() override;
 
   // Runs the checks and starts the first worker; the end is runFinished().

@@ -425,7 +425,8 @@ TEST_F(RunProfileTest, ProgramsRunInListOrderAndStopOnlyWhereTheListSays) {
   EXPECT_FALSE(TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true));
   EXPECT_EQ(ReadText(log), "one\n");
   QFile::remove(log);
-  list.Entries = {entry(broken, raBeforeProfile, false, false), entry(one, raBeforeProfile, false, true),
+  list.Entries = {entry(broken, raBeforeProfile, false, false),
+                  entry(one, raBeforeProfile, false, true),
                   entry(two, raBeforeProfile, false, false)};
   EXPECT_TRUE(TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true));
   EXPECT_EQ(ReadText(log), "one\n");
@@ -434,15 +435,16 @@ TEST_F(RunProfileTest, ProgramsRunInListOrderAndStopOnlyWhereTheListSays) {
 TEST_F(RunProfileTest, TokenValuesNeverReachAShell) {
   TTokenContext context;
   context.ProfileName = "x'; touch pwned; echo '$(touch pwned2)";
-  const QStringList args = TCopyProcessUtilsRunBeforeAfter::ProgramArguments(
-      "--name \"{profilename}\" plain", context);
+  const QStringList args =
+      TCopyProcessUtilsRunBeforeAfter::ProgramArguments("--name \"{profilename}\" plain", context);
   ASSERT_EQ(args.size(), 3);
   EXPECT_EQ(args.at(1), context.ProfileName);
 
   const QString out = tree_.path("out.txt");
   TRunAppEntryCopy e;
   e.FilePath = "CMD.exe";
-  e.ParamRaw = QStringLiteral("/C cd '%1' && printf %s {profilename} > '%2'").arg(tree_.root(), out);
+  e.ParamRaw =
+      QStringLiteral("/C cd '%1' && printf %s {profilename} > '%2'").arg(tree_.root(), out);
   e.bWaitForCompletion = true;
   TRunAppListCopy list;
   list.ProfileName = "Daily";
