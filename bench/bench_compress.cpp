@@ -77,7 +77,8 @@ void BM_Compress7z(benchmark::State &State) {
     }
     size = QFileInfo(out + "/ours.7z").size();
   }
-  State.counters["archive_bytes"] = static_cast<double>(size);
+  // The exact size as the label: counters print six digits only.
+  State.SetLabel(std::to_string(size));
 }
 // Levels 1 and 5, with one thread and with every logical processor.
 void LevelsAndThreads(benchmark::internal::Benchmark *Bench) {

@@ -4,7 +4,10 @@
 # levels 1 and 5, with one thread and with every logical processor, the same
 # switches for both. Prints the times and sizes, then the ratios (ours / 7z)
 # last; the goal is at most 1.05 for time and within 1 % for size.
-# Usage: bench/compress_vs_7z.sh [build-dir]
+# The archive is synced to disk before its rename (a crash never leaves a
+# half archive under the final name); 7-Zip's program does not sync.
+# Usage: bench/compress_vs_7z.sh [build-dir]; KOVRA_BENCH_LEVELS="1" limits
+# the levels.
 set -euo pipefail
 
 build_dir="${1:-build}"
@@ -51,23 +54,25 @@ os.makedirs(f'{root}/small/empty', exist_ok=True)
 PY
 du -sh "$KOVRA_BENCH_TREE"
 threads_all="$(nproc)"
+levels="${KOVRA_BENCH_LEVELS:-1 5}"
+filter="BM_Compress7z/level:($(echo "$levels" | tr ' ' '|'))/"
 runs=3
 
 # Warm the cache once for both sides.
 cat $(find "$KOVRA_BENCH_TREE" -type f) >/dev/null
 
 echo "== ours (Google Benchmark, best of $runs)"
-"$bench" --benchmark_repetitions="$runs" --benchmark_format=csv 2>/dev/null >"$work/ours.csv"
+"$bench" --benchmark_filter="$filter" --benchmark_repetitions="$runs" --benchmark_format=csv 2>/dev/null >"$work/ours.csv"
 grep '^"BM_Compress7z' "$work/ours.csv" | grep -v '_mean\|_median\|_stddev\|_cv' |
   awk -F, '{ gsub(/"/, "", $1); split($1, a, "/"); sub("level:", "", a[2]); sub("threads:", "", a[3]);
-             key = a[2] " " a[3]; t = $3 + 0; s = $NF + 0;
+             key = a[2] " " a[3]; t = $3 + 0; s = $8; gsub(/"/, "", s);
              if (!(key in best) || t < best[key]) { best[key] = t; size[key] = s } }
        END { for (k in best) printf "%s %.1f %d\n", k, best[k], size[k] }' | sort -n >"$work/ours.txt"
 cat "$work/ours.txt"
 
 echo "== 7z a (best of $runs)"
 : >"$work/theirs.txt"
-for level in 1 5; do
+for level in $levels; do
   for threads in 1 "$threads_all"; do
     best=""
     for _ in $(seq "$runs"); do
