@@ -952,11 +952,11 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
 
 // --- The queue
 
-TRunQueue::TRunQueue(IRunWindows *Windows, QObject *Parent) : QObject(Parent), FWindows(Windows) {}
+TEngineRunQueue::TEngineRunQueue(IRunWindows *Windows, QObject *Parent) : QObject(Parent), FWindows(Windows) {}
 
-TRunQueue::~TRunQueue() = default;
+TEngineRunQueue::~TEngineRunQueue() = default;
 
-bool TRunQueue::Run(const QStringList &Names, bool PreviewOnly, bool StartedManually) {
+bool TEngineRunQueue::Run(const QStringList &Names, bool PreviewOnly, bool StartedManually) {
   // One queue at a time: a question shown during a run must not let a
   // second one start.
   if (QueueRunning.load())
@@ -970,11 +970,11 @@ bool TRunQueue::Run(const QStringList &Names, bool PreviewOnly, bool StartedManu
   CancelAllRequested = false;
   RunLogLines().Clear();
   CopyProcessVars().resetCopyErrorCnt();
-  QMetaObject::invokeMethod(this, &TRunQueue::Next, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &TEngineRunQueue::Next, Qt::QueuedConnection);
   return true;
 }
 
-void TRunQueue::Next() {
+void TEngineRunQueue::Next() {
   if (FRun) {
     // The block of the run that just ended.
     TProfileData *profile = FMissing ? FMissing.get() : nullptr;
@@ -1017,7 +1017,7 @@ void TRunQueue::Next() {
   FRun = std::make_unique<TProfileRun>(*profile, FPreviewOnly, FManual, FWindows);
   FRun->QueuedProfileNames = FNames.mid(FIndex - 1);
   connect(FRun.get(), &TProfileRun::runFinished, this,
-          [this] { QMetaObject::invokeMethod(this, &TRunQueue::Next, Qt::QueuedConnection); });
+          [this] { QMetaObject::invokeMethod(this, &TEngineRunQueue::Next, Qt::QueuedConnection); });
   if (OnRunCreated)
     OnRunCreated(*FRun);
   FRun->Start();
@@ -1029,9 +1029,9 @@ int RunProfileHeadless(const QString &ProfileName) {
   TProfileData *profile = ProfileList().FindProfile(ProfileName);
   if (profile)
     profile->ParamNoShowPreview = true;
-  TRunQueue queue(nullptr);
+  TEngineRunQueue queue(nullptr);
   QEventLoop loop;
-  QObject::connect(&queue, &TRunQueue::queueFinished, &loop, &QEventLoop::quit);
+  QObject::connect(&queue, &TEngineRunQueue::queueFinished, &loop, &QEventLoop::quit);
   if (!queue.Run({ProfileName}, false, true))
     return 1;
   loop.exec();

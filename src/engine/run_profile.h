@@ -167,11 +167,11 @@ private:
 // Runs profiles one after the other like the main window's queue: one
 // run-log block per run, begun before and ended after it, and after the last
 // profile the day's log file and the final message.
-class TRunQueue : public QObject {
+class TEngineRunQueue : public QObject {
   Q_OBJECT
 public:
-  explicit TRunQueue(IRunWindows *Windows, QObject *Parent = nullptr);
-  ~TRunQueue() override;
+  explicit TEngineRunQueue(IRunWindows *Windows, QObject *Parent = nullptr);
+  ~TEngineRunQueue() override;
   // Starts the queue; names that no profile has end with their error. False
   // (nothing started) while a queue runs.
   bool Run(const QStringList &Names, bool PreviewOnly, bool StartedManually);

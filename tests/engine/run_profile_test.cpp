@@ -173,7 +173,7 @@ protected:
   // Runs the queue to its end; each run is reported to Created first.
   void RunQueue(const QStringList &Names, bool PreviewOnly = false, bool Manual = true,
                 const std::function<void(TProfileRun &)> &Created = {}) {
-    TRunQueue queue(&windows_);
+    TEngineRunQueue queue(&windows_);
     queue.OnRunCreated = [&](TProfileRun &Run) {
       runs_.push_back(&Run);
       QObject::connect(&Run, &TProfileRun::runFinished, [this, &Run] {
@@ -185,7 +185,7 @@ protected:
         Created(Run);
     };
     QEventLoop loop;
-    QObject::connect(&queue, &TRunQueue::queueFinished, &loop, &QEventLoop::quit);
+    QObject::connect(&queue, &TEngineRunQueue::queueFinished, &loop, &QEventLoop::quit);
     queue.Run(Names, PreviewOnly, Manual);
     loop.exec();
   }
