@@ -10,6 +10,7 @@
 // planned deletions may run now and keeps them away from what this run wrote.
 #pragma once
 
+#include "store/compress_utils.h"
 #include "shared/diff_enums_types.h"
 
 #include <QString>
@@ -22,20 +23,6 @@ class TCopyProcessVars;
 class TFileEntry_CopyProcess;
 class TProcessFileList;
 class TProfileData;
-
-// The small maps between archive options and the archive options dialogue.
-class TCompressUtils {
-public:
-  // Value when it is one of Allowed, else Default.
-  static quint8 EnsureValueInSet(quint8 Value, std::initializer_list<quint8> Allowed,
-                                 quint8 Default);
-  static int CompressLevelToIndex(int Level);
-  static int IndexToCompressLevel(int Index);
-  // The method's place in the method text lists: store 0, Deflate and
-  // Deflate64 1, BZip2 2, LZMA 3, PPMd 4.
-  static int MethodTextIndex(T7zCompressionMethod Method);
-  static int MethodTextIndex(TZipCompressionMethod Method);
-};
 
 // What the windows show of the archive step; each hook does nothing until
 // the main program installs it. Called from the copy thread.

@@ -162,23 +162,6 @@ QString StagedProfileToRunAfter(int ItemIndex, const QString &Text) {
   return p ? p->GUID : Text;
 }
 
-int TCompressUtils::IndexToCompressLevel(int Index) {
-  switch (Index) {
-  case 0:
-    return 0;
-  case 1:
-    return 1;
-  case 2:
-    return 3;
-  case 3:
-    return 5;
-  case 4:
-    return 7;
-  default:
-    return 9;
-  }
-}
-
 QStringList DefaultShowCommandNames() {
   return {QStringLiteral("normal"), QStringLiteral("minimised"), QStringLiteral("maximised")};
 }

@@ -7,6 +7,7 @@
 // that stages values applies the same rules.
 #pragma once
 
+#include "store/compress_utils.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_variables.h"
 #include "store/profile_data.h"
@@ -205,12 +206,6 @@ int StagedKeepCount(const QString &Text);
 // else the GUID of the profile of that name, or the text itself when no
 // profile has it.
 QString StagedProfileToRunAfter(int ItemIndex, const QString &Text);
-
-class TCompressUtils {
-public:
-  // The level box's index as a level: 0, 1, 3, 5, 7, else 9.
-  static int IndexToCompressLevel(int Index);
-};
 
 // The English show-mode words of the program trees ("normal", "minimised",
 // "maximised"); the language subsystem passes its own.
