@@ -83,8 +83,14 @@ public:
 
   // --- Backup folders, archive names, attributes, empty folders
   // The folder for this run's backup versions below Base ("N. Rizero"), or
-  // empty when the rotation failed or Count is 0.
-  static QString RotateRizeroFolders(const QString &Base, quint8 Count, bool CreateFolder);
+  // empty when the rotation failed or Count is 0. With RetiredOldest given,
+  // a full set's "1. Rizero" is not deleted but renamed to a hidden name in
+  // Base, answered there, so the caller deletes it once the run's new files
+  // are safely on disk.
+  static QString RotateRizeroFolders(const QString &Base, quint8 Count, bool CreateFolder,
+                                     QString *RetiredOldest = nullptr);
+  // The hidden name prefix of a retired oldest version (see above).
+  static const QString RetiredRizeroPrefix;
   static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,
                                       const QString &Format, const QString &Extension,
                                       const QString &ProfileName);

@@ -9,11 +9,13 @@
 #include "shared/file_errors.h"
 #include "shared/long_path.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -140,7 +142,12 @@ mode_t ModeFromAttributes(mode_t Current, int Attributes) {
 
 } // namespace
 
-QString TGenFunctions::RotateRizeroFolders(const QString &Base, quint8 Count, bool CreateFolder) {
+const QString TGenFunctions::RetiredRizeroPrefix = QStringLiteral(".retired-");
+
+QString TGenFunctions::RotateRizeroFolders(const QString &Base, quint8 Count, bool CreateFolder,
+                                           QString *RetiredOldest) {
+  if (RetiredOldest)
+    RetiredOldest->clear();
   // Without versions to keep there is nothing to rotate, and the oldest
   // version must not be deleted for nothing.
   if (Count == 0)
@@ -157,8 +164,16 @@ QString TGenFunctions::RotateRizeroFolders(const QString &Base, quint8 Count, bo
     if (!TDirectoriesUtils::IsDirectory(folderOf(n)))
       return create(folderOf(n));
 
-  if (!DeleteFolder(folderOf(1), false) || TDirectoriesUtils::IsDirectory(folderOf(1)))
+  if (RetiredOldest) {
+    const QString retired = base + RetiredRizeroPrefix +
+                            QString::number(QDateTime::currentMSecsSinceEpoch(), 36) +
+                            QLatin1Char('-') + QString::number(::getpid()) + kRizeroSuffix;
+    if (::rename(Native(folderOf(1)).constData(), Native(retired).constData()) != 0)
+      return QString();
+    *RetiredOldest = retired;
+  } else if (!DeleteFolder(folderOf(1), false) || TDirectoriesUtils::IsDirectory(folderOf(1))) {
     return QString();
+  }
   // A failed move would leave an older version in the folder the run writes
   // to next; the rotation then fails rather than overwrite kept versions.
   for (int c = 2; c <= Count; ++c)

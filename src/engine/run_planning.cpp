@@ -22,6 +22,7 @@
 #include "shared/strings_utils.h"
 #include "store/profile_data.h"
 
+#include <cerrno>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -307,10 +308,14 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
 
   for (const TFileListing *listing : {&Source, &Destination}) {
     const QByteArray &root = listing == &Source ? sourceRaw : destinationRaw;
-    for (const QByteArray &folder : listing->UnreadableFolders)
+    for (const QByteArray &folder : listing->UnreadableFolders) {
+      // A destination that does not exist yet is empty: the run creates it.
+      if (listing == &Destination && folder.isEmpty() && listing->RootError == ENOENT)
+        continue;
       result.Notes.push_back({TPlanNote::FolderNotReadable,
                               RawNameToString(WithoutSlash(root + folder)),
                               folder.isEmpty() ? listing->RootError : 0});
+    }
   }
   for (const QByteArray &name : Source.SkippedSpecialFiles)
     result.Notes.push_back({TPlanNote::SpecialFileSkipped, RawNameToString(sourceRaw + name), 0});

@@ -9,6 +9,7 @@
 #include "language/icon_pack_strings.h"
 #include "language/listing_strings.h"
 #include "language/main_window_strings.h"
+#include "language/memory_low_strings.h"
 #include "language/message_dialogs.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/sendmail_strings.h"
@@ -44,6 +45,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TProfilesTransferTexts>(),
       TextRecordEntry<TMailSenderGeneralStrings>(),
       TextRecordEntry<TSendMailMainFormStrings>(),
+      TextRecordEntry<TMemoryLowStrings>(),
       TextRecordEntry<TMainFormStrings>(),
   };
   return records;

@@ -144,6 +144,26 @@ bool ShellExecuteAndWait(quintptr /*Owner*/, const QString &Verb, const QString 
   return true;
 }
 
+bool StartProgramWithArguments(const QString &Program, const QStringList &Arguments, bool Wait,
+                               bool ProcessMessages, int *ExitCode) {
+  if (ExitCode != nullptr)
+    *ExitCode = -1;
+  const QFileInfo info(Program);
+  if (!info.exists())
+    return false;
+  if (!IsProgramFile(info))
+    return OpenUrlOnDesktop(QUrl::fromLocalFile(info.absoluteFilePath()));
+  if (!Wait)
+    return platform::SpawnDetached(info.absoluteFilePath(), Arguments, QString());
+  const qint64 pid = platform::SpawnChild(info.absoluteFilePath(), Arguments, QString());
+  if (pid < 0)
+    return false;
+  const int exitCode = WaitForChild(pid, ProcessMessages);
+  if (ExitCode != nullptr)
+    *ExitCode = exitCode;
+  return true;
+}
+
 bool IsProcessRunning(const QString &ExeName) {
   QString name = ExeName;
   if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // The show command callers pass for a normal window; Linux programs place
@@ -28,6 +29,14 @@ bool ShellExecuteAndWait(quintptr Owner, const QString &Verb, const QString &Fil
                          const QString &Params, const QString &Directory, int ShowCommand,
                          bool Wait, bool ProcessMessages, bool WaitForNameGone,
                          int *ExitCode = nullptr);
+
+// Starts Program (a path) with Arguments as its argv, never through a
+// shell, in the current folder; with Wait returns when it has ended or the
+// program is closing. A file that is not a program (no ELF header, no "#!")
+// is opened by the desktop instead (Arguments unused). Returns whether it
+// was started or opened.
+bool StartProgramWithArguments(const QString &Program, const QStringList &Arguments, bool Wait,
+                               bool ProcessMessages, int *ExitCode = nullptr);
 
 // True when a process of the current user runs an executable of this file
 // name (no path), compared without case; a trailing ".exe" is ignored.

@@ -1,0 +1,588 @@
+// The archive step of the compress modes and the check of 7-Zip's library.
+// Counts follow what really reached an archive: a file the writer refused or
+// an archive that failed is never counted as archived, and an archive counts
+// as made only once it exists under its final name.
+#include "engine/compress.h"
+
+#include "engine/archive_writer.h"
+#include "engine/copy_process_vars.h"
+#include "engine/file_splitter.h"
+#include "engine/gen_functions.h"
+#include "engine/run_log.h"
+#include "engine/run_records.h"
+#include "engine/statistics.h"
+#include "language/general_strings.h"
+#include "language/text_format.h"
+#include "platform/last_error.h"
+#include "shared/clock.h"
+#include "shared/hashing_utils.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/math_utils.h"
+#include "store/cleanup_path.h"
+#include "store/option_records.h"
+#include "shared/scrambler.h"
+#include "store/profile_data.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <QSet>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+QMutex LibraryPathMutex;
+QString CheckedLibraryPath;
+
+void DebugLine(const TProfileData &Profile, const QString &Suffix) {
+  TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE RUN / COMPRESS] Profile \"%1\"%2")
+                                .arg(Profile.ProfileName(), Suffix));
+}
+
+// Waits while the run is paused; true when the run is to stop.
+bool StopCheck() {
+  while (PauseRequested.load() && !IsStopRequested() && !ProgramExiting.load())
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  return IsStopRequested();
+}
+
+void AvoidHighCpuPause(const TCopyProcessVars &Vars) {
+  if (Vars.bCompressAvoidHighCPUUsage.load())
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// The archive password in plain text for this one use; nothing else keeps it.
+std::optional<QString> ArchivePassword(const TProfileData &Profile) {
+  // The profile keeps the stored (scrambled) form; it is unscrambled here.
+  return UnscramblePassword(Profile.CompressPassword);
+}
+
+void ErrorLine(const QString &Text) {
+  TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + Text, lkError,
+                                   &RunLogLines());
+  TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
+}
+
+void CouldNotCreate(const QString &Archive) {
+  platform::SetLastError(0);
+  ErrorLine(TLogFunctions::ItemText(GeneralStrings()->CreatingArchiveFailed, Archive));
+}
+
+void CreatingArchiveLine(const QString &Archive) {
+  TLogFunctions::AddProfileLogLine(
+      TLogFunctions::InformationTag() + QLatin1Char(' ') +
+          TLogFunctions::ItemText(GeneralStrings()->CreatingArchive, Archive),
+      lkInformation, &RunLogLines());
+}
+
+bool IsFolderEntry(const TFileEntry_CopyProcess &Entry) {
+  return Entry.aDataType == dtDirectory;
+}
+
+QString WithoutTrailingSlash(QString Path) {
+  while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
+    Path.chop(1);
+  return Path;
+}
+
+QString WithTrailingSlash(const QString &Path) {
+  return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
+}
+
+qint64 FileSize(const QString &Path) {
+  const QFileInfo info(Path);
+  return info.isFile() ? info.size() : -1;
+}
+
+// One archive being made: its entries and what the writer refused.
+struct TArchiveJob {
+  QString FileName;
+  std::vector<TFileEntry_CopyProcess *> Entries;
+};
+
+// Adds the job's entries to Writer; refused files get their error line.
+// Answers the entries that made it into the archive and their bytes.
+void AddEntries(const TProfileData &Profile, TArchiveWriter &Writer, const TArchiveJob &Job,
+                qint64 &Accepted, qint64 &AcceptedBytes) {
+  struct TRefused {
+    const TFileEntry_CopyProcess *Entry;
+    int Error;
+  };
+  std::vector<TRefused> refused;
+  for (const TFileEntry_CopyProcess *entry : Job.Entries) {
+    if (IsFolderEntry(*entry)) {
+      // A folder with content is kept through the names of its files.
+      if (entry->bDirectoryEmpty)
+        Writer.AddFolder(entry->sSourceDirItem, entry->AddToArchiveName);
+      ++Accepted;
+      continue;
+    }
+    QString error;
+    if (Writer.AddFile(entry->sSourceDirItem, entry->AddToArchiveName, &error)) {
+      ++Accepted;
+      AcceptedBytes += entry->iFileSize;
+    } else {
+      refused.push_back({entry, errno});
+    }
+  }
+  if (refused.empty())
+    return;
+  DebugLine(Profile, QStringLiteral(": File(s) could not be added! Count: %1").arg(refused.size()));
+  for (const TRefused &item : refused) {
+    // A file left out of the backup is a failure the user must see.
+    platform::SetLastError(item.Error);
+    ErrorLine(TLogFunctions::FileActionText(GeneralStrings()->FileNotArchived,
+                                            item.Entry->sSourceDirItem, Job.FileName, fdtNone));
+  }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TCompressUtils
+
+quint8 TCompressUtils::EnsureValueInSet(quint8 Value, std::initializer_list<quint8> Allowed,
+                                        quint8 Default) {
+  for (const quint8 allowed : Allowed)
+    if (allowed == Value)
+      return Value;
+  return Default;
+}
+
+int TCompressUtils::CompressLevelToIndex(int Level) {
+  switch (Level) {
+  case 0:
+    return 0;
+  case 1:
+    return 1;
+  case 2:
+  case 3:
+    return 2;
+  case 4:
+  case 5:
+    return 3;
+  case 6:
+  case 7:
+    return 4;
+  default:
+    return 5;
+  }
+}
+
+int TCompressUtils::IndexToCompressLevel(int Index) {
+  static const int levels[] = {0, 1, 3, 5, 7};
+  return Index >= 0 && Index < 5 ? levels[Index] : 9;
+}
+
+int TCompressUtils::MethodTextIndex(T7zCompressionMethod Method) {
+  switch (Method) {
+  case m7Copy:
+    return 0;
+  case m7Deflate:
+  case m7Deflate64:
+    return 1;
+  case m7BZip2:
+    return 2;
+  case m7Lzma:
+    return 3;
+  case m7Ppmd:
+    return 4;
+  }
+  return 0;
+}
+
+int TCompressUtils::MethodTextIndex(TZipCompressionMethod Method) {
+  switch (Method) {
+  case mzCopy:
+    return 0;
+  case mzDeflate:
+  case mzDeflate64:
+    return 1;
+  case mzBZip2:
+    return 2;
+  case mzLzma:
+    return 3;
+  case mzPpmd:
+    return 4;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Hooks and progress texts
+
+TCompressHooks &CompressHooks() {
+  static TCompressHooks hooks;
+  return hooks;
+}
+
+void TCopyProcessUtilsCompress::SetPreparingProgress(int Percent, bool WithCounts, int N, int M) {
+  static std::atomic<int> lastShown{0};
+  if (Percent == 0)
+    lastShown.store(-1);
+  if (lastShown.load() >= Percent)
+    return;
+  lastShown.store(Percent);
+  const auto texts = GeneralStrings();
+  const QString text = WithCounts ? FormatText(texts->PreparingArchiveFilesNofM, {N, M, Percent})
+                                  : FormatText(texts->PreparingArchiveFiles, {Percent});
+  if (CompressHooks().ShowPreparingText)
+    CompressHooks().ShowPreparingText(text);
+}
+
+void TCopyProcessUtilsCompress::ResetCompressGUI(const TFileEntry_CopyProcess *Entry) {
+  if (CopyProcessVars().iProgressType.load() == ptProgressWithDetails)
+    CopyProcessVars().SetProgressInPercent(0);
+  if (CompressHooks().ResetCompressGUI)
+    CompressHooks().ResetCompressGUI(Entry);
+}
+
+// ---------------------------------------------------------------------------
+// Names
+
+QString TCopyProcessUtilsCompress::ArchiveEntryName(const QString &Path, const QString &Root) {
+  const QString root = WithTrailingSlash(Root);
+  QString name = Path;
+  // The root goes once and only as whole components: "/data" recurs in
+  // "/data/x/data/y" and is not the start of "/database/z".
+  if (!Root.isEmpty() && (name.startsWith(root) || name == WithoutTrailingSlash(Root)))
+    name = name.mid(root.size());
+  while (name.startsWith(QLatin1Char('/')))
+    name.remove(0, 1);
+  while (name.endsWith(QLatin1Char('/')))
+    name.chop(1);
+  return name;
+}
+
+QString TCopyProcessUtilsCompress::IndividualArchiveName(const QString &Folder, const QString &Item,
+                                                         const QString &Extension,
+                                                         QStringList &Used) {
+  const QString own = QFileInfo(WithoutTrailingSlash(Item)).fileName();
+  const QString folder = WithTrailingSlash(Folder);
+  QString name = folder + own + Extension;
+  for (int number = 1; Used.contains(name); ++number)
+    name = folder + own + QLatin1Char(' ') + FormatText(GeneralStrings()->CopyOfNr, {number}) +
+           Extension;
+  Used.append(name);
+  return name;
+}
+
+// ---------------------------------------------------------------------------
+// StartCompress
+
+TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Profile,
+                                                          TProcessFileList &FileList,
+                                                          TCopyProcessVars &Vars) {
+  TCompressOutcome outcome;
+  DebugLine(Profile, QStringLiteral(": compression started"));
+  Vars.iArchiveCompressionRatio.store(0);
+  Vars.iBytesCopiedGlobal.store(0);
+  const bool isCompressMode =
+      Profile.CopyMode == TCopyModes::_Compress || Profile.CopyMode == TCopyModes::_ExactCompress;
+  if (!isCompressMode)
+    return outcome;
+  const bool is7z =
+      Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0;
+  const QString extension = is7z ? QStringLiteral("7z") : QStringLiteral("zip");
+  const QString destination = WithTrailingSlash(Profile.DestinationDirectory());
+
+  const QString builtName = TGenFunctions::BuildArchiveFileName(
+      &Profile, static_cast<quint8>(Profile.CompressFileNameType()), Profile.CompressFileNameMask,
+      extension, QString());
+  if (builtName.isEmpty()) {
+    DebugLine(Profile, QStringLiteral(": compression finished"));
+    return outcome;
+  }
+
+  DebugLine(Profile, QStringLiteral(": preparing 7z"));
+  Vars.iLastUpdatedTimeCompress.store(Clock::Now());
+  QString loadError;
+  const QString libraryPath = RunSevenZipLibraryPath();
+  std::shared_ptr<TSevenZipLibrary> library =
+      libraryPath.isEmpty() ? nullptr : TSevenZipLibrary::Load(libraryPath, &loadError);
+  if (!library) {
+    if (!loadError.isEmpty())
+      DebugLine(Profile, QStringLiteral(": [error] %1").arg(loadError));
+    platform::SetLastError(0);
+    TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+                                         HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
+                                     lkError, &RunLogLines());
+    TGenFunctions::RequestStop();
+    TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
+    outcome.ArchivesFailed = 1;
+    DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
+    DebugLine(Profile, QStringLiteral(": compression finished"));
+    return outcome;
+  }
+
+  DebugLine(Profile, QStringLiteral(": preparing UI"));
+  if (CompressHooks().MarqueeStart)
+    CompressHooks().MarqueeStart();
+  SetPreparingProgress(0, false, 255, 255);
+
+  DebugLine(Profile, QStringLiteral(": preparing file name"));
+  Vars.sArchiveFileName = destination + TCleanupPathFunctions::ReplaceInvalidChars(
+                                            builtName, true, QStringLiteral("-"));
+  Vars.bCompressAvoidHighCPUUsage.store(Profile.CompressAvoidHighCPUUsage);
+
+  DebugLine(Profile, QStringLiteral(": preparing compress component"));
+  const TArchiveFormat format = is7z ? TArchiveFormat::fh7z : TArchiveFormat::fhZip;
+  auto configure = [&](TArchiveWriter &Writer) {
+    Writer.SetCompressionLevel(Profile.CompressLevel());
+    if (Profile.CompressLevel() != 0)
+      Writer.SetThreadCount(Profile.CompressThreadCount());
+    if (is7z)
+      Writer.SetCompressionMethod(Profile.CompressLevel() == 0 ? m7Copy : Profile.CompressMethod7z);
+    else
+      Writer.SetCompressionMethod(Profile.CompressLevel() == 0 ? mzCopy
+                                                               : Profile.CompressMethodZip);
+  };
+  // Bytes of archives finished before the current one, for the progress.
+  auto progress = [&Vars](qint64 Current, qint64) {
+    if (StopCheck())
+      return false;
+    const qint64 raise = Current + Vars.iBytesCopiedGlobal.load() - Vars.iBytesCopied.load();
+    if (raise > 0)
+      Vars.iBytesCopied.fetch_add(raise);
+    AvoidHighCpuPause(Vars);
+    return true;
+  };
+  DebugLine(Profile, QStringLiteral(": preparing compression level"));
+  DebugLine(Profile, QStringLiteral(": preparing multithreading"));
+  Vars.iProcessThreadCntCompressing.store(Profile.CompressThreadCount());
+  DebugLine(Profile, QStringLiteral(": preparing compression method"));
+  DebugLine(Profile, QStringLiteral(": preparing compression encryption and password"));
+  const std::optional<QString> password = ArchivePassword(Profile);
+
+  // The archive input list, in plan order.
+  DebugLine(Profile, QStringLiteral(": preparing archive file lists"));
+  DebugLine(Profile, QStringLiteral(": adding files to filelist"));
+  std::vector<TFileEntry_CopyProcess *> inputs;
+  const int planned = FileList.Count();
+  int visited = 0;
+  for (int index = planned - 1; index >= 0; --index) {
+    if (StopCheck())
+      break;
+    TFileEntry_CopyProcess *entry = FileList.Items(index);
+    const bool isDelete = entry->aFileAction == pfaDelete;
+    if (entry->bExcludeItem || isDelete) {
+      // A planned deletion is never archive content; in an exact compress run
+      // it was counted as work to do. It stays in the plan and runs only once
+      // the new archive exists.
+      if (entry->bExcludeItem || Profile.CopyMode == TCopyModes::_ExactCompress) {
+        Vars.iBytesToCopy.fetch_sub(entry->iFileSize);
+        Vars.iFilesToCopy.fetch_sub(1);
+      }
+      if (entry->bExcludeItem && !isDelete)
+        FileList.Delete(index);
+    } else {
+      const QString name = ArchiveEntryName(entry->sSourceDirItem, Profile.SourceDirectory());
+      if (name.isEmpty()) {
+        // The source folder itself has no name inside the archive.
+        DebugLine(Profile, QStringLiteral(": the source folder itself is no archive entry"));
+      } else {
+        entry->AddToArchiveName = name;
+        inputs.insert(inputs.begin(), entry);
+        if (!IsFolderEntry(*entry))
+          Vars.iFileCountArchiveEvent.fetch_add(1);
+      }
+    }
+    ++visited;
+    SetPreparingProgress(TGenFunctions::Percentage(planned, visited), false, 0, 0);
+  }
+
+  // The jobs: one archive of everything, or one per entry.
+  std::vector<TArchiveJob> jobs;
+  if (Profile.CompressFileMode == cfmAll) {
+    DebugLine(Profile, QStringLiteral(": adding files to compress component (all files)"));
+    jobs.push_back({Vars.sArchiveFileName, inputs});
+  } else {
+    DebugLine(Profile, QStringLiteral(": adding files to compress component (individually)"));
+    QStringList used;
+    for (TFileEntry_CopyProcess *entry : inputs) {
+      // A folder with content has no archive of its own: its files have theirs.
+      if (IsFolderEntry(*entry) && !entry->bDirectoryEmpty)
+        continue;
+      jobs.push_back({IndividualArchiveName(destination, entry->sSourceDirItem,
+                                            QLatin1Char('.') + extension, used),
+                      {entry}});
+    }
+  }
+
+  const bool zipPasswordInvalid =
+      password && !is7z && !password->isEmpty() &&
+      std::any_of(password->begin(), password->end(), [](QChar c) { return c.unicode() > 0x7F; });
+  qint64 archiveSizes = 0;
+  bool first = true;
+  for (const TArchiveJob &job : jobs) {
+    if (IsStopRequested())
+      break;
+    if (Profile.CompressFileMode == cfmIndividial)
+      DebugLine(Profile, QStringLiteral(": compressing files in destination directory"));
+    Vars.sArchiveFileName = job.FileName;
+    TArchiveWriter writer(library, format);
+    writer.SetProgressCallback(progress);
+    configure(writer);
+    if (password && !password->isEmpty()) {
+      if (!is7z)
+        writer.SetEncryptionMethod(Profile.CompressEncryption());
+      writer.SetPassword(*password);
+    }
+    if (!password || zipPasswordInvalid) {
+      // Writing the archive without the password the user set would leave
+      // the data unprotected; the password text itself is never logged.
+      DebugLine(Profile, password ? QStringLiteral(": [error] zip passwords must be ASCII")
+                                  : QStringLiteral(": [error] the archive password could not "
+                                                   "be read"));
+      ++outcome.ArchivesFailed;
+      CouldNotCreate(job.FileName);
+      continue;
+    }
+    qint64 accepted = 0;
+    qint64 acceptedBytes = 0;
+    AddEntries(Profile, writer, job, accepted, acceptedBytes);
+    ResetCompressGUI(job.Entries.empty() ? nullptr : job.Entries.front());
+    if (first)
+      DebugLine(Profile, Profile.CompressFileMode == cfmAll
+                             ? QStringLiteral(": start compression (all files)")
+                             : QStringLiteral(": start compression (individually)"));
+    first = false;
+    CreatingArchiveLine(job.FileName);
+    const TArchiveSaveResult saved = writer.SaveToFile(job.FileName);
+    AvoidHighCpuPause(Vars);
+    if (!saved.Ok && !saved.Aborted)
+      TLogsExceptionsRun::LogProcessException(
+          Profile.CompressFileMode == cfmAll
+              ? QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmAll, SaveToFile")
+              : QStringLiteral(
+                    "Kovra.Utils.Copyprocess.Compress.StartCompress, cfmIndividial, SaveToFile"),
+          job.Entries.empty() ? nullptr : job.Entries.front(), saved.Message);
+    const qint64 size = saved.Ok ? FileSize(job.FileName) : -1;
+    if (size > 0) {
+      ++outcome.ArchivesSaved;
+      outcome.WrittenFiles.append(job.FileName);
+      outcome.ItemsArchived += accepted;
+      outcome.BytesArchived += acceptedBytes;
+      archiveSizes += size;
+    } else {
+      ++outcome.ArchivesFailed;
+      CouldNotCreate(job.FileName);
+    }
+    if (Profile.CompressFileMode == cfmIndividial) {
+      for (const TFileEntry_CopyProcess *entry : job.Entries)
+        Vars.iBytesCopiedGlobal.fetch_add(entry->iFileSize);
+    }
+  }
+  if (IsStopRequested())
+    outcome.ArchivesFailed +=
+        static_cast<int>(jobs.size()) - outcome.ArchivesSaved - outcome.ArchivesFailed;
+
+  DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
+  Vars.iCopyCnt.fetch_add(outcome.ItemsArchived);
+  Vars.iAllFilesProcessedCnt.fetch_add(outcome.ItemsArchived);
+  TLogsStatistics::AddToCounter(TIniStatistic::archived, outcome.ItemsArchived);
+  TLogsStatistics::AddToCounter(TIniStatistic::archivedsize, outcome.BytesArchived);
+  Vars.iArchiveSize.store(archiveSizes);
+  double ratio = TGenFunctions::PercentageRounded(static_cast<double>(Vars.iSourceDirSize.load()),
+                                                  static_cast<double>(archiveSizes), 2);
+  Vars.iArchiveCompressionRatio.store(std::min(ratio, 100.0));
+
+  // Volumes: only a single archive is split.
+  if (!IsStopRequested() && Profile.CompressFileMode == cfmAll && outcome.ArchivesSaved == 1) {
+    DebugLine(Profile, QStringLiteral(": cleaning up"));
+    const QString archive = outcome.WrittenFiles.front();
+    const qint64 partSize = TMathUtils::UnitsToBytes(
+        Profile.CompressSplitSize(), static_cast<quint8>(Profile.CompressSplitSizeMultiplicator()));
+    if (partSize > 0 && partSize < FileSize(archive)) {
+      DebugLine(Profile, QStringLiteral(": preparing compress split size"));
+      if (CompressHooks().MarqueeStart)
+        CompressHooks().MarqueeStart();
+      if (CompressHooks().SplittingArchive)
+        CompressHooks().SplittingArchive();
+      DebugLine(Profile, QStringLiteral(": splitting file"));
+      const TSplitResult split = SplitFileParts(archive, destination, partSize);
+      if (split.Complete) {
+        DebugLine(Profile, QStringLiteral(": deleting archive file"));
+        QFile::remove(archive);
+        outcome.WrittenFiles = split.Parts;
+        outcome.WrittenFiles.append(archive + QStringLiteral(".bat"));
+      } else {
+        // The whole archive stays; the parts written so far cannot rebuild it.
+        for (const QString &part : split.Parts)
+          QFile::remove(part);
+        platform::SetLastError(split.Code > 0 ? split.Code : 0);
+        ErrorLine(TLogFunctions::ItemText(GeneralStrings()->SplittingArchive, archive));
+      }
+      StopCheck();
+    }
+  }
+  DebugLine(Profile, QStringLiteral(": compression finished"));
+  return outcome;
+}
+
+bool TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(TProcessFileList &FileList,
+                                                             const TCompressOutcome &Outcome) {
+  const bool allowed =
+      Outcome.ArchivesFailed == 0 && Outcome.ArchivesSaved > 0 && !IsStopRequested();
+  QSet<QString> written;
+  for (const QString &file : Outcome.WrittenFiles)
+    written.insert(file);
+  for (const auto &entry : FileList) {
+    if (entry->aFileAction != pfaDelete)
+      continue;
+    if (!allowed || written.contains(WithoutTrailingSlash(entry->sDestDirItem)) ||
+        written.contains(WithoutTrailingSlash(entry->sSourceDirItem)))
+      entry->IgnoreFileInLoop = true;
+  }
+  return allowed;
+}
+
+// ---------------------------------------------------------------------------
+// The library check
+
+QString RunSevenZipLibraryPath() {
+  {
+    QMutexLocker lock(&LibraryPathMutex);
+    if (!CheckedLibraryPath.isEmpty() && QFileInfo(CheckedLibraryPath).isFile())
+      return CheckedLibraryPath;
+  }
+  return TGenFunctions::Get7zDllPath();
+}
+
+bool Check7zLibrary(const TProfileData &Profile) {
+  if (Profile.CopyMode != TCopyModes::_Compress && Profile.CopyMode != TCopyModes::_ExactCompress)
+    return true;
+  if (!TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone))
+    return false;
+  const QString path = TGenFunctions::Get7zDllPath();
+  {
+    QMutexLocker lock(&LibraryPathMutex);
+    CheckedLibraryPath.clear();
+  }
+  if (path.isEmpty()) {
+    TCopyProcessUtilsPrepare::SetPreparingError(ppe7zDLLNotFound);
+  } else {
+    const QString digest = THashingUtils::GetFileSHA256(path).toLower();
+    QString error;
+    if (digest.isEmpty() || !Accepted7zLibraryDigestsWithSettings().contains(digest)) {
+      TCopyProcessUtilsPrepare::SetPreparingError(ppe7zDLLOutdated);
+    } else if (!TSevenZipLibrary::Load(path, &error)) {
+      TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) +
+                                QStringLiteral("[error] %1").arg(error));
+      TCopyProcessUtilsPrepare::SetPreparingError(ppe7zDLLOutdated);
+    } else {
+      QMutexLocker lock(&LibraryPathMutex);
+      CheckedLibraryPath = path;
+    }
+  }
+  if (TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone))
+    return true;
+  TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) +
+                            QStringLiteral("[error] 7z library file outdated"));
+  return false;
+}

@@ -1,0 +1,107 @@
+// The archive step of the compress modes: after its loop the copy thread
+// packs the planned files into one archive (cfmAll) or one archive per entry
+// (cfmIndividial) with 7-Zip's library, optionally encrypted and split into
+// volumes, and the preparation checks the library file before a run.
+//
+// Deletions that make room for the new archive (older archives of the
+// versioning, the previous destination tree of an exact compress run) wait
+// until the new archive is on disk: the copy thread calls StartCompress
+// first and then PrepareDeletionsAfterArchive, which answers whether the
+// planned deletions may run now and keeps them away from what this run wrote.
+#pragma once
+
+#include "shared/diff_enums_types.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class TCopyProcessVars;
+class TFileEntry_CopyProcess;
+class TProcessFileList;
+class TProfileData;
+
+// The small maps between archive options and the archive options dialogue.
+class TCompressUtils {
+public:
+  // Value when it is one of Allowed, else Default.
+  static quint8 EnsureValueInSet(quint8 Value, std::initializer_list<quint8> Allowed,
+                                 quint8 Default);
+  static int CompressLevelToIndex(int Level);
+  static int IndexToCompressLevel(int Index);
+  // The method's place in the method text lists: store 0, Deflate and
+  // Deflate64 1, BZip2 2, LZMA 3, PPMd 4.
+  static int MethodTextIndex(T7zCompressionMethod Method);
+  static int MethodTextIndex(TZipCompressionMethod Method);
+};
+
+// What the windows show of the archive step; each hook does nothing until
+// the main program installs it. Called from the copy thread.
+struct TCompressHooks {
+  // "Preparing archive data ..." for the details window, the bars and the tray hint.
+  std::function<void(const QString &Text)> ShowPreparingText;
+  // The progress bars run as marquee (the length of the work is unknown).
+  std::function<void()> MarqueeStart;
+  // The bars leave the marquee style before an archive is written; Entry is
+  // the first entry of the archive (none for an empty one).
+  std::function<void(const TFileEntry_CopyProcess *Entry)> ResetCompressGUI;
+  // An archive is being split into volumes (message 1037).
+  std::function<void()> SplittingArchive;
+};
+TCompressHooks &CompressHooks();
+
+// What StartCompress made.
+struct TCompressOutcome {
+  // Archives saved (each exists with a size above 0).
+  int ArchivesSaved = 0;
+  // Archives that were due and are missing (failed, cancelled, refused).
+  int ArchivesFailed = 0;
+  // Every file the run wrote in the destination: archives, or their parts
+  // and the join file.
+  QStringList WrittenFiles;
+  // Entries put into a saved archive (a refused file is not counted).
+  qint64 ItemsArchived = 0;
+  qint64 BytesArchived = 0;
+};
+
+class TCopyProcessUtilsCompress {
+public:
+  // Packs FileList (the run's plan) as the profile says. Entries left out of
+  // the archive (excluded by the user, planned deletions) lower the run's
+  // counts; excluded entries leave the plan, planned deletions stay in it for
+  // PrepareDeletionsAfterArchive. Runs on the copy thread.
+  static TCompressOutcome StartCompress(const TProfileData &Profile, TProcessFileList &FileList,
+                                        TCopyProcessVars &Vars);
+  // The planned deletions may run when every due archive was saved and no
+  // stop was requested: answers true then. Otherwise every planned deletion
+  // gets IgnoreFileInLoop, so nothing older is lost for an archive that does
+  // not exist. A planned deletion that names a file this run wrote (an archive
+  // of the same name as an older one, its parts) always gets IgnoreFileInLoop.
+  static bool PrepareDeletionsAfterArchive(TProcessFileList &FileList,
+                                           const TCompressOutcome &Outcome);
+
+  static void SetPreparingProgress(int Percent, bool WithCounts, int N, int M);
+  static void ResetCompressGUI(const TFileEntry_CopyProcess *Entry);
+
+  // The name of Path inside an archive: Root removed once, by whole path
+  // components, without leading or trailing separators.
+  static QString ArchiveEntryName(const QString &Path, const QString &Root);
+  // The archive of one entry in cfmIndividial: Folder + the entry's own name
+  // + Extension (".7z"/".zip"); a name already in Used gets the numbered
+  // "(copy N)" form. The answer is added to Used.
+  static QString IndividualArchiveName(const QString &Folder, const QString &Item,
+                                       const QString &Extension, QStringList &Used);
+};
+
+// The preparation's check of 7-Zip's library (compress modes only, while no
+// preparing error is set): ppe7zDLLNotFound when no library file exists;
+// ppe7zDLLOutdated when its SHA-256 digest is not accepted (the built-in
+// list and the setting "accepted7zdigests") or when it reports another
+// interface layout. False when an error was set; the library's path is kept
+// for the archive step.
+bool Check7zLibrary(const TProfileData &Profile);
+// The library the archive step uses: the one the check accepted, else the
+// one Get7zDllPath finds.
+QString RunSevenZipLibraryPath();

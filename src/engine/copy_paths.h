@@ -1,0 +1,34 @@
+// Small helpers the copy routines, the copy thread and the I/O cleaner share:
+// paths as raw bytes (names need not be UTF-8), folder parts, the emptiness
+// test, and the run-log lines of one item.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class TProfileData;
+
+namespace CopyPaths {
+
+// The native bytes of a path (long-path prefix removed).
+QByteArray Raw(const QString &Path);
+// Path without trailing "/" ("/" stays).
+QString WithoutSlash(QString Path);
+// Path with a trailing "/".
+QString WithSlash(const QString &Path);
+// The folder holding Path ("/" for a top-level name).
+QString FolderOf(const QString &Path);
+// The folder can be listed and holds no entry.
+bool FolderIsEmpty(const QByteArray &Path);
+
+// "Title: PATH" lines of the run log: an action, a note (counts an advice),
+// an error (counts an error of the run and of the statistics; a pending
+// system error is appended).
+// Action lines are kept at the run log's level (a run that keeps only
+// errors and the summary does not build them at all).
+bool ActionLinesLogged();
+void ActionLine(const QString &Title, const QString &Path);
+void AdviceLine(const QString &Title, const QString &Path);
+void ErrorLine(const TProfileData &Profile, const QString &Title, const QString &Path);
+
+} // namespace CopyPaths

@@ -1,0 +1,822 @@
+// The copy thread's steps in their order. Destructive steps are guarded:
+// a version that could not be kept stops the overwrite or delete it was
+// meant to protect; folders are removed only when empty (their content goes
+// only as planned entries, a folder still holding anything waits until after
+// the loop and then gets an advice line); after a move only the folders
+// that held this run's moved files are removed; the oldest version is
+// deleted only after the run's new files were synced to disk.
+#include "engine/copy_thread.h"
+
+#include "engine/compress.h"
+#include "engine/copy_paths.h"
+#include "engine/copy_process_vars.h"
+#include "engine/copy_routines.h"
+#include "engine/file_names.h"
+#include "engine/gen_functions.h"
+#include "engine/run_helpers.h"
+#include "engine/run_log.h"
+#include "engine/statistics.h"
+#include "language/general_strings.h"
+#include "language/text_format.h"
+#include "platform/last_error.h"
+#include "platform/remove_tree.h"
+#include "shared/clock.h"
+#include "shared/date_time_utils.h"
+#include "shared/logs.h"
+#include "shared/long_path.h"
+#include "shared/main_flags.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+
+#include <QThread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <exception>
+
+using namespace CopyPaths;
+
+namespace {
+
+constexpr int kMaxThreads = 25;
+
+bool PathExists(const QString &Path) {
+  struct stat st {};
+  return ::lstat(Raw(Path).constData(), &st) == 0;
+}
+
+bool IsCompressMode(TCopyModes Mode) {
+  return Mode == TCopyModes::_Compress || Mode == TCopyModes::_ExactCompress;
+}
+
+bool IsMoveMode(TCopyModes Mode) {
+  return Mode == TCopyModes::_Move || Mode == TCopyModes::_ExactMove;
+}
+
+// The profile's priority for the calling thread: the lowest priority also
+// gets the idle I/O class, so a background run leaves the disk to the user.
+void ApplyPriority(int ProfilePriority) {
+  const pid_t tid = static_cast<pid_t>(::syscall(SYS_gettid));
+  if (ProfilePriority == 0) {
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid), 10);
+    constexpr int kIoprioWhoProcess = 1;
+    constexpr int kIoprioClassIdle = 3;
+    ::syscall(SYS_ioprio_set, kIoprioWhoProcess, tid, kIoprioClassIdle << 13);
+  }
+}
+
+void SleepMs(int Ms) {
+  if (Ms > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(Ms));
+}
+
+} // namespace
+
+TCopyThreadHooks &CopyThreadHooks() {
+  static TCopyThreadHooks hooks;
+  return hooks;
+}
+
+TCopyProcessThread::TCopyProcessThread(TProfileData &ProfileData, QObject *Parent)
+    : QObject(Parent), FProfileData(ProfileData) {
+  CopyProcessVars().iProcessThreadCnt_Running.fetch_add(1);
+  TLogsSystem::WriteSystemLog(QStringLiteral("Copying started. %1 files. Priority %2")
+                                  .arg(CopyProcessVars().iAllFilesCnt.load())
+                                  .arg(FProfileData.ProfilePriority));
+}
+
+TCopyProcessThread::~TCopyProcessThread() {
+  if (FWorker.joinable())
+    FWorker.join();
+}
+
+void TCopyProcessThread::Start() {
+  FProfileData.SetProfileState(psRunning);
+  FWorker = std::thread([this] { Execute(); });
+}
+
+void TCopyProcessThread::WaitFor() {
+  if (FWorker.joinable())
+    FWorker.join();
+}
+
+void TCopyProcessThread::DebugLine(const QString &Suffix, const QString &Head) const {
+  TLogsDebug::WriteDebugLog((Head.isEmpty() ? QStringLiteral("[PROFILE RUN] Profile ") : Head) +
+                            QLatin1Char('"') + FProfileData.ProfileName() + QLatin1Char('"') +
+                            Suffix);
+}
+
+void TCopyProcessThread::InformationLine(const QString &Format, bool Multiple) {
+  Q_UNUSED(Multiple);
+  TCopyProcessVars &v = CopyProcessVars();
+  TLogFunctions::AddProfileLogLine(
+      TLogFunctions::InformationTag() + QLatin1Char(' ') +
+          FormatText(Format, {v.iAllFilesCnt.load(), v.iBytesToCopy.load()}),
+      lkInformation, &RunLogLines());
+}
+
+void TCopyProcessThread::Execute() {
+  TCopyProcessVars &v = CopyProcessVars();
+  const TCopyModes mode = FProfileData.CopyMode;
+  try {
+    ApplyPriority(FProfileData.ProfilePriority);
+    TCopyProcessUtilsCore::ResetPreparedFolders();
+    FDeleteEmptyFolders.clear();
+    FMovedSourceFolders.clear();
+    FRizeroDirectoryNew.clear();
+    FRetiredVersion.clear();
+    const int count = aFileList ? aFileList->Count() : 0;
+    const bool parallel = v.bIsMultiThread.load() && count > 1;
+    FCompress = IsCompressMode(mode);
+    v.bIsCompressMode.store(FCompress);
+
+    // The source root's times, before a move changes them.
+    struct stat rootStat {};
+    FSourceRootTimesSaved = ::stat(Raw(FProfileData.SourceDirectory()).constData(), &rootStat) == 0;
+    if (FSourceRootTimesSaved) {
+      FSourceRootTimes[0] = rootStat.st_atim;
+      FSourceRootTimes[1] = rootStat.st_mtim;
+    }
+
+    if (CopyThreadHooks().EnableMemoryGuard)
+      CopyThreadHooks().EnableMemoryGuard();
+    if (!QueueRunning.load())
+      TLogFunctions::BeginProfileLog(FProfileData, &RunLogLines(), 0);
+    if (!FCompress && FProfileData.CopyFileAttributes)
+      FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
+    RotateVersions();
+    if (!FCompress && !IsStopRequested() && !IsMoveMode(mode) && FProfileData.CopyFileAttributes)
+      SaveDirectoryTimestamps();
+    if (!IsStopRequested() && FProfileData.RizeroDirectoryEnabled &&
+        !FRizeroDirectoryNew.isEmpty()) {
+      FRizeroDirectoryNew = AddLongPathPrefix(FRizeroDirectoryNew);
+      if (FProfileData.RizeroCount() >= 1 && count > 0)
+        BackupVersions();
+    }
+    if (!FCompress && v.iProgressType.load() == ptProgressWithDetails &&
+        CopyThreadHooks().EnableDetailsButton)
+      CopyThreadHooks().EnableDetailsButton();
+
+    if (FCompress) {
+      const bool single = FProfileData.CompressThreadCount() == 1;
+      InformationLine(single ? GeneralStrings()->UsingSingleThread
+                             : GeneralStrings()->UsingMultipleThreads,
+                      !single);
+      DebugLine(QStringLiteral(": using %1 processing %2 files (%3 bytes)")
+                    .arg(single ? QStringLiteral("a single thread")
+                                : QString::number(FProfileData.CompressThreadCount()) +
+                                      QStringLiteral(" threads"))
+                    .arg(v.iAllFilesCnt.load())
+                    .arg(v.iBytesToCopy.load()),
+                QStringLiteral("[PROFILE RUN / COMPRESS] Profile "));
+    }
+
+    QString name;
+    switch (mode) {
+    case TCopyModes::_ExactCopy:
+    case TCopyModes::_ExactCompress:
+    case TCopyModes::_Mirroring:
+      FCopyFunction = &TCopyProcessThread::_Exact_Mirror_Compress_For_Content;
+      name = QStringLiteral("exact copy/mirror/exact compress");
+      break;
+    case TCopyModes::_Move:
+    case TCopyModes::_ExactMove:
+      FCopyFunction = &TCopyProcessThread::_Move_For_Content;
+      name = QStringLiteral("move/exact move");
+      break;
+    default:
+      FCopyFunction = &TCopyProcessThread::_Simple_Compress_Sync_For_Content;
+      name = QStringLiteral("copy/compress/synchronise");
+      break;
+    }
+
+    if (FCompress) {
+      // The archive is written first; the planned deletions (older archives,
+      // the previous destination) run only once it exists.
+      if (aFileList) {
+        TCompressOutcome outcome;
+        if (!IsStopRequested()) {
+          v.aFileList.store(aFileList);
+          outcome = TCopyProcessUtilsCompress::StartCompress(FProfileData, *aFileList, v);
+        }
+        // Without a saved archive (stopped, failed) every planned deletion
+        // is held back.
+        TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
+      }
+      if (aFileList && aFileList->Count() > 0) {
+        DebugLine(QStringLiteral(": starting ") + name);
+        WorkList(false);
+        DebugLine(QStringLiteral(": finished ") + name);
+      }
+    } else if (count > 0) {
+      DebugLine(QStringLiteral(": starting ") + name);
+      WorkList(parallel);
+      DebugLine(QStringLiteral(": finished ") + name);
+      if (IsMoveMode(mode))
+        RemoveMovedSourceFolders();
+    }
+
+    if (!FCompress)
+      DebugLine(QStringLiteral(": finishing processing thread (1)"));
+    if (!IsStopRequested() && !FCompress && v.iProgressType.load() == ptProgressWithDetails &&
+        CopyThreadHooks().ShowProcessFinishing)
+      CopyThreadHooks().ShowProcessFinishing(GeneralStrings()->ProcessFinishing);
+
+    if (CompressHooks().MarqueeStart)
+      CompressHooks().MarqueeStart();
+    emit processingFinished();
+
+    if (IsMoveMode(mode) && !IsStopRequested()) {
+      DebugLine(QStringLiteral(": finishing processing thread (2)"));
+      RemoveMovedSourceFolders();
+    }
+    RemoveDeferredFolders();
+    DeleteEmptyFolderOptions();
+    if (!FCompress) {
+      TransferManualTimestamps();
+      if (!IsStopRequested()) {
+        if (FProfileData.CopyFileAttributes)
+          ApplyDirectoryTimestamps();
+        if (FProfileData.CopyFileAttributes && FSourceRootTimesSaved) {
+          DebugLine(QStringLiteral(": applying source directory timestamp"));
+          ::utimensat(AT_FDCWD, Raw(FProfileData.DestinationDirectory()).constData(),
+                      FSourceRootTimes, 0);
+        }
+      } else if (!FTransferDirectoryTimestampsList.empty()) {
+        DebugLine(QStringLiteral(": disposing timestamp list objects"));
+      }
+      FTransferDirectoryTimestampsList.clear();
+    }
+    SyncAndRetireOldVersions();
+  } catch (const std::exception &E) {
+    TLogsExceptions::WriteExceptionLog(QStringLiteral("TCopyProcessThread.Execute: ") +
+                                       QString::fromUtf8(E.what()));
+  } catch (...) {
+    TLogsExceptions::WriteExceptionLog(QStringLiteral("TCopyProcessThread.Execute: unknown"));
+  }
+  CloseRun();
+  emit calcNextRun();
+
+  DebugLine(QStringLiteral(": processing thread destroying"));
+  TLogsSystem::WriteSystemLog(IsStopRequested() ? QStringLiteral("Copying cancelled")
+                                                : QStringLiteral("Copying finished"));
+  v.iProcessThreadCnt_Running.fetch_sub(1);
+  emit finished();
+}
+
+void TCopyProcessThread::CloseRun() {
+  TCopyProcessVars &v = CopyProcessVars();
+  DebugLine(QStringLiteral(": finishing (1)"));
+  v.iCopyCntAllProfiles.fetch_add(v.iCopyCnt.load());
+  v.iCopyErrorsAllProfiles.fetch_add(v.iCopyErrors.load());
+  // The finish time and the count rule hold for every profile of a queue, so
+  // each run's block gets its own speed.
+  v.SetCurrentItemGlobal(nullptr);
+  const qint64 errors = v.iCopyErrors.load();
+  if (v.iCopyCnt.load() - errors > 0)
+    v.iCopyCnt.fetch_sub(errors);
+  if (v.iProcessFinished.load() == 0)
+    v.iProcessFinished.store(TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now()));
+  if (!QueueRunning.load()) {
+    TLogFunctions::EndProfileLog(FProfileData, &RunLogLines());
+    TLogFunctions::SaveProfileLog(RunLogLines());
+    RunLogLines().Clear();
+  }
+  DebugLine(QStringLiteral(": finishing (2)"));
+}
+
+// ---------------------------------------------------------------- versions
+
+void TCopyProcessThread::RotateVersions() {
+  if (!FProfileData.RizeroDirectoryEnabled || FProfileData.RizeroCount() <= 0)
+    return;
+  const QString base =
+      WithSlash(FProfileData.RizeroDirectory() + FProfileData.RizeroDirectoryTokens());
+  const QString folder = TGenFunctions::RotateRizeroFolders(
+      base, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255)), false, &FRetiredVersion);
+  if (!folder.isEmpty())
+    FRizeroDirectoryNew = WithSlash(folder);
+}
+
+void TCopyProcessThread::BackupVersions() {
+  const auto texts = GeneralStrings();
+  DebugLine(QStringLiteral(": started backing up files to be deleted"));
+  const QString versionRoot = WithoutSlash(RemoveLongPathPrefix(FRizeroDirectoryNew));
+  for (int i = 0; i < aFileList->Count(); ++i) {
+    bool stopped = false;
+    if (RunHelpers::CheckStopRequest(stopped)) {
+      FCancelled = true;
+      break;
+    }
+    TFileEntry_CopyProcess *entry = aFileList->Items(i);
+    try {
+      TCopyProcessUtilsCore::SetCurrentItemGlobal(entry);
+      const QString d = WithoutSlash(RemoveLongPathPrefix(entry->sDestDirItem));
+      const QString versionPath = versionRoot + d;
+      if (entry->aFileAction == pfaMove)
+        continue;
+      struct stat st {};
+      const bool destExists = ::lstat(Raw(d).constData(), &st) == 0;
+      if (entry->aFileAction == pfaCopy && (FCompress || !destExists || S_ISDIR(st.st_mode)))
+        continue;
+      if (entry->aFileAction == pfaDelete && !destExists)
+        continue;
+      if (entry->aDataType == dtDirectory || S_ISDIR(st.st_mode)) {
+        if (!TCopyProcessUtilsCore::PrepareDestinationFolder(versionPath)) {
+          ErrorLine(FProfileData, texts->DirectoryNotCreated, versionPath);
+          entry->IgnoreFileInLoop = true;
+          continue;
+        }
+        if (FProfileData.CopyFileAttributes)
+          TGenFunctions::TransferDirectoryAttributes(d, versionPath, FProfileData.CopyMode, 0, -1,
+                                                     -1, -1);
+        ActionLine(texts->DirectoryRizeroed, d);
+      } else {
+        if (!TCopyProcessUtilsCore::PrepareDestinationFolder(FolderOf(versionPath))) {
+          ErrorLine(FProfileData, texts->DirectoryNotCreated, FolderOf(versionPath));
+          entry->IgnoreFileInLoop = true;
+          continue;
+        }
+        TFileEntry_CopyProcess work = *entry;
+        work.sSourceDirItem = d;
+        work.sDestDirItem = versionPath;
+        work.aDataType = dtFile;
+        const int result =
+            copyFileOrDirectory(FProfileData, work, work, false, FProfileData.CopyFileAttributes,
+                                false, entry->iFileSize, entry->aFileAction);
+        if (!(result & crCopied)) {
+          // The version the user asked for does not exist: the overwrite or
+          // delete it should have protected is not done either.
+          ErrorLine(FProfileData, texts->FileNotRizeroed, d);
+          entry->IgnoreFileInLoop = true;
+          continue;
+        }
+        ActionLine(texts->FileRizeroed, d);
+      }
+      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::filesbackuped, 1);
+      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::backupedsize, entry->iFileSize);
+    } catch (const std::exception &E) {
+      entry->IgnoreFileInLoop = true;
+      TLogsExceptionsRun::LogProcessException(QStringLiteral("TCopyProcessThread.Execute"), entry,
+                                              QString::fromUtf8(E.what()));
+    }
+  }
+  DebugLine(QStringLiteral(": finished backing up files to be deleted"));
+}
+
+void TCopyProcessThread::SyncAndRetireOldVersions() {
+  if (FRetiredVersion.isEmpty())
+    return;
+  // The oldest version goes only once this run's files are on disk: a crash
+  // before that point must not have cost it.
+  for (const QString &folder : {FProfileData.DestinationDirectory(), FRizeroDirectoryNew}) {
+    const int fd = ::open(Raw(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::syncfs(fd);
+      ::close(fd);
+    }
+  }
+  platform::RemoveTree(Raw(FRetiredVersion));
+  FRetiredVersion.clear();
+}
+
+// ---------------------------------------------------------- folder times
+
+void TCopyProcessThread::SaveDirectoryTimestamps() {
+  FTransferDirectoryTimestampsList.clear();
+  if (!aFileList || aFileList->IsEmpty())
+    return;
+  DebugLine(QStringLiteral(": saving directory timestamps"));
+  const QString sourceRoot = WithSlash(FProfileData.SourceDirectory());
+  const QString destRoot = WithSlash(FProfileData.DestinationDirectory());
+  for (const auto &entry : *aFileList) {
+    if (IsStopRequested())
+      break;
+    if (entry->aDataType != dtDirectory)
+      continue;
+    TTransferDirectoryTimestamps record;
+    record.sSourceDirectoryName = entry->sSourceDirItem;
+    // The root is replaced once, as a leading prefix: the same folder name
+    // deeper in the path stays.
+    const QString source = RemoveLongPathPrefix(entry->sSourceDirItem);
+    record.sDestinationDirectoryName =
+        source.startsWith(sourceRoot) ? destRoot + source.mid(sourceRoot.size()) : source;
+    record.iAttr = entry->aFileAttr;
+    record.iCreationTime = entry->iCreationTime;
+    record.iLastAccessTime = entry->iLastAccessTime;
+    record.iLastWriteTime = entry->iLastWriteTime;
+    FTransferDirectoryTimestampsList.push_back(record);
+    SleepMs(iLoopSleep);
+  }
+}
+
+void TCopyProcessThread::ApplyDirectoryTimestamps() {
+  if (FTransferDirectoryTimestampsList.empty())
+    return;
+  DebugLine(QStringLiteral(": applying saved directory timestamps"));
+  for (auto it = FTransferDirectoryTimestampsList.rbegin();
+       it != FTransferDirectoryTimestampsList.rend() && !IsStopRequested(); ++it) {
+    try {
+      TGenFunctions::TransferDirectoryAttributes(
+          RemoveLongPathPrefix(it->sSourceDirectoryName),
+          RemoveLongPathPrefix(it->sDestinationDirectoryName), FProfileData.CopyMode, it->iAttr,
+          it->iCreationTime, it->iLastAccessTime, it->iLastWriteTime);
+    } catch (...) {
+    }
+    SleepMs(iLoopSleep);
+  }
+}
+
+void TCopyProcessThread::TransferManualTimestamps() {
+  if (!FTransferDirectoryTimestampsManually)
+    return;
+  QStringList pairs;
+  for (int i = 0; i < FTransferDirectoryTimestampsManually->Count(); ++i)
+    pairs << FTransferDirectoryTimestampsManually->GetStrings(i);
+  if (!IsStopRequested() && FProfileData.CopyFileAttributes && !pairs.isEmpty() &&
+      pairs.size() % 2 == 0) {
+    for (int i = 0; i + 1 < pairs.size() && !IsStopRequested(); i += 2)
+      TGenFunctions::TransferDirectoryAttributes(RemoveLongPathPrefix(pairs[i]),
+                                                 RemoveLongPathPrefix(pairs[i + 1]),
+                                                 FProfileData.CopyMode, 0, -1, -1, -1);
+  }
+  FTransferDirectoryTimestampsManually.reset();
+}
+
+// ------------------------------------------------------------- work loop
+
+void TCopyProcessThread::RunEntry(int Index) {
+  TCopyProcessVars &v = CopyProcessVars();
+  if (!FCompress && v.iProgressType.load() == ptProgressWithDetails)
+    TCopyProcessUtilsCore::SetCurrentItem(*aFileList, Index, true);
+  (this->*FCopyFunction)(aFileList->Items(Index));
+  if (!FCompress)
+    SleepMs(iLoopSleep);
+}
+
+void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
+  if (From >= To)
+    return;
+  if (!Parallel) {
+    for (int i = From; i < To; ++i) {
+      bool stopped = false;
+      if (RunHelpers::CheckStopRequest(stopped)) {
+        FCancelled = true;
+        return;
+      }
+      RunEntry(i);
+    }
+    return;
+  }
+  // A bounded pool: each worker takes the next run of Stride entries from
+  // the shared index until the range is done or a stop comes.
+  TCopyProcessVars &v = CopyProcessVars();
+  int threads = static_cast<int>(v.iThreadCount.load());
+  if (threads <= 0)
+    threads = QThread::idealThreadCount();
+  threads = std::clamp(threads, 1, kMaxThreads);
+  const int count = To - From;
+  const int stride = std::max(1, count / threads);
+  const int workers = std::min(threads, (count + stride - 1) / stride);
+  std::atomic<int> next{From};
+  std::atomic<bool> stop{false};
+  auto body = [&] {
+    ApplyPriority(FProfileData.ProfilePriority);
+    while (!stop.load()) {
+      const int first = next.fetch_add(stride);
+      if (first >= To)
+        return;
+      const int last = std::min(To, first + stride);
+      for (int i = first; i < last; ++i) {
+        bool stopped = false;
+        if (RunHelpers::CheckStopRequest(stopped)) {
+          FCancelled = true;
+          stop.store(true);
+          return;
+        }
+        RunEntry(i);
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<size_t>(workers));
+  for (int i = 0; i < workers; ++i)
+    pool.emplace_back(body);
+  for (std::thread &worker : pool)
+    worker.join();
+}
+
+void TCopyProcessThread::WorkList(bool Parallel) {
+  TCopyProcessVars &v = CopyProcessVars();
+  const auto texts = GeneralStrings();
+  if (!FCompress) {
+    if (Parallel) {
+      InformationLine(texts->UsingMultipleThreads, true);
+      DebugLine(QStringLiteral(": using %1 threads, processing %2 files (%3 bytes)")
+                    .arg(v.iThreadCount.load())
+                    .arg(v.iAllFilesCnt.load())
+                    .arg(v.iBytesToCopy.load()));
+    } else {
+      InformationLine(texts->UsingSingleThread, false);
+      DebugLine(QStringLiteral(": using a single thread, processing %1 files (%2 bytes)")
+                    .arg(v.iAllFilesCnt.load())
+                    .arg(v.iBytesToCopy.load()));
+    }
+  }
+  // Deletions are in front of the plan; all of them end before any copy
+  // starts, also when workers share the list.
+  const int count = aFileList->Count();
+  int deletions = 0;
+  while (deletions < count && aFileList->Items(deletions)->aFileAction == pfaDelete)
+    ++deletions;
+  RunRange(0, deletions, Parallel);
+  if (!FCancelled.load())
+    RunRange(deletions, count, Parallel);
+}
+
+// ------------------------------------------------------ per-entry routines
+
+void TCopyProcessThread::Guarded(const char *Context, TFileEntry_CopyProcess *Entry,
+                                 const std::function<void()> &Body) {
+  try {
+    Body();
+  } catch (const std::exception &E) {
+    TLogsExceptionsRun::LogProcessException(QString::fromLatin1(Context), Entry,
+                                            QString::fromUtf8(E.what()));
+  } catch (...) {
+    TLogsExceptionsRun::LogProcessException(QString::fromLatin1(Context), Entry, QString());
+  }
+}
+
+void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool WriteErrors) {
+  const auto texts = GeneralStrings();
+  const QString target =
+      FolderOf(RemoveLongPathPrefix(Entry.sDestDirItem)) + QLatin1Char('/') +
+      TGenFunctions::GetLastFolderName(RemoveLongPathPrefix(Entry.sSourceDirItem));
+  if (PathExists(target))
+    return;
+  platform::SetLastError(0);
+  if (TCopyProcessUtilsCore::PrepareDestinationFolder(target)) {
+    ActionLine(texts->DirectoryCreated, target);
+    if (FTransferDirectoryTimestampsManually) {
+      FTransferDirectoryTimestampsManually->Add(Entry.sSourceDirItem);
+      FTransferDirectoryTimestampsManually->Add(target);
+    }
+    TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirscreated, 1);
+  } else if (platform::LastError() != 0 && !IsStopRequested() && WriteErrors) {
+    ErrorLine(FProfileData, texts->DirectoryNotCreated, target);
+  }
+}
+
+void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErrors) {
+  const auto texts = GeneralStrings();
+  const bool toBin = FileProcessingOptions.FMoveFilesToBin;
+  const QString path = RemoveLongPathPrefix(Entry.sDestDirItem);
+  struct stat st {};
+  if (::lstat(Raw(path).constData(), &st) != 0)
+    return; // already gone
+  if (S_ISDIR(st.st_mode)) {
+    if (TCopyProcessUtilsCore::DeleteFolderCounted(path, toBin)) {
+      ActionLine(texts->DirectoryDeleted, path);
+      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
+    } else if (platform::LastError() == ENOTEMPTY) {
+      // Its planned content may still be on its way out (workers reorder);
+      // it is tried again after the loop.
+      const std::lock_guard<std::mutex> lock(FFoldersLock);
+      FDeleteEmptyFolders << path;
+    } else if (WriteErrors && !IsStopRequested()) {
+      ErrorLine(FProfileData, texts->DirectoryNotDeleted, path);
+    }
+    return;
+  }
+  if (TCopyProcessUtilsCore::DeleteFileCounted(path, toBin)) {
+    ActionLine(texts->FileDeleted, path);
+    TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deleted, 1);
+    TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deletedsize, Entry.iFileSize);
+  } else if (!IsStopRequested()) {
+    // A refused trash is never turned into a permanent delete; the user
+    // learns that the file is still there.
+    ErrorLine(FProfileData, texts->FileNotDeleted, path);
+  }
+}
+
+void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess &Entry, bool Move) {
+  const auto texts = GeneralStrings();
+  if (Result & crReadOnlyDest) {
+    AdviceLine(Move ? texts->FileNotMovedWriteProtection : texts->FileNotCopiedWriteProtection,
+               Entry.sDestDirItem);
+    return;
+  }
+  if ((Result & crInUse) || IsStopRequested() || ProgramExiting.load())
+    return;
+  // A failed copy or move is an error of the run, also for an empty file or
+  // a source that vanished meanwhile.
+  const int code = platform::LastError();
+  if (code == 0 && !(Result & crSourceGone))
+    return; // already reported where it failed
+  platform::SetLastError(code != 0 ? code : ENOENT);
+  TLogFunctions::AddProfileLogLine(
+      TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+          TLogFunctions::FileActionText(Move ? texts->FileNotMoved : texts->FileNotCopied,
+                                        RemoveLongPathPrefix(Entry.sSourceDirItem),
+                                        RemoveLongPathPrefix(Entry.sDestDirItem), fdtNone),
+      lkError, &RunLogLines());
+  TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::errors, 1);
+}
+
+void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestination) {
+  const auto texts = GeneralStrings();
+  if (Entry.aDataType == dtDirectory) {
+    const QString dest = WithSlash(RemoveLongPathPrefix(Entry.sDestDirItem));
+    if (PathExists(dest))
+      return;
+    const int result =
+        copyFileOrDirectory(FProfileData, Entry, Entry, false, FProfileData.CopyFileAttributes,
+                            true, Entry.iFileSize, Entry.aFileAction);
+    if (result & crCopied) {
+      ActionLine(texts->DirectoryCopied, ShowDestination
+                                             ? RemoveLongPathPrefix(Entry.sSourceDirItem) +
+                                                   QStringLiteral("  =>  ") +
+                                                   RemoveLongPathPrefix(Entry.sDestDirItem)
+                                             : Entry.sSourceDirItem);
+      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirscopied, 1);
+    } else if (!IsStopRequested() && !PathExists(Entry.sDestDirItem)) {
+      ErrorLine(FProfileData, texts->DirNotCopied, Entry.sSourceDirItem);
+    }
+    return;
+  }
+  platform::SetLastError(0);
+  const int result =
+      copyFileOrDirectory(FProfileData, Entry, Entry, false, FProfileData.CopyFileAttributes, true,
+                          Entry.iFileSize, Entry.aFileAction);
+  if (!(result & crCopied)) {
+    ReportFailure(result, Entry, false);
+    return;
+  }
+  if (ActionLinesLogged())
+    TLogFunctions::LogFileCopied(Entry);
+  TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
+  TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
+  if (FProfileData.VerifyFileHashAfterCopying &&
+      !CompareFilesAfterCopy(Entry.sSourceDirItem, Entry.sDestDirItem))
+    AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem);
+}
+
+void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
+  Guarded("TCopyProcessThread._Simple_Compress_Sync_For_Content", aCurrItem_, [&] {
+    TFileEntry_CopyProcess &entry = *aCurrItem_;
+    const TCopyModes mode = FProfileData.CopyMode;
+    const bool folderMode = mode == TCopyModes::_SimpleCopy || mode == TCopyModes::_Synchronise;
+    const bool writeErrors = mode == TCopyModes::_SimpleCopy;
+    if (!entry.IgnoreFileInLoop) {
+      if (entry.aFileAction != pfaDelete && entry.aDataType == dtDirectory && folderMode)
+        CreateFolderStep(entry, writeErrors);
+      if (entry.aFileAction == pfaDelete)
+        DeleteStep(entry, writeErrors);
+      else if (entry.aFileAction == pfaCopy && folderMode)
+        CopyStep(entry, false);
+    }
+    if (mode != TCopyModes::_Compress)
+      CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
+  });
+}
+
+void TCopyProcessThread::_Exact_Mirror_Compress_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
+  Guarded("TCopyProcessThread._Exact_Mirror_Compress_For_Content", aCurrItem_, [&] {
+    TFileEntry_CopyProcess &entry = *aCurrItem_;
+    const TCopyModes mode = FProfileData.CopyMode;
+    const bool folderMode = mode == TCopyModes::_ExactCopy || mode == TCopyModes::_Mirroring;
+    if (!entry.IgnoreFileInLoop) {
+      if (entry.aFileAction != pfaDelete && entry.aDataType == dtDirectory && folderMode)
+        CreateFolderStep(entry, folderMode);
+      if (entry.aFileAction == pfaDelete)
+        DeleteStep(entry, folderMode);
+      else if (entry.aFileAction == pfaCopy && folderMode)
+        CopyStep(entry, true);
+    }
+    if (mode != TCopyModes::_ExactCompress)
+      CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
+  });
+}
+
+void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
+  Guarded("TCopyProcessThread._Move_For_Content", aCurrItem_, [&] {
+    TFileEntry_CopyProcess &entry = *aCurrItem_;
+    if (!entry.IgnoreFileInLoop) {
+      if (entry.aFileAction != pfaDelete && entry.aDataType == dtDirectory) {
+        CreateFolderStep(entry, true);
+        const std::lock_guard<std::mutex> lock(FFoldersLock);
+        FMovedSourceFolders.insert(WithoutSlash(RemoveLongPathPrefix(entry.sSourceDirItem)));
+      }
+      if (entry.aFileAction == pfaDelete) {
+        DeleteStep(entry, true);
+      } else if (entry.aFileAction == pfaMove && entry.aDataType == dtFile) {
+        platform::SetLastError(0);
+        const int result = copyFileOrDirectory(FProfileData, entry, entry, true, true, false,
+                                               entry.iFileSize, entry.aFileAction);
+        if (result & crCopied) {
+          if (ActionLinesLogged())
+            TLogFunctions::LogFileMoved(entry);
+          TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::moved, 1);
+          TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::movedsize, entry.iFileSize);
+          const std::lock_guard<std::mutex> lock(FFoldersLock);
+          FMovedSourceFolders.insert(FolderOf(RemoveLongPathPrefix(entry.sSourceDirItem)));
+        } else {
+          ReportFailure(result, entry, true);
+        }
+      }
+    }
+    if (entry.aFileAction != pfaDelete)
+      CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
+  });
+}
+
+// ------------------------------------------------------ folder clean-up
+
+void TCopyProcessThread::RemoveMovedSourceFolders() {
+  // Only folders that held this run's moved files (or were folder entries of
+  // it) and are empty now; never the source root, never a folder the user
+  // kept empty on purpose elsewhere in the tree.
+  const QString root = WithoutSlash(RemoveLongPathPrefix(FProfileData.SourceDirectory()));
+  std::vector<QString> folders;
+  {
+    const std::lock_guard<std::mutex> lock(FFoldersLock);
+    folders.assign(FMovedSourceFolders.begin(), FMovedSourceFolders.end());
+  }
+  // Deepest first, so a parent emptied by its child's removal follows it.
+  std::sort(folders.begin(), folders.end(),
+            [](const QString &A, const QString &B) { return A.size() > B.size(); });
+  for (const QString &folder : folders) {
+    if (IsStopRequested())
+      break;
+    if (folder == root || !folder.startsWith(root + QLatin1Char('/')))
+      continue;
+    if (::rmdir(Raw(folder).constData()) == 0)
+      CopyProcessVars().iCopyCnt.fetch_add(1);
+  }
+}
+
+void TCopyProcessThread::RemoveDeferredFolders() {
+  const TCopyModes mode = FProfileData.CopyMode;
+  QStringList folders;
+  {
+    const std::lock_guard<std::mutex> lock(FFoldersLock);
+    folders.swap(FDeleteEmptyFolders);
+  }
+  // The exact modes' folders wait for the loop; the other modes' deferred
+  // folders (parallel workers reorder a folder before its content) as well.
+  if (IsStopRequested() || folders.isEmpty())
+    return;
+  Q_UNUSED(mode);
+  // Deepest first: a folder whose planned subfolders waited too can go
+  // after them.
+  std::stable_sort(folders.begin(), folders.end(),
+                   [](const QString &A, const QString &B) { return A.size() > B.size(); });
+  const auto texts = GeneralStrings();
+  for (const QString &folder : folders) {
+    if (IsStopRequested())
+      break;
+    if (TCopyProcessUtilsCore::DeleteFolderCounted(folder, false)) {
+      ActionLine(texts->DirectoryDeleted, folder);
+      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
+    } else if (PathExists(folder)) {
+      // Something the plan did not list is still inside: it stays.
+      AdviceLine(texts->DirectoryNotDeleted, folder);
+    }
+  }
+}
+
+void TCopyProcessThread::DeleteEmptyFolderOptions() {
+  if (IsStopRequested())
+    return;
+  const auto texts = GeneralStrings();
+  const auto run = [&](const QString &Root, const QString &Suffix, bool CheckStop) {
+    QStringList empty;
+    TGenFunctions::ListEmptyDirectories(RemoveLongPathPrefix(Root), empty);
+    if (empty.isEmpty())
+      return;
+    DebugLine(Suffix);
+    for (const QString &folder : empty) {
+      if (CheckStop && IsStopRequested())
+        break;
+      if (TCopyProcessUtilsCore::DeleteFolderCounted(folder, false)) {
+        ActionLine(texts->DirectoryDeleted, folder);
+        TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
+      }
+    }
+  };
+  if (FProfileData.DeleteEmptyFoldersFromSource)
+    run(FProfileData.SourceDirectory(),
+        QStringLiteral(": deleting empty directories from source directory"), true);
+  if (FProfileData.DeleteEmptyFoldersFromDest)
+    run(FProfileData.DestinationDirectory(),
+        QStringLiteral(": deleting empty directories from destination directory"), false);
+}

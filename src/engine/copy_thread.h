@@ -1,0 +1,137 @@
+// The copy thread of one profile run: it keeps numbered versions of what the
+// run will overwrite or delete, works the planned actions with the per-entry
+// routine of the copy mode (one worker, or a bounded pool pulling runs of
+// entries from an atomic index, deletions always finished before any copy
+// starts), builds the archive of the compress modes, removes the folders the
+// run emptied, restores folder times and folds the run's totals into the
+// queue's. It never waits for the main thread: the end of the work and the
+// end of the thread reach the main thread as queued signals.
+#pragma once
+
+#include "engine/run_records.h"
+#include "shared/thread_string_list.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+class TProfileData;
+
+// What the copy thread asks of the windows; each does nothing until the main
+// program installs it. Called from the copy thread: an installed hook queues
+// its work to the main thread.
+struct TCopyThreadHooks {
+  std::function<void()> EnableMemoryGuard;
+  // The details window's details button.
+  std::function<void()> EnableDetailsButton;
+  // "Process is being completed ..." in the details window.
+  std::function<void(const QString &Text)> ShowProcessFinishing;
+  // The number of profiles in the run queue (step of the totals).
+  std::function<int()> QueuedProfileCount;
+};
+TCopyThreadHooks &CopyThreadHooks();
+
+// Folder times saved before the work, applied after it.
+struct TTransferDirectoryTimestamps {
+  QString sSourceDirectoryName;
+  QString sDestinationDirectoryName;
+  int iAttr = 0;
+  TDateTime iCreationTime = 0;
+  TDateTime iLastAccessTime = 0;
+  TDateTime iLastWriteTime = 0;
+};
+
+class TCopyProcessThread : public QObject {
+  Q_OBJECT
+public:
+  // Counts the running copy threads and writes "Copying started" to the
+  // system log; the work starts with Start.
+  explicit TCopyProcessThread(TProfileData &ProfileData, QObject *Parent = nullptr);
+  // Waits for the worker when it still runs (it has ended once finished()
+  // was delivered).
+  ~TCopyProcessThread() override;
+  TCopyProcessThread(const TCopyProcessThread &) = delete;
+  TCopyProcessThread &operator=(const TCopyProcessThread &) = delete;
+
+  // Handed over before Start.
+  TProcessFileList *aFileList = nullptr;
+  int iLoopSleep = 0;
+  qint64 iFilesToCopy = 0;
+  qint64 iBytesToCopy = 0;
+  qint64 iAllFilesCnt = 0;
+
+  // Marks the profile running and starts the worker.
+  void Start();
+  // Blocks until the worker has ended (tests and headless tools only; the
+  // main window waits for finished()).
+  void WaitFor();
+  // The whole run on the calling thread.
+  void Execute();
+
+  // The version folder of this run (empty without versions).
+  const QString &RizeroDirectoryNew() const { return FRizeroDirectoryNew; }
+
+signals:
+  // The work and the archive are done (emitted before the clean-up steps).
+  void processingFinished();
+  // The thread has done everything; it may be deleted now.
+  void finished();
+  // The main window recomputes the profiles' next runs.
+  void calcNextRun();
+
+private:
+  using TCopyFunction = void (TCopyProcessThread::*)(TFileEntry_CopyProcess *aCurrItem_);
+
+  void _Simple_Compress_Sync_For_Content(TFileEntry_CopyProcess *aCurrItem_);
+  void _Exact_Mirror_Compress_For_Content(TFileEntry_CopyProcess *aCurrItem_);
+  void _Move_For_Content(TFileEntry_CopyProcess *aCurrItem_);
+
+  // The routines' shared steps (folder creation, deletion, copy).
+  void CreateFolderStep(TFileEntry_CopyProcess &Entry, bool WriteErrors);
+  void DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErrors);
+  void CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestination);
+  void ReportFailure(int Result, const TFileEntry_CopyProcess &Entry, bool Move);
+  void Guarded(const char *Context, TFileEntry_CopyProcess *Entry,
+               const std::function<void()> &Body);
+
+  void RotateVersions();
+  void BackupVersions();
+  void SaveDirectoryTimestamps();
+  void ApplyDirectoryTimestamps();
+  void WorkList(bool Parallel);
+  void RunRange(int From, int To, bool Parallel);
+  void RunEntry(int Index);
+  void RemoveMovedSourceFolders();
+  void RemoveDeferredFolders();
+  void DeleteEmptyFolderOptions();
+  void TransferManualTimestamps();
+  void SyncAndRetireOldVersions();
+  void CloseRun();
+  void DebugLine(const QString &Suffix, const QString &Head = QString()) const;
+  void InformationLine(const QString &Format, bool Multiple);
+
+  TProfileData &FProfileData;
+  TCopyFunction FCopyFunction = nullptr;
+  bool FCompress = false;
+  std::atomic<bool> FCancelled{false};
+  QString FRizeroDirectoryNew;
+  QString FRetiredVersion;
+  // Destination folders an exact run left for later because they still held
+  // entries, and the source folders of this run's moved files.
+  std::mutex FFoldersLock;
+  QStringList FDeleteEmptyFolders;
+  std::set<QString> FMovedSourceFolders;
+  std::unique_ptr<TThreadStringList> FTransferDirectoryTimestampsManually;
+  std::vector<TTransferDirectoryTimestamps> FTransferDirectoryTimestampsList;
+  struct timespec FSourceRootTimes[2]{};
+  bool FSourceRootTimesSaved = false;
+  std::thread FWorker;
+};

@@ -1,0 +1,131 @@
+// Leftovers go to the trash one by one; a refused trash keeps the item and
+// writes no line. The recorded archive name is a finished archive once the
+// save has renamed its temporary file, so only that temporary file
+// ("<name>.tmp") is ever taken.
+#include "engine/io_cleaner.h"
+
+#include "engine/copy_paths.h"
+#include "engine/file_names.h"
+#include "language/general_records.h"
+#include "language/text_format.h"
+#include "platform/trash.h"
+#include "shared/diff_variables.h"
+#include "shared/logs.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/profile_tree_utils.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+enum class TLeftover { File, Folder };
+
+bool IsKind(const QByteArray &Path, TLeftover Kind) {
+  struct stat st {};
+  if (::lstat(Path.constData(), &st) != 0)
+    return false;
+  return Kind == TLeftover::Folder ? S_ISDIR(st.st_mode) : !S_ISDIR(st.st_mode);
+}
+
+// Trashes the recorded item and clears the field, whatever happens.
+void CleanRecorded(QString &Field, TLeftover Kind, const char *What, const QString &Suffix = {}) {
+  const QString path = Field.isEmpty() ? QString() : Field + Suffix;
+  Field.clear();
+  if (path.isEmpty())
+    return;
+  const QByteArray raw = StringToRawName(path);
+  if (!IsKind(raw, Kind) || !platform::MoveToTrash(raw))
+    return;
+  TLogsSystem::WriteSystemLog(
+      QStringLiteral("Obsolete %1 \"%2\" has been moved to the recycle bin. This occurs after the "
+                     "PC or the program has been shut down incorrect")
+          .arg(QLatin1String(What), path));
+}
+
+void CleanMetaFolders() {
+  const QString metaRoot = StartUpState().SettingsFolder + DiffVariables::ProfileMetaFolderName;
+  DIR *dir = ::opendir(StringToRawName(metaRoot).constData());
+  if (!dir)
+    return;
+  QStringList names;
+  while (const dirent *de = ::readdir(dir))
+    names << RawNameToString(QByteArrayView(de->d_name, qsizetype(std::strlen(de->d_name))));
+  ::closedir(dir);
+  names.sort();
+  for (const QString &name : names) {
+    // Only names a profile could have: anything else in the folder is not
+    // ours to judge.
+    if (!IsValidProfileGUID(name))
+      continue;
+    const QByteArray path = StringToRawName(metaRoot + name);
+    if (!IsKind(path, TLeftover::Folder))
+      continue;
+    const TProfileData *owner = TProfileUtilsFind::ProfileDataByGUID(name);
+    if (owner)
+      TLogsSystem::WriteSystemLog(QStringLiteral("I/O cleaner started for profile ") +
+                                  owner->ProfileName());
+    if (!owner || CopyPaths::FolderIsEmpty(path)) {
+      TCleanUpIOUtils::AddStatus(FormatText(CleanUpFormStrings()->DeletingMetaDirectory, {name}),
+                                 5);
+      platform::MoveToTrash(path);
+    }
+    if (owner)
+      TLogsSystem::WriteSystemLog(QStringLiteral("I/O cleaner finished for profile ") +
+                                  owner->ProfileName());
+  }
+}
+
+} // namespace
+
+TCleanUpIOHooks &CleanUpIOHooks() {
+  static TCleanUpIOHooks hooks;
+  return hooks;
+}
+
+void TCleanUpIOUtils::Run(quint8 Mode, bool InThread, const std::atomic<bool> *WaitCondition) {
+  if (!ProgramOptions.FUseIOCleaner)
+    return;
+  if (!InThread) {
+    CleanUp(Mode);
+    return;
+  }
+  std::thread([Mode, WaitCondition] {
+    while (WaitCondition && !WaitCondition->load())
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    CleanUp(Mode);
+  }).detach();
+}
+
+void TCleanUpIOUtils::CleanUp(quint8 Mode) {
+  TLogsSystem::WriteSystemLog(QStringLiteral("I/O cleaner thread started"));
+  if (Mode == 0) {
+    CleanRecorded(DifferentOptions.FCompressTempFile, TLeftover::File, "temporary file");
+    CleanRecorded(DifferentOptions.FCompressTempDirectory, TLeftover::Folder,
+                  "temporary directory");
+    CleanRecorded(UpdateOptions.FUpdateFilePath, TLeftover::Folder, "temporary directory");
+    CleanRecorded(DifferentOptions.FCompressLastFileName, TLeftover::File, "archive file",
+                  QStringLiteral(".tmp"));
+  } else if (Mode == 1) {
+    const auto &hooks = CleanUpIOHooks();
+    if (hooks.JumpListInUse && hooks.JumpListInUse() && hooks.DeleteJumpListFiles)
+      hooks.DeleteJumpListFiles();
+    CleanMetaFolders();
+  }
+  TLogsSystem::WriteSystemLog(QStringLiteral("I/O cleaner thread finished"));
+}
+
+void TCleanUpIOUtils::AddStatus(const QString &Status, int Kind) {
+  const auto &hooks = CleanUpIOHooks();
+  if (!ProgramOptions.FUseIOCleaner || StartUpState().Silent || Kind == 0 || Kind == 5)
+    return;
+  if (!hooks.ProgramClosing || !hooks.ProgramClosing() || !hooks.ShowStatus)
+    return;
+  hooks.ShowStatus(QStringLiteral("» ") + Status);
+}

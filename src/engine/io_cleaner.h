@@ -1,0 +1,39 @@
+// The I/O cleaner removes, to the trash, what an interrupted run or a deleted
+// profile left on disk: at program start the temporary archive files and
+// folders and the update staging folder recorded in the settings, at program
+// close the per-profile folders of "profile-meta/" that no profile owns any
+// more or that are empty. It never deletes permanently, never touches a
+// finished archive (only its in-flight temporary file) and only looks at
+// meta folders whose names are well-formed GUIDs.
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+// What the cleaner asks of the main program; each does nothing until
+// installed.
+struct TCleanUpIOHooks {
+  // The jump list is used and taskbar support is on.
+  std::function<bool()> JumpListInUse;
+  std::function<void()> DeleteJumpListFiles;
+  // A line of the clean-up window (called only while the program closes,
+  // outside silent mode, for kinds other than 0 and 5).
+  std::function<void(const QString &Line)> ShowStatus;
+  // The program is closing.
+  std::function<bool()> ProgramClosing;
+};
+TCleanUpIOHooks &CleanUpIOHooks();
+
+class TCleanUpIOUtils {
+public:
+  // Mode 0: start-up leftovers; mode 1: meta folders. Nothing when the
+  // option is off. InThread: a worker waits until WaitCondition is true,
+  // then cleans; otherwise the calling thread cleans at once.
+  static void Run(quint8 Mode, bool InThread, const std::atomic<bool> *WaitCondition = nullptr);
+  // The cleaning itself on the calling thread.
+  static void CleanUp(quint8 Mode);
+  // "» " + Status in the clean-up window, under the rules above.
+  static void AddStatus(const QString &Status, int Kind);
+};

@@ -1,0 +1,641 @@
+// The archive writer over 7-Zip's library: the library's COM-style objects on
+// one side, POSIX files on the other. The library calls back from its own
+// worker threads, so the callback objects hold no state that two of them
+// could change at once except through atomics and one mutex for the error.
+#include "engine/archive_writer.h"
+
+#include "engine/linux/seven_zip_api.h"
+#include "platform/dynamic_library.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace sevenzip;
+
+struct TSevenZipLibrary::TFunctions {
+  CreateObjectFunc CreateObject = nullptr;
+  GetModulePropFunc GetModuleProp = nullptr;
+  SysAllocStringFunc SysAllocString = nullptr;
+  SysFreeStringFunc SysFreeString = nullptr;
+};
+
+struct TArchiveWriter::TItem {
+  QByteArray NativePath;
+  QString ArchiveName;
+  bool IsFolder = false;
+  quint64 Size = 0;
+  FILETIME ModificationTime{0, 0};
+  bool HasTime = false;
+  quint32 Attributes = 0;
+};
+
+namespace {
+
+// Text as the library reads it: one UTF-16 unit per wchar_t, ending in 0.
+std::wstring LibraryText(const QString &Text) {
+  std::wstring result;
+  result.reserve(static_cast<size_t>(Text.size()));
+  for (const QChar unit : Text)
+    result.push_back(static_cast<wchar_t>(unit.unicode()));
+  return result;
+}
+
+std::wstring LibraryText(const std::u16string &Text) {
+  std::wstring result(Text.begin(), Text.end());
+  return result;
+}
+
+FILETIME ToFileTime(const struct timespec &Time) {
+  // 100 ns steps between 1601-01-01 and 1970-01-01.
+  constexpr qint64 kEpochShift = 116444736000000000LL;
+  const qint64 ticks = kEpochShift + static_cast<qint64>(Time.tv_sec) * 10000000LL +
+                       static_cast<qint64>(Time.tv_nsec) / 100;
+  const auto value = static_cast<quint64>(ticks < 0 ? 0 : ticks);
+  return FILETIME{static_cast<std::uint32_t>(value & 0xFFFFFFFFu),
+                  static_cast<std::uint32_t>(value >> 32)};
+}
+
+quint32 AttributesOf(const struct stat &Status, bool IsFolder) {
+  quint32 attributes = kAttribUnixExtension | (static_cast<quint32>(Status.st_mode & 0xFFFF) << 16);
+  attributes |= IsFolder ? kAttribDirectory : kAttribArchive;
+  if (!(Status.st_mode & S_IWUSR))
+    attributes |= kAttribReadOnly;
+  return attributes;
+}
+
+QString SystemText(int Error) {
+  return QString::fromLocal8Bit(std::strerror(Error));
+}
+
+QString ResultText(HRESULT Result) {
+  return QStringLiteral("7-Zip error 0x%1")
+      .arg(static_cast<quint32>(Result), 8, 16, QLatin1Char('0'));
+}
+
+// The first failure of a save, kept for its message.
+class TSaveError {
+public:
+  void Set(const QString &Message) {
+    QMutexLocker lock(&FMutex);
+    if (FMessage.isEmpty())
+      FMessage = Message;
+  }
+  QString Message() const {
+    QMutexLocker lock(&FMutex);
+    return FMessage;
+  }
+
+private:
+  mutable QMutex FMutex;
+  QString FMessage;
+};
+
+// Reference counting shared by the stream and callback objects; the
+// library releases what it was given, the writer releases what it made.
+template <typename Base> class TUnknown : public Base {
+public:
+  ULONG AddRef() override { return ++FReferences; }
+  ULONG Release() override {
+    const ULONG left = --FReferences;
+    if (left == 0)
+      delete this;
+    return left;
+  }
+
+protected:
+  virtual ~TUnknown() = default;
+
+private:
+  std::atomic<ULONG> FReferences{1};
+};
+
+class TFileInStream final : public TUnknown<ISequentialInStream> {
+public:
+  TFileInStream(int Descriptor, QByteArray Path, TSaveError &Error)
+      : FDescriptor(Descriptor), FPath(std::move(Path)), FError(Error) {}
+
+  HRESULT QueryInterface(const GUID &Iid, void **Object) override {
+    if (Iid == IID_IUnknown || Iid == IID_ISequentialInStream) {
+      *Object = static_cast<ISequentialInStream *>(this);
+      AddRef();
+      return S_OK;
+    }
+    *Object = nullptr;
+    return E_NOINTERFACE;
+  }
+
+  HRESULT Read(void *Data, std::uint32_t Size, std::uint32_t *ProcessedSize) override {
+    if (ProcessedSize)
+      *ProcessedSize = 0;
+    ssize_t done;
+    do
+      done = ::read(FDescriptor, Data, Size);
+    while (done < 0 && errno == EINTR);
+    if (done < 0) {
+      FError.Set(QStringLiteral("%1: %2").arg(QFile::decodeName(FPath), SystemText(errno)));
+      return E_FAIL;
+    }
+    if (ProcessedSize)
+      *ProcessedSize = static_cast<std::uint32_t>(done);
+    return S_OK;
+  }
+
+private:
+  ~TFileInStream() override { ::close(FDescriptor); }
+  int FDescriptor;
+  QByteArray FPath;
+  TSaveError &FError;
+};
+
+// The archive file; the 7z writer seeks back to write its header.
+class TFileOutStream final : public TUnknown<IOutStream> {
+public:
+  TFileOutStream(int Descriptor, TSaveError &Error) : FDescriptor(Descriptor), FError(Error) {}
+
+  HRESULT QueryInterface(const GUID &Iid, void **Object) override {
+    if (Iid == IID_IUnknown || Iid == IID_ISequentialOutStream || Iid == IID_IOutStream) {
+      *Object = static_cast<IOutStream *>(this);
+      AddRef();
+      return S_OK;
+    }
+    *Object = nullptr;
+    return E_NOINTERFACE;
+  }
+
+  HRESULT Write(const void *Data, std::uint32_t Size, std::uint32_t *ProcessedSize) override {
+    const char *bytes = static_cast<const char *>(Data);
+    std::uint32_t written = 0;
+    while (written < Size) {
+      const ssize_t done = ::write(FDescriptor, bytes + written, Size - written);
+      if (done < 0 && errno == EINTR)
+        continue;
+      if (done <= 0) {
+        FError.Set(SystemText(done < 0 ? errno : EIO));
+        if (ProcessedSize)
+          *ProcessedSize = written;
+        return E_FAIL;
+      }
+      written += static_cast<std::uint32_t>(done);
+    }
+    if (ProcessedSize)
+      *ProcessedSize = written;
+    return S_OK;
+  }
+
+  HRESULT Seek(std::int64_t Offset, std::uint32_t Origin, std::uint64_t *NewPosition) override {
+    const int whence = Origin == kSeekSet ? SEEK_SET : Origin == kSeekCur ? SEEK_CUR : SEEK_END;
+    if (Origin > kSeekEnd)
+      return E_INVALIDARG;
+    const off_t position = ::lseek(FDescriptor, static_cast<off_t>(Offset), whence);
+    if (position < 0) {
+      FError.Set(SystemText(errno));
+      return E_FAIL;
+    }
+    if (NewPosition)
+      *NewPosition = static_cast<std::uint64_t>(position);
+    return S_OK;
+  }
+
+  HRESULT SetSize(std::uint64_t NewSize) override {
+    if (::ftruncate(FDescriptor, static_cast<off_t>(NewSize)) != 0) {
+      FError.Set(SystemText(errno));
+      return E_FAIL;
+    }
+    return S_OK;
+  }
+
+private:
+  int FDescriptor;
+  TSaveError &FError;
+};
+
+class TUpdateCallback final : public TUnknown<IArchiveUpdateCallback>,
+                              public ICryptoGetTextPassword2 {
+public:
+  TUpdateCallback(const std::vector<TArchiveWriter::TItem> &Items,
+                  const TSevenZipLibrary::TFunctions &Library, const std::u16string &Password,
+                  const TArchiveWriter::TProgress &Progress, TSaveError &Error)
+      : FItems(Items), FLibrary(Library), FPassword(Password), FProgress(Progress), FError(Error) {}
+
+  bool Aborted() const { return FAborted.load(); }
+
+  HRESULT QueryInterface(const GUID &Iid, void **Object) override {
+    if (Iid == IID_IUnknown || Iid == IID_IProgress || Iid == IID_IArchiveUpdateCallback) {
+      *Object = static_cast<IArchiveUpdateCallback *>(this);
+    } else if (Iid == IID_ICryptoGetTextPassword2) {
+      *Object = static_cast<ICryptoGetTextPassword2 *>(this);
+    } else {
+      *Object = nullptr;
+      return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return TUnknown<IArchiveUpdateCallback>::AddRef(); }
+  ULONG Release() override { return TUnknown<IArchiveUpdateCallback>::Release(); }
+
+  HRESULT SetTotal(std::uint64_t Total) override {
+    FTotal.store(static_cast<qint64>(Total));
+    return S_OK;
+  }
+
+  HRESULT SetCompleted(const std::uint64_t *Completed) override {
+    if (FAborted.load())
+      return E_ABORT;
+    if (!FProgress)
+      return S_OK;
+    const qint64 current = Completed ? static_cast<qint64>(*Completed) : 0;
+    if (!FProgress(current, FTotal.load())) {
+      FAborted.store(true);
+      return E_ABORT;
+    }
+    return S_OK;
+  }
+
+  HRESULT GetUpdateItemInfo(std::uint32_t Index, std::int32_t *NewData, std::int32_t *NewProps,
+                            std::uint32_t *IndexInArchive) override {
+    if (Index >= FItems.size())
+      return E_INVALIDARG;
+    if (NewData)
+      *NewData = 1;
+    if (NewProps)
+      *NewProps = 1;
+    if (IndexInArchive)
+      *IndexInArchive = static_cast<std::uint32_t>(-1);
+    return S_OK;
+  }
+
+  HRESULT GetProperty(std::uint32_t Index, PROPID PropId, PROPVARIANT *Value) override {
+    if (Index >= FItems.size() || !Value)
+      return E_INVALIDARG;
+    const TArchiveWriter::TItem &item = FItems[Index];
+    std::memset(Value, 0, sizeof(PROPVARIANT));
+    switch (PropId) {
+    case kpidPath: {
+      const std::wstring name = LibraryText(item.ArchiveName);
+      Value->bstrVal = FLibrary.SysAllocString(name.c_str());
+      if (!Value->bstrVal)
+        return E_OUTOFMEMORY;
+      Value->vt = VT_BSTR;
+      break;
+    }
+    case kpidIsDir:
+      Value->vt = VT_BOOL;
+      Value->boolVal = item.IsFolder ? VARIANT_TRUE : VARIANT_FALSE;
+      break;
+    case kpidIsAnti:
+      Value->vt = VT_BOOL;
+      Value->boolVal = VARIANT_FALSE;
+      break;
+    case kpidSize:
+      if (!item.IsFolder) {
+        Value->vt = VT_UI8;
+        Value->uhVal = item.Size;
+      }
+      break;
+    case kpidAttrib:
+      Value->vt = VT_UI4;
+      Value->ulVal = item.Attributes;
+      break;
+    case kpidMTime:
+      if (item.HasTime) {
+        Value->vt = VT_FILETIME;
+        Value->filetime = item.ModificationTime;
+      }
+      break;
+    default:
+      break;
+    }
+    return S_OK;
+  }
+
+  HRESULT GetStream(std::uint32_t Index, ISequentialInStream **InStream) override {
+    if (!InStream || Index >= FItems.size())
+      return E_INVALIDARG;
+    *InStream = nullptr;
+    const TArchiveWriter::TItem &item = FItems[Index];
+    if (item.IsFolder)
+      return S_OK;
+    const int fd = ::open(item.NativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+      // One unreadable file fails the whole archive: leaving it out silently
+      // would give an archive that looks complete and is not.
+      FError.Set(
+          QStringLiteral("%1: %2").arg(QFile::decodeName(item.NativePath), SystemText(errno)));
+      return E_FAIL;
+    }
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    *InStream = new TFileInStream(fd, item.NativePath, FError);
+    return S_OK;
+  }
+
+  HRESULT SetOperationResult(std::int32_t) override { return S_OK; }
+
+  HRESULT CryptoGetTextPassword2(std::int32_t *PasswordIsDefined, BSTR *Password) override {
+    if (!PasswordIsDefined || !Password)
+      return E_INVALIDARG;
+    *Password = nullptr;
+    *PasswordIsDefined = FPassword.empty() ? 0 : 1;
+    if (FPassword.empty())
+      return S_OK;
+    // The library frees what it gets with its own allocator.
+    std::wstring text = LibraryText(FPassword);
+    *Password = FLibrary.SysAllocString(text.c_str());
+    std::fill(text.begin(), text.end(), L'\0');
+    return *Password ? S_OK : E_OUTOFMEMORY;
+  }
+
+private:
+  ~TUpdateCallback() override = default;
+  const std::vector<TArchiveWriter::TItem> &FItems;
+  const TSevenZipLibrary::TFunctions &FLibrary;
+  const std::u16string &FPassword;
+  const TArchiveWriter::TProgress &FProgress;
+  TSaveError &FError;
+  std::atomic<qint64> FTotal{0};
+  std::atomic<bool> FAborted{false};
+};
+
+// Releases a library object at scope end.
+template <typename T> struct TReleaser {
+  T *Object = nullptr;
+  ~TReleaser() {
+    if (Object)
+      Object->Release();
+  }
+};
+
+bool IsAscii(const std::u16string &Text) {
+  for (const char16_t unit : Text)
+    if (unit > 0x7F)
+      return false;
+  return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TSevenZipLibrary
+
+TSevenZipLibrary::~TSevenZipLibrary() = default;
+
+std::shared_ptr<TSevenZipLibrary> TSevenZipLibrary::Load(const QString &Path, QString *ErrorText) {
+  static QMutex mutex;
+  static std::map<QString, std::shared_ptr<TSevenZipLibrary>> loaded;
+  QMutexLocker lock(&mutex);
+  if (const auto found = loaded.find(Path); found != loaded.end())
+    return found->second;
+
+  auto fail = [&](const QString &Text) {
+    if (ErrorText)
+      *ErrorText = Text;
+    return std::shared_ptr<TSevenZipLibrary>();
+  };
+  QString error;
+  // Loaded without a later unload: the library's threads may still run
+  // briefly after a save returns.
+  void *handle = platform::OpenLibrary(Path, &error);
+  if (!handle)
+    return fail(error);
+  auto functions = std::make_unique<TFunctions>();
+  functions->CreateObject =
+      reinterpret_cast<CreateObjectFunc>(platform::LibrarySymbol(handle, "CreateObject"));
+  functions->GetModuleProp =
+      reinterpret_cast<GetModulePropFunc>(platform::LibrarySymbol(handle, "GetModuleProp"));
+  functions->SysAllocString =
+      reinterpret_cast<SysAllocStringFunc>(platform::LibrarySymbol(handle, "SysAllocString"));
+  functions->SysFreeString =
+      reinterpret_cast<SysFreeStringFunc>(platform::LibrarySymbol(handle, "SysFreeString"));
+  if (!functions->CreateObject || !functions->SysAllocString || !functions->SysFreeString)
+    return fail(QStringLiteral("The library lacks the functions of 7-Zip's archive interface"));
+  // Builds before 23 answer no module properties and put a virtual
+  // destructor into IUnknown: every call would land one slot off.
+  if (!functions->GetModuleProp)
+    return fail(QStringLiteral("The library does not report its interface type"));
+  PROPVARIANT value{};
+  if (functions->GetModuleProp(kModulePropInterfaceType, &value) != S_OK || value.vt != VT_UI4 ||
+      value.ulVal != kInterfaceTypeWithoutDestructor)
+    return fail(QStringLiteral("The library uses another interface layout"));
+  std::shared_ptr<TSevenZipLibrary> library(new TSevenZipLibrary());
+  PROPVARIANT version{};
+  if (functions->GetModuleProp(kModulePropVersion, &version) == S_OK && version.vt == VT_UI4)
+    library->FVersion = version.ulVal;
+  library->FPath = Path;
+  library->FFunctions = std::move(functions);
+  loaded.emplace(Path, library);
+  return library;
+}
+
+// ---------------------------------------------------------------------------
+// TArchiveWriter
+
+TArchiveWriter::TArchiveWriter(std::shared_ptr<TSevenZipLibrary> Library, TArchiveFormat Format)
+    : FLibrary(std::move(Library)), FFormat(Format) {}
+
+TArchiveWriter::~TArchiveWriter() {
+  std::fill(FPassword.begin(), FPassword.end(), u'\0');
+}
+
+int TArchiveWriter::Count() const {
+  return static_cast<int>(FItems.size());
+}
+
+void TArchiveWriter::Clear() {
+  FItems.clear();
+}
+
+void TArchiveWriter::SetCompressionMethod(T7zCompressionMethod Method) {
+  static const char *const names[] = {"Copy", "LZMA", "BZip2", "PPMd", "Deflate", "Deflate64"};
+  FMethod = QString::fromLatin1(names[static_cast<int>(Method)]);
+}
+
+void TArchiveWriter::SetCompressionMethod(TZipCompressionMethod Method) {
+  static const char *const names[] = {"Copy", "Deflate", "Deflate64", "BZip2", "LZMA", "PPMd"};
+  FMethod = QString::fromLatin1(names[static_cast<int>(Method)]);
+}
+
+void TArchiveWriter::SetPassword(const QString &Password) {
+  std::fill(FPassword.begin(), FPassword.end(), u'\0');
+  FPassword.assign(reinterpret_cast<const char16_t *>(Password.utf16()),
+                   static_cast<size_t>(Password.size()));
+}
+
+bool TArchiveWriter::AddFile(const QString &Path, const QString &ArchiveName, QString *Error) {
+  TItem item;
+  item.NativePath = QFile::encodeName(Path);
+  item.ArchiveName = ArchiveName;
+  const int fd = ::open(item.NativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    if (Error)
+      *Error = SystemText(error);
+    errno = error;
+    return false;
+  }
+  struct stat status {};
+  const bool known = ::fstat(fd, &status) == 0;
+  const int statusError = errno;
+  ::close(fd);
+  if (!known || !S_ISREG(status.st_mode)) {
+    errno = known ? EINVAL : statusError;
+    if (Error)
+      *Error = SystemText(errno);
+    return false;
+  }
+  item.Size = static_cast<quint64>(status.st_size);
+  item.ModificationTime = ToFileTime(status.st_mtim);
+  item.HasTime = true;
+  item.Attributes = AttributesOf(status, false);
+  FItems.push_back(std::move(item));
+  return true;
+}
+
+void TArchiveWriter::AddFolder(const QString &Path, const QString &ArchiveName) {
+  TItem item;
+  item.ArchiveName = ArchiveName;
+  item.IsFolder = true;
+  item.Attributes = kAttribDirectory;
+  struct stat status {};
+  if (!Path.isEmpty() && ::stat(QFile::encodeName(Path).constData(), &status) == 0 &&
+      S_ISDIR(status.st_mode)) {
+    item.ModificationTime = ToFileTime(status.st_mtim);
+    item.HasTime = true;
+    item.Attributes = AttributesOf(status, true);
+  }
+  FItems.push_back(std::move(item));
+}
+
+std::vector<std::pair<QString, QString>> TArchiveWriter::PropertyList() const {
+  std::vector<std::pair<QString, QString>> list;
+  list.emplace_back(QStringLiteral("x"), QString::number(FLevel));
+  if (FLevel != 0 && FThreads > 0)
+    list.emplace_back(QStringLiteral("mt"), QString::number(FThreads));
+  const QString method = FLevel == 0 || FMethod.isEmpty() ? QStringLiteral("Copy") : FMethod;
+  list.emplace_back(FFormat == TArchiveFormat::fh7z ? QStringLiteral("0") : QStringLiteral("m"),
+                    method);
+  if (!FPassword.empty()) {
+    if (FFormat == TArchiveFormat::fh7z) {
+      list.emplace_back(QStringLiteral("he"), QStringLiteral("on"));
+    } else {
+      static const char *const names[] = {"AES128", "AES192", "AES256", "ZipCrypto"};
+      list.emplace_back(QStringLiteral("em"),
+                        QString::fromLatin1(names[static_cast<int>(FEncryption)]));
+    }
+  }
+  return list;
+}
+
+TArchiveSaveResult TArchiveWriter::SaveToFile(const QString &FileName) {
+  TArchiveSaveResult result;
+  if (!FLibrary) {
+    result.Message = QStringLiteral("7-Zip's library is not loaded");
+    return result;
+  }
+  if (FFormat == TArchiveFormat::fhZip && !IsAscii(FPassword)) {
+    result.Message = QStringLiteral("Zip passwords must consist of ASCII characters");
+    return result;
+  }
+  const TSevenZipLibrary::TFunctions &library = FLibrary->Functions();
+
+  TReleaser<IOutArchive> archive;
+  const GUID &format = FFormat == TArchiveFormat::fh7z ? CLSID_Format7z : CLSID_FormatZip;
+  HRESULT hr =
+      library.CreateObject(&format, &IID_IOutArchive, reinterpret_cast<void **>(&archive.Object));
+  if (hr != S_OK || !archive.Object) {
+    result.Message = ResultText(hr);
+    return result;
+  }
+
+  // All properties in one call: each call starts again from the defaults.
+  {
+    TReleaser<ISetProperties> setter;
+    hr = archive.Object->QueryInterface(IID_ISetProperties,
+                                        reinterpret_cast<void **>(&setter.Object));
+    if (hr != S_OK || !setter.Object) {
+      result.Message = ResultText(hr);
+      return result;
+    }
+    const auto properties = PropertyList();
+    std::vector<std::wstring> names;
+    std::vector<PROPVARIANT> values(properties.size());
+    std::vector<BSTR> texts;
+    for (size_t i = 0; i < properties.size(); ++i) {
+      const auto &[name, value] = properties[i];
+      names.push_back(LibraryText(name));
+      PROPVARIANT &v = values[i];
+      std::memset(&v, 0, sizeof(v));
+      if (name == QLatin1String("x") || name == QLatin1String("mt")) {
+        v.vt = VT_UI4;
+        v.ulVal = value.toUInt();
+      } else {
+        v.vt = VT_BSTR;
+        v.bstrVal = library.SysAllocString(LibraryText(value).c_str());
+        texts.push_back(v.bstrVal);
+      }
+    }
+    std::vector<const wchar_t *> namePointers;
+    for (const std::wstring &name : names)
+      namePointers.push_back(name.c_str());
+    hr = setter.Object->SetProperties(namePointers.data(), values.data(),
+                                      static_cast<std::uint32_t>(values.size()));
+    for (BSTR text : texts)
+      library.SysFreeString(text);
+    if (hr != S_OK) {
+      result.Message = ResultText(hr);
+      return result;
+    }
+  }
+
+  const QString temporary = FileName + QStringLiteral(".tmp");
+  const QByteArray temporaryName = QFile::encodeName(temporary);
+  const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    result.Message = QStringLiteral("%1: %2").arg(temporary, SystemText(errno));
+    return result;
+  }
+  TSaveError error;
+  {
+    TReleaser<TFileOutStream> out{new TFileOutStream(fd, error)};
+    TReleaser<TUpdateCallback> callback{
+        new TUpdateCallback(FItems, library, FPassword, FProgress, error)};
+    hr = archive.Object->UpdateItems(out.Object, static_cast<std::uint32_t>(FItems.size()),
+                                     callback.Object);
+    result.Aborted = callback.Object->Aborted() || hr == E_ABORT;
+  }
+  bool saved = hr == S_OK && !result.Aborted;
+  // An empty file is never an archive, and must not replace an older one.
+  struct stat written{};
+  if (saved && (::fstat(fd, &written) != 0 || written.st_size <= 0)) {
+    error.Set(QStringLiteral("%1: the archive is empty").arg(temporary));
+    saved = false;
+  }
+  if (saved && ::fdatasync(fd) != 0) {
+    error.Set(SystemText(errno));
+    saved = false;
+  }
+  if (::close(fd) != 0 && saved) {
+    error.Set(SystemText(errno));
+    saved = false;
+  }
+  if (saved && ::rename(temporaryName.constData(), QFile::encodeName(FileName).constData()) != 0) {
+    error.Set(QStringLiteral("%1: %2").arg(FileName, SystemText(errno)));
+    saved = false;
+  }
+  if (!saved) {
+    ::unlink(temporaryName.constData());
+    result.Message = error.Message();
+    if (result.Message.isEmpty())
+      result.Message = result.Aborted ? QStringLiteral("ERROR_OPERATION_ABORTED") : ResultText(hr);
+  }
+  result.Ok = saved;
+  return result;
+}

@@ -1,0 +1,131 @@
+// Starting the before- and after-programs of a profile (see the header).
+#include "engine/run_before_after.h"
+
+#include "engine/run_records.h"
+#include "shared/delay_with_messages.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/paths_utils.h"
+#include "shared/process_utils.h"
+#include "store/profile_data.h"
+#include "store/profile_export.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+QString BoolText(bool Value) {
+  return Value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+TRunAppListCopy TRunAppListCopy::From(const TProfileData &Profile) {
+  TRunAppListCopy list;
+  list.ProfileName = Profile.ProfileName();
+  list.Context = Profile.TokenContext();
+  for (const auto &entry : Profile.RunAppBeforeAfterList) {
+    TRunAppEntryCopy copy;
+    copy.FilePath = entry->FilePath();
+    copy.ParamRaw = entry->Param_RAW();
+    copy.bForceExecution = entry->bForceExecution;
+    copy.bWaitForCompletion = entry->bWaitForCompletion;
+    copy.bStopExecutionOnError = entry->bStopExecutionOnError;
+    copy.iDelay = entry->iDelay;
+    copy.iShowCommand = entry->iShowCommand;
+    copy.aRunAppOnType = entry->aRunAppOnType;
+    list.Entries.push_back(copy);
+  }
+  return list;
+}
+
+bool TCopyProcessUtilsRunBeforeAfter::RunBefore(const TRunAppListCopy &List, bool Run) {
+  return RunEntries(List, raBeforeProfile, Run);
+}
+
+bool TCopyProcessUtilsRunBeforeAfter::RunAfter(const TRunAppListCopy &List, bool Run) {
+  return RunEntries(List, raAfterProfile, Run);
+}
+
+bool TCopyProcessUtilsRunBeforeAfter::IsCommandInterpreter(const QString &FilePath) {
+  return FilePath.compare(QLatin1String("cmd"), Qt::CaseInsensitive) == 0 ||
+         FilePath.compare(QLatin1String("cmd.exe"), Qt::CaseInsensitive) == 0;
+}
+
+QStringList TCopyProcessUtilsRunBeforeAfter::ProgramArguments(const QString &ParamRaw,
+                                                              const TTokenContext &Context) {
+  QStringList arguments = QProcess::splitCommand(ParamRaw);
+  for (QString &argument : arguments) {
+    argument = TPathsUtils::ExpandEnvironmentPath(argument);
+    ExpandTokens(argument, &Context, TokenClassesAll);
+  }
+  return arguments;
+}
+
+QString TCopyProcessUtilsRunBeforeAfter::InterpreterCommand(const QString &ParamRaw,
+                                                            const TTokenContext &Context) {
+  QString command = ParamRaw.trimmed();
+  if (command.startsWith(QLatin1String("/C "), Qt::CaseInsensitive))
+    command = command.mid(3);
+  command = TPathsUtils::ExpandEnvironmentPath(command);
+  // The shell reads the command line, so each token is expanded on its own
+  // and goes in as one quoted word; the text around it is the user's own.
+  static const QRegularExpression token(QStringLiteral("\\{[^{}]*\\}"));
+  QString result;
+  qsizetype done = 0;
+  auto it = token.globalMatch(command);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch match = it.next();
+    QString value = match.captured(0);
+    ExpandTokens(value, &Context, TokenClassesAll);
+    result += command.mid(done, match.capturedStart() - done);
+    result += value == match.captured(0) ? value : TProfileExport::ShellQuote(value);
+    done = match.capturedEnd();
+  }
+  result += command.mid(done);
+  return result;
+}
+
+bool TCopyProcessUtilsRunBeforeAfter::RunEntries(const TRunAppListCopy &List, TRunAppOn EntryType,
+                                                 bool Run) {
+  bool failed = false;
+  for (const TRunAppEntryCopy &entry : List.Entries) {
+    if (ProgramExiting.load())
+      break;
+    if (entry.aRunAppOnType != EntryType)
+      continue;
+    const bool start = Run || (EntryType == raAfterProfile && entry.bForceExecution);
+    const bool interpreter = IsCommandInterpreter(entry.FilePath);
+    if (start && !entry.FilePath.isEmpty() && (interpreter || QFileInfo::exists(entry.FilePath))) {
+      TLogsDebug::WriteDebugLog(
+          QStringLiteral("[PROFILE %1] Profile \"%2\": executing: %3, parameter: %4, show command: "
+                         "%5, delay %6 ms, force execution %7, wait for completion %8, stop "
+                         "execution on error %9")
+              .arg(EntryType == raBeforeProfile ? QStringLiteral("PREPARATION")
+                                                : QStringLiteral("FINALISATION"),
+                   List.ProfileName, QFileInfo(entry.FilePath).fileName(), entry.ParamRaw)
+              .arg(entry.iShowCommand + 1)
+              .arg(entry.iDelay)
+              .arg(BoolText(entry.bForceExecution), BoolText(entry.bWaitForCompletion),
+                   BoolText(entry.bStopExecutionOnError)));
+      DelayWithMessages(entry.iDelay, true);
+      bool started;
+      if (interpreter)
+        started = StartProgramWithArguments(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), InterpreterCommand(entry.ParamRaw, List.Context)},
+            entry.bWaitForCompletion, true);
+      else
+        started = StartProgramWithArguments(entry.FilePath,
+                                            ProgramArguments(entry.ParamRaw, List.Context),
+                                            entry.bWaitForCompletion, true);
+      if (!started)
+        failed = true;
+    }
+    if (failed && entry.bStopExecutionOnError)
+      break;
+  }
+  return failed;
+}

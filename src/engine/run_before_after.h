@@ -1,0 +1,58 @@
+// The user's own programs started before and after a profile run. The
+// parameter text is split into arguments once, then environment variables
+// and tokens are expanded inside each argument, so a profile name or a path
+// can never turn into a second command. Only the explicit command-interpreter
+// entry ("cmd"/"cmd.exe" with "/C ...") is a command line the user wrote for
+// a shell: it runs with /bin/sh -c, and every token value put into it is
+// shell-quoted.
+//
+// The after-programs run on a worker while the main thread goes on, so the
+// walk works on a copy of what it needs, never on the profile object.
+#pragma once
+
+#include "shared/diff_enums_types.h"
+#include "shared/profiles_types.h"
+#include "store/tokens.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TProfileData;
+
+struct TRunAppEntryCopy {
+  QString FilePath;
+  QString ParamRaw;
+  bool bForceExecution = false;
+  bool bWaitForCompletion = false;
+  bool bStopExecutionOnError = false;
+  int iDelay = 0;
+  int iShowCommand = 0;
+  TRunAppOn aRunAppOnType = raBeforeProfile;
+};
+
+// The profile's program list with the token values of the moment.
+struct TRunAppListCopy {
+  QString ProfileName;
+  TTokenContext Context;
+  std::vector<TRunAppEntryCopy> Entries;
+
+  static TRunAppListCopy From(const TProfileData &Profile);
+};
+
+class TCopyProcessUtilsRunBeforeAfter {
+public:
+  // True when at least one program could not be started.
+  static bool RunBefore(const TRunAppListCopy &List, bool Run);
+  static bool RunAfter(const TRunAppListCopy &List, bool Run);
+  static bool RunEntries(const TRunAppListCopy &List, TRunAppOn EntryType, bool Run);
+
+  // "cmd" or "cmd.exe" in any letter case.
+  static bool IsCommandInterpreter(const QString &FilePath);
+  // The program's arguments: split once, then expanded one by one.
+  static QStringList ProgramArguments(const QString &ParamRaw, const TTokenContext &Context);
+  // The interpreter entry's command line for /bin/sh -c ("/C " dropped),
+  // token values shell-quoted.
+  static QString InterpreterCommand(const QString &ParamRaw, const TTokenContext &Context);
+};

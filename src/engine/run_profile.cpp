@@ -1,0 +1,1043 @@
+// One profile run as a state machine on the main thread (see the header).
+#include "engine/run_profile.h"
+
+#include "engine/compress.h"
+#include "engine/copy_process_vars.h"
+#include "engine/copy_thread.h"
+#include "engine/gen_functions.h"
+#include "engine/run_before_after.h"
+#include "engine/run_helpers.h"
+#include "engine/run_log.h"
+#include "engine/run_planning.h"
+#include "engine/statistics.h"
+#include "language/balloon_hints.h"
+#include "language/general_strings.h"
+#include "language/general_tables.h"
+#include "language/message_dialogs.h"
+#include "language/text_format.h"
+#include "platform/atomic_file.h"
+#include "shared/clock.h"
+#include "shared/date_time_utils.h"
+#include "shared/directories_utils.h"
+#include "shared/logs.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "shared/thread_string_list.h"
+#include "shared/volume_utils.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "store/temp_work_folder.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+
+std::atomic<bool> PreparationIdle{true};
+std::atomic<bool> NoProfileRunning{true};
+
+namespace {
+
+const QString kProductName = QStringLiteral("Kovra Rizero");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString RedTag() {
+  return TLogFunctions::ErrorTag();
+}
+
+// The guard of the run whose copy thread may enable it.
+std::atomic<TMemoryGuard *> ActiveMemoryGuard{nullptr};
+
+qint64 NowUnixSeconds() {
+  return TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now());
+}
+
+QString TodayLongDayName() {
+  const int day = Clock::NowDateTime().date().dayOfWeek() % 7;
+  return GeneralTables()->LongDayNames[day];
+}
+
+} // namespace
+
+// --- Notifications and the final message
+
+TNotificationContent GetNotificationContent(const TPrepareProfileData &Data,
+                                            const QString &ProfileName, bool DataProcessed) {
+  const auto hints = BalloonHints();
+  TNotificationContent c;
+  c.Caption = hints->CaptionError;
+  const QString twoBreaks = kCrLf + kCrLf;
+  auto named = [&](const QString &Format) { return FormatText(Format, {ProfileName}); };
+  auto label = [](const QString &Name) {
+    return Name.isEmpty() ? QStringLiteral("(undefined)") : Name;
+  };
+  switch (Data.aLastPreparingError) {
+  case ppeNone:
+    if (!DataProcessed) {
+      c.Caption = hints->CaptionInformation;
+      c.BalloonFlags = TBalloonFlags::bfInfo;
+      c.NotificationType = ntInformation;
+      c.Text = named(hints->ErrorProfileNotRun);
+    }
+    break;
+  case ppeProfileIllegalChars:
+    c.Text = hints->ProfileNameIllegal + twoBreaks + ProfileName;
+    break;
+  case ppeSourceDirIsDestDir:
+    c.Text = hints->sCurrentProfileSourcePathIsDestPathWin10 + QLatin1Char(' ');
+    break;
+  case ppe7zDLLNotFound:
+    c.Text = named(hints->Error7zDLLNotFound);
+    break;
+  case ppe7zDLLOutdated:
+    c.Text = named(hints->Error7zDLLOutdated);
+    break;
+  case ppe7zDLLNotOfficial:
+    c.Text = named(hints->Error7zDLLNotOfficial);
+    break;
+  case ppeSourceDirDoesNotExist:
+    c.Text = named(hints->ErrorSourceDirDoesNotExist);
+    break;
+  case ppeCanNotWriteToSourceOrDest:
+    c.Text = named(hints->ErrorCanNotWriteToSourceOrDestDir);
+    break;
+  case ppeCanNotWriteToFileListDir:
+    c.Text = named(hints->ErrorCanNotWriteToFileListDir);
+    break;
+  case ppeRunExcludedForThisDay:
+    c.Caption = hints->CaptionAdvice;
+    c.BalloonFlags = TBalloonFlags::bfInfo;
+    c.NotificationType = ntInformation;
+    c.Text = FormatText(hints->AdviceProfileExcludedForThisDay, {ProfileName, TodayLongDayName()});
+    break;
+  case ppeSourceDirNameDoesNotMatch:
+    c.Text =
+        FormatText(hints->SourceLabelNotMatching, {ProfileName, label(Data.sDirObligationNameFound),
+                                                   label(Data.sDirObligationNameNeeded)});
+    break;
+  case ppeDestinationDirNameDoesNotMatch:
+    c.Text = FormatText(
+        hints->DestinationLabelNotMatching,
+        {ProfileName, label(Data.sDirObligationNameFound), label(Data.sDirObligationNameNeeded)});
+    break;
+  case ppeProfileNotExisting:
+    c.Text = hints->ProfileDoesNotExist + twoBreaks + ProfileName;
+    break;
+  case ppeGeneralProfileIssue:
+    c.Text = hints->CurrentProfileHasErrorsWin10 + QLatin1Char(' ');
+    break;
+  case ppeRizeroDirectoryNotSet:
+    c.Text = named(hints->RizeroDirectoryNotSet);
+    break;
+  case ppeProfileStateInactive:
+    c.Text = hints->ProfileIsDisabled + twoBreaks + ProfileName;
+    break;
+  case ppeSourceDirNotValid:
+    c.Text = named(hints->SourceDirNotValid);
+    break;
+  case ppeDestDirNotValid:
+    c.Text = named(hints->DestinationDirNotValid);
+    break;
+  case ppeRizeroDirNotValid:
+    c.Text = named(hints->RizeroDirNotValid);
+    break;
+  case ppeSetSaveFileListToFileDirNotValid:
+    c.Text = named(hints->SetSaveFileListToFileDirNotValid);
+    break;
+  case ppeRunBeforeProfileError:
+    c.Text = named(hints->ErrorOccuredWhenExecutingProgramsBeforeProfile);
+    break;
+  default:
+    break;
+  }
+  return c;
+}
+
+TFinalMessageState &FinalMessageState() {
+  static TFinalMessageState state;
+  return state;
+}
+
+QString FinalMessageText() {
+  const TFinalMessageState &s = FinalMessageState();
+  if (s.ErrorCount <= 0)
+    return QString();
+  const auto texts = GeneralStrings();
+  QString text = QStringLiteral("» %1: %2\r\n» %3: %4")
+                     .arg(texts->ProcessedFiles)
+                     .arg(s.CopiedCount)
+                     .arg(texts->Errors)
+                     .arg(s.ErrorCount);
+  QString failed = s.FailedProfiles;
+  if (failed.startsWith(QLatin1Char('|')))
+    failed.remove(0, 1);
+  const QStringList names = failed.isEmpty() ? QStringList() : failed.split(QLatin1Char('|'));
+  if (!names.isEmpty()) {
+    text += kCrLf + kCrLf +
+            (names.size() == 1 ? texts->TheFollowingProfileHasErrors
+                               : texts->TheFollowingProfilesHaveErrors) +
+            QLatin1Char(':') + kCrLf;
+    for (const QString &name : names)
+      text += QStringLiteral("» ") + name + kCrLf;
+  }
+  return MessageDialogs()->AllProfilesFinished + QLatin1Char(':') + kCrLf + kCrLf + text.trimmed();
+}
+
+void ShowFinalMessage(IRunWindows *Windows) {
+  const QString text = FinalMessageText();
+  if (!text.isEmpty()) {
+    TLogsDebug::WriteDebugLog(
+        QStringLiteral("[PROFILE FINALISATION] Final message dialogue: display"));
+    if (Windows)
+      Windows->ShowFinalMessage(text);
+    TLogsDebug::WriteDebugLog(
+        QStringLiteral("[PROFILE FINALISATION] Final message dialogue: close"));
+  }
+  FinalMessageState() = TFinalMessageState();
+}
+
+bool MemoryGuardWanted(const TProfileData &Profile, qint64 Bytes) {
+  const bool use = Profile.ParamUseLowMemoryWarningFromCommand
+                       ? Profile.ParamUseLowMemoryWarning
+                       : ProgramOptions.FEnableLowMemoryWarning;
+  return use && !StartUpState().Silent && Bytes > MemoryGuardMinimumBytes;
+}
+
+QString FileListPath(const QString &SettingsFolder, const QString &Path) {
+  if (Path.contains(QLatin1Char('/')))
+    return Path;
+  // The program folder is not writable in an installed suite.
+  QString folder = SettingsFolder;
+  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+    folder += QLatin1Char('/');
+  return folder + Path;
+}
+
+QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &Entry) {
+  auto withoutSlash = [](QString Path) {
+    while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
+      Path.chop(1);
+    return Path;
+  };
+  const bool folder = Entry.aDataType == dtDirectory;
+  const QString source = withoutSlash(folder ? Entry.sSourceDirPath : Entry.sSourceDirItem);
+  const QString dest = withoutSlash(folder ? Entry.sDestDirPath : Entry.sDestDirItem);
+  QString line;
+  switch (Profile.SaveFileToFileListType()) {
+  case ltfExtended:
+    line = source + QLatin1Char(',') + dest;
+    break;
+  case ltfCustom:
+    line = Profile.SaveFileListToFileCustomFormat;
+    line.replace(QLatin1String("{sourcefilename}"), QFileInfo(source).fileName(),
+                 Qt::CaseInsensitive);
+    line.replace(QLatin1String("{destinationfilename}"), QFileInfo(dest).fileName(),
+                 Qt::CaseInsensitive);
+    line.replace(QLatin1String("{sourcepath}"), source, Qt::CaseInsensitive);
+    line.replace(QLatin1String("{destinationpath}"), dest, Qt::CaseInsensitive);
+    break;
+  default:
+    line = source;
+    break;
+  }
+  line = line.trimmed();
+  if (line.endsWith(QLatin1Char('/')) && line.size() > 1) {
+    line.chop(1);
+    line = line.trimmed() + QLatin1Char('/');
+  }
+  return line;
+}
+
+// --- The run
+
+TProfileRun::TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
+                         IRunWindows *Windows, QObject *Parent)
+    : QObject(Parent), FProfile(Profile), FPreviewOnly(PreviewOnly),
+      FStartedManually(StartedManually), FWindows(Windows) {}
+
+TProfileRun::~TProfileRun() {
+  if (FWorker.joinable())
+    FWorker.join();
+  if (FCopyThread)
+    FCopyThread->WaitFor();
+}
+
+void TProfileRun::Debug(const QString &Text) const {
+  TLogsDebug::WriteDebugLog(
+      QStringLiteral("[PROFILE PREPARATION] Profile \"%1\"%2")
+          .arg(FProfile.ProfileName(), Text.startsWith(QLatin1Char(' ')) ? Text : ": " + Text));
+}
+
+void TProfileRun::DebugFinal(const QString &Text) const {
+  TLogsDebug::WriteDebugLog(
+      QStringLiteral("[PROFILE FINALISATION] Profile \"%1\"%2")
+          .arg(FProfile.ProfileName(), Text.startsWith(QLatin1Char(' ')) ? Text : ": " + Text));
+}
+
+bool TProfileRun::HasError() const {
+  return !TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone);
+}
+
+template <typename Work, typename Done> void TProfileRun::OnWorker(Work W, Done D) {
+  if (FWorker.joinable())
+    FWorker.join();
+  FWorker = std::thread([this, W = std::move(W), D = std::move(D)]() mutable {
+    decltype(W()) result{};
+    QString failure;
+    try {
+      result = W();
+    } catch (const std::exception &e) {
+      failure = QString::fromUtf8(e.what());
+    } catch (...) {
+      failure = QStringLiteral("unknown exception");
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, D = std::move(D), result = std::move(result), failure]() mutable {
+          if (FWorker.joinable())
+            FWorker.join();
+          if (!failure.isNull()) {
+            Abort(failure);
+            return;
+          }
+          Guarded([&] { D(std::move(result)); });
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void TProfileRun::Guarded(const std::function<void()> &Step) {
+  try {
+    Step();
+  } catch (const std::exception &e) {
+    Abort(QString::fromUtf8(e.what()));
+  } catch (...) {
+    Abort(QStringLiteral("unknown exception"));
+  }
+}
+
+void TProfileRun::Abort(const QString &Message) {
+  TLogsExceptions::WriteExceptionLog(QStringLiteral("[PROFILE PREPARATION] Profile \"%1\": %2")
+                                         .arg(FProfile.ProfileName(), Message));
+  if (FFinished)
+    return;
+  if (!HasError())
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeUnknownPathIssue);
+  if (FFinishCalls == 0)
+    FinishProfile(true, FPreviewOnly);
+  End();
+}
+
+void TProfileRun::Start() {
+  Guarded([this] { StartSteps(); });
+}
+
+void TProfileRun::StartSteps() {
+  TCopyProcessVars &v = CopyProcessVars();
+  Debug(QStringLiteral(" started"));
+  v.resetVars();
+  StopRequested = false;
+  PrepareProfileData.Clear();
+  TCopyProcessUtilsPrepare::SetPreparingError(ppeNone);
+  TMemoryGuard::DialogShownThisRun = false;
+
+  const bool uiAllowed = !StartUpState().Silent && !FProfile.ParamNoShowPreview;
+  FShowPreview = FProfile.ShowPreview && uiAllowed;
+  FAskFirst = FProfile.AskMeBeforeRunning && uiAllowed;
+  v.bShowProgress = FileProcessingOptions.GetShowProgress() &&
+                    FileProcessingOptions.GetProgressType() != ptNoProgress && uiAllowed;
+  v.bShowNotifications =
+      (FileProcessingOptions.FShowBalloonHints && FProfile.ShowNotifications && uiAllowed) ||
+      FPreviewOnly;
+  v.bProfileStarted = true;
+  NoProfileRunning = false;
+
+  if (!TProfileUtilsExists::ByName(FProfile.ProfileName(), false, false)) {
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeProfileNotExisting);
+    FinishProfile(false, false);
+    Debug(QStringLiteral("[error] this profile does not exist"));
+  } else if (!FProfile.IsActive()) {
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeProfileStateInactive);
+    FinishProfile(true, false);
+    Debug(QStringLiteral("[error] this profile is disabled"));
+  }
+  if (HasError()) {
+    End();
+    return;
+  }
+  Debug(QStringLiteral("profile exists"));
+
+  CurrentProfile = &FProfile;
+  FProfile.ProfileStateTemp = FProfile.ProfileState();
+  FStateSaved = true;
+  FProfile.SetProfileState(psPreparing);
+  v.iProfileStarted = NowUnixSeconds();
+  TLogsSystem::WriteSystemLog(
+      QStringLiteral("Profile run \"%1\" started").arg(FProfile.ProfileName()));
+  PreparationIdle = false;
+  FRunStartTime = Clock::Now();
+  v.bProfilePreviewOnly = FPreviewOnly;
+
+  if (!FProfile.ParamDestinationDir.isEmpty()) {
+    FProfile.ParamDestinationDirTemp = FProfile.DestinationDirectory();
+    FProfile.SetDestinationDirectory(FProfile.ParamDestinationDir);
+  }
+  FProfile.SetSourceDirectory(FProfile.SourceDirectory_RAW());
+  if (FProfile.ParamDestinationDir.isEmpty())
+    FProfile.SetDestinationDirectory(FProfile.DestinationDirectory_RAW());
+  FProfile.SetRizeroDirectory(FProfile.RizeroDirectory_RAW());
+  FListPathRaw = FProfile.SaveFileListToFilePath_RAW();
+  const QString listPath = FListPathRaw.trimmed();
+  if (FProfile.SaveFileToFileList && !listPath.isEmpty() && !listPath.contains(QLatin1Char('/')) &&
+      !listPath.contains(QLatin1Char('\\')))
+    // A bare file name lies in the settings folder for this run; the profile
+    // keeps the name as the user wrote it.
+    FProfile.SetSaveFileListToFilePath(FileListPath(StartUpState().SettingsFolder, listPath));
+  else
+    FProfile.SetSaveFileListToFilePath(FListPathRaw);
+
+  if (!FProfile.SourceDirectoryResponseIsValid())
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirNotValid);
+  else if (!FProfile.DestinationDirectoryResponseIsValid())
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeDestDirNotValid);
+  else if (!FProfile.RizeroDirectoryResponseIsValid())
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeRizeroDirNotValid);
+  else if (!FProfile.SetSaveFileListToFileDirectoryResponseIsValid())
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeSetSaveFileListToFileDirNotValid);
+
+  if (!HasError()) {
+    Debug(QStringLiteral("basic tests passed"));
+    CheckPathObligations();
+    if (FPreviewOnly) {
+      FShowPreview = true;
+    } else {
+      const TProcessTypes type = FileProcessingOptions.GetProgressType();
+      if (!v.bShowProgress || StartUpState().Silent)
+        v.iProgressType = ptNoProgress;
+      else if (type == ptProgressInProfileList || type == ptProgressWithDetails ||
+               type == ptProgressInSystemTray)
+        v.iProgressType = type;
+      else
+        v.iProgressType = ptProgressOnlyOnMainForm;
+
+      AskRunConfirmation();
+      if (HasError())
+        Debug(QStringLiteral("[error] no confirmation given for running the profile"));
+      if (!HasError() &&
+          (FProfile.CopyMode == TCopyModes::_Compress ||
+           FProfile.CopyMode == TCopyModes::_ExactCompress) &&
+          !Check7zLibrary(FProfile))
+        Debug(QStringLiteral("[error] 7z library file outdated"));
+      if (!HasError() && CheckSourceAndDestination(FProfile) == ppeSourceDirIsDestDir) {
+        TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirIsDestDir);
+        Debug(QStringLiteral("[error] source directory is equal to the destination directory"));
+      }
+      if (FStartedManually) {
+        Debug(
+            QStringLiteral("[information] ignoring excluded check. Profile run started manually"));
+      } else if (!HasError() && RunHelpers::IsTodayExcluded(FProfile)) {
+        TCopyProcessUtilsPrepare::SetPreparingError(ppeRunExcludedForThisDay);
+        Debug(QStringLiteral("[information] profile run excluded for this day"));
+      }
+    }
+  }
+  if (HasError()) {
+    StepA(FPreviewOnly);
+    End();
+    return;
+  }
+
+  Debug(QStringLiteral("advanced tests passed"));
+  v.bIsCompressMode =
+      FProfile.CopyMode == TCopyModes::_Compress || FProfile.CopyMode == TCopyModes::_ExactCompress;
+  if (v.bIsCompressMode)
+    v.sTemporaryDirGlobal = GetTempWorkDirectory();
+
+  CheckSourceAndDrives();
+  if (HasError()) {
+    StepA(FPreviewOnly);
+    End();
+    return;
+  }
+  Debug(QStringLiteral("initialised UI"));
+  if (FPreviewOnly) {
+    StartDataPart();
+    return;
+  }
+  Debug(QStringLiteral("executing user files before the profile starts"));
+  RunBeforePrograms();
+}
+
+void TProfileRun::CheckPathObligations() {
+  TProfileData &p = FProfile;
+  auto check = [&](bool Obligation, const QString &Name, int Case, const QString &Path,
+                   TProcessPreparingError Error) {
+    if (!Obligation || Name.isEmpty() || HasError())
+      return;
+    if (!TVolumeUtils::DriveNameMatches(Case, Name, Path)) {
+      PrepareProfileData.sDirObligationNameFound = TVolumeUtils::GetPathDriveName(Case, Path);
+      PrepareProfileData.sDirObligationNameNeeded = Name;
+      TCopyProcessUtilsPrepare::SetPreparingError(Error);
+    }
+  };
+  check(p.SourceDirObligation, p.SourceDirObligationName(), p.SourceDirObligationCase(),
+        p.SourceDirectory(), ppeSourceDirNameDoesNotMatch);
+  check(p.DestinationDirObligation, p.DestinationDirObligationName(),
+        p.DestinationDirObligationCase(), p.DestinationDirectory(),
+        ppeDestinationDirNameDoesNotMatch);
+  if (!FPreviewOnly && !HasError()) {
+    p.RizeroDirectoryEnabled = !p.RizeroDirectory().isEmpty() && p.RizeroCount() > 0;
+    // A backup folder on the wrong volume only switches versions off.
+    if (p.RizeroDirectoryEnabled && p.RizeroDirObligation && !p.RizeroDirObligationName().isEmpty())
+      p.RizeroDirectoryEnabled = TVolumeUtils::DriveNameMatches(
+          p.RizeroDirObligationCase(), p.RizeroDirObligationName(), p.RizeroDirectory());
+  }
+}
+
+void TProfileRun::AskRunConfirmation() {
+  if (!FAskFirst)
+    return;
+  if (FProfile.ConfirmationDialogueTemporaryDisabled) {
+    FShowPreview = false;
+    return;
+  }
+  QStringList names = QueuedProfileNames;
+  if (names.isEmpty())
+    names << FProfile.ProfileName();
+  QString list;
+  for (const QString &name : names)
+    list += kCrLf + name;
+  const auto dialogs = MessageDialogs();
+  const QString text = (names.size() == 1 ? dialogs->ConfirmProfileRunExecution
+                                          : dialogs->ConfirmProfileRunExecutionMultiple) +
+                       kCrLf + kCrLf + list.trimmed();
+  bool askAgain = FProfile.AskMeBeforeRunning;
+  const bool yes = FWindows ? FWindows->ConfirmRun(text, askAgain) : true;
+  if (yes) {
+    FShowPreview = FShowPreview && !StartUpState().Silent;
+    FProfile.AskMeBeforeRunning = askAgain;
+  } else {
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeProfileCancelledOnReallyWantDialog);
+    // "No" stops the whole queue.
+    StopRequested = true;
+    CancelAllRequested = true;
+    FUserCancelled = true;
+  }
+  CopyProcessVars().bCancelledWhenAsking =
+      PrepareProfileData.aLastPreparingError == ppeProfileCancelledOnReallyWantDialog;
+}
+
+void TProfileRun::CheckSourceAndDrives() {
+  if (HasError())
+    return;
+  const QString source = FProfile.SourceDirectory();
+  const QString dest = FProfile.DestinationDirectory();
+  if (FProfile.CopyMode != TCopyModes::_Synchronise && !QFileInfo(source).isDir())
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirDoesNotExist);
+  auto isRoot = [](const QString &Path) {
+    return Path.isEmpty() || QDir::cleanPath(Path) == QLatin1String("/");
+  };
+  // A folder that does not exist yet lies on the drive of its nearest
+  // existing parent.
+  auto driveReady = [](QString Path) {
+    while (!Path.isEmpty() && !QFileInfo::exists(Path)) {
+      const QString parent = QFileInfo(Path).path();
+      if (parent == Path)
+        break;
+      Path = parent;
+    }
+    return TDirectoriesUtils::IsDriveReady(Path);
+  };
+  if (isRoot(source) || isRoot(dest) || !driveReady(source) || !driveReady(dest))
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeCanNotWriteToSourceOrDest);
+}
+
+void TProfileRun::RunBeforePrograms() {
+  OnWorker([list = TRunAppListCopy::From(
+                FProfile)] { return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true); },
+           [this](bool Failed) {
+             if (Failed)
+               TCopyProcessUtilsPrepare::SetPreparingError(ppeRunBeforeProfileError);
+             if (HasError() || IsStopRequested()) {
+               StepA(false);
+               End();
+               return;
+             }
+             StartDataPart();
+           });
+}
+
+void TProfileRun::StartDataPart() {
+  OnWorker(
+      [this, preview = FPreviewOnly, show = FShowPreview] {
+        return std::make_shared<TRunPlanResult>(PrepareProfileRunData(FProfile, preview, show));
+      },
+      [this](std::shared_ptr<TRunPlanResult> Plan) { DataPartDone(*Plan); });
+}
+
+void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
+  if (Plan.Error != ppeNone && !HasError())
+    TCopyProcessUtilsPrepare::SetPreparingError(Plan.Error);
+
+  if (!HasError()) {
+    qint64 count = Plan.SourceCounts.iEntryCount;
+    if (FProfile.CopyMode == TCopyModes::_Synchronise)
+      count += Plan.DestinationCounts.iEntryCount;
+    if (count > FileCountDialogThreshold) {
+      const QString text = FormatText(MessageDialogs()->ManyFilesForIndexing,
+                                      {FormatCount(FileCountDialogThreshold)});
+      const int answer = FWindows ? FWindows->AskFileCount(text, FPreviewOnly) : 3;
+      if (answer == 1) {
+        FShowPreview = false;
+      } else if (answer == 2) {
+        StopRequested = true;
+        CopyProcessVars().bCancelledWhenAsking = true;
+        FUserCancelled = true;
+        TCopyProcessUtilsPrepare::SetPreparingError(ppeProfileCanelledOnFileCountDialog);
+      }
+    }
+  }
+
+  const bool haveList = ProcessFileList && !ProcessFileList->IsEmpty();
+  if (HasError() || (!FPreviewOnly && !haveList)) {
+    StepA(FPreviewOnly);
+    End();
+    return;
+  }
+  const bool previewHasLines = PreviewTreeDataList && !PreviewTreeDataList->empty();
+  if (FPreviewOnly || (FShowPreview && previewHasLines && !StartUpState().Silent)) {
+    bool dontShowAgain = false;
+    if (FPreviewOnly) {
+      Debug(QStringLiteral("show profile preview (dry run)"));
+      if (FWindows)
+        FWindows->ShowPreview(FProfile, true, dontShowAgain);
+      FinishProfile(true, true);
+      End();
+      return;
+    }
+    Debug(QStringLiteral("show profile preview"));
+    const int result = FWindows ? FWindows->ShowPreview(FProfile, false, dontShowAgain) : 1;
+    if (result != 1) {
+      Debug(QStringLiteral("profile preview cancelled"));
+      CopyProcessVars().bPreviewCancelled = true;
+      FUserCancelled = true;
+      TGenFunctions::RequestStop();
+      FinishProfile(true, false);
+      End();
+      return;
+    }
+    Debug(QStringLiteral("prepare run"));
+    if (dontShowAgain)
+      FProfile.ShowPreview = false;
+  }
+  PrepareRun();
+}
+
+void TProfileRun::PrepareRun() {
+  TCopyProcessVars &v = CopyProcessVars();
+  CheckSourceAndDrives();
+  if (HasError() || IsStopRequested() || !ProcessFileList || ProcessFileList->IsEmpty()) {
+    if (IsStopRequested() && !HasError())
+      FUserCancelled = true;
+    ProcessingDone();
+    return;
+  }
+  NoProfileRunning = false;
+  v.iProcessStarted = NowUnixSeconds();
+
+  if (FProfile.SaveFileToFileList && !FProfile.SaveFileListToFilePath().isEmpty()) {
+    SaveFileList();
+    ProcessingDone();
+    return;
+  }
+
+  FCopyJobStarted = true;
+  Debug(QStringLiteral("preparing processing thread"));
+  int count;
+  bool multi;
+  if (FProfile.ParamUseMultiThreadingFromCommand) {
+    count = FProfile.ParamMultiThreadingThreadCount;
+    multi = FProfile.ParamUseMultiThreading && count > 1;
+  } else {
+    count = PerformanceOptions.FUseMultithreading ? PerformanceOptions.FMaxThreadNumber : 1;
+    multi = PerformanceOptions.FUseMultithreading && count > 1;
+  }
+  v.bIsCompressMode =
+      FProfile.CopyMode == TCopyModes::_Compress || FProfile.CopyMode == TCopyModes::_ExactCompress;
+  v.bIsMultiThread = multi &&
+                     v.iBytesToCopy.load() >= qint64(PerformanceOptions.FMinCopyVolume) * 1048576 &&
+                     !v.bIsCompressMode;
+  v.iThreadCount = count;
+  Debug(QStringLiteral("thread count: %1").arg(count));
+  TGenFunctions::CreateProfileDirectories(FProfile.SourceDirectory(),
+                                          FProfile.DestinationDirectory(), false);
+  v.iAllFilesProcessedCnt = 0;
+  v.iAllFilesCnt = ProcessFileList->Count();
+
+  if (MemoryGuardWanted(FProfile, v.iBytesToCopy.load())) {
+    Debug(QStringLiteral("creating and preparing memory guard"));
+    TMemoryGuardActions actions;
+    actions.Pause = [] { RunHelpers::SetPauseRequested(true); };
+    actions.Resume = [] { RunHelpers::SetPauseRequested(false); };
+    actions.Stop = [] {
+      StopRequested = true;
+      RunHelpers::SetPauseRequested(false);
+    };
+    actions.RunEnded = [this] { return !FCopyThread; };
+    FMemoryGuard = std::make_unique<TMemoryGuard>(FWindows ? FWindows->MemoryLowWindow() : nullptr,
+                                                  std::move(actions));
+    if (MemoryReading)
+      FMemoryGuard->Reading = MemoryReading;
+    ActiveMemoryGuard = FMemoryGuard.get();
+    CopyThreadHooks().EnableMemoryGuard = [] {
+      if (TMemoryGuard *guard = ActiveMemoryGuard.load())
+        guard->SetEnabled(true);
+    };
+    FMemoryGuard->Start();
+  }
+  StartCopyThread();
+}
+
+bool TProfileRun::SaveFileList() {
+  TCopyProcessVars &v = CopyProcessVars();
+  Debug(QStringLiteral("preparing list to save file names into"));
+  const QString path = FProfile.SaveFileListToFilePath();
+  if (!IsFolderWritable(QFileInfo(path).absolutePath())) {
+    TCopyProcessUtilsPrepare::SetPreparingError(ppeCanNotWriteToFileListDir);
+    return false;
+  }
+  FCopyJobStarted = true;
+  if (v.iProgressType.load() != ptNoProgress)
+    v.iProgressType = ptProgressOnlyOnMainForm;
+  const auto texts = GeneralStrings();
+  QStringList lines;
+  for (const auto &entry : *ProcessFileList) {
+    const QString line = FileListLine(FProfile, *entry);
+    if (line.isEmpty())
+      continue;
+    lines << line;
+    const bool folder = entry->aDataType == dtDirectory;
+    QString source = folder ? entry->sSourceDirPath : entry->sSourceDirItem;
+    while (source.size() > 1 && source.endsWith(QLatin1Char('/')))
+      source.chop(1);
+    TLogFunctions::AddProfileLogLine(texts->AddedEntryToFileList + texts->SpaceColon +
+                                         QLatin1Char(' ') + HtmlEscape(source) +
+                                         QStringLiteral("  =>  ") + HtmlEscape(path),
+                                     lkAction, &RunLogLines());
+    v.iCopyCnt += 1;
+  }
+  v.iAllFilesProcessedCnt = v.iCopyCnt.load();
+  if (lines.isEmpty())
+    return true;
+  Debug(QStringLiteral("saving file list"));
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QByteArray data = (lines.join(kCrLf) + kCrLf).toUtf8();
+  if (!platform::AtomicWriteFile(path, data)) {
+    TLogFunctions::AddProfileLogLine(
+        RedTag() + QLatin1Char(' ') +
+            FormatText(BalloonHints()->ErrorCanNotWriteToFileListDir, {FProfile.ProfileName()}),
+        lkError, &RunLogLines(), -1, false, false);
+    return false;
+  }
+  return true;
+}
+
+void TProfileRun::StartCopyThread() {
+  TCopyProcessVars &v = CopyProcessVars();
+  FCopyThread = std::make_unique<TCopyProcessThread>(FProfile);
+  FCopyThread->aFileList = ProcessFileList.get();
+  FCopyThread->iLoopSleep =
+      FProfile.ProfilePriority == 0 ? 5 : (FProfile.ProfilePriority == 2 ? 0 : 1);
+  FCopyThread->iFilesToCopy = v.iFilesToCopy.load();
+  FCopyThread->iBytesToCopy = v.iBytesToCopy.load();
+  FCopyThread->iAllFilesCnt = v.iAllFilesCnt.load();
+  connect(FCopyThread.get(), &TCopyProcessThread::finished, this, [this] {
+    FCopyThread->WaitFor();
+    FCopyThread.reset();
+    Guarded([this] { ProcessingDone(); });
+  });
+  FCopyThread->Start();
+  Debug(QStringLiteral("waiting for processing thread completion"));
+  if (OnCopyThreadStarted)
+    OnCopyThreadStarted();
+}
+
+void TProfileRun::ProcessingDone() {
+  if (FProfile.SaveReportToDiskEnabled)
+    TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
+                                         GeneralStrings()->ReportSaved,
+                                     lkInformation, &RunLogLines());
+  if (EmailNotificationOptions.FNotificationsEnabled) {
+    QString &list = EmailNotificationOptions.FEmailReportProfileList;
+    list = list.trimmed().isEmpty() ? FProfile.ProfileName()
+                                    : list.trimmed() + QLatin1Char(',') + FProfile.ProfileName();
+  }
+  DebugFinal(QStringLiteral("cleaning up UI"));
+  if (FMemoryGuard) {
+    DebugFinal(QStringLiteral("freeing memory guard"));
+    FMemoryGuard->Stop();
+    ActiveMemoryGuard = nullptr;
+    CopyThreadHooks().EnableMemoryGuard = nullptr;
+    FMemoryGuard.reset();
+    DebugFinal(QStringLiteral("memory guard freed"));
+  }
+  DebugFinal(QStringLiteral("disposing processing lists"));
+  FinishProfile(true, false);
+  End();
+}
+
+void TProfileRun::StepA(bool PreviewOnly) {
+  FinishProfile(true, PreviewOnly);
+  PreparationIdle = true;
+}
+
+void TProfileRun::End() {
+  PreparationIdle = true;
+  PrepareProfileData.Clear();
+  DebugFinal(QStringLiteral("cleaning up"));
+  TCopyProcessVars &v = CopyProcessVars();
+  if (FShowPreview || v.bIsCompressMode) {
+    if (!DifferentOptions.FCompressTempFile.isEmpty())
+      QFile::remove(DifferentOptions.FCompressTempFile);
+    DifferentOptions.FCompressTempFile.clear();
+    DifferentOptions.FCompressTempDirectory.clear();
+    DifferentOptions.FCompressLastFileName.clear();
+  }
+  if (v.bIsCompressMode && !v.sTemporaryDirGlobal.isEmpty())
+    QDir(v.sTemporaryDirGlobal).removeRecursively();
+  if (FProfile.SaveFileListToFilePath_RAW() != FListPathRaw)
+    FProfile.SetSaveFileListToFilePath(FListPathRaw);
+  DebugFinal(QStringLiteral(" finished"));
+  FFinished = true;
+  emit runFinished();
+}
+
+void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
+  ++FFinishCalls;
+  TCopyProcessVars &v = CopyProcessVars();
+  const QString name = FProfile.ProfileName();
+  DebugFinal(QStringLiteral("finishing profile"));
+  const TProcessPreparingError error = PrepareProfileData.aLastPreparingError;
+  FError = error;
+  const bool hasErrors = v.iCopyErrors.load() >= 1 ||
+                         (error != ppeNone && error != ppeProfileCancelledOnReallyWantDialog);
+  const bool dataProcessed = v.iAllFilesProcessedCnt.load() > 0 || v.iCopyCnt.load() > 0;
+
+  if (error == ppeNone && !PreviewOnly) {
+    // The task gets its own copy of the list: the profile may be freed or
+    // edited while the programs run.
+    std::thread([list = TRunAppListCopy::From(FProfile), dataProcessed] {
+      TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE FINALISATION] Profile \"%1\": executing "
+                                               "user files after the profile starts")
+                                    .arg(list.ProfileName));
+      TCopyProcessUtilsRunBeforeAfter::RunAfter(list, dataProcessed);
+    }).detach();
+  }
+  // A failed check or a cancel before the copy job leaves the state the
+  // profile had before the run.
+  if (FStateSaved) {
+    if (FCopyJobStarted && hasErrors && FProfile.ProfileState() != psPathInvalid)
+      FProfile.SetProfileState(psError);
+    else if (!FCopyJobStarted || v.iCopyErrors.load() != 0)
+      FProfile.SetProfileState(FProfile.ProfileStateTemp);
+    else
+      FProfile.SetProfileState(psActive);
+  }
+
+  if (!PreviewOnly && FProfile.StatisticsEnabled)
+    TGenFunctions::SaveStatistics();
+  v.iProgressType = ptNoProgress;
+
+  if (!v.bCancelledWhenAsking && !v.bPreviewCancelled) {
+    DebugFinal(QStringLiteral("show/log notification"));
+    const TNotificationContent content =
+        GetNotificationContent(PrepareProfileData, name, PreviewOnly || dataProcessed);
+    if (!PreviewOnly && v.bShowNotifications && FWindows && !content.Text.isEmpty())
+      FWindows->ShowBalloon(content);
+    if (!content.Text.isEmpty()) {
+      if (error != ppeNone)
+        Debug(QStringLiteral("profile finished with an error: ") + content.Text);
+      QString tag;
+      quint8 kind;
+      switch (content.NotificationType) {
+      case ntAdvice:
+        tag = TLogFunctions::AdviceTag();
+        kind = lkAdvice;
+        break;
+      case ntInformation:
+        tag = TLogFunctions::InformationTag();
+        kind = lkInformation;
+        break;
+      default:
+        tag = RedTag();
+        kind = lkError;
+        break;
+      }
+      TLogFunctions::AddProfileLogLine(tag + QLatin1Char(' ') + HtmlEscape(content.Text), kind,
+                                       &RunLogLines(), -1, false, false);
+    }
+    if (error == ppeCanNotWriteToSourceOrDest)
+      TLogFunctions::AddProfileLogLine(
+          RedTag() + QLatin1Char(' ') +
+              FormatText(BalloonHints()->ErrorNetworkDriveAdvice, {kProductName}),
+          lkError, &RunLogLines(), -1, false, false);
+  }
+
+  DebugFinal(QStringLiteral("save profile log"));
+  if (hasErrors && !PreviewOnly) {
+    if (v.iCopyErrors.load() == 0)
+      v.iCopyErrors = 1;
+    // Folded in here, after the error was counted, so the queue's total
+    // includes a run that a check refused.
+    if (!FCopyJobStarted)
+      v.iCopyErrorsAllProfiles += v.iCopyErrors.load();
+    // Only a user's cancel is reported as one; a failed check has its own line.
+    if (!FCopyJobStarted && FUserCancelled)
+      TLogFunctions::AddProfileLogLine(
+          RedTag() + QLatin1Char(' ') +
+              FormatText(BalloonHints()->ErrorProfileNotStarted, {HtmlEscape(name)}),
+          lkError, &RunLogLines(), -1, false, false);
+  }
+
+  if (!PreviewOnly) {
+    if (hasErrors)
+      FProfile.SetExecutedErrorCount(FProfile.ExecutedErrorCount() + 1);
+    FProfile.SetExecutedCount(FProfile.ExecutedCount() + 1);
+    FProfile.ExecutedCountSession += 1;
+  }
+  DebugFinal(QStringLiteral("calculating next profile run"));
+  if (!PreviewOnly && SetLastRun) {
+    FProfile.SetLastRun(FRunStartTime != 0 ? FRunStartTime : Clock::Now());
+    if (!ProgramExiting.load())
+      RunHelpers::ScheduleNextRun(FProfile);
+  }
+
+  DebugFinal(QStringLiteral("finishing stuff"));
+  if (!PreviewOnly && FProfile.ParamShowResultsOnProfileFinish) {
+    TFinalMessageState &state = FinalMessageState();
+    if (hasErrors && v.iCopyErrors.load() > 0)
+      state.FailedProfiles += QLatin1Char('|') + name;
+    state.CopiedCount += v.iCopyCntAllProfiles.load();
+    state.ErrorCount += v.iCopyErrorsAllProfiles.load();
+  }
+  if (!IsStopRequested())
+    TLogsSystem::WriteSystemLog(QStringLiteral("Profile run \"%1\" finished").arg(name));
+
+  if (!FProfile.ParamDestinationDirTemp.isEmpty()) {
+    FProfile.SetDestinationDirectory(FProfile.ParamDestinationDirTemp);
+    FProfile.ParamDestinationDirTemp.clear();
+  }
+  NoProfileRunning = true;
+  StopRequested = false;
+  if (CurrentProfile == &FProfile)
+    CurrentProfile = nullptr;
+
+  if (!PreviewOnly && !ProgramExiting.load() && ProfileListExists() && !FProfile.GUID.isEmpty()) {
+    const QString guid = FProfile.GUID;
+    ProfileList().ForEachProfile([&](TProfileData *Other) {
+      if (!Other->IsActive() ||
+          Other->ProfileToRunAfterProfileFinalisationGUID().compare(guid, Qt::CaseInsensitive) != 0)
+        return true;
+      TLogsSystem::WriteSystemLog(
+          QStringLiteral("Profile \"%1\" starting profile \"%2\"").arg(name, Other->ProfileName()));
+      DebugFinal(QStringLiteral("starting profile ") + Other->ProfileName() +
+                 QStringLiteral(" in a few seconds"));
+      Other->SetNextRunInTheNextFewSeconds(0);
+      return false;
+    });
+  }
+  DebugFinal(QStringLiteral("finished"));
+}
+
+// --- The queue
+
+TEngineRunQueue::TEngineRunQueue(IRunWindows *Windows, QObject *Parent) : QObject(Parent), FWindows(Windows) {}
+
+TEngineRunQueue::~TEngineRunQueue() = default;
+
+bool TEngineRunQueue::Run(const QStringList &Names, bool PreviewOnly, bool StartedManually) {
+  // One queue at a time: a question shown during a run must not let a
+  // second one start.
+  if (QueueRunning.load())
+    return false;
+  FNames = Names;
+  FIndex = 0;
+  FPreviewOnly = PreviewOnly;
+  FManual = StartedManually;
+  FErrors = 0;
+  QueueRunning = true;
+  CancelAllRequested = false;
+  RunLogLines().Clear();
+  CopyProcessVars().resetCopyErrorCnt();
+  QMetaObject::invokeMethod(this, &TEngineRunQueue::Next, Qt::QueuedConnection);
+  return true;
+}
+
+void TEngineRunQueue::Next() {
+  if (FRun) {
+    // The block of the run that just ended.
+    TProfileData *profile = FMissing ? FMissing.get() : nullptr;
+    if (!profile && ProfileListExists())
+      profile = ProfileList().FindProfile(FNames.at(FIndex - 1));
+    if (!profile)
+      profile = FCurrent;
+    if (FRun->Error() != ppeNone && FRun->Error() != ppeProfileCancelledOnReallyWantDialog)
+      ++FErrors;
+    else if (CopyProcessVars().iCopyErrors.load() > 0)
+      ++FErrors;
+    if (profile)
+      TLogFunctions::EndProfileLog(*profile, &RunLogLines());
+    FRun.reset();
+    FMissing.reset();
+    // A quick copy is a profile for one run only.
+    if (profile && profile->IsQuickCopyProfile && ProfileListExists())
+      ProfileList().Remove(profile);
+    FCurrent = nullptr;
+  }
+  if (FIndex >= FNames.size() || CancelAllRequested.load()) {
+    TLogFunctions::SaveProfileLog(RunLogLines());
+    RunLogLines().Clear();
+    QueueRunning = false;
+    CancelAllRequested = false;
+    ShowFinalMessage(FWindows);
+    emit queueFinished();
+    return;
+  }
+  const QString name = FNames.at(FIndex++);
+  TProfileData *profile = ProfileListExists() ? ProfileList().FindProfile(name) : nullptr;
+  if (!profile) {
+    FMissing = std::make_unique<TProfileData>();
+    FMissing->SetProfileName(name);
+    FMissing->LogEnabled = true;
+    profile = FMissing.get();
+  }
+  FCurrent = profile;
+  TLogFunctions::BeginProfileLog(*profile, &RunLogLines());
+  FRun = std::make_unique<TProfileRun>(*profile, FPreviewOnly, FManual, FWindows);
+  FRun->QueuedProfileNames = FNames.mid(FIndex - 1);
+  connect(FRun.get(), &TProfileRun::runFinished, this,
+          [this] { QMetaObject::invokeMethod(this, &TEngineRunQueue::Next, Qt::QueuedConnection); });
+  if (OnRunCreated)
+    OnRunCreated(*FRun);
+  FRun->Start();
+}
+
+int RunProfileHeadless(const QString &ProfileName) {
+  if (!ProfileListExists() || ProfileList().FileState == TProfilesFileState::NotLoaded)
+    TProfileUtilsLoad::LoadAllProfiles();
+  TProfileData *profile = ProfileList().FindProfile(ProfileName);
+  if (profile)
+    profile->ParamNoShowPreview = true;
+  TEngineRunQueue queue(nullptr);
+  QEventLoop loop;
+  QObject::connect(&queue, &TEngineRunQueue::queueFinished, &loop, &QEventLoop::quit);
+  if (!queue.Run({ProfileName}, false, true))
+    return 1;
+  loop.exec();
+  if (profile) {
+    profile->ParamNoShowPreview = false;
+    TProfileUtilsSave::Profiles(profile);
+  }
+  return queue.ErrorCount() == 0 ? 0 : 1;
+}

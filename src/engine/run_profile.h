@@ -1,0 +1,204 @@
+// One profile run from "run this profile" to its last notification, as a
+// state machine on the main thread: the checks and the questions run there
+// (they are cheap, and the questions are windows), the before-programs, the
+// listing and planning and the copy job run on workers, and each of them
+// comes back as a queued call. The main thread never waits on a worker and
+// never pumps a nested event loop for a run; while a run is under way the
+// queue's flags keep a second one from starting.
+//
+// Every run ends in exactly one finishing step, and the queue runner below
+// opens and closes exactly one run-log block around every run, whichever
+// path ends it.
+#pragma once
+
+#include "engine/memory_guard.h"
+#include "engine/run_records.h"
+#include "shared/date_time_value.h"
+#include "shared/diff_enums_types.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class TCopyProcessThread;
+class TProfileData;
+struct TRunPlanResult;
+
+// The preparation is idle (no run is being prepared).
+extern std::atomic<bool> PreparationIdle;
+// No profile is being run.
+extern std::atomic<bool> NoProfileRunning;
+
+enum class TBalloonFlags { bfNone, bfInfo, bfWarning, bfError };
+
+struct TNotificationContent {
+  QString Caption;
+  QString Text;
+  TBalloonFlags BalloonFlags = TBalloonFlags::bfError;
+  TNotificationTypes NotificationType = ntError;
+};
+
+// The notification of a run's end: the balloon and the run-log line share
+// it. Empty text: nothing is shown or logged.
+TNotificationContent GetNotificationContent(const TPrepareProfileData &Data,
+                                            const QString &ProfileName, bool DataProcessed);
+
+// The windows a run asks; the main program installs its own, tests install
+// recording fakes, and a headless run has none (every question then takes
+// its default answer and nothing is shown).
+class IRunWindows {
+public:
+  virtual ~IRunWindows() = default;
+  // "Do you really want to run ...": true for Yes. AskAgain holds the
+  // question's show-again state (in and out).
+  virtual bool ConfirmRun(const QString &Text, bool &AskAgain) = 0;
+  // The count question: 0 Yes (preview), 1 No (no preview), 2 Cancel, other
+  // no answer. A dry run offers Yes and Cancel only.
+  virtual int AskFileCount(const QString &Text, bool DryRun) = 0;
+  // The preview, modal: 1 for OK. DontShowAgain is the preview's check box
+  // (hidden in a dry run).
+  virtual int ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain) = 0;
+  virtual void ShowBalloon(const TNotificationContent &Content) = 0;
+  // The information dialogue after a queue with errors.
+  virtual void ShowFinalMessage(const QString &Text) = 0;
+  virtual IMemoryLowWindow *MemoryLowWindow() = 0;
+};
+
+// The totals of one queue for the final message.
+struct TFinalMessageState {
+  qint64 CopiedCount = 0;
+  qint64 ErrorCount = 0;
+  // Each failed profile's name preceded by "|".
+  QString FailedProfiles;
+};
+TFinalMessageState &FinalMessageState();
+// The final message's text; empty when no error was counted.
+QString FinalMessageText();
+// Shows it when there were errors, then resets the state.
+void ShowFinalMessage(IRunWindows *Windows);
+
+// The count above which the count question is asked.
+inline constexpr qint64 FileCountDialogThreshold = 10000;
+// The byte total above which the memory guard watches a run.
+inline constexpr qint64 MemoryGuardMinimumBytes = 104857599;
+// Whether a run of Bytes starts the memory guard.
+bool MemoryGuardWanted(const TProfileData &Profile, qint64 Bytes);
+// The list file of the save-file-list mode: a path without a folder lies in
+// the settings folder.
+QString FileListPath(const QString &SettingsFolder, const QString &Path);
+// One line of the list file for a planned entry ("" for none).
+QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &Entry);
+
+class TProfileRun : public QObject {
+  Q_OBJECT
+public:
+  TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually, IRunWindows *Windows,
+              QObject *Parent = nullptr);
+  ~TProfileRun() override;
+
+  // Runs the checks and starts the first worker; the end is runFinished().
+  void Start();
+
+  // The queue's names (the confirmation names them all).
+  QStringList QueuedProfileNames;
+
+  // What the finished run left (for the queue and tests).
+  TProcessPreparingError Error() const { return FError; }
+  bool CopyJobStarted() const { return FCopyJobStarted; }
+  bool Finished() const { return FFinished; }
+  int FinishCalls() const { return FFinishCalls; }
+  // Test hook: called on the main thread once the copy thread runs.
+  std::function<void()> OnCopyThreadStarted;
+  // Test hook: the memory guard's reading for this run.
+  std::function<TMemoryReading()> MemoryReading;
+  TMemoryGuard *MemoryGuard() const { return FMemoryGuard.get(); }
+
+signals:
+  void runFinished();
+
+private:
+  void Debug(const QString &Text) const;
+  void DebugFinal(const QString &Text) const;
+  void CheckPathObligations();
+  void AskRunConfirmation();
+  void CheckSourceAndDrives();
+  void RunBeforePrograms();
+  void StartDataPart();
+  void DataPartDone(const TRunPlanResult &Plan);
+  void PrepareRun();
+  bool SaveFileList();
+  void StartCopyThread();
+  void ProcessingDone();
+  void StepA(bool PreviewOnly);
+  void End();
+  void FinishProfile(bool SetLastRun, bool PreviewOnly);
+  bool HasError() const;
+  template <typename Work, typename Done> void OnWorker(Work W, Done D);
+  void StartSteps();
+  // Runs a step; an exception ends the run through its finishing step.
+  void Guarded(const std::function<void()> &Step);
+  void Abort(const QString &Message);
+
+  TProfileData &FProfile;
+  bool FPreviewOnly;
+  bool FStartedManually;
+  IRunWindows *FWindows;
+  bool FShowPreview = false;
+  bool FAskFirst = false;
+  bool FCopyJobStarted = false;
+  bool FStateSaved = false;
+  QString FListPathRaw;
+  bool FUserCancelled = false;
+  bool FFinished = false;
+  int FFinishCalls = 0;
+  TDateTime FRunStartTime = 0;
+  TProcessPreparingError FError = ppeNone;
+  std::thread FWorker;
+  std::unique_ptr<TCopyProcessThread> FCopyThread;
+  std::unique_ptr<TMemoryGuard> FMemoryGuard;
+};
+
+// Runs profiles one after the other like the main window's queue: one
+// run-log block per run, begun before and ended after it, and after the last
+// profile the day's log file and the final message.
+class TEngineRunQueue : public QObject {
+  Q_OBJECT
+public:
+  explicit TEngineRunQueue(IRunWindows *Windows, QObject *Parent = nullptr);
+  ~TEngineRunQueue() override;
+  // Starts the queue; names that no profile has end with their error. False
+  // (nothing started) while a queue runs.
+  bool Run(const QStringList &Names, bool PreviewOnly, bool StartedManually);
+  int ErrorCount() const { return FErrors; }
+  // Test hook: called with each run before it starts.
+  std::function<void(TProfileRun &)> OnRunCreated;
+
+signals:
+  void queueFinished();
+
+private:
+  void Next();
+
+  IRunWindows *FWindows;
+  QStringList FNames;
+  int FIndex = 0;
+  bool FPreviewOnly = false;
+  bool FManual = true;
+  int FErrors = 0;
+  std::unique_ptr<TProfileData> FMissing;
+  TProfileData *FCurrent = nullptr;
+  std::unique_ptr<TProfileRun> FRun;
+};
+
+// The main program's command-line run ("-runprofile NAME -nopreview"): the
+// profiles are loaded when they are not yet, the profile runs without preview
+// and without questions, "profiles.dat" receives its new last run, and the
+// call returns when the run has ended (it runs an event loop meanwhile).
+// Returns 0 when the run had no error, else 1.
+int RunProfileHeadless(const QString &ProfileName);

@@ -1,0 +1,623 @@
+// The archive step with the real 7-Zip library: archives checked by 7-Zip's
+// own program (methods, levels, encryption, names, folder entries, times),
+// passwords, individual archives, stops and failures that must keep the older
+// archive, unreadable files, volumes and their join file, and the library
+// check of the preparation.
+#include "engine_fixture.h"
+
+#include "engine/archive_writer.h"
+#include "engine/compress.h"
+#include "engine/file_splitter.h"
+#include "engine/run_log.h"
+#include "engine/statistics.h"
+#include "platform/last_error.h"
+#include "shared/hashing_utils.h"
+#include "shared/main_flags.h"
+#include "shared/scrambler.h"
+#include "shared/thread_string_list.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "support/unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray ReadBytes(const QString &Path) {
+  QFile f(Path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &Path, const QByteArray &Bytes) {
+  QFile f(Path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(Bytes);
+}
+
+QByteArray RandomBytes(int Size, quint32 Seed) {
+  QRandomGenerator generator(Seed);
+  QByteArray bytes(Size, Qt::Uninitialized);
+  for (int i = 0; i < Size; ++i)
+    bytes[i] = static_cast<char>(generator.bounded(256));
+  return bytes;
+}
+
+// 7-Zip's program on the archive; the exit code, with stdout in Output.
+int SevenZip(const QStringList &Arguments, QString *Output = nullptr) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start("7z", Arguments);
+  process.closeWriteChannel();
+  if (!process.waitForFinished(120000))
+    return -1;
+  if (Output)
+    *Output = QString::fromUtf8(process.readAll());
+  return process.exitCode();
+}
+
+// The entries of "7z l -slt": one map of "Key = Value" lines per entry.
+struct TListing {
+  int ExitCode = -1;
+  QString Text;
+  std::vector<QMap<QString, QString>> Entries;
+  QMap<QString, QString> Archive;
+
+  const QMap<QString, QString> *Entry(const QString &Path) const {
+    for (const auto &entry : Entries)
+      if (entry.value("Path") == Path)
+        return &entry;
+    return nullptr;
+  }
+  QStringList Paths() const {
+    QStringList paths;
+    for (const auto &entry : Entries)
+      paths.append(entry.value("Path"));
+    paths.sort();
+    return paths;
+  }
+};
+
+TListing List(const QString &Archive, const QString &Password = "none") {
+  TListing listing;
+  listing.ExitCode = SevenZip({"l", "-slt", "-p" + Password, Archive}, &listing.Text);
+  const int split = listing.Text.indexOf("\n----------\n");
+  if (split < 0)
+    return listing;
+  QMap<QString, QString> current;
+  bool inArchive = true;
+  const QString head = listing.Text.left(split);
+  for (const QString &line : head.split('\n')) {
+    const int eq = line.indexOf(" = ");
+    if (eq > 0 && inArchive)
+      listing.Archive.insert(line.left(eq), line.mid(eq + 3).trimmed());
+  }
+  for (const QString &line : listing.Text.mid(split + 12).split('\n')) {
+    if (line.trimmed().isEmpty()) {
+      if (!current.isEmpty())
+        listing.Entries.push_back(current);
+      current.clear();
+      continue;
+    }
+    const int eq = line.indexOf(" = ");
+    if (eq > 0)
+      current.insert(line.left(eq), line.mid(eq + 3).trimmed());
+  }
+  if (!current.isEmpty())
+    listing.Entries.push_back(current);
+  return listing;
+}
+
+class CompressTest : public EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    savedGeneral_ = GeneralOptions;
+    savedDifferent_ = DifferentOptions;
+    GeneralOptions.FLogType = elLogEverything;
+    RunLogLines().Clear();
+    StopRequested = false;
+    PauseRequested = false;
+    PrepareProfileData.Clear();
+    CompressHooks() = TCompressHooks();
+    platform::SetLastError(0);
+    source_ = tree_.folder("Data");
+    destination_ = tree_.folder("backup");
+    profile_.SetProfileName("Nightly");
+    profile_.SetSourceDirectory(source_ + "/");
+    profile_.SetDestinationDirectory(destination_ + "/");
+    profile_.CopyMode = TCopyModes::_Compress;
+    profile_.SetCompressArchiveType("7z");
+    profile_.SetCompressLevel(5);
+    profile_.SetCompressThreadCount(1);
+    profile_.CompressMethod7z = m7Lzma;
+    profile_.CompressMethodZip = mzDeflate;
+    profile_.SetCompressFileNameType(0);
+    profile_.CompressFileMode = cfmAll;
+    profile_.StatisticsEnabled = true;
+    CurrentProfile = &profile_;
+  }
+  void TearDown() override {
+    StopRequested = false;
+    PauseRequested = false;
+    CompressHooks() = TCompressHooks();
+    GeneralOptions = savedGeneral_;
+    DifferentOptions = savedDifferent_;
+    RunLogLines().Clear();
+    PrepareProfileData.Clear();
+    EngineTest::TearDown();
+  }
+
+  // A planned copy of a file (or folder) below the source, as the planning
+  // step leaves it for the archive step.
+  TFileEntry_CopyProcess *Plan(const QString &Relative, bool Folder = false,
+                               TProcessFileAction Action = pfaCopy) {
+    auto entry = std::make_unique<TFileEntry_CopyProcess>();
+    entry->aFileAction = Action;
+    entry->aDataType = Folder ? dtDirectory : dtFile;
+    entry->sSourceDirItem = source_ + "/" + Relative + (Folder ? "/" : "");
+    entry->sDestDirItem = destination_ + "/" + Relative;
+    entry->iFileSize = Folder ? 0 : QFileInfo(entry->sSourceDirItem).size();
+    entry->bDirectoryEmpty = Folder && QDir(entry->sSourceDirItem).isEmpty();
+    CopyProcessVars().iFilesToCopy += 1;
+    CopyProcessVars().iBytesToCopy += entry->iFileSize;
+    return plan_.Add(std::move(entry));
+  }
+  // A planned deletion of a destination file (older archives, the previous
+  // destination tree).
+  TFileEntry_CopyProcess *PlanDelete(const QString &DestinationFile) {
+    auto entry = std::make_unique<TFileEntry_CopyProcess>();
+    entry->aFileAction = pfaDelete;
+    entry->sSourceDirItem = destination_ + "/" + DestinationFile;
+    entry->sDestDirItem = destination_ + "/" + DestinationFile;
+    entry->iFileSize = QFileInfo(entry->sDestDirItem).size();
+    CopyProcessVars().iFilesToCopy += 1;
+    CopyProcessVars().iBytesToCopy += entry->iFileSize;
+    return plan_.Add(std::move(entry));
+  }
+  TCompressOutcome Compress() {
+    return TCopyProcessUtilsCompress::StartCompress(profile_, plan_, CopyProcessVars());
+  }
+  QString Archive(const QString &Name = "Data.7z") const { return destination_ + "/" + Name; }
+  QString Log() const { return RunLogLines().Text(); }
+
+  // A small tree: text, random data, a nested file and an empty folder.
+  void SmallTree() {
+    tree_.file("Data/readme.txt", QByteArray("hello archive\n").repeated(200));
+    WriteBytes(source_ + "/random.bin", RandomBytes(50000, 7));
+    tree_.file("Data/sub/deep/note.txt", "deep");
+    tree_.folder("Data/empty");
+    tree_.setModified("Data/readme.txt", QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8)));
+    Plan("readme.txt");
+    Plan("random.bin");
+    Plan("sub/deep/note.txt");
+    Plan("empty", true);
+  }
+
+  TProfileData profile_;
+  TProcessFileList plan_;
+  QString source_;
+  QString destination_;
+
+private:
+  TGeneralOptions savedGeneral_;
+  TDifferentOptions savedDifferent_;
+};
+
+TEST_F(CompressTest, SevenZipArchiveHoldsNamesFolderEntriesTimesAndCounts) {
+  SmallTree();
+  const TCompressOutcome outcome = Compress();
+  ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+  EXPECT_EQ(outcome.ArchivesFailed, 0);
+  EXPECT_EQ(outcome.WrittenFiles, QStringList{Archive()});
+  EXPECT_FALSE(QFile::exists(Archive() + ".tmp"));
+  ASSERT_EQ(SevenZip({"t", "-pnone", Archive()}), 0);
+
+  const TListing listing = List(Archive());
+  ASSERT_EQ(listing.ExitCode, 0) << listing.Text.toStdString();
+  EXPECT_EQ(listing.Archive.value("Type"), "7z");
+  EXPECT_EQ(listing.Archive.value("Solid"), "+");
+  // The source root is gone from every name; the empty folder is a folder entry.
+  EXPECT_EQ(listing.Paths(),
+            QStringList({"empty", "random.bin", "readme.txt", "sub/deep/note.txt"}));
+  ASSERT_TRUE(listing.Entry("empty"));
+  EXPECT_TRUE(listing.Entry("empty")->value("Attributes").startsWith("D "));
+  ASSERT_TRUE(listing.Entry("readme.txt"));
+  EXPECT_TRUE(listing.Entry("readme.txt")->value("Attributes").startsWith("A -rw"));
+  EXPECT_TRUE(listing.Entry("readme.txt")->value("Method").startsWith("LZMA:"));
+  EXPECT_TRUE(listing.Entry("readme.txt")->value("Modified").startsWith("2024-03-05 06:07:08"));
+  EXPECT_EQ(listing.Entry("readme.txt")->value("Size"), QString::number(14 * 200));
+
+  // Counts: every accepted item once, the archive's size and ratio.
+  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 4);
+  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::archived), 4);
+  EXPECT_EQ(CopyProcessVars().iArchiveSize.load(), QFileInfo(Archive()).size());
+  EXPECT_EQ(CopyProcessVars().iFileCountArchiveEvent.load(), 3);
+  EXPECT_TRUE(Log().contains("Creating archive: " + Archive())) << Log().toStdString();
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+}
+
+// Type, level and method as 7-Zip's own program reports them, beside an
+// archive its program made with the same switches.
+TEST_F(CompressTest, TypesLevelsAndMethodsMatchSevenZipsOwnSwitches) {
+  struct Case {
+    const char *Type;
+    int Level;
+    T7zCompressionMethod Method7z;
+    TZipCompressionMethod MethodZip;
+    const char *Switches;
+    const char *ArchiveType;
+  };
+  const Case cases[] = {
+      {"7Z", 1, m7Lzma, mzCopy, "-t7z -mx=1 -m0=LZMA", "7z"},
+      {"7z", 9, m7Lzma, mzCopy, "-t7z -mx=9 -m0=LZMA", "7z"},
+      {"7z", 5, m7BZip2, mzCopy, "-t7z -mx=5 -m0=BZip2", "7z"},
+      {"7z", 5, m7Ppmd, mzCopy, "-t7z -mx=5 -m0=PPMd", "7z"},
+      {"7z", 0, m7Lzma, mzCopy, "-t7z -mx=0 -m0=Copy", "7z"},
+      {"ZIP", 5, m7Lzma, mzDeflate, "-tzip -mx=5 -mm=Deflate", "zip"},
+      {"zip", 9, m7Lzma, mzBZip2, "-tzip -mx=9 -mm=BZip2", "zip"},
+      {"zip", 0, m7Lzma, mzLzma, "-tzip -mx=0 -mm=Copy", "zip"},
+  };
+  tree_.file("Data/text.txt",
+             QByteArray("The quick brown fox jumps over the lazy dog. ").repeated(30000));
+  int round = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.Type) + " " + c.Switches);
+    plan_.Clear();
+    Plan("text.txt");
+    profile_.SetCompressArchiveType(c.Type);
+    profile_.SetCompressLevel(c.Level);
+    profile_.CompressMethod7z = c.Method7z;
+    profile_.CompressMethodZip = c.MethodZip;
+    profile_.SetDestinationDirectory(tree_.folder(QString("out%1").arg(++round)) + "/");
+    destination_ = tree_.path(QString("out%1").arg(round));
+    const TCompressOutcome outcome = Compress();
+    ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+    const QString ours = outcome.WrittenFiles.front();
+    EXPECT_TRUE(ours.endsWith(QString(".") + c.ArchiveType));
+    const QString theirs = destination_ + "/cli." + c.ArchiveType;
+    QStringList arguments = {"a"};
+    arguments += QString(c.Switches).split(' ');
+    arguments += {theirs, source_ + "/text.txt"};
+    ASSERT_EQ(SevenZip(arguments), 0);
+    const TListing mine = List(ours);
+    const TListing cli = List(theirs);
+    ASSERT_EQ(mine.ExitCode, 0) << mine.Text.toStdString();
+    EXPECT_EQ(mine.Archive.value("Type"), c.ArchiveType);
+    ASSERT_TRUE(mine.Entry("text.txt") && cli.Entry("text.txt"));
+    EXPECT_EQ(mine.Entry("text.txt")->value("Method"), cli.Entry("text.txt")->value("Method"));
+    EXPECT_EQ(mine.Entry("text.txt")->value("Packed Size"),
+              cli.Entry("text.txt")->value("Packed Size"));
+  }
+}
+
+TEST_F(CompressTest, PasswordsEncryptContentAndSevenZipHeaders) {
+  struct Case {
+    const char *Type;
+    int Encryption;
+    const char *MethodPart;
+  };
+  const Case cases[] = {
+      {"7z", emAes256, "7zAES"},
+      {"zip", emAes256, "AES-256"},
+      {"zip", emAes128, "AES-128"},
+      {"zip", emZipCrypto, "ZipCrypto"},
+  };
+  SmallTree();
+  const QString password = "S3cret-Pass";
+  profile_.CompressPassword = TScrambledPassword::FromPlain(password);
+  int round = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.Type) + " " + c.MethodPart);
+    RunLogLines().Clear();
+    profile_.SetCompressArchiveType(c.Type);
+    profile_.SetCompressEncryption(c.Encryption);
+    profile_.SetDestinationDirectory(tree_.folder(QString("enc%1").arg(++round)) + "/");
+    const TCompressOutcome outcome = Compress();
+    ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+    const QString archive = outcome.WrittenFiles.front();
+    EXPECT_EQ(SevenZip({"t", "-p" + password, archive}), 0);
+    EXPECT_NE(SevenZip({"t", "-pwrong", archive}), 0);
+    const TListing listing = List(archive, password);
+    ASSERT_TRUE(listing.Entry("readme.txt")) << listing.Text.toStdString();
+    EXPECT_EQ(listing.Entry("readme.txt")->value("Encrypted"), "+");
+    EXPECT_TRUE(listing.Entry("readme.txt")->value("Method").contains(c.MethodPart))
+        << listing.Entry("readme.txt")->value("Method").toStdString();
+    if (QString(c.Type) == "7z") {
+      // Header encryption: without the password not even the names show.
+      const TListing hidden = List(archive, "wrong");
+      EXPECT_NE(hidden.ExitCode, 0);
+      EXPECT_FALSE(hidden.Text.contains("readme.txt"));
+    }
+    EXPECT_FALSE(Log().contains(password));
+  }
+}
+
+TEST_F(CompressTest, ZipPasswordOutsideAsciiWritesNoArchive) {
+  SmallTree();
+  profile_.SetCompressArchiveType("zip");
+  profile_.CompressPassword = TScrambledPassword::FromPlain(QString::fromUtf8("Passw\xc3\xb6rter"));
+  const TCompressOutcome outcome = Compress();
+  EXPECT_EQ(outcome.ArchivesSaved, 0);
+  EXPECT_EQ(outcome.ArchivesFailed, 1);
+  EXPECT_FALSE(QFile::exists(Archive("Data.zip")));
+  EXPECT_TRUE(Log().contains("Could not create archive: " + Archive("Data.zip")));
+  EXPECT_FALSE(Log().contains(*UnscramblePassword(profile_.CompressPassword)));
+  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 0);
+}
+
+// Equal file names from different folders get archives of their own.
+TEST_F(CompressTest, IndividualArchivesNeverOverwriteEachOther) {
+  tree_.file("Data/a/readme.txt", "first");
+  tree_.file("Data/b/readme.txt", "second");
+  tree_.file("Data/other.bin", "third");
+  Plan("a/readme.txt");
+  Plan("b/readme.txt");
+  Plan("other.bin");
+  profile_.CompressFileMode = cfmIndividial;
+  profile_.SetCompressSplitSize(1);
+  profile_.SetCompressSplitSizeMultiplicator(0);
+  const TCompressOutcome outcome = Compress();
+  ASSERT_EQ(outcome.ArchivesSaved, 3) << Log().toStdString();
+  EXPECT_EQ(outcome.WrittenFiles,
+            QStringList({Archive("readme.txt.7z"), Archive("readme.txt (copy 1).7z"),
+                         Archive("other.bin.7z")}));
+  EXPECT_EQ(List(Archive("readme.txt.7z")).Paths(), QStringList{"a/readme.txt"});
+  EXPECT_EQ(List(Archive("readme.txt (copy 1).7z")).Paths(), QStringList{"b/readme.txt"});
+  EXPECT_EQ(List(Archive("other.bin.7z")).Paths(), QStringList{"other.bin"});
+  // Individual archives are never split.
+  EXPECT_FALSE(QFile::exists(Archive("readme.001")));
+  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 3);
+  EXPECT_EQ(CopyProcessVars().iBytesCopiedGlobal.load(), 5 + 6 + 5);
+}
+
+// An exact compress run: planned deletions stay out of the archive and out of
+// the counts, and run only once the new archive exists; one that names the
+// new archive itself never runs.
+TEST_F(CompressTest, PlannedDeletionsWaitForTheNewArchiveAndSpareIt) {
+  profile_.CopyMode = TCopyModes::_ExactCompress;
+  tree_.file("backup/Data.7z", "older archive of the same name");
+  tree_.file("backup/stale.txt", "old content");
+  PlanDelete("Data.7z");
+  PlanDelete("stale.txt");
+  SmallTree();
+  plan_.Items(plan_.Count() - 1)->bExcludeItem = true; // the empty folder, excluded by the user
+  const qint64 toCopy = CopyProcessVars().iFilesToCopy.load();
+
+  const TCompressOutcome outcome = Compress();
+  ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+  EXPECT_EQ(List(Archive()).Paths(),
+            QStringList({"random.bin", "readme.txt", "sub/deep/note.txt"}));
+  EXPECT_EQ(CopyProcessVars().iFilesToCopy.load(), toCopy - 3);
+  // The excluded entry left the plan; the deletions are still in it.
+  EXPECT_EQ(plan_.Count(), 5);
+  EXPECT_TRUE(TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(plan_, outcome));
+  EXPECT_TRUE(plan_.Items(0)->IgnoreFileInLoop);  // the new "Data.7z"
+  EXPECT_FALSE(plan_.Items(1)->IgnoreFileInLoop); // "stale.txt" may go now
+}
+
+// A stop while the archive is written leaves neither the archive nor its
+// temporary file, keeps the older archive and holds back every deletion.
+TEST_F(CompressTest, StopDuringSaveKeepsTheOlderArchive) {
+  const QByteArray older = "the archive of yesterday";
+  tree_.file("backup/Data.7z", older);
+  PlanDelete("Data.7z");
+  tree_.file("backup/old.7z", "older still");
+  PlanDelete("old.7z");
+  WriteBytes(source_ + "/big.bin", RandomBytes(4 << 20, 3));
+  Plan("big.bin");
+  bool tmpSeen = false;
+  CompressHooks().ResetCompressGUI = [&](const TFileEntry_CopyProcess *) { StopRequested = true; };
+  CopyProcessVars().iBytesCopied = 0;
+  const TCompressOutcome outcome = Compress();
+  tmpSeen = QFile::exists(Archive() + ".tmp");
+  EXPECT_EQ(outcome.ArchivesSaved, 0);
+  EXPECT_EQ(outcome.ArchivesFailed, 1);
+  EXPECT_FALSE(tmpSeen);
+  EXPECT_EQ(ReadBytes(Archive()), older);
+  EXPECT_EQ(QDir(destination_).entryList(QDir::Files), QStringList({"Data.7z", "old.7z"}));
+  EXPECT_FALSE(TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(plan_, outcome));
+  for (const auto &entry : plan_)
+    if (entry->aFileAction == pfaDelete)
+      EXPECT_TRUE(entry->IgnoreFileInLoop);
+  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 0);
+  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::archived), 0);
+  EXPECT_GE(TLogsStatistics::RunCounter(TIniStatistic::errors), 1);
+}
+
+// A file gone between planning and the archive is left out with its error
+// line; the archive holds the rest and only the rest is counted.
+TEST_F(CompressTest, FileThatCannotBeOpenedIsLeftOutWithAnErrorLine) {
+  SmallTree();
+  QFile::remove(source_ + "/random.bin");
+  const TCompressOutcome outcome = Compress();
+  ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+  EXPECT_EQ(List(Archive()).Paths(), QStringList({"empty", "readme.txt", "sub/deep/note.txt"}));
+  EXPECT_TRUE(Log().contains("<span class=\"error\">")) << Log().toStdString();
+  EXPECT_TRUE(Log().contains("File could not be archived: " + source_ + "/random.bin"));
+  EXPECT_EQ(outcome.ItemsArchived, 3);
+  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 3);
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1);
+}
+
+// The same for a file without read permission, as an unprivileged user.
+TEST_F(CompressTest, UnreadableFileIsLeftOutWithAnErrorLine) {
+  SmallTree();
+  ::chmod(source_.toLocal8Bit().constData(), 0755);
+  ::chmod(tree_.root().toLocal8Bit().constData(), 0755);
+  ::chmod(destination_.toLocal8Bit().constData(), 0777);
+  ::chmod((source_ + "/random.bin").toLocal8Bit().constData(), 0000);
+  ::chmod(tree_.path("settings").toLocal8Bit().constData(), 0777);
+  // The library is loaded before the identity changes, as a running program has it.
+  ASSERT_TRUE(TSevenZipLibrary::Load(RunSevenZipLibraryPath()));
+  const int result = testsupport::RunUnprivileged([&] {
+    const TCompressOutcome outcome = Compress();
+    if (outcome.ArchivesSaved != 1)
+      return 1;
+    if (outcome.ItemsArchived != 3)
+      return 2;
+    if (!Log().contains("File could not be archived: " + source_ + "/random.bin"))
+      return 3;
+    return 0;
+  });
+  if (result == -1) {
+    if (qEnvironmentVariableIsSet("CI"))
+      FAIL() << "could not run as an unprivileged user";
+    GTEST_SKIP() << "cannot drop to an unprivileged user here";
+  }
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(List(Archive()).Paths(), QStringList({"empty", "readme.txt", "sub/deep/note.txt"}));
+}
+
+// Volumes: joined back in part order they give an archive 7-Zip accepts;
+// the join file's bytes are exact; parts of an earlier, larger archive of the
+// same name go, other files stay.
+TEST_F(CompressTest, SplitArchiveJoinsBackAndRemovesStaleParts) {
+  WriteBytes(source_ + "/random.bin", RandomBytes(100000, 11));
+  Plan("random.bin");
+  tree_.file("backup/Data.009", "stale part");
+  tree_.file("backup/Data.txt", "unrelated");
+  tree_.file("backup/Data.01", "unrelated too");
+  profile_.SetCompressLevel(0);
+  profile_.SetCompressSplitSize(30);
+  profile_.SetCompressSplitSizeMultiplicator(1); // KiB
+  const TCompressOutcome outcome = Compress();
+  ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+  EXPECT_FALSE(QFile::exists(Archive()));
+  const QStringList parts = {Archive("Data.001"), Archive("Data.002"), Archive("Data.003"),
+                             Archive("Data.004")};
+  QStringList written = parts;
+  written.append(Archive("Data.7z.bat"));
+  EXPECT_EQ(outcome.WrittenFiles, written);
+  EXPECT_FALSE(QFile::exists(Archive("Data.009")));
+  EXPECT_TRUE(QFile::exists(Archive("Data.txt")));
+  EXPECT_TRUE(QFile::exists(Archive("Data.01")));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(QFileInfo(parts[i]).size(), 30 * 1024);
+
+  QProcess cat;
+  cat.setStandardOutputFile(tree_.path("joined.7z"));
+  cat.start("cat", parts);
+  ASSERT_TRUE(cat.waitForFinished());
+  EXPECT_EQ(SevenZip({"t", "-pnone", tree_.path("joined.7z")}), 0);
+  EXPECT_EQ(ReadBytes(Archive("Data.7z.bat")),
+            QByteArray("copy /b \"Data.001\" + \"Data.002\" + \"Data.003\" + \"Data.004\"  "
+                       "\"Data.7z\"\r\n"));
+}
+
+TEST_F(CompressTest, SplitFileEdgeCases) {
+  const QByteArray bytes = RandomBytes(4000, 5);
+  struct Case {
+    const char *Name;
+    qint64 Size;
+    qint64 PartSize;
+    int Parts;
+  };
+  const Case cases[] = {
+      {"Twice.7z", 4000, 2000, 2}, // exactly twice: no empty third part
+      {"Same.7z", 4000, 4000, 0},  // not larger than a part: nothing split
+      {"Less.7z", 3999, 4000, 0},
+      {"Data.tar.7z", 4000, 1500, 3}, // only the last extension goes
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString folder = tree_.folder(QString("split-") + c.Name);
+    const QString file = folder + "/" + c.Name;
+    WriteBytes(file, bytes.left(c.Size));
+    const TSplitResult result = SplitFileParts(file, folder + "/", c.PartSize);
+    EXPECT_EQ(result.Parts.size(), c.Parts);
+    EXPECT_EQ(result.Code, c.Parts ? 0 : -1);
+    EXPECT_EQ(result.Complete, c.Parts > 0);
+    EXPECT_EQ(QFile::exists(file + ".bat"), c.Parts > 0);
+    QByteArray joined;
+    for (const QString &part : result.Parts)
+      joined += ReadBytes(part);
+    if (c.Parts)
+      EXPECT_EQ(joined, bytes.left(c.Size));
+  }
+  EXPECT_TRUE(QFile::exists(tree_.path("split-Data.tar.7z/Data.tar.003")));
+  EXPECT_EQ(SplitPartName("/x/Rizero.7z", 1000), "Rizero.1000");
+  EXPECT_EQ(SplitPartName("/x/Rizero.7z", 7), "Rizero.007");
+  EXPECT_EQ(SplitFile("", tree_.root(), 10), -1);
+  EXPECT_EQ(SplitFile(tree_.path("split-Twice.7z/Twice.7z"), tree_.root(), 0), -1);
+}
+
+TEST_F(CompressTest, ModifiedLibraryInTheProgramFolderIsRefused) {
+  const QString program = tree_.folder("program") + "/";
+  StartUpState().ProgramFolder = program;
+  QByteArray library = ReadBytes(TGenFunctions::Get7zDllPath());
+  ASSERT_FALSE(library.isEmpty());
+  library.append('\0');
+  WriteBytes(program + "7z.so", library);
+  ASSERT_EQ(TGenFunctions::Get7zDllPath(), program + "7z.so");
+
+  profile_.CopyMode = TCopyModes::_SimpleCopy;
+  EXPECT_TRUE(Check7zLibrary(profile_)); // only compress modes check
+  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone));
+  profile_.CopyMode = TCopyModes::_ExactCompress;
+
+  EXPECT_FALSE(Check7zLibrary(profile_));
+  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppe7zDLLOutdated));
+
+  // The setting extends the accepted digests (a distribution update).
+  PrepareProfileData.Clear();
+  DifferentOptions.FExtra7zLibraryDigests = {
+      THashingUtils::GetFileSHA256(program + "7z.so").toLower()};
+  EXPECT_TRUE(Check7zLibrary(profile_));
+  EXPECT_EQ(RunSevenZipLibraryPath(), program + "7z.so");
+}
+
+// A library file that cannot be loaded as 7-Zip's library: the check refuses
+// it even with an accepted digest, and the archive step writes its error
+// line, stops the run and writes nothing.
+TEST_F(CompressTest, LibraryThatCannotBeLoadedIsRefusedAndStopsTheRun) {
+  const QString program = tree_.folder("program") + "/";
+  StartUpState().ProgramFolder = program;
+  WriteBytes(program + "7z.so", "no shared object at all");
+  DifferentOptions.FExtra7zLibraryDigests = {
+      THashingUtils::GetFileSHA256(program + "7z.so").toLower()};
+  EXPECT_FALSE(Check7zLibrary(profile_));
+  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppe7zDLLOutdated));
+
+  SmallTree();
+  const TCompressOutcome outcome = Compress();
+  EXPECT_EQ(outcome.ArchivesSaved, 0);
+  EXPECT_TRUE(StopRequested.load());
+  EXPECT_TRUE(Log().contains("7-Zip libary &quot;7z.so&quot; not found")) << Log().toStdString();
+  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 1);
+  EXPECT_EQ(QDir(destination_).entryList(QDir::Files), QStringList());
+}
+
+TEST(CompressMaps, LevelsIndexesAndNames) {
+  const int expected[] = {0, 1, 3, 3, 5, 5, 7, 7, 9, 9};
+  for (int level = 0; level <= 9; ++level)
+    EXPECT_EQ(TCompressUtils::IndexToCompressLevel(TCompressUtils::CompressLevelToIndex(level)),
+              expected[level])
+        << level;
+  EXPECT_EQ(TCompressUtils::CompressLevelToIndex(42), 5);
+  EXPECT_EQ(TCompressUtils::EnsureValueInSet(4, {1, 4, 9}, 9), 4);
+  EXPECT_EQ(TCompressUtils::EnsureValueInSet(5, {1, 4, 9}, 9), 9);
+  EXPECT_EQ(TCompressUtils::MethodTextIndex(m7Deflate64), 1);
+  EXPECT_EQ(TCompressUtils::MethodTextIndex(mzPpmd), 4);
+
+  struct Case {
+    const char *Path;
+    const char *Root;
+    const char *Name;
+  };
+  const Case cases[] = {
+      {"/data/x/data/y", "/data/", "x/data/y"}, // the root goes once
+      {"/data/x/data/y", "/data", "x/data/y"},
+      {"/database/z", "/data", "database/z"}, // whole components only
+      {"/data/empty/", "/data/", "empty"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(TCopyProcessUtilsCompress::ArchiveEntryName(c.Path, c.Root), c.Name) << c.Path;
+}
+
+} // namespace

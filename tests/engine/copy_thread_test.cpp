@@ -1,0 +1,604 @@
+// Whole runs of the copy thread on real folders: every copy mode over one
+// fixture with the destination compared entry by entry (names, bytes, times,
+// modes, links), the parallel loop against the single one, versions in the
+// backup folder, and the faults a run meets: a copy that breaks off, a source
+// that vanishes, a folder the user may not write, a full disk, a process
+// killed in the middle of a large copy.
+#include "engine/copy_process_vars.h"
+#include "engine/copy_routines.h"
+#include "engine/copy_thread.h"
+#include "engine/run_log.h"
+#include "engine/run_planning.h"
+#include "listing_fixture.h"
+#include "platform/file_copy.h"
+#include "platform/temp_files.h"
+#include "shared/clock.h"
+#include "shared/main_flags.h"
+#include "shared/thread_string_list.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "support/mounts.h"
+#include "support/trash_home.h"
+#include "support/unprivileged.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QThread>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+namespace {
+
+// The tree below Root, one line per entry in byte order: "name/" for a
+// folder, "name -> target" for a link, "name = content @seconds #mode" for a
+// file (content only for small files).
+QStringList Tree(const QByteArray &Root, const QByteArray &Relative = {}) {
+  QStringList lines;
+  const QByteArray folder = Relative.isEmpty() ? Root : Root + '/' + Relative;
+  DIR *dir = ::opendir(folder.constData());
+  if (!dir)
+    return lines;
+  std::vector<QByteArray> names;
+  while (const dirent *de = ::readdir(dir))
+    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0)
+      names.emplace_back(de->d_name);
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  for (const QByteArray &name : names) {
+    const QByteArray rel = Relative.isEmpty() ? name : Relative + '/' + name;
+    const QByteArray full = Root + '/' + rel;
+    struct stat st {};
+    ::lstat(full.constData(), &st);
+    const QString text = QString::fromUtf8(rel);
+    if (S_ISDIR(st.st_mode)) {
+      lines << text + '/';
+      lines << Tree(Root, rel);
+    } else if (S_ISLNK(st.st_mode)) {
+      char target[256] = {};
+      ::readlink(full.constData(), target, sizeof(target) - 1);
+      lines << text + " -> " + QString::fromUtf8(target);
+    } else {
+      QFile f(QFile::decodeName(full));
+      f.open(QIODevice::ReadOnly);
+      const QByteArray content = st.st_size <= 64 ? f.readAll() : QByteArray("<large>");
+      lines << QStringLiteral("%1 = %2 @%3 #%4")
+                   .arg(text, QString::fromUtf8(content))
+                   .arg(static_cast<qint64>(st.st_mtim.tv_sec) - kBaseTime)
+                   .arg(st.st_mode & 07777, 0, 8);
+    }
+  }
+  return lines;
+}
+
+std::string Text(const QStringList &Lines) {
+  return Lines.join('\n').toStdString();
+}
+
+bool HasTempFiles(const QStringList &TreeLines) {
+  return std::any_of(TreeLines.begin(), TreeLines.end(), [](const QString &Line) {
+    return Line.section('/', -1).startsWith(QLatin1String(platform::kCopyTempPrefix));
+  });
+}
+
+class CopyRunTest : public EngineTest {
+protected:
+  void SetUp() override {
+    testsupport::IsolatedTrashHome();
+    EngineTest::SetUp();
+    savedShift_ = TimeShiftOptions;
+    savedFileOptions_ = FileProcessingOptions;
+    savedLogType_ = GeneralOptions.FLogType;
+    GeneralOptions.FLogType = elLogEverything;
+    TimeShiftOptions = TTimeShiftOptions();
+    FileProcessingOptions.FMoveFilesToBin = false;
+    QueueRunning = true; // the run's lines stay in RunLogLines
+    RunLogLines().Clear();
+    profile_.SetProfileName("Copy");
+    profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
+    profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
+    profile_.IncludeSubdirectories = true;
+    profile_.CopyEmptyFolders = true;
+    profile_.CopyHiddenFiles = true;
+    profile_.CopyProtectedFiles = true;
+    profile_.CopySystemFiles = true;
+    profile_.DataTypeAllSource = true;
+    profile_.DataTypeAllDestination = true;
+    profile_.CopyFileAttributes = true;
+    profile_.FileComparisonMode = fcLastModificationDate;
+    profile_.FileComparisonModeSecondary = fcNone;
+    profile_.CompressKeepArchives = -1;
+    profile_.ProfilePriority = 2;
+    CurrentProfile = &profile_;
+  }
+  void TearDown() override {
+    platform::SetCopyFailAfterBytes(-1);
+    platform::SetUnnamedTempFilesAllowed(true);
+    StopRequested = false;
+    PauseRequested = false;
+    QueueRunning = false;
+    CopyCoreHooks() = TCopyCoreHooks();
+    RunLogLines().Clear();
+    TCopyProcessUtilsPrepare::FreeProcessFileList();
+    TimeShiftOptions = savedShift_;
+    FileProcessingOptions = savedFileOptions_;
+    GeneralOptions.FLogType = savedLogType_;
+    EngineTest::TearDown();
+  }
+
+  void BuildFixture() {
+    src_.file("same.txt", "same", kBaseTime);
+    dst_.file("same.txt", "same", kBaseTime);
+    src_.file("newer.txt", "newer!", kBaseTime + 100);
+    dst_.file("newer.txt", "newer", kBaseTime);
+    src_.file("older.txt", "older", kBaseTime);
+    dst_.file("older.txt", "older!", kBaseTime + 100);
+    src_.file("new.txt", "new", kBaseTime);
+    src_.file("sub/a.txt", "a", kBaseTime);
+    ::chmod(src_.path("sub/a.txt").constData(), 0640);
+    ASSERT_EQ(::symlink("same.txt", src_.path("link").constData()), 0);
+    struct timespec times[2] = {{kBaseTime, 0}, {kBaseTime, 0}};
+    ::utimensat(AT_FDCWD, src_.path("link").constData(), times, AT_SYMLINK_NOFOLLOW);
+    src_.folder("empty");
+    src_.folder("keptempty");
+    dst_.folder("keptempty");
+    dst_.file("extra.txt", "extra", kBaseTime);
+    dst_.file("extradir/x.txt", "x", kBaseTime);
+    dst_.folder("destempty");
+  }
+
+  // Plans the run as preparation does, lets Between change the disk, then
+  // runs the copy thread to its end.
+  void Run(TCopyModes Mode, bool Parallel = false, const std::function<void()> &Between = {}) {
+    profile_.CopyMode = Mode;
+    const TRunPlanResult plan = PrepareProfileRunData(profile_, false, false);
+    ASSERT_EQ(plan.Error, ppeNone);
+    if (Between)
+      Between();
+    TCopyProcessVars &v = CopyProcessVars();
+    v.bIsMultiThread = Parallel;
+    v.iThreadCount = 8;
+    TCopyProcessThread thread(profile_);
+    int finishedSignals = 0;
+    QObject::connect(&thread, &TCopyProcessThread::processingFinished, [&] { ++finishedSignals; });
+    thread.aFileList = ProcessFileList.get();
+    thread.iLoopSleep = 0;
+    thread.Start();
+    thread.WaitFor();
+    EXPECT_EQ(finishedSignals, 1);
+    versionFolder_ = thread.RizeroDirectoryNew();
+  }
+
+  QString Log() const { return RunLogLines().Text(); }
+
+  RawTree src_{QFile::encodeName(tree_.root()) + "/src"};
+  RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
+  TProfileData profile_;
+  QString versionFolder_;
+  TTimeShiftOptions savedShift_;
+  TFileProcessingOptions savedFileOptions_;
+  TEventLogging savedLogType_ = elLogEverything;
+};
+
+struct ModeCase {
+  TCopyModes Mode;
+  QStringList Destination;
+  QStringList Source; // empty: the source must be unchanged
+};
+
+const QStringList kSourceFixture = {"empty/",
+                                    "keptempty/",
+                                    "link -> same.txt",
+                                    "new.txt = new @0 #644",
+                                    "newer.txt = newer! @100 #644",
+                                    "older.txt = older @0 #644",
+                                    "same.txt = same @0 #644",
+                                    "sub/",
+                                    "sub/a.txt = a @0 #640"};
+
+TEST_F(CopyRunTest, EveryCopyModeGivesTheExpectedTrees) {
+  const QStringList copied = {"link -> same.txt", "new.txt = new @0 #644",
+                              "newer.txt = newer! @100 #644", "sub/", "sub/a.txt = a @0 #640"};
+  const QStringList extras = {"destempty/", "extra.txt = extra @0 #644", "extradir/",
+                              "extradir/x.txt = x @0 #644"};
+  const auto sorted = [](QStringList L) {
+    std::sort(L.begin(), L.end(),
+              [](const QString &A, const QString &B) { return A.toUtf8() < B.toUtf8(); });
+    return L;
+  };
+  const QStringList kept = {"empty/", "keptempty/", "same.txt = same @0 #644"};
+  const std::vector<ModeCase> cases = {
+      {TCopyModes::_SimpleCopy,
+       sorted(kept + copied + extras + QStringList{"older.txt = older! @100 #644"}),
+       {}},
+      {TCopyModes::_ExactCopy,
+       sorted(kept + copied + QStringList{"older.txt = older! @100 #644"}),
+       {}},
+      {TCopyModes::_Mirroring,
+       sorted(kept + copied + QStringList{"older.txt = older @0 #644"}),
+       {}},
+      {TCopyModes::_Move,
+       sorted(kept + copied + extras + QStringList{"older.txt = older! @100 #644"}),
+       {"keptempty/", "older.txt = older @0 #644", "same.txt = same @0 #644"}},
+      {TCopyModes::_ExactMove,
+       sorted(kept + copied + QStringList{"older.txt = older! @100 #644"}),
+       {"keptempty/", "older.txt = older @0 #644", "same.txt = same @0 #644"}},
+      {TCopyModes::_Synchronise,
+       sorted(kept + copied + extras + QStringList{"older.txt = older! @100 #644"}),
+       sorted(QStringList{"destempty/", "extra.txt = extra @0 #644", "extradir/",
+                          "extradir/x.txt = x @0 #644", "older.txt = older! @100 #644", "empty/",
+                          "keptempty/", "link -> same.txt", "new.txt = new @0 #644",
+                          "newer.txt = newer! @100 #644", "same.txt = same @0 #644", "sub/",
+                          "sub/a.txt = a @0 #640"})},
+  };
+  for (const ModeCase &c : cases) {
+    SCOPED_TRACE(EnumToName(c.Mode).toStdString());
+    TempTree fresh;
+    src_.~RawTree();
+    dst_.~RawTree();
+    new (&src_) RawTree(QFile::encodeName(fresh.root()) + "/src");
+    new (&dst_) RawTree(QFile::encodeName(fresh.root()) + "/dst");
+    profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
+    profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
+    CopyProcessVars().resetVars();
+    RunLogLines().Clear();
+    BuildFixture();
+    Run(c.Mode);
+    EXPECT_EQ(Text(Tree(dst_.root())), Text(c.Destination)) << Text(QStringList{Log()});
+    EXPECT_EQ(Text(Tree(src_.root())), Text(c.Source.isEmpty() ? kSourceFixture : c.Source));
+    EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  }
+}
+
+TEST_F(CopyRunTest, ParallelLoopGivesTheSameDestinationAsTheSingleLoop) {
+  for (int d = 0; d < 12; ++d)
+    for (int f = 0; f < 25; ++f)
+      src_.file(QStringLiteral("d%1/e%2/f%3.txt").arg(d).arg(d % 3).arg(f).toUtf8(),
+                QByteArray::number(d * 100 + f), kBaseTime + f);
+  src_.folder("d0/void");
+  for (int f = 0; f < 40; ++f)
+    dst_.file(QStringLiteral("old%1/g%2.txt").arg(f % 4).arg(f).toUtf8(), "gone", kBaseTime);
+  dst_.file("d1/e1/f3.txt", "stale", kBaseTime - 10);
+
+  RawTree second{QFile::encodeName(tree_.root()) + "/dst2"};
+  for (int f = 0; f < 40; ++f)
+    second.file(QStringLiteral("old%1/g%2.txt").arg(f % 4).arg(f).toUtf8(), "gone", kBaseTime);
+  second.file("d1/e1/f3.txt", "stale", kBaseTime - 10);
+
+  Run(TCopyModes::_ExactCopy, false);
+  const QStringList single = Tree(dst_.root());
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  profile_.SetDestinationDirectory(QFile::decodeName(second.root()));
+  CopyProcessVars().resetVars();
+  RunLogLines().Clear();
+  Run(TCopyModes::_ExactCopy, true);
+  EXPECT_TRUE(Log().contains("Multiple threads started")) << Log().toStdString();
+  EXPECT_EQ(Text(Tree(second.root())), Text(single));
+  EXPECT_EQ(Text(Tree(second.root())), Text(Tree(src_.root())));
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+}
+
+TEST_F(CopyRunTest, VersionsLandInNumberedBackupFoldersWithTheirPaths) {
+  RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
+  profile_.RizeroDirectoryEnabled = true;
+  profile_.SetRizeroDirectory(QFile::decodeName(backups.root()));
+  profile_.SetRizeroCount(2);
+  src_.file("doc.txt", "v2", kBaseTime + 10);
+  dst_.file("doc.txt", "v1", kBaseTime);
+  dst_.file("sub/extra.txt", "extra", kBaseTime);
+  Run(TCopyModes::_ExactCopy);
+  const QByteArray inVersion = backups.root() + "/1. Rizero" + dst_.root();
+  EXPECT_EQ(Text(Tree(inVersion)),
+            Text({"doc.txt = v1 @0 #644", "sub/", "sub/extra.txt = extra @0 #644"}));
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"doc.txt = v2 @10 #644"}));
+  EXPECT_TRUE(Log().contains("File copied to backup directory")) << Log().toStdString();
+
+  // Two more runs: the oldest version is rotated out, after the new files
+  // were on disk, and no hidden leftover stays in the backup folder.
+  for (int run = 3; run <= 4; ++run) {
+    src_.file("doc.txt", "v" + QByteArray::number(run), kBaseTime + 10 * run);
+    CopyProcessVars().resetVars();
+    Run(TCopyModes::_ExactCopy);
+  }
+  EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero" + dst_.root())),
+            Text({"doc.txt = v2 @10 #644"}));
+  EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero" + dst_.root())),
+            Text({"doc.txt = v3 @30 #644"}));
+  QDir base(QFile::decodeName(backups.root()));
+  EXPECT_EQ(base.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"1. Rizero", "2. Rizero"}));
+}
+
+TEST_F(CopyRunTest, AFailedVersionKeepsTheFileItShouldHaveProtected) {
+  RawTree backups{QFile::encodeName(tree_.root()) + "/backups"};
+  backups.file("1. Rizero", "a file where the version folder should go", kBaseTime);
+  profile_.RizeroDirectoryEnabled = true;
+  profile_.SetRizeroDirectory(QFile::decodeName(backups.root()));
+  profile_.SetRizeroCount(1);
+  src_.file("doc.txt", "new", kBaseTime + 10);
+  dst_.file("doc.txt", "old", kBaseTime);
+  dst_.file("extra.txt", "extra", kBaseTime);
+  Run(TCopyModes::_ExactCopy);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"doc.txt = old @0 #644", "extra.txt = extra @0 #644"}));
+  EXPECT_TRUE(Log().contains("Could not create directory")) << Log().toStdString();
+  EXPECT_GE(CopyProcessVars().iCopyErrorsAllProfiles.load(), 2);
+}
+
+TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
+  src_.file("big.bin", QByteArray(300000, 'n'), kBaseTime + 10);
+  dst_.file("big.bin", "old content", kBaseTime);
+  src_.file("empty.bin", "", kBaseTime + 10);
+  src_.file("ok.txt", "fine", kBaseTime);
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named temporary files" : "unnamed temporary files");
+    platform::SetUnnamedTempFilesAllowed(!named);
+    platform::SetCopyFailAfterBytes(1000);
+    RunLogLines().Clear();
+    CopyProcessVars().resetVars();
+    ::unlink(dst_.path("ok.txt").constData());
+    Run(TCopyModes::_SimpleCopy);
+    platform::SetCopyFailAfterBytes(-1);
+    const QStringList tree = Tree(dst_.root());
+    EXPECT_TRUE(tree.contains("big.bin = old content @0 #644")) << Text(tree);
+    EXPECT_TRUE(tree.contains("ok.txt = fine @0 #644")) << Text(tree);
+    EXPECT_FALSE(HasTempFiles(tree)) << Text(tree);
+    EXPECT_TRUE(Log().contains("Could not copy file")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("Error code #5")) << Log().toStdString();
+    EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1);
+  }
+}
+
+TEST_F(CopyRunTest, ASourceThatVanishesIsAnErrorAndNothingUnplannedGoes) {
+  BuildFixture();
+  Run(TCopyModes::_ExactCopy, false, [&] { ::unlink(src_.path("new.txt").constData()); });
+  const QStringList tree = Tree(dst_.root());
+  EXPECT_FALSE(tree.contains("new.txt = new @0 #644"));
+  EXPECT_TRUE(tree.contains("sub/a.txt = a @0 #640")) << Text(tree);
+  EXPECT_TRUE(tree.contains("same.txt = same @0 #644"));
+  EXPECT_TRUE(Log().contains("Could not copy file")) << Log().toStdString();
+  EXPECT_TRUE(Log().contains("new.txt")) << Log().toStdString();
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1);
+}
+
+TEST_F(CopyRunTest, AFolderWithUnplannedContentIsKeptWithANote) {
+  BuildFixture();
+  Run(TCopyModes::_ExactCopy, true,
+      [&] { dst_.file("extradir/arrived-later.txt", "keep me", kBaseTime); });
+  const QStringList tree = Tree(dst_.root());
+  EXPECT_TRUE(tree.contains("extradir/arrived-later.txt = keep me @0 #644")) << Text(tree);
+  EXPECT_FALSE(tree.contains("extradir/x.txt = x @0 #644"));
+  EXPECT_FALSE(tree.contains("destempty/"));
+  EXPECT_TRUE(Log().contains("[Note]</b></span> Could not delete directory"))
+      << Log().toStdString();
+}
+
+TEST_F(CopyRunTest, ReadOnlyDestinationsAreLeftWithANoteEvenForRoot) {
+  src_.file("locked.txt", "new", kBaseTime + 10);
+  dst_.file("locked.txt", "old", kBaseTime);
+  ::chmod(dst_.path("locked.txt").constData(), 0444);
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"locked.txt = old @0 #444"}));
+  EXPECT_TRUE(Log().contains("write-protected")) << Log().toStdString();
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0);
+  EXPECT_EQ(CopyProcessVars().iCopyAdvices.load(), 1);
+}
+
+TEST_F(CopyRunTest, MovesKeepUnrelatedFoldersAndRefuseToReplaceAFolder) {
+  src_.file("a/moved.txt", "m", kBaseTime);
+  src_.file("clash", "file", kBaseTime + 100000000); // newer than the folder
+  dst_.file("clash/inside.txt", "user data", kBaseTime);
+  // An empty folder that the destination has already is no entry of the
+  // run: it stays. An empty folder the run moves goes, as does the folder
+  // its moved file left empty; the root stays.
+  src_.folder("unrelated");
+  dst_.folder("unrelated");
+  src_.folder("moved-empty");
+  src_.file("b/stays.txt", "s", kBaseTime);
+  dst_.file("b/stays.txt", "s", kBaseTime);
+  Run(TCopyModes::_Move);
+  EXPECT_EQ(Text(Tree(src_.root())),
+            Text({"b/", "b/stays.txt = s @0 #644", "clash = file @100000000 #644", "unrelated/"}));
+  const QStringList dest = Tree(dst_.root());
+  EXPECT_TRUE(dest.contains("a/moved.txt = m @0 #644")) << Text(dest);
+  EXPECT_TRUE(dest.contains("clash/inside.txt = user data @0 #644")) << Text(dest);
+  EXPECT_TRUE(dest.contains("moved-empty/")) << Text(dest);
+  EXPECT_TRUE(Log().contains("Could not move file")) << Log().toStdString();
+}
+
+TEST_F(CopyRunTest, AnUnwritableDestinationFolderFailsEveryCopyWithAnError) {
+  src_.file("one.txt", "1", kBaseTime);
+  src_.file("sub/two.txt", "2", kBaseTime);
+  dst_.file("keep.txt", "k", kBaseTime);
+  ::chmod(QFile::encodeName(tree_.root()).constData(), 0755);
+  ::chmod(dst_.root().constData(), 0555);
+  profile_.CopyMode = TCopyModes::_SimpleCopy;
+  const int result = testsupport::RunUnprivileged([&] {
+    Run(TCopyModes::_SimpleCopy);
+    const QString log = Log();
+    return log.contains("Could not copy file") && log.contains("Permission denied") &&
+                   CopyProcessVars().iCopyErrors.load() >= 2
+               ? 0
+               : 1;
+  });
+  ::chmod(dst_.root().constData(), 0755);
+  if (result < 0) {
+    if (std::getenv("CI"))
+      FAIL() << "could not drop to the unprivileged user";
+    GTEST_SKIP() << "cannot run as an unprivileged user here";
+  }
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"keep.txt = k @0 #644"}));
+}
+
+TEST_F(CopyRunTest, AFullDestinationLeavesNoTruncatedFile) {
+  if (::geteuid() != 0) {
+    if (std::getenv("CI"))
+      FAIL() << "needs root to mount a small tmpfs";
+    GTEST_SKIP() << "needs root to mount a small tmpfs";
+  }
+  testsupport::ScopedMount mount;
+  QString why;
+  ASSERT_TRUE(mount.Mount("tmpfs", dst_.root(), "tmpfs", 0, "size=1m", &why)) << why.toStdString();
+  dst_.file("big.bin", "old", kBaseTime);
+  src_.file("big.bin", QByteArray(3 * 1024 * 1024, 'b'), kBaseTime + 10);
+  src_.file("small.txt", "small", kBaseTime);
+  Run(TCopyModes::_SimpleCopy);
+  const QStringList tree = Tree(dst_.root());
+  EXPECT_TRUE(tree.contains("big.bin = old @0 #644")) << Text(tree);
+  EXPECT_TRUE(tree.contains("small.txt = small @0 #644")) << Text(tree);
+  EXPECT_FALSE(HasTempFiles(tree));
+  EXPECT_TRUE(Log().contains("Could not copy file")) << Log().toStdString();
+  EXPECT_TRUE(Log().contains("Error code #28")) << Log().toStdString();
+}
+
+TEST_F(CopyRunTest, AKilledRunIsFinishedByTheNextOne) {
+  const QByteArray big(32 * 1024 * 1024, 'z');
+  src_.file("big.bin", big, kBaseTime + 10);
+  dst_.file("big.bin", "old", kBaseTime);
+  const int watch = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, dst_.root().constData(), IN_CREATE), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Named temporary files, so the killed copy leaves one behind; the copy
+    // parks in its first chunk until it is killed.
+    platform::SetUnnamedTempFilesAllowed(false);
+    CopyCoreHooks().LargeFileStarted = [](TDateTime) { PauseRequested = true; };
+    Run(TCopyModes::_SimpleCopy);
+    ::_exit(0);
+  }
+  bool sawTemp = false;
+  alignas(inotify_event) char buffer[4096];
+  while (!sawTemp) {
+    const ssize_t got = ::read(watch, buffer, sizeof(buffer));
+    if (got <= 0)
+      break;
+    for (char *p = buffer; p < buffer + got;) {
+      const auto *event = reinterpret_cast<const inotify_event *>(p);
+      if (event->len && std::strncmp(event->name, platform::kCopyTempPrefix,
+                                     std::strlen(platform::kCopyTempPrefix)) == 0)
+        sawTemp = true;
+      p += sizeof(inotify_event) + event->len;
+    }
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(watch);
+  ASSERT_TRUE(sawTemp);
+  QStringList tree = Tree(dst_.root());
+  EXPECT_TRUE(tree.contains("big.bin = old @0 #644")) << Text(tree);
+  EXPECT_TRUE(HasTempFiles(tree)) << Text(tree);
+
+  Run(TCopyModes::_SimpleCopy);
+  tree = Tree(dst_.root());
+  EXPECT_EQ(Text(tree), Text({"big.bin = <large> @10 #644"}));
+  QFile copy(QFile::decodeName(dst_.path("big.bin")));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copy.readAll() == big);
+}
+
+TEST_F(CopyRunTest, ArchiveBitsAreResetAndPlainCopiesGetTheStartTime) {
+  src_.file("a.txt", "a", kBaseTime);
+  profile_.FileComparisonMode = fcArchiveBit;
+  profile_.ResetArchiveBit = true;
+  profile_.CopyFileAttributes = false;
+  const QDateTime start = QDateTime::fromSecsSinceEpoch(kBaseTime + 5000);
+  {
+    Clock::ScopedFixedTime fixed(start);
+    Run(TCopyModes::_SimpleCopy);
+  }
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"a.txt = a @5000 #644"}));
+  // The source's bit is reset, so a second run plans nothing.
+  CopyProcessVars().resetVars();
+  const TRunPlanResult again = PrepareProfileRunData(profile_, false, false);
+  EXPECT_TRUE(again.Error == ppeProfileFileListEmpty || ProcessFileList->IsEmpty());
+}
+
+TEST_F(CopyRunTest, TheMainThreadHearsTheEndOfWorkQueuedWithoutWaiting) {
+  src_.file("a.txt", "a", kBaseTime);
+  profile_.CopyMode = TCopyModes::_SimpleCopy;
+  ASSERT_EQ(PrepareProfileRunData(profile_, false, false).Error, ppeNone);
+  QObject receiver;
+  QEventLoop loop;
+  QStringList heard;
+  auto thread = std::make_unique<TCopyProcessThread>(profile_);
+  thread->aFileList = ProcessFileList.get();
+  QObject::connect(thread.get(), &TCopyProcessThread::processingFinished, &receiver, [&] {
+    heard << (QThread::currentThread() == receiver.thread() ? "work done on main" : "wrong thread");
+  });
+  QObject::connect(thread.get(), &TCopyProcessThread::calcNextRun, &receiver,
+                   [&] { heard << "next run"; });
+  QObject::connect(thread.get(), &TCopyProcessThread::finished, &receiver, [&] {
+    heard << "finished";
+    loop.quit();
+  });
+  thread->Start();
+  loop.exec();
+  EXPECT_EQ(heard, QStringList({"work done on main", "next run", "finished"}));
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"a.txt = a @0 #644"}));
+}
+
+TEST_F(CopyRunTest, AStopEndsALargeCopyCleanlyAndIsLoggedAsCancelled) {
+  src_.file("big.bin", QByteArray(24 * 1024 * 1024, 'q'), kBaseTime + 10);
+  dst_.file("big.bin", "old", kBaseTime);
+  src_.file("z-after.txt", "never reached", kBaseTime);
+  CopyCoreHooks().LargeFileStarted = [](TDateTime) { StopRequested = true; };
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"big.bin = old @0 #644"}));
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  QFile log(settings() + "logs/system/system.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(text.contains("Copying started. ")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Copying cancelled")) << text.toStdString();
+}
+
+TEST_F(CopyRunTest, ExactCompressWipesThePreviousDestinationOnlyAfterTheArchiveExists) {
+  if (TGenFunctions::Get7zDllPath().isEmpty()) {
+    if (std::getenv("CI"))
+      FAIL() << "7-Zip's library is missing";
+    GTEST_SKIP() << "7-Zip's library is missing";
+  }
+  src_.file("a.txt", "alpha", kBaseTime);
+  src_.file("sub/b.txt", "beta", kBaseTime);
+  dst_.file("old.txt", "previous", kBaseTime);
+  dst_.file("olddir/inner.txt", "previous", kBaseTime);
+  profile_.SetCompressArchiveType("zip");
+  profile_.SetCompressLevel(1);
+  profile_.SetCompressThreadCount(1);
+  profile_.SetCompressFileNameType(0);
+  profile_.CompressFileMode = cfmAll;
+  Run(TCopyModes::_ExactCompress);
+  const QStringList tree = Tree(dst_.root());
+  ASSERT_EQ(tree.size(), 1) << Text(tree) << Log().toStdString();
+  EXPECT_TRUE(tree.first().startsWith("src.zip = ")) << Text(tree);
+
+  // A run stopped before its archive keeps the previous destination.
+  dst_.file("keep.txt", "previous", kBaseTime);
+  CopyProcessVars().resetVars();
+  RunLogLines().Clear();
+  Run(TCopyModes::_ExactCompress, false, [&] { StopRequested = true; });
+  StopRequested = false;
+  EXPECT_TRUE(Tree(dst_.root()).contains("keep.txt = previous @0 #644")) << Text(Tree(dst_.root()));
+}
+
+TEST(CopyRoutines, LoopSleepByPriority) {
+  TProfileData profile;
+  for (const auto &[priority, sleep] :
+       std::vector<std::pair<int, int>>{{0, 5}, {1, 1}, {2, 0}, {3, 1}, {-1, 1}}) {
+    profile.ProfilePriority = priority;
+    EXPECT_EQ(TCopyProcessUtilsCore::GetLoopSleep(profile), sleep) << priority;
+  }
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// The I/O cleaner against real folders and the isolated trash: leftovers of
+// an interrupted run go to the trash and their settings are cleared, a
+// finished archive is never taken, meta folders go only when no profile owns
+// them or they are empty, and with the option off nothing is touched.
+#include "engine/io_cleaner.h"
+#include "engine_fixture.h"
+#include "shared/diff_variables.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/profile_list.h"
+#include "support/trash_home.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString SystemLog(const QString &Settings) {
+  QFile f(Settings + "logs/system/system.log");
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+class IOCleanerTest : public EngineTest {
+protected:
+  void SetUp() override {
+    testsupport::IsolatedTrashHome();
+    EngineTest::SetUp();
+    savedProgram_ = ProgramOptions;
+    savedDifferent_ = DifferentOptions;
+    savedUpdate_ = UpdateOptions;
+    ProgramOptions.FUseIOCleaner = true;
+    CreateProfileLists();
+    ProfileList().Clear();
+  }
+  void TearDown() override {
+    ProfileList().Clear();
+    ProgramOptions = savedProgram_;
+    DifferentOptions = savedDifferent_;
+    UpdateOptions = savedUpdate_;
+    EngineTest::TearDown();
+  }
+  TProgramOptions savedProgram_;
+  TDifferentOptions savedDifferent_;
+  TUpdateOptions savedUpdate_;
+};
+
+TEST_F(IOCleanerTest, StartUpLeftoversGoToTheTrashAndTheirSettingsAreCleared) {
+  const QString temp = tree_.file("work/archive.zip.part", "partial");
+  const QString folder = tree_.folder("work/tempdir");
+  tree_.file("work/tempdir/x", "x");
+  const QString archive = tree_.file("work/Data.zip", "a good archive");
+  tree_.file("work/Data.zip.tmp", "half an archive");
+  DifferentOptions.FCompressTempFile = temp;
+  DifferentOptions.FCompressTempDirectory = folder;
+  UpdateOptions.FUpdateFilePath = tree_.path("work/gone-already");
+  DifferentOptions.FCompressLastFileName = archive;
+
+  TCleanUpIOUtils::Run(0, false);
+
+  EXPECT_FALSE(QFile::exists(temp));
+  EXPECT_FALSE(QDir(folder).exists());
+  EXPECT_FALSE(QFile::exists(archive + ".tmp"));
+  EXPECT_EQ(tree_.read("work/Data.zip"), QByteArray("a good archive"));
+  EXPECT_TRUE(DifferentOptions.FCompressTempFile.isEmpty());
+  EXPECT_TRUE(DifferentOptions.FCompressTempDirectory.isEmpty());
+  EXPECT_TRUE(UpdateOptions.FUpdateFilePath.isEmpty());
+  EXPECT_TRUE(DifferentOptions.FCompressLastFileName.isEmpty());
+  const QString log = SystemLog(settings());
+  EXPECT_TRUE(log.contains("I/O cleaner thread started"));
+  EXPECT_TRUE(log.contains(QStringLiteral("Obsolete temporary file \"%1\" has been moved to the "
+                                          "recycle bin")
+                               .arg(temp)))
+      << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("Obsolete temporary directory \"%1\"").arg(folder)));
+  EXPECT_TRUE(log.contains("Obsolete archive file"));
+  // The update folder was already gone: no line names it.
+  EXPECT_FALSE(log.contains("gone-already"));
+  EXPECT_TRUE(log.contains("I/O cleaner thread finished"));
+}
+
+TEST_F(IOCleanerTest, OptionOffTouchesNothingAndWritesNothing) {
+  ProgramOptions.FUseIOCleaner = false;
+  const QString temp = tree_.file("work/leftover", "x");
+  DifferentOptions.FCompressTempFile = temp;
+  TCleanUpIOUtils::Run(0, false);
+  TCleanUpIOUtils::Run(1, false);
+  EXPECT_TRUE(QFile::exists(temp));
+  EXPECT_EQ(DifferentOptions.FCompressTempFile, temp);
+  EXPECT_TRUE(SystemLog(settings()).isEmpty());
+}
+
+TEST_F(IOCleanerTest, MetaFoldersGoOnlyWithoutAnOwnerOrWhenEmpty) {
+  const QString meta = settings() + DiffVariables::ProfileMetaFolderName;
+  auto owned = std::make_unique<TProfileData>();
+  owned->GUID = "{11111111-2222-3333-4444-555555555555}";
+  owned->SetProfileName("Owned");
+  auto ownedEmpty = std::make_unique<TProfileData>();
+  ownedEmpty->GUID = "{AAAAAAAA-2222-3333-4444-555555555555}";
+  ownedEmpty->SetProfileName("Empty");
+  ProfileList().Add(std::move(owned));
+  ProfileList().Add(std::move(ownedEmpty));
+  QDir().mkpath(meta + "{11111111-2222-3333-4444-555555555555}");
+  QFile list(meta + "{11111111-2222-3333-4444-555555555555}/include.lst");
+  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+  list.close();
+  QDir().mkpath(meta + "{aaaaaaaa-2222-3333-4444-555555555555}");
+  QDir().mkpath(meta + "{99999999-2222-3333-4444-555555555555}/old");
+  QDir().mkpath(meta + "not-a-guid");
+  QStringList shown;
+  CleanUpIOHooks().ShowStatus = [&](const QString &Line) { shown << Line; };
+  CleanUpIOHooks().ProgramClosing = [] { return true; };
+
+  TCleanUpIOUtils::Run(1, false);
+
+  CleanUpIOHooks() = TCleanUpIOHooks();
+  QStringList left = QDir(meta).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  left.sort();
+  EXPECT_EQ(left, QStringList({"not-a-guid", "{11111111-2222-3333-4444-555555555555}"}));
+  // The status lines of the deletions are of kind 5 and never shown.
+  EXPECT_TRUE(shown.isEmpty());
+  const QString log = SystemLog(settings());
+  EXPECT_TRUE(log.contains("I/O cleaner started for profile Owned"));
+  EXPECT_TRUE(log.contains("I/O cleaner finished for profile Empty"));
+}
+
+TEST_F(IOCleanerTest, StatusLinesShowOnlyWhileClosingAndNotForQuietKinds) {
+  QStringList shown;
+  bool closing = false;
+  CleanUpIOHooks().ShowStatus = [&](const QString &Line) { shown << Line; };
+  CleanUpIOHooks().ProgramClosing = [&] { return closing; };
+  TCleanUpIOUtils::AddStatus("early", 1);
+  closing = true;
+  for (int kind : {0, 1, 2, 4, 5})
+    TCleanUpIOUtils::AddStatus(QString::number(kind), kind);
+  CleanUpIOHooks() = TCleanUpIOHooks();
+  EXPECT_EQ(shown, QStringList({"» 1", "» 2", "» 4"}));
+}
+
+} // namespace
