@@ -6,6 +6,7 @@
 #include "app/console_hint.h"
 #include "app/power_events.h"
 #include "controls/kv_tabs.h"
+#include "engine/run_helpers.h"
 #include "language/balloon_hints.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
@@ -201,7 +202,9 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
 
   // The run queue is the program's one way to run profiles; every watch,
   // drive and request hands its profiles to it.
+  FRunner = std::make_unique<TEngineProfileRunner>();
   FRunQueue = std::make_unique<TRunQueue>();
+  FRunQueue->SetRunner(FRunner.get());
   FWatches = std::make_unique<TProfileWatchList>(*FRunQueue);
   FRunOnStartEnd = std::make_unique<TProfileUtilsRunOnStartEnd>(*FRunQueue);
   FRunQueue->SetView(this);
@@ -211,6 +214,11 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   FWatches->ProgramStart = Clock::Now();
   FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
   FWatches->StartTimer();
+  // The engine sets a profile's next run after its run only when the
+  // profile has a watch.
+  RunHelperHooks().HasRunningWatch = [this](const TProfileData &Profile) {
+    return FWatches->GetProfileWatchID(Profile.ProfileName()) >= 0;
+  };
   FObserver = std::make_unique<TMainWindowProfileObserver>(*FWatches);
   ProfileEnvironment().Observer = FObserver.get();
   FDrives = std::make_unique<TzkXDeviceChangeNotifier>();
@@ -245,6 +253,7 @@ TKovraMainForm::~TKovraMainForm() {
   qApp->removeEventFilter(this);
   if (ProfileEnvironment().Observer == FObserver.get())
     ProfileEnvironment().Observer = nullptr;
+  RunHelperHooks().HasRunningWatch = nullptr;
   FRunQueue->SetView(nullptr);
   if (gInstance == this)
     gInstance = nullptr;
@@ -595,14 +604,15 @@ void TKovraMainForm::ApplyCaptions() {
   KV_SET(CloseProgram)
   KV_SET(EditMenu1)
   KV_SET(ShowConsole1)
-  KV_SET(ReloadProfiles1) KV_SET(SelectAllProfiles1) KV_SET(PauseResumeAllProfiles1) KV_SET(
-      ResetErrorFlagForAll1) KV_SET(Options1) KV_SET(ProfileMenu1) KV_SET(NewProfile1)
-      KV_SET(DuplicateProfile1) KV_SET(ShowPreview2) KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1)
-          KV_SET(ShowDestinationDir1) KV_SET(ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(
-              DeleteProfileGroup1) KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1)
-              KV_SET(Bottom1) KV_SET(Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(
-                  ExportProfiles1) KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition)
-                  KV_SET(ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
+  KV_SET(ReloadProfiles1)
+  KV_SET(SelectAllProfiles1) KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1)
+      KV_SET(Options1) KV_SET(ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(
+          ShowPreview2) KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1)
+          KV_SET(ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1)
+              KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(
+                  Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(ExportProfiles1)
+                  KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition) KV_SET(
+                      ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
                       KV_SET(ProfileGroupsVisible) KV_SET(StatusBarVisible) KV_SET(IconSize3)
                           KV_SET(FindProfile1) KV_SET(Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller)
                               KV_SET(ZoomDefault) KV_SET(ViewLog1) KV_SET(Help1) KV_SET(

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/device_change_notifier.h"
 #include "app/logind_session.h"
+#include "app/profile_runner.h"
 #include "app/profile_watch.h"
 #include "app/run_on_start_end.h"
 #include "app/run_queue.h"
@@ -123,6 +124,7 @@ public:
   // The run queue (installed as the program's queue), the profile watches
   // and the profiles run at program start and end.
   TRunQueue &RunQueue() { return *FRunQueue; }
+  TEngineProfileRunner &Runner() { return *FRunner; }
   TProfileWatchList &Watches() { return *FWatches; }
   TProfileUtilsRunOnStartEnd &RunOnStartEnd() { return *FRunOnStartEnd; }
   TzkXDeviceChangeNotifier &DriveNotifier() { return *FDrives; }
@@ -222,6 +224,7 @@ private:
   bool FEndQueueRunning = false;
   // Declared in dependency order: the watches and the start/end runs hold
   // the queue and go first.
+  std::unique_ptr<TEngineProfileRunner> FRunner;
   std::unique_ptr<TRunQueue> FRunQueue;
   std::unique_ptr<TProfileWatchList> FWatches;
   std::unique_ptr<TProfileUtilsRunOnStartEnd> FRunOnStartEnd;
