@@ -7,6 +7,7 @@
 #include "support/unprivileged.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -116,14 +117,54 @@ TEST_F(ProgramTest, RunRequestWithExitClosesAfterEveryNamedProfile) {
                  "[Beta]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F2}\r\n");
   profiles.close();
   ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "alpha", "BETA", "-nopreview", "-exit"}), 0);
-  // This build has no run queue: each profile is reported as not run, in
-  // due order, and the program closes only after both.
+  // Each profile runs (neither has folders, so neither copies), in due
+  // order, and the program closes only after both.
   const QString log = ReadText(UserSettings() + "logs/system/system.log");
-  const int alpha = log.indexOf("Profile \"Alpha\" was not run");
-  const int beta = log.indexOf("Profile \"Beta\" was not run");
+  const int alpha = log.indexOf("Profile run \"Alpha\" finished");
+  const int beta = log.indexOf("Profile run \"Beta\" started");
   ASSERT_GE(alpha, 0) << log.toStdString();
   EXPECT_GT(beta, alpha);
   EXPECT_GT(log.indexOf("Kovra Rizero closed"), beta);
+}
+
+TEST_F(ProgramTest, RunProfileWithoutPreviewCopiesLogsAndExits) {
+  const QString source = Path("source/");
+  const QString destination = Path("destination/");
+  ASSERT_TRUE(QDir().mkpath(source + "sub"));
+  ASSERT_TRUE(QDir().mkpath(destination));
+  for (const auto &[name, text] :
+       {std::pair<QString, QByteArray>{"first.txt", "one"}, {"sub/second.txt", "two two"}}) {
+    QFile file(source + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  QFile profiles(UserSettings() + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  profiles.write(QStringLiteral("[Nightly copy]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F3}\r\n"
+                                "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n")
+                     .arg(source, destination)
+                     .toUtf8());
+  profiles.close();
+
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "Nightly copy", "-nopreview", "-exit"}), 0);
+
+  EXPECT_EQ(ReadText(destination + "first.txt"), "one");
+  EXPECT_EQ(ReadText(destination + "sub/second.txt"), "two two");
+  // The run's block in a run log of the settings folder's logs.
+  QString runLogs;
+  QDirIterator it(UserSettings() + "logs", QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString name = it.next();
+    if (!name.contains("/logs/system/"))
+      runLogs += ReadText(name);
+  }
+  EXPECT_TRUE(runLogs.contains("Nightly copy")) << runLogs.toStdString();
+  const QString log = ReadText(UserSettings() + "logs/system/system.log");
+  EXPECT_GT(log.indexOf("Kovra Rizero closed"),
+            log.indexOf("Profile run \"Nightly copy\" finished"))
+      << log.toStdString();
+  EXPECT_TRUE(ReadText(UserSettings() + "profiles.dat").contains("lastrun="));
 }
 
 // Connects as a raw client, sends Bytes and waits until the instance drops

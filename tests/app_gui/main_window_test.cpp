@@ -202,9 +202,10 @@ public:
 
 TEST_F(MainWindowTest, AnExitDuringARunCancelsTheQueueAndClosesWhenItIsIdle) {
   FakeRunQueue queue;
-  InstallRunQueue(&queue);
   {
     TKovraMainForm window;
+    // In place of the window's own queue.
+    InstallRunQueue(&queue);
     window.show();
     window.ProcessCommandText("-exit");
     // Never closed nested under the runner: the queue is cancelled and the

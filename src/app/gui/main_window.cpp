@@ -4,12 +4,15 @@
 #include "app/gui/main_window.h"
 
 #include "app/console_hint.h"
+#include "app/power_events.h"
 #include "controls/kv_tabs.h"
+#include "engine/run_helpers.h"
 #include "language/balloon_hints.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/main_window_strings.h"
 #include "language/text_source.h"
+#include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -54,6 +57,32 @@ const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1
 // Names of the side-bar images and their tool-bar twins.
 const char *const kSideImages[] = {"Image1", "Image2", "Image3", "Image4", "Image5",
                                    "Image6", "Image7", "Image8", "Image9"};
+
+// What the profile model reports to the main window. The loader starts each
+// loaded profile's watch here; the rest is shown by the profile list.
+class TMainWindowProfileObserver : public IProfileWindowObserver {
+public:
+  explicit TMainWindowProfileObserver(TProfileWatchList &Watches) : FWatches(Watches) {}
+  bool MainFormCreated() const override { return true; }
+  QStringList ProfileGroupNames() const override { return {}; }
+  void SetTabImageIndex(int, int) override {}
+  void RepaintTabs() override {}
+  void ShowTrayOverlay(TProfileNodeState) override {}
+  void ShowTaskbarOverlay(TProfileNodeState) override {}
+  void RepaintProfileList() override {}
+  void PauseWatch(TProfileData *) override {}
+  void StartWatch(TProfileData *Profile) override {
+    // A reload replaces the profile: its old watch goes first.
+    FWatches.StopProfileWatchByName(Profile->ProfileName());
+    FWatches.WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
+    FWatches.StartProfileWatchAtLoad(Profile);
+  }
+  void SetProfileListRowCount(int) override {}
+  void StartUpProgress(int) override {}
+
+private:
+  TProfileWatchList &FWatches;
+};
 
 } // namespace
 
@@ -171,9 +200,36 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   FDueTimer->setInterval(250);
   connect(FDueTimer, &QTimer::timeout, this, &TKovraMainForm::CheckDueRequests);
 
+  // The run queue is the program's one way to run profiles; every watch,
+  // drive and request hands its profiles to it.
+  FRunner = std::make_unique<TEngineProfileRunner>();
+  FRunQueue = std::make_unique<TRunQueue>();
+  FRunQueue->SetRunner(FRunner.get());
+  FWatches = std::make_unique<TProfileWatchList>(*FRunQueue);
+  FRunOnStartEnd = std::make_unique<TProfileUtilsRunOnStartEnd>(*FRunQueue);
+  FRunQueue->SetView(this);
+  FRunQueue->SetExitAfterQueue(
+      [this](bool) { return RunRequests.ExitRequested() && !RunRequests.Waiting(); });
+  InstallRunQueue(FRunQueue.get());
+  FWatches->ProgramStart = Clock::Now();
+  FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
+  FWatches->StartTimer();
+  // The engine sets a profile's next run after its run only when the
+  // profile has a watch.
+  RunHelperHooks().HasRunningWatch = [this](const TProfileData &Profile) {
+    return FWatches->GetProfileWatchID(Profile.ProfileName()) >= 0;
+  };
+  FObserver = std::make_unique<TMainWindowProfileObserver>(*FWatches);
+  ProfileEnvironment().Observer = FObserver.get();
+  FDrives = std::make_unique<TzkXDeviceChangeNotifier>();
+  connect(FDrives.get(), &TzkXDeviceChangeNotifier::OnDeviceMounted, this,
+          [this](const QString &MountPoint, const QString &) { DriveConnected(MountPoint); });
+  FDrives->CreateVolumeMapping();
+  FDrives->Start();
+
   FLogind = new TLogindSession(this);
   if (FLogind->Attach()) {
-    connect(FLogind, &TLogindSession::SleepAnnounced, this, &TKovraMainForm::PowerSleep);
+    ConnectPowerEvents(*FLogind, *FWatches);
     connect(FLogind, &TLogindSession::ShutdownAnnounced, this, [this](bool Starting) {
       if (Starting && !ProgramExiting) {
         CloseReason = CloseUnconditional;
@@ -195,6 +251,10 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
 
 TKovraMainForm::~TKovraMainForm() {
   qApp->removeEventFilter(this);
+  if (ProfileEnvironment().Observer == FObserver.get())
+    ProfileEnvironment().Observer = nullptr;
+  RunHelperHooks().HasRunningWatch = nullptr;
+  FRunQueue->SetView(nullptr);
   if (gInstance == this)
     gInstance = nullptr;
 }
@@ -543,27 +603,29 @@ void TKovraMainForm::ApplyCaptions() {
   KV_SET(RestartWithAdminRights1)
   KV_SET(CloseProgram)
   KV_SET(EditMenu1)
-  KV_SET(ShowConsole1) KV_SET(ReloadProfiles1) KV_SET(SelectAllProfiles1) KV_SET(
-      PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1) KV_SET(Options1) KV_SET(ProfileMenu1)
-      KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(ShowPreview2) KV_SET(
-          ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1) KV_SET(ProfileGroup1)
-          KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1) KV_SET(RenameProfileGroup1) KV_SET(
-              TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(Properties1) KV_SET(Tools1)
-              KV_SET(ImportProfiles1) KV_SET(ExportProfiles1) KV_SET(QuickCopy1) KV_SET(View1)
-                  KV_SET(ToolBarPosition) KV_SET(ToolBarPositionTop) KV_SET(
-                      ToolBarPositionLeft) KV_SET(ToolBarPositionNone) KV_SET(ProfileGroupsVisible)
-                      KV_SET(StatusBarVisible) KV_SET(IconSize3) KV_SET(FindProfile1) KV_SET(
-                          Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller) KV_SET(ZoomDefault)
-                          KV_SET(ViewLog1) KV_SET(Help1) KV_SET(Statistic1) KV_SET(
-                              ShowFirstStartDialog1) KV_SET(Contact1) KV_SET(Website1)
-                              KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(HelpOpen) KV_SET(
-                                  RunAllProfilesInGroup1) KV_SET(RunAllScheduledProfilesInGroup1)
-                                  KV_SET(RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
-                                      KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
-                                          KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
-                                              KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
-                                                  KV_SET(ShortCutStartMenu1)
-                                                      KV_SET(ProfilesTrayMenu1) KV_SET(ExitAppAnd)
+  KV_SET(ShowConsole1)
+  KV_SET(ReloadProfiles1)
+  KV_SET(SelectAllProfiles1) KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1)
+      KV_SET(Options1) KV_SET(ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(
+          ShowPreview2) KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1)
+          KV_SET(ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1)
+              KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(
+                  Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(ExportProfiles1)
+                  KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition) KV_SET(
+                      ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
+                      KV_SET(ProfileGroupsVisible) KV_SET(StatusBarVisible) KV_SET(IconSize3)
+                          KV_SET(FindProfile1) KV_SET(Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller)
+                              KV_SET(ZoomDefault) KV_SET(ViewLog1) KV_SET(Help1) KV_SET(
+                                  Statistic1) KV_SET(ShowFirstStartDialog1) KV_SET(Contact1)
+                                  KV_SET(Website1) KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(
+                                      HelpOpen) KV_SET(RunAllProfilesInGroup1)
+                                      KV_SET(RunAllScheduledProfilesInGroup1) KV_SET(
+                                          RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
+                                          KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
+                                              KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
+                                                  KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
+                                                      KV_SET(ShortCutStartMenu1) KV_SET(
+                                                          ProfilesTrayMenu1) KV_SET(ExitAppAnd)
                                                           KV_SET(WindowsLogout1)
                                                               KV_SET(WindowsShutdown1)
                                                                   KV_SET(WindowsRestart1)
@@ -644,10 +706,7 @@ void TKovraMainForm::ProcessCommandText(const QString &Text) {
 void TKovraMainForm::ProcessStartUpParameters(const QStringList &Parameters) {
   StartParameters = Parameters;
   const QString text = TParameterProcessingUtils::JoinParameters(Parameters);
-  const TParsedCommand parsed = ProcessParameters(text, ParameterModeFull, *this);
-  // The run-at-start pass (profiles marked to run at program start) comes
-  // with the run queue; profiles this command line made due are left alone.
-  Q_UNUSED(parsed);
+  ProcessParameters(text, ParameterModeFull, *this);
 }
 
 void TKovraMainForm::BringToFront() {
@@ -711,7 +770,13 @@ void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   // profiles; the due check hands them to the queue.
   if (!ProfileListExists())
     return;
-  RunRequests.Mark(Request, ProfileList());
+  // The request hands its profiles over itself, at their due time: their
+  // watches stay quiet until a second after it, so a profile is never
+  // handed over twice, and take over again once the run has ended.
+  for (TProfileData *profile : RunRequests.Mark(Request, ProfileList()))
+    if (TProfileThread *watch =
+            FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName())))
+      watch->RestUntil = qMax(watch->RestUntil, profile->NextRun() + 1.0 / 86400.0);
   FDueTimer->start();
   if (RunRequests.ExitRequested())
     FTimerCloseProgramAfterProfile->start();
@@ -726,10 +791,27 @@ void TKovraMainForm::CheckDueRequests() {
   if (!due.isEmpty()) {
     TProfileRunQueue *queue = InstalledRunQueue();
     for (TProfileData *profile : due) {
-      if (!queue || !queue->profileStartCopy({profile->ProfileName()},
-                                             profile->ParamProfilePreviewOnly, false)) {
+      TProfileThread *watch = FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName()));
+      if (queue && queue == FRunQueue.get() &&
+          (FRunQueue->profileIsQueued(profile) || FRunQueue->CurrentProfile() == profile))
+        continue;
+      if (!queue) {
         TLogsSystem::WriteSystemLog(
             QStringLiteral("Profile \"%1\" was not run: no run queue is available")
+                .arg(profile->ProfileName()));
+        profile->ResetTemporaryParameters();
+        continue;
+      }
+      // The watch follows the run as if it had handed the profile over:
+      // after the run it sets the profile's next run.
+      if (watch) {
+        watch->bProfileRunningOrPending = true;
+        watch->HandedOver = true;
+      }
+      if (!queue->profileStartCopy({profile->ProfileName()}, profile->ParamProfilePreviewOnly,
+                                   false)) {
+        TLogsSystem::WriteSystemLog(
+            QStringLiteral("Profile \"%1\" was not run: the run queue refused it")
                 .arg(profile->ProfileName()));
         profile->ResetTemporaryParameters();
       }
@@ -760,8 +842,8 @@ void TKovraMainForm::PauseResumeCopy() {
     queue->profilePauseResumeCopy();
 }
 
-void TKovraMainForm::ToggleAllWatches(bool /*FromUser*/) {
-  AllWatchesPausedFlag = !AllWatchesPausedFlag;
+void TKovraMainForm::ToggleAllWatches(bool FromUser) {
+  FWatches->profilePauseResumeProfileWatch(FromUser, QString(), false, false);
 }
 
 bool TKovraMainForm::ProfileExists(const QString &Name) const {
@@ -769,12 +851,36 @@ bool TKovraMainForm::ProfileExists(const QString &Name) const {
 }
 
 int TKovraMainForm::WatchPaused(const QString &Name) const {
-  // The profile watches come with their own module; no profile has one yet.
-  Q_UNUSED(Name);
-  return -1;
+  const TProfileThread *watch = FWatches->Items(FWatches->GetProfileWatchID(Name));
+  if (!watch || !watch->ProfileData)
+    return -1;
+  return watch->ProfileData->IsPausedState() ? 1 : 0;
 }
 
-void TKovraMainForm::ToggleProfileWatch(const QString &) {}
+void TKovraMainForm::ToggleProfileWatch(const QString &Name) {
+  FWatches->profilePauseResumeProfileWatch(true, Name, false, false);
+}
+
+void TKovraMainForm::DriveConnected(const QString &MountPoint) {
+  if (ProgramExiting || !ProfileListExists())
+    return;
+  const QStringList names = ProfilesForConnectedDrive(ProfileList(), MountPoint);
+  if (names.isEmpty())
+    return;
+  if (TProfileRunQueue *queue = InstalledRunQueue())
+    queue->profileStartCopy(names, false, false);
+}
+
+void TKovraMainForm::StartCloseTimer() {
+  if (!FEndQueueRunning)
+    FTimerCloseProgramAfterProfile->start();
+}
+
+void TKovraMainForm::SyncWatchFields() {
+  FWatches->StoppingWatches = StoppingWatches;
+  FWatches->CloseConfirmationShown = CloseConfirmationShown;
+  FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
+}
 
 void TKovraMainForm::CloseMessageDialogue() {
   if (Dialogs.CloseMessageDialogue)
@@ -828,20 +934,6 @@ void TKovraMainForm::ShowConsoleRow(bool Show) {
 
 bool TKovraMainForm::ConsoleRowShown() const {
   return FBottomRow->isVisible() && FConsole->isVisible();
-}
-
-void TKovraMainForm::PowerSleep(bool Starting) {
-  // Only a pause made by the suspend is lifted at the resume: a user's
-  // pause of every watch survives the sleep.
-  if (Starting) {
-    if (!AllWatchesPausedFlag) {
-      AllWatchesPausedFlag = true;
-      FSleepPausedWatches = true;
-    }
-  } else if (FSleepPausedWatches) {
-    AllWatchesPausedFlag = false;
-    FSleepPausedWatches = false;
-  }
 }
 
 // ---------------------------------------------------------------- keys
@@ -929,7 +1021,7 @@ void TKovraMainForm::FirstPaintInit() {
 // ---------------------------------------------------------------- close
 
 void TKovraMainForm::programClose(TCloseSender Sender) {
-  if (ProgramExiting && !CloseAfterRun)
+  if ((ProgramExiting && !CloseAfterRun) || FEndQueueRunning)
     return;
   if (CloseReason == 0) {
     if (Sender == TCloseSender::MainMenu || RestartRequested)
@@ -939,10 +1031,30 @@ void TKovraMainForm::programClose(TCloseSender Sender) {
     else if (Sender == TCloseSender::None)
       CloseReason = CloseWindow + (ProgramOptions.FMinimizeToTrayOnClose ? CloseToTray : 0);
   }
-  if (programCloseQuery()) {
-    programCloseBody();
-    programDestroy();
+  if (!programCloseQuery())
+    return;
+  const bool unconditional = CloseReason & CloseUnconditional;
+  StoppingWatches = true;
+  SyncWatchFields();
+  FDueTimer->stop();
+  FTimerCloseProgramAfterProfile->stop();
+  // The profiles marked to run at the end run as one queue first (not when
+  // the session ends or the close is unconditional); the close goes on when
+  // that queue reports its end, never beneath its runner.
+  if (!unconditional && FRunOnStartEnd->RunAtEnd()) {
+    FEndQueueRunning = true;
+    connect(FRunOnStartEnd.get(), &TProfileUtilsRunOnStartEnd::Finished, this,
+            &TKovraMainForm::FinishClose, Qt::SingleShotConnection);
+    return;
   }
+  FinishClose();
+}
+
+void TKovraMainForm::FinishClose() {
+  FEndQueueRunning = false;
+  ProgramExiting = true;
+  programCloseBody();
+  programDestroy();
 }
 
 void TKovraMainForm::closeEvent(QCloseEvent *Event) {
@@ -975,6 +1087,7 @@ bool TKovraMainForm::programCloseQuery() {
     }
   } else {
     CloseConfirmationShown = true;
+    SyncWatchFields();
     bool dontShowAgain = ProgramOptions.FConfirmExit;
     const int answer = Dialogs.ConfirmClose ? Dialogs.ConfirmClose(dontShowAgain) : 0;
     if (answer == 0) {
@@ -986,6 +1099,7 @@ bool TKovraMainForm::programCloseQuery() {
     }
     ProgramOptions.SetConfirmExit(dontShowAgain);
     CloseConfirmationShown = false;
+    SyncWatchFields();
   }
   if (!canClose && ProgramExiting && ProfileRunning()) {
     // Never close nested under the runner: cancel, and let the timer close
@@ -1003,13 +1117,7 @@ bool TKovraMainForm::programCloseQuery() {
 }
 
 void TKovraMainForm::programCloseBody() {
-  const bool unconditional = CloseReason & CloseUnconditional;
-  StoppingWatches = true;
-  FDueTimer->stop();
-  FTimerCloseProgramAfterProfile->stop();
-  // The run-at-end profiles and the I/O clean-up (not after an unconditional
-  // reason) come with the run queue.
-  Q_UNUSED(unconditional);
+  FWatches->StopProfileWatches(QString());
   if (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Loaded)
     TProfileUtilsSave::Profiles();
   TSettingsCore::Save();

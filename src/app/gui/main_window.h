@@ -7,7 +7,12 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/device_change_notifier.h"
 #include "app/logind_session.h"
+#include "app/profile_runner.h"
+#include "app/profile_watch.h"
+#include "app/run_on_start_end.h"
+#include "app/run_queue.h"
 #include "app/run_requests.h"
 
 #include <QLineEdit>
@@ -16,6 +21,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -26,6 +32,7 @@ class QTimer;
 class QTreeView;
 class QTreeWidget;
 class TKvTabs;
+class IProfileWindowObserver;
 
 // The console edit: the proposal's rest is drawn grey after the typed text.
 class TConsoleEdit : public QLineEdit {
@@ -61,7 +68,7 @@ struct TMainWindowDialogs {
   std::function<bool()> CloseMessageDialogue; // true when one was open
 };
 
-class TKovraMainForm : public QMainWindow, public TCommandTarget {
+class TKovraMainForm : public QMainWindow, public TCommandTarget, public IRunControlView {
   Q_OBJECT
 public:
   explicit TKovraMainForm(QWidget *Parent = nullptr);
@@ -102,7 +109,6 @@ public:
   bool CloseConfirmationShown = false;
   std::atomic<bool> HiddenInTrayFlag{false};
   std::atomic<bool> MainWindowHidden{false};
-  std::atomic<bool> AllWatchesPausedFlag{false};
   std::atomic<bool> StoppingWatches{false};
   std::atomic<bool> ProgramReady{false};
   bool FirstPaintDone = false;
@@ -115,6 +121,15 @@ public:
   TRunRequests RunRequests;
   TLogindSession *Logind() const { return FLogind; }
   QSystemTrayIcon *TrayIcon() const { return FTray; }
+  // The run queue (installed as the program's queue), the profile watches
+  // and the profiles run at program start and end.
+  TRunQueue &RunQueue() { return *FRunQueue; }
+  TEngineProfileRunner &Runner() { return *FRunner; }
+  TProfileWatchList &Watches() { return *FWatches; }
+  TProfileUtilsRunOnStartEnd &RunOnStartEnd() { return *FRunOnStartEnd; }
+  TzkXDeviceChangeNotifier &DriveNotifier() { return *FDrives; }
+  // A drive was connected: its profiles go to the run queue.
+  void DriveConnected(const QString &MountPoint);
   // The program closed: the restart's process and the logind action ran.
   std::function<void(const QString &Program, const QStringList &Arguments)> StartProcess;
 
@@ -130,7 +145,7 @@ public:
   void RequestRun(const TRunRequest &Request) override;
   bool ProfileRunning() const override;
   void CancelQueue() override;
-  bool AllWatchesPaused() const override { return AllWatchesPausedFlag; }
+  bool AllWatchesPaused() const override { return FWatches->AllWatchesPaused(); }
   void ToggleAllWatches(bool FromUser) override;
   bool CopyPaused() const override;
   void PauseResumeCopy() override;
@@ -146,6 +161,9 @@ public:
   void SetProfilesActive(const QStringList &Names, bool Active) override;
   void OpenWebsite() override;
   void Note(const QString &DebugLine) override;
+
+  // IRunControlView
+  void StartCloseTimer() override;
 
   // The captions of the main window's table in the language in force.
   void ApplyCaptions();
@@ -179,7 +197,10 @@ private:
   void CheckDueRequests();
   void TimerCloseProgramAfterProfileTimer();
   void TimerCloseProgramTimer();
-  void PowerSleep(bool Starting);
+  // The shell state the watches read.
+  void SyncWatchFields();
+  // The close after the run-at-end queue (or at once without one).
+  void FinishClose();
 
   QAction *Act(const char *Name, QMenu *Menu, int Tag = 0);
 
@@ -200,5 +221,13 @@ private:
   QTimer *FTimerCloseProgramAfterProfile = nullptr;
   QTimer *FTimerCloseProgram = nullptr;
   bool FClosed = false;
-  bool FSleepPausedWatches = false;
+  bool FEndQueueRunning = false;
+  // Declared in dependency order: the watches and the start/end runs hold
+  // the queue and go first.
+  std::unique_ptr<TEngineProfileRunner> FRunner;
+  std::unique_ptr<TRunQueue> FRunQueue;
+  std::unique_ptr<TProfileWatchList> FWatches;
+  std::unique_ptr<TProfileUtilsRunOnStartEnd> FRunOnStartEnd;
+  std::unique_ptr<TzkXDeviceChangeNotifier> FDrives;
+  std::unique_ptr<IProfileWindowObserver> FObserver;
 };

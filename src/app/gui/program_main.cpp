@@ -189,6 +189,9 @@ int ProgramMain(const QStringList &Parameters) {
   QTimer::singleShot(0, &window, [&window, &early, Parameters, restarting] {
     if (!restarting && !Parameters.isEmpty())
       window.ProcessStartUpParameters(Parameters);
+    // Profiles marked to run at the start become due; those the command
+    // line made due keep their time.
+    window.RunOnStartEnd().RunAtStart();
     for (const QString &text : std::exchange(early, {}))
       window.ProcessCommandText(text);
   });

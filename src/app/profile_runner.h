@@ -1,0 +1,45 @@
+// The run queue's engine side: each queued profile runs as one engine run,
+// its run-log block opened before and closed after it, and the collected
+// lines saved once the queue is done.
+//
+// A run requested with "-nopreview" from a command line runs without any
+// window: no question, no preview, no balloon. Other runs get the program's
+// run windows, when it installed any.
+#pragma once
+
+#include "app/run_queue.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class IRunWindows;
+class TProfileRun;
+
+class TEngineProfileRunner : public QObject, public IProfileRunner {
+  Q_OBJECT
+public:
+  explicit TEngineProfileRunner(IRunWindows *Windows = nullptr, QObject *Parent = nullptr);
+  ~TEngineProfileRunner() override;
+
+  void SetWindows(IRunWindows *Windows) { FWindows = Windows; }
+  // The windows a run of this profile may show (nullptr: none).
+  IRunWindows *WindowsFor(const TProfileData &Profile) const;
+
+  void BeginProfileLog(TProfileData &Profile) override;
+  void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
+                  std::function<void()> Done) override;
+  void CorrectCopyCount() override;
+  void EndProfileLog(TProfileData &Profile) override;
+  void SaveRunLogLines() override;
+  void ShowFinalMessage() override;
+  void ProfileCancelled(TProfileData &Profile) override;
+  void AddProfileLogLine(int Kind, const QString &Line) override;
+
+private:
+  void RunEnded(const QString &GUID, const std::function<void()> &Done);
+
+  IRunWindows *FWindows = nullptr;
+  std::unique_ptr<TProfileRun> FRun;
+};
