@@ -2,6 +2,7 @@
 #include "app/run_queue.h"
 
 #include "app/profile_watch.h"
+#include "engine/run_helpers.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
 #include "shared/logs.h"
@@ -195,7 +196,7 @@ void TRunQueue::Work() {
           FRunner->EndProfileLog(*profile);
         // The stop of one profile does not stop the next.
         StopRequested = false;
-        PauseRequested = false;
+        RunHelpers::SetPauseRequested(false);
         if (FWatches && profile)
           FWatches->ProfileRunEnded(profile);
       }
@@ -269,7 +270,7 @@ void TRunQueue::Finalise() {
   FRunnerIdle = true;
   CancelAllRequested = false;
   StopRequested = false;
-  PauseRequested = false;
+  RunHelpers::SetPauseRequested(false);
   Debug(
       QStringLiteral("[PROFILE FINALISATION] All queued profiles finished and cleaned up\r\n\r\n"));
   // Announced once Work has left the stack, so a listener may start the
@@ -316,7 +317,7 @@ void TRunQueue::profilePauseResumeCopy() {
   TProfileData *current = CurrentProfile();
   if (!current || !FRunActive)
     return;
-  PauseRequested = !PauseRequested;
+  RunHelpers::SetPauseRequested(!PauseRequested);
   if (IsStopRequested())
     return;
   if (!PauseRequested) {
@@ -351,7 +352,7 @@ void TRunQueue::profileStopCopy(bool WholeQueue) {
   current->SetProfileState(psStopped);
   if (PauseRequested) {
     // A paused copy must run on to see the stop.
-    PauseRequested = false;
+    RunHelpers::SetPauseRequested(false);
     if (FView)
       FView->ShowCopyPaused(false);
   }
