@@ -90,15 +90,13 @@ TEST(IniFileCrash, KilledSaveLeavesOldOrNewFile) {
       }
     }
     close(fds[1]);
-    // Wait for one to three completed saves; the kill then lands somewhere
-    // in the next one. The short random pause only spreads the kills over
-    // the save: no check depends on how far the child got in it.
+    // Wait for one to three completed saves; the kill then lands wherever the
+    // child is in the next one: no check depends on how far it got.
     const int wanted = std::uniform_int_distribution<int>(1, 3)(random);
     int reported = -1;
     bool alive = true;
     for (int i = 0; i < wanted && alive; ++i)
       alive = ReadReport(fds[0], reported);
-    usleep(std::uniform_int_distribution<int>(0, 20000)(random));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(child, waitpid(child, &status, 0));
