@@ -1,23 +1,45 @@
 # Small helpers shared by the CMakeLists.txt files of the project.
 
 # Precompiled headers: the Qt, standard and test headers almost every source
-# includes are parsed once per target instead of once per file, which keeps a
-# fresh build on a small machine short. KOVRA_PCH=OFF turns them off.
+# includes are parsed once instead of once per file, which keeps a fresh
+# build on a small machine short. One precompiled header of each kind (core,
+# widgets, each with or without GoogleTest) is built by a small host library
+# and reused by every target of that kind: a header of this size takes about
+# 200 MB on disk, once per target it would take gigabytes. The host carries
+# the same Qt libraries, so the macros its header depends on match every
+# user's. KOVRA_PCH=OFF turns them off.
 option(KOVRA_PCH "Precompile the common Qt and standard headers" ON)
 function(kovra_precompile_headers target)
   cmake_parse_arguments(ARG "GUI;TEST" "" "" ${ARGN})
   if(NOT KOVRA_PCH)
     return()
   endif()
-  set(headers <QString> <QStringList> <QList> <QHash> <QObject> <QDateTime> <QFile> <QDir>
-      <atomic> <functional> <memory> <mutex> <string> <vector>)
+  set(host kv_pch_core)
   if(ARG_GUI)
-    list(APPEND headers <QWidget> <QPainter>)
+    set(host kv_pch_gui)
   endif()
   if(ARG_TEST)
-    list(APPEND headers <gtest/gtest.h>)
+    string(APPEND host _test)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  if(NOT TARGET ${host})
+    set(headers <QString> <QStringList> <QList> <QHash> <QObject> <QDateTime> <QFile> <QDir>
+        <atomic> <functional> <memory> <mutex> <string> <vector>)
+    set(libs Qt6::Core Threads::Threads)
+    if(ARG_GUI)
+      list(APPEND headers <QWidget> <QPainter>)
+      list(APPEND libs Qt6::Gui Qt6::Widgets)
+    endif()
+    if(ARG_TEST)
+      list(APPEND headers <gtest/gtest.h>)
+      list(APPEND libs GTest::gtest)
+    endif()
+    set(source "${PROJECT_BINARY_DIR}/${host}.cpp")
+    file(CONFIGURE OUTPUT "${source}" CONTENT "// Host of a shared precompiled header.\n")
+    add_library(${host} STATIC EXCLUDE_FROM_ALL "${source}")
+    target_link_libraries(${host} PRIVATE ${libs})
+    target_precompile_headers(${host} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
 
 # kovra_library(<target> [DIRECTORY dir] [LIBS ...])
