@@ -592,6 +592,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   return result;
 }
 
+TPreviewPlanCounts PreviewPlanCounts;
+
 TRunPlanResult PrepareProfileRunData(TProfileData &Profile, bool PreviewOnly, bool ShowPreview) {
   TRunPlanResult result;
   TCopyProcessVars &vars = CopyProcessVars();
@@ -680,6 +682,7 @@ TRunPlanResult PrepareProfileRunData(TProfileData &Profile, bool PreviewOnly, bo
                                    .arg(ProcessFileList ? ProcessFileList->Count() : 0)));
   PrepareFileCounts = dst;
   PrepareFileCounts.bFileListEmpty = src.bFileListEmpty && dst.bFileListEmpty;
+  PreviewPlanCounts = {src, dst};
   if (result.Error != ppeNone) {
     TCopyProcessUtilsPrepare::SetPreparingError(result.Error);
     return result;

@@ -60,6 +60,14 @@ struct TRunPlanResult {
   std::vector<TPlanNote> Notes;
 };
 
+// Both passes' counts of the last plan, for the preview window's summaries
+// and disk-space note (PrepareFileCounts keeps only the destination pass).
+struct TPreviewPlanCounts {
+  TPrepareFileCounts Source;
+  TPrepareFileCounts Destination;
+};
+extern TPreviewPlanCounts PreviewPlanCounts;
+
 // Whether the run lists its destination: not in _Compress without
 // versioning, nor in _ExactCompress with versioning.
 bool DestinationIsListed(TCopyModes Mode, bool CompressVersioning);

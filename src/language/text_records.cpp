@@ -11,6 +11,7 @@
 #include "language/main_window_strings.h"
 #include "language/memory_low_strings.h"
 #include "language/message_dialogs.h"
+#include "language/preview_form_strings.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/sendmail_strings.h"
 #include "language/shortcut_key_names.h"
@@ -47,6 +48,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TSendMailMainFormStrings>(),
       TextRecordEntry<TMemoryLowStrings>(),
       TextRecordEntry<TMainFormStrings>(),
+      TextRecordEntry<TPreviewFormStrings>(),
   };
   return records;
 }
