@@ -436,7 +436,6 @@ TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : QDialog(Parent, Qt::
   FTree->header()->setSectionsClickable(true);
   FTree->header()->setSectionResizeMode(QHeaderView::Interactive);
   FTree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  FTree->installEventFilter(this);
   FTree->viewport()->installEventFilter(this);
 
   FMenu = new QMenu(this);
@@ -838,7 +837,7 @@ void TFormProfilePreview::resizeEvent(QResizeEvent *Event) {
 }
 
 bool TFormProfilePreview::eventFilter(QObject *Watched, QEvent *Event) {
-  if (Watched == FTree && Event->type() == QEvent::Resize) {
+  if (Watched == FTree->viewport() && Event->type() == QEvent::Resize) {
     SetColumnWidths();
   } else if (Watched == FTree->viewport() && Event->type() == QEvent::MouseMove) {
     const auto *move = static_cast<QMouseEvent *>(Event);
@@ -873,6 +872,7 @@ void TFormProfilePreview::ClearRows() {
   FModel->Clear();
   FEntryBySource.clear();
   FEntries = nullptr;
+  ProfileData = nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -249,6 +249,24 @@ TEST_F(PreviewTest, NoWarningLineWithoutNewerDestinationData) {
   EXPECT_TRUE(form.findChild<TKvHTMLLabel *>("KvHTMLLabel1")->isHidden());
 }
 
+TEST_F(PreviewTest, AnArchiveRunShowsTheArchiveAsTheDestination) {
+  File("src/a.txt", "alpha", kBase);
+  profile_.SetCompressArchiveType("zip");
+  CopyProcessVars().sArchiveFileGlobal = tree_.path("dst/Docs 2025.zip");
+  Plan(TCopyModes::_Compress);
+  TTreeData &line = *(*PreviewTreeDataList)[Row("a.txt")];
+  line.aFileDateDest = line.aFileDateSource + 1;
+  TFormProfilePreview form;
+  form.LoadRows(PreviewTreeDataList.get(), ProcessFileList.get(), false, true);
+  EXPECT_EQ(Data(form, "a.txt", 4).toString(), "Docs 2025.zip");
+  EXPECT_EQ(Data(form, "a.txt", 4, Qt::ToolTipRole).toString(), "Docs 2025.zip");
+  EXPECT_EQ(Data(form, "a.txt", 5).toString(), "-");
+  EXPECT_EQ(Data(form, "a.txt", 6).toString(), "-");
+  // A later date at the destination is no newer copy of the file there.
+  EXPECT_FALSE(Data(form, "a.txt", 0, Qt::BackgroundRole).isValid());
+  EXPECT_TRUE(form.findChild<TKvHTMLLabel *>("KvHTMLLabel1")->isHidden());
+}
+
 TEST_F(PreviewTest, TickingExcludesTheEntryAndKeepsOkAndTheByteTotalRight) {
   BuildFixture();
   Plan(TCopyModes::_Mirroring);
