@@ -430,7 +430,7 @@ TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : QDialog(Parent, Qt::
   FTree->setSelectionBehavior(QAbstractItemView::SelectRows);
   FTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FTree->setContextMenuPolicy(Qt::CustomContextMenu);
-  FTree->setMouseTracking(true);
+  FTree->viewport()->setMouseTracking(true);
   FTree->header()->setStretchLastSection(false);
   FTree->header()->setSectionsMovable(false);
   FTree->header()->setSectionsClickable(true);
