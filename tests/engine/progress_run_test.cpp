@@ -20,6 +20,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/copy_profile.h"
 #include "support/trash_home.h"
 
 #include <QCoreApplication>
@@ -145,25 +146,7 @@ protected:
   }
 
   TProfileData *AddProfile(const QString &Name, const QString &Source, const QString &Dest) {
-    auto p = std::make_unique<TProfileData>();
-    p->SetProfileName(Name);
-    p->GUID = NewProfileGUID();
-    p->SetProfileState(psActive);
-    p->SetSourceDirectory(Source);
-    p->SetDestinationDirectory(Dest);
-    p->IncludeSubdirectories = true;
-    p->CopyEmptyFolders = true;
-    p->CopyHiddenFiles = true;
-    p->CopyProtectedFiles = true;
-    p->CopySystemFiles = true;
-    p->DataTypeAllSource = true;
-    p->DataTypeAllDestination = true;
-    p->FileComparisonMode = fcLastModificationDate;
-    p->FileComparisonModeSecondary = fcNone;
-    p->CompressKeepArchives = -1;
-    p->ProfilePriority = 2;
-    p->LogEnabled = true;
-    return ProfileList().Add(std::move(p));
+    return ProfileList().Add(testsupport::NewCopyProfile(Name, Source, Dest));
   }
 
   // Runs the profile through the queue to its end. Each time the copy thread
