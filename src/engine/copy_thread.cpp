@@ -230,8 +230,6 @@ void TCopyProcessThread::Execute() {
         CopyThreadHooks().ShowProcessFinishing)
       CopyThreadHooks().ShowProcessFinishing(GeneralStrings()->ProcessFinishing);
 
-    if (CompressHooks().MarqueeStart)
-      CompressHooks().MarqueeStart();
     emit processingFinished();
 
     if (IsMoveMode(mode) && !IsStopRequested()) {

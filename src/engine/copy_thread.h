@@ -80,7 +80,9 @@ public:
   const QString &RizeroDirectoryNew() const { return FRizeroDirectoryNew; }
 
 signals:
-  // The work and the archive are done (emitted before the clean-up steps).
+  // The work and the archive are done (emitted before the clean-up steps):
+  // the progress display shows the last percentage, then turns open-ended
+  // with the finalising hint.
   void processingFinished();
   // The thread has done everything; it may be deleted now.
   void finished();

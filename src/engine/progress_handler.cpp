@@ -27,7 +27,9 @@ void TProgressView::StatusText(TProcessTypes, const QString &) {}
 void TProgressView::PrepareRun(TProcessTypes, const TProgressRunInfo &) {}
 void TProgressView::HideRun(TProcessTypes) {}
 void TProgressView::ResetRun(TProcessTypes) {}
+void TProgressView::EndRun() {}
 void TProgressView::SplashGauge(int) {}
+void TProgressView::TaskbarOverlay(TProfileNodeState) {}
 
 TProgressHandler::TProgressHandler() = default;
 
@@ -55,7 +57,9 @@ void TProgressHandler::SetCurrentProfileNameSource(std::function<QString()> Sour
 }
 
 QString TProgressHandler::CurrentProfileName() const {
-  return FCurrentProfileName ? FCurrentProfileName() : QString();
+  if (FCurrentProfileName)
+    return FCurrentProfileName();
+  return CurrentProfile ? CurrentProfile->ProfileName() : QString();
 }
 
 void TProgressHandler::HandleBar(TProgressMessage Bar, int Percent, int Code) {
@@ -179,6 +183,19 @@ void TProgressHandler::ResetProgress(TProcessTypes Type) {
 
 void TProgressHandler::ResetTaskbar() {
   ForEach([](TProgressView *v) { v->TaskbarReset(); });
+}
+
+void TProgressHandler::FinishProgress() {
+  const QString title = DiffVariables::ProductTitle;
+  ForEach([&](TProgressView *v) {
+    v->ProgressText(TProgressMessage::pmTrayHint, title);
+    v->EndRun();
+  });
+  ResetTaskbar();
+}
+
+void TProgressHandler::ShowTaskbarOverlay(TProfileNodeState State) {
+  ForEach([&](TProgressView *v) { v->TaskbarOverlay(State); });
 }
 
 namespace {

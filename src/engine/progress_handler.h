@@ -7,6 +7,7 @@
 #pragma once
 
 #include "shared/diff_enums_types.h"
+#include "shared/profiles_types.h"
 
 #include <QList>
 #include <QString>
@@ -79,7 +80,12 @@ public:
   virtual void PrepareRun(TProcessTypes Type, const TProgressRunInfo &Info);
   virtual void HideRun(TProcessTypes Type);
   virtual void ResetRun(TProcessTypes Type);
+  // The run has finished: the main window hides its bar and the run's
+  // panels and clears the bars' hints.
+  virtual void EndRun();
   virtual void SplashGauge(int Percent);
+  // The state shown over the program's taskbar entry; psActive clears it.
+  virtual void TaskbarOverlay(TProfileNodeState State);
 };
 
 class TProgressHandler {
@@ -93,7 +99,8 @@ public:
   // The display type of the current run; the run sets it when it starts.
   void SetProgressType(TProcessTypes Type) { FProgressType = Type; }
   TProcessTypes ProgressType() const { return FProgressType; }
-  // The name of the profile the main window has in focus; none by default.
+  // The name of the profile the main window has in focus; without a main
+  // window that says so, the running profile's.
   void SetCurrentProfileNameSource(std::function<QString()> Source);
   QString CurrentProfileName() const;
 
@@ -124,6 +131,10 @@ public:
   void ResetProgress(TProcessTypes Type);
   // The taskbar entry back to no progress (the run's finish).
   void ResetTaskbar();
+  // The display after the run's finish: the tray hint back to the product's
+  // name, the main window's bar and panels hidden, no taskbar progress.
+  void FinishProgress();
+  void ShowTaskbarOverlay(TProfileNodeState State);
   const TProgressRunInfo &RunInfo() const { return FRunInfo; }
 
   // "<b><a:TARGET>NAME</a></b> (shortened path)" for the details window:

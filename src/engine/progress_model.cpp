@@ -90,6 +90,20 @@ TProgressViewState ProgressModel::tick(const TProgressSnapshot &Snapshot, qint64
   return finish();
 }
 
+std::optional<int> ProgressModel::FinalPercent(const TProgressSnapshot &Snapshot) {
+  if (Snapshot.Idle || FFrozen || Snapshot.Paused || Snapshot.Stopping)
+    return std::nullopt;
+  const qint64 total = Snapshot.BytesToCopy;
+  const qint64 copied = Snapshot.BytesCopied;
+  if (total < 0 || copied < 0)
+    return std::nullopt;
+  const int percent = copied >= total ? 100 : TGenFunctions::PercentClamped(total, copied);
+  if (percent <= FPercentOld)
+    return std::nullopt;
+  FPercentOld = percent;
+  return percent;
+}
+
 void ProgressModel::DetailsTick(const TProgressSnapshot &S, int Percent, int PercentBefore,
                                 TProgressViewState &View) {
   if (!FInitDone) {

@@ -110,6 +110,12 @@ public:
   explicit ProgressModel(qint64 BytesToCopy = 0);
 
   TProgressViewState tick(const TProgressSnapshot &Snapshot, qint64 NowMs);
+  // The reading at the end of the copy work: the percentage to post when it
+  // grew since the last post, whatever the time since then, so a run that
+  // copied everything shows 100 before its display turns to the finishing
+  // work (a tick lands up to a second late, and the gap rule may refuse it).
+  // Nothing after a stop, a pause or a negative percentage.
+  std::optional<int> FinalPercent(const TProgressSnapshot &Snapshot);
 
   // The last percentage posted (-1 before the first post).
   int PercentOld() const { return FPercentOld; }

@@ -119,6 +119,18 @@ void TProgressTimers::SetterStep() {
   Guarded("progress details", [&] { ApplyDetails(view); });
 }
 
+void TProgressTimers::WorkDone() {
+  Guarded("progress setter", [this] {
+    if (const std::optional<int> percent = FModel.FinalPercent(Snapshot())) {
+      ApplyPercent(*percent);
+      FVars.SetProgressInPercent(*percent);
+    }
+  });
+  FHandler.PostMarqueeStart();
+  FHandler.HandleFinalising();
+  FRunEnded = true;
+}
+
 void TProgressTimers::ApplyPercent(int Percent) {
   const int value = static_cast<int>(TProgressMessage::pmBarValue);
   switch (FHandler.ProgressType()) {

@@ -60,6 +60,11 @@ public:
 
   // The copy work has ended: the setter computes no more.
   void SetRunEnded(bool Value) { FRunEnded = Value; }
+  // The end of the copy work, on the main thread: a last reading posts the
+  // final percentage (100 when everything was copied), the bars turn to the
+  // open-ended finishing work with the finalising hint, and the run counts
+  // as ended for the timers.
+  void WorkDone();
   // No profile runs (the timers do nothing).
   void SetIdleSource(std::function<bool()> Source) { FIdle = std::move(Source); }
   void SetTrayHost(TTrayProgressHost *Host) { FTrayHost = Host; }

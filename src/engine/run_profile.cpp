@@ -5,11 +5,14 @@
 #include "engine/copy_process_vars.h"
 #include "engine/copy_thread.h"
 #include "engine/gen_functions.h"
+#include "engine/progress_handler.h"
+#include "engine/progress_timers.h"
 #include "engine/run_before_after.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/statistics.h"
+#include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
@@ -261,6 +264,8 @@ TProfileRun::~TProfileRun() {
     FWorker.join();
   if (FCopyThread)
     FCopyThread->WaitFor();
+  if (FProgressTimers)
+    StopProgressDisplay();
 }
 
 void TProfileRun::Debug(const QString &Text) const {
@@ -420,6 +425,8 @@ void TProfileRun::StartSteps() {
         v.iProgressType = type;
       else
         v.iProgressType = ptProgressOnlyOnMainForm;
+      ProgressHandler().SetProgressType(v.iProgressType.load());
+      ProgressHandler().HideProgress();
 
       AskRunConfirmation();
       if (HasError())
@@ -696,7 +703,36 @@ void TProfileRun::PrepareRun() {
     };
     FMemoryGuard->Start();
   }
+  StartProgressDisplay();
   StartCopyThread();
+}
+
+void TProfileRun::StartProgressDisplay() {
+  TCopyProcessVars &v = CopyProcessVars();
+  Debug(QStringLiteral("creating and preparing progress setter"));
+  TProgressHandler &handler = ProgressHandler();
+  handler.SetProgressType(v.iProgressType.load());
+  FProgressTimers = std::make_unique<TProgressTimers>(handler, v, ProgressClock);
+  FProgressTimers->SetIdleSource([] { return NoProfileRunning.load(); });
+  handler.PrepareProgress(FProfile);
+  // The archive step reports from its worker; the timers queue what it
+  // reports to the main thread. The hooks go with the timers.
+  TProgressTimers *timers = FProgressTimers.get();
+  CompressHooks().MarqueeStart = [timers] { timers->PostMarqueeStart(); };
+  CompressHooks().SplittingArchive = [timers] { timers->PostSplittingArchive(); };
+  FProgressTimers->Start(FProfile.ProfileName(), v.iBytesToCopy.load());
+}
+
+void TProfileRun::StopProgressDisplay() {
+  TCopyProcessVars &v = CopyProcessVars();
+  if (v.iProgressType.load() == ptProgressWithDetails && v.bShowProgress.load()) {
+    DebugFinal(QStringLiteral("reset GUI (details window)"));
+    ProgressHandler().ResetProgress(ptProgressWithDetails);
+  }
+  CompressHooks().MarqueeStart = nullptr;
+  CompressHooks().SplittingArchive = nullptr;
+  FProgressTimers->Stop();
+  FProgressTimers.reset();
 }
 
 bool TProfileRun::SaveFileList() {
@@ -752,6 +788,10 @@ void TProfileRun::StartCopyThread() {
   FCopyThread->iFilesToCopy = v.iFilesToCopy.load();
   FCopyThread->iBytesToCopy = v.iBytesToCopy.load();
   FCopyThread->iAllFilesCnt = v.iAllFilesCnt.load();
+  connect(FCopyThread.get(), &TCopyProcessThread::processingFinished, this, [this] {
+    if (FProgressTimers)
+      FProgressTimers->WorkDone();
+  });
   connect(FCopyThread.get(), &TCopyProcessThread::finished, this, [this] {
     FCopyThread->WaitFor();
     FCopyThread.reset();
@@ -774,6 +814,8 @@ void TProfileRun::ProcessingDone() {
                                     : list.trimmed() + QLatin1Char(',') + FProfile.ProfileName();
   }
   DebugFinal(QStringLiteral("cleaning up UI"));
+  if (FProgressTimers)
+    StopProgressDisplay();
   if (FMemoryGuard) {
     DebugFinal(QStringLiteral("freeing memory guard"));
     FMemoryGuard->Stop();
@@ -848,6 +890,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   if (!PreviewOnly && FProfile.StatisticsEnabled)
     TGenFunctions::SaveStatistics();
   v.iProgressType = ptNoProgress;
+  ProgressHandler().SetProgressType(ptNoProgress);
 
   if (!v.bCancelledWhenAsking && !v.bPreviewCancelled) {
     DebugFinal(QStringLiteral("show/log notification"));
@@ -928,10 +971,12 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     FProfile.SetDestinationDirectory(FProfile.ParamDestinationDirTemp);
     FProfile.ParamDestinationDirTemp.clear();
   }
+  ProgressHandler().FinishProgress();
   NoProfileRunning = true;
   StopRequested = false;
   if (CurrentProfile == &FProfile)
     CurrentProfile = nullptr;
+  TTaskBarUtils::RefreshOverlayIcon();
 
   if (!PreviewOnly && !ProgramExiting.load() && ProfileListExists() && !FProfile.GUID.isEmpty()) {
     const QString guid = FProfile.GUID;

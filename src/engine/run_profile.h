@@ -28,6 +28,7 @@
 
 class TCopyProcessThread;
 class TProfileData;
+class TProgressTimers;
 struct TRunPlanResult;
 
 // The preparation is idle (no run is being prepared).
@@ -118,6 +119,11 @@ public:
   // Test hook: the memory guard's reading for this run.
   std::function<TMemoryReading()> MemoryReading;
   TMemoryGuard *MemoryGuard() const { return FMemoryGuard.get(); }
+  // Test hook: the progress timers' clock in milliseconds (a steady clock
+  // when unset).
+  std::function<qint64()> ProgressClock;
+  // The progress display's timers while the copy job runs (none otherwise).
+  TProgressTimers *ProgressTimers() const { return FProgressTimers.get(); }
 
 signals:
   void runFinished();
@@ -134,6 +140,10 @@ private:
   void PrepareRun();
   bool SaveFileList();
   void StartCopyThread();
+  // The progress display of the copy job: prepared and its timers started
+  // before the copy thread, taken down after it.
+  void StartProgressDisplay();
+  void StopProgressDisplay();
   void ProcessingDone();
   void StepA(bool PreviewOnly);
   void End();
@@ -162,6 +172,7 @@ private:
   std::thread FWorker;
   std::unique_ptr<TCopyProcessThread> FCopyThread;
   std::unique_ptr<TMemoryGuard> FMemoryGuard;
+  std::unique_ptr<TProgressTimers> FProgressTimers;
 };
 
 // Runs profiles one after the other like the main window's queue: one

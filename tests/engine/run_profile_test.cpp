@@ -23,6 +23,7 @@
 #include "store/profile_data.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "support/copy_profile.h"
 #include "support/trash_home.h"
 
 #include <QCoreApplication>
@@ -146,24 +147,7 @@ protected:
   }
 
   TProfileData *AddProfile(const QString &Name, const QString &Source, const QString &Dest) {
-    auto p = std::make_unique<TProfileData>();
-    p->SetProfileName(Name);
-    p->GUID = NewProfileGUID();
-    p->SetProfileState(psActive);
-    p->SetSourceDirectory(Source);
-    p->SetDestinationDirectory(Dest);
-    p->IncludeSubdirectories = true;
-    p->CopyEmptyFolders = true;
-    p->CopyHiddenFiles = true;
-    p->CopyProtectedFiles = true;
-    p->CopySystemFiles = true;
-    p->DataTypeAllSource = true;
-    p->DataTypeAllDestination = true;
-    p->FileComparisonMode = fcLastModificationDate;
-    p->FileComparisonModeSecondary = fcNone;
-    p->CompressKeepArchives = -1;
-    p->ProfilePriority = 2;
-    p->LogEnabled = true;
+    auto p = testsupport::NewCopyProfile(Name, Source, Dest);
     p->StatisticsEnabled = true;
     p->ShowNotifications = true;
     p->ParamShowResultsOnProfileFinish = true;

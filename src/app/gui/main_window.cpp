@@ -4,9 +4,11 @@
 #include "app/gui/main_window.h"
 
 #include "app/console_hint.h"
+#include "app/gui/main_window_progress.h"
 #include "app/power_events.h"
 #include "controls/kv_tabs.h"
 #include "engine/run_helpers.h"
+#include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
@@ -68,7 +70,9 @@ public:
   void SetTabImageIndex(int, int) override {}
   void RepaintTabs() override {}
   void ShowTrayOverlay(TProfileNodeState) override {}
-  void ShowTaskbarOverlay(TProfileNodeState) override {}
+  void ShowTaskbarOverlay(TProfileNodeState State) override {
+    TTaskBarUtils::SetOverlayIcon(State, false);
+  }
   void RepaintProfileList() override {}
   void PauseWatch(TProfileData *) override {}
   void StartWatch(TProfileData *Profile) override {
@@ -170,6 +174,9 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   BuildMenus();
   BuildControls();
   BuildTray();
+  FProgressView = std::make_unique<TMainWindowProgressView>(
+      *this, FProgress, findChild<QWidget *>(QStringLiteral("Panel3")),
+      findChild<QWidget *>(QStringLiteral("Panel22")), FTray);
 
   // The shortcuts of the zoom entries (the numpad twins stay hidden).
   auto find = [this](const char *Name) { return findChild<QAction *>(QLatin1String(Name)); };

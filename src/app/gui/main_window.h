@@ -33,6 +33,7 @@ class QTreeView;
 class QTreeWidget;
 class TKvTabs;
 class IProfileWindowObserver;
+class TMainWindowProgressView;
 
 // The console edit: the proposal's rest is drawn grey after the typed text.
 class TConsoleEdit : public QLineEdit {
@@ -128,6 +129,9 @@ public:
   TProfileWatchList &Watches() { return *FWatches; }
   TProfileUtilsRunOnStartEnd &RunOnStartEnd() { return *FRunOnStartEnd; }
   TzkXDeviceChangeNotifier &DriveNotifier() { return *FDrives; }
+  // The window's part of a run's progress display (bar, panels, tray hint,
+  // taskbar entry).
+  TMainWindowProgressView &ProgressView() { return *FProgressView; }
   // A drive was connected: its profiles go to the run queue.
   void DriveConnected(const QString &MountPoint);
   // The program closed: the restart's process and the logind action ran.
@@ -230,4 +234,5 @@ private:
   std::unique_ptr<TProfileUtilsRunOnStartEnd> FRunOnStartEnd;
   std::unique_ptr<TzkXDeviceChangeNotifier> FDrives;
   std::unique_ptr<IProfileWindowObserver> FObserver;
+  std::unique_ptr<TMainWindowProgressView> FProgressView;
 };

@@ -5,6 +5,7 @@
 
 #include "app/gui/main_window.h"
 #include "app/single_instance.h"
+#include "engine/taskbar_utils.h"
 #include "language/gui/translate_form.h"
 #include "language/text_source.h"
 #include "shared/diff_variables.h"
@@ -65,7 +66,13 @@ void WatchTerminationSignals(TKovraMainForm *Window) {
 class TMainWindowSettings : public TMainWindowSettingsTarget {
 public:
   explicit TMainWindowSettings(TKovraMainForm &Window) : FWindow(Window) {}
-  void ApplySettingsToMainWindow() override { FWindow.SetProgramCaptions(); }
+  void ApplySettingsToMainWindow() override {
+    FWindow.SetProgramCaptions();
+    if (ProgramOptions.FHideTaskbarOverlayIcon)
+      TTaskBarUtils::Reset();
+    else
+      TTaskBarUtils::RefreshOverlayIcon();
+  }
   void TranslateMainWindow() override {
     TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
   }

@@ -3,6 +3,7 @@
 // run for the length of the animation, restoring the pause state the user
 // had chosen afterwards.
 #include "engine/gui/progress_details_form.h"
+#include "engine/gui/progress_bar_message.h"
 
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
@@ -433,29 +434,13 @@ void TFormProgressDetails::ToolButton5Click() {
 void TFormProgressDetails::ProgressBar(TProgressMessage Bar, int Percent, int Code) {
   if (Bar != TProgressMessage::pmDetailsBar)
     return;
-  ProgressBar1->setValue(Percent);
-  switch (static_cast<TProgressMessage>(Code)) {
-  case TProgressMessage::pmBarValue:
-    ProgressBar1->setToolTip(TProgressTexts::BarHint(Percent));
-    break;
-  case TProgressMessage::pmBarMarquee:
-    ProgressBar1->setRange(0, 0);
-    break;
-  case TProgressMessage::pmBarNormal:
-    ProgressBar1->setRange(0, 100);
-    break;
-  default:
-    break;
-  }
+  ApplyProgressBarMessage(*ProgressBar1, Percent, Code);
 }
 
 void TFormProgressDetails::ResetBar(TProgressMessage Bar) {
   if (Bar != TProgressMessage::pmDetailsBar)
     return;
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setToolTip(QString());
-  ProgressBar1->repaint();
+  ResetProgressBar(*ProgressBar1);
 }
 
 void TFormProgressDetails::ProgressText(TProgressMessage Place, const QString &Text) {
