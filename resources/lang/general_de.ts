@@ -649,6 +649,11 @@
         <translation>Archiv wird aufgeteilt</translation>
     </message>
     <message>
+        <source>Could not split archive into parts, the whole archive was kept</source>
+        <comment>SplittingArchiveFailed</comment>
+        <translation>Das Archiv konnte nicht in Teile aufgeteilt werden, das ganze Archiv wurde behalten</translation>
+    </message>
+    <message>
         <source>Cancelling ...</source>
         <comment>Cancelling</comment>
         <translation>Wird abgebrochen ...</translation>
@@ -662,6 +667,11 @@
         <source>Could not create archive</source>
         <comment>CreatingArchiveFailed</comment>
         <translation>Archiv konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>The password of a ZIP archive may only contain ASCII characters (letters A-Z without accents, digits, punctuation); choose another password or the 7z archive type</source>
+        <comment>ZipPasswordNotAscii</comment>
+        <translation>Das Passwort eines ZIP-Archivs darf nur ASCII-Zeichen enthalten (Buchstaben A-Z ohne Umlaute und Akzente, Ziffern, Satzzeichen); wählen Sie ein anderes Passwort oder den Archivtyp 7z</translation>
     </message>
     <message>
         <source>File archived</source>

@@ -649,6 +649,11 @@
         <translation>Découpage de l&apos;archive</translation>
     </message>
     <message>
+        <source>Could not split archive into parts, the whole archive was kept</source>
+        <comment>SplittingArchiveFailed</comment>
+        <translation>Impossible de diviser l&apos;archive en parties, l&apos;archive entière a été conservée</translation>
+    </message>
+    <message>
         <source>Cancelling ...</source>
         <comment>Cancelling</comment>
         <translation>Annulation ...</translation>
@@ -662,6 +667,11 @@
         <source>Could not create archive</source>
         <comment>CreatingArchiveFailed</comment>
         <translation>Impossible de créer l&apos;archive</translation>
+    </message>
+    <message>
+        <source>The password of a ZIP archive may only contain ASCII characters (letters A-Z without accents, digits, punctuation); choose another password or the 7z archive type</source>
+        <comment>ZipPasswordNotAscii</comment>
+        <translation>Le mot de passe d&apos;une archive ZIP ne peut contenir que des caractères ASCII (lettres A-Z sans accents, chiffres, ponctuation) ; choisissez un autre mot de passe ou le type d&apos;archive 7z</translation>
     </message>
     <message>
         <source>File archived</source>

@@ -649,6 +649,11 @@
         <translation>Suddivisione dell&apos;archivio</translation>
     </message>
     <message>
+        <source>Could not split archive into parts, the whole archive was kept</source>
+        <comment>SplittingArchiveFailed</comment>
+        <translation>Impossibile dividere l&apos;archivio in parti, l&apos;archivio intero è stato mantenuto</translation>
+    </message>
+    <message>
         <source>Cancelling ...</source>
         <comment>Cancelling</comment>
         <translation>Annullamento ...</translation>
@@ -662,6 +667,11 @@
         <source>Could not create archive</source>
         <comment>CreatingArchiveFailed</comment>
         <translation>Impossibile creare l&apos;archivio</translation>
+    </message>
+    <message>
+        <source>The password of a ZIP archive may only contain ASCII characters (letters A-Z without accents, digits, punctuation); choose another password or the 7z archive type</source>
+        <comment>ZipPasswordNotAscii</comment>
+        <translation>La password di un archivio ZIP può contenere solo caratteri ASCII (lettere A-Z senza accenti, cifre, punteggiatura); scegliere un&apos;altra password o il tipo di archivio 7z</translation>
     </message>
     <message>
         <source>File archived</source>

@@ -649,6 +649,11 @@
         <translation>Se împarte arhiva</translation>
     </message>
     <message>
+        <source>Could not split archive into parts, the whole archive was kept</source>
+        <comment>SplittingArchiveFailed</comment>
+        <translation>Arhiva nu a putut fi împărțită în părți, arhiva întreagă a fost păstrată</translation>
+    </message>
+    <message>
         <source>Cancelling ...</source>
         <comment>Cancelling</comment>
         <translation>Se anulează ...</translation>
@@ -662,6 +667,11 @@
         <source>Could not create archive</source>
         <comment>CreatingArchiveFailed</comment>
         <translation>Arhiva nu a putut fi creată</translation>
+    </message>
+    <message>
+        <source>The password of a ZIP archive may only contain ASCII characters (letters A-Z without accents, digits, punctuation); choose another password or the 7z archive type</source>
+        <comment>ZipPasswordNotAscii</comment>
+        <translation>Parola unei arhive ZIP poate conține doar caractere ASCII (litere A-Z fără diacritice, cifre, semne de punctuație); alegeți o altă parolă sau tipul de arhivă 7z</translation>
     </message>
     <message>
         <source>File archived</source>

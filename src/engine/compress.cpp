@@ -350,6 +350,12 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
   const bool zipPasswordInvalid =
       password && !is7z && !password->isEmpty() &&
       std::any_of(password->begin(), password->end(), [](QChar c) { return c.unicode() > 0x7F; });
+  if (zipPasswordInvalid) {
+    // ZIP stores the password in a legacy code page that 7-Zip's writer cannot
+    // fill from other characters; the user is told why no archive follows.
+    platform::SetLastError(0);
+    ErrorLine(HtmlEscape(GeneralStrings()->ZipPasswordNotAscii));
+  }
   qint64 archiveSizes = 0;
   bool first = true;
   for (const TArchiveJob &job : jobs) {
@@ -358,6 +364,8 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
     if (Profile.CompressFileMode == cfmIndividial)
       DebugLine(Profile, QStringLiteral(": compressing files in destination directory"));
     Vars.sArchiveFileName = job.FileName;
+    // The I/O cleaner removes this archive's temporary file after a crash.
+    DifferentOptions.FCompressLastFileName = job.FileName;
     TArchiveWriter writer(library, format);
     writer.SetProgressCallback(progress);
     configure(writer);
@@ -379,6 +387,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
     qint64 accepted = 0;
     qint64 acceptedBytes = 0;
     AddEntries(Profile, writer, job, accepted, acceptedBytes);
+    Vars.bArchiveFileCountKnown.store(true);
     ResetCompressGUI(job.Entries.empty() ? nullptr : job.Entries.front());
     if (first)
       DebugLine(Profile, Profile.CompressFileMode == cfmAll
@@ -424,6 +433,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
   double ratio = TGenFunctions::PercentageRounded(static_cast<double>(Vars.iSourceDirSize.load()),
                                                   static_cast<double>(archiveSizes), 2);
   Vars.iArchiveCompressionRatio.store(std::min(ratio, 100.0));
+  Vars.bArchiveFileCountKnown.store(false);
 
   // Volumes: only a single archive is split.
   if (!IsStopRequested() && Profile.CompressFileMode == cfmAll && outcome.ArchivesSaved == 1) {
@@ -449,7 +459,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
         for (const QString &part : split.Parts)
           QFile::remove(part);
         platform::SetLastError(split.Code > 0 ? split.Code : 0);
-        ErrorLine(TLogFunctions::ItemText(GeneralStrings()->SplittingArchive, archive));
+        ErrorLine(TLogFunctions::ItemText(GeneralStrings()->SplittingArchiveFailed, archive));
       }
       StopCheck();
     }

@@ -66,7 +66,8 @@ void TCopyProcessVars::resetVars() {
        {&bPreviewCancelled, &bCancelledWhenAsking, &bProfileStarted, &bCompressAvoidHighCPUUsage,
         &bIsMainFormMinimised, &bIsMultiThread, &bProfilePreviewOnly, &bCurrentItemIndexIsLast,
         &bCompressionArchiveProgressExit, &bIsCompressMode, &bCompressVersioningEnabled,
-        &bCompressVersioningArchivesOfNthDayEnabled, &bVolumeShadowCopyDisabledTemporary})
+        &bCompressVersioningArchivesOfNthDayEnabled, &bVolumeShadowCopyDisabledTemporary,
+        &bArchiveFileCountKnown})
     flag->store(false);
   bShowProgress.store(true);
   bShowNotifications.store(true);

@@ -98,6 +98,10 @@ public:
   std::atomic<bool> bCompressVersioningEnabled{false};
   std::atomic<bool> bCompressVersioningArchivesOfNthDayEnabled{false};
   std::atomic<bool> bVolumeShadowCopyDisabledTemporary{false};
+  // The archive step has settled which files go into the archive being
+  // written, so the current-file display may show their number; set before
+  // each save, cleared once the archives are counted.
+  std::atomic<bool> bArchiveFileCountKnown{false};
 
   std::atomic<TSaveFileListToFileType> aSaveFileListToFileType{ltfDefault};
   // The planned actions of the run (not owned), set by the archiver.

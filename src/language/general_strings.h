@@ -139,9 +139,11 @@
   TEXT(AddedEntryToFileList, "Entry added") \
   TEXT(FileHashMismatch, "Source file hash not matching destination file hash") \
   TEXT(SplittingArchive, "Splitting archive") \
+  TEXT(SplittingArchiveFailed, "Could not split archive into parts, the whole archive was kept") \
   TEXT(Cancelling, "Cancelling ...") \
   TEXT(Approximately, "Approximately") \
   TEXT(CreatingArchiveFailed, "Could not create archive") \
+  TEXT(ZipPasswordNotAscii, "The password of a ZIP archive may only contain ASCII characters (letters A-Z without accents, digits, punctuation); choose another password or the 7z archive type") \
   TEXT(FileArchived, "File archived") \
   TEXT(FileNotArchived, "File could not be archived") \
   TEXT(FileNotAddedToArchive, "File \"%s\" excluded from compression process. Reason: %s") \

@@ -39,13 +39,16 @@ int CompressionMethodFamily(const QString &MethodName) {
   return -1;
 }
 
+QString CompressionFamilyText(int Family, bool Short) {
+  const auto tables = GeneralTables();
+  const auto &texts =
+      Short ? tables->CompressionMethodSubTitles : tables->CompressionMethodDescriptions;
+  return texts[Family >= 0 && Family < int(texts.size()) ? Family : 0];
+}
+
 QString CompressionMethodText(const QString &MethodName, bool Short) {
   const int family = CompressionMethodFamily(MethodName);
-  if (family < 0)
-    return QString();
-  const auto tables = GeneralTables();
-  return Short ? tables->CompressionMethodSubTitles[family]
-               : tables->CompressionMethodDescriptions[family];
+  return family < 0 ? QString() : CompressionFamilyText(family, Short);
 }
 
 QString EncryptionMethodText(int Index) {

@@ -256,6 +256,9 @@ inline std::shared_ptr<const TGeneralTables> GeneralTables() {
 // "mzDeflate64", ...): 0 store, 1 Deflate, 2 BZip2, 3 LZMA, 4 PPMd; -1 for an
 // unknown name.
 int CompressionMethodFamily(const QString &MethodName);
+// The short or long text of compression family Family; a family beyond the
+// list answers the text of family 0.
+QString CompressionFamilyText(int Family, bool Short);
 // The short or long text of a method's family; empty for an unknown method.
 QString CompressionMethodText(const QString &MethodName, bool Short);
 // The description of an encryption method; empty above 3.

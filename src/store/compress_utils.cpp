@@ -1,6 +1,8 @@
 // The archive option maps shared by the editor's save and the archive step.
 #include "store/compress_utils.h"
 
+#include "language/general_tables.h"
+
 quint8 TCompressUtils::EnsureValueInSet(quint8 Value, std::initializer_list<quint8> Allowed,
                                         quint8 Default) {
   for (const quint8 allowed : Allowed)
@@ -48,7 +50,7 @@ int TCompressUtils::MethodTextIndex(T7zCompressionMethod Method) {
   case m7Ppmd:
     return 4;
   }
-  return 0;
+  return 1;
 }
 
 int TCompressUtils::MethodTextIndex(TZipCompressionMethod Method) {
@@ -65,5 +67,17 @@ int TCompressUtils::MethodTextIndex(TZipCompressionMethod Method) {
   case mzPpmd:
     return 4;
   }
-  return 0;
+  return 1;
+}
+
+QString TCompressUtils::Get7zMethodText(T7zCompressionMethod Method, bool Short) {
+  return CompressionFamilyText(MethodTextIndex(Method), Short);
+}
+
+QString TCompressUtils::GetZipMethodText(TZipCompressionMethod Method, bool Short) {
+  return CompressionFamilyText(MethodTextIndex(Method), Short);
+}
+
+QString TCompressUtils::GetEncryptionMethodText(int Index) {
+  return EncryptionMethodText(Index);
 }

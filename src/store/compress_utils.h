@@ -1,10 +1,12 @@
 // The small maps between the archive options of a profile and the archive
-// options dialogue: levels to list positions and back, methods to the place
-// of their text. The editor's save and the engine's archive step share them.
+// options dialogue: levels to list positions and back, methods and
+// encryption to their texts in the program's language. The editor's save,
+// the dialogue and the engine's archive step share them.
 #pragma once
 
 #include "shared/diff_enums_types.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <initializer_list>
 
@@ -18,7 +20,15 @@ public:
   // The level box's index as a level: 0, 1, 3, 5, 7, else 9.
   static int IndexToCompressLevel(int Index);
   // The method's place in the method text lists: store 0, Deflate and
-  // Deflate64 1, BZip2 2, LZMA 3, PPMd 4.
+  // Deflate64 1, BZip2 2, LZMA 3, PPMd 4; a value outside the enumeration
+  // (a damaged profile) counts as Deflate.
   static int MethodTextIndex(T7zCompressionMethod Method);
   static int MethodTextIndex(TZipCompressionMethod Method);
+  // The short (Short) or long text of the method's family in the language
+  // in force; a place beyond its list answers the list's first text.
+  static QString Get7zMethodText(T7zCompressionMethod Method, bool Short);
+  static QString GetZipMethodText(TZipCompressionMethod Method, bool Short);
+  // The description of encryption Index (emAes128 .. emZipCrypto); empty
+  // outside 0..3.
+  static QString GetEncryptionMethodText(int Index);
 };

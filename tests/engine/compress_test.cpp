@@ -1,8 +1,9 @@
 // The archive step with the real 7-Zip library: archives checked by 7-Zip's
 // own program (methods, levels, encryption, names, folder entries, times),
 // passwords, individual archives, stops and failures that must keep the older
-// archive, unreadable files, volumes and their join file, and the library
-// check of the preparation.
+// archive, unreadable files, volumes and their join file, the library
+// check of the preparation, and the method and encryption texts of the
+// archive options in every language.
 #include "engine_fixture.h"
 
 #include "engine/archive_writer.h"
@@ -10,6 +11,8 @@
 #include "engine/file_splitter.h"
 #include "engine/run_log.h"
 #include "engine/statistics.h"
+#include "language/general_tables.h"
+#include "language/text_records.h"
 #include "platform/last_error.h"
 #include "shared/hashing_utils.h"
 #include "shared/main_flags.h"
@@ -211,7 +214,16 @@ private:
 
 TEST_F(CompressTest, SevenZipArchiveHoldsNamesFolderEntriesTimesAndCounts) {
   SmallTree();
+  // The current-file display may show the file count while the archive is
+  // written, and no longer once the archives are counted.
+  bool countKnownWhileWriting = false;
+  CompressHooks().ResetCompressGUI = [&](const TFileEntry_CopyProcess *) {
+    countKnownWhileWriting = CopyProcessVars().bArchiveFileCountKnown.load();
+  };
   const TCompressOutcome outcome = Compress();
+  EXPECT_TRUE(countKnownWhileWriting);
+  EXPECT_FALSE(CopyProcessVars().bArchiveFileCountKnown.load());
+  EXPECT_EQ(DifferentOptions.FCompressLastFileName, Archive());
   ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
   EXPECT_EQ(outcome.ArchivesFailed, 0);
   EXPECT_EQ(outcome.WrittenFiles, QStringList{Archive()});
@@ -347,6 +359,11 @@ TEST_F(CompressTest, ZipPasswordOutsideAsciiWritesNoArchive) {
   EXPECT_EQ(outcome.ArchivesFailed, 1);
   EXPECT_FALSE(QFile::exists(Archive("Data.zip")));
   EXPECT_TRUE(Log().contains("Could not create archive: " + Archive("Data.zip")));
+  EXPECT_EQ(Log().count("The password of a ZIP archive may only contain ASCII characters "
+                        "(letters A-Z without accents, digits, punctuation); choose another "
+                        "password or the 7z archive type"),
+            1)
+      << Log().toStdString();
   EXPECT_FALSE(Log().contains(*UnscramblePassword(profile_.CompressPassword)));
   EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 0);
 }
@@ -510,6 +527,26 @@ TEST_F(CompressTest, SplitArchiveJoinsBackAndRemovesStaleParts) {
                        "\"Data.7z\"\r\n"));
 }
 
+// A part that cannot be written leaves the whole archive and no parts.
+TEST_F(CompressTest, SplitThatFailsKeepsTheWholeArchive) {
+  WriteBytes(source_ + "/random.bin", RandomBytes(100000, 12));
+  Plan("random.bin");
+  tree_.file("backup/Data.002/occupied", "a folder where the second part goes");
+  profile_.SetCompressLevel(0);
+  profile_.SetCompressSplitSize(30);
+  profile_.SetCompressSplitSizeMultiplicator(1); // KiB
+  const TCompressOutcome outcome = Compress();
+  ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+  EXPECT_EQ(outcome.WrittenFiles, QStringList{Archive()});
+  EXPECT_EQ(SevenZip({"t", "-pnone", Archive()}), 0);
+  EXPECT_FALSE(QFile::exists(Archive("Data.001")));
+  EXPECT_FALSE(QFile::exists(Archive("Data.7z.bat")));
+  EXPECT_TRUE(Log().contains("Could not split archive into parts, the whole archive was kept: " +
+                             Archive()))
+      << Log().toStdString();
+  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 1);
+}
+
 TEST_F(CompressTest, SplitFileEdgeCases) {
   const QByteArray bytes = RandomBytes(4000, 5);
   struct Case {
@@ -621,3 +658,85 @@ TEST(CompressMaps, LevelsIndexesAndNames) {
 }
 
 } // namespace
+
+// The method and encryption texts of the archive options in every language:
+// English as written, the others their own translation of the same family.
+TEST(CompressMaps, MethodAndEncryptionTextsInEveryLanguage) {
+  struct TLanguageGuard {
+    ~TLanguageGuard() { SwitchTextLanguage(1); }
+  } guard;
+  const char *shortTexts[] = {"No compression. The data will be stored only.",
+                              "Two-stage, lossless LZSS-Huffman compression",
+                              "Three-stage compression using Burrows-Wheeler algorithm",
+                              "Faster and better version of LZSS-Huffman (Deflate)",
+                              "Very good but slow compression"};
+  const char *longTexts[] = {
+      "The data will be stored only and not compressed at all.",
+      "Deflate is a lossless compression alorithmand. It is a combination of the LZ77 algorithm "
+      "and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a "
+      "dictionary. This is followed by an entropy encoding by Huffman.",
+      "The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of "
+      "the characters and puts the individual blocks close together. Stage 2 (GST) transforms the "
+      "local structure of the first stage into a global structure. Stage 3 (EC) tranforms the "
+      "indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the "
+      "data.",
+      "LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better "
+      "version of the LZ77 algorithm, Markov chains and Markow-Ketten and a range encoder. LZMA "
+      "uses a dictionary and is some kind of advanced Deflate algorith.",
+      "PPMd is a static compression algorithm based on context modeling and prediction. PPMd does "
+      "not use a dictionary but uses for every symbol stream a set of symbols from the previous "
+      "symbol stream.",
+  };
+  const char *encryptionTexts[] = {
+      "AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a "
+      "symmetric encryption method. The key to decrypt can be found in 2^126,1 steps.",
+      "AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a "
+      "symmetric encryption method. The key to decrypt can be found in 2^189,7 steps.",
+      "AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a "
+      "symmetric encryption method. The key to decrypt can be found in 2^254,4 steps.",
+      "ZipCrypto is an encryption method used to protect files with a weak encryption algorithm. "
+      "ZipCrypto was first introduced in version 6.2.0.1 of the PKZIP software, which was released "
+      "in 1993.",
+  };
+  struct TMethod {
+    T7zCompressionMethod SevenZip;
+    TZipCompressionMethod Zip;
+    int Family;
+  };
+  const TMethod methods[] = {
+      {m7Copy, mzCopy, 0},
+      {m7Deflate, mzDeflate, 1},
+      {m7Deflate64, mzDeflate64, 1},
+      {m7BZip2, mzBZip2, 2},
+      {m7Lzma, mzLzma, 3},
+      {m7Ppmd, mzPpmd, 4},
+      // A value a damaged profile may hold counts as Deflate.
+      {static_cast<T7zCompressionMethod>(42), static_cast<TZipCompressionMethod>(-1), 1},
+  };
+  for (int language = 0; language < 5; ++language) {
+    ASSERT_TRUE(SwitchTextLanguage(language));
+    const bool english = language == 1;
+    const auto tables = GeneralTables();
+    for (const TMethod &m : methods) {
+      const QString shortText = TCompressUtils::Get7zMethodText(m.SevenZip, true);
+      const QString longText = TCompressUtils::Get7zMethodText(m.SevenZip, false);
+      EXPECT_EQ(TCompressUtils::GetZipMethodText(m.Zip, true), shortText) << language;
+      EXPECT_EQ(TCompressUtils::GetZipMethodText(m.Zip, false), longText) << language;
+      EXPECT_EQ(shortText, tables->CompressionMethodSubTitles[m.Family]) << language;
+      EXPECT_EQ(longText, tables->CompressionMethodDescriptions[m.Family]) << language;
+      EXPECT_EQ(shortText == QLatin1String(shortTexts[m.Family]), english)
+          << language << " " << m.Family;
+      EXPECT_EQ(longText == QLatin1String(longTexts[m.Family]), english)
+          << language << " " << m.Family;
+    }
+    for (int index = 0; index < 4; ++index) {
+      const QString text = TCompressUtils::GetEncryptionMethodText(index);
+      EXPECT_EQ(text, tables->EncryptionMethodDescriptions[index]) << language;
+      EXPECT_FALSE(text.isEmpty()) << language << " " << index;
+      if (english)
+        EXPECT_EQ(text, QLatin1String(encryptionTexts[index])) << index;
+    }
+    EXPECT_EQ(TCompressUtils::GetEncryptionMethodText(4), QString()) << language;
+    EXPECT_EQ(TCompressUtils::GetEncryptionMethodText(-1), QString()) << language;
+  }
+}

@@ -212,6 +212,21 @@ TEST_F(ProgressDetailsFormTest, CollapseWritesTheFromToLineAndTheTimeLeft) {
   EXPECT_FALSE(PauseRequested.load());
 }
 
+// While the archive step still gathers its files the count is not final,
+// so the line names it only once the archive is being written.
+TEST_F(ProgressDetailsFormTest, CompressRunNamesTheFileCountOnlyWhileTheArchiveIsWritten) {
+  TFormProgressDetails form;
+  form.PrepareRun(ptProgressWithDetails, Info("Docs", TCopyModes::_Compress, 7, 10));
+  CopyProcessVars().iFilesToCopy = 7;
+  form.ProgressText(TProgressMessage::pmCurrentFileName, "a.txt");
+  EXPECT_EQ(form.KvHTMLLabel1->text().toStdString(), "");
+  EXPECT_EQ(form.KvHTMLLabel2->text().toStdString(), "a.txt");
+  CopyProcessVars().bArchiveFileCountKnown = true;
+  form.ProgressText(TProgressMessage::pmCurrentFileName, "b.txt");
+  EXPECT_EQ(form.KvHTMLLabel1->text().toStdString(), "Compressing 7 files ...");
+  CopyProcessVars().bArchiveFileCountKnown = false;
+}
+
 TEST_F(ProgressDetailsFormTest, StatusTextCollapsesAndKeepsTheDetailsButtonDisabled) {
   TFormProgressDetails form;
   form.PrepareRun(ptProgressWithDetails, Info("Docs", TCopyModes::_Compress, 2, 10));

@@ -368,7 +368,9 @@ void TFormProgressDetails::ShowCurrentFileName(const QString &Name) {
                                 FInfo.DestinationLink);
   } else {
     const qint64 files = CopyProcessVars().iFilesToCopy.load();
-    SetHTML(KvHTMLLabel1, files > 0 ? FormatText(texts->Compressing, {files}) : QString());
+    SetHTML(KvHTMLLabel1, CopyProcessVars().bArchiveFileCountKnown.load() && files > 0
+                              ? FormatText(texts->Compressing, {files})
+                              : QString());
   }
   FormProgressDetails_().CurrentProcessingFile = Name;
   SetHTML(KvHTMLLabel2, Name.toHtmlEscaped());
