@@ -22,9 +22,11 @@
 #include "store/cleanup_path.h"
 #include "store/compress_utils.h"
 #include "store/option_records.h"
+#include "store/program_settings.h"
 #include "shared/scrambler.h"
 #include "store/profile_data.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -364,8 +366,15 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
     if (Profile.CompressFileMode == cfmIndividial)
       DebugLine(Profile, QStringLiteral(": compressing files in destination directory"));
     Vars.sArchiveFileName = job.FileName;
-    // The I/O cleaner removes this archive's temporary file after a crash.
+    // The I/O cleaner removes this archive's temporary file after a crash:
+    // the name goes into "settings.dat" at once, through the main thread
+    // that owns that file.
     DifferentOptions.FCompressLastFileName = job.FileName;
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+      const QString name = job.FileName;
+      QMetaObject::invokeMethod(app, [name] { RecordArchiveInProgress(name); },
+                                Qt::QueuedConnection);
+    }
     TArchiveWriter writer(library, format);
     writer.SetProgressCallback(progress);
     configure(writer);

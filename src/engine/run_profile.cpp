@@ -28,6 +28,7 @@
 #include "shared/thread_string_list.h"
 #include "shared/volume_utils.h"
 #include "store/option_records.h"
+#include "store/program_settings.h"
 #include "store/profile_data.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
@@ -844,6 +845,8 @@ void TProfileRun::End() {
       QFile::remove(DifferentOptions.FCompressTempFile);
     DifferentOptions.FCompressTempFile.clear();
     DifferentOptions.FCompressTempDirectory.clear();
+    if (!DifferentOptions.FCompressLastFileName.isEmpty())
+      RecordArchiveInProgress(QString());
     DifferentOptions.FCompressLastFileName.clear();
   }
   if (v.bIsCompressMode && !v.sTemporaryDirGlobal.isEmpty())

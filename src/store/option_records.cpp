@@ -498,6 +498,11 @@ void TDifferentOptions::LoadCorrectShutdown(TMemIniFile &IniF) {
   IniF.DeleteKey(section, key);
 }
 
+void TDifferentOptions::LoadCompressLastFileName(const TMemIniFile &IniF) {
+  FCompressLastFileName = IniF.ReadString(
+      IniSectionName(S::settings), ProgramSettingKey(K::archivcompresslastfilename), QString());
+}
+
 void TDifferentOptions::LoadExtra7zLibraryDigests(const TMemIniFile &IniF) {
   static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
   FExtra7zLibraryDigests.clear();

@@ -220,6 +220,10 @@ struct TDifferentOptions {
   // Reads the clean-shutdown flag and deletes the key from IniF.
   void LoadCorrectShutdown(TMemIniFile &IniF);
   void LoadExtra7zLibraryDigests(const TMemIniFile &IniF);
+  // The archive a run was writing when the program last ended without its
+  // close (the close writes the key empty): the I/O cleaner removes its
+  // temporary file at the next start.
+  void LoadCompressLastFileName(const TMemIniFile &IniF);
   // Hands the scrambler key of the settings to the scrambler (absent: the
   // built-in key).
   void LoadScramblerKey(const TMemIniFile &IniF);

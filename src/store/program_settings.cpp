@@ -184,6 +184,7 @@ void LoadAllFrom(TMemIniFile &IniF) {
   DifferentOptions.LoadProfileItemHeight(IniF);
   DifferentOptions.LoadCorrectShutdown(IniF);
   DifferentOptions.LoadExtra7zLibraryDigests(IniF);
+  DifferentOptions.LoadCompressLastFileName(IniF);
   DifferentOptions.LoadScramblerKey(IniF);
 
   LogViewOptions.LoadLogShowOnlyInformations(IniF);
@@ -207,6 +208,19 @@ void LoadAllSettings() {
     TMemIniFile defaults(QString(), true);
     LoadAllFrom(defaults);
   }
+}
+
+bool RecordArchiveInProgress(const QString &FileName) {
+  if (!SavesAllowed())
+    return false;
+  try {
+    TMemIniFile IniF(SettingsFilePath());
+    WriteSettingString(IniF, S::settings, K::archivcompresslastfilename, FileName);
+    return IniF.UpdateFile();
+  } catch (const EFileError &E) {
+    TLogsExceptions::LogException(E);
+  }
+  return false;
 }
 
 bool SaveProgramSettings() {

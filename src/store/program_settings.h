@@ -17,6 +17,12 @@ void LoadAllSettings();
 // Writes the program options and the autostart entry. Does nothing during the
 // start-up phase or in read-only mode; false then and when the save failed.
 bool SaveProgramSettings();
+
+// Writes the name of the archive a run is writing (empty when it is done)
+// into "settings.dat" at once, so that after a crash the next start knows
+// which temporary archive to remove. Main thread only; nothing in read-only
+// mode or during the start-up.
+bool RecordArchiveInProgress(const QString &FileName);
 // Creates "settings.dat" holding "[settings]" CR LF when it is missing
 // (never in read-only mode). True when the file exists afterwards.
 bool CreateSettingsFileIfMissing();

@@ -8,6 +8,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "store/program_settings.h"
 #include "support/trash_home.h"
 
 #include <QDir>
@@ -76,6 +77,27 @@ TEST_F(IOCleanerTest, StartUpLeftoversGoToTheTrashAndTheirSettingsAreCleared) {
   // The update folder was already gone: no line names it.
   EXPECT_FALSE(log.contains("gone-already"));
   EXPECT_TRUE(log.contains("I/O cleaner thread finished"));
+}
+
+TEST_F(IOCleanerTest, AnArchiveBeingWrittenAtACrashIsCleanedAtTheNextStart) {
+  const QString archive = tree_.file("work/Data.7z", "the previous archive");
+  tree_.file("work/Data.7z.tmp", "half an archive");
+  ASSERT_TRUE(RecordArchiveInProgress(archive));
+  // The crash: nothing of the running program survives but "settings.dat".
+  DifferentOptions.FCompressLastFileName.clear();
+  LoadAllSettings();
+  EXPECT_EQ(DifferentOptions.FCompressLastFileName, archive);
+  ProgramOptions.FUseIOCleaner = true; // the load read the file's default
+
+  TCleanUpIOUtils::Run(0, false);
+  EXPECT_FALSE(QFile::exists(archive + ".tmp"));
+  EXPECT_EQ(tree_.read("work/Data.7z"), QByteArray("the previous archive"));
+
+  // A run that ended writes the name empty again.
+  ASSERT_TRUE(RecordArchiveInProgress(archive));
+  ASSERT_TRUE(RecordArchiveInProgress(QString()));
+  LoadAllSettings();
+  EXPECT_TRUE(DifferentOptions.FCompressLastFileName.isEmpty());
 }
 
 TEST_F(IOCleanerTest, OptionOffTouchesNothingAndWritesNothing) {
