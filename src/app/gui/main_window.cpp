@@ -1005,7 +1005,10 @@ void TKovraMainForm::FirstPaintInit() {
   if (MainFormInitDone)
     return;
   const TStartUpState &state = StartUpState();
-  if (StartParameters.isEmpty() && !ProgramExiting && !SilentMode() && !state.FirstStart &&
+  // A start without "profiles.dat" is a first start too: nothing ran
+  // before that could have ended uncleanly.
+  const bool firstStart = state.FirstStart || state.NoProfileFile;
+  if (StartParameters.isEmpty() && !ProgramExiting && !SilentMode() && !firstStart &&
       !ProgramOptions.FStartMinimised && !ProgramOptions.FStartInSilentMode &&
       !DifferentOptions.FCorrectShutdown) {
     TLogsSystem::WriteSystemLog(
@@ -1093,8 +1096,9 @@ bool TKovraMainForm::programCloseQuery() {
     if (answer == 0) {
       ProgramExiting = true;
       canClose = !ProfileRunning();
-    } else if (answer == 2) {
-      // The third answer is "minimise to tray": do what it says.
+    } else if (answer == 2 && !HiddenInTrayFlag) {
+      // The third answer is "minimise to tray": do what it says (the
+      // message dialogue may have hidden the window already).
       programShowHide(true, false);
     }
     ProgramOptions.SetConfirmExit(dontShowAgain);

@@ -4,6 +4,7 @@
 #include "app/gui/program_main.h"
 
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_dialogues.h"
 #include "app/single_instance.h"
 #include "language/gui/translate_form.h"
 #include "language/text_source.h"
@@ -152,6 +153,7 @@ int ProgramMain(const QStringList &Parameters) {
   server.Listen();
   WatchTerminationSignals(&window);
   InstallMainWindowTranslation(window);
+  InstallMainWindowDialogues(window);
   TMainWindowSettings settingsTarget(window);
   SettingsHooks().MainWindow = &settingsTarget;
   TProfileUtilsLoad::LoadAllProfiles();
