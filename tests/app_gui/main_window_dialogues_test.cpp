@@ -182,6 +182,36 @@ TEST_F(MainWindowDialoguesTest, TheRestartQuestionDecidesAndCanBeSuppressed) {
   EXPECT_EQ(started, 1);
 }
 
+TEST_F(MainWindowDialoguesTest, SilentModeFromTheMenuAsksFirst) {
+  GUIOptions.MessageDialogVisibilityStates.SilentmodeDlg = true;
+  DifferentOptions.FCorrectShutdown = true;
+  TKovraMainForm window;
+  InstallMainWindowDialogues(window);
+  // The entries work from the first paint on.
+  FirstPaint(window);
+  QAction *entry = window.findChild<QAction *>("SetSilentMode1");
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Form.MessageText(), MessageDialogs()->SilentModeInfo);
+    EXPECT_EQ(Form.DefaultButton(), Form.Button(mbNo));
+    Form.Button(mbNo)->click();
+  });
+  entry->trigger();
+  EXPECT_FALSE(StartUpState().Silent);
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    Form.DontShowAgainCheckBox()->setChecked(true);
+    Form.Button(mbYes)->click();
+  });
+  entry->trigger();
+  EXPECT_TRUE(StartUpState().Silent);
+  EXPECT_FALSE(GUIOptions.MessageDialogVisibilityStates.SilentmodeDlg);
+  // Switching off never asks.
+  TDialogueAnswerer guard;
+  guard.NoneExpected();
+  entry->trigger();
+  EXPECT_FALSE(StartUpState().Silent);
+  EXPECT_EQ(answer_.Seen, 2);
+}
+
 TEST_F(MainWindowDialoguesTest, TheCommandLineClosesAnOpenDialogue) {
   TKovraMainForm window;
   InstallMainWindowDialogues(window);

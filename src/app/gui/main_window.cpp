@@ -288,7 +288,7 @@ void TKovraMainForm::BuildMenus() {
 
   QMenu *file = menu(bar, "File1");
   connect(Act("SetSilentMode1", file), &QAction::triggered, this,
-          [this] { programSetSilentMode(!SilentMode()); });
+          &TKovraMainForm::SilentModeCommand);
   connect(Act("MinimizeToTray", file), &QAction::triggered, this,
           [this] { programShowHide(true, false); });
   connect(Act("RestartProgram1", file), &QAction::triggered, this,
@@ -410,7 +410,7 @@ void TKovraMainForm::BuildMenus() {
   connect(showHide, &QAction::triggered, this, [this] { programShowHide(true, false); });
   Act("Options2", popup3);
   connect(Act("SetSilentMode2", popup3), &QAction::triggered, this,
-          [this] { programSetSilentMode(!SilentMode()); });
+          &TKovraMainForm::SilentModeCommand);
   menu(popup3, "ProfilesTrayMenu1");
   Act("ViewLog3", popup3);
   connect(Act("Website2", popup3), &QAction::triggered, this, &TKovraMainForm::OpenWebsite);
@@ -763,6 +763,13 @@ void TKovraMainForm::programSetSilentMode(bool On) {
     CloseReason = CloseToTray;
     programClose();
   }
+}
+
+void TKovraMainForm::SilentModeCommand() {
+  const bool on = !SilentMode();
+  if (on && !ProfileRunning() && Dialogs.ConfirmSilentMode && !Dialogs.ConfirmSilentMode())
+    return;
+  programSetSilentMode(on);
 }
 
 void TKovraMainForm::RequestRun(const TRunRequest &Request) {

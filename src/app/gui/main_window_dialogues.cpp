@@ -43,6 +43,12 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
                                mbYes, MessageOptionDontShowAgain,
                                GUIOptions.MessageDialogVisibilityStates.RestartDlg) == mrYes;
   };
+  dialogs.ConfirmSilentMode = [] {
+    // A suppressed question switches, as the user asked for it.
+    return ShowMessageDialogue(MessageDialogs()->SilentModeInfo, mtInformation, mbYesNo, mbNo,
+                               mbYes, MessageOptionDontShowAgain,
+                               GUIOptions.MessageDialogVisibilityStates.SilentmodeDlg) == mrYes;
+  };
   dialogs.ShowNotClosedCorrectly = [] {
     ShowMessageDialogue(MessageDialogs()->ProgramNotClosedCorrectly, mtInformation, mbOKOnly, mbOK,
                         MessageNotShownDefault, MessageOptionDontShowAgain,
