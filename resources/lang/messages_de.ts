@@ -33,6 +33,36 @@
         <comment>MinimiseToTray</comment>
         <translation>Zum Systemtray minimieren</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <comment>Abort</comment>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <comment>Retry</comment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>Ignore</comment>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>All</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Help</comment>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialogs</name>

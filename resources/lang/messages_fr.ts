@@ -33,6 +33,36 @@
         <comment>MinimiseToTray</comment>
         <translation>Réduire dans la barre des tâches</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <comment>Abort</comment>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <comment>Retry</comment>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>Ignore</comment>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>All</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Help</comment>
+        <translation>Aide</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialogs</name>

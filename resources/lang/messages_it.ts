@@ -33,6 +33,36 @@
         <comment>MinimiseToTray</comment>
         <translation>Ridurre a icona nella barra delle applicazioni</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <comment>Abort</comment>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <comment>Retry</comment>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>Ignore</comment>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>All</comment>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Help</comment>
+        <translation>Guida</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialogs</name>

@@ -33,6 +33,36 @@
         <comment>MinimiseToTray</comment>
         <translation>Minimizați la zona de notificări</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>OK</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <comment>Abort</comment>
+        <translation>Abandonare</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <comment>Retry</comment>
+        <translation>Reîncercare</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <comment>Ignore</comment>
+        <translation>Ignorare</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>All</comment>
+        <translation>Toate</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>Help</comment>
+        <translation>Ajutor</translation>
+    </message>
 </context>
 <context>
     <name>TMessageDialogs</name>

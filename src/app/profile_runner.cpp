@@ -15,7 +15,10 @@ TEngineProfileRunner::TEngineProfileRunner(IRunWindows *Windows, QObject *Parent
 TEngineProfileRunner::~TEngineProfileRunner() = default;
 
 IRunWindows *TEngineProfileRunner::WindowsFor(const TProfileData &Profile) const {
-  if (Profile.UseTemporaryPassedParameters && Profile.ParamNoShowPreview)
+  // A run that closes the program afterwards is unattended: a question
+  // would keep the program open with nobody to answer it.
+  if (Profile.UseTemporaryPassedParameters &&
+      (Profile.ParamNoShowPreview || Profile.ParamExitProgram))
     return nullptr;
   return FWindows;
 }
@@ -26,6 +29,8 @@ void TEngineProfileRunner::BeginProfileLog(TProfileData &Profile) {
 
 void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
                                       std::function<void()> Done) {
+  if (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)
+    FPassUnattended = true;
   FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, WindowsFor(Profile));
   const QString guid = Profile.GUID;
   // The end comes back as a queued call: the run object is never freed
@@ -64,7 +69,10 @@ void TEngineProfileRunner::SaveRunLogLines() {
 }
 
 void TEngineProfileRunner::ShowFinalMessage() {
-  ::ShowFinalMessage(FWindows);
+  // The program closes after an unattended pass: its totals go to the
+  // debug log only.
+  ::ShowFinalMessage(FPassUnattended ? nullptr : FWindows);
+  FPassUnattended = false;
   // The next pass counts its own errors.
   CopyProcessVars().resetCopyErrorCnt();
 }

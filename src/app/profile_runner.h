@@ -2,9 +2,10 @@
 // its run-log block opened before and closed after it, and the collected
 // lines saved once the queue is done.
 //
-// A run requested with "-nopreview" from a command line runs without any
-// window: no question, no preview, no balloon. Other runs get the program's
-// run windows, when it installed any.
+// A run requested with "-nopreview" or "-exit" from a command line runs
+// without any window: no question, no preview, no balloon; a pass with an
+// "-exit" run also ends without the final message, as nobody is there to
+// close it. Other runs get the program's run windows, when it installed any.
 #pragma once
 
 #include "app/run_queue.h"
@@ -41,5 +42,7 @@ private:
   void RunEnded(const QString &GUID, const std::function<void()> &Done);
 
   IRunWindows *FWindows = nullptr;
+  // A run of the current pass closes the program afterwards.
+  bool FPassUnattended = false;
   std::unique_ptr<TProfileRun> FRun;
 };

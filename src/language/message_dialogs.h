@@ -15,7 +15,13 @@
   TEXT(YesToAll, "Yes for all") \
   TEXT(NoToAll, "No for all") \
   TEXT(Cancel, "Cancel") \
-  TEXT(MinimiseToTray, "Minimise to system tray")
+  TEXT(MinimiseToTray, "Minimise to system tray") \
+  TEXT(OK, "OK") \
+  TEXT(Abort, "Abort") \
+  TEXT(Retry, "Retry") \
+  TEXT(Ignore, "Ignore") \
+  TEXT(All, "All") \
+  TEXT(Help, "Help")
 
 #define KV_TEXTS_TMessageDialogs(TEXT, BUILT, LIST, ITEM) \
   TEXT(ConfirmDeleteProfile, "Do you really want to delete the following profiles?") \

@@ -295,7 +295,7 @@ void TKovraMainForm::BuildMenus() {
 
   QMenu *file = menu(bar, "File1");
   connect(Act("SetSilentMode1", file), &QAction::triggered, this,
-          [this] { programSetSilentMode(!SilentMode()); });
+          &TKovraMainForm::SilentModeCommand);
   connect(Act("MinimizeToTray", file), &QAction::triggered, this,
           [this] { programShowHide(true, false); });
   connect(Act("RestartProgram1", file), &QAction::triggered, this,
@@ -417,7 +417,7 @@ void TKovraMainForm::BuildMenus() {
   connect(showHide, &QAction::triggered, this, [this] { programShowHide(true, false); });
   Act("Options2", popup3);
   connect(Act("SetSilentMode2", popup3), &QAction::triggered, this,
-          [this] { programSetSilentMode(!SilentMode()); });
+          &TKovraMainForm::SilentModeCommand);
   menu(popup3, "ProfilesTrayMenu1");
   Act("ViewLog3", popup3);
   connect(Act("Website2", popup3), &QAction::triggered, this, &TKovraMainForm::OpenWebsite);
@@ -772,6 +772,13 @@ void TKovraMainForm::programSetSilentMode(bool On) {
   }
 }
 
+void TKovraMainForm::SilentModeCommand() {
+  const bool on = !SilentMode();
+  if (on && !ProfileRunning() && Dialogs.ConfirmSilentMode && !Dialogs.ConfirmSilentMode())
+    return;
+  programSetSilentMode(on);
+}
+
 void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   // Marked here, on the main thread, before anything else reads the
   // profiles; the due check hands them to the queue.
@@ -1012,7 +1019,10 @@ void TKovraMainForm::FirstPaintInit() {
   if (MainFormInitDone)
     return;
   const TStartUpState &state = StartUpState();
-  if (StartParameters.isEmpty() && !ProgramExiting && !SilentMode() && !state.FirstStart &&
+  // A start without "profiles.dat" is a first start too: nothing ran
+  // before that could have ended uncleanly.
+  const bool firstStart = state.FirstStart || state.NoProfileFile;
+  if (StartParameters.isEmpty() && !ProgramExiting && !SilentMode() && !firstStart &&
       !ProgramOptions.FStartMinimised && !ProgramOptions.FStartInSilentMode &&
       !DifferentOptions.FCorrectShutdown) {
     TLogsSystem::WriteSystemLog(
@@ -1100,8 +1110,9 @@ bool TKovraMainForm::programCloseQuery() {
     if (answer == 0) {
       ProgramExiting = true;
       canClose = !ProfileRunning();
-    } else if (answer == 2) {
-      // The third answer is "minimise to tray": do what it says.
+    } else if (answer == 2 && !HiddenInTrayFlag) {
+      // The third answer is "minimise to tray": do what it says (the
+      // message dialogue may have hidden the window already).
       programShowHide(true, false);
     }
     ProgramOptions.SetConfirmExit(dontShowAgain);

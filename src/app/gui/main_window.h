@@ -65,6 +65,8 @@ struct TMainWindowDialogs {
   // Yes 0, No 1, the minimise-to-tray answer 2; DontShowAgain in and out.
   std::function<int(bool &DontShowAgain)> ConfirmClose;
   std::function<bool()> ConfirmRestart;
+  // Switching silent mode on from the menus; true for Yes.
+  std::function<bool()> ConfirmSilentMode;
   std::function<void()> ShowNotClosedCorrectly;
   std::function<bool()> CloseMessageDialogue; // true when one was open
 };
@@ -205,6 +207,8 @@ private:
   void SyncWatchFields();
   // The close after the run-at-end queue (or at once without one).
   void FinishClose();
+  // The menus' silent-mode entry: switching on asks first.
+  void SilentModeCommand();
 
   QAction *Act(const char *Name, QMenu *Menu, int Tag = 0);
 

@@ -4,6 +4,7 @@
 #include "app/gui/program_main.h"
 
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_dialogues.h"
 #include "app/single_instance.h"
 #include "engine/taskbar_utils.h"
 #include "language/gui/translate_form.h"
@@ -159,6 +160,7 @@ int ProgramMain(const QStringList &Parameters) {
   server.Listen();
   WatchTerminationSignals(&window);
   InstallMainWindowTranslation(window);
+  InstallMainWindowDialogues(window);
   TMainWindowSettings settingsTarget(window);
   SettingsHooks().MainWindow = &settingsTarget;
   TProfileUtilsLoad::LoadAllProfiles();

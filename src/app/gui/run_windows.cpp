@@ -1,0 +1,91 @@
+// The main program's run windows.
+#include "app/gui/run_windows.h"
+
+#include "app/gui/message_dialogue.h"
+#include "engine/gui/memory_low_form.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+
+namespace {
+
+QSystemTrayIcon::MessageIcon BalloonIcon(TBalloonFlags Flags) {
+  switch (Flags) {
+  case TBalloonFlags::bfNone:
+    return QSystemTrayIcon::NoIcon;
+  case TBalloonFlags::bfInfo:
+    return QSystemTrayIcon::Information;
+  case TBalloonFlags::bfWarning:
+    return QSystemTrayIcon::Warning;
+  case TBalloonFlags::bfError:
+    return QSystemTrayIcon::Critical;
+  }
+  return QSystemTrayIcon::NoIcon;
+}
+
+bool Silent() {
+  return StartUpState().Silent;
+}
+
+} // namespace
+
+TRunWindows::TRunWindows(QObject *Parent) : QObject(Parent) {
+  ShowTrayMessage = [](QSystemTrayIcon *Tray, const QString &Title, const QString &Text,
+                       QSystemTrayIcon::MessageIcon Icon) { Tray->showMessage(Title, Text, Icon); };
+}
+
+TRunWindows::~TRunWindows() = default;
+
+bool TRunWindows::ConfirmRun(const QString &Text, bool &AskAgain) {
+  if (Silent())
+    return true;
+  return ShowMessageDialogue(Text, mtConfirmation, mbYesNo, mbYes, mbYes,
+                             MessageOptionDontShowAgain, AskAgain) == mrYes;
+}
+
+int TRunWindows::AskFileCount(const QString &Text, bool DryRun) {
+  if (Silent())
+    return 3;
+  const TMsgDlgButtons buttons =
+      DryRun ? MsgDlgButton(mbYes) | MsgDlgButton(mbCancel)
+             : MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel);
+  // A suppressed question goes on without the preview: it neither cancels
+  // the run nor opens a preview of a huge list nobody asked for.
+  const int result = ShowMessageDialogue(Text, mtConfirmation, buttons, DryRun ? mbCancel : mbNo,
+                                         mbNo, MessageOptionDontShowAgain,
+                                         GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg);
+  switch (result) {
+  case mrYes:
+    return 0;
+  case mrNo:
+    return 1;
+  case mrCancel:
+    return 2;
+  default:
+    return 3;
+  }
+}
+
+int TRunWindows::ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
+  return Preview ? Preview(Profile, DryRun, DontShowAgain) : 1;
+}
+
+void TRunWindows::ShowBalloon(const TNotificationContent &Content) {
+  if (Silent() || !FileProcessingOptions.FShowBalloonHints || Content.Text.isEmpty())
+    return;
+  QSystemTrayIcon *tray = TrayIcon ? TrayIcon() : nullptr;
+  if (!tray || !ShowTrayMessage)
+    return;
+  ShowTrayMessage(tray, Content.Caption, Content.Text, BalloonIcon(Content.BalloonFlags));
+}
+
+void TRunWindows::ShowFinalMessage(const QString &Text) {
+  if (Silent())
+    return;
+  ShowMessageDialogueInformation(Text);
+}
+
+IMemoryLowWindow *TRunWindows::MemoryLowWindow() {
+  if (!FMemoryLow)
+    FMemoryLow = std::make_unique<TFormMemoryLow>();
+  return FMemoryLow.get();
+}

@@ -1,0 +1,190 @@
+// The run windows of the main program: the run confirmation and the count
+// question through real message dialogues, silent mode that never blocks, the
+// balloon rules, the preview hook and the low-memory window.
+#include "app/gui/message_dialogue.h"
+#include "app/gui/run_windows.h"
+#include "dialogue_test_support.h"
+#include "engine/gui/memory_low_form.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RunWindowsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    savedState_ = StartUpState();
+    savedOptions_ = ProgramOptions;
+    savedGui_ = GUIOptions.MessageDialogVisibilityStates;
+    savedBalloons_ = FileProcessingOptions.FShowBalloonHints;
+    StartUpState().Silent = false;
+    StartUpState().ReadOnlyMode = false;
+    ProgramOptions.FMsgBoxShowCountdown = false;
+    GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg = true;
+    ProgramExiting = false;
+  }
+  void TearDown() override {
+    StartUpState() = savedState_;
+    ProgramOptions = savedOptions_;
+    GUIOptions.MessageDialogVisibilityStates = savedGui_;
+    FileProcessingOptions.FShowBalloonHints = savedBalloons_;
+  }
+
+  TRunWindows windows_;
+  TDialogueAnswerer answer_;
+  TStartUpState savedState_;
+  TProgramOptions savedOptions_;
+  TMessageDialogVisibilityStates savedGui_;
+  bool savedBalloons_ = false;
+};
+
+TEST_F(RunWindowsTest, TheRunConfirmationAsksWithYesAsDefault) {
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Form.windowTitle(), "Confirmation");
+    EXPECT_EQ(Form.MessageText(), "Run it?");
+    EXPECT_EQ(Form.Buttons().size(), 2);
+    EXPECT_EQ(Form.DefaultButton(), Form.Button(mbYes));
+    Form.DontShowAgainCheckBox()->setChecked(true);
+    Form.Button(mbYes)->click();
+  });
+  bool askAgain = true;
+  EXPECT_TRUE(windows_.ConfirmRun("Run it?", askAgain));
+  EXPECT_FALSE(askAgain) << "the user switched the question off for the profile";
+
+  answer_.Next([](TFormMessageDialogTemplate &Form) { Form.Button(mbNo)->click(); });
+  askAgain = true;
+  EXPECT_FALSE(windows_.ConfirmRun("Run it?", askAgain));
+  EXPECT_TRUE(askAgain);
+  EXPECT_EQ(answer_.Seen, 2);
+}
+
+TEST_F(RunWindowsTest, TheCountQuestionOffersPreviewNoPreviewAndCancel) {
+  const struct {
+    bool DryRun;
+    TMsgDlgBtn Pressed;
+    int Answer;
+  } cases[] = {{false, mbYes, 0},
+               {false, mbNo, 1},
+               {false, mbCancel, 2},
+               {true, mbYes, 0},
+               {true, mbCancel, 2}};
+  for (const auto &c : cases) {
+    answer_.Next([&c](TFormMessageDialogTemplate &Form) {
+      if (c.DryRun) {
+        EXPECT_EQ(Form.Buttons().size(), 2);
+        EXPECT_EQ(Form.Button(mbNo), nullptr);
+        EXPECT_EQ(Form.DefaultButton(), Form.Button(mbCancel));
+      } else {
+        EXPECT_EQ(Form.Buttons().size(), 3);
+        EXPECT_EQ(Form.DefaultButton(), Form.Button(mbNo));
+      }
+      Form.Button(c.Pressed)->click();
+    });
+    EXPECT_EQ(windows_.AskFileCount("many", c.DryRun), c.Answer) << c.DryRun << c.Pressed;
+  }
+  // Ticked with Yes: suppressed from now on, and the run goes on without
+  // the preview.
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    Form.DontShowAgainCheckBox()->setChecked(true);
+    Form.Button(mbYes)->click();
+  });
+  EXPECT_EQ(windows_.AskFileCount("many", false), 0);
+  EXPECT_FALSE(GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg);
+  answer_.NoneExpected();
+  EXPECT_EQ(windows_.AskFileCount("many", false), 1);
+  EXPECT_EQ(windows_.AskFileCount("many", true), 1);
+}
+
+TEST_F(RunWindowsTest, SilentModeNeverBlocksARun) {
+  StartUpState().Silent = true;
+  FileProcessingOptions.FShowBalloonHints = true;
+  int balloons = 0;
+  QSystemTrayIcon tray;
+  windows_.TrayIcon = [&tray] { return &tray; };
+  windows_.ShowTrayMessage = [&](QSystemTrayIcon *, const QString &, const QString &,
+                                 QSystemTrayIcon::MessageIcon) { ++balloons; };
+  answer_.NoneExpected();
+  bool askAgain = true;
+  EXPECT_TRUE(windows_.ConfirmRun("Run it?", askAgain));
+  EXPECT_EQ(windows_.AskFileCount("many", false), 3);
+  windows_.ShowFinalMessage("errors");
+  windows_.ShowBalloon({"Caption", "Text", TBalloonFlags::bfInfo, ntInformation});
+  EXPECT_EQ(balloons, 0);
+  EXPECT_EQ(answer_.Seen, 0);
+}
+
+TEST_F(RunWindowsTest, TheFinalMessageIsAnInformation) {
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Form.windowTitle(), "Information");
+    EXPECT_EQ(Form.MessageText(), "All done");
+    EXPECT_EQ(Form.Buttons().size(), 1);
+    Form.Button(mbOK)->click();
+  });
+  windows_.ShowFinalMessage("All done");
+  EXPECT_EQ(answer_.Seen, 1);
+}
+
+TEST_F(RunWindowsTest, BalloonsNeedTheOptionAndATray) {
+  struct Shown {
+    QString Title, Text;
+    QSystemTrayIcon::MessageIcon Icon;
+  };
+  QList<Shown> shown;
+  QSystemTrayIcon tray;
+  QSystemTrayIcon *current = nullptr;
+  windows_.TrayIcon = [&current] { return current; };
+  windows_.ShowTrayMessage = [&](QSystemTrayIcon *Tray, const QString &Title, const QString &Text,
+                                 QSystemTrayIcon::MessageIcon Icon) {
+    EXPECT_EQ(Tray, &tray);
+    shown.append({Title, Text, Icon});
+  };
+  const TNotificationContent error{"Profile", "Failed", TBalloonFlags::bfError, ntError};
+  FileProcessingOptions.FShowBalloonHints = true;
+  windows_.ShowBalloon(error);
+  EXPECT_TRUE(shown.isEmpty()) << "no tray";
+  current = &tray;
+  FileProcessingOptions.FShowBalloonHints = false;
+  windows_.ShowBalloon(error);
+  EXPECT_TRUE(shown.isEmpty()) << "balloons switched off";
+  FileProcessingOptions.FShowBalloonHints = true;
+  windows_.ShowBalloon(error);
+  windows_.ShowBalloon({"Profile", "Done", TBalloonFlags::bfInfo, ntInformation});
+  windows_.ShowBalloon({"Profile", "Careful", TBalloonFlags::bfWarning, ntAdvice});
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(shown[0].Title, "Profile");
+  EXPECT_EQ(shown[0].Text, "Failed");
+  EXPECT_EQ(shown[0].Icon, QSystemTrayIcon::Critical);
+  EXPECT_EQ(shown[1].Icon, QSystemTrayIcon::Information);
+  EXPECT_EQ(shown[2].Icon, QSystemTrayIcon::Warning);
+}
+
+TEST_F(RunWindowsTest, ThePreviewGoesAheadUntilAWindowIsPluggedIn) {
+  TProfileData profile;
+  bool dontShowAgain = false;
+  EXPECT_EQ(windows_.ShowPreview(profile, false, dontShowAgain), 1);
+  bool sawDryRun = false;
+  windows_.Preview = [&](TProfileData &P, bool DryRun, bool &DontShow) {
+    EXPECT_EQ(&P, &profile);
+    sawDryRun = DryRun;
+    DontShow = true;
+    return 2;
+  };
+  EXPECT_EQ(windows_.ShowPreview(profile, true, dontShowAgain), 2);
+  EXPECT_TRUE(sawDryRun);
+  EXPECT_TRUE(dontShowAgain);
+}
+
+TEST_F(RunWindowsTest, TheLowMemoryWindowIsTheEnginesForm) {
+  IMemoryLowWindow *window = windows_.MemoryLowWindow();
+  EXPECT_NE(dynamic_cast<TFormMemoryLow *>(window), nullptr);
+  EXPECT_EQ(windows_.MemoryLowWindow(), window) << "one window for the program";
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// The engine runner's choice of windows: a command-line run that closes the
+// program afterwards is unattended, so neither its questions nor the final
+// message of its pass may wait for a user; other runs use the windows.
+#include "app/profile_runner.h"
+#include "engine/run_profile.h"
+
+#include "runs_test_support.h"
+
+#include <QEventLoop>
+
+namespace {
+
+class CountingWindows : public IRunWindows {
+public:
+  bool ConfirmRun(const QString &, bool &) override { return true; }
+  int AskFileCount(const QString &, bool) override { return 3; }
+  int ShowPreview(TProfileData &, bool, bool &) override { return 1; }
+  void ShowBalloon(const TNotificationContent &) override {}
+  void ShowFinalMessage(const QString &) override { ++FinalMessages; }
+  IMemoryLowWindow *MemoryLowWindow() override { return nullptr; }
+  int FinalMessages = 0;
+};
+
+class ProfileRunnerTest : public RunsTestBase {
+protected:
+  // One run through the engine, waited for by its end call.
+  void RunOnce(TEngineProfileRunner &R, TProfileData &Profile) {
+    QEventLoop loop;
+    bool done = false;
+    R.RunProfile(Profile, false, true, [&] {
+      done = true;
+      loop.quit();
+    });
+    if (!done)
+      loop.exec();
+  }
+  // A pass whose totals hold an error, as after a failed run.
+  static void CountAnError() {
+    FinalMessageState().ErrorCount = 1;
+    FinalMessageState().FailedProfiles = "|X";
+  }
+};
+
+TEST_F(ProfileRunnerTest, AnExitPassEndsWithoutTheFinalMessage) {
+  CountingWindows windows;
+  TEngineProfileRunner runner(&windows);
+  TProfileData *plain = AddProfile("Plain");
+  TProfileData *unattended = AddProfile("Unattended");
+  unattended->UseTemporaryPassedParameters = true;
+  unattended->ParamExitProgram = true;
+  EXPECT_EQ(runner.WindowsFor(*plain), &windows);
+  EXPECT_EQ(runner.WindowsFor(*unattended), nullptr);
+
+  RunOnce(runner, *unattended);
+  CountAnError();
+  runner.ShowFinalMessage();
+  EXPECT_EQ(windows.FinalMessages, 0);
+
+  // The next pass is attended again.
+  RunOnce(runner, *plain);
+  CountAnError();
+  runner.ShowFinalMessage();
+  EXPECT_EQ(windows.FinalMessages, 1);
+}
+
+} // namespace
