@@ -5,7 +5,9 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
+#include "app/gui/run_windows.h"
 #include "app/single_instance.h"
+#include "dialogs/preview_window.h"
 #include "engine/taskbar_utils.h"
 #include "language/gui/translate_form.h"
 #include "language/text_source.h"
@@ -160,7 +162,10 @@ int ProgramMain(const QStringList &Parameters) {
   server.Listen();
   WatchTerminationSignals(&window);
   InstallMainWindowTranslation(window);
-  InstallMainWindowDialogues(window);
+  TRunWindows *runWindows = InstallMainWindowDialogues(window);
+  runWindows->Preview = [&window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
+    return ShowProfilePreview(Profile, DryRun, DontShowAgain, &window);
+  };
   TMainWindowSettings settingsTarget(window);
   SettingsHooks().MainWindow = &settingsTarget;
   TProfileUtilsLoad::LoadAllProfiles();
