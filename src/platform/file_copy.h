@@ -21,6 +21,10 @@ struct CopyOptions {
   std::atomic<bool> *StopFlag = nullptr;
   // Bypass the page cache (O_DIRECT) where the filesystems support it.
   bool Unbuffered = false;
+  // An existing Dest that is a regular file without the owner's write bit
+  // is kept: the copy fails with kErrorReadOnlyTarget. Asked only when Dest
+  // exists, at the moment the copy would replace it.
+  bool KeepReadOnlyTarget = false;
 };
 
 // Copies a regular file or a symlink (as a symlink) from Source to Dest, both

@@ -24,6 +24,8 @@ int LastError() {
 QString SystemErrorText(int code) {
   if (code == kErrorSourceChanged)
     return QStringLiteral("The source file changed while it was copied");
+  if (code == kErrorReadOnlyTarget)
+    return QStringLiteral("The destination file is write-protected");
   char buffer[256];
   // The GNU form returns a pointer that may or may not be the buffer.
   const char *text = strerror_r(code, buffer, sizeof buffer);
