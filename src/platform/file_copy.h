@@ -12,6 +12,10 @@
 
 namespace platform {
 
+// The error a copy asked to keep a write-protected destination file ends
+// with when it found one (beside the errno values and kErrorSourceChanged).
+constexpr int kErrorReadOnlyTarget = 0x4B560002;
+
 // Called after every chunk with the file's total size and the bytes copied so far.
 using CopyProgressFunc = std::function<void(qint64 Total, qint64 Copied)>;
 

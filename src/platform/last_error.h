@@ -11,8 +11,6 @@ namespace platform {
 // this one when its source changed while it was copied (the copy is then
 // incomplete or mixes two versions, and is discarded).
 constexpr int kErrorSourceChanged = 0x4B560001;
-// A file copy asked to keep a write-protected destination file found one.
-constexpr int kErrorReadOnlyTarget = 0x4B560002;
 
 // Records an error code (an errno value) for the calling thread.
 void SetLastError(int code);

@@ -12,6 +12,7 @@
 #include "platform/linux/pending_file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -356,16 +357,25 @@ bool TryClone(int out, int in, dev_t inDev, dev_t outDev) {
 }
 
 // Local disk filesystems report write errors at fsync only, never when a
-// descriptor is closed; network and FUSE filesystems may. Asked once per
-// filesystem.
+// descriptor is closed; network and FUSE filesystems may. The answer is
+// kept for a few seconds per device number: a device number of an
+// unmounted filesystem may come back for another one (a network mount takes
+// the numbers tmpfs used), whose answer must not be an old one.
 bool CloseMayReportErrors(int fd, dev_t dev) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kKept = std::chrono::seconds(5);
+  struct Known {
+    bool MayReport;
+    Clock::time_point Asked;
+  };
   static std::mutex mutex;
-  static std::map<dev_t, bool> known;
+  static std::map<dev_t, Known> known;
+  const Clock::time_point now = Clock::now();
   {
     const std::lock_guard<std::mutex> guard(mutex);
     const auto it = known.find(dev);
-    if (it != known.end())
-      return it->second;
+    if (it != known.end() && now - it->second.Asked < kKept)
+      return it->second.MayReport;
   }
   struct statfs fs {};
   if (::fstatfs(fd, &fs) != 0)
@@ -376,7 +386,7 @@ bool CloseMayReportErrors(int fd, dev_t dev) {
   const unsigned long type = static_cast<unsigned long>(fs.f_type);
   const bool mayReport = type != kExt && type != kXfs && type != kTmpfs;
   const std::lock_guard<std::mutex> guard(mutex);
-  known[dev] = mayReport;
+  known[dev] = Known{mayReport, now};
   return mayReport;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/last_error.h"
 
+#include "platform/file_copy.h"
+
 #include <cerrno>
 #include <cstring>
 

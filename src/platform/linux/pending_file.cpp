@@ -2,7 +2,7 @@
 // temporary names safe while other threads or processes write beside them.
 #include "platform/linux/pending_file.h"
 
-#include "platform/last_error.h"
+#include "platform/file_copy.h"
 #include "platform/temp_files.h"
 
 #include <QRandomGenerator>
