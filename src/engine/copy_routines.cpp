@@ -280,7 +280,8 @@ bool CompareFilesAfterCopy(const QString &Source, const QString &Dest) {
 }
 
 bool CopyFileWithProgress(const TProfileData &Profile, const QString &Source, const QString &Dest,
-                          qint64 Size, bool Unbuffered, TFileEntry_CopyProcess &Entry) {
+                          qint64 Size, bool Unbuffered, TFileEntry_CopyProcess &Entry,
+                          bool KeepReadOnlyTarget) {
   Q_UNUSED(Size);
   TCopyProcessVars &v = CopyProcessVars();
   Entry.BytesCopiedTmp = 0;
@@ -290,6 +291,7 @@ bool CopyFileWithProgress(const TProfileData &Profile, const QString &Source, co
   platform::CopyOptions options;
   options.StopFlag = &stop;
   options.Unbuffered = Unbuffered;
+  options.KeepReadOnlyTarget = KeepReadOnlyTarget;
   options.Progress = [&](qint64, qint64 Copied) {
     // A pause parks this worker here (on the run's condition variable).
     if (RunHelpers::CheckStopRequest()) {
@@ -318,14 +320,18 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
                         bool LargeFilePath, qint64 Size, TProcessFileAction Action) {
   const QString source = SourceEntry.sSourceDirItem;
   const QString dest = DestEntry.sDestDirItem;
-  // Decided now, from the destination's mode bits: a plan made without a
-  // preview does not know it, and root may write anything.
-  if (IsReadOnlyDestination(dest))
+  const bool destIsFolderEntry = DestEntry.aDataType == dtDirectory;
+  // A write-protected destination file is decided from its mode bits at the
+  // time of the copy (a plan made without a preview does not know it, and
+  // root may write anything). A plain file copy learns it when it is about
+  // to replace the file, or after a failure, which spares a look at a
+  // destination that mostly does not exist; every other form looks first.
+  const bool plainCopy =
+      !DeleteSource && !destIsFolderEntry && SourceEntry.aDataType != dtDirectory;
+  if (!plainCopy && IsReadOnlyDestination(dest))
     return crReadOnlyDest;
-  if (ProgramExiting.load())
-    return crNotCopied;
-  if (IsStopRequested())
-    return crNotCopied;
+  if (ProgramExiting.load() || IsStopRequested())
+    return plainCopy && IsReadOnlyDestination(dest) ? crReadOnlyDest : crNotCopied;
   // The wall clock is read only where the start time is used (it costs a
   // look at the time zone on every call).
   const bool resetsAttributes = !KeepAttributes || (DeleteSource && !Profile.CopyFileAttributes);
@@ -333,7 +339,6 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
 
   // A plain file copy learns a missing source from the copy itself; moves
   // and folders look first.
-  const bool destIsFolderEntry = DestEntry.aDataType == dtDirectory;
   bool sourceExists = true;
   bool sourceIsFolder = SourceEntry.aDataType == dtDirectory;
   if (DeleteSource || destIsFolderEntry || sourceIsFolder) {
@@ -380,9 +385,11 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
     CopyCoreHooks().LargeFileStarted(start);
   copied = CopyFileWithProgress(Profile, source, dest, Size,
                                 Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
-                                SourceEntry);
+                                SourceEntry, plainCopy);
   if (!copied) {
     const int code = platform::LastError();
+    if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyDestination(dest)))
+      return crReadOnlyDest;
     if (code == ENOENT && !Exists(source))
       return crSourceGone;
     if (IsBusyError(code)) {

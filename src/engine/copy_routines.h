@@ -80,4 +80,5 @@ bool CompareFilesAfterCopy(const QString &Source, const QString &Dest);
 // A file copy with progress into the run's counters and the stop and pause
 // of the run: through the snapshot when the profile uses one, else directly.
 bool CopyFileWithProgress(const TProfileData &Profile, const QString &Source, const QString &Dest,
-                          qint64 Size, bool Unbuffered, TFileEntry_CopyProcess &Entry);
+                          qint64 Size, bool Unbuffered, TFileEntry_CopyProcess &Entry,
+                          bool KeepReadOnlyTarget = false);

@@ -5,6 +5,7 @@
 
 #include "engine/archive_bit.h"
 #include "engine/file_names.h"
+#include "engine/utc_to_local.h"
 #include "platform/dir_walker.h"
 #include "shared/main_flags.h"
 #include "shared/thread_string_list.h"
@@ -66,12 +67,6 @@ bool HasNonAscii(QByteArrayView Bytes) {
 
 qint64 Milliseconds(qint64 Nanoseconds) {
   return Nanoseconds >= 0 ? Nanoseconds / 1000000 : -((-Nanoseconds + 999999) / 1000000);
-}
-
-TDateTime LocalDateTime(qint64 Ms) {
-  if (Ms == 0)
-    return 0;
-  return DateTimeValue::FromQDateTime(QDateTime::fromMSecsSinceEpoch(Ms));
 }
 
 bool FolderIsEmpty(const QByteArray &Path) {
@@ -339,9 +334,9 @@ TFileListEntry_Compare TFileListing::ToCompareRecord(const TListedEntry &Entry) 
   record.bIsArchive = Entry.Flags & lfArchive;
   record.aAttr = (record.bIsReadOnly ? faReadOnly : 0) | (record.bIsHidden ? faHidden : 0) |
                  (record.bIsArchive ? faArchive : 0);
-  record.iCreationTime = LocalDateTime(Entry.BirthMs);
-  record.iLastAccessTime = LocalDateTime(Entry.AccessMs);
-  record.iLastWriteTime = LocalDateTime(Entry.ModifiedMs);
+  record.iCreationTime = UtcToLocal::FromUtcMs(Entry.BirthMs);
+  record.iLastAccessTime = UtcToLocal::FromUtcMs(Entry.AccessMs);
+  record.iLastWriteTime = UtcToLocal::FromUtcMs(Entry.ModifiedMs);
   record.aFileDifferenceType = Entry.Difference;
   record.ScheduledForDeletion = Entry.ScheduledForDeletion;
   record.IgnoreFileInLoop = Entry.IgnoreFileInLoop;
@@ -360,6 +355,7 @@ TFileListing GetFilesInDirectory(const QString &Folder, const TListingOptions &O
   if (root.isEmpty() || root == "/" || root == "\\")
     return listing;
   ListingVisitor visitor(listing, Options, root);
+  UtcToLocal::Refresh();
   const int probe = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (probe < 0) {
     listing.RootUnreadable = true;

@@ -13,6 +13,7 @@
 #include "engine/file_names.h"
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"
+#include "engine/utc_to_local.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
 #include "shared/date_format.h"
@@ -22,10 +23,10 @@
 #include "shared/strings_utils.h"
 #include "store/profile_data.h"
 
-#include <cerrno>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 #include <chrono>
 #include <cstring>
@@ -156,10 +157,6 @@ bool IsFolderOnDisk(const QByteArray &Path) {
 
 qint64 UtcMs(TDateTime Local) {
   return DateTimeValue::ToQDateTime(Local).toMSecsSinceEpoch();
-}
-
-TDateTime LocalTime(qint64 Ms) {
-  return Ms == 0 ? 0 : DateTimeValue::FromQDateTime(QDateTime::fromMSecsSinceEpoch(Ms));
 }
 
 void WaitWhilePaused() {
@@ -561,7 +558,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       // destination copy.
       if (match >= 0) {
         if (Options.ShowPreview && previewBySource[match])
-          previewBySource[match]->aFileDateDest = LocalTime(entry.ModifiedMs);
+          previewBySource[match]->aFileDateDest = UtcToLocal::FromUtcMs(entry.ModifiedMs);
         if (!Options.ShowPreview && plannedBySource[match]) {
           TFileEntry_CopyProcess &planned = *plannedBySource[match];
           planned.IsFileDest = entry.IsFile();

@@ -108,10 +108,29 @@ QString WithTrailingSlash(const QString &Path) {
   return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
 }
 
-// The folder part of a file item, with its trailing "/".
-QString FolderOf(const QString &Item) {
+// Folder + "/" + relative name in one allocation (the plan builds two such
+// paths for every entry).
+QString JoinPath(const QString &Folder, const QString &Relative) {
+  QString path;
+  path.reserve(Folder.size() + 1 + Relative.size());
+  path += Folder;
+  if (!Folder.endsWith(QLatin1Char('/')))
+    path += QLatin1Char('/');
+  path += Relative;
+  return path;
+}
+
+// The folder part of a file item, with its trailing "/". Consecutive entries mostly
+// lie in one folder: they share one string (implicitly), which spares an
+// allocation per entry and the memory of a copy.
+QString SharedFolderOf(const QString &Item, QString &Last) {
   const int slash = Item.lastIndexOf(QLatin1Char('/'));
-  return slash < 0 ? QString() : Item.left(slash + 1);
+  if (slash < 0)
+    return QString();
+  const QStringView folder = QStringView(Item).left(slash + 1);
+  if (Last != folder)
+    Last = folder.toString();
+  return Last;
 }
 
 bool IsCompressMode(TCopyModes Mode) {
@@ -140,14 +159,17 @@ std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntr
     bool IsCompressMode, qint64 Size, bool IsFolder) {
   auto entry = std::make_unique<TFileEntry_CopyProcess>();
   const QString relative = WithoutTrailingSlash(Listed.sFileName);
-  const QString source = WithTrailingSlash(Profile.SourceDirectory()) + relative;
-  const QString dest = WithTrailingSlash(Profile.DestinationDirectory()) + relative;
+  const QString source = JoinPath(Profile.SourceDirectory(), relative);
+  const QString dest = JoinPath(Profile.DestinationDirectory(), relative);
+  thread_local QString lastSourceFolder;
+  thread_local QString lastDestFolder;
 
   entry->aFileAction = Action;
   entry->sSourceDirItem = IsFolder ? WithTrailingSlash(source) : source;
   entry->sDestDirItem = dest;
-  entry->sSourceDirPath = IsFolder ? WithTrailingSlash(source) : FolderOf(source);
-  entry->sDestDirPath = IsFolder ? WithTrailingSlash(dest) : FolderOf(dest);
+  entry->sSourceDirPath =
+      IsFolder ? WithTrailingSlash(source) : SharedFolderOf(source, lastSourceFolder);
+  entry->sDestDirPath = IsFolder ? WithTrailingSlash(dest) : SharedFolderOf(dest, lastDestFolder);
   if (!IsCompressMode) {
     entry->sSourceDirItem = AddLongPathPrefix(entry->sSourceDirItem);
     entry->sDestDirItem = AddLongPathPrefix(entry->sDestDirItem);

@@ -12,6 +12,10 @@
 
 namespace platform {
 
+// The error a copy asked to keep a write-protected destination file ends
+// with when it found one (beside the errno values and kErrorSourceChanged).
+constexpr int kErrorReadOnlyTarget = 0x4B560002;
+
 // Called after every chunk with the file's total size and the bytes copied so far.
 using CopyProgressFunc = std::function<void(qint64 Total, qint64 Copied)>;
 
@@ -21,6 +25,10 @@ struct CopyOptions {
   std::atomic<bool> *StopFlag = nullptr;
   // Bypass the page cache (O_DIRECT) where the filesystems support it.
   bool Unbuffered = false;
+  // An existing Dest that is a regular file without the owner's write bit
+  // is kept: the copy fails with kErrorReadOnlyTarget. Asked only when Dest
+  // exists, at the moment the copy would replace it.
+  bool KeepReadOnlyTarget = false;
 };
 
 // Copies a regular file or a symlink (as a symlink) from Source to Dest, both

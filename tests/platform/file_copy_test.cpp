@@ -106,6 +106,61 @@ TEST(FileCopy, ReplacesAnExistingTarget) {
   EXPECT_EQ(QByteArray("new content"), tree.read("b.txt"));
 }
 
+// A copy asked to keep write-protected targets replaces a writable one and
+// creates a missing one, but leaves a write-protected one as it was, with
+// no temporary file behind; with unnamed temporary files and without.
+TEST(FileCopy, KeepsAWriteProtectedTargetWhenAsked) {
+  struct UnnamedReset {
+    ~UnnamedReset() { SetUnnamedTempFilesAllowed(true); }
+  } reset;
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "unnamed " << unnamed);
+    SetUnnamedTempFilesAllowed(unnamed);
+    TempTree tree;
+    const QString source = tree.file("a.txt", "new");
+    const QString locked = tree.file("locked.txt", "old");
+    ASSERT_EQ(0, ::chmod(N(locked).constData(), 0444));
+    const QString writable = tree.file("writable.txt", "old");
+    CopyOptions options;
+    options.KeepReadOnlyTarget = true;
+    SetLastError(0);
+    EXPECT_FALSE(CopyFileTo(N(source), N(locked), options));
+    EXPECT_EQ(kErrorReadOnlyTarget, LastError());
+    EXPECT_EQ(QByteArray("old"), tree.read("locked.txt"));
+    EXPECT_EQ(0444u, Lstat(locked).st_mode & 07777);
+    ASSERT_TRUE(CopyFileTo(N(source), N(writable), options));
+    EXPECT_EQ(QByteArray("new"), tree.read("writable.txt"));
+    ASSERT_TRUE(CopyFileTo(N(source), N(tree.path("missing.txt")), options));
+    EXPECT_EQ(QByteArray("new"), tree.read("missing.txt"));
+    // Without the option the write-protected file is replaced like any other.
+    ASSERT_TRUE(CopyFileTo(N(source), N(locked)));
+    EXPECT_EQ(QByteArray("new"), tree.read("locked.txt"));
+    EXPECT_EQ(0, CountTempFiles(tree.root()));
+  }
+}
+
+// An ordinary user copies a write-protected file that carries user
+// attributes: the copy gets the attributes and ends write-protected.
+TEST(FileCopy, AWriteProtectedSourceKeepsItsAttributesForAnOrdinaryUser) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("the test drops to another user, which needs root");
+  TempTree tree;
+  ASSERT_EQ(0, ::chmod(N(tree.root()).constData(), 0777));
+  const QString source = tree.file("protected.txt", "data");
+  ASSERT_EQ(0, ::setxattr(N(source).constData(), "user.kovra.archive", "1:4", 3, 0))
+      << std::strerror(errno);
+  ASSERT_EQ(0, ::chmod(N(source).constData(), 0444));
+  const QByteArray from = N(source), to = N(tree.path("protected.copy"));
+  const int result = testsupport::RunUnprivileged([&]() { return CopyFileTo(from, to) ? 0 : 1; });
+  if (result < 0)
+    KV_SKIP_OR_FAIL("cannot drop to uid 65534");
+  ASSERT_EQ(0, result);
+  EXPECT_EQ(0444u, Lstat(tree.path("protected.copy")).st_mode & 07777);
+  char value[8] = {};
+  EXPECT_EQ(3, ::getxattr(to.constData(), "user.kovra.archive", value, sizeof value));
+  EXPECT_EQ(QByteArray("1:4"), QByteArray(value));
+}
+
 TEST(FileCopy, AFailureAfterSomeBytesLeavesTheOldTargetUntouched) {
   for (const bool unbuffered : {false, true}) {
     TempTree tree;

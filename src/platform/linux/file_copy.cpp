@@ -12,13 +12,18 @@
 #include "platform/linux/pending_file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -297,22 +302,92 @@ bool CopyUserAttributes(int in, int out) {
 
 // The mode to give the copy after its owner was set: the special bits only
 // when the copy has the source's owner and group, so a user's set-user-id
-// file never becomes one of another user (root above all).
-mode_t ModeForCopy(int out, const struct stat &source, bool asRoot) {
+// file never becomes one of another user (root above all). Created is the
+// copy's state as it was created (its owner and group).
+mode_t ModeForCopy(int out, const struct stat &source, const struct stat &created, bool asRoot) {
   mode_t mode = source.st_mode & 07777;
   bool sameOwner = false;
   if (asRoot) {
-    sameOwner = ::fchown(out, source.st_uid, source.st_gid) == 0;
+    sameOwner = (created.st_uid == source.st_uid && created.st_gid == source.st_gid) ||
+                ::fchown(out, source.st_uid, source.st_gid) == 0;
   } else {
-    struct stat now {};
-    if (::fstat(out, &now) == 0 && now.st_gid != source.st_gid)
-      ::fchown(out, static_cast<uid_t>(-1), source.st_gid); // allowed for a member of the group
-    sameOwner =
-        ::fstat(out, &now) == 0 && now.st_uid == source.st_uid && now.st_gid == source.st_gid;
+    // Changing the group is allowed for a member of the source's group.
+    const bool sameGroup = created.st_gid == source.st_gid ||
+                           ::fchown(out, static_cast<uid_t>(-1), source.st_gid) == 0;
+    sameOwner = sameGroup && created.st_uid == source.st_uid;
   }
   if (!sameOwner)
     mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
   return mode;
+}
+
+// Filesystem pairs between which a clone was refused as unsupported: the
+// attempt is not repeated for every file of a run.
+class CloneRefusals {
+public:
+  bool Known(dev_t in, dev_t out) const {
+    const std::lock_guard<std::mutex> guard(mutex_);
+    return refused_.count({in, out}) != 0;
+  }
+  void Note(dev_t in, dev_t out) {
+    const std::lock_guard<std::mutex> guard(mutex_);
+    refused_.insert({in, out});
+  }
+
+private:
+  mutable std::mutex mutex_;
+  std::set<std::pair<dev_t, dev_t>> refused_;
+};
+
+CloneRefusals &Refusals() {
+  static CloneRefusals refusals;
+  return refusals;
+}
+
+bool TryClone(int out, int in, dev_t inDev, dev_t outDev) {
+  if (Refusals().Known(inDev, outDev))
+    return false;
+  if (::ioctl(out, FICLONE, in) == 0)
+    return true;
+  // Only answers that hold for the whole filesystem pair are remembered; a
+  // refusal for one file (EINVAL, ETXTBSY, ...) is tried again next time.
+  if (errno == EOPNOTSUPP || errno == ENOTTY || errno == EXDEV || errno == ENOSYS)
+    Refusals().Note(inDev, outDev);
+  return false;
+}
+
+// Local disk filesystems report write errors at fsync only, never when a
+// descriptor is closed; network and FUSE filesystems may. The answer is
+// kept for a few seconds per device number: a device number of an
+// unmounted filesystem may come back for another one (a network mount takes
+// the numbers tmpfs used), whose answer must not be an old one.
+bool CloseMayReportErrors(int fd, dev_t dev) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kKept = std::chrono::seconds(5);
+  struct Known {
+    bool MayReport;
+    Clock::time_point Asked;
+  };
+  static std::mutex mutex;
+  static std::map<dev_t, Known> known;
+  const Clock::time_point now = Clock::now();
+  {
+    const std::lock_guard<std::mutex> guard(mutex);
+    const auto it = known.find(dev);
+    if (it != known.end() && now - it->second.Asked < kKept)
+      return it->second.MayReport;
+  }
+  struct statfs fs {};
+  if (::fstatfs(fd, &fs) != 0)
+    return true;
+  constexpr unsigned long kExt = 0xEF53;
+  constexpr unsigned long kXfs = 0x58465342;
+  constexpr unsigned long kTmpfs = 0x01021994;
+  const unsigned long type = static_cast<unsigned long>(fs.f_type);
+  const bool mayReport = type != kExt && type != kXfs && type != kTmpfs;
+  const std::lock_guard<std::mutex> guard(mutex);
+  known[dev] = Known{mayReport, now};
+  return mayReport;
 }
 
 bool SourceChanged(int in, const struct stat &before, qint64 reached, bool shortened) {
@@ -415,11 +490,25 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
     return false;
   }
 
+  // An unnamed copy is created with the permission bits it will have, which
+  // mostly spares a chmod; the owner may write it while it is in work (the
+  // extended attributes are written through it). Where the umask took bits
+  // away or the owner has no write bit, the mode is set at the end.
   detail::PendingFile out;
-  if (!out.Open(FolderOf(Dest), TempNamesIn(FolderOf(Dest)))) {
+  if (!out.Open(FolderOf(Dest), TempNamesIn(FolderOf(Dest)),
+                (st.st_mode & 0777) | S_IRUSR | S_IWUSR)) {
     SetLastErrorFromErrno();
     return false;
   }
+  // The copy's owner, group and filesystem as created (the copy changes
+  // none of them).
+  struct stat created {};
+  if (::fstat(out.Fd(), &created) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  if (!CloseMayReportErrors(out.Fd(), created.st_dev))
+    out.SkipCloseCheck();
   // Where the destination filesystem has no O_DIRECT the copy reads direct
   // and writes buffered.
   bool outDirect = false;
@@ -437,7 +526,7 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
   }
   // A clone is all or nothing, so it is skipped where a fault is injected.
   if (step == Step::Unsupported && !direct && gFailAfterBytes.load() < 0 && total > 0 &&
-      ::ioctl(out.Fd(), FICLONE, in.get()) == 0) {
+      TryClone(out.Fd(), in.get(), st.st_dev, created.st_dev)) {
     copier.Position = total;
     if (Options.Progress)
       Options.Progress(total, total);
@@ -463,14 +552,16 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
   }
   if (ok)
     ok = CopyUserAttributes(in.get(), out.Fd());
-  if (ok)
-    ok = ::fchmod(out.Fd(), ModeForCopy(out.Fd(), st, ::geteuid() == 0)) == 0;
+  if (ok) {
+    const mode_t mode = ModeForCopy(out.Fd(), st, created, ::geteuid() == 0);
+    ok = (created.st_mode & 07777) == mode || ::fchmod(out.Fd(), mode) == 0;
+  }
   if (ok) {
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     ok = ::futimens(out.Fd(), times) == 0;
   }
   if (ok)
-    ok = out.Commit(Dest);
+    ok = out.Commit(Dest, Options.KeepReadOnlyTarget);
   if (!ok) {
     SetLastErrorFromErrno();
     out.Discard();

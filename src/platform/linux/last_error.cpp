@@ -1,5 +1,7 @@
 #include "platform/last_error.h"
 
+#include "platform/file_copy.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -24,6 +26,8 @@ int LastError() {
 QString SystemErrorText(int code) {
   if (code == kErrorSourceChanged)
     return QStringLiteral("The source file changed while it was copied");
+  if (code == kErrorReadOnlyTarget)
+    return QStringLiteral("The destination file is write-protected");
   char buffer[256];
   // The GNU form returns a pointer that may or may not be the buffer.
   const char *text = strerror_r(code, buffer, sizeof buffer);

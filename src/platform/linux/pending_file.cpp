@@ -2,6 +2,7 @@
 // temporary names safe while other threads or processes write beside them.
 #include "platform/linux/pending_file.h"
 
+#include "platform/file_copy.h"
 #include "platform/temp_files.h"
 
 #include <QRandomGenerator>
@@ -59,6 +60,32 @@ bool SameFile(const struct stat &a, const struct stat &b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Where the kernel allows it (a capability, or newer kernels for a file
+// this process opened) the unnamed file is linked by its descriptor, which
+// spares the walk through /proc.
+std::atomic<bool> gEmptyPathRefused{false};
+
+bool LinkUnnamed(int fd, const QByteArray &Name) {
+  const bool tryEmptyPath = !gEmptyPathRefused.load(std::memory_order_relaxed);
+  if (tryEmptyPath) {
+    if (::linkat(fd, "", AT_FDCWD, Name.constData(), AT_EMPTY_PATH) == 0)
+      return true;
+    if (errno != ENOENT && errno != EPERM)
+      return false;
+  }
+  if (::linkat(AT_FDCWD, ProcFdPath(fd).constData(), AT_FDCWD, Name.constData(),
+               AT_SYMLINK_FOLLOW) != 0)
+    return false;
+  if (tryEmptyPath)
+    gEmptyPathRefused.store(true, std::memory_order_relaxed);
+  return true;
+}
+
+bool IsReadOnlyFile(const QByteArray &Path) {
+  struct stat st {};
+  return ::lstat(Path.constData(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+}
+
 void CloseKeepingErrno(int &fd) {
   if (fd < 0)
     return;
@@ -93,31 +120,28 @@ bool MatchesTempPattern(const char *Name, const QByteArray &Prefix, int Count, c
   return std::memcmp(Name + Prefix.size() + Count, Suffix, suffixLength) == 0;
 }
 
-bool PendingFile::Open(const QByteArray &Folder, const TempNameFunc &NextName) {
+bool PendingFile::Open(const QByteArray &Folder, const TempNameFunc &NextName, mode_t UnnamedMode) {
   Discard();
   nextName_ = NextName;
-  if (gUnnamedAllowed && OpenUnnamed(Folder))
+  closeCheck_ = true;
+  if (gUnnamedAllowed && OpenUnnamed(Folder, UnnamedMode))
     return true;
   return OpenNamed(NextName);
 }
 
-bool PendingFile::OpenUnnamed(const QByteArray &Folder) {
+bool PendingFile::OpenUnnamed(const QByteArray &Folder, mode_t Mode) {
+  // Linking an unnamed file needs its /proc path where the kernel refuses
+  // AT_EMPTY_PATH; without /proc the file could never get a name.
+  static const bool procUsable = ::access("/proc/self/fd", X_OK) == 0;
+  if (!procUsable)
+    return false;
+  // No lock while the file has no name: nothing can find it, so no clean-up
+  // can take it for a stale one.
   const int fd =
-      ::open(Folder.isEmpty() ? "." : Folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+      ::open(Folder.isEmpty() ? "." : Folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode);
   if (fd < 0)
     return false;
-  // Linking an unnamed file needs its /proc path (AT_EMPTY_PATH would need a
-  // capability); without /proc the file could never get a name.
-  const int lockFd = ::open(ProcFdPath(fd).constData(), O_RDONLY | O_CLOEXEC);
-  if (lockFd < 0 || ::flock(lockFd, LOCK_EX) != 0) {
-    if (lockFd >= 0)
-      ::close(lockFd);
-    ::close(fd);
-    return false;
-  }
-  NoteLocked(lockFd);
   fd_ = fd;
-  lockFd_ = lockFd;
   unnamed_ = true;
   return true;
 }
@@ -150,11 +174,13 @@ bool PendingFile::OpenNamed(const TempNameFunc &NextName) {
   return false;
 }
 
-bool PendingFile::Commit(const QByteArray &Target) {
+bool PendingFile::Commit(const QByteArray &Target, bool KeepReadOnlyTarget) {
   if (fd_ < 0) {
     errno = EBADF;
     return false;
   }
+  if (unnamed_)
+    return CommitUnnamed(Target, KeepReadOnlyTarget);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) {
@@ -163,23 +189,62 @@ bool PendingFile::Commit(const QByteArray &Target) {
     errno = saved;
     return false;
   }
-  if (unnamed_) {
-    const QByteArray source = ProcFdPath(lockFd_);
-    for (int attempt = 0;; ++attempt) {
-      const QByteArray name = nextName_();
-      if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
-          0) {
-        name_ = name;
-        break;
-      }
-      if (errno != EEXIST || attempt >= 100) {
-        const int saved = errno;
-        Discard();
-        errno = saved;
-        return false;
-      }
-    }
+  if (KeepReadOnlyTarget && IsReadOnlyFile(Target)) {
+    Discard();
+    errno = kErrorReadOnlyTarget;
+    return false;
   }
+  return RenameOver(Target);
+}
+
+bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget) {
+  const auto fail = [this]() {
+    const int saved = errno;
+    Discard();
+    errno = saved;
+    return false;
+  };
+  // Write-back errors (network filesystems report them when a descriptor is
+  // closed) count before the file gets a name: a duplicate is closed, the
+  // original stays open to link the file by.
+  if (closeCheck_) {
+    const int check = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (check < 0 || ::close(check) != 0)
+      return fail();
+  }
+  // A target that does not exist yet gets the complete file in one atomic
+  // link: no temporary name, no rename.
+  if (LinkUnnamed(fd_, Target)) {
+    CloseKeepingErrno(fd_);
+    return true;
+  }
+  if (errno != EEXIST)
+    return fail();
+  if (KeepReadOnlyTarget && IsReadOnlyFile(Target)) {
+    errno = kErrorReadOnlyTarget;
+    return fail();
+  }
+  // An existing target is replaced by a rename from a temporary name. The
+  // file is locked before that name exists, so a clean-up running meanwhile
+  // never removes it as a stale one.
+  if (::flock(fd_, LOCK_EX) != 0)
+    return fail();
+  NoteLocked(fd_);
+  lockFd_ = fd_;
+  fd_ = -1;
+  for (int attempt = 0;; ++attempt) {
+    const QByteArray name = nextName_();
+    if (LinkUnnamed(lockFd_, name)) {
+      name_ = name;
+      break;
+    }
+    if (errno != EEXIST || attempt >= 100)
+      return fail();
+  }
+  return RenameOver(Target);
+}
+
+bool PendingFile::RenameOver(const QByteArray &Target) {
   if (::rename(name_.constData(), Target.constData()) != 0) {
     const int saved = errno;
     Discard();

@@ -1,14 +1,17 @@
 // A file written in its destination folder before it gets its final name,
 // shared by the atomic save and the file copy. Where the filesystem allows,
 // the file has no name at all while it is written (O_TMPFILE), so a killed
-// process leaves nothing behind; it gets its temporary name only for the
-// instant before the rename. Elsewhere it is written under the temporary name.
-// Either way the file is locked (flock) while it is in work, so the removal of
-// stale temporary files never touches a file that a live process still writes.
+// process leaves nothing behind; when complete it is linked straight to its
+// final name, or, when that name exists, gets a temporary name for the
+// instant before the rename over it. Elsewhere it is written under the
+// temporary name. Whenever the file has a temporary name it is locked
+// (flock), so the removal of stale temporary files never touches a file that
+// a live process still writes.
 #pragma once
 
 #include <QByteArray>
 #include <functional>
+#include <sys/types.h>
 
 namespace platform::detail {
 
@@ -23,27 +26,40 @@ public:
   PendingFile(const PendingFile &) = delete;
   PendingFile &operator=(const PendingFile &) = delete;
 
-  // Creates the file (mode 0600) in the folder the names lie in. False with
-  // errno set when it cannot be created.
-  bool Open(const QByteArray &Folder, const TempNameFunc &NextName);
+  // Creates the file in the folder the names lie in. An unnamed file gets
+  // UnnamedMode (less the umask): nobody can open it before it is complete.
+  // A file under a temporary name always gets 0600. False with errno set
+  // when it cannot be created.
+  bool Open(const QByteArray &Folder, const TempNameFunc &NextName, mode_t UnnamedMode = 0600);
   // The descriptor to write to (open for writing only).
   int Fd() const { return fd_; }
   // The file has no name yet (written through O_TMPFILE).
   bool Unnamed() const { return unnamed_; }
-  // Closes the write descriptor (its errors count), gives the file its
-  // temporary name and renames it over Target. False with errno set; the file
-  // is discarded then and Target is untouched.
-  bool Commit(const QByteArray &Target);
+  // The file lies on a filesystem that never reports errors when a
+  // descriptor is closed (its data goes to disk by write-back or a sync
+  // only), so Commit need not look for them.
+  void SkipCloseCheck() { closeCheck_ = false; }
+  // Closes the write descriptor (its errors count) and gives the file the
+  // name Target: a link when Target does not exist, else a rename from a
+  // temporary name over it. False with errno set; the file is discarded then
+  // and Target is untouched.
+  // With KeepReadOnlyTarget, an existing Target that is a regular file
+  // without the owner's write bit is not replaced (errno
+  // kErrorReadOnlyTarget).
+  bool Commit(const QByteArray &Target, bool KeepReadOnlyTarget = false);
   // Closes and removes the file (nothing when it was committed).
   void Discard();
 
 private:
-  bool OpenUnnamed(const QByteArray &Folder);
+  bool OpenUnnamed(const QByteArray &Folder, mode_t Mode);
   bool OpenNamed(const TempNameFunc &NextName);
+  bool CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget);
+  bool RenameOver(const QByteArray &Target);
 
   int fd_ = -1;
-  int lockFd_ = -1; // a second open file description holding the lock
+  int lockFd_ = -1; // the descriptor holding the lock while the file has a temporary name
   bool unnamed_ = false;
+  bool closeCheck_ = true;
   QByteArray name_; // the temporary name while the file has one
   TempNameFunc nextName_;
 };
