@@ -8,6 +8,7 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
+#include "support/wait_for.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,24 +37,16 @@ protected:
     return QStringLiteral("%1-%2").arg(Prefix).arg(getpid());
   }
 
-  // Polls for something another process does (a file appears, a process
-  // ends). The two minutes only turn a hang into a failure; a working
-  // program needs a tiny part of them, however busy the machine.
-  static bool Eventually(const std::function<bool()> &Condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!Condition()) {
-      if (timer.elapsed() > 120000)
-        return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
-
-  static void KillByName(const QString &Name) {
+  // Kills every process of that name and waits until each has ended.
+  static bool KillByName(const QString &Name) {
+    bool allEnded = true;
     for (const platform::TProcessEntry &process : platform::ListUserProcesses())
-      if (process.ExeName == Name)
-        kill(static_cast<pid_t>(process.Pid), SIGKILL);
+      if (process.ExeName == Name) {
+        const pid_t pid = static_cast<pid_t>(process.Pid);
+        kill(pid, SIGKILL);
+        allEnded = testsupport::WaitForProcessEnd(pid) && allEnded;
+      }
+    return allEnded;
   }
 
   TempTree tree;
@@ -106,7 +99,7 @@ TEST_F(ProcessUtilsTest, StartWithoutWaitReturnsAndTheProgramRuns) {
   const QString marker = tree.path("started marker");
   EXPECT_TRUE(ShellExecuteAndWait(0, "open", script, "\"" + marker + "\"", QString(),
                                   ShowCommandNormal, false, false, false));
-  EXPECT_TRUE(Eventually([&] { return QFileInfo::exists(marker); }));
+  EXPECT_TRUE(testsupport::WaitForFile(marker));
 }
 
 TEST_F(ProcessUtilsTest, MissingFileOrFolderStartsNothing) {
@@ -185,8 +178,8 @@ TEST_F(ProcessUtilsTest, ProgramExitingEndsTheWaitAndLeavesTheProgramRunning) {
   EXPECT_TRUE(
       ShellExecuteAndWait(0, "", path, "3600", QString(), ShowCommandNormal, true, true, false));
   EXPECT_TRUE(IsProcessRunning(name));
-  KillByName(name);
-  EXPECT_TRUE(Eventually([&] { return !IsProcessRunning(name); }));
+  EXPECT_TRUE(KillByName(name));
+  EXPECT_FALSE(IsProcessRunning(name));
 }
 
 TEST_F(ProcessUtilsTest, WaitForNameGoneWaitsWhileAProcessOfThatNameRuns) {
@@ -215,8 +208,8 @@ TEST_F(ProcessUtilsTest, IsProcessRunningMatchesTheExecutableNameWithoutCase) {
   EXPECT_TRUE(IsProcessRunning(name));
   kill(static_cast<pid_t>(pid), SIGKILL);
   int exitCode = 0;
-  EXPECT_TRUE(Eventually(
-      [&] { return platform::PollChild(pid, exitCode) == platform::TChildState::Exited; }));
+  ASSERT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(pid)));
+  EXPECT_EQ(platform::TChildState::Exited, platform::PollChild(pid, exitCode));
   EXPECT_EQ(128 + SIGKILL, exitCode);
   EXPECT_FALSE(IsProcessRunning(name));
 }

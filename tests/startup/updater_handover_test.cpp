@@ -4,9 +4,8 @@
 #include "startup/startup_fixture.h"
 
 #include "shared/ini_file.h"
+#include "support/wait_for.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,12 +45,9 @@ protected:
     return QString::fromUtf8(ReadFile(UserFolder() + "logs/system/exceptions.log"));
   }
 
-  // Waits for the file the started helper writes. The two minutes only turn
-  // a helper that never runs into a failure; a slow machine never needs them.
+  // Waits for the file the started helper writes (renamed into place whole).
   QByteArray WaitForHelper() const {
-    QDeadlineTimer deadline(120000);
-    while (!QFileInfo::exists(RanFile()) && !deadline.hasExpired())
-      QThread::msleep(20);
+    EXPECT_TRUE(testsupport::WaitForFile(RanFile()));
     return ReadFile(RanFile()).trimmed();
   }
 };

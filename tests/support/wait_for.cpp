@@ -1,0 +1,71 @@
+// Event waits for the tests: see wait_for.h.
+#include "support/wait_for.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+namespace {
+
+// Polls Fd for input until Done() answers true or the limit passes; Drain
+// empties the descriptor after each wake-up.
+template <typename DoneFn, typename DrainFn>
+bool WaitOn(int Fd, int LimitMs, DoneFn Done, DrainFn Drain) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!Done()) {
+    const qint64 left = LimitMs - timer.elapsed();
+    if (left <= 0)
+      return false;
+    pollfd p{Fd, POLLIN, 0};
+    const int n = ::poll(&p, 1, static_cast<int>(left));
+    if (n < 0 && errno != EINTR)
+      return false;
+    if (n > 0)
+      Drain();
+  }
+  return true;
+}
+
+} // namespace
+
+bool WaitForFile(const QString &Path, int LimitMs) {
+  const int fd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (fd < 0)
+    return false;
+  const QByteArray folder = QFile::encodeName(QFileInfo(Path).absolutePath());
+  bool ok = false;
+  // The watch exists before the first look, so no creation falls between.
+  if (::inotify_add_watch(fd, folder.constData(), IN_CREATE | IN_MOVED_TO) >= 0) {
+    ok = WaitOn(
+        fd, LimitMs, [&] { return QFileInfo::exists(Path); },
+        [fd] {
+          char buffer[4096];
+          while (::read(fd, buffer, sizeof buffer) > 0) {
+          }
+        });
+  }
+  ::close(fd);
+  return ok;
+}
+
+bool WaitForProcessEnd(pid_t Pid, int LimitMs) {
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, Pid, 0));
+  if (fd < 0)
+    return errno == ESRCH; // already gone
+  // A pidfd becomes readable when its process ends, reaped or not.
+  bool ended = false;
+  const bool ok = WaitOn(
+      fd, LimitMs, [&] { return ended; }, [&] { ended = true; });
+  ::close(fd);
+  return ok;
+}
+
+} // namespace testsupport

@@ -1,0 +1,20 @@
+// Waits for what another process does (a file that appears, a process that
+// ends) on the kernel's notifications: inotify for files, a pidfd for
+// processes. The limit only turns a hang into a failure; a working program
+// never comes near it, however busy the machine.
+#pragma once
+
+#include <QString>
+#include <sys/types.h>
+
+namespace testsupport {
+
+inline constexpr int kWaitLimitMs = 120000;
+
+// True once Path exists (created, or renamed into its folder).
+bool WaitForFile(const QString &Path, int LimitMs = kWaitLimitMs);
+// True once the process Pid has ended (it may be a child not yet reaped, or
+// any process of the user).
+bool WaitForProcessEnd(pid_t Pid, int LimitMs = kWaitLimitMs);
+
+} // namespace testsupport
