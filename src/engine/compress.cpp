@@ -210,6 +210,39 @@ QString TCopyProcessUtilsCompress::IndividualArchiveName(const QString &Folder, 
 // ---------------------------------------------------------------------------
 // StartCompress
 
+namespace {
+
+// The archive being written goes into "settings.dat" at once, through the
+// main thread that owns that file. One queued write at a time carries the
+// newest name, so a run of many quick archives costs few writes.
+void RecordArchiveSoon(const QString &FileName) {
+  static QMutex mutex;
+  static QString pending;
+  static bool posted = false;
+  QCoreApplication *app = QCoreApplication::instance();
+  if (!app)
+    return;
+  const QMutexLocker lock(&mutex);
+  pending = FileName;
+  if (posted)
+    return;
+  posted = true;
+  QMetaObject::invokeMethod(
+      app,
+      [] {
+        QString name;
+        {
+          const QMutexLocker lock(&mutex);
+          name = pending;
+          posted = false;
+        }
+        RecordArchiveInProgress(name);
+      },
+      Qt::QueuedConnection);
+}
+
+} // namespace
+
 TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Profile,
                                                           TProcessFileList &FileList,
                                                           TCopyProcessVars &Vars) {
@@ -366,15 +399,9 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
     if (Profile.CompressFileMode == cfmIndividial)
       DebugLine(Profile, QStringLiteral(": compressing files in destination directory"));
     Vars.sArchiveFileName = job.FileName;
-    // The I/O cleaner removes this archive's temporary file after a crash:
-    // the name goes into "settings.dat" at once, through the main thread
-    // that owns that file.
+    // The I/O cleaner removes this archive's temporary file after a crash.
     DifferentOptions.FCompressLastFileName = job.FileName;
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-      const QString name = job.FileName;
-      QMetaObject::invokeMethod(app, [name] { RecordArchiveInProgress(name); },
-                                Qt::QueuedConnection);
-    }
+    RecordArchiveSoon(job.FileName);
     TArchiveWriter writer(library, format);
     writer.SetProgressCallback(progress);
     configure(writer);
