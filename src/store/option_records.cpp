@@ -471,6 +471,31 @@ bool TGUIOptions::IsValidProfileGroupName(const QString &Name) {
   return true;
 }
 
+namespace {
+
+QString BlankControls(QString Text) {
+  for (QChar &c : Text)
+    if (c.category() == QChar::Other_Control)
+      c = QLatin1Char(' ');
+  return Text;
+}
+
+} // namespace
+
+QString TGUIOptions::CleanProfileGroupName(const QString &Name) {
+  QString name = BlankControls(Name);
+  name.replace(ListSeparator, QLatin1Char('-'));
+  name.replace(QLatin1Char('='), QLatin1Char('-'));
+  name = name.trimmed();
+  while (!name.isEmpty() && (name.front() == QLatin1Char(';') || name.front() == QLatin1Char('[')))
+    name = name.mid(1).trimmed();
+  return name;
+}
+
+QString TGUIOptions::CleanProfileGroupSubTitle(const QString &SubTitle) {
+  return BlankControls(SubTitle).trimmed();
+}
+
 bool TGUIOptions::SetProfileListViewType(int Value) {
   const bool valid = IsEnumOrdinal<TCurrentView>(Value);
   FProfileListViewType = valid ? static_cast<TCurrentView>(Value) : lvDetails;

@@ -201,6 +201,13 @@ struct TGUIOptions {
   // blank at either end (the store trims them). The group editor refuses
   // every other name.
   static bool IsValidProfileGroupName(const QString &Name);
+  // A name from outside (an import) made valid: "|" and "=" become "-",
+  // control characters and line breaks blanks, leading ";" and "[" and the
+  // blanks at both ends are removed. May answer "" (nothing usable left).
+  static QString CleanProfileGroupName(const QString &Name);
+  // A subtitle "settings.dat" can hold as a value: control characters and
+  // line breaks become blanks, the ends are trimmed.
+  static QString CleanProfileGroupSubTitle(const QString &SubTitle);
   // Stores a TCurrentView ordinal, else lvDetails; true when it was valid.
   bool SetProfileListViewType(int Value);
   void SetDetailsDialogueWidth(int Value);

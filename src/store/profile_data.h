@@ -45,6 +45,9 @@ public:
   virtual void ShowTrayOverlay(TProfileNodeState State) = 0;
   virtual void ShowTaskbarOverlay(TProfileNodeState State) = 0;
   virtual void RepaintProfileList() = 0;
+  // One profile's row changed; the whole list repaints unless the window
+  // can repaint the one row.
+  virtual void RepaintProfile(TProfileData *) { RepaintProfileList(); }
   // The profile file's loader: pause or start a profile's watch, the row
   // count of the profile list, and the splash window's progress.
   virtual void PauseWatch(TProfileData *Profile) = 0;

@@ -9,6 +9,8 @@
 // of the file. The new state of the list is written to "profiles.dat" at once.
 #include "store/profile_import.h"
 
+#include "store/option_records.h"
+
 #include "store/cobian_list.h"
 
 #include "platform/atomic_file.h"
@@ -266,14 +268,18 @@ TImportResult TProfileImport::Import(TImportMode Mode) {
       added.push_back(p);
     for (int i = 0; i < static_cast<int>(ExportListKinds().size()); ++i)
       RestoreListFile(*ini, name, fileGUID, *p, i);
-    if (hooks.EnsureGroup && !p->Group.isEmpty())
-      hooks.EnsureGroup(p->Group);
     // Read once more so the restored lists load; the section carries the
     // GUID the profile has now, which a re-keyed profile must keep.
     TMemIniFile scratch{QString()};
     ini->CopySection(scratch, name, name);
     scratch.WriteString(name, QStringLiteral("guid"), p->GUID);
     TProfileUtilsLoad::LoadProfileSection(name, QString(), &scratch, true, ProfileKindProfiles);
+    // A group name the settings file cannot hold (a "|" splits the group
+    // list, a "=" breaks its subtitle key) is made storable, and the
+    // profile keeps the name its group gets.
+    p->Group = TGUIOptions::CleanProfileGroupName(p->Group);
+    if (hooks.EnsureGroup && !p->Group.isEmpty())
+      hooks.EnsureGroup(p->Group);
     ++result.Imported;
   }
   if (!StartUpState().ReadOnlyMode)

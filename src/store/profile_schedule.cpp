@@ -201,7 +201,7 @@ void TProfileData::SetProfileState(TProfileNodeState Value) {
     FProfileState = Value;
     CheckAreDirectoryResponsesValid();
     if (observer)
-      observer->RepaintProfileList();
+      observer->RepaintProfile(this);
   }
   // Switched back on by the user: the stored state is this one again. The
   // check above may already have moved it on to psPathInvalid from responses

@@ -342,13 +342,23 @@ bool SaveProgramSettings() {
 }
 
 void TSettingsSave::SaveGroupSubTitles(TMemIniFile &IniF) {
+  // Without groups the section stays as it is: a list that failed to load
+  // must not cost the stored subtitles.
+  const TGUIOptions &gui = GUIOptions;
+  if (gui.FProfileGroups.isEmpty())
+    return;
   const QString section = IniSectionName(S::profilegroupsubs);
   for (const QString &key : IniF.ReadSection(section))
-    if (!GUIOptions.FProfileGroupData.contains(key))
+    if (!gui.FProfileGroupData.contains(key))
       IniF.DeleteKey(section, key);
-  for (auto it = GUIOptions.FProfileGroupData.cbegin(); it != GUIOptions.FProfileGroupData.cend();
-       ++it)
-    IniF.WriteString(section, it.key(), it.value());
+  for (const QString &name : gui.FProfileGroups) {
+    if (!gui.FProfileGroupData.contains(name))
+      continue;
+    IniF.DeleteKey(section, name);
+    const QString subTitle = gui.FProfileGroupData.value(name);
+    if (!subTitle.isEmpty())
+      IniF.WriteString(section, name, subTitle);
+  }
 }
 
 bool TSettingsSave::GUISettings() {

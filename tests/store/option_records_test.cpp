@@ -147,6 +147,19 @@ TEST(UpdateUrl, OnlyHttpsOrLoopbackHttp) {
   EXPECT_TRUE(DefaultUpdateUrl().startsWith("https://"));
 }
 
+TEST_F(OptionRecordsTest, NamesFromOutsideAreMadeStorable) {
+  const struct {
+    const char *Name, *Clean;
+  } cases[] = {{"Work", "Work"}, {"A|B", "A-B"}, {"A=B", "A-B"}, {"Line\nbreak", "Line break"},
+               {"  [x] ", "x]"}, {";;[a", "a"},  {"; ", ""},     {"a;b", "a;b"}};
+  for (const auto &c : cases) {
+    const QString clean = TGUIOptions::CleanProfileGroupName(QString::fromUtf8(c.Name));
+    EXPECT_EQ(clean, QString::fromUtf8(c.Clean)) << c.Name;
+    EXPECT_TRUE(clean.isEmpty() || TGUIOptions::IsValidProfileGroupName(clean)) << c.Name;
+  }
+  EXPECT_EQ(TGUIOptions::CleanProfileGroupSubTitle(" two\r\nlines "), "two  lines");
+}
+
 TEST_F(OptionRecordsTest, GroupNamesTheFileCannotHoldAreRefused) {
   for (const char *name :
        {"", "A|B", "A=B", "Line\nbreak", "Tab\there", " lead", "trail ", ";comment", "[x]"})

@@ -216,6 +216,19 @@ TEST_F(ProfileExportImportTest, AddModeOverwritesProfileOfTheSameName) {
   EXPECT_EQ(p->GUID, GuidA);
 }
 
+TEST_F(ProfileExportImportTest, ImportedGroupNamesAreCleanedForTheGroupList) {
+  TProfileData *p = AddProfile(QStringLiteral("Docs"), GuidA);
+  p->Group = QStringLiteral("Work|Home=1");
+  ASSERT_TRUE(TProfileExport::WriteExportFile({p}, ExportFile()));
+  ProfileList().Clear();
+  QStringList ensured;
+  ProfileImportHooks().EnsureGroup = [&](const QString &Group) { ensured << Group; };
+  ImportFile(ExportFile(), TImportMode::Add);
+  ASSERT_EQ(ProfileList().Count(), 1);
+  EXPECT_EQ(ProfileList().Items(0)->Group, QStringLiteral("Work-Home-1"));
+  EXPECT_EQ(ensured, QStringList({QStringLiteral("Work-Home-1")}));
+}
+
 TEST_F(ProfileExportImportTest, ReplaceModeKeepsRecycledProfiles) {
   TProfileData *b = AddProfile(QStringLiteral("New"), GuidB);
   ASSERT_TRUE(TProfileExport::WriteExportFile({b}, ExportFile()));
