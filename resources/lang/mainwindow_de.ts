@@ -379,4 +379,42 @@
         <translation>Vorschau des ausgewählten Profils anzeigen</translation>
     </message>
 </context>
+<context>
+    <name>TFormGroupAddEditStrings</name>
+    <message>
+        <source>Create or edit profile group</source>
+        <comment>Caption</comment>
+        <translation>Neue Profilgruppe erstellen oder bearbeiten</translation>
+    </message>
+    <message>
+        <source>Please type in a name for the profile group (maximum %d characters):</source>
+        <comment>Label1</comment>
+        <translation>Bitte geben Sie einen Namen für die Profilgruppe ein (maximal %d Zeichen):</translation>
+    </message>
+    <message>
+        <source>Group name:</source>
+        <comment>Label2</comment>
+        <translation>Gruppenname:</translation>
+    </message>
+    <message>
+        <source>Additional information:</source>
+        <comment>Label3</comment>
+        <translation>Zusatzinfo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Button1</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button2</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>A group name must not contain &quot;|&quot;, &quot;=&quot; or a line break, and must not begin with &quot;;&quot; or &quot;[&quot;.</source>
+        <comment>InvalidName</comment>
+        <translation>Ein Gruppenname darf weder &quot;|&quot;, &quot;=&quot; noch einen Zeilenumbruch enthalten und nicht mit &quot;;&quot; oder &quot;[&quot; beginnen.</translation>
+    </message>
+</context>
 </TS>

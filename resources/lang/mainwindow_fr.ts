@@ -379,4 +379,42 @@
         <translation>Afficher l&apos;aperçu du profil sélectionné</translation>
     </message>
 </context>
+<context>
+    <name>TFormGroupAddEditStrings</name>
+    <message>
+        <source>Create or edit profile group</source>
+        <comment>Caption</comment>
+        <translation>Créer ou modifier un profil de profil</translation>
+    </message>
+    <message>
+        <source>Please type in a name for the profile group (maximum %d characters):</source>
+        <comment>Label1</comment>
+        <translation>Veuillez entrer un nom pour le groupe de profil (%d caractères maximum) :</translation>
+    </message>
+    <message>
+        <source>Group name:</source>
+        <comment>Label2</comment>
+        <translation>Group name:</translation>
+    </message>
+    <message>
+        <source>Additional information:</source>
+        <comment>Label3</comment>
+        <translation>Additional info:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Button1</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button2</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>A group name must not contain &quot;|&quot;, &quot;=&quot; or a line break, and must not begin with &quot;;&quot; or &quot;[&quot;.</source>
+        <comment>InvalidName</comment>
+        <translation>Un nom de groupe ne doit contenir ni « | », ni « = », ni saut de ligne, et ne doit pas commencer par « ; » ou « [ ».</translation>
+    </message>
+</context>
 </TS>

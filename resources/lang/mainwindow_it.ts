@@ -379,4 +379,42 @@
         <translation>Mostra l&apos;anteprima del profilo selezionato</translation>
     </message>
 </context>
+<context>
+    <name>TFormGroupAddEditStrings</name>
+    <message>
+        <source>Create or edit profile group</source>
+        <comment>Caption</comment>
+        <translation>Creare o modificare il gruppo di profili</translation>
+    </message>
+    <message>
+        <source>Please type in a name for the profile group (maximum %d characters):</source>
+        <comment>Label1</comment>
+        <translation>Digita un nome per il gruppo di profilo  (massimo %d caratteri):</translation>
+    </message>
+    <message>
+        <source>Group name:</source>
+        <comment>Label2</comment>
+        <translation>Nome del gruppo:</translation>
+    </message>
+    <message>
+        <source>Additional information:</source>
+        <comment>Label3</comment>
+        <translation>Informazioni aggiuntive:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Button1</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button2</comment>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>A group name must not contain &quot;|&quot;, &quot;=&quot; or a line break, and must not begin with &quot;;&quot; or &quot;[&quot;.</source>
+        <comment>InvalidName</comment>
+        <translation>Il nome di un gruppo non deve contenere &quot;|&quot;, &quot;=&quot; o un a capo, né iniziare con &quot;;&quot; o &quot;[&quot;.</translation>
+    </message>
+</context>
 </TS>

@@ -379,4 +379,42 @@
         <translation>Afișare previzualizare profil selectat</translation>
     </message>
 </context>
+<context>
+    <name>TFormGroupAddEditStrings</name>
+    <message>
+        <source>Create or edit profile group</source>
+        <comment>Caption</comment>
+        <translation>Crează sau editează grupul de profiluri</translation>
+    </message>
+    <message>
+        <source>Please type in a name for the profile group (maximum %d characters):</source>
+        <comment>Label1</comment>
+        <translation>Vă rugăm să introduceți un nume pentru grupul de profil (maxim %d caractere):</translation>
+    </message>
+    <message>
+        <source>Group name:</source>
+        <comment>Label2</comment>
+        <translation>Numele grupului:</translation>
+    </message>
+    <message>
+        <source>Additional information:</source>
+        <comment>Label3</comment>
+        <translation>Informații suplimentare:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Button1</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Button2</comment>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>A group name must not contain &quot;|&quot;, &quot;=&quot; or a line break, and must not begin with &quot;;&quot; or &quot;[&quot;.</source>
+        <comment>InvalidName</comment>
+        <translation>Numele unui grup nu trebuie să conțină „|”, „=” sau un sfârșit de rând și nu trebuie să înceapă cu „;” sau „[”.</translation>
+    </message>
+</context>
 </TS>

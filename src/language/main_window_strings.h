@@ -2,7 +2,8 @@
 // details panel's column texts, the search label and the tool-bar hints, one
 // field per control (a copy of another control's caption is no field of its
 // own: the table's apply copies it). Texts that name the product write the
-// product marker.
+// product marker. Beside it the caption table of the dialogue that adds or
+// renames a profile group.
 #pragma once
 
 #include "language/text_record.h"
@@ -84,6 +85,17 @@
   TEXT(NewProfile3Hint, "Create a new profile") \
   TEXT(Properties3Hint, "Show properties of the selected profile") \
   TEXT(ShowPreview3Hint, "Show preview of the selected profile")
+
+// The dialogue that adds or renames a profile group. Label1 holds the
+// longest name as "%d".
+#define KV_TEXTS_TFormGroupAddEditStrings(TEXT, BUILT, LIST, ITEM) \
+  TEXT(Caption, "Create or edit profile group") \
+  TEXT(Label1, "Please type in a name for the profile group (maximum %d characters):") \
+  TEXT(Label2, "Group name:") \
+  TEXT(Label3, "Additional information:") \
+  TEXT(Button1, "OK") \
+  TEXT(Button2, "Cancel") \
+  TEXT(InvalidName, "A group name must not contain \"|\", \"=\" or a line break, and must not begin with \";\" or \"[\".")
 // clang-format on
 
 struct TMainFormStrings {
@@ -92,4 +104,12 @@ struct TMainFormStrings {
 
 inline std::shared_ptr<const TMainFormStrings> MainFormStrings() {
   return TTextRecordHolder<TMainFormStrings>::Current();
+}
+
+struct TFormGroupAddEditStrings {
+  KV_TEXT_RECORD(TFormGroupAddEditStrings)
+};
+
+inline std::shared_ptr<const TFormGroupAddEditStrings> FormGroupAddEditStrings() {
+  return TTextRecordHolder<TFormGroupAddEditStrings>::Current();
 }

@@ -48,6 +48,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TSendMailMainFormStrings>(),
       TextRecordEntry<TMemoryLowStrings>(),
       TextRecordEntry<TMainFormStrings>(),
+      TextRecordEntry<TFormGroupAddEditStrings>(),
       TextRecordEntry<TPreviewFormStrings>(),
   };
   return records;
