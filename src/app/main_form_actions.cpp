@@ -1,0 +1,53 @@
+// The window openers and their rules.
+#include "app/main_form_actions.h"
+
+#include "shared/diff_variables.h"
+
+#include <QFileInfo>
+
+TMainWindowWindows &MainWindowWindows() {
+  static TMainWindowWindows windows;
+  return windows;
+}
+
+TEditorRequest EditorRequest(const QString &Name, int Mode, bool EditorVisible,
+                             const QString &RunningName) {
+  TEditorRequest request;
+  request.Mode = Mode >= EditorModeEdit && Mode <= EditorModePreset ? quint8(Mode) : EditorModeNew;
+  // The running profile's editor never blocks the window the run reports to.
+  request.Modal = !EditorVisible && Name != RunningName;
+  return request;
+}
+
+int OpenProfileEditor(const QString &Name, int Mode, const QString &RunningName) {
+  const TMainWindowWindows &windows = MainWindowWindows();
+  if (!windows.ProfileEditor)
+    return 0;
+  const bool visible = windows.ProfileEditorVisible && windows.ProfileEditorVisible();
+  const TEditorRequest request = EditorRequest(Name, Mode, visible, RunningName);
+  const int result = windows.ProfileEditor(Name, request.Mode, request.Modal);
+  return request.Modal ? 0 : result;
+}
+
+bool TrayBalloonWanted(bool ShowBalloon, bool AlreadyShown, bool BalloonOption, bool ProfileRunning,
+                       bool ProgressInTray) {
+  return ShowBalloon && !AlreadyShown && BalloonOption && !ProfileRunning && !ProgressInTray;
+}
+
+QString HelpViewerProgram(const QString &ProgramFolder) {
+  QString folder = ProgramFolder;
+  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+    folder += QLatin1Char('/');
+  const QString program = folder + DiffVariables::HelpProgramFileName;
+  return QFileInfo(program).isFile() ? program : QString();
+}
+
+QStringList HelpViewerArguments(const QString &PageId) {
+  if (PageId.isEmpty())
+    return {};
+  return {QStringLiteral("#loadHelpPage=") + PageId};
+}
+
+QStringList ProfileLauncherArguments(const QString &ProfileName) {
+  return {QStringLiteral("-runprofile"), ProfileName};
+}

@@ -1,0 +1,63 @@
+// The main window's actions that open other windows, and the small rules
+// they follow. The editor, the options and the viewers are separate modules:
+// each installs its opener here when it exists, and until then the command
+// does nothing, so every rule is tested without those windows.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The profile editor's modes.
+enum : quint8 {
+  EditorModeNew = 0,
+  EditorModeEdit = 1,
+  EditorModeDuplicate = 2,
+  EditorModeRename = 3,
+  EditorModePreset = 4,
+};
+
+struct TMainWindowWindows {
+  // The profile wizard: whether it is on screen; open it on a profile in a
+  // mode, modally or on the window that is already open. Its result.
+  std::function<bool()> ProfileEditorVisible;
+  std::function<int(const QString &Name, quint8 Mode, bool Modal)> ProfileEditor;
+  std::function<void()> Options;
+  std::function<void()> LogViewer;
+  std::function<void()> Statistics;
+  std::function<void()> Contact;
+  std::function<void()> ImportProfiles;
+  std::function<void()> ExportProfiles;
+  std::function<void()> QuickCopy;
+  std::function<void()> AboutUpdate;
+  std::function<void()> Introduction;
+};
+// The installed windows (main thread).
+TMainWindowWindows &MainWindowWindows();
+
+// How the editor is opened for a request: the mode (1..4 kept, anything
+// else "new") and whether it is shown modally (it is not on screen yet and
+// the profile is not the one running) or set up on the window as it is.
+struct TEditorRequest {
+  quint8 Mode = EditorModeNew;
+  bool Modal = true;
+};
+TEditorRequest EditorRequest(const QString &Name, int Mode, bool EditorVisible,
+                             const QString &RunningName);
+// Opens the editor through the installed opener; 0 without one.
+int OpenProfileEditor(const QString &Name, int Mode, const QString &RunningName);
+
+// The balloon after the window went to the tray: once per program run, with
+// the option on, no run and no progress in the tray.
+bool TrayBalloonWanted(bool ShowBalloon, bool AlreadyShown, bool BalloonOption, bool ProfileRunning,
+                       bool ProgressInTray);
+
+// The help viewer of the program folder with its arguments; empty when it
+// is not there.
+QString HelpViewerProgram(const QString &ProgramFolder);
+QStringList HelpViewerArguments(const QString &PageId);
+
+// The launcher of a profile: the program's own file with "-runprofile" and
+// the profile's name.
+QStringList ProfileLauncherArguments(const QString &ProfileName);

@@ -1,0 +1,249 @@
+// Activation, recycle bin, deletion. Every operation collects its profiles
+// first and handles them from the last to the first, skipping a profile that
+// left the list meanwhile. "profiles.dat" is rewritten after a change of the
+// list, so a deleted profile whose meta folder is gone never comes back from
+// the file after a crash.
+#include "app/profile_delete.h"
+
+#include "app/profile_list_rules.h"
+#include "language/message_dialogs.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
+#include "shared/paths_utils.h"
+#include "shared/shell_link.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "store/profile_tree_tray.h"
+#include "store/profile_tree_utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+bool InList(const TProfileData *Profile) {
+  if (!ProfileListExists() || !Profile)
+    return false;
+  const TProfileList &list = ProfileList();
+  for (int i = 0; i < list.Count(); ++i)
+    if (list.Items(i) == Profile)
+      return true;
+  return false;
+}
+
+void RefreshMarkers() {
+  if (ProfileDeleteHooks().RefreshMarkers)
+    ProfileDeleteHooks().RefreshMarkers();
+}
+
+void ListChanged() {
+  if (ProfileDeleteHooks().ListChanged)
+    ProfileDeleteHooks().ListChanged();
+}
+
+void SaveProfiles() {
+  if (!StartUpState().ReadOnlyMode && ProfileListExists() &&
+      ProfileList().FileState == TProfilesFileState::Loaded)
+    TProfileUtilsSave::Profiles();
+}
+
+// The end of an operation: the file is rewritten after a change, and the
+// window takes the list again.
+bool Finished(bool Changed) {
+  if (Changed)
+    SaveProfiles();
+  ListChanged();
+  return Changed;
+}
+
+void DeleteLink(const QString &Name, const QString &Folder) {
+  if (Folder.isEmpty())
+    return;
+  const QString path = ShellLinkPath(Name, Folder);
+  // The name is the user's (or an import's) text: only a file right inside
+  // the folder is ever removed.
+  if (path.isEmpty() || QDir::cleanPath(QFileInfo(path).absolutePath()) !=
+                            QDir::cleanPath(QDir(Folder).absolutePath()))
+    return;
+  if (QFileInfo::exists(path))
+    QFile::remove(path);
+}
+
+} // namespace
+
+TProfileDeleteHooks &ProfileDeleteHooks() {
+  static TProfileDeleteHooks hooks;
+  return hooks;
+}
+
+// ---------------------------------------------------------------- activation
+
+void TProfileActivateDeactivate::Deactivate(TProfileData *Profile) {
+  if (!Profile || Profile->ProfileState() == psInactive)
+    return;
+  if (ProfileDeleteHooks().Dequeue && ProfileDeleteHooks().Dequeue(Profile))
+    Profile->SetProfileState(psActive);
+  Profile->ProfileStateBeforeInactive = Profile->ProfileState();
+  Profile->SetProfileState(psInactive);
+  RefreshMarkers();
+}
+
+void TProfileActivateDeactivate::Activate(TProfileData *Profile) {
+  if (!Profile || Profile->ProfileState() == Profile->ProfileStateBeforeInactive)
+    return;
+  Profile->SetProfileState(psActive);
+  Profile->SetProfileState(Profile->ProfileStateBeforeInactive);
+  RefreshMarkers();
+}
+
+void TProfileActivateDeactivate::ActivateByName(const QString &Name) {
+  Activate(FindProfile(Name));
+}
+
+void TProfileActivateDeactivate::DeactivateByName(const QString &Name) {
+  Deactivate(FindProfile(Name));
+}
+
+void TProfileActivateDeactivate::Toggle(const QList<TProfileData *> &Profiles) {
+  for (TProfileData *p : Profiles) {
+    if (!p)
+      continue;
+    if (p->IsActive())
+      Deactivate(p);
+    else
+      Activate(p);
+  }
+}
+
+// ---------------------------------------------------------------- deletion
+
+void TProfileUtilsDelete::DeleteShortcuts(const QString &DisplayName) {
+  DeleteLink(DisplayName, TPathsUtils::GetDesktopPath());
+  DeleteLink(DisplayName, TPathsUtils::GetStartMenuPath());
+}
+
+bool TProfileUtilsDelete::DeleteProfiles(bool ToRecycleBin, const QList<TProfileData *> &Profiles,
+                                         bool Silent, bool AlsoBinned) {
+  if (Profiles.isEmpty() || Profiles.size() > ActiveProfileCount())
+    return false;
+  if (!Silent) {
+    QStringList names;
+    for (const TProfileData *p : Profiles)
+      if (p)
+        names << ProfileVisibleName(*p);
+    if (names.isEmpty())
+      return false;
+    const QString text = DeleteProfilesConfirmationText(names);
+    if (ProfileDeleteHooks().Confirm && !ProfileDeleteHooks().Confirm(text))
+      return false;
+  }
+  bool changed = false;
+  for (auto it = Profiles.crbegin(); it != Profiles.crend(); ++it) {
+    TProfileData *p = *it;
+    if (!InList(p))
+      continue;
+    if (ToRecycleBin) {
+      if (!p->RecycleBin()) {
+        p->SetRecycleBin(true);
+        changed = true;
+      }
+    } else {
+      if (p->RecycleBin() && !AlsoBinned)
+        continue;
+      const QString shown = ProfileVisibleName(*p);
+      TProfileUtilsDeleteMeta::MetaFolder(p, false);
+      TProfileUtilsSystemTrayDelete::ByName(shown);
+      if (ProfileDeleteHooks().ProfileRemoving)
+        ProfileDeleteHooks().ProfileRemoving(p);
+      DeleteShortcuts(shown);
+      TLogsSystem::WriteSystemLog(QStringLiteral("Profile \"%1\" deleted").arg(shown));
+      ProfileList().Remove(p);
+      changed = true;
+    }
+    RefreshMarkers();
+  }
+  return Finished(changed);
+}
+
+bool TProfileUtilsDelete::SelectedProfiles(const QList<TProfileData *> &Selected,
+                                           bool RecycleBinTabActive) {
+  const QList<TProfileData *> selected = Selected.mid(0, MaxProfileCount);
+  if (ProfileListOptions.FRecycleBinEnabled)
+    return DeleteProfiles(!RecycleBinTabActive, selected, false, RecycleBinTabActive);
+  return DeleteProfiles(false, selected, false, false);
+}
+
+bool TProfileUtilsDelete::RestoreSelectedProfiles(const QList<TProfileData *> &Selected,
+                                                  bool RecycleBinTabActive) {
+  if (!ProfileListOptions.FRecycleBinEnabled || !RecycleBinTabActive || Selected.isEmpty())
+    return false;
+  bool changed = false;
+  const QList<TProfileData *> selected = Selected.mid(0, MaxProfileCount);
+  for (auto it = selected.crbegin(); it != selected.crend(); ++it) {
+    TProfileData *p = *it;
+    if (!InList(p) || !p->RecycleBin())
+      continue;
+    p->SetRecycleBin(false);
+    changed = true;
+    RefreshMarkers();
+  }
+  return Finished(changed);
+}
+
+bool TProfileUtilsDelete::Profiles(bool ToRecycleBin, bool Silent, bool AlsoBinned) {
+  QList<TProfileData *> all;
+  ForEachProfile([&all](TProfileData *P, int) {
+    all << P;
+    return true;
+  });
+  return DeleteProfiles(ToRecycleBin, all, Silent, AlsoBinned);
+}
+
+bool TProfileUtilsDelete::Profile(bool ToRecycleBin, TProfileData *Profile, bool Silent,
+                                  bool AlsoBinned) {
+  if (!Profile)
+    return false;
+  return DeleteProfiles(ToRecycleBin, {Profile}, Silent, AlsoBinned);
+}
+
+bool TProfileUtilsDelete::ProfileByName(bool ToRecycleBin, const QString &Name, bool Silent,
+                                        bool AlsoBinned) {
+  return Profile(ToRecycleBin, FindProfile(Name), Silent, AlsoBinned);
+}
+
+// ---------------------------------------------------------------- presets
+
+void TProfileUtilsDelete::PresetsByIndex(QList<int> Indexes) {
+  if (Indexes.isEmpty() || !PresetListExists() || Indexes.size() > PresetList().Count())
+    return;
+  // From the last to the first, so the indexes still name their presets.
+  std::sort(Indexes.begin(), Indexes.end());
+  TMemIniFile file(TProfileUtilsLoad::PresetsFilePath(), StartUpState().ReadOnlyMode);
+  for (auto it = Indexes.crbegin(); it != Indexes.crend(); ++it) {
+    const int index = *it;
+    if (index < 0 || index >= PresetList().Count())
+      continue;
+    TProfileData *preset = PresetList().Items(index);
+    const QString name = preset->ProfileName();
+    TProfileUtilsDeleteMeta::MetaFolder(preset, true);
+    PresetList().Remove(preset);
+    if (!name.trimmed().isEmpty() && file.SectionExists(name))
+      file.EraseSection(name);
+  }
+  file.UpdateFile();
+}
+
+void TProfileUtilsDelete::PresetByIndex(int Index) {
+  PresetsByIndex({Index});
+}
+
+void TProfileUtilsDelete::PresetByName(const QString &Name) {
+  const int index = TProfileUtilsFind::IDByName(Name, false, true);
+  if (index >= 0)
+    PresetByIndex(index);
+}
