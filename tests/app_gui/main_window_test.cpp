@@ -245,9 +245,11 @@ TEST_F(MainWindowTest, TabKeysWrapOrStopAndLeaveTheConsoleAlone) {
   TKovraMainForm window;
   window.show();
   auto *tabs = window.findChild<TKvTabs *>("KvTabs1");
+  // Three fixed tabs and three groups.
+  ASSERT_EQ(tabs->TabCount(), 3);
   for (const char *caption : {"A", "B", "C"})
     tabs->AddTab(-1, caption);
-  tabs->SetTabIndex(2);
+  tabs->SetTabIndex(5);
   auto press = [&](QWidget *Target, int Key, Qt::KeyboardModifiers Mods) {
     QKeyEvent event(QEvent::KeyPress, Key, Mods);
     QApplication::sendEvent(Target, &event);
@@ -256,9 +258,9 @@ TEST_F(MainWindowTest, TabKeysWrapOrStopAndLeaveTheConsoleAlone) {
   press(list, Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(tabs->TabIndex(), 0) << "Ctrl+Tab wraps from the last to the first";
   press(list, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(tabs->TabIndex(), 2);
+  EXPECT_EQ(tabs->TabIndex(), 5);
   press(list, Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_EQ(tabs->TabIndex(), 2) << "Ctrl+Right does not wrap";
+  EXPECT_EQ(tabs->TabIndex(), 5) << "Ctrl+Right does not wrap";
   press(list, Qt::Key_2, Qt::ControlModifier);
   EXPECT_EQ(tabs->TabIndex(), 1);
   press(list, Qt::Key_9, Qt::ControlModifier);

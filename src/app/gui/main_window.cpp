@@ -4,8 +4,12 @@
 #include "app/gui/main_window.h"
 
 #include "app/console_hint.h"
+#include "app/gui/main_window_profiles.h"
 #include "app/gui/main_window_progress.h"
+#include "app/gui/profile_list_view.h"
+#include "app/main_form_actions.h"
 #include "app/power_events.h"
+#include "app/profile_delete.h"
 #include "controls/kv_tabs.h"
 #include "engine/run_helpers.h"
 #include "engine/taskbar_utils.h"
@@ -59,34 +63,6 @@ const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1
 // Names of the side-bar images and their tool-bar twins.
 const char *const kSideImages[] = {"Image1", "Image2", "Image3", "Image4", "Image5",
                                    "Image6", "Image7", "Image8", "Image9"};
-
-// What the profile model reports to the main window. The loader starts each
-// loaded profile's watch here; the rest is shown by the profile list.
-class TMainWindowProfileObserver : public IProfileWindowObserver {
-public:
-  explicit TMainWindowProfileObserver(TProfileWatchList &Watches) : FWatches(Watches) {}
-  bool MainFormCreated() const override { return true; }
-  QStringList ProfileGroupNames() const override { return {}; }
-  void SetTabImageIndex(int, int) override {}
-  void RepaintTabs() override {}
-  void ShowTrayOverlay(TProfileNodeState) override {}
-  void ShowTaskbarOverlay(TProfileNodeState State) override {
-    TTaskBarUtils::SetOverlayIcon(State, false);
-  }
-  void RepaintProfileList() override {}
-  void PauseWatch(TProfileData *) override {}
-  void StartWatch(TProfileData *Profile) override {
-    // A reload replaces the profile: its old watch goes first.
-    FWatches.StopProfileWatchByName(Profile->ProfileName());
-    FWatches.WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
-    FWatches.StartProfileWatchAtLoad(Profile);
-  }
-  void SetProfileListRowCount(int) override {}
-  void StartUpProgress(int) override {}
-
-private:
-  TProfileWatchList &FWatches;
-};
 
 } // namespace
 
@@ -226,8 +202,16 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   RunHelperHooks().HasRunningWatch = [this](const TProfileData &Profile) {
     return FWatches->GetProfileWatchID(Profile.ProfileName()) >= 0;
   };
-  FObserver = std::make_unique<TMainWindowProfileObserver>(*FWatches);
-  ProfileEnvironment().Observer = FObserver.get();
+  TMainWindowProfilesControls controls;
+  controls.Tabs = FTabs;
+  controls.Details = FDetails;
+  controls.DetailsPanel = findChild<QWidget *>(QStringLiteral("Panel1"));
+  controls.Status0 = FStatus0;
+  controls.Status1 = FStatus1;
+  controls.NextRunLabel = FNextRunLabel;
+  controls.Search = FSearch;
+  controls.BottomRow = FBottomRow;
+  FProfiles->Attach(controls);
   FDrives = std::make_unique<TzkXDeviceChangeNotifier>();
   connect(FDrives.get(), &TzkXDeviceChangeNotifier::OnDeviceMounted, this,
           [this](const QString &MountPoint, const QString &) { DriveConnected(MountPoint); });
@@ -258,8 +242,8 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
 
 TKovraMainForm::~TKovraMainForm() {
   qApp->removeEventFilter(this);
-  if (ProfileEnvironment().Observer == FObserver.get())
-    ProfileEnvironment().Observer = nullptr;
+  delete FProfiles;
+  FProfiles = nullptr;
   RunHelperHooks().HasRunningWatch = nullptr;
   FRunQueue->SetView(nullptr);
   if (gInstance == this)
@@ -484,6 +468,7 @@ void TKovraMainForm::BuildControls() {
   row->addWidget(sideBar);
 
   auto *listColumn = new QVBoxLayout();
+  listColumn->setObjectName(QStringLiteral("ListColumn"));
   FTabs = new TKvTabs(central);
   FTabs->setObjectName(QStringLiteral("KvTabs1"));
   listColumn->addWidget(FTabs);
@@ -498,8 +483,8 @@ void TKovraMainForm::BuildControls() {
   connect(findChild<QAction *>(QStringLiteral("ToolButton6")), &QAction::triggered, this,
           &TKovraMainForm::CancelQueue);
   listColumn->addWidget(runControls);
-  FProfileList = new QTreeView(central);
-  FProfileList->setObjectName(QStringLiteral("VST"));
+  FProfiles = new TMainWindowProfiles(*this);
+  FProfileList = FProfiles->View();
   listColumn->addWidget(FProfileList, 1);
   row->addLayout(listColumn, 1);
 
@@ -511,7 +496,7 @@ void TKovraMainForm::BuildControls() {
   detailsLayout->addWidget(toggle);
   FDetails = new QTreeWidget(detailsPanel);
   FDetails->setObjectName(QStringLiteral("VSTProfileDetails"));
-  FDetails->setColumnCount(2);
+  FDetails->setColumnCount(3);
   detailsLayout->addWidget(FDetails);
   row->addWidget(detailsPanel);
 
@@ -602,43 +587,11 @@ void TKovraMainForm::ApplyCaptions() {
     return QString();
   };
   auto copy = [&](const char *Target, const char *Source) { set(Target, text(Source)); };
-  FDetails->setHeaderLabels({t->DetailsColumn1, t->DetailsColumn2});
-#define KV_SET(Field) set(#Field, t->Field);
-  KV_SET(File1)
-  KV_SET(MinimizeToTray)
-  KV_SET(RestartProgram1)
-  KV_SET(RestartWithAdminRights1)
-  KV_SET(CloseProgram)
-  KV_SET(EditMenu1)
-  KV_SET(ShowConsole1)
-  KV_SET(ReloadProfiles1)
-  KV_SET(SelectAllProfiles1) KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1)
-      KV_SET(Options1) KV_SET(ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(
-          ShowPreview2) KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1)
-          KV_SET(ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1)
-              KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(
-                  Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(ExportProfiles1)
-                  KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition) KV_SET(
-                      ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
-                      KV_SET(ProfileGroupsVisible) KV_SET(StatusBarVisible) KV_SET(IconSize3)
-                          KV_SET(FindProfile1) KV_SET(Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller)
-                              KV_SET(ZoomDefault) KV_SET(ViewLog1) KV_SET(Help1) KV_SET(
-                                  Statistic1) KV_SET(ShowFirstStartDialog1) KV_SET(Contact1)
-                                  KV_SET(Website1) KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(
-                                      HelpOpen) KV_SET(RunAllProfilesInGroup1)
-                                      KV_SET(RunAllScheduledProfilesInGroup1) KV_SET(
-                                          RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
-                                          KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
-                                              KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
-                                                  KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
-                                                      KV_SET(ShortCutStartMenu1) KV_SET(
-                                                          ProfilesTrayMenu1) KV_SET(ExitAppAnd)
-                                                          KV_SET(WindowsLogout1)
-                                                              KV_SET(WindowsShutdown1)
-                                                                  KV_SET(WindowsRestart1)
-#undef KV_SET
-                                                                      copy("RenameProfile1",
-                                                                           "RenameProfile2");
+  FDetails->setHeaderLabels({QString(), t->DetailsColumn1, t->DetailsColumn2});
+  // Every field named after a control is that control's caption.
+  t->VisitFields(
+      [&set](const QString &Name, const QString &Text) { set(Name.toLatin1().constData(), Text); });
+  copy("RenameProfile1", "RenameProfile2");
   copy("PauseResumeProfile1", "PauseResumeProfile2");
   copy("DeleteLogForProfile1", "DeleteLogForProfile2");
   copy("CreateDeleteShortCut2", "CreateDeleteShortCut1");
@@ -754,7 +707,10 @@ void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
   HiddenInTrayFlag = true;
   MainWindowHidden = true;
   SetProgramCaptions();
-  if (ShowBalloon && !TrayBalloonShown && !ProfileRunning() && !SilentMode()) {
+  if (TrayBalloonWanted(ShowBalloon, TrayBalloonShown, FileProcessingOptions.FShowBalloonHints,
+                        ProfileRunning(),
+                        FileProcessingOptions.GetProgressType() == ptProgressInSystemTray) &&
+      !SilentMode()) {
     TrayBalloonShown = true;
     const auto hints = BalloonHints();
     FTray->showMessage(hints->CaptionAdvice, hints->ProgramMinimised, QSystemTrayIcon::Information);
@@ -767,6 +723,10 @@ void TKovraMainForm::programSetSilentMode(bool On) {
   StartUpState().Silent = On;
   SetProgramCaptions();
   if (On) {
+    // Silent mode shows nothing: every other window closes.
+    for (QWidget *window : QApplication::topLevelWidgets())
+      if (window != this && window->isVisible() && !qobject_cast<QMenu *>(window))
+        window->close();
     CloseReason = CloseToTray;
     programClose();
   }
@@ -890,6 +850,18 @@ void TKovraMainForm::StartCloseTimer() {
     FTimerCloseProgramAfterProfile->start();
 }
 
+QVector<TProfileData *> TKovraMainForm::VisibleProfiles() const {
+  return FProfiles->VisibleProfiles();
+}
+
+QVector<TProfileData *> TKovraMainForm::SelectedProfiles() const {
+  return FProfiles->SelectedProfiles();
+}
+
+void TKovraMainForm::CheckMenu() {
+  FProfiles->CheckMenu(true, nullptr);
+}
+
 void TKovraMainForm::SyncWatchFields() {
   FWatches->StoppingWatches = StoppingWatches;
   FWatches->CloseConfirmationShown = CloseConfirmationShown;
@@ -918,15 +890,13 @@ void TKovraMainForm::SetDebugLog(bool On) {
 void TKovraMainForm::SetProfilesActive(const QStringList &Names, bool Active) {
   if (!ProfileListExists())
     return;
-  for (const QString &name : Names)
-    if (TProfileData *profile = ProfileList().FindProfile(name)) {
-      if (Active && profile->ProfileState() == psInactive)
-        profile->SetProfileState(profile->ProfileStateBeforeInactive);
-      else if (!Active && profile->ProfileState() != psInactive) {
-        profile->ProfileStateBeforeInactive = profile->ProfileState();
-        profile->SetProfileState(psInactive);
-      }
-    }
+  for (const QString &name : Names) {
+    if (Active)
+      TProfileActivateDeactivate::ActivateByName(name);
+    else
+      TProfileActivateDeactivate::DeactivateByName(name);
+  }
+  FProfiles->profileSelectionChanged();
 }
 
 void TKovraMainForm::OpenWebsite() {
@@ -1030,6 +1000,8 @@ void TKovraMainForm::FirstPaintInit() {
     if (Dialogs.ShowNotClosedCorrectly)
       Dialogs.ShowNotClosedCorrectly();
   }
+  if (!firstStart)
+    FProfiles->SelectLastSelectedProfiles();
   for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
     findChild<QAction *>(QLatin1String(name))->setEnabled(true);
   MainFormInitDone = true;

@@ -32,7 +32,7 @@ class QTimer;
 class QTreeView;
 class QTreeWidget;
 class TKvTabs;
-class IProfileWindowObserver;
+class TMainWindowProfiles;
 class TMainWindowProgressView;
 
 // The console edit: the proposal's rest is drawn grey after the typed text.
@@ -170,6 +170,13 @@ public:
 
   // IRunControlView
   void StartCloseTimer() override;
+  QVector<TProfileData *> VisibleProfiles() const override;
+  QVector<TProfileData *> SelectedProfiles() const override;
+  void CheckMenu() override;
+
+  // The profile list, group tabs, search, details panel and the profile
+  // commands.
+  TMainWindowProfiles &Profiles() { return *FProfiles; }
 
   // The captions of the main window's table in the language in force.
   void ApplyCaptions();
@@ -213,6 +220,7 @@ private:
   QAction *Act(const char *Name, QMenu *Menu, int Tag = 0);
 
   QPointer<TKvTabs> FTabs;
+  TMainWindowProfiles *FProfiles = nullptr;
   QTreeView *FProfileList = nullptr;
   QTreeWidget *FDetails = nullptr;
   QProgressBar *FProgress = nullptr;
@@ -237,6 +245,5 @@ private:
   std::unique_ptr<TProfileWatchList> FWatches;
   std::unique_ptr<TProfileUtilsRunOnStartEnd> FRunOnStartEnd;
   std::unique_ptr<TzkXDeviceChangeNotifier> FDrives;
-  std::unique_ptr<IProfileWindowObserver> FObserver;
   std::unique_ptr<TMainWindowProgressView> FProgressView;
 };

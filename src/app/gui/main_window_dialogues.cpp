@@ -2,11 +2,14 @@
 // message dialogue's view of the main window, and the run windows.
 #include "app/gui/main_window_dialogues.h"
 
+#include "app/gui/group_add_edit.h"
 #include "app/gui/main_window.h"
-#include "ui/message_dialogue.h"
+#include "app/gui/main_window_profiles.h"
 #include "app/gui/run_windows.h"
+#include "language/gui/translate_form.h"
 #include "language/message_dialogs.h"
 #include "store/option_records.h"
+#include "ui/message_dialogue.h"
 
 namespace {
 
@@ -55,6 +58,25 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
                         GUIOptions.MessageDialogVisibilityStates.CrashedDlg);
   };
   dialogs.CloseMessageDialogue = [] { return CloseCurrentMessageDialogue(); };
+
+  TMainWindowProfiles &profiles = Window.Profiles();
+  profiles.ConfirmDeleteProfiles = [](const QString &Text) {
+    return ShowMessageDialogueWithDefault(Text, mtConfirmation, mbYesNo, mbNo) == mrYes;
+  };
+  profiles.ConfirmDeleteGroup = [](const QString &Group) {
+    const auto texts = MessageDialogs();
+    const QString lineBreaks = QStringLiteral("\r\n\r\n");
+    const QString text = texts->ConfirmDeleteProfileGroup + lineBreaks + Group + lineBreaks +
+                         texts->DeleteGroupConsequence;
+    return ShowMessageDialogueWithDefault(text, mtConfirmation, mbYesNo, mbNo) == mrYes;
+  };
+  profiles.EditGroup = [window](QString &Name, QString &SubTitle) {
+    return TFormGroupAddEdit::Instance(window).Edit(Name, SubTitle);
+  };
+  RegisterCaptionProcedure(QStringLiteral("TFormGroupAddEdit"), [](int, QWidget *Form) {
+    if (auto *form = qobject_cast<TFormGroupAddEdit *>(Form))
+      form->ApplyCaptions();
+  });
 
   auto *runWindows = new TRunWindows(owner);
   runWindows->TrayIcon = [window] { return window->TrayIcon(); };

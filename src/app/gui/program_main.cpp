@@ -5,6 +5,7 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
+#include "app/gui/main_window_profiles.h"
 #include "app/gui/run_windows.h"
 #include "app/single_instance.h"
 #include "editor/preview_window.h"
@@ -71,6 +72,7 @@ public:
   explicit TMainWindowSettings(TKovraMainForm &Window) : FWindow(Window) {}
   void ApplySettingsToMainWindow() override {
     FWindow.SetProgramCaptions();
+    FWindow.Profiles().ApplySettings();
     if (ProgramOptions.FHideTaskbarOverlayIcon)
       TTaskBarUtils::Reset();
     else
@@ -79,7 +81,7 @@ public:
   void TranslateMainWindow() override {
     TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
   }
-  void ApplyGUISettings() override {}
+  void ApplyGUISettings() override { FWindow.Profiles().ApplyGUISettings(); }
 
 private:
   TKovraMainForm &FWindow;
@@ -184,6 +186,8 @@ int ProgramMain(const QStringList &Parameters) {
     if (ProgramOptions.FStartMinimised) {
       window.programShowHide(false, false);
       showWindow = !window.HiddenInTray();
+      // A program that starts hidden never shows the minimised balloon.
+      window.TrayBalloonShown = !showWindow;
     }
   } else {
     ProcessParameters(TParameterProcessingUtils::JoinParameters(Parameters),

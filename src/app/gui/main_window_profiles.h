@@ -1,0 +1,204 @@
+// The body of the main window: the profile list with its model, the group
+// tabs, the search, the details panel and the status texts, the enabled
+// state of every profile command, and the handlers of the profile, group
+// and window commands. The main window creates it with its controls and
+// forwards its run-control view to it; the rules live in the display-free
+// cores (list rules, menu state, groups, search, details, delete).
+#pragma once
+
+#include "app/menu_state.h"
+#include "app/profile_groups.h"
+#include "app/profile_list_model.h"
+#include "app/profile_search.h"
+#include "app/run_queue.h"
+#include "controls/kv_tabs_layout.h"
+#include "engine/progress_handler.h"
+#include "store/profile_data.h"
+#include "store/profile_save_settings.h"
+#include "store/settings_hooks.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TFolderSize;
+class TKovraMainForm;
+class TKvTabs;
+class TProfileListView;
+
+// The controls of the main window the body works with.
+struct TMainWindowProfilesControls {
+  TKvTabs *Tabs = nullptr;
+  QTreeWidget *Details = nullptr;
+  QWidget *DetailsPanel = nullptr;
+  QLabel *Status0 = nullptr;
+  QLabel *Status1 = nullptr;
+  QLabel *NextRunLabel = nullptr;
+  QLineEdit *Search = nullptr;
+  QWidget *BottomRow = nullptr;
+};
+
+// The view switch's flags: keep the column layout as it is; switch even
+// to the view in force.
+enum : int { ViewFlagKeepLayout = 1, ViewFlagForce = 2 };
+
+class TMainWindowProfiles : public QObject,
+                            public IProfileWindowObserver,
+                            public IProfileSaveHost,
+                            public TProgressView,
+                            public TMainWindowLayoutSource {
+  Q_OBJECT
+public:
+  explicit TMainWindowProfiles(TKovraMainForm &Window);
+  ~TMainWindowProfiles() override;
+
+  TProfileListView *View() const { return FView; }
+  TProfileListModel &Model() { return *FModel; }
+  TProfileGroups &Groups() { return *FGroups; }
+  TProfileSearch &Search() { return *FSearch; }
+
+  // The questions the body asks; the program installs message dialogues.
+  // Unset: a deletion counts as confirmed, a group is neither added nor
+  // renamed.
+  std::function<bool(const QString &Text)> ConfirmDeleteProfiles;
+  std::function<bool(const QString &Group)> ConfirmDeleteGroup;
+  std::function<bool(QString &Name, QString &SubTitle)> EditGroup;
+
+  // Wires the controls, the tabs and every command; installs the hooks.
+  void Attach(const TMainWindowProfilesControls &Controls);
+
+  // --- the list
+  void profileSelectionChanged(TProfileData *Node = nullptr);
+  // The menus for the selection: Refresh without a profile.
+  void CheckMenu(bool Refresh, TProfileData *Profile);
+  void EnableRunMenuItems(bool Enabled);
+  void ShowProfileDetails(TProfileData *Profile);
+  void StopFolderSizeThread();
+  TFolderSize *FolderSizeThread() const { return FFolderSize.get(); }
+  // The filter of the active tab (also after the list changed).
+  void ShowAssociatedProfiles(int TabIndex);
+  void FilterActiveTab();
+  // The list takes the profile list again, then filter, selection, menus.
+  void ProfileListChanged();
+  void SetNodeHeight(int Height);
+  void IncreaseNodeHeight();
+  void DecreaseNodeHeight();
+  void SetView(TCurrentView View, int Flags = 0);
+  void ToggleView();
+  TCurrentView CurrentView() const { return FCurrentView; }
+  void ShowDetailsPanel(bool Show);
+  QVector<TProfileData *> VisibleProfiles() const;
+  QVector<TProfileData *> SelectedProfiles() const;
+  // The first-paint selection of the profiles selected at the last end.
+  void SelectLastSelectedProfiles();
+  // Files dropped on the list.
+  void DropFiles(const QStringList &Paths);
+
+  // --- settings
+  void ApplySettings();
+  void ApplyGUISettings();
+
+  // --- commands (the handlers of the named controls)
+  void profileNew();
+  void OpenEditor(int Mode);
+  void profilePreview(const QString &Name);
+  void profileShowDirectory(int Tag);
+  void DeleteSelected();
+  void RestoreSelected();
+  void StartSelected(TRunSender Sender);
+  void CancelSelected();
+  void PauseResumeSelected();
+  void ToggleActiveSelected();
+  void ResetErrorFlag(bool All);
+  void DeleteLogForFocused();
+  void CreateShortCut(int Tag, bool Create);
+  void GroupAddRename(bool Rename);
+  void DeleteActiveGroup();
+  void SetTabPosition(int Tag);
+  void ShowHideGroupTabs(bool Toggle);
+  void ShowHideStatusBar(bool Toggle);
+  void SetToolBarPosition(int Position);
+  void SelectAll();
+  void programCheckForUpdates(int Tag);
+  void ToggleFavourite(TProfileData *Profile);
+  void ToggleActive(TProfileData *Profile);
+  void RefreshMarkers();
+
+  // IProfileWindowObserver
+  bool MainFormCreated() const override { return FAttached; }
+  QStringList ProfileGroupNames() const override;
+  void SetTabImageIndex(int TabIndex, int ImageIndex) override;
+  void RepaintTabs() override;
+  void ShowTrayOverlay(TProfileNodeState State) override;
+  void ShowTaskbarOverlay(TProfileNodeState State) override;
+  void RepaintProfileList() override;
+  void RepaintProfile(TProfileData *Profile) override;
+  void PauseWatch(TProfileData *Profile) override;
+  void StartWatch(TProfileData *Profile) override;
+  void SetProfileListRowCount(int Count) override;
+  void StartUpProgress(int) override {}
+
+  // IProfileSaveHost
+  bool IsProfileWatchPaused(const QString &ProfileName) override;
+  void ResetForceCounter(const QString &ProfileName) override;
+  void StartDirectoryWatch(const QString &ProfileName) override;
+  void StopDirectoryWatch(const QString &ProfileName) override;
+  void RenameProfileWatch(const QString &OldName, const QString &NewName) override;
+  void PauseProfileWatch(const QString &ProfileName) override;
+  void AddProfileWatch(TProfileData *Profile) override;
+  void ProfileTreeSaved(TProfileData *Profile, int ProfileCount) override;
+  void CalcNextRun() override;
+  void ProfileSelectionChanged() override { profileSelectionChanged(); }
+
+  // TProgressView: the running profile's bar in its row, and the commands
+  // that must not change during a run.
+  void ProgressBar(TProgressMessage Bar, int Percent, int Code) override;
+  void PrepareRun(TProcessTypes Type, const TProgressRunInfo &Info) override;
+  void EndRun() override;
+
+  // TMainWindowLayoutSource
+  bool FirstPaintDone() const override;
+  void SaveFormPositions(TMemIniFile &IniF) override;
+  void CaptureProfileListLayout(TGUIOptions &Options) override;
+
+private:
+  class TTabBar;
+  void ConnectCommands();
+  void ConnectList();
+  void ConnectTabs();
+  void Enable(const char *Name, bool Enabled);
+  void SetStatusTexts();
+  bool Closing() const;
+  bool ReadOnly() const;
+  void TabClicked();
+  void EnableGroupMenuItems(int TabIndex);
+  TProfileData *SingleSelected() const;
+  bool TabDragEvent(QEvent *Event);
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+  TKovraMainForm &FWindow;
+  TProfileListModel *FModel;
+  TProfileListView *FView;
+  TMainWindowProfilesControls FControls;
+  std::unique_ptr<TTabBar> FTabBar;
+  std::unique_ptr<TProfileGroups> FGroups;
+  std::unique_ptr<TProfileSearch> FSearch;
+  std::unique_ptr<TFolderSize> FFolderSize;
+  QTreeWidgetItem *FSizeItem = nullptr;
+  TKvTabImages FTabImages;
+  TCurrentView FCurrentView = lvDetails;
+  bool FViewSet = false;
+  bool FAttached = false;
+  bool FGUIApplied = false;
+  // The GUID of the one selected profile (read by the log check's worker).
+  mutable QMutex FSelectedMutex;
+  QString FSelectedGUID;
+};

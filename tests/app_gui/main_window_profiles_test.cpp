@@ -1,0 +1,347 @@
+// The main window's profile list as real widgets offscreen: the wiring from
+// keys, clicks and drops to the rules (a click on the star flips the
+// favourite and re-filters the tab, Enter runs, F2 with two selected does
+// nothing, Delete recycles), the menus' states, the details panel, the
+// search, group tabs and their dialogue.
+#include "app/gui/group_add_edit.h"
+#include "app/gui/main_window.h"
+#include "app/gui/main_window_profiles.h"
+#include "app/gui/profile_list_view.h"
+#include "app/main_form_actions.h"
+#include "app/profile_list_rules.h"
+#include "controls/kv_tabs.h"
+#include "language/text_records.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_list.h"
+#include "support/dialogue_test_support.h"
+#include "support/trash_home.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the runs the queue asks for and ends each at once.
+class TRecordingRunner : public IProfileRunner {
+public:
+  QStringList Runs;
+  void BeginProfileLog(TProfileData &) override {}
+  void RunProfile(TProfileData &P, bool, bool, std::function<void()> Done) override {
+    Runs << P.ProfileName();
+    Done();
+  }
+  void CorrectCopyCount() override {}
+  void EndProfileLog(TProfileData &) override {}
+  void SaveRunLogLines() override {}
+  void ShowFinalMessage() override {}
+  void ProfileCancelled(TProfileData &) override {}
+  void AddProfileLogLine(int, const QString &) override {}
+};
+
+class MainWindowProfilesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    // Deletions reach the trash, the desktop and the application menu of a
+    // private home only.
+    testsupport::IsolatedTrashHome();
+    Saved = StartUpState();
+    SavedGui = GUIOptions;
+    SavedList = ProfileListOptions;
+    StartUpState().SettingsFolder = Dir.filePath("settings") + "/";
+    StartUpState().ProgramFolder = Dir.path() + "/";
+    StartUpState().ReadOnlyMode = false;
+    StartUpState().Silent = false;
+    QDir().mkpath(Dir.filePath("settings"));
+    ProgramExiting = false;
+    StartUpPhase = false;
+    GUIOptions = TGUIOptions();
+    GUIOptions.FShowProfileDetails = true;
+    GUIOptions.FShowProfileGroups = true;
+    GUIOptions.FShowStatusBar = true;
+    ProfileListOptions.FRecycleBinEnabled = true;
+    ProfileListOptions.FFavouritesEnabled = true;
+    ProfileListOptions.FFavouritesShowTab = true;
+    ProfileListOptions.FShowToggleProfileSwitch = true;
+    DestroyProfileLists();
+    CreateProfileLists();
+    ProfileList().FileState = TProfilesFileState::Loaded;
+  }
+  void TearDown() override {
+    Window.reset();
+    MainWindowWindows() = TMainWindowWindows();
+    DestroyProfileLists();
+    StartUpState() = Saved;
+    GUIOptions = SavedGui;
+    ProfileListOptions = SavedList;
+    ProgramExiting = false;
+    SwitchTextLanguage(1);
+  }
+
+  TProfileData *Add(const QString &Name) {
+    auto p = std::make_unique<TProfileData>();
+    p->GUID = NewProfileGUID();
+    p->SetProfileName(Name);
+    const QString source = Dir.filePath("src-" + Name);
+    QDir().mkpath(source);
+    p->SetSourceDirectory(source);
+    p->SetDestinationDirectory(Dir.filePath("dst-" + Name));
+    return ProfileList().Add(std::move(p));
+  }
+  // The window with the profiles added so far, shown.
+  void Open() {
+    Window = std::make_unique<TKovraMainForm>();
+    Window->RunQueue().SetRunner(&Runner);
+    Window->Profiles().ProfileListChanged();
+    Window->Profiles().ApplySettings();
+    Window->Profiles().ApplyGUISettings();
+    Window->resize(1000, 600);
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  }
+  TProfileListView &View() { return *Window->Profiles().View(); }
+  TKvTabs &Tabs() { return *Window->findChild<TKvTabs *>("KvTabs1"); }
+  QAction *Action(const char *Name) { return Window->findChild<QAction *>(QLatin1String(Name)); }
+  QStringList Shown() {
+    QStringList names;
+    for (int row = 0; row < View().model()->rowCount(); ++row)
+      names << View().ProfileAt(View().model()->index(row, 0))->ProfileName();
+    return names;
+  }
+  void Select(const QList<TProfileData *> &Profiles) {
+    View().SelectProfiles(Profiles);
+    View().setFocus();
+  }
+  void Key(int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
+    QTest::keyClick(&View(), static_cast<Qt::Key>(Key), Mods);
+  }
+
+  QTemporaryDir Dir;
+  TStartUpState Saved;
+  TGUIOptions SavedGui;
+  TProfileListOptions SavedList;
+  TRecordingRunner Runner;
+  std::unique_ptr<TKovraMainForm> Window;
+};
+
+TEST_F(MainWindowProfilesTest, TheStarFlipsTheFavouriteAndRefiltersTheTab) {
+  TProfileData *a = Add("Alpha");
+  a->Favorite = true;
+  Add("Beta");
+  Open();
+  EXPECT_EQ(Shown(), QStringList({"Alpha", "Beta"}));
+  Tabs().SetTabIndex(FavouritesTab);
+  EXPECT_EQ(Shown(), QStringList({"Alpha"}));
+
+  const QModelIndex cell = View().IndexOf(a);
+  const QRect rect = View().visualRect(cell.siblingAtColumn(plcFavourite));
+  const TColumn0Layout layout = TProfileListDelegate::LayoutFor(rect, DefaultRowHeight);
+  QTest::mouseClick(View().viewport(), Qt::LeftButton, {}, layout.Star.center());
+  EXPECT_FALSE(a->Favorite);
+  EXPECT_EQ(Shown(), QStringList()) << "the favourites tab shows it no more";
+
+  // The switch switches it off; a binned profile's star changes nothing.
+  Tabs().SetTabIndex(AllProfilesTab);
+  const QRect again = View().visualRect(View().IndexOf(a).siblingAtColumn(plcFavourite));
+  QTest::mouseClick(View().viewport(), Qt::LeftButton, {},
+                    TProfileListDelegate::LayoutFor(again, DefaultRowHeight).Switch.center());
+  EXPECT_EQ(a->ProfileState(), psInactive);
+  a->SetRecycleBin(true);
+  Window->Profiles().ToggleFavourite(a);
+  EXPECT_FALSE(a->Favorite);
+}
+
+TEST_F(MainWindowProfilesTest, EnterRunsAndF2RenamesOnlyOne) {
+  TProfileData *a = Add("Alpha");
+  TProfileData *b = Add("Beta");
+  Open();
+  QList<std::pair<QString, int>> edits;
+  MainWindowWindows().ProfileEditor = [&](const QString &Name, quint8 Mode, bool) {
+    edits.append({Name, Mode});
+    return 0;
+  };
+  Select({a, b});
+  Key(Qt::Key_F2);
+  EXPECT_TRUE(edits.isEmpty()) << "F2 with two selected does nothing";
+  Key(Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_TRUE(Runner.Runs.isEmpty()) << "Enter with Shift does nothing";
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Runner.Runs, QStringList({"Alpha", "Beta"}));
+
+  Select({b});
+  Key(Qt::Key_F2);
+  ASSERT_EQ(edits.size(), 1);
+  EXPECT_EQ(edits[0], std::make_pair(QString("Beta"), int(EditorModeRename)));
+  QTest::mouseDClick(View().viewport(), Qt::LeftButton, {},
+                     View().visualRect(View().IndexOf(b).siblingAtColumn(plcLastRun)).center());
+  EXPECT_EQ(Runner.Runs.last(), "Beta") << "a double click runs";
+}
+
+TEST_F(MainWindowProfilesTest, DeleteRecyclesAndTheBinTabDeletesForGood) {
+  TProfileData *a = Add("Alpha");
+  Add("Beta");
+  Open();
+  int asked = 0;
+  Window->Profiles().ConfirmDeleteProfiles = [&](const QString &Text) {
+    ++asked;
+    EXPECT_TRUE(Text.endsWith("Alpha"));
+    return true;
+  };
+  Select({a});
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(a->RecycleBin());
+  EXPECT_EQ(Shown(), QStringList({"Beta"}));
+  Tabs().SetTabIndex(RecycleBinTab);
+  EXPECT_EQ(Shown(), QStringList({a->GUID}));
+  EXPECT_FALSE(Action("StartCopy1")->isEnabled());
+  Select({a});
+  Window->Profiles().CheckMenu(false, a);
+  EXPECT_TRUE(Action("RestoreProfiles1")->isEnabled());
+  Action("RestoreProfiles1")->trigger();
+  EXPECT_FALSE(a->RecycleBin());
+  EXPECT_EQ(Shown(), QStringList());
+  Tabs().SetTabIndex(AllProfilesTab);
+  a->SetRecycleBin(true);
+  Tabs().SetTabIndex(RecycleBinTab);
+  Select({a});
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(ProfileList().Count(), 1);
+  EXPECT_EQ(Shown(), QStringList());
+}
+
+TEST_F(MainWindowProfilesTest, MenusDetailsAndStatusFollowTheSelection) {
+  TProfileData *a = Add("Alpha");
+  TProfileData *b = Add("Beta");
+  Open();
+  Select({a, b});
+  EXPECT_TRUE(Action("StartCopy1")->isEnabled());
+  EXPECT_TRUE(Action("DeleteProfile2")->isEnabled());
+  EXPECT_FALSE(Action("RenameProfile1")->isEnabled());
+  EXPECT_FALSE(Action("Properties3")->isEnabled());
+  EXPECT_EQ(Action("StartCopy2")->text(), "Run profiles");
+  EXPECT_EQ(Window->findChild<QLabel *>("StatusPanel1")->text(), "2 profiles selected");
+  EXPECT_EQ(Window->findChild<QLabel *>("StatusPanel0")->text(), " 2/2 profiles");
+  auto *details = Window->findChild<QTreeWidget *>("VSTProfileDetails");
+  EXPECT_EQ(details->topLevelItemCount(), 0);
+
+  Select({b});
+  EXPECT_TRUE(Action("RenameProfile2")->isEnabled());
+  EXPECT_TRUE(Action("ShowSourceDir1")->isEnabled());
+  EXPECT_FALSE(Action("ShowDestinationDir1")->isEnabled()) << "the destination does not exist";
+  EXPECT_EQ(Action("StartCopy1")->text(), "Run profile");
+  ASSERT_EQ(details->topLevelItemCount(), 31);
+  EXPECT_EQ(details->topLevelItem(0)->text(1), "Profile name");
+  EXPECT_EQ(details->topLevelItem(0)->text(2), "Beta");
+  EXPECT_EQ(details->headerItem()->text(0), "");
+  EXPECT_EQ(details->headerItem()->text(1), "Option");
+  EXPECT_EQ(details->topLevelItem(6)->text(1), "Folder size");
+
+  StartUpState().ReadOnlyMode = true;
+  Window->Profiles().CheckMenu(false, b);
+  EXPECT_FALSE(Action("Properties1")->isEnabled()) << "read-only mode keeps it off";
+  StartUpState().ReadOnlyMode = false;
+}
+
+TEST_F(MainWindowProfilesTest, SearchNarrowsTheTabAndHidingTheRowShowsItAgain) {
+  Add("Alpha");
+  Add("Beta");
+  Add("Alpine");
+  Open();
+  Action("FindProfile1")->trigger();
+  auto *search = Window->findChild<QLineEdit *>("Edit2");
+  search->setText("alp");
+  EXPECT_EQ(Shown(), QStringList({"Alpha", "Alpine"}));
+  search->setText("ET");
+  EXPECT_EQ(Shown(), QStringList({"Beta"}));
+  QTest::keyClick(search, Qt::Key_Escape);
+  EXPECT_EQ(Shown().size(), 3);
+}
+
+TEST_F(MainWindowProfilesTest, GroupTabsTakeDroppedProfilesAndTheDialogueRefusesBadNames) {
+  TProfileData *a = Add("Alpha");
+  Add("Beta");
+  GUIOptions.FProfileGroups = {"Work"};
+  GUIOptions.FProfileGroupData.insert("Work", "");
+  Open();
+  ASSERT_EQ(Tabs().TabCount(), 4);
+  EXPECT_EQ(Tabs().GetTabData(0)->TabCaption, "All profiles");
+
+  // A drag of Alpha dropped on the Work tab.
+  QMimeData data;
+  data.setData(TProfileListModel::ProfileDragMimeType, a->GUID.toUtf8());
+  // A paint lays the tabs out.
+  Tabs().SetClientSize(Tabs().width(), Tabs().height());
+  Tabs().Relayout();
+  const TKvRect rect = Tabs().GetTabRect(3, true, false);
+  const QPoint at((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
+  ProfileDragActive = true;
+  QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&Tabs(), &drop);
+  ProfileDragActive = false;
+  EXPECT_EQ(a->Group, "Work");
+  Tabs().SetTabIndex(3);
+  EXPECT_EQ(Shown(), QStringList({"Alpha"}));
+
+  // The group dialogue refuses "|" with a message and stays open.
+  TDialogueAnswerer answerer;
+  bool refused = false;
+  QTimer::singleShot(0, [&] {
+    auto *form = qobject_cast<TFormGroupAddEdit *>(QApplication::activeModalWidget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Create or edit profile group");
+    EXPECT_FALSE(form->Button1->isEnabled());
+    QTest::keyClicks(form->Edit1, "A|B");
+    EXPECT_TRUE(form->Button1->isEnabled());
+    answerer.Next([&](TFormMessageDialogTemplate &D) {
+      refused = D.MessageText().contains("\"|\"");
+      D.done(mrOk);
+    });
+    form->Button1->click();
+    EXPECT_TRUE(form->isVisible());
+    form->Edit1->setText("Home");
+    form->Button1->click();
+  });
+  Window->Profiles().GroupAddRename(false);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(GUIOptions.FProfileGroups, QStringList({"Work", "Home"}));
+  EXPECT_EQ(Tabs().TabIndex(), 4);
+}
+
+TEST_F(MainWindowProfilesTest, GroupDialogueCaptionsInEveryLanguage) {
+  TFormGroupAddEdit form;
+  const QString labels[] = {
+      QString::fromUtf8(
+          "Bitte geben Sie einen Namen für die Profilgruppe ein (maximal 100 Zeichen):"),
+      "Please type in a name for the profile group (maximum 100 characters):",
+      QString::fromUtf8(
+          "Veuillez entrer un nom pour le groupe de profil (100 caractères maximum) :"),
+      "Digita un nome per il gruppo di profilo  (massimo 100 caratteri):",
+      QString::fromUtf8(
+          "Vă rugăm să introduceți un nume pentru grupul de profil (maxim 100 caractere):")};
+  for (int language = 0; language < 5; ++language) {
+    ASSERT_TRUE(SwitchTextLanguage(language));
+    form.ApplyCaptions();
+    EXPECT_EQ(form.Label1->text(), labels[language]) << language;
+  }
+  ASSERT_TRUE(SwitchTextLanguage(2));
+  form.ApplyCaptions();
+  EXPECT_EQ(form.Label2->text(), "Group name:") << "the French table keeps English here";
+  EXPECT_EQ(form.Button2->text(), "Annuler");
+}
+
+} // namespace
