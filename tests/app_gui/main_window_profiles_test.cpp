@@ -5,11 +5,13 @@
 // search, group tabs and their dialogue.
 #include "app/gui/group_add_edit.h"
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_dialogues.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
 #include "app/main_form_actions.h"
 #include "app/profile_list_rules.h"
 #include "controls/kv_tabs.h"
+#include "language/main_window_strings.h"
 #include "language/text_records.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -290,6 +292,10 @@ TEST_F(MainWindowProfilesTest, GroupTabsTakeDroppedProfilesAndTheDialogueRefuses
   const TKvRect rect = Tabs().GetTabRect(3, true, false);
   const QPoint at((rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2);
   ProfileDragActive = true;
+  // A drop reaches the widget a drag entered first.
+  QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&Tabs(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&Tabs(), &drop);
   ProfileDragActive = false;
@@ -297,13 +303,15 @@ TEST_F(MainWindowProfilesTest, GroupTabsTakeDroppedProfilesAndTheDialogueRefuses
   Tabs().SetTabIndex(3);
   EXPECT_EQ(Shown(), QStringList({"Alpha"}));
 
-  // The group dialogue refuses "|" with a message and stays open.
+  // The group dialogue (as the program installs it) refuses "|" with a
+  // message and stays open.
+  InstallMainWindowDialogues(*Window);
   TDialogueAnswerer answerer;
   bool refused = false;
   QTimer::singleShot(0, [&] {
     auto *form = qobject_cast<TFormGroupAddEdit *>(QApplication::activeModalWidget());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->windowTitle(), "Create or edit profile group");
+    EXPECT_EQ(form->windowTitle(), FormGroupAddEditStrings()->Caption);
     EXPECT_FALSE(form->Button1->isEnabled());
     QTest::keyClicks(form->Edit1, "A|B");
     EXPECT_TRUE(form->Button1->isEnabled());

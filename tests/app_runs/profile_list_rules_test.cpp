@@ -102,7 +102,9 @@ TEST_F(ProfileListRulesTest, OtherColumnsAndHints) {
   EXPECT_EQ(ProfileCellText(*p, plcDestination, Context()), "<invalid path>");
   EXPECT_EQ(ProfileCellHint(*p, plcDestination), "");
 
-  EXPECT_EQ(ProfileCellHint(*p, plcNextRun), DateTimeToStr(p->NextRun()));
+  // No next run computed yet (setting one in the past moves it on).
+  ASSERT_EQ(p->NextRun(), 0);
+  EXPECT_EQ(ProfileCellHint(*p, plcNextRun), "Never");
   p->SetIntervalMode(imFilesChange);
   EXPECT_EQ(ProfileCellHint(*p, plcNextRun), "When files change");
   EXPECT_EQ(ProfileCellHint(*p, plcFavourite), "");
