@@ -10,6 +10,7 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "support/wait_for.h"
 
 #include <QAction>
 #include <QApplication>
@@ -306,6 +307,25 @@ TEST_F(MainWindowTest, CaptionsFollowTheLanguage) {
   EXPECT_EQ(Action(window, "ExitProgram1")->text(), Action(window, "CloseProgram")->text());
   EXPECT_EQ(Action(window, "Top3")->text(), "Oben");
   EXPECT_EQ(Action(window, "SetSilentMode1")->text(), Action(window, "SetSilentMode2")->text());
+}
+
+TEST_F(MainWindowTest, TheHelpCommandStartsTheHelpViewerOfTheProgramFolder) {
+  TKovraMainForm window;
+  // Without a help viewer the command does nothing.
+  Action(window, "HelpOpen")->trigger();
+  // A stand-in viewer that records its arguments.
+  const QString out = dir_.path() + "/help-arguments";
+  QFile viewer(dir_.path() + "/kovra-help");
+  ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+  viewer.write("#!/bin/sh\nprintf '%s|' \"$@\" > '" + out.toUtf8() + ".tmp'\nmv '" + out.toUtf8() +
+               ".tmp' '" + out.toUtf8() + "'\n");
+  viewer.close();
+  ASSERT_TRUE(viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  Action(window, "HelpOpen")->trigger();
+  ASSERT_TRUE(testsupport::WaitForFile(out));
+  QFile arguments(out);
+  ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+  EXPECT_EQ(arguments.readAll(), "#loadHelpPage=|");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
+#include "shared/help_launcher.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -375,7 +376,8 @@ void TKovraMainForm::BuildMenus() {
   connect(Act("CheckForUpdates1", help, 1), &QAction::triggered, this,
           &TKovraMainForm::CheckForUpdates);
   Act("About2", help, 0);
-  Act("HelpOpen", help, 2);
+  connect(Act("HelpOpen", help, 2), &QAction::triggered, this,
+          [] { StartHelpViewer(QString()); });
 
   // The run drop-down.
   QMenu *popup1 = menu(this, "PopupMenu1");
