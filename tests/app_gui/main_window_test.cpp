@@ -2,6 +2,7 @@
 // mode, the close reasons and the close query, the tab keys, the console and
 // the captions of a language.
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_layout.h"
 #include "app/run_requests.h"
 #include "controls/kv_tabs.h"
 #include "language/text_records.h"
@@ -10,6 +11,7 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "support/wait_for.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -290,8 +293,11 @@ TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
   EXPECT_TRUE(console->text().isEmpty());
   EXPECT_TRUE(TLogsDebug::Enabled());
   TLogsDebug::SetEnabled(false);
+  // Escape slides the bar out.
+  QSignalSpy slid(&window.Layout(), &TMainWindowLayout::BottomBarChanged);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(console, &escape);
+  ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
   EXPECT_FALSE(window.ConsoleRowShown());
 }
 
