@@ -1,6 +1,7 @@
 // The icon packs (see the header).
 #include "ui/icon_packs.h"
 
+#include "controls/grey_images.h"
 #include "language/icon_pack_strings.h"
 #include "shared/startup_state.h"
 #include "shared/text_encoding.h"
@@ -52,6 +53,14 @@ TPackAuthor PackAuthor(int Pack) {
     return {"Google (Material Icons)", "https://fonts.google.com/icons"};
   return {"KDE Visual Design Group (Breeze icons)",
           "https://invent.kde.org/frameworks/breeze-icons"};
+}
+
+QString DisabledName(const QString &Name) {
+  return Name + QStringLiteral("_Disabled");
+}
+
+QPixmap DisabledPicture(const QPixmap &Picture) {
+  return GreyDisabledPixmap(Picture, 225);
 }
 
 QString CustomIconsFolder() {
@@ -158,6 +167,12 @@ TImageCollection *TDataModulIconPacks::Collection(int Pack, TPackUse Use) {
       slot->Add(Str(own),
                 QPixmap(QString::fromStdString(PackPicturePath(Packs[Pack - 1].Folder, Use, own))));
     }
+    // Windows that show a control as disabled by its picture ask for the
+    // picture's name with "_Disabled": its grey, faded copy, after every
+    // picture so the pictures keep their indexes.
+    const int count = slot->Count();
+    for (int i = 0; i < count; ++i)
+      slot->Add(DisabledName(slot->NameAt(i)), DisabledPicture(slot->Picture(i)));
   }
   return slot;
 }
@@ -226,7 +241,11 @@ bool ApplyCustomIcon(TImageCollection &Collection, const QString &Folder, const 
       CustomIconsFolder() + Folder + QLatin1Char('/') + Name + QStringLiteral(".png");
   if (!QFileInfo(path).isFile())
     return false;
-  return Collection.ReplacePicture(Name, QPixmap(path));
+  const QPixmap picture(path);
+  if (!Collection.ReplacePicture(Name, picture))
+    return false;
+  Collection.ReplacePicture(DisabledName(Name), DisabledPicture(picture));
+  return true;
 }
 
 void TImageCollectionUtils::SelectMainIconCollection(int APack) {

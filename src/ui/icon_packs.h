@@ -33,6 +33,8 @@ extern TImageListIconPackInfo ImageListIconPackInfo;
 extern bool CustomIconPackActive;
 
 // The collections of every pack, made on first use and kept to the end.
+// Each holds its pictures in the order of their names, then for each a grey
+// copy named like it with "_Disabled" appended.
 class TDataModulIconPacks {
 public:
   static TDataModulIconPacks &Instance();

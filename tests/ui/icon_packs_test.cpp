@@ -89,13 +89,15 @@ TEST_F(IconPacksTest, EveryPackHoldsEveryPictureAtItsSize) {
         const QPixmap picture = collection->Picture(own);
         EXPECT_FALSE(picture.isNull()) << pack << " " << own.toStdString();
         EXPECT_EQ(picture.size(), QSize(use.Size, use.Size)) << own.toStdString();
+        EXPECT_EQ(collection->IndexOf(own), count) << "the pictures keep their order";
+        EXPECT_FALSE(collection->Picture(own + "_Disabled").isNull()) << own.toStdString();
         ++count;
       }
-      EXPECT_EQ(collection->Count(), count);
+      EXPECT_EQ(collection->Count(), 2 * count);
     }
   EXPECT_EQ(TDataModulIconPacks::Instance().Collection(2, puTray)->IndexOf("pin_in_circle"), 1);
   EXPECT_EQ(TDataModulIconPacks::Instance().Collection(2, puTray)->IndexOf("pin"), -1);
-  EXPECT_EQ(TDataModulIconPacks::Instance().Collection(7, puWizard)->Count(), 9);
+  EXPECT_EQ(TDataModulIconPacks::Instance().Collection(7, puWizard)->Count(), 2 * 9);
   EXPECT_EQ(TDataModulIconPacks::Instance().Collection(3, puMain)->Name(), "ImagesVanuBlue");
   EXPECT_EQ(TDataModulIconPacks::Instance().Collection(1, puOptions)->Name(),
             "ImagesProgramOptions");
@@ -149,7 +151,10 @@ TEST_F(IconPacksTest, TheCustomFolderReplacesTheNamedPictureOnlyInTheCustomPack)
   EXPECT_EQ(window.Of("DeleteProfile1").pixelColor(8, 8), QColor(Qt::red));
   EXPECT_EQ(window.Of("Image2").pixelColor(8, 8), QColor(Qt::red));
   EXPECT_EQ(window.Of("NewProfile1"), colourNew) << "only the named picture is replaced";
-  EXPECT_EQ(IconPackSelection().Main->Count(), 34);
+  EXPECT_EQ(IconPackSelection().Main->Count(), 2 * 34);
+  EXPECT_EQ(IconPackSelection().Main->Picture("trash_Disabled").toImage().pixelColor(8, 8),
+            QColor(85, 85, 85, 225))
+      << "the disabled copy follows the custom picture";
 
   // The wizard's pages take their files when the wizard applies them; the
   // custom wizard collection has no snapshot page, so its file is ignored.
@@ -158,7 +163,7 @@ TEST_F(IconPacksTest, TheCustomFolderReplacesTheNamedPictureOnlyInTheCustomPack)
   EXPECT_EQ(wizard->Picture("source").toImage().pixelColor(16, 16), QColor(Qt::red));
   EXPECT_EQ(wizard->IndexOf("volume-shadow-copy"), -1);
   EXPECT_FALSE(ApplyCustomIcon(*wizard, "profile-settings", "volume-shadow-copy"));
-  EXPECT_EQ(wizard->Count(), 9);
+  EXPECT_EQ(wizard->Count(), 2 * 9);
 
   // Any other pack keeps its own pictures, whatever the folder holds.
   SetIconPack(1);
