@@ -187,7 +187,12 @@ TRunLogHooks &RunLogHooks() {
 }
 
 QString HtmlEscape(const QString &Text) {
-  return Text.toHtmlEscaped();
+  QString escaped = Text.toHtmlEscaped();
+  // A file name may hold line breaks; written raw they would split a line
+  // of the block (and the block markers every reader looks for).
+  escaped.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+  escaped.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
+  return escaped;
 }
 
 QRegularExpression TLogFunctions::BlockMarkerPattern(const QString &Head, const QString &GUID) {
@@ -433,6 +438,8 @@ QString TLogFunctions::LogToPlainText(const QString &Text) {
   plain.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
   plain.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
   plain.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+  plain.replace(QStringLiteral("&#13;"), QStringLiteral("\r"));
+  plain.replace(QStringLiteral("&#10;"), QStringLiteral("\n"));
   plain.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
   return plain;
 }
