@@ -384,7 +384,9 @@ TListingOptions SourceListingOptions(const TProfileData &Profile) {
     return Profile.FileComparisonMode == Type || Profile.FileComparisonModeSecondary == Type;
   };
   options.ArchiveBitOnly = Profile.FileComparisonMode == fcArchiveBit;
-  options.ReadArchiveBit = uses(fcArchiveBit) || Profile.ResetArchiveBit;
+  // The bit is only reset where it was compared, so only the comparison
+  // reads it (one attribute read per file).
+  options.ReadArchiveBit = uses(fcArchiveBit);
   options.ReadAccessTime = uses(fcLastAccessDate);
   options.Filtered = !Profile.DataTypeAllSource;
   if (options.Filtered) {
