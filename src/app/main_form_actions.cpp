@@ -13,7 +13,8 @@ TMainWindowWindows &MainWindowWindows() {
 TEditorRequest EditorRequest(const QString &Name, int Mode, bool EditorVisible,
                              const QString &RunningName) {
   TEditorRequest request;
-  request.Mode = Mode >= EditorModeEdit && Mode <= EditorModePreset ? quint8(Mode) : EditorModeNew;
+  request.Mode =
+      Mode >= EditorModeEdit && Mode <= EditorModePreset ? quint8(Mode) : quint8(EditorModeNew);
   // The running profile's editor never blocks the window the run reports to.
   request.Modal = !EditorVisible && Name != RunningName;
   return request;
@@ -32,20 +33,6 @@ int OpenProfileEditor(const QString &Name, int Mode, const QString &RunningName)
 bool TrayBalloonWanted(bool ShowBalloon, bool AlreadyShown, bool BalloonOption, bool ProfileRunning,
                        bool ProgressInTray) {
   return ShowBalloon && !AlreadyShown && BalloonOption && !ProfileRunning && !ProgressInTray;
-}
-
-QString HelpViewerProgram(const QString &ProgramFolder) {
-  QString folder = ProgramFolder;
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  const QString program = folder + DiffVariables::HelpProgramFileName;
-  return QFileInfo(program).isFile() ? program : QString();
-}
-
-QStringList HelpViewerArguments(const QString &PageId) {
-  if (PageId.isEmpty())
-    return {};
-  return {QStringLiteral("#loadHelpPage=") + PageId};
 }
 
 QStringList ProfileLauncherArguments(const QString &ProfileName) {

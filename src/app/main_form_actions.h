@@ -53,11 +53,6 @@ int OpenProfileEditor(const QString &Name, int Mode, const QString &RunningName)
 bool TrayBalloonWanted(bool ShowBalloon, bool AlreadyShown, bool BalloonOption, bool ProfileRunning,
                        bool ProgressInTray);
 
-// The help viewer of the program folder with its arguments; empty when it
-// is not there.
-QString HelpViewerProgram(const QString &ProgramFolder);
-QStringList HelpViewerArguments(const QString &PageId);
-
 // The launcher of a profile: the program's own file with "-runprofile" and
 // the profile's name.
 QStringList ProfileLauncherArguments(const QString &ProfileName);

@@ -6,6 +6,7 @@
 #include "app/gui/group_add_edit.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
+#include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
 #include "app/main_form_actions.h"
@@ -19,6 +20,7 @@
 #include "store/profile_list.h"
 #include "support/dialogue_test_support.h"
 #include "support/trash_home.h"
+#include "support/wait_for.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -46,7 +49,6 @@ public:
     Runs << P.ProfileName();
     Done();
   }
-  void CorrectCopyCount() override {}
   void EndProfileLog(TProfileData &) override {}
   void SaveRunLogLines() override {}
   void ShowFinalMessage() override {}
@@ -264,13 +266,18 @@ TEST_F(MainWindowProfilesTest, SearchNarrowsTheTabAndHidingTheRowShowsItAgain) {
   Add("Beta");
   Add("Alpine");
   Open();
+  // The bar slides in, and out again after Escape: each slide's end is
+  // waited for.
+  QSignalSpy slid(&Window->Layout(), &TMainWindowLayout::BottomBarChanged);
   Action("FindProfile1")->trigger();
+  ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
   auto *search = Window->findChild<QLineEdit *>("Edit2");
   search->setText("alp");
   EXPECT_EQ(Shown(), QStringList({"Alpha", "Alpine"}));
   search->setText("ET");
   EXPECT_EQ(Shown(), QStringList({"Beta"}));
   QTest::keyClick(search, Qt::Key_Escape);
+  ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
   EXPECT_EQ(Shown().size(), 3);
 }
 

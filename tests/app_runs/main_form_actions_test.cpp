@@ -1,9 +1,7 @@
 // The rules of the main window's openers: the editor's mode and modality,
-// the minimised balloon, the help viewer and the profile launcher.
+// the minimised balloon and the profile launcher.
 #include "app/main_form_actions.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,7 +27,7 @@ TEST(MainFormActionsTest, EditorRequest) {
   MainWindowWindows() = TMainWindowWindows();
 }
 
-TEST(MainFormActionsTest, BalloonHelpAndLauncher) {
+TEST(MainFormActionsTest, BalloonAndLauncher) {
   EXPECT_TRUE(TrayBalloonWanted(true, false, true, false, false));
   EXPECT_FALSE(TrayBalloonWanted(false, false, true, false, false));
   EXPECT_FALSE(TrayBalloonWanted(true, true, true, false, false)) << "once per program run";
@@ -37,14 +35,6 @@ TEST(MainFormActionsTest, BalloonHelpAndLauncher) {
   EXPECT_FALSE(TrayBalloonWanted(true, false, true, true, false)) << "a profile runs";
   EXPECT_FALSE(TrayBalloonWanted(true, false, true, false, true)) << "progress in the tray";
 
-  QTemporaryDir dir;
-  EXPECT_EQ(HelpViewerProgram(dir.path()), "");
-  QFile help(dir.filePath("kovra-help"));
-  ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-  help.close();
-  EXPECT_EQ(HelpViewerProgram(dir.path()), dir.filePath("kovra-help"));
-  EXPECT_EQ(HelpViewerArguments(""), QStringList());
-  EXPECT_EQ(HelpViewerArguments("overview"), QStringList({"#loadHelpPage=overview"}));
   EXPECT_EQ(ProfileLauncherArguments("My \"x\""), QStringList({"-runprofile", "My \"x\""}));
 }
 

@@ -312,17 +312,18 @@ TEST_F(ProfileGroupsTest, SubtitlesInTheSettingsFile) {
   }
   Store({"Work", "Home"});
   GUIOptions.FProfileGroupData["Home"] = "evenings";
+  ASSERT_TRUE(TSettingsSave::GUISettings());
   {
     TMemIniFile ini(file);
-    TSettingsSave::SaveGroupSubTitles(ini);
     EXPECT_EQ(ini.ReadSection("profilegroupsubs"), QStringList({"Home"}))
         << "keys of no group go, empty subtitles are not written";
     EXPECT_EQ(ini.ReadString("profilegroupsubs", "Home", ""), "evenings");
+    ini.WriteString("profilegroupsubs", "Kept", "x");
+    ini.UpdateFile();
   }
   Store({});
+  ASSERT_TRUE(TSettingsSave::GUISettings());
   TMemIniFile ini(file);
-  ini.WriteString("profilegroupsubs", "Kept", "x");
-  TSettingsSave::SaveGroupSubTitles(ini);
   EXPECT_EQ(ini.ReadSection("profilegroupsubs"), QStringList({"Home", "Kept"}))
       << "without groups the section stays";
 }

@@ -5,6 +5,7 @@
 
 #include "app/folder_size.h"
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_layout.h"
 #include "app/gui/profile_list_look.h"
 #include "app/gui/profile_list_view.h"
 #include "app/main_form_actions.h"
@@ -23,6 +24,7 @@
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/directories_utils.h"
+#include "shared/help_launcher.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
@@ -47,7 +49,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QProcess>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -171,13 +172,7 @@ TMainWindowProfiles::~TMainWindowProfiles() {
     ProfileEnvironment().Observer = nullptr;
   if (&ProfileSaveHost() == this)
     SetProfileSaveHost(nullptr);
-  if (SettingsHooks().Layout == this)
-    SettingsHooks().Layout = nullptr;
   ProfileDeleteHooks() = TProfileDeleteHooks();
-  ProfileImportHooks() = TProfileImportHooks();
-  RunLogHooks().SetProfileHasLogs = nullptr;
-  RunLogHooks().IsSelectedProfile = nullptr;
-  RunLogHooks().IsProfileRunning = nullptr;
 }
 
 void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
@@ -195,8 +190,8 @@ void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
   FGroups->Hooks.RepaintList = [this] { FModel->Repaint(); };
 
   FSearch->BottomBarShown = [this] {
-    return FControls.BottomRow && FControls.BottomRow->isVisible() && FControls.Search &&
-           FControls.Search->isVisible();
+    const TMainWindowLayout &layout = FWindow.Layout();
+    return layout.BottomBarShown() && layout.BottomBarKind() == TMainWindowLayout::BottomBarSearch;
   };
   FSearch->ActiveTab = [this] { return FGroups->ActiveTab(); };
   FSearch->ActiveGroupName = [this] { return FGroups->ActiveGroupName(); };
@@ -218,7 +213,6 @@ void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
 
   ProfileEnvironment().Observer = this;
   SetProfileSaveHost(this);
-  SettingsHooks().Layout = this;
   TProfileDeleteHooks &deleting = ProfileDeleteHooks();
   deleting.Confirm = [this](const QString &Text) {
     return !ConfirmDeleteProfiles || ConfirmDeleteProfiles(Text);
@@ -238,38 +232,11 @@ void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
   };
   deleting.RefreshMarkers = [this] { RefreshMarkers(); };
   deleting.ListChanged = [this] { ProfileListChanged(); };
-  TProfileImportHooks &import = ProfileImportHooks();
-  import.EnsureGroup = [this](const QString &Group) {
-    if (!FGroups->GroupExists(Group)) FGroups->AddGroup(Group, QString(), true);
-};
-import.DeleteProfile = [this](TProfileData * Profile) {
-  FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
-FModel->RemoveProfileNode(Profile);
-}
-;
-import.AfterImport = [this] { ProfileListChanged();
-}
-;
-TRunLogHooks &logs = RunLogHooks();
-logs.SetProfileHasLogs = [this](bool HasLogs) {
-  Enable("DeleteLogForProfile2", HasLogs);
-  Enable("DeleteLogForProfile1", HasLogs);
-};
-logs.IsSelectedProfile = [this](const QString &GUID) {
-  const QMutexLocker lock(&FSelectedMutex);
-  return FSelectedGUID.compare(GUID, Qt::CaseInsensitive) == 0;
-};
-logs.IsProfileRunning = [](const QString &GUID) {
-  // Read on the check's worker too: the engine's current profile is set
-  // and cleared only between runs.
-  const TProfileData *current = CurrentProfile;
-  return current && current->GUID.compare(GUID, Qt::CaseInsensitive) == 0;
-};
-FAttached = true;
+  FAttached = true;
 
-FGroups->SetUpGroupTabs();
-FGroups->LoadGroups();
-FModel->SyncWithProfileList();
+  FGroups->SetUpGroupTabs();
+  FGroups->LoadGroups();
+  FModel->SyncWithProfileList();
 }
 
 void TMainWindowProfiles::ConnectList() {
@@ -299,10 +266,22 @@ void TMainWindowProfiles::ConnectList() {
   if (FControls.Search) {
     connect(FControls.Search, &QLineEdit::textChanged, this,
             [this](const QString &Text) { FSearch->Search(Text); });
-    FControls.Search->installEventFilter(this);
   }
-  if (FControls.BottomRow)
-    FControls.BottomRow->installEventFilter(this);
+  // The search holds while its bar is shown; gone with its bar, the tab
+  // shows all its profiles again, and shown again the text searches again.
+  connect(&FWindow.Layout(), &TMainWindowLayout::BottomBarChanged, this, [this] {
+    if (FSearch->BottomBarShown() && FControls.Search && !FControls.Search->text().isEmpty())
+      FSearch->Search(FControls.Search->text());
+    else
+      FilterActiveTab();
+  });
+  // A folded details panel shows nothing and measures no folder.
+  connect(&FWindow.Layout(), &TMainWindowLayout::DetailsPanelChanged, this, [this] {
+    if (FWindow.Layout().DetailsPanelVisible())
+      profileSelectionChanged();
+    else
+      StopFolderSizeThread();
+  });
 }
 
 void TMainWindowProfiles::ConnectTabs() {
@@ -424,18 +403,13 @@ void TMainWindowProfiles::ConnectCommands() {
     on(name, [this] { SetTabPosition(0); });
   for (const char *name : {"Bottom1", "Bottom2", "Bottom3"})
     on(name, [this] { SetTabPosition(1); });
-  on("ToolBarPositionTop", [this] { SetToolBarPosition(tbpTop); });
-  on("ToolBarPositionLeft", [this] { SetToolBarPosition(tbpLeft); });
-  on("ToolBarPositionNone", [this] { SetToolBarPosition(tbpNone); });
   on("ProfileGroupsVisible", [this] { ShowHideGroupTabs(true); });
-  on("StatusBarVisible", [this] { ShowHideStatusBar(true); });
   for (const char *name : {"ZoomBigger", "ZoomBiggerGhostItemNumpad"})
     on(name, [this] { IncreaseNodeHeight(); });
   for (const char *name : {"ZoomSmaller", "ZoomSmallerGhostItemNumpad"})
     on(name, [this] { DecreaseNodeHeight(); });
   on("ZoomDefault", [this] { SetNodeHeight(DefaultRowHeight); });
-  for (const char *name : {"IconSize3", "ToolButton3", "Image5", "Image6"})
-    on(name, [this] { ShowDetailsPanel(!GUIOptions.FShowProfileDetails); });
+  on("Image6", [this] { FWindow.Layout().ToggleDetailsPanel(true); });
   for (const char *name : {"SelectAllProfiles1", "Image7"})
     on(name, [this] {
       if (FView->hasFocus())
@@ -464,7 +438,6 @@ void TMainWindowProfiles::ConnectCommands() {
   on("ShowFirstStartDialog1", window(&TMainWindowWindows::Introduction));
   for (const char *name : {"About2", "About3"})
     on(name, [this] { programCheckForUpdates(0); });
-  on("HelpOpen", [this] { programCheckForUpdates(2); });
   for (const char *name : {"ToolButton5", "Image11"})
     on(name, [this] { FWindow.RunQueue().profileStopCopy(false); });
   on("Image12", [this] { FWindow.CancelQueue(); });
@@ -636,28 +609,6 @@ void TMainWindowProfiles::ShowHideGroupTabs(bool Toggle) {
     FTabBar->SetTabIndex(AllProfilesTab);
 }
 
-void TMainWindowProfiles::ShowHideStatusBar(bool Toggle) {
-  if (Toggle)
-    GUIOptions.FShowStatusBar = !GUIOptions.FShowStatusBar;
-  FWindow.statusBar()->setVisible(GUIOptions.FShowStatusBar);
-  if (QAction *a = FWindow.findChild<QAction *>(QStringLiteral("StatusBarVisible")))
-    a->setChecked(GUIOptions.FShowStatusBar);
-}
-
-void TMainWindowProfiles::SetToolBarPosition(int Position) {
-  GUIOptions.FToolBarPosition = static_cast<TToolBarPosition>(qBound(0, Position, 2));
-  if (auto *bar = FWindow.findChild<QToolBar *>(QStringLiteral("ToolBar1")))
-    bar->setVisible(GUIOptions.FToolBarPosition == tbpTop);
-  if (auto *side = FWindow.findChild<QWidget *>(QStringLiteral("Panel16")))
-    side->setVisible(GUIOptions.FToolBarPosition == tbpLeft);
-  const char *items[] = {"ToolBarPositionTop", "ToolBarPositionLeft", "ToolBarPositionNone"};
-  for (int i = 0; i < 3; ++i)
-    if (QAction *a = FWindow.findChild<QAction *>(QLatin1String(items[i]))) {
-      a->setCheckable(true);
-      a->setChecked(i == GUIOptions.FToolBarPosition);
-    }
-}
-
 void TMainWindowProfiles::SelectAll() {
   FView->selectAll();
 }
@@ -669,9 +620,7 @@ void TMainWindowProfiles::programCheckForUpdates(int Tag) {
   } else if (Tag == 1) {
     FWindow.CheckForUpdates();
   } else if (Tag == 2) {
-    const QString program = HelpViewerProgram(StartUpState().ProgramFolder);
-    if (!program.isEmpty())
-      QProcess::startDetached(program, HelpViewerArguments(QString()));
+    StartHelpViewer(QString());
   }
 }
 
@@ -703,25 +652,13 @@ void TMainWindowProfiles::RefreshMarkers() {
 // ---------------------------------------------------------------- list
 
 void TMainWindowProfiles::SetStatusTexts() {
-  const auto texts = GeneralStrings();
-  const int active = ActiveProfileCount();
-  if (FControls.Status0)
-    FControls.Status0->setText(QStringLiteral(" %1/%2 %3")
-                                   .arg(FView->VisibleCount())
-                                   .arg(active)
-                                   .arg(active == 1 ? texts->Profile : texts->Profiles));
-  if (!FControls.Status1)
-    return;
+  TMainWindowLayout &layout = FWindow.Layout();
+  layout.SetProfileCount(FView->VisibleCount(), ActiveProfileCount());
   const QString running = CurrentProfileName();
-  if (FWindow.ProfileRunning() && !running.isEmpty()) {
-    FControls.Status1->setText(FormatText(texts->Running, {running}));
-    return;
-  }
-  const int selected = FView->SelectedCount();
-  FControls.Status1->setText(
-      QStringLiteral("%1 %2 %3")
-          .arg(selected)
-          .arg(selected == 1 ? texts->Profile : texts->Profiles, texts->Selected));
+  if (FWindow.ProfileRunning() && !running.isEmpty())
+    layout.SetRunningProfile(running);
+  else
+    layout.SetProfilesSelectedCount(FView->SelectedCount());
 }
 
 TProfileData *TMainWindowProfiles::SingleSelected() const {
@@ -925,6 +862,21 @@ void TMainWindowProfiles::EnableGroupMenuItems(int TabIndex) {
     Enable(name, user);
 }
 
+void TMainWindowProfiles::EnsureGroup(const QString &Group) {
+  if (FGroups && !FGroups->GroupExists(Group))
+    FGroups->AddGroup(Group, QString(), true);
+}
+
+void TMainWindowProfiles::ForgetProfile(TProfileData *Profile) {
+  FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
+  FModel->RemoveProfileNode(Profile);
+}
+
+bool TMainWindowProfiles::IsSelectedProfileGUID(const QString &GUID) const {
+  const QMutexLocker lock(&FSelectedMutex);
+  return !GUID.isEmpty() && FSelectedGUID.compare(GUID, Qt::CaseInsensitive) == 0;
+}
+
 void TMainWindowProfiles::ProfileListChanged() {
   FModel->SyncWithProfileList();
   FilterActiveTab();
@@ -980,16 +932,6 @@ void TMainWindowProfiles::SetView(TCurrentView View, int Flags) {
 
 void TMainWindowProfiles::ToggleView() {
   SetView(FCurrentView == lvDetails ? lvListWithDetails : lvDetails);
-}
-
-void TMainWindowProfiles::ShowDetailsPanel(bool Show) {
-  GUIOptions.FShowProfileDetails = Show;
-  if (FControls.Details)
-    FControls.Details->setVisible(Show);
-  if (Show)
-    profileSelectionChanged();
-  else
-    StopFolderSizeThread();
 }
 
 QVector<TProfileData *> TMainWindowProfiles::VisibleProfiles() const {
@@ -1062,31 +1004,16 @@ void TMainWindowProfiles::ApplySettings() {
 void TMainWindowProfiles::ApplyGUISettings() {
   if (!FAttached)
     return;
-  if (!FGUIApplied)
-    RestoreFormSizeAndPosition(&FWindow, TIniSections::form);
-  FGUIApplied = true;
   const TGUIOptions &gui = GUIOptions;
   SetNodeHeight(DifferentOptions.FProfileItemHeight);
   ShowHideGroupTabs(false);
   SetTabPosition(gui.FProfileGroupPosition == pgpBottom ? 1 : 0);
-  ShowHideStatusBar(false);
-  SetToolBarPosition(gui.FToolBarPosition);
   ColumnWidthsToPixels();
   SetView(gui.FProfileListViewType, ViewFlagForce);
-  if (FControls.Details)
-    FControls.Details->setVisible(gui.FShowProfileDetails);
   FView->SortBy(gui.ProfileListSortedColumn, gui.ProfileListSortedColumnDirection);
   FGroups->SelectStoredTab();
   FilterActiveTab();
   EnableGroupMenuItems(FGroups->ActiveTab());
-}
-
-bool TMainWindowProfiles::FirstPaintDone() const {
-  return FWindow.MainFormInitDone;
-}
-
-void TMainWindowProfiles::SaveFormPositions(TMemIniFile &IniF) {
-  TFormsUtils::SaveFormPosition(&FWindow, TIniSections::form, &IniF, true);
 }
 
 void TMainWindowProfiles::CaptureProfileListLayout(TGUIOptions &Options) {
@@ -1268,14 +1195,6 @@ bool TMainWindowProfiles::eventFilter(QObject *Watched, QEvent *Event) {
     default:
       break;
     }
-  } else if ((Watched == FControls.BottomRow || Watched == FControls.Search) &&
-             Event->type() == QEvent::Hide) {
-    // The search is gone with its row: the tab shows all its profiles.
-    FilterActiveTab();
-  } else if (Watched == FControls.Search && Event->type() == QEvent::Show &&
-             !FControls.Search->text().isEmpty()) {
-    // Shown again with text in the box: that search holds again.
-    QTimer::singleShot(0, this, [this] { FSearch->Search(FControls.Search->text()); });
   }
   return QObject::eventFilter(Watched, Event);
 }

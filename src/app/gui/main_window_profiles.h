@@ -53,8 +53,7 @@ enum : int { ViewFlagKeepLayout = 1, ViewFlagForce = 2 };
 class TMainWindowProfiles : public QObject,
                             public IProfileWindowObserver,
                             public IProfileSaveHost,
-                            public TProgressView,
-                            public TMainWindowLayoutSource {
+                            public TProgressView {
   Q_OBJECT
 public:
   explicit TMainWindowProfiles(TKovraMainForm &Window);
@@ -88,13 +87,18 @@ public:
   void FilterActiveTab();
   // The list takes the profile list again, then filter, selection, menus.
   void ProfileListChanged();
+  // An import's changes: a group it names, a profile it replaces.
+  void EnsureGroup(const QString &Group);
+  void ForgetProfile(TProfileData *Profile);
+  // The one selected profile has this GUID (asked from the log check's
+  // worker thread).
+  bool IsSelectedProfileGUID(const QString &GUID) const;
   void SetNodeHeight(int Height);
   void IncreaseNodeHeight();
   void DecreaseNodeHeight();
   void SetView(TCurrentView View, int Flags = 0);
   void ToggleView();
   TCurrentView CurrentView() const { return FCurrentView; }
-  void ShowDetailsPanel(bool Show);
   QVector<TProfileData *> VisibleProfiles() const;
   QVector<TProfileData *> SelectedProfiles() const;
   // The first-paint selection of the profiles selected at the last end.
@@ -124,8 +128,6 @@ public:
   void DeleteActiveGroup();
   void SetTabPosition(int Tag);
   void ShowHideGroupTabs(bool Toggle);
-  void ShowHideStatusBar(bool Toggle);
-  void SetToolBarPosition(int Position);
   void SelectAll();
   void programCheckForUpdates(int Tag);
   void ToggleFavourite(TProfileData *Profile);
@@ -164,10 +166,8 @@ public:
   void PrepareRun(TProcessTypes Type, const TProgressRunInfo &Info) override;
   void EndRun() override;
 
-  // TMainWindowLayoutSource
-  bool FirstPaintDone() const override;
-  void SaveFormPositions(TMemIniFile &IniF) override;
-  void CaptureProfileListLayout(TGUIOptions &Options) override;
+  // The settings save's copy of the list's columns, sort and selection.
+  void CaptureProfileListLayout(TGUIOptions &Options);
 
 private:
   class TTabBar;
@@ -197,7 +197,6 @@ private:
   TCurrentView FCurrentView = lvDetails;
   bool FViewSet = false;
   bool FAttached = false;
-  bool FGUIApplied = false;
   // The GUID of the one selected profile (read by the log check's worker).
   mutable QMutex FSelectedMutex;
   QString FSelectedGUID;
