@@ -31,6 +31,11 @@ public:
   // (nothing is written in read-only mode).
   static void SaveFormPosition(const QWidget *Form, TIniSections Section, TMemIniFile *IniF,
                                bool Save);
+  // Asks whether a window with unsaved changes may close (Yes and Cancel,
+  // Cancel the default); true for Yes and when the question is not shown.
+  static bool ConfirmCloseDialogue();
+  // The same with the check box against asking again, which clears Show.
+  static bool ConfirmCloseDialogueWithState(bool &Show);
 };
 
 // Gives Form its stored size (defaults 1050 x 650) and position from Section
