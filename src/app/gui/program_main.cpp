@@ -5,6 +5,7 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
+#include "app/gui/main_window_options.h"
 #include "app/gui/run_windows.h"
 #include "app/single_instance.h"
 #include "editor/preview_window.h"
@@ -163,6 +164,7 @@ int ProgramMain(const QStringList &Parameters) {
   WatchTerminationSignals(&window);
   InstallMainWindowTranslation(window);
   TRunWindows *runWindows = InstallMainWindowDialogues(window);
+  InstallOptionsWindow(window);
   runWindows->Preview = [&window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
     return ShowProfilePreview(Profile, DryRun, DontShowAgain, &window);
   };
@@ -211,5 +213,6 @@ int ProgramMain(const QStringList &Parameters) {
   });
   const int code = QApplication::exec();
   SettingsHooks().MainWindow = nullptr;
+  UninstallOptionsWindow();
   return code;
 }
