@@ -599,3 +599,22 @@ TEST_F(OptionsFormTest, CaptionsOfEveryLanguage) {
     EXPECT_TRUE(found) << edit;
   }
 }
+
+TEST_F(OptionsFormTest, AWindowThatAsksForAStartPageGetsItsTurnBackAtTheClose) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  TFormOptions &form = Open(9);
+  int closed = 0;
+  form.OnClosed = [&closed] { ++closed; };
+  EXPECT_EQ(Control<QTabWidget>("PageControl1")->currentIndex(), 9);
+  EXPECT_EQ(Control<QListWidget>("ListBox1")->currentRow(), 9);
+  EXPECT_EQ(Control<QLabel>("KvLabel1")->text(), "Reset \"Update\" settings to default");
+  Ok();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(form.iStartPageIndex, 0);
+
+  // The next showing starts on the first page again.
+  form.ShowOptions();
+  EXPECT_EQ(Control<QTabWidget>("PageControl1")->currentIndex(), 0);
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_EQ(closed, 2);
+}
