@@ -4,6 +4,7 @@
 // reads and writes them by name and runs the previews.
 #include "options/options_form.h"
 
+#include "controls/color_value.h"
 #include "controls/kv_html_label.h"
 #include "controls/kv_label.h"
 #include "engine/progress_handler.h"
@@ -26,6 +27,7 @@
 #include "store/program_settings.h"
 #include "ui/form_placement.h"
 #include "ui/message_dialogue.h"
+#include "ui/themes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -958,6 +960,7 @@ void TFormOptions::ShowOptions() {
   // The window's language, once (a window translated before keeps its
   // texts; a language change inside it translates it anew).
   TranslateKeepingValues(static_cast<int>(GeneralOptions.FLanguage), this);
+  ApplyLabelColours();
   FSaved = false;
   bLangChanged = false;
   bProfileGroupWidthChanged = bProfileGroupHeightChanged = false;
@@ -1007,6 +1010,20 @@ void TFormOptions::ShowOptions() {
   raise();
   activateWindow();
   FNavigation->setFocus();
+}
+
+void TFormOptions::ApplyLabelColours() {
+  // The notes take the theme's label colours; before any theme ran they
+  // keep the window's own.
+  if (ActiveThemeName().isEmpty())
+    return;
+  for (int i = 1; i <= 7; ++i) {
+    auto *label = findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel%1").arg(i));
+    QPalette palette = label->palette();
+    palette.setColor(label->backgroundRole(), ColorToQColor(ThemeLabelBackgroundColor, palette));
+    palette.setColor(label->foregroundRole(), ColorToQColor(ThemeLabelTextColor, palette));
+    label->setPalette(palette);
+  }
 }
 
 void TFormOptions::ShowPage(int Index) {

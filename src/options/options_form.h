@@ -103,6 +103,7 @@ private:
   void ApplyPageIcons();
   void ShowIconPackInfo(int Pack);
   void ShowFormatSamples();
+  void ApplyLabelColours();
   void UpdateSliderLabels();
   void ResetControls(std::optional<TOptionsPage> Page);
 

@@ -1,8 +1,9 @@
-// What the options window needs of the windows above it and of the look of
-// the program. The main window and the icon packs and themes are not the
-// options window's to see: the main program installs these two small
-// interfaces at start-up, and until it does every call does nothing (the
-// window still loads, shows and stores the options).
+// What the options window needs of the main window above it and of the
+// program's look. The main window is not the options window's to see, and
+// the previews of icon packs and themes act on every window of the program:
+// the main program installs these two small interfaces at start-up (the look
+// over the window foundation, options_look.h), and until it does every call
+// does nothing (the window still loads, shows and stores the options).
 #pragma once
 
 #include "shared/diff_enums_types.h"

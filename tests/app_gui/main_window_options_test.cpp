@@ -1,8 +1,12 @@
 // The options window in the main program's composition: the Options
 // commands open it, a language chosen in it translates the open main window,
-// and a language chosen during a run waits for the end of the run queue.
+// its icon-pack and theme previews act on the program's packs and themes and
+// Cancel takes them back, and a language chosen during a run waits for the
+// end of the run queue.
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_options.h"
+#include "controls/color_value.h"
+#include "controls/kv_html_label.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/text_records.h"
@@ -15,10 +19,15 @@
 #include "store/option_records.h"
 #include "store/program_settings.h"
 #include "support/dialogue_test_support.h"
+#include "ui/icon_packs.h"
+#include "ui/themes.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -111,4 +120,42 @@ TEST_F(MainWindowOptionsTest, ALanguageWaitingForTheRunIsAppliedWhenTheQueueHasF
   EXPECT_EQ(window.findChild<QMenu *>("EditMenu1")->title(), "&Modifica");
   EXPECT_FALSE(options->bLangChanged);
   options->findChild<QPushButton *>("Button2")->click();
+}
+
+TEST_F(MainWindowOptionsTest, ThePreviewsActOnTheProgramsIconPacksAndThemes) {
+  TKovraMainForm window;
+  InstallOptionsWindow(window);
+  ASSERT_NE(OptionsHooks().Look, nullptr);
+  SetIconPack(int(tiltColor));
+  ApplyLightTheme(true);
+  window.findChild<QAction *>("Options1")->trigger();
+  TFormOptions *options = TFormOptions::Existing();
+  ASSERT_NE(options, nullptr);
+  auto *navigation = options->findChild<QListWidget *>("ListBox1");
+  ASSERT_EQ(navigation->count(), 11);
+  for (int i = 0; i < navigation->count(); ++i)
+    EXPECT_FALSE(navigation->item(i)->icon().isNull()) << i;
+  EXPECT_FALSE(options->windowIcon().isNull());
+  // The notes take the theme's label colours.
+  auto *note = options->findChild<TKvHTMLLabel *>("KvHTMLLabel1");
+  EXPECT_EQ(note->palette().color(note->backgroundRole()),
+            ColorToQColor(ThemeLabelBackgroundColor, note->palette()));
+
+  auto *packs = options->findChild<QComboBox *>("ComboBox12");
+  packs->setCurrentIndex(packs->findData(int(tiltVanuRed)));
+  EXPECT_EQ(IconPackSelection().Options,
+            TDataModulIconPacks::Instance().Collection(int(tiltVanuRed), PictureNames::puOptions));
+  EXPECT_FALSE(options->findChild<QLabel *>("Label52")->text().isEmpty());
+  options->findChild<QCheckBox *>("CheckBox37")->setChecked(true);
+  EXPECT_EQ(ActiveThemeName(), DarkThemeName);
+
+  TDialogueAnswerer answers;
+  answers.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  options->findChild<QPushButton *>("Button2")->click();
+  EXPECT_EQ(answers.Seen, 1);
+  EXPECT_FALSE(options->isVisible());
+  EXPECT_EQ(IconPackSelection().Options,
+            TDataModulIconPacks::Instance().Collection(int(tiltColor), PictureNames::puOptions));
+  EXPECT_EQ(ActiveThemeName(), LightThemeName);
+  EXPECT_EQ(ThemeOptions.FIconSet, tiltColor);
 }

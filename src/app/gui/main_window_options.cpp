@@ -1,7 +1,8 @@
 // The main window as the options window's target of previews and
-// notifications. The group tab bar takes the previewed sizes directly; the
-// parts of the main window still to come (next-run labels, jump list) have
-// nothing to follow a language change yet.
+// notifications, and the program's icon packs and themes as its look. The
+// group tab bar takes the previewed sizes directly; the parts of the main
+// window still to come (next-run labels, jump list) have nothing to follow a
+// language change yet.
 #include "app/gui/main_window_options.h"
 
 #include "app/gui/main_window.h"
@@ -9,6 +10,7 @@
 #include "engine/progress_handler.h"
 #include "options/options_form.h"
 #include "options/options_hooks.h"
+#include "options/options_look.h"
 #include "store/option_records.h"
 #include "store/settings_hooks.h"
 
@@ -87,12 +89,15 @@ private:
 };
 
 std::unique_ptr<TMainWindowForOptions> gTarget;
+std::unique_ptr<TProgramOptionsLook> gLook;
 
 } // namespace
 
 void InstallOptionsWindow(TKovraMainForm &Window) {
   gTarget = std::make_unique<TMainWindowForOptions>(Window);
   OptionsHooks().MainWindow = gTarget.get();
+  gLook = std::make_unique<TProgramOptionsLook>();
+  OptionsHooks().Look = gLook.get();
   const auto open = [&Window] {
     TFormOptions *options = TFormOptions::Instance(&Window);
     if (!options->isVisible())
@@ -108,6 +113,7 @@ void InstallOptionsWindow(TKovraMainForm &Window) {
 }
 
 void UninstallOptionsWindow() {
-  OptionsHooks().MainWindow = nullptr;
+  OptionsHooks() = TOptionsHooks();
   gTarget.reset();
+  gLook.reset();
 }
