@@ -26,6 +26,7 @@
 #include "store/machine_info.h"
 #include "store/program_settings.h"
 #include "ui/form_placement.h"
+#include "ui/image_lists.h"
 #include "ui/message_dialogue.h"
 #include "ui/themes.h"
 
@@ -282,7 +283,9 @@ QWidget *TFormOptions::BuildGeneralPage() {
   QWidget *page = Page("TabSheet1");
   QGroupBox *language = Group(page, "GroupBox8");
   Box(language)->addWidget(Text(language, "Label13"));
-  Box(language)->addLayout(Row({List(language, "ComboBox2")}));
+  auto *languages = List(language, "ComboBox2");
+  languages->setIconSize(TDataModulImageLists::Instance().ImageList9().Size());
+  Box(language)->addLayout(Row({languages}));
   Box(language)->addWidget(Html(language, "KvHTMLLabel4"));
   Box(page)->addWidget(language);
 
@@ -693,6 +696,12 @@ void TFormOptions::AttachListValues() {
     for (int i = 0; combo && i < combo->count() && i < values.size(); ++i)
       combo->setItemData(i, values[i]);
   }
+  // Each language shows its flag (the flags lie in the order of the
+  // languages).
+  auto *languages = findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+  TImageCollection &flags = TDataModulImageLists::Instance().ImageList9();
+  for (int i = 0; i < languages->count(); ++i)
+    languages->setItemIcon(i, flags.Icon(i));
 }
 
 void TFormOptions::RememberListValues() {

@@ -7,6 +7,7 @@
 #include "app/gui/main_window_options.h"
 #include "controls/color_value.h"
 #include "controls/kv_html_label.h"
+#include "controls/kv_tabs.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/text_records.h"
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,12 @@ TEST_F(MainWindowOptionsTest, ThePreviewsActOnTheProgramsIconPacksAndThemes) {
   EXPECT_FALSE(options->findChild<QLabel *>("Label52")->text().isEmpty());
   options->findChild<QCheckBox *>("CheckBox37")->setChecked(true);
   EXPECT_EQ(ActiveThemeName(), DarkThemeName);
+  auto *tabs = window.findChild<TKvTabs *>("KvTabs1");
+  ASSERT_NE(tabs, nullptr);
+  options->findChild<QSlider *>("TrackBar2")->setValue(100);
+  options->findChild<QSlider *>("TrackBar3")->setValue(10);
+  EXPECT_EQ(tabs->OptTabWidthNormal, 140);
+  EXPECT_EQ(tabs->OptTabHeight, 39);
 
   TDialogueAnswerer answers;
   answers.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
@@ -158,4 +166,6 @@ TEST_F(MainWindowOptionsTest, ThePreviewsActOnTheProgramsIconPacksAndThemes) {
             TDataModulIconPacks::Instance().Collection(int(tiltColor), PictureNames::puOptions));
   EXPECT_EQ(ActiveThemeName(), LightThemeName);
   EXPECT_EQ(ThemeOptions.FIconSet, tiltColor);
+  EXPECT_EQ(tabs->OptTabWidthNormal, ProfileListOptions.FProfileGroupWidth);
+  EXPECT_EQ(tabs->OptTabHeight, ProfileListOptions.FProfileGroupHeight - 1);
 }

@@ -541,6 +541,9 @@ TEST_F(OptionsFormTest, CaptionsOfEveryLanguage) {
   const auto text = [&](const char *Name) {
     return ControlCaption(form.findChild<QObject *>(QLatin1String(Name)));
   };
+  // Each language shows its flag.
+  for (int i = 0; i < 5; ++i)
+    EXPECT_FALSE(Control<QComboBox>("ComboBox2")->itemIcon(i).isNull()) << i;
   TranslateForm(int(TLanguageList::DE), &form, false);
   EXPECT_EQ(text("TabSheet1"), "Allgemein");
   EXPECT_EQ(text("Label29"), "Tage:");
