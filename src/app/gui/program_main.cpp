@@ -3,16 +3,10 @@
 // first is still starting leaves the settings folder untouched too.
 #include "app/gui/program_main.h"
 
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
-#include "app/gui/main_window_dialogues.h"
-#include "app/gui/main_window_layout.h"
-#include "app/gui/main_window_options.h"
-#include "app/gui/run_windows.h"
 #include "app/single_instance.h"
-#include "editor/preview_window.h"
-#include "engine/gui/progress_details_form.h"
-#include "engine/taskbar_utils.h"
-#include "language/gui/translate_form.h"
+#include "engine/io_cleaner.h"
 #include "language/text_source.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -25,7 +19,6 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
-#include "store/settings_hooks.h"
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
 #include "ui/themes.h"
@@ -69,39 +62,6 @@ void WatchTerminationSignals(TKovraMainForm *Window) {
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
   ::sigaction(SIGHUP, &action, nullptr);
-}
-
-// What applying and translating the settings does to the main window.
-class TMainWindowSettings : public TMainWindowSettingsTarget {
-public:
-  explicit TMainWindowSettings(TKovraMainForm &Window) : FWindow(Window) {}
-  void ApplySettingsToMainWindow() override {
-    SetIconPack(ThemeOptions.FIconSet);
-    FWindow.SetProgramCaptions();
-    if (ProgramOptions.FHideTaskbarOverlayIcon)
-      TTaskBarUtils::Reset();
-    else
-      TTaskBarUtils::RefreshOverlayIcon();
-  }
-  void TranslateMainWindow() override {
-    TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
-  }
-  void ApplyGUISettings() override { FWindow.Layout().ApplyGUISettings(); }
-
-private:
-  TKovraMainForm &FWindow;
-};
-
-// The main window's caption table joins the language's form translation.
-void InstallMainWindowTranslation(TKovraMainForm &Window) {
-  RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
-    if (auto *main = qobject_cast<TKovraMainForm *>(Form))
-      main->ApplyCaptions();
-  });
-  TTranslateFormHooks hooks;
-  hooks.HiddenInTray = [&Window] { return Window.HiddenInTray(); };
-  hooks.SetProgramCaptions = [&Window] { Window.SetProgramCaptions(); };
-  SetTranslateFormHooks(hooks);
 }
 
 } // namespace
@@ -171,32 +131,10 @@ int ProgramMain(const QStringList &Parameters) {
                    });
   server.Listen();
   WatchTerminationSignals(&window);
-  InstallMainWindowTranslation(window);
-  TRunWindows *runWindows = InstallMainWindowDialogues(window);
-  InstallOptionsWindow(window);
-  runWindows->Preview = [&window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
-    return ShowProfilePreview(Profile, DryRun, DontShowAgain, &window);
-  };
-  TMainWindowSettings settingsTarget(window);
-  SettingsHooks().MainWindow = &settingsTarget;
-  // The settings save writes the placements of the main window and of the
-  // remembered windows (the run's progress details window among them).
-  TMainWindowPlacements placements(window, [&window] { return window.MainFormInitDone; });
-  placements.Extra = [](TMemIniFile &IniF) {
-    for (QWidget *top : QApplication::topLevelWidgets())
-      if (auto *details = qobject_cast<TFormProgressDetails *>(top))
-        if (details->PlacementRemembered())
-          details->SaveFormPosition(IniF);
-  };
-  SettingsHooks().Layout = &placements;
-  // No hook outlives this function, whichever way it ends.
-  struct TUninstall {
-    ~TUninstall() {
-      SettingsHooks().MainWindow = nullptr;
-      SettingsHooks().Layout = nullptr;
-      UninstallOptionsWindow();
-    }
-  } uninstall;
+  TMainProgramServices services(window);
+  // Leftovers of a run that a crash or a kill interrupted (an archive's
+  // temporary file) go before anything new is written.
+  TCleanUpIOUtils::Run(0, false);
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
   if (StartUpState().StopFlag)
@@ -240,7 +178,5 @@ int ProgramMain(const QStringList &Parameters) {
     for (const QString &text : std::exchange(early, {}))
       window.ProcessCommandText(text);
   });
-  const int code = QApplication::exec();
-  SettingsHooks().MainWindow = nullptr;
-  return code;
+  return QApplication::exec();
 }
