@@ -12,6 +12,7 @@
 #include "language/main_window_strings.h"
 #include "language/memory_low_strings.h"
 #include "language/message_dialogs.h"
+#include "language/options_form_strings.h"
 #include "language/preview_form_strings.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/sendmail_strings.h"
@@ -51,6 +52,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TMainFormStrings>(),
       TextRecordEntry<TFormGroupAddEditStrings>(),
       TextRecordEntry<TPreviewFormStrings>(),
+      TextRecordEntry<TFormOptionsStrings>(),
       TextRecordEntry<TCleanUpWindowCaptions>(),
   };
   return records;

@@ -14,19 +14,32 @@
 
 TLanguageList MailLanguage = TLanguageList::EN;
 
+namespace {
+
+// The records as the mail sender last read or wrote them: the e-mail switch,
+// which the main program's options also write, is saved only when this
+// window changed it.
+TOptionRecords &FileBaseline() {
+  static TOptionRecords baseline;
+  return baseline;
+}
+
+} // namespace
+
 void LoadMailSettings() {
   TMemIniFile IniF(SettingsFilePath(), true);
   TOptionRecords records;
   LoadSettingKeys(IniF, records, TSettingReader::MailSender);
   MailLanguage = records.General.FLanguage;
   EmailNotificationOptions = records.Mail;
+  FileBaseline() = OptionRecords;
 }
 
 bool SaveMailSettings() {
   if (StartUpState().ReadOnlyMode)
     return false;
   TMemIniFile IniF(SettingsFilePath(), false);
-  WriteSettingKeys(IniF, OptionRecords, TSettingSave::MailSender);
+  WriteOwnSettingKeys(IniF, OptionRecords, FileBaseline(), TSettingSave::MailSender);
   if (!IniF.UpdateFile())
     return false;
   // The file now holds the mail password: readable by its owner only, even

@@ -58,9 +58,17 @@ QString SettingsFilePath() {
 
 namespace {
 
+// The records as this program last read them from the file or wrote them:
+// a key the mail sender also writes is saved only when it differs.
+TOptionRecords &FileBaseline() {
+  static TOptionRecords baseline;
+  return baseline;
+}
+
 void LoadAllFrom(TMemIniFile &IniF) {
   LoadSettingKeys(IniF, OptionRecords, TSettingReader::MainProgram);
   LoadDetailsDialogueWidth(IniF, OptionRecords);
+  FileBaseline() = OptionRecords;
 }
 
 } // namespace
@@ -101,7 +109,7 @@ bool SaveProgramSettings() {
   bool saved = false;
   try {
     TMemIniFile IniF(SettingsFilePath());
-    WriteSettingKeys(IniF, OptionRecords, TSettingSave::Program);
+    WriteOwnSettingKeys(IniF, OptionRecords, FileBaseline(), TSettingSave::Program);
     TAutostart::Apply(ProgramOptions.FStartWithWindows, MainProgramPath());
     saved = IniF.UpdateFile();
   } catch (const EFileError &E) {

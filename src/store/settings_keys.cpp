@@ -804,6 +804,27 @@ void WriteSettingKeys(TMemIniFile &IniF, const TOptionRecords &Records, TSetting
       row.Write(IniF, Records);
 }
 
+bool IsSharedBetweenPrograms(const TSettingKey &Row) {
+  const quint8 mainSaves = SaveProgram | SaveLayout | SaveCaptured;
+  return (Row.Saves & mainSaves) && (Row.Saves & SaveMail);
+}
+
+void WriteOwnSettingKeys(TMemIniFile &IniF, TOptionRecords &Records, TOptionRecords &Baseline,
+                         TSettingSave Save) {
+  for (const TSettingKey &row : SettingKeys()) {
+    if (!row.WrittenBy(Save) || !row.Write)
+      continue;
+    if (IsSharedBetweenPrograms(row) && row.Get && row.Load &&
+        row.Get(Records) == row.Get(Baseline) &&
+        IniF.ValueExists(IniSectionName(row.Section), row.Key)) {
+      row.Load(IniF, Records);
+      continue;
+    }
+    row.Write(IniF, Records);
+  }
+  Baseline = Records;
+}
+
 void ResetSettingKeys(TOptionRecords &Records, std::optional<TOptionsPage> Page, bool SilentMode) {
   for (const TSettingKey &row : SettingKeys()) {
     if (row.Page == TOptionsPage::None || (Page && row.Page != *Page) || !row.Set)

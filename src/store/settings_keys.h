@@ -130,6 +130,18 @@ const TSettingKey *FindSettingKey(TIniSections Section, const QString &Key);
 void LoadSettingKeys(TMemIniFile &IniF, TOptionRecords &Records, TSettingReader Reader);
 // Writes every key of one save, in the table's order.
 void WriteSettingKeys(TMemIniFile &IniF, const TOptionRecords &Records, TSettingSave Save);
+// A key that the saves of two programs write (the e-mail switch: the main
+// program's options and the mail sender's window both have it).
+bool IsSharedBetweenPrograms(const TSettingKey &Row);
+// The save of one program into a file another program may have written since
+// this one read it (IniF is that file, opened anew): a shared key is written
+// only when this program changed it since it last read or wrote the file
+// (its value in Records differs from Baseline); otherwise the file's value is
+// taken into Records, so the other program's change survives both in the
+// file and in memory. A shared key the file lacks is written. Every other key
+// of the save is written as WriteSettingKeys does. Baseline becomes Records.
+void WriteOwnSettingKeys(TMemIniFile &IniF, TOptionRecords &Records, TOptionRecords &Baseline,
+                         TSettingSave Save);
 // What the options dialogue's reset links do: every row of the page (of all
 // pages when Page is empty) gets its reset value.
 void ResetSettingKeys(TOptionRecords &Records, std::optional<TOptionsPage> Page, bool SilentMode);

@@ -10,6 +10,7 @@
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "language/gui/translate_form.h"
+#include "options/options_hooks.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -38,6 +39,7 @@ static_assert(sizeof(TCleanUpIOHooks) == 2 * kFunction);
 static_assert(sizeof(TCopyCoreHooks) == 2 * kFunction);
 static_assert(sizeof(TProfileImportHooks) == 3 * kFunction);
 static_assert(sizeof(TRunHelperHooks) == 1 * kFunction);
+static_assert(sizeof(TOptionsHooks) == 2 * sizeof(void *));
 
 // The names of the empty hooks of the records the program installs.
 QStringList EmptyHooks() {
@@ -66,6 +68,8 @@ QStringList EmptyHooks() {
   check(settings.MainWindow, "SettingsHooks.MainWindow");
   check(settings.RunLogCleanUp, "SettingsHooks.RunLogCleanUp");
   check(settings.SaveStatus, "SettingsHooks.SaveStatus");
+  check(OptionsHooks().MainWindow, "OptionsHooks.MainWindow");
+  check(OptionsHooks().Look, "OptionsHooks.Look");
   return empty;
 }
 
@@ -103,7 +107,7 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
     TMainProgramServices services(window);
     EXPECT_EQ(EmptyHooks(), QStringList());
   }
-  EXPECT_EQ(EmptyHooks().size(), 15)
+  EXPECT_EQ(EmptyHooks().size(), 17)
       << "the services leave hooks behind: " << EmptyHooks().join(' ').toStdString();
 }
 

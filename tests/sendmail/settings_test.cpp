@@ -207,3 +207,26 @@ TEST(MailSenderTexts, EveryLanguageFillsEveryFieldWithTheSamePlaceholders) {
 }
 
 } // namespace
+
+TEST_F(MailSettingsTest, TheSwitchTheMainProgramChangedMeanwhileSurvives) {
+  Write("[mail]\r\nnotenabled=0\r\nnotsmtp=old\r\n");
+  LoadMailSettings();
+  // The main program's options switch notifications on while this window is
+  // open; the window changes only the server.
+  {
+    TMemIniFile ini(File(), false);
+    ini.WriteString("mail", "notenabled", "1");
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  EmailNotificationOptions.FNotificationSMTPServer = ScrambleMailSetting("mail.kovra.test");
+  ASSERT_TRUE(SaveMailSettings());
+  TMemIniFile saved(File(), true);
+  EXPECT_EQ(saved.ReadString("mail", "notenabled", ""), "1");
+  EXPECT_EQ(UnscrambleMailSetting(saved.ReadString("mail", "notsmtp", "")), "mail.kovra.test");
+  EXPECT_TRUE(EmailNotificationOptions.FNotificationsEnabled);
+
+  // Its own change of the switch is written.
+  EmailNotificationOptions.FNotificationsEnabled = false;
+  ASSERT_TRUE(SaveMailSettings());
+  EXPECT_EQ(TMemIniFile(File(), true).ReadString("mail", "notenabled", ""), "0");
+}

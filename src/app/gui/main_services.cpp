@@ -6,6 +6,7 @@
 #include "app/gui/main_window_dialogues.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
+#include "app/gui/main_window_options.h"
 #include "app/gui/run_windows.h"
 #include "controls/kv_tabs.h"
 #include "editor/preview_window.h"
@@ -158,6 +159,8 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   runWindows->Preview = [window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
     return ShowProfilePreview(Profile, DryRun, DontShowAgain, window);
   };
+  // The options window: its commands, previews and the program's look.
+  InstallOptionsWindow(Window);
 
   // The settings and the language reach the main window.
   TSettingsHooks &settings = SettingsHooks();
@@ -202,4 +205,5 @@ TMainProgramServices::~TMainProgramServices() {
   if (settings.Layout == FPlacements.get())
     settings.Layout = nullptr;
   SetTranslateFormHooks(TTranslateFormHooks());
+  UninstallOptionsWindow();
 }

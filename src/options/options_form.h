@@ -1,0 +1,155 @@
+// The program options window: eleven pages behind a navigation list, every
+// control bound to its key through the options table (options_bindings.h).
+// Showing fills the controls from a copy of the program's option records;
+// OK stores the controls that changed into the records, saves
+// "settings.dat" and applies the settings, and does nothing of that when
+// nothing changed. The group tab sizes, the icon pack, the theme and the
+// language are previewed while the window is open and taken back when it
+// closes without OK. A language chosen while a profile runs is applied when
+// the run has ended (ApplyPendingLanguage).
+#pragma once
+
+#include "options/options_bindings.h"
+#include "store/option_records.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <functional>
+
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class TKvHTMLLabel;
+class TKvLabel;
+
+// The pages by their number.
+inline constexpr int OptionsPageCount = 11;
+// The page names, which are also the names of their pictures.
+extern const char *const OptionsPageHints[OptionsPageCount];
+// The help page of each help menu entry (Tag 0 to 7).
+extern const char *const OptionsHelpPages[8];
+
+class TFormOptions : public QDialog {
+  Q_OBJECT
+public:
+  explicit TFormOptions(QWidget *Parent = nullptr);
+  ~TFormOptions() override;
+
+  // The one window, created on first use (owned by Owner, when given).
+  static TFormOptions *Instance(QWidget *Owner = nullptr);
+  static TFormOptions *Existing();
+
+  // Fills the window from the option records and shows it (application
+  // modal, not waiting), on page iStartPageIndex.
+  void ShowOptions();
+
+  // Translates every window into the language chosen in the language list
+  // and lets the main window follow.
+  void applyLanguage();
+  // The end of a run: a language chosen during it is applied now.
+  void ApplyPendingLanguage();
+
+  // Where the rules' environment comes from (tests replace it).
+  std::function<TOptionsEnvironment()> EnvironmentSource;
+  // Called when the window has closed, however it closed (the update window
+  // that asked for the options takes its place again).
+  std::function<void()> OnClosed;
+
+  int iStartPageIndex = 0;
+  bool bLangChanged = false;
+  bool SettingsChanged() const { return FSettingsChanged; }
+  bool Saved() const { return FSaved; }
+
+  // The control values as the window shows them, and what it showed after
+  // the fill (the rows whose controls differ are the changed ones).
+  TControlValues ReadControls() const;
+  const TControlValues &ShownControls() const { return FShown; }
+
+  // The texts of the language in force (the window's caption procedure).
+  void ApplyTexts();
+
+  void accept() override;
+  void reject() override;
+  void done(int Result) override;
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  void BuildWindow();
+  QWidget *BuildGeneralPage();
+  QWidget *BuildProgramOptionsPage();
+  QWidget *BuildProfileListPage();
+  QWidget *BuildThemePage();
+  QWidget *BuildPerformancePage();
+  QWidget *BuildFileProcessingPage();
+  QWidget *BuildNumberDatePage();
+  QWidget *BuildTimeShiftPage();
+  QWidget *BuildMailPage();
+  QWidget *BuildUpdatePage();
+  QWidget *BuildResetDialoguesPage();
+  void ConnectControls();
+
+  TOptionsEnvironment Environment() const;
+  void WriteControls(const TControlValues &Values);
+  void UpdateStates();
+  void MarkChanged();
+  void ShowPage(int Index);
+  void SetResetLinkText();
+  void ApplyPageIcons();
+  void ShowIconPackInfo(int Pack);
+  void ShowFormatSamples();
+  void ApplyLabelColours();
+  void UpdateSliderLabels();
+  void ResetControls(std::optional<TOptionsPage> Page);
+
+  // List item values survive a translation, which fills the lists anew.
+  void RememberListValues();
+  void RestoreListValues();
+  void AttachListValues();
+  void TranslateKeepingValues(int Language, QWidget *Form);
+
+  void LanguageChanged();
+  void IconPackChanged();
+  void ThemeChanged();
+  void SliderMoved(int Which);
+  void DeleteCheckedDrives();
+  void UpdateDeleteDrivesButton();
+  void DeleteAllLogs();
+  void OpenMailSettings();
+  int ChosenLanguage() const;
+  void TakeBackPreviews();
+
+  TOptionRecords FRecords;
+  TControlValues FShown;
+  QHash<QString, QVariant> FPendingListValues;
+  bool FFilling = false;
+  bool FImageListsInitialised = false;
+  bool FSettingsChanged = false;
+  bool FSaved = false;
+  bool FDateTimeFormatChanged = false;
+  bool FImageTypeChanged = false;
+  bool FThemeChanged = false;
+  bool bProfileGroupWidthChanged = false;
+  bool bProfileGroupHeightChanged = false;
+  bool bProfileGroupSpaceBetweenTabsChanged = false;
+  int FOldLangIndex = -1;
+  int FOldImageType = 0;
+  bool FOldDarkTheme = false;
+
+  QListWidget *FNavigation = nullptr;
+  QTabWidget *FPages = nullptr;
+  TKvLabel *FResetPage = nullptr;
+  TKvLabel *FResetAll = nullptr;
+  QToolButton *FHelp = nullptr;
+  QPushButton *FOK = nullptr;
+  QPushButton *FCancel = nullptr;
+};
+
+// The mail sender in the program folder.
+QString MailSenderProgramPath();
+bool MailSenderExists();
