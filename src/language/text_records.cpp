@@ -7,6 +7,7 @@
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
+#include "language/intro_strings.h"
 #include "language/listing_strings.h"
 #include "language/main_window_strings.h"
 #include "language/memory_low_strings.h"
@@ -15,6 +16,7 @@
 #include "language/profiles_transfer_texts.h"
 #include "language/sendmail_strings.h"
 #include "language/shortcut_key_names.h"
+#include "language/small_window_strings.h"
 #include "language/startup_texts.h"
 #include "language/updater_strings.h"
 
@@ -49,6 +51,10 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TMemoryLowStrings>(),
       TextRecordEntry<TMainFormStrings>(),
       TextRecordEntry<TPreviewFormStrings>(),
+      TextRecordEntry<TProgressTrayStrings>(),
+      TextRecordEntry<TNewDriveInfoStrings>(),
+      TextRecordEntry<TCleanUpStrings>(),
+      TextRecordEntry<TIntroStrings>(),
   };
   return records;
 }

@@ -6,6 +6,7 @@
 #include "app/console_hint.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_progress.h"
+#include "app/gui/tray_icon.h"
 #include "app/power_events.h"
 #include "controls/kv_tabs.h"
 #include "engine/run_helpers.h"
@@ -75,7 +76,9 @@ public:
   QStringList ProfileGroupNames() const override { return {}; }
   void SetTabImageIndex(int, int) override {}
   void RepaintTabs() override {}
-  void ShowTrayOverlay(TProfileNodeState) override {}
+  void ShowTrayOverlay(TProfileNodeState State) override {
+    TTrayIconUtils::SetOverlayForState(State);
+  }
   void ShowTaskbarOverlay(TProfileNodeState State) override {
     TTaskBarUtils::SetOverlayIcon(State, false);
   }
@@ -808,7 +811,8 @@ void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
   if (ShowBalloon && !TrayBalloonShown && !ProfileRunning() && !SilentMode()) {
     TrayBalloonShown = true;
     const auto hints = BalloonHints();
-    FTray->showMessage(hints->CaptionAdvice, hints->ProgramMinimised, QSystemTrayIcon::Information);
+    TTrayIconUtils::ShowBalloon(hints->CaptionAdvice, hints->ProgramMinimised,
+                                TBalloonFlags::bfInfo);
   }
 }
 

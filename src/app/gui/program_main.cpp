@@ -7,6 +7,10 @@
 #include "app/gui/main_window_dialogues.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/run_windows.h"
+#include "app/gui/shell_windows.h"
+#include "app/gui/splash_window.h"
+#include "app/gui/tray_icon.h"
+#include "app/gui/tray_shell.h"
 #include "app/single_instance.h"
 #include "editor/preview_window.h"
 #include "engine/gui/progress_details_form.h"
@@ -81,6 +85,7 @@ public:
       TTaskBarUtils::Reset();
     else
       TTaskBarUtils::RefreshOverlayIcon();
+    TTrayIconUtils::UpdateOverlay();
   }
   void TranslateMainWindow() override {
     TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
@@ -146,7 +151,7 @@ int ProgramMain(const QStringList &Parameters) {
     return TParameterProcessingUtils::IsProfileDisabledByParameters(
         Name, TParameterProcessingUtils::JoinParameters(Parameters));
   };
-  InstallStartUpGui();
+  InstallMainStartUpDialogs();
   TProgramStartUpOptions options;
   options.Restarting = restarting;
   StartUpPhase = true;
@@ -175,6 +180,8 @@ int ProgramMain(const QStringList &Parameters) {
   runWindows->Preview = [&window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
     return ShowProfilePreview(Profile, DryRun, DontShowAgain, &window);
   };
+  TTrayShell tray(window);
+  TShellWindows shellWindows(window);
   TMainWindowSettings settingsTarget(window);
   SettingsHooks().MainWindow = &settingsTarget;
   // The settings save writes the placements of the main window and of the
@@ -200,6 +207,9 @@ int ProgramMain(const QStringList &Parameters) {
     return 1;
   // The stored theme, its colours applied whatever was in force.
   ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
+  // The tray's profile menus and the jump list, in the language in force.
+  tray.RebuildProfileMenus();
+  shellWindows.RebuildJumpList();
 
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
                                   .arg(DiffVariables::ProductTitle)
@@ -224,6 +234,7 @@ int ProgramMain(const QStringList &Parameters) {
     window.raise();
     window.activateWindow();
   }
+  shellWindows.ShowIntroductionAtFirstStart();
 
   StartUpPhase = false;
   // The full command line once the loop runs; the run request is marked on
