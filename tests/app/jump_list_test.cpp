@@ -71,7 +71,7 @@ TEST_F(JumpListTest, HostileNamesCannotAddKeysGroupsOrCommands) {
   const QStringList hostile = {
       "a\nExec=rm -rf ~",    "b\n[Desktop Action evil]\nExec=sh",
       "c\" ; rm -rf ~ ; \"", "d $(reboot) `id` \\",
-      "e %f %u 100%",        " leading blank",
+      "e %f %u 100%",        "f\ttab\rreturn",
   };
   for (const QString &name : hostile)
     Add(name);
@@ -108,7 +108,7 @@ TEST_F(JumpListTest, HostileNamesCannotAddKeysGroupsOrCommands) {
   EXPECT_TRUE(text.contains(R"("d \\$(reboot) \\`id\\` \\\\")")) << text.toStdString();
   EXPECT_TRUE(text.contains(R"("e %%f %%u 100%%")"));
   EXPECT_TRUE(text.contains("Name=a\\nExec=rm -rf ~\n"));
-  EXPECT_TRUE(text.contains("Name=\\s leading blank\n"));
+  EXPECT_TRUE(text.contains("Name=f\\ttab\\rreturn\n")) << text.toStdString();
 }
 
 TEST_F(JumpListTest, TheFileLiesInTheUsersApplicationsFolder) {

@@ -32,7 +32,9 @@ namespace {
 // The windows translate themselves into the configured language when first
 // shown: English in these tests, the option restored afterwards.
 struct EnglishWindows {
-  EnglishWindows() : saved(GeneralOptions.FLanguage) { GeneralOptions.FLanguage = TLanguageList::EN; }
+  EnglishWindows() : saved(GeneralOptions.FLanguage) {
+    GeneralOptions.FLanguage = TLanguageList::EN;
+  }
   ~EnglishWindows() { GeneralOptions.FLanguage = saved; }
   TLanguageList saved;
 };

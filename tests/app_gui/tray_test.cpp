@@ -7,6 +7,7 @@
 #include "app/gui/tray_icon.h"
 #include "app/gui/tray_shell.h"
 #include "engine/progress_handler.h"
+#include "engine/run_helpers.h"
 #include "engine/run_records.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -25,6 +26,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -231,7 +233,7 @@ TEST_F(TrayTest, BalloonsLastTwentySeconds) {
 }
 
 TEST_F(TrayTest, TheTrayMenuHoldsASubmenuPerProfileNumberedByListPosition) {
-  AddProfile("  Docs  ");
+  TProfileData *docs = AddProfile("  Docs  ");
   AddProfile("Binned")->SetRecycleBin(true);
   AddProfile("Quick")->IsQuickCopyProfile = true;
   AddProfile("Music & Films");
@@ -262,7 +264,7 @@ TEST_F(TrayTest, TheTrayMenuHoldsASubmenuPerProfileNumberedByListPosition) {
   EXPECT_EQ(ran, QStringList{"Music & Films"});
 
   // A rebuild replaces the entries instead of adding a second set.
-  ProfileList().FindProfile("Docs")->SetRecycleBin(true);
+  docs->SetRecycleBin(true);
   TProfileUtilsSystemTrayAdd::Profiles(&menu, handlers);
   EXPECT_EQ(menu.actions().size(), 1);
   EXPECT_EQ(menu.findChild<QMenu *>("trayProfile0"), nullptr);
@@ -280,7 +282,7 @@ TEST(TrayProgressText, ALongTextIsCutTo112CharactersAndDots) {
       EXPECT_TRUE(text.endsWith(" to d"));
     } else {
       EXPECT_EQ(text.size(), 115);
-      EXPECT_EQ(text.left(112), (from + source).left(112));
+      EXPECT_EQ(text.left(112), (from + source + to).left(112));
       EXPECT_TRUE(text.endsWith("..."));
     }
   }
@@ -349,12 +351,12 @@ TEST_F(TrayTest, ARunShowsItsProgressInTheTrayPopup) {
   window.show();
   window.showMinimized();
 
-  // Paused as the run's display is prepared.
+  // Paused as the run's display is prepared, before its copy starts.
   struct TPauseAtStart : TProgressView {
-    TKovraMainForm *Window;
-    void PrepareRun(TProcessTypes, const TProgressRunInfo &) override { Window->PauseResumeCopy(); }
+    void PrepareRun(TProcessTypes, const TProgressRunInfo &) override {
+      RunHelpers::SetPauseRequested(true);
+    }
   } pause;
-  pause.Window = &window;
   ProgressHandler().AddView(&pause);
 
   auto *bar = popup.findChild<QProgressBar *>("ProgressBar1");
@@ -388,6 +390,7 @@ TEST_F(TrayTest, ARunShowsItsProgressInTheTrayPopup) {
   ASSERT_TRUE(window.RunQueue().profileStartCopy({"Docs"}, false, true));
   loop.exec();
   ProgressHandler().RemoveView(&pause);
+  RunHelpers::SetPauseRequested(false);
 
   EXPECT_TRUE(resumed);
   EXPECT_TRUE(finished);
