@@ -9,6 +9,7 @@
 #include "engine/progress_handler.h"
 #include "engine/run_helpers.h"
 #include "engine/run_records.h"
+#include "language/gui/translate_form.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -24,8 +25,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -398,4 +401,21 @@ TEST_F(TrayTest, ARunShowsItsProgressInTheTrayPopup) {
   EXPECT_EQ(highest, 100);
   EXPECT_FALSE(popup.isVisible());
   EXPECT_FALSE(popup.TrayWindowActive());
+}
+
+// The pop-up's captions: the button names the product, the close image says
+// "Close", and the run buttons take the main window's current hints.
+TEST_F(TrayTest, ThePopupsCaptionsFollowTheMainWindow) {
+  TKovraMainForm window;
+  TTrayShell shell(window, std::make_unique<TRecordingTray>());
+  TFormProgressTray &popup = shell.ProgressTray();
+  auto *pause = window.findChild<QAction *>("ToolButton2");
+  ASSERT_NE(pause, nullptr);
+  pause->setToolTip("Pause the copy");
+  TranslateForm(1, nullptr, false);
+  EXPECT_EQ(popup.findChild<QPushButton *>("Button1")->text(), "Show Kovra Rizero");
+  EXPECT_EQ(popup.findChild<QLabel *>("InfoWindowCloseImage")->toolTip(), "Close");
+  EXPECT_EQ(popup.findChild<QLabel *>("Label1")->text(), "Kovra Rizero");
+  EXPECT_EQ(popup.findChild<QToolButton *>("ToolButton2")->toolTip(),
+            window.findChild<QAction *>("ToolButton2")->toolTip());
 }
