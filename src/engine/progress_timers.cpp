@@ -21,10 +21,15 @@ qint64 SteadyMs() {
 
 } // namespace
 
+TTrayProgressHost *&InstalledTrayProgressHost() {
+  static TTrayProgressHost *host = nullptr;
+  return host;
+}
+
 TProgressTimers::TProgressTimers(TProgressHandler &Handler, TCopyProcessVars &Vars, TClock NowMs,
                                  QObject *Parent)
     : QObject(Parent), FHandler(Handler), FVars(Vars),
-      FNowMs(NowMs ? std::move(NowMs) : TClock(SteadyMs)) {
+      FNowMs(NowMs ? std::move(NowMs) : TClock(SteadyMs)), FTrayHost(InstalledTrayProgressHost()) {
   FSetter.setInterval(SetterIntervalMs);
   FFileName.setInterval(FileNameIntervalMs);
   FTray.setInterval(TrayIntervalMs);

@@ -38,6 +38,10 @@ public:
   virtual void MoveProgressToTray(bool ToTray) = 0;
 };
 
+// The program's tray host (installed by the main program; nullptr: no tray
+// window). New progress timers take it.
+TTrayProgressHost *&InstalledTrayProgressHost();
+
 class TProgressTimers : public QObject {
   Q_OBJECT
 public:

@@ -2,12 +2,12 @@
 #include "language/text_records.h"
 
 #include "language/balloon_hints.h"
-#include "language/cleanup_window_strings.h"
 #include "language/detailed_progress_strings.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
+#include "language/intro_strings.h"
 #include "language/listing_strings.h"
 #include "language/main_window_strings.h"
 #include "language/memory_low_strings.h"
@@ -17,6 +17,7 @@
 #include "language/profiles_transfer_texts.h"
 #include "language/sendmail_strings.h"
 #include "language/shortcut_key_names.h"
+#include "language/small_window_strings.h"
 #include "language/startup_texts.h"
 #include "language/updater_strings.h"
 
@@ -53,7 +54,10 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TFormGroupAddEditStrings>(),
       TextRecordEntry<TPreviewFormStrings>(),
       TextRecordEntry<TFormOptionsStrings>(),
-      TextRecordEntry<TCleanUpWindowCaptions>(),
+      TextRecordEntry<TProgressTrayStrings>(),
+      TextRecordEntry<TNewDriveInfoStrings>(),
+      TextRecordEntry<TCleanUpStrings>(),
+      TextRecordEntry<TIntroStrings>(),
   };
   return records;
 }

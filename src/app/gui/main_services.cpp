@@ -1,13 +1,15 @@
 // The main program's services (see the header).
 #include "app/gui/main_services.h"
 
-#include "app/gui/cleanup_window.h"
+#include "app/gui/clean_up_window.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/main_window_options.h"
 #include "app/gui/run_windows.h"
+#include "app/gui/tray_icon.h"
+#include "app/jump_list.h"
 #include "controls/kv_tabs.h"
 #include "editor/preview_window.h"
 #include "engine/copy_process_vars.h"
@@ -22,6 +24,7 @@
 #include "language/gui/translate_form.h"
 #include "shared/diff_variables.h"
 #include "shared/main_flags.h"
+#include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_import.h"
@@ -47,6 +50,7 @@ public:
       TTaskBarUtils::Reset();
     else
       TTaskBarUtils::RefreshOverlayIcon();
+    TTrayIconUtils::UpdateOverlay();
   }
   void TranslateMainWindow() override {
     TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
@@ -134,6 +138,13 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
     FCleanUp->AddLine(Line);
   };
   cleaner.ProgramClosing = [window] { return ProgramExiting.load() || window->ClosingInProgress; };
+  // The desktop entry of an installed program stays for its next start; a
+  // portable program takes its traces with it.
+  cleaner.JumpListInUse = [] { return StartUpState().Portable; };
+  cleaner.DeleteJumpListFiles = [] {
+    TCleanUpIOUtils::AddStatus(CleanUpFormStrings()->CleaningJumpListTraces, 1);
+    TJumpListFunctions::DeleteJumpListFiles();
+  };
 
   // The copy routines' messages to the progress display.
   TCopyCoreHooks &copy = CopyCoreHooks();

@@ -9,6 +9,7 @@
 #include "app/gui/main_window_progress.h"
 #include "app/gui/profile_list_view.h"
 #include "app/main_form_actions.h"
+#include "app/gui/tray_icon.h"
 #include "app/power_events.h"
 #include "app/profile_delete.h"
 #include "controls/kv_tabs.h"
@@ -762,7 +763,8 @@ void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
       !SilentMode()) {
     TrayBalloonShown = true;
     const auto hints = BalloonHints();
-    FTray->showMessage(hints->CaptionAdvice, hints->ProgramMinimised, QSystemTrayIcon::Information);
+    TTrayIconUtils::ShowBalloon(hints->CaptionAdvice, hints->ProgramMinimised,
+                                TBalloonFlags::bfInfo);
   }
 }
 

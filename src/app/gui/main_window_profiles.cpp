@@ -7,6 +7,7 @@
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/profile_list_look.h"
+#include "app/gui/tray_icon.h"
 #include "app/gui/profile_list_view.h"
 #include "app/main_form_actions.h"
 #include "app/profile_delete.h"
@@ -1056,7 +1057,9 @@ void TMainWindowProfiles::RepaintTabs() {
     FControls.Tabs->update();
 }
 
-void TMainWindowProfiles::ShowTrayOverlay(TProfileNodeState) {}
+void TMainWindowProfiles::ShowTrayOverlay(TProfileNodeState State) {
+  TTrayIconUtils::SetOverlayForState(State);
+}
 
 void TMainWindowProfiles::ShowTaskbarOverlay(TProfileNodeState State) {
   TTaskBarUtils::SetOverlayIcon(State, false);

@@ -5,6 +5,10 @@
 
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
+#include "app/gui/shell_windows.h"
+#include "app/gui/splash_window.h"
+#include "app/gui/tray_icon.h"
+#include "app/gui/tray_shell.h"
 #include "app/single_instance.h"
 #include "engine/io_cleaner.h"
 #include "language/text_source.h"
@@ -107,7 +111,7 @@ int ProgramMain(const QStringList &Parameters) {
     return TParameterProcessingUtils::IsProfileDisabledByParameters(
         Name, TParameterProcessingUtils::JoinParameters(Parameters));
   };
-  InstallStartUpGui();
+  InstallMainStartUpDialogs();
   TProgramStartUpOptions options;
   options.Restarting = restarting;
   StartUpPhase = true;
@@ -135,12 +139,18 @@ int ProgramMain(const QStringList &Parameters) {
   // Leftovers of a run that a crash or a kill interrupted (an archive's
   // temporary file) go before anything new is written.
   TCleanUpIOUtils::Run(0, false);
+  // The tray and the small windows the program shows by itself.
+  TTrayShell tray(window);
+  TShellWindows shellWindows(window);
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
   if (StartUpState().StopFlag)
     return 1;
   // The stored theme, its colours applied whatever was in force.
   ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
+  // The tray's profile menus and the jump list, in the language in force.
+  tray.RebuildProfileMenus();
+  shellWindows.RebuildJumpList();
 
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
                                   .arg(DiffVariables::ProductTitle)
@@ -167,6 +177,7 @@ int ProgramMain(const QStringList &Parameters) {
     window.raise();
     window.activateWindow();
   }
+  shellWindows.ShowIntroductionAtFirstStart();
 
   StartUpPhase = false;
   // The full command line once the loop runs; the run request is marked on

@@ -187,10 +187,13 @@ void ApplyQuickCopyCommonCaptions(QWidget *QuickCopy) {
 
 void ApplyProgressTrayCommonCaptions(QWidget *Tray) {
   QWidget *main = FindTranslatedWindow(kMainWindowClass);
+  // The main window's run buttons may be tool-bar actions or buttons: both
+  // carry their hint as "toolTip".
   for (const char *name : {"ToolButton2", "ToolButton5"}) {
-    auto *source = main ? qobject_cast<QWidget *>(FindControl(main, QLatin1String(name))) : nullptr;
+    const QObject *source = main ? FindControl(main, QLatin1String(name)) : nullptr;
     if (source)
-      SetControlHint(FindControl(Tray, QLatin1String(name)), source->toolTip());
+      SetControlHint(FindControl(Tray, QLatin1String(name)),
+                     source->property("toolTip").toString());
   }
 }
 

@@ -1,0 +1,219 @@
+// The introduction window.
+#include "app/gui/intro_window.h"
+
+#include "language/gui/translate_form.h"
+#include "language/intro_strings.h"
+#include "language/text_format.h"
+#include "shared/diff_variables.h"
+#include "store/option_records.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The pages in their order: the page's name, its headline and body labels,
+// and the picture it shows of the main window (size and window position).
+struct TIntroPage {
+  const char *Sheet;
+  const char *Headline;
+  const char *Body;
+  const char *Image;
+  QRect Capture;
+};
+const TIntroPage kPages[TFormIntro::PageCount] = {
+    {"TabSheet1", "Label2", "Label3", nullptr, {}},
+    {"TabSheet4", "Label6", "Label11", nullptr, {}},
+    {"TabSheet3", "Label1", "Label12", "Image3", {15, 30, 200, 102}},
+    {"TabSheet2", "Label5", "Label13", "Image2", {15, 30, 200, 46}},
+    {"TabSheet5", "Label7", "Label14", "Image4", {9, 75, 200, 214}},
+    {"TabSheet7", "Label10", "Label15", nullptr, {}},
+    {"TabSheet6", "Label8", "Label16", nullptr, {}},
+};
+
+} // namespace
+
+TIntroPageState IntroPageState(int Page, int PageCount, bool RunIdle) {
+  TIntroPageState state;
+  const bool last = Page >= PageCount - 1;
+  state.BackEnabled = Page > 0;
+  state.ForwardEnabled = !last;
+  state.FootnoteVisible = last;
+  state.QuickStartEnabled = RunIdle;
+  return state;
+}
+
+TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
+    : QDialog(Parent), FHooks(std::move(Hooks)) {
+  setObjectName(QStringLiteral("FormIntro"));
+  static const bool registered =
+      RegisterCaptionProcedure(QStringLiteral("TFormIntro"), [](int, QWidget *Window) {
+        if (auto *form = qobject_cast<TFormIntro *>(Window))
+          form->ApplyTexts();
+      });
+  Q_UNUSED(registered);
+  resize(585, 337);
+  auto *column = new QVBoxLayout(this);
+  FPages = new QTabWidget(this);
+  FPages->setObjectName(QStringLiteral("PageControl1"));
+  for (const TIntroPage &page : kPages) {
+    auto *sheet = new QWidget(FPages);
+    sheet->setObjectName(QLatin1String(page.Sheet));
+    auto *row = new QHBoxLayout(sheet);
+    if (page.Image) {
+      auto *image = new QLabel(sheet);
+      image->setObjectName(QLatin1String(page.Image));
+      image->setFixedSize(page.Capture.size());
+      row->addWidget(image, 0, Qt::AlignTop);
+    }
+    auto *texts = new QVBoxLayout();
+    auto *headline = new QLabel(sheet);
+    headline->setObjectName(QLatin1String(page.Headline));
+    QFont bold = headline->font();
+    bold.setBold(true);
+    headline->setFont(bold);
+    auto *body = new QLabel(sheet);
+    body->setObjectName(QLatin1String(page.Body));
+    body->setWordWrap(true);
+    body->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    texts->addWidget(headline);
+    texts->addWidget(body, 1);
+    if (qstrcmp(page.Sheet, "TabSheet6") == 0) {
+      FQuickStart = new QCheckBox(sheet);
+      FQuickStart->setObjectName(QStringLiteral("CheckBox2"));
+      FQuickStart->setChecked(true);
+      texts->addWidget(FQuickStart);
+    }
+    row->addLayout(texts, 1);
+    FPages->addTab(sheet, QString());
+  }
+  column->addWidget(FPages, 1);
+  auto *buttons = new QHBoxLayout();
+  FFootnote = new QLabel(this);
+  FFootnote->setObjectName(QStringLiteral("Label9"));
+  buttons->addWidget(FFootnote, 1);
+  FBack = new QPushButton(this);
+  FBack->setObjectName(QStringLiteral("Button3"));
+  FForward = new QPushButton(this);
+  FForward->setObjectName(QStringLiteral("Button1"));
+  FClose = new QPushButton(this);
+  FClose->setObjectName(QStringLiteral("Button2"));
+  for (QPushButton *button : {FBack, FForward, FClose})
+    buttons->addWidget(button);
+  column->addLayout(buttons);
+  connect(FBack, &QPushButton::clicked, this, [this] { Step(-1); });
+  connect(FForward, &QPushButton::clicked, this, [this] { Step(1); });
+  connect(FClose, &QPushButton::clicked, this, [this] {
+    FApplyLastPage = FPages->currentIndex() == PageCount - 1;
+    close();
+  });
+  connect(FPages, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
+  PageChanged();
+}
+
+void TFormIntro::ApplyTexts() {
+  const auto t = IntroStrings();
+  setWindowTitle(t->Caption);
+  const QString tabs[PageCount] = {t->TabIntroduction, t->TabWayOfWorking, t->TabManagement,
+                                   t->TabView,         t->TabSearch,       t->TabUpdates,
+                                   t->TabConclusion};
+  const QString conclusion = FormatText(t->ConclusionText, {QString(DiffVariables::WebHost)});
+  // The updates page and the last page take their tab captions as headline.
+  const QString headlines[PageCount] = {t->Welcome, t->WayOfWorking, t->Management, t->Views,
+                                        t->Search,  tabs[5],         tabs[6]};
+  const QString bodies[PageCount] = {t->IntroductionText, t->WayOfWorkingText, t->ManagementText,
+                                     t->ViewsText,        t->SearchText,       t->UpdatesText,
+                                     conclusion};
+  for (int i = 0; i < PageCount; ++i) {
+    FPages->setTabText(i, tabs[i]);
+    QWidget *sheet = FPages->widget(i);
+    sheet->findChild<QLabel *>(QLatin1String(kPages[i].Headline))->setText(headlines[i]);
+    sheet->findChild<QLabel *>(QLatin1String(kPages[i].Body))->setText(bodies[i]);
+  }
+  FQuickStart->setText(t->QuickStart);
+  FFootnote->setText(t->Footnote);
+  FBack->setText(t->Back);
+  FForward->setText(t->Forward);
+  FClose->setText(t->Close);
+}
+
+void TFormIntro::PageChanged() {
+  const bool idle = !FHooks.RunIdle || FHooks.RunIdle();
+  const TIntroPageState state = IntroPageState(FPages->currentIndex(), PageCount, idle);
+  FBack->setEnabled(state.BackEnabled);
+  FForward->setEnabled(state.ForwardEnabled);
+  FFootnote->setVisible(state.FootnoteVisible);
+  if (FPages->currentIndex() == PageCount - 1) {
+    FQuickStart->setEnabled(state.QuickStartEnabled);
+    if (!state.QuickStartEnabled)
+      FQuickStart->setChecked(false);
+  }
+}
+
+void TFormIntro::Step(int Direction) {
+  const int next = FPages->currentIndex() + Direction;
+  if (next >= 0 && next < PageCount)
+    FPages->setCurrentIndex(next);
+  PageChanged();
+}
+
+void TFormIntro::CapturePictures() {
+  QWidget *main = FHooks.MainWindow ? FHooks.MainWindow() : nullptr;
+  if (!main)
+    return;
+  // The search page shows the search bar: it is opened for the picture only.
+  const bool openedSearch = bSenderIsMainForm && FHooks.SearchBarShown && FHooks.ShowSearchBar &&
+                            !FHooks.SearchBarShown();
+  if (openedSearch)
+    FHooks.ShowSearchBar(true);
+  for (int i = 0; i < PageCount; ++i) {
+    if (!kPages[i].Image)
+      continue;
+    auto *image = FPages->widget(i)->findChild<QLabel *>(QLatin1String(kPages[i].Image));
+    image->setPixmap(main->grab(kPages[i].Capture));
+  }
+  FImagesDrawn = true;
+  if (openedSearch)
+    FHooks.ShowSearchBar(false);
+}
+
+void TFormIntro::showEvent(QShowEvent *Event) {
+  if (!FTranslated) {
+    TranslateForm(static_cast<int>(GeneralOptions.FLanguage), this, true);
+    ApplyTexts();
+    FTranslated = true;
+  }
+  FApplyLastPage = false;
+  FPages->setCurrentIndex(0);
+  PageChanged();
+  if (!FImagesDrawn || bSenderIsMainForm)
+    CapturePictures();
+  QDialog::showEvent(Event);
+}
+
+void TFormIntro::keyPressEvent(QKeyEvent *Event) {
+  if (Event->key() == Qt::Key_Escape) {
+    FApplyLastPage = false;
+    close();
+    Event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(Event);
+}
+
+void TFormIntro::closeEvent(QCloseEvent *Event) {
+  // The close box comes here without the close button's mark.
+  const bool startTour = FApplyLastPage && FQuickStart->isChecked() && FQuickStart->isEnabled();
+  FApplyLastPage = false;
+  bIsFirstStart = false;
+  bSenderIsMainForm = false;
+  QDialog::closeEvent(Event);
+  if (startTour && FHooks.StartTour)
+    FHooks.StartTour();
+}

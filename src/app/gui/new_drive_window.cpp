@@ -1,0 +1,249 @@
+// The new-drive window.
+#include "app/gui/new_drive_window.h"
+
+#include "controls/color_value.h"
+#include "controls/kv_html_label.h"
+#include "language/general_strings.h"
+#include "language/gui/translate_form.h"
+#include "language/small_window_strings.h"
+#include "store/option_records.h"
+#include "ui/image_lists.h"
+#include "ui/themes.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+QString NewDriveCountdownText(int Seconds) {
+  const auto texts = GeneralStrings();
+  return texts->ThisWindowsClosesAutoIn + QLatin1Char(' ') + QString::number(Seconds) +
+         QLatin1Char(' ') + (Seconds == 1 ? texts->Second : texts->Seconds);
+}
+
+bool NewDriveNoticeWanted(const QString &MountPoint, bool ProfilesRunForDrive) {
+  return !ProfilesRunForDrive && GeneralOptions.FIgnoreNewDrives &&
+         !GeneralOptions.FDrivesToIgnore.contains(MountPoint);
+}
+
+TFormNewDriveInfo::TFormNewDriveInfo(QWidget *Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("FormNewDriveInfo"));
+  static const bool registered =
+      RegisterCaptionProcedure(QStringLiteral("TFormNewDriveInfo"), [](int, QWidget *Window) {
+        if (auto *form = qobject_cast<TFormNewDriveInfo *>(Window))
+          form->ApplyTexts();
+      });
+  Q_UNUSED(registered);
+  resize(417, 377);
+  const auto label = [this](const char *Name, QWidget *Parent) {
+    auto *result = new QLabel(Parent);
+    result->setObjectName(QLatin1String(Name));
+    return result;
+  };
+  auto *column = new QVBoxLayout(this);
+  auto *panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("Panel1"));
+  panel->setAutoFillBackground(true);
+  QPalette white = panel->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
+  panel->setPalette(white);
+  auto *grid = new QGridLayout(panel);
+  auto *image1 = label("Image1", panel);
+  image1->setPixmap(TDataModulImageLists::Instance().ProgramIcon(false).pixmap(48, 48));
+  grid->addWidget(image1, 0, 0, 2, 1, Qt::AlignTop);
+  QLabel *label1 = label("Label1", panel);
+  QFont bold = label1->font();
+  bold.setBold(true);
+  label1->setFont(bold);
+  grid->addWidget(label1, 0, 1, 1, 2);
+  grid->addWidget(label("Label2", panel), 1, 1, 1, 2);
+  grid->addWidget(label("Label3", panel), 2, 1);
+  FLabel4 = label("Label4", panel);
+  grid->addWidget(FLabel4, 2, 2);
+  grid->addWidget(label("Label5", panel), 3, 1);
+  FLabel6 = label("Label6", panel);
+  grid->addWidget(FLabel6, 3, 2);
+  column->addWidget(panel);
+
+  FRadio3 = new QRadioButton(this);
+  FRadio3->setObjectName(QStringLiteral("RadioButton3"));
+  FRadio1 = new QRadioButton(this);
+  FRadio1->setObjectName(QStringLiteral("RadioButton1"));
+  FRadio2 = new QRadioButton(this);
+  FRadio2->setObjectName(QStringLiteral("RadioButton2"));
+  for (QRadioButton *radio : {FRadio3, FRadio1, FRadio2}) {
+    // Each may be unchecked again: no exclusive group holds them.
+    radio->setAutoExclusive(false);
+    column->addWidget(radio);
+    connect(radio, &QRadioButton::toggled, this, [this, radio](bool On) {
+      if (!On)
+        return;
+      for (QRadioButton *other : {FRadio3, FRadio1, FRadio2})
+        if (other != radio)
+          other->setChecked(false);
+    });
+  }
+  FLabel7 = label("Label7", this);
+  FLabel7->setFont(bold);
+  column->addWidget(FLabel7);
+  FTip = new TKvHTMLLabel(this);
+  FTip->setObjectName(QStringLiteral("KvHTMLLabel1"));
+  column->addWidget(FTip);
+  FCheckBox3 = new QCheckBox(this);
+  FCheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+  column->addWidget(FCheckBox3);
+  connect(FCheckBox3, &QCheckBox::clicked, this, [this] {
+    StopCountdown();
+    for (QRadioButton *radio : {FRadio3, FRadio1, FRadio2})
+      radio->setChecked(false);
+  });
+  auto *buttons = new QHBoxLayout();
+  buttons->addStretch(1);
+  auto *yes = new QPushButton(this);
+  yes->setObjectName(QStringLiteral("Button1"));
+  auto *no = new QPushButton(this);
+  no->setObjectName(QStringLiteral("Button2"));
+  buttons->addWidget(yes);
+  buttons->addWidget(no);
+  column->addLayout(buttons);
+  connect(yes, &QPushButton::clicked, this, &TFormNewDriveInfo::Yes);
+  connect(no, &QPushButton::clicked, this, &TFormNewDriveInfo::No);
+
+  FTimer = new QTimer(this);
+  FTimer->setObjectName(QStringLiteral("Timer1"));
+  FTimer->setInterval(1000);
+  connect(FTimer, &QTimer::timeout, this, &TFormNewDriveInfo::Tick);
+  // A mouse moving over any part of the window stops the countdown.
+  setMouseTracking(true);
+  installEventFilter(this);
+  for (QWidget *child : findChildren<QWidget *>()) {
+    child->setMouseTracking(true);
+    child->installEventFilter(this);
+  }
+}
+
+TFormNewDriveInfo::~TFormNewDriveInfo() = default;
+
+void TFormNewDriveInfo::ApplyTexts() {
+  const auto texts = NewDriveInfoStrings();
+  setWindowTitle(texts->Caption);
+  const auto set = [this](const char *Name, const QString &Text) {
+    if (auto *label = findChild<QLabel *>(QLatin1String(Name)))
+      label->setText(Text);
+  };
+  set("Label1", texts->Headline);
+  set("Label2", texts->Question);
+  set("Label3", texts->DriveLetter);
+  set("Label5", texts->DriveName);
+  FRadio3->setText(texts->DontNotifyForDrive);
+  FRadio1->setText(texts->RunWithSourceDrive);
+  FRadio2->setText(texts->RunWithDestinationDrive);
+  FLabel7->clear();
+  FTip->SetCaption(texts->Tip);
+  FCheckBox3->setText(texts->DontShowWindowAgain);
+  findChild<QPushButton *>(QStringLiteral("Button1"))->setText(texts->Yes);
+  findChild<QPushButton *>(QStringLiteral("Button2"))->setText(texts->No);
+}
+
+void TFormNewDriveInfo::Offer(const QString &MountPoint, const QString &VolumeName) {
+  FLabel4->setText(MountPoint);
+  FLabel6->setText(VolumeName);
+  FCountDown = CountdownSeconds;
+  FTimer->start();
+  show();
+  raise();
+}
+
+void TFormNewDriveInfo::showEvent(QShowEvent *Event) {
+  if (!FTranslated) {
+    TranslateForm(static_cast<int>(GeneralOptions.FLanguage), this, true);
+    ApplyTexts();
+    FTranslated = true;
+  }
+  FTip->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
+                          .arg(ColorToQColor(ThemeLabelBackgroundColor).name(),
+                               ColorToQColor(ThemeLabelTextColor).name()));
+  if (FTimer->isActive())
+    FLabel7->setText(NewDriveCountdownText(FCountDown));
+  QDialog::showEvent(Event);
+}
+
+void TFormNewDriveInfo::Tick() {
+  if (FCountDown <= 0)
+    return;
+  --FCountDown;
+  FLabel7->setText(NewDriveCountdownText(FCountDown));
+  if (FCountDown == 0)
+    No();
+}
+
+void TFormNewDriveInfo::StopCountdown() {
+  FTimer->stop();
+  FLabel7->clear();
+}
+
+bool TFormNewDriveInfo::CountdownRunning() const {
+  return FTimer->isActive();
+}
+
+void TFormNewDriveInfo::ApplyDriveChoice() {
+  if (FRadio3->isChecked())
+    GeneralOptions.DrivesToIgnoreAddItem(FLabel4->text());
+  // The check box switches the notices off for every drive.
+  if (FCheckBox3->isChecked())
+    GeneralOptions.FIgnoreNewDrives = false;
+}
+
+void TFormNewDriveInfo::Yes() {
+  TNewDriveProfileRequest request;
+  request.Source = FLabel4->text();
+  request.ProfileName = FLabel6->text() + QStringLiteral(" (") + FLabel4->text() + QLatin1Char(')');
+  request.AutoRun = FRadio1->isChecked()   ? arWhenSourceConnected
+                    : FRadio2->isChecked() ? arWhenDestConnected
+                                           : arDisabled;
+  ApplyDriveChoice();
+  close();
+  if (OpenWizard)
+    OpenWizard(request);
+}
+
+void TFormNewDriveInfo::No() {
+  ApplyDriveChoice();
+  close();
+}
+
+void TFormNewDriveInfo::keyPressEvent(QKeyEvent *Event) {
+  if (Event->key() == Qt::Key_Escape) {
+    // Escape leaves the drive choice unapplied.
+    FTimer->stop();
+    close();
+    Event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(Event);
+}
+
+bool TFormNewDriveInfo::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Event->type() == QEvent::MouseMove && FTimer->isActive())
+    StopCountdown();
+  return QDialog::eventFilter(Watched, Event);
+}
+
+void TFormNewDriveInfo::closeEvent(QCloseEvent *Event) {
+  FLabel4->setText(QStringLiteral("-"));
+  FLabel6->setText(QStringLiteral("-"));
+  for (QRadioButton *radio : {FRadio3, FRadio1, FRadio2})
+    radio->setChecked(false);
+  FCheckBox3->setChecked(false);
+  FTimer->stop();
+  QDialog::closeEvent(Event);
+}

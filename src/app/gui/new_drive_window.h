@@ -1,0 +1,80 @@
+// The window that offers a new profile for a drive just connected (a
+// block-device volume mounted at its own root) for which no profile runs
+// automatically. It closes itself as "no" after a countdown of ten seconds,
+// unless the user moves the mouse over it or ticks its check box. The
+// answers: a profile for the drive (the profile wizard, with the drive as
+// source), no more notices for this drive, or no more notices at all.
+#pragma once
+
+#include "shared/diff_enums_types.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class TKvHTMLLabel;
+
+// What "yes" hands to the profile wizard.
+struct TNewDriveProfileRequest {
+  QString Source;      // the drive's mount point
+  QString ProfileName; // "<volume> (<mount point>)"
+  TRemovableMediaAutoRunTypes AutoRun = arDisabled;
+};
+
+// "<ThisWindowsClosesAutoIn> N <Second|Seconds>" (the singular for 1 only).
+QString NewDriveCountdownText(int Seconds);
+
+class TFormNewDriveInfo : public QDialog {
+  Q_OBJECT
+public:
+  static constexpr int CountdownSeconds = 10;
+
+  explicit TFormNewDriveInfo(QWidget *Parent = nullptr);
+  ~TFormNewDriveInfo() override;
+
+  // Shows the window for a drive without waiting, the countdown running.
+  void Offer(const QString &MountPoint, const QString &VolumeName);
+  // One second of the countdown (the timer's tick; tests call it).
+  void Tick();
+  void StopCountdown();
+  bool CountdownRunning() const;
+  int CountDown() const { return FCountDown; }
+  void ApplyTexts();
+
+  // Opens the profile wizard for the drive (unset: "yes" only closes).
+  std::function<void(const TNewDriveProfileRequest &)> OpenWizard;
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+  void closeEvent(QCloseEvent *Event) override;
+  void keyPressEvent(QKeyEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  void Yes();
+  void No();
+  // Stores what the radio buttons and the check box say.
+  void ApplyDriveChoice();
+
+  QLabel *FLabel4 = nullptr;
+  QLabel *FLabel6 = nullptr;
+  QLabel *FLabel7 = nullptr;
+  QRadioButton *FRadio1 = nullptr;
+  QRadioButton *FRadio2 = nullptr;
+  QRadioButton *FRadio3 = nullptr;
+  QCheckBox *FCheckBox3 = nullptr;
+  QTimer *FTimer = nullptr;
+  TKvHTMLLabel *FTip = nullptr;
+  int FCountDown = 0;
+  bool FTranslated = false;
+};
+
+// Offers the window for a connected drive when no profile runs for it, the
+// notices are on ("shownewdrivesnotification") and the drive is not on the
+// ignore list.
+bool NewDriveNoticeWanted(const QString &MountPoint, bool ProfilesRunForDrive);

@@ -1,0 +1,79 @@
+// The main program's small windows.
+#include "app/gui/shell_windows.h"
+
+#include "app/device_change_notifier.h"
+#include "app/gui/intro_window.h"
+#include "app/gui/main_window.h"
+#include "app/gui/main_window_layout.h"
+#include "app/gui/new_drive_window.h"
+#include "app/jump_list.h"
+#include "app/run_requests.h"
+#include "engine/io_cleaner.h"
+#include "language/general_records.h"
+#include "language/general_strings.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/profile_list.h"
+#include "store/profile_tree_tray.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+TShellWindows::TShellWindows(TKovraMainForm &Window)
+    : FWindow(Window), FNewDrive(std::make_unique<TFormNewDriveInfo>()) {
+  TIntroHooks intro;
+  intro.MainWindow = [&Window]() -> QWidget * { return &Window; };
+  intro.RunIdle = [&Window] { return Window.RunQueue().QueueIdle(); };
+  intro.SearchBarShown = [&Window] {
+    return Window.Layout().BottomBarShown() &&
+           Window.Layout().BottomBarKind() == TMainWindowLayout::BottomBarSearch;
+  };
+  intro.ShowSearchBar = [&Window](bool Show) {
+    const bool shown = Window.Layout().BottomBarShown() &&
+                       Window.Layout().BottomBarKind() == TMainWindowLayout::BottomBarSearch;
+    if (Show != shown)
+      Window.Layout().Toggle(TMainWindowLayout::BottomBarSearch, false);
+  };
+  FIntro = std::make_unique<TFormIntro>(std::move(intro));
+  if (auto *menu = Window.findChild<QAction *>(QStringLiteral("ShowFirstStartDialog1")))
+    connect(menu, &QAction::triggered, this, [this] {
+      FIntro->bSenderIsMainForm = true;
+      FIntro->show();
+      FIntro->raise();
+    });
+  connect(&Window.DriveNotifier(), &TzkXDeviceChangeNotifier::OnDeviceMounted, this,
+          &TShellWindows::DriveMounted);
+}
+
+TShellWindows::~TShellWindows() = default;
+
+void TShellWindows::ShowIntroductionAtFirstStart() {
+  if (!StartUpState().FirstStart || StartUpState().Silent || ProgramExiting)
+    return;
+  FIntro->bIsFirstStart = true;
+  FIntro->show();
+}
+
+void TShellWindows::RebuildJumpList() {
+  if (ProgramExiting)
+    return;
+  const auto texts = GeneralStrings();
+  QString tasks = texts->Different;
+  if (!tasks.isEmpty())
+    tasks[0] = tasks[0].toUpper();
+  const auto *website = FWindow.findChild<QAction *>(QStringLiteral("Website1"));
+  const TJumpListCaptions captions{tasks, website ? StripHotKey(website->text()) : QString(),
+                                   texts->FindUpdates};
+  FWindow.RunQueue().JumpListBusy = true;
+  TJumpListFunctions::addProfiles(captions, QCoreApplication::applicationFilePath());
+  FWindow.RunQueue().JumpListBusy = false;
+}
+
+void TShellWindows::DriveMounted(const QString &MountPoint, const QString &VolumeName) {
+  if (ProgramExiting || StartUpState().Silent || !ProfileListExists() || FNewDrive->isVisible())
+    return;
+  const bool profilesRun = !ProfilesForConnectedDrive(ProfileList(), MountPoint).isEmpty();
+  if (!NewDriveNoticeWanted(MountPoint, profilesRun))
+    return;
+  FNewDrive->Offer(MountPoint, VolumeName);
+}

@@ -1,0 +1,36 @@
+// The small windows the main program shows by itself, installed in one
+// place: the new-drive window (offered when a drive is connected that no
+// profile runs for), the jump list
+// (the program's desktop-entry actions), and the introduction (first start
+// and the help menu).
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class TFormIntro;
+class TFormNewDriveInfo;
+class TKovraMainForm;
+
+class TShellWindows : public QObject {
+  Q_OBJECT
+public:
+  explicit TShellWindows(TKovraMainForm &Window);
+  ~TShellWindows() override;
+
+  TFormNewDriveInfo &NewDriveWindow() { return *FNewDrive; }
+  TFormIntro &IntroWindow() { return *FIntro; }
+  // The introduction on a first start (not in silent mode).
+  void ShowIntroductionAtFirstStart();
+  // Writes the jump list (the program's desktop-entry actions) for the
+  // profiles and the language in force.
+  void RebuildJumpList();
+  // A drive was mounted: the new-drive window when it is wanted.
+  void DriveMounted(const QString &MountPoint, const QString &VolumeName);
+
+private:
+  TKovraMainForm &FWindow;
+  std::unique_ptr<TFormNewDriveInfo> FNewDrive;
+  std::unique_ptr<TFormIntro> FIntro;
+};

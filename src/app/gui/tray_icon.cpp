@@ -1,0 +1,251 @@
+// The tray icon's picture, balloons and profile submenus.
+#include "app/gui/tray_icon.h"
+
+#include "engine/taskbar_utils.h"
+#include "language/general_strings.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/profile_list.h"
+#include "store/profile_tree_tray.h"
+#include "ui/image_lists.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QSystemTrayIcon>
+
+namespace {
+
+std::unique_ptr<ITrayIcon> &InstalledIcon() {
+  static std::unique_ptr<ITrayIcon> icon;
+  return icon;
+}
+
+TProfileNodeState gShownState = psActive;
+bool gRebuilding = false;
+
+QSystemTrayIcon::MessageIcon MessageIcon(TBalloonFlags Flags) {
+  switch (Flags) {
+  case TBalloonFlags::bfInfo:
+    return QSystemTrayIcon::Information;
+  case TBalloonFlags::bfWarning:
+    return QSystemTrayIcon::Warning;
+  case TBalloonFlags::bfError:
+    return QSystemTrayIcon::Critical;
+  case TBalloonFlags::bfNone:
+    break;
+  }
+  return QSystemTrayIcon::NoIcon;
+}
+
+int NonQuickCopyProfiles() {
+  if (!ProfileListExists())
+    return 0;
+  int count = 0;
+  ProfileList().ForEachProfile([&](TProfileData *Profile) {
+    if (!Profile->IsQuickCopyProfile)
+      ++count;
+    return true;
+  });
+  return count;
+}
+
+QIcon PlainIcon() {
+  return TDataModulImageLists::Instance().ProgramIcon(StartUpState().Silent);
+}
+
+// The tray menu's profile entries as the store's removal sees them.
+class TTrayMenuAdapter : public ITrayProfileMenu {
+public:
+  explicit TTrayMenuAdapter(QMenu *Menu) : FMenu(Menu) {}
+  QList<TTrayMenuEntry> ProfileEntries() const override {
+    QList<TTrayMenuEntry> entries;
+    for (QAction *action : FMenu->actions())
+      if (action->menu())
+        entries.append({action->menu()->objectName(), action->menu()->title()});
+    return entries;
+  }
+  void FreeItem(const QString &ObjectName) override {
+    if (auto *sub = FMenu->findChild<QMenu *>(ObjectName, Qt::FindDirectChildrenOnly))
+      delete sub;
+  }
+  QMenu *Menu() const { return FMenu; }
+
+private:
+  QMenu *FMenu;
+};
+
+std::unique_ptr<TTrayMenuAdapter> &MenuAdapter() {
+  static std::unique_ptr<TTrayMenuAdapter> adapter;
+  return adapter;
+}
+
+// A menu shows "&" as a mnemonic marker: a name's own "&" is doubled.
+QString MenuCaption(const QString &Name) {
+  QString caption = Name;
+  return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+void TQtTrayIcon::SetIcon(const QIcon &Icon) {
+  FTray->setIcon(Icon);
+}
+
+void TQtTrayIcon::ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
+                              int TimeoutMs) {
+  FTray->showMessage(Title, Text, MessageIcon(Flags), TimeoutMs > 0 ? TimeoutMs : 10000);
+}
+
+TTrayIconUtils::TIconChoice TTrayIconUtils::OverlayChoice(TProfileNodeState State,
+                                                          TProfileNodeStateSet Unchanged,
+                                                          int NonQuickCopyProfiles) {
+  if (NonQuickCopyProfiles == 0 || State == psActive)
+    return TIconChoice::Plain;
+  if (static_cast<int>(State) <= 15 && (Unchanged & StateSet({State})))
+    return TIconChoice::Unchanged;
+  return TIconChoice::Overlay;
+}
+
+void TTrayIconUtils::Install(std::unique_ptr<ITrayIcon> Icon) {
+  InstalledIcon() = std::move(Icon);
+  gShownState = psActive;
+}
+
+ITrayIcon *TTrayIconUtils::Installed() {
+  return InstalledIcon().get();
+}
+
+TProfileNodeState TTrayIconUtils::ShownState() {
+  return gShownState;
+}
+
+QIcon TTrayIconUtils::MergeOverlayIcon(const QIcon &Plain, const QPixmap &Overlay) {
+  if (Plain.isNull() || Overlay.isNull())
+    return {};
+  QIcon merged;
+  for (const int size : {16, 22, 24, 32, 48, 64}) {
+    QPixmap pixmap = Plain.pixmap(size, size);
+    if (pixmap.isNull())
+      return {};
+    // The offset grows with the icon, as it would with a larger small-icon
+    // size.
+    const int offset = OverlayOffset * size / 16;
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(offset, offset, size, size), Overlay);
+    painter.end();
+    merged.addPixmap(pixmap);
+  }
+  return merged;
+}
+
+void TTrayIconUtils::SetOverlay(TProfileNodeState State, TProfileNodeStateSet Unchanged) {
+  ITrayIcon *icon = Installed();
+  if (!icon)
+    return;
+  // The option keeps the icon plain whatever the profiles do.
+  if (ProgramOptions.FHideTrayStatusOverlayIcon) {
+    ResetIcon();
+    return;
+  }
+  switch (OverlayChoice(State, Unchanged, NonQuickCopyProfiles())) {
+  case TIconChoice::Unchanged:
+    return;
+  case TIconChoice::Plain:
+    ResetIcon();
+    return;
+  case TIconChoice::Overlay:
+    break;
+  }
+  const QIcon merged = MergeOverlayIcon(
+      PlainIcon(), TDataModulImageLists::StatePicture(
+                       TDataModulImageLists::Instance().ProfileNodeIconsTrayOverlay(), State));
+  if (merged.isNull()) {
+    ResetIcon();
+    return;
+  }
+  icon->SetIcon(merged);
+  gShownState = State;
+}
+
+void TTrayIconUtils::SetOverlayForState(TProfileNodeState State) {
+  SetOverlay(State, StateSet({psUnknown}));
+}
+
+void TTrayIconUtils::UpdateOverlay() {
+  SetOverlay(TProfileUtilsState::GetProfileStateForSystemTrayOverlay(), StateSet({psUnknown}));
+}
+
+void TTrayIconUtils::ResetIcon() {
+  if (ITrayIcon *icon = Installed()) {
+    icon->SetIcon(PlainIcon());
+    gShownState = psActive;
+  }
+}
+
+void TTrayIconUtils::ShowBalloon(const QString &Title, const QString &Text, TBalloonFlags Flags) {
+  if (ITrayIcon *icon = Installed())
+    icon->ShowMessage(Title, Text, Flags, BalloonTimeoutSeconds * 1000);
+}
+
+QList<TTrayProfileEntry> TProfileUtilsSystemTrayAdd::Entries(const TProfileList &List) {
+  QList<TTrayProfileEntry> entries;
+  for (int n = 0; n < List.Count(); ++n) {
+    const TProfileData *profile = List.Items(n);
+    if (!profile || profile->RecycleBin() || profile->IsQuickCopyProfile)
+      continue;
+    entries.append({n, profile->ProfileName().trimmed()});
+  }
+  return entries;
+}
+
+void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers) {
+  if (!Menu || gRebuilding || ProgramExiting)
+    return;
+  gRebuilding = true;
+  if (Handlers.Rebuilding)
+    Handlers.Rebuilding(true);
+  if (!MenuAdapter() || MenuAdapter()->Menu() != Menu) {
+    MenuAdapter() = std::make_unique<TTrayMenuAdapter>(Menu);
+    TrayProfileMenu() = MenuAdapter().get();
+  }
+  TProfileUtilsSystemTrayDelete::ByIndex(-1);
+  const QList<TTrayProfileEntry> entries =
+      ProfileListExists() ? Entries(ProfileList()) : QList<TTrayProfileEntry>();
+  const auto texts = GeneralStrings();
+  const bool readOnly = Handlers.ReadOnly && Handlers.ReadOnly();
+  for (const TTrayProfileEntry &entry : entries) {
+    const QString name = TrayProfileItemName(entry.Index);
+    if (Menu->findChild<QObject *>(name) || Menu->findChild<QObject *>(name + "run") ||
+        Menu->findChild<QObject *>(name + "settings"))
+      continue;
+    auto *sub = new QMenu(MenuCaption(entry.Caption), Menu);
+    sub->setObjectName(name);
+    sub->menuAction()->setObjectName(name);
+    sub->menuAction()->setData(entry.Index);
+    QAction *run = sub->addAction(texts->RunProfile);
+    run->setObjectName(name + "run");
+    run->setData(entry.Index);
+    QAction *settings = sub->addAction(texts->Properties);
+    settings->setObjectName(name + "settings");
+    settings->setData(entry.Index);
+    settings->setEnabled(!readOnly);
+    // The commands name the profile by the entry's caption when they run.
+    const auto profileOf = [sub] { return StripHotKey(sub->title()).trimmed(); };
+    QObject::connect(run, &QAction::triggered, sub, [Handlers, profileOf, run] {
+      if (Handlers.Run && run->data().toInt() >= 0)
+        Handlers.Run(profileOf());
+    });
+    QObject::connect(settings, &QAction::triggered, sub, [Handlers, profileOf, settings] {
+      if (Handlers.Settings && settings->data().toInt() >= 0)
+        Handlers.Settings(profileOf());
+    });
+    Menu->addMenu(sub);
+  }
+  if (Handlers.Rebuilding)
+    Handlers.Rebuilding(false);
+  gRebuilding = false;
+}

@@ -1,0 +1,76 @@
+// The main program's tray.
+#include "app/gui/tray_shell.h"
+
+#include "app/gui/main_window.h"
+#include "app/gui/progress_tray.h"
+#include "app/gui/tray_icon.h"
+#include "app/run_requests.h"
+#include "shared/startup_state.h"
+#include "ui/info_windows.h"
+
+#include <QMenu>
+#include <QProgressBar>
+
+TTrayShell::TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon) : FWindow(Window) {
+  if (!Icon && Window.TrayIcon())
+    Icon = std::make_unique<TQtTrayIcon>(Window.TrayIcon());
+  TTrayIconUtils::Install(std::move(Icon));
+
+  TInfoWindowHooks &hooks = InfoWindowHooks();
+  hooks.MainWindow = [&Window]() -> QWidget * { return &Window; };
+  hooks.MainWindowHiddenInTray = [&Window] { return Window.HiddenInTray(); };
+  hooks.HideMainWindow = [&Window] {
+    Window.hide();
+    Window.setWindowState(Window.windowState() | Qt::WindowMinimized);
+  };
+  hooks.RestoreMainWindow = [&Window] {
+    Window.showNormal();
+    Window.raise();
+  };
+
+  TProgressTrayHooks tray;
+  tray.MainWindow = [&Window]() -> QWidget * { return &Window; };
+  tray.HiddenInTray = [&Window] { return Window.HiddenInTray(); };
+  tray.ShowHide = [&Window] { Window.programShowHide(false, true); };
+  tray.MainBar = [&Window] {
+    return Window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+  };
+  tray.PauseResume = [&Window] { Window.PauseResumeCopy(); };
+  tray.Stop = [] {
+    if (TProfileRunQueue *queue = InstalledRunQueue())
+      queue->profileStopCopy(false);
+  };
+  FProgressTray = std::make_unique<TFormProgressTray>(std::move(tray));
+  InstalledTrayProgressHost() = FProgressTray.get();
+
+  // The overlay follows the end of each queue pass (states of finished runs).
+  connect(&Window.RunQueue(), &TRunQueue::QueueFinished, this,
+          [] { TTrayIconUtils::UpdateOverlay(); });
+  RebuildProfileMenus();
+  TTrayIconUtils::UpdateOverlay();
+}
+
+TTrayShell::~TTrayShell() {
+  if (InstalledTrayProgressHost() == FProgressTray.get())
+    InstalledTrayProgressHost() = nullptr;
+  InfoWindowHooks() = {};
+  TTrayIconUtils::Install(nullptr);
+}
+
+void TTrayShell::RebuildProfileMenus() {
+  auto *menu = FWindow.findChild<QMenu *>(QStringLiteral("ProfilesTrayMenu1"));
+  TProfileUtilsSystemTrayAdd::THandlers handlers;
+  handlers.Run = [](const QString &Name) {
+    TProfileRunQueue *queue = InstalledRunQueue();
+    if (queue && queue->NoProfileRunning())
+      queue->profileStartCopy({Name}, false, true);
+  };
+  handlers.Settings = [this](const QString &Name) {
+    TProfileRunQueue *queue = InstalledRunQueue();
+    if (EditProfile && (!queue || queue->NoProfileRunning()))
+      EditProfile(Name);
+  };
+  handlers.ReadOnly = [] { return StartUpState().ReadOnlyMode; };
+  handlers.Rebuilding = [this](bool On) { FWindow.RunQueue().TrayMenuRebuilding = On; };
+  TProfileUtilsSystemTrayAdd::Profiles(menu, handlers);
+}

@@ -1,0 +1,34 @@
+// The tray side of the main program in one place: the tray icon behind its
+// interface, the overlay kept in step with the profiles, the profile
+// submenus of the tray menu, and the progress pop-up as the run's tray host.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class ITrayIcon;
+class TFormProgressTray;
+class TKovraMainForm;
+
+class TTrayShell : public QObject {
+  Q_OBJECT
+public:
+  // Icon: the tray icon to use (nullptr: the window's own Qt tray icon,
+  // none when the desktop has no tray).
+  TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon = nullptr);
+  ~TTrayShell() override;
+
+  TFormProgressTray &ProgressTray() { return *FProgressTray; }
+  // Rebuilds the tray menu's profile submenus (after profiles were added,
+  // deleted or restored, or the language changed).
+  void RebuildProfileMenus();
+  // Opens the profile editor for a profile named in the tray menu (unset:
+  // the command does nothing).
+  std::function<void(const QString &ProfileName)> EditProfile;
+
+private:
+  TKovraMainForm &FWindow;
+  std::unique_ptr<TFormProgressTray> FProgressTray;
+};

@@ -1,0 +1,374 @@
+// The new-drive window's countdown (ticks called directly) and choices, the
+// clean-up window's lines, and their captions in two languages.
+#include "app/gui/clean_up_window.h"
+#include "app/gui/intro_arrows.h"
+#include "app/gui/intro_window.h"
+#include "app/gui/new_drive_window.h"
+#include "app/gui/splash_window.h"
+#include "engine/io_cleaner.h"
+#include "engine/progress_handler.h"
+#include "language/general_strings.h"
+#include "language/gui/translate_form.h"
+#include "language/language_state.h"
+#include "language/small_window_strings.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The windows translate themselves into the configured language when first
+// shown: English in these tests, the option restored afterwards.
+struct EnglishWindows {
+  EnglishWindows() : saved(GeneralOptions.FLanguage) {
+    GeneralOptions.FLanguage = TLanguageList::EN;
+  }
+  ~EnglishWindows() { GeneralOptions.FLanguage = saved; }
+  TLanguageList saved;
+};
+
+class NewDriveTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    saved_ = GeneralOptions;
+    GeneralOptions.FIgnoreNewDrives = true;
+    GeneralOptions.FLanguage = TLanguageList::EN;
+    GeneralOptions.FDrivesToIgnore.clear();
+  }
+  void TearDown() override { GeneralOptions = saved_; }
+
+  QString Countdown() const { return form_.findChild<QLabel *>("Label7")->text(); }
+  QRadioButton *Radio(const char *Name) { return form_.findChild<QRadioButton *>(Name); }
+
+  TGeneralOptions saved_;
+  TFormNewDriveInfo form_;
+};
+
+} // namespace
+
+TEST_F(NewDriveTest, TheCountdownEndsAsNoAfterTheTextForZero) {
+  QList<TNewDriveProfileRequest> wizard;
+  form_.OpenWizard = [&](const TNewDriveProfileRequest &R) { wizard << R; };
+  form_.Offer("/media/stick", "STICK");
+  EXPECT_TRUE(form_.isVisible());
+  EXPECT_TRUE(form_.CountdownRunning());
+  const auto texts = GeneralStrings();
+  EXPECT_EQ(Countdown(), texts->ThisWindowsClosesAutoIn + " 10 " + texts->Seconds);
+  Radio("RadioButton3")->setChecked(true);
+  for (int i = 0; i < 8; ++i)
+    form_.Tick();
+  EXPECT_EQ(Countdown(), texts->ThisWindowsClosesAutoIn + " 2 " + texts->Seconds);
+  form_.Tick();
+  EXPECT_EQ(Countdown(), texts->ThisWindowsClosesAutoIn + " 1 " + texts->Second);
+  form_.Tick();
+  EXPECT_EQ(Countdown(), texts->ThisWindowsClosesAutoIn + " 0 " + texts->Seconds);
+  // "No" applied the drive choice and closed.
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_TRUE(wizard.isEmpty());
+  EXPECT_EQ(GeneralOptions.FDrivesToIgnore, QStringList{"/media/stick"});
+  EXPECT_FALSE(NewDriveNoticeWanted("/media/stick", false));
+  EXPECT_TRUE(NewDriveNoticeWanted("/media/other", false));
+  EXPECT_FALSE(NewDriveNoticeWanted("/media/other", true));
+  // Closing resets the window for the next drive.
+  EXPECT_EQ(form_.findChild<QLabel *>("Label4")->text(), "-");
+  EXPECT_FALSE(Radio("RadioButton3")->isChecked());
+}
+
+TEST_F(NewDriveTest, MovingTheMouseStopsTheCountdownAndClearsItsText) {
+  form_.Offer("/media/stick", "STICK");
+  QWidget *radio = Radio("RadioButton1");
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), radio->mapToGlobal(QPointF(5, 5)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(radio, &move);
+  EXPECT_FALSE(form_.CountdownRunning());
+  EXPECT_TRUE(Countdown().isEmpty());
+  form_.close();
+}
+
+TEST_F(NewDriveTest, EscapeClosesWithoutApplyingTheDriveChoice) {
+  form_.Offer("/media/stick", "STICK");
+  Radio("RadioButton3")->setChecked(true);
+  QTest::keyClick(&form_, Qt::Key_Escape);
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_TRUE(GeneralOptions.FDrivesToIgnore.isEmpty());
+  EXPECT_TRUE(GeneralOptions.FIgnoreNewDrives);
+}
+
+TEST_F(NewDriveTest, YesOpensTheWizardForTheDriveWithTheChosenAutoRun) {
+  struct Case {
+    const char *Radio;
+    TRemovableMediaAutoRunTypes AutoRun;
+  };
+  for (const Case &c : {Case{"RadioButton1", arWhenSourceConnected},
+                        Case{"RadioButton2", arWhenDestConnected}, Case{nullptr, arDisabled}}) {
+    QList<TNewDriveProfileRequest> wizard;
+    form_.OpenWizard = [&](const TNewDriveProfileRequest &R) { wizard << R; };
+    form_.Offer("/media/stick", "STICK");
+    if (c.Radio)
+      Radio(c.Radio)->setChecked(true);
+    form_.findChild<QPushButton *>("Button1")->click();
+    ASSERT_EQ(wizard.size(), 1);
+    EXPECT_EQ(wizard[0].Source, "/media/stick");
+    EXPECT_EQ(wizard[0].ProfileName, "STICK (/media/stick)");
+    EXPECT_EQ(wizard[0].AutoRun, c.AutoRun);
+    EXPECT_FALSE(form_.isVisible());
+  }
+  EXPECT_TRUE(GeneralOptions.FDrivesToIgnore.isEmpty());
+}
+
+TEST_F(NewDriveTest, TheCheckBoxStopsTheCountdownClearsTheRadiosAndEndsTheNotices) {
+  form_.Offer("/media/stick", "STICK");
+  Radio("RadioButton2")->setChecked(true);
+  form_.findChild<QCheckBox *>("CheckBox3")->click();
+  EXPECT_FALSE(form_.CountdownRunning());
+  EXPECT_FALSE(Radio("RadioButton2")->isChecked());
+  form_.findChild<QPushButton *>("Button2")->click();
+  EXPECT_FALSE(GeneralOptions.FIgnoreNewDrives);
+  EXPECT_FALSE(NewDriveNoticeWanted("/media/other", false));
+}
+
+TEST_F(NewDriveTest, RadioButtonsExcludeEachOther) {
+  Radio("RadioButton1")->setChecked(true);
+  Radio("RadioButton2")->setChecked(true);
+  EXPECT_FALSE(Radio("RadioButton1")->isChecked());
+  EXPECT_TRUE(Radio("RadioButton2")->isChecked());
+}
+
+TEST(CleanUpWindow, LinesOfTheCloseAppearWhileTheProgramCloses) {
+  EnglishWindows english;
+  const TProgramOptions saved = ProgramOptions;
+  const bool silent = StartUpState().Silent;
+  ProgramOptions.FUseIOCleaner = true;
+  StartUpState().Silent = false;
+  TFormCleanUp form;
+  bool closing = false;
+  CleanUpIOHooks().ShowStatus = [&](const QString &Line) { form.AddLine(Line); };
+  CleanUpIOHooks().ProgramClosing = [&] { return closing; };
+  TCleanUpIOUtils::AddStatus("Saving profiles", 2);
+  EXPECT_FALSE(form.isVisible());
+  closing = true;
+  TCleanUpIOUtils::AddStatus("Saving profiles", 2);
+  TCleanUpIOUtils::AddStatus("Hidden kind", 5);
+  TCleanUpIOUtils::AddStatus("Saving program settings", 2);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.Lines(), (QStringList{"» Saving profiles", "» Saving program settings"}));
+  EXPECT_EQ(form.windowTitle(), "Cleanup");
+  EXPECT_EQ(form.findChild<QLabel *>("Label1")->text(), "Kovra Rizero is cleaning up ...");
+  CleanUpIOHooks() = {};
+  ProgramOptions = saved;
+  StartUpState().Silent = silent;
+}
+
+// The tables of the new-drive, clean-up and tray progress windows in German
+// and English: a language change reaches every existing window, and the
+// new-drive window's countdown text is emptied by its table.
+TEST(SmallWindowCaptions, ALanguageChangeReachesEveryExistingWindow) {
+  EnglishWindows english;
+  constexpr int DE = 0, EN = 1;
+  ClearTranslatedForms();
+  TFormNewDriveInfo newDrive;
+  TFormCleanUp cleanUp;
+  newDrive.Offer("/media/stick", "STICK");
+  ASSERT_FALSE(newDrive.findChild<QLabel *>("Label7")->text().isEmpty());
+  TranslateForm(DE, nullptr, false);
+  EXPECT_EQ(newDrive.windowTitle(), "Neues Laufwerk erkannt");
+  EXPECT_TRUE(newDrive.findChild<QLabel *>("Label7")->text().isEmpty());
+  EXPECT_TRUE(newDrive.findChild<QLabel *>("KvHTMLLabel1") == nullptr);
+  EXPECT_EQ(cleanUp.windowTitle(), "Aufräumarbeiten");
+  EXPECT_EQ(cleanUp.findChild<QLabel *>("Label1")->text(), "Kovra Rizero räumt gerade auf ...");
+  EXPECT_EQ(ProgressTrayStrings()->ShowProgram, "Kovra Rizero anzeigen");
+  TranslateForm(EN, nullptr, false);
+  EXPECT_EQ(newDrive.windowTitle(), "New drive detected");
+  EXPECT_EQ(ProgressTrayStrings()->ShowProgram, "Show Kovra Rizero");
+  newDrive.close();
+  ClearTranslatedForms();
+}
+
+namespace {
+
+struct IntroFixture {
+  EnglishWindows english;
+  IntroFixture() {
+    main.resize(600, 400);
+    TIntroHooks hooks;
+    hooks.MainWindow = [this]() -> QWidget * { return &main; };
+    hooks.RunIdle = [this] { return idle; };
+    hooks.SearchBarShown = [this] { return searchShown; };
+    hooks.ShowSearchBar = [this](bool Show) {
+      searchShown = Show;
+      searchSwitches << Show;
+    };
+    hooks.StartTour = [this] { ++tours; };
+    form = std::make_unique<TFormIntro>(std::move(hooks));
+  }
+  QPushButton *Button(const char *Name) { return form->findChild<QPushButton *>(Name); }
+  void GoToLastPage() {
+    for (int i = 0; i < TFormIntro::PageCount; ++i)
+      Button("Button1")->click();
+  }
+
+  QWidget main;
+  bool idle = true;
+  bool searchShown = false;
+  QList<bool> searchSwitches;
+  int tours = 0;
+  std::unique_ptr<TFormIntro> form;
+};
+
+} // namespace
+
+TEST(IntroWindow, PagesButtonsAndFootnoteFollowThePage) {
+  IntroFixture f;
+  f.form->show();
+  const QStringList sheets = {"TabSheet1", "TabSheet4", "TabSheet3", "TabSheet2",
+                              "TabSheet5", "TabSheet7", "TabSheet6"};
+  ASSERT_EQ(f.form->Pages()->count(), sheets.size());
+  for (int i = 0; i < sheets.size(); ++i)
+    EXPECT_EQ(f.form->Pages()->widget(i)->objectName(), sheets[i]);
+  EXPECT_FALSE(f.Button("Button3")->isEnabled());
+  EXPECT_TRUE(f.Button("Button1")->isEnabled());
+  EXPECT_FALSE(f.form->findChild<QLabel *>("Label9")->isVisible());
+  f.GoToLastPage();
+  EXPECT_EQ(f.form->Pages()->currentIndex(), 6);
+  EXPECT_FALSE(f.Button("Button1")->isEnabled());
+  EXPECT_TRUE(f.Button("Button3")->isEnabled());
+  EXPECT_TRUE(f.form->findChild<QLabel *>("Label9")->isVisible());
+  f.Button("Button3")->click();
+  EXPECT_EQ(f.form->Pages()->currentIndex(), 5);
+  // The three pictures come from the main window.
+  EXPECT_TRUE(f.form->ImagesDrawn());
+  for (const char *image : {"Image2", "Image3", "Image4"})
+    EXPECT_FALSE(f.form->findChild<QLabel *>(image)->pixmap().isNull()) << image;
+  f.form->close();
+}
+
+TEST(IntroWindow, OnlyTheCloseButtonOnTheLastPageStartsTheTour) {
+  IntroFixture f;
+  // Escape on the last page.
+  f.form->show();
+  f.GoToLastPage();
+  QTest::keyClick(f.form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(f.form->isVisible());
+  // The close box on the last page.
+  f.form->show();
+  f.GoToLastPage();
+  f.form->close();
+  // The close button on an earlier page.
+  f.form->show();
+  f.Button("Button2")->click();
+  EXPECT_EQ(f.tours, 0);
+  // The close button on the last page with the box ticked.
+  f.form->show();
+  f.GoToLastPage();
+  f.Button("Button2")->click();
+  EXPECT_EQ(f.tours, 1);
+  // A run in progress: the box is disabled and unticked.
+  f.idle = false;
+  f.form->show();
+  f.GoToLastPage();
+  auto *box = f.form->findChild<QCheckBox *>("CheckBox2");
+  EXPECT_FALSE(box->isEnabled());
+  EXPECT_FALSE(box->isChecked());
+  f.Button("Button2")->click();
+  EXPECT_EQ(f.tours, 1);
+}
+
+TEST(IntroWindow, FromTheMenuTheSearchBarIsShownOnlyForThePictures) {
+  IntroFixture f;
+  f.form->bSenderIsMainForm = true;
+  f.form->show();
+  EXPECT_EQ(f.searchSwitches, (QList<bool>{true, false}));
+  EXPECT_FALSE(f.searchShown);
+  f.form->close();
+  // A first start leaves the bar alone.
+  f.searchSwitches.clear();
+  f.form->bIsFirstStart = true;
+  f.form->show();
+  EXPECT_TRUE(f.searchSwitches.isEmpty());
+  f.form->close();
+}
+
+TEST(IntroWindow, CaptionsInTwoLanguagesWithHeadlinesFromTheirTabs) {
+  constexpr int EN = 1, FR = 2;
+  ClearTranslatedForms();
+  IntroFixture f;
+  f.form->show();
+  EXPECT_EQ(f.form->windowTitle(), "Kovra Rizero introduction");
+  auto *box = f.form->findChild<QCheckBox *>("CheckBox2");
+  EXPECT_EQ(box->text(),
+            "When closing this dialogue show the graphical Kovra Rizero- Quick Start Guide");
+  EXPECT_TRUE(f.form->findChild<QLabel *>("Label16")->text().contains("www.kovra-rizero.example"));
+  TranslateForm(FR, nullptr, false);
+  EXPECT_EQ(f.form->windowTitle(), "Introduction de Kovra Rizero");
+  EXPECT_EQ(f.form->findChild<QLabel *>("Label10")->text(), f.form->Pages()->tabText(5));
+  EXPECT_EQ(f.form->findChild<QLabel *>("Label8")->text(), f.form->Pages()->tabText(6));
+  EXPECT_EQ(f.form->Pages()->tabText(6), "Conclusion");
+  EXPECT_EQ(f.form->Pages()->tabText(5), "Mises à jour");
+  TranslateForm(EN, nullptr, false);
+  EXPECT_EQ(f.form->findChild<QLabel *>("Label10")->text(), "Updates");
+  f.form->close();
+  ClearTranslatedForms();
+}
+
+TEST(SplashWindow, BuildLineGaugeAndNoCloseWhileStarting) {
+  EnglishWindows english;
+  EXPECT_EQ(SplashBuildLine("7", true, ""), "Build 7 - 64bit");
+  EXPECT_EQ(SplashBuildLine("7", false, ""), "Build 7");
+  EXPECT_EQ(SplashBuildLine("7", true, "Dawn"), "Build 7 - 64bit - Dawn");
+
+  TFormSplashScreen splash;
+  EXPECT_EQ(splash.size(), QSize(430, 190));
+  splash.show();
+  ProgressHandler().HandleSplashGauge(40);
+  EXPECT_EQ(splash.findChild<QProgressBar *>("Gauge1")->value(), 40);
+  StartUpPhase = true;
+  EXPECT_FALSE(splash.close());
+  EXPECT_TRUE(splash.isVisible());
+  splash.CancelLoading();
+  EXPECT_TRUE(splash.close());
+  StartUpPhase = false;
+}
+
+TEST(IntroArrows, TheArrowRestsOnceThenSwingsTenToTwoEachWay) {
+  TArrowMotion motion;
+  QList<int> moves;
+  for (int i = 0; i < 16; ++i)
+    moves << motion.Tick();
+  EXPECT_EQ(moves, (QList<int>{0, -10, -8, -6, -4, -2, 10, 8, 6, 4, 2, -10, -8, -6, -4, -2}));
+}
+
+TEST(IntroArrows, StepsAndTheWindowsState) {
+  EnglishWindows english;
+  TFormIntroArrows arrows;
+  EXPECT_EQ(arrows.getPreviousStep(), 0);
+  EXPECT_EQ(arrows.getNextStep(), 1);
+  EXPECT_EQ(arrows.getPreviousStep(), 0);
+  QWidget target;
+  target.resize(300, 200);
+  target.show();
+  arrows.StartAnimation(&target, QPoint(20, 30), "Click here to create a profile",
+                        TAnimationDirection::adRightToLeft);
+  EXPECT_TRUE(arrows.isVisible());
+  EXPECT_TRUE(arrows.bAnimating);
+  EXPECT_TRUE(arrows.findChild<QLabel *>("Image2")->isVisible());
+  EXPECT_FALSE(arrows.findChild<QLabel *>("Image1")->isVisible());
+  EXPECT_EQ(arrows.findChild<QLabel *>("Label1")->text(), "Click here to create a profile");
+  QSignalSpy clicked(&arrows, &TFormIntroArrows::Clicked);
+  QTest::mouseClick(arrows.findChild<QLabel *>("Label1"), Qt::LeftButton);
+  EXPECT_EQ(clicked.size(), 1);
+  arrows.StopAnimation();
+  EXPECT_FALSE(arrows.isVisible());
+  EXPECT_FALSE(arrows.bAnimating);
+}

@@ -1,0 +1,421 @@
+// The tray: the pop-ups' placement over screen rectangles, the overlay and
+// menu rules over real profile lists with a recording tray icon, the
+// pop-ups' one-at-a-time rule and fades, and the progress pop-up fed by a
+// real run of the main window's queue.
+#include "app/gui/main_window.h"
+#include "app/gui/progress_tray.h"
+#include "app/gui/tray_icon.h"
+#include "app/gui/tray_shell.h"
+#include "engine/progress_handler.h"
+#include "engine/run_helpers.h"
+#include "engine/run_records.h"
+#include "language/gui/translate_form.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/profile_list.h"
+#include "support/copy_profile.h"
+#include "support/temp_tree.h"
+#include "support/trash_home.h"
+#include "ui/image_lists.h"
+#include "ui/info_windows.h"
+#include "ui/message_dialogue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace InfoWindowPlacement;
+
+struct TRecordingTray : ITrayIcon {
+  struct TMessage {
+    QString Title;
+    QString Text;
+    TBalloonFlags Flags;
+    int TimeoutMs;
+  };
+  void SetIcon(const QIcon &Icon) override { Icons.append(Icon.pixmap(32, 32).toImage()); }
+  void ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
+                   int TimeoutMs) override {
+    Messages.append({Title, Text, Flags, TimeoutMs});
+  }
+  QList<QImage> Icons;
+  QList<TMessage> Messages;
+};
+
+class TrayTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    testsupport::IsolatedTrashHome();
+    saved_ = StartUpState();
+    savedProgram_ = ProgramOptions;
+    savedFile_ = FileProcessingOptions;
+    savedLanguage_ = GeneralOptions.FLanguage;
+    // The pop-up translates itself when first shown.
+    GeneralOptions.FLanguage = TLanguageList::EN;
+    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
+    StartUpState().ProgramFolder = tree_.folder("program") + "/";
+    StartUpState().ReadOnlyMode = false;
+    StartUpState().Silent = false;
+    ProgramExiting = false;
+    StartUpPhase = false;
+    MessageDialogueShown = false;
+    ProgramOptions.FEnableLowMemoryWarning = false;
+    ProgramOptions.FHideTrayStatusOverlayIcon = false;
+    FileProcessingOptions.FMoveFilesToBin = false;
+    FileProcessingOptions.FShowProgress = true;
+    DestroyProfileLists();
+    CreateProfileLists();
+    ProfileList().FileState = TProfilesFileState::Loaded;
+    auto tray = std::make_unique<TRecordingTray>();
+    tray_ = tray.get();
+    TTrayIconUtils::Install(std::move(tray));
+  }
+  void TearDown() override {
+    TTrayIconUtils::Install(nullptr);
+    DestroyProfileLists();
+    StartUpState() = saved_;
+    ProgramOptions = savedProgram_;
+    FileProcessingOptions = savedFile_;
+    GeneralOptions.FLanguage = savedLanguage_;
+    ProgramExiting = false;
+    MessageDialogueShown = false;
+    CurrentProfile = nullptr;
+  }
+
+  TProfileData *AddProfile(const QString &Name) {
+    return ProfileList().Add(
+        testsupport::NewCopyProfile(Name, tree_.folder("src"), tree_.path("dst")));
+  }
+
+  static QImage Plain() {
+    return TDataModulImageLists::Instance().ProgramIcon(false).pixmap(32, 32).toImage();
+  }
+
+  TempTree tree_;
+  TRecordingTray *tray_ = nullptr;
+  TStartUpState saved_;
+  TProgramOptions savedProgram_;
+  TFileProcessingOptions savedFile_;
+  TLanguageList savedLanguage_ = TLanguageList::EN;
+};
+
+} // namespace
+
+TEST(TrayPlacement, PopupsSitInTheCornerBesideThePanel) {
+  const QSize size(376, 145);
+  struct Case {
+    const char *Name;
+    QRect Monitor;
+    QRect Work;
+    TTaskbarEdge Edge;
+    int Thickness;
+    QPoint Position;
+  };
+  const Case cases[] = {
+      {"bottom", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, TTaskbarEdge::Bottom, 40, {1544, 895}},
+      {"top", {0, 0, 1920, 1080}, {0, 32, 1920, 1048}, TTaskbarEdge::Top, 32, {1544, 32}},
+      // A panel at the left whose work area is 48 pixels narrower: the
+      // left edge at 48, the bottom at the screen's bottom.
+      {"left", {0, 0, 1920, 1080}, {48, 0, 1872, 1080}, TTaskbarEdge::Left, 48, {48, 935}},
+      {"right", {0, 0, 1920, 1080}, {0, 0, 1860, 1080}, TTaskbarEdge::Right, 60, {1484, 935}},
+      {"no panel", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, TTaskbarEdge::Bottom, 0, {1544, 935}},
+      // The second screen right of the first and 200 pixels higher.
+      {"second screen",
+       {1920, -200, 1280, 1024},
+       {1920, -200, 1280, 984},
+       TTaskbarEdge::Bottom,
+       40,
+       {2824, 639}},
+      {"second screen, left panel",
+       {1920, -200, 1280, 1024},
+       {1968, -200, 1232, 1024},
+       TTaskbarEdge::Left,
+       48,
+       {1968, 679}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(TaskbarEdge(c.Monitor, c.Work), c.Edge);
+    EXPECT_EQ(TaskbarThickness(c.Monitor, c.Work), c.Thickness);
+    const QPoint at = PopupPosition(c.Monitor, c.Edge, c.Thickness, size);
+    EXPECT_EQ(at, c.Position);
+    // Whatever the edge, the pop-up lies inside the work area.
+    EXPECT_TRUE(c.Work.contains(QRect(at, size))) << at.x() << "," << at.y();
+  }
+}
+
+TEST(TrayRules, TheOverlayChoiceFollowsStateUnchangedSetAndProfiles) {
+  using C = TTrayIconUtils::TIconChoice;
+  const TProfileNodeStateSet unknown = StateSet({psUnknown});
+  struct Case {
+    TProfileNodeState State;
+    int Profiles;
+    C Choice;
+  };
+  const Case cases[] = {
+      {psActive, 3, C::Plain},     {psUnknown, 3, C::Unchanged}, {psError, 3, C::Overlay},
+      {psRunning, 3, C::Overlay},  {psPaused, 0, C::Plain},      {psUnknown, 0, C::Plain},
+      {psInactive, 1, C::Overlay},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(TTrayIconUtils::OverlayChoice(c.State, unknown, c.Profiles), c.Choice)
+        << static_cast<int>(c.State);
+}
+
+TEST_F(TrayTest, TheIconShowsTheFirstActiveProfileInAnOverlayState) {
+  TProfileData *paused = AddProfile("Paused");
+  TProfileData *running = AddProfile("Running");
+  TProfileData *failed = AddProfile("Failed");
+  TProfileData *binned = AddProfile("Binned");
+  binned->SetProfileState(psStopped);
+  binned->SetRecycleBin(true);
+  failed->SetProfileState(psError);
+  // Errors count while nothing runs.
+  TTrayIconUtils::UpdateOverlay();
+  EXPECT_EQ(TTrayIconUtils::ShownState(), psError);
+  ASSERT_FALSE(tray_->Icons.isEmpty());
+  EXPECT_NE(tray_->Icons.back(), Plain());
+
+  // The paused profile comes before the running one in the list.
+  running->SetProfileState(psRunning);
+  paused->SetProfileState(psPaused);
+  TTrayIconUtils::UpdateOverlay();
+  EXPECT_EQ(TTrayIconUtils::ShownState(), psPaused);
+
+  // While a run is in progress an error no longer counts.
+  paused->SetProfileState(psActive);
+  running->SetProfileState(psActive);
+  CurrentProfile = running;
+  TTrayIconUtils::UpdateOverlay();
+  EXPECT_EQ(TTrayIconUtils::ShownState(), psActive);
+  EXPECT_EQ(tray_->Icons.back(), Plain());
+  CurrentProfile = nullptr;
+
+  // psUnknown leaves the icon as it is; psActive makes it plain.
+  TTrayIconUtils::SetOverlayForState(psWaiting);
+  const int shown = tray_->Icons.size();
+  TTrayIconUtils::SetOverlayForState(psUnknown);
+  EXPECT_EQ(tray_->Icons.size(), shown);
+  EXPECT_EQ(TTrayIconUtils::ShownState(), psWaiting);
+  TTrayIconUtils::SetOverlayForState(psActive);
+  EXPECT_EQ(tray_->Icons.back(), Plain());
+
+  // The option keeps the icon plain.
+  ProgramOptions.FHideTrayStatusOverlayIcon = true;
+  TTrayIconUtils::SetOverlayForState(psError);
+  EXPECT_EQ(TTrayIconUtils::ShownState(), psActive);
+}
+
+TEST_F(TrayTest, OnlyQuickCopyProfilesKeepTheIconPlain) {
+  AddProfile("Quick")->IsQuickCopyProfile = true;
+  TTrayIconUtils::SetOverlayForState(psError);
+  EXPECT_EQ(TTrayIconUtils::ShownState(), psActive);
+  EXPECT_EQ(tray_->Icons.back(), Plain());
+}
+
+TEST_F(TrayTest, BalloonsLastTwentySeconds) {
+  TTrayIconUtils::ShowBalloon("Title", "Text", TBalloonFlags::bfWarning);
+  ASSERT_EQ(tray_->Messages.size(), 1);
+  EXPECT_EQ(tray_->Messages[0].Title, "Title");
+  EXPECT_EQ(tray_->Messages[0].Flags, TBalloonFlags::bfWarning);
+  EXPECT_EQ(tray_->Messages[0].TimeoutMs, 20000);
+}
+
+TEST_F(TrayTest, TheTrayMenuHoldsASubmenuPerProfileNumberedByListPosition) {
+  TProfileData *docs = AddProfile("  Docs  ");
+  AddProfile("Binned")->SetRecycleBin(true);
+  AddProfile("Quick")->IsQuickCopyProfile = true;
+  AddProfile("Music & Films");
+  const QList<TTrayProfileEntry> entries = TProfileUtilsSystemTrayAdd::Entries(ProfileList());
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[0].Index, 0);
+  EXPECT_EQ(entries[0].Caption, "Docs");
+  EXPECT_EQ(entries[1].Index, 3);
+
+  QMenu menu;
+  QStringList ran;
+  bool rebuilding = false;
+  TProfileUtilsSystemTrayAdd::THandlers handlers;
+  handlers.Run = [&](const QString &Name) { ran << Name; };
+  handlers.ReadOnly = [] { return true; };
+  handlers.Rebuilding = [&](bool On) { rebuilding = On; };
+  TProfileUtilsSystemTrayAdd::Profiles(&menu, handlers);
+  EXPECT_FALSE(rebuilding);
+  ASSERT_EQ(menu.actions().size(), 2);
+  auto *sub = menu.findChild<QMenu *>("trayProfile3");
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(menu.findChild<QMenu *>("trayProfile1"), nullptr);
+  auto *run = sub->findChild<QAction *>("trayProfile3run");
+  auto *settings = sub->findChild<QAction *>("trayProfile3settings");
+  ASSERT_TRUE(run && settings);
+  EXPECT_FALSE(settings->isEnabled());
+  run->trigger();
+  EXPECT_EQ(ran, QStringList{"Music & Films"});
+
+  // A rebuild replaces the entries instead of adding a second set.
+  docs->SetRecycleBin(true);
+  TProfileUtilsSystemTrayAdd::Profiles(&menu, handlers);
+  EXPECT_EQ(menu.actions().size(), 1);
+  EXPECT_EQ(menu.findChild<QMenu *>("trayProfile0"), nullptr);
+}
+
+TEST(TrayProgressText, ALongTextIsCutTo112CharactersAndDots) {
+  const QString from = QStringLiteral("From ");
+  const QString to = QStringLiteral(" to ");
+  for (const int total : {115, 116, 200}) {
+    // "From " + source + " to " + "d": the source fills the rest.
+    const QString source(total - from.size() - to.size() - 1, QLatin1Char('s'));
+    const QString text = ProgressTrayText(source, QStringLiteral("d"));
+    if (total <= 115) {
+      EXPECT_EQ(text.size(), total);
+      EXPECT_TRUE(text.endsWith(" to d"));
+    } else {
+      EXPECT_EQ(text.size(), 115);
+      EXPECT_EQ(text.left(112), (from + source + to).left(112));
+      EXPECT_TRUE(text.endsWith("..."));
+    }
+  }
+}
+
+TEST_F(TrayTest, OnePopupAtATimeEachFadingIn51Steps) {
+  QWidget first;
+  QWidget second;
+  for (QWidget *w : {&first, &second}) {
+    TInfoWindowUtils::MakePopupWindow(w, true);
+    w->resize(376, 145);
+  }
+  bool firstBusy = false;
+  bool secondBusy = false;
+  QSignalSpy shown(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Shown);
+  QSignalSpy hidden(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden);
+
+  TInfoWindowUtils::ShowHideInfoWindow(&first, true, firstBusy);
+  EXPECT_TRUE(firstBusy);
+  ASSERT_TRUE(shown.wait());
+  EXPECT_FALSE(firstBusy);
+  EXPECT_EQ(shown.at(0).at(1).toInt(), 51);
+  EXPECT_DOUBLE_EQ(first.windowOpacity(), 1.0);
+  // Placed beside the panel of the primary screen.
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  const QRect monitor = screen->geometry();
+  const QRect work = screen->availableGeometry();
+  EXPECT_EQ(first.pos(), PopupPosition(monitor, TaskbarEdge(monitor, work),
+                                       TaskbarThickness(monitor, work), first.size()));
+
+  // The second waits while the first is the open pop-up.
+  CurrentInfoWindow = &first;
+  TInfoWindowUtils::ShowHideInfoWindow(&second, true, secondBusy);
+  EXPECT_FALSE(second.isVisible());
+  CurrentInfoWindow = nullptr;
+  TInfoWindowUtils::ShowHideInfoWindow(&first, false, firstBusy);
+  ASSERT_TRUE(hidden.wait());
+  EXPECT_EQ(hidden.at(0).at(1).toInt(), 51);
+  EXPECT_FALSE(first.isVisible());
+  ASSERT_TRUE(shown.wait());
+  EXPECT_EQ(shown.at(1).at(0).value<QWidget *>(), &second);
+  EXPECT_TRUE(second.isVisible());
+
+  // A request while the message dialogue is shown is dropped.
+  MessageDialogueShown = true;
+  TInfoWindowUtils::ShowHideInfoWindow(&second, false, secondBusy);
+  EXPECT_FALSE(secondBusy);
+  MessageDialogueShown = false;
+  TInfoWindowUtils::ShowHideInfoWindow(&second, false, secondBusy);
+  ASSERT_TRUE(hidden.wait());
+}
+
+// A run of the main window's queue while the window is minimised: the run's
+// tray watcher moves the progress to the pop-up, whose own buttons resume
+// the run (paused at its start) and whose bar reaches 100; the run's end
+// hides the pop-up again.
+TEST_F(TrayTest, ARunShowsItsProgressInTheTrayPopup) {
+  for (int i = 0; i < 4; ++i)
+    tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 128 * 1024);
+  AddProfile("Docs");
+  FileProcessingOptions.FProgressType = ptProgressInSystemTray;
+  TKovraMainForm window;
+  auto fake = std::make_unique<TRecordingTray>();
+  TTrayShell shell(window, std::move(fake));
+  TFormProgressTray &popup = shell.ProgressTray();
+  window.show();
+  window.showMinimized();
+
+  // Paused as the run's display is prepared, before its copy starts.
+  struct TPauseAtStart : TProgressView {
+    void PrepareRun(TProcessTypes, const TProgressRunInfo &) override {
+      RunHelpers::SetPauseRequested(true);
+    }
+  } pause;
+  ProgressHandler().AddView(&pause);
+
+  auto *bar = popup.findChild<QProgressBar *>("ProgressBar1");
+  int highest = 0;
+  QObject::connect(bar, &QProgressBar::valueChanged,
+                   [&](int V) { highest = std::max(highest, V); });
+  bool resumed = false;
+  bool hiddenAfterRun = false;
+  bool finished = false;
+  QEventLoop loop;
+  QObject::connect(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Shown, &loop,
+                   [&](QWidget *Form) {
+                     if (Form != &popup || resumed)
+                       return;
+                     resumed = true;
+                     popup.findChild<QToolButton *>("ToolButton2")->click();
+                   });
+  QObject::connect(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden, &loop,
+                   [&](QWidget *Form) {
+                     hiddenAfterRun = Form == &popup;
+                     if (finished)
+                       loop.quit();
+                   });
+  QObject::connect(&window.RunQueue(), &TRunQueue::QueueFinished, &loop, [&] {
+    finished = true;
+    if (hiddenAfterRun || !popup.isVisible())
+      loop.quit();
+  });
+  // The timer only guards a hang.
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  ASSERT_TRUE(window.RunQueue().profileStartCopy({"Docs"}, false, true));
+  loop.exec();
+  ProgressHandler().RemoveView(&pause);
+  RunHelpers::SetPauseRequested(false);
+
+  EXPECT_TRUE(resumed);
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(tree_.exists("dst/file3.bin"));
+  EXPECT_EQ(highest, 100);
+  EXPECT_FALSE(popup.isVisible());
+  EXPECT_FALSE(popup.TrayWindowActive());
+}
+
+// The pop-up's captions: the button names the product, the close image says
+// "Close", and the run buttons take the main window's current hints.
+TEST_F(TrayTest, ThePopupsCaptionsFollowTheMainWindow) {
+  TKovraMainForm window;
+  TTrayShell shell(window, std::make_unique<TRecordingTray>());
+  TFormProgressTray &popup = shell.ProgressTray();
+  auto *pause = window.findChild<QAction *>("ToolButton2");
+  ASSERT_NE(pause, nullptr);
+  pause->setToolTip("Pause the copy");
+  TranslateForm(1, nullptr, false);
+  EXPECT_EQ(popup.findChild<QPushButton *>("Button1")->text(), "Show Kovra Rizero");
+  EXPECT_EQ(popup.findChild<QLabel *>("InfoWindowCloseImage")->toolTip(), "Close");
+  EXPECT_EQ(popup.findChild<QLabel *>("Label1")->text(), "Kovra Rizero");
+  EXPECT_EQ(popup.findChild<QToolButton *>("ToolButton2")->toolTip(),
+            window.findChild<QAction *>("ToolButton2")->toolTip());
+}
