@@ -8,6 +8,8 @@
 #include "app/gui/main_window_progress.h"
 #include "app/power_events.h"
 #include "controls/kv_tabs.h"
+#include "controls/shell_dropper.h"
+#include "editor/quick_copy_form.h"
 #include "engine/run_helpers.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
@@ -36,6 +38,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -358,8 +361,9 @@ void TKovraMainForm::BuildMenus() {
   Act("Properties1", profile);
 
   QMenu *tools = menu(bar, "Tools1");
-  for (const char *name : {"ImportProfiles1", "ExportProfiles1", "QuickCopy1"})
+  for (const char *name : {"ImportProfiles1", "ExportProfiles1"})
     Act(name, tools);
+  connect(Act("QuickCopy1", tools), &QAction::triggered, this, [this] { ShowQuickCopy(); });
 
   QMenu *view = menu(bar, "View1");
   QMenu *toolbarPos = menu(view, "ToolBarPosition");
@@ -530,6 +534,17 @@ void TKovraMainForm::BuildControls() {
   listColumn->addWidget(runControls);
   FProfileList = new QTreeView(central);
   FProfileList->setObjectName(QStringLiteral("VST"));
+  // Folders dropped on the profile list open quick copy with them.
+  auto *dropper = new TShellDropper(this);
+  dropper->AddControl(FProfileList);
+  dropper->OnDrop = [this](QWidget *, const TDropRec &Drop) {
+    QStringList folders;
+    for (const QString &file : Drop.Files)
+      if (QFileInfo(file).isDir())
+        folders << file;
+    if (folders.size() == Drop.Files.size())
+      ShowQuickCopy(folders, true);
+  };
   listColumn->addWidget(FProfileList, 1);
   row->addLayout(listColumn, 1);
 
@@ -845,6 +860,26 @@ void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   FDueTimer->start();
   if (RunRequests.ExitRequested())
     FTimerCloseProgramAfterProfile->start();
+}
+
+TFormQuickCopy *TKovraMainForm::QuickCopyForm() const {
+  return FQuickCopy;
+}
+
+void TKovraMainForm::ShowQuickCopy(const QStringList &DroppedFolders, bool Dropped) {
+  if (!FQuickCopy) {
+    FQuickCopy = new TFormQuickCopy(this);
+    FQuickCopy->StartRun = [](const QStringList &Names) {
+      TProfileRunQueue *queue = InstalledRunQueue();
+      return queue && queue->profileStartCopy(Names, false, true);
+    };
+  }
+  if (Dropped && !FQuickCopy->SetDroppedFolders(DroppedFolders))
+    return;
+  if (!FQuickCopy->isVisible())
+    FQuickCopy->show();
+  FQuickCopy->raise();
+  FQuickCopy->activateWindow();
 }
 
 void TKovraMainForm::CheckDueRequests() {
