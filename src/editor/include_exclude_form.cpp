@@ -235,7 +235,15 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
   ApplyTexts();
 }
 
-TFormProfileSettingsIncludeExclude::~TFormProfileSettingsIncludeExclude() = default;
+TFormProfileSettingsIncludeExclude::~TFormProfileSettingsIncludeExclude() {
+  // The views and proxies read the check tree until they are gone; they
+  // would otherwise outlive it (children are deleted after the members).
+  delete FTreeView;
+  delete FListView;
+  delete FTreeProxy;
+  delete FListProxy;
+  delete FModel;
+}
 
 void TFormProfileSettingsIncludeExclude::ApplyTexts() {
   const auto texts = IncludeExcludeFormStrings();

@@ -100,10 +100,14 @@ TEST_F(QuickCopyTest, OkNeedsBothFoldersAndTheArchiveButtonFollowsTheMode) {
   C<QListWidget>("ComboBox1")->setCurrentRow(int(TCopyModes::_Synchronise));
   EXPECT_TRUE(archive->isHidden());
 
-  // Enter walks from the source to the destination and on to the list.
-  C<QLineEdit>("Edit1")->setFocus();
+  // Enter walks from the source to the destination, the list and OK (the
+  // window's focus child, whether or not the window is active offscreen).
   QTest::keyClick(C<QLineEdit>("Edit1"), Qt::Key_Return);
-  EXPECT_TRUE(C<QLineEdit>("Edit2")->hasFocus() || !QApplication::focusWidget());
+  EXPECT_EQ(form_.focusWidget(), C<QLineEdit>("Edit2"));
+  QTest::keyClick(C<QLineEdit>("Edit2"), Qt::Key_Return);
+  EXPECT_EQ(form_.focusWidget(), C<QListWidget>("ComboBox1"));
+  QTest::keyClick(C<QListWidget>("ComboBox1"), Qt::Key_Return);
+  EXPECT_EQ(form_.focusWidget(), ok);
 
   // Escape closes and keeps the edits; Cancel clears them.
   QTest::keyClick(&form_, Qt::Key_Escape);
