@@ -4,14 +4,9 @@
 <context>
     <name>TProfilesTransferTexts</name>
     <message>
-        <source>Export profiles</source>
-        <comment>ExportTitle</comment>
-        <translation>Profile exportieren</translation>
-    </message>
-    <message>
-        <source>Import profiles</source>
-        <comment>ImportTitle</comment>
-        <translation>Profile importieren</translation>
+        <source>Select file to import</source>
+        <comment>ImportOpenTitle</comment>
+        <translation>Zu importierende Datei auswählen</translation>
     </message>
     <message>
         <source>Export the profiles as a backup to import them again</source>

@@ -4,14 +4,9 @@
 <context>
     <name>TProfilesTransferTexts</name>
     <message>
-        <source>Export profiles</source>
-        <comment>ExportTitle</comment>
-        <translation>Exporter des profils</translation>
-    </message>
-    <message>
-        <source>Import profiles</source>
-        <comment>ImportTitle</comment>
-        <translation>Importer des profils</translation>
+        <source>Select file to import</source>
+        <comment>ImportOpenTitle</comment>
+        <translation>Sélectionner le fichier à importer</translation>
     </message>
     <message>
         <source>Export the profiles as a backup to import them again</source>

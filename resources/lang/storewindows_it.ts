@@ -4,14 +4,9 @@
 <context>
     <name>TProfilesTransferTexts</name>
     <message>
-        <source>Export profiles</source>
-        <comment>ExportTitle</comment>
-        <translation>Esporta profili</translation>
-    </message>
-    <message>
-        <source>Import profiles</source>
-        <comment>ImportTitle</comment>
-        <translation>Importa profili</translation>
+        <source>Select file to import</source>
+        <comment>ImportOpenTitle</comment>
+        <translation>Seleziona il file da importare</translation>
     </message>
     <message>
         <source>Export the profiles as a backup to import them again</source>

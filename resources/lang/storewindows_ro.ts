@@ -4,14 +4,9 @@
 <context>
     <name>TProfilesTransferTexts</name>
     <message>
-        <source>Export profiles</source>
-        <comment>ExportTitle</comment>
-        <translation>Exportă profile</translation>
-    </message>
-    <message>
-        <source>Import profiles</source>
-        <comment>ImportTitle</comment>
-        <translation>Importă profile</translation>
+        <source>Select file to import</source>
+        <comment>ImportOpenTitle</comment>
+        <translation>Selectați fișierul de importat</translation>
     </message>
     <message>
         <source>Export the profiles as a backup to import them again</source>

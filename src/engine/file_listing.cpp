@@ -9,6 +9,7 @@
 #include "platform/dir_walker.h"
 #include "shared/main_flags.h"
 #include "shared/thread_string_list.h"
+#include "store/list_entry.h"
 #include "store/profile_data.h"
 
 #include <QDateTime>
@@ -91,6 +92,16 @@ void WaitWhilePausedForListing() {
 }
 
 QByteArray NormalisedListLine(const QString &Line) {
+  // A marked entry holds the name's exact bytes ("\", line breaks, blanks
+  // at its ends and bytes that are not UTF-8 included).
+  if (std::optional<QByteArray> raw = RawNameOfListEntry(Line)) {
+    QByteArray name = *raw;
+    while (name.startsWith('/'))
+      name.remove(0, 1);
+    while (name.endsWith('/'))
+      name.chop(1);
+    return name;
+  }
   QString text = Line.trimmed();
   text.replace(QLatin1Char('\\'), QLatin1Char('/'));
   while (text.startsWith(QLatin1Char('/')))

@@ -1,13 +1,13 @@
 // The texts of the profile export and import wizards that the general texts
-// do not hold.
+// do not hold. Their titles are the main menu's entries without the hot-key
+// marker, so menu and window always read alike.
 #pragma once
 
 #include "language/text_record.h"
 
 // clang-format off
 #define KV_TEXTS_TProfilesTransferTexts(TEXT, BUILT, LIST, ITEM) \
-  TEXT(ExportTitle, "Export profiles") \
-  TEXT(ImportTitle, "Import profiles") \
+  TEXT(ImportOpenTitle, "Select file to import") \
   TEXT(ExportAsBackup, "Export the profiles as a backup to import them again") \
   TEXT(ExportAsScript, "Create a start script that runs the profiles") \
   TEXT(ScriptOptions, "Start script options") \

@@ -1,6 +1,7 @@
 // The central list of text records and the language switch.
 #include "language/text_records.h"
 
+#include "language/archive_options_strings.h"
 #include "language/balloon_hints.h"
 #include "language/detailed_progress_strings.h"
 #include "language/general_records.h"
@@ -8,6 +9,7 @@
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
 #include "language/intro_strings.h"
+#include "language/include_exclude_strings.h"
 #include "language/listing_strings.h"
 #include "language/main_window_strings.h"
 #include "language/memory_low_strings.h"
@@ -15,6 +17,7 @@
 #include "language/options_form_strings.h"
 #include "language/preview_form_strings.h"
 #include "language/profiles_transfer_texts.h"
+#include "language/quick_copy_strings.h"
 #include "language/sendmail_strings.h"
 #include "language/shortcut_key_names.h"
 #include "language/small_window_strings.h"
@@ -58,6 +61,9 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TNewDriveInfoStrings>(),
       TextRecordEntry<TCleanUpStrings>(),
       TextRecordEntry<TIntroStrings>(),
+      TextRecordEntry<TIncludeExcludeFormStrings>(),
+      TextRecordEntry<TArchiveOptionsFormStrings>(),
+      TextRecordEntry<TQuickCopyFormStrings>(),
   };
   return records;
 }

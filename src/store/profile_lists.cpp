@@ -11,6 +11,7 @@
 #include "shared/logs.h"
 #include "shared/text_encoding.h"
 #include "store/cleanup_path.h"
+#include "store/list_entry.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -76,6 +77,11 @@ int ParseDelay(const QString &Text) {
 } // namespace
 
 void TProfileData::AddPathToList(QStringList &List, const QString &Path) {
+  // A marked entry names its bytes exactly and is kept as it is.
+  if (IsRawListEntry(Path)) {
+    List.append(Path);
+    return;
+  }
   QString p = Path.trimmed();
   if (p.isEmpty())
     return;

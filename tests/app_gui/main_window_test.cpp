@@ -5,6 +5,7 @@
 #include "app/gui/main_window_layout.h"
 #include "app/run_requests.h"
 #include "controls/kv_tabs.h"
+#include "editor/quick_copy_form.h"
 #include "language/text_records.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -18,6 +19,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -127,6 +129,24 @@ TEST_F(MainWindowTest, EveryNamedCommandExistsWithItsTag) {
   EXPECT_EQ(Action(window, "ShowConsole1")->shortcut(),
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   EXPECT_FALSE(Action(window, "SetSilentMode1")->isEnabled()) << "until the first paint";
+}
+
+TEST_F(MainWindowTest, QuickCopyOpensFromTheMenuAndFromDroppedFolders) {
+  TKovraMainForm window;
+  EXPECT_EQ(window.QuickCopyForm(), nullptr);
+  Action(window, "QuickCopy1")->trigger();
+  TFormQuickCopy *form = window.QuickCopyForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(static_cast<bool>(form->StartRun));
+  form->close();
+  // Three dropped folders open nothing; two fill both edits.
+  window.ShowQuickCopy({dir_.path(), dir_.path(), dir_.path()}, true);
+  EXPECT_FALSE(form->isVisible());
+  window.ShowQuickCopy({dir_.path() + "/a", dir_.path() + "/b"}, true);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->findChild<QLineEdit *>("Edit2")->text(), dir_.path() + "/b");
+  form->close();
 }
 
 TEST_F(MainWindowTest, ReadOnlyModeDisablesEveryChangingCommand) {

@@ -5,6 +5,7 @@
 #include "engine/file_names.h"
 #include "listing_fixture.h"
 #include "shared/thread_string_list.h"
+#include "store/list_entry.h"
 #include "support/unprivileged.h"
 
 #include <QFile>
@@ -146,6 +147,22 @@ TEST_F(ListingTest, IncludeAndExcludeLists) {
   flat.Recursive = false;
   EXPECT_EQ(Names(GetFilesInDirectory(root(), flat)),
             (std::set<std::string>{"keep/", "other/", "top.txt"}));
+}
+
+TEST_F(ListingTest, MarkedListEntriesMatchTheirExactBytes) {
+  // Names a plain list line would change: each is matched as its bytes.
+  const QByteArray names[] = {"back\\slash.txt", "line\nbreak.txt", "bad\xff.txt", " padded "};
+  for (const QByteArray &name : names)
+    raw_.file(name, "x", kBaseTime);
+  raw_.file("back/slash.txt", "y", kBaseTime);
+  TListingOptions include;
+  include.Filtered = true;
+  for (const QByteArray &name : names)
+    include.IncludeList.append(ListEntryForRawName(name));
+  std::set<std::string> expected;
+  for (const QByteArray &name : names)
+    expected.insert(name.toStdString());
+  EXPECT_EQ(Names(GetFilesInDirectory(root(), include)), expected);
 }
 
 TEST_F(ListingTest, MasksAndArchiveBitMode) {

@@ -3,6 +3,7 @@
 // deleted for a profile whose program lists were not read.
 #include "profile_test_support.h"
 
+#include "store/list_entry.h"
 #include "store/profile_file.h"
 
 namespace {
@@ -40,6 +41,24 @@ TEST_F(ProfileListsTest, PathListsAddCleanSaveAndDelete) {
   p->IncludeListClearSource();
   p->IncludeListSaveSource();
   EXPECT_FALSE(QFile::exists(p->IncludeListFileSource));
+}
+
+TEST_F(ProfileListsTest, NamesAPlainLineWouldChangeRoundTripAsTheirBytes) {
+  const QByteArray names[] = {QByteArray("back\\slash"), QByteArray("line\nbreak"),
+                              QByteArray("bad\xff\xfe"), QByteArray(" padded "),
+                              QByteArray("{raw}looks marked"), QByteArray("sub/plain name")};
+  auto p = NewProfile();
+  for (const QByteArray &name : names)
+    p->ExcludeListAddPathSource(ListEntryForRawName(name));
+  ASSERT_EQ(p->ExcludeListSource.size(), 6);
+  EXPECT_EQ(p->ExcludeListSource.last(), QStringLiteral("sub/plain name"));
+  p->ExcludeListSaveSource();
+  auto q = NewProfile();
+  q->ExcludeListLoadSource();
+  ASSERT_EQ(q->ExcludeListSource, p->ExcludeListSource);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(RawNameOfListEntry(q->ExcludeListSource[i]).value_or("-"), names[i]) << i;
+  EXPECT_FALSE(RawNameOfListEntry(q->ExcludeListSource[5]).has_value());
 }
 
 TEST_F(ProfileListsTest, LegacyAnsiListsAreRead) {

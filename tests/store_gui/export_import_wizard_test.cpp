@@ -56,7 +56,7 @@ TEST_F(WizardTest, ExportWizardPagesThroughAndSavesTheCheckedProfiles) {
   };
   form.ConfirmClose = [] { return true; };
   form.show();
-  EXPECT_EQ(form.StepText(), QStringLiteral("Export profiles - Step 1 of 3"));
+  EXPECT_EQ(form.StepText(), QStringLiteral("Export profiles / batch file - Step 1 of 3"));
   EXPECT_TRUE(form.RadioButton3->isChecked());
   EXPECT_FALSE(form.GroupBox3->isEnabled());
   ASSERT_TRUE(form.Button3->isEnabled());

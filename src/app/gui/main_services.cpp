@@ -10,6 +10,7 @@
 #include "app/gui/run_windows.h"
 #include "app/gui/tray_icon.h"
 #include "app/jump_list.h"
+#include "app/shell_drop.h"
 #include "controls/kv_tabs.h"
 #include "editor/preview_window.h"
 #include "engine/copy_process_vars.h"
@@ -37,6 +38,21 @@
 #include <QMetaObject>
 
 #include <atomic>
+
+// Folders dropped on the profile list open quick copy with them.
+class TQuickCopyDrop : public IQuickCopyDropTarget {
+public:
+  explicit TQuickCopyDrop(TKovraMainForm &Window) : FWindow(Window) {}
+  void ShowWithFolders(const QString &Source, const QString &Destination) override {
+    QStringList folders{Source};
+    if (!Destination.isEmpty())
+      folders << Destination;
+    FWindow.ShowQuickCopy(folders, true);
+  }
+
+private:
+  TKovraMainForm &FWindow;
+};
 
 // What applying and translating the settings does to the main window.
 class TMainWindowSettings : public TMainWindowSettingsTarget {
@@ -105,6 +121,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
     : FWindow(Window), FSettings(std::make_unique<TMainWindowSettings>(Window)),
       FRunLogCleanUp(std::make_unique<TEngineRunLogCleanUp>()),
       FSaveLines(std::make_unique<TSettingsSaveLines>()),
+      FQuickCopyDrop(std::make_unique<TQuickCopyDrop>(Window)),
       FPlacements(std::make_unique<TMainWindowPlacements>(
           Window, [window = &Window] { return window->MainFormInitDone; })) {
   TKovraMainForm *window = &Window;
@@ -170,6 +187,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   runWindows->Preview = [window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
     return ShowProfilePreview(Profile, DryRun, DontShowAgain, window);
   };
+  QuickCopyDropTarget() = FQuickCopyDrop.get();
   // The options window: its commands, previews and the program's look.
   InstallOptionsWindow(Window);
 
@@ -215,6 +233,8 @@ TMainProgramServices::~TMainProgramServices() {
     settings.SaveStatus = nullptr;
   if (settings.Layout == FPlacements.get())
     settings.Layout = nullptr;
+  if (QuickCopyDropTarget() == FQuickCopyDrop.get())
+    QuickCopyDropTarget() = nullptr;
   SetTranslateFormHooks(TTranslateFormHooks());
   UninstallOptionsWindow();
 }

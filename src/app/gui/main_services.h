@@ -19,6 +19,7 @@ class TMainWindowSettings;
 class TEngineRunLogCleanUp;
 class TSettingsSaveLines;
 class TMainWindowPlacements;
+class IQuickCopyDropTarget;
 
 class TMainProgramServices {
 public:
@@ -36,5 +37,6 @@ private:
   std::unique_ptr<TMainWindowSettings> FSettings;
   std::unique_ptr<TEngineRunLogCleanUp> FRunLogCleanUp;
   std::unique_ptr<TSettingsSaveLines> FSaveLines;
+  std::unique_ptr<IQuickCopyDropTarget> FQuickCopyDrop;
   std::unique_ptr<TMainWindowPlacements> FPlacements;
 };

@@ -14,6 +14,7 @@
 #include "app/profile_delete.h"
 #include "controls/kv_tabs.h"
 #include "engine/io_cleaner.h"
+#include "editor/quick_copy_form.h"
 #include "engine/run_helpers.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
@@ -42,6 +43,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -342,8 +344,9 @@ void TKovraMainForm::BuildMenus() {
   Act("Properties1", profile);
 
   QMenu *tools = menu(bar, "Tools1");
-  for (const char *name : {"ImportProfiles1", "ExportProfiles1", "QuickCopy1"})
+  for (const char *name : {"ImportProfiles1", "ExportProfiles1"})
     Act(name, tools);
+  connect(Act("QuickCopy1", tools), &QAction::triggered, this, [this] { ShowQuickCopy(); });
 
   QMenu *view = menu(bar, "View1");
   QMenu *toolbarPos = menu(view, "ToolBarPosition");
@@ -805,6 +808,26 @@ void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   FDueTimer->start();
   if (RunRequests.ExitRequested())
     FTimerCloseProgramAfterProfile->start();
+}
+
+TFormQuickCopy *TKovraMainForm::QuickCopyForm() const {
+  return FQuickCopy;
+}
+
+void TKovraMainForm::ShowQuickCopy(const QStringList &DroppedFolders, bool Dropped) {
+  if (!FQuickCopy) {
+    FQuickCopy = new TFormQuickCopy(this);
+    FQuickCopy->StartRun = [](const QStringList &Names) {
+      TProfileRunQueue *queue = InstalledRunQueue();
+      return queue && queue->profileStartCopy(Names, false, true);
+    };
+  }
+  if (Dropped && !FQuickCopy->SetDroppedFolders(DroppedFolders))
+    return;
+  if (!FQuickCopy->isVisible())
+    FQuickCopy->show();
+  FQuickCopy->raise();
+  FQuickCopy->activateWindow();
 }
 
 void TKovraMainForm::CheckDueRequests() {

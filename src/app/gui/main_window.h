@@ -31,6 +31,7 @@ class QSystemTrayIcon;
 class QTimer;
 class QTreeView;
 class QTreeWidget;
+class TFormQuickCopy;
 class TKvTabs;
 class TMainWindowLayout;
 class TMainWindowProfiles;
@@ -87,6 +88,12 @@ public:
     CloseWindow = 10,
     CloseToTray = 16,
   };
+
+  // Opens the quick copy window (created once), with folders dropped on the
+  // profile list: one fills the source, two source and destination; other
+  // numbers of dropped items open nothing.
+  void ShowQuickCopy(const QStringList &DroppedFolders = {}, bool Dropped = false);
+  TFormQuickCopy *QuickCopyForm() const;
 
   // The command line processed in full (a hand-over or the console).
   void ProcessCommandText(const QString &Text);
@@ -231,6 +238,7 @@ private:
   QPointer<TKvTabs> FTabs;
   TMainWindowProfiles *FProfiles = nullptr;
   QTreeView *FProfileList = nullptr;
+  QPointer<TFormQuickCopy> FQuickCopy;
   QTreeWidget *FDetails = nullptr;
   QProgressBar *FProgress = nullptr;
   QLabel *FStatus0 = nullptr;

@@ -4,10 +4,12 @@
 #include "store/gui/export_wizard.h"
 
 #include "language/general_strings.h"
+#include "language/main_window_strings.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/text_format.h"
 #include "shared/diff_variables.h"
 #include "store/profile_list.h"
+#include "store/profile_tree_tray.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -36,7 +38,7 @@ QString BatchFilter() {
 
 TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
   const auto texts = ProfilesTransferTexts();
-  setWindowTitle(texts->ExportTitle);
+  setWindowTitle(StripHotKey(MainFormStrings()->ExportProfiles1));
   auto *layout = new QVBoxLayout(this);
   StaticText1 = new QLabel(this);
   layout->addWidget(StaticText1);

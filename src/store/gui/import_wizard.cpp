@@ -4,9 +4,11 @@
 #include "store/gui/import_wizard.h"
 
 #include "language/general_strings.h"
+#include "language/main_window_strings.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/text_format.h"
 #include "shared/diff_variables.h"
+#include "store/profile_tree_tray.h"
 
 #include <QCheckBox>
 #include <QDragEnterEvent>
@@ -25,7 +27,7 @@
 
 TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
   const auto texts = ProfilesTransferTexts();
-  setWindowTitle(texts->ImportTitle);
+  setWindowTitle(StripHotKey(MainFormStrings()->ImportProfiles1));
   auto *layout = new QVBoxLayout(this);
   StaticText2 = new QLabel(this);
   layout->addWidget(StaticText2);
@@ -95,7 +97,7 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
   connect(Button4, &QPushButton::clicked, this, &TFormProfilesImport::reject);
 
   ChooseOpenFile = [this] {
-    return QFileDialog::getOpenFileName(this, windowTitle(), QString(),
+    return QFileDialog::getOpenFileName(this, ProfilesTransferTexts()->ImportOpenTitle, QString(),
                                         FormatText(ProfilesTransferTexts()->ImportFilter,
                                                    {QString(DiffVariables::ProfileExportExtension),
                                                     QString(DiffVariables::OtherProductName)}));

@@ -1,0 +1,59 @@
+// The include/exclude editor as a whole program for its benchmark: opens the
+// editor offscreen on FOLDER and prints two lines, the milliseconds until
+// the first rows of the folder show (the tree's top item and the list's
+// first entries), then the milliseconds that checking the whole folder
+// takes on the main thread. Usage: kv_include_exclude_open FOLDER
+#include "editor/include_exclude_form.h"
+#include "shared/startup_state.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <cstdio>
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kv_include_exclude_open FOLDER\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir settings;
+  StartUpState().SettingsFolder = settings.path() + '/';
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+
+  TFormProfileSettingsIncludeExclude form;
+  TIncludeExcludeRequest request;
+  request.SourceDirectory = folder;
+  request.DestinationDirectory = folder;
+  request.Target = TIncludeExcludeTarget::IncludeSource;
+  form.SetRequest(request);
+
+  QElapsedTimer clock;
+  qint64 firstRows = -1;
+  // The first rows show once the list holds entries of the folder.
+  auto check = [&] {
+    if (firstRows < 0 && form.RootReady() &&
+        form.ListProxy()->rowCount(form.ListView()->rootIndex()) > 0) {
+      firstRows = clock.elapsed();
+      app.quit();
+    }
+  };
+  QObject::connect(&form, &TFormProfileSettingsIncludeExclude::RootLoaded, &app, check);
+  QObject::connect(&form, &TFormProfileSettingsIncludeExclude::FolderListed, &app, check);
+  clock.start();
+  form.show();
+  check();
+  if (firstRows < 0)
+    app.exec();
+
+  clock.restart();
+  const QModelIndex root = form.TreeProxy()->IndexOfPath(form.RootFolder());
+  form.TreeProxy()->setData(root, Qt::Checked, Qt::CheckStateRole);
+  app.processEvents();
+  const qint64 checkRoot = clock.elapsed();
+  std::printf("%lld\n%lld\n", static_cast<long long>(firstRows), static_cast<long long>(checkRoot));
+  return 0;
+}

@@ -1,0 +1,136 @@
+// The include/exclude editor: a folder tree and the list of the selected
+// folder's contents, both over the real filesystem (QFileSystemModel, which
+// loads folders on demand and watches them), with tri-state check boxes
+// that a check proxy reads from and writes to one TCheckTree. On OK the
+// checked names, relative to the shown folder, become the list the caller
+// chose, and a saved profile's tree snapshot is written for the next
+// opening.
+//
+// The caller (the profile wizard) fills a TIncludeExcludeRequest, shows the
+// window modally and on acceptance takes Result() into its list.
+#pragma once
+
+#include "editor/check_tree.h"
+#include "editor/include_exclude_core.h"
+
+#include <QDialog>
+#include <QSortFilterProxyModel>
+
+#include <memory>
+#include <optional>
+
+class QFileSystemModel;
+class QLabel;
+class QPushButton;
+class QTreeView;
+class TProfileData;
+
+// Adds the check boxes of a TCheckTree to a QFileSystemModel. In the tree
+// it keeps folders only (no files and no ".zip" items) and, at the level
+// above the shown folder, only that folder.
+class TCheckStateProxy : public QSortFilterProxyModel {
+  Q_OBJECT
+public:
+  TCheckStateProxy(TCheckTree &Checks, bool TreeMode, QObject *Parent = nullptr);
+  QString FilePath(const QModelIndex &ProxyIndex) const;
+  QModelIndex IndexOfPath(const QString &Path) const;
+
+  QVariant data(const QModelIndex &Index, int Role) const override;
+  bool setData(const QModelIndex &Index, const QVariant &Value, int Role) override;
+  Qt::ItemFlags flags(const QModelIndex &Index) const override;
+  bool hasChildren(const QModelIndex &Parent) const override;
+
+signals:
+  // A tick changed states (of any number of items).
+  void ChecksChanged();
+
+protected:
+  bool filterAcceptsRow(int SourceRow, const QModelIndex &SourceParent) const override;
+
+private:
+  TCheckTree &FChecks;
+  bool FTreeMode;
+};
+
+struct TIncludeExcludeRequest {
+  // The side shown: the source folder (true) or the destination folder.
+  bool IsSource = true;
+  // The texts of the wizard's folder edits; cleaned and expanded here.
+  QString SourceDirectory;
+  QString DestinationDirectory;
+  // The profile being edited (tokens and volume labels), null for a new one.
+  const TProfileData *Profile = nullptr;
+  // A saved profile is edited (not new, not duplicated): only then is the
+  // snapshot read or written.
+  bool SnapshotAllowed = false;
+  // Either folder was changed since the wizard opened: the snapshot is not
+  // restored.
+  bool FoldersChanged = false;
+  QString TreeDataFileName;
+  // The snapshot's view name, the profile's GUID.
+  QString ViewName;
+  TIncludeExcludeTarget Target = TIncludeExcludeTarget::None;
+};
+
+class TFormProfileSettingsIncludeExclude : public QDialog {
+  Q_OBJECT
+public:
+  explicit TFormProfileSettingsIncludeExclude(QWidget *Parent = nullptr);
+  ~TFormProfileSettingsIncludeExclude() override;
+
+  void SetRequest(const TIncludeExcludeRequest &Request);
+  // The relative names for the request's target after OK; nothing after
+  // Cancel or when no target was chosen.
+  const std::optional<QStringList> &Result() const { return FResult; }
+  // The folder shown ("/" separators, no trailing one); empty before show.
+  const QString &RootFolder() const { return FRoot; }
+  bool RootReady() const { return FRootReady; }
+
+  TCheckTree &Checks() { return *FChecks; }
+  QTreeView *TreeView() const { return FTreeView; }
+  QTreeView *ListView() const { return FListView; }
+  TCheckStateProxy *TreeProxy() const { return FTreeProxy; }
+  TCheckStateProxy *ListProxy() const { return FListProxy; }
+
+signals:
+  // The shown folder is listed (the overlay is gone, OK and Cancel work).
+  void RootLoaded();
+  // A folder's contents arrived from the filesystem.
+  void FolderListed(const QString &Folder);
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+  void done(int Result) override;
+
+private:
+  void SetRoot();
+  void RootListed();
+  void ShowFolderInList(const QString &Folder);
+  void RefreshViews();
+  void AcceptNames();
+  void SaveSnapshot();
+  bool RestoreSnapshot();
+  void ApplyTexts();
+
+  TIncludeExcludeRequest FRequest;
+  std::optional<QStringList> FResult;
+  QString FRoot;
+  bool FRootSet = false;
+  bool FRootReady = false;
+  bool FPlacementSet = false;
+  TFileSystemChildren FProvider;
+  std::unique_ptr<TCheckTree> FChecks;
+  QFileSystemModel *FModel = nullptr;
+  TCheckStateProxy *FTreeProxy = nullptr;
+  TCheckStateProxy *FListProxy = nullptr;
+  QTreeView *FTreeView = nullptr;
+  QTreeView *FListView = nullptr;
+  QLabel *FOverlay = nullptr;
+  QPushButton *FOk = nullptr;
+  QPushButton *FCancel = nullptr;
+  QStringList FPendingExpanded;
+};
+
+// The folder the editor shows for a folder text: cleaned, with path tokens
+// and volume labels expanded for Profile, "/" separators, no trailing "/".
+QString IncludeExcludeRootFolder(const QString &FolderText, const TProfileData *Profile);

@@ -1,0 +1,228 @@
+// The check-state rules as tables over a real temporary folder: ticking a
+// folder, unticking one child, mixed ancestors, a folder loaded later taking
+// its parent's state, the checked names (a checked top-level item keeps its
+// check), tickability by case, and names that are not UTF-8.
+#include "editor/check_tree.h"
+
+#include "engine/file_names.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Counts the folders the tree asks for, so laziness is visible.
+class TCountingChildren : public TFileSystemChildren {
+public:
+  QStringList Asked;
+  std::vector<TCheckTreeChild> Children(const QString &Folder) override {
+    Asked.append(Folder);
+    return TFileSystemChildren::Children(Folder);
+  }
+};
+
+class CheckTreeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    tree.file("a/a1.txt");
+    tree.file("a/a2.txt");
+    tree.file("a/sub/s1.txt");
+    tree.file("a/sub/deep/d1.txt");
+    tree.file("b/b1.txt");
+    tree.file("c.zip");
+    tree.file("top.txt");
+    root = tree.root();
+    checks.SetRoot(root);
+  }
+  QString P(const QString &Relative) const { return root + '/' + Relative; }
+  TCheckState S(const QString &Relative) const { return checks.State(P(Relative)); }
+  QStringList Relative(const QStringList &Names) const {
+    QStringList result;
+    for (const QString &name : Names)
+      result.append(name == root ? QStringLiteral(".") : name.mid(root.size() + 1));
+    result.sort();
+    return result;
+  }
+
+  TempTree tree;
+  QString root;
+  TCountingChildren provider;
+  TCheckTree checks{provider};
+};
+
+constexpr TCheckState U = TCheckState::Unchecked;
+constexpr TCheckState C = TCheckState::Checked;
+constexpr TCheckState M = TCheckState::Mixed;
+
+TEST_F(CheckTreeTest, TickingAFolderChecksItsSubtreeAndMakesItsParentMixed) {
+  ASSERT_TRUE(checks.Load(P("a")));
+  ASSERT_TRUE(checks.SetState(P("a/sub"), C));
+  struct Row {
+    const char *Path;
+    TCheckState State;
+  } rows[] = {{"a/sub", C}, {"a/sub/s1.txt", C}, {"a/sub/deep", C}, {"a/sub/deep/d1.txt", C},
+              {"a", M},     {"a/a1.txt", U},     {"b", U},          {"top.txt", U}};
+  for (const Row &row : rows)
+    EXPECT_EQ(S(row.Path), row.State) << row.Path;
+  EXPECT_EQ(checks.State(root), M);
+  // The subfolder was never shown: it was not listed to be checked.
+  EXPECT_FALSE(checks.IsLoaded(P("a/sub/deep")));
+}
+
+TEST_F(CheckTreeTest, UntickingOneFileMakesItsFolderAndEveryAncestorMixed) {
+  ASSERT_TRUE(checks.SetState(root, C));
+  ASSERT_TRUE(checks.Load(P("a/sub/deep")));
+  EXPECT_EQ(S("a/sub/deep/d1.txt"), C);
+  ASSERT_TRUE(checks.SetState(P("a/sub/s1.txt"), U));
+  for (const char *path : {"a/sub", "a"})
+    EXPECT_EQ(S(path), M) << path;
+  EXPECT_EQ(checks.State(root), M);
+  EXPECT_EQ(S("a/sub/deep"), C);
+  EXPECT_EQ(S("a/a1.txt"), C);
+  EXPECT_EQ(S("b"), C);
+  // Unticking the only file of a folder unticks the folder; its ancestors
+  // stay mixed.
+  ASSERT_TRUE(checks.SetState(P("a/sub/deep/d1.txt"), U));
+  EXPECT_EQ(S("a/sub/deep"), U);
+  EXPECT_EQ(S("a/sub"), U);
+  EXPECT_EQ(S("a"), M);
+  // Ticking both again makes the whole chain checked.
+  ASSERT_TRUE(checks.SetState(P("a/sub/deep/d1.txt"), C));
+  ASSERT_TRUE(checks.SetState(P("a/sub/s1.txt"), C));
+  for (const char *path : {"a/sub/deep", "a/sub", "a"})
+    EXPECT_EQ(S(path), C) << path;
+  EXPECT_EQ(checks.State(root), C);
+  // A mixed item makes every ancestor mixed on the way up.
+  ASSERT_TRUE(checks.SetState(P("a/sub/deep"), M));
+  for (const char *path : {"a/sub", "a"})
+    EXPECT_EQ(S(path), M) << path;
+}
+
+TEST_F(CheckTreeTest, AFolderLoadedLaterInheritsItsParentsPlainState) {
+  ASSERT_TRUE(checks.SetState(P("b"), C));
+  EXPECT_FALSE(checks.IsLoaded(P("b")));
+  EXPECT_EQ(S("b/b1.txt"), C); // read through the parent before loading
+  const auto list = checks.ListStates(P("b"));
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].first.Name, QStringLiteral("b1.txt"));
+  EXPECT_EQ(list[0].second, C);
+  // A mixed folder's children loaded later start unchecked.
+  ASSERT_TRUE(checks.SetState(P("a/a1.txt"), C));
+  EXPECT_EQ(S("a"), M);
+  EXPECT_EQ(S("a/sub/s1.txt"), U);
+}
+
+TEST_F(CheckTreeTest, ListOfAMixedFolderShowsEachItemsOwnState) {
+  ASSERT_TRUE(checks.SetState(P("a/a2.txt"), C));
+  std::map<QString, TCheckState> shown;
+  for (const auto &[child, state] : checks.ListStates(P("a")))
+    shown[child.Name] = state;
+  const std::map<QString, TCheckState> expected{{"a1.txt", U}, {"a2.txt", C}, {"sub", U}};
+  EXPECT_EQ(shown, expected);
+}
+
+TEST_F(CheckTreeTest, FilesAndZipsAreListedAndAFilesOnlyFolderHasNoSubfolders) {
+  EXPECT_TRUE(checks.HasNoSubfolders(P("b")));
+  EXPECT_FALSE(checks.HasNoSubfolders(P("a")));
+  bool zipSeen = false;
+  for (const auto &[child, state] : checks.ListStates(root))
+    zipSeen = zipSeen || (child.Name == QStringLiteral("c.zip") && !child.Folder);
+  EXPECT_TRUE(zipSeen);
+}
+
+TEST_F(CheckTreeTest, CheckedNamesKeepACheckedTopLevelItem) {
+  // Only the root is ticked and nothing below it was ever shown: its name
+  // survives instead of every check being cleared.
+  TCountingChildren lazy;
+  TCheckTree only(lazy);
+  only.SetRoot(tree.path("b"));
+  ASSERT_TRUE(only.SetState(tree.path("b"), C));
+  EXPECT_EQ(only.CheckedFileNames(false), (QStringList{tree.path("b"), tree.path("b/b1.txt")}));
+}
+
+TEST_F(CheckTreeTest, CheckedNamesTable) {
+  struct Case {
+    const char *Name;
+    std::vector<std::pair<const char *, TCheckState>> Ticks;
+    QStringList Expected;
+  } cases[] = {
+      // A never expanded folder under a partly ticked parent yields the folder.
+      {"folder under mixed parent", {{"a/sub", C}}, {"a/sub"}},
+      // Under a fully ticked parent the whole subtree is loaded and named.
+      {"whole root",
+       {{".", C}},
+       {".", "a", "a/a1.txt", "a/a2.txt", "a/sub", "a/sub/deep", "a/sub/deep/d1.txt",
+        "a/sub/s1.txt", "b", "b/b1.txt", "c.zip", "top.txt"}},
+      {"one file", {{"top.txt", C}}, {"top.txt"}},
+      {"ticked then unticked", {{"b", C}, {"b", U}}, {}},
+  };
+  for (const Case &c : cases) {
+    TCountingChildren fresh;
+    TCheckTree names(fresh);
+    names.SetRoot(root);
+    for (const auto &[path, state] : c.Ticks) {
+      const QString full = QString::fromUtf8(path) == "." ? root : P(QString::fromUtf8(path));
+      if (QString::fromUtf8(path).contains('/'))
+        names.Load(ParentCheckPath(full));
+      ASSERT_TRUE(names.SetState(full, state)) << c.Name;
+    }
+    QStringList expected = c.Expected;
+    expected.sort();
+    EXPECT_EQ(Relative(names.CheckedFileNames(true)), expected) << c.Name;
+  }
+}
+
+TEST_F(CheckTreeTest, OnlyItemsUnderTheRootInItsOwnCaseAreTickable) {
+  struct Row {
+    QString Path;
+    bool Tickable;
+  } rows[] = {{root, true},
+              {P("a/a1.txt"), true},
+              {root + "x", false},
+              {root.toUpper() + "/a", root.toUpper() == root},
+              {ParentCheckPath(root), false}};
+  for (const Row &row : rows) {
+    EXPECT_EQ(checks.IsTickable(row.Path), row.Tickable) << row.Path.toStdString();
+    if (!row.Tickable) {
+      EXPECT_FALSE(checks.SetState(row.Path, C));
+    }
+  }
+  // The root typed in another letter case: the real items are not under it.
+  TCheckTree other(provider);
+  other.SetRoot(root + "/A");
+  EXPECT_FALSE(other.SetState(P("a/a1.txt"), C));
+}
+
+TEST_F(CheckTreeTest, NamesThatAreNotUtf8AreListedCheckedAndRestored) {
+  const QByteArray raw = StringToRawName(P("b")) + "/bad\xff\n\\name";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  const QString name = RawNameToString(raw);
+  ASSERT_TRUE(checks.Load(P("b")));
+  ASSERT_TRUE(checks.SetState(P("b"), C));
+  const QStringList names = checks.CheckedFileNames(true);
+  EXPECT_TRUE(names.contains(name));
+  EXPECT_EQ(StringToRawName(name), raw);
+
+  // A snapshot of the states restores them on a fresh tree.
+  ASSERT_TRUE(checks.SetState(P("b/b1.txt"), U));
+  const auto stored = checks.Stored();
+  TCheckTree again(provider);
+  again.SetRoot(root);
+  again.Restore(stored);
+  EXPECT_EQ(again.Stored(), stored);
+  EXPECT_EQ(again.State(name), C);
+  EXPECT_EQ(again.State(P("b")), M);
+}
+
+TEST_F(CheckTreeTest, CheckingTheRootLoadsNothingBeyondItsTopLevel) {
+  provider.Asked.clear();
+  ASSERT_TRUE(checks.SetState(root, C));
+  EXPECT_TRUE(provider.Asked.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// Quick copy offscreen: OK's state and the archive button per mode, dropped
+// folders, the archive options always starting from the defaults, and a
+// whole quick copy through the engine's queue: three files copied, a
+// run-log block of the profile's own GUID, the profile gone afterwards and
+// "profiles.dat" never holding it.
+#include "editor/quick_copy_form.h"
+
+#include "editor/archive_options_form.h"
+#include "engine/copy_process_vars.h"
+#include "engine/run_log.h"
+#include "engine/run_profile.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "store/program_settings.h"
+#include "support/temp_tree.h"
+#include "support/trash_home.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QuietWindows : public IRunWindows {
+public:
+  bool ConfirmRun(const QString &, bool &) override { return true; }
+  int AskFileCount(const QString &, bool) override { return 3; }
+  int ShowPreview(TProfileData &, bool, bool &) override {
+    ++Previews;
+    return 1;
+  }
+  void ShowBalloon(const TNotificationContent &) override {}
+  void ShowFinalMessage(const QString &) override {}
+  IMemoryLowWindow *MemoryLowWindow() override { return nullptr; }
+  int Previews = 0;
+};
+
+class QuickCopyTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    saved_ = StartUpState();
+    savedGeneral_ = GeneralOptions;
+    savedProgram_ = ProgramOptions;
+    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
+    StartUpState().ProgramFolder = tree_.folder("program") + "/";
+    StartUpState().ReadOnlyMode = false;
+    StartUpState().Silent = false;
+    GeneralOptions.FLanguage = TLanguageList::EN;
+    ProgramOptions.FEnableLowMemoryWarning = false;
+    CopyProcessVars().resetVars();
+    DestroyProfileLists();
+    CreateProfileLists();
+    ProfileList().FileState = TProfilesFileState::Loaded;
+  }
+  void TearDown() override {
+    DestroyProfileLists();
+    CopyProcessVars().resetVars();
+    GeneralOptions = savedGeneral_;
+    ProgramOptions = savedProgram_;
+    StartUpState() = saved_;
+  }
+  template <typename T> T *C(const char *Name) {
+    T *widget = form_.findChild<T *>(QLatin1String(Name));
+    EXPECT_NE(widget, nullptr) << Name;
+    return widget;
+  }
+
+  TempTree tree_;
+  TStartUpState saved_;
+  TGeneralOptions savedGeneral_;
+  TProgramOptions savedProgram_;
+  TFormQuickCopy form_;
+};
+
+TEST_F(QuickCopyTest, OkNeedsBothFoldersAndTheArchiveButtonFollowsTheMode) {
+  form_.show();
+  auto *ok = C<QPushButton>("Button1");
+  EXPECT_EQ(C<QListWidget>("ComboBox1")->count(), 8);
+  EXPECT_FALSE(ok->isEnabled());
+  C<QLineEdit>("Edit1")->setText("   ");
+  C<QLineEdit>("Edit2")->setText("/dst");
+  EXPECT_FALSE(ok->isEnabled());
+  C<QLineEdit>("Edit1")->setText("/src");
+  EXPECT_TRUE(ok->isEnabled());
+
+  auto *archive = C<QPushButton>("Button12");
+  EXPECT_TRUE(archive->isHidden());
+  C<QListWidget>("ComboBox1")->setCurrentRow(int(TCopyModes::_Compress));
+  EXPECT_FALSE(archive->isHidden());
+  C<QListWidget>("ComboBox1")->setCurrentRow(int(TCopyModes::_ExactCompress));
+  EXPECT_FALSE(archive->isHidden());
+  C<QListWidget>("ComboBox1")->setCurrentRow(int(TCopyModes::_Synchronise));
+  EXPECT_TRUE(archive->isHidden());
+
+  // Enter walks from the source to the destination, the list and OK (the
+  // window's focus child, whether or not the window is active offscreen).
+  QTest::keyClick(C<QLineEdit>("Edit1"), Qt::Key_Return);
+  EXPECT_EQ(form_.focusWidget(), C<QLineEdit>("Edit2"));
+  QTest::keyClick(C<QLineEdit>("Edit2"), Qt::Key_Return);
+  EXPECT_EQ(form_.focusWidget(), C<QListWidget>("ComboBox1"));
+  QTest::keyClick(C<QListWidget>("ComboBox1"), Qt::Key_Return);
+  EXPECT_EQ(form_.focusWidget(), ok);
+
+  // Escape closes and keeps the edits; Cancel clears them.
+  QTest::keyClick(&form_, Qt::Key_Escape);
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_EQ(C<QLineEdit>("Edit1")->text(), "/src");
+  form_.show();
+  C<QPushButton>("Button2")->click();
+  EXPECT_TRUE(C<QLineEdit>("Edit1")->text().isEmpty());
+  EXPECT_FALSE(form_.isVisible());
+}
+
+TEST_F(QuickCopyTest, DroppedFoldersFillTheEdits) {
+  EXPECT_TRUE(form_.SetDroppedFolders({"/one"}));
+  EXPECT_EQ(C<QLineEdit>("Edit1")->text(), "/one");
+  EXPECT_TRUE(C<QLineEdit>("Edit2")->text().isEmpty());
+  EXPECT_TRUE(form_.SetDroppedFolders({"/a", "/b"}));
+  EXPECT_EQ(C<QLineEdit>("Edit1")->text(), "/a");
+  EXPECT_EQ(C<QLineEdit>("Edit2")->text(), "/b");
+  EXPECT_FALSE(form_.SetDroppedFolders({"/x", "/y", "/z"}));
+  EXPECT_EQ(C<QLineEdit>("Edit1")->text(), "/a");
+}
+
+TEST_F(QuickCopyTest, ArchiveOptionsAlwaysStartFromTheDefaults) {
+  TArchiveOptionsControls edited = ArchiveOptionsDefaults(2);
+  edited.Format7z = true;
+  edited.VolumeSizeText = "42";
+  form_.ArchiveOptions()->LoadControls(edited);
+  form_.show();
+  C<QListWidget>("ComboBox1")->setCurrentRow(int(TCopyModes::_Compress));
+  TArchiveOptionsControls shown;
+  QTimer::singleShot(0, &form_, [&] {
+    shown = form_.ArchiveOptions()->Controls();
+    form_.ArchiveOptions()->reject();
+  });
+  C<QPushButton>("Button12")->click();
+  EXPECT_FALSE(shown.Format7z);
+  EXPECT_TRUE(shown.VolumeSizeText.isEmpty());
+  form_.close();
+}
+
+TEST_F(QuickCopyTest, AQuickCopyRunsOnceAndLeavesNoProfileBehind) {
+  testsupport::IsolatedTrashHome();
+  tree_.file("qc-src/one.txt", "1");
+  tree_.file("qc-src/two.txt", "22");
+  tree_.file("qc-src/sub/three.txt", "333");
+  QuietWindows windows;
+  TEngineRunQueue queue(&windows);
+  QStringList started;
+  QString guid;
+  form_.StartRun = [&](const QStringList &Names) {
+    started = Names;
+    if (TProfileData *p = ProfileList().FindProfile(Names.value(0)))
+      guid = p->GUID;
+    return queue.Run(Names, false, true);
+  };
+  form_.show();
+  C<QLineEdit>("Edit1")->setText(tree_.path("qc-src"));
+  C<QLineEdit>("Edit2")->setText(tree_.path("qc-dst"));
+  QSignalSpy finished(&queue, &TEngineRunQueue::queueFinished);
+  C<QPushButton>("Button1")->click();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0], "QuickCopy #" + guid);
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_TRUE(C<QLineEdit>("Edit1")->text().isEmpty());
+  ASSERT_TRUE(finished.wait(120000));
+
+  EXPECT_EQ(tree_.read("qc-dst/one.txt"), "1");
+  EXPECT_EQ(tree_.read("qc-dst/two.txt"), "22");
+  EXPECT_EQ(tree_.read("qc-dst/sub/three.txt"), "333");
+  EXPECT_EQ(windows.Previews, 0);
+  EXPECT_TRUE(TLogFunctions::ProfileHasLogs(guid, started[0]));
+  for (int i = 0; i < ProfileList().Count(); ++i)
+    EXPECT_FALSE(ProfileList().Items(i)->ProfileName().startsWith("QuickCopy #"));
+  QFile profiles(TProfileUtilsLoad::ProfilesFilePath());
+  if (profiles.open(QIODevice::ReadOnly)) {
+    EXPECT_FALSE(profiles.readAll().contains("QuickCopy"));
+  }
+}
+
+} // namespace
