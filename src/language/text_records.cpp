@@ -17,6 +17,7 @@
 #include "language/shortcut_key_names.h"
 #include "language/startup_texts.h"
 #include "language/updater_strings.h"
+#include "language/viewer_strings.h"
 
 #include <mutex>
 
@@ -49,6 +50,9 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TMemoryLowStrings>(),
       TextRecordEntry<TMainFormStrings>(),
       TextRecordEntry<TPreviewFormStrings>(),
+      TextRecordEntry<TFormLogStrings>(),
+      TextRecordEntry<TFormContactStrings>(),
+      TextRecordEntry<TFormStatisticsStrings>(),
   };
   return records;
 }
