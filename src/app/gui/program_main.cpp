@@ -6,7 +6,9 @@
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
 #include "app/gui/run_windows.h"
+#include "app/gui/viewer_commands.h"
 #include "app/single_instance.h"
+#include "app/version_text.h"
 #include "editor/preview_window.h"
 #include "engine/taskbar_utils.h"
 #include "language/gui/translate_form.h"
@@ -125,6 +127,7 @@ int ProgramMain(const QStringList &Parameters) {
     return 1;
   }
   TStartUpUtils::DetectWindowsVersion();
+  FillAppVersionInfo();
 
   // The lock first: a restarted instance waits for the old one to let go.
   TSingleInstanceServer server;
@@ -166,6 +169,7 @@ int ProgramMain(const QStringList &Parameters) {
   runWindows->Preview = [&window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
     return ShowProfilePreview(Profile, DryRun, DontShowAgain, &window);
   };
+  ConnectViewerCommands(&window);
   TMainWindowSettings settingsTarget(window);
   SettingsHooks().MainWindow = &settingsTarget;
   TProfileUtilsLoad::LoadAllProfiles();
