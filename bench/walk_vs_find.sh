@@ -37,17 +37,7 @@ if ! cmp -s <("$walker" "$tree" | sort) <(find "$tree" -printf '%s %T@\n' | sort
   exit 1
 fi
 
-# Wall time in nanoseconds of $runs runs of a command (after one warm-up run).
-time_runs() {
-  "$@" >/dev/null
-  local start end
-  start=$(date +%s%N)
-  for _ in $(seq "$runs"); do
-    "$@" >/dev/null
-  done
-  end=$(date +%s%N)
-  echo $((end - start))
-}
+. "$(dirname "$0")/timing.sh"
 
 walker_ns=$(time_runs "$walker" "$tree")
 find_ns=$(time_runs find "$tree" -printf '%s %T@\n')

@@ -38,3 +38,15 @@ QString BuildVersionString(bool WithProductName, bool /*WithCodename*/,
     text = QString(DiffVariables::ProductTitle) + QLatin1Char(' ') + text;
   return text.trimmed();
 }
+
+void FillAppVersionInfo(const QString &ProgramFile) {
+  const TBuiltVersion v = BuildVersion(ProgramFile);
+  TAppVersionInfo &info = AppVersionInfo();
+  const QStringList parts = v.Version.split(QLatin1Char('.'));
+  info.sYear = parts.value(0);
+  info.sMonth = parts.value(1);
+  info.sVersion = v.Version;
+  info.sVersionClean = v.VersionClean;
+  info.sBuild = v.Build;
+  info.sCopyFromTo = v.CopyFromTo;
+}

@@ -16,3 +16,8 @@ struct TBuiltVersion {
 TBuiltVersion BuildVersion(const QString &ProgramFile);
 QString BuildVersionString(bool WithProductName, bool WithCodename,
                            const QString &ProgramFile = QString());
+
+// Fills the program's version texts (AppVersionInfo()) from its own version
+// block, once at start-up; readers such as the contact request take
+// sVersionClean from there.
+void FillAppVersionInfo(const QString &ProgramFile = QString());

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TMemIniFile;
 class TProfileData;
 
@@ -109,8 +111,14 @@ public:
   // Removes the profile's run blocks from every run log on a worker, one
   // removal at a time (a request while one runs is dropped). False when dropped.
   static bool DeleteLogForProfile(const TProfileData &Profile);
-  // The removal itself, on the calling thread.
-  static void DeleteLogBlocksForProfile(const QString &GUID, const QString &ProfileName);
+  // The same for the profile of GUID, from Files only when given; Done runs
+  // on the main thread once the removal has ended.
+  static bool DeleteLogForProfile(const QString &GUID, const QString &ProfileName,
+                                  const QStringList &Files = {}, std::function<void()> Done = {});
+  // The removal itself, on the calling thread: from every run log, or from
+  // the given run-log files only (one day's log in the log viewer).
+  static void DeleteLogBlocksForProfile(const QString &GUID, const QString &ProfileName,
+                                        const QStringList &Files = {});
   // Writes the run's report page; true when the target exists afterwards.
   static bool SaveProfileReport(const TProfileData &Profile, const QString &LogText,
                                 qint64 CopiedCount, qint64 ErrorCount, QString ProfileList,

@@ -27,6 +27,7 @@
 #include "store/profile_file.h"
 #include "store/tokens.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -262,24 +263,31 @@ bool TGenFunctions::SaveProfileReport(const TProfileData &Profile, const QString
 }
 
 bool TGenFunctions::DeleteLogForProfile(const TProfileData &Profile) {
+  return DeleteLogForProfile(Profile.GUID, Profile.ProfileName());
+}
+
+bool TGenFunctions::DeleteLogForProfile(const QString &GUID, const QString &ProfileName,
+                                        const QStringList &Files, std::function<void()> Done) {
   bool expected = false;
   if (!LogDeletionRunning.compare_exchange_strong(expected, true))
     return false;
-  const QString guid = Profile.GUID;
-  const QString name = Profile.ProfileName();
-  QThreadPool::globalInstance()->start([guid, name] {
-    DeleteLogBlocksForProfile(guid, name);
+  QThreadPool::globalInstance()->start([GUID, ProfileName, Files, Done = std::move(Done)] {
+    DeleteLogBlocksForProfile(GUID, ProfileName, Files);
     LogDeletionRunning = false;
+    if (Done)
+      if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, Done, Qt::QueuedConnection);
   });
   return true;
 }
 
-void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString &ProfileName) {
+void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString &ProfileName,
+                                              const QStringList &Files) {
   if (GUID.isEmpty())
     return;
   const QRegularExpression start = TLogFunctions::BlockMarkerPattern(QStringLiteral("START"), GUID);
   const QRegularExpression end = TLogFunctions::BlockMarkerPattern(QStringLiteral("END"), GUID);
-  for (const QString &file : TLogFunctions::RunLogFiles()) {
+  for (const QString &file : Files.isEmpty() ? TLogFunctions::RunLogFiles() : Files) {
     try {
       QString text;
       if (!TLogFunctions::ReadLogFile(file, text) || text.isEmpty())

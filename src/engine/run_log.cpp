@@ -25,6 +25,7 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
+#include "shared/text_encoding.h"
 #include "shared/thread_string_list.h"
 #include "startup/startup_dialogs.h"
 #include "store/option_records.h"
@@ -34,7 +35,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -421,15 +421,25 @@ QString TLogFunctions::GetLogFileName(TDateTime Date) {
 
 bool TLogFunctions::ReadLogFile(const QString &FileName, QString &Text) {
   Text.clear();
+  QByteArray bytes;
+  if (!ReadLogFileBytes(FileName, bytes))
+    return false;
+  TEncoding encoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
+  Text = DecodeTextOrAnsi(bytes, encoding).trimmed();
+  return true;
+}
+
+bool TLogFunctions::ReadLogFileBytes(const QString &FileName, QByteArray &Bytes) {
+  Bytes.clear();
   if (!TFilesUtils::FileExists(FileName))
     return true;
   try {
+    QByteArray bytes = TFilesUtils::ReadFileBytesOrRaise(FileName);
     // A log is text: a NUL byte only stands where a crash left a hole in the
     // file, and whatever follows it cannot be trusted.
-    QFile file(FileName);
-    if (file.open(QIODevice::ReadOnly) && file.readAll().contains('\0'))
+    if (bytes.contains('\0'))
       throw EReadError(QStringLiteral("The file holds NUL bytes: ") + FileName);
-    Text = TFilesUtils::ReadTextFromFile(FileName).trimmed();
+    Bytes = std::move(bytes);
     return true;
   } catch (const std::exception &E) {
     TLogsExceptions::WriteExceptionLog(

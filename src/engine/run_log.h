@@ -91,6 +91,10 @@ public:
   // The same for the scans and rewrites: false (Text empty) when the file is
   // damaged, so a rewrite never puts the damaged-log text in its place.
   static bool ReadLogFile(const QString &FileName, QString &Text);
+  // The file's bytes as they stand, for scans that decode only the lines they
+  // keep: false (Bytes empty) when the file is damaged, true with no bytes
+  // for a missing file.
+  static bool ReadLogFileBytes(const QString &FileName, QByteArray &Bytes);
   static QString LogToPlainText(const QString &Text);
   static QString BuildLogPage(const QString &LogText, const QString &ProfileList, bool WithSummary,
                               bool AsHTML, const QString &Title, qint64 CopiedCount,

@@ -23,6 +23,7 @@
 #include "language/small_window_strings.h"
 #include "language/startup_texts.h"
 #include "language/updater_strings.h"
+#include "language/viewer_strings.h"
 
 #include <mutex>
 
@@ -64,6 +65,9 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TIncludeExcludeFormStrings>(),
       TextRecordEntry<TArchiveOptionsFormStrings>(),
       TextRecordEntry<TQuickCopyFormStrings>(),
+      TextRecordEntry<TFormLogStrings>(),
+      TextRecordEntry<TFormContactStrings>(),
+      TextRecordEntry<TFormStatisticsStrings>(),
   };
   return records;
 }

@@ -1,6 +1,7 @@
 // THTTPObject against real servers on 127.0.0.1: a Python HTTP server and the
 // same server behind TLS with a CA and certificates made here with openssl.
 #include "shared/http_object.h"
+#include "support/http_test_server.h"
 #include "support/scoped_env.h"
 
 #include <QDir>
@@ -19,50 +20,7 @@ namespace {
 
 const QString kUtf8Text = QStringLiteral("Grüße aus Köln – 5 € ✓");
 
-// One test server process on 127.0.0.1, stopped with the object.
-class TestServer {
-public:
-  bool Start(const QString &Folder, const QString &Cert = {}, const QString &Key = {}) {
-    logPath_ = Folder + QStringLiteral("/requests-%1.log").arg(quintptr(this));
-    QStringList args{QStringLiteral(KOVRA_FIXTURES_DIR "/http/test_server.py"),
-                     QStringLiteral("--log"), logPath_};
-    if (!Cert.isEmpty())
-      args << QStringLiteral("--cert") << Cert << QStringLiteral("--key") << Key;
-    process_.setProgram(QStringLiteral("/usr/bin/python3"));
-    process_.setArguments(args);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start();
-    if (!process_.waitForStarted(10000))
-      return false;
-    while (!process_.canReadLine()) {
-      if (!process_.waitForReadyRead(10000))
-        return false;
-    }
-    port_ = process_.readLine().trimmed().toInt();
-    return port_ > 0;
-  }
-  ~TestServer() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished(5000);
-    }
-  }
-  int Port() const { return port_; }
-  QString Url(const QString &Scheme, const QString &Path) const {
-    return QStringLiteral("%1://127.0.0.1:%2%3").arg(Scheme).arg(port_).arg(Path);
-  }
-  QStringList Requests() const {
-    QFile file(logPath_);
-    if (!file.open(QIODevice::ReadOnly))
-      return {};
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-  }
-
-private:
-  QProcess process_;
-  QString logPath_;
-  int port_ = 0;
-};
+using TestServer = testsupport::TestHttpServer;
 
 // A loopback port with nothing listening on it.
 int ClosedPort() {

@@ -9,6 +9,7 @@
 #include "app/gui/main_window_options.h"
 #include "app/gui/run_windows.h"
 #include "app/gui/tray_icon.h"
+#include "app/gui/viewer_commands.h"
 #include "app/jump_list.h"
 #include "app/shell_drop.h"
 #include "controls/kv_tabs.h"
@@ -190,6 +191,8 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   QuickCopyDropTarget() = FQuickCopyDrop.get();
   // The options window: its commands, previews and the program's look.
   InstallOptionsWindow(Window);
+  // The log viewer, the statistics and the contact form.
+  ConnectViewerCommands(window);
 
   // The settings and the language reach the main window.
   TSettingsHooks &settings = SettingsHooks();

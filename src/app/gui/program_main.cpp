@@ -11,6 +11,7 @@
 #include "app/gui/tray_shell.h"
 #include "app/single_instance.h"
 #include "engine/io_cleaner.h"
+#include "app/version_text.h"
 #include "language/text_source.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -96,6 +97,7 @@ int ProgramMain(const QStringList &Parameters) {
     return 1;
   }
   TStartUpUtils::DetectWindowsVersion();
+  FillAppVersionInfo();
 
   // The lock first: a restarted instance waits for the old one to let go.
   TSingleInstanceServer server;

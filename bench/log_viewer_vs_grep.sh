@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Opens a 50 MB day log of 2,000 runs (20 profiles, a run every few minutes)
+# in the log viewer and filters it to one profile, against grep finding that
+# profile's runs in the same file (the lines of its run markers). Both run
+# with a warm cache; the viewer's figures are the medians of its runs.
+# Prints how long the viewer took to show the day, to show the filtered page
+# and to have it whole, the longest time its window did not answer events,
+# its peak memory, and the ratio filtered page / grep last.
+# Usage: bench/log_viewer_vs_grep.sh [build-dir] [runs]
+set -euo pipefail
+
+build_dir="${1:-build}"
+runs="${2:-5}"
+viewer="$build_dir/bench/kv_log_viewer_open"
+if [ ! -x "$viewer" ]; then
+  echo "missing $viewer: build the target kv_log_viewer_open (needs Google Benchmark for bench/)" >&2
+  exit 1
+fi
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/kovra-log-viewer-XXXXXX")"
+trap 'rm -rf -- "$work"' EXIT
+mkdir -p "$work/settings/logs"
+log="$work/settings/logs/log-20250102.log"
+
+guid=$(/usr/bin/python3 - "$log" <<'PY'
+import random, sys
+random.seed(7)
+guids = ["{%08X-4B1D-4C2A-9E3F-%012X}" % (0x5EED0000 + i, 0xC0FFEE000 + i) for i in range(20)]
+blocks, target = 2000, 50 * 1024 * 1024
+per_block = target // blocks
+sep = "&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;"
+out = []
+for n in range(blocks):
+    guid, number = guids[n % len(guids)], random.randrange(126)
+    minute = n * 720 // blocks
+    dt = "02/01/2025 %02d:%02d:00" % (minute // 60, minute % 60)
+    name = "Profile %d" % (n % len(guids))
+    lines = ['<!-- START LOG 20250102 "%s" #%d -->' % (guid, number),
+             '<div style="white-space:nowrap;">',
+             '<span class="summary">%s%s<span class="logstart"><span style="background-color:#FFDD81;"><b>Start</b></span>: %s</span></span><br />' % (dt, sep, name)]
+    size, i = 0, 0
+    while size < per_block - 900:
+        kind = ("action", "action", "action", "action", "information", "error", "advice")[i % 7]
+        if kind == "action":
+            line = '<span class="action">%s%sFile copied: /home/user/documents/project-%d/file%05d.txt  =>  /backup/documents/project-%d/file%05d.txt <i><small><span style="color:#FF0000;"><b>[Source file newer than destination file]</b></span></small></i></span><br />' % (dt, sep, n, i, n, i)
+        elif kind == "information":
+            line = '<span class="information">%s%s<span style="color:#008000;"><b>[Information]</b></span> Single thread started, processing %d file(s) and directory(ies)</span><br />' % (dt, sep, i)
+        elif kind == "error":
+            line = '<span class="error">%s%s<span style="color:#FF0000;"><b>[Error]</b></span> Could not create directory: /backup/x%d (<b>Error code #13: Permission denied.</b>)</span><br />' % (dt, sep, i)
+        else:
+            line = '<span class="advice">%s%s<span style="color:#FF8000;"><b>[Note]</b></span> File is in use: /home/user/locked%d.db</span><br />' % (dt, sep, i)
+        lines.append(line)
+        size += len(line) + 2
+        i += 1
+    lines += ['<span class="summary">%s%s<span style="background-color:#FAEFA1;"><b>&raquo; Summary</b></span>: Processed data: <b>%d</b>, Errors: <b>%d</b>, Notes: <b>%d</b></span><br />' % (dt, sep, i, i // 7, i // 7),
+              '<span class="summary">%s%s<span class="logend"><span style="background-color:#FFDD81;"><b>End</b></span>: %s</span><br /></span><br />' % (dt, sep, name),
+              '</div>',
+              '<!-- END LOG 20250102 "%s" #%d -->' % (guid, number)]
+    out.append("\r\n".join(lines))
+with open(sys.argv[1], "w", newline="") as f:
+    f.write("\r\n".join(out) + "\r\n")
+print(guids[3])
+PY
+)
+bytes=$(stat -c %s "$log")
+echo "day log: $bytes bytes, 2000 runs of 20 profiles; filtering to $guid"
+
+. "$(dirname "$0")/timing.sh"
+
+grep_ns=$(time_runs grep -F -e "\"$guid\"" "$log")
+grep_blocks=$(grep -c -F -e "<!-- START LOG 20250102 \"$guid\"" "$log")
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+results="$work/results"
+: >"$results"
+for _ in $(seq "$runs"); do
+  "$viewer" "$work/settings" 20250102 "$guid" >>"$results"
+done
+value() { grep "^$1=" "$results" | cut -d= -f2 | median; }
+
+opened=$(value opened_ms)
+shown=$(value filtered_shown_ms)
+loaded=$(value filtered_loaded_ms)
+echo "viewer: day shown after ${opened} ms (longest stall $(value open_longest_stall_ms) ms)"
+echo "viewer: filtered page shown after ${shown} ms, whole after ${loaded} ms," \
+     "$(value filtered_lines) lines (longest stall $(value filter_longest_stall_ms) ms)"
+echo "viewer: peak memory $(value peak_kib) KiB"
+awk -v g="$grep_ns" -v n="$runs" -v s="$shown" -v l="$loaded" -v b="$grep_blocks" 'BEGIN {
+  gm = g / n / 1e6
+  printf "grep: %.1f ms to find the profile'"'"'s %d runs\n", gm, b
+  printf "ratio filtered page shown / grep: %.2f (whole page: %.2f)\n", s / gm, l / gm
+}'

@@ -1,0 +1,68 @@
+// The contact form: name, request kind, message, an optional e-mail address
+// for replies and an arithmetic question that must be answered before the
+// message can be sent. Sending closes the window; the request goes out on a
+// worker and the form is emptied afterwards. Nothing is shown after sending.
+#pragma once
+
+#include "viewers/contact_rules.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TFormContact : public QDialog {
+  Q_OBJECT
+public:
+  explicit TFormContact(QWidget *Parent = nullptr);
+
+  // Draws a question and returns its text.
+  QString NewQuestion();
+  bool IsInputValid() const;
+  // Empties the form and draws a new question.
+  void ResetContactForm();
+  // Sends the request (only while the send button is enabled).
+  void SendMessage();
+
+  const TQuest &Quest() const { return FQuest; }
+  // Where the operands come from (tests fix them).
+  TRandomSource Random = DefaultRandomSource();
+
+signals:
+  // The request went out (or failed) and the form is empty again.
+  void RequestSent();
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+
+private:
+  void ApplyTexts();
+  void MessageChanged();
+  void EmailChanged();
+  void UpdateSendButton();
+
+  TQuest FQuest;
+  QGroupBox *GroupBox1;
+  QLabel *Label1;
+  QLabel *Label2;
+  QLabel *Label3;
+  QLabel *Label4;
+  QLabel *Label5;
+  QLabel *Label6;
+  QLabel *Label7;
+  QLabel *Label8;
+  QLineEdit *Edit1;
+  QLineEdit *Edit2;
+  QLineEdit *Edit3;
+  QComboBox *ComboBox1;
+  QPlainTextEdit *Memo1;
+  QPushButton *Button1;
+  QPushButton *Button2;
+};
+
+// The one contact form: created on first use, shown, brought to the front.
+TFormContact *OpenContactForm();

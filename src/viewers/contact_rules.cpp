@@ -1,0 +1,95 @@
+// The contact request shares the update service's address; only its own
+// request type and values are built here.
+#include "viewers/contact_rules.h"
+
+#include "shared/diff_variables.h"
+#include "shared/http_object.h"
+#include "store/option_records.h"
+
+#include <QRandomGenerator>
+#include <QUrl>
+
+namespace {
+
+QString Encoded(const QString &Value) {
+  return QString::fromLatin1(QUrl::toPercentEncoding(Value));
+}
+
+// Blanks and control characters at both ends.
+QString TrimControls(const QString &Text) {
+  qsizetype from = 0;
+  qsizetype to = Text.size();
+  while (from < to && Text.at(from).unicode() <= 0x20)
+    ++from;
+  while (to > from && Text.at(to - 1).unicode() <= 0x20)
+    --to;
+  return Text.mid(from, to - from);
+}
+
+} // namespace
+
+TRandomSource DefaultRandomSource() {
+  return [](int Low, int High) { return QRandomGenerator::global()->bounded(Low, High + 1); };
+}
+
+QString NewQuestion(TQuest &Quest, const TRandomSource &Random) {
+  Quest.iQ1 = static_cast<quint8>(Random(1, 10));
+  do
+    Quest.iQ2 = static_cast<quint8>(Random(1, 10));
+  while (Quest.iQ2 > Quest.iQ1);
+  Quest.aOp = (Quest.iQ1 + Quest.iQ2) % 2 == 1 ? QLatin1Char('-') : QLatin1Char('+');
+  return QStringLiteral("%1 %2 %3 = ?").arg(int(Quest.iQ1)).arg(Quest.aOp).arg(int(Quest.iQ2));
+}
+
+int QuestionResult(const TQuest &Quest) {
+  return Quest.aOp == QLatin1Char('-') ? Quest.iQ1 - Quest.iQ2 : Quest.iQ1 + Quest.iQ2;
+}
+
+bool IsInputValid(const TQuest &Quest, const QString &Answer, bool ReasonChosen,
+                  const QString &Message) {
+  const QString answer = Answer.trimmed();
+  bool number = false;
+  const int value = answer.toInt(&number);
+  return !answer.isEmpty() && number && value == QuestionResult(Quest) && ReasonChosen &&
+         !Message.trimmed().isEmpty();
+}
+
+QString SanitiseContactMessage(const QString &Message) {
+  QString text;
+  text.reserve(Message.size());
+  for (qsizetype i = 0; i < Message.size(); ++i) {
+    if (Message.at(i) == QLatin1Char('<')) {
+      const qsizetype close = Message.indexOf(QLatin1Char('>'), i);
+      if (close < 0)
+        break;
+      i = close;
+      continue;
+    }
+    text += Message.at(i);
+  }
+  return text.trimmed().left(ContactMessageMaxLength);
+}
+
+QString ContactRequestType(const TContactValues &Values) {
+  return QString(DiffVariables::UpdateRequestContactData) + QStringLiteral("&uname=") +
+         Encoded(Values.Name.trimmed()) + QStringLiteral("&ureason=") +
+         Encoded(Values.Reason.trimmed()) + QStringLiteral("&umsg=") +
+         Encoded(SanitiseContactMessage(Values.Message)) + QStringLiteral("&uemail=") +
+         Encoded(Values.Email.trimmed()) + QStringLiteral("&version=") + Encoded(Values.Version);
+}
+
+QString UpdateRequestUrl(const QString &RequestType) {
+  QString base = UpdateOptions.FUpdateUrl.trimmed();
+  if (base.isEmpty())
+    base = DefaultUpdateUrl();
+  if (!base.endsWith(QLatin1Char('/')))
+    base += QLatin1Char('/');
+  QString type = TrimControls(RequestType);
+  if (type.isEmpty())
+    type = QString(DiffVariables::UpdateRequestNone);
+  return base + QString(DiffVariables::UpdateRequestPathFormat).arg(type);
+}
+
+void SendContactRequest(const TContactValues &Values, THTTPObject &HTTP) {
+  HTTP.Get(UpdateRequestUrl(ContactRequestType(Values)));
+}

@@ -1,0 +1,59 @@
+// What the log viewer shows of a day's run log, without widgets: the filter
+// by profile and message class over the run blocks, the days of a month that
+// have a log, and the reading of a day's file. Day logs grow to tens of
+// megabytes, so the filter works on the file's bytes in one pass and only the
+// lines it keeps are decoded.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The filter of the log viewer: a profile (its GUID; empty for every
+// profile) and the message classes to keep.
+struct TLogFilter {
+  QString GUID;
+  bool Informations = false;
+  bool Errors = false;
+  bool Advices = false;
+
+  // The chosen classes in their order: "information", "error", "advice".
+  QStringList Classes() const;
+  // A profile or a class is chosen: the blocks are rebuilt.
+  bool Active() const { return !GUID.isEmpty() || !Classes().isEmpty(); }
+};
+
+// Rebuilds a day's text as the filter asks. A block is a START marker line of
+// the filter's profile (of any profile without one) and the END marker line
+// that closes it, the next marker line after it; a block whose next marker
+// line is another one has no end and is skipped. With classes, a block keeps
+// its first three lines, each inner line once for every chosen class it
+// carries, and its last four lines, or nothing when no line carries a chosen
+// class; with a profile alone, a block keeps its inner lines (from the third
+// line after its start to the line two before its end). Lines outside blocks
+// are dropped. An inactive filter keeps every line.
+// Bytes: lines end in CR LF, LF or CR; the kept lines are joined with CR LF.
+QByteArray FilterLogBlocks(const QByteArray &Text, const TLogFilter &Filter);
+// The same on text, as lines.
+QStringList FilterLogBlocks(const QString &Text, const TLogFilter &Filter);
+
+// The days of Month in Year that have a run log among the file names of the
+// logs folder ("log-YYYYMMDD.log"), in ascending order. The year counts: a
+// log of the same month in another year marks nothing.
+QList<int> LogDaysOfMonth(const QStringList &FileNames, int Year, int Month);
+
+// A day's log as the viewer shows it.
+struct TLogDayText {
+  // The lines shown: the filtered lines, the whole file, the damaged-log
+  // text, or none for a day without a log (or without a matching line).
+  QStringList Lines;
+  bool Damaged = false;
+};
+
+// Reads FileName (missing: no lines) and filters it. Cancelled is asked
+// between the steps; a cancelled read answers no lines.
+TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
+                       const std::function<bool()> &Cancelled = {});

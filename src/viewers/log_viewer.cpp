@@ -1,0 +1,736 @@
+// The log viewer's window. A load runs in three steps: a worker reads and
+// filters the day (log_filter), the window shows the lines at once when they
+// are few and the last of them when they are many, and for many lines the
+// worker then builds the whole page as a document in pieces and hands it
+// over. Each load has a number; answers of an older load are dropped, so a
+// filter change or another day simply starts a new load.
+#include "viewers/log_viewer.h"
+
+#include "engine/gen_functions.h"
+#include "engine/run_log.h"
+#include "language/general_records.h"
+#include "language/general_strings.h"
+#include "language/gui/translate_form.h"
+#include "language/message_dialogs.h"
+#include "language/text_format.h"
+#include "language/viewer_strings.h"
+#include "platform/atomic_file.h"
+#include "shared/clock.h"
+#include "shared/date_time_value.h"
+#include "shared/diff_variables.h"
+#include "shared/files_utils.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_list.h"
+#include "ui/form_placement.h"
+#include "ui/message_dialogue.h"
+#include "viewers/log_filter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A page of up to this many lines is shown whole at once; a longer one shows
+// its last lines this way while the whole page is built.
+constexpr int kTailLines = 300;
+// Lines the worker adds to a long page at a time.
+constexpr int kChunkLines = 2000;
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+const QString kStyleSheet =
+    QStringLiteral(".action, .summary, .error, .information, .advice { white-space: nowrap; }");
+
+QPointer<TFormLog> &LogFormInstance() {
+  static QPointer<TFormLog> form;
+  return form;
+}
+
+QPushButton *NamedButton(QWidget *Parent, const char *Name) {
+  auto *button = new QPushButton(Parent);
+  button->setObjectName(QLatin1String(Name));
+  return button;
+}
+
+QCheckBox *NamedCheckBox(QWidget *Parent, const char *Name) {
+  auto *box = new QCheckBox(Parent);
+  box->setObjectName(QLatin1String(Name));
+  return box;
+}
+
+// "All files|*.*|Text files|*.txt" as Qt's name filters; "*.*" matches every
+// name, also one without a dot.
+QStringList NameFilters(const QString &Filter) {
+  const QStringList parts = Filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (QString pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+      pattern = pattern.trimmed();
+      patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+    }
+    filters << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), patterns.join(QLatin1Char(' ')));
+  }
+  return filters;
+}
+
+// Chunks of a long page end where a run block ends when one ends nearby, so
+// few blocks are cut between two pieces of the page.
+int ChunkEnd(const QStringList &Lines, int From) {
+  const int limit = std::min<int>(Lines.size(), From + kChunkLines);
+  for (int i = limit; i < std::min<int>(Lines.size(), limit + 200); ++i)
+    if (Lines[i - 1].startsWith(QLatin1String("<!-- END LOG ")))
+      return i;
+  return limit;
+}
+
+void PostToMain(std::function<void()> Call) {
+  QMetaObject::invokeMethod(qApp, std::move(Call), Qt::QueuedConnection);
+}
+
+} // namespace
+
+TLogBrowser::TLogBrowser(QWidget *Parent) : QTextBrowser(Parent) {
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  setReadOnly(true);
+  setUndoRedoEnabled(false);
+  setLineWrapMode(QTextEdit::NoWrap);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+QVariant TLogBrowser::loadResource(int, const QUrl &) {
+  // An empty answer that is not null: the document then looks nowhere else.
+  return QVariant(QByteArray());
+}
+
+QVariant TLogDocument::loadResource(int, const QUrl &) {
+  return QVariant(QByteArray());
+}
+
+QTextDocument *NewLogDocument(const QFont &Font) {
+  auto *document = new TLogDocument;
+  document->setUndoRedoEnabled(false);
+  document->setDefaultFont(Font);
+  document->setDefaultStyleSheet(kStyleSheet);
+  return document;
+}
+
+TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
+  setObjectName(QStringLiteral("FormLog"));
+  static const bool registered =
+      RegisterCaptionProcedure(QStringLiteral("TFormLog"), [](int, QWidget *Window) {
+        if (auto *form = qobject_cast<TFormLog *>(Window))
+          form->ApplyTexts();
+      });
+  Q_UNUSED(registered);
+  setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+
+  HtmlViewer1 = new TLogBrowser(this);
+  HtmlViewer1->setObjectName(QStringLiteral("HtmlViewer1"));
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameShape(QFrame::StyledPanel);
+  FPanelCaption = new QLabel(Panel1);
+  ProgressBar1 = new QProgressBar(Panel1);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setRange(0, 100);
+  auto *panelLayout = new QHBoxLayout(Panel1);
+  panelLayout->addWidget(FPanelCaption, 1);
+  panelLayout->addWidget(ProgressBar1, 1);
+  Panel1->hide();
+
+  MonthCalendar1 = new QCalendarWidget(this);
+  MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+  MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  GroupBox2 = new QGroupBox(this);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  CheckBox2 = NamedCheckBox(GroupBox2, "CheckBox2");
+  CheckBox1 = NamedCheckBox(GroupBox2, "CheckBox1");
+  CheckBox3 = NamedCheckBox(GroupBox2, "CheckBox3");
+  Label1 = new QLabel(GroupBox2);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  ComboBox1 = new QComboBox(GroupBox2);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  auto *filterLayout = new QVBoxLayout(GroupBox2);
+  for (QWidget *w : {static_cast<QWidget *>(CheckBox2), static_cast<QWidget *>(CheckBox1),
+                     static_cast<QWidget *>(CheckBox3), static_cast<QWidget *>(Label1),
+                     static_cast<QWidget *>(ComboBox1)})
+    filterLayout->addWidget(w);
+
+  Button2 = NamedButton(this, "Button2");
+  Button7 = NamedButton(this, "Button7");
+  Button3 = NamedButton(this, "Button3");
+  Button4 = NamedButton(this, "Button4");
+  Button5 = NamedButton(this, "Button5");
+  Button6 = NamedButton(this, "Button6");
+
+  auto *left = new QVBoxLayout;
+  left->addWidget(Panel1);
+  left->addWidget(HtmlViewer1, 1);
+  auto *right = new QVBoxLayout;
+  right->addWidget(MonthCalendar1);
+  right->addWidget(GroupBox2);
+  for (QPushButton *button : {Button2, Button7, Button3, Button4, Button5})
+    right->addWidget(button);
+  right->addStretch(1);
+  right->addWidget(Button6);
+  auto *layout = new QHBoxLayout(this);
+  layout->addLayout(left, 1);
+  layout->addLayout(right);
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  Kopieren1 = PopupMenu1->addAction(QString());
+  Kopieren1->setObjectName(QStringLiteral("Kopieren1"));
+  Kopieren1->setShortcut(QKeySequence::Copy);
+  connect(Kopieren1, &QAction::triggered, HtmlViewer1, &QTextEdit::copy);
+  QScrollBar *bar = HtmlViewer1->verticalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int Maximum) {
+    if (FStickToEnd)
+      bar->setValue(Maximum);
+  });
+  connect(bar, &QScrollBar::actionTriggered, this, [this] { FStickToEnd = false; });
+  connect(HtmlViewer1, &QWidget::customContextMenuRequested, this, [this](const QPoint &Pos) {
+    Kopieren1->setEnabled(HtmlViewer1->textCursor().hasSelection());
+    PopupMenu1->popup(HtmlViewer1->viewport()->mapToGlobal(Pos));
+  });
+
+  FWatcher = new QFileSystemWatcher(this);
+  FReloadTimer = new QTimer(this);
+  FReloadTimer->setSingleShot(true);
+  FReloadTimer->setInterval(0);
+  connect(FReloadTimer, &QTimer::timeout, this, &TFormLog::LogsChanged);
+  connect(FWatcher, &QFileSystemWatcher::directoryChanged, FReloadTimer,
+          qOverload<>(&QTimer::start));
+  connect(FWatcher, &QFileSystemWatcher::fileChanged, FReloadTimer, qOverload<>(&QTimer::start));
+
+  for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox3})
+    connect(box, &QCheckBox::toggled, this, &TFormLog::FilterChanged);
+  connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TFormLog::FilterChanged);
+  connect(Button5, &QPushButton::clicked, this, &TFormLog::FilterChanged);
+  connect(MonthCalendar1, &QCalendarWidget::selectionChanged, this, [this] {
+    if (!FSettingControls && MonthCalendar1->selectedDate() != FCurrentDateSelected)
+      FilterLogBlocks();
+  });
+  connect(MonthCalendar1, &QCalendarWidget::currentPageChanged, this, &TFormLog::MarkLogDays);
+  connect(Button2, &QPushButton::clicked, this, &TFormLog::ExportAsText);
+  connect(Button7, &QPushButton::clicked, this, &TFormLog::ExportAsHtml);
+  connect(Button3, &QPushButton::clicked, this, &TFormLog::PrintLog);
+  connect(Button4, &QPushButton::clicked, this, &TFormLog::DeleteLog);
+  connect(Button6, &QPushButton::clicked, this, &QWidget::close);
+
+  ChooseSaveFile = [this](const QString &DefaultSuffix, const QString &Filter,
+                          const QString &FileName) {
+    QFileDialog dialog(this, QString(), FileName);
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(DefaultSuffix);
+    const QStringList filters = NameFilters(Filter);
+    dialog.setNameFilters(filters);
+    if (filters.size() > 1)
+      dialog.selectNameFilter(filters[1]);
+    dialog.selectFile(FileName);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
+  };
+  ChoosePrinter = [this](QPrinter &Printer) {
+    QPrintDialog dialog(&Printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    return dialog.exec() == QDialog::Accepted;
+  };
+
+  ApplyTexts();
+  UpdateLogButtons();
+}
+
+TFormLog::~TFormLog() {
+  CancelLoad();
+  // The viewer lets go of the page before the page goes.
+  HtmlViewer1->setDocument(nullptr);
+}
+
+void TFormLog::ApplyTexts() {
+  const auto texts = FormLogStrings();
+  setWindowTitle(texts->Caption);
+  Kopieren1->setText(texts->Kopieren1);
+  FPanelCaption->setText(texts->Panel1);
+  GroupBox2->setTitle(texts->GroupBox2);
+  CheckBox2->setText(texts->CheckBox2);
+  CheckBox1->setText(texts->CheckBox1);
+  CheckBox3->setText(texts->CheckBox3);
+  Label1->setText(texts->Label1);
+  Button2->setText(FExyportToTextRunning ? GeneralStrings()->PleaseWait : texts->Button2);
+  Button7->setText(FExportToHTMLRunning ? GeneralStrings()->PleaseWait : texts->Button7);
+  Button3->setText(texts->Button3);
+  Button4->setText(texts->Button4);
+  Button5->setText(texts->Button5);
+  Button6->setText(texts->Button6);
+  if (ComboBox1->count() > 0)
+    ComboBox1->setItemText(0, ProfileGroupStrings()->AllProfiles);
+}
+
+void TFormLog::showEvent(QShowEvent *Event) {
+  QWidget::showEvent(Event);
+  if (!Event->spontaneous())
+    FormShow();
+}
+
+void TFormLog::FormShow() {
+  TranslateForm(static_cast<int>(GeneralOptions.FLanguage), this, true);
+  RestoreFormSizeAndPosition(this, TIniSections::logform);
+  bWindowPositionSet = true;
+  FSettingControls = true;
+  CheckBox2->setChecked(LogViewOptions.FLogShowOnlyInformations);
+  CheckBox1->setChecked(LogViewOptions.FLogShowOnlyErrors);
+  CheckBox3->setChecked(LogViewOptions.FLogShowOnlyAdvices);
+  FillProfiles();
+  MonthCalendar1->setSelectedDate(DateTimeValue::DatePart(Clock::Today()));
+  MonthCalendar1->showSelectedDate();
+  FSettingControls = false;
+  FCurrentDateSelected = QDate();
+  slLogFile.clear();
+  MarkLogDays();
+  WatchLogs();
+  UpdateLogButtons();
+  // The log loads once the window is on screen.
+  if (!FLogLoaded) {
+    FLogLoaded = true;
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible())
+        FilterLogBlocks();
+    });
+  }
+}
+
+void TFormLog::FillProfiles() {
+  ComboBox1->clear();
+  ComboBox1->addItem(ProfileGroupStrings()->AllProfiles, QString());
+  if (ProfileListExists())
+    ProfileList().ForEachProfile([this](TProfileData *Profile) {
+      ComboBox1->addItem(Profile->ProfileName(), Profile->GUID);
+      return true;
+    });
+  ComboBox1->setCurrentIndex(0);
+}
+
+void TFormLog::FilterChanged() {
+  if (FSettingControls)
+    return;
+  LogViewOptions.FLogShowOnlyInformations = CheckBox2->isChecked();
+  LogViewOptions.FLogShowOnlyErrors = CheckBox1->isChecked();
+  LogViewOptions.FLogShowOnlyAdvices = CheckBox3->isChecked();
+  FilterLogBlocks();
+}
+
+void TFormLog::CancelLoad() {
+  if (FCancel)
+    FCancel->store(true);
+  FCancel.reset();
+}
+
+void TFormLog::FilterLogBlocks() {
+  CancelLoad();
+  slLogFile.clear();
+  bLoadingDone = false;
+  FRendering = true;
+  UpdateLogButtons();
+  FOldPercentDone = 0;
+  ProgressBar1->setValue(0);
+  Panel1->show();
+
+  FCurrentDateSelected = MonthCalendar1->selectedDate();
+  TLogFilter filter;
+  if (ComboBox1->currentIndex() > 0)
+    filter.GUID = ComboBox1->currentData().toString();
+  filter.Informations = CheckBox2->isChecked();
+  filter.Errors = CheckBox1->isChecked();
+  filter.Advices = CheckBox3->isChecked();
+  FCurrentLogFile = TLogFunctions::GetLogFileName(DateTimeValue::EncodeDate(
+      FCurrentDateSelected.year(), FCurrentDateSelected.month(), FCurrentDateSelected.day()));
+  WatchLogs();
+  FLoadedSignature = FileSignature();
+
+  const quint64 generation = ++FGeneration;
+  auto cancel = std::make_shared<std::atomic<bool>>(false);
+  FCancel = cancel;
+  const QPointer<TFormLog> self(this);
+  const QString file = FCurrentLogFile;
+  const QFont font = HtmlViewer1->document()->defaultFont();
+  QThread *main = thread();
+  QThreadPool::globalInstance()->start([self, generation, cancel, file, filter, font, main] {
+    const auto cancelled = [cancel] { return cancel->load(); };
+    const TLogDayText day = ReadLogDay(file, filter, cancelled);
+    if (cancelled())
+      return;
+    PostToMain([self, generation, lines = day.Lines] {
+      if (self)
+        self->ShowLines(generation, lines);
+    });
+    if (day.Lines.size() <= kTailLines)
+      return;
+    // The whole page, in pieces, so a newer load stops this one early.
+    std::unique_ptr<QTextDocument> document(NewLogDocument(font));
+    QTextCursor cursor(document.get());
+    int done = 0;
+    int reported = 0;
+    while (done < day.Lines.size()) {
+      if (cancelled())
+        return;
+      const int end = ChunkEnd(day.Lines, done);
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertHtml(day.Lines.mid(done, end - done).join(kLineEnd));
+      done = end;
+      const int percent = static_cast<int>(qint64(done) * 100 / day.Lines.size());
+      if (percent > reported) {
+        reported = percent;
+        PostToMain([self, generation, percent] {
+          if (self)
+            self->ShowProgress(generation, percent);
+        });
+      }
+    }
+    document->moveToThread(main);
+    QTextDocument *page = document.release();
+    PostToMain([self, generation, page] {
+      if (self)
+        self->ShowDocument(generation, page);
+      else
+        delete page;
+    });
+  });
+}
+
+void TFormLog::ShowLines(quint64 Generation, const QStringList &Lines) {
+  if (Generation != FGeneration)
+    return;
+  slLogFile = Lines;
+  if (slLogFile.isEmpty()) {
+    ShowEmptyLog();
+    FinishLoad();
+    return;
+  }
+  if (slLogFile.size() <= kTailLines) {
+    SetPage(slLogFile.join(kLineEnd));
+    FinishLoad();
+    return;
+  }
+  // The last lines now; the whole page follows from the worker.
+  SetPage(slLogFile.mid(slLogFile.size() - kTailLines).join(kLineEnd));
+  ScrollToEnd();
+  UpdateLogButtons();
+  emit LogShown();
+}
+
+void TFormLog::ShowProgress(quint64 Generation, int Percent) {
+  if (Generation != FGeneration || Percent <= FOldPercentDone)
+    return;
+  FOldPercentDone = Percent;
+  ProgressBar1->setValue(Percent);
+}
+
+void TFormLog::ShowDocument(quint64 Generation, QTextDocument *Document) {
+  if (Generation != FGeneration) {
+    delete Document;
+    return;
+  }
+  SetDocument(Document);
+  bLoadingDone = true;
+  FRendering = false;
+  Panel1->hide();
+  ScrollToEnd();
+  UpdateLogButtons();
+  emit LogLoaded();
+}
+
+void TFormLog::FinishLoad() {
+  bLoadingDone = true;
+  FRendering = false;
+  Panel1->hide();
+  ScrollToEnd();
+  UpdateLogButtons();
+  emit LogShown();
+  emit LogLoaded();
+}
+
+void TFormLog::SetPage(const QString &Html) {
+  QTextDocument *document = NewLogDocument(HtmlViewer1->document()->defaultFont());
+  document->setHtml(Html);
+  SetDocument(document);
+}
+
+void TFormLog::SetDocument(QTextDocument *Document) {
+  HtmlViewer1->setDocument(Document);
+  FDocument.reset(Document);
+}
+
+void TFormLog::ScrollToEnd() {
+  // A long page is laid out bit by bit after it is set: the view follows
+  // the end as it grows, until the user scrolls. Moving the cursor to the
+  // end instead would lay the whole page out at once and stall the window.
+  FStickToEnd = true;
+  QScrollBar *bar = HtmlViewer1->verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
+void TFormLog::ShowEmptyLog() {
+  const auto general = GeneralStrings();
+  slLogFile = QStringList{QStringLiteral("<span style=\"color:#%1;\"><b>[%2]</b></span>")
+                              .arg(QStringLiteral("008000"), general->Information) +
+                          QLatin1Char(' ') + general->LogIsEmpty};
+  SetPage(slLogFile.first());
+}
+
+void TFormLog::UpdateLogButtons() {
+  const bool lines = slLogFile.size() > 1;
+  Button3->setEnabled(lines && !FRendering);
+  Button4->setEnabled(lines && !StartUpState().ReadOnlyMode);
+  Button2->setEnabled(lines && !FExyportToTextRunning);
+  Button7->setEnabled(lines && !FExportToHTMLRunning);
+}
+
+void TFormLog::MarkLogDays() {
+  const int year = MonthCalendar1->yearShown();
+  const int month = MonthCalendar1->monthShown();
+  MonthCalendar1->setDateTextFormat(QDate(), QTextCharFormat());
+  QStringList names;
+  for (const QString &file : TLogFunctions::RunLogFiles())
+    names << QFileInfo(file).fileName();
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  for (int day : LogDaysOfMonth(names, year, month))
+    MonthCalendar1->setDateTextFormat(QDate(year, month, day), bold);
+  emit DaysMarked();
+}
+
+// ------------------------------------------------------------ the logs folder
+
+QString TFormLog::FileSignature() const {
+  const QFileInfo info(FCurrentLogFile);
+  if (!info.exists())
+    return QString();
+  return QStringLiteral("%1 %2 %3")
+      .arg(info.size())
+      .arg(info.lastModified().toMSecsSinceEpoch())
+      .arg(info.metadataChangeTime().toMSecsSinceEpoch());
+}
+
+void TFormLog::WatchLogs() {
+  // The settings folder tells when "logs/" appears; the folder when a day's
+  // file appears, goes or is replaced; the file when a queue appends to it.
+  const QString settings = StartUpState().SettingsFolder;
+  QStringList wanted;
+  if (!settings.isEmpty())
+    wanted << QDir::cleanPath(settings)
+           << QDir::cleanPath(settings + DiffVariables::LogsFolderName);
+  if (!FCurrentLogFile.isEmpty())
+    wanted << QDir::cleanPath(FCurrentLogFile);
+  QStringList watched = FWatcher->files() + FWatcher->directories();
+  for (const QString &path : watched)
+    if (!wanted.contains(path))
+      FWatcher->removePath(path);
+  watched = FWatcher->files() + FWatcher->directories();
+  for (const QString &path : wanted)
+    if (!watched.contains(path) && QFileInfo::exists(path))
+      FWatcher->addPath(path);
+}
+
+void TFormLog::LogsChanged() {
+  if (!isVisible())
+    return;
+  WatchLogs();
+  MarkLogDays();
+  // The shown day changed on disk (a queue appended its runs, a block or the
+  // file was removed): the page follows.
+  if (FileSignature() != FLoadedSignature)
+    FilterLogBlocks();
+}
+
+// ------------------------------------------------------------ commands
+
+void TFormLog::ExportAsText() {
+  StartExport(false);
+}
+
+void TFormLog::ExportAsHtml() {
+  StartExport(true);
+}
+
+void TFormLog::StartExport(bool AsHtml) {
+  bool &running = AsHtml ? FExportToHTMLRunning : FExyportToTextRunning;
+  if (slLogFile.size() <= 1 || running)
+    return;
+  running = true;
+  QPushButton *button = AsHtml ? Button7 : Button2;
+  const QString caption = AsHtml ? FormLogStrings()->Button7 : FormLogStrings()->Button2;
+  button->setEnabled(false);
+  button->setText(GeneralStrings()->PleaseWait);
+  const QString text = slLogFile.join(kLineEnd);
+  const QString title = FLastExportFileName;
+  const QPointer<TFormLog> self(this);
+  QThreadPool::globalInstance()->start([self, AsHtml, text, title, caption] {
+    QString result;
+    try {
+      result = AsHtml ? TLogFunctions::BuildLogPage(text, QString(), false, true, title, 0, 0)
+                      : TLogFunctions::LogToPlainText(text);
+    } catch (const std::exception &) {
+      result.clear();
+    }
+    PostToMain([self, AsHtml, result, caption] {
+      if (self)
+        self->FinishExport(AsHtml, result, caption);
+    });
+  });
+}
+
+void TFormLog::FinishExport(bool AsHtml, const QString &Text, const QString &Caption) {
+  QString chosen;
+  if (!Text.isEmpty()) {
+    const auto dialogs = MessageDialogs();
+    chosen = ChooseSaveFile(AsHtml ? QStringLiteral("html") : QStringLiteral("txt"),
+                            AsHtml ? dialogs->HTMLFilesFilter : dialogs->TextFilesFilter,
+                            QString(DiffVariables::ProductTitle) + QStringLiteral(" - ") +
+                                dialogs->LogExport);
+    if (!chosen.isEmpty()) {
+      FLastExportFileName = QFileInfo(chosen).fileName();
+      const QByteArray bytes = (TFilesUtils::ToCrLf(Text) + kLineEnd).toUtf8();
+      if (!platform::AtomicWriteFile(chosen, bytes))
+        TLogsExceptions::WriteExceptionLog(
+            QStringLiteral("[Log export] Could not write \"%1\"").arg(chosen), true);
+    }
+  }
+  QPushButton *button = AsHtml ? Button7 : Button2;
+  button->setText(Caption);
+  (AsHtml ? FExportToHTMLRunning : FExyportToTextRunning) = false;
+  UpdateLogButtons();
+  activateWindow();
+  emit ExportFinished(chosen);
+}
+
+void TFormLog::PrintLog() {
+  if (slLogFile.size() <= 1 || FRendering)
+    return;
+  Button3->setEnabled(false);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+  bool printed = false;
+  if (ChoosePrinter(printer)) {
+    HtmlViewer1->print(&printer);
+    printed = printer.printerState() != QPrinter::Error;
+    if (!printed) {
+      const QString text = FormLogStrings()->PrintFailed;
+      TLogsExceptions::WriteExceptionLog(QStringLiteral("[Log print] ") + text, true);
+      ShowMessageDialogueInformation(text);
+    }
+  }
+  UpdateLogButtons();
+  emit PrintFinished(printed);
+}
+
+void TFormLog::DeleteLog() {
+  if (slLogFile.size() <= 1 || StartUpState().ReadOnlyMode)
+    return;
+  if (ComboBox1->currentIndex() > 0) {
+    const QString name = ComboBox1->currentText().trimmed();
+    if (ShowMessageDialogueWithDefault(FormatText(FormLogStrings()->DeleteProfileLogs, {name}),
+                                       mtConfirmation, mbYesNo, mbNo) != mrYes)
+      return;
+    Button4->setEnabled(false);
+    const QPointer<TFormLog> self(this);
+    const bool started = TGenFunctions::DeleteLogForProfile(ComboBox1->currentData().toString(),
+                                                            name, {FCurrentLogFile}, [self] {
+                                                              if (!self)
+                                                                return;
+                                                              self->FilterLogBlocks();
+                                                              emit self->DeleteFinished();
+                                                            });
+    // Another removal is running: the window stays as it was.
+    if (!started) {
+      UpdateLogButtons();
+      emit DeleteFinished();
+    }
+    return;
+  }
+  if (ShowMessageDialogueWithDefault(MessageDialogs()->DeleteLogFile, mtConfirmation, mbYesNo,
+                                     mbNo) != mrYes)
+    return;
+  if (TFilesUtils::DeleteFile(FCurrentLogFile, false)) {
+    Button4->setEnabled(false);
+    ShowEmptyLog();
+    FLoadedSignature = FileSignature();
+    UpdateLogButtons();
+  }
+  emit DeleteFinished();
+}
+
+void TFormLog::closeEvent(QCloseEvent *Event) {
+  CancelLoad();
+  bLoadingDone = true;
+  FRendering = false;
+  FLogLoaded = false;
+  // A long page holds much memory; the next show loads again anyway.
+  slLogFile.clear();
+  SetPage(QString());
+  Panel1->hide();
+  QWidget::closeEvent(Event);
+}
+
+void TFormLog::keyPressEvent(QKeyEvent *Event) {
+  if (Event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(Event);
+}
+
+TFormLog *OpenLogViewer() {
+  QPointer<TFormLog> &form = LogFormInstance();
+  if (!form)
+    form = new TFormLog;
+  form->show();
+  form->raise();
+  form->activateWindow();
+  return form;
+}
+
+TFormLog *FormLog() {
+  return LogFormInstance();
+}
+
+void SaveLogFormPosition(TMemIniFile &IniF) {
+  const TFormLog *form = FormLog();
+  TFormsUtils::SaveFormPosition(form, TIniSections::logform, &IniF,
+                                form && form->bWindowPositionSet);
+}

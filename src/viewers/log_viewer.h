@@ -1,0 +1,186 @@
+// The log viewer: the run log of one day, chosen on a month calendar that
+// marks the days with a log, filtered by profile and message class, exported
+// as text or as an HTML page, printed, and deleted (the day, or one
+// profile's runs of it). A day's log can be tens of megabytes: the file is
+// read and filtered on a worker, the last lines show at once, and the whole
+// page is built on the worker and put in place when it is complete, so the
+// window answers input all the while. The page is shown by a QTextBrowser
+// that loads nothing from outside the page and follows no link: run logs
+// carry file names from disk.
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QFileSystemWatcher;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class TMemIniFile;
+
+// The page's viewer: every resource a page asks for (images, style sheets)
+// answers empty, and a click on a link goes nowhere.
+class TLogBrowser : public QTextBrowser {
+  Q_OBJECT
+public:
+  explicit TLogBrowser(QWidget *Parent = nullptr);
+  QVariant loadResource(int Type, const QUrl &Name) override;
+};
+
+// A log page's document: every resource it asks for answers empty, whatever
+// the page names (a file, a data address, a style sheet), and nothing is
+// converted or cached from outside.
+class TLogDocument : public QTextDocument {
+  Q_OBJECT
+public:
+  using QTextDocument::QTextDocument;
+
+protected:
+  QVariant loadResource(int Type, const QUrl &Name) override;
+};
+
+// A document for a log page: the viewer's style sheet and font, and no
+// resource from outside. Any thread may build one.
+QTextDocument *NewLogDocument(const QFont &Font);
+
+class TFormLog : public QWidget {
+  Q_OBJECT
+public:
+  explicit TFormLog(QWidget *Parent = nullptr);
+  ~TFormLog() override;
+
+  // Reads the selected day and applies the filters; the page follows
+  // (LogShown once lines show, LogLoaded once the whole page is in place).
+  void FilterLogBlocks();
+  // With more than one line shown the print, delete and save buttons are
+  // enabled (a save button not while its export runs, print not while the
+  // page is still being built, delete never in read-only mode).
+  void UpdateLogButtons();
+  // The green "[Information]" tag and the empty-log text.
+  void ShowEmptyLog();
+  // Marks the days of the calendar's month that have a log.
+  void MarkLogDays();
+
+  // Exports and print; each does nothing with one line or less.
+  void ExportAsText();
+  void ExportAsHtml();
+  void PrintLog();
+  // Deletes the day's file, or with a profile chosen that profile's runs of
+  // the day, after the question.
+  void DeleteLog();
+
+  const QStringList &ShownLines() const { return slLogFile; }
+  const QString &CurrentLogFile() const { return FCurrentLogFile; }
+  bool IsLoading() const { return !bLoadingDone; }
+  TLogBrowser *Viewer() const { return HtmlViewer1; }
+
+  // Where an export goes: the chosen file or empty (a save dialogue unless
+  // a test puts its answer here).
+  std::function<QString(const QString &DefaultSuffix, const QString &Filter,
+                        const QString &FileName)>
+      ChooseSaveFile;
+  // Prepares the printer; false cancels (a print dialogue unless a test
+  // prints to a file).
+  std::function<bool(QPrinter &Printer)> ChoosePrinter;
+
+signals:
+  // Lines of the chosen day show (the last ones of a long page first).
+  void LogShown();
+  // The whole page is in place.
+  void LogLoaded();
+  void ExportFinished(const QString &FileName);
+  void PrintFinished(bool Printed);
+  void DeleteFinished();
+  // The calendar's marks were set again.
+  void DaysMarked();
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+  void closeEvent(QCloseEvent *Event) override;
+  void keyPressEvent(QKeyEvent *Event) override;
+
+private:
+  void ApplyTexts();
+  void FormShow();
+  void FillProfiles();
+  void FilterChanged();
+  void ShowLines(quint64 Generation, const QStringList &Lines);
+  void ShowDocument(quint64 Generation, QTextDocument *Document);
+  void ShowProgress(quint64 Generation, int Percent);
+  void SetPage(const QString &Html);
+  void SetDocument(QTextDocument *Document);
+  void FinishLoad();
+  void CancelLoad();
+  void ScrollToEnd();
+  void StartExport(bool AsHtml);
+  void FinishExport(bool AsHtml, const QString &Text, const QString &Caption);
+  void WatchLogs();
+  void LogsChanged();
+  QString FileSignature() const;
+
+  TLogBrowser *HtmlViewer1;
+  QFrame *Panel1;
+  QLabel *FPanelCaption;
+  QProgressBar *ProgressBar1;
+  QCalendarWidget *MonthCalendar1;
+  QGroupBox *GroupBox2;
+  QCheckBox *CheckBox1;
+  QCheckBox *CheckBox2;
+  QCheckBox *CheckBox3;
+  QLabel *Label1;
+  QComboBox *ComboBox1;
+  QPushButton *Button2;
+  QPushButton *Button3;
+  QPushButton *Button4;
+  QPushButton *Button5;
+  QPushButton *Button6;
+  QPushButton *Button7;
+  QMenu *PopupMenu1;
+  QAction *Kopieren1;
+  QFileSystemWatcher *FWatcher;
+  QTimer *FReloadTimer;
+
+  QStringList slLogFile;
+  QString FCurrentLogFile;
+  QDate FCurrentDateSelected;
+  int FOldPercentDone = 0;
+  bool FExyportToTextRunning = false;
+  bool FExportToHTMLRunning = false;
+  bool FLogLoaded = false;
+  bool bLoadingDone = true;
+  bool FRendering = false;
+  bool FSettingControls = false;
+  bool FStickToEnd = false;
+  QString FLastExportFileName;
+  QString FLoadedSignature;
+  quint64 FGeneration = 0;
+  std::shared_ptr<std::atomic<bool>> FCancel;
+  std::unique_ptr<QTextDocument> FDocument;
+
+public:
+  bool bWindowPositionSet = false;
+};
+
+// The one log viewer of the program: created on first use, shown, brought
+// to the front.
+TFormLog *OpenLogViewer();
+// The viewer if it exists.
+TFormLog *FormLog();
+// Its placement for the save of the window layout.
+void SaveLogFormPosition(TMemIniFile &IniF);

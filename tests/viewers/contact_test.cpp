@@ -1,0 +1,219 @@
+// The contact form: its question from a scripted random source, the send
+// condition and the message clean-up as tables, the fields' limits, its
+// captions and request kinds in French, and the exact request a loopback
+// service receives when the message is sent.
+#include "viewers/contact_form.h"
+#include "viewers/contact_rules.h"
+
+#include "language/general_strings.h"
+#include "language/viewer_strings.h"
+#include "shared/http_object.h"
+#include "support/http_test_server.h"
+#include "viewer_test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+// Answers the draws in order.
+TRandomSource Scripted(std::deque<int> Values) {
+  auto values = std::make_shared<std::deque<int>>(std::move(Values));
+  return [values](int Low, int High) {
+    EXPECT_EQ(Low, 1);
+    EXPECT_EQ(High, 10);
+    const int value = values->front();
+    values->pop_front();
+    return value;
+  };
+}
+
+} // namespace
+
+TEST(ContactRules, TheQuestionFromTheDrawnOperands) {
+  const struct {
+    std::deque<int> Draws;
+    const char *Text;
+    int Result;
+  } cases[] = {{{7, 4}, "7 - 4 = ?", 3},
+               {{6, 4}, "6 + 4 = ?", 10},
+               {{3, 5, 9, 2}, "3 - 2 = ?", 1}, // drawn again until b <= a
+               {{10, 10}, "10 + 10 = ?", 20},
+               {{1, 1}, "1 + 1 = ?", 2}};
+  for (const auto &c : cases) {
+    TQuest quest;
+    EXPECT_EQ(NewQuestion(quest, Scripted(c.Draws)), c.Text);
+    EXPECT_EQ(QuestionResult(quest), c.Result) << c.Text;
+  }
+  // The default source never asks a question below zero.
+  for (int i = 0; i < 200; ++i) {
+    TQuest quest;
+    NewQuestion(quest, DefaultRandomSource());
+    EXPECT_GE(quest.iQ1, 1);
+    EXPECT_LE(quest.iQ1, 10);
+    EXPECT_LE(quest.iQ2, quest.iQ1);
+    EXPECT_GE(QuestionResult(quest), 0);
+  }
+}
+
+TEST(ContactRules, TheSendCondition) {
+  TQuest quest;
+  NewQuestion(quest, Scripted({7, 4}));
+  const struct {
+    const char *Answer;
+    bool Reason;
+    const char *Message;
+    bool Valid;
+  } cases[] = {{"3", true, "Hello", true},   {" 3 ", true, "Hello", true},
+               {"11", true, "Hello", false}, {"3", false, "Hello", false},
+               {"3", true, "  \n ", false},  {"", true, "Hello", false},
+               {"x", true, "Hello", false},  {"03", true, "Hello", true}};
+  for (const auto &c : cases)
+    EXPECT_EQ(IsInputValid(quest, c.Answer, c.Reason, c.Message), c.Valid)
+        << c.Answer << "|" << c.Reason << "|" << c.Message;
+}
+
+TEST(ContactRules, TheMessageLosesItsTags) {
+  const struct {
+    QString In;
+    QString Out;
+  } cases[] = {{"a <b>bold</b> word", "a bold word"},
+               {"  <i>t</i>  ", "t"},
+               {"x < y and more", "x"},
+               {"1 > 0 <p>", "1 > 0"},
+               {"<script>alert(1)</script>ok", "alert(1)ok"},
+               {QString(2000, 'm'), QString(1500, 'm')}};
+  for (const auto &c : cases)
+    EXPECT_EQ(SanitiseContactMessage(c.In), c.Out) << c.In.left(40).toStdString();
+}
+
+TEST(ContactRules, TheRequestAddressAndItsEncodedValues) {
+  const QString saved = UpdateOptions.FUpdateUrl;
+  UpdateOptions.FUpdateUrl = "https://service.example/api";
+  EXPECT_EQ(UpdateRequestUrl("  check-updates-open\t\x01"),
+            "https://service.example/api/request.php?request=external&request-type="
+            "check-updates-open");
+  EXPECT_EQ(UpdateRequestUrl(" "),
+            "https://service.example/api/request.php?request=external&request-type=none");
+  UpdateOptions.FUpdateUrl = saved;
+
+  TContactValues values;
+  values.Name = "  Jane & Joe %1 ";
+  values.Reason = "Report a problem ";
+  values.Message = "Grüße, <b>bold</b> a=b&c";
+  values.Email = " jane@example.org ";
+  values.Version = "2026.12.1";
+  EXPECT_EQ(ContactRequestType(values),
+            "contact-data&uname=Jane%20%26%20Joe%20%251&ureason=Report%20a%20problem"
+            "&umsg=Gr%C3%BC%C3%9Fe%2C%20bold%20a%3Db%26c&uemail=jane%40example.org"
+            "&version=2026.12.1");
+}
+
+class ContactFormTest : public ViewerTest {
+protected:
+  template <class T> static T *Child(TFormContact &Form, const char *Name) {
+    return Form.findChild<T *>(QLatin1String(Name));
+  }
+};
+
+TEST_F(ContactFormTest, FieldLimitsAndTheSendButton) {
+  TFormContact form;
+  form.Random = Scripted({7, 4, 6, 4});
+  form.show();
+  EXPECT_EQ(Child<QLabel>(form, "Label6")->text(), "7 - 4 = ?");
+  auto *send = Child<QPushButton>(form, "Button1");
+  EXPECT_FALSE(send->isEnabled());
+
+  auto *name = Child<QLineEdit>(form, "Edit1");
+  QTest::keyClicks(name, QString(33, 'n'));
+  EXPECT_EQ(name->text(), QString(32, 'n')) << "the 33rd character cannot be typed";
+  QTest::keyClicks(Child<QLineEdit>(form, "Edit2"), "3x4");
+  EXPECT_EQ(Child<QLineEdit>(form, "Edit2")->text(), "34") << "digits only, two at most";
+  Child<QLineEdit>(form, "Edit2")->setText("3");
+  auto *memo = Child<QPlainTextEdit>(form, "Memo1");
+  memo->setPlainText("Hello");
+  EXPECT_EQ(Child<QLabel>(form, "Label8")->text(), "1495 chars left");
+  EXPECT_FALSE(send->isEnabled()) << "no reason chosen";
+  auto *reason = Child<QComboBox>(form, "ComboBox1");
+  EXPECT_EQ(reason->currentIndex(), -1);
+  ASSERT_EQ(reason->count(), 3);
+  reason->setCurrentIndex(0);
+  EXPECT_TRUE(send->isEnabled());
+  memo->setPlainText(QString(1600, 'z'));
+  EXPECT_EQ(memo->toPlainText().size(), 1500);
+  EXPECT_EQ(Child<QLabel>(form, "Label8")->text(), "0 chars left");
+
+  // The address is optional; an invalid one turns red and bold.
+  auto *email = Child<QLineEdit>(form, "Edit3");
+  QTest::keyClicks(email, "jane@");
+  EXPECT_TRUE(email->font().bold());
+  EXPECT_EQ(email->palette().color(QPalette::Text), QColor(Qt::red));
+  QTest::keyClicks(email, "example.org");
+  EXPECT_FALSE(email->font().bold());
+  EXPECT_TRUE(send->isEnabled());
+  EXPECT_EQ(email->maxLength(), 50);
+
+  // Cancel closes without sending; the next show starts empty.
+  Child<QPushButton>(form, "Button2")->click();
+  EXPECT_FALSE(form.isVisible());
+  form.show();
+  EXPECT_EQ(Child<QLabel>(form, "Label6")->text(), "6 + 4 = ?");
+  EXPECT_TRUE(name->text().isEmpty());
+  EXPECT_FALSE(send->isEnabled());
+}
+
+TEST_F(ContactFormTest, SendingReachesTheServiceWithTheExactQuery) {
+  QTemporaryDir folder;
+  testsupport::TestHttpServer server;
+  ASSERT_TRUE(server.Start(folder.path()));
+  UpdateOptions.FUpdateUrl = server.Url("http", "/");
+  AppVersionInfo().sVersionClean = "2026.12.7";
+
+  TFormContact form;
+  form.Random = Scripted({7, 4, 2, 1});
+  form.show();
+  Child<QLineEdit>(form, "Edit1")->setText(" Jane Doe ");
+  Child<QComboBox>(form, "ComboBox1")->setCurrentIndex(1);
+  Child<QPlainTextEdit>(form, "Memo1")->setPlainText("It <b>failed</b> at 50% & stopped.\n");
+  Child<QLineEdit>(form, "Edit3")->setText("jane@example.org");
+  Child<QLineEdit>(form, "Edit2")->setText("3");
+  QSignalSpy sent(&form, &TFormContact::RequestSent);
+  Child<QPushButton>(form, "Button1")->click();
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_TRUE(WaitFor(sent));
+  EXPECT_EQ(server.Requests(),
+            QStringList{"GET /request.php?request=external&request-type=contact-data"
+                        "&uname=Jane%20Doe&ureason=Report%20a%20problem"
+                        "&umsg=It%20failed%20at%2050%25%20%26%20stopped."
+                        "&uemail=jane%40example.org&version=2026.12.7"});
+  // The form is empty again with a new question.
+  EXPECT_TRUE(Child<QLineEdit>(form, "Edit1")->text().isEmpty());
+  EXPECT_EQ(Child<QLabel>(form, "Label6")->text(), "2 - 1 = ?");
+  AppVersionInfo().sVersionClean.clear();
+}
+
+TEST_F(ContactFormTest, FrenchCaptionsFillTheRequestKinds) {
+  TFormContact form;
+  form.show();
+  TranslateForm(static_cast<int>(TLanguageList::FR), &form, false);
+  EXPECT_EQ(form.windowTitle(), "Contacter l'auteur");
+  EXPECT_EQ(Child<QLabel>(form, "Label3")->text(), "Question de sécurité :");
+  const auto kinds = GeneralStrings()->ContactTypes;
+  EXPECT_EQ(QStringList(kinds.begin(), kinds.end()),
+            (QStringList{"Question générale", "Rapporter un problème", "Suggérer une amélioration",
+                         "Autre"}));
+  auto *reason = Child<QComboBox>(form, "ComboBox1");
+  ASSERT_EQ(reason->count(), 3);
+  EXPECT_EQ(reason->itemText(2), "Suggérer une amélioration");
+  TranslateForm(static_cast<int>(TLanguageList::IT), &form, false);
+  EXPECT_EQ(Child<QLabel>(form, "Label3")->text(), "Domanda di sicurezza: *");
+  TranslateForm(static_cast<int>(TLanguageList::RO), &form, false);
+  EXPECT_EQ(Child<QLabel>(form, "Label5")->text(), "Mesajul dvs.: ");
+}

@@ -1,0 +1,144 @@
+// The log viewer's filter as tables over one fixture day: classes, profiles
+// (one GUID full of pattern characters, one that an unescaped "." would
+// confuse with another), two runs with the same marker, an unterminated
+// block; the calendar's days over two years; reading damaged and legacy files.
+#include "viewers/log_filter.h"
+
+#include "language/general_strings.h"
+#include "log_fixture.h"
+#include "shared/startup_state.h"
+#include "support/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+using logfixture::Line;
+using logfixture::TBlock;
+
+namespace {
+
+const QString kA = QStringLiteral("{A.C}");
+const QString kB = QStringLiteral("{ABC}");
+const QString kC = QStringLiteral("{(x)|[y]+*?^$}");
+
+const QString a1 = Line("action", "a1");
+const QString i1 = Line("information", "i1");
+const QString e1 = Line("error", "e1");
+const QString n1 = Line("advice", "n1");
+const QString e2n =
+    QStringLiteral("<span class=\"error\">e2 <span class=\"advice\">n2</span></span><br />");
+const QString a2 = Line("action", "a2");
+const QString n3 = Line("advice", "n3");
+const QString i4 = Line("information", "i4");
+const QString E4 = QStringLiteral("<span CLASS=\"Error\">E4</span><br />");
+const QString e5 = Line("error", "e5");
+
+// Alpha runs twice and draws the same number both times.
+const TBlock A1{kA, 5, "Alpha", {a1, i1, e1, n1, e2n}};
+const TBlock B{kB, 7, "Beta", {a2, n3}};
+const TBlock C{kC, 9, "Gamma", {i4, E4}};
+const TBlock A2{kA, 5, "Alpha", {e5}};
+
+TLogFilter Filter(const QString &Guid, bool Informations, bool Errors, bool Advices) {
+  TLogFilter filter;
+  filter.GUID = Guid;
+  filter.Informations = Informations;
+  filter.Errors = Errors;
+  filter.Advices = Advices;
+  return filter;
+}
+
+struct FilterCase {
+  const char *Name;
+  TLogFilter Filter;
+  QStringList Expected;
+};
+
+} // namespace
+
+TEST(FilterLogBlocks, ClassesAndProfilesAsATable) {
+  const QString day = logfixture::DayText({A1, B, C, A2});
+  const FilterCase cases[] = {
+      {"nothing chosen keeps every line", Filter({}, false, false, false),
+       A1.Lines() + B.Lines() + C.Lines() + A2.Lines() + QStringList{QString()}},
+      {"errors: first three, error lines, last four; runs without errors go",
+       Filter({}, false, true, false),
+       A1.Head() + QStringList{e1, e2n} + A1.Tail() + C.Head() + QStringList{E4} + C.Tail() +
+           A2.Head() + QStringList{e5} + A2.Tail()},
+      {"two classes list a line once per class it carries", Filter({}, false, true, true),
+       A1.Head() + QStringList{e1, n1, e2n, e2n} + A1.Tail() + B.Head() + QStringList{n3} +
+           B.Tail() + C.Head() + QStringList{E4} + C.Tail() + A2.Head() + QStringList{e5} +
+           A2.Tail()},
+      {"a profile alone: the inner lines of its runs, both runs of the same marker",
+       Filter(kA, false, false, false), A1.Inner + A1.Closing() + A2.Inner + A2.Closing()},
+      {"a GUID full of pattern characters matches only itself", Filter(kC, false, false, false),
+       C.Inner + C.Closing()},
+      {"a profile and a class", Filter(kA, true, false, false),
+       A1.Head() + QStringList{i1} + A1.Tail()},
+      {"an unknown profile keeps nothing", Filter("{NONE}", false, false, false), {}},
+  };
+  for (const FilterCase &c : cases)
+    EXPECT_EQ(FilterLogBlocks(day, c.Filter), c.Expected) << c.Name;
+}
+
+TEST(FilterLogBlocks, ABlockWithoutItsEndIsSkippedAndTheNextOneKept) {
+  QStringList cut = A1.Lines();
+  cut.removeLast();
+  const QString day = cut.join("\r\n") + "\r\n" + logfixture::DayText({C});
+  EXPECT_EQ(FilterLogBlocks(day, Filter({}, true, false, false)),
+            C.Head() + QStringList{i4} + C.Tail());
+  EXPECT_EQ(FilterLogBlocks(day, Filter(kA, false, false, false)), QStringList());
+  // Lone LF and lone CR end lines too.
+  QString mixed = logfixture::DayText({B});
+  mixed.replace("\r\n", "\n");
+  mixed.replace(QString(a2 + "\n"), QString(a2 + "\r"));
+  EXPECT_EQ(FilterLogBlocks(mixed, Filter(kB, false, false, false)), B.Inner + B.Closing());
+}
+
+TEST(LogDaysOfMonth, MarksOnlyTheShownYearAndMonth) {
+  const QStringList names = {"log-20240305.log", "log-20250307.log",     "log-20250331.log",
+                             "log-20250401.log", "log-20250307.log.bak", "notes.log",
+                             "log-2025031.log",  "log-20250300.log"};
+  EXPECT_EQ(LogDaysOfMonth(names, 2025, 3), (QList<int>{7, 31}));
+  EXPECT_EQ(LogDaysOfMonth(names, 2024, 3), (QList<int>{5}));
+  EXPECT_EQ(LogDaysOfMonth(names, 2025, 4), (QList<int>{1}));
+  EXPECT_EQ(LogDaysOfMonth(names, 2023, 3), QList<int>());
+}
+
+class ReadLogDayTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    saved_ = StartUpState();
+    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
+  }
+  void TearDown() override { StartUpState() = saved_; }
+  TempTree tree_;
+  TStartUpState saved_;
+};
+
+TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
+  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250101.log"), {}).Lines.isEmpty());
+
+  const TLogDayText damaged =
+      ReadLogDay(tree_.file("settings/logs/log-20250102.log", QByteArray("<p>x</p>\0\0", 10)), {});
+  EXPECT_TRUE(damaged.Damaged);
+  EXPECT_EQ(damaged.Lines, QStringList{GeneralStrings()->LogDamagedCanNotBeRead});
+
+  // A legacy file in ANSI and one with a UTF-8 byte-order mark.
+  EXPECT_EQ(ReadLogDay(tree_.file("settings/logs/log-20250103.log", "  <p>Gr\xFC\xDF"
+                                                                    "e</p>\r\n"),
+                       {})
+                .Lines,
+            QStringList{"<p>Grüße</p>"});
+  EXPECT_EQ(ReadLogDay(
+                tree_.file("settings/logs/log-20250104.log", "\xEF\xBB\xBF<p>\xC3\xBC</p>\r\n"), {})
+                .Lines,
+            QStringList{"<p>ü</p>"});
+
+  const QString day = logfixture::DayText({A1, B});
+  const TLogDayText filtered = ReadLogDay(
+      tree_.file("settings/logs/log-20250105.log", day.toUtf8()), Filter(kB, false, false, false));
+  EXPECT_EQ(filtered.Lines, B.Inner + B.Closing());
+  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250105.log"), {}, [] {
+                return true;
+              }).Lines.isEmpty());
+}

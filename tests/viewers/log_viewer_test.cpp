@@ -1,0 +1,405 @@
+// The log viewer's window over real day logs in a temporary settings folder:
+// calendar marks over two years, the filter controls, empty days, UTF-8
+// exports compared with the engine's conversions, printing to a PDF file,
+// deleting a day or one profile's runs, a page that asks for outside
+// resources and links, a long page, and a queue appending to the day shown.
+#include "viewers/log_viewer.h"
+
+#include "engine/run_log.h"
+#include "language/general_records.h"
+#include "language/general_strings.h"
+#include "language/message_dialogs.h"
+#include "language/viewer_strings.h"
+#include "log_fixture.h"
+#include "shared/thread_string_list.h"
+#include "store/profile_list.h"
+#include "support/dialogue_test_support.h"
+#include "viewer_test_support.h"
+#include "viewers/log_filter.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QImage>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using logfixture::Line;
+using logfixture::TBlock;
+
+namespace {
+
+const QString kA = QStringLiteral("{A.C}");
+const QString kB = QStringLiteral("{ABC}");
+const QString kC = QStringLiteral("{(x)|[y]+*?^$}");
+
+const TBlock A1{kA, 5, "Alpha", {Line("action", "copied /data/Grüße €"), Line("error", "e1")}};
+const TBlock B{kB, 7, "Beta", {Line("action", "a2"), Line("advice", "n2")}};
+const TBlock C{kC, 9, "Gamma", {Line("information", "i3"), Line("error", "e3")}};
+const TBlock A2{kA, 5, "Alpha", {Line("information", "i4")}};
+
+// Records whether a link was ever handed to the desktop.
+class LinkRecorder : public QObject {
+  Q_OBJECT
+public:
+  int Opened = 0;
+public slots:
+  void Open(const QUrl &) { ++Opened; }
+};
+
+class LogViewerTest : public ViewerTest {
+protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    CreateProfileLists();
+    ProfileList().Clear();
+    for (const TBlock *block : {&A1, &B, &C}) {
+      auto profile = std::make_unique<TProfileData>();
+      profile->GUID = block->Guid;
+      profile->SetProfileName(block->Name);
+      ProfileList().Add(std::move(profile));
+    }
+  }
+  void TearDown() override {
+    ProfileList().Clear();
+    ViewerTest::TearDown();
+  }
+  QString Day(const QString &Stamp, const QString &Text) {
+    return tree_.file("settings/logs/log-" + Stamp + ".log", Text.toUtf8());
+  }
+  // Shows the form and waits for its first whole page.
+  void Open(TFormLog &Form) {
+    QSignalSpy loaded(&Form, &TFormLog::LogLoaded);
+    Form.show();
+    ASSERT_TRUE(WaitFor(loaded));
+  }
+  // Runs Change and waits for the page it loads.
+  template <class F> void Reload(TFormLog &Form, F Change) {
+    QSignalSpy loaded(&Form, &TFormLog::LogLoaded);
+    Change();
+    ASSERT_TRUE(WaitFor(loaded));
+  }
+  static QStringList EmptyLog() {
+    const auto g = GeneralStrings();
+    return {QStringLiteral("<span style=\"color:#008000;\"><b>[%1]</b></span> %2")
+                .arg(g->Information, g->LogIsEmpty)};
+  }
+  template <class T> static T *Child(TFormLog &Form, const char *Name) {
+    return Form.findChild<T *>(QLatin1String(Name));
+  }
+
+  TDialogueAnswerer answer_;
+};
+
+bool Bold(const QCalendarWidget *Calendar, int Year, int Month, int Day) {
+  return Calendar->dateTextFormat(QDate(Year, Month, Day)).fontWeight() == QFont::Bold;
+}
+
+} // namespace
+
+TEST_F(LogViewerTest, TheCalendarMarksDaysByTheirFullDate) {
+  for (const char *stamp : {"20250307", "20250331", "20240312", "20250401"})
+    Day(stamp, logfixture::DayText({B}));
+  TFormLog form;
+  Open(form);
+  auto *calendar = Child<QCalendarWidget>(form, "MonthCalendar1");
+  EXPECT_EQ(calendar->selectedDate(), QDate(2025, 3, 7));
+  EXPECT_TRUE(Bold(calendar, 2025, 3, 7));
+  EXPECT_TRUE(Bold(calendar, 2025, 3, 31));
+  EXPECT_FALSE(Bold(calendar, 2025, 3, 12)) << "a log of March 2024 marks nothing in 2025";
+  calendar->setCurrentPage(2024, 3);
+  EXPECT_TRUE(Bold(calendar, 2024, 3, 12));
+  EXPECT_FALSE(Bold(calendar, 2024, 3, 7));
+  EXPECT_FALSE(Bold(calendar, 2024, 3, 31));
+}
+
+TEST_F(LogViewerTest, TheFilterControlsRebuildThePageAndKeepTheirStates) {
+  const QString day = logfixture::DayText({A1, B, C, A2});
+  Day("20250307", day);
+  TFormLog form;
+  Open(form);
+  EXPECT_EQ(form.ShownLines(), day.trimmed().split("\r\n"));
+  EXPECT_EQ(form.CurrentLogFile(), settings() + "logs/log-20250307.log");
+
+  auto *combo = Child<QComboBox>(form, "ComboBox1");
+  ASSERT_EQ(combo->count(), 4);
+  EXPECT_EQ(combo->itemText(0), ProfileGroupStrings()->AllProfiles);
+  EXPECT_EQ(combo->itemText(3), "Gamma");
+
+  Reload(form, [&] { Child<QCheckBox>(form, "CheckBox1")->click(); });
+  TLogFilter errors;
+  errors.Errors = true;
+  EXPECT_EQ(form.ShownLines(), FilterLogBlocks(day, errors));
+  EXPECT_TRUE(LogViewOptions.FLogShowOnlyErrors);
+  EXPECT_FALSE(LogViewOptions.FLogShowOnlyInformations);
+
+  Reload(form, [&] { combo->setCurrentIndex(3); });
+  EXPECT_EQ(form.ShownLines(), C.Head() + QStringList{C.Inner[1]} + C.Tail());
+
+  Reload(form, [&] { Child<QCheckBox>(form, "CheckBox1")->click(); });
+  EXPECT_EQ(form.ShownLines(), C.Inner + C.Closing());
+  EXPECT_FALSE(LogViewOptions.FLogShowOnlyErrors);
+
+  Reload(form, [&] { combo->setCurrentIndex(1); });
+  EXPECT_EQ(form.ShownLines(), A1.Inner + A1.Closing() + A2.Inner + A2.Closing());
+
+  // The next show starts from the stored states.
+  LogViewOptions.FLogShowOnlyAdvices = true;
+  form.close();
+  Open(form);
+  EXPECT_TRUE(Child<QCheckBox>(form, "CheckBox3")->isChecked());
+  EXPECT_EQ(combo->currentIndex(), 0);
+  TLogFilter advices;
+  advices.Advices = true;
+  EXPECT_EQ(form.ShownLines(), FilterLogBlocks(day, advices));
+}
+
+TEST_F(LogViewerTest, ADayWithoutALogShowsTheEmptyTextWithEveryButtonDisabled) {
+  Day("20250306", logfixture::DayText({B}));
+  TFormLog form;
+  Open(form);
+  EXPECT_EQ(form.ShownLines(), EmptyLog());
+  EXPECT_TRUE(
+      form.Viewer()->toPlainText().contains("[Information] " + GeneralStrings()->LogIsEmpty));
+  for (const char *name : {"Button2", "Button7", "Button3", "Button4"})
+    EXPECT_FALSE(Child<QPushButton>(form, name)->isEnabled()) << name;
+
+  Reload(form, [&] {
+    Child<QCalendarWidget>(form, "MonthCalendar1")->setSelectedDate(QDate(2025, 3, 6));
+  });
+  for (const char *name : {"Button2", "Button7", "Button3", "Button4"})
+    EXPECT_TRUE(Child<QPushButton>(form, name)->isEnabled()) << name;
+  // Read-only mode keeps the day's file.
+  StartUpState().ReadOnlyMode = true;
+  form.UpdateLogButtons();
+  EXPECT_FALSE(Child<QPushButton>(form, "Button4")->isEnabled());
+}
+
+TEST_F(LogViewerTest, ExportsAreUtf8AndMatchTheEnginesConversions) {
+  Day("20250307", logfixture::DayText({A1, B}));
+  TFormLog form;
+  Open(form);
+  QStringList asked;
+  form.ChooseSaveFile = [&](const QString &Suffix, const QString &Filter, const QString &Name) {
+    asked << Suffix + "|" + Filter + "|" + Name;
+    return tree_.path(Suffix == "txt" ? "out/day.txt" : "out/day.html");
+  };
+  const QString shown = form.ShownLines().join("\r\n");
+
+  QSignalSpy exported(&form, &TFormLog::ExportFinished);
+  Child<QPushButton>(form, "Button2")->click();
+  EXPECT_EQ(Child<QPushButton>(form, "Button2")->text(), GeneralStrings()->PleaseWait);
+  ASSERT_TRUE(WaitFor(exported));
+  EXPECT_EQ(Child<QPushButton>(form, "Button2")->text(), FormLogStrings()->Button2);
+  EXPECT_EQ(tree_.read("out/day.txt"), (TLogFunctions::LogToPlainText(shown) + "\r\n").toUtf8());
+  EXPECT_TRUE(tree_.read("out/day.txt").contains("Grüße €"));
+
+  Child<QPushButton>(form, "Button7")->click();
+  ASSERT_TRUE(WaitFor(exported, 2));
+  // The page's title is the name the save dialogue chose last.
+  EXPECT_EQ(tree_.read("out/day.html"),
+            (TLogFunctions::BuildLogPage(shown, QString(), false, true, "day.txt", 0, 0) + "\r\n")
+                .toUtf8());
+  const auto dialogs = MessageDialogs();
+  const QString name = QString(DiffVariables::ProductTitle) + " - " + dialogs->LogExport;
+  EXPECT_EQ(asked, (QStringList{"txt|" + dialogs->TextFilesFilter + "|" + name,
+                                "html|" + dialogs->HTMLFilesFilter + "|" + name}));
+
+  // A cancelled dialogue writes nothing.
+  form.ChooseSaveFile = [](const QString &, const QString &, const QString &) { return QString(); };
+  Child<QPushButton>(form, "Button2")->click();
+  ASSERT_TRUE(WaitFor(exported, 3));
+  EXPECT_EQ(exported.last().first().toString(), QString());
+}
+
+TEST_F(LogViewerTest, PrintingGoesToThePrinterTheUserChose) {
+  Day("20250307", logfixture::DayText({A1, B}));
+  TFormLog form;
+  Open(form);
+  const QString pdf = tree_.path("log.pdf");
+  form.ChoosePrinter = [&](QPrinter &Printer) {
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(pdf);
+    return true;
+  };
+  QSignalSpy printed(&form, &TFormLog::PrintFinished);
+  Child<QPushButton>(form, "Button3")->click();
+  ASSERT_EQ(printed.count(), 1);
+  EXPECT_TRUE(printed.first().first().toBool());
+  EXPECT_TRUE(tree_.read("log.pdf").startsWith("%PDF"));
+  EXPECT_TRUE(Child<QPushButton>(form, "Button3")->isEnabled());
+
+  form.ChoosePrinter = [](QPrinter &) { return false; };
+  Child<QPushButton>(form, "Button3")->click();
+  ASSERT_EQ(printed.count(), 2);
+  EXPECT_FALSE(printed.last().first().toBool());
+}
+
+TEST_F(LogViewerTest, DeletingTheDayAsksFirst) {
+  const QString file = Day("20250307", logfixture::DayText({A1, B}));
+  TFormLog form;
+  Open(form);
+  QString asked;
+  answer_.Next([&](TFormMessageDialogTemplate &Dialogue) {
+    asked = Dialogue.MessageText();
+    EXPECT_EQ(Dialogue.DefaultButton(), Dialogue.Button(mbNo));
+    Dialogue.Button(mbNo)->click();
+  });
+  Child<QPushButton>(form, "Button4")->click();
+  EXPECT_EQ(asked, MessageDialogs()->DeleteLogFile);
+  EXPECT_TRUE(QFile::exists(file));
+
+  answer_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  Child<QPushButton>(form, "Button4")->click();
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(form.ShownLines(), EmptyLog());
+  EXPECT_FALSE(Child<QPushButton>(form, "Button4")->isEnabled());
+}
+
+TEST_F(LogViewerTest, DeletingAProfilesRunsLeavesTheOthersByteForByte) {
+  const QString file = Day("20250307", logfixture::DayText({A1, B, C, A2}));
+  const QString other = Day("20250306", logfixture::DayText({B}));
+  TFormLog form;
+  Open(form);
+  Reload(form, [&] { Child<QComboBox>(form, "ComboBox1")->setCurrentIndex(2); });
+  EXPECT_EQ(form.ShownLines(), B.Inner + B.Closing());
+
+  QString asked;
+  answer_.Next([&](TFormMessageDialogTemplate &Dialogue) {
+    asked = Dialogue.MessageText();
+    Dialogue.Button(mbYes)->click();
+  });
+  QSignalSpy deleted(&form, &TFormLog::DeleteFinished);
+  QSignalSpy loaded(&form, &TFormLog::LogLoaded);
+  Child<QPushButton>(form, "Button4")->click();
+  ASSERT_TRUE(WaitFor(deleted));
+  // The rewritten file may already have reloaded the page once; the load
+  // the removal starts is the one that counts.
+  while (form.IsLoading())
+    ASSERT_TRUE(WaitFor(loaded, loaded.count() + 1));
+  EXPECT_TRUE(asked.contains("\"Beta\""));
+  EXPECT_EQ(tree_.read("settings/logs/log-20250307.log"),
+            logfixture::DayText({A1, C, A2}).toUtf8());
+  EXPECT_EQ(tree_.read("settings/logs/log-20250306.log"), logfixture::DayText({B}).toUtf8())
+      << "only the day shown loses the runs";
+  EXPECT_EQ(form.ShownLines(), EmptyLog());
+  Q_UNUSED(file);
+  Q_UNUSED(other);
+}
+
+TEST_F(LogViewerTest, NothingOutsideThePageIsLoadedAndNoLinkIsFollowed) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const QString png = tree_.path("outside.png");
+  ASSERT_TRUE(picture.save(png));
+  const QString css = tree_.file("outside.css", "span { color: #123456; }");
+  const QString target = tree_.file("target.html", "<p>elsewhere</p>");
+  const QString image = QUrl::fromLocalFile(png).toString();
+  const QString link = QUrl::fromLocalFile(target).toString();
+  QStringList inner{
+      QStringLiteral("<link rel=\"stylesheet\" href=\"%1\" />")
+          .arg(QUrl::fromLocalFile(css).toString()),
+      QStringLiteral("<span class=\"action\"><img src=\"%1\" /> picture</span><br />").arg(image),
+      QStringLiteral("<span class=\"action\"><a href=\"%1\">follow me</a></span><br />").arg(link)};
+  // Long enough that the worker builds the page too.
+  for (int i = 0; i < 400; ++i)
+    inner << Line("action", QStringLiteral("line %1").arg(i));
+  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
+
+  LinkRecorder recorder;
+  QDesktopServices::setUrlHandler("file", &recorder, "Open");
+  TFormLog form;
+  form.resize(900, 600);
+  Open(form);
+  TLogBrowser *viewer = form.Viewer();
+  QTextDocument *page = viewer->document();
+  ASSERT_TRUE(page->toPlainText().contains("follow me"));
+  const QVariant loadedImage = page->resource(QTextDocument::ImageResource, QUrl(image));
+  EXPECT_TRUE(loadedImage.toByteArray().isEmpty()) << "the picture was read from disk";
+  EXPECT_NE(loadedImage.typeId(), QMetaType::QPixmap);
+  EXPECT_NE(loadedImage.typeId(), QMetaType::QImage);
+  EXPECT_TRUE(page->resource(QTextDocument::StyleSheetResource, QUrl::fromLocalFile(css))
+                  .toByteArray()
+                  .isEmpty());
+  EXPECT_EQ(viewer->loadResource(QTextDocument::ImageResource, QUrl(image)).toByteArray(),
+            QByteArray());
+
+  // A click on the link stays in the page.
+  QTextCursor cursor = page->find("follow me");
+  ASSERT_FALSE(cursor.isNull());
+  viewer->setTextCursor(cursor);
+  viewer->ensureCursorVisible();
+  const QPoint at = viewer->cursorRect(cursor).center() - QPoint(10, 0);
+  QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(viewer->source(), QUrl());
+  EXPECT_EQ(viewer->document(), page);
+  EXPECT_EQ(recorder.Opened, 0);
+  QDesktopServices::unsetUrlHandler("file");
+}
+
+TEST_F(LogViewerTest, ALongPageShowsItsEndFirstAndPrintsOnceComplete) {
+  QStringList inner;
+  for (int i = 0; i < 3000; ++i)
+    inner << Line(i % 10 == 0 ? "error" : "action", QStringLiteral("line %1").arg(i));
+  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
+  TFormLog form;
+  QSignalSpy shown(&form, &TFormLog::LogShown);
+  QSignalSpy loaded(&form, &TFormLog::LogLoaded);
+  form.show();
+  ASSERT_TRUE(WaitFor(shown));
+  if (loaded.isEmpty()) {
+    EXPECT_TRUE(form.Viewer()->toPlainText().contains("line 2999"));
+    EXPECT_FALSE(form.Viewer()->toPlainText().contains("line 0\n"));
+    EXPECT_FALSE(Child<QPushButton>(form, "Button3")->isEnabled()) << "print waits for the page";
+    EXPECT_TRUE(Child<QPushButton>(form, "Button2")->isEnabled());
+  }
+  ASSERT_TRUE(WaitFor(loaded));
+  const QString text = form.Viewer()->toPlainText();
+  EXPECT_TRUE(text.contains("line 0\n"));
+  EXPECT_TRUE(text.contains("line 2999"));
+  EXPECT_EQ(form.ShownLines().size(), inner.size() + 7);
+  EXPECT_TRUE(Child<QPushButton>(form, "Button3")->isEnabled());
+}
+
+TEST_F(LogViewerTest, AQueueWritingTheDayShownRefreshesThePage) {
+  Day("20250307", logfixture::DayText({A1}));
+  TFormLog form;
+  Open(form);
+  EXPECT_FALSE(form.ShownLines().join("\n").contains("Beta"));
+
+  // The engine appends the finished queue's runs to today's file.
+  TThreadStringList lines;
+  for (const QString &line : B.Lines())
+    lines.Add(line);
+  Reload(form, [&] { TLogFunctions::SaveProfileLog(lines); });
+  EXPECT_TRUE(form.ShownLines().contains(B.StartMarker()));
+  EXPECT_EQ(form.ShownLines().last(), B.EndMarker());
+
+  // A day that did not exist yet appears on the calendar.
+  auto *calendar = Child<QCalendarWidget>(form, "MonthCalendar1");
+  EXPECT_FALSE(Bold(calendar, 2025, 3, 20));
+  QSignalSpy marked(&form, &TFormLog::DaysMarked);
+  Day("20250320", logfixture::DayText({B}));
+  while (!Bold(calendar, 2025, 3, 20))
+    ASSERT_TRUE(WaitFor(marked, marked.count() + 1));
+}
+
+TEST_F(LogViewerTest, CaptionsFollowTheLanguage) {
+  TFormLog form;
+  Open(form);
+  TranslateForm(static_cast<int>(TLanguageList::FR), &form, false);
+  EXPECT_EQ(form.windowTitle(), "Journal");
+  EXPECT_EQ(Child<QPushButton>(form, "Button3")->text(), "Imprimer");
+  TranslateForm(static_cast<int>(TLanguageList::RO), &form, false);
+  EXPECT_EQ(Child<QPushButton>(form, "Button3")->text(), "Print");
+  TranslateForm(static_cast<int>(TLanguageList::EN), nullptr, false);
+  EXPECT_EQ(form.windowTitle(), "Log");
+  EXPECT_EQ(Child<QCheckBox>(form, "CheckBox3")->text(), "Show only notes");
+}
+
+#include "log_viewer_test.moc"
