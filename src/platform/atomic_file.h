@@ -9,11 +9,20 @@
 
 namespace platform {
 
-// Replaces (or creates) the file with Data. A new file gets mode 0600, an
-// existing one keeps its permission bits; missing folders are created 0700.
-// On failure the old file is untouched, the temporary file is removed, the
-// last error is set and the answer is false.
-bool AtomicWriteFile(const QString &FileName, const QByteArray &Data);
+// The permission bits a replaced file gets.
+enum class TFileAccess {
+  // A new file 0600, an existing one keeps its bits.
+  KeepOrOwnerOnly,
+  // Always 0600: the file holds secrets, whatever rights it had before.
+  OwnerOnly,
+};
+
+// Replaces (or creates) the file with Data, with the permission bits that
+// Access says; missing folders are created 0700. On failure the old file is
+// untouched, the temporary file is removed, the last error is set and the
+// answer is false.
+bool AtomicWriteFile(const QString &FileName, const QByteArray &Data,
+                     TFileAccess Access = TFileAccess::KeepOrOwnerOnly);
 
 // Appends Data to the end of the file in one O_APPEND write sequence,
 // creating the file (and its missing folders) when needed. False with the last

@@ -147,7 +147,7 @@ bool CreateFolderPath(const QString &Folder) {
   return MakeFolders(native);
 }
 
-bool AtomicWriteFile(const QString &FileName, const QByteArray &Data) {
+bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAccess Access) {
   std::string target = QFile::encodeName(FileName).toStdString();
   if (target.empty() || target.back() == '/') {
     SetLastError(EINVAL);
@@ -164,7 +164,7 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data) {
   mode_t mode = 0600;
   struct stat old;
   const bool exists = stat(target.c_str(), &old) == 0;
-  if (exists)
+  if (exists && Access == TFileAccess::KeepOrOwnerOnly)
     mode = old.st_mode & 07777;
 
   const auto slash = target.find_last_of('/');
