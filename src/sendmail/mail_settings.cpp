@@ -1,20 +1,21 @@
-// Load and save of the section "mail" through the INI store. The file keeps
-// its mode (a new one is 0600, it holds scrambled secrets); the store saves
-// atomically and only when a key changed.
+// Load and save of the section "mail" through the INI store, which saves
+// atomically, only when a key changed, and leaves the file (it holds
+// scrambled secrets) readable by its owner only.
 #include "sendmail/mail_settings.h"
 
+#include "shared/file_errors.h"
 #include "shared/ini_file.h"
+#include "shared/logs.h"
 #include "shared/scrambler.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/program_settings.h"
 
-#include <QFile>
-
 TLanguageList MailLanguage = TLanguageList::EN;
 
-void LoadMailSettings() {
-  TMemIniFile IniF(SettingsFilePath(), true);
+namespace {
+
+void LoadMailSettingsFrom(const TMemIniFile &IniF) {
   TGeneralOptions general;
   general.LoadLanguage(IniF);
   MailLanguage = general.FLanguage;
@@ -33,23 +34,55 @@ void LoadMailSettings() {
   mail.LoadNotificationSenderName(IniF);
   mail.LoadNotificationAuthenticationType(IniF);
   mail.LoadNotificationSSLType(IniF);
-  mail.LoadEmailReportProfileList(IniF);
-  mail.LoadEmailReportFilePath(IniF);
-  mail.LoadEmailReportCopyCount(IniF);
-  mail.LoadEmailReportCopyErrors(IniF);
+  mail.LoadReportKeys(IniF);
+}
+
+} // namespace
+
+void LoadMailSettings() {
+  try {
+    const TMemIniFile IniF(SettingsFilePath(), true);
+    LoadMailSettingsFrom(IniF);
+  } catch (const EFileError &E) {
+    // An unreadable file (a folder of that name, no rights) gives the
+    // defaults: notifications off.
+    TLogsExceptions::LogException(E);
+    LoadMailSettingsFrom(TMemIniFile(QString(), true));
+  }
+}
+
+bool TakeMailReportKeys() {
+  if (StartUpState().ReadOnlyMode)
+    return false;
+  try {
+    TMemIniFile IniF(SettingsFilePath(), false);
+    TEmailNotificationOptions stored;
+    stored.LoadReportKeys(IniF);
+    // A newer report handed over meanwhile is the next mail sender's.
+    if (!stored.SameReport(EmailNotificationOptions))
+      return false;
+    TEmailNotificationOptions taken;
+    taken.WriteReportKeys(IniF);
+    return IniF.UpdateFile();
+  } catch (const EFileError &E) {
+    TLogsExceptions::LogException(E);
+  }
+  return false;
 }
 
 bool SaveMailSettings() {
   if (StartUpState().ReadOnlyMode)
     return false;
-  TMemIniFile IniF(SettingsFilePath(), false);
-  EmailNotificationOptions.WriteNotificationSettings(IniF);
-  if (!IniF.UpdateFile())
-    return false;
-  // The file now holds the mail password: readable by its owner only, even
-  // when an older file was created with wider rights.
-  QFile::setPermissions(IniF.FileName(), QFile::ReadOwner | QFile::WriteOwner);
-  return true;
+  try {
+    TMemIniFile IniF(SettingsFilePath(), false);
+    EmailNotificationOptions.WriteNotificationSettings(IniF);
+    // The store's save leaves the file, which holds the mail password,
+    // readable by its owner only.
+    return IniF.UpdateFile();
+  } catch (const EFileError &E) {
+    TLogsExceptions::LogException(E);
+  }
+  return false;
 }
 
 QString ScrambleMailSetting(const QString &Plain) {

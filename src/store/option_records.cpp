@@ -633,6 +633,29 @@ void TEmailNotificationOptions::WriteNotificationSettings(TMemIniFile &IniF) con
   IniF.WriteInteger(section, ProgramSettingKey(K::notssltype), FNotificationSSLType);
 }
 
+void TEmailNotificationOptions::LoadReportKeys(const TMemIniFile &IniF) {
+  LoadEmailReportProfileList(IniF);
+  LoadEmailReportFilePath(IniF);
+  LoadEmailReportCopyCount(IniF);
+  LoadEmailReportCopyErrors(IniF);
+}
+
+void TEmailNotificationOptions::WriteReportKeys(TMemIniFile &IniF) const {
+  const QString section = IniSectionName(S::mail);
+  IniF.WriteString(section, ProgramSettingKey(K::emailreportprofilelist), FEmailReportProfileList);
+  IniF.WriteString(section, ProgramSettingKey(K::emailreportfilepath), FEmailReportFilePath);
+  IniF.WriteInteger(section, ProgramSettingKey(K::emailreportcopycount), FEmailReportCopyCount);
+  IniF.WriteInteger(section, ProgramSettingKey(K::emailreportcopyingerrors),
+                    FEmailReportCopyErrors);
+}
+
+bool TEmailNotificationOptions::SameReport(const TEmailNotificationOptions &Other) const {
+  return FEmailReportProfileList == Other.FEmailReportProfileList &&
+         FEmailReportFilePath == Other.FEmailReportFilePath &&
+         FEmailReportCopyCount == Other.FEmailReportCopyCount &&
+         FEmailReportCopyErrors == Other.FEmailReportCopyErrors;
+}
+
 // ---------------------------------------------------------------------------
 // TProgramOptions
 

@@ -270,6 +270,11 @@ struct TEmailNotificationOptions {
   // Writes the eleven notification keys (never the report keys) in the
   // order of the section's key table.
   void WriteNotificationSettings(TMemIniFile &IniF) const;
+  // The four report keys: their load, their write, and whether two records
+  // describe the same report.
+  void LoadReportKeys(const TMemIniFile &IniF);
+  void WriteReportKeys(TMemIniFile &IniF) const;
+  bool SameReport(const TEmailNotificationOptions &Other) const;
 };
 
 struct TProgramOptions {

@@ -223,6 +223,19 @@ bool RecordArchiveInProgress(const QString &FileName) {
   return false;
 }
 
+bool SaveMailReportKeys() {
+  if (!SavesAllowed())
+    return false;
+  try {
+    TMemIniFile IniF(SettingsFilePath());
+    EmailNotificationOptions.WriteReportKeys(IniF);
+    return IniF.UpdateFile();
+  } catch (const EFileError &E) {
+    TLogsExceptions::LogException(E);
+  }
+  return false;
+}
+
 bool SaveProgramSettings() {
   if (!SavesAllowed())
     return false;
@@ -324,12 +337,8 @@ bool SaveProgramSettings() {
     WriteSettingString(IniF, S::settings, K::archivcompressetmpfile, QString());
     WriteSettingString(IniF, S::settings, K::archivecompresstmpdir, QString());
     WriteSettingString(IniF, S::settings, K::archivcompresslastfilename, QString());
-
-    const TEmailNotificationOptions &mail = EmailNotificationOptions;
-    WriteSettingString(IniF, S::mail, K::emailreportprofilelist, mail.FEmailReportProfileList);
-    WriteSettingString(IniF, S::mail, K::emailreportfilepath, mail.FEmailReportFilePath);
-    WriteIn(IniF, S::mail, K::emailreportcopycount, mail.FEmailReportCopyCount);
-    WriteIn(IniF, S::mail, K::emailreportcopyingerrors, mail.FEmailReportCopyErrors);
+    // The report keys are not written here: they belong to the hand-over to
+    // the mail sender until it has taken them (SaveMailReportKeys).
 
     saved = IniF.UpdateFile();
   } catch (const EFileError &E) {
@@ -430,6 +439,9 @@ void ApplySettingsToMainWindow() {
 void TSettingsCore::LoadSettings() {
   const TStopwatch timer;
   LoadAllSettings();
+  // The chosen date format from the first log line of the start on, not
+  // only once the settings are applied to the window.
+  TFormatSettingsUtilsShared::SetFormatSettings(DateTimeOptions.FFormatSettingsDefault);
   TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogSettingsLoaded)));
 }
 

@@ -18,6 +18,13 @@ void LoadAllSettings();
 // start-up phase or in read-only mode; false then and when the save failed.
 bool SaveProgramSettings();
 
+// Writes the four report keys of the section "mail" from the record (the
+// hand-over to the mail sender) and nothing else. The program settings'
+// save never writes them, so a save that follows (the close of "-exit")
+// cannot empty them before the mail sender has read them; the mail sender
+// clears them once it has taken them.
+bool SaveMailReportKeys();
+
 // Writes the name of the archive a run is writing (empty when it is done)
 // into "settings.dat" at once, so that after a crash the next start knows
 // which temporary archive to remove. Main thread only; nothing in read-only
