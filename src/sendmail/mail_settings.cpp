@@ -10,59 +10,49 @@
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/program_settings.h"
+#include "store/settings_keys.h"
 
 TLanguageList MailLanguage = TLanguageList::EN;
 
-namespace {
-
-void LoadMailSettingsFrom(const TMemIniFile &IniF) {
-  TGeneralOptions general;
-  general.LoadLanguage(IniF);
-  MailLanguage = general.FLanguage;
-  TDifferentOptions().LoadScramblerKey(IniF);
-
-  TEmailNotificationOptions &mail = EmailNotificationOptions;
-  mail = {};
-  mail.LoadEmailNotificationsEnabled(IniF);
-  mail.LoadNotificationOnlySendOnError(IniF);
-  mail.LoadNotificationEmail(IniF);
-  mail.LoadNotificationSMTPServer(IniF);
-  mail.LoadNotificationPort(IniF);
-  mail.LoadNotificationUserName(IniF);
-  mail.LoadNotificationPassword(IniF);
-  mail.LoadNotificationSenderEmail(IniF);
-  mail.LoadNotificationSenderName(IniF);
-  mail.LoadNotificationAuthenticationType(IniF);
-  mail.LoadNotificationSSLType(IniF);
-  mail.LoadReportKeys(IniF);
-}
-
-} // namespace
-
 void LoadMailSettings() {
+  TOptionRecords records;
   try {
-    const TMemIniFile IniF(SettingsFilePath(), true);
-    LoadMailSettingsFrom(IniF);
+    TMemIniFile IniF(SettingsFilePath(), true);
+    LoadSettingKeys(IniF, records, TSettingReader::MailSender);
   } catch (const EFileError &E) {
     // An unreadable file (a folder of that name, no rights) gives the
     // defaults: notifications off.
     TLogsExceptions::LogException(E);
-    LoadMailSettingsFrom(TMemIniFile(QString(), true));
+    TMemIniFile defaults(QString(), true);
+    records = {};
+    LoadSettingKeys(defaults, records, TSettingReader::MailSender);
   }
+  MailLanguage = records.General.FLanguage;
+  EmailNotificationOptions = records.Mail;
 }
+
+namespace {
+
+bool SameReport(const TEmailNotificationOptions &A, const TEmailNotificationOptions &B) {
+  return A.FEmailReportProfileList == B.FEmailReportProfileList &&
+         A.FEmailReportFilePath == B.FEmailReportFilePath &&
+         A.FEmailReportCopyCount == B.FEmailReportCopyCount &&
+         A.FEmailReportCopyErrors == B.FEmailReportCopyErrors;
+}
+
+} // namespace
 
 bool TakeMailReportKeys() {
   if (StartUpState().ReadOnlyMode)
     return false;
   try {
     TMemIniFile IniF(SettingsFilePath(), false);
-    TEmailNotificationOptions stored;
-    stored.LoadReportKeys(IniF);
+    TOptionRecords stored;
+    LoadSettingKeys(IniF, stored, TSettingReader::MailSender);
     // A newer report handed over meanwhile is the next mail sender's.
-    if (!stored.SameReport(EmailNotificationOptions))
+    if (!SameReport(stored.Mail, EmailNotificationOptions))
       return false;
-    TEmailNotificationOptions taken;
-    taken.WriteReportKeys(IniF);
+    WriteSettingKeys(IniF, TOptionRecords(), TSettingSave::MailReport);
     return IniF.UpdateFile();
   } catch (const EFileError &E) {
     TLogsExceptions::LogException(E);
@@ -75,7 +65,7 @@ bool SaveMailSettings() {
     return false;
   try {
     TMemIniFile IniF(SettingsFilePath(), false);
-    EmailNotificationOptions.WriteNotificationSettings(IniF);
+    WriteSettingKeys(IniF, OptionRecords, TSettingSave::MailSender);
     // The store's save leaves the file, which holds the mail password,
     // readable by its owner only.
     return IniF.UpdateFile();

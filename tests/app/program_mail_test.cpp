@@ -64,7 +64,9 @@ TEST_F(ProgramTest, TheReportMailAfterExitKeepsItsAttachmentTryAfterTry) {
                                        "XDG_CONFIG_HOME=" + QFile::encodeName(Path("config"))))
       ASSERT_TRUE(testsupport::WaitForProcessEnd(pid));
     EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("emailreportfilepath=\r\n"))
-        << ReadText(UserSettings() + "settings.dat").toStdString();
+        << ReadText(UserSettings() + "settings.dat").toStdString()
+        << ReadText(UserSettings() + "logs/system/exceptions.log").toStdString()
+        << ReadText(SystemLog()).toStdString();
 
     const QJsonObject mail = server.Messages().value(attempt - 1).value("message").toObject();
     const QJsonArray attachments = mail.value("attachments").toArray();

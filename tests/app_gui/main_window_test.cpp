@@ -2,6 +2,7 @@
 // mode, the close reasons and the close query, the tab keys, the console and
 // the captions of a language.
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_layout.h"
 #include "app/run_requests.h"
 #include "controls/kv_tabs.h"
 #include "language/gui/translate_form.h"
@@ -12,6 +13,7 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "support/wait_for.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -292,8 +295,11 @@ TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
   EXPECT_TRUE(console->text().isEmpty());
   EXPECT_TRUE(TLogsDebug::Enabled());
   TLogsDebug::SetEnabled(false);
+  // Escape slides the bar out.
+  QSignalSpy slid(&window.Layout(), &TMainWindowLayout::BottomBarChanged);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(console, &escape);
+  ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
   EXPECT_FALSE(window.ConsoleRowShown());
 }
 
@@ -335,6 +341,25 @@ TEST_F(MainWindowTest, ShortcutsShowTheTranslatedKeyNamesAndFollowTheLanguage) {
   EXPECT_EQ(shortcut("ShowConsole1"), "Shift+Ctrl+C");
   EXPECT_EQ(shortcut("ZoomSmaller"), "Ctrl+-");
   RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), nullptr);
+}
+
+TEST_F(MainWindowTest, TheHelpCommandStartsTheHelpViewerOfTheProgramFolder) {
+  TKovraMainForm window;
+  // Without a help viewer the command does nothing.
+  Action(window, "HelpOpen")->trigger();
+  // A stand-in viewer that records its arguments.
+  const QString out = dir_.path() + "/help-arguments";
+  QFile viewer(dir_.path() + "/kovra-help");
+  ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+  viewer.write("#!/bin/sh\nprintf '%s|' \"$@\" > '" + out.toUtf8() + ".tmp'\nmv '" + out.toUtf8() +
+               ".tmp' '" + out.toUtf8() + "'\n");
+  viewer.close();
+  ASSERT_TRUE(viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  Action(window, "HelpOpen")->trigger();
+  ASSERT_TRUE(testsupport::WaitForFile(out));
+  QFile arguments(out);
+  ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+  EXPECT_EQ(arguments.readAll(), "#loadHelpPage=|");
 }
 
 } // namespace

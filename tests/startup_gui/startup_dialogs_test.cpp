@@ -6,11 +6,13 @@
 #include "startup/unattended.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -181,6 +183,20 @@ TEST_F(StartUpGuiTest, UnattendedQuestionsTakeTheirDefault) {
             ShowSimpleMessageDialog("Error", "Error", mtError, mbCancel | mbIgnore, mbIgnore));
   EXPECT_TRUE(sawCountdown);
   Params.clear();
+}
+
+TEST_F(StartUpGuiTest, TheSplashIsCentredOnTheScreenUnderTheCursor) {
+  ASSERT_EQ(QGuiApplication::screens().size(), 2);
+  for (const QPoint cursor : {QPoint(2500, 0), QPoint(100, 100)}) {
+    QCursor::setPos(cursor);
+    Gui.ShowSplash();
+    QWidget *splash = Gui.SplashWindow();
+    ASSERT_NE(splash, nullptr);
+    const QRect area = QGuiApplication::screenAt(cursor)->availableGeometry();
+    EXPECT_EQ(splash->frameGeometry().center(), area.center())
+        << cursor.x() << " " << splash->frameGeometry().center().x();
+    Gui.HideSplash();
+  }
 }
 
 TEST(StartUpGuiInstall, InstallsOneDialogueSet) {

@@ -5,9 +5,11 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
+#include "app/gui/main_window_layout.h"
 #include "app/gui/run_windows.h"
 #include "app/single_instance.h"
-#include "dialogs/preview_window.h"
+#include "editor/preview_window.h"
+#include "engine/gui/progress_details_form.h"
 #include "engine/taskbar_utils.h"
 #include "language/gui/translate_form.h"
 #include "language/text_format.h"
@@ -26,6 +28,9 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "store/settings_hooks.h"
+#include "ui/icon_packs.h"
+#include "ui/image_lists.h"
+#include "ui/themes.h"
 
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -73,6 +78,7 @@ class TMainWindowSettings : public TMainWindowSettingsTarget {
 public:
   explicit TMainWindowSettings(TKovraMainForm &Window) : FWindow(Window) {}
   void ApplySettingsToMainWindow() override {
+    SetIconPack(ThemeOptions.FIconSet);
     FWindow.SetProgramCaptions();
     if (ProgramOptions.FHideTaskbarOverlayIcon)
       TTaskBarUtils::Reset();
@@ -82,7 +88,7 @@ public:
   void TranslateMainWindow() override {
     TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
   }
-  void ApplyGUISettings() override {}
+  void ApplyGUISettings() override { FWindow.Layout().ApplyGUISettings(); }
 
 private:
   TKovraMainForm &FWindow;
@@ -159,6 +165,9 @@ int ProgramMain(const QStringList &Parameters) {
     return 1;
 
   QApplication::setQuitOnLastWindowClosed(false);
+  // The pictures and the icon packs exist before the main window.
+  TDataModulImageLists::Instance();
+  TDataModulIconPacks::Instance();
   TKovraMainForm window;
   // Texts that arrive while the program is still starting wait for the
   // loop: a close then would run before there is a loop to end.
@@ -179,10 +188,29 @@ int ProgramMain(const QStringList &Parameters) {
   };
   TMainWindowSettings settingsTarget(window);
   SettingsHooks().MainWindow = &settingsTarget;
+  // The settings save writes the placements of the main window and of the
+  // remembered windows (the run's progress details window among them).
+  TMainWindowPlacements placements(window, [&window] { return window.MainFormInitDone; });
+  placements.Extra = [](TMemIniFile &IniF) {
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *details = qobject_cast<TFormProgressDetails *>(top))
+        if (details->PlacementRemembered())
+          details->SaveFormPosition(IniF);
+  };
+  SettingsHooks().Layout = &placements;
+  // Neither hook outlives this function, whichever way it ends.
+  struct TUninstall {
+    ~TUninstall() {
+      SettingsHooks().MainWindow = nullptr;
+      SettingsHooks().Layout = nullptr;
+    }
+  } uninstall;
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
   if (StartUpState().StopFlag)
     return 1;
+  // The stored theme, its colours applied whatever was in force.
+  ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
 
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
                                   .arg(DiffVariables::ProductTitle)

@@ -1,0 +1,142 @@
+// Window placement from "settings.dat" (see the header).
+#include "ui/form_placement.h"
+
+#include "language/message_dialogs.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
+#include "shared/startup_state.h"
+#include "store/form_placement_keys.h"
+#include "store/program_settings.h"
+#include "ui/message_dialogue.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// The forms placed in this program run (a destroyed form drops out by itself).
+QList<QPointer<QWidget>> &FormsDone() {
+  static QList<QPointer<QWidget>> forms;
+  return forms;
+}
+
+struct TRemembered {
+  QPointer<QWidget> Form;
+  TIniSections Section;
+  std::function<bool()> Save;
+};
+QList<TRemembered> &Remembered() {
+  static QList<TRemembered> windows;
+  return windows;
+}
+
+} // namespace
+
+void TFormsUtils::CenterFormIfOffScreen(QWidget *Form) {
+  if (!Form)
+    return;
+  const QRect frame = Form->frameGeometry();
+  const QPoint target = PlacementRules::CenterIfOffScreen(ScreenGeometries(), frame);
+  if (target != frame.topLeft())
+    MoveFrameTo(Form, target);
+}
+
+void TFormsUtils::FitFormToMonitor(QWidget *Form) {
+  if (!Form)
+    return;
+  // The frame's size less the frame itself is the window's own size.
+  const QRect frame = Form->frameGeometry();
+  const QSize fitted = PlacementRules::FitToMonitor(ScreenGeometries(), frame);
+  if (fitted != frame.size())
+    Form->resize(fitted - (frame.size() - Form->size()));
+}
+
+void TFormsUtils::RestoreFormPosition(QWidget *Form, TIniSections Section,
+                                      const TMemIniFile &IniF) {
+  if (!Form)
+    return;
+  const TStoredFormPlacement stored = ReadFormPlacement(IniF, Section);
+  RestoreWindowPosition(Form, stored.HasPosition, stored.Left, stored.Top);
+}
+
+void TFormsUtils::SaveFormPosition(const QWidget *Form, TIniSections Section, TMemIniFile *IniF,
+                                   bool Save) {
+  if (!Form || !Save)
+    return;
+  // Position of the frame (what "posx" and "posy" are read back into),
+  // size of the window itself (what a restore resizes).
+  const QRect geometry(Form->pos(), Form->size());
+  if (IniF) {
+    WriteFormPlacement(*IniF, Section, geometry);
+    return;
+  }
+  if (StartUpState().ReadOnlyMode)
+    return;
+  try {
+    TMemIniFile file(SettingsFilePath());
+    WriteFormPlacement(file, Section, geometry);
+    file.UpdateFile();
+  } catch (const std::exception &E) {
+    TLogsExceptions::LogException(E);
+  }
+}
+
+bool TFormsUtils::FormInList(const QList<QPointer<QWidget>> &Forms, const QWidget *Form) {
+  for (const QPointer<QWidget> &form : Forms)
+    if (form && form.data() == Form)
+      return true;
+  return false;
+}
+
+bool TFormsUtils::ConfirmCloseDialogue() {
+  bool show = true;
+  return ConfirmCloseDialogueWithState(show);
+}
+
+bool TFormsUtils::ConfirmCloseDialogueWithState(bool &Show) {
+  // ButtonIfNotShown Yes: a question the user switched off closes.
+  return ShowMessageDialogue(MessageDialogs()->ConfirmCloseDialog, mtConfirmation,
+                             MsgDlgButton(mbYes) | MsgDlgButton(mbCancel), mbCancel, mbYes,
+                             MessageOptionDontShowAgain, Show) == mrYes;
+}
+
+void RestoreFormSizeAndPosition(QWidget *Form, TIniSections Section) {
+  if (!Form || TFormsUtils::FormInList(FormsDone(), Form))
+    return;
+  std::unique_ptr<TMemIniFile> file;
+  try {
+    file = std::make_unique<TMemIniFile>(SettingsFilePath(), StartUpState().ReadOnlyMode);
+  } catch (const std::exception &E) {
+    // An unreadable file places the window as if nothing were stored.
+    TLogsExceptions::LogException(E);
+    file = std::make_unique<TMemIniFile>(QString(), true);
+  }
+  const TStoredFormPlacement stored = ReadFormPlacement(*file, Section);
+  // Centred when no screen shows it, fitted to its screen, then placed: the
+  // fit takes the screen the window opens on, not the one it happens to
+  // lie on before it is placed.
+  const QSize frameMargins = Form->frameGeometry().size() - Form->size();
+  const QRect frame = PlacementRules::PlaceRestoredWindow(
+      ScreenGeometries(), MainWindowFrameOf(Form),
+      QSize(stored.Width.value_or(DefaultFormWidth), stored.Height.value_or(DefaultFormHeight)) +
+          frameMargins,
+      stored.HasPosition, stored.Left, stored.Top);
+  Form->resize(frame.size() - frameMargins);
+  MoveFrameTo(Form, frame.topLeft());
+  FormsDone().append(Form);
+}
+
+void RememberFormPlacement(QWidget *Form, TIniSections Section, std::function<bool()> Save) {
+  QList<TRemembered> &windows = Remembered();
+  windows.removeIf([&](const TRemembered &R) { return !R.Form || R.Section == Section; });
+  windows.append({Form, Section, std::move(Save)});
+}
+
+void SaveRememberedFormPlacements(TMemIniFile &IniF) {
+  for (const TRemembered &window : Remembered())
+    if (window.Form)
+      TFormsUtils::SaveFormPosition(window.Form, window.Section, &IniF,
+                                    !window.Save || window.Save());
+}

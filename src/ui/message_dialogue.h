@@ -1,0 +1,173 @@
+// The program's one message dialogue. Every question and notice of the
+// program goes through ShowMessageDialogue, so they all share the same
+// translated captions and buttons, the optional "do not show again" and
+// silent-mode check boxes, the countdown that presses the default button,
+// the minimise-to-tray button, Ctrl+C, and two rules: one dialogue at a
+// time, and none at all while the program is closing. A dialogue that is not
+// shown answers at once with a fixed result, so a caller never waits on a
+// window that nobody sees.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+// The buttons in the order they are laid out; a set of them is a mask with
+// bit n for member n.
+enum TMsgDlgBtn {
+  mbYes,
+  mbNo,
+  mbOK,
+  mbCancel,
+  mbAbort,
+  mbRetry,
+  mbIgnore,
+  mbAll,
+  mbNoToAll,
+  mbYesToAll,
+  mbHelp,
+  mbClose
+};
+using TMsgDlgButtons = unsigned;
+constexpr TMsgDlgButtons MsgDlgButton(TMsgDlgBtn Button) {
+  return 1u << static_cast<unsigned>(Button);
+}
+inline constexpr TMsgDlgButtons mbYesNo = MsgDlgButton(mbYes) | MsgDlgButton(mbNo);
+inline constexpr TMsgDlgButtons mbOKOnly = MsgDlgButton(mbOK);
+
+// Modal results of the buttons.
+enum : int {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+  mrClose = 8,
+  mrAll = 12,
+  mrNoToAll = 13,
+  mrYesToAll = 14
+};
+
+// Options of a dialogue (bit set).
+enum : int { MessageOptionDontShowAgain = 1, MessageOptionSilentMode = 2 };
+// ButtonIfNotShown: the default button's result.
+inline constexpr int MessageNotShownDefault = 6;
+
+// The modal result of a button.
+int MessageButtonResult(TMsgDlgBtn Button);
+// The button Escape presses: Cancel, else No, else OK (-1: none).
+int MessageCancelButton(TMsgDlgButtons Buttons);
+// The answer of a dialogue that is not shown.
+int MessageNotShownResult(TMsgDlgBtn DefaultButton, int ButtonIfNotShown);
+
+// What the dialogue needs of the main program; installed at start-up.
+// Unset: the main window counts as shown and the tray and silent-mode
+// answers only return their results.
+struct TMessageDialogueHooks {
+  std::function<bool()> MainWindowHiddenInTray;
+  std::function<void()> HideMainWindowToTray;
+  std::function<void()> SwitchToSilentMode;
+  std::function<QWidget *()> MainWindow;
+  // The countdown advances only by explicit CountdownTick calls (tests).
+  bool ManualTicks = false;
+};
+TMessageDialogueHooks &MessageDialogueHooks();
+
+// True except while a dialogue is shown.
+extern bool DialogsAllowed;
+// True while the template form is on screen.
+extern bool MessageDialogueShown;
+
+class TFormMessageDialogTemplate : public QDialog {
+  Q_OBJECT
+public:
+  explicit TFormMessageDialogTemplate(QWidget *Parent = nullptr);
+
+  // Builds the dialogue's contents (captions, check boxes, buttons,
+  // countdown).
+  void Build(const QString &Text, TMsgDlgType DialogueType, TMsgDlgButtons Buttons,
+             TMsgDlgBtn DefaultButton, int Options);
+
+  bool DontShowAgainTicked() const;
+  bool SilentModeTicked() const;
+  QString MessageText() const;
+  // The buttons in their order.
+  QList<QPushButton *> Buttons() const;
+  QPushButton *Button(TMsgDlgBtn Which) const;
+  QPushButton *DefaultButton() const { return FDefault; }
+  QPushButton *CancelButton() const { return FCancel; }
+  QCheckBox *DontShowAgainCheckBox() const { return FDontShowAgain; }
+  QCheckBox *SilentModeCheckBox() const { return FSilentMode; }
+  QLabel *CountdownLabel() const { return FCountdownLabel; }
+  bool CountdownRunning() const { return FCountdownRunning; }
+  int RemainingSeconds() const { return FRemaining; }
+
+  // One second of the countdown.
+  void CountdownTick();
+  // Stops the countdown and hides its label.
+  void StopCountdown();
+
+  void reject() override;
+
+protected:
+  void keyPressEvent(QKeyEvent *Event) override;
+  void closeEvent(QCloseEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
+  void hideEvent(QHideEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  void UpdateCountdownLabel();
+
+  QLabel *FImage;
+  QLabel *FMessage;
+  QWidget *FPanelBottom;
+  QWidget *FPanel1;
+  QWidget *FButtonPanel;
+  QCheckBox *FSilentMode;
+  QCheckBox *FDontShowAgain;
+  QLabel *FCountdownLabel;
+  QTimer *FTimer;
+  QPushButton *FDefault = nullptr;
+  QPushButton *FCancel = nullptr;
+  bool FCountdownRunning = false;
+  int FRemaining = 0;
+  int FTicks = 0;
+};
+
+// The clipboard text of a dialogue: caption, message and button captions
+// between separator lines.
+QString DialogueCopyText(const TFormMessageDialogTemplate &Form);
+
+int ShowMessageDialogue(const QString &Text, TMsgDlgType DialogueType, TMsgDlgButtons Buttons,
+                        TMsgDlgBtn DefaultButton, int ButtonIfNotShown, int Options, bool &Show);
+int ShowMessageDialogueInformation(const QString &Text);
+int ShowMessageDialogueOfType(const QString &Text, TMsgDlgType DialogueType);
+int ShowMessageDialogueWithButtons(const QString &Text, TMsgDlgType DialogueType,
+                                   TMsgDlgButtons Buttons);
+int ShowMessageDialogueWithDefault(const QString &Text, TMsgDlgType DialogueType,
+                                   TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton);
+int ShowMessageDialogueWithResult(const QString &Text, TMsgDlgType DialogueType,
+                                  TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
+                                  int ButtonIfNotShown);
+int ShowMessageDialogueWithOptions(const QString &Text, TMsgDlgType DialogueType,
+                                   TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
+                                   int ButtonIfNotShown, int Options);
+
+// The dialogue on screen, if any.
+TFormMessageDialogTemplate *CurrentMessageDialogue();
+// Stops the countdown of the dialogue on screen and closes it as cancelled;
+// false when none was open.
+bool CloseCurrentMessageDialogue();

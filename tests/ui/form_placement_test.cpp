@@ -1,0 +1,253 @@
+// Window placement from "settings.dat" on two offscreen screens: stored
+// sizes and positions, the fall-backs for missing, tiny and off-screen
+// values, a main window on the second screen, the once-per-run rule, the
+// save of the four keys for every remembered window, and the close
+// confirmation.
+#include "shared/ini_file.h"
+#include "shared/startup_state.h"
+#include "store/program_settings.h"
+#include "support/dialogue_test_support.h"
+#include "support/temp_tree.h"
+#include "ui/form_placement.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FormPlacementTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    saved_ = StartUpState();
+    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
+    StartUpState().ReadOnlyMode = false;
+  }
+  void TearDown() override {
+    StartUpState() = saved_;
+    SetProgramMainWindow(nullptr);
+  }
+
+  void Store(const QStringList &Lines) {
+    tree_.file("settings/settings.dat",
+               ("[previewform]\r\n" + Lines.join("\r\n") + "\r\n").toUtf8());
+  }
+  static QRect Screen() { return QGuiApplication::primaryScreen()->geometry(); }
+
+  TempTree tree_;
+  TStartUpState saved_;
+};
+
+struct PlacementCase {
+  const char *Name;
+  QStringList Stored;
+  // Expected size and position; -1 means "centred on the screen".
+  int Width, Height, Left, Top;
+};
+
+TEST_F(FormPlacementTest, StoredValuesAndTheirFallBacks) {
+  const QRect screen = Screen();
+  ASSERT_GT(screen.width(), 500);
+  ASSERT_GT(screen.height(), 400);
+  const int fitW = qMin(DefaultFormWidth, screen.width());
+  const int fitH = qMin(DefaultFormHeight, screen.height());
+  const std::vector<PlacementCase> cases = {
+      {"stored", {"width=500", "height=400", "posx=10", "posy=20"}, 500, 400, 10, 20},
+      {"nothing stored", {}, fitW, fitH, -1, -1},
+      // Too small to be usable: the default, even where it is wider than the
+      // screen (the shrink comes first).
+      {"tiny width",
+       {"width=120", "height=90", "posx=0", "posy=0"},
+       DefaultFormWidth,
+       DefaultFormHeight,
+       0,
+       0},
+      {"larger than the screen",
+       {"width=5000", "height=4000", "posx=0", "posy=0"},
+       screen.width(),
+       screen.height(),
+       0,
+       0},
+      {"only posx", {"width=500", "height=400", "posx=10"}, 500, 400, -1, -1},
+      {"unreadable posy", {"width=500", "height=400", "posx=10", "posy=abc"}, 500, 400, 10, -1},
+      {"off every screen", {"width=500", "height=400", "posx=9000", "posy=9000"}, 500, 400, -1, -1},
+  };
+  for (const PlacementCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Store(c.Stored);
+    QWidget form;
+    RestoreFormSizeAndPosition(&form, TIniSections::previewform);
+    EXPECT_EQ(form.width(), c.Width);
+    EXPECT_EQ(form.height(), c.Height);
+    const int left = c.Left >= 0 ? c.Left : screen.left() + (screen.width() - c.Width) / 2;
+    const int top = c.Top >= 0 ? c.Top : screen.top() + (screen.height() - c.Height) / 2;
+    EXPECT_EQ(form.x(), left);
+    EXPECT_EQ(form.y(), top);
+  }
+}
+
+TEST_F(FormPlacementTest, AFormIsPlacedOncePerRun) {
+  Store({"width=500", "height=400", "posx=10", "posy=20"});
+  QWidget form;
+  RestoreFormSizeAndPosition(&form, TIniSections::previewform);
+  form.setGeometry(30, 40, 300, 200);
+  RestoreFormSizeAndPosition(&form, TIniSections::previewform);
+  EXPECT_EQ(form.geometry(), QRect(30, 40, 300, 200));
+  // Another form is placed as stored.
+  QWidget other;
+  RestoreFormSizeAndPosition(&other, TIniSections::previewform);
+  EXPECT_EQ(other.geometry(), QRect(10, 20, 500, 400));
+}
+
+TEST_F(FormPlacementTest, TheSaveWritesTheFourKeysOnlyWhenAskedAndWritable) {
+  QWidget form;
+  form.setGeometry(11, 22, 333, 244);
+  TFormsUtils::SaveFormPosition(&form, TIniSections::previewform, nullptr, false);
+  EXPECT_FALSE(tree_.exists("settings/settings.dat"));
+
+  StartUpState().ReadOnlyMode = true;
+  TFormsUtils::SaveFormPosition(&form, TIniSections::previewform, nullptr, true);
+  EXPECT_FALSE(tree_.exists("settings/settings.dat"));
+
+  StartUpState().ReadOnlyMode = false;
+  TFormsUtils::SaveFormPosition(&form, TIniSections::previewform, nullptr, true);
+  TMemIniFile file(SettingsFilePath(), true);
+  EXPECT_EQ(file.ReadString("previewform", "width", ""), "333");
+  EXPECT_EQ(file.ReadString("previewform", "height", ""), "244");
+  EXPECT_EQ(file.ReadString("previewform", "posx", ""), "11");
+  EXPECT_EQ(file.ReadString("previewform", "posy", ""), "22");
+
+  // What was saved brings the next form back to the same place.
+  QWidget next;
+  RestoreFormSizeAndPosition(&next, TIniSections::previewform);
+  EXPECT_EQ(next.geometry(), QRect(11, 22, 333, 244));
+}
+
+TEST_F(FormPlacementTest, ASecondScreenKeepsItsOrigin) {
+  ASSERT_EQ(QGuiApplication::screens().size(), 2);
+  const QRect b = QGuiApplication::screens()[1]->geometry();
+  ASSERT_EQ(b, QRect(1920, -200, 1280, 1024));
+  QWidget main;
+  main.setGeometry(2100, 0, 900, 700);
+  SetProgramMainWindow(&main);
+  const struct {
+    const char *Case;
+    QStringList Stored;
+    QRect Expected;
+  } cases[] = {
+      {"nothing stored: centred on the main window's screen",
+       {"width=500", "height=400"},
+       {1920 + 390, -200 + 312, 500, 400}},
+      {"stored on B",
+       {"width=500", "height=400", "posx=2000", "posy=-150"},
+       {2000, -150, 500, 400}},
+      {"larger than B", {"width=5000", "height=4000"}, b},
+      {"tiny", {"width=100", "height=50"}, {1920 + 115, -200 + 187, 1050, 650}},
+      {"on a screen that is gone",
+       {"width=500", "height=400", "posx=3300", "posy=0"},
+       {710, 340, 500, 400}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Case);
+    Store(c.Stored);
+    QWidget form;
+    RestoreFormSizeAndPosition(&form, TIniSections::previewform);
+    EXPECT_EQ(form.geometry(), c.Expected);
+  }
+  // A window of the main window follows it without the installed one.
+  SetProgramMainWindow(nullptr);
+  Store({"width=500", "height=400"});
+  QWidget child(&main, Qt::Window);
+  RestoreFormSizeAndPosition(&child, TIniSections::previewform);
+  EXPECT_EQ(child.geometry(), QRect(1920 + 390, -200 + 312, 500, 400));
+  QWidget alone;
+  RestoreFormSizeAndPosition(&alone, TIniSections::previewform);
+  EXPECT_EQ(alone.geometry(), QRect(710, 340, 500, 400)) << "no main window: the first screen";
+}
+
+TEST_F(FormPlacementTest, TheHelpersActOnTheWindowsScreen) {
+  QWidget form;
+  form.setGeometry(2000, -100, 5000, 300);
+  TFormsUtils::FitFormToMonitor(&form);
+  EXPECT_EQ(form.size(), QSize(1280, 300)) << "shrunk to B, its nearest screen";
+  form.move(2000, -900);
+  TFormsUtils::CenterFormIfOffScreen(&form);
+  EXPECT_EQ(form.pos(), QPoint(320, 390)) << "above B, where no screen is: centred on A";
+  form.move(3000, 500);
+  TFormsUtils::CenterFormIfOffScreen(&form);
+  EXPECT_EQ(form.pos(), QPoint(3000, 500)) << "partly on B: it stays";
+}
+
+TEST_F(FormPlacementTest, TheSettingsSaveWritesEveryRememberedWindow) {
+  const struct {
+    TIniSections Section;
+    const char *Name;
+    bool SetUp;
+  } windows[] = {{TIniSections::form, "form", true},
+                 {TIniSections::logform, "logform", true},
+                 {TIniSections::previewform, "previewform", true},
+                 {TIniSections::includeexcludeform, "includeexcludeform", false},
+                 {TIniSections::detailsform, "detailsform", true}};
+  std::vector<std::unique_ptr<QWidget>> forms;
+  int offset = 0;
+  for (const auto &window : windows) {
+    forms.push_back(std::make_unique<QWidget>());
+    forms.back()->setGeometry(1930 + offset, -100, 400 + offset, 300);
+    const bool setUp = window.SetUp;
+    RememberFormPlacement(forms.back().get(), window.Section, [setUp] { return setUp; });
+    offset += 10;
+  }
+  // A destroyed window is not written.
+  {
+    QWidget gone;
+    RememberFormPlacement(&gone, TIniSections::logform, {});
+  }
+  TMemIniFile file(QString(), false);
+  SaveRememberedFormPlacements(file);
+  offset = 0;
+  for (const auto &window : windows) {
+    SCOPED_TRACE(window.Name);
+    if (window.SetUp && window.Section != TIniSections::logform) {
+      EXPECT_EQ(file.ReadString(window.Name, "posx", ""), QString::number(1930 + offset));
+      EXPECT_EQ(file.ReadString(window.Name, "posy", ""), "-100");
+      EXPECT_EQ(file.ReadString(window.Name, "width", ""), QString::number(400 + offset));
+      EXPECT_EQ(file.ReadString(window.Name, "height", ""), "300");
+    } else {
+      EXPECT_FALSE(file.SectionExists(window.Name));
+    }
+    offset += 10;
+  }
+}
+
+TEST_F(FormPlacementTest, TheCloseConfirmation) {
+  MessageDialogueHooks().ManualTicks = true;
+  TDialogueAnswerer answer;
+  answer.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Form.DefaultButton(), Form.Button(mbCancel));
+    EXPECT_EQ(Form.Button(mbNo), nullptr);
+    Form.Button(mbYes)->click();
+  });
+  EXPECT_TRUE(TFormsUtils::ConfirmCloseDialogue());
+  answer.Next([](TFormMessageDialogTemplate &Form) { Form.Button(mbCancel)->click(); });
+  EXPECT_FALSE(TFormsUtils::ConfirmCloseDialogue());
+
+  bool show = true;
+  answer.Next([](TFormMessageDialogTemplate &Form) {
+    Form.DontShowAgainCheckBox()->setChecked(true);
+    Form.Button(mbYes)->click();
+  });
+  EXPECT_TRUE(TFormsUtils::ConfirmCloseDialogueWithState(show));
+  EXPECT_FALSE(show);
+  // Suppressed: the window closes without a question.
+  answer.NoneExpected();
+  EXPECT_TRUE(TFormsUtils::ConfirmCloseDialogueWithState(show));
+  EXPECT_EQ(answer.Seen, 3);
+  MessageDialogueHooks() = TMessageDialogueHooks();
+}
+
+} // namespace

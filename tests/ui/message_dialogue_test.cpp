@@ -1,0 +1,326 @@
+// The message dialogue as a real modal window offscreen: its not-shown
+// answers, buttons and Escape, the check boxes and the caller's show state,
+// the countdown (ticked by hand), the minimise-to-tray button, Ctrl+C, one
+// dialogue at a time and none while closing.
+#include "ui/message_dialogue.h"
+#include "support/dialogue_test_support.h"
+#include "language/message_dialogs.h"
+#include "language/text_records.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MessageDialogueTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    savedState_ = StartUpState();
+    savedOptions_ = ProgramOptions;
+    StartUpState().Silent = false;
+    StartUpState().ReadOnlyMode = false;
+    ProgramOptions.FMsgBoxShowCountdown = false;
+    ProgramExiting = false;
+    MessageDialogueHooks() = TMessageDialogueHooks();
+    MessageDialogueHooks().ManualTicks = true;
+  }
+  void TearDown() override {
+    StartUpState() = savedState_;
+    ProgramOptions = savedOptions_;
+    ProgramExiting = false;
+    MessageDialogueHooks() = TMessageDialogueHooks();
+    SwitchTextLanguage(1);
+    EXPECT_TRUE(DialogsAllowed);
+    EXPECT_EQ(CurrentMessageDialogue(), nullptr);
+  }
+  static QStringList Names(const TFormMessageDialogTemplate &Form) {
+    QStringList names;
+    for (const QPushButton *button : Form.Buttons())
+      names << button->objectName();
+    return names;
+  }
+  static void Press(QWidget *Target, int Key, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, Key, Mods);
+    QApplication::sendEvent(Target, &event);
+  }
+
+  TDialogueAnswerer answer_;
+  TStartUpState savedState_;
+  TProgramOptions savedOptions_;
+};
+
+TEST_F(MessageDialogueTest, ADialogueThatIsNotShownAnswersAtOnce) {
+  const struct {
+    TMsgDlgBtn Default;
+    int IfNotShown;
+    int Result;
+  } cases[] = {{mbNo, MessageNotShownDefault, mrNo}, {mbNo, mbYes, mrYes},
+               {mbOK, MessageNotShownDefault, -1},   {mbCancel, MessageNotShownDefault, mrCancel},
+               {mbYes, mbCancel, mrCancel},          {mbYes, mbAbort, -1}};
+  answer_.NoneExpected();
+  for (const auto &c : cases) {
+    bool show = false;
+    EXPECT_EQ(ShowMessageDialogue("text", mtConfirmation, mbYesNo | MsgDlgButton(mbCancel),
+                                  c.Default, c.IfNotShown, MessageOptionDontShowAgain, show),
+              c.Result)
+        << c.Default << " " << c.IfNotShown;
+    EXPECT_FALSE(show);
+  }
+  // While the program closes, even a dialogue the caller wants is not shown.
+  ProgramExiting = true;
+  bool show = true;
+  EXPECT_EQ(
+      ShowMessageDialogue("text", mtConfirmation, mbYesNo, mbNo, MessageNotShownDefault, 0, show),
+      mrNo);
+  EXPECT_EQ(ShowMessageDialogueInformation("closing"), -1);
+  EXPECT_TRUE(show);
+}
+
+TEST_F(MessageDialogueTest, ButtonsComeInTheirOrderWithTheirCaptionsAndResults) {
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Names(Form), (QStringList{"Yes", "No", "Close"})) << "mask 2051";
+    EXPECT_EQ(Form.windowTitle(), "Confirmation");
+    EXPECT_EQ(Form.MessageText(), "Exit?");
+    EXPECT_EQ(Form.Button(mbClose)->text(), "Minimise to system tray");
+    EXPECT_EQ(Form.DefaultButton(), Form.Button(mbNo));
+    EXPECT_EQ(Form.CancelButton(), Form.Button(mbNo)) << "no Cancel: No is the Escape button";
+    EXPECT_FALSE(Form.DontShowAgainCheckBox()->isVisibleTo(&Form));
+    Form.Button(mbYes)->click();
+  });
+  EXPECT_EQ(ShowMessageDialogueWithDefault("Exit?", mtConfirmation, 2051, mbNo), mrYes);
+
+  // Every button in order with its result; Help keeps the dialogue open.
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Names(Form), (QStringList{"Yes", "No", "OK", "Cancel", "Abort", "Retry", "Ignore",
+                                        "All", "NoToAll", "YesToAll", "Help", "Close"}));
+    EXPECT_EQ(Form.Button(mbYesToAll)->text(), "Yes for all");
+    Form.Button(mbHelp)->click();
+    EXPECT_TRUE(Form.isVisible());
+    Form.Button(mbNoToAll)->click();
+  });
+  EXPECT_EQ(ShowMessageDialogueWithButtons("All", mtWarning, 0xFFF), mrNoToAll);
+  EXPECT_EQ(answer_.Seen, 2);
+}
+
+TEST_F(MessageDialogueTest, EscapePressesTheCancelButton) {
+  const struct {
+    TMsgDlgButtons Buttons;
+    int Result;
+  } cases[] = {{mbYesNo | MsgDlgButton(mbCancel), mrCancel},
+               {mbYesNo, mrNo},
+               {MsgDlgButton(mbOK) | MsgDlgButton(mbRetry), mrOk}};
+  for (const auto &c : cases) {
+    answer_.Next([](TFormMessageDialogTemplate &Form) { Press(&Form, Qt::Key_Escape); });
+    EXPECT_EQ(ShowMessageDialogueWithButtons("Esc", mtError, c.Buttons), c.Result);
+  }
+  // Without any of the three, Escape does nothing.
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    Press(&Form, Qt::Key_Escape);
+    EXPECT_TRUE(Form.isVisible());
+    Form.Button(mbRetry)->click();
+  });
+  EXPECT_EQ(ShowMessageDialogueWithButtons("Esc", mtError, MsgDlgButton(mbRetry)), mrRetry);
+}
+
+TEST_F(MessageDialogueTest, TheShowStateChangesOnlyOnAnAnswerThatIsNotNoOrCancel) {
+  const struct {
+    TMsgDlgBtn Pressed;
+    bool Tick;
+    bool ShowAfter;
+  } cases[] = {
+      {mbYes, true, false}, {mbYes, false, true}, {mbNo, true, true}, {mbCancel, true, true}};
+  for (const auto &c : cases) {
+    answer_.Next([&c](TFormMessageDialogTemplate &Form) {
+      QCheckBox *box = Form.DontShowAgainCheckBox();
+      EXPECT_TRUE(box->isVisible());
+      EXPECT_TRUE(box->isEnabled());
+      EXPECT_FALSE(box->isChecked());
+      EXPECT_EQ(box->text(), "Do not show this message again");
+      EXPECT_FALSE(Form.SilentModeCheckBox()->isVisible());
+      box->setChecked(c.Tick);
+      Form.Button(c.Pressed)->click();
+    });
+    bool show = true;
+    ShowMessageDialogue("?", mtConfirmation, mbYesNo | MsgDlgButton(mbCancel), mbNo,
+                        MessageNotShownDefault, MessageOptionDontShowAgain, show);
+    EXPECT_EQ(show, c.ShowAfter) << c.Pressed << " " << c.Tick;
+  }
+  // Without the option the box is absent and the state stays.
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_FALSE(Form.DontShowAgainCheckBox()->isVisible());
+    Form.Button(mbOK)->click();
+  });
+  bool show = true;
+  ShowMessageDialogue("?", mtInformation, mbOKOnly, mbOK, 6, 0, show);
+  EXPECT_TRUE(show);
+  // A read-only settings folder cannot keep the state: the box is disabled.
+  StartUpState().ReadOnlyMode = true;
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_FALSE(Form.DontShowAgainCheckBox()->isEnabled());
+    Form.Button(mbOK)->click();
+  });
+  ShowMessageDialogue("?", mtInformation, mbOKOnly, mbOK, 6, MessageOptionDontShowAgain, show);
+}
+
+TEST_F(MessageDialogueTest, TheSilentModeBoxSwitchesSilentModeOn) {
+  int switched = 0;
+  MessageDialogueHooks().SwitchToSilentMode = [&] { ++switched; };
+  for (const TMsgDlgBtn pressed : {mbNo, mbYes}) {
+    answer_.Next([pressed](TFormMessageDialogTemplate &Form) {
+      EXPECT_TRUE(Form.SilentModeCheckBox()->isVisible());
+      EXPECT_EQ(Form.SilentModeCheckBox()->text(), "Activate Silent Mode");
+      Form.SilentModeCheckBox()->setChecked(true);
+      Form.Button(pressed)->click();
+    });
+    ShowMessageDialogueWithOptions("?", mtConfirmation, mbYesNo, mbNo, 6,
+                                   MessageOptionSilentMode | MessageOptionDontShowAgain);
+  }
+  EXPECT_EQ(switched, 1) << "only the Yes answer switches";
+  // Already silent: the box is not offered.
+  StartUpState().Silent = true;
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_FALSE(Form.SilentModeCheckBox()->isVisible());
+    EXPECT_TRUE(Form.DontShowAgainCheckBox()->isVisible());
+    Form.Button(mbYes)->click();
+  });
+  ShowMessageDialogueWithOptions("?", mtConfirmation, mbYesNo, mbNo, 6,
+                                 MessageOptionSilentMode | MessageOptionDontShowAgain);
+  EXPECT_EQ(switched, 1);
+}
+
+TEST_F(MessageDialogueTest, TheCountdownPressesTheDefaultButton) {
+  ProgramOptions.FMsgBoxShowCountdown = true;
+  ProgramOptions.FMsgBoxCountdown = 3;
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_TRUE(Form.CountdownLabel()->isVisible());
+    EXPECT_EQ(Form.CountdownLabel()->text(), "Dialogue closes in 3 seconds");
+    Form.CountdownTick();
+    EXPECT_EQ(Form.CountdownLabel()->text(), "Dialogue closes in 2 seconds");
+    Form.CountdownTick();
+    EXPECT_TRUE(Form.isVisible());
+    Form.CountdownTick();
+    EXPECT_FALSE(Form.isVisible()) << "closed after the third second";
+  });
+  EXPECT_EQ(ShowMessageDialogueWithDefault("count", mtConfirmation, mbYesNo, mbNo), mrNo);
+
+  // A default button the set lacks: the countdown ends as cancelled.
+  ProgramOptions.FMsgBoxCountdown = 1;
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Form.DefaultButton(), nullptr);
+    Form.CountdownTick();
+  });
+  EXPECT_EQ(ShowMessageDialogueWithDefault("count", mtConfirmation, mbYesNo, mbCancel), mrCancel);
+
+  // A stored negative count means 30 seconds.
+  ProgramOptions.FMsgBoxCountdown = -5;
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Form.RemainingSeconds(), 30);
+    Form.Button(mbOK)->click();
+  });
+  ShowMessageDialogueInformation("thirty");
+}
+
+TEST_F(MessageDialogueTest, TheMouseStopsTheCountdownOnlyAfterTheFirstSecond) {
+  ProgramOptions.FMsgBoxShowCountdown = true;
+  ProgramOptions.FMsgBoxCountdown = 3;
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    auto move = [&] {
+      QMouseEvent event(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(Form.Button(mbYes), &event);
+    };
+    move();
+    EXPECT_TRUE(Form.CountdownRunning()) << "before the first tick the mouse changes nothing";
+    Form.CountdownTick();
+    move();
+    EXPECT_FALSE(Form.CountdownRunning());
+    EXPECT_FALSE(Form.CountdownLabel()->isVisible());
+    for (int i = 0; i < 5; ++i)
+      Form.CountdownTick();
+    EXPECT_TRUE(Form.isVisible());
+    Form.Button(mbYes)->click();
+  });
+  EXPECT_EQ(ShowMessageDialogueWithDefault("mouse", mtConfirmation, mbYesNo, mbNo), mrYes);
+}
+
+TEST_F(MessageDialogueTest, TheMinimiseButtonHidesTheMainWindowAndIsOffWhileInTheTray) {
+  bool inTray = false;
+  int hidden = 0;
+  MessageDialogueHooks().MainWindowHiddenInTray = [&] { return inTray; };
+  MessageDialogueHooks().HideMainWindowToTray = [&] { ++hidden; };
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_TRUE(Form.Button(mbClose)->isEnabled());
+    Form.DontShowAgainCheckBox()->setChecked(true);
+    Form.Button(mbClose)->click();
+  });
+  bool show = true;
+  EXPECT_EQ(
+      ShowMessageDialogue("tray", mtConfirmation, 2051, mbNo, 6, MessageOptionDontShowAgain, show),
+      mrClose);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_FALSE(show);
+
+  inTray = true;
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_FALSE(Form.Button(mbClose)->isEnabled());
+    Form.Button(mbNo)->click();
+  });
+  ShowMessageDialogueWithDefault("tray", mtConfirmation, 2051, mbNo);
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(MessageDialogueTest, CtrlCCopiesCaptionMessageAndButtons) {
+  QApplication::clipboard()->clear();
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    Press(&Form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty()) << "Ctrl alone as modifier";
+    Press(&Form, Qt::Key_C, Qt::ControlModifier);
+    Form.Button(mbCancel)->click();
+  });
+  ShowMessageDialogueWithButtons("Line one\r\nLine two", mtWarning,
+                                 MsgDlgButton(mbYes) | MsgDlgButton(mbCancel));
+  const QString line(27, '-');
+  EXPECT_EQ(QApplication::clipboard()->text(), line + "\r\nWarning\r\n" + line +
+                                                   "\r\nLine one\r\nLine two\r\n" + line +
+                                                   "\r\nYes   Cancel   \r\n" + line + "\r\n");
+}
+
+TEST_F(MessageDialogueTest, OneDialogueAtATime) {
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_FALSE(DialogsAllowed);
+    EXPECT_TRUE(MessageDialogueShown);
+    EXPECT_EQ(CurrentMessageDialogue(), &Form);
+    bool show = true;
+    EXPECT_EQ(ShowMessageDialogue("second", mtConfirmation, mbYesNo, mbNo, 6, 0, show), mrNo)
+        << "answered at once";
+    EXPECT_EQ(QApplication::activeModalWidget(), &Form);
+    // The program's "close the dialogue" closes it as cancelled.
+    EXPECT_TRUE(CloseCurrentMessageDialogue());
+  });
+  EXPECT_EQ(ShowMessageDialogueInformation("first"), mrCancel);
+  EXPECT_FALSE(MessageDialogueShown);
+  EXPECT_FALSE(CloseCurrentMessageDialogue());
+}
+
+TEST_F(MessageDialogueTest, CaptionsAndButtonsFollowTheLanguage) {
+  ASSERT_TRUE(SwitchTextLanguage(0));
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Form.windowTitle(), QString::fromUtf8("Bestätigung"));
+    EXPECT_EQ(Form.Button(mbYes)->text(), "Ja");
+    EXPECT_EQ(Form.Button(mbNo)->text(), "Nein");
+    EXPECT_EQ(Form.Button(mbClose)->text(), MessageDialogsButtons()->MinimiseToTray);
+    Form.Button(mbYes)->click();
+  });
+  ShowMessageDialogueWithButtons("?", mtConfirmation, 2051);
+}
+
+} // namespace
