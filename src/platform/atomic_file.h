@@ -33,6 +33,22 @@ bool AppendToFile(const QString &FileName, const QByteArray &Data);
 // it exists afterwards. Sets the last error on failure.
 bool CreateFolderPath(const QString &Folder);
 
+// Holds an exclusive lock on a folder while it lives, for a read, change and
+// atomic rewrite of a file in it that two programs (or two threads) share:
+// neither may write back a copy it read before the other's write. The lock
+// follows the folder, since each rewrite replaces the file itself. Without
+// the folder there is no lock, and the rewrite fails on its own.
+class TFolderLock {
+public:
+  explicit TFolderLock(const QString &Folder);
+  ~TFolderLock();
+  TFolderLock(const TFolderLock &) = delete;
+  TFolderLock &operator=(const TFolderLock &) = delete;
+
+private:
+  int FFd = -1;
+};
+
 // Fault injection for tests: every following AtomicWriteFile fails with
 // ENOSPC once it has written Bytes bytes of its temporary file; a negative
 // value switches the fault off.

@@ -46,6 +46,7 @@ bool TakeMailReportKeys() {
   if (StartUpState().ReadOnlyMode)
     return false;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath(), false);
     TOptionRecords stored;
     LoadSettingKeys(IniF, stored, TSettingReader::MailSender);
@@ -64,6 +65,7 @@ bool SaveMailSettings() {
   if (StartUpState().ReadOnlyMode)
     return false;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath(), false);
     WriteSettingKeys(IniF, OptionRecords, TSettingSave::MailSender);
     // The store's save leaves the file, which holds the mail password,

@@ -49,6 +49,10 @@ QString MainProgramPath() {
 
 } // namespace
 
+platform::TFolderLock LockSettingsFile() {
+  return platform::TFolderLock(QFileInfo(SettingsFilePath()).absolutePath());
+}
+
 QString SettingsFilePath() {
   QString folder = StartUpState().SettingsFolder;
   if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
@@ -93,6 +97,7 @@ void LoadAllFrom(TMemIniFile &IniF) {
 
 void LoadAllSettings() {
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath(), StartUpState().ReadOnlyMode);
     LoadAllFrom(IniF);
     UpdateKeepingReportKeys(IniF);
@@ -109,6 +114,7 @@ bool RecordArchiveInProgress(const QString &FileName) {
   if (!SavesAllowed())
     return false;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath());
     WriteSettingString(IniF, S::settings, K::archivcompresslastfilename, FileName);
     return UpdateKeepingReportKeys(IniF);
@@ -122,6 +128,7 @@ bool SaveMailReportKeys() {
   if (!SavesAllowed())
     return false;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath());
     WriteSettingKeys(IniF, OptionRecords, TSettingSave::MailReport);
     return IniF.UpdateFile();
@@ -139,6 +146,7 @@ bool SaveProgramSettings() {
   const TStopwatch timer;
   bool saved = false;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath());
     WriteSettingKeys(IniF, OptionRecords, TSettingSave::Program);
     TAutostart::Apply(ProgramOptions.FStartWithWindows, MainProgramPath());
@@ -160,6 +168,7 @@ bool TSettingsSave::GUISettings() {
   const TStopwatch timer;
   bool saved = false;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath());
     TMainWindowLayoutSource *layout = SettingsHooks().Layout;
     const bool firstPaintDone = layout && layout->FirstPaintDone();

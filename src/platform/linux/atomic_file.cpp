@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +146,25 @@ bool CreateFolderPath(const QString &Folder) {
   while (native.size() > 1 && native.back() == '/')
     native.pop_back();
   return MakeFolders(native);
+}
+
+TFolderLock::TFolderLock(const QString &Folder) {
+  FFd = ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (FFd < 0)
+    return;
+  while (::flock(FFd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      ::close(FFd);
+      FFd = -1;
+      return;
+    }
+  }
+}
+
+TFolderLock::~TFolderLock() {
+  // Closing the descriptor lets the lock go.
+  if (FFd >= 0)
+    ::close(FFd);
 }
 
 bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAccess Access) {
