@@ -91,5 +91,27 @@ Möchten Sie diese Anwendung im Portable-Modus verwenden?</translation>
         <comment>ButtonIgnore</comment>
         <translation>Ignorieren</translation>
     </message>
+    <message>
+        <source>The settings folder cannot be found: the environment variable HOME is not set and the user account has no home folder.&#xd;
+&#xd;
+Set HOME or XDG_CONFIG_HOME, or use the program in portable mode.</source>
+        <comment>NoHomeFolder</comment>
+        <translation>Der Einstellungsordner kann nicht gefunden werden: Die Umgebungsvariable HOME ist nicht gesetzt und das Benutzerkonto hat keinen Home-Ordner.&#xd;
+&#xd;
+Setzen Sie HOME oder XDG_CONFIG_HOME oder verwenden Sie das Programm im Portable-Modus.</translation>
+    </message>
+    <message>
+        <source>This program cannot make sure that it runs only once: the folder&#xd;
+%s&#xd;
+belongs to another user or can be entered by others.&#xd;
+&#xd;
+Set XDG_RUNTIME_DIR to a folder that only you can enter, or remove that folder.</source>
+        <comment>InstanceFolderRefused</comment>
+        <translation>Dieses Programm kann nicht sicherstellen, dass es nur einmal läuft: Der Ordner&#xd;
+%s&#xd;
+gehört einem anderen Benutzer oder ist für andere zugänglich.&#xd;
+&#xd;
+Setzen Sie XDG_RUNTIME_DIR auf einen Ordner, den nur Sie öffnen können, oder entfernen Sie diesen Ordner.</translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,27 @@ Voulez-vous utiliser cette application en mode portable ?</translation>
         <comment>ButtonIgnore</comment>
         <translation>Ignorer</translation>
     </message>
+    <message>
+        <source>The settings folder cannot be found: the environment variable HOME is not set and the user account has no home folder.&#xd;
+&#xd;
+Set HOME or XDG_CONFIG_HOME, or use the program in portable mode.</source>
+        <comment>NoHomeFolder</comment>
+        <translation>Le dossier des paramètres est introuvable : la variable d&apos;environnement HOME n&apos;est pas définie et le compte utilisateur n&apos;a pas de dossier personnel.&#xd;
+&#xd;
+Définissez HOME ou XDG_CONFIG_HOME, ou utilisez le programme en mode portable.</translation>
+    </message>
+    <message>
+        <source>This program cannot make sure that it runs only once: the folder&#xd;
+%s&#xd;
+belongs to another user or can be entered by others.&#xd;
+&#xd;
+Set XDG_RUNTIME_DIR to a folder that only you can enter, or remove that folder.</source>
+        <comment>InstanceFolderRefused</comment>
+        <translation>Ce programme ne peut pas garantir qu&apos;il ne s&apos;exécute qu&apos;une seule fois : le dossier&#xd;
+%s&#xd;
+appartient à un autre utilisateur ou est accessible à d&apos;autres.&#xd;
+&#xd;
+Définissez XDG_RUNTIME_DIR sur un dossier auquel vous seul avez accès, ou supprimez ce dossier.</translation>
+    </message>
 </context>
 </TS>

@@ -93,5 +93,27 @@ Vuoi usare questa applicazione in modalità portatile?</translation>
         <comment>ButtonIgnore</comment>
         <translation>Ignora</translation>
     </message>
+    <message>
+        <source>The settings folder cannot be found: the environment variable HOME is not set and the user account has no home folder.&#xd;
+&#xd;
+Set HOME or XDG_CONFIG_HOME, or use the program in portable mode.</source>
+        <comment>NoHomeFolder</comment>
+        <translation>Impossibile trovare la cartella delle impostazioni: la variabile d&apos;ambiente HOME non è impostata e l&apos;account utente non ha una cartella home.&#xd;
+&#xd;
+Impostare HOME o XDG_CONFIG_HOME, oppure usare il programma in modalità portatile.</translation>
+    </message>
+    <message>
+        <source>This program cannot make sure that it runs only once: the folder&#xd;
+%s&#xd;
+belongs to another user or can be entered by others.&#xd;
+&#xd;
+Set XDG_RUNTIME_DIR to a folder that only you can enter, or remove that folder.</source>
+        <comment>InstanceFolderRefused</comment>
+        <translation>Questo programma non può garantire di essere eseguito una sola volta: la cartella&#xd;
+%s&#xd;
+appartiene a un altro utente o è accessibile ad altri.&#xd;
+&#xd;
+Impostare XDG_RUNTIME_DIR su una cartella accessibile solo a voi, oppure rimuovere quella cartella.</translation>
+    </message>
 </context>
 </TS>

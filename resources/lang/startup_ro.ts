@@ -91,5 +91,27 @@ Doriți să o utilizați în modul portabil?</translation>
         <comment>ButtonIgnore</comment>
         <translation>Ignoră</translation>
     </message>
+    <message>
+        <source>The settings folder cannot be found: the environment variable HOME is not set and the user account has no home folder.&#xd;
+&#xd;
+Set HOME or XDG_CONFIG_HOME, or use the program in portable mode.</source>
+        <comment>NoHomeFolder</comment>
+        <translation>Folderul de setări nu poate fi găsit: variabila de mediu HOME nu este setată, iar contul de utilizator nu are un folder personal.&#xd;
+&#xd;
+Setați HOME sau XDG_CONFIG_HOME sau folosiți programul în modul portabil.</translation>
+    </message>
+    <message>
+        <source>This program cannot make sure that it runs only once: the folder&#xd;
+%s&#xd;
+belongs to another user or can be entered by others.&#xd;
+&#xd;
+Set XDG_RUNTIME_DIR to a folder that only you can enter, or remove that folder.</source>
+        <comment>InstanceFolderRefused</comment>
+        <translation>Acest program nu se poate asigura că rulează o singură dată: folderul&#xd;
+%s&#xd;
+aparține altui utilizator sau poate fi accesat de alții.&#xd;
+&#xd;
+Setați XDG_RUNTIME_DIR la un folder pe care doar dumneavoastră îl puteți accesa sau eliminați acel folder.</translation>
+    </message>
 </context>
 </TS>

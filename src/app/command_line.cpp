@@ -51,9 +51,14 @@ void ParseRun(const QString &Text, const QStringList &Words, TParsedCommand &Par
     QString group;
     if (!ValueAfter(groupWord, Words, group, Parsed))
       return;
-    run.RunGroupName = group;
     run.RunMode = 1;
     valuesFrom = SwitchIndex(groupWord, Words) + 1;
+    // Matched without case, but named in the log as it was written.
+    const QStringList kept = TParameterProcessingUtils::CommandLineWords(Text);
+    run.RunGroupName =
+        valuesFrom < kept.size() && kept[valuesFrom].compare(group, Qt::CaseInsensitive) == 0
+            ? kept[valuesFrom]
+            : group;
   }
   Parsed.HasRunRequest = true;
   run.RunNames = TParameterProcessingUtils::CollectParameterValues(valuesFrom, Text);
@@ -136,12 +141,52 @@ void ParseExitRestart(const QStringList &Words, TParsedCommand &Parsed) {
 
 } // namespace
 
+std::vector<TQuoteRole> QuoteRoles(const QString &Text) {
+  std::vector<TQuoteRole> roles(static_cast<size_t>(Text.size()), TQuoteRole::None);
+  qsizetype from = 0;
+  for (;;) {
+    bool quoted = false;
+    qsizetype opening = -1;
+    for (qsizetype i = from; i < Text.size(); ++i) {
+      roles[i] = TQuoteRole::None;
+      if (Text[i] != kQuote)
+        continue;
+      if (!quoted) {
+        roles[i] = TQuoteRole::Toggle;
+        quoted = true;
+        opening = i;
+      } else if (i + 1 < Text.size() && Text[i + 1] == kQuote) {
+        roles[i] = TQuoteRole::PairFirst;
+        roles[i + 1] = TQuoteRole::PairSecond;
+        ++i;
+      } else {
+        roles[i] = TQuoteRole::Toggle;
+        quoted = false;
+      }
+    }
+    if (!quoted)
+      return roles;
+    // A quote that is never closed is a character of the word: it must not
+    // swallow the switches after it.
+    roles[opening] = TQuoteRole::Literal;
+    from = opening + 1;
+  }
+}
+
+QString QuoteParameter(const QString &Parameter) {
+  QString inner = Parameter;
+  inner.replace(kQuote, QStringLiteral("\"\""));
+  return kQuote + inner + kQuote;
+}
+
 QStringList TParameterProcessingUtils::SplitParameters(const QString &Text) {
+  const std::vector<TQuoteRole> roles = QuoteRoles(Text);
   QStringList words;
   QString word;
   bool quoted = false;
-  for (const QChar c : Text) {
-    if (c == kQuote)
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const QChar c = Text[i];
+    if (roles[i] == TQuoteRole::Toggle)
       quoted = !quoted;
     if (c == kBlank && !quoted) {
       words << word;
@@ -153,21 +198,34 @@ QStringList TParameterProcessingUtils::SplitParameters(const QString &Text) {
   words << word;
   for (QString &w : words) {
     w = w.toLower();
-    if (w.size() >= 2 && w.startsWith(kQuote) && w.endsWith(kQuote))
+    if (w.size() >= 2 && w.startsWith(kQuote) && w.endsWith(kQuote)) {
       w = w.mid(1, w.size() - 2);
+      w.replace(QStringLiteral("\"\""), QString(kQuote));
+    }
   }
   return words;
 }
 
 QStringList TParameterProcessingUtils::CommandLineWords(const QString &Text) {
+  const std::vector<TQuoteRole> roles = QuoteRoles(Text);
   QStringList words;
   QString word;
   bool quoted = false, inWord = false;
-  for (const QChar c : Text) {
-    if (c == kQuote) {
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const QChar c = Text[i];
+    switch (roles[i]) {
+    case TQuoteRole::Toggle:
       quoted = !quoted;
       inWord = true;
-    } else if ((c == kBlank || c == QLatin1Char('\t')) && !quoted) {
+      continue;
+    case TQuoteRole::PairSecond:
+      continue;
+    case TQuoteRole::PairFirst:
+    case TQuoteRole::Literal:
+    case TQuoteRole::None:
+      break;
+    }
+    if ((c == kBlank || c == QLatin1Char('\t')) && !quoted) {
       if (inWord)
         words << word;
       word.clear();
@@ -275,7 +333,7 @@ bool TParameterProcessingUtils::IsProfileDisabledByParameters(const QString &Nam
 QString TParameterProcessingUtils::JoinParameters(const QStringList &Parameters) {
   QStringList quoted;
   for (const QString &param : Parameters)
-    quoted << (param.contains(kBlank) ? kQuote + param + kQuote : param);
+    quoted << (param.contains(kBlank) || param.contains(kQuote) ? QuoteParameter(param) : param);
   return quoted.join(kBlank).trimmed();
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Full processing, or only the window-state and silent-mode groups (the
 // program's own command line before the main window is shown).
 enum : int {
@@ -73,13 +75,24 @@ struct TParsedCommand {
   QStringList MissingValues;
 };
 
+// What each double quote of a command text does: it opens or closes a
+// quoted part, or, doubled inside a quoted part, stands for one quote
+// character of the word. A quote that is never closed is a plain character,
+// so a stray quote in a name cannot swallow the switches after it.
+enum class TQuoteRole : quint8 { None, Toggle, PairFirst, PairSecond, Literal };
+std::vector<TQuoteRole> QuoteRoles(const QString &Text);
+// A parameter in double quotes, its own quotes doubled.
+QString QuoteParameter(const QString &Parameter);
+
 class TParameterProcessingUtils {
 public:
   // Splits at every blank (doubled blanks give empty words), a double quote
-  // toggling quoting; words are lower-cased and lose their outer quotes.
+  // toggling quoting; words are lower-cased and lose their outer quotes (and
+  // a doubled quote inside them becomes one).
   static QStringList SplitParameters(const QString &Text);
   // The words of Text read like a program's command line (runs of blanks
-  // separate, quotes toggle and are dropped), case kept.
+  // separate, quotes toggle and are dropped, a doubled quote inside quotes
+  // is one quote), case kept.
   static QStringList CommandLineWords(const QString &Text);
   // The case-kept words from Index on, up to the next word beginning with
   // "-", blank words skipped.
@@ -88,8 +101,9 @@ public:
   // True when Name is one of the names after "-disableprofiles" in
   // CommandText (without regard to case).
   static bool IsProfileDisabledByParameters(const QString &Name, const QString &CommandText);
-  // Joins parameters with single blanks, a parameter with a blank in double
-  // quotes, and trims: the program's own command line as one text.
+  // Joins parameters with single blanks, a parameter with a blank or a quote
+  // in double quotes (its quotes doubled), and trims: the program's own
+  // command line as one text.
   static QString JoinParameters(const QStringList &Parameters);
 };
 

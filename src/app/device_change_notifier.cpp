@@ -3,6 +3,7 @@
 
 #include "platform/mount_watcher.h"
 #include "store/profile_list.h"
+#include "store/tokens.h"
 
 #include <QFile>
 
@@ -83,19 +84,28 @@ QStringList ProfilesForConnectedDrive(const TProfileList &Profiles, const QStrin
   QStringList names;
   const QVector<platform::MountEntry> mounts = platform::ReadMountTable(Sources.MountInfoPath);
   const QByteArray drive = QFile::encodeName(MountPoint);
-  auto onDrive = [&](const QString &Path) {
+  bool optical = false;
+  QString label;
+  for (const platform::MountEntry &m : mounts)
+    if (m.MountPoint == drive) {
+      optical = platform::DriveTypeOfMount(m, Sources) == platform::kDriveCdRom;
+      label = platform::VolumeLabel(m, Sources);
+    }
+  // A path lies on the drive when its expanded form does, or when it names
+  // the drive by its label ("[LABEL]/..."): a label path was expanded while
+  // the drive was away and names no mount point yet.
+  auto onDrive = [&](const QString &Path, const QString &Raw) {
+    if (IsVolumeLabelPath(Raw) && !label.isEmpty() &&
+        ExtractVolumeLabel(Raw).compare(label, Qt::CaseInsensitive) == 0)
+      return true;
     if (Path.isEmpty())
       return false;
     const int i = platform::FindMountOf(mounts, QFile::encodeName(Path));
     return i >= 0 && mounts[i].MountPoint == drive;
   };
-  bool optical = false;
-  for (const platform::MountEntry &m : mounts)
-    if (m.MountPoint == drive)
-      optical = platform::DriveTypeOfMount(m, Sources) == platform::kDriveCdRom;
   Profiles.ForEachProfile([&](TProfileData *p) {
-    const bool sourceThere = onDrive(p->SourceDirectory());
-    const bool destinationThere = onDrive(p->DestinationDirectory());
+    const bool sourceThere = onDrive(p->SourceDirectory(), p->SourceDirectory_RAW());
+    const bool destinationThere = onDrive(p->DestinationDirectory(), p->DestinationDirectory_RAW());
     const bool candidate =
         (p->RemovableMediaAutorunType == arWhenSourceConnected && sourceThere) ||
         (p->RemovableMediaAutorunType == arWhenDestConnected && destinationThere);

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -26,6 +27,11 @@ constexpr double kSecond = 1.0 / 86400.0;
 // A manual profile's run time is taken within this many seconds; later it
 // counts as missed (a debug line, no run).
 constexpr qint64 kManualWindowMs = 5000;
+// After a change run the watch stays quiet this long, counted from the run's
+// end; changes meanwhile wait for its end.
+constexpr qint64 kQuietTimeMs = 10000;
+// How often a missing watched folder is looked for.
+constexpr double kWatchRetrySeconds = 2.0;
 
 void Debug(const QString &Text) {
   TLogsDebug::WriteDebugLog(Text);
@@ -236,27 +242,79 @@ bool TProfileWatchList::AddProfileWatch(TProfileData *Profile) {
   w->TWatch->SetWatchActions((1u << waAdded) | (1u << waRemoved) | (1u << waModified));
   connect(w->TWatch.get(), &TDirectoryWatch::Notify, this,
           [this, w](TWatchAction Action, const QString &) { OnNotify(w, Action); });
-  connect(w->TWatch.get(), &TDirectoryWatch::Error, this, [w](int Code, const QString &Text) {
-    TLogsExceptions::WriteExceptionLog(QStringLiteral("Folder watch of profile \"%1\": %2 (%3)")
-                                           .arg(w->sProfileName, Text)
-                                           .arg(Code));
-  });
+  connect(w->TWatch.get(), &TDirectoryWatch::Error, this,
+          [this, w](int Code, const QString &Text) { OnWatchError(w, Code, Text); });
   FItems.append(w);
   if (Profile->IntervalMode() == imFilesChange)
     StartDirectoryWatch(*w);
   return true;
 }
 
-// A folder that cannot be watched (missing, no rights) leaves the watch
-// without changes: the schedule and command-line runs still work, and the
-// reason is in the exception log.
+// A folder that cannot be watched (missing, no rights) is looked for again
+// every few seconds: a drive plugged in later, or a folder made again, is
+// watched from then on. Meanwhile the profile shows its path problem, and the
+// exception log has the reason once.
 void TProfileWatchList::StartDirectoryWatch(TProfileThread &W) {
   try {
     W.TWatch->Start();
+    SetWatchFolderMissing(W, false);
   } catch (const std::exception &e) {
-    TLogsExceptions::WriteExceptionLog(
-        QStringLiteral("Could not create profile watch for \"%1\": %2")
-            .arg(W.sProfileName, QString::fromStdString(e.what())));
+    if (!W.WatchFolderMissing)
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Could not create profile watch for \"%1\": %2")
+              .arg(W.sProfileName, QString::fromStdString(e.what())));
+    SetWatchFolderMissing(W, true);
+    W.NextWatchTry = Clock::Now() + kWatchRetrySeconds * kSecond;
+  }
+}
+
+void TProfileWatchList::SetWatchFolderMissing(TProfileThread &W, bool Missing) {
+  W.WatchFolderMissing = Missing;
+  if (!W.ProfileData || W.ProfileData->WatchedFolderMissing == Missing)
+    return;
+  TProfileData &p = *W.ProfileData;
+  p.WatchedFolderMissing = Missing;
+  // The state check turns an active profile into psPathInvalid and back.
+  if (p.ProfileState() == psActive || p.ProfileState() == psPathInvalid)
+    p.SetProfileState(psActive);
+  emit ProfileListChanged();
+}
+
+void TProfileWatchList::RetryDirectoryWatch(TProfileThread &W, TDateTime Now) {
+  if (!W.WatchFolderMissing || Now < W.NextWatchTry)
+    return;
+  if (!W.ProfileData || W.ProfileData->IntervalMode() != imFilesChange) {
+    SetWatchFolderMissing(W, false);
+    return;
+  }
+  StartDirectoryWatch(W);
+  if (W.WatchFolderMissing)
+    return;
+  TLogsSystem::WriteSystemLog(
+      QStringLiteral("Folder watch of profile \"%1\" started again: \"%2\" is back")
+          .arg(W.sProfileName, W.TWatch->Directory()));
+  // What changed while the folder was away was seen by nobody: its return
+  // counts as a change.
+  OnNotify(&W, waAdded);
+}
+
+void TProfileWatchList::OnWatchError(TProfileThread *W, int Code, const QString &Text) {
+  if (!FItems.contains(W))
+    return;
+  if (Code == platform::kWatchOverflowCode) {
+    // Changes were dropped for lack of room: whatever they were, they were
+    // changes.
+    OnNotify(W, waModified);
+    return;
+  }
+  TLogsExceptions::WriteExceptionLog(QStringLiteral("Folder watch of profile \"%1\": %2 (%3)")
+                                         .arg(W->sProfileName, Text)
+                                         .arg(Code));
+  if (Code == ENOENT || Code == ENODEV) {
+    // The watched folder is gone; its watch reports nothing more.
+    W->TWatch->Stop();
+    SetWatchFolderMissing(*W, true);
+    W->NextWatchTry = Clock::Now() + kWatchRetrySeconds * kSecond;
   }
 }
 
@@ -362,6 +420,10 @@ void TProfileWatchList::Step() {
     if (!FItems.contains(w) || !w->ProfileData)
       continue;
     StepForce(*w, now);
+    if (FItems.contains(w))
+      RetryDirectoryWatch(*w, now);
+    if (FItems.contains(w))
+      StepWaitingChanges(*w, now);
     if (FItems.contains(w))
       StepWatch(*w, now);
   }
@@ -503,26 +565,52 @@ void TProfileWatchList::OnNotify(TProfileThread *W, TWatchAction Action) {
     return;
   TProfileData &p = *W->ProfileData;
   TDirectoryWatch &dw = *W->TWatch;
-  if (p.IntervalMode() != imFilesChange || p.IsPausedState() || ChangeRunActive ||
+  if (p.IntervalMode() != imFilesChange || p.IsPausedState() ||
       (Action != waAdded && Action != waRemoved && Action != waModified))
     return;
   if (++dw.MinimalNumberOfChangesCounter < dw.MinimalNumberOfChanges)
     return;
   dw.MinimalNumberOfChangesCounter = 0;
   W->ResetCounter();
-  if (TodayExcluded(p) || !FQueue.NoProfileRunning() || ProgramExiting)
+  if (TodayExcluded(p) || ProgramExiting)
     return;
-  const TDateTime now = Clock::Now();
-  // After a change run the watch stays quiet for ten seconds, counted from
-  // that run's end.
-  if (dw.FirstTimeNotified &&
-      qRound64((now - dw.NotifyBlockedTime) * DateTimeValue::kMSecsPerDay) < 10000)
+  // A change seen while a run or the quiet time goes on is not dropped: it
+  // makes one more run once they are over, or the files it brought would
+  // wait for some later change.
+  if (ChangeRunActive || !FQueue.NoProfileRunning() || InQuietTime(*W, Clock::Now())) {
+    W->ChangesWaiting = true;
     return;
-  dw.FirstTimeNotified = true;
+  }
+  StartChangeRun(*W);
+}
+
+bool TProfileWatchList::InQuietTime(const TProfileThread &W, TDateTime Now) const {
+  const TDirectoryWatch &dw = *W.TWatch;
+  return dw.FirstTimeNotified &&
+         qRound64((Now - dw.NotifyBlockedTime) * DateTimeValue::kMSecsPerDay) < kQuietTimeMs;
+}
+
+void TProfileWatchList::StartChangeRun(TProfileThread &W) {
+  W.ChangesWaiting = false;
+  W.TWatch->FirstTimeNotified = true;
   ChangeRunActive = true;
-  W->ChangeRunPending = true;
-  RunByName(*W);
-  W->ResetCounter();
+  W.ChangeRunPending = true;
+  RunByName(W);
+  W.ResetCounter();
+}
+
+void TProfileWatchList::StepWaitingChanges(TProfileThread &W, TDateTime Now) {
+  if (!W.ChangesWaiting || !W.ProfileData)
+    return;
+  TProfileData &p = *W.ProfileData;
+  if (p.IntervalMode() != imFilesChange || !p.IsActive() || TodayExcluded(p)) {
+    W.ChangesWaiting = false;
+    return;
+  }
+  if (p.IsPausedState() || ChangeRunActive || !FQueue.NoProfileRunning() || ProgramExiting ||
+      StoppingWatches || FQueue.profileIsQueued(&p) || InQuietTime(W, Now))
+    return;
+  StartChangeRun(W);
 }
 
 // ---------------------------------------------------------------- pause and resume

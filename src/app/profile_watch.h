@@ -89,6 +89,13 @@ public:
   bool bProfileRunningOrPending = false;
   bool HandedOver = false;       // handed to the queue by the schedule
   bool ChangeRunPending = false; // a change or force run of this profile
+  // Changes reached the minimum while a run or the quiet time after a
+  // change run went on: one more run follows when they are over.
+  bool ChangesWaiting = false;
+  // The watched folder is missing (gone, or not there yet): the watch is
+  // tried again from NextWatchTry on.
+  bool WatchFolderMissing = false;
+  TDateTime NextWatchTry = 0;
   TDateTime RestUntil = 0;
   TDateTime HeldSince = 0;
   TDateTime MissLogged = 0;
@@ -192,7 +199,13 @@ private:
   void StepWatch(TProfileThread &W, TDateTime Now);
   void StepForce(TProfileThread &W, TDateTime Now);
   void OnNotify(TProfileThread *W, TWatchAction Action);
+  void OnWatchError(TProfileThread *W, int Code, const QString &Text);
   void StartDirectoryWatch(TProfileThread &W);
+  void SetWatchFolderMissing(TProfileThread &W, bool Missing);
+  void RetryDirectoryWatch(TProfileThread &W, TDateTime Now);
+  void StepWaitingChanges(TProfileThread &W, TDateTime Now);
+  bool InQuietTime(const TProfileThread &W, TDateTime Now) const;
+  void StartChangeRun(TProfileThread &W);
   bool RunByName(TProfileThread &W);
 
   TRunQueue &FQueue;

@@ -3,6 +3,9 @@
 #include "app/run_requests.h"
 
 #include "shared/clock.h"
+#include "shared/diff_variables.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
 #include "store/profile_list.h"
 
 #include <algorithm>
@@ -36,6 +39,58 @@ void CopyRunOptions(const TRunRequest &Request, TProfileData &Profile) {
   Profile.ParamExitProgram = Request.ParamExitProgram;
 }
 
+namespace {
+
+void Refuse(const QLatin1StringView &Format, const QString &Name) {
+  TLogsSystem::WriteSystemLog(QString(Format).arg(Name));
+}
+
+// Why a named profile cannot run, written to the system log: scripts read it
+// there, since nothing else tells them that nothing ran.
+void RefuseName(const QString &Name, const TProfileList &Profiles) {
+  if (Profiles.UnloadedSections().SectionExists(Name))
+    Refuse(GlobalVars::SysLogCommandLineProfileNotLoaded, Name);
+  else
+    Refuse(GlobalVars::SysLogCommandLineNoSuchProfile, Name);
+}
+
+} // namespace
+
+QStringList TRunRequests::ResolveNames(const QStringList &Names, const TProfileList &Profiles) {
+  QStringList resolved;
+  for (const QString &name : Names) {
+    if (Profiles.FindProfile(name)) {
+      resolved << name;
+      continue;
+    }
+    // The exported script names several profiles in one value, joined by
+    // ", ": a value that names no profile is taken as such a list.
+    const QStringList parts = name.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parts.size() < 2) {
+      RefuseName(name, Profiles);
+      continue;
+    }
+    for (const QString &part : parts) {
+      const QString trimmed = part.trimmed();
+      if (trimmed.isEmpty())
+        continue;
+      if (Profiles.FindProfile(trimmed))
+        resolved << trimmed;
+      else
+        RefuseName(trimmed, Profiles);
+    }
+  }
+  return resolved;
+}
+
+void TRunRequests::RefuseAll(const TRunRequest &Request) {
+  if (Request.RunMode == 0)
+    for (const QString &name : Request.RunNames)
+      Refuse(GlobalVars::SysLogCommandLineProfileNotLoaded, name);
+  else if (Request.RunMode == 1)
+    Refuse(GlobalVars::SysLogCommandLineGroupWithoutProfiles, Request.RunGroupName);
+}
+
 QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProfileList &Profiles) {
   QList<TProfileData *> marked;
   const auto mark = [&](TProfileData *Profile, int Index) {
@@ -47,14 +102,21 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
     marked << Profile;
   };
   if (Request.RunMode == 0) {
-    for (int i = 0; i < Request.RunNames.size(); ++i)
-      mark(Profiles.FindProfile(Request.RunNames[i]), i);
+    const QStringList names = ResolveNames(Request.RunNames, Profiles);
+    for (int i = 0; i < names.size(); ++i) {
+      TProfileData *profile = Profiles.FindProfile(names[i]);
+      if (profile && !profile->IsActive())
+        Refuse(GlobalVars::SysLogCommandLineProfileInactive, profile->ProfileName());
+      mark(profile, i);
+    }
   } else if (Request.RunMode == 1) {
     Profiles.ForEachProfile([&](TProfileData *Profile) {
       if (Profile->Group.compare(Request.RunGroupName, Qt::CaseInsensitive) == 0)
         mark(Profile, 0);
       return true;
     });
+    if (marked.isEmpty())
+      Refuse(GlobalVars::SysLogCommandLineGroupWithoutProfiles, Request.RunGroupName);
   }
   if (Request.ParamExitProgram)
     FExitRequested = true;

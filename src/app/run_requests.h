@@ -42,9 +42,16 @@ void InstallRunQueue(TProfileRunQueue *Queue);
 class TRunRequests {
 public:
   // Marks the request's profiles due (name i at now + 4 s + i s, a group's
-  // at now + 4 s) with the request's options. Missing or inactive profiles
-  // are skipped. Returns the profiles marked.
+  // at now + 4 s) with the request's options. Missing, not loaded or
+  // inactive profiles are skipped, each with a system-log line. Returns the
+  // profiles marked.
   QList<TProfileData *> Mark(const TRunRequest &Request, const TProfileList &Profiles);
+  // The names that name profiles: a name as it stands, else (it names no
+  // profile) its parts between commas, trimmed. Each name or part that names
+  // none gets its system-log line.
+  static QStringList ResolveNames(const QStringList &Names, const TProfileList &Profiles);
+  // The profiles could not be loaded at all: one system-log line per name.
+  static void RefuseAll(const TRunRequest &Request);
   // The marked profiles whose time has come, in due order; each is taken
   // off the list of waiting profiles.
   QList<TProfileData *> TakeDue(const TProfileList &Profiles);

@@ -3,7 +3,8 @@
 // beside it, in the user's private runtime folder, receives framed texts:
 // the fixed 32-bit identifier, the byte length and the UTF-8 text. The
 // receiver believes only peers of its own user and drops any frame that
-// does not begin with the identifier.
+// does not begin with the identifier; it serves a bounded number of
+// connections and bytes at a time.
 #pragma once
 
 #include <QByteArray>
@@ -20,8 +21,10 @@ class QLocalSocket;
 
 // The folder of the lock and the socket: $XDG_RUNTIME_DIR when it is a
 // folder of this user that nobody else may enter, else a 0700 folder of our
-// own in the temporary folder. Empty when neither can be had.
-QString SingleInstanceFolder();
+// own in the temporary folder, else (another user holds that name) one in
+// the user's cache folder. Empty when none can be had; Refused then names
+// the folder that was in the way.
+QString SingleInstanceFolder(QString *Refused = nullptr);
 QString SingleInstanceSocketPath();
 QString SingleInstanceLockPath();
 
@@ -32,7 +35,7 @@ QByteArray EncodeHandOverFrame(const QString &Text, quint32 Identifier);
 bool DecodeHandOverFrames(QByteArray &Buffer, QStringList &Texts, quint32 Identifier);
 
 // The hand-over text of a second start: each parameter trimmed and in
-// double quotes, joined by single blanks. Its case is kept: paths on Linux
+// double quotes (its own quotes doubled), joined by single blanks. Its case is kept: paths on Linux
 // are case-sensitive, and switch words and names are matched without case.
 QString BuildHandOverText(const QStringList &Parameters);
 
@@ -67,4 +70,6 @@ private:
 
   std::unique_ptr<QLockFile> FLock;
   QLocalServer FServer;
+  int FConnections = 0;
+  qint64 FBuffered = 0;
 };

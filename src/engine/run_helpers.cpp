@@ -99,9 +99,11 @@ void SetPauseRequested(bool Paused) {
 }
 
 void LogProfileCancelled(const TProfileData &Profile) {
+  // A cancel is no system error: whatever call failed last before it (a
+  // missing file looked for long ago) has nothing to do with it.
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                        GeneralStrings()->ProcessCancelled,
-                                   lkError, &RunLogLines());
+                                   lkError, &RunLogLines(), -1, false, false);
   TLogsStatistics::AddToCounter(&Profile, TIniStatistic::errors, 1);
 }
 

@@ -162,7 +162,7 @@ void HandOverMailReport() {
   if (mail.FNotificationsEnabled) {
     mail.FEmailReportCopyCount = static_cast<int>(CopyProcessVars().iCopyCntAllProfiles.load());
     mail.FEmailReportCopyErrors = static_cast<int>(CopyProcessVars().iCopyErrorsAllProfiles.load());
-    SaveProgramSettings();
+    SaveMailReportKeys();
     const QString program = StartUpState().ProgramFolder + DiffVariables::SendMailProgramFileName;
     if (!platform::SpawnDetached(
             program, {DiffVariables::SwitchPrefix + QStringLiteral("sendreport")}, QString()))

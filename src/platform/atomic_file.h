@@ -9,11 +9,20 @@
 
 namespace platform {
 
-// Replaces (or creates) the file with Data. A new file gets mode 0600, an
-// existing one keeps its permission bits; missing folders are created 0700.
-// On failure the old file is untouched, the temporary file is removed, the
-// last error is set and the answer is false.
-bool AtomicWriteFile(const QString &FileName, const QByteArray &Data);
+// The permission bits a replaced file gets.
+enum class TFileAccess {
+  // A new file 0600, an existing one keeps its bits.
+  KeepOrOwnerOnly,
+  // Always 0600: the file holds secrets, whatever rights it had before.
+  OwnerOnly,
+};
+
+// Replaces (or creates) the file with Data, with the permission bits that
+// Access says; missing folders are created 0700. On failure the old file is
+// untouched, the temporary file is removed, the last error is set and the
+// answer is false.
+bool AtomicWriteFile(const QString &FileName, const QByteArray &Data,
+                     TFileAccess Access = TFileAccess::KeepOrOwnerOnly);
 
 // Appends Data to the end of the file in one O_APPEND write sequence,
 // creating the file (and its missing folders) when needed. False with the last
@@ -23,6 +32,22 @@ bool AppendToFile(const QString &FileName, const QByteArray &Data);
 // Creates the folder with every missing parent (new folders 0700); true when
 // it exists afterwards. Sets the last error on failure.
 bool CreateFolderPath(const QString &Folder);
+
+// Holds an exclusive lock on a folder while it lives, for a read, change and
+// atomic rewrite of a file in it that two programs (or two threads) share:
+// neither may write back a copy it read before the other's write. The lock
+// follows the folder, since each rewrite replaces the file itself. Without
+// the folder there is no lock, and the rewrite fails on its own.
+class TFolderLock {
+public:
+  explicit TFolderLock(const QString &Folder);
+  ~TFolderLock();
+  TFolderLock(const TFolderLock &) = delete;
+  TFolderLock &operator=(const TFolderLock &) = delete;
+
+private:
+  int FFd = -1;
+};
 
 // Fault injection for tests: every following AtomicWriteFile fails with
 // ENOSPC once it has written Bytes bytes of its temporary file; a negative

@@ -1,16 +1,16 @@
-// Load and save of the section "mail" through the INI store. The file keeps
-// its mode (a new one is 0600, it holds scrambled secrets); the store saves
-// atomically and only when a key changed.
+// Load and save of the section "mail" through the INI store, which saves
+// atomically, only when a key changed, and leaves the file (it holds
+// scrambled secrets) readable by its owner only.
 #include "sendmail/mail_settings.h"
 
+#include "shared/file_errors.h"
 #include "shared/ini_file.h"
+#include "shared/logs.h"
 #include "shared/scrambler.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/program_settings.h"
 #include "store/settings_keys.h"
-
-#include <QFile>
 
 TLanguageList MailLanguage = TLanguageList::EN;
 
@@ -27,25 +27,67 @@ TOptionRecords &FileBaseline() {
 } // namespace
 
 void LoadMailSettings() {
-  TMemIniFile IniF(SettingsFilePath(), true);
   TOptionRecords records;
-  LoadSettingKeys(IniF, records, TSettingReader::MailSender);
+  try {
+    TMemIniFile IniF(SettingsFilePath(), true);
+    LoadSettingKeys(IniF, records, TSettingReader::MailSender);
+  } catch (const EFileError &E) {
+    // An unreadable file (a folder of that name, no rights) gives the
+    // defaults: notifications off.
+    TLogsExceptions::LogException(E);
+    TMemIniFile defaults(QString(), true);
+    records = {};
+    LoadSettingKeys(defaults, records, TSettingReader::MailSender);
+  }
   MailLanguage = records.General.FLanguage;
   EmailNotificationOptions = records.Mail;
   FileBaseline() = OptionRecords;
 }
 
+namespace {
+
+bool SameReport(const TEmailNotificationOptions &A, const TEmailNotificationOptions &B) {
+  return A.FEmailReportProfileList == B.FEmailReportProfileList &&
+         A.FEmailReportFilePath == B.FEmailReportFilePath &&
+         A.FEmailReportCopyCount == B.FEmailReportCopyCount &&
+         A.FEmailReportCopyErrors == B.FEmailReportCopyErrors;
+}
+
+} // namespace
+
+bool TakeMailReportKeys() {
+  if (StartUpState().ReadOnlyMode)
+    return false;
+  try {
+    const platform::TFolderLock lock = LockSettingsFile();
+    TMemIniFile IniF(SettingsFilePath(), false);
+    TOptionRecords stored;
+    LoadSettingKeys(IniF, stored, TSettingReader::MailSender);
+    // A newer report handed over meanwhile is the next mail sender's.
+    if (!SameReport(stored.Mail, EmailNotificationOptions))
+      return false;
+    WriteSettingKeys(IniF, TOptionRecords(), TSettingSave::MailReport);
+    return IniF.UpdateFile();
+  } catch (const EFileError &E) {
+    TLogsExceptions::LogException(E);
+  }
+  return false;
+}
+
 bool SaveMailSettings() {
   if (StartUpState().ReadOnlyMode)
     return false;
-  TMemIniFile IniF(SettingsFilePath(), false);
-  WriteOwnSettingKeys(IniF, OptionRecords, FileBaseline(), TSettingSave::MailSender);
-  if (!IniF.UpdateFile())
-    return false;
-  // The file now holds the mail password: readable by its owner only, even
-  // when an older file was created with wider rights.
-  QFile::setPermissions(IniF.FileName(), QFile::ReadOwner | QFile::WriteOwner);
-  return true;
+  try {
+    const platform::TFolderLock lock = LockSettingsFile();
+    TMemIniFile IniF(SettingsFilePath(), false);
+    WriteOwnSettingKeys(IniF, OptionRecords, FileBaseline(), TSettingSave::MailSender);
+    // The store's save leaves the file, which holds the mail password,
+    // readable by its owner only.
+    return IniF.UpdateFile();
+  } catch (const EFileError &E) {
+    TLogsExceptions::LogException(E);
+  }
+  return false;
 }
 
 QString ScrambleMailSetting(const QString &Plain) {

@@ -1,7 +1,8 @@
 // The mail sender's settings: the section "mail" of "settings.dat" in the
 // global TEmailNotificationOptions record and the language of its texts.
 // A load never writes; a save re-reads the file and changes only the eleven
-// notification keys, so keys the main program wrote meanwhile survive.
+// notification keys (or, once a report was taken, the four report keys), so
+// keys the main program wrote meanwhile survive.
 #pragma once
 
 #include "shared/diff_variables.h"
@@ -17,6 +18,10 @@ void LoadMailSettings();
 // Writes the notification keys of EmailNotificationOptions into
 // "settings.dat"; nothing in read-only mode. True when the file was saved.
 bool SaveMailSettings();
+// Report mode, once the report was read: empties the four report keys in
+// "settings.dat" unless they describe another report by now (the main
+// program keeps them until the mail sender has taken them). True when saved.
+bool TakeMailReportKeys();
 
 // The mail sender scrambles with the settings' key and 0 to 5 filler
 // characters; a blank text gives "".

@@ -32,6 +32,7 @@ int SendMailProgramMain(const std::function<int()> &RunSettingsWindow, const QSt
     if (EmailNotificationOptions.FNotificationsEnabled) {
       ApplyMailSenderLanguage(int(MailLanguage));
       SendReportFromSettings();
+      TakeMailReportKeys();
     }
     return 0;
   }

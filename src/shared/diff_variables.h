@@ -210,6 +210,14 @@ inline constexpr L1 SysLogProfileRunFinished{"Profile run \"%1\" finished"};
 inline constexpr L1 SysLogProfileStartingProfile{"Profile \"%1\" starting profile \"%2\""};
 inline constexpr L1 SysLogProfileRunCancelled{"Profile run \"%1\" cancelled"};
 inline constexpr L1 SysLogAllPendingProfilesCancelled{"All pending profiles cancelled"};
+inline constexpr L1 SysLogCommandLineNoSuchProfile{
+    "Command line: there is no profile \"%1\"; it is not run"};
+inline constexpr L1 SysLogCommandLineProfileInactive{
+    "Command line: the profile \"%1\" is not active; it is not run"};
+inline constexpr L1 SysLogCommandLineProfileNotLoaded{
+    "Command line: the profile \"%1\" is not loaded; it is not run"};
+inline constexpr L1 SysLogCommandLineGroupWithoutProfiles{
+    "Command line: the group \"%1\" has no active profile; nothing is run"};
 inline constexpr L1 SysLogWatchThreadStarted{"Profile watch thread for profile \"%1\" started"};
 inline constexpr L1 SysLogWatchThreadStopped{"Profile watch thread for profile \"%1\" stopped"};
 inline constexpr L1 SysLogCopyingStarted{"Copying started. %1 files. Priority %2"};

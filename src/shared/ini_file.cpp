@@ -12,6 +12,7 @@
 #include "shared/files_utils.h"
 #include "shared/iso8601.h"
 #include "shared/logs.h"
+#include "shared/secret_files.h"
 #include "shared/startup_state.h"
 
 #include <QCoreApplication>
@@ -434,7 +435,8 @@ bool TMemIniFile::UpdateFile() {
   if (FEncoding == TEncoding::UTF7 || (FEncoding == TEncoding::ANSI && !IsAnsiRepresentable(text)))
     FEncoding = TEncoding::UTF8;
   if (platform::AtomicWriteFile(FFileName,
-                                EncodingPreamble(FEncoding) + EncodeText(text, FEncoding)))
+                                EncodingPreamble(FEncoding) + EncodeText(text, FEncoding),
+                                FileAccessFor(FFileName)))
     return true;
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("Could not save the file \"%1\"; its changes are lost.").arg(FFileName), true);

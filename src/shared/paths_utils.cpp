@@ -4,6 +4,7 @@
 #include "shared/paths_utils.h"
 
 #include "platform/mount_table.h"
+#include "platform/user_account.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,17 +23,16 @@ QString WithTrailingSeparator(const QString &Path) {
   return Path + u'/';
 }
 
-QString HomeFolder() {
-  const QString home = qEnvironmentVariable("HOME");
-  return home.isEmpty() ? QDir::homePath() : home;
-}
-
-// An XDG base folder: the variable when it holds an absolute path, else the default.
+// An XDG base folder: the variable when it holds an absolute path, else the
+// default below the home folder; empty without a home folder.
 QString XdgFolder(const char *Variable, const QString &DefaultBelowHome) {
   const QString value = qEnvironmentVariable(Variable);
   if (value.startsWith(u'/'))
     return WithTrailingSeparator(value);
-  return WithTrailingSeparator(HomeFolder() + u'/' + DefaultBelowHome);
+  const QString home = platform::UserHomeFolder();
+  if (home.isEmpty())
+    return QString();
+  return WithTrailingSeparator(home + u'/' + DefaultBelowHome);
 }
 
 // "\\server\share" or "//server/share" at the start of Path: its length, else 0.
@@ -92,8 +92,11 @@ QString TPathsUtils::ExpandEnvironmentPath(const QString &Path) {
     result += c;
     ++i;
   }
-  if (result == u"~" || result.startsWith(QStringLiteral("~/")))
-    result.replace(0, 1, HomeFolder());
+  if (result == u"~" || result.startsWith(QStringLiteral("~/"))) {
+    const QString home = platform::UserHomeFolder();
+    if (!home.isEmpty())
+      result.replace(0, 1, home);
+  }
   return result;
 }
 
@@ -161,8 +164,8 @@ QString TPathsUtils::GetDesktopPath() {
 }
 
 QString TPathsUtils::GetStartMenuPath() {
-  return XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")) +
-         QStringLiteral("applications/");
+  const QString data = XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+  return data.isEmpty() ? QString() : data + QStringLiteral("applications/");
 }
 
 QString TPathsUtils::GetAppDataPath() {

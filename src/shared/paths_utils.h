@@ -41,7 +41,9 @@ public:
   static QString GetDesktopPath();
   // Where application launchers live: $XDG_DATA_HOME/applications/.
   static QString GetStartMenuPath();
-  // $XDG_CONFIG_HOME/ (default ~/.config/), the same for every program.
+  // $XDG_CONFIG_HOME/ (default ~/.config/), the same for every program; the
+  // home folder comes from the user database when HOME is not set, and the
+  // answer is "" when there is none.
   static QString GetAppDataPath();
 
   // The drive part: "X:" of a drive path, "\\server\share" (or

@@ -3,6 +3,8 @@
 // shows the same lines.
 #include "startup/startup_dialogs.h"
 
+#include "startup/unattended.h"
+
 namespace {
 
 TStartUpDialogs *gDialogs = nullptr;
@@ -33,6 +35,37 @@ qsizetype FindBreak(const QString &Out, qsizetype LineStart, int MaxColumns) {
       return i;
   }
   return -1;
+}
+
+// The answer a dialogue gives: Cancel, Ignore, Yes and Close stand, anything
+// else is No.
+int MappedResult(int Result) {
+  switch (Result) {
+  case mrCancel:
+  case mrIgnore:
+  case mrYes:
+  case mrClose:
+    return Result;
+  default:
+    return mrNo;
+  }
+}
+
+int DefaultResult(TMsgDlgBtn Button) {
+  switch (Button) {
+  case mbYes:
+    return mrYes;
+  case mbCancel:
+    return mrCancel;
+  case mbIgnore:
+    return mrIgnore;
+  case mbClose:
+    return mrClose;
+  case mbOK:
+  case mbNo:
+    break;
+  }
+  return mrNo;
 }
 
 } // namespace
@@ -77,9 +110,15 @@ QString WrapSimpleMessageText(const QString &Text, int MaxColumns) {
 int ShowSimpleMessageDialog(const QString &Text, const QString &Caption, TMsgDlgType Kind,
                             int Buttons, TMsgDlgBtn DefaultButton, quint32 MessageColour,
                             int MessageStyle) {
+  const int seconds = UnattendedAnswerSeconds();
+  if (seconds >= 0)
+    ReportUnattendedMessage(Caption, Text);
+  if (seconds == 0)
+    return DefaultResult(DefaultButton);
   if (gDialogs == nullptr)
     return mrNo;
   TSimpleMessage message;
+  message.AutoAnswerSeconds = seconds;
   message.Text = WrapSimpleMessageText(Text);
   message.Caption = Caption;
   message.Kind = Kind;
@@ -87,14 +126,13 @@ int ShowSimpleMessageDialog(const QString &Text, const QString &Caption, TMsgDlg
   message.DefaultButton = DefaultButton;
   message.MessageColour = MessageColour;
   message.MessageStyle = MessageStyle;
-  const int result = gDialogs->ShowSimpleMessage(message);
-  switch (result) {
-  case mrCancel:
-  case mrIgnore:
-  case mrYes:
-  case mrClose:
-    return result;
-  default:
-    return mrNo;
-  }
+  return MappedResult(gDialogs->ShowSimpleMessage(message));
+}
+
+void ShowStartUpErrorBox(const QString &Text, const QString &Caption) {
+  const int seconds = UnattendedAnswerSeconds();
+  if (seconds >= 0)
+    ReportUnattendedMessage(Caption, Text);
+  if (seconds != 0 && gDialogs != nullptr)
+    gDialogs->ShowErrorBox(Text, Caption);
 }

@@ -40,6 +40,9 @@ struct TSimpleMessage {
   TMsgDlgBtn DefaultButton = mbOK;
   quint32 MessageColour = clBlack;
   int MessageStyle = 0;
+  // Nobody may answer: after this many seconds the default button is
+  // pressed (a countdown shows the rest); -1 waits for the user.
+  int AutoAnswerSeconds = -1;
 };
 
 class TStartUpDialogs {
@@ -60,10 +63,15 @@ void SetStartUpDialogs(TStartUpDialogs *Dialogs);
 TStartUpDialogs *StartUpDialogs();
 
 // The simple dialogue: Cancel 2, Ignore 5, Yes 6, Close 8; any other result,
-// and a dialogue that cannot be built, 7 (No).
+// and a dialogue that cannot be built, 7 (No). Unattended (unattended.h) the
+// text also goes to the standard error output and the default button
+// answers, at once without a display.
 int ShowSimpleMessageDialog(const QString &Text, const QString &Caption, TMsgDlgType Kind,
                             int Buttons, TMsgDlgBtn DefaultButton, quint32 MessageColour = clBlack,
                             int MessageStyle = 0);
+
+// The error box of the start-up, unattended as the simple dialogue.
+void ShowStartUpErrorBox(const QString &Text, const QString &Caption);
 
 // The text wrapped at 75 characters: a line break goes in after a blank, tab,
 // hyphen or full stop so that no line exceeds the width where possible; a

@@ -14,6 +14,7 @@
 #include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
+#include "shared/file_errors.h"
 #include "shared/files_utils.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
@@ -34,6 +35,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <memory>
 
 namespace {
 
@@ -140,7 +143,10 @@ void DecideSettingsFolder(const TProgramStartUpOptions &Options) {
   state.ProgramFolder = WithSlash(QFileInfo(ProgramFile()).absolutePath());
   state.AppDataFolder = TPathsUtils::GetAppDataPath();
   const QString portableFolder = state.ProgramFolder + DiffVariables::SettingsFolderName;
-  const QString userFolder = state.AppDataFolder + DiffVariables::SettingsFolderName;
+  // Without a home folder there is no per-user folder (never a relative one).
+  const QString userFolder = state.AppDataFolder.isEmpty()
+                                 ? QString()
+                                 : state.AppDataFolder + DiffVariables::SettingsFolderName;
   const QString marker = state.ProgramFolder + DiffVariables::PortableMarkerFileName;
 
   const int driveType = TVolumeUtils::GetPathDriveType(state.ProgramFolder);
@@ -310,8 +316,7 @@ void TStartUpUtils::CheckWindowsVersion() {
     error = texts.WindowsOlderThanXP;
   if (error.isEmpty())
     return;
-  if (TStartUpDialogs *dialogs = StartUpDialogs())
-    dialogs->ShowErrorBox(error, texts.ErrorCaption);
+  ShowStartUpErrorBox(error, texts.ErrorCaption);
   Stop();
 }
 
@@ -487,7 +492,15 @@ void TStartUpUtils::HandOverToUpdater() {
   TStartUpState &state = StartUpState();
   const QString section = IniSectionName(TIniSections::update);
   const QString key = ProgramSettingKey(TIniProgramSettings::updatefilespath);
-  TMemIniFile IniF(SettingsFilePath(), state.ReadOnlyMode);
+  std::unique_ptr<TMemIniFile> file;
+  try {
+    file = std::make_unique<TMemIniFile>(SettingsFilePath(), state.ReadOnlyMode);
+  } catch (const EFileError &E) {
+    // An unreadable "settings.dat" (a folder of that name) stages nothing.
+    TLogsExceptions::LogException(E);
+    return;
+  }
+  TMemIniFile &IniF = *file;
   if (!IniF.ValueExists(section, key))
     return;
   // Only an absolute path names a folder: an empty value would become the
@@ -571,6 +584,13 @@ bool ProgramStartUp(const TProgramStartUpOptions &Options) {
   DecideSettingsFolder(Options);
   if (state.StopFlag)
     return false;
+  if (!state.Portable && state.AppDataFolder.isEmpty()) {
+    // "/" would be taken for the home folder: refuse and say why.
+    const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+    ShowStartUpErrorBox(texts.NoHomeFolder, texts.ErrorCaption);
+    Stop();
+    return false;
+  }
 
   // 3. The settings.
   if (Options.FullSequence)

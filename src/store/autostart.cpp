@@ -6,6 +6,7 @@
 #include "platform/atomic_file.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/shell_link.h"
 
 #include <QDir>
@@ -13,10 +14,8 @@
 #include <QFileInfo>
 
 QString TAutostart::EntryFileName() {
-  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (base.isEmpty() || !QDir::isAbsolutePath(base))
-    base = QDir::homePath() + QStringLiteral("/.config");
-  return base + QStringLiteral("/autostart/kovra-rizero.desktop");
+  const QString base = TPathsUtils::GetAppDataPath();
+  return base.isEmpty() ? QString() : base + QStringLiteral("autostart/kovra-rizero.desktop");
 }
 
 QString TAutostart::QuoteExec(const QString &ProgramPath) {

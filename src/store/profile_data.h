@@ -168,6 +168,10 @@ public:
   void SetExecutedErrorCount(int Value);
   int ExecutedErrorCount() const { return FExecutedErrorCount; }
   int ExecutedCountSession = 0;
+  // The folder this profile watches for changes is missing (not yet
+  // plugged in, deleted): an active profile shows psPathInvalid until its
+  // watch is armed again. Set by the profile's watch, never stored.
+  bool WatchedFolderMissing = false;
   TDateTime SourceDirLastCalculated = 0;
   qint64 SourceDirSize = 0;
 

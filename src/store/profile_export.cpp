@@ -158,7 +158,6 @@ bool TProfileExport::WriteExportFile(const QList<TProfileData *> &Profiles,
   }
   // Saved explicitly below; the store must not save again when freed.
   const auto discard = qScopeGuard([&ini] { ini->SetModified(false); });
-  const bool newFile = !QFileInfo::exists(FileName);
   const auto &kinds = ExportListKinds();
   for (TProfileData *p : Profiles) {
     if (!p || p->RecycleBin() || p->IsQuickCopyProfile)
@@ -188,17 +187,13 @@ bool TProfileExport::WriteExportFile(const QList<TProfileData *> &Profiles,
   if (encoding == TEncoding::UTF7 || (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text)))
     encoding = TEncoding::UTF8;
   const QByteArray bytes = EncodingPreamble(encoding) + EncodeText(text, encoding);
-  if (!platform::AtomicWriteFile(ini->FileName(), bytes)) {
+  // Scrambled passwords can be unscrambled anywhere: only the owner may read
+  // the file, also when an existing file is reused.
+  if (!platform::AtomicWriteFile(ini->FileName(), bytes, platform::TFileAccess::OwnerOnly)) {
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Could not write the export file \"%1\".").arg(FileName), true);
     return false;
   }
-  // Scrambled passwords can be unscrambled anywhere: only the owner may read
-  // the file, also when an existing file is reused.
-  if (!newFile && !SetMode(ini->FileName(), 0600))
-    TLogsExceptions::WriteExceptionLog(
-        QStringLiteral("Could not restrict the export file \"%1\" to its owner.").arg(FileName),
-        true);
   return true;
 }
 

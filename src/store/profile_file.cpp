@@ -14,6 +14,7 @@
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/math_utils.h"
+#include "shared/secret_files.h"
 #include "shared/startup_state.h"
 #include "shared/stopwatch.h"
 #include "store/profile_keys.h"
@@ -358,8 +359,8 @@ bool TProfileUtilsSave::Profiles() {
   const QString text = ini.ToText();
   const QByteArray bytes = EncodingPreamble(TEncoding::UTF8) + EncodeText(text, TEncoding::UTF8);
   const QString file = TProfileUtilsLoad::ProfilesFilePath();
-  const bool ok =
-      platform::AtomicWriteFile(file, ini.ReadSections().isEmpty() ? QByteArray() : bytes);
+  const bool ok = platform::AtomicWriteFile(
+      file, ini.ReadSections().isEmpty() ? QByteArray() : bytes, FileAccessFor(file));
   if (!ok)
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Could not save the profiles to \"%1\"; the old file is kept.").arg(file),

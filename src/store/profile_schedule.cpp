@@ -173,9 +173,9 @@ void TProfileData::CheckAreDirectoryResponsesValid() {
   const bool valid = SourceDirectoryResponseIsValid() && DestinationDirectoryResponseIsValid() &&
                      SetSaveFileListToFileDirectoryResponseIsValid() &&
                      RizeroDirectoryResponseIsValid();
-  if (!valid && ExecutedCountSession > 0)
+  if ((!valid && ExecutedCountSession > 0) || (WatchedFolderMissing && FProfileState == psActive))
     FProfileState = psPathInvalid;
-  else if (FProfileState == psPathInvalid)
+  else if (FProfileState == psPathInvalid && !WatchedFolderMissing)
     FProfileState = psActive;
 }
 

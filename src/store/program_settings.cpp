@@ -49,6 +49,10 @@ QString MainProgramPath() {
 
 } // namespace
 
+platform::TFolderLock LockSettingsFile() {
+  return platform::TFolderLock(QFileInfo(SettingsFilePath()).absolutePath());
+}
+
 QString SettingsFilePath() {
   QString folder = StartUpState().SettingsFolder;
   if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
@@ -65,6 +69,32 @@ TOptionRecords &FileBaseline() {
   return baseline;
 }
 
+// The report keys belong to the hand-over and to the mail sender, which runs
+// beside this program and empties them once it has sent the report. Every
+// other save writes back the file it read a moment ago: it takes the report
+// keys again from the file just before its write, so it cannot undo the
+// mail sender's emptying, nor bring back a report that was taken.
+bool UpdateKeepingReportKeys(TMemIniFile &IniF) {
+  try {
+    const TMemIniFile current(IniF.FileName(), true);
+    for (const TSettingKey &row : SettingKeys()) {
+      if (!row.WrittenBy(TSettingSave::MailReport))
+        continue;
+      const QString section = IniSectionName(row.Section);
+      const bool there = current.ValueExists(section, row.Key);
+      const QString value = current.ReadString(section, row.Key, QString());
+      if (there && (!IniF.ValueExists(section, row.Key) ||
+                    IniF.ReadString(section, row.Key, QString()) != value))
+        IniF.WriteString(section, row.Key, value);
+      else if (!there && IniF.ValueExists(section, row.Key))
+        IniF.DeleteKey(section, row.Key);
+    }
+  } catch (const EFileError &) {
+    // The write that follows fails the same way and says so.
+  }
+  return IniF.UpdateFile();
+}
+
 void LoadAllFrom(TMemIniFile &IniF) {
   LoadSettingKeys(IniF, OptionRecords, TSettingReader::MainProgram);
   LoadDetailsDialogueWidth(IniF, OptionRecords);
@@ -75,9 +105,10 @@ void LoadAllFrom(TMemIniFile &IniF) {
 
 void LoadAllSettings() {
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath(), StartUpState().ReadOnlyMode);
     LoadAllFrom(IniF);
-    IniF.UpdateFile();
+    UpdateKeepingReportKeys(IniF);
   } catch (const EFileError &E) {
     // An unreadable file gives the defaults; it stays as it is, because
     // every save opens it again and fails the same way before writing.
@@ -91,8 +122,23 @@ bool RecordArchiveInProgress(const QString &FileName) {
   if (!SavesAllowed())
     return false;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath());
     WriteSettingString(IniF, S::settings, K::archivcompresslastfilename, FileName);
+    return UpdateKeepingReportKeys(IniF);
+  } catch (const EFileError &E) {
+    TLogsExceptions::LogException(E);
+  }
+  return false;
+}
+
+bool SaveMailReportKeys() {
+  if (!SavesAllowed())
+    return false;
+  try {
+    const platform::TFolderLock lock = LockSettingsFile();
+    TMemIniFile IniF(SettingsFilePath());
+    WriteSettingKeys(IniF, OptionRecords, TSettingSave::MailReport);
     return IniF.UpdateFile();
   } catch (const EFileError &E) {
     TLogsExceptions::LogException(E);
@@ -108,10 +154,11 @@ bool SaveProgramSettings() {
   const TStopwatch timer;
   bool saved = false;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath());
     WriteOwnSettingKeys(IniF, OptionRecords, FileBaseline(), TSettingSave::Program);
     TAutostart::Apply(ProgramOptions.FStartWithWindows, MainProgramPath());
-    saved = IniF.UpdateFile();
+    saved = UpdateKeepingReportKeys(IniF);
   } catch (const EFileError &E) {
     TLogsExceptions::LogException(E);
   }
@@ -129,6 +176,7 @@ bool TSettingsSave::GUISettings() {
   const TStopwatch timer;
   bool saved = false;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath());
     TMainWindowLayoutSource *layout = SettingsHooks().Layout;
     const bool firstPaintDone = layout && layout->FirstPaintDone();
@@ -147,7 +195,7 @@ bool TSettingsSave::GUISettings() {
       GUIOptions.ProfileListColumnWidths = pixelWidths;
       WriteSettingKeys(IniF, captured, TSettingSave::LayoutCaptured);
     }
-    saved = IniF.UpdateFile();
+    saved = UpdateKeepingReportKeys(IniF);
   } catch (const EFileError &E) {
     TLogsExceptions::LogException(E);
   }
@@ -179,6 +227,9 @@ void ApplySettingsToMainWindow() {
 void TSettingsCore::LoadSettings() {
   const TStopwatch timer;
   LoadAllSettings();
+  // The chosen date format from the first log line of the start on, not
+  // only once the settings are applied to the window.
+  TFormatSettingsUtilsShared::SetFormatSettings(DateTimeOptions.FFormatSettingsDefault);
   TLogsSystem::WriteSystemLog(timer.Arg(QString(GlobalVars::SysLogSettingsLoaded)));
 }
 

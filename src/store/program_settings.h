@@ -6,6 +6,8 @@
 // and unknown ones survive (the last writer wins on the keys both write).
 #pragma once
 
+#include "platform/atomic_file.h"
+
 #include <QString>
 
 // The settings file in the settings folder of the start-up state.
@@ -18,6 +20,19 @@ void LoadAllSettings();
 // Writes the program options and the autostart entry. Does nothing during the
 // start-up phase or in read-only mode; false then and when the save failed.
 bool SaveProgramSettings();
+
+// Writes the four report keys of the section "mail" from the record (the
+// hand-over to the mail sender) and nothing else. The program settings'
+// save never writes them, so a save that follows (the close of "-exit")
+// cannot empty them before the mail sender has read them; the mail sender
+// clears them once it has taken them.
+bool SaveMailReportKeys();
+
+// The lock every read, change and write-back of "settings.dat" holds, in
+// the main program and the mail sender alike: a save never writes back a
+// copy read before the other program's write (the mail sender's emptying of
+// the report keys among them).
+platform::TFolderLock LockSettingsFile();
 
 // Writes the name of the archive a run is writing (empty when it is done)
 // into "settings.dat" at once, so that after a crash the next start knows

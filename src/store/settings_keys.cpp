@@ -36,6 +36,7 @@ constexpr quint8 SaveProgram = quint8(TSettingSave::Program);
 constexpr quint8 SaveLayout = quint8(TSettingSave::Layout);
 constexpr quint8 SaveCaptured = quint8(TSettingSave::LayoutCaptured);
 constexpr quint8 SaveMail = quint8(TSettingSave::MailSender);
+constexpr quint8 SaveReport = quint8(TSettingSave::MailReport);
 
 const QChar ListSeparator = QLatin1Char('|');
 
@@ -618,16 +619,16 @@ std::vector<TSettingKey> BuildSettingKeys() {
       TRow<QString>(S::mail, K::emailreportprofilelist, none,
                     KV_FIELD(Mail, FEmailReportProfileList))
           .ReadBy(Mail)
-          .Saved(SaveProgram),
+          .Saved(SaveReport),
       TRow<QString>(S::mail, K::emailreportfilepath, none, KV_FIELD(Mail, FEmailReportFilePath))
           .ReadBy(Mail)
-          .Saved(SaveProgram),
+          .Saved(SaveReport),
       TRow<int>(S::mail, K::emailreportcopycount, 0, KV_FIELD(Mail, FEmailReportCopyCount))
           .ReadBy(Mail)
-          .Saved(SaveProgram),
+          .Saved(SaveReport),
       TRow<int>(S::mail, K::emailreportcopyingerrors, 0, KV_FIELD(Mail, FEmailReportCopyErrors))
           .ReadBy(Mail)
-          .Saved(SaveProgram),
+          .Saved(SaveReport),
 
       // --- The window-layout save
       Layout<TToolBarPosition>(K::toolbarposition, tbpLeft, KV_FIELD(GUI, FToolBarPosition)),

@@ -56,6 +56,11 @@ enum class TSettingSave : quint8 {
   LayoutCaptured = 4,
   // The mail sender's settings window.
   MailSender = 8,
+  // The hand-over of a run report to the mail sender, and the mail sender's
+  // emptying of it once taken. No other save writes these keys, so a save
+  // that follows the hand-over (the close of "-exit") cannot empty them
+  // before the mail sender has read them.
+  MailReport = 16,
 };
 
 // The page of the options dialogue that shows a key.

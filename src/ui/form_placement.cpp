@@ -75,6 +75,7 @@ void TFormsUtils::SaveFormPosition(const QWidget *Form, TIniSections Section, TM
   if (StartUpState().ReadOnlyMode)
     return;
   try {
+    const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile file(SettingsFilePath());
     WriteFormPlacement(file, Section, geometry);
     file.UpdateFile();

@@ -6,6 +6,7 @@
 #include "language/text_format.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "startup/unattended.h"
 #include "store/option_records.h"
 
 #include <QApplication>
@@ -297,8 +298,13 @@ void TFormMessageDialogTemplate::Build(const QString &Text, TMsgDlgType Dialogue
   if (FDefault)
     FDefault->setFocus();
 
-  if (ProgramOptions.FMsgBoxShowCountdown) {
+  // Unattended (no display, "-exit") the countdown runs whatever the option
+  // says: nobody may be there to answer.
+  const int unattended = UnattendedAnswerSeconds();
+  if (ProgramOptions.FMsgBoxShowCountdown || unattended >= 0) {
     FRemaining = ProgramOptions.FMsgBoxCountdown < 0 ? 30 : ProgramOptions.FMsgBoxCountdown;
+    if (unattended >= 0)
+      FRemaining = qMax(1, unattended);
     FCountdownRunning = true;
     FTicks = 0;
     UpdateCountdownLabel();

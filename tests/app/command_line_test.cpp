@@ -20,6 +20,10 @@ TEST(CommandLine, SplitKeepsQuotedBlanksAndEmptyWords) {
       {"\"x y\"z", {"\"x y\"z"}},
       {"one", {"one"}},
       {"setforeground ", {"setforeground", ""}},
+      // A doubled quote inside quotes is one quote; a quote never closed is
+      // a character and swallows nothing after it.
+      {"-runprofile \"Odd \"\"one\" -exit", {"-runprofile", "odd \"one", "-exit"}},
+      {"-runprofile Odd\"one -exit", {"-runprofile", "odd\"one", "-exit"}},
   };
   for (const auto &c : cases)
     EXPECT_EQ(TParameterProcessingUtils::SplitParameters(QString::fromUtf8(c.Text)), c.Words)
@@ -36,11 +40,32 @@ TEST(CommandLine, ValueListsKeepCaseAndStopAtTheNextSwitch) {
       {1, "-runprofile A \"\" B", {"A", "B"}},
       {1, "-runprofile", {}},
       {2, "-x -runprofile /Home/Data", {"/Home/Data"}},
+      {1, "-runprofile \"Odd \"\"one\" -exit", {"Odd \"one"}},
+      {1, "-runprofile Odd\"one Two -exit", {"Odd\"one", "Two"}},
+      {1, "-runprofile \"\"\"\" -exit", {"\""}},
   };
   for (const auto &c : cases)
     EXPECT_EQ(TParameterProcessingUtils::CollectParameterValues(c.Index, QString::fromUtf8(c.Text)),
               c.Values)
         << c.Text;
+}
+
+TEST(CommandLine, JoinedParametersReadBackAsTheyWere) {
+  const struct {
+    QStringList Params;
+    QStringList Names;
+  } cases[] = {
+      {{"-runprofile", "Odd \"one", "-nopreview", "-exit"}, {"Odd \"one"}},
+      {{"-runprofile", "Ends with\"", "\"", "x\"\"y", "-exit"}, {"Ends with\"", "\"", "x\"\"y"}},
+      {{"-runprofile", "My Rizero", "Daily", "-exit"}, {"My Rizero", "Daily"}},
+  };
+  for (const auto &c : cases) {
+    const QString text = TParameterProcessingUtils::JoinParameters(c.Params);
+    EXPECT_EQ(TParameterProcessingUtils::CommandLineWords(text), c.Params) << S(text);
+    const TParsedCommand parsed = TParameterProcessingUtils::Parse(text, ParameterModeFull);
+    EXPECT_TRUE(parsed.Run.ParamExitProgram) << S(text);
+    EXPECT_EQ(parsed.Run.RunNames, c.Names) << S(text);
+  }
 }
 
 TEST(CommandLine, GrammarTable) {
@@ -81,10 +106,10 @@ TEST(CommandLine, GrammarTable) {
       {"-exit force", 0, [](const P &p) { return p.Exit && p.Force; }},
       {"-rungroup Nightly -nopreview", 0,
        [](const P &p) {
-         return p.Run.RunMode == 1 && p.Run.RunGroupName == "nightly" && p.Run.ParamNoShowPreview;
+         return p.Run.RunMode == 1 && p.Run.RunGroupName == "Nightly" && p.Run.ParamNoShowPreview;
        }},
       {"-runprofilegroup Weekly", 0,
-       [](const P &p) { return p.Run.RunMode == 1 && p.Run.RunGroupName == "weekly"; }},
+       [](const P &p) { return p.Run.RunMode == 1 && p.Run.RunGroupName == "Weekly"; }},
       {"-rungroup", 0,
        [](const P &p) { return !p.HasRunRequest && p.MissingValues == QStringList{"rungroup"}; }},
       {"-runprofile A -multithreading enabled 8", 0,

@@ -3,9 +3,10 @@
 // portable), and the hand-over between two real instances, with a foreign
 // frame and another user's connection refused.
 #include "app/single_instance.h"
+#include "program_fixture.h"
 #include "shared/diff_variables.h"
-#include "support/hermetic_env.h"
 #include "support/unprivileged.h"
+#include "support/wait_for.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,60 +15,19 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
-
-QString ReadText(const QString &Name) {
-  QFile file(Name);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-class ProgramTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    env_ = testsupport::HermeticEnvironment(dir_.path());
-  }
-  QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
-  QString UserSettings() const { return Path("config/Kovra/"); }
-
-  void Prepare(QProcess &Process, const QString &Program, const QStringList &Args) {
-    Process.setProcessEnvironment(env_);
-    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    Process.setProgram(QStringLiteral("/usr/bin/timeout"));
-    Process.setArguments(QStringList{"120", Program} + Args);
-  }
-  int Run(const QString &Program, const QStringList &Args) {
-    QProcess process;
-    Prepare(process, Program, Args);
-    process.start();
-    if (!process.waitForFinished(180000))
-      return -1;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  }
-  QString SocketPath() const {
-    return Path("run/kovra-rizero-") + QString(DiffVariables::SingleInstanceName) + ".socket";
-  }
-  // Waits for the running instance's socket (or for the instance to end).
-  bool WaitForSocket(QProcess &Instance) {
-    while (!QFileInfo::exists(SocketPath()))
-      if (Instance.waitForFinished(20))
-        return false;
-    return true;
-  }
-
-  QTemporaryDir dir_;
-  QProcessEnvironment env_;
-};
 
 void ExpectCleanStartAndClose(const QString &SettingsFolder) {
   const QString log = ReadText(SettingsFolder + "logs/system/system.log");
@@ -230,6 +190,71 @@ TEST_F(ProgramTest, SecondInstanceHandsOverAndEndsWithCodeOne) {
   ASSERT_TRUE(ended) << ReadText(UserSettings() + "logs/system/system.log").toStdString();
   EXPECT_EQ(first.exitCode(), 0);
   ExpectCleanStartAndClose(UserSettings());
+}
+
+// The main program under `timeout`: its process id (the child of timeout's).
+pid_t ChildOf(qint64 Pid) {
+  QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(Pid));
+  if (!children.open(QIODevice::ReadOnly))
+    return -1;
+  return static_cast<pid_t>(children.readAll().trimmed().split(' ').value(0).toInt());
+}
+
+// The peak resident memory of a process in kB.
+qint64 PeakMemory(pid_t Pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(Pid));
+  if (!status.open(QIODevice::ReadOnly))
+    return -1;
+  for (const QByteArray &line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:"))
+      return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+  return -1;
+}
+
+TEST_F(ProgramTest, TheHandOverServesABoundedNumberOfConnectionsAndBytes) {
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  QProcess first;
+  Prepare(first, KOVRA_MAIN_PROGRAM, {});
+  first.start();
+  ASSERT_TRUE(WaitForSocket(first));
+  const pid_t program = ChildOf(first.processId());
+  ASSERT_GT(program, 0);
+  const qint64 before = PeakMemory(program);
+
+  // 300 connections, each announcing a whole frame and sending 600 KiB of
+  // it, none finishing.
+  QByteArray half(8 + 600 * 1024, 'x');
+  qToBigEndian<quint32>(DiffVariables::CopyDataIdentifier, half.data());
+  qToBigEndian<quint32>(1u << 20, half.data() + 4);
+  const QByteArray socketPath = QFile::encodeName(SocketPath());
+  std::vector<int> clients;
+  for (int i = 0; i < 300; ++i) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0) {
+      ::close(fd);
+      continue;
+    }
+    [[maybe_unused]] const ssize_t sent =
+        ::send(fd, half.constData(), half.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    clients.push_back(fd);
+  }
+  ASSERT_FALSE(clients.empty());
+  // Every one of them is dropped: at once beyond the connection or byte
+  // limit, the rest once they have held half a frame for too long.
+  for (const int fd : clients) {
+    pollfd p{fd, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, testsupport::kWaitLimitMs), 1);
+    char buffer[16];
+    EXPECT_LE(::read(fd, buffer, sizeof buffer), 0);
+    ::close(fd);
+  }
+  const qint64 after = PeakMemory(program);
+  EXPECT_LT(after - before, 64 * 1024) << before << " kB before, " << after << " kB after";
+  // A real hand-over still reaches it.
+  ExitInstance(first);
 }
 
 TEST(HandOver, FramesKeepCaseAndForeignFramesAreRefused) {

@@ -79,6 +79,31 @@ TEST_F(RunRequestsTest, AGroupMatchesWithoutCaseAndAllAreDueTogether) {
   EXPECT_FALSE(requests.Waiting());
 }
 
+TEST_F(RunRequestsTest, AValueThatNamesNoProfileIsAListOfNames) {
+  // The exported start script joins the names with ", " in one value.
+  EXPECT_EQ(TRunRequests::ResolveNames({"daily, My Rizero"}, list_),
+            (QStringList{"daily", "My Rizero"}));
+  EXPECT_EQ(TRunRequests::ResolveNames({"Daily,,Gone , Off", "My Rizero"}, list_),
+            (QStringList{"Daily", "Off", "My Rizero"}));
+  EXPECT_EQ(TRunRequests::ResolveNames({"Gone"}, list_), QStringList());
+
+  Clock::ScopedFixedTime at(start_);
+  const TDateTime now = Clock::Now();
+  TRunRequests requests;
+  const auto marked = requests.Mark(Parse("-runprofile \"Daily, My Rizero\" -exit"), list_);
+  ASSERT_EQ(marked.size(), 2);
+  EXPECT_DOUBLE_EQ(std::round(Seconds(now, marked[0]->NextRun())), 4.0);
+  EXPECT_DOUBLE_EQ(std::round(Seconds(now, marked[1]->NextRun())), 5.0);
+
+  // A profile whose name holds the comma is that profile.
+  auto both = std::make_unique<TProfileData>();
+  both->GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FF}");
+  both->SetProfileName(QStringLiteral("Daily, My Rizero"));
+  list_.Add(std::move(both));
+  EXPECT_EQ(TRunRequests::ResolveNames({"daily, my rizero"}, list_),
+            QStringList{"daily, my rizero"});
+}
+
 TEST_F(RunRequestsTest, ARequestOfOnlyMissingProfilesLetsTheProgramClose) {
   TRunRequests requests;
   EXPECT_TRUE(requests.Mark(Parse("-runprofile Nobody -exit"), list_).isEmpty());

@@ -6,6 +6,8 @@
 #include "app/run_requests.h"
 #include "controls/kv_tabs.h"
 #include "editor/quick_copy_form.h"
+#include "language/gui/translate_form.h"
+#include "language/main_window_strings.h"
 #include "language/text_records.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -334,6 +336,33 @@ TEST_F(MainWindowTest, CaptionsFollowTheLanguage) {
   EXPECT_EQ(Action(window, "ExitProgram1")->text(), Action(window, "CloseProgram")->text());
   EXPECT_EQ(Action(window, "Top3")->text(), "Oben");
   EXPECT_EQ(Action(window, "SetSilentMode1")->text(), Action(window, "SetSilentMode2")->text());
+}
+
+TEST_F(MainWindowTest, ShortcutsShowTheTranslatedKeyNamesAndFollowTheLanguage) {
+  TKovraMainForm window;
+  // As the program installs the window's caption table.
+  RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
+    if (auto *main = qobject_cast<TKovraMainForm *>(Form))
+      main->ApplyCaptions();
+  });
+  const auto shortcut = [&](const char *Name) {
+    return Action(window, Name)->text().section(QLatin1Char('\t'), 1);
+  };
+  TranslateForm(0, &window, false);
+  EXPECT_EQ(shortcut("ShowConsole1"), "Shift+STRG+C");
+  EXPECT_EQ(shortcut("ZoomDefault"), "STRG+0");
+  EXPECT_EQ(Action(window, "ShowConsole1")->text().section(QLatin1Char('\t'), 0, 0),
+            MainFormStrings()->ShowConsole1);
+  // A caption set later keeps its shortcut column.
+  Action(window, "ShowConsole1")->setText(QStringLiteral("Konsole"));
+  EXPECT_EQ(Action(window, "ShowConsole1")->text(), "Konsole\tShift+STRG+C");
+
+  TranslateForm(2, &window, false);
+  EXPECT_EQ(shortcut("ShowConsole1"), "Maj+Ctrl+C");
+  TranslateForm(1, &window, false);
+  EXPECT_EQ(shortcut("ShowConsole1"), "Shift+Ctrl+C");
+  EXPECT_EQ(shortcut("ZoomSmaller"), "Ctrl+-");
+  RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), nullptr);
 }
 
 TEST_F(MainWindowTest, TheHelpCommandStartsTheHelpViewerOfTheProgramFolder) {

@@ -57,12 +57,54 @@ TEST_F(ChangeRunsTest, TheMinimumNumberOfChangesStartsTheRun) {
   EXPECT_EQ(WatchOf("Changes").MinimalNumberOfChangesCounter, 0);
   EXPECT_EQ(Watches.Items(0)->ForceSeconds, 0);
   EXPECT_TRUE(Watches.ChangeRunActive);
-  // Changes during the run are not counted.
+  // Changes during the run count towards the next one.
   MakeFolder("Changes", "d");
-  EXPECT_EQ(WatchOf("Changes").MinimalNumberOfChangesCounter, 0);
+  EXPECT_EQ(WatchOf("Changes").MinimalNumberOfChangesCounter, 1);
   Runner.Finish();
   Watches.Step();
   EXPECT_FALSE(Watches.ChangeRunActive);
+  AddSeconds(20);
+  Watches.Step();
+  EXPECT_EQ(Runner.Runs().size(), 1) << "one change is below the minimum";
+}
+
+TEST_F(ChangeRunsTest, ChangesDuringARunOrItsQuietTimeMakeOneMoreRunAfterIt) {
+  AddChangesProfile("Changes", 1);
+  MakeFolder("Changes", "a");
+  ASSERT_EQ(Runner.Runs().size(), 1);
+  // Files still arriving while the first run works.
+  MakeFolder("Changes", "b");
+  MakeFolder("Changes", "c");
+  AddSeconds(5);
+  Runner.Finish();
+  Watches.Step();
+  EXPECT_EQ(Runner.Runs().size(), 1) << "the quiet time holds the next run";
+  AddSeconds(9);
+  Watches.Step();
+  EXPECT_EQ(Runner.Runs().size(), 1);
+  AddSeconds(1);
+  Watches.Step();
+  EXPECT_EQ(Runner.Runs().size(), 2) << "one more run for all of them";
+  Runner.Finish();
+  Watches.Step();
+  // A change one second after that run waits for its quiet time and runs.
+  AddSeconds(1);
+  MakeFolder("Changes", "d");
+  EXPECT_EQ(Runner.Runs().size(), 2);
+  AddSeconds(9);
+  Watches.Step();
+  EXPECT_EQ(Runner.Runs().size(), 3);
+  Runner.Finish();
+  AddSeconds(60);
+  Watches.Step();
+  EXPECT_EQ(Runner.Runs().size(), 3) << "nothing waits any more";
+}
+
+TEST_F(ChangeRunsTest, DroppedNotificationsCountAsAChange) {
+  AddChangesProfile("Changes", 1);
+  TDirectoryWatch &w = WatchOf("Changes");
+  emit w.Error(platform::kWatchOverflowCode, QStringLiteral("dropped"));
+  EXPECT_EQ(Runner.Runs(), QStringList{"run Changes"});
 }
 
 TEST_F(ChangeRunsTest, RenamesStartNothing) {
@@ -87,7 +129,7 @@ TEST_F(ChangeRunsTest, APausedProfileCountsNothing) {
   EXPECT_EQ(WatchOf("Changes").MinimalNumberOfChangesCounter, 0);
 }
 
-TEST_F(ChangeRunsTest, ChangesReachingTheMinimumWhileAnotherProfileRunsAreDropped) {
+TEST_F(ChangeRunsTest, ChangesReachingTheMinimumWhileAnotherProfileRunsWaitForIt) {
   AddProfile("Other");
   AddChangesProfile("Changes", 2);
   Queue.profileStartCopy({"Other"}, false, false);
@@ -95,6 +137,9 @@ TEST_F(ChangeRunsTest, ChangesReachingTheMinimumWhileAnotherProfileRunsAreDroppe
   MakeFolder("Changes", "b");
   EXPECT_EQ(Runner.Runs(), QStringList{"run Other"});
   EXPECT_EQ(WatchOf("Changes").MinimalNumberOfChangesCounter, 0);
+  Runner.Finish();
+  Watches.Step();
+  EXPECT_EQ(Runner.Runs(), (QStringList{"run Other", "run Changes"}));
 }
 
 TEST_F(ChangeRunsTest, NoChangeRunOnAnExcludedDay) {
@@ -129,6 +174,46 @@ TEST_F(ChangeRunsTest, AMissingSourceIsReportedAndNeverCreated) {
   const QString log = LogText("logs/system/exceptions.log");
   EXPECT_TRUE(log.contains("Could not create profile watch for \"Gone\"")) << log.toStdString();
   EXPECT_TRUE(log.contains("Error trying to create file handle for")) << log.toStdString();
+  // The profile shows its path problem while the folder is away.
+  EXPECT_EQ(p->ProfileState(), psPathInvalid);
+  AddSeconds(5);
+  Watches.Step();
+  EXPECT_FALSE(WatchOf("Gone").Running());
+
+  // The folder comes (a drive plugged in): it is watched from then on, its
+  // coming is a change, and the profile is well again.
+  ASSERT_TRUE(QDir().mkpath(Source("Gone")));
+  AddSeconds(5);
+  Watches.Step();
+  EXPECT_TRUE(WatchOf("Gone").Running());
+  EXPECT_FALSE(p->WatchedFolderMissing);
+  EXPECT_NE(p->ProfileState(), psPathInvalid);
+  EXPECT_EQ(Runner.Runs(), QStringList{"run Gone"});
+  Runner.Finish();
+  Watches.Step();
+  AddSeconds(30);
+  EXPECT_EQ(LogText("logs/system/exceptions.log").count("Could not create profile watch"), 1);
+
+  // It goes again: the watch notices, and the profile shows it also when
+  // its state is set again (the end of a run does that).
+  QEventLoop loop;
+  QObject::connect(&WatchOf("Gone"), &TDirectoryWatch::Error, &loop, &QEventLoop::quit);
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  ASSERT_TRUE(QDir(Source("Gone")).removeRecursively());
+  loop.exec();
+  EXPECT_FALSE(WatchOf("Gone").Running());
+  EXPECT_TRUE(p->WatchedFolderMissing);
+  p->SetProfileState(psActive);
+  EXPECT_EQ(p->ProfileState(), psPathInvalid);
+  // Made again, it is watched again and the profile is well.
+  ASSERT_TRUE(QDir().mkpath(Source("Gone")));
+  AddSeconds(5);
+  Watches.Step();
+  EXPECT_TRUE(WatchOf("Gone").Running());
+  EXPECT_FALSE(p->WatchedFolderMissing);
+  EXPECT_EQ(Runner.Runs().size(), 2);
+  p->SetProfileState(psActive);
+  EXPECT_EQ(p->ProfileState(), psActive);
 }
 
 TEST(DirectoryWatch, StartWithoutAFolderRaisesAndStartWhileRunningDoesNothing) {

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
@@ -95,9 +96,23 @@ protected:
   std::unique_ptr<TSendMailMainForm> form_;
 };
 
+// The widget lies inside the window and is as big as its text asks (a
+// label with word wrap: as high as its wrapped text).
+bool FullyShown(const QWidget *Window, const QWidget *Widget) {
+  QCoreApplication::sendPostedEvents();
+  const QRect inWindow(Widget->mapTo(Window, QPoint(0, 0)), Widget->size());
+  if (!Window->rect().contains(inWindow))
+    return false;
+  if (const auto *label = qobject_cast<const QLabel *>(Widget); label && label->wordWrap())
+    return label->height() >= label->heightForWidth(label->width());
+  return Widget->width() >= Widget->sizeHint().width();
+}
+
 TEST_F(SendMailFormTest, ShowsTheSettingsInTheFixedWindow) {
   Open(587, "notauthtype=2\r\nnotssltype=2\r\n");
-  EXPECT_EQ(form_->size(), QSize(577, 291));
+  // The design's size is the smallest; a language may need more.
+  EXPECT_GE(form_->width(), 577);
+  EXPECT_GE(form_->height(), 291);
   EXPECT_EQ(form_->windowTitle(), "Kovra Rizero - SMTP");
   EXPECT_EQ(Edit(2)->text(), "admin@kovra.test");
   EXPECT_EQ(Edit(3)->text(), "127.0.0.1");
@@ -219,6 +234,25 @@ TEST_F(SendMailFormTest, FailedTestMailIsReported) {
   EXPECT_GT(status.size(), QString("Sending the e-mail failed: ").size());
   EXPECT_FALSE(status.contains("Pa55-secret"));
   EXPECT_TRUE(Button()->isEnabled());
+  // The whole error shows, however long.
+  EXPECT_TRUE(FullyShown(form_.get(), Child<QLabel>("StatusLabel")));
+}
+
+TEST_F(SendMailFormTest, TheListsShowTheirLongestEntryInEveryLanguage) {
+  for (int language = 0; language <= 4; ++language) {
+    SCOPED_TRACE(language);
+    Open(25, "notauthtype=0\r\nnotssltype=2\r\n", language);
+    for (const char *name : {"AuthComboBox", "SmtpSslModeCombobox"}) {
+      const auto *list = Child<QComboBox>(name);
+      EXPECT_TRUE(FullyShown(form_.get(), list)) << name;
+      for (int i = 0; i < list->count(); ++i)
+        EXPECT_LT(list->fontMetrics().horizontalAdvance(list->itemText(i)), list->width())
+            << name << " " << list->itemText(i).toStdString();
+    }
+    for (const QLabel *label : form_->findChildren<QLabel *>())
+      EXPECT_TRUE(FullyShown(form_.get(), label)) << label->objectName().toStdString();
+    form_.reset();
+  }
 }
 
 TEST_F(SendMailFormTest, SecondTestMailIsRefusedWhileOneRuns) {

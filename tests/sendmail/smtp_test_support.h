@@ -121,11 +121,13 @@ public:
     }
   }
   int Port() const { return port_; }
+  // The file the server appends its events to (one JSON object a line).
+  QString EventLogPath() const { return dir_.filePath("events.jsonl"); }
 
   // Every recorded event, in order.
   QList<QJsonObject> Events() const {
     QList<QJsonObject> events;
-    QFile file(dir_.filePath("events.jsonl"));
+    QFile file(EventLogPath());
     if (!file.open(QIODevice::ReadOnly))
       return events;
     for (const QByteArray &line : file.readAll().split('\n'))

@@ -3,6 +3,7 @@
 #include "startup/gui/simple_message_dialog.h"
 #include "startup/gui/startup_gui.h"
 #include "startup/startup_fixture.h"
+#include "startup/unattended.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -147,6 +148,41 @@ TEST_F(StartUpGuiTest, SplashStaysAtLeastItsMinimum) {
   TStartUpUtils::ShowSplashScreen(false);
   EXPECT_GE(timer.elapsed(), 300);
   EXPECT_FALSE(Gui.SplashWindow()->isVisible());
+}
+
+TEST_F(StartUpGuiTest, UnattendedQuestionsTakeTheirDefault) {
+  // Without a display nobody sees the question: the default answers at once
+  // and no dialogue opens.
+  SetRunsWithoutDisplay(true);
+  EXPECT_EQ(nullptr, QApplication::activeModalWidget());
+  EXPECT_EQ(mrCancel, ShowSimpleMessageDialog("Question?", "Confirmation", mtConfirmation,
+                                              mbYes | mbNo | mbCancel, mbCancel));
+  EXPECT_EQ(mrNo, ShowSimpleMessageDialog("Question?", "Confirmation", mtConfirmation,
+                                          mbYes | mbNo | mbCancel, mbNo));
+  SetRunsWithoutDisplay(false);
+
+  // With "-exit" the dialogue shows its countdown and then answers itself.
+  Params = {"-runprofile", "x", "-exit"};
+  ProgramOptions.FMsgBoxCountdown = 1;
+  bool sawCountdown = false;
+  auto *watch = new QTimer;
+  watch->setInterval(10);
+  QObject::connect(watch, &QTimer::timeout, [watch, &sawCountdown] {
+    auto *dialog = qobject_cast<TSimpleMessageDialog *>(QApplication::activeModalWidget());
+    if (dialog == nullptr)
+      return;
+    watch->stop();
+    watch->deleteLater();
+    auto *label = dialog->findChild<QLabel *>("CountdownLabel");
+    sawCountdown = label != nullptr && label->text().contains('1');
+    // A broken countdown must not hold the test.
+    QTimer::singleShot(60000, dialog, [dialog] { dialog->done(kLeftOpen); });
+  });
+  watch->start();
+  EXPECT_EQ(mrIgnore,
+            ShowSimpleMessageDialog("Error", "Error", mtError, mbCancel | mbIgnore, mbIgnore));
+  EXPECT_TRUE(sawCountdown);
+  Params.clear();
 }
 
 TEST_F(StartUpGuiTest, TheSplashIsCentredOnTheScreenUnderTheCursor) {

@@ -220,9 +220,8 @@ TEST_F(SettingsTest, MissingFileIsCreatedAndTheFirstSaveWritesEveryKey) {
                                     "archivcompresslastfilename"};
   EXPECT_EQ(saved.ReadSection("settings"), settingsKeys);
   EXPECT_EQ(saved.ReadSection("update"), QStringList({"LC", "LI"}));
-  EXPECT_EQ(saved.ReadSection("mail"),
-            QStringList({"notenabled", "emailreportprofilelist", "emailreportfilepath",
-                         "emailreportcopycount", "emailreportcopyingerrors"}));
+  // The report keys belong to the hand-over to the mail sender.
+  EXPECT_EQ(saved.ReadSection("mail"), QStringList({"notenabled"}));
   EXPECT_EQ(saved.ReadSection("messagedialogstates").size(), 6);
   EXPECT_EQ(saved.ReadString("settings", "correctshutdown", ""), "1");
   EXPECT_EQ(saved.ReadString("settings", "iconset", ""), "tiltColor");
@@ -408,7 +407,7 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFileAndLogsNoSuccess) {
   EXPECT_TRUE(systemLog().contains("GUI settings saved in "));
 }
 
-TEST_F(SettingsTest, SaveHandsTheRunReportToTheMailSender) {
+TEST_F(SettingsTest, TheReportKeysAreWrittenOnlyByTheHandOverAndSurviveTheSave) {
   WriteSettings("[mail]\r\nnotsmtp=x\r\nemailreportprofilelist=old\r\n");
   LoadAllSettings();
   EmailNotificationOptions.FNotificationsEnabled = true;
@@ -416,6 +415,11 @@ TEST_F(SettingsTest, SaveHandsTheRunReportToTheMailSender) {
   EmailNotificationOptions.FEmailReportFilePath = "/s/logs/a.html,/s/logs/b.html";
   EmailNotificationOptions.FEmailReportCopyCount = 42;
   EmailNotificationOptions.FEmailReportCopyErrors = 3;
+  ASSERT_TRUE(SaveMailReportKeys());
+  // The close's save comes after the hand-over emptied the record: the keys
+  // stay for the mail sender.
+  EmailNotificationOptions.FEmailReportProfileList.clear();
+  EmailNotificationOptions.FEmailReportFilePath.clear();
   ASSERT_TRUE(SaveProgramSettings());
   TMemIniFile saved(SettingsFilePath(), true);
   EXPECT_EQ(saved.ReadString("mail", "notenabled", ""), "1");

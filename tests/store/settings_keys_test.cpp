@@ -113,9 +113,11 @@ TEST_F(SettingsTest, EveryKeySurvivesTheSavesAndAReloadRowByRow) {
   }
   const TOptionRecords before = OptionRecords;
 
-  // The main program's two saves and the mail sender's.
+  // The main program's two saves, its hand-over of a report and the mail
+  // sender's save.
   UnchangedLayout layout;
   SettingsHooks().Layout = &layout;
+  ASSERT_TRUE(SaveMailReportKeys());
   ASSERT_TRUE(SaveProgramSettings());
   ASSERT_TRUE(TSettingsSave::GUISettings());
   {

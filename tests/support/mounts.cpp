@@ -122,8 +122,16 @@ bool LoopFilesystem::SetUp(const QString &Type, qint64 SizeBytes, const QString 
   }
   if (!loop_.Attach(image, Why))
     return false;
+  return MountAgain(Why);
+}
+
+void LoopFilesystem::Unmount() {
+  mount_.Release();
+}
+
+bool LoopFilesystem::MountAgain(QString *Why) {
   return mount_.Mount(QFile::encodeName(loop_.Device()), QFile::encodeName(MountPoint()),
-                      QFile::encodeName(Type).constData(), 0, nullptr, Why);
+                      QFile::encodeName(type_).constData(), 0, nullptr, Why);
 }
 
 bool LoopFilesystem::Remount(const char *Data, QString *Why) {

@@ -67,6 +67,10 @@ public:
   const QString &Device() const { return loop_.Device(); }
   // Remounts with other options (for example "user_subvol_rm_allowed").
   bool Remount(const char *Data, QString *Why);
+  // Unmounts the filesystem (the device stays) and mounts it again, as a
+  // drive that is pulled out and plugged in.
+  void Unmount();
+  bool MountAgain(QString *Why);
 
 private:
   QTemporaryDir dir_;

@@ -56,6 +56,29 @@ bool WaitForFile(const QString &Path, int LimitMs) {
   return ok;
 }
 
+bool WaitForFileContent(const QString &Path, const std::function<bool(const QByteArray &)> &Done,
+                        int LimitMs) {
+  const int fd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (fd < 0)
+    return false;
+  const QByteArray folder = QFile::encodeName(QFileInfo(Path).absolutePath());
+  const auto satisfied = [&] {
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) && Done(file.readAll());
+  };
+  bool ok = false;
+  if (::inotify_add_watch(fd, folder.constData(),
+                          IN_CREATE | IN_MOVED_TO | IN_MODIFY | IN_CLOSE_WRITE) >= 0) {
+    ok = WaitOn(fd, LimitMs, satisfied, [fd] {
+      char buffer[4096];
+      while (::read(fd, buffer, sizeof buffer) > 0) {
+      }
+    });
+  }
+  ::close(fd);
+  return ok;
+}
+
 bool WaitForProcessEnd(pid_t Pid, int LimitMs) {
   const int fd = static_cast<int>(::syscall(SYS_pidfd_open, Pid, 0));
   if (fd < 0)

@@ -4,7 +4,9 @@
 // never comes near it, however busy the machine.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 
 namespace testsupport {
@@ -13,6 +15,10 @@ inline constexpr int kWaitLimitMs = 120000;
 
 // True once Path exists (created, or renamed into its folder).
 bool WaitForFile(const QString &Path, int LimitMs = kWaitLimitMs);
+// True once the content of Path satisfies Done (it is read whenever a file
+// of its folder is created, written or renamed there).
+bool WaitForFileContent(const QString &Path, const std::function<bool(const QByteArray &)> &Done,
+                        int LimitMs = kWaitLimitMs);
 // True once the process Pid has ended (it may be a child not yet reaped, or
 // any process of the user).
 bool WaitForProcessEnd(pid_t Pid, int LimitMs = kWaitLimitMs);

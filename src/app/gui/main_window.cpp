@@ -20,6 +20,7 @@
 #include "language/balloon_hints.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
+#include "language/gui/shortcut_text.h"
 #include "language/main_window_strings.h"
 #include "language/text_source.h"
 #include "shared/clock.h"
@@ -624,15 +625,16 @@ void TKovraMainForm::ApplyReadOnlyMode() {
 
 void TKovraMainForm::ApplyCaptions() {
   const auto t = MainFormStrings();
+  // Captions of entries with a shortcut carry its text in our key names.
   auto set = [this](const char *Name, const QString &Text) {
     if (QAction *a = findChild<QAction *>(QLatin1String(Name)))
-      a->setText(Text);
+      SetActionCaption(a, Text);
     else if (QMenu *m = findChild<QMenu *>(QLatin1String(Name)))
       m->setTitle(Text);
   };
   auto text = [this](const char *Name) {
     if (QAction *a = findChild<QAction *>(QLatin1String(Name)))
-      return a->text();
+      return ActionCaption(a);
     if (QMenu *m = findChild<QMenu *>(QLatin1String(Name)))
       return m->title();
     return QString();
@@ -796,8 +798,12 @@ void TKovraMainForm::SilentModeCommand() {
 void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   // Marked here, on the main thread, before anything else reads the
   // profiles; the due check hands them to the queue.
-  if (!ProfileListExists())
+  if (!ProfileListExists()) {
+    TRunRequests::RefuseAll(Request);
+    if (Request.ParamExitProgram)
+      FTimerCloseProgram->start();
     return;
+  }
   // The request hands its profiles over itself, at their due time: their
   // watches stay quiet until a second after it, so a profile is never
   // handed over twice, and take over again once the run has ended.

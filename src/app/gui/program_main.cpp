@@ -12,12 +12,15 @@
 #include "app/single_instance.h"
 #include "engine/io_cleaner.h"
 #include "app/version_text.h"
+#include "language/text_format.h"
 #include "language/text_source.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "startup/gui/startup_gui.h"
+#include "startup/startup_dialogs.h"
+#include "startup/startup_strings.h"
 #include "startup/startup_utils.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -98,8 +101,19 @@ int ProgramMain(const QStringList &Parameters) {
   }
   TStartUpUtils::DetectWindowsVersion();
   FillAppVersionInfo();
+  // The start-up dialogues (with the splash) before anything may need to
+  // say something.
+  InstallMainStartUpDialogs();
 
   // The lock first: a restarted instance waits for the old one to let go.
+  // Its folder must be ours alone, or another user could hold it.
+  QString refused;
+  if (SingleInstanceFolder(&refused).isEmpty()) {
+    TStartUpUtils::LoadStartUpStrings();
+    const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+    ShowStartUpErrorBox(FormatText(texts.InstanceFolderRefused, {refused}), texts.ErrorCaption);
+    return 1;
+  }
   TSingleInstanceServer server;
   if (!server.Start(restarting ? 30000 : 0)) {
     // An instance that is starting or ending holds it: hand over when it
@@ -113,7 +127,6 @@ int ProgramMain(const QStringList &Parameters) {
     return TParameterProcessingUtils::IsProfileDisabledByParameters(
         Name, TParameterProcessingUtils::JoinParameters(Parameters));
   };
-  InstallMainStartUpDialogs();
   TProgramStartUpOptions options;
   options.Restarting = restarting;
   StartUpPhase = true;

@@ -144,7 +144,7 @@ TFormProgressDetails::TFormProgressDetails(QWidget *Parent) : QWidget(Parent, Qt
   FixHeight(FCollapsedHeight);
 
   const QString settings = SettingsFilePath();
-  if (QFileInfo::exists(settings)) {
+  if (QFileInfo(settings).isFile()) {
     const TMemIniFile ini(settings, true);
     RestoreFormPosition(ini);
   }

@@ -6,6 +6,7 @@
 #include "language/shortcut_key_names.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QSet>
 #include <QWidget>
@@ -118,6 +119,49 @@ void RefreshMenuItems() {
   for (QAction *action : actions)
     if (!action->shortcut().isEmpty())
       SetActionCaption(action, ActionCaption(action));
+}
+
+namespace {
+
+// The text an action with a shortcut should carry.
+QString WantedText(const QAction *Action) {
+  const QString caption = ActionCaption(Action);
+  const QString shortcut = gTranslationEnabled ? ShortCutText(Action->shortcut()) : QString();
+  return shortcut.isEmpty() ? caption : caption + QLatin1Char('\t') + shortcut;
+}
+
+class TShortCutTextKeeper : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    const QEvent::Type type = Event->type();
+    if (type == QEvent::ActionAdded || type == QEvent::ActionChanged) {
+      QAction *action = static_cast<QActionEvent *>(Event)->action();
+      // Setting the text sends the change again; the text is then right.
+      if (action && !FBusy && !action->shortcut().isEmpty() &&
+          action->text() != WantedText(action)) {
+        FBusy = true;
+        SetActionCaption(action, ActionCaption(action));
+        FBusy = false;
+      }
+    }
+    return QObject::eventFilter(Watched, Event);
+  }
+
+private:
+  bool FBusy = false;
+};
+
+} // namespace
+
+void InstallShortCutTextKeeper() {
+  static TShortCutTextKeeper *keeper = nullptr;
+  if (keeper || !qApp)
+    return;
+  keeper = new TShortCutTextKeeper(qApp);
+  qApp->installEventFilter(keeper);
 }
 
 void SetShortCutTranslationEnabled(bool Enabled) {

@@ -30,6 +30,12 @@ void SetActionCaption(QAction *Action, const QString &Caption);
 // the key names changed).
 void RefreshMenuItems();
 
+// Keeps the shortcut column of every action shown in a widget (menus, tool
+// bars, every window) in our texts: whenever an action's text or shortcut
+// changes, however it was set, the column is written again. Installed once
+// for the application; the form translation installs it.
+void InstallShortCutTextKeeper();
+
 // With the translation off, menus show Qt's own shortcut texts (English key
 // names in Qt's order); on by default. A change refreshes every menu.
 void SetShortCutTranslationEnabled(bool Enabled);

@@ -312,6 +312,7 @@ void TranslateForm(int Language, QWidget *Form, bool OnlyOnce) {
     return;
   // The records, the key names and the general tables; the menus then show
   // the new key names. Nothing changes for an index that is no language.
+  InstallShortCutTextKeeper();
   if (IsLanguage(Language) && LoadLanguageStrings(Language)) {
     RefreshMenuItems();
     TranslateForms(Language, Form);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -147,7 +148,26 @@ bool CreateFolderPath(const QString &Folder) {
   return MakeFolders(native);
 }
 
-bool AtomicWriteFile(const QString &FileName, const QByteArray &Data) {
+TFolderLock::TFolderLock(const QString &Folder) {
+  FFd = ::open(QFile::encodeName(Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (FFd < 0)
+    return;
+  while (::flock(FFd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      ::close(FFd);
+      FFd = -1;
+      return;
+    }
+  }
+}
+
+TFolderLock::~TFolderLock() {
+  // Closing the descriptor lets the lock go.
+  if (FFd >= 0)
+    ::close(FFd);
+}
+
+bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAccess Access) {
   std::string target = QFile::encodeName(FileName).toStdString();
   if (target.empty() || target.back() == '/') {
     SetLastError(EINVAL);
@@ -164,7 +184,7 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data) {
   mode_t mode = 0600;
   struct stat old;
   const bool exists = stat(target.c_str(), &old) == 0;
-  if (exists)
+  if (exists && Access == TFileAccess::KeepOrOwnerOnly)
     mode = old.st_mode & 07777;
 
   const auto slash = target.find_last_of('/');

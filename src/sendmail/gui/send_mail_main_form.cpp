@@ -1,4 +1,4 @@
-// The settings window at the places and sizes of its fixed design. Every
+// The settings window in the order and proportions of its fixed design. Every
 // change marks the settings as changed, so the close saves them (scrambled
 // anew); a window opened and closed without a change writes nothing.
 #include "sendmail/gui/send_mail_main_form.h"
@@ -15,66 +15,116 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
-template <class T>
-T *Make(QWidget *Parent, const char *Name, int Left, int Top, int Width, int Height) {
+template <class T> T *Make(QWidget *Parent, const char *Name) {
   auto *widget = new T(Parent);
   widget->setObjectName(QLatin1String(Name));
-  widget->setGeometry(Left, Top, Width, Height);
   return widget;
 }
 
-QLabel *MakeLabel(QWidget *Parent, const char *Name, int Left, int Top, int Width) {
-  return Make<QLabel>(Parent, Name, Left, Top, Width, 17);
+// A caption above its control.
+QVBoxLayout *Captioned(QWidget *Caption, QWidget *Control) {
+  auto *column = new QVBoxLayout;
+  column->setSpacing(2);
+  column->addWidget(Caption);
+  column->addWidget(Control);
+  return column;
 }
 
 } // namespace
 
+// Layouts keep the fixed design's order, columns and proportions (577 x 291
+// is its smallest size); the window grows where a language's captions, the
+// lists' entries or an error text need more room, so nothing is cut off.
 TSendMailMainForm::TSendMailMainForm(QWidget *Parent) : QWidget(Parent) {
   setObjectName(QStringLiteral("SendMailMainForm"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(577, 291);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
 
-  GroupBox7 = Make<QGroupBox>(this, "GroupBox7", 8, 8, 561, 275);
+  GroupBox7 = Make<QGroupBox>(this, "GroupBox7");
   QWidget *g = GroupBox7;
-  CheckBox18 = Make<QCheckBox>(g, "CheckBox18", 16, 24, 186, 17);
-  CheckBox10 = Make<QCheckBox>(g, "CheckBox10", 253, 24, 249, 17);
-  Label8 = MakeLabel(g, "Label8", 16, 54, 537);
-  Edit2 = Make<QLineEdit>(g, "Edit2", 16, 73, 537, 21);
-  Label9 = MakeLabel(g, "Label9", 16, 112, 245);
-  Edit3 = Make<QLineEdit>(g, "Edit3", 16, 131, 245, 21);
-  Label10 = MakeLabel(g, "Label10", 267, 112, 50);
-  Edit4 = Make<QLineEdit>(g, "Edit4", 267, 131, 46, 21);
-  Label11 = MakeLabel(g, "Label11", 319, 112, 114);
-  Edit5 = Make<QLineEdit>(g, "Edit5", 319, 131, 114, 21);
-  Label12 = MakeLabel(g, "Label12", 439, 112, 114);
-  Edit6 = Make<QLineEdit>(g, "Edit6", 439, 131, 114, 21);
-  Label3 = MakeLabel(g, "Label3", 16, 160, 245);
-  Edit1 = Make<QLineEdit>(g, "Edit1", 16, 179, 245, 21);
-  Label4 = MakeLabel(g, "Label4", 267, 160, 286);
-  Edit7 = Make<QLineEdit>(g, "Edit7", 267, 179, 286, 21);
-  Label2 = MakeLabel(g, "Label2", 16, 222, 121);
-  AuthComboBox = Make<QComboBox>(g, "AuthComboBox", 16, 241, 121, 21);
-  Label1 = MakeLabel(g, "Label1", 143, 222, 127);
-  SmtpSslModeCombobox = Make<QComboBox>(g, "SmtpSslModeCombobox", 143, 241, 127, 21);
-  Button5 = Make<QPushButton>(g, "Button5", 412, 239, 141, 25);
-  StatusLabel = Make<QLabel>(g, "StatusLabel", 276, 222, 130, 46);
+  CheckBox18 = Make<QCheckBox>(g, "CheckBox18");
+  CheckBox10 = Make<QCheckBox>(g, "CheckBox10");
+  Label8 = Make<QLabel>(g, "Label8");
+  Label8->setWordWrap(true);
+  Edit2 = Make<QLineEdit>(g, "Edit2");
+  Label9 = Make<QLabel>(g, "Label9");
+  Edit3 = Make<QLineEdit>(g, "Edit3");
+  Label10 = Make<QLabel>(g, "Label10");
+  Edit4 = Make<QLineEdit>(g, "Edit4");
+  Label11 = Make<QLabel>(g, "Label11");
+  Edit5 = Make<QLineEdit>(g, "Edit5");
+  Label12 = Make<QLabel>(g, "Label12");
+  Edit6 = Make<QLineEdit>(g, "Edit6");
+  Label3 = Make<QLabel>(g, "Label3");
+  Edit1 = Make<QLineEdit>(g, "Edit1");
+  Label4 = Make<QLabel>(g, "Label4");
+  Edit7 = Make<QLineEdit>(g, "Edit7");
+  Label2 = Make<QLabel>(g, "Label2");
+  AuthComboBox = Make<QComboBox>(g, "AuthComboBox");
+  Label1 = Make<QLabel>(g, "Label1");
+  SmtpSslModeCombobox = Make<QComboBox>(g, "SmtpSslModeCombobox");
+  Button5 = Make<QPushButton>(g, "Button5");
+  Button5->setMinimumWidth(141);
+  StatusLabel = Make<QLabel>(g, "StatusLabel");
   StatusLabel->setWordWrap(true);
-  StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  StatusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  for (QComboBox *list : {AuthComboBox, SmtpSslModeCombobox})
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  Edit4->setMinimumWidth(46);
+
+  auto *checks = new QHBoxLayout;
+  checks->addWidget(CheckBox18);
+  checks->addStretch(1);
+  checks->addWidget(CheckBox10);
+
+  auto *server = new QHBoxLayout;
+  server->addLayout(Captioned(Label9, Edit3), 245);
+  server->addLayout(Captioned(Label10, Edit4), 46);
+  server->addLayout(Captioned(Label11, Edit5), 114);
+  server->addLayout(Captioned(Label12, Edit6), 114);
+
+  auto *sender = new QHBoxLayout;
+  sender->addLayout(Captioned(Label3, Edit1), 245);
+  sender->addLayout(Captioned(Label4, Edit7), 286);
+
+  auto *lists = new QHBoxLayout;
+  lists->addLayout(Captioned(Label2, AuthComboBox));
+  lists->addLayout(Captioned(Label1, SmtpSslModeCombobox));
+  lists->addStretch(1);
+  lists->addWidget(Button5, 0, Qt::AlignBottom);
+
+  auto *inner = new QVBoxLayout(g);
+  inner->setContentsMargins(8, 8, 8, 8);
+  inner->addLayout(checks);
+  inner->addSpacing(6);
+  inner->addLayout(Captioned(Label8, Edit2));
+  inner->addSpacing(6);
+  inner->addLayout(server);
+  inner->addLayout(sender);
+  inner->addSpacing(6);
+  inner->addLayout(lists);
+  inner->addWidget(StatusLabel);
+  inner->addStretch(1);
+
+  auto *outer = new QVBoxLayout(this);
+  outer->setContentsMargins(8, 8, 8, 8);
+  outer->addWidget(GroupBox7);
 
   Edit4->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit4));
@@ -89,6 +139,7 @@ TSendMailMainForm::TSendMailMainForm(QWidget *Parent) : QWidget(Parent) {
   connect(Button5, &QPushButton::clicked, this, &TSendMailMainForm::Button5Click);
 
   FormCreate();
+  FitToContent();
 }
 
 TSendMailMainForm::~TSendMailMainForm() {
@@ -121,6 +172,20 @@ void TSendMailMainForm::Translate() {
   SmtpSslModeCombobox->clear();
   for (const QString &item : texts->SmtpSslModeCombobox)
     SmtpSslModeCombobox->addItem(item);
+  FitToContent();
+}
+
+// The design's size at least; more where the texts of the language, the
+// lists' entries or a wrapped status text need it.
+void TSendMailMainForm::FitToContent() {
+  QLayout *content = layout();
+  content->activate();
+  const QSize minimum = content->totalMinimumSize().expandedTo(QSize(577, 291));
+  setMinimumSize(minimum);
+  QSize wanted = size().expandedTo(minimum);
+  wanted.setHeight(qMax(wanted.height(), content->totalHeightForWidth(wanted.width())));
+  if (wanted != size())
+    resize(wanted);
 }
 
 void TSendMailMainForm::FormCreate() {
@@ -206,16 +271,20 @@ void TSendMailMainForm::Button5Click() {
       const auto texts = MailSenderGeneralStrings();
       const QString status =
           Sent ? texts->EMailSentSuccessfully : FormatText(texts->EMailSendingFailed, {Error});
-      StatusLabel->setText(status);
-      StatusLabel->setToolTip(status);
+      ShowStatus(status);
       UpdateButton5();
       emit TestMailFinished(Sent);
     });
   }
-  StatusLabel->setText(MailSenderGeneralStrings()->aEMailSending);
-  StatusLabel->setToolTip(QString());
+  ShowStatus(MailSenderGeneralStrings()->aEMailSending);
   FTestMail->Start(data, -1, -1, QString());
   UpdateButton5();
+}
+
+void TSendMailMainForm::ShowStatus(const QString &Text) {
+  StatusLabel->setText(Text);
+  // A long error text wraps; the window grows until all of it shows.
+  FitToContent();
 }
 
 void TSendMailMainForm::FormClose() {

@@ -40,6 +40,8 @@ private:
   void CheckBox18Click(QObject *Sender);
   void Button5Click();
   void UpdateButton5();
+  void ShowStatus(const QString &Text);
+  void FitToContent();
 
   QGroupBox *GroupBox7;
   QCheckBox *CheckBox18;

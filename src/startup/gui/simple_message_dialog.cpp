@@ -2,6 +2,8 @@
 // the font style and the Escape rule are under our control.
 #include "startup/gui/simple_message_dialog.h"
 
+#include "language/message_dialogs.h"
+#include "language/text_format.h"
 #include "startup/startup_strings.h"
 
 #include <QApplication>
@@ -9,7 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -102,7 +107,14 @@ TSimpleMessageDialog::TSimpleMessageDialog(const TSimpleMessage &Message, QWidge
   top->addWidget(text, 1);
 
   auto *buttons = new QHBoxLayout;
+  QLabel *countdown = nullptr;
+  if (Message.AutoAnswerSeconds > 0) {
+    countdown = new QLabel(this);
+    countdown->setObjectName(QStringLiteral("CountdownLabel"));
+    buttons->addWidget(countdown);
+  }
   buttons->addStretch(1);
+  QPushButton *defaultButton = nullptr;
   for (const TButtonSpec &spec : ButtonSpecs()) {
     if ((Message.Buttons & spec.Button) == 0)
       continue;
@@ -114,6 +126,7 @@ TSimpleMessageDialog::TSimpleMessageDialog(const TSimpleMessage &Message, QWidge
     if (spec.Button == Message.DefaultButton) {
       button->setDefault(true);
       button->setFocus();
+      defaultButton = button;
     }
     buttons->addWidget(button);
   }
@@ -125,6 +138,33 @@ TSimpleMessageDialog::TSimpleMessageDialog(const TSimpleMessage &Message, QWidge
   layout->addStretch(1);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  if (countdown)
+    StartCountdown(countdown, defaultButton, Message.AutoAnswerSeconds);
+}
+
+// Nobody may be there: the default button answers when the time is up (a
+// dialogue without one answers Cancel where offered, else No).
+void TSimpleMessageDialog::StartCountdown(QLabel *Label, QPushButton *Default, int Seconds) {
+  auto *timer = new QTimer(this);
+  timer->setInterval(1000);
+  auto remaining = std::make_shared<int>(Seconds);
+  const auto show = [Label, remaining] {
+    Label->setText(FormatText(MessageDialogs()->DialogAutoCloseInXSeconds, {qint64(*remaining)}));
+  };
+  show();
+  connect(timer, &QTimer::timeout, this, [this, timer, Default, remaining, show] {
+    if (--*remaining > 0) {
+      show();
+      return;
+    }
+    timer->stop();
+    if (Default)
+      Default->click();
+    else
+      done((FButtons & mbCancel) != 0 ? mrCancel : mrNo);
+  });
+  timer->start();
 }
 
 QPushButton *TSimpleMessageDialog::Button(TMsgDlgBtn Which) const {

@@ -2,13 +2,15 @@
 // exist yet when the start-up asks its questions. A plain white window that
 // stays on top, without title-bar buttons, with the button texts of the
 // start-up language; Escape presses Cancel where Cancel is offered, so a
-// dismissed question never silently picks another answer.
+// dismissed question never silently picks another answer. Unattended, a
+// countdown presses the default button.
 #pragma once
 
 #include "startup/startup_dialogs.h"
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 class TSimpleMessageDialog : public QDialog {
@@ -23,6 +25,8 @@ public slots:
   void reject() override;
 
 private:
+  void StartCountdown(QLabel *Label, QPushButton *Default, int Seconds);
+
   int FButtons = 0;
 };
 

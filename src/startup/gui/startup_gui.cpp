@@ -6,9 +6,11 @@
 #include "shared/placement_rules.h"
 #include "startup/gui/simple_message_dialog.h"
 #include "startup/startup_strings.h"
+#include "startup/unattended.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TStartUpSplashWindow::TStartUpSplashWindow(QWidget *Parent)
@@ -45,7 +47,11 @@ int TQtStartUpDialogs::ShowSimpleMessage(const TSimpleMessage &Message) {
 void TQtStartUpDialogs::ShowErrorBox(const QString &Text, const QString &Caption) {
   QString text = Text;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox::critical(nullptr, Caption, text);
+  QMessageBox box(QMessageBox::Critical, Caption, text, QMessageBox::Ok);
+  // Unattended the box closes by itself after the dialogue countdown.
+  if (const int seconds = UnattendedAnswerSeconds(); seconds > 0)
+    QTimer::singleShot(seconds * 1000, &box, &QMessageBox::accept);
+  box.exec();
 }
 
 QWidget *TQtStartUpDialogs::CreateSplash() {

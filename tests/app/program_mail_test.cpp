@@ -1,0 +1,80 @@
+// The report mail after "-runprofile ... -exit", through the built main
+// program, the built mail sender and the loopback SMTP server: the close's
+// save of the settings must leave the report keys alone until the mail
+// sender has taken them, so every mail carries its attachment and its
+// profile list, try after try.
+#include "program_fixture.h"
+#include "sendmail/smtp_test_support.h"
+#include "shared/scrambler.h"
+#include "support/wait_for.h"
+
+#include <QDirIterator>
+
+namespace {
+
+// The processes of Program whose environment holds Entry ("NAME=value").
+QList<pid_t> ProcessesOf(const QString &Program, const QByteArray &Entry) {
+  QList<pid_t> pids;
+  const QString wanted = QFileInfo(Program).canonicalFilePath();
+  for (const QString &name : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool number = false;
+    const pid_t pid = name.toInt(&number);
+    if (!number || QFileInfo("/proc/" + name + "/exe").canonicalFilePath() != wanted)
+      continue;
+    QFile environ("/proc/" + name + "/environ");
+    if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(Entry))
+      pids << pid;
+  }
+  return pids;
+}
+
+QByteArray MailSection(int Port) {
+  const auto s = [](const QString &Text) {
+    return ScrambleText(Text, ScramblerKey(), 0, 5).toLatin1();
+  };
+  return "[settings]\r\nlanguage=1\r\n[mail]\r\nnotenabled=1\r\nnotonlyonerrors=0\r\nnotemail=" +
+         s("admin@kovra.test") + "\r\nnotsmtp=" + s("127.0.0.1") +
+         "\r\nnotport=" + s(QString::number(Port)) +
+         "\r\nnotsenderemail=" + s("backup@kovra.test") + "\r\nnotsendername=" + s("Backup") +
+         "\r\nnotauthtype=0\r\nnotssltype=0\r\n";
+}
+
+TEST_F(ProgramTest, TheReportMailAfterExitKeepsItsAttachmentTryAfterTry) {
+  SmtpTestServer server;
+  ASSERT_TRUE(server.Start({}));
+  ASSERT_TRUE(WriteBytes(UserSettings() + "settings.dat", MailSection(server.Port())));
+  const QString source = Path("source/");
+  ASSERT_TRUE(WriteBytes(source + "file.txt", "data"));
+  ASSERT_TRUE(WriteProfiles(QStringLiteral("[Daily]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F5}"
+                                           "\r\nsourcedir=%1\r\ndestinationdir=%2\r\n"
+                                           "copymode=_Mirroring\r\n")
+                                .arg(source, Path("destination/"))));
+  const QString report = UserSettings() + "Profile log for Daily.html";
+
+  for (int attempt = 1; attempt <= 5; ++attempt) {
+    SCOPED_TRACE(attempt);
+    ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "Daily", "-nopreview", "-exit"}), 0);
+    // The mail sender runs on after the main program: wait for its mail,
+    // then for its end (it has then deleted the report and taken the keys).
+    ASSERT_TRUE(testsupport::WaitForFileContent(
+        server.EventLogPath(),
+        [&](const QByteArray &Events) { return Events.count("\"event\": \"data\"") >= attempt; }))
+        << ReadText(UserSettings() + "settings.dat").toStdString();
+    for (const pid_t pid : ProcessesOf(KOVRA_SEND_MAIL_PROGRAM,
+                                       "XDG_CONFIG_HOME=" + QFile::encodeName(Path("config"))))
+      ASSERT_TRUE(testsupport::WaitForProcessEnd(pid));
+    EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("emailreportfilepath=\r\n"))
+        << ReadText(UserSettings() + "settings.dat").toStdString()
+        << ReadText(UserSettings() + "logs/system/exceptions.log").toStdString()
+        << ReadText(SystemLog()).toStdString();
+
+    const QJsonObject mail = server.Messages().value(attempt - 1).value("message").toObject();
+    const QJsonArray attachments = mail.value("attachments").toArray();
+    ASSERT_EQ(attachments.size(), 1) << QJsonDocument(mail).toJson().toStdString();
+    EXPECT_EQ(attachments[0].toObject().value("filename").toString(), "Profile log for Daily.html");
+    EXPECT_TRUE(mail.value("html").toString().contains("<i>Daily</i>"));
+    EXPECT_FALSE(QFileInfo::exists(report));
+  }
+}
+
+} // namespace
