@@ -12,6 +12,7 @@
 #include "language/memory_low_strings.h"
 #include "language/message_dialogs.h"
 #include "language/preview_form_strings.h"
+#include "language/profile_settings_strings.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/sendmail_strings.h"
 #include "language/shortcut_key_names.h"
@@ -49,6 +50,8 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TMemoryLowStrings>(),
       TextRecordEntry<TMainFormStrings>(),
       TextRecordEntry<TPreviewFormStrings>(),
+      TextRecordEntry<TProfileSettingsStrings>(),
+      TextRecordEntry<TProfileSettingsAdvancedStrings>(),
   };
   return records;
 }
