@@ -5,6 +5,7 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
+#include "app/gui/profile_editor_wiring.h"
 #include "app/gui/run_windows.h"
 #include "app/single_instance.h"
 #include "editor/preview_window.h"
@@ -166,6 +167,7 @@ int ProgramMain(const QStringList &Parameters) {
   runWindows->Preview = [&window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
     return ShowProfilePreview(Profile, DryRun, DontShowAgain, &window);
   };
+  InstallProfileEditor(window);
   TMainWindowSettings settingsTarget(window);
   SettingsHooks().MainWindow = &settingsTarget;
   TProfileUtilsLoad::LoadAllProfiles();
