@@ -196,8 +196,30 @@ void TRunListTree::keyPressEvent(QKeyEvent *Event) {
 // --- Pictures
 
 QIcon WizardPageIcon(const QString &Hint, bool Disabled) {
-  Q_UNUSED(Hint);
+  // The desktop's icon theme, else the style's own pictures; a disabled
+  // page's item paints its picture greyed by itself.
   Q_UNUSED(Disabled);
+  struct TPicture {
+    const char *Hint;
+    const char *Theme;
+    QStyle::StandardPixmap Fallback;
+  };
+  static const TPicture pictures[] = {
+      {"setup-type", "preferences-system", QStyle::SP_FileDialogDetailedView},
+      {"source", "folder", QStyle::SP_DirIcon},
+      {"destination", "drive-harddisk", QStyle::SP_DriveHDIcon},
+      {"select_data", "edit-select-all", QStyle::SP_FileDialogListView},
+      {"file_comparison", "edit-find", QStyle::SP_FileDialogContentsView},
+      {"interval", "appointment-new", QStyle::SP_BrowserReload},
+      {"mode", "media-playback-start", QStyle::SP_MediaPlay},
+      {"other_options", "preferences-other", QStyle::SP_FileDialogInfoView},
+      {"volume-shadow-copy", "camera-photo", QStyle::SP_DriveCDIcon},
+      {"finalisation", "document-save", QStyle::SP_DialogSaveButton},
+  };
+  for (const TPicture &picture : pictures)
+    if (Hint == QLatin1String(picture.Hint))
+      return QIcon::fromTheme(QLatin1String(picture.Theme),
+                              QApplication::style()->standardIcon(picture.Fallback));
   return QIcon();
 }
 

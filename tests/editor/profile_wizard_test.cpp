@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 
 namespace {
@@ -166,6 +167,39 @@ TEST_F(WizardTest, EachModeStartsAsItShould) {
   }
 }
 
+TEST_F(WizardTest, LoadedValuesTheControlsShowInTheirOwnWay) {
+  // A daily time in seconds of the day, a forced run of 1 day 1 hour 1 minute 1
+  // second, a binned profile under its GUID with its recycled name, and a
+  // follow-up profile that is the profile itself.
+  const QString daily = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FB}");
+  const QString binned = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FA}");
+  LoadDocs(QStringLiteral("[Daily]\r\nguid=%1\r\nsetup=1\r\nintervalmode=imOnceDay\r\n"
+                          "runonceadaytime=5400\r\n"
+                          "forceprofileaftersecondswithoutdatachanges=90061\r\n"
+                          "profiletorunafterprofilefinalisationguid=%1\r\n"
+                          "[%2]\r\nguid=%2\r\nrecyclebin=1\r\nprofilenamerecycled=Old docs\r\n")
+               .arg(daily, binned));
+  {
+    TFormProfileSettings form;
+    ASSERT_TRUE(Open(form, pemEdit, "Daily"));
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox1")->currentIndex(), int(imOnceDay));
+    EXPECT_EQ(Control<QTimeEdit>(&form, "DateTimePicker6")->time(), QTime(1, 30));
+    // The other modes' intervals keep their defaults.
+    EXPECT_EQ(Text(&form, "Edit4"), "10");
+    EXPECT_EQ(Text(&form, "Edit5"), "2");
+    EXPECT_EQ(Text(&form, "Edit6"), "7");
+    for (const char *part : {"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"})
+      EXPECT_EQ(Control<QComboBox>(&form, part)->currentText(), "1") << part;
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox12")->currentText(), "");
+  }
+  {
+    TFormProfileSettings form;
+    ASSERT_TRUE(Open(form, pemEdit, binned));
+    EXPECT_EQ(Text(&form, "Edit8"), "Old docs");
+    EXPECT_FALSE(Control<QLineEdit>(&form, "Edit8")->isEnabled());
+  }
+}
+
 TEST_F(WizardTest, ExpressPagesAndTheNavigation) {
   LoadDocs();
   TFormProfileSettings form;
@@ -186,8 +220,10 @@ TEST_F(WizardTest, ExpressPagesAndTheNavigation) {
   EXPECT_EQ(form.ActivePage(), ProfileWizard::pgMode);
   // The custom setup opens every page.
   Control<QRadioButton>(&form, "RadioButton2")->click();
-  for (int page = 0; page < 10; ++page)
+  for (int page = 0; page < 10; ++page) {
     EXPECT_TRUE(list->item(page)->flags() & Qt::ItemIsEnabled) << page;
+    EXPECT_FALSE(list->item(page)->icon().isNull()) << page;
+  }
   form.SelectPage(ProfileWizard::pgSelectData);
   EXPECT_EQ(form.ActivePage(), ProfileWizard::pgSelectData);
   EXPECT_TRUE(form.SettingsChanged());
