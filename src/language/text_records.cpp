@@ -2,6 +2,7 @@
 #include "language/text_records.h"
 
 #include "language/balloon_hints.h"
+#include "language/cleanup_window_strings.h"
 #include "language/detailed_progress_strings.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
@@ -52,6 +53,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TPreviewFormStrings>(),
       TextRecordEntry<TProfileSettingsStrings>(),
       TextRecordEntry<TProfileSettingsAdvancedStrings>(),
+      TextRecordEntry<TCleanUpWindowCaptions>(),
   };
   return records;
 }

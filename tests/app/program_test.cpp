@@ -4,6 +4,7 @@
 // frame and another user's connection refused.
 #include "app/single_instance.h"
 #include "shared/diff_variables.h"
+#include "support/hermetic_env.h"
 #include "support/unprivileged.h"
 
 #include <QDir>
@@ -34,22 +35,13 @@ class ProgramTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    for (const char *sub : {"home", "config", "data", "run"})
-      ASSERT_TRUE(QDir().mkpath(Path(sub)));
-    ::chmod(QFile::encodeName(Path("run")).constData(), 0700);
+    env_ = testsupport::HermeticEnvironment(dir_.path());
   }
   QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
   QString UserSettings() const { return Path("config/Kovra/"); }
 
   void Prepare(QProcess &Process, const QString &Program, const QStringList &Args) {
-    QProcessEnvironment env;
-    env.insert("PATH", "/usr/bin:/bin");
-    env.insert("HOME", Path("home"));
-    env.insert("XDG_CONFIG_HOME", Path("config"));
-    env.insert("XDG_DATA_HOME", Path("data"));
-    env.insert("XDG_RUNTIME_DIR", Path("run"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    Process.setProcessEnvironment(env);
+    Process.setProcessEnvironment(env_);
     Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     Process.setProgram(QStringLiteral("/usr/bin/timeout"));
     Process.setArguments(QStringList{"120", Program} + Args);
@@ -74,6 +66,7 @@ protected:
   }
 
   QTemporaryDir dir_;
+  QProcessEnvironment env_;
 };
 
 void ExpectCleanStartAndClose(const QString &SettingsFolder) {
@@ -93,6 +86,19 @@ TEST_F(ProgramTest, ExitStartsAndClosesPerUserWithoutADisplay) {
   // A second clean run finds the clean shutdown recorded, and keeps it.
   ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-EXIT"}), 0);
   EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("correctshutdown=1"));
+}
+
+TEST_F(ProgramTest, StartsWithTheStoredIconPackAndDarkTheme) {
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  QFile settings(UserSettings() + "settings.dat");
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[settings]\r\niconset=tiltVanuWhite\r\ndarktheme=1\r\n");
+  settings.close();
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+  ExpectCleanStartAndClose(UserSettings());
+  const QString saved = ReadText(UserSettings() + "settings.dat");
+  EXPECT_TRUE(saved.contains("iconset=tiltVanuWhite")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("darktheme=1"));
 }
 
 TEST_F(ProgramTest, ExitStartsAndClosesPortable) {

@@ -2,6 +2,7 @@
 // mode, the close reasons and the close query, the tab keys, the console and
 // the captions of a language.
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_layout.h"
 #include "app/run_requests.h"
 #include "controls/kv_tabs.h"
 #include "language/text_records.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -291,8 +293,11 @@ TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
   EXPECT_TRUE(console->text().isEmpty());
   EXPECT_TRUE(TLogsDebug::Enabled());
   TLogsDebug::SetEnabled(false);
+  // Escape slides the bar out.
+  QSignalSpy slid(&window.Layout(), &TMainWindowLayout::BottomBarChanged);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(console, &escape);
+  ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
   EXPECT_FALSE(window.ConsoleRowShown());
 }
 

@@ -4,9 +4,11 @@
 #include "app/gui/main_window.h"
 
 #include "app/console_hint.h"
+#include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_progress.h"
 #include "app/power_events.h"
 #include "controls/kv_tabs.h"
+#include "engine/io_cleaner.h"
 #include "engine/run_helpers.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
@@ -26,6 +28,9 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
+#include "ui/form_placement.h"
+#include "ui/icon_packs.h"
+#include "ui/image_lists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,8 +62,9 @@ TKovraMainForm *gInstance = nullptr;
 // The first paint's event (the window's own message number 1025).
 const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1025);
 
-// Names of the side-bar images and their tool-bar twins.
-const char *const kSideImages[] = {"Image1", "Image2", "Image3", "Image4", "Image5",
+// Names of the side-bar images and their tool-bar twins (Image5 is the
+// details panel's toggle).
+const char *const kSideImages[] = {"Image1", "Image2", "Image3", "Image4",
                                    "Image6", "Image7", "Image8", "Image9"};
 
 // What the profile model reports to the main window. The loader starts each
@@ -170,11 +176,15 @@ void TConsoleEdit::paintEvent(QPaintEvent *Event) {
 
 TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   gInstance = this;
+  SetProgramMainWindow(this);
   setObjectName(QStringLiteral("KovraMainForm"));
   setProperty("windowClass", QString(DiffVariables::MainFormClassName));
+  // The window icon before the progress view takes it as its plain icon.
+  setWindowIcon(TDataModulImageLists::Instance().ProgramIcon(false));
   BuildMenus();
   BuildControls();
   BuildTray();
+  FLayout = new TMainWindowLayout(*this);
   FProgressView = std::make_unique<TMainWindowProgressView>(
       *this, FProgress, findChild<QWidget *>(QStringLiteral("Panel3")),
       findChild<QWidget *>(QStringLiteral("Panel22")), FTray);
@@ -222,11 +232,6 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   FWatches->ProgramStart = Clock::Now();
   FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
   FWatches->StartTimer();
-  // The engine sets a profile's next run after its run only when the
-  // profile has a watch.
-  RunHelperHooks().HasRunningWatch = [this](const TProfileData &Profile) {
-    return FWatches->GetProfileWatchID(Profile.ProfileName()) >= 0;
-  };
   FObserver = std::make_unique<TMainWindowProfileObserver>(*FWatches);
   ProfileEnvironment().Observer = FObserver.get();
   FDrives = std::make_unique<TzkXDeviceChangeNotifier>();
@@ -255,16 +260,23 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   });
   qApp->installEventFilter(this);
   ApplyCaptions();
+  // The chosen pack's pictures (the colour pack's until the settings choose).
+  TImageCollectionUtils::ApplyMainWindowIcons();
 }
 
 TKovraMainForm::~TKovraMainForm() {
   qApp->removeEventFilter(this);
   if (ProfileEnvironment().Observer == FObserver.get())
     ProfileEnvironment().Observer = nullptr;
-  RunHelperHooks().HasRunningWatch = nullptr;
   FRunQueue->SetView(nullptr);
   if (gInstance == this)
     gInstance = nullptr;
+  if (ProgramMainWindow() == this)
+    SetProgramMainWindow(nullptr);
+}
+
+TKvTabs *TKovraMainForm::GroupTabs() const {
+  return FTabs;
 }
 
 TKovraMainForm *TKovraMainForm::Instance() {
@@ -308,7 +320,8 @@ void TKovraMainForm::BuildMenus() {
           [this] { programClose(TCloseSender::CloseCommand); });
 
   QMenu *edit = menu(bar, "EditMenu1");
-  connect(Act("ShowConsole1", edit), &QAction::triggered, this, [this] { ShowConsoleRow(true); });
+  connect(Act("ShowConsole1", edit), &QAction::triggered, this,
+          [this] { ShowBottomBar(TMainWindowLayout::BottomBarConsole); });
   Act("ReloadProfiles1", edit);
   Act("SelectAllProfiles1", edit);
   connect(Act("PauseResumeAllProfiles1", edit), &QAction::triggered, this,
@@ -349,18 +362,24 @@ void TKovraMainForm::BuildMenus() {
 
   QMenu *view = menu(bar, "View1");
   QMenu *toolbarPos = menu(view, "ToolBarPosition");
-  Act("ToolBarPositionTop", toolbarPos, 0);
-  Act("ToolBarPositionLeft", toolbarPos, 1);
-  Act("ToolBarPositionNone", toolbarPos, 2);
+  for (const char *name : {"ToolBarPositionTop", "ToolBarPositionLeft", "ToolBarPositionNone"}) {
+    QAction *position = Act(name, toolbarPos, int(toolbarPos->actions().size()));
+    position->setCheckable(true);
+    connect(position, &QAction::triggered, this, [this, position] {
+      GUIOptions.FToolBarPosition =
+          static_cast<TToolBarPosition>(position->property("Tag").toInt());
+      FLayout->ApplyToolBarPosition();
+    });
+  }
   Act("ProfileGroupsVisible", view)->setCheckable(true);
-  Act("StatusBarVisible", view)->setCheckable(true);
-  Act("IconSize3", view);
-  connect(Act("FindProfile1", view), &QAction::triggered, this, [this] {
-    FConsole->setVisible(false);
-    FSearch->setVisible(true);
-    FSearchLabel->setVisible(true);
-    FBottomRow->setVisible(true);
-  });
+  QAction *statusBarVisible = Act("StatusBarVisible", view);
+  statusBarVisible->setCheckable(true);
+  connect(statusBarVisible, &QAction::triggered, this,
+          [this] { FLayout->ShowHideStatusBar(true); });
+  connect(Act("IconSize3", view), &QAction::triggered, this,
+          [this] { FLayout->ToggleDetailsPanel(true); });
+  connect(Act("FindProfile1", view), &QAction::triggered, this,
+          [this] { ShowBottomBar(TMainWindowLayout::BottomBarSearch); });
   QMenu *zoom = menu(view, "Zoom1");
   Act("ZoomBigger", zoom);
   Act("ZoomBiggerGhostItemNumpad", zoom)->setVisible(false);
@@ -454,6 +473,8 @@ void TKovraMainForm::BuildControls() {
   for (const char *name : {"NewProfile3", "DeleteProfile3", "Properties3", "ShowPreview3",
                            "ToolButton3", "ToolButton10", "StartCopyDropDown", "ViewLog2"})
     toolBar->addAction(Act(name, nullptr));
+  connect(findChild<QAction *>(QStringLiteral("ToolButton3")), &QAction::triggered, this,
+          [this] { FLayout->ToggleDetailsPanel(true); });
   findChild<QAction *>(QStringLiteral("StartCopyDropDown"))
       ->setMenu(findChild<QMenu *>(QStringLiteral("PopupMenu1")));
 
@@ -463,8 +484,14 @@ void TKovraMainForm::BuildControls() {
   auto *row = new QHBoxLayout();
   outer->addLayout(row, 1);
 
-  auto *sideBar = new QWidget(central);
+  // The tool bar at the left: the side bar's images and the run's images.
+  auto *leftToolBar = new QWidget(central);
+  leftToolBar->setObjectName(QStringLiteral("Panel7"));
+  auto *leftLayout = new QVBoxLayout(leftToolBar);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  auto *sideBar = new QWidget(leftToolBar);
   sideBar->setObjectName(QStringLiteral("Panel16"));
+  leftLayout->addWidget(sideBar);
   auto *sideLayout = new QVBoxLayout(sideBar);
   for (const char *name : kSideImages) {
     auto *button = new QToolButton(sideBar);
@@ -483,7 +510,7 @@ void TKovraMainForm::BuildControls() {
   }
   sideLayout->addWidget(runBar);
   sideLayout->addStretch();
-  row->addWidget(sideBar);
+  row->addWidget(leftToolBar);
 
   auto *listColumn = new QVBoxLayout();
   FTabs = new TKvTabs(central);
@@ -505,36 +532,55 @@ void TKovraMainForm::BuildControls() {
   listColumn->addWidget(FProfileList, 1);
   row->addLayout(listColumn, 1);
 
+  // The details panel: its toggle lies at its left edge, over the margin
+  // the tree leaves free, and stays when the panel folds to it.
   auto *detailsPanel = new QWidget(central);
   detailsPanel->setObjectName(QStringLiteral("Panel1"));
-  auto *detailsLayout = new QHBoxLayout(detailsPanel);
   auto *toggle = new QWidget(detailsPanel);
   toggle->setObjectName(QStringLiteral("Panel8"));
-  detailsLayout->addWidget(toggle);
+  toggle->setFixedSize(20, 48);
+  auto *toggleImage = new QToolButton(toggle);
+  toggleImage->setObjectName(QStringLiteral("Image5"));
+  toggleImage->setAutoRaise(true);
+  toggleImage->setCursor(Qt::PointingHandCursor);
+  toggleImage->setGeometry(toggle->rect());
+  auto *detailsLayout = new QHBoxLayout(detailsPanel);
+  detailsLayout->setContentsMargins(toggle->width() + 5, 0, 0, 0);
   FDetails = new QTreeWidget(detailsPanel);
   FDetails->setObjectName(QStringLiteral("VSTProfileDetails"));
   FDetails->setColumnCount(2);
   detailsLayout->addWidget(FDetails);
   row->addWidget(detailsPanel);
 
+  // The bottom bar slides over the list's bottom edge from below the
+  // window; the search panel and the console panel lie on top of each other.
   FBottomRow = new QWidget(central);
   FBottomRow->setObjectName(QStringLiteral("Panel4"));
-  auto *bottom = new QHBoxLayout(FBottomRow);
-  bottom->setContentsMargins(6, 6, 6, 6);
-  FConsole = new TConsoleEdit(FBottomRow);
-  FConsole->setObjectName(QStringLiteral("KvEdit1"));
-  bottom->addWidget(FConsole);
-  FSearchLabel = new QLabel(FBottomRow);
+  FBottomRow->setFixedHeight(40);
+  FBottomRow->setAutoFillBackground(true);
+  auto *searchPanel = new QWidget(FBottomRow);
+  searchPanel->setObjectName(QStringLiteral("Panel5"));
+  auto *search = new QHBoxLayout(searchPanel);
+  search->setContentsMargins(6, 6, 6, 6);
+  FSearchLabel = new QLabel(searchPanel);
   FSearchLabel->setObjectName(QStringLiteral("KvHTMLLabel1"));
-  bottom->addWidget(FSearchLabel);
-  FSearch = new QLineEdit(FBottomRow);
+  search->addWidget(FSearchLabel);
+  FSearch = new QLineEdit(searchPanel);
   FSearch->setObjectName(QStringLiteral("Edit2"));
-  bottom->addWidget(FSearch);
+  search->addWidget(FSearch);
   FSearch->installEventFilter(this);
-  FBottomRow->setVisible(false);
-  outer->addWidget(FBottomRow);
+  auto *consolePanel = new QWidget(FBottomRow);
+  consolePanel->setObjectName(QStringLiteral("Panel9"));
+  auto *console = new QHBoxLayout(consolePanel);
+  console->setContentsMargins(6, 6, 6, 6);
+  FConsole = new TConsoleEdit(consolePanel);
+  FConsole->setObjectName(QStringLiteral("KvEdit1"));
+  console->addWidget(FConsole);
   connect(FConsole, &TConsoleEdit::Submitted, this, &TKovraMainForm::ProcessCommandText);
-  connect(FConsole, &TConsoleEdit::EscapePressed, this, [this] { ShowConsoleRow(false); });
+  connect(FConsole, &TConsoleEdit::EscapePressed, this, [this] {
+    if (ConsoleRowShown())
+      FLayout->Toggle(TMainWindowLayout::BottomBarConsole, true);
+  });
   setCentralWidget(central);
 
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -559,7 +605,7 @@ void TKovraMainForm::BuildTray() {
     return;
   FTray = new QSystemTrayIcon(this);
   FTray->setObjectName(QStringLiteral("TrayIcon1"));
-  FTray->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+  FTray->setIcon(TDataModulImageLists::Instance().ProgramIcon(SilentMode()));
   FTray->setToolTip(QString(DiffVariables::ProductTitle));
   FTray->setContextMenu(findChild<QMenu *>(QStringLiteral("PopupMenu3")));
   connect(FTray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason R) {
@@ -614,27 +660,27 @@ void TKovraMainForm::ApplyCaptions() {
   KV_SET(EditMenu1)
   KV_SET(ShowConsole1)
   KV_SET(ReloadProfiles1)
-  KV_SET(SelectAllProfiles1) KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1)
-      KV_SET(Options1) KV_SET(ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(
-          ShowPreview2) KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1)
-          KV_SET(ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1)
-              KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(
-                  Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(ExportProfiles1)
-                  KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition) KV_SET(
-                      ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
-                      KV_SET(ProfileGroupsVisible) KV_SET(StatusBarVisible) KV_SET(IconSize3)
-                          KV_SET(FindProfile1) KV_SET(Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller)
-                              KV_SET(ZoomDefault) KV_SET(ViewLog1) KV_SET(Help1) KV_SET(
-                                  Statistic1) KV_SET(ShowFirstStartDialog1) KV_SET(Contact1)
-                                  KV_SET(Website1) KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(
-                                      HelpOpen) KV_SET(RunAllProfilesInGroup1)
-                                      KV_SET(RunAllScheduledProfilesInGroup1) KV_SET(
-                                          RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
-                                          KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
-                                              KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
-                                                  KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
-                                                      KV_SET(ShortCutStartMenu1) KV_SET(
-                                                          ProfilesTrayMenu1) KV_SET(ExitAppAnd)
+  KV_SET(SelectAllProfiles1)
+  KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1) KV_SET(Options1) KV_SET(
+      ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(ShowPreview2)
+      KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1) KV_SET(
+          ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1)
+          KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(
+              Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(ExportProfiles1)
+              KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition) KV_SET(
+                  ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
+                  KV_SET(ProfileGroupsVisible) KV_SET(StatusBarVisible) KV_SET(IconSize3) KV_SET(
+                      FindProfile1) KV_SET(Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller)
+                      KV_SET(ZoomDefault) KV_SET(ViewLog1) KV_SET(Help1) KV_SET(Statistic1)
+                          KV_SET(ShowFirstStartDialog1) KV_SET(Contact1) KV_SET(Website1)
+                              KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(HelpOpen) KV_SET(
+                                  RunAllProfilesInGroup1) KV_SET(RunAllScheduledProfilesInGroup1)
+                                  KV_SET(RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
+                                      KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
+                                          KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
+                                              KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
+                                                  KV_SET(ShortCutStartMenu1)
+                                                      KV_SET(ProfilesTrayMenu1) KV_SET(ExitAppAnd)
                                                           KV_SET(WindowsLogout1)
                                                               KV_SET(WindowsShutdown1)
                                                                   KV_SET(WindowsRestart1)
@@ -698,8 +744,10 @@ void TKovraMainForm::SetProgramCaptions() {
   if (SilentMode())
     title += QStringLiteral(" - ") + general->SilentMode;
   setWindowTitle(title);
-  if (FTray)
+  if (FTray) {
     FTray->setToolTip(title);
+    FTray->setIcon(TDataModulImageLists::Instance().ProgramIcon(SilentMode()));
+  }
 }
 
 bool TKovraMainForm::SilentMode() const {
@@ -940,16 +988,22 @@ void TKovraMainForm::Note(const QString &DebugLine) {
 }
 
 void TKovraMainForm::ShowConsoleRow(bool Show) {
-  FSearch->setVisible(false);
-  FSearchLabel->setVisible(false);
-  FConsole->setVisible(Show);
-  FBottomRow->setVisible(Show);
-  if (Show)
-    FConsole->setFocus();
+  if (Show == ConsoleRowShown())
+    return;
+  if (Show && FLayout->BottomBarShown())
+    FLayout->Toggle(FLayout->BottomBarKind(), false);
+  FLayout->Toggle(TMainWindowLayout::BottomBarConsole, false);
 }
 
 bool TKovraMainForm::ConsoleRowShown() const {
-  return FBottomRow->isVisible() && FConsole->isVisible();
+  return FLayout->BottomBarShown() &&
+         FLayout->BottomBarKind() == TMainWindowLayout::BottomBarConsole;
+}
+
+void TKovraMainForm::ShowBottomBar(int Kind) {
+  if (FLayout->BottomBarShown() && FLayout->BottomBarKind() != Kind)
+    FLayout->Toggle(FLayout->BottomBarKind(), false);
+  FLayout->Toggle(Kind, true);
 }
 
 // ---------------------------------------------------------------- keys
@@ -987,7 +1041,8 @@ bool TKovraMainForm::eventFilter(QObject *Watched, QEvent *Event) {
         HandleTabKeys(static_cast<QKeyEvent *>(Event)))
       return true;
     if (Watched == FSearch && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape) {
-      FBottomRow->setVisible(false);
+      if (FLayout->BottomBarShown())
+        FLayout->Toggle(TMainWindowLayout::BottomBarSearch, true);
       return true;
     }
   }
@@ -1004,8 +1059,16 @@ bool TKovraMainForm::event(QEvent *Event) {
 
 void TKovraMainForm::showEvent(QShowEvent *Event) {
   QMainWindow::showEvent(Event);
-  if (!MainFormInitDone)
-    TSettingsCore::ApplyGUISettings();
+  if (MainFormInitDone)
+    return;
+  RestoreFormSizeAndPosition(this, TIniSections::form);
+  TSettingsCore::ApplyGUISettings();
+}
+
+void TKovraMainForm::resizeEvent(QResizeEvent *Event) {
+  QMainWindow::resizeEvent(Event);
+  if (FLayout)
+    FLayout->MainWindowResized();
 }
 
 void TKovraMainForm::paintEvent(QPaintEvent *Event) {
@@ -1141,6 +1204,10 @@ void TKovraMainForm::programCloseBody() {
     TProfileUtilsSave::Profiles();
   TSettingsCore::Save();
   TSettingsCore::SaveGUI();
+  // Meta folders no profile owns any more go now. Also at an unconditional
+  // close: a program that is only ever closed by "-exit" or the session's
+  // end would otherwise never clean them.
+  TCleanUpIOUtils::Run(1, false);
   if (ExitWindowsRequested) {
     FLogind->Perform(static_cast<TExitWindowsAction>(ExitWindowsAction));
     ExitWindowsRequested = false;

@@ -65,6 +65,11 @@ QString CurrentListProfile(TKovraMainForm &Window) {
   return index.siblingAtColumn(column).data().toString();
 }
 
+std::unique_ptr<TMainWindowSaveHost> &SaveHost() {
+  static std::unique_ptr<TMainWindowSaveHost> host;
+  return host;
+}
+
 } // namespace
 
 TProfileEditorCommands &ProfileEditorCommands() {
@@ -75,9 +80,8 @@ TProfileEditorCommands &ProfileEditorCommands() {
 void InstallProfileEditor(TKovraMainForm &Window) {
   static TQtFolderBrowserWindow browser;
   SetFolderBrowserWindow(&browser);
-  static std::unique_ptr<TMainWindowSaveHost> saveHost;
-  saveHost = std::make_unique<TMainWindowSaveHost>(Window);
-  SetProfileSaveHost(saveHost.get());
+  SaveHost() = std::make_unique<TMainWindowSaveHost>(Window);
+  SetProfileSaveHost(SaveHost().get());
   static TMainWindowEditorHost editorHost;
   SetProfileEditorHost(&editorHost);
   if (!ProfileEditorCommands().SelectedProfileName)
@@ -100,4 +104,13 @@ void InstallProfileEditor(TKovraMainForm &Window) {
     bind(action, [](const QString &Name) { profileDuplicate(Name); });
   for (const char *action : {"RenameProfile1", "RenameProfile2"})
     bind(action, [](const QString &Name) { profileRename(Name); });
+}
+
+void UninstallProfileEditor() {
+  if (&ProfileSaveHost() == SaveHost().get())
+    SetProfileSaveHost(nullptr);
+  SaveHost().reset();
+  SetProfileEditorHost(nullptr);
+  SetFolderBrowserWindow(nullptr);
+  ProfileEditorCommands().SelectedProfileName = nullptr;
 }

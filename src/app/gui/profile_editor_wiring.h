@@ -22,3 +22,5 @@ TProfileEditorCommands &ProfileEditorCommands();
 // properties", "Duplicate profile" and "Rename profile" of the menus and
 // the list's pop-up.
 void InstallProfileEditor(TKovraMainForm &Window);
+// Takes the hosts down again (the window goes).
+void UninstallProfileEditor();

@@ -3,14 +3,10 @@
 // first is still starting leaves the settings folder untouched too.
 #include "app/gui/program_main.h"
 
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
-#include "app/gui/main_window_dialogues.h"
-#include "app/gui/profile_editor_wiring.h"
-#include "app/gui/run_windows.h"
 #include "app/single_instance.h"
-#include "editor/preview_window.h"
-#include "engine/taskbar_utils.h"
-#include "language/gui/translate_form.h"
+#include "engine/io_cleaner.h"
 #include "language/text_source.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -23,7 +19,9 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
-#include "store/settings_hooks.h"
+#include "ui/icon_packs.h"
+#include "ui/image_lists.h"
+#include "ui/themes.h"
 
 #include <QElapsedTimer>
 #include <QSocketNotifier>
@@ -64,38 +62,6 @@ void WatchTerminationSignals(TKovraMainForm *Window) {
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
   ::sigaction(SIGHUP, &action, nullptr);
-}
-
-// What applying and translating the settings does to the main window.
-class TMainWindowSettings : public TMainWindowSettingsTarget {
-public:
-  explicit TMainWindowSettings(TKovraMainForm &Window) : FWindow(Window) {}
-  void ApplySettingsToMainWindow() override {
-    FWindow.SetProgramCaptions();
-    if (ProgramOptions.FHideTaskbarOverlayIcon)
-      TTaskBarUtils::Reset();
-    else
-      TTaskBarUtils::RefreshOverlayIcon();
-  }
-  void TranslateMainWindow() override {
-    TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
-  }
-  void ApplyGUISettings() override {}
-
-private:
-  TKovraMainForm &FWindow;
-};
-
-// The main window's caption table joins the language's form translation.
-void InstallMainWindowTranslation(TKovraMainForm &Window) {
-  RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
-    if (auto *main = qobject_cast<TKovraMainForm *>(Form))
-      main->ApplyCaptions();
-  });
-  TTranslateFormHooks hooks;
-  hooks.HiddenInTray = [&Window] { return Window.HiddenInTray(); };
-  hooks.SetProgramCaptions = [&Window] { Window.SetProgramCaptions(); };
-  SetTranslateFormHooks(hooks);
 }
 
 } // namespace
@@ -149,6 +115,9 @@ int ProgramMain(const QStringList &Parameters) {
     return 1;
 
   QApplication::setQuitOnLastWindowClosed(false);
+  // The pictures and the icon packs exist before the main window.
+  TDataModulImageLists::Instance();
+  TDataModulIconPacks::Instance();
   TKovraMainForm window;
   // Texts that arrive while the program is still starting wait for the
   // loop: a close then would run before there is a loop to end.
@@ -162,18 +131,16 @@ int ProgramMain(const QStringList &Parameters) {
                    });
   server.Listen();
   WatchTerminationSignals(&window);
-  InstallMainWindowTranslation(window);
-  TRunWindows *runWindows = InstallMainWindowDialogues(window);
-  runWindows->Preview = [&window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
-    return ShowProfilePreview(Profile, DryRun, DontShowAgain, &window);
-  };
-  InstallProfileEditor(window);
-  TMainWindowSettings settingsTarget(window);
-  SettingsHooks().MainWindow = &settingsTarget;
+  TMainProgramServices services(window);
+  // Leftovers of a run that a crash or a kill interrupted (an archive's
+  // temporary file) go before anything new is written.
+  TCleanUpIOUtils::Run(0, false);
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
   if (StartUpState().StopFlag)
     return 1;
+  // The stored theme, its colours applied whatever was in force.
+  ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
 
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
                                   .arg(DiffVariables::ProductTitle)
@@ -211,7 +178,5 @@ int ProgramMain(const QStringList &Parameters) {
     for (const QString &text : std::exchange(early, {}))
       window.ProcessCommandText(text);
   });
-  const int code = QApplication::exec();
-  SettingsHooks().MainWindow = nullptr;
-  return code;
+  return QApplication::exec();
 }
