@@ -5,6 +5,7 @@
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
 #include "shared/date_time_value.h"
+#include "ui/icon_packs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -196,9 +197,13 @@ void TRunListTree::keyPressEvent(QKeyEvent *Event) {
 // --- Pictures
 
 QIcon WizardPageIcon(const QString &Hint, bool Disabled) {
-  // The desktop's icon theme, else the style's own pictures; a disabled
-  // page's item paints its picture greyed by itself.
-  Q_UNUSED(Disabled);
+  // The chosen icon pack's wizard picture (its grey copy for a disabled
+  // page); without one, the desktop's icon theme, else the style's own.
+  if (TImageCollection *pack = IconPackSelection().Wizard) {
+    const QIcon icon = pack->Icon(Disabled ? Hint + QStringLiteral("_Disabled") : Hint);
+    if (!icon.isNull())
+      return icon;
+  }
   struct TPicture {
     const char *Hint;
     const char *Theme;

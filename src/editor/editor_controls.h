@@ -87,8 +87,8 @@ private:
 // The settings' option numbers of a list's children, in child order.
 QList<int> RunListOptions(bool AfterList);
 
-// The picture of a wizard page (by its hint) and of the case images; the
-// icon packs of the window foundation take their place once they exist.
+// The picture of a wizard page (by its hint) from the chosen icon pack, and
+// of the case images.
 QIcon WizardPageIcon(const QString &Hint, bool Disabled);
 QIcon CaseImageIcon(int CaseIndex);
 
