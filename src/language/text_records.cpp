@@ -16,6 +16,7 @@
 #include "language/message_dialogs.h"
 #include "language/options_form_strings.h"
 #include "language/preview_form_strings.h"
+#include "language/profile_settings_strings.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/quick_copy_strings.h"
 #include "language/sendmail_strings.h"
@@ -68,6 +69,8 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TFormLogStrings>(),
       TextRecordEntry<TFormContactStrings>(),
       TextRecordEntry<TFormStatisticsStrings>(),
+      TextRecordEntry<TProfileSettingsStrings>(),
+      TextRecordEntry<TProfileSettingsAdvancedStrings>(),
   };
   return records;
 }

@@ -7,6 +7,7 @@
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/main_window_options.h"
+#include "app/gui/profile_editor_wiring.h"
 #include "app/gui/run_windows.h"
 #include "app/gui/tray_icon.h"
 #include "app/gui/viewer_commands.h"
@@ -194,6 +195,9 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   // The log viewer, the statistics and the contact form.
   ConnectViewerCommands(window);
 
+  // The profile editor and the main window's profile commands.
+  InstallProfileEditor(Window);
+
   // The settings and the language reach the main window.
   TSettingsHooks &settings = SettingsHooks();
   settings.MainWindow = FSettings.get();
@@ -222,6 +226,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
 }
 
 TMainProgramServices::~TMainProgramServices() {
+  UninstallProfileEditor();
   RunLogHooks() = TRunLogHooks();
   CleanUpIOHooks() = TCleanUpIOHooks();
   CopyCoreHooks() = TCopyCoreHooks();

@@ -1,6 +1,7 @@
 // Everything the main program gives the libraries below it, installed in
 // one place: the main window's dialogues and the run windows with the
-// preview, the options window with its previews and the program's look, the
+// preview, the profile editor with the main window's profile commands,
+// the options window with its previews and the program's look, the
 // run log's questions to the queue and the profile list, the
 // I/O cleaner's clean-up window, the copy routines' progress messages, the
 // import's changes to the main window, the next-run rule of watched

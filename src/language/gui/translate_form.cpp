@@ -219,7 +219,11 @@ TCommonStep CommonStep(const QString &ClassName) {
 // existing window; each acts only on its own window's instance.
 void TranslateForms(int Language, QWidget *Form) {
   for (const QString &className : TranslatedWindowClasses()) {
-    QWidget *window = FindTranslatedWindow(className);
+    // A window given by the caller is translated even where another instance
+    // of its class exists (the program keeps one; tests make their own).
+    QWidget *window = Form && Form->objectName() == TranslatedWindowName(className)
+                          ? Form
+                          : FindTranslatedWindow(className);
     if (!window || (Form && Form != window))
       continue;
     if (const TCaptionProcedure procedure = Procedures().value(className))

@@ -1,0 +1,113 @@
+// The profile editor inside the main program's composition: the main
+// window's commands open the wizard in their modes, and a profile the
+// wizard saves gets its watch from the main window's watch list.
+#include "app/gui/main_window.h"
+#include "app/gui/profile_editor_wiring.h"
+#include "editor/profile_editor.h"
+#include "editor/profile_editor_hooks.h"
+#include "editor/profile_settings_wizard.h"
+#include "language/text_records.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "store/profile_save_settings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditorWiringTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    saved_ = StartUpState();
+    StartUpState().SettingsFolder = dir_.path() + "/";
+    StartUpState().ProgramFolder = dir_.path() + "/";
+    StartUpState().ReadOnlyMode = false;
+    ProgramExiting = false;
+    StartUpPhase = false;
+    FileProcessingOptions.FShowBalloonHints = true;
+    // English names ("copy") whatever language an earlier test left.
+    savedLanguage_ = GeneralOptions.FLanguage;
+    GeneralOptions.FLanguage = TLanguageList::EN;
+    SwitchTextLanguage(int(TLanguageList::EN));
+    QFile profiles(dir_.path() + "/profiles.dat");
+    ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+    profiles.write(QStringLiteral("[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F4}\r\n"
+                                  "sourcedir=%1/src/\r\ndestinationdir=%1/dst/\r\n")
+                       .arg(dir_.path())
+                       .toUtf8());
+    profiles.close();
+    DestroyProfileLists();
+    TProfileUtilsLoad::LoadAllProfiles();
+  }
+  void TearDown() override {
+    SetProfileSaveHost(nullptr);
+    SetProfileEditorHost(nullptr);
+    ProfileEditorCommands().SelectedProfileName = nullptr;
+    DestroyProfileLists();
+    GeneralOptions.FLanguage = savedLanguage_;
+    StartUpState() = saved_;
+  }
+
+  // Triggers Action and reports the wizard's mode and shown name while it
+  // is up; closes it unsaved.
+  std::pair<int, QString> Open(TKovraMainForm &Window, const char *Action) {
+    std::pair<int, QString> seen{-1, QString()};
+    QTimer::singleShot(0, &Window, [&seen] {
+      TFormProfileSettings *form = ExistingProfileSettingsForm();
+      if (!form || !form->isVisible())
+        return;
+      seen = {form->EditorMode, form->findChild<QLineEdit *>("Edit8")->text()};
+      GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = false;
+      form->close();
+    });
+    Window.findChild<QAction *>(QLatin1String(Action))->trigger();
+    return seen;
+  }
+
+  QTemporaryDir dir_;
+  TStartUpState saved_;
+  TLanguageList savedLanguage_ = TLanguageList::EN;
+};
+
+} // namespace
+
+TEST_F(EditorWiringTest, ProfileCommandsOpenTheWizardInTheirModes) {
+  TKovraMainForm window;
+  InstallProfileEditor(window);
+  ProfileEditorCommands().SelectedProfileName = [] { return QStringLiteral("Docs"); };
+  EXPECT_EQ(Open(window, "NewProfile1"), std::make_pair(0, QString()));
+  EXPECT_EQ(Open(window, "NewProfile2"), std::make_pair(0, QString()));
+  EXPECT_EQ(Open(window, "Properties1"), std::make_pair(1, QStringLiteral("Docs")));
+  EXPECT_EQ(Open(window, "DuplicateProfile2"), std::make_pair(2, QStringLiteral("Docs (copy 1)")));
+  EXPECT_EQ(Open(window, "RenameProfile1"), std::make_pair(3, QStringLiteral("Docs")));
+  // Without a selection the commands that need one do nothing.
+  ProfileEditorCommands().SelectedProfileName = [] { return QString(); };
+  EXPECT_EQ(Open(window, "Properties2").first, -1);
+}
+
+TEST_F(EditorWiringTest, ASavedProfileGetsItsWatch) {
+  TKovraMainForm window;
+  InstallProfileEditor(window);
+  const int before = window.Watches().Count();
+  QTimer::singleShot(0, &window, [] {
+    TFormProfileSettings *form = ExistingProfileSettingsForm();
+    ASSERT_NE(form, nullptr);
+    form->Forward();
+    form->SaveClicked();
+  });
+  profileDuplicate(QStringLiteral("Docs"));
+  ASSERT_NE(ProfileList().FindProfile(QStringLiteral("Docs (copy 1)")), nullptr);
+  EXPECT_EQ(window.Watches().Count(), before + 1);
+  EXPECT_GE(window.Watches().GetProfileWatchID(QStringLiteral("Docs (copy 1)")), 0);
+}

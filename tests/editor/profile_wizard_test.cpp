@@ -1,0 +1,552 @@
+// The profile wizard offscreen on a settings folder of its own: the start
+// state of each mode, the page navigation, the notes and Save state of the
+// path pages, the number corrections, the close question, an edit that
+// changes nothing leaving "profiles.dat" as it was, stored values the
+// controls cannot show surviving an edit, presets, the caption table, and a
+// profile made from the first step to the last that the built program then
+// runs.
+#include "editor_test_support.h"
+
+#include "controls/kv_html_label.h"
+#include "editor/profile_editor.h"
+#include "editor/profile_settings_advanced.h"
+#include "editor/profile_settings_wizard.h"
+#include "language/gui/translate_form.h"
+#include "shared/ini_file.h"
+#include "support/dialogue_test_support.h"
+#include "support/program_environment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+namespace {
+
+const QString kDocsGUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F1}");
+
+class WizardTest : public EditorTestBase {
+protected:
+  // A profile "Docs" of the custom setup between two real folders, and a
+  // preset "Nightly".
+  void LoadDocs(const QString &Extra = QString()) {
+    Source = Folder(QStringLiteral("src"));
+    Destination = Folder(QStringLiteral("dst"));
+    LoadProfiles(
+        QStringLiteral("[Docs]\r\nguid=%1\r\nsetup=1\r\nsourcedir=%2\r\ndestinationdir=%3\r\n"
+                       "intervalmode=imEveryMinutes\r\ninterval=15\r\ngroup=Work\r\n%4")
+            .arg(kDocsGUID, Source, Destination, Extra),
+        QStringLiteral("[Nightly]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F2}\r\n"
+                       "sourcedir=/preset/src/\r\ndestinationdir=/preset/dst/\r\n"
+                       "copymode=_Mirroring\r\n"));
+  }
+  // Opens the wizard (shown, not modal) in Mode on Name.
+  bool Open(TFormProfileSettings &Form, quint8 Mode, const QString &Name = QString()) {
+    Form.EditorMode = Mode;
+    Form.EditorProfileName = Name;
+    const bool loaded = Form.formShowCode();
+    Form.show();
+    return loaded;
+  }
+  static QString Text(QWidget *Form, const char *Name) {
+    return Control<QLineEdit>(Form, Name)->text();
+  }
+  static bool Checked(QWidget *Form, const char *Name) {
+    return Control<QAbstractButton>(Form, Name)->isChecked();
+  }
+  static bool SaveEnabled(QWidget *Form) {
+    return Control<QPushButton>(Form, "Button10")->isEnabled();
+  }
+  // Types into an edit as a user would, and leaves it.
+  static void Type(QWidget *Form, const char *Name, const QString &Text) {
+    auto *edit = Control<QLineEdit>(Form, Name);
+    edit->selectAll();
+    if (Text.isEmpty())
+      edit->clear();
+    else
+      QTest::keyClicks(edit, Text);
+    emit edit->editingFinished();
+  }
+
+  QString Source;
+  QString Destination;
+};
+
+} // namespace
+
+TEST_F(WizardTest, NewProfileStartsFromTheDefaults) {
+  LoadDocs();
+  TFormProfileSettings form;
+  EXPECT_FALSE(Open(form, pemNew));
+  EXPECT_EQ(form.ActivePage(), 0);
+  EXPECT_FALSE(form.SettingsChanged());
+  EXPECT_TRUE(Checked(&form, "RadioButton1"));
+  EXPECT_TRUE(Checked(&form, "RadioButton5"));
+  EXPECT_TRUE(Text(&form, "Edit1").isEmpty());
+  EXPECT_TRUE(Checked(&form, "CheckBox17"));
+  EXPECT_FALSE(Checked(&form, "CheckBox19"));
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox4")->currentIndex(), int(fcLastModificationDate));
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox7")->currentIndex(), int(fclAnd));
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox6")->currentIndex(), int(fcNone));
+  EXPECT_TRUE(Checked(&form, "CheckBox28"));
+  // A new profile takes the writer's defaults for case and newer files.
+  EXPECT_TRUE(Checked(&form, "CheckBox25"));
+  EXPECT_FALSE(Checked(&form, "CheckBox27"));
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox1")->currentIndex(), int(imManual));
+  EXPECT_EQ(Text(&form, "Edit4"), "10");
+  EXPECT_EQ(Text(&form, "Edit5"), "2");
+  EXPECT_EQ(Text(&form, "Edit6"), "7");
+  EXPECT_EQ(Text(&form, "Edit11"), "10");
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox2")->currentIndex(), 0);
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox13")->currentIndex(), 1);
+  EXPECT_EQ(Text(&form, "Edit16"), "0");
+  for (const char *check : {"CheckBox20", "CheckBox15", "CheckBox21", "CheckBox2", "CheckBox24"})
+    EXPECT_TRUE(Checked(&form, check)) << check;
+  // The follow-up list offers the active profiles after an empty item.
+  auto *after = Control<QComboBox>(&form, "ComboBox12");
+  ASSERT_EQ(after->count(), 2);
+  EXPECT_EQ(after->itemText(1), "Docs");
+  // The group list: empty, the groups, the new-group item.
+  auto *groups = Control<QComboBox>(&form, "ComboBox3");
+  EXPECT_EQ(groups->count(), 4);
+  EXPECT_EQ(groups->itemText(3), "(New profile group)");
+  // The preset list.
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox5")->itemText(0), "Nightly");
+}
+
+TEST_F(WizardTest, EachModeStartsAsItShould) {
+  LoadDocs();
+  {
+    TFormProfileSettings form;
+    ASSERT_TRUE(Open(form, pemEdit, "Docs"));
+    EXPECT_EQ(Text(&form, "Edit1"), Source);
+    EXPECT_EQ(Text(&form, "Edit8"), "Docs");
+    EXPECT_TRUE(Checked(&form, "RadioButton2"));
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox1")->currentIndex(), int(imEveryMinutes));
+    EXPECT_EQ(Text(&form, "Edit4"), "15");
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox3")->currentText(), "Work");
+    EXPECT_EQ(form.ActivePage(), 0);
+    EXPECT_FALSE(form.SettingsChanged());
+    // The profile is never its own follow-up.
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox12")->count(), 1);
+  }
+  {
+    TFormProfileSettings form;
+    ASSERT_TRUE(Open(form, pemDuplicate, "Docs"));
+    EXPECT_EQ(Text(&form, "Edit8"), "Docs (copy 1)");
+    EXPECT_TRUE(form.SettingsChanged());
+  }
+  {
+    TFormProfileSettings form;
+    ASSERT_TRUE(Open(form, pemRename, "Docs"));
+    EXPECT_EQ(form.ActivePage(), ProfileWizard::pgCompletion);
+    EXPECT_EQ(Control<QListWidget>(&form, "ListBox1")->currentRow(), ProfileWizard::pgCompletion);
+    EXPECT_FALSE(form.SettingsChanged());
+  }
+  {
+    TFormProfileSettings form;
+    ASSERT_TRUE(Open(form, pemFromPreset, "Nightly"));
+    EXPECT_EQ(Text(&form, "Edit1"), "/preset/src/");
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox2")->currentIndex(), int(TCopyModes::_Mirroring));
+    EXPECT_TRUE(form.SettingsChanged());
+  }
+  {
+    // A name that is not there: a new profile.
+    TFormProfileSettings form;
+    EXPECT_FALSE(Open(form, pemEdit, "Nope"));
+    EXPECT_TRUE(Text(&form, "Edit1").isEmpty());
+    EXPECT_EQ(form.EditorMode, pemNew);
+  }
+}
+
+TEST_F(WizardTest, LoadedValuesTheControlsShowInTheirOwnWay) {
+  // A daily time in seconds of the day, a forced run of 1 day 1 hour 1 minute 1
+  // second, a binned profile under its GUID with its recycled name, and a
+  // follow-up profile that is the profile itself.
+  const QString daily = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FB}");
+  const QString binned = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FA}");
+  LoadDocs(QStringLiteral("[Daily]\r\nguid=%1\r\nsetup=1\r\nintervalmode=imOnceDay\r\n"
+                          "runonceadaytime=5400\r\n"
+                          "forceprofileaftersecondswithoutdatachanges=90061\r\n"
+                          "profiletorunafterprofilefinalisationguid=%1\r\n"
+                          "[%2]\r\nguid=%2\r\nrecyclebin=1\r\nprofilenamerecycled=Old docs\r\n")
+               .arg(daily, binned));
+  {
+    TFormProfileSettings form;
+    ASSERT_TRUE(Open(form, pemEdit, "Daily"));
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox1")->currentIndex(), int(imOnceDay));
+    EXPECT_EQ(Control<QTimeEdit>(&form, "DateTimePicker6")->time(), QTime(1, 30));
+    // The other modes' intervals keep their defaults.
+    EXPECT_EQ(Text(&form, "Edit4"), "10");
+    EXPECT_EQ(Text(&form, "Edit5"), "2");
+    EXPECT_EQ(Text(&form, "Edit6"), "7");
+    for (const char *part : {"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"})
+      EXPECT_EQ(Control<QComboBox>(&form, part)->currentText(), "1") << part;
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox12")->currentText(), "");
+  }
+  {
+    TFormProfileSettings form;
+    ASSERT_TRUE(Open(form, pemEdit, binned));
+    EXPECT_EQ(Text(&form, "Edit8"), "Old docs");
+    EXPECT_FALSE(Control<QLineEdit>(&form, "Edit8")->isEnabled());
+  }
+}
+
+TEST_F(WizardTest, ExpressPagesAndTheNavigation) {
+  LoadDocs();
+  TFormProfileSettings form;
+  Open(form, pemNew);
+  auto *list = Control<QListWidget>(&form, "ListBox1");
+  // The custom pages cannot be chosen in the express setup.
+  for (int page : {3, 4, 7, 8})
+    EXPECT_FALSE(list->item(page)->flags() & Qt::ItemIsEnabled) << page;
+  form.SelectPage(ProfileWizard::pgDestination);
+  form.Forward();
+  EXPECT_EQ(form.ActivePage(), ProfileWizard::pgInterval);
+  form.Forward();
+  form.Forward();
+  EXPECT_EQ(form.ActivePage(), ProfileWizard::pgCompletion);
+  form.Back();
+  EXPECT_EQ(form.ActivePage(), ProfileWizard::pgMode);
+  form.SelectPage(ProfileWizard::pgSelectData);
+  EXPECT_EQ(form.ActivePage(), ProfileWizard::pgMode);
+  // The custom setup opens every page.
+  Control<QRadioButton>(&form, "RadioButton2")->click();
+  for (int page = 0; page < 10; ++page) {
+    EXPECT_TRUE(list->item(page)->flags() & Qt::ItemIsEnabled) << page;
+    EXPECT_FALSE(list->item(page)->icon().isNull()) << page;
+  }
+  form.SelectPage(ProfileWizard::pgSelectData);
+  EXPECT_EQ(form.ActivePage(), ProfileWizard::pgSelectData);
+  EXPECT_TRUE(form.SettingsChanged());
+}
+
+TEST_F(WizardTest, PathPagesShowWhyAPathCannotBeUsed) {
+  LoadDocs();
+  TFormProfileSettings form;
+  Open(form, pemNew);
+  Type(&form, "Edit8", "Fresh");
+  form.SelectPage(ProfileWizard::pgSource);
+  Type(&form, "Edit1", "relative/folder");
+  auto *sourceNote = Control<QLabel>(&form, "SourceNote");
+  EXPECT_TRUE(sourceNote->isVisibleTo(&form));
+  EXPECT_TRUE(sourceNote->text().contains("full path"));
+  EXPECT_FALSE(SaveEnabled(&form));
+  Type(&form, "Edit1", Source);
+  EXPECT_FALSE(sourceNote->isVisibleTo(&form));
+  // Identical paths: both edits red and bold, Save waits.
+  Type(&form, "Edit3", Source.chopped(1));
+  EXPECT_TRUE(Control<QLineEdit>(&form, "Edit1")->font().bold());
+  EXPECT_TRUE(Control<QLineEdit>(&form, "Edit3")->font().bold());
+  EXPECT_FALSE(SaveEnabled(&form));
+  // Letter case names another folder.
+  Type(&form, "Edit3", Source.toUpper());
+  EXPECT_FALSE(Control<QLineEdit>(&form, "Edit1")->font().bold());
+  // A destination inside the source.
+  form.SelectPage(ProfileWizard::pgDestination);
+  Type(&form, "Edit3", Source + "inner");
+  auto *destinationNote = Control<QLabel>(&form, "DestinationNote");
+  EXPECT_EQ(destinationNote->text(), "The destination directory lies inside the source directory.");
+  EXPECT_FALSE(SaveEnabled(&form));
+  Type(&form, "Edit3", "/");
+  EXPECT_EQ(destinationNote->text(), "The root directory \"/\" cannot be used.");
+  Type(&form, "Edit3", Destination);
+  EXPECT_FALSE(destinationNote->isVisibleTo(&form));
+  EXPECT_TRUE(SaveEnabled(&form));
+  // The page list marks a page whose path cannot be used.
+  Type(&form, "Edit3", "[]/x");
+  EXPECT_TRUE(Control<QListWidget>(&form, "ListBox1")->item(2)->data(Qt::UserRole).toBool());
+}
+
+TEST_F(WizardTest, NumberEditsDaysAndTheNameNote) {
+  LoadDocs();
+  TFormProfileSettings form;
+  Open(form, pemNew);
+  Control<QRadioButton>(&form, "RadioButton2")->click();
+  Type(&form, "Edit11", "abc");
+  EXPECT_EQ(Text(&form, "Edit11"), "10");
+  Type(&form, "Edit11", "70000");
+  EXPECT_EQ(Text(&form, "Edit11"), "65535");
+  Type(&form, "Edit16", "300");
+  EXPECT_EQ(Text(&form, "Edit16"), "255");
+  // A version count opens the backup folder.
+  EXPECT_TRUE(Control<QLineEdit>(&form, "Edit7")->isEnabled());
+  Type(&form, "Edit16", "0");
+  EXPECT_FALSE(Control<QLineEdit>(&form, "Edit7")->isEnabled());
+  Type(&form, "Edit4", "0");
+  EXPECT_EQ(Text(&form, "Edit4"), "1");
+  // Every week day excluded: the note says the interval turns manual.
+  Control<QComboBox>(&form, "ComboBox1")->setCurrentIndex(imEveryHours);
+  form.SelectPage(ProfileWizard::pgInterval);
+  auto *note = Control<QLabel>(&form, "Label34");
+  for (const char *day :
+       {"CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12", "CheckBox13"}) {
+    Control<QCheckBox>(&form, day)->click();
+    EXPECT_FALSE(note->isVisibleTo(&form));
+  }
+  Control<QCheckBox>(&form, "CheckBox14")->click();
+  EXPECT_TRUE(note->isVisibleTo(&form));
+  // A name in use: the note names the name that will be taken.
+  form.SelectPage(ProfileWizard::pgCompletion);
+  Type(&form, "Edit8", "docs");
+  auto *nameNote = Control<QLabel>(&form, "Label35");
+  EXPECT_TRUE(nameNote->isVisibleTo(&form));
+  EXPECT_TRUE(nameNote->text().endsWith(" » docs (copy 1)")) << nameNote->text().toStdString();
+  // The two options on the source structure exclude each other.
+  Control<QCheckBox>(&form, "CheckBox19")->click();
+  EXPECT_FALSE(Control<QCheckBox>(&form, "CheckBox16")->isEnabled());
+}
+
+TEST_F(WizardTest, VolumeNameRewritesThePath) {
+  LoadDocs();
+  TFormProfileSettings form;
+  Open(form, pemNew);
+  Control<QRadioButton>(&form, "RadioButton2")->click();
+  Type(&form, "Edit1", Source);
+  Control<QCheckBox>(&form, "CheckBox3")->click();
+  Type(&form, "Edit9", "Rizero USB");
+  EXPECT_TRUE(Text(&form, "Edit1").startsWith("[Rizero USB]/"))
+      << Text(&form, "Edit1").toStdString();
+  Control<QLineEdit>(&form, "Edit9")->clear();
+  EXPECT_EQ(Text(&form, "Edit1"), Source);
+  // A label typed into the path names the volume.
+  Type(&form, "Edit1", "[Backup Disk]/Data");
+  EXPECT_EQ(Text(&form, "Edit9"), "Backup Disk");
+}
+
+TEST_F(WizardTest, ClosingAfterForwardAsksFirst) {
+  LoadDocs();
+  TFormProfileSettings form;
+  Open(form, pemEdit, "Docs");
+  form.Forward();
+  ASSERT_TRUE(form.SettingsChanged());
+  TDialogueAnswerer answer;
+  answer.Next([](TFormMessageDialogTemplate &Dialogue) {
+    EXPECT_TRUE(Dialogue.MessageText().startsWith("Do you really want to close this window?"));
+    Dialogue.Button(mbCancel)->click();
+  });
+  form.close();
+  EXPECT_EQ(answer.Seen, 1);
+  EXPECT_TRUE(form.isVisible());
+  answer.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  form.close();
+  EXPECT_EQ(answer.Seen, 2);
+  EXPECT_FALSE(form.isVisible());
+  // The request is forgotten when the wizard closes.
+  EXPECT_EQ(form.EditorMode, pemNew);
+  EXPECT_TRUE(form.EditorProfileName.isEmpty());
+}
+
+TEST_F(WizardTest, AnEditThatChangesNothingLeavesTheFileAsItWas) {
+  // Values the controls cannot show: a forced run of 45 days, a priority
+  // the list does not offer, a notification switch hidden by the options.
+  LoadDocs(QStringLiteral("forceprofileaftersecondswithoutdatachanges=3888000\r\n"
+                          "profilepriority=3\r\nshownotifications=1\r\n"));
+  FileProcessingOptions.FShowBalloonHints = false;
+  const QByteArray original = ReadFile(ProfilesFile());
+  {
+    // Forward marks the settings changed, the close would ask; yet nothing
+    // differs from what was loaded, so nothing is written.
+    TFormProfileSettings form;
+    Open(form, pemEdit, "Docs");
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox8")->currentText(), "45");
+    EXPECT_EQ(Control<QComboBox>(&form, "ComboBox13")->currentIndex(), -1);
+    EXPECT_FALSE(Checked(&form, "CheckBox24"));
+    EXPECT_FALSE(Control<QCheckBox>(&form, "CheckBox24")->isEnabled());
+    form.Forward();
+    form.Forward();
+    form.AdvancedForm()->show();
+    form.AdvancedForm()->hide();
+    // A change taken back is no change.
+    Type(&form, "Edit14", "something");
+    Type(&form, "Edit14", "");
+    ASSERT_TRUE(form.SettingsChanged());
+    form.SaveClicked();
+    EXPECT_FALSE(form.isVisible());
+  }
+  EXPECT_EQ(ReadFile(ProfilesFile()), original);
+
+  // A change elsewhere saves the values the controls could not show as
+  // they were stored.
+  {
+    TFormProfileSettings form;
+    Open(form, pemEdit, "Docs");
+    Type(&form, "Edit14", "new description");
+    form.SaveClicked();
+  }
+  TMemIniFile after(ProfilesFile(), true);
+  EXPECT_EQ(after.ReadString("Docs", "description", ""), "new description");
+  EXPECT_EQ(after.ReadInteger("Docs", "forceprofileaftersecondswithoutdatachanges", 0), 3888000);
+  EXPECT_EQ(after.ReadInteger("Docs", "profilepriority", 0), 3);
+  EXPECT_TRUE(after.ReadBool("Docs", "shownotifications", false));
+  EXPECT_EQ(after.ReadInteger("Docs", "interval", 0), 15);
+}
+
+TEST_F(WizardTest, DuplicateRenameAndPresetSave) {
+  LoadDocs();
+  {
+    TFormProfileSettings form;
+    Open(form, pemDuplicate, "Docs");
+    form.SaveClicked();
+  }
+  ASSERT_NE(ProfileList().FindProfile("Docs (copy 1)"), nullptr);
+  EXPECT_NE(ProfileList().FindProfile("Docs (copy 1)")->GUID, kDocsGUID);
+  {
+    TFormProfileSettings form;
+    Open(form, pemRename, "Docs");
+    Type(&form, "Edit8", "Documents");
+    form.SaveClicked();
+  }
+  EXPECT_EQ(ProfileList().FindProfile("Docs"), nullptr);
+  ASSERT_NE(ProfileList().FindProfile("Documents"), nullptr);
+  EXPECT_EQ(ProfileList().FindProfile("Documents")->GUID, kDocsGUID);
+  {
+    // Saved as a preset too.
+    TFormProfileSettings form;
+    Open(form, pemEdit, "Documents");
+    Control<QRadioButton>(&form, "RadioButton6")->click();
+    Type(&form, "Edit15", "From docs");
+    form.SaveClicked();
+  }
+  EXPECT_NE(PresetList().FindProfile("From docs"), nullptr);
+  {
+    // Choosing a preset reloads the wizard from it; deleting it removes it.
+    TFormProfileSettings form;
+    Open(form, pemNew);
+    auto *presets = Control<QComboBox>(&form, "ComboBox5");
+    Control<QRadioButton>(&form, "RadioButton7")->click();
+    const int index = presets->findText("Nightly");
+    ASSERT_GE(index, 0);
+    emit presets->activated(index);
+    EXPECT_EQ(form.EditorMode, pemFromPreset);
+    EXPECT_EQ(Text(&form, "Edit1"), "/preset/src/");
+    auto *remove = Control<TKvHTMLLabel>(&form, "KvHTMLLabel3");
+    EXPECT_TRUE(remove->isVisibleTo(&form));
+    emit remove->Clicked();
+    EXPECT_EQ(form.EditorMode, pemNew);
+    EXPECT_TRUE(Text(&form, "Edit1").isEmpty());
+    EXPECT_EQ(PresetList().FindProfile("Nightly"), nullptr);
+    TMemIniFile presetFile(TProfileUtilsLoad::PresetsFilePath(), true);
+    EXPECT_FALSE(presetFile.SectionExists("Nightly"));
+    form.hide();
+  }
+}
+
+TEST_F(WizardTest, CaptionTableInEveryLanguage) {
+  LoadDocs();
+  TFormProfileSettings form;
+  const auto caption = [&form](const char *Name) {
+    return ControlCaption(form.findChild<QObject *>(QLatin1String(Name))).toStdString();
+  };
+  TranslateForm(int(TLanguageList::EN), &form, false);
+  TranslateForm(int(TLanguageList::EN), &form, false);
+  EXPECT_EQ(caption("GroupBox4"), "Welcome");
+  EXPECT_EQ(caption("Label10"), "Source directory");
+  EXPECT_EQ(caption("Label12"), "Source directory");
+  EXPECT_EQ(caption("GroupBox13"), "Source directory");
+  EXPECT_EQ(caption("GroupBox14"), "Destination directory");
+  EXPECT_EQ(caption("Label13"), "Destination directory");
+  EXPECT_EQ(caption("CheckBox4"), "Start profile only when volume name is:");
+  EXPECT_EQ(caption("RadioButton12"), caption("RadioButton10"));
+  EXPECT_EQ(caption("Button9"), caption("Button8"));
+  EXPECT_EQ(caption("Label17"), "Minutes:");
+  EXPECT_EQ(caption("Label23"), "Days:");
+  EXPECT_EQ(caption("Label43"), "Seconds:");
+  EXPECT_EQ(caption("HelpOpenSetup"), "Help \"Welcome\"");
+  EXPECT_EQ(caption("CheckBox8"), "Monday");
+  EXPECT_EQ(caption("CheckBox14"), "Sunday");
+  EXPECT_EQ(caption("StaticText4"),
+            "Volume Shadow Copy does not work in mode \"Move\" and \"Synchronise\".");
+  EXPECT_EQ(Control<QListWidget>(&form, "ListBox1")->count(), 10);
+  EXPECT_EQ(Control<QListWidget>(&form, "ListBox1")->item(9)->text(), "Completion");
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox1")->count(), 6);
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox2")->count(), 8);
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox13")->count(), 3);
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox4")->count(), 8);
+  EXPECT_EQ(Control<QComboBox>(&form, "ComboBox7")->count(), 2);
+  // Eight help items, none for the destination and shadow-copy pages.
+  EXPECT_EQ(Control<QMenu>(&form, "PopupMenu1")->actions().size(), 10);
+  EXPECT_EQ(Control<QLineEdit>(&form, "Edit10")->placeholderText(), "e.g. Rizero USB");
+  EXPECT_EQ(form.AdvancedForm()->windowTitle().toStdString(), caption("Button7"));
+
+  TranslateForm(int(TLanguageList::FR), &form, false);
+  EXPECT_EQ(caption("GroupBox1"), "Intervalle de traitement");
+  EXPECT_EQ(caption("TabSheet4"), "Intervalle");
+  EXPECT_EQ(caption("Label17"), "Minutes :");
+  TranslateForm(int(TLanguageList::IT), &form, false);
+  auto *wildcards = Control<TKvHTMLLabel>(&form, "KvHTMLLabel1");
+  EXPECT_TRUE(wildcards->Caption().contains("Any single character"));
+  TranslateForm(int(TLanguageList::RO), &form, false);
+  EXPECT_EQ(caption("Label26"), "Salvare");
+  TranslateForm(int(TLanguageList::DE), nullptr, false);
+  EXPECT_EQ(
+      caption("StaticText4"),
+      "Volume Shadow Copy funktioniert nicht in den Modi \"Verschieben\" und \"Synchronisieren\".");
+  EXPECT_EQ(caption("Label18"), caption("Label16"));
+  EXPECT_EQ(form.AdvancedForm()->windowTitle().toStdString(), caption("Button7"));
+  TranslateForm(int(TLanguageList::EN), &form, false);
+}
+
+TEST_F(WizardTest, ProfileMadeFromFirstToLastStepRunsInTheBuiltProgram) {
+  const QString source = Folder(QStringLiteral("data"));
+  const QString destination = Dir.path() + QStringLiteral("/backup/");
+  WriteFile(source + "letter.txt", "dear sir");
+  WriteFile(source + "sub/notes.txt", "two lines\r\nhere");
+  LoadProfiles(QString());
+
+  TFormProfileSettings &form = ProfileSettingsForm();
+  bool steps = false;
+  WhileModal(&form, [&] {
+    auto *forward = Control<QPushButton>(&form, "Button2");
+    QTest::mouseClick(Control<QRadioButton>(&form, "RadioButton1"), Qt::LeftButton);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgSource);
+    QTest::keyClicks(Control<QLineEdit>(&form, "Edit1"), source);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgDestination);
+    QTest::keyClicks(Control<QLineEdit>(&form, "Edit3"), destination);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgInterval);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgMode);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgCompletion);
+    QTest::keyClicks(Control<QLineEdit>(&form, "Edit8"), "Letters");
+    auto *save = Control<QPushButton>(&form, "Button10");
+    ASSERT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    steps = true;
+  });
+  profileNew();
+  ASSERT_TRUE(steps);
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_NE(ProfileList().FindProfile("Letters"), nullptr);
+  TMemIniFile ini(ProfilesFile(), true);
+  EXPECT_EQ(ini.ReadString("Letters", "sourcedir", ""), source);
+  EXPECT_EQ(ini.ReadString("Letters", "destinationdir", ""), destination);
+
+  // The built program runs it without a display, in folders of its own
+  // (its settings folder is XDG_CONFIG_HOME's "Kovra").
+  const QProcessEnvironment env = testsupport::ProgramEnvironment(Dir.path());
+  const QString config = env.value("XDG_CONFIG_HOME") + "/Kovra/";
+  WriteFile(config + "profiles.dat", ReadFile(ProfilesFile()));
+  QProcess kovra;
+  kovra.setProcessEnvironment(env);
+  kovra.setProcessChannelMode(QProcess::ForwardedChannels);
+  kovra.start("/usr/bin/timeout",
+              {"120", KOVRA_MAIN_PROGRAM, "-runprofile", "Letters", "-nopreview", "-exit"});
+  ASSERT_TRUE(kovra.waitForFinished(180000));
+  EXPECT_EQ(kovra.exitCode(), 0);
+  EXPECT_EQ(ReadFile(destination + "letter.txt"), "dear sir");
+  EXPECT_EQ(ReadFile(destination + "sub/notes.txt"), "two lines\r\nhere");
+  const QString log = QString::fromUtf8(ReadFile(config + "logs/system/system.log"));
+  EXPECT_TRUE(log.contains("Profile run \"Letters\" finished")) << log.toStdString();
+}
