@@ -4,6 +4,7 @@
 // frame and another user's connection refused.
 #include "app/single_instance.h"
 #include "shared/diff_variables.h"
+#include "support/hermetic_program.h"
 #include "support/unprivileged.h"
 
 #include <QDir>
@@ -34,33 +35,16 @@ class ProgramTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    for (const char *sub : {"home", "config", "data", "run"})
-      ASSERT_TRUE(QDir().mkpath(Path(sub)));
-    ::chmod(QFile::encodeName(Path("run")).constData(), 0700);
+    ASSERT_TRUE(testsupport::MakeHermeticFolders(dir_.path()));
   }
   QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
   QString UserSettings() const { return Path("config/Kovra/"); }
 
   void Prepare(QProcess &Process, const QString &Program, const QStringList &Args) {
-    QProcessEnvironment env;
-    env.insert("PATH", "/usr/bin:/bin");
-    env.insert("HOME", Path("home"));
-    env.insert("XDG_CONFIG_HOME", Path("config"));
-    env.insert("XDG_DATA_HOME", Path("data"));
-    env.insert("XDG_RUNTIME_DIR", Path("run"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    Process.setProcessEnvironment(env);
-    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    Process.setProgram(QStringLiteral("/usr/bin/timeout"));
-    Process.setArguments(QStringList{"120", Program} + Args);
+    testsupport::PrepareHermeticProgram(Process, dir_.path(), Program, Args);
   }
   int Run(const QString &Program, const QStringList &Args) {
-    QProcess process;
-    Prepare(process, Program, Args);
-    process.start();
-    if (!process.waitForFinished(180000))
-      return -1;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return testsupport::RunHermeticProgram(dir_.path(), Program, Args);
   }
   QString SocketPath() const {
     return Path("run/kovra-rizero-") + QString(DiffVariables::SingleInstanceName) + ".socket";
