@@ -16,6 +16,7 @@
 #include "language/sendmail_strings.h"
 #include "language/shortcut_key_names.h"
 #include "language/startup_texts.h"
+#include "language/updater_program_strings.h"
 #include "language/updater_strings.h"
 
 #include <mutex>
@@ -49,6 +50,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TMemoryLowStrings>(),
       TextRecordEntry<TMainFormStrings>(),
       TextRecordEntry<TPreviewFormStrings>(),
+      TextRecordEntry<TUpdaterGeneralStrings>(),
   };
   return records;
 }
