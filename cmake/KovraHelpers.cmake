@@ -188,3 +188,60 @@ function(kovra_language_topic target topic)
       BASE "${CMAKE_CURRENT_BINARY_DIR}/lang"
       FILES ${qm_files})
 endfunction()
+
+# kovra_check_layers(): stops the configuration when a source under src/
+# includes a folder that sits above its own in the stack
+#   platform <- shared <- language <- store <- startup <- engine <- update
+#   <- controls <- ui <- editor, options, viewers, update/gui <- app
+# (the programs kovra-send-mail, kovra-updater, kovra-help and
+# kvsettingsconverter stand beside app). A gui/ folder sits beside its
+# folder; folders on the same level do not include each other.
+function(kovra_check_layers)
+  set(levels platform=0 shared=1 language=2 store=3 startup=4 engine=5 update=6 controls=7 ui=8
+      editor=9 options=9 viewers=9 update/gui=9 app=10 sendmail=10 updater=10 help=10
+      settingsconverter=10)
+  foreach(entry IN LISTS levels)
+    string(REPLACE "=" ";" pair "${entry}")
+    list(GET pair 0 name)
+    list(GET pair 1 level)
+    set(level_${name} ${level})
+  endforeach()
+  # The level of a folder: update/gui has its own, every other gui/ folder
+  # that of its parent.
+  macro(_kovra_layer_of folder out)
+    set(${out} "")
+    if(DEFINED level_${folder})
+      set(${out} ${level_${folder}})
+    else()
+      string(REGEX REPLACE "/gui$" "" _parent "${folder}")
+      if(DEFINED level_${_parent})
+        set(${out} ${level_${_parent}})
+      endif()
+    endif()
+  endmacro()
+  file(GLOB_RECURSE sources "${PROJECT_SOURCE_DIR}/src/*.h" "${PROJECT_SOURCE_DIR}/src/*.cpp")
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}/src" "${source}")
+    string(REGEX MATCH "^[a-z_]+(/gui)?" own "${relative}")
+    _kovra_layer_of("${own}" own_level)
+    if(own_level STREQUAL "")
+      continue()
+    endif()
+    string(REGEX REPLACE "/gui$" "" own_base "${own}")
+    file(STRINGS "${source}" includes REGEX "^#include \"[a-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX MATCH "\"[a-z_]+(/gui)?" target "${line}")
+      string(SUBSTRING "${target}" 1 -1 target)
+      _kovra_layer_of("${target}" target_level)
+      if(target_level STREQUAL "")
+        continue()
+      endif()
+      string(REGEX REPLACE "/gui$" "" target_base "${target}")
+      if(target_level GREATER own_level OR
+         (target_level EQUAL own_level AND NOT target_base STREQUAL own_base))
+        message(FATAL_ERROR "src/${relative} includes ${target}/, which sits above or beside "
+                            "src/${own}/ in the stack of layers")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

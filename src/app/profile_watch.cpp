@@ -218,8 +218,8 @@ void TProfileWatchList::StartProfileWatch(bool AtLoad, TProfileData *Profile) {
     const TDateTime start = ProgramStart > 0 ? ProgramStart : now;
     FItems.last()->RestUntil = start + WaitAfterStartMinutes * 60.0 * kSecond;
   }
-  TLogsSystem::WriteSystemLog(QStringLiteral("Profile watch thread for profile \"%1\" started")
-                                  .arg(Profile->ProfileName()));
+  TLogsSystem::WriteSystemLog(
+      QString(GlobalVars::SysLogWatchThreadStarted).arg(Profile->ProfileName()));
 }
 
 bool TProfileWatchList::AddProfileWatch(TProfileData *Profile) {
@@ -301,8 +301,7 @@ void TProfileWatchList::StopProfileWatch(int Index) {
   TProfileThread *w = FItems.takeAt(Index);
   const QString name = w->sProfileName;
   delete w;
-  TLogsSystem::WriteSystemLog(
-      QStringLiteral("Profile watch thread for profile \"%1\" stopped").arg(name));
+  TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogWatchThreadStopped).arg(name));
 }
 
 void TProfileWatchList::StopProfileWatchByName(const QString &Name) {

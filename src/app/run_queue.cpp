@@ -360,10 +360,10 @@ void TRunQueue::profileStopCopy(bool WholeQueue) {
     FView->ShowCancelling();
   StopRequested = true;
   if (WholeQueue)
-    TLogsSystem::WriteSystemLog(QStringLiteral("All pending profiles cancelled"));
+    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogAllPendingProfilesCancelled));
   else
     TLogsSystem::WriteSystemLog(
-        QStringLiteral("Profile run \"%1\" cancelled").arg(current->ProfileName()));
+        QString(GlobalVars::SysLogProfileRunCancelled).arg(current->ProfileName()));
   if (FView) {
     FView->SetPauseButtonState(false);
     FView->SetStopButtonState(false);

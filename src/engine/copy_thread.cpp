@@ -88,7 +88,7 @@ TCopyThreadHooks &CopyThreadHooks() {
 TCopyProcessThread::TCopyProcessThread(TProfileData &ProfileData, QObject *Parent)
     : QObject(Parent), FProfileData(ProfileData) {
   CopyProcessVars().iProcessThreadCnt_Running.fetch_add(1);
-  TLogsSystem::WriteSystemLog(QStringLiteral("Copying started. %1 files. Priority %2")
+  TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCopyingStarted)
                                   .arg(CopyProcessVars().iAllFilesCnt.load())
                                   .arg(FProfileData.ProfilePriority));
 }
@@ -264,8 +264,8 @@ void TCopyProcessThread::Execute() {
   emit calcNextRun();
 
   DebugLine(QStringLiteral(": processing thread destroying"));
-  TLogsSystem::WriteSystemLog(IsStopRequested() ? QStringLiteral("Copying cancelled")
-                                                : QStringLiteral("Copying finished"));
+  TLogsSystem::WriteSystemLog(QString(IsStopRequested() ? GlobalVars::SysLogCopyingCancelled
+                                                        : GlobalVars::SysLogCopyingFinished));
   v.iProcessThreadCnt_Running.fetch_sub(1);
   emit finished();
 }

@@ -35,7 +35,8 @@ bool IsKind(const QByteArray &Path, TLeftover Kind) {
 }
 
 // Trashes the recorded item and clears the field, whatever happens.
-void CleanRecorded(QString &Field, TLeftover Kind, const char *What, const QString &Suffix = {}) {
+void CleanRecorded(QString &Field, TLeftover Kind, QLatin1StringView Line,
+                   const QString &Suffix = {}) {
   const QString path = Field.isEmpty() ? QString() : Field + Suffix;
   Field.clear();
   if (path.isEmpty())
@@ -43,10 +44,7 @@ void CleanRecorded(QString &Field, TLeftover Kind, const char *What, const QStri
   const QByteArray raw = StringToRawName(path);
   if (!IsKind(raw, Kind) || !platform::MoveToTrash(raw))
     return;
-  TLogsSystem::WriteSystemLog(
-      QStringLiteral("Obsolete %1 \"%2\" has been moved to the recycle bin. This occurs after the "
-                     "PC or the program has been shut down incorrect")
-          .arg(QLatin1String(What), path));
+  TLogsSystem::WriteSystemLog(QString(Line).arg(path));
 }
 
 void CleanMetaFolders() {
@@ -106,12 +104,14 @@ void TCleanUpIOUtils::Run(quint8 Mode, bool InThread, const std::atomic<bool> *W
 void TCleanUpIOUtils::CleanUp(quint8 Mode) {
   TLogsSystem::WriteSystemLog(QStringLiteral("I/O cleaner thread started"));
   if (Mode == 0) {
-    CleanRecorded(DifferentOptions.FCompressTempFile, TLeftover::File, "temporary file");
+    CleanRecorded(DifferentOptions.FCompressTempFile, TLeftover::File,
+                  GlobalVars::SysLogObsoleteTempFile);
     CleanRecorded(DifferentOptions.FCompressTempDirectory, TLeftover::Folder,
-                  "temporary directory");
-    CleanRecorded(UpdateOptions.FUpdateFilePath, TLeftover::Folder, "temporary directory");
-    CleanRecorded(DifferentOptions.FCompressLastFileName, TLeftover::File, "archive file",
-                  QStringLiteral(".tmp"));
+                  GlobalVars::SysLogObsoleteTempDirectory);
+    CleanRecorded(UpdateOptions.FUpdateFilePath, TLeftover::Folder,
+                  GlobalVars::SysLogObsoleteTempDirectory);
+    CleanRecorded(DifferentOptions.FCompressLastFileName, TLeftover::File,
+                  GlobalVars::SysLogObsoleteArchiveFile, QStringLiteral(".tmp"));
   } else if (Mode == 1) {
     const auto &hooks = CleanUpIOHooks();
     if (hooks.JumpListInUse && hooks.JumpListInUse() && hooks.DeleteJumpListFiles)

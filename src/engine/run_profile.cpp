@@ -380,7 +380,7 @@ void TProfileRun::StartSteps() {
   FProfile.SetProfileState(psPreparing);
   v.iProfileStarted = NowUnixSeconds();
   TLogsSystem::WriteSystemLog(
-      QStringLiteral("Profile run \"%1\" started").arg(FProfile.ProfileName()));
+      QString(GlobalVars::SysLogProfileRunStarted).arg(FProfile.ProfileName()));
   PreparationIdle = false;
   FRunStartTime = Clock::Now();
   v.bProfilePreviewOnly = FPreviewOnly;
@@ -968,7 +968,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     state.ErrorCount += v.iCopyErrorsAllProfiles.load();
   }
   if (!IsStopRequested())
-    TLogsSystem::WriteSystemLog(QStringLiteral("Profile run \"%1\" finished").arg(name));
+    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfileRunFinished).arg(name));
 
   if (!FProfile.ParamDestinationDirTemp.isEmpty()) {
     FProfile.SetDestinationDirectory(FProfile.ParamDestinationDirTemp);
@@ -988,7 +988,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
           Other->ProfileToRunAfterProfileFinalisationGUID().compare(guid, Qt::CaseInsensitive) != 0)
         return true;
       TLogsSystem::WriteSystemLog(
-          QStringLiteral("Profile \"%1\" starting profile \"%2\"").arg(name, Other->ProfileName()));
+          QString(GlobalVars::SysLogProfileStartingProfile).arg(name, Other->ProfileName()));
       DebugFinal(QStringLiteral("starting profile ") + Other->ProfileName() +
                  QStringLiteral(" in a few seconds"));
       Other->SetNextRunInTheNextFewSeconds(0);

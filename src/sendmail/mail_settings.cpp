@@ -8,6 +8,7 @@
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/program_settings.h"
+#include "store/settings_keys.h"
 
 #include <QFile>
 
@@ -15,35 +16,17 @@ TLanguageList MailLanguage = TLanguageList::EN;
 
 void LoadMailSettings() {
   TMemIniFile IniF(SettingsFilePath(), true);
-  TGeneralOptions general;
-  general.LoadLanguage(IniF);
-  MailLanguage = general.FLanguage;
-  TDifferentOptions().LoadScramblerKey(IniF);
-
-  TEmailNotificationOptions &mail = EmailNotificationOptions;
-  mail = {};
-  mail.LoadEmailNotificationsEnabled(IniF);
-  mail.LoadNotificationOnlySendOnError(IniF);
-  mail.LoadNotificationEmail(IniF);
-  mail.LoadNotificationSMTPServer(IniF);
-  mail.LoadNotificationPort(IniF);
-  mail.LoadNotificationUserName(IniF);
-  mail.LoadNotificationPassword(IniF);
-  mail.LoadNotificationSenderEmail(IniF);
-  mail.LoadNotificationSenderName(IniF);
-  mail.LoadNotificationAuthenticationType(IniF);
-  mail.LoadNotificationSSLType(IniF);
-  mail.LoadEmailReportProfileList(IniF);
-  mail.LoadEmailReportFilePath(IniF);
-  mail.LoadEmailReportCopyCount(IniF);
-  mail.LoadEmailReportCopyErrors(IniF);
+  TOptionRecords records;
+  LoadSettingKeys(IniF, records, TSettingReader::MailSender);
+  MailLanguage = records.General.FLanguage;
+  EmailNotificationOptions = records.Mail;
 }
 
 bool SaveMailSettings() {
   if (StartUpState().ReadOnlyMode)
     return false;
   TMemIniFile IniF(SettingsFilePath(), false);
-  EmailNotificationOptions.WriteNotificationSettings(IniF);
+  WriteSettingKeys(IniF, OptionRecords, TSettingSave::MailSender);
   if (!IniF.UpdateFile())
     return false;
   // The file now holds the mail password: readable by its owner only, even

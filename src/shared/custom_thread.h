@@ -1,8 +1,11 @@
-// Base of every periodic worker thread (progress setter, tray watcher,
-// file-name timer, memory guard, intro animation). The thread sleeps for
-// Interval milliseconds (without end while disabled) and calls ExecuteTimed
-// at each time-out; changing Interval or Enabled, or terminating, wakes it
-// at once so the new settings apply without waiting out the old interval.
+// Base of a periodic worker thread: work that waits at intervals on a thread
+// of its own, such as the update checker's wait for the next check. Periodic
+// work that only reads state and updates windows (the progress display, the
+// memory guard, the profile watches) runs on main-thread timers instead. The
+// thread sleeps for Interval milliseconds (without end while disabled) and
+// calls ExecuteTimed at each time-out; changing Interval or Enabled, or
+// terminating, wakes it at once so the new settings apply without waiting out
+// the old interval.
 //
 // A worker may run code on the main thread with Synchronize. The main thread
 // therefore never joins such a thread with a plain wait: WaitFor serves

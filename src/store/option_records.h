@@ -1,10 +1,11 @@
-// The program options in memory: thirteen records, one global of each, filled
-// once by the settings load and read by every subsystem. Each field has its
-// own loader (one key of "settings.dat" with its default) and, where a range
-// applies, a setter that the loader and the options dialogue both go through,
-// so a value out of range is corrected the same way wherever it comes from.
-// Worker threads read single fields; strings and arrays are handed to them as
-// copies made on the main thread.
+// The program options in memory: thirteen records gathered in one set, one
+// global set read by every subsystem through a name per record. Which key of
+// "settings.dat" fills a field, with its default, is declared once in the
+// settings key table (settings_keys.h); where a range applies, the record has
+// a setter that the load and the options dialogue both go through, so a value
+// out of range is corrected the same way wherever it comes from. Worker
+// threads read single fields; strings and arrays are handed to them as copies
+// made on the main thread.
 #pragma once
 
 #include "shared/date_time_value.h"
@@ -24,39 +25,15 @@ KV_DECLARE_ENUM(TSortDirection, KV_LIST_TSortDirection);
 // clang-format on
 
 // ---------------------------------------------------------------------------
-// Reading and writing one key by its vocabulary names.
+// Reading and writing one key by its vocabulary names (the window placements,
+// which keep their own keys).
 
 QString ReadSettingString(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
                           const QString &Default);
 int ReadSettingInteger(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
                        int Default);
-bool ReadSettingBool(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                     bool Default);
-TDateTime ReadSettingDate(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key);
-// The "|"-separated entries; empty entries are dropped.
-QStringList ReadSettingStringList(const TMemIniFile &IniF, TIniSections Section,
-                                  TIniProgramSettings Key);
-// The "|"-separated integers; entries that are no integer are skipped.
-QList<int> ReadSettingIntegerList(const TMemIniFile &IniF, TIniSections Section,
-                                  TIniProgramSettings Key);
-void WriteSettingStringList(TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                            const QStringList &Values);
-void WriteSettingIntegerList(TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                             const QList<int> &Values);
-
-// An enumerated key: the member name, Default when the text is no member.
-template <typename T>
-T ReadSettingEnum(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                  T Default) {
-  return NameToEnum<T>(ReadSettingString(IniF, Section, Key, EnumToName(Default)), Default);
-}
-
 void WriteSettingString(TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
                         const QString &Value);
-template <typename T>
-void WriteSettingEnum(TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key, T Value) {
-  WriteSettingString(IniF, Section, Key, EnumToName(Value));
-}
 
 // ---------------------------------------------------------------------------
 // The records.
@@ -67,12 +44,6 @@ struct TGeneralOptions {
   TEventLogging FLogType = elLogOnlyErrorsAndSummary;
   QStringList FDrivesToIgnore;
   bool FIgnoreNewDrives = false;
-
-  void LoadLanguage(const TMemIniFile &IniF);
-  void LoadLogsSaveTime(const TMemIniFile &IniF);
-  void LoadLogType(const TMemIniFile &IniF);
-  void LoadDrivesToIgnore(const TMemIniFile &IniF);
-  void LoadShowNewDrivesNotification(const TMemIniFile &IniF);
 
   // The low byte of a stored value: 0 DE, 2 FR, 3 IT, 4 RO, 1 and 5 EN, any
   // other the language of the user's locale (EN when it has none of ours).
@@ -98,18 +69,6 @@ struct TUpdateOptions {
   TUpdateChannels FAppUpdateChannel = ucStable;
   // The update service's address ("updateurl" of "update", read only).
   QString FUpdateUrl;
-
-  void LoadAutoUpdaterEnabled(const TMemIniFile &IniF);
-  void LoadAutoUpdaterCheckInterval(const TMemIniFile &IniF);
-  void LoadAutoUpdaterNextCheck(const TMemIniFile &IniF);
-  void LoadConfirmUpdateInstallation(const TMemIniFile &IniF);
-  void LoadSilentUpdateEnabled(const TMemIniFile &IniF);
-  void LoadAppArchitecture(const TMemIniFile &IniF);
-  void LoadAppUpdateChannel(const TMemIniFile &IniF);
-  void LoadUpdateLastCheck(const TMemIniFile &IniF);
-  void LoadUpdateLastInstallation(const TMemIniFile &IniF);
-  void LoadUpdateFilePath(const TMemIniFile &IniF);
-  void LoadUpdateUrl(const TMemIniFile &IniF);
 
   void SetAutoUpdaterCheckInterval(int Value);
   // A time before now becomes now.
@@ -165,26 +124,6 @@ struct TGUIOptions {
   TSortDirection ProfileListSortedColumnDirection = sdAscending;
   TMessageDialogVisibilityStates MessageDialogVisibilityStates;
 
-  void LoadProfileListColumnWidths(const TMemIniFile &IniF);
-  void LoadProfileListPositions(const TMemIniFile &IniF);
-  void LoadProfileListSortedColumn(const TMemIniFile &IniF);
-  void LoadProfileListSortedColumnDirection(const TMemIniFile &IniF);
-  void LoadToolBarPosition(const TMemIniFile &IniF);
-  void LoadShowProfileGroups(const TMemIniFile &IniF);
-  void LoadProfileGroupIndex(const TMemIniFile &IniF);
-  void LoadProfileGroups(const TMemIniFile &IniF);
-  void LoadProfileGroupPosition(const TMemIniFile &IniF);
-  void LoadProfileGroupSubs(const TMemIniFile &IniF);
-  void LoadProfileViewType(const TMemIniFile &IniF);
-  void LoadShowStatusBar(const TMemIniFile &IniF);
-  void LoadShowProfileSearch(const TMemIniFile &IniF);
-  void LoadSearchOptions(const TMemIniFile &IniF);
-  void LoadShowProfileDetails(const TMemIniFile &IniF);
-  void LoadShowConsole(const TMemIniFile &IniF);
-  void LoadProfilesSelected(const TMemIniFile &IniF);
-  void LoadMessageDialogVisibilityStates(const TMemIniFile &IniF);
-  void LoadDetailsDialogueWidth(const TMemIniFile &IniF);
-
   void ProfilesSelectedCleanList();
   void ProfilesSelectedAdd(int Index);
   void ProfileGroupAddItem(const QString &Value);
@@ -215,18 +154,6 @@ struct TDifferentOptions {
   // Further accepted SHA-256 digests of 7z.so (lower-case hex), from the
   // settings; the built-in list always applies too.
   QStringList FExtra7zLibraryDigests;
-
-  void LoadProfileItemHeight(const TMemIniFile &IniF);
-  // Reads the clean-shutdown flag and deletes the key from IniF.
-  void LoadCorrectShutdown(TMemIniFile &IniF);
-  void LoadExtra7zLibraryDigests(const TMemIniFile &IniF);
-  // The archive a run was writing when the program last ended without its
-  // close (the close writes the key empty): the I/O cleaner removes its
-  // temporary file at the next start.
-  void LoadCompressLastFileName(const TMemIniFile &IniF);
-  // Hands the scrambler key of the settings to the scrambler (absent: the
-  // built-in key).
-  void LoadScramblerKey(const TMemIniFile &IniF);
 };
 
 // The built-in digests of 7z.so followed by those of the settings.
@@ -250,26 +177,6 @@ struct TEmailNotificationOptions {
   QString FEmailReportFilePath;
   int FEmailReportCopyCount = 0;
   int FEmailReportCopyErrors = 0;
-
-  // The seven string settings are kept scrambled, exactly as stored.
-  void LoadEmailNotificationsEnabled(const TMemIniFile &IniF);
-  void LoadNotificationOnlySendOnError(const TMemIniFile &IniF);
-  void LoadNotificationEmail(const TMemIniFile &IniF);
-  void LoadNotificationSMTPServer(const TMemIniFile &IniF);
-  void LoadNotificationPort(const TMemIniFile &IniF);
-  void LoadNotificationUserName(const TMemIniFile &IniF);
-  void LoadNotificationPassword(const TMemIniFile &IniF);
-  void LoadNotificationSenderEmail(const TMemIniFile &IniF);
-  void LoadNotificationSenderName(const TMemIniFile &IniF);
-  void LoadNotificationAuthenticationType(const TMemIniFile &IniF);
-  void LoadNotificationSSLType(const TMemIniFile &IniF);
-  void LoadEmailReportProfileList(const TMemIniFile &IniF);
-  void LoadEmailReportFilePath(const TMemIniFile &IniF);
-  void LoadEmailReportCopyCount(const TMemIniFile &IniF);
-  void LoadEmailReportCopyErrors(const TMemIniFile &IniF);
-  // Writes the eleven notification keys (never the report keys) in the
-  // order of the section's key table.
-  void WriteNotificationSettings(TMemIniFile &IniF) const;
 };
 
 struct TProgramOptions {
@@ -291,23 +198,6 @@ struct TProgramOptions {
   bool FRunProgramAsAdmin = false;
   bool FUseIOCleaner = false;
 
-  void LoadStartWithWindows(const TMemIniFile &IniF);
-  void LoadStartMinimised(const TMemIniFile &IniF);
-  void LoadStartInSilentMode(const TMemIniFile &IniF);
-  void LoadDelayProgramStart(const TMemIniFile &IniF);
-  void LoadWaitAfterStart(const TMemIniFile &IniF);
-  void LoadHideSysIcon(const TMemIniFile &IniF);
-  void LoadHideTrayStatusOverlayIcon(const TMemIniFile &IniF);
-  void LoadHideTaskbarOverlayIcon(const TMemIniFile &IniF);
-  void LoadMinimizeToTrayOnClose(const TMemIniFile &IniF);
-  void LoadConfirmExit(const TMemIniFile &IniF);
-  void LoadShowSplashScreen(const TMemIniFile &IniF);
-  void LoadMsgBoxShowCountdown(const TMemIniFile &IniF);
-  void LoadMsgBoxCountdown(const TMemIniFile &IniF);
-  void LoadEnableLowMemoryWarning(const TMemIniFile &IniF);
-  void LoadRunProgramAsAdmin(const TMemIniFile &IniF);
-  void LoadUseIOCleaner(const TMemIniFile &IniF);
-
   void SetDelayProgramStart(int Value);
   // Also sets the working copy the profile watches read.
   void SetWaitAfterStart(int Value);
@@ -325,24 +215,12 @@ struct TProfileListOptions {
   int FProfileGroupWidth = 0;
   int FProfileGroupHeight = 0;
   int FProfileGroupSpaceBetweenTabs = 0;
-
-  void LoadShowToggleProfileSwitch(const TMemIniFile &IniF);
-  void LoadFavouritesEnabled(const TMemIniFile &IniF);
-  void LoadFavouritesShowTab(const TMemIniFile &IniF);
-  void LoadShowStatusIconsInGroupHeaders(const TMemIniFile &IniF);
-  void LoadShowGroupSubtitles(const TMemIniFile &IniF);
-  void LoadRecycleBinEnabled(const TMemIniFile &IniF);
-  void LoadProfileGroupWidth(const TMemIniFile &IniF);
-  void LoadProfileGroupHeight(const TMemIniFile &IniF);
-  void LoadProfileGroupSpaceBetweenTabs(const TMemIniFile &IniF);
 };
 
 struct TThemeOptions {
   TImageListType FIconSet = tiltNone;
   bool FDarkTheme = false;
 
-  void LoadIconSet(const TMemIniFile &IniF);
-  void LoadDarkTheme(const TMemIniFile &IniF);
   // A member other than tiltNone is stored, anything else gives tiltColor.
   void SetIconSet(int Value);
 };
@@ -351,11 +229,6 @@ struct TPerformanceOptions {
   bool FUseMultithreading = false;
   int FMaxThreadNumber = 0;
   int FMinCopyVolume = 0;
-
-  // Reads the key only with two or more processors, else false.
-  void LoadUseMultithreading(const TMemIniFile &IniF);
-  void LoadMaxThreadNumber(const TMemIniFile &IniF);
-  void LoadMinCopyVolume(const TMemIniFile &IniF);
 
   void SetMaxThreadNumber(int Value);
   void SetMinCopyVolume(int Value);
@@ -369,13 +242,6 @@ struct TFileProcessingOptions {
   TProcessTypes FProgressType = ptNoProgress;
   bool FDetailsDialogueExpanded = false;
 
-  void LoadMoveFilesToBin(const TMemIniFile &IniF);
-  void LoadShowBalloonHints(const TMemIniFile &IniF);
-  void LoadTempDir(const TMemIniFile &IniF);
-  void LoadShowProgress(const TMemIniFile &IniF);
-  void LoadProgressType(const TMemIniFile &IniF);
-  void LoadDetailsDialogueExpanded(const TMemIniFile &IniF);
-
   void SetTempDir(int Value);
   void SetProgressType(int Value);
   bool GetShowProgress() const { return FShowProgress; }
@@ -385,44 +251,55 @@ struct TFileProcessingOptions {
 struct TDateTimeOptions {
   TFormatSettingsDefaults FFormatSettingsDefault = dtfISO;
 
-  void LoadFormatSettingsDefault(const TMemIniFile &IniF);
   void SetFormatSettingsDefault(int Value);
 };
 
 struct TTimeShiftOptions {
   TTimeZoneCorrectionComparisonModes FTimeZoneCorrectionComparisonMode = tzcmBigger;
   int FTimeZoneCorrectionSeconds = 0;
-
-  void LoadTimeZoneCorrectionComparisonMode(const TMemIniFile &IniF);
-  void LoadTimeZoneCorrectionSeconds(const TMemIniFile &IniF);
 };
 
 struct TLogViewOptions {
   bool FLogShowOnlyInformations = false;
   bool FLogShowOnlyErrors = false;
   bool FLogShowOnlyAdvices = false;
-
-  void LoadLogShowOnlyInformations(const TMemIniFile &IniF);
-  void LoadLogShowOnlyErrors(const TMemIniFile &IniF);
-  void LoadLogShowOnlyAdvices(const TMemIniFile &IniF);
 };
 
 // ---------------------------------------------------------------------------
-// The globals, one of each record, zeroed at program start.
+// The set of all records: the settings key table reads and writes a set, so
+// the options dialogue can work on a copy and the mail sender on its own.
 
-extern TGeneralOptions GeneralOptions;
-extern TUpdateOptions UpdateOptions;
-extern TGUIOptions GUIOptions;
-extern TDifferentOptions DifferentOptions;
-extern TEmailNotificationOptions EmailNotificationOptions;
-extern TProgramOptions ProgramOptions;
-extern TProfileListOptions ProfileListOptions;
-extern TThemeOptions ThemeOptions;
-extern TPerformanceOptions PerformanceOptions;
-extern TFileProcessingOptions FileProcessingOptions;
-extern TDateTimeOptions DateTimeOptions;
-extern TTimeShiftOptions TimeShiftOptions;
-extern TLogViewOptions LogViewOptions;
+struct TOptionRecords {
+  TGeneralOptions General;
+  TUpdateOptions Update;
+  TGUIOptions GUI;
+  TDifferentOptions Different;
+  TEmailNotificationOptions Mail;
+  TProgramOptions Program;
+  TProfileListOptions ProfileList;
+  TThemeOptions Theme;
+  TPerformanceOptions Performance;
+  TFileProcessingOptions FileProcessing;
+  TDateTimeOptions DateTime;
+  TTimeShiftOptions TimeShift;
+  TLogViewOptions LogView;
+};
+
+// The program's set, zeroed at program start, and a name for each record in it.
+extern TOptionRecords OptionRecords;
+extern TGeneralOptions &GeneralOptions;
+extern TUpdateOptions &UpdateOptions;
+extern TGUIOptions &GUIOptions;
+extern TDifferentOptions &DifferentOptions;
+extern TEmailNotificationOptions &EmailNotificationOptions;
+extern TProgramOptions &ProgramOptions;
+extern TProfileListOptions &ProfileListOptions;
+extern TThemeOptions &ThemeOptions;
+extern TPerformanceOptions &PerformanceOptions;
+extern TFileProcessingOptions &FileProcessingOptions;
+extern TDateTimeOptions &DateTimeOptions;
+extern TTimeShiftOptions &TimeShiftOptions;
+extern TLogViewOptions &LogViewOptions;
 
 // Sets every record back to its zeroed start state.
 void ResetAllOptions();

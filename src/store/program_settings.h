@@ -11,8 +11,9 @@
 // The settings file in the settings folder of the start-up state.
 QString SettingsFilePath();
 
-// Opens the file (read-only in read-only mode), fills every option record,
-// deletes the clean-shutdown flag and saves when the load changed the file.
+// Opens the file (read-only in read-only mode), fills every option record
+// with the keys the main program reads, deletes the clean-shutdown flag and
+// saves when the load changed the file.
 void LoadAllSettings();
 // Writes the program options and the autostart entry. Does nothing during the
 // start-up phase or in read-only mode; false then and when the save failed.
@@ -33,9 +34,6 @@ class TSettingsSave {
 public:
   // The window layout, groups and view options; the same guards as above.
   static bool GUISettings();
-  // One key per group in "profilegroupsubs" (its subtitle); keys of groups
-  // that no longer exist are deleted.
-  static void SaveGroupSubTitles(class TMemIniFile &IniF);
 };
 
 // What other subsystems call.

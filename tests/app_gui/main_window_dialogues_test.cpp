@@ -3,9 +3,9 @@
 // the restart question, and the command line's close of an open dialogue.
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
-#include "app/gui/message_dialogue.h"
+#include "ui/message_dialogue.h"
 #include "app/gui/run_windows.h"
-#include "dialogue_test_support.h"
+#include "support/dialogue_test_support.h"
 #include "language/message_dialogs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"

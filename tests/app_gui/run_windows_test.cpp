@@ -1,9 +1,9 @@
 // The run windows of the main program: the run confirmation and the count
 // question through real message dialogues, silent mode that never blocks, the
 // balloon rules, the preview hook and the low-memory window.
-#include "app/gui/message_dialogue.h"
+#include "ui/message_dialogue.h"
 #include "app/gui/run_windows.h"
-#include "dialogue_test_support.h"
+#include "support/dialogue_test_support.h"
 #include "engine/gui/memory_low_form.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"

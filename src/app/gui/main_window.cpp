@@ -1025,8 +1025,7 @@ void TKovraMainForm::FirstPaintInit() {
   if (StartParameters.isEmpty() && !ProgramExiting && !SilentMode() && !firstStart &&
       !ProgramOptions.FStartMinimised && !ProgramOptions.FStartInSilentMode &&
       !DifferentOptions.FCorrectShutdown) {
-    TLogsSystem::WriteSystemLog(
-        QStringLiteral("Possible crash detected (not closed correctly last time)"));
+    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogPossibleCrash));
     if (Dialogs.ShowNotClosedCorrectly)
       Dialogs.ShowNotClosedCorrectly();
   }

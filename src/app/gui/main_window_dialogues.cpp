@@ -3,7 +3,7 @@
 #include "app/gui/main_window_dialogues.h"
 
 #include "app/gui/main_window.h"
-#include "app/gui/message_dialogue.h"
+#include "ui/message_dialogue.h"
 #include "app/gui/run_windows.h"
 #include "language/message_dialogs.h"
 #include "store/option_records.h"

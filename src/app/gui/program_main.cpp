@@ -7,7 +7,7 @@
 #include "app/gui/main_window_dialogues.h"
 #include "app/gui/run_windows.h"
 #include "app/single_instance.h"
-#include "dialogs/preview_window.h"
+#include "editor/preview_window.h"
 #include "engine/taskbar_utils.h"
 #include "language/gui/translate_form.h"
 #include "language/text_source.h"

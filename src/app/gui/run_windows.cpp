@@ -1,7 +1,7 @@
 // The main program's run windows.
 #include "app/gui/run_windows.h"
 
-#include "app/gui/message_dialogue.h"
+#include "ui/message_dialogue.h"
 #include "engine/gui/memory_low_form.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"

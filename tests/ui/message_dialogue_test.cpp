@@ -2,9 +2,8 @@
 // answers, buttons and Escape, the check boxes and the caller's show state,
 // the countdown (ticked by hand), the minimise-to-tray button, Ctrl+C, one
 // dialogue at a time and none while closing.
-#include "app/gui/component_unit.h"
-#include "app/gui/message_dialogue.h"
-#include "dialogue_test_support.h"
+#include "ui/message_dialogue.h"
+#include "support/dialogue_test_support.h"
 #include "language/message_dialogs.h"
 #include "language/text_records.h"
 #include "shared/main_flags.h"
@@ -15,7 +14,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -323,15 +321,6 @@ TEST_F(MessageDialogueTest, CaptionsAndButtonsFollowTheLanguage) {
     Form.Button(mbYes)->click();
   });
   ShowMessageDialogueWithButtons("?", mtConfirmation, 2051);
-}
-
-TEST(ComponentUnitTest, HelpButtonMenusGetASeparator) {
-  QMenu menu;
-  menu.addAction("Help");
-  TFormComponentUnit::addItemsToHelpButtons(&menu);
-  ASSERT_EQ(menu.actions().size(), 2);
-  EXPECT_TRUE(menu.actions().last()->isSeparator());
-  EXPECT_EQ(menu.actions().last()->parent(), &menu);
 }
 
 } // namespace

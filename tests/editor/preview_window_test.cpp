@@ -3,7 +3,7 @@
 // entries and the byte total, OK and Cancel, the dry run, the disk-space
 // note, "Open", and a whole run in which an item excluded in the preview is
 // not copied.
-#include "dialogs/preview_window.h"
+#include "editor/preview_window.h"
 
 #include "controls/color_value.h"
 #include "controls/kv_html_label.h"

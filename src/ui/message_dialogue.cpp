@@ -1,6 +1,6 @@
 // The message dialogue. The form lives only while its dialogue is open and is
 // released afterwards, so a dialogue never shows what an earlier one left.
-#include "app/gui/message_dialogue.h"
+#include "ui/message_dialogue.h"
 
 #include "language/message_dialogs.h"
 #include "language/text_format.h"

@@ -4,7 +4,7 @@
 // dialogue the answer leaves open is closed, so a failing check never hangs.
 #pragma once
 
-#include "app/gui/message_dialogue.h"
+#include "ui/message_dialogue.h"
 
 #include <QApplication>
 #include <QObject>

@@ -1,9 +1,9 @@
 // The preview window of a run (see the header).
-#include "dialogs/preview_window.h"
+#include "editor/preview_window.h"
 
 #include "controls/color_value.h"
 #include "controls/kv_html_label.h"
-#include "dialogs/form_placement.h"
+#include "ui/form_placement.h"
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
 #include "language/general_strings.h"

@@ -1,7 +1,7 @@
 // Window placement from "settings.dat" under the offscreen platform: stored
 // sizes and positions, the fall-backs for missing, tiny and off-screen
 // values, the once-per-run rule and the save of the four keys.
-#include "dialogs/form_placement.h"
+#include "ui/form_placement.h"
 #include "shared/ini_file.h"
 #include "shared/startup_state.h"
 #include "store/program_settings.h"

@@ -1,5 +1,5 @@
 // Window placement from "settings.dat" (see the header).
-#include "dialogs/form_placement.h"
+#include "ui/form_placement.h"
 
 #include "shared/file_errors.h"
 #include "shared/ini_file.h"

@@ -1,4 +1,4 @@
-// The main program's one message dialogue. Every question and notice of the
+// The program's one message dialogue. Every question and notice of the
 // program goes through ShowMessageDialogue, so they all share the same
 // translated captions and buttons, the optional "do not show again" and
 // silent-mode check boxes, the countdown that presses the default button,
