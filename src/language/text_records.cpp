@@ -16,6 +16,7 @@
 #include "language/sendmail_strings.h"
 #include "language/shortcut_key_names.h"
 #include "language/startup_texts.h"
+#include "language/update_window_strings.h"
 #include "language/updater_program_strings.h"
 #include "language/updater_strings.h"
 
@@ -51,6 +52,9 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TMainFormStrings>(),
       TextRecordEntry<TPreviewFormStrings>(),
       TextRecordEntry<TUpdaterGeneralStrings>(),
+      TextRecordEntry<TFormUpdateAboutStrings>(),
+      TextRecordEntry<TFormUpdateDetailsStrings>(),
+      TextRecordEntry<TFormUpdateAvailableStrings>(),
   };
   return records;
 }

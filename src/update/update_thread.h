@@ -99,9 +99,7 @@ public:
   void SetUpdateDownloadPath(const QString &Path);
 
   // Main thread: the running run, if any.
-  TUpdateThread *updateThread() const {
-    return FThread.get();
-  }
+  TUpdateThread *updateThread() const { return FThread.get(); }
   // Starts a run unless one exists; false when one does.
   bool StartUpdateThread(TUpdateRunView &View, const TUpdateRunSettings &Settings);
   // Tells a running run to stop and waits for its end (serving its last

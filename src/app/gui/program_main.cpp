@@ -7,6 +7,7 @@
 #include "app/gui/main_window_dialogues.h"
 #include "app/gui/run_windows.h"
 #include "app/single_instance.h"
+#include "app/version_text.h"
 #include "editor/preview_window.h"
 #include "engine/taskbar_utils.h"
 #include "language/gui/translate_form.h"
@@ -23,13 +24,17 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "store/settings_hooks.h"
+#include "update/gui/update_windows.h"
+#include "update/update_checker.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
 #include <exception>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -99,6 +104,37 @@ void InstallMainWindowTranslation(TKovraMainForm &Window) {
 
 } // namespace
 
+std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
+  const TBuiltVersion version = BuildVersion(QString());
+  TAppVersionInfo &info = AppVersionInfo();
+  info.sVersion = version.Version;
+  info.sVersionClean = version.VersionClean;
+  info.sBuild = version.Build;
+  info.sCopyFromTo = version.CopyFromTo;
+
+  TUpdateWindowsHooks hooks;
+  hooks.MainWindow = [&Window] { return &Window; };
+  hooks.SilentMode = [&Window] { return Window.SilentMode(); };
+  hooks.RestartProgram = [&Window] {
+    Window.RestartRequested = true;
+    Window.CloseReason = TKovraMainForm::CloseUnconditional;
+    Window.programClose(TKovraMainForm::TCloseSender::Other);
+  };
+  hooks.OpenWebsite = [&Window] { Window.OpenWebsite(); };
+  hooks.VersionText = [] { return BuildVersionString(false, false); };
+  hooks.CheckCommandEnabled = [&Window](bool Enabled) {
+    if (auto *action = Window.findChild<QAction *>(QStringLiteral("CheckForUpdates1")))
+      action->setEnabled(Enabled);
+  };
+  auto windows = std::make_unique<TUpdateWindows>(std::move(hooks));
+  TUpdateWindows *updates = windows.get();
+  Window.Updates.ShowAbout = [updates] { updates->ShowAbout(); };
+  Window.Updates.CheckForUpdates = [updates] { updates->CheckForUpdates(); };
+  Window.Updates.Shutdown = [updates] { updates->Shutdown(); };
+  SettingsHooks().UpdateChecker = &UpdateCheckerControl();
+  return windows;
+}
+
 TKovraApplication::TKovraApplication(int &Argc, char **Argv) : QApplication(Argc, Argv) {}
 
 bool TKovraApplication::notify(QObject *Receiver, QEvent *Event) {
@@ -166,6 +202,7 @@ int ProgramMain(const QStringList &Parameters) {
   runWindows->Preview = [&window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
     return ShowProfilePreview(Profile, DryRun, DontShowAgain, &window);
   };
+  const std::unique_ptr<TUpdateWindows> updates = InstallUpdateWindows(window);
   TMainWindowSettings settingsTarget(window);
   SettingsHooks().MainWindow = &settingsTarget;
   TProfileUtilsLoad::LoadAllProfiles();
@@ -211,5 +248,6 @@ int ProgramMain(const QStringList &Parameters) {
   });
   const int code = QApplication::exec();
   SettingsHooks().MainWindow = nullptr;
+  SettingsHooks().UpdateChecker = nullptr;
   return code;
 }

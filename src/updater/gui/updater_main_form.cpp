@@ -3,6 +3,7 @@
 #include "updater/gui/updater_main_form.h"
 
 #include "language/updater_program_strings.h"
+#include "shared/gui/program_icon.h"
 #include "shared/startup_state.h"
 #include "startup/startup_utils.h"
 #include "store/program_settings.h"
@@ -42,7 +43,7 @@ void TFormMain::FormCreate() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
-  const QIcon icon(QStringLiteral(":/updater/program_icon.svg"));
+  const QIcon icon = ProgramIcon();
   setWindowIcon(icon);
 
   Image1 = new QLabel(this);
