@@ -24,6 +24,9 @@ QColor ColorToQColor(TColor Color, const QPalette &Palette) {
       return Palette.color(QPalette::PlaceholderText);
     case 18:
       return Palette.color(QPalette::ButtonText);
+    case 19:
+      // The text of an inactive caption.
+      return Palette.color(QPalette::Inactive, QPalette::WindowText);
     default:
       return Palette.color(QPalette::Window);
     }

@@ -22,15 +22,28 @@ QImage GreyscaleImage(const QImage &Image) {
   return grey;
 }
 
+QPixmap GreyDisabledPixmap(const QPixmap &Pixmap, int Opacity) {
+  if (Pixmap.isNull())
+    return QPixmap();
+  QImage grey = GreyscaleImage(Pixmap.toImage());
+  if (Opacity < 255) {
+    for (int y = 0; y < grey.height(); ++y) {
+      auto *line = reinterpret_cast<QRgb *>(grey.scanLine(y));
+      for (int x = 0; x < grey.width(); ++x)
+        line[x] =
+            qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(line[x]) * Opacity / 255);
+    }
+  }
+  QPixmap result = QPixmap::fromImage(grey);
+  result.setDevicePixelRatio(Pixmap.devicePixelRatio());
+  return result;
+}
+
 QPixmap TGreyDisabledStyle::generatedIconPixmap(QIcon::Mode IconMode, const QPixmap &Pixmap,
                                                 const QStyleOption *Option) const {
   if (IconMode != QIcon::Disabled)
     return QProxyStyle::generatedIconPixmap(IconMode, Pixmap, Option);
-  if (Pixmap.isNull())
-    return QPixmap();
-  QPixmap grey = QPixmap::fromImage(GreyscaleImage(Pixmap.toImage()));
-  grey.setDevicePixelRatio(Pixmap.devicePixelRatio());
-  return grey;
+  return GreyDisabledPixmap(Pixmap);
 }
 
 void InstallGreyDisabledImages() {

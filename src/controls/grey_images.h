@@ -9,6 +9,9 @@
 // Every pixel's red, green and blue become (red + green + blue) div 3; the
 // alpha channel is kept. A null image gives a null image.
 QImage GreyscaleImage(const QImage &Image);
+// The disabled form of a picture: its grey copy with every pixel's alpha
+// scaled by Opacity of 255 (the image lists show theirs at 225).
+QPixmap GreyDisabledPixmap(const QPixmap &Pixmap, int Opacity = 255);
 
 // A style that gives disabled icons the grey copy and leaves everything else
 // to the style it wraps.

@@ -3,7 +3,6 @@
 
 #include "controls/color_value.h"
 #include "controls/kv_html_label.h"
-#include "ui/form_placement.h"
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
 #include "language/general_strings.h"
@@ -15,6 +14,8 @@
 #include "shared/volume_utils.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "ui/form_placement.h"
+#include "ui/themes.h"
 
 #include <QAbstractTableModel>
 #include <QAction>
@@ -40,14 +41,11 @@
 
 namespace {
 
-// The row and text colours of the window and its legend, in one place until
-// the themes provide them.
+// The row colours of the window and its legend; the action marks take the
+// theme's colours.
 const QColor DeleteRowColor(255, 159, 128);
 const QColor NewerDataRowColor(255, 223, 128);
 const QColor UncheckedRowColor(128, 128, 128);
-constexpr TColor ThemePreviewToDestinationColor = 0xFF0000;
-constexpr TColor ThemePreviewToSourceColor = 0x008000;
-constexpr TColor ThemePreviewDeleteColor = 0xFF0000;
 
 enum TPreviewColumn {
   colSource,
@@ -395,6 +393,8 @@ QString PreviewDiskName(const QString &DestinationFolder) {
 
 TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : QDialog(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormProfilePreview"));
+  // The settings save keeps the window's place once it has been shown.
+  RememberFormPlacement(this, TIniSections::previewform, [this] { return bWindowPositionSet; });
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormProfilePreview"), [](int, QWidget *Window) {
         if (auto *form = qobject_cast<TFormProfilePreview *>(Window))
@@ -908,10 +908,4 @@ int ShowProfilePreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain, 
   const int result = form->ShowModal();
   DontShowAgain = result == PreviewResultOK && form->DontShowAgain();
   return result;
-}
-
-void SavePreviewFormPosition(TMemIniFile &IniF) {
-  const TFormProfilePreview *form = FormProfilePreview();
-  TFormsUtils::SaveFormPosition(form, TIniSections::previewform, &IniF,
-                                form && form->bWindowPositionSet);
 }

@@ -180,6 +180,3 @@ private:
 int ShowProfilePreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain, QWidget *Parent);
 // The preview window, once a run has created it (else null).
 TFormProfilePreview *FormProfilePreview();
-// Writes the preview window's size and position into "previewform" when it
-// has been shown in this program run (for the settings save).
-void SavePreviewFormPosition(TMemIniFile &IniF);

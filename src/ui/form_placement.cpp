@@ -1,22 +1,20 @@
 // Window placement from "settings.dat" (see the header).
 #include "ui/form_placement.h"
 
-#include "shared/file_errors.h"
+#include "language/message_dialogs.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
-#include "store/option_records.h"
+#include "store/form_placement_keys.h"
 #include "store/program_settings.h"
+#include "ui/message_dialogue.h"
 
-#include <QGuiApplication>
-#include <QList>
-#include <QPointer>
-#include <QScreen>
 #include <QWidget>
 
-namespace {
+#include <memory>
+#include <optional>
 
-using K = TIniProgramSettings;
+namespace {
 
 // The forms placed in this program run (a destroyed form drops out by itself).
 QList<QPointer<QWidget>> &FormsDone() {
@@ -24,111 +22,88 @@ QList<QPointer<QWidget>> &FormsDone() {
   return forms;
 }
 
-bool FormInList(const QWidget *Form) {
-  for (const QPointer<QWidget> &done : FormsDone())
-    if (done.data() == Form)
-      return true;
-  return false;
-}
-
-QScreen *NearestScreen(const QWidget *Form) {
-  if (QScreen *screen = QGuiApplication::screenAt(Form->frameGeometry().center()))
-    return screen;
-  return QGuiApplication::primaryScreen();
-}
-
-// The screen of the main window, which is the parent of the program's windows.
-QScreen *MainWindowScreen(const QWidget *Form) {
-  if (const QWidget *parent = Form->parentWidget())
-    if (QScreen *screen = parent->window()->screen())
-      return screen;
-  return QGuiApplication::primaryScreen();
+struct TRemembered {
+  QPointer<QWidget> Form;
+  TIniSections Section;
+  std::function<bool()> Save;
+};
+QList<TRemembered> &Remembered() {
+  static QList<TRemembered> windows;
+  return windows;
 }
 
 } // namespace
 
 void TFormsUtils::CenterFormIfOffScreen(QWidget *Form) {
-  const QList<QScreen *> screens = QGuiApplication::screens();
-  if (!Form || screens.isEmpty())
+  if (!Form)
     return;
   const QRect frame = Form->frameGeometry();
-  for (const QScreen *screen : screens)
-    if (screen->geometry().intersects(frame))
-      return;
-  const QRect first = screens.first()->geometry();
-  Form->move(first.left() + (first.width() - frame.width()) / 2,
-             first.top() + (first.height() - frame.height()) / 2);
+  const QPoint target = PlacementRules::CenterIfOffScreen(ScreenGeometries(), frame);
+  if (target != frame.topLeft())
+    MoveFrameTo(Form, target);
 }
 
 void TFormsUtils::FitFormToMonitor(QWidget *Form) {
   if (!Form)
     return;
-  int width = Form->width();
-  int height = Form->height();
-  if (const QScreen *screen = NearestScreen(Form)) {
-    width = qMin(width, screen->geometry().width());
-    height = qMin(height, screen->geometry().height());
-  }
-  if (width <= 150)
-    width = DefaultFormWidth;
-  if (height <= 100)
-    height = DefaultFormHeight;
-  Form->resize(width, height);
+  // The frame's size less the frame itself is the window's own size.
+  const QRect frame = Form->frameGeometry();
+  const QSize fitted = PlacementRules::FitToMonitor(ScreenGeometries(), frame);
+  if (fitted != frame.size())
+    Form->resize(fitted - (frame.size() - Form->size()));
 }
 
 void TFormsUtils::RestoreFormPosition(QWidget *Form, TIniSections Section,
                                       const TMemIniFile &IniF) {
   if (!Form)
     return;
-  // The centre of the main window's screen, its origin included, so a
-  // window belonging to a second screen opens on it.
-  QRect area(0, 0, Form->width(), Form->height());
-  if (const QScreen *screen = MainWindowScreen(Form))
-    area = screen->geometry();
-  int left = area.left() + (area.width() - Form->width()) / 2;
-  int top = area.top() + (area.height() - Form->height()) / 2;
-  const QString x = ReadSettingString(IniF, Section, K::posx, QString());
-  const QString y = ReadSettingString(IniF, Section, K::posy, QString());
-  if (!x.isEmpty() && !y.isEmpty()) {
-    bool ok = false;
-    const int storedLeft = x.trimmed().toInt(&ok);
-    if (ok)
-      left = storedLeft;
-    const int storedTop = y.trimmed().toInt(&ok);
-    if (ok)
-      top = storedTop;
-  }
-  Form->move(left, top);
-  CenterFormIfOffScreen(Form);
+  const TStoredFormPlacement stored = ReadFormPlacement(IniF, Section);
+  RestoreWindowPosition(Form, stored.HasPosition, stored.Left, stored.Top);
 }
 
 void TFormsUtils::SaveFormPosition(const QWidget *Form, TIniSections Section, TMemIniFile *IniF,
                                    bool Save) {
   if (!Form || !Save)
     return;
-  const auto write = [&](TMemIniFile &File) {
-    WriteSettingString(File, Section, K::width, QString::number(Form->width()));
-    WriteSettingString(File, Section, K::height, QString::number(Form->height()));
-    WriteSettingString(File, Section, K::posx, QString::number(Form->x()));
-    WriteSettingString(File, Section, K::posy, QString::number(Form->y()));
-  };
+  // Position of the frame (what "posx" and "posy" are read back into),
+  // size of the window itself (what a restore resizes).
+  const QRect geometry(Form->pos(), Form->size());
   if (IniF) {
-    write(*IniF);
+    WriteFormPlacement(*IniF, Section, geometry);
     return;
   }
   if (StartUpState().ReadOnlyMode)
     return;
   try {
     TMemIniFile file(SettingsFilePath());
-    write(file);
+    WriteFormPlacement(file, Section, geometry);
     file.UpdateFile();
   } catch (const std::exception &E) {
     TLogsExceptions::LogException(E);
   }
 }
 
+bool TFormsUtils::FormInList(const QList<QPointer<QWidget>> &Forms, const QWidget *Form) {
+  for (const QPointer<QWidget> &form : Forms)
+    if (form && form.data() == Form)
+      return true;
+  return false;
+}
+
+bool TFormsUtils::ConfirmCloseDialogue() {
+  bool show = true;
+  return ConfirmCloseDialogueWithState(show);
+}
+
+bool TFormsUtils::ConfirmCloseDialogueWithState(bool &Show) {
+  // ButtonIfNotShown Yes: a question the user switched off closes.
+  return ShowMessageDialogue(MessageDialogs()->ConfirmCloseDialog, mtConfirmation,
+                             MsgDlgButton(mbYes) | MsgDlgButton(mbCancel), mbCancel, mbYes,
+                             MessageOptionDontShowAgain, Show) == mrYes;
+}
+
 void RestoreFormSizeAndPosition(QWidget *Form, TIniSections Section) {
-  if (!Form || FormInList(Form))
+  if (!Form || TFormsUtils::FormInList(FormsDone(), Form))
     return;
   std::unique_ptr<TMemIniFile> file;
   try {
@@ -138,10 +113,30 @@ void RestoreFormSizeAndPosition(QWidget *Form, TIniSections Section) {
     TLogsExceptions::LogException(E);
     file = std::make_unique<TMemIniFile>(QString(), true);
   }
-  Form->resize(ReadSettingInteger(*file, Section, K::width, DefaultFormWidth),
-               ReadSettingInteger(*file, Section, K::height, DefaultFormHeight));
-  TFormsUtils::CenterFormIfOffScreen(Form);
-  TFormsUtils::FitFormToMonitor(Form);
-  TFormsUtils::RestoreFormPosition(Form, Section, *file);
+  const TStoredFormPlacement stored = ReadFormPlacement(*file, Section);
+  // Centred when no screen shows it, fitted to its screen, then placed: the
+  // fit takes the screen the window opens on, not the one it happens to
+  // lie on before it is placed.
+  const QSize frameMargins = Form->frameGeometry().size() - Form->size();
+  const QRect frame = PlacementRules::PlaceRestoredWindow(
+      ScreenGeometries(), MainWindowFrameOf(Form),
+      QSize(stored.Width.value_or(DefaultFormWidth), stored.Height.value_or(DefaultFormHeight)) +
+          frameMargins,
+      stored.HasPosition, stored.Left, stored.Top);
+  Form->resize(frame.size() - frameMargins);
+  MoveFrameTo(Form, frame.topLeft());
   FormsDone().append(Form);
+}
+
+void RememberFormPlacement(QWidget *Form, TIniSections Section, std::function<bool()> Save) {
+  QList<TRemembered> &windows = Remembered();
+  windows.removeIf([&](const TRemembered &R) { return !R.Form || R.Section == Section; });
+  windows.append({Form, Section, std::move(Save)});
+}
+
+void SaveRememberedFormPlacements(TMemIniFile &IniF) {
+  for (const TRemembered &window : Remembered())
+    if (window.Form)
+      TFormsUtils::SaveFormPosition(window.Form, window.Section, &IniF,
+                                    !window.Save || window.Save());
 }

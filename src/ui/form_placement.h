@@ -1,19 +1,25 @@
-// Where a window opens and how its size and position live in "settings.dat":
-// each remembered window has its own section ("form", "logform",
-// "previewform", "includeexcludeform", ...) with the keys "width", "height",
-// "posx" and "posy". A window is given its stored size and position once per
-// program run; afterwards it keeps where the user put it.
+// Where a window opens and how its size and position live in "settings.dat"
+// (the keys of store/form_placement_keys.h). A window is given its stored
+// size and position once per program run; afterwards it keeps where the
+// user put it. The remembered windows register here, and the settings save
+// writes each of them. The arithmetic lies in shared/placement_rules.h;
+// every rule there counts the screens' origins.
 #pragma once
 
 #include "shared/diff_enums_types.h"
+#include "shared/gui/screen_placement.h"
+#include "shared/placement_rules.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <functional>
 
 class QWidget;
 class TMemIniFile;
 
-// The size a window opens with when none is stored or the stored one is too
-// small to be usable.
-inline constexpr int DefaultFormWidth = 1050;
-inline constexpr int DefaultFormHeight = 650;
+using PlacementRules::DefaultFormHeight;
+using PlacementRules::DefaultFormWidth;
 
 class TFormsUtils {
 public:
@@ -22,18 +28,32 @@ public:
   // A window larger than its nearest screen shrinks to it; then a width of
   // 150 or less becomes 1050 and a height of 100 or less becomes 650.
   static void FitFormToMonitor(QWidget *Form);
-  // Position from "posx" and "posy" of Section; a missing or unreadable key
-  // gives the centre of the screen of the window's parent (the main window),
-  // or of the primary screen without one. Then CenterFormIfOffScreen.
+  // Position from "posx" and "posy" of Section when both exist (an
+  // unreadable one falls back alone); otherwise the centre of the screen
+  // nearest to the main window (the window's parent, else the program's
+  // main window, else the primary screen). Then CenterFormIfOffScreen.
   static void RestoreFormPosition(QWidget *Form, TIniSections Section, const TMemIniFile &IniF);
   // Writes the four keys of Section when Save is true and the form exists.
   // Without IniF "settings.dat" of the settings folder is opened and saved
   // (nothing is written in read-only mode).
   static void SaveFormPosition(const QWidget *Form, TIniSections Section, TMemIniFile *IniF,
                                bool Save);
+  static bool FormInList(const QList<QPointer<QWidget>> &Forms, const QWidget *Form);
+  // The question before an editing window closes with unsaved changes:
+  // Yes and Cancel, Cancel the default; true on Yes, and a suppressed
+  // question counts as Yes.
+  static bool ConfirmCloseDialogue();
+  // The same with the box against asking again; Show is the caller's state.
+  static bool ConfirmCloseDialogueWithState(bool &Show);
 };
 
 // Gives Form its stored size (defaults 1050 x 650) and position from Section
 // of "settings.dat", fitted to the screens; at most once per form in a
 // program run (later calls leave the window where it is).
 void RestoreFormSizeAndPosition(QWidget *Form, TIniSections Section);
+
+// A window whose placement the settings save writes into Section while it
+// exists and Save says so (its set-up has run).
+void RememberFormPlacement(QWidget *Form, TIniSections Section, std::function<bool()> Save);
+// Writes the placement of every remembered window that exists.
+void SaveRememberedFormPlacements(TMemIniFile &IniF);

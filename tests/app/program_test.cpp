@@ -79,6 +79,19 @@ TEST_F(ProgramTest, ExitStartsAndClosesPerUserWithoutADisplay) {
   EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("correctshutdown=1"));
 }
 
+TEST_F(ProgramTest, StartsWithTheStoredIconPackAndDarkTheme) {
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  QFile settings(UserSettings() + "settings.dat");
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[settings]\r\niconset=tiltVanuWhite\r\ndarktheme=1\r\n");
+  settings.close();
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+  ExpectCleanStartAndClose(UserSettings());
+  const QString saved = ReadText(UserSettings() + "settings.dat");
+  EXPECT_TRUE(saved.contains("iconset=tiltVanuWhite")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("darktheme=1"));
+}
+
 TEST_F(ProgramTest, ExitStartsAndClosesPortable) {
   const QString programFolder = Path("program/");
   ASSERT_TRUE(QDir().mkpath(programFolder));

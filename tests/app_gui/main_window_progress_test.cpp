@@ -13,6 +13,7 @@
 #include "support/copy_profile.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
+#include "ui/image_lists.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -129,6 +130,14 @@ TEST_F(MainWindowProgressTest, TheOverlayIsDrawnOnTheWindowIconUnlessTheOptionHi
   EXPECT_EQ(window.ProgressView().OverlayState(), psError);
   const QImage error = IconImage(window);
   EXPECT_NE(error, plain);
+  // The badge is the state's overlay picture, in the icon's lower right.
+  const QImage badge = TDataModulImageLists::Instance()
+                           .ProfileNodeIconsTrayOverlay()
+                           .Picture("psError")
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(error.convertToFormat(QImage::Format_ARGB32).pixel(22, 15), badge.pixel(22, 15));
+  EXPECT_EQ(error.pixel(2, 2), plain.pixel(2, 2));
 
   // A profile entering a run state shows it, through the profile's setter.
   ProfileList().FindProfile("Docs")->SetProfileState(psRunning);

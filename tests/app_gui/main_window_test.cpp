@@ -2,6 +2,7 @@
 // mode, the close reasons and the close query, the tab keys, the console and
 // the captions of a language.
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_layout.h"
 #include "app/run_requests.h"
 #include "controls/kv_tabs.h"
 #include "language/text_records.h"
@@ -10,6 +11,7 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "support/wait_for.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -290,8 +293,11 @@ TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
   EXPECT_TRUE(console->text().isEmpty());
   EXPECT_TRUE(TLogsDebug::Enabled());
   TLogsDebug::SetEnabled(false);
+  // Escape slides the bar out.
+  QSignalSpy slid(&window.Layout(), &TMainWindowLayout::BottomBarChanged);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(console, &escape);
+  ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
   EXPECT_FALSE(window.ConsoleRowShown());
 }
 
@@ -306,6 +312,25 @@ TEST_F(MainWindowTest, CaptionsFollowTheLanguage) {
   EXPECT_EQ(Action(window, "ExitProgram1")->text(), Action(window, "CloseProgram")->text());
   EXPECT_EQ(Action(window, "Top3")->text(), "Oben");
   EXPECT_EQ(Action(window, "SetSilentMode1")->text(), Action(window, "SetSilentMode2")->text());
+}
+
+TEST_F(MainWindowTest, TheHelpCommandStartsTheHelpViewerOfTheProgramFolder) {
+  TKovraMainForm window;
+  // Without a help viewer the command does nothing.
+  Action(window, "HelpOpen")->trigger();
+  // A stand-in viewer that records its arguments.
+  const QString out = dir_.path() + "/help-arguments";
+  QFile viewer(dir_.path() + "/kovra-help");
+  ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+  viewer.write("#!/bin/sh\nprintf '%s|' \"$@\" > '" + out.toUtf8() + ".tmp'\nmv '" + out.toUtf8() +
+               ".tmp' '" + out.toUtf8() + "'\n");
+  viewer.close();
+  ASSERT_TRUE(viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  Action(window, "HelpOpen")->trigger();
+  ASSERT_TRUE(testsupport::WaitForFile(out));
+  QFile arguments(out);
+  ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+  EXPECT_EQ(arguments.readAll(), "#loadHelpPage=|");
 }
 
 } // namespace

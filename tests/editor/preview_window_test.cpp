@@ -24,6 +24,8 @@
 #include "store/program_settings.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
+#include "ui/form_placement.h"
+#include "ui/themes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,6 +72,8 @@ void WhileShown(TFormProfilePreview &Form, std::function<void()> Step) {
 class PreviewTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    // The action marks take the light theme's colours.
+    ApplyLightTheme(true);
     saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
@@ -629,7 +633,7 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
 
   // The window was shown, so the settings save writes its placement.
   TMemIniFile file(QString(), false);
-  SavePreviewFormPosition(file);
+  SaveRememberedFormPlacements(file);
   EXPECT_EQ(file.ReadString("previewform", "width", ""),
             QString::number(FormProfilePreview()->width()));
   EXPECT_FALSE(file.ReadString("previewform", "posx", "").isEmpty());

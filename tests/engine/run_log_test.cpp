@@ -222,13 +222,15 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   profile_.SetProfileName("A<b>\"&\"");
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
   TFileEntry_CopyProcess entry;
-  entry.sSourceDirItem = "/src/<!-- END LOG 20250102 \"" + kGuid + "\" #1 -->";
+  // A block number the run never draws (0..125), so the name cannot match
+  // the real end marker by chance.
+  entry.sSourceDirItem = "/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->";
   entry.sDestDirItem = "/dst/<script>x</script>";
   TLogFunctions::LogFileMoved(entry);
   TLogFunctions::EndProfileLog(profile_, &RunLogLines());
   const QString text = RunLogLines().Text();
   EXPECT_FALSE(text.contains("<script>"));
-  EXPECT_FALSE(text.contains("<!-- END LOG 20250102 \"" + kGuid + "\" #1 -->"));
+  EXPECT_FALSE(text.contains("<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->"));
   EXPECT_EQ(text.count("<!-- END LOG"), 1);
 
   const QString plain = TLogFunctions::LogToPlainText(RunLogLines().GetStrings(3));
@@ -272,7 +274,7 @@ TEST_F(RunLogTest, TwoQueuesOnOneDayShareTheFileWithAnEmptyLineBetween) {
 
 TEST_F(RunLogTest, DamagedOrUnreadableLogsLoadAsTheDamagedText) {
   const QString damaged = "This log file seems to be damaged and can not be loaded. Sorry.";
-  QByteArray bytes("<!-- START LOG 20250102 \"x\" #1 -->\r\n<span>ok</span>\r\n");
+  QByteArray bytes("<!-- START LOG 20250102 \"x\" #200 -->\r\n<span>ok</span>\r\n");
   bytes += QByteArray(64, '\0');
   bytes += "<span>tail</span>\r\n";
   const QString path = tree_.file("settings/logs/log-20250101.log", bytes);

@@ -14,8 +14,10 @@
 #include "support/temp_tree.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -288,9 +290,21 @@ TEST_F(ProgressDetailsFormTest, PositionIsKeptInTheDetailsSection) {
   const TMemIniFile ini(file, true);
   EXPECT_EQ(ini.ReadInteger("detailsform", "posx", -1), 123);
   EXPECT_EQ(ini.ReadInteger("detailsform", "posy", -1), 45);
+  EXPECT_GT(ini.ReadInteger("detailsform", "width", -1), 0);
   TFormProgressDetails form;
   form.RestoreFormPosition(ini);
   EXPECT_EQ(form.pos(), QPoint(123, 45));
+  EXPECT_TRUE(form.PlacementRemembered());
+
+  // A place no screen shows any more: centred on the first screen.
+  TMemIniFile gone(QString(), false);
+  gone.WriteInteger("detailsform", "posx", 90000);
+  gone.WriteInteger("detailsform", "posy", 45);
+  TFormProgressDetails moved;
+  moved.RestoreFormPosition(gone);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(moved.pos(), QPoint(screen.left() + (screen.width() - moved.width()) / 2,
+                                screen.top() + (screen.height() - moved.height()) / 2));
 }
 
 TEST_F(ProgressDetailsFormTest, LinkMarkupBecomesRichTextLinks) {

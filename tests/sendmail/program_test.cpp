@@ -7,6 +7,7 @@
 #include "shared/version_block.h"
 #include "smtp_test_support.h"
 #include "startup/startup_fixture.h"
+#include "support/program_environment.h"
 
 #include <QProcessEnvironment>
 
@@ -139,16 +140,8 @@ TEST(SendMailProgramFile, ReportModeOutOfProcess) {
   ASSERT_TRUE(
       WriteFile(folder + "Kovra/settings.dat", MailSettings(server.Port(), true, 1, report)));
 
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-    const QString path = dir.filePath(QStringLiteral("env/") + QString::fromLatin1(name));
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.insert(QString::fromLatin1(name), path);
-  }
-  env.insert("QT_QPA_PLATFORM", "offscreen");
   QProcess process;
-  process.setProcessEnvironment(env);
+  process.setProcessEnvironment(testsupport::ProgramEnvironment(dir.path()));
   process.setWorkingDirectory(dir.path());
   process.start("timeout", {"60", folder + "kovra-send-mail", "-SENDREPORT"});
   ASSERT_TRUE(process.waitForFinished(90000));

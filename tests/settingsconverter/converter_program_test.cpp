@@ -6,6 +6,7 @@
 #include "converter_support.h"
 #include "shared/ini_file.h"
 #include "shared/version_block.h"
+#include "support/program_environment.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -45,16 +46,8 @@ protected:
 
   // Runs the converter; its exit code, -1 when it did not end in time.
   int Run() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-      const QString path = Dir.filePath(QStringLiteral("env/") + QString::fromLatin1(name));
-      QDir().mkpath(path);
-      QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      env.insert(QString::fromLatin1(name), path);
-    }
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(testsupport::ProgramEnvironment(Dir.path()));
     process.setWorkingDirectory(Dir.filePath("elsewhere"));
     process.start("timeout", {"30", Program() + "kvsettingsconverter"});
     if (!process.waitForFinished(40000))

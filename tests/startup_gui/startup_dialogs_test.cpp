@@ -5,11 +5,13 @@
 #include "startup/startup_fixture.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -145,6 +147,20 @@ TEST_F(StartUpGuiTest, SplashStaysAtLeastItsMinimum) {
   TStartUpUtils::ShowSplashScreen(false);
   EXPECT_GE(timer.elapsed(), 300);
   EXPECT_FALSE(Gui.SplashWindow()->isVisible());
+}
+
+TEST_F(StartUpGuiTest, TheSplashIsCentredOnTheScreenUnderTheCursor) {
+  ASSERT_EQ(QGuiApplication::screens().size(), 2);
+  for (const QPoint cursor : {QPoint(2500, 0), QPoint(100, 100)}) {
+    QCursor::setPos(cursor);
+    Gui.ShowSplash();
+    QWidget *splash = Gui.SplashWindow();
+    ASSERT_NE(splash, nullptr);
+    const QRect area = QGuiApplication::screenAt(cursor)->availableGeometry();
+    EXPECT_EQ(splash->frameGeometry().center(), area.center())
+        << cursor.x() << " " << splash->frameGeometry().center().x();
+    Gui.HideSplash();
+  }
 }
 
 TEST(StartUpGuiInstall, InstallsOneDialogueSet) {

@@ -1,11 +1,17 @@
-// Window placement from "settings.dat" under the offscreen platform: stored
+// Window placement from "settings.dat" on two offscreen screens: stored
 // sizes and positions, the fall-backs for missing, tiny and off-screen
-// values, the once-per-run rule and the save of the four keys.
-#include "ui/form_placement.h"
+// values, a main window on the second screen, the once-per-run rule, the
+// save of the four keys for every remembered window, and the close
+// confirmation.
 #include "shared/ini_file.h"
 #include "shared/startup_state.h"
 #include "store/program_settings.h"
+#include "support/dialogue_test_support.h"
 #include "support/temp_tree.h"
+#include "ui/form_placement.h"
+
+#include <QCheckBox>
+#include <QPushButton>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,7 +28,10 @@ protected:
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
   }
-  void TearDown() override { StartUpState() = saved_; }
+  void TearDown() override {
+    StartUpState() = saved_;
+    SetProgramMainWindow(nullptr);
+  }
 
   void Store(const QStringList &Lines) {
     tree_.file("settings/settings.dat",
@@ -117,6 +126,128 @@ TEST_F(FormPlacementTest, TheSaveWritesTheFourKeysOnlyWhenAskedAndWritable) {
   QWidget next;
   RestoreFormSizeAndPosition(&next, TIniSections::previewform);
   EXPECT_EQ(next.geometry(), QRect(11, 22, 333, 244));
+}
+
+TEST_F(FormPlacementTest, ASecondScreenKeepsItsOrigin) {
+  ASSERT_EQ(QGuiApplication::screens().size(), 2);
+  const QRect b = QGuiApplication::screens()[1]->geometry();
+  ASSERT_EQ(b, QRect(1920, -200, 1280, 1024));
+  QWidget main;
+  main.setGeometry(2100, 0, 900, 700);
+  SetProgramMainWindow(&main);
+  const struct {
+    const char *Case;
+    QStringList Stored;
+    QRect Expected;
+  } cases[] = {
+      {"nothing stored: centred on the main window's screen",
+       {"width=500", "height=400"},
+       {1920 + 390, -200 + 312, 500, 400}},
+      {"stored on B",
+       {"width=500", "height=400", "posx=2000", "posy=-150"},
+       {2000, -150, 500, 400}},
+      {"larger than B", {"width=5000", "height=4000"}, b},
+      {"tiny", {"width=100", "height=50"}, {1920 + 115, -200 + 187, 1050, 650}},
+      {"on a screen that is gone",
+       {"width=500", "height=400", "posx=3300", "posy=0"},
+       {710, 340, 500, 400}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Case);
+    Store(c.Stored);
+    QWidget form;
+    RestoreFormSizeAndPosition(&form, TIniSections::previewform);
+    EXPECT_EQ(form.geometry(), c.Expected);
+  }
+  // A window of the main window follows it without the installed one.
+  SetProgramMainWindow(nullptr);
+  Store({"width=500", "height=400"});
+  QWidget child(&main, Qt::Window);
+  RestoreFormSizeAndPosition(&child, TIniSections::previewform);
+  EXPECT_EQ(child.geometry(), QRect(1920 + 390, -200 + 312, 500, 400));
+  QWidget alone;
+  RestoreFormSizeAndPosition(&alone, TIniSections::previewform);
+  EXPECT_EQ(alone.geometry(), QRect(710, 340, 500, 400)) << "no main window: the first screen";
+}
+
+TEST_F(FormPlacementTest, TheHelpersActOnTheWindowsScreen) {
+  QWidget form;
+  form.setGeometry(2000, -100, 5000, 300);
+  TFormsUtils::FitFormToMonitor(&form);
+  EXPECT_EQ(form.size(), QSize(1280, 300)) << "shrunk to B, its nearest screen";
+  form.move(2000, -900);
+  TFormsUtils::CenterFormIfOffScreen(&form);
+  EXPECT_EQ(form.pos(), QPoint(320, 390)) << "above B, where no screen is: centred on A";
+  form.move(3000, 500);
+  TFormsUtils::CenterFormIfOffScreen(&form);
+  EXPECT_EQ(form.pos(), QPoint(3000, 500)) << "partly on B: it stays";
+}
+
+TEST_F(FormPlacementTest, TheSettingsSaveWritesEveryRememberedWindow) {
+  const struct {
+    TIniSections Section;
+    const char *Name;
+    bool SetUp;
+  } windows[] = {{TIniSections::form, "form", true},
+                 {TIniSections::logform, "logform", true},
+                 {TIniSections::previewform, "previewform", true},
+                 {TIniSections::includeexcludeform, "includeexcludeform", false},
+                 {TIniSections::detailsform, "detailsform", true}};
+  std::vector<std::unique_ptr<QWidget>> forms;
+  int offset = 0;
+  for (const auto &window : windows) {
+    forms.push_back(std::make_unique<QWidget>());
+    forms.back()->setGeometry(1930 + offset, -100, 400 + offset, 300);
+    const bool setUp = window.SetUp;
+    RememberFormPlacement(forms.back().get(), window.Section, [setUp] { return setUp; });
+    offset += 10;
+  }
+  // A destroyed window is not written.
+  {
+    QWidget gone;
+    RememberFormPlacement(&gone, TIniSections::logform, {});
+  }
+  TMemIniFile file(QString(), false);
+  SaveRememberedFormPlacements(file);
+  offset = 0;
+  for (const auto &window : windows) {
+    SCOPED_TRACE(window.Name);
+    if (window.SetUp && window.Section != TIniSections::logform) {
+      EXPECT_EQ(file.ReadString(window.Name, "posx", ""), QString::number(1930 + offset));
+      EXPECT_EQ(file.ReadString(window.Name, "posy", ""), "-100");
+      EXPECT_EQ(file.ReadString(window.Name, "width", ""), QString::number(400 + offset));
+      EXPECT_EQ(file.ReadString(window.Name, "height", ""), "300");
+    } else {
+      EXPECT_FALSE(file.SectionExists(window.Name));
+    }
+    offset += 10;
+  }
+}
+
+TEST_F(FormPlacementTest, TheCloseConfirmation) {
+  MessageDialogueHooks().ManualTicks = true;
+  TDialogueAnswerer answer;
+  answer.Next([](TFormMessageDialogTemplate &Form) {
+    EXPECT_EQ(Form.DefaultButton(), Form.Button(mbCancel));
+    EXPECT_EQ(Form.Button(mbNo), nullptr);
+    Form.Button(mbYes)->click();
+  });
+  EXPECT_TRUE(TFormsUtils::ConfirmCloseDialogue());
+  answer.Next([](TFormMessageDialogTemplate &Form) { Form.Button(mbCancel)->click(); });
+  EXPECT_FALSE(TFormsUtils::ConfirmCloseDialogue());
+
+  bool show = true;
+  answer.Next([](TFormMessageDialogTemplate &Form) {
+    Form.DontShowAgainCheckBox()->setChecked(true);
+    Form.Button(mbYes)->click();
+  });
+  EXPECT_TRUE(TFormsUtils::ConfirmCloseDialogueWithState(show));
+  EXPECT_FALSE(show);
+  // Suppressed: the window closes without a question.
+  answer.NoneExpected();
+  EXPECT_TRUE(TFormsUtils::ConfirmCloseDialogueWithState(show));
+  EXPECT_EQ(answer.Seen, 3);
+  MessageDialogueHooks() = TMessageDialogueHooks();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/gui/main_window.h"
 
 #include "app/console_hint.h"
+#include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_progress.h"
 #include "app/power_events.h"
 #include "controls/kv_tabs.h"
@@ -17,6 +18,7 @@
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
+#include "shared/help_launcher.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -25,6 +27,9 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
+#include "ui/form_placement.h"
+#include "ui/icon_packs.h"
+#include "ui/image_lists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,8 +61,9 @@ TKovraMainForm *gInstance = nullptr;
 // The first paint's event (the window's own message number 1025).
 const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1025);
 
-// Names of the side-bar images and their tool-bar twins.
-const char *const kSideImages[] = {"Image1", "Image2", "Image3", "Image4", "Image5",
+// Names of the side-bar images and their tool-bar twins (Image5 is the
+// details panel's toggle).
+const char *const kSideImages[] = {"Image1", "Image2", "Image3", "Image4",
                                    "Image6", "Image7", "Image8", "Image9"};
 
 // What the profile model reports to the main window. The loader starts each
@@ -169,11 +175,15 @@ void TConsoleEdit::paintEvent(QPaintEvent *Event) {
 
 TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   gInstance = this;
+  SetProgramMainWindow(this);
   setObjectName(QStringLiteral("KovraMainForm"));
   setProperty("windowClass", QString(DiffVariables::MainFormClassName));
+  // The window icon before the progress view takes it as its plain icon.
+  setWindowIcon(TDataModulImageLists::Instance().ProgramIcon(false));
   BuildMenus();
   BuildControls();
   BuildTray();
+  FLayout = new TMainWindowLayout(*this);
   FProgressView = std::make_unique<TMainWindowProgressView>(
       *this, FProgress, findChild<QWidget *>(QStringLiteral("Panel3")),
       findChild<QWidget *>(QStringLiteral("Panel22")), FTray);
@@ -254,6 +264,8 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   });
   qApp->installEventFilter(this);
   ApplyCaptions();
+  // The chosen pack's pictures (the colour pack's until the settings choose).
+  TImageCollectionUtils::ApplyMainWindowIcons();
 }
 
 TKovraMainForm::~TKovraMainForm() {
@@ -264,6 +276,8 @@ TKovraMainForm::~TKovraMainForm() {
   FRunQueue->SetView(nullptr);
   if (gInstance == this)
     gInstance = nullptr;
+  if (ProgramMainWindow() == this)
+    SetProgramMainWindow(nullptr);
 }
 
 TKovraMainForm *TKovraMainForm::Instance() {
@@ -307,7 +321,8 @@ void TKovraMainForm::BuildMenus() {
           [this] { programClose(TCloseSender::CloseCommand); });
 
   QMenu *edit = menu(bar, "EditMenu1");
-  connect(Act("ShowConsole1", edit), &QAction::triggered, this, [this] { ShowConsoleRow(true); });
+  connect(Act("ShowConsole1", edit), &QAction::triggered, this,
+          [this] { ShowBottomBar(TMainWindowLayout::BottomBarConsole); });
   Act("ReloadProfiles1", edit);
   Act("SelectAllProfiles1", edit);
   connect(Act("PauseResumeAllProfiles1", edit), &QAction::triggered, this,
@@ -348,18 +363,24 @@ void TKovraMainForm::BuildMenus() {
 
   QMenu *view = menu(bar, "View1");
   QMenu *toolbarPos = menu(view, "ToolBarPosition");
-  Act("ToolBarPositionTop", toolbarPos, 0);
-  Act("ToolBarPositionLeft", toolbarPos, 1);
-  Act("ToolBarPositionNone", toolbarPos, 2);
+  for (const char *name : {"ToolBarPositionTop", "ToolBarPositionLeft", "ToolBarPositionNone"}) {
+    QAction *position = Act(name, toolbarPos, int(toolbarPos->actions().size()));
+    position->setCheckable(true);
+    connect(position, &QAction::triggered, this, [this, position] {
+      GUIOptions.FToolBarPosition =
+          static_cast<TToolBarPosition>(position->property("Tag").toInt());
+      FLayout->ApplyToolBarPosition();
+    });
+  }
   Act("ProfileGroupsVisible", view)->setCheckable(true);
-  Act("StatusBarVisible", view)->setCheckable(true);
-  Act("IconSize3", view);
-  connect(Act("FindProfile1", view), &QAction::triggered, this, [this] {
-    FConsole->setVisible(false);
-    FSearch->setVisible(true);
-    FSearchLabel->setVisible(true);
-    FBottomRow->setVisible(true);
-  });
+  QAction *statusBarVisible = Act("StatusBarVisible", view);
+  statusBarVisible->setCheckable(true);
+  connect(statusBarVisible, &QAction::triggered, this,
+          [this] { FLayout->ShowHideStatusBar(true); });
+  connect(Act("IconSize3", view), &QAction::triggered, this,
+          [this] { FLayout->ToggleDetailsPanel(true); });
+  connect(Act("FindProfile1", view), &QAction::triggered, this,
+          [this] { ShowBottomBar(TMainWindowLayout::BottomBarSearch); });
   QMenu *zoom = menu(view, "Zoom1");
   Act("ZoomBigger", zoom);
   Act("ZoomBiggerGhostItemNumpad", zoom)->setVisible(false);
@@ -378,7 +399,8 @@ void TKovraMainForm::BuildMenus() {
     if (Updates.ShowAbout)
       Updates.ShowAbout();
   });
-  Act("HelpOpen", help, 2);
+  connect(Act("HelpOpen", help, 2), &QAction::triggered, this,
+          [] { StartHelpViewer(QString()); });
 
   // The run drop-down.
   QMenu *popup1 = menu(this, "PopupMenu1");
@@ -458,6 +480,8 @@ void TKovraMainForm::BuildControls() {
   for (const char *name : {"NewProfile3", "DeleteProfile3", "Properties3", "ShowPreview3",
                            "ToolButton3", "ToolButton10", "StartCopyDropDown", "ViewLog2"})
     toolBar->addAction(Act(name, nullptr));
+  connect(findChild<QAction *>(QStringLiteral("ToolButton3")), &QAction::triggered, this,
+          [this] { FLayout->ToggleDetailsPanel(true); });
   findChild<QAction *>(QStringLiteral("StartCopyDropDown"))
       ->setMenu(findChild<QMenu *>(QStringLiteral("PopupMenu1")));
 
@@ -467,8 +491,14 @@ void TKovraMainForm::BuildControls() {
   auto *row = new QHBoxLayout();
   outer->addLayout(row, 1);
 
-  auto *sideBar = new QWidget(central);
+  // The tool bar at the left: the side bar's images and the run's images.
+  auto *leftToolBar = new QWidget(central);
+  leftToolBar->setObjectName(QStringLiteral("Panel7"));
+  auto *leftLayout = new QVBoxLayout(leftToolBar);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  auto *sideBar = new QWidget(leftToolBar);
   sideBar->setObjectName(QStringLiteral("Panel16"));
+  leftLayout->addWidget(sideBar);
   auto *sideLayout = new QVBoxLayout(sideBar);
   for (const char *name : kSideImages) {
     auto *button = new QToolButton(sideBar);
@@ -487,7 +517,7 @@ void TKovraMainForm::BuildControls() {
   }
   sideLayout->addWidget(runBar);
   sideLayout->addStretch();
-  row->addWidget(sideBar);
+  row->addWidget(leftToolBar);
 
   auto *listColumn = new QVBoxLayout();
   FTabs = new TKvTabs(central);
@@ -509,36 +539,55 @@ void TKovraMainForm::BuildControls() {
   listColumn->addWidget(FProfileList, 1);
   row->addLayout(listColumn, 1);
 
+  // The details panel: its toggle lies at its left edge, over the margin
+  // the tree leaves free, and stays when the panel folds to it.
   auto *detailsPanel = new QWidget(central);
   detailsPanel->setObjectName(QStringLiteral("Panel1"));
-  auto *detailsLayout = new QHBoxLayout(detailsPanel);
   auto *toggle = new QWidget(detailsPanel);
   toggle->setObjectName(QStringLiteral("Panel8"));
-  detailsLayout->addWidget(toggle);
+  toggle->setFixedSize(20, 48);
+  auto *toggleImage = new QToolButton(toggle);
+  toggleImage->setObjectName(QStringLiteral("Image5"));
+  toggleImage->setAutoRaise(true);
+  toggleImage->setCursor(Qt::PointingHandCursor);
+  toggleImage->setGeometry(toggle->rect());
+  auto *detailsLayout = new QHBoxLayout(detailsPanel);
+  detailsLayout->setContentsMargins(toggle->width() + 5, 0, 0, 0);
   FDetails = new QTreeWidget(detailsPanel);
   FDetails->setObjectName(QStringLiteral("VSTProfileDetails"));
   FDetails->setColumnCount(2);
   detailsLayout->addWidget(FDetails);
   row->addWidget(detailsPanel);
 
+  // The bottom bar slides over the list's bottom edge from below the
+  // window; the search panel and the console panel lie on top of each other.
   FBottomRow = new QWidget(central);
   FBottomRow->setObjectName(QStringLiteral("Panel4"));
-  auto *bottom = new QHBoxLayout(FBottomRow);
-  bottom->setContentsMargins(6, 6, 6, 6);
-  FConsole = new TConsoleEdit(FBottomRow);
-  FConsole->setObjectName(QStringLiteral("KvEdit1"));
-  bottom->addWidget(FConsole);
-  FSearchLabel = new QLabel(FBottomRow);
+  FBottomRow->setFixedHeight(40);
+  FBottomRow->setAutoFillBackground(true);
+  auto *searchPanel = new QWidget(FBottomRow);
+  searchPanel->setObjectName(QStringLiteral("Panel5"));
+  auto *search = new QHBoxLayout(searchPanel);
+  search->setContentsMargins(6, 6, 6, 6);
+  FSearchLabel = new QLabel(searchPanel);
   FSearchLabel->setObjectName(QStringLiteral("KvHTMLLabel1"));
-  bottom->addWidget(FSearchLabel);
-  FSearch = new QLineEdit(FBottomRow);
+  search->addWidget(FSearchLabel);
+  FSearch = new QLineEdit(searchPanel);
   FSearch->setObjectName(QStringLiteral("Edit2"));
-  bottom->addWidget(FSearch);
+  search->addWidget(FSearch);
   FSearch->installEventFilter(this);
-  FBottomRow->setVisible(false);
-  outer->addWidget(FBottomRow);
+  auto *consolePanel = new QWidget(FBottomRow);
+  consolePanel->setObjectName(QStringLiteral("Panel9"));
+  auto *console = new QHBoxLayout(consolePanel);
+  console->setContentsMargins(6, 6, 6, 6);
+  FConsole = new TConsoleEdit(consolePanel);
+  FConsole->setObjectName(QStringLiteral("KvEdit1"));
+  console->addWidget(FConsole);
   connect(FConsole, &TConsoleEdit::Submitted, this, &TKovraMainForm::ProcessCommandText);
-  connect(FConsole, &TConsoleEdit::EscapePressed, this, [this] { ShowConsoleRow(false); });
+  connect(FConsole, &TConsoleEdit::EscapePressed, this, [this] {
+    if (ConsoleRowShown())
+      FLayout->Toggle(TMainWindowLayout::BottomBarConsole, true);
+  });
   setCentralWidget(central);
 
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -563,7 +612,7 @@ void TKovraMainForm::BuildTray() {
     return;
   FTray = new QSystemTrayIcon(this);
   FTray->setObjectName(QStringLiteral("TrayIcon1"));
-  FTray->setIcon(style()->standardIcon(QStyle::SP_DriveHDIcon));
+  FTray->setIcon(TDataModulImageLists::Instance().ProgramIcon(SilentMode()));
   FTray->setToolTip(QString(DiffVariables::ProductTitle));
   FTray->setContextMenu(findChild<QMenu *>(QStringLiteral("PopupMenu3")));
   connect(FTray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason R) {
@@ -702,8 +751,10 @@ void TKovraMainForm::SetProgramCaptions() {
   if (SilentMode())
     title += QStringLiteral(" - ") + general->SilentMode;
   setWindowTitle(title);
-  if (FTray)
+  if (FTray) {
     FTray->setToolTip(title);
+    FTray->setIcon(TDataModulImageLists::Instance().ProgramIcon(SilentMode()));
+  }
 }
 
 bool TKovraMainForm::SilentMode() const {
@@ -945,16 +996,22 @@ void TKovraMainForm::Note(const QString &DebugLine) {
 }
 
 void TKovraMainForm::ShowConsoleRow(bool Show) {
-  FSearch->setVisible(false);
-  FSearchLabel->setVisible(false);
-  FConsole->setVisible(Show);
-  FBottomRow->setVisible(Show);
-  if (Show)
-    FConsole->setFocus();
+  if (Show == ConsoleRowShown())
+    return;
+  if (Show && FLayout->BottomBarShown())
+    FLayout->Toggle(FLayout->BottomBarKind(), false);
+  FLayout->Toggle(TMainWindowLayout::BottomBarConsole, false);
 }
 
 bool TKovraMainForm::ConsoleRowShown() const {
-  return FBottomRow->isVisible() && FConsole->isVisible();
+  return FLayout->BottomBarShown() &&
+         FLayout->BottomBarKind() == TMainWindowLayout::BottomBarConsole;
+}
+
+void TKovraMainForm::ShowBottomBar(int Kind) {
+  if (FLayout->BottomBarShown() && FLayout->BottomBarKind() != Kind)
+    FLayout->Toggle(FLayout->BottomBarKind(), false);
+  FLayout->Toggle(Kind, true);
 }
 
 // ---------------------------------------------------------------- keys
@@ -992,7 +1049,8 @@ bool TKovraMainForm::eventFilter(QObject *Watched, QEvent *Event) {
         HandleTabKeys(static_cast<QKeyEvent *>(Event)))
       return true;
     if (Watched == FSearch && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape) {
-      FBottomRow->setVisible(false);
+      if (FLayout->BottomBarShown())
+        FLayout->Toggle(TMainWindowLayout::BottomBarSearch, true);
       return true;
     }
   }
@@ -1009,8 +1067,16 @@ bool TKovraMainForm::event(QEvent *Event) {
 
 void TKovraMainForm::showEvent(QShowEvent *Event) {
   QMainWindow::showEvent(Event);
-  if (!MainFormInitDone)
-    TSettingsCore::ApplyGUISettings();
+  if (MainFormInitDone)
+    return;
+  RestoreFormSizeAndPosition(this, TIniSections::form);
+  TSettingsCore::ApplyGUISettings();
+}
+
+void TKovraMainForm::resizeEvent(QResizeEvent *Event) {
+  QMainWindow::resizeEvent(Event);
+  if (FLayout)
+    FLayout->MainWindowResized();
 }
 
 void TKovraMainForm::paintEvent(QPaintEvent *Event) {

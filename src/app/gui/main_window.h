@@ -32,6 +32,7 @@ class QTimer;
 class QTreeView;
 class QTreeWidget;
 class TKvTabs;
+class TMainWindowLayout;
 class IProfileWindowObserver;
 class TMainWindowProgressView;
 
@@ -189,6 +190,11 @@ public:
   void SetProgramCaptions();
   void ShowConsoleRow(bool Show);
   bool ConsoleRowShown() const;
+  // The menus' search and console entries: the bar with that kind slides in
+  // (the other kind first slides out), or out when it is shown.
+  void ShowBottomBar(int Kind);
+  // The bottom bar, details panel, tool bar and status bar.
+  TMainWindowLayout &Layout() { return *FLayout; }
 
 signals:
   // The ordered close has finished; the loop ends next.
@@ -200,6 +206,7 @@ protected:
   void closeEvent(QCloseEvent *Event) override;
   void showEvent(QShowEvent *Event) override;
   void paintEvent(QPaintEvent *Event) override;
+  void resizeEvent(QResizeEvent *Event) override;
 
 private:
   void BuildMenus();
@@ -236,6 +243,7 @@ private:
   QLineEdit *FSearch = nullptr;
   QLabel *FSearchLabel = nullptr;
   QSystemTrayIcon *FTray = nullptr;
+  TMainWindowLayout *FLayout = nullptr;
   TLogindSession *FLogind = nullptr;
   QTimer *FDueTimer = nullptr;
   QTimer *FTimerCloseProgramAfterProfile = nullptr;

@@ -4,38 +4,14 @@
 #include "engine/gui/progress_bar_message.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
+#include "ui/image_lists.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QWidget>
-
-#include <algorithm>
-#include <iterator>
-
-namespace {
-
-// The state images until the icon packs bring their own: the style's
-// standard images that say the same.
-struct TBadge {
-  TProfileNodeState State;
-  QStyle::StandardPixmap Image;
-};
-constexpr TBadge kBadges[] = {
-    {psError, QStyle::SP_MessageBoxCritical},
-    {psPathInvalid, QStyle::SP_MessageBoxWarning},
-    {psPaused, QStyle::SP_MediaPause},
-    {psPreparing, QStyle::SP_BrowserReload},
-    {psRunning, QStyle::SP_MediaPlay},
-    {psStopped, QStyle::SP_MediaStop},
-    {psWaiting, QStyle::SP_MessageBoxInformation},
-};
-
-} // namespace
 
 TMainWindowProgressView::TMainWindowProgressView(QWidget &Window, QProgressBar *Bar,
                                                  QWidget *Panel3, QWidget *Panel22,
@@ -43,7 +19,7 @@ TMainWindowProgressView::TMainWindowProgressView(QWidget &Window, QProgressBar *
     : FWindow(&Window), FBar(Bar), FPanel3(Panel3), FPanel22(Panel22), FTray(Tray),
       FPlainIcon(Window.windowIcon()) {
   if (FPlainIcon.isNull())
-    FPlainIcon = Window.style()->standardIcon(QStyle::SP_DriveHDIcon);
+    FPlainIcon = TDataModulImageLists::Instance().ProgramIcon(false);
   // No run yet: the run's controls appear with its progress.
   for (QWidget *w : {static_cast<QWidget *>(FBar.data()), FPanel3.data(), FPanel22.data()})
     if (w)
@@ -133,22 +109,21 @@ void TMainWindowProgressView::EndRun() {
 }
 
 QIcon TMainWindowProgressView::OverlaidIcon(const QIcon &Plain, TProfileNodeState State) {
-  const auto found = std::find_if(std::begin(kBadges), std::end(kBadges),
-                                  [State](const TBadge &B) { return B.State == State; });
-  if (found == std::end(kBadges))
+  // The state's overlay picture fills the lower right of its square, as an
+  // overlay does on a taskbar button; the states without one (active,
+  // unknown) leave the icon plain.
+  const QPixmap badge = TDataModulImageLists::StatePicture(
+      TDataModulImageLists::Instance().ProfileNodeIconsTrayOverlay(), State);
+  if (badge.isNull())
     return Plain;
-  const QIcon badge = QApplication::style()->standardIcon(found->Image);
   QIcon result;
   for (const int size : {16, 24, 32, 48, 64}) {
     QPixmap pixmap = Plain.pixmap(size, size);
     if (pixmap.isNull())
       continue;
-    // The badge fills the lower right quarter and a little more, as an
-    // overlay does on a taskbar button.
-    const int side = pixmap.width() * 5 / 8;
     QPainter painter(&pixmap);
-    painter.drawPixmap(QRect(pixmap.width() - side, pixmap.height() - side, side, side),
-                       badge.pixmap(side, side));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(pixmap.rect(), badge);
     painter.end();
     result.addPixmap(pixmap);
   }

@@ -5,10 +5,12 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
+#include "app/gui/main_window_layout.h"
 #include "app/gui/run_windows.h"
 #include "app/single_instance.h"
 #include "app/version_text.h"
 #include "editor/preview_window.h"
+#include "engine/gui/progress_details_form.h"
 #include "engine/taskbar_utils.h"
 #include "language/gui/translate_form.h"
 #include "language/text_source.h"
@@ -24,6 +26,9 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "store/settings_hooks.h"
+#include "ui/icon_packs.h"
+#include "ui/image_lists.h"
+#include "ui/themes.h"
 #include "update/gui/update_windows.h"
 #include "update/update_checker.h"
 
@@ -75,6 +80,7 @@ class TMainWindowSettings : public TMainWindowSettingsTarget {
 public:
   explicit TMainWindowSettings(TKovraMainForm &Window) : FWindow(Window) {}
   void ApplySettingsToMainWindow() override {
+    SetIconPack(ThemeOptions.FIconSet);
     FWindow.SetProgramCaptions();
     if (ProgramOptions.FHideTaskbarOverlayIcon)
       TTaskBarUtils::Reset();
@@ -84,7 +90,7 @@ public:
   void TranslateMainWindow() override {
     TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
   }
-  void ApplyGUISettings() override {}
+  void ApplyGUISettings() override { FWindow.Layout().ApplyGUISettings(); }
 
 private:
   TKovraMainForm &FWindow;
@@ -184,6 +190,9 @@ int ProgramMain(const QStringList &Parameters) {
     return 1;
 
   QApplication::setQuitOnLastWindowClosed(false);
+  // The pictures and the icon packs exist before the main window.
+  TDataModulImageLists::Instance();
+  TDataModulIconPacks::Instance();
   TKovraMainForm window;
   // Texts that arrive while the program is still starting wait for the
   // loop: a close then would run before there is a loop to end.
@@ -205,10 +214,30 @@ int ProgramMain(const QStringList &Parameters) {
   const std::unique_ptr<TUpdateWindows> updates = InstallUpdateWindows(window);
   TMainWindowSettings settingsTarget(window);
   SettingsHooks().MainWindow = &settingsTarget;
+  // The settings save writes the placements of the main window and of the
+  // remembered windows (the run's progress details window among them).
+  TMainWindowPlacements placements(window, [&window] { return window.MainFormInitDone; });
+  placements.Extra = [](TMemIniFile &IniF) {
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *details = qobject_cast<TFormProgressDetails *>(top))
+        if (details->PlacementRemembered())
+          details->SaveFormPosition(IniF);
+  };
+  SettingsHooks().Layout = &placements;
+  // Neither hook outlives this function, whichever way it ends.
+  struct TUninstall {
+    ~TUninstall() {
+      SettingsHooks().MainWindow = nullptr;
+      SettingsHooks().Layout = nullptr;
+      SettingsHooks().UpdateChecker = nullptr;
+    }
+  } uninstall;
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
   if (StartUpState().StopFlag)
     return 1;
+  // The stored theme, its colours applied whatever was in force.
+  ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
 
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProgramInitialised)
                                   .arg(DiffVariables::ProductTitle)
@@ -248,6 +277,5 @@ int ProgramMain(const QStringList &Parameters) {
   });
   const int code = QApplication::exec();
   SettingsHooks().MainWindow = nullptr;
-  SettingsHooks().UpdateChecker = nullptr;
   return code;
 }

@@ -13,9 +13,11 @@
 #include "language/general_strings.h"
 #include "language/text_format.h"
 #include "shared/gui/animate_control.h"
+#include "shared/gui/screen_placement.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/strings_utils.h"
+#include "store/form_placement_keys.h"
 #include "store/option_records.h"
 #include "store/program_settings.h"
 
@@ -377,27 +379,20 @@ void TFormProgressDetails::ShowCurrentFileName(const QString &Name) {
 }
 
 void TFormProgressDetails::RestoreFormPosition(const TMemIniFile &IniF) {
-  bool okX = false;
-  bool okY = false;
-  const int x =
-      ReadSettingString(IniF, TIniSections::detailsform, TIniProgramSettings::posx, {}).toInt(&okX);
-  const int y =
-      ReadSettingString(IniF, TIniSections::detailsform, TIniProgramSettings::posy, {}).toInt(&okY);
-  if (okX && okY) {
-    move(x, y);
+  const TStoredFormPlacement stored = ReadFormPlacement(IniF, TIniSections::detailsform);
+  RestoreWindowPosition(this, stored.HasPosition, stored.Left, stored.Top);
+  if (stored.HasPosition)
     bWindowPositionSet = true;
-  }
 }
 
 void TFormProgressDetails::SaveFormPosition(TMemIniFile &IniF) const {
-  WriteSettingString(IniF, TIniSections::detailsform, TIniProgramSettings::posx,
-                     QString::number(x()));
-  WriteSettingString(IniF, TIniSections::detailsform, TIniProgramSettings::posy,
-                     QString::number(y()));
+  WriteFormPlacement(IniF, TIniSections::detailsform, QRect(pos(), size()));
 }
 
 void TFormProgressDetails::showEvent(QShowEvent *Event) {
   QWidget::showEvent(Event);
+  // A window that was on screen has a place worth keeping.
+  bWindowPositionSet = true;
   if (GUIOptions.FDetailsDialogueWidth > 0)
     resize(GUIOptions.FDetailsDialogueWidth, height());
   if (FileProcessingOptions.FDetailsDialogueExpanded && !FormProgressDetails_().Expanded) {

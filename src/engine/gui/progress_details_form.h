@@ -35,9 +35,15 @@ public:
   void expandCollapseWindow(bool bWithEffect, bool bForce = false);
   void enableDisableDetailsBtn(bool bState);
 
-  // The window's place, section "detailsform" of the settings.
+  // The window's place, section "detailsform" of the settings: the stored
+  // position, else centred on the main window's screen; centred on the
+  // first screen when no screen shows it.
   void RestoreFormPosition(const TMemIniFile &IniF);
+  // Writes the four keys of "detailsform".
   void SaveFormPosition(TMemIniFile &IniF) const;
+  // The window was placed from the settings or shown: the settings save
+  // keeps its place.
+  bool PlacementRemembered() const { return bWindowPositionSet; }
 
   int CollapsedHeight() const { return FCollapsedHeight; }
   int ExpandedHeight() const { return FExpandedHeight; }

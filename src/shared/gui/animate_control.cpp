@@ -36,13 +36,19 @@ int TControlAnimation::DimensionOf(const QWidget *Control, int Axis, int Propert
 }
 
 void TControlAnimation::SetDimension(QWidget *Control, int Axis, int Property, int Value) {
+  // A widget whose width or height is fixed (one that a layout places)
+  // keeps it fixed, or the layout would take the new size back.
   if (Axis == 0) {
-    if (Property == 0)
+    if (Property == 0 && Control->minimumWidth() == Control->maximumWidth())
+      Control->setFixedWidth(Value);
+    else if (Property == 0)
       Control->resize(Value, Control->height());
     else
       Control->move(Value, Control->y());
   } else {
-    if (Property == 0)
+    if (Property == 0 && Control->minimumHeight() == Control->maximumHeight())
+      Control->setFixedHeight(Value);
+    else if (Property == 0)
       Control->resize(Control->width(), Value);
     else
       Control->move(Control->x(), Value);

@@ -2,6 +2,8 @@
 #include "startup/gui/startup_gui.h"
 
 #include "shared/diff_variables.h"
+#include "shared/gui/screen_placement.h"
+#include "shared/placement_rules.h"
 #include "startup/gui/simple_message_dialog.h"
 #include "startup/startup_strings.h"
 
@@ -53,6 +55,11 @@ QWidget *TQtStartUpDialogs::CreateSplash() {
 void TQtStartUpDialogs::ShowSplash() {
   if (FSplash.isNull())
     FSplash = CreateSplash();
+  // Centred in the work area of the screen under the mouse cursor, that
+  // screen's origin counted like every placement of the program.
+  FSplash->adjustSize();
+  MoveFrameTo(FSplash,
+              PlacementRules::CentredIn(WorkAreaUnderCursor(), FSplash->frameGeometry().size()));
   FSplash->show();
   FSplash->raise();
 }

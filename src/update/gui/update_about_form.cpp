@@ -10,9 +10,9 @@
 #include "language/message_dialogs.h"
 #include "language/update_window_strings.h"
 #include "shared/diff_variables.h"
-#include "shared/gui/program_icon.h"
 #include "shared/version_block.h"
 #include "store/option_records.h"
+#include "ui/image_lists.h"
 #include "update/update_about_core.h"
 
 #include <QCoreApplication>
@@ -94,7 +94,7 @@ TFormUpdateAbout::TFormUpdateAbout(TUpdateAboutCore &Core, QWidget *Parent)
 }
 
 void TFormUpdateAbout::Build() {
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(TDataModulImageLists::Instance().ProgramIcon(false));
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -106,7 +106,7 @@ void TFormUpdateAbout::Build() {
   auto *page1 = new QVBoxLayout(TabSheet1);
   auto *head = new QHBoxLayout;
   Image1 = PlainLabel(TabSheet1, "Image1");
-  Image1->setPixmap(ProgramIcon().pixmap(64, 64));
+  Image1->setPixmap(TDataModulImageLists::Instance().ProgramIcon(false).pixmap(64, 64));
   head->addWidget(Image1);
   Label1 = PlainLabel(TabSheet1, "Label1");
   QFont big = Label1->font();
@@ -194,7 +194,7 @@ void TFormUpdateAbout::Build() {
   TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
   auto *page5 = new QVBoxLayout(TabSheet5);
   Image3 = PlainLabel(TabSheet5, "Image3");
-  Image3->setPixmap(ProgramIcon().pixmap(48, 48));
+  Image3->setPixmap(TDataModulImageLists::Instance().ProgramIcon(false).pixmap(48, 48));
   page5->addWidget(Image3);
   Label23 = PlainLabel(TabSheet5, "Label23");
   page5->addWidget(Label23);

@@ -7,8 +7,8 @@
 #include "language/gui/translate_form.h"
 #include "language/update_window_strings.h"
 #include "language/updater_strings.h"
-#include "shared/gui/program_icon.h"
 #include "store/option_records.h"
+#include "ui/image_lists.h"
 #include "update/update_client.h"
 
 #include <QEvent>
@@ -46,7 +46,7 @@ TUpdateAvailableContent::TUpdateAvailableContent(QWidget *Parent) : QWidget(Pare
   auto *headLayout = new QHBoxLayout(head);
   Image1 = new QLabel(head);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(ProgramIcon().pixmap(32, 32));
+  Image1->setPixmap(TDataModulImageLists::Instance().ProgramIcon(false).pixmap(32, 32));
   Label1 = new QLabel(head);
   Label1->setObjectName(QStringLiteral("Label1"));
   QFont bold = Label1->font();

@@ -5,8 +5,8 @@
 #include "controls/kv_html_label.h"
 #include "language/gui/translate_form.h"
 #include "language/update_window_strings.h"
-#include "shared/gui/program_icon.h"
 #include "store/option_records.h"
+#include "ui/image_lists.h"
 #include "update/update_client.h"
 
 #include <QCheckBox>
@@ -34,7 +34,7 @@ TFormUpdateDetails::TFormUpdateDetails(QWidget *Parent) : QDialog(Parent) {
   });
   Q_UNUSED(registered);
   setModal(true);
-  setWindowIcon(ProgramIcon());
+  setWindowIcon(TDataModulImageLists::Instance().ProgramIcon(false));
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QStackedWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));

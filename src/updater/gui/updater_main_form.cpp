@@ -3,10 +3,10 @@
 #include "updater/gui/updater_main_form.h"
 
 #include "language/updater_program_strings.h"
-#include "shared/gui/program_icon.h"
 #include "shared/startup_state.h"
 #include "startup/startup_utils.h"
 #include "store/program_settings.h"
+#include "ui/image_lists.h"
 #include "updater/updater_program.h"
 #include "updater/updater_sequence.h"
 
@@ -43,7 +43,7 @@ void TFormMain::FormCreate() {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
-  const QIcon icon = ProgramIcon();
+  const QIcon icon = TDataModulImageLists::Instance().ProgramIcon(false);
   setWindowIcon(icon);
 
   Image1 = new QLabel(this);

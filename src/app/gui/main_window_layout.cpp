@@ -1,0 +1,301 @@
+// The main window's layout (see the header).
+#include "app/gui/main_window_layout.h"
+
+#include "language/general_strings.h"
+#include "language/text_format.h"
+#include "shared/gui/animate_control.h"
+#include "shared/main_flags.h"
+#include "store/option_records.h"
+#include "store/profile_tree_model.h"
+#include "ui/form_placement.h"
+#include "ui/image_lists.h"
+#include "ui/picture_names.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+// ---------------------------------------------------------------- texts
+
+QString TStatusBarUtils::ProfileCountText(int Visible, int Active) {
+  const auto texts = GeneralStrings();
+  return QStringLiteral(" %1/%2 %3")
+      .arg(Visible)
+      .arg(Active)
+      .arg(Active == 1 ? texts->Profile : texts->Profiles);
+}
+
+QString TStatusBarUtils::SelectedCountText(int Selected) {
+  const auto texts = GeneralStrings();
+  const int count = qMin(Selected, 250);
+  return QStringLiteral("%1 %2 %3")
+      .arg(count)
+      .arg(count == 1 ? texts->Profile : texts->Profiles, texts->Selected);
+}
+
+QString TStatusBarUtils::RunningText(const QString &ProfileName) {
+  return FormatText(GeneralStrings()->Running, {ProfileName});
+}
+
+// ---------------------------------------------------------------- layout
+
+TMainWindowLayout::TMainWindowLayout(QMainWindow &Window) : QObject(&Window), FWindow(Window) {
+  auto find = [&Window](const char *Name) {
+    return Window.findChild<QWidget *>(QLatin1String(Name));
+  };
+  FCentral = Window.centralWidget();
+  FBottomBar = find("Panel4");
+  FSearchPanel = find("Panel5");
+  FConsolePanel = find("Panel9");
+  FSearchEdit = Window.findChild<QLineEdit *>(QStringLiteral("Edit2"));
+  FConsoleEdit = Window.findChild<QLineEdit *>(QStringLiteral("KvEdit1"));
+  FDetailsPanel = find("Panel1");
+  FTogglePanel = find("Panel8");
+  FToggleImage = Window.findChild<QToolButton *>(QStringLiteral("Image5"));
+  FDetailsTree = find("VSTProfileDetails");
+  FToolBar = Window.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+  FLeftToolBar = find("Panel7");
+  FStatus0 = Window.findChild<QLabel *>(QStringLiteral("StatusPanel0"));
+  FStatus1 = Window.findChild<QLabel *>(QStringLiteral("StatusPanel1"));
+  for (QWidget *watched : {FCentral.data(), FBottomBar.data(), FDetailsPanel.data()})
+    if (watched)
+      watched->installEventFilter(this);
+  if (FToggleImage)
+    connect(FToggleImage, &QToolButton::clicked, this, [this] { ToggleDetailsPanel(true); });
+  ResetHeights();
+}
+
+void TMainWindowLayout::ApplyGUISettings() {
+  ApplyToolBarPosition();
+  ShowHideStatusBar(false);
+  ShowHideDetailsPanel();
+  ResetHeights();
+}
+
+bool TMainWindowLayout::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Event->type() == QEvent::Resize) {
+    if (Watched == FCentral)
+      PlaceBottomBar();
+    else if (Watched == FBottomBar) {
+      // The search and console panels lie on top of each other and fill
+      // the bar.
+      for (QWidget *panel : {FSearchPanel.data(), FConsolePanel.data()})
+        if (panel)
+          panel->setGeometry(FBottomBar->rect());
+    } else if (Watched == FDetailsPanel)
+      CentreToggle();
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
+// ---------------------------------------------------------------- bottom bar
+
+int TMainWindowLayout::ShownTop() const {
+  return FCentral && FBottomBar ? FCentral->height() - FBottomBar->height() : 0;
+}
+
+int TMainWindowLayout::HiddenTop() const {
+  return FCentral ? FCentral->height() : 0;
+}
+
+void TMainWindowLayout::PlaceBottomBar() {
+  if (!FBottomBar || !FCentral)
+    return;
+  const int top = FBottomBarBusy ? FBottomBar->y() : FBottomBarShown ? ShownTop() : HiddenTop();
+  FBottomBar->setGeometry(0, top, FCentral->width(), FBottomBar->height());
+  FBottomBar->raise();
+}
+
+void TMainWindowLayout::ResetHeights() {
+  FBottomBarShown = false;
+  FBottomBarKind = BottomBarNone;
+  PlaceBottomBar();
+}
+
+void TMainWindowLayout::Toggle(int Kind, bool Animate) {
+  if (FBottomBarBusy || !FBottomBar || !FCentral)
+    return;
+  QWidget *front = Kind == BottomBarSearch ? FSearchPanel.data() : FConsolePanel.data();
+  QWidget *back = Kind == BottomBarSearch ? FConsolePanel.data() : FSearchPanel.data();
+  if (back)
+    back->hide();
+  if (front) {
+    front->show();
+    front->raise();
+  }
+  FBottomBarKind = Kind;
+  FBottomBar->raise();
+  if (Animate) {
+    FBottomBarBusy = true;
+    AnimateControl(FBottomBar, HiddenTop(), ShownTop(), AnimationEasing, 1, 1,
+                   AnimationMilliseconds, [this] { FinishToggle(); });
+    return;
+  }
+  FBottomBar->move(0, FBottomBar->y() < HiddenTop() ? HiddenTop() : ShownTop());
+  FinishToggle();
+}
+
+void TMainWindowLayout::FinishToggle() {
+  FBottomBarBusy = false;
+  if (!FBottomBar || !FCentral)
+    return;
+  FBottomBarShown = FBottomBar->y() < HiddenTop();
+  if (FBottomBarShown) {
+    QLineEdit *edit = FBottomBarKind == BottomBarSearch ? FSearchEdit.data() : FConsoleEdit.data();
+    if (edit)
+      edit->setFocus();
+  }
+  emit BottomBarChanged();
+}
+
+// ---------------------------------------------------------------- details panel
+
+int TMainWindowLayout::ExpandedWidth() const {
+  return FWindow.width() * 40 / 100;
+}
+
+int TMainWindowLayout::CollapsedWidth() const {
+  return (FTogglePanel ? FTogglePanel->width() : 0) + 5;
+}
+
+void TMainWindowLayout::SetToggleImage(bool Expanded) {
+  if (!FToggleImage)
+    return;
+  FToggleImage->setIcon(TDataModulImageLists::Instance().ImageList2().Icon(
+      Expanded ? PictureNames::DetailsToggleExpanded : PictureNames::DetailsToggleCollapsed));
+}
+
+void TMainWindowLayout::ShowHideDetailsPanel() {
+  const bool expanded = GUIOptions.FShowProfileDetails;
+  if (FDetailsPanel)
+    FDetailsPanel->setFixedWidth(expanded ? ExpandedWidth() : CollapsedWidth());
+  SetToggleImage(expanded);
+  FDetailsPanelVisible = expanded;
+  if (FDetailsTree)
+    FDetailsTree->setVisible(expanded);
+  CentreToggle();
+}
+
+void TMainWindowLayout::ToggleDetailsPanel(bool Animate) {
+  if (FDetailsBusy || !FDetailsPanel)
+    return;
+  FDetailsBusy = true;
+  const bool wasExpanded = FDetailsPanelVisible;
+  if (FDetailsTree) {
+    FDetailsTree->setVisible(!wasExpanded);
+    FDetailsTree->setEnabled(false);
+  }
+  SetToggleImage(!wasExpanded);
+  const auto finish = [this, wasExpanded] {
+    if (FDetailsTree)
+      FDetailsTree->setEnabled(true);
+    FDetailsPanelVisible = !wasExpanded;
+    GUIOptions.FShowProfileDetails = !wasExpanded;
+    FDetailsBusy = false;
+    CentreToggle();
+    emit DetailsPanelChanged();
+  };
+  const int target = wasExpanded ? CollapsedWidth() : ExpandedWidth();
+  if (Animate) {
+    AnimateControl(FDetailsPanel, wasExpanded ? ExpandedWidth() : CollapsedWidth(), target,
+                   AnimationEasing, 0, 0, AnimationMilliseconds, finish);
+    return;
+  }
+  FDetailsPanel->setFixedWidth(target);
+  finish();
+}
+
+void TMainWindowLayout::CentreToggle() {
+  if (!FDetailsPanel || !FTogglePanel)
+    return;
+  FTogglePanel->move(0, FDetailsPanel->height() / 2 - FTogglePanel->height() / 3);
+  FTogglePanel->raise();
+}
+
+void TMainWindowLayout::MainWindowResized() {
+  if (!ProgramExiting)
+    CentreToggle();
+}
+
+// ---------------------------------------------------------------- tool bar
+
+void TMainWindowLayout::ApplyToolBarPosition() {
+  const TToolBarPosition position = GUIOptions.FToolBarPosition;
+  if (FToolBar)
+    FToolBar->setVisible(position == tbpTop);
+  if (FLeftToolBar)
+    FLeftToolBar->setVisible(position == tbpLeft);
+  const struct {
+    const char *Item;
+    TToolBarPosition Position;
+  } items[] = {{"ToolBarPositionTop", tbpTop},
+               {"ToolBarPositionLeft", tbpLeft},
+               {"ToolBarPositionNone", tbpNone}};
+  for (const auto &item : items)
+    if (QAction *action = FWindow.findChild<QAction *>(QLatin1String(item.Item))) {
+      action->setCheckable(true);
+      action->setChecked(item.Position == position);
+    }
+}
+
+// ---------------------------------------------------------------- status bar
+
+void TMainWindowLayout::ShowHideStatusBar(bool Toggle) {
+  if (Toggle)
+    GUIOptions.FShowStatusBar = !GUIOptions.FShowStatusBar;
+  FWindow.statusBar()->setVisible(GUIOptions.FShowStatusBar);
+  if (QAction *item = FWindow.findChild<QAction *>(QStringLiteral("StatusBarVisible"))) {
+    item->setCheckable(true);
+    item->setChecked(GUIOptions.FShowStatusBar);
+  }
+}
+
+void TMainWindowLayout::SetProfileCount(int Visible, int Active) {
+  if (FStatus0)
+    FStatus0->setText(TStatusBarUtils::ProfileCountText(Visible, Active));
+}
+
+void TMainWindowLayout::SetProfilesSelectedCount(int Selected) {
+  if (FStatus1)
+    FStatus1->setText(TStatusBarUtils::SelectedCountText(Selected));
+}
+
+void TMainWindowLayout::SetRunningProfile(const QString &ProfileName) {
+  if (FStatus1)
+    FStatus1->setText(TStatusBarUtils::RunningText(ProfileName));
+}
+
+void TMainWindowLayout::RefreshCounters(const QString &RunningProfileName) {
+  const TProfileTreeBinding &tree = ProfileTree();
+  int visible = 0;
+  int active = 0;
+  int selected = 0;
+  if (tree.Model) {
+    for (int row = 0; row < tree.Model->NodeCount(); ++row)
+      if (tree.Model->IsNodeVisible(tree.Model->Node(row)))
+        ++visible;
+    active = tree.Model->ActiveProfileCount();
+    if (tree.Selection)
+      for (const QModelIndex &node : tree.Selection->selectedRows())
+        if (tree.Model->IsNodeVisible(node))
+          ++selected;
+  }
+  SetProfileCount(visible, active);
+  if (!RunningProfileName.isEmpty())
+    SetRunningProfile(RunningProfileName);
+  else
+    SetProfilesSelectedCount(selected);
+}
+
+void TMainWindowPlacements::SaveFormPositions(TMemIniFile &IniF) {
+  if (FWindow)
+    TFormsUtils::SaveFormPosition(FWindow, TIniSections::form, &IniF, true);
+  SaveRememberedFormPlacements(IniF);
+  if (Extra)
+    Extra(IniF);
+}

@@ -1,0 +1,48 @@
+// The help viewer has no settings folder, no portable decision and no
+// elevation step: it reads nothing but its own resources and the main
+// program's version block, and writes nothing.
+#include "help/help_program.h"
+
+#include "shared/diff_variables.h"
+#include "shared/startup_state.h"
+#include "shared/version_block.h"
+#include "startup/startup_utils.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+bool PageIdFromArgument(const QString &Text, QString &PageId) {
+  const QStringList parts = Text.split(QLatin1Char('='));
+  QString prefix(DiffVariables::LoadHelpPageArgument);
+  prefix.chop(1);
+  if (parts.size() != 2 || parts[0] != prefix || parts[1].trimmed().isEmpty())
+    return false;
+  PageId = parts[1];
+  return true;
+}
+
+QString HelpWindowCaption(const QString &ProgramFolder) {
+  QString caption = QString(DiffVariables::ProductTitle) + HelpTexts::CaptionSuffix;
+  const QString mainProgram = ProgramFolder + DiffVariables::MainProgramFileName;
+  if (!QFileInfo(mainProgram).isFile())
+    return caption;
+  // A file without a readable version block gives no version rather than
+  // an empty one.
+  if (GetFileVersionValue(mainProgram, QStringLiteral("FileVersion")).isEmpty())
+    return caption;
+  QString version = GetFileVersionValue(mainProgram, QStringLiteral("FileVersion")) +
+                    QLatin1Char('.') + GetFileVersionValue(mainProgram, QStringLiteral("Build"));
+  version.remove(0, version.indexOf(QLatin1Char('.')) + 1);
+  return caption + QLatin1String(" (") + DiffVariables::MainProgramFileName +
+         HelpTexts::VersionWord + version + QLatin1Char(')');
+}
+
+int HelpProgramMain(const std::function<int()> &RunWindow) {
+  TStartUpUtils::DetectWindowsVersion();
+  TStartUpUtils::RunStartUpChecks();
+  if (StartUpState().StopFlag)
+    return 1;
+  if (RunWindow)
+    RunWindow();
+  return 0;
+}

@@ -1,0 +1,33 @@
+// The help viewer's program body and the two decisions it makes before its
+// window opens: which page its argument asks for, and the caption with the
+// version of the main program that lies beside it.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The help viewer's own texts. Like its pages they are English only, so they
+// are the program's constants, not records of the translated texts.
+namespace HelpTexts {
+inline constexpr QLatin1StringView CaptionSuffix{" Help"};
+inline constexpr QLatin1StringView VersionWord{" Version "};
+inline constexpr QLatin1StringView SearchHint{"Search term"};
+} // namespace HelpTexts
+
+// The tag of the page shown when the argument names no page.
+inline constexpr QLatin1StringView HelpOverviewTag{"overview"};
+
+// The page an argument asks for: "#loadHelpPage=" (exact case) followed by
+// a non-blank identifier and nothing else with a "=". True with PageId set;
+// false means the overview (no argument, another form, or an empty
+// identifier, which some help buttons send).
+bool PageIdFromArgument(const QString &Text, QString &PageId);
+
+// "Kovra Rizero Help", followed by " (kovra Version 2026.12.1.0)" when the
+// main program lies in ProgramFolder (ending in "/"): the version of its
+// version block without the part before the first ".".
+QString HelpWindowCaption(const QString &ProgramFolder);
+
+// The program: the system check of the start-up (its texts in the user's
+// language), then RunWindow. 1 when the start-up stops, else 0.
+int HelpProgramMain(const std::function<int()> &RunWindow);

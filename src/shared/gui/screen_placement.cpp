@@ -1,0 +1,69 @@
+// The desktop's screens and window positions (see the header).
+#include "shared/gui/screen_placement.h"
+
+#include "shared/placement_rules.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+QPointer<QWidget> &MainWindowPointer() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+} // namespace
+
+QList<QRect> ScreenGeometries() {
+  QList<QRect> rects;
+  QScreen *primary = QGuiApplication::primaryScreen();
+  if (primary)
+    rects << primary->geometry();
+  for (const QScreen *screen : QGuiApplication::screens())
+    if (screen != primary)
+      rects << screen->geometry();
+  return rects;
+}
+
+QRect WorkAreaUnderCursor() {
+  QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+  if (!screen)
+    screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void MoveFrameTo(QWidget *Window, const QPoint &TopLeft) {
+  // A top-level window's position is that of its frame.
+  if (Window)
+    Window->move(TopLeft);
+}
+
+void SetProgramMainWindow(QWidget *Window) {
+  MainWindowPointer() = Window;
+}
+
+QWidget *ProgramMainWindow() {
+  return MainWindowPointer();
+}
+
+std::optional<QRect> MainWindowFrameOf(const QWidget *Form) {
+  const QWidget *main = Form->parentWidget() ? Form->parentWidget()->window() : nullptr;
+  if (!main)
+    main = ProgramMainWindow();
+  if (!main || main == Form)
+    return std::nullopt;
+  return main->frameGeometry();
+}
+
+void RestoreWindowPosition(QWidget *Form, bool HasStored, std::optional<int> Left,
+                           std::optional<int> Top) {
+  if (!Form)
+    return;
+  MoveFrameTo(Form,
+              PlacementRules::RestoredPosition(ScreenGeometries(), MainWindowFrameOf(Form),
+                                               Form->frameGeometry().size(), HasStored, Left, Top));
+}

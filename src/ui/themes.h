@@ -1,0 +1,60 @@
+// The two themes. Each is our palette on Qt's Fusion style (wrapped by the
+// style that draws disabled pictures grey) plus the colours the program's
+// own painting reads: the tab bar's, the main window's panels and console,
+// and the theme colours below (stored values, 0x00BBGGRR). The dark theme is
+// called "Carbon" and the light one "Windows", the names the settings and
+// the rules use. The colours are 0 until the first theme routine runs; the
+// start-up always runs one.
+#pragma once
+
+#include "controls/color_value.h"
+
+#include <QPalette>
+#include <QString>
+
+#include <array>
+
+extern TColor ThemeUpdateListOddRowColor;
+extern TColor ThemeSelectionColor;
+extern TColor ThemeSelectionMarkColor;
+extern TColor ThemeSelectionTextColor;
+// Unselected items: backgrounds of even and odd indexes; the second text
+// colour is the items' text.
+extern std::array<TColor, 2> ThemeItemColors;
+extern std::array<TColor, 2> ThemeItemTextColors;
+extern TColor ThemeProfileRunningColor;
+extern TColor ThemeProfileErrorColor;
+extern TColor ThemeProfileWaitingColor;
+extern TColor ThemeProfileQueuedColor;
+extern TColor ThemeProfileInactiveColor;
+extern TColor ThemeProfileInactiveTextColor;
+extern TColor ThemeProfileSubTitleActiveColor;
+extern TColor ThemeProfileSubTitleInactiveColor;
+extern TColor ThemeProfileAlternateRowColor;
+extern TColor ThemeLabelBackgroundColor;
+extern TColor ThemeLabelTextColor;
+extern TColor ThemeLogTextColor;
+extern TColor ThemeExplorerSlot5Color;
+extern TColor ThemeExplorerSlot2Color;
+extern TColor ThemeExplorerSlot1Color;
+extern TColor ThemePreviewToDestinationColor;
+extern TColor ThemePreviewToSourceColor;
+extern TColor ThemePreviewDeleteColor;
+
+inline const QString DarkThemeName = QStringLiteral("Carbon");
+inline const QString LightThemeName = QStringLiteral("Windows");
+
+// The name of the theme in force; empty before the first theme routine.
+QString ActiveThemeName();
+
+// Without AForce nothing happens before any theme ran or when the theme is
+// already in force; otherwise the style, palette and every colour of the
+// theme are set. True when the theme was applied.
+bool ApplyDarkTheme(bool AForce);
+bool ApplyLightTheme(bool AForce);
+// The theme the option "darktheme" names.
+bool ApplyStoredTheme(bool Dark, bool AForce);
+
+// The palettes of the two themes.
+QPalette DarkThemePalette();
+QPalette LightThemePalette();

@@ -1,0 +1,316 @@
+// The help window offscreen: the argument, the tree, the search and the
+// links, on the program's own content and on small content of the test's
+// making where an edge case needs it.
+#include "help/gui/help_form.h"
+#include "help/help_program.h"
+#include "help_test_support.h"
+#include "shared/desktop_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class HelpFormTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  void TearDown() override { SetDesktopUrlOpener({}); }
+
+  // A shown window; Load defaults to the program's own content.
+  std::unique_ptr<TForm1> Open(const QString &Argument, THelpTextLoader Load = LoadResourceText) {
+    auto form = std::make_unique<TForm1>(Folder(), Argument, std::move(Load));
+    form->show();
+    return form;
+  }
+  QString Folder() const { return dir_.path() + "/"; }
+
+  static QTreeWidget *Tree(TForm1 &F) { return F.findChild<QTreeWidget *>("VST"); }
+  static QLineEdit *Search(TForm1 &F) { return F.findChild<QLineEdit *>("Edit1"); }
+  static QTextBrowser *View(TForm1 &F) { return F.findChild<QTextBrowser *>("HtmlViewer1"); }
+  static QTreeWidgetItem *Node(TForm1 &F, const QString &Title) {
+    for (QTreeWidgetItemIterator it(Tree(F)); *it; ++it)
+      if ((*it)->text(0) == Title)
+        return *it;
+    return nullptr;
+  }
+  // The titles of the visible nodes, in tree order.
+  static QStringList Visible(TForm1 &F) {
+    QStringList titles;
+    for (QTreeWidgetItemIterator it(Tree(F)); *it; ++it)
+      if (!(*it)->isHidden())
+        titles << (*it)->text(0);
+    return titles;
+  }
+  // Clicks the link with this target as a reader would.
+  static void ClickLink(TForm1 &F, const QString &Href) {
+    QTextBrowser *view = View(F);
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().anchorHref() == Href) {
+          QTextCursor cursor(view->document());
+          cursor.setPosition(it.fragment().position() + 1);
+          view->setTextCursor(cursor);
+          view->ensureCursorVisible();
+          QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                            view->cursorRect(cursor).center());
+          return;
+        }
+    ADD_FAILURE() << "no link " << Href.toStdString();
+  }
+
+  QTemporaryDir dir_;
+};
+
+// The real frame around content of the test's own.
+THelpTextLoader WithFrame(QHash<QString, QString> Resources) {
+  for (const char *name : {"INDEX", "CSS_STYLE", "EN_FOOTER"})
+    Resources.insert(name, LoadResourceText(name));
+  return TableLoader(Resources);
+}
+
+const QString kLongTitle = QString(64, QLatin1Char('T')) + QStringLiteral("Z");
+
+THelpTextLoader SearchContent() {
+  return WithFrame({
+      {"EN_INDEX", "HEADER|Archives|res:;-|Zip page|tags:a|res:zip;-|Other|tags:b|res:other;"
+                   "HEADER|Plain|res:;-|Image page|tags:c|res:image;-|" +
+                       kLongTitle +
+                       "|tags:d|res:other;-|No page|tags:e;-|Missing|tags:f|res:gone;"},
+      {"EN_zip", "<h2>Zip</h2><p>Archives as <b>ZIP</b> files. <a href=\"#copy=\">kovra "
+                 "-runprofile &quot;Daily backup&quot;</a></p>"},
+      {"EN_other", "<h2>Other</h2><p>Nothing to see.</p>"},
+      // "zip" only in an attribute and an embedded image: no hit.
+      {"EN_image", "<h2>Image</h2><p class=\"zip\">A picture: <img alt=\"zip\" "
+                   "src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAA"
+                   "C0lEQVR42mNkaAAAAAQAAZpaTTQAAAAASUVORK5CYII=\" /></p>"},
+  });
+}
+
+TEST_F(HelpFormTest, TheArgumentOpensItsPageOrTheOverview) {
+  const struct {
+    const char *Argument;
+    const char *PageId;
+    const char *Current;
+  } cases[] = {
+      {"#loadHelpPage=profile_interval", "profile_interval", "Interval"},
+      {"#loadHelpPage=profile_advanced_tokens", "profile_advanced_tokens", "Using tokens"},
+      // No identifier, or not the exact form: the overview.
+      {"", "overview", "Overview"},
+      {"#loadHelpPage=", "overview", "Overview"},
+      {"#loadHelpPage=   ", "overview", "Overview"},
+      {"#loadhelppage=profile_interval", "overview", "Overview"},
+      {"#LOADHELPPAGE=profile_interval", "overview", "Overview"},
+      {"loadHelpPage=profile_interval", "overview", "Overview"},
+      {"#loadHelpPage=profile_interval=1", "overview", "Overview"},
+      {"-help", "overview", "Overview"},
+      // An identifier the index lacks (the case counts): nothing is shown.
+      {"#loadHelpPage=profile_mode", "", ""},
+      {"#loadHelpPage=PROFILE_INTERVAL", "", ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Argument);
+    const auto form = Open(c.Argument);
+    EXPECT_EQ(form->CurrentPageId(), c.PageId);
+    if (QString(c.PageId).isEmpty()) {
+      EXPECT_TRUE(View(*form)->toPlainText().isEmpty());
+      // The first node is selected, and no page node is.
+      EXPECT_TRUE(Tree(*form)->topLevelItem(0)->isSelected());
+      EXPECT_EQ(Tree(*form)->selectedItems().size(), 1);
+    } else {
+      const QTreeWidgetItem *current = Tree(*form)->currentItem();
+      ASSERT_NE(current, nullptr);
+      EXPECT_EQ(current->text(0), c.Current);
+      EXPECT_TRUE(current->parent()->isExpanded());
+      EXPECT_TRUE(current->isSelected());
+      EXPECT_TRUE(View(*form)->toPlainText().contains("Kovra Rizero, last change"));
+    }
+  }
+}
+
+TEST_F(HelpFormTest, TheTreeShowsGroupsPagesAndEntriesWithoutPage) {
+  const auto form = Open("", SearchContent());
+  QTreeWidget *tree = Tree(*form);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_TRUE(tree->topLevelItem(0)->font(0).bold());
+  EXPECT_FALSE(Node(*form, "Zip page")->font(0).bold());
+  for (const char *title : {"No page", "Missing"}) {
+    EXPECT_TRUE(Node(*form, title)->font(0).italic()) << title;
+    EXPECT_EQ(Node(*form, title)->foreground(0).color(), QColor(Qt::gray)) << title;
+  }
+  EXPECT_FALSE(Node(*form, "Zip page")->font(0).italic());
+  // A title longer than 64 characters is cut in the tree.
+  EXPECT_NE(Node(*form, kLongTitle.left(64)), nullptr);
+  EXPECT_EQ(tree->palette().color(QPalette::Highlight), QColor(119, 255, 109));
+  EXPECT_EQ(form->windowTitle(), "Kovra Rizero Help");
+
+  // No overview tag in this content: nothing shown. An entry without an
+  // identifier shows nothing either; one with a missing resource shows the
+  // bare frame.
+  EXPECT_TRUE(form->CurrentPageId().isEmpty());
+  tree->setCurrentItem(Node(*form, "No page"));
+  EXPECT_TRUE(form->CurrentPageId().isEmpty());
+  tree->setCurrentItem(Node(*form, "Missing"));
+  EXPECT_EQ(form->CurrentPageId(), "gone");
+  EXPECT_EQ(View(*form)->toPlainText().trimmed(), "Kovra Rizero, last change December 2026");
+  tree->setCurrentItem(Node(*form, "Other"));
+  EXPECT_EQ(form->CurrentPageId(), "other");
+  EXPECT_TRUE(View(*form)->toPlainText().contains("Nothing to see."));
+}
+
+TEST_F(HelpFormTest, SearchHidesEmptyGroupsHighlightsTextOnlyAndRestores) {
+  const auto form = Open("", SearchContent());
+  Tree(*form)->setCurrentItem(Node(*form, "Zip page"));
+  const QString content = form->CurrentContent();
+  const QString page = form->CurrentPage();
+  const QString plain = View(*form)->toPlainText();
+
+  Search(*form)->setText("ZIP");
+  EXPECT_EQ(Visible(*form), (QStringList{"Archives", "Zip page"}));
+  EXPECT_TRUE(View(*form)->toHtml().contains("background-color:#ffff00"));
+  EXPECT_EQ(View(*form)->toPlainText(), plain) << "the text stays as written";
+  EXPECT_EQ(form->CurrentContent(), content);
+  EXPECT_EQ(form->CurrentPage(), page);
+  EXPECT_EQ(form->focusWidget(), Search(*form));
+
+  // The cut title is still found by its whole text.
+  Search(*form)->setText("tz");
+  EXPECT_EQ(Visible(*form), (QStringList{"Plain", kLongTitle.left(64)}));
+
+  // Clearing shows every node and the page without highlighting.
+  Search(*form)->clear();
+  EXPECT_EQ(Visible(*form).size(), 8);
+  EXPECT_FALSE(View(*form)->toHtml().contains("background-color:#ffff00"));
+  EXPECT_EQ(View(*form)->toPlainText(), plain);
+
+  // "a" is everywhere in the markup and the embedded image: the page keeps
+  // its picture and its text.
+  Tree(*form)->setCurrentItem(Node(*form, "Image page"));
+  Search(*form)->setText("a");
+  EXPECT_EQ(form->CurrentPageId(), "image");
+  EXPECT_TRUE(View(*form)->toHtml().contains("background-color:#ffff00"));
+  EXPECT_TRUE(View(*form)->toHtml().contains(
+      "src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAA"));
+  EXPECT_TRUE(View(*form)->toPlainText().contains("A picture:"));
+}
+
+TEST_F(HelpFormTest, ASearchHitOnlyInMarkupIsNoHit) {
+  const auto form = Open("", SearchContent());
+  Search(*form)->setText("zip");
+  EXPECT_EQ(Visible(*form), (QStringList{"Archives", "Zip page"})) << "not the image page";
+  Search(*form)->setText("base64");
+  EXPECT_TRUE(Visible(*form).isEmpty());
+}
+
+TEST_F(HelpFormTest, ACopyLinkPutsItsTextOnTheClipboard) {
+  const auto form = Open("#loadHelpPage=zip", SearchContent());
+  QGuiApplication::clipboard()->clear();
+  ClickLink(*form, "#copy=0");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kovra -runprofile \"Daily backup\"");
+
+  // The same on the program's own command-line page, with the search marking
+  // the text inside the link.
+  const auto help = Open("#loadHelpPage=different_command_line_options");
+  Search(*help)->setText("nopreview");
+  ClickLink(*help, "#copy=4");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kovra -runprofilegroup \"Weekly\" -nopreview");
+}
+
+TEST_F(HelpFormTest, CrossLinksOpenTheirPageAndWebLinksGoToTheDesktop) {
+  QList<QUrl> opened;
+  SetDesktopUrlOpener([&opened](const QUrl &Url) {
+    opened << Url;
+    return true;
+  });
+  const auto form = Open("#loadHelpPage=profile_setup_type");
+  // A link to a page the index lacks keeps the page.
+  ClickLink(*form, "#loadHelpPage=profile_mode");
+  EXPECT_EQ(form->CurrentPageId(), "profile_setup_type");
+  ClickLink(*form, "#loadHelpPage=profile_copy_modes");
+  EXPECT_EQ(form->CurrentPageId(), "profile_copy_modes");
+  EXPECT_EQ(Tree(*form)->currentItem()->text(0), "Copy modes");
+  EXPECT_TRUE(opened.isEmpty());
+
+  const auto overview = Open("");
+  ClickLink(*overview, "https://www.kovra-rizero.example/");
+  EXPECT_EQ(opened, (QList<QUrl>{QUrl("https://www.kovra-rizero.example/")}));
+  EXPECT_EQ(overview->CurrentPageId(), "overview");
+}
+
+TEST_F(HelpFormTest, ThePageViewLoadsOnlyEmbeddedImages) {
+  // A file beside the process that a page might name: never read.
+  const QString saved = QDir::currentPath();
+  const std::shared_ptr<void> restore(nullptr, [&saved](void *) { QDir::setCurrent(saved); });
+  ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+  QFile file("ball.gif");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("GIF89a");
+  file.close();
+  const auto form = Open("");
+  QTextDocument *document = View(*form)->document();
+  EXPECT_TRUE(
+      document->resource(QTextDocument::ImageResource, QUrl("ball.gif")).toByteArray().isEmpty());
+  EXPECT_EQ(document->resource(QTextDocument::ImageResource, QUrl("data:image/png;base64,QUJD"))
+                .toByteArray(),
+            "ABC");
+}
+
+TEST(HelpProgramTest, ArgumentsAndCaption) {
+  const struct {
+    const char *Argument;
+    bool Page;
+    const char *PageId;
+  } cases[] = {
+      {"#loadHelpPage=a_b", true, "a_b"},
+      {"#loadHelpPage= x", true, " x"},
+      {"#loadHelpPage=", false, ""},
+      {"#loadHelpPage= ", false, ""},
+      {"#loadHelpPage=a=b", false, ""},
+      {"#loadhelppage=a", false, ""},
+      {"", false, ""},
+      {"#loadHelpPage", false, ""},
+  };
+  for (const auto &c : cases) {
+    QString pageId;
+    EXPECT_EQ(PageIdFromArgument(c.Argument, pageId), c.Page) << c.Argument;
+    EXPECT_EQ(pageId, c.PageId) << c.Argument;
+  }
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString folder = dir.path() + "/";
+  EXPECT_EQ(HelpWindowCaption(folder), "Kovra Rizero Help");
+  // A main program without a version block gives no version.
+  QFile empty(folder + "kovra");
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.write("#!/bin/sh\n");
+  empty.close();
+  EXPECT_EQ(HelpWindowCaption(folder), "Kovra Rizero Help");
+  ASSERT_TRUE(QFile::remove(folder + "kovra"));
+  ASSERT_TRUE(QFile::link(KOVRA_MAIN_PROGRAM, folder + "kovra"));
+  // "0.2026.12.1.0" loses everything up to its first ".".
+  QString version = KOVRA_TEST_FILE_VERSION;
+  version.remove(0, version.indexOf('.') + 1);
+  EXPECT_EQ(HelpWindowCaption(folder), "Kovra Rizero Help (kovra Version " + version + ")");
+}
+
+TEST(HelpProgramTest, TheProgramPassesTheSystemCheckAndRunsTheWindow) {
+  int windows = 0;
+  EXPECT_EQ(HelpProgramMain([&windows] {
+              ++windows;
+              return 7;
+            }),
+            0);
+  EXPECT_EQ(windows, 1);
+}
+
+} // namespace
