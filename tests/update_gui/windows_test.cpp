@@ -16,12 +16,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -77,16 +80,29 @@ TEST_F(UpdateWindowsTest, AboutWindowHasItsControlsAndCaptions) {
   EXPECT_EQ(Child<QLabel>(about, "Label2")->text(), QStringLiteral("2026.12 Build 5"));
   // The components named are those the program uses.
   const QString components = ThirdPartyComponentsText();
-  for (const char *name : {"Qt", "libcurl", "OpenSSL", "7-Zip"})
+  for (const char *name : {"Qt", "libcurl", "OpenSSL", "7-Zip", "GoogleTest"})
     EXPECT_TRUE(components.contains(QLatin1String(name))) << name;
   for (const char *name : {"mORMot", "DEC", "ICS"})
     EXPECT_FALSE(components.contains(QLatin1String(name))) << name;
 
-  // A language applied to all windows reaches the existing window.
+  // A language applied to all windows reaches the existing window, and the
+  // value labels move along with the longer captions before them.
+  about.OpenUpdateOptions = [] {};
+  about.show();
   TranslateForm(int(TLanguageList::DE), nullptr, false);
   EXPECT_EQ(about.windowTitle(), QStringLiteral("Über Kovra Rizero"));
   EXPECT_EQ(tabs->tabText(0), QStringLiteral("Über"));
   EXPECT_EQ(Child<QPushButton>(about, "Button1")->text(), QStringLiteral("Schließen"));
+  about.layout()->activate();
+  for (const auto &[caption, value] :
+       {std::pair{"Label5", "Label6"}, {"Label17", "Label18"}, {"Label19", "Label20"}}) {
+    QWidget *left = Child<QWidget>(about, caption);
+    EXPECT_GE(Child<QWidget>(about, value)->x(), left->x() + left->sizeHint().width() + 15)
+        << value;
+  }
+  QWidget *channel = Child<QWidget>(about, "Label20");
+  EXPECT_EQ(Child<QWidget>(about, "KvLabel5")->x(), channel->x() + channel->width() + 5);
+  about.close();
   TranslateForm(int(TLanguageList::RO), nullptr, false);
   EXPECT_EQ(tabs->tabText(1), QStringLiteral("Copyright notices"));
 }

@@ -38,7 +38,8 @@ struct TComponent {
   const char *Url;
 };
 
-// What the program itself uses at run time.
+// What the suite is built with: the libraries the programs use at run time
+// and the test framework that checks them.
 constexpr TComponent kComponents[] = {
     {"Qt", "The Qt Company and the Qt Project", "https://www.qt.io/"},
     {"libcurl", "Daniel Stenberg and the curl contributors", "https://curl.se/"},
@@ -47,6 +48,7 @@ constexpr TComponent kComponents[] = {
     {"GLib", "The GNOME Project", "https://gitlab.gnome.org/GNOME/glib"},
     {"libblkid (util-linux)", "the util-linux developers",
      "https://github.com/util-linux/util-linux"},
+    {"GoogleTest", "Google", "https://github.com/google/googletest"},
 };
 
 TKvHTMLLabel *HtmlLabel(QWidget *Parent, const char *Name, bool Link) {
