@@ -15,19 +15,24 @@
 #include "support/update_service.h"
 #include "support/wait_for.h"
 #include "update/gui/update_about_form.h"
+#include "update/gui/update_available_content.h"
 #include "update/gui/update_details_form.h"
 #include "update/gui/update_windows.h"
 #include "update/update_checker.h"
 #include "update/update_client.h"
+#include "update/update_thread.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -44,6 +49,8 @@ protected:
     ProgramExiting = false;
     StartUpPhase = false;
     ResetAllOptions();
+    // The windows show their texts in the options' language.
+    GeneralOptions.FLanguage = TLanguageList::EN;
     ClearCachedServerAnswer();
     ASSERT_TRUE(Service.Start());
     UpdateOptions.FUpdateUrl = Service.Url();
@@ -126,6 +133,38 @@ TEST_F(UpdateCommandsTest, AFoundUpdateOpensTheAboutWindowsUpdate) {
   ASSERT_NE(updates->AboutWindow(), nullptr);
   EXPECT_TRUE(updates->AboutWindow()->isVisible());
   updates->AboutWindow()->close();
+}
+
+// A program with a notice frame announces a found update there; the
+// notice's close image hides it again.
+TEST_F(UpdateCommandsTest, AFoundUpdateIsAnnouncedInTheNoticeFrame) {
+  struct TFrame : TUpdateNoticeHost {
+    QWidget *Shown = nullptr;
+    void ShowNotice(QWidget *Content) override { Shown = Content; }
+    void HideNotice() override { Shown = nullptr; }
+    bool NoticeShown() const override { return Shown != nullptr; }
+  } frame;
+  TUpdateWindowsHooks hooks;
+  hooks.NoticeHost = &frame;
+  TUpdateWindows updates(std::move(hooks));
+  AppVersionInfo().sVersionClean = QStringLiteral("2026.12.0");
+  ServeList("a newer main program");
+
+  QSignalSpy finished(&updates, &TUpdateWindows::CheckFinished);
+  Answer.NoneExpected();
+  updates.CheckForUpdates();
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
+  EXPECT_EQ(finished.first().first().toInt(), int(updUpdateAvailable));
+  ASSERT_EQ(frame.Shown, updates.NoticeContent());
+  EXPECT_EQ(updates.NoticeContent()->State(), 0);
+  EXPECT_EQ(frame.Shown->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+            QStringLiteral("Updates available for Kovra Rizero"));
+  // Neither the about window nor a download was started.
+  EXPECT_FALSE(updates.AboutWindow()->isVisible());
+  EXPECT_EQ(UpdateVars().updateThread(), nullptr);
+
+  emit updates.NoticeContent()->CloseRequested();
+  EXPECT_EQ(frame.Shown, nullptr);
 }
 
 TEST_F(UpdateCommandsTest, SettingsStartTheCheckerAndTheCloseStopsIt) {
