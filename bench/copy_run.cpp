@@ -57,7 +57,6 @@ int main(int argc, char **argv) {
   v.iThreadCount = threads;
   TCopyProcessThread thread(profile);
   thread.aFileList = ProcessFileList.get();
-  thread.iLoopSleep = 0;
   thread.Start();
   thread.WaitFor();
   const qint64 ms = timer.elapsed();

@@ -20,20 +20,7 @@ command -v rsync >/dev/null || { echo "rsync is not installed" >&2; exit 1; }
 work="$(mktemp -d "${TMPDIR:-/tmp}/kovra-copy-vs-cp-XXXXXX")"
 trap 'rm -rf -- "$work"' EXIT
 
-# 100 files of 1..4 KiB per folder, 30 folders per parent.
-make_small_tree() {
-  /usr/bin/python3 - "$1" "$2" <<'PY'
-import os, sys
-root, n = sys.argv[1], int(sys.argv[2])
-data = os.urandom(4096)
-for i in range(n):
-    d = os.path.join(root, "d%d" % (i // 3000), "e%d" % (i // 100))
-    if i % 100 == 0:
-        os.makedirs(d, exist_ok=True)
-    with open(os.path.join(d, "f%d.dat" % (i % 100)), "wb") as f:
-        f.write(data[: 1024 + (i * 37) % 3072])
-PY
-}
+make_small_tree() { /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$1" "$2"; }
 
 best_of() { sort -n | head -1; }
 

@@ -18,5 +18,40 @@
         <comment>NotDeletedSourceNotReadable</comment>
         <translation>Nicht gelöscht, weil das Quellverzeichnis nicht gelesen werden konnte</translation>
     </message>
+    <message>
+        <source>Not entered and nothing deleted in it: another file system is mounted here</source>
+        <comment>MountPointNotEntered</comment>
+        <translation>Nicht betreten und darin nichts gelöscht: hier ist ein anderes Dateisystem eingehängt</translation>
+    </message>
+    <message>
+        <source>Not written through a symbolic link in the destination path</source>
+        <comment>LinkInDestinationPath</comment>
+        <translation>Nicht durch eine symbolische Verknüpfung im Zielpfad geschrieben</translation>
+    </message>
+    <message>
+        <source>The source file changed while it was copied</source>
+        <comment>SourceChanged</comment>
+        <translation>Die Quelldatei hat sich während des Kopierens geändert</translation>
+    </message>
+    <message>
+        <source>The destination file is write-protected</source>
+        <comment>DestinationWriteProtected</comment>
+        <translation>Die Zieldatei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Copying from a snapshot of the source directory</source>
+        <comment>SnapshotUsed</comment>
+        <translation>Kopiert aus einem Schnappschuss des Quellverzeichnisses</translation>
+    </message>
+    <message>
+        <source>No snapshot of the source directory could be made; copying from the live files</source>
+        <comment>SnapshotNotUsed</comment>
+        <translation>Vom Quellverzeichnis konnte kein Schnappschuss erstellt werden; es wird aus den aktuellen Dateien kopiert</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%s&quot; has not been executed because its source directory is empty: nothing was copied or deleted.</source>
+        <comment>SourceFolderEmpty</comment>
+        <translation>Profil &quot;%s&quot; wurde nicht ausgeführt, weil das Quellverzeichnis leer ist: es wurde nichts kopiert oder gelöscht.</translation>
+    </message>
 </context>
 </TS>

@@ -16,7 +16,42 @@
     <message>
         <source>Not deleted because its source directory could not be read</source>
         <comment>NotDeletedSourceNotReadable</comment>
-        <translation>Non supprimé car son répertoire source n'a pas pu être lu</translation>
+        <translation>Non supprimé car son répertoire source n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Not entered and nothing deleted in it: another file system is mounted here</source>
+        <comment>MountPointNotEntered</comment>
+        <translation>Non parcouru et rien n&apos;y est supprimé : un autre système de fichiers est monté ici</translation>
+    </message>
+    <message>
+        <source>Not written through a symbolic link in the destination path</source>
+        <comment>LinkInDestinationPath</comment>
+        <translation>Non écrit à travers un lien symbolique du chemin de destination</translation>
+    </message>
+    <message>
+        <source>The source file changed while it was copied</source>
+        <comment>SourceChanged</comment>
+        <translation>Le fichier source a changé pendant la copie</translation>
+    </message>
+    <message>
+        <source>The destination file is write-protected</source>
+        <comment>DestinationWriteProtected</comment>
+        <translation>Le fichier de destination est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>Copying from a snapshot of the source directory</source>
+        <comment>SnapshotUsed</comment>
+        <translation>Copie à partir d&apos;un instantané du répertoire source</translation>
+    </message>
+    <message>
+        <source>No snapshot of the source directory could be made; copying from the live files</source>
+        <comment>SnapshotNotUsed</comment>
+        <translation>Aucun instantané du répertoire source n&apos;a pu être créé ; copie à partir des fichiers actuels</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%s&quot; has not been executed because its source directory is empty: nothing was copied or deleted.</source>
+        <comment>SourceFolderEmpty</comment>
+        <translation>Le profil &quot;%s&quot; n&apos;a pas été exécuté car son répertoire source est vide : rien n&apos;a été copié ni supprimé.</translation>
     </message>
 </context>
 </TS>

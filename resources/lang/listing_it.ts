@@ -18,5 +18,40 @@
         <comment>NotDeletedSourceNotReadable</comment>
         <translation>Non eliminato perché la cartella di origine non è stata letta</translation>
     </message>
+    <message>
+        <source>Not entered and nothing deleted in it: another file system is mounted here</source>
+        <comment>MountPointNotEntered</comment>
+        <translation>Non aperta e nulla eliminato al suo interno: qui è montato un altro file system</translation>
+    </message>
+    <message>
+        <source>Not written through a symbolic link in the destination path</source>
+        <comment>LinkInDestinationPath</comment>
+        <translation>Non scritto attraverso un collegamento simbolico nel percorso di destinazione</translation>
+    </message>
+    <message>
+        <source>The source file changed while it was copied</source>
+        <comment>SourceChanged</comment>
+        <translation>Il file di origine è cambiato durante la copia</translation>
+    </message>
+    <message>
+        <source>The destination file is write-protected</source>
+        <comment>DestinationWriteProtected</comment>
+        <translation>Il file di destinazione è protetto da scrittura</translation>
+    </message>
+    <message>
+        <source>Copying from a snapshot of the source directory</source>
+        <comment>SnapshotUsed</comment>
+        <translation>Copia da un&apos;istantanea della cartella di origine</translation>
+    </message>
+    <message>
+        <source>No snapshot of the source directory could be made; copying from the live files</source>
+        <comment>SnapshotNotUsed</comment>
+        <translation>Non è stato possibile creare un&apos;istantanea della cartella di origine; copia dai file attuali</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%s&quot; has not been executed because its source directory is empty: nothing was copied or deleted.</source>
+        <comment>SourceFolderEmpty</comment>
+        <translation>Il profilo &quot;%s&quot; non è stato eseguito perché la sua cartella di origine è vuota: non è stato copiato né eliminato nulla.</translation>
+    </message>
 </context>
 </TS>

@@ -18,5 +18,40 @@
         <comment>NotDeletedSourceNotReadable</comment>
         <translation>Nu a fost șters deoarece directorul sursă nu a putut fi citit</translation>
     </message>
+    <message>
+        <source>Not entered and nothing deleted in it: another file system is mounted here</source>
+        <comment>MountPointNotEntered</comment>
+        <translation>Nu a fost parcurs și nu s-a șters nimic în el: aici este montat un alt sistem de fișiere</translation>
+    </message>
+    <message>
+        <source>Not written through a symbolic link in the destination path</source>
+        <comment>LinkInDestinationPath</comment>
+        <translation>Nu a fost scris printr-o legătură simbolică din calea de destinație</translation>
+    </message>
+    <message>
+        <source>The source file changed while it was copied</source>
+        <comment>SourceChanged</comment>
+        <translation>Fișierul sursă s-a modificat în timpul copierii</translation>
+    </message>
+    <message>
+        <source>The destination file is write-protected</source>
+        <comment>DestinationWriteProtected</comment>
+        <translation>Fișierul de destinație este protejat la scriere</translation>
+    </message>
+    <message>
+        <source>Copying from a snapshot of the source directory</source>
+        <comment>SnapshotUsed</comment>
+        <translation>Se copiază dintr-un instantaneu al directorului sursă</translation>
+    </message>
+    <message>
+        <source>No snapshot of the source directory could be made; copying from the live files</source>
+        <comment>SnapshotNotUsed</comment>
+        <translation>Nu s-a putut crea un instantaneu al directorului sursă; se copiază din fișierele curente</translation>
+    </message>
+    <message>
+        <source>Profile &quot;%s&quot; has not been executed because its source directory is empty: nothing was copied or deleted.</source>
+        <comment>SourceFolderEmpty</comment>
+        <translation>Profilul &quot;%s&quot; nu a fost executat deoarece directorul sursă este gol: nu s-a copiat și nu s-a șters nimic.</translation>
+    </message>
 </context>
 </TS>

@@ -9,8 +9,31 @@
 #include "shared/thread_string_list.h"
 #include "store/profile_list.h"
 
+namespace {
+
+// The preview of an unattended dry run; every question takes its default
+// answer and nothing else is shown.
+class TPreviewOnlyWindows : public IRunWindows {
+public:
+  explicit TPreviewOnlyWindows(IRunWindows *&Windows) : FWindows(Windows) {}
+  bool ConfirmRun(const QString &, bool &) override { return true; }
+  int AskFileCount(const QString &, bool) override { return 3; }
+  int ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain) override {
+    return FWindows ? FWindows->ShowPreview(Profile, DryRun, DontShowAgain) : 1;
+  }
+  void ShowBalloon(const TNotificationContent &) override {}
+  void ShowFinalMessage(const QString &) override {}
+  IMemoryLowWindow *MemoryLowWindow() override { return nullptr; }
+
+private:
+  IRunWindows *&FWindows;
+};
+
+} // namespace
+
 TEngineProfileRunner::TEngineProfileRunner(IRunWindows *Windows, QObject *Parent)
-    : QObject(Parent), FWindows(Windows) {}
+    : QObject(Parent), FWindows(Windows),
+      FPreviewOnly(std::make_unique<TPreviewOnlyWindows>(FWindows)) {}
 
 TEngineProfileRunner::~TEngineProfileRunner() = default;
 
@@ -31,7 +54,10 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
                                       std::function<void()> Done) {
   if (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)
     FPassUnattended = true;
-  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, WindowsFor(Profile));
+  IRunWindows *windows = WindowsFor(Profile);
+  if (!windows && PreviewOnly && FWindows)
+    windows = FPreviewOnly.get();
+  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows);
   const QString guid = Profile.GUID;
   // The end comes back as a queued call: the run object is never freed
   // while its own signal is on the stack.
@@ -50,13 +76,6 @@ void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<voi
       if (profile->UseTemporaryPassedParameters)
         profile->ResetTemporaryParameters();
   Done();
-}
-
-void TEngineProfileRunner::CorrectCopyCount() {
-  TCopyProcessVars &v = CopyProcessVars();
-  const qint64 corrected = v.iCopyCnt.load() - v.iCopyErrors.load();
-  if (corrected > 0)
-    v.iCopyCnt = corrected;
 }
 
 void TEngineProfileRunner::EndProfileLog(TProfileData &Profile) {

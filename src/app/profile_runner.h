@@ -5,7 +5,9 @@
 // A run requested with "-nopreview" or "-exit" from a command line runs
 // without any window: no question, no preview, no balloon; a pass with an
 // "-exit" run also ends without the final message, as nobody is there to
-// close it. Other runs get the program's run windows, when it installed any.
+// close it. A dry run is the exception: its preview is all it is for, so it
+// shows the preview (and only that) also then. Other runs get the
+// program's run windows, when it installed any.
 #pragma once
 
 #include "app/run_queue.h"
@@ -31,7 +33,6 @@ public:
   void BeginProfileLog(TProfileData &Profile) override;
   void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
                   std::function<void()> Done) override;
-  void CorrectCopyCount() override;
   void EndProfileLog(TProfileData &Profile) override;
   void SaveRunLogLines() override;
   void ShowFinalMessage() override;
@@ -42,6 +43,8 @@ private:
   void RunEnded(const QString &GUID, const std::function<void()> &Done);
 
   IRunWindows *FWindows = nullptr;
+  // The preview alone, for the dry runs that get no other window.
+  std::unique_ptr<IRunWindows> FPreviewOnly;
   // A run of the current pass closes the program afterwards.
   bool FPassUnattended = false;
   std::unique_ptr<TProfileRun> FRun;

@@ -61,6 +61,12 @@ TProfileData *TRunQueue::CurrentProfile() const {
   return FCurrentGUID.isEmpty() ? FCurrent : ProfileList().ProfileDataByGUID(FCurrentGUID);
 }
 
+bool TRunQueue::NothingQueuedBehindCurrent() const {
+  // The head entry stays in the queue while its run is active or ends.
+  const bool headIsCurrent = FRunActive || FHeadDone;
+  return FEntries.size() <= (headIsCurrent ? 1 : 0);
+}
+
 bool TRunQueue::profileStartCopy(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
                                  bool StartedManually) {
   if (IsStopRequested()) {
@@ -190,8 +196,6 @@ void TRunQueue::Work() {
           FEntries.removeFirst();
         FCurrent = nullptr;
         FCurrentGUID.clear();
-        if (FRunner)
-          FRunner->CorrectCopyCount();
         if (profile && FRunner)
           FRunner->EndProfileLog(*profile);
         // The stop of one profile does not stop the next.

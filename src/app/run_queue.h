@@ -45,8 +45,6 @@ public:
   // run has ended (it may be called before RunProfile returns).
   virtual void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
                           std::function<void()> Done) = 0;
-  // After each run: the copy count loses the errors (when it stays positive).
-  virtual void CorrectCopyCount() = 0;
   // Closes the profile's block.
   virtual void EndProfileLog(TProfileData &Profile) = 0;
   // Saves the collected run-log lines to the day's run log and clears them.
@@ -113,6 +111,9 @@ public:
   bool profileIsQueued(const TProfileData *Profile) const;
   // The profile being run, or nullptr.
   TProfileData *CurrentProfile() const;
+  // No profile waits behind the one being run or just run: the pass ends
+  // with it.
+  bool NothingQueuedBehindCurrent() const;
 
   void profilePauseResumeCopy() override;
   // Stops the running profile; WholeQueue also discards the waiting ones.

@@ -28,6 +28,8 @@ struct TArchiveSaveResult {
   bool Aborted = false;
   // Why the save failed (English; the system's or the library's words).
   QString Message;
+  // The system error behind it (errno; 0 when the library failed on its own).
+  int ErrorCode = 0;
 };
 
 class TArchiveWriter {

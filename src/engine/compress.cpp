@@ -4,6 +4,8 @@
 // as made only once it exists under its final name.
 #include "engine/compress.h"
 
+#include "engine/copy_routines.h"
+
 #include "engine/archive_writer.h"
 #include "engine/copy_process_vars.h"
 #include "engine/file_splitter.h"
@@ -19,12 +21,12 @@
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/math_utils.h"
+#include "shared/scrambler.h"
 #include "store/cleanup_path.h"
 #include "store/compress_utils.h"
 #include "store/option_records.h"
-#include "store/program_settings.h"
-#include "shared/scrambler.h"
 #include "store/profile_data.h"
+#include "store/program_settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -71,8 +73,9 @@ void ErrorLine(const QString &Text) {
   TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
 }
 
-void CouldNotCreate(const QString &Archive) {
-  platform::SetLastError(0);
+// Code: the system error that stopped the archive (0: none to name).
+void CouldNotCreate(const QString &Archive, int Code = 0) {
+  platform::SetLastError(Code);
   ErrorLine(TLogFunctions::ItemText(GeneralStrings()->CreatingArchiveFailed, Archive));
 }
 
@@ -126,7 +129,9 @@ void AddEntries(const TProfileData &Profile, TArchiveWriter &Writer, const TArch
       continue;
     }
     QString error;
-    if (Writer.AddFile(entry->sSourceDirItem, entry->AddToArchiveName, &error)) {
+    // From the run's snapshot when one is open, like every copy.
+    if (Writer.AddFile(CopyReadPath(Profile, entry->sSourceDirItem), entry->AddToArchiveName,
+                       &error)) {
       ++Accepted;
       AcceptedBytes += entry->iFileSize;
     } else {
@@ -433,13 +438,17 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
     CreatingArchiveLine(job.FileName);
     const TArchiveSaveResult saved = writer.SaveToFile(job.FileName);
     AvoidHighCpuPause(Vars);
+    // A failed save is the archive's failure (a full disk, say): the run log
+    // names the archive with the system's reason; the details go to the
+    // exceptions log.
     if (!saved.Ok && !saved.Aborted)
-      TLogsExceptionsRun::LogProcessException(
-          Profile.CompressFileMode == cfmAll
-              ? QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmAll, SaveToFile")
-              : QStringLiteral(
-                    "Kovra.Utils.Copyprocess.Compress.StartCompress, cfmIndividial, SaveToFile"),
-          job.Entries.empty() ? nullptr : job.Entries.front(), saved.Message);
+      TLogsExceptions::WriteExceptionLog(
+          (Profile.CompressFileMode == cfmAll
+               ? QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmAll, "
+                                "SaveToFile: ")
+               : QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmIndividial, "
+                                "SaveToFile: ")) +
+          job.FileName + QStringLiteral(": ") + saved.Message);
     const qint64 size = saved.Ok ? FileSize(job.FileName) : -1;
     if (size > 0) {
       ++outcome.ArchivesSaved;
@@ -449,7 +458,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
       archiveSizes += size;
     } else {
       ++outcome.ArchivesFailed;
-      CouldNotCreate(job.FileName);
+      CouldNotCreate(job.FileName, saved.Aborted ? 0 : saved.ErrorCode);
     }
     if (Profile.CompressFileMode == cfmIndividial) {
       for (const TFileEntry_CopyProcess *entry : job.Entries)

@@ -10,8 +10,8 @@
 // planned deletions may run now and keeps them away from what this run wrote.
 #pragma once
 
-#include "store/compress_utils.h"
 #include "shared/diff_enums_types.h"
+#include "store/compress_utils.h"
 
 #include <QString>
 #include <QStringList>

@@ -14,6 +14,7 @@
 #include "engine/run_log.h"
 #include "engine/statistics.h"
 #include "language/general_strings.h"
+#include "language/listing_strings.h"
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/trash.h"
@@ -32,13 +33,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -75,8 +80,98 @@ bool MakePath(const QByteArray &Folder) {
   return true;
 }
 
+// A root the run writes below, and the root of the other side whose folders
+// give the times and modes of its folders (empty for the version folder).
+struct TWriteRoot {
+  QByteArray Root;
+  QByteArray Counterpart;
+};
+
+// A folder's times and mode as they were before the run wrote into it.
+struct TFolderTimes {
+  struct timespec Times[2];
+  mode_t Mode = 0;
+};
+
 std::mutex gPreparedMutex;
 std::unordered_set<QString> gPreparedFolders;
+std::vector<TWriteRoot> gWriteRoots;
+// Guarded by gPreparedMutex: the folders the run wrote into, with the times
+// and mode of their counterpart on the other side.
+std::unordered_map<QByteArray, TFolderTimes> gFolderTimes;
+
+// The root Folder lies below (the longest one); Root empty when none.
+TWriteRoot WriteRootOf(const QByteArray &Folder) {
+  TWriteRoot best;
+  const std::lock_guard<std::mutex> lock(gPreparedMutex);
+  for (const TWriteRoot &root : gWriteRoots) {
+    const bool below = Folder.size() > root.Root.size() && Folder.startsWith(root.Root) &&
+                       (root.Root.endsWith('/') || Folder.at(root.Root.size()) == '/');
+    if (below && root.Root.size() > best.Root.size())
+      best = root;
+  }
+  return best;
+}
+
+// Remembers, once per run, the times and mode of the counterpart of Folder
+// (a folder below Root). Taken before the run changes either side: moving a
+// file out of a source folder or writing one into a destination folder
+// changes that folder's times.
+void RememberCounterpart(const TWriteRoot &Root, const QByteArray &Folder) {
+  if (Root.Counterpart.isEmpty())
+    return;
+  {
+    const std::lock_guard<std::mutex> lock(gPreparedMutex);
+    if (gFolderTimes.count(Folder))
+      return;
+  }
+  const QByteArray counterpart = Root.Counterpart + Folder.mid(Root.Root.size());
+  struct stat st {};
+  if (::lstat(counterpart.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return;
+  TFolderTimes times;
+  times.Times[0] = st.st_atim;
+  times.Times[1] = st.st_mtim;
+  times.Mode = st.st_mode & 07777;
+  const std::lock_guard<std::mutex> lock(gPreparedMutex);
+  gFolderTimes.emplace(Folder, times);
+}
+
+// Creates the folders of Folder below Root, each checked without following
+// links: a symbolic link on the way fails with ELOOP, anything else that is
+// no folder with ENOTDIR.
+bool MakePathBelow(const TWriteRoot &WriteRoot, const QByteArray &Folder) {
+  const QByteArray &Root = WriteRoot.Root;
+  if (!MakePath(Root))
+    return false;
+  qsizetype at = Root.endsWith('/') ? Root.size() : Root.size() + 1;
+  while (at <= Folder.size()) {
+    qsizetype next = Folder.indexOf('/', at);
+    if (next < 0)
+      next = Folder.size();
+    if (next > at) {
+      const QByteArray path = Folder.left(next);
+      struct stat st {};
+      if (::lstat(path.constData(), &st) != 0) {
+        if (errno != ENOENT || (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST)) {
+          platform::SetLastErrorFromErrno();
+          return false;
+        }
+        if (::lstat(path.constData(), &st) != 0) {
+          platform::SetLastErrorFromErrno();
+          return false;
+        }
+      }
+      if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode)) {
+        platform::SetLastError(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR);
+        return false;
+      }
+      RememberCounterpart(WriteRoot, path);
+    }
+    at = next + 1;
+  }
+  return true;
+}
 
 bool RemoveIfEmptyFolder(const QString &Path, bool ToRecycleBin) {
   const QByteArray raw = Raw(WithoutSlash(Path));
@@ -234,20 +329,50 @@ bool TCopyProcessUtilsCore::DeleteFolderCounted(const QString &Path, bool ToRecy
   return ok;
 }
 
-int TCopyProcessUtilsCore::GetLoopSleep(const TProfileData &Profile) {
-  switch (Profile.ProfilePriority) {
-  case 0:
-    return 5;
-  case 2:
-    return 0;
-  default:
-    return 1;
-  }
-}
-
-void TCopyProcessUtilsCore::ResetPreparedFolders() {
+void TCopyProcessUtilsCore::ResetPreparedFolders(const QString &Destination, const QString &Source,
+                                                 const QString &VersionRoot) {
+  const auto raw = [](const QString &Path) {
+    return Path.trimmed().isEmpty() ? QByteArray()
+                                    : StringToRawName(WithoutSlash(RemoveLongPathPrefix(Path)));
+  };
   const std::lock_guard<std::mutex> lock(gPreparedMutex);
   gPreparedFolders.clear();
+  gFolderTimes.clear();
+  gWriteRoots.clear();
+  const QByteArray destination = raw(Destination);
+  const QByteArray source = raw(Source);
+  if (!destination.isEmpty())
+    gWriteRoots.push_back({destination, source});
+  if (!source.isEmpty())
+    gWriteRoots.push_back({source, destination});
+  if (!raw(VersionRoot).isEmpty())
+    gWriteRoots.push_back({raw(VersionRoot), QByteArray()});
+}
+
+void TCopyProcessUtilsCore::FolderChanged(const QString &Folder) {
+  const QByteArray raw = StringToRawName(WithoutSlash(RemoveLongPathPrefix(Folder)));
+  const TWriteRoot root = WriteRootOf(raw);
+  if (!root.Root.isEmpty())
+    RememberCounterpart(root, raw);
+}
+
+void TCopyProcessUtilsCore::RestoreFolderTimes() {
+  std::vector<std::pair<QByteArray, TFolderTimes>> folders;
+  {
+    const std::lock_guard<std::mutex> lock(gPreparedMutex);
+    folders.assign(gFolderTimes.begin(), gFolderTimes.end());
+  }
+  // Deepest first; setting a folder's times changes nothing of its parent.
+  std::sort(folders.begin(), folders.end(),
+            [](const auto &A, const auto &B) { return A.first.size() > B.first.size(); });
+  for (const auto &[folder, times] : folders) {
+    struct stat st {};
+    if (::lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+      continue;
+    if ((st.st_mode & 07777) != times.Mode)
+      ::chmod(folder.constData(), times.Mode);
+    ::utimensat(AT_FDCWD, folder.constData(), times.Times, AT_SYMLINK_NOFOLLOW);
+  }
 }
 
 bool TCopyProcessUtilsCore::PrepareDestinationFolder(const QString &Folder) {
@@ -258,7 +383,8 @@ bool TCopyProcessUtilsCore::PrepareDestinationFolder(const QString &Folder) {
       return true;
   }
   const QByteArray raw = StringToRawName(folder);
-  if (!MakePath(raw))
+  const TWriteRoot root = WriteRootOf(raw);
+  if (!(root.Root.isEmpty() ? MakePath(raw) : MakePathBelow(root, raw)))
     return false;
   platform::RemoveStaleCopyTempFiles(raw);
   const std::lock_guard<std::mutex> lock(gPreparedMutex);
@@ -272,11 +398,38 @@ bool IsReadOnlyDestination(const QString &Path) {
 }
 
 bool CompareFilesAfterCopy(const QString &Source, const QString &Dest) {
+  struct stat st {};
+  if (!LStat(Source, st))
+    return false;
+  if (S_ISLNK(st.st_mode)) {
+    const auto linkText = [](const QByteArray &Path, QByteArray &Text) {
+      Text.resize(PATH_MAX);
+      const ssize_t n = ::readlink(Path.constData(), Text.data(), size_t(Text.size()));
+      if (n < 0)
+        return false;
+      Text.resize(n);
+      return true;
+    };
+    QByteArray source, dest;
+    return linkText(Raw(Source), source) && linkText(Raw(Dest), dest) && source == dest;
+  }
   try {
     return FilesEqualByContent(RemoveLongPathPrefix(Source), RemoveLongPathPrefix(Dest));
   } catch (...) {
     return false;
   }
+}
+
+QString CopyReadPath(const TProfileData &Profile, const QString &Source) {
+  const bool snapshotMode = Profile.VolumeShadowCopyEnabled() &&
+                            !CopyProcessVars().bVolumeShadowCopyDisabledTemporary.load() &&
+                            Profile.CopyMode != TCopyModes::_Move &&
+                            Profile.CopyMode != TCopyModes::_ExactMove &&
+                            Profile.CopyMode != TCopyModes::_Synchronise;
+  if (!snapshotMode)
+    return Source;
+  const QString snapshot = TVolumeShadowCopyUtils::SnapshotPathOf(RemoveLongPathPrefix(Source));
+  return snapshot.isEmpty() ? Source : snapshot;
 }
 
 bool CopyFileWithProgress(const TProfileData &Profile, const QString &Source, const QString &Dest,
@@ -304,15 +457,16 @@ bool CopyFileWithProgress(const TProfileData &Profile, const QString &Source, co
       Entry.BytesCopiedTmp = Copied;
     }
   };
-  const bool useSnapshot =
-      Profile.VolumeShadowCopyEnabled() && !v.bVolumeShadowCopyDisabledTemporary.load() &&
-      Profile.CopyMode != TCopyModes::_Move && Profile.CopyMode != TCopyModes::_ExactMove &&
-      Profile.CopyMode != TCopyModes::_Synchronise && TVolumeShadowCopyUtils::IsUsable() &&
-      !TVolumeShadowCopyUtils::SnapshotPathOf(Source).isEmpty();
-  if (useSnapshot)
-    return TVolumeShadowCopyUtils::CopyFileFromSnapshot(RemoveLongPathPrefix(Source),
-                                                        RemoveLongPathPrefix(Dest), options);
-  return platform::CopyFileTo(Raw(Source), Raw(Dest), options);
+  // The snapshot's path keeps the name's raw bytes: a name that is not UTF-8
+  // reads from its own file there too.
+  if (platform::CopyFileTo(Raw(CopyReadPath(Profile, Source)), Raw(Dest), options))
+    return true;
+  // A failed copy moved nothing: the bytes it had counted leave the total
+  // (the summary's speed counts only what arrived).
+  if (Entry.BytesCopiedTmp > 0)
+    v.iBytesCopied.fetch_sub(Entry.BytesCopiedTmp);
+  Entry.BytesCopiedTmp = 0;
+  return false;
 }
 
 int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &SourceEntry,
@@ -347,6 +501,24 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
     sourceIsFolder = sourceExists && S_ISDIR(sourceStat.st_mode);
   }
 
+  if (!sourceExists) {
+    platform::SetLastError(ENOENT);
+    return crSourceGone;
+  }
+  if (destIsFolderEntry || sourceIsFolder) {
+    TCopyProcessUtilsCore::PrepareDestinationFolder(WithoutSlash(dest));
+    return crNotCopied;
+  }
+  // The folder first: nothing of the destination is looked at, trashed or
+  // written before its path is known to stay inside the tree.
+  if (!TCopyProcessUtilsCore::PrepareDestinationFolder(FolderOf(dest))) {
+    if (platform::LastError() == ELOOP) {
+      platform::SetLastError(0);
+      ErrorLine(Profile, ListingStrings()->LinkInDestinationPath, dest);
+    }
+    return crNotCopied;
+  }
+
   if (DeleteSource && !destIsFolderEntry) {
     struct stat destStat {};
     if (LStat(dest, destStat)) {
@@ -357,8 +529,6 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
         ErrorLine(Profile, GeneralStrings()->FileNotMoved, dest);
         return crNotCopied;
       }
-      if (!sourceExists)
-        return crSourceGone;
       if (!platform::MoveToTrash(Raw(dest))) {
         ErrorLine(Profile, GeneralStrings()->FileNotMoved, dest);
         return crNotCopied;
@@ -369,17 +539,6 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   }
 
   bool copied = false;
-  if (!sourceExists) {
-    platform::SetLastError(ENOENT);
-    return crSourceGone;
-  }
-  if (destIsFolderEntry || sourceIsFolder) {
-    if (!MakePath(Raw(WithoutSlash(dest))))
-      return crNotCopied;
-    return crNotCopied;
-  }
-  if (!TCopyProcessUtilsCore::PrepareDestinationFolder(FolderOf(dest)))
-    return crNotCopied;
   if (LargeFilePath && (Action == pfaCopy || Action == pfaMove) && Size >= kLargeFileSize &&
       CopyCoreHooks().LargeFileStarted)
     CopyCoreHooks().LargeFileStarted(start);

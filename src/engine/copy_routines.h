@@ -1,8 +1,7 @@
 // The file-system work of one planned action: the copy routine with its
-// result code, counted deletes, the current-entry setters and the pause after
-// each entry. Every copy lands under a temporary name and replaces its
-// target only when complete, so nothing here ever deletes or truncates a
-// destination file before its replacement is on disk; folders are only ever
+// result code, counted deletes and the current-entry setters. Every copy
+// lands under a temporary name and replaces its target only when complete, so nothing here ever
+// deletes or truncates a destination file before its replacement is on disk; folders are only ever
 // removed when empty, so a delete never takes content the plan did not list.
 #pragma once
 
@@ -49,13 +48,25 @@ public:
   // Removes Path only when it is an empty folder (never its content: a folder
   // that still holds anything fails with ENOTEMPTY).
   static bool DeleteFolderCounted(const QString &Path, bool ToRecycleBin);
-  // Milliseconds to pause after each entry: 5 at the lowest priority, 0 at
-  // the highest, 1 otherwise.
-  static int GetLoopSleep(const TProfileData &Profile);
-  // Forgets which destination folders this run has already prepared.
-  static void ResetPreparedFolders();
+  // Forgets which destination folders this run has already prepared, and
+  // names the folders the run writes below: what lies below them is the
+  // run's own tree. The destination's and the source's folders mirror each
+  // other (a copy-back writes into the source); the version folder has no
+  // counterpart.
+  static void ResetPreparedFolders(const QString &Destination = {}, const QString &Source = {},
+                                   const QString &VersionRoot = {});
+  // The run changed the content of Folder without preparing it (a deletion):
+  // its times are restored from its counterpart too.
+  static void FolderChanged(const QString &Folder);
+  // Gives every folder the run wrote into (created, filled or emptied) the
+  // times and mode its counterpart had before the run, as "cp -a" and
+  // "rsync -a" keep them.
+  static void RestoreFolderTimes();
   // Creates Folder with its parents when missing and, the first time in a
-  // run, removes the temporary files that killed copies left in it.
+  // run, removes the temporary files that killed copies left in it. Below a
+  // root no folder of the path may be a symbolic link: a link there leads
+  // out of the tree, and writing through it would change files the run was
+  // never given. Such a path fails with the last error ELOOP.
   static bool PrepareDestinationFolder(const QString &Folder);
 };
 
@@ -73,9 +84,15 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
                         TFileEntry_CopyProcess &DestEntry, bool DeleteSource, bool KeepAttributes,
                         bool LargeFilePath, qint64 Size, TProcessFileAction Action);
 
-// The byte comparison of a copy with its source (false when either is missing
-// or unreadable).
+// The comparison of a copy with its source: the bytes of a file, the link
+// text of a symbolic link (a link is never followed: its target may be a
+// folder, missing, or not copied yet). False when either is missing or
+// unreadable.
 bool CompareFilesAfterCopy(const QString &Source, const QString &Dest);
+
+// Where a copy of Source reads from: the file in the run's snapshot when the
+// profile copies from one, else Source itself.
+QString CopyReadPath(const TProfileData &Profile, const QString &Source);
 
 // A file copy with progress into the run's counters and the stop and pause
 // of the run: through the snapshot when the profile uses one, else directly.

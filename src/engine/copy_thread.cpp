@@ -39,7 +39,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <exception>
 
 using namespace CopyPaths;
@@ -71,11 +70,6 @@ void ApplyPriority(int ProfilePriority) {
     constexpr int kIoprioClassIdle = 3;
     ::syscall(SYS_ioprio_set, kIoprioWhoProcess, tid, kIoprioClassIdle << 13);
   }
-}
-
-void SleepMs(int Ms) {
-  if (Ms > 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(Ms));
 }
 
 } // namespace
@@ -128,7 +122,9 @@ void TCopyProcessThread::Execute() {
   const TCopyModes mode = FProfileData.CopyMode;
   try {
     ApplyPriority(FProfileData.ProfilePriority);
-    TCopyProcessUtilsCore::ResetPreparedFolders();
+    TCopyProcessUtilsCore::ResetPreparedFolders(FProfileData.DestinationDirectory(),
+                                                FProfileData.SourceDirectory(),
+                                                FProfileData.RizeroDirectory());
     FDeleteEmptyFolders.clear();
     FMovedSourceFolders.clear();
     FRizeroDirectoryNew.clear();
@@ -241,8 +237,10 @@ void TCopyProcessThread::Execute() {
     if (!FCompress) {
       TransferManualTimestamps();
       if (!IsStopRequested()) {
-        if (FProfileData.CopyFileAttributes)
+        if (FProfileData.CopyFileAttributes) {
           ApplyDirectoryTimestamps();
+          TCopyProcessUtilsCore::RestoreFolderTimes();
+        }
         if (FProfileData.CopyFileAttributes && FSourceRootTimesSaved) {
           DebugLine(QStringLiteral(": applying source directory timestamp"));
           ::utimensat(AT_FDCWD, Raw(FProfileData.DestinationDirectory()).constData(),
@@ -277,10 +275,9 @@ void TCopyProcessThread::CloseRun() {
   v.iCopyErrorsAllProfiles.fetch_add(v.iCopyErrors.load());
   // The finish time and the count rule hold for every profile of a queue, so
   // each run's block gets its own speed.
+  // The count holds only what was done: a failed entry never counted, so
+  // the errors are not taken off it again.
   v.SetCurrentItemGlobal(nullptr);
-  const qint64 errors = v.iCopyErrors.load();
-  if (v.iCopyCnt.load() - errors > 0)
-    v.iCopyCnt.fetch_sub(errors);
   if (v.iProcessFinished.load() == 0)
     v.iProcessFinished.store(TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now()));
   if (!QueueRunning.load()) {
@@ -412,7 +409,6 @@ void TCopyProcessThread::SaveDirectoryTimestamps() {
     record.iLastAccessTime = entry->iLastAccessTime;
     record.iLastWriteTime = entry->iLastWriteTime;
     FTransferDirectoryTimestampsList.push_back(record);
-    SleepMs(iLoopSleep);
   }
 }
 
@@ -429,7 +425,6 @@ void TCopyProcessThread::ApplyDirectoryTimestamps() {
           it->iCreationTime, it->iLastAccessTime, it->iLastWriteTime);
     } catch (...) {
     }
-    SleepMs(iLoopSleep);
   }
 }
 
@@ -456,8 +451,6 @@ void TCopyProcessThread::RunEntry(int Index) {
   if (!FCompress && v.iProgressType.load() == ptProgressWithDetails)
     TCopyProcessUtilsCore::SetCurrentItem(*aFileList, Index, true);
   (this->*FCopyFunction)(aFileList->Items(Index));
-  if (!FCompress)
-    SleepMs(iLoopSleep);
 }
 
 void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
@@ -583,6 +576,7 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
     return; // already gone
   if (S_ISDIR(st.st_mode)) {
     if (TCopyProcessUtilsCore::DeleteFolderCounted(path, toBin)) {
+      TCopyProcessUtilsCore::FolderChanged(FolderOf(path));
       ActionLine(texts->DirectoryDeleted, path);
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOTEMPTY) {
@@ -596,6 +590,7 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
     return;
   }
   if (TCopyProcessUtilsCore::DeleteFileCounted(path, toBin)) {
+    TCopyProcessUtilsCore::FolderChanged(FolderOf(path));
     ActionLine(texts->FileDeleted, path);
     TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deleted, 1);
     TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deletedsize, Entry.iFileSize);
@@ -664,7 +659,7 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
   if (FProfileData.VerifyFileHashAfterCopying &&
-      !CompareFilesAfterCopy(Entry.sSourceDirItem, Entry.sDestDirItem))
+      !CompareFilesAfterCopy(CopyReadPath(FProfileData, Entry.sSourceDirItem), Entry.sDestDirItem))
     AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem);
 }
 
@@ -783,6 +778,7 @@ void TCopyProcessThread::RemoveDeferredFolders() {
     if (IsStopRequested())
       break;
     if (TCopyProcessUtilsCore::DeleteFolderCounted(folder, false)) {
+      TCopyProcessUtilsCore::FolderChanged(FolderOf(folder));
       ActionLine(texts->DirectoryDeleted, folder);
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
     } else if (PathExists(folder)) {

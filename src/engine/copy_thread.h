@@ -63,7 +63,6 @@ public:
 
   // Handed over before Start.
   TProcessFileList *aFileList = nullptr;
-  int iLoopSleep = 0;
   qint64 iFilesToCopy = 0;
   qint64 iBytesToCopy = 0;
   qint64 iAllFilesCnt = 0;

@@ -13,9 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace {
 
@@ -30,11 +31,11 @@ bool StatFile(const QByteArray &Path, qint64 &Size) {
   return true;
 }
 
-// Both files exist and have the same size.
-bool SameSizeFiles(const QString &FileName1, const QString &FileName2) {
-  qint64 size1 = 0, size2 = 0;
-  return StatFile(StringToRawName(FileName1), size1) &&
-         StatFile(StringToRawName(FileName2), size2) && size1 == size2;
+// Both files exist and have the same size (returned in Size).
+bool SameSizeFiles(const QString &FileName1, const QString &FileName2, qint64 &Size) {
+  qint64 size2 = 0;
+  return StatFile(StringToRawName(FileName1), Size) &&
+         StatFile(StringToRawName(FileName2), size2) && Size == size2;
 }
 
 class TReadFile {
@@ -76,20 +77,28 @@ private:
 } // namespace
 
 bool FilesEqualByContent(const QString &FileName1, const QString &FileName2) {
-  if (!SameSizeFiles(FileName1, FileName2))
+  qint64 left = 0;
+  if (!SameSizeFiles(FileName1, FileName2, left))
     return false;
   TReadFile file1(FileName1);
   TReadFile file2(FileName2);
-  std::vector<char> buffer1(kBlockSize), buffer2(kBlockSize);
-  for (;;) {
-    const qint64 n1 = file1.Read(buffer1.data(), kBlockSize);
-    const qint64 n2 = file2.Read(buffer2.data(), kBlockSize);
-    // A file that changed length while it was read is not equal either.
-    if (n1 != n2 || std::memcmp(buffer1.data(), buffer2.data(), static_cast<size_t>(n1)) != 0)
+  // Each thread keeps its two blocks for good: a run verifies file after
+  // file, and clearing two fresh megabytes for every small file cost more
+  // than reading it.
+  thread_local const std::unique_ptr<char[]> buffer1(new char[kBlockSize]);
+  thread_local const std::unique_ptr<char[]> buffer2(new char[kBlockSize]);
+  // The sizes agree, so the reads stop at that size; a file that changed
+  // length while it was read is not equal either.
+  while (left > 0) {
+    const qint64 want = std::min(left, kBlockSize);
+    const qint64 n1 = file1.Read(buffer1.get(), want);
+    const qint64 n2 = file2.Read(buffer2.get(), want);
+    if (n1 != want || n2 != want ||
+        std::memcmp(buffer1.get(), buffer2.get(), static_cast<size_t>(want)) != 0)
       return false;
-    if (n1 == 0)
-      return true;
+    left -= want;
   }
+  return true;
 }
 
 QString FileDigest(const QString &FileName) {

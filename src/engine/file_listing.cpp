@@ -121,6 +121,10 @@ public:
       return platform::WalkAction::Continue;
     }
     const bool isFolder = Entry.Kind == platform::EntryKind::Directory;
+    if (isFolder && options_.StopAtMounts && Entry.MountRoot) {
+      out_.MountPoints.push_back(Join(Folder, name));
+      return platform::WalkAction::SkipFolder;
+    }
     if (!Entry.StatValid) {
       // Nothing known about it: neither copied nor taken as missing.
       out_.UnreadableFolders.push_back(Join(Folder, name));
@@ -380,7 +384,9 @@ TListingOptions SourceListingOptions(const TProfileData &Profile) {
     return Profile.FileComparisonMode == Type || Profile.FileComparisonModeSecondary == Type;
   };
   options.ArchiveBitOnly = Profile.FileComparisonMode == fcArchiveBit;
-  options.ReadArchiveBit = uses(fcArchiveBit) || Profile.ResetArchiveBit;
+  // The bit is only reset where it was compared, so only the comparison
+  // reads it (one attribute read per file).
+  options.ReadArchiveBit = uses(fcArchiveBit);
   options.ReadAccessTime = uses(fcLastAccessDate);
   options.Filtered = !Profile.DataTypeAllSource;
   if (options.Filtered) {
@@ -405,6 +411,9 @@ TListingOptions DestinationListingOptions(const TProfileData &Profile, bool Comp
   options.ReadArchiveBit = uses(fcArchiveBit);
   options.ReadAccessTime = uses(fcLastAccessDate);
   options.Filtered = !Profile.DataTypeAllDestination;
+  // What another file system holds below the destination is not the run's
+  // to compare or delete (an exact run would otherwise empty a mounted disk).
+  options.StopAtMounts = true;
   if (options.Filtered) {
     if (Profile.DestinationListOption == ltoInclude)
       options.IncludeList = Profile.IncludeListDestination;

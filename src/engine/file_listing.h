@@ -63,6 +63,9 @@ struct TListingOptions {
   bool Filtered = false;
   QStringList IncludeList;
   QStringList ExcludeList;
+  // Folders where another file system is mounted (a bind mount of the same
+  // one too) are recorded in MountPoints and neither listed nor entered.
+  bool StopAtMounts = false;
 };
 
 class TFileListing {
@@ -72,6 +75,8 @@ public:
   std::vector<QByteArray> UnreadableFolders;
   // Sockets, FIFOs and devices that were left out (relative, raw).
   std::vector<QByteArray> SkippedSpecialFiles;
+  // Mount points left out under StopAtMounts (relative, raw).
+  std::vector<QByteArray> MountPoints;
   // The root itself could not be opened (errno in RootError).
   bool RootUnreadable = false;
   int RootError = 0;

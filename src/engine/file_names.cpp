@@ -11,14 +11,17 @@ bool IsAscii(QByteArrayView Bytes) {
 }
 
 // Length of the valid UTF-8 sequence at Data[0] (strict: no overlong forms,
-// no surrogates, nothing above U+10FFFF), or 0 when it is invalid.
-int ValidSequenceLength(const unsigned char *Data, qsizetype Left) {
+// no surrogates, nothing above U+10FFFF), or 0 when it is invalid; Code is
+// the character it encodes.
+int ValidSequenceLength(const unsigned char *Data, qsizetype Left, char32_t &Code) {
   const unsigned char b0 = Data[0];
   int length = 0;
   char32_t min = 0;
   char32_t code = 0;
-  if (b0 < 0x80)
+  if (b0 < 0x80) {
+    Code = b0;
     return 1;
+  }
   if ((b0 & 0xE0) == 0xC0) {
     length = 2;
     min = 0x80;
@@ -43,6 +46,7 @@ int ValidSequenceLength(const unsigned char *Data, qsizetype Left) {
   }
   if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
     return 0;
+  Code = code;
   return length;
 }
 
@@ -57,14 +61,23 @@ QString RawNameToString(QByteArrayView Bytes) {
   const qsizetype size = Bytes.size();
   qsizetype i = 0;
   while (i < size) {
-    const int length = ValidSequenceLength(data + i, size - i);
+    char32_t code = 0;
+    const int length = ValidSequenceLength(data + i, size - i, code);
     if (length == 0) {
       result.append(QChar(static_cast<char16_t>(0xDC00 + data[i])));
       ++i;
-    } else {
-      result.append(QString::fromUtf8(reinterpret_cast<const char *>(data + i), length));
-      i += length;
+      continue;
     }
+    // Decoded here, character by character: Qt's UTF-8 decoder drops a
+    // byte-order mark at the start of its input, and a name may well begin
+    // with U+FEFF.
+    if (code < 0x10000) {
+      result.append(QChar(static_cast<char16_t>(code)));
+    } else {
+      result.append(QChar(QChar::highSurrogate(code)));
+      result.append(QChar(QChar::lowSurrogate(code)));
+    }
+    i += length;
   }
   return result;
 }

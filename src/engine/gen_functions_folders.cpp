@@ -122,7 +122,9 @@ timespec ToTimespec(TDateTime Value) {
 struct TTransferSides {
   TTransferSides(const QString &Source, const QString &Dest) : Dest(Native(Dest)) {
     SourceExists = ::stat(Native(Source).constData(), &SourceStat) == 0;
-    DestExists = ::stat(this->Dest.constData(), &DestStat) == 0;
+    // A link where the folder should be leads out of the destination: its
+    // target's times and mode are not the run's to set.
+    DestExists = ::lstat(this->Dest.constData(), &DestStat) == 0 && !S_ISLNK(DestStat.st_mode);
   }
   bool Applies(TCopyModes Mode) const { return IsMoveMode(Mode) || (SourceExists && DestExists); }
   QByteArray Dest;

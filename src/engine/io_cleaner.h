@@ -14,10 +14,9 @@
 
 // What the cleaner asks of the main program; each does nothing until
 // installed.
+// The jump list is the program's ".desktop" actions, which leave no files
+// per user behind, so the close has no jump-list traces to clean.
 struct TCleanUpIOHooks {
-  // The jump list is used and taskbar support is on.
-  std::function<bool()> JumpListInUse;
-  std::function<void()> DeleteJumpListFiles;
   // A line of the clean-up window (called only while the program closes,
   // outside silent mode, for kinds other than 0 and 5).
   std::function<void(const QString &Line)> ShowStatus;

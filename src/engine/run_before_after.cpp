@@ -49,11 +49,6 @@ bool TCopyProcessUtilsRunBeforeAfter::RunAfter(const TRunAppListCopy &List, bool
   return RunEntries(List, raAfterProfile, Run);
 }
 
-bool TCopyProcessUtilsRunBeforeAfter::IsCommandInterpreter(const QString &FilePath) {
-  return FilePath.compare(QLatin1String("cmd"), Qt::CaseInsensitive) == 0 ||
-         FilePath.compare(QLatin1String("cmd.exe"), Qt::CaseInsensitive) == 0;
-}
-
 QStringList TCopyProcessUtilsRunBeforeAfter::ProgramArguments(const QString &ParamRaw,
                                                               const TTokenContext &Context) {
   QStringList arguments = QProcess::splitCommand(ParamRaw);

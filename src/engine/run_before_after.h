@@ -48,8 +48,6 @@ public:
   static bool RunAfter(const TRunAppListCopy &List, bool Run);
   static bool RunEntries(const TRunAppListCopy &List, TRunAppOn EntryType, bool Run);
 
-  // "cmd" or "cmd.exe" in any letter case.
-  static bool IsCommandInterpreter(const QString &FilePath);
   // The program's arguments: split once, then expanded one by one.
   static QStringList ProgramArguments(const QString &ParamRaw, const TTokenContext &Context);
   // The interpreter entry's command line for /bin/sh -c ("/C " dropped),

@@ -39,8 +39,10 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <ctime>
 
 const QString LogLineSeparator = QStringLiteral("&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;");
 
@@ -174,6 +176,25 @@ void HandOverMailReport() {
 
 std::atomic<bool> LogCheckRunning{false};
 
+// The time stamp of a line. Its text changes once a second, and a run
+// writes a line per file: each thread keeps the text of the current second
+// (reading the local time costs a look at the time zone).
+QString StampText() {
+  if (Clock::HasSource())
+    return DateTimeToStr(Clock::Now());
+  struct TCached {
+    time_t Second = -1;
+    QString Text;
+  };
+  thread_local TCached cached;
+  const time_t second = ::time(nullptr);
+  if (second != cached.Second) {
+    cached.Text = DateTimeToStr(Clock::Now());
+    cached.Second = second;
+  }
+  return cached.Text;
+}
+
 } // namespace
 
 TThreadStringList &RunLogLines() {
@@ -187,7 +208,12 @@ TRunLogHooks &RunLogHooks() {
 }
 
 QString HtmlEscape(const QString &Text) {
-  return Text.toHtmlEscaped();
+  QString escaped = Text.toHtmlEscaped();
+  // A file name may hold line breaks; written raw they would split a line
+  // of the block (and the block markers every reader looks for).
+  escaped.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+  escaped.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
+  return escaped;
 }
 
 QRegularExpression TLogFunctions::BlockMarkerPattern(const QString &Head, const QString &GUID) {
@@ -221,7 +247,7 @@ void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TThreadS
 
   QString line = Text;
   if (Kind != lkRaw) {
-    const QString stamp = DateTimeToStr(Clock::Now());
+    const QString stamp = StampText();
     line = KeepTextBlanks ? stamp.trimmed() + LogLineSeparator + Text
                           : (stamp + LogLineSeparator + Text).trimmed();
   }
@@ -347,7 +373,11 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TThreadStringList
   AddProfileLogLine(Marker(QStringLiteral("END LOG")), lkRaw, List);
   RunBlock.Number = 255;
 
-  const QString logText = List ? List->Text() : QString();
+  // The block's text is built only for a report that needs it.
+  const QString logText = List && (Profile.SaveReportToDiskEnabled ||
+                                   EmailNotificationOptions.FNotificationsEnabled)
+                              ? List->Text()
+                              : QString();
   if (Profile.SaveReportToDiskEnabled) {
     TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) +
                               (Profile.SaveFileToFileList
@@ -368,14 +398,14 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TThreadStringList
 void TLogFunctions::SaveProfileLog(TThreadStringList &List) {
   if (StartUpState().ReadOnlyMode)
     return;
-  QString text = List.Text();
-  if (text.trimmed().isEmpty())
+  const QString lines = List.Text();
+  if (std::all_of(lines.cbegin(), lines.cend(), [](QChar C) { return C.isSpace(); }))
     return;
   try {
     const QString path = GetLogFileName();
     QDir().mkpath(LogsFolder());
-    if (TFilesUtils::FileExists(path))
-      text.prepend(QStringLiteral("\r\n"));
+    const QString text =
+        TFilesUtils::FileExists(path) ? QStringLiteral("\r\n") + lines : lines;
     if (!TFilesUtils::AppendTextToFile(path, text))
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("Could not save the run log \"%1\"").arg(path), true);
@@ -433,6 +463,8 @@ QString TLogFunctions::LogToPlainText(const QString &Text) {
   plain.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
   plain.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
   plain.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+  plain.replace(QStringLiteral("&#13;"), QStringLiteral("\r"));
+  plain.replace(QStringLiteral("&#10;"), QStringLiteral("\n"));
   plain.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
   return plain;
 }

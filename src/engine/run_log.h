@@ -51,7 +51,7 @@ struct TRunLogHooks {
 };
 TRunLogHooks &RunLogHooks();
 
-// "&", "<", ">" and '"' as entities.
+// "&", "<", ">", '"' and the line breaks CR and LF as entities.
 QString HtmlEscape(const QString &Text);
 
 // The separator between a line's time stamp and its text.

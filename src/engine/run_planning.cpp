@@ -303,11 +303,16 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   const BackupFolderTest sourceBackup(Profile, sourceRaw);
   const BackupFolderTest destinationBackup(Profile, destinationRaw);
 
+  // A synchronised source that does not exist yet is empty: the run creates
+  // it and fills it from the destination.
+  const bool sourceMissing =
+      mode == TCopyModes::_Synchronise && Source.RootUnreadable && Source.RootError == ENOENT;
   for (const TFileListing *listing : {&Source, &Destination}) {
     const QByteArray &root = listing == &Source ? sourceRaw : destinationRaw;
     for (const QByteArray &folder : listing->UnreadableFolders) {
       // A destination that does not exist yet is empty: the run creates it.
-      if (listing == &Destination && folder.isEmpty() && listing->RootError == ENOENT)
+      if (folder.isEmpty() && listing->RootError == ENOENT &&
+          (listing == &Destination || sourceMissing))
         continue;
       result.Notes.push_back({TPlanNote::FolderNotReadable,
                               RawNameToString(WithoutSlash(root + folder)),
@@ -316,6 +321,9 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   }
   for (const QByteArray &name : Source.SkippedSpecialFiles)
     result.Notes.push_back({TPlanNote::SpecialFileSkipped, RawNameToString(sourceRaw + name), 0});
+  for (const QByteArray &name : Destination.MountPoints)
+    result.Notes.push_back(
+        {TPlanNote::MountPointNotEntered, RawNameToString(destinationRaw + name), 0});
 
   if (Source.Stopped || Destination.Stopped || IsStopRequested()) {
     result.Error = ppeProfileCancelled;
@@ -323,10 +331,11 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   }
   // Nothing to take from an empty or unreadable source; only synchronise
   // may still bring the destination's files back.
-  if (Source.RootUnreadable ||
+  if ((Source.RootUnreadable && !sourceMissing) ||
       (Source.Count() == 0 && (Destination.Count() == 0 || mode != TCopyModes::_Synchronise))) {
     result.SourceCounts.bFileListEmpty = true;
     result.DestinationCounts.bFileListEmpty = Destination.Count() == 0;
+    result.SourceUnreadable = Source.RootUnreadable && !sourceMissing;
     result.Error = ppeProfileFileListEmpty;
     return result;
   }
@@ -541,7 +550,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       case DestinationGroup::Exact: {
         if (entry.IsFolder() && Profile.DeleteEmptyFoldersFromDest)
           break;
-        const bool planned = mode == TCopyModes::_ExactCompress || match < 0;
+        // A link where the source has a folder goes, so that the folder is
+        // made in its place: the run never writes through it.
+        const bool linkForFolder = other && other->IsFolder() && (entry.Flags & lfSymlink);
+        const bool planned = mode == TCopyModes::_ExactCompress || match < 0 || linkForFolder;
         if (!planned)
           break;
         if (mode != TCopyModes::_ExactCompress && Source.IsUnderUnreadableFolder(name)) {
@@ -680,6 +692,7 @@ TRunPlanResult PrepareProfileRunData(TProfileData &Profile, bool PreviewOnly, bo
   PrepareFileCounts = dst;
   PrepareFileCounts.bFileListEmpty = src.bFileListEmpty && dst.bFileListEmpty;
   PreviewPlanCounts = {src, dst};
+  PrepareProfileData.bSourceUnreadable = result.SourceUnreadable;
   if (result.Error != ppeNone) {
     TCopyProcessUtilsPrepare::SetPreparingError(result.Error);
     return result;
@@ -709,6 +722,12 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes) {
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->SpecialFileSkipped, note.Path),
+          lkAdvice, &RunLogLines(), -1, false, false);
+      break;
+    case TPlanNote::MountPointNotEntered:
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+              TLogFunctions::ItemText(texts->MountPointNotEntered, note.Path),
           lkAdvice, &RunLogLines(), -1, false, false);
       break;
     case TPlanNote::DeletionSkippedUnreadable:

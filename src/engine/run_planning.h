@@ -28,9 +28,10 @@ class TProfileData;
 // A line the preparation hands to the run log.
 struct TPlanNote {
   enum Kind {
-    FolderNotReadable,        // error: a source or destination folder could not be read
-    SpecialFileSkipped,       // advice: a socket, FIFO or device was left out
-    DeletionSkippedUnreadable // error: not deleted, its source folder could not be read
+    FolderNotReadable,         // error: a source or destination folder could not be read
+    SpecialFileSkipped,        // advice: a socket, FIFO or device was left out
+    DeletionSkippedUnreadable, // error: not deleted, its source folder could not be read
+    MountPointNotEntered       // advice: another file system is mounted in the destination
   };
   Kind What = FolderNotReadable;
   QString Path;
@@ -57,6 +58,8 @@ struct TRunPlanResult {
   // the disk-space panel.
   qint64 NetGrowthBytes = 0;
   TProcessPreparingError Error = ppeNone;
+  // The source's root could not be read.
+  bool SourceUnreadable = false;
   std::vector<TPlanNote> Notes;
 };
 

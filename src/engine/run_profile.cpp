@@ -16,6 +16,7 @@
 #include "language/balloon_hints.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
+#include "language/listing_strings.h"
 #include "language/message_dialogs.h"
 #include "language/text_format.h"
 #include "platform/atomic_file.h"
@@ -27,11 +28,12 @@
 #include "shared/startup_state.h"
 #include "shared/thread_string_list.h"
 #include "shared/volume_utils.h"
+#include "shared/vss_utils.h"
 #include "store/option_records.h"
-#include "store/program_settings.h"
 #include "store/profile_data.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "store/program_settings.h"
 #include "store/temp_work_folder.h"
 
 #include <QDir>
@@ -152,6 +154,12 @@ TNotificationContent GetNotificationContent(const TPrepareProfileData &Data,
   case ppeRunBeforeProfileError:
     c.Text = named(hints->ErrorOccuredWhenExecutingProgramsBeforeProfile);
     break;
+  case ppeProfileFileListEmpty:
+    // The run counts an error here: the log says why (an unreadable source
+    // has its own line already).
+    if (!Data.bSourceUnreadable)
+      c.Text = named(ListingStrings()->SourceFolderEmpty);
+    break;
   default:
     break;
   }
@@ -265,6 +273,7 @@ TProfileRun::~TProfileRun() {
     FWorker.join();
   if (FCopyThread)
     FCopyThread->WaitFor();
+  FinishSnapshot();
   if (FProgressTimers)
     StopProgressDisplay();
 }
@@ -705,7 +714,42 @@ void TProfileRun::PrepareRun() {
     FMemoryGuard->Start();
   }
   StartProgressDisplay();
+  StartSnapshot();
   StartCopyThread();
+}
+
+void TProfileRun::StartSnapshot() {
+  // The move modes delete their sources, synchronise writes into them and
+  // an exact compress run empties its destination: each needs the live
+  // files.
+  const TCopyModes mode = FProfile.CopyMode;
+  CopyProcessVars().bVolumeShadowCopyDisabledTemporary = false;
+  if (!FProfile.VolumeShadowCopyEnabled() || mode == TCopyModes::_Move ||
+      mode == TCopyModes::_ExactMove || mode == TCopyModes::_ExactCompress ||
+      mode == TCopyModes::_Synchronise)
+    return;
+  const QString source = FProfile.SourceDirectory();
+  Debug(QStringLiteral("enabling volume shadow copy on drive ") + source);
+  const TSnapshotStatus status = TVolumeShadowCopyUtils::StartSnapshot(source);
+  FSnapshotOpen = true;
+  const auto texts = ListingStrings();
+  if (status.Started())
+    TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
+                                         TLogFunctions::ItemText(texts->SnapshotUsed, source),
+                                     lkInformation, &RunLogLines(), -1, false, false);
+  else
+    // The user asked for a consistent copy and gets a live one: a note.
+    TLogFunctions::AddProfileLogLine(TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+                                         TLogFunctions::ItemText(texts->SnapshotNotUsed, source),
+                                     lkAdvice, &RunLogLines(), -1, false, false);
+}
+
+void TProfileRun::FinishSnapshot() {
+  if (!FSnapshotOpen)
+    return;
+  FSnapshotOpen = false;
+  DebugFinal(QStringLiteral("disabling volume shadow copy on drive ") + FProfile.SourceDirectory());
+  TVolumeShadowCopyUtils::FinishSnapshot();
 }
 
 void TProfileRun::StartProgressDisplay() {
@@ -784,8 +828,6 @@ void TProfileRun::StartCopyThread() {
   TCopyProcessVars &v = CopyProcessVars();
   FCopyThread = std::make_unique<TCopyProcessThread>(FProfile);
   FCopyThread->aFileList = ProcessFileList.get();
-  FCopyThread->iLoopSleep =
-      FProfile.ProfilePriority == 0 ? 5 : (FProfile.ProfilePriority == 2 ? 0 : 1);
   FCopyThread->iFilesToCopy = v.iFilesToCopy.load();
   FCopyThread->iBytesToCopy = v.iBytesToCopy.load();
   FCopyThread->iAllFilesCnt = v.iAllFilesCnt.load();
@@ -796,6 +838,7 @@ void TProfileRun::StartCopyThread() {
   connect(FCopyThread.get(), &TCopyProcessThread::finished, this, [this] {
     FCopyThread->WaitFor();
     FCopyThread.reset();
+    FinishSnapshot();
     Guarded([this] { ProcessingDone(); });
   });
   FCopyThread->Start();
@@ -1000,7 +1043,8 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
 
 // --- The queue
 
-TEngineRunQueue::TEngineRunQueue(IRunWindows *Windows, QObject *Parent) : QObject(Parent), FWindows(Windows) {}
+TEngineRunQueue::TEngineRunQueue(IRunWindows *Windows, QObject *Parent)
+    : QObject(Parent), FWindows(Windows) {}
 
 TEngineRunQueue::~TEngineRunQueue() = default;
 
@@ -1064,8 +1108,9 @@ void TEngineRunQueue::Next() {
   TLogFunctions::BeginProfileLog(*profile, &RunLogLines());
   FRun = std::make_unique<TProfileRun>(*profile, FPreviewOnly, FManual, FWindows);
   FRun->QueuedProfileNames = FNames.mid(FIndex - 1);
-  connect(FRun.get(), &TProfileRun::runFinished, this,
-          [this] { QMetaObject::invokeMethod(this, &TEngineRunQueue::Next, Qt::QueuedConnection); });
+  connect(FRun.get(), &TProfileRun::runFinished, this, [this] {
+    QMetaObject::invokeMethod(this, &TEngineRunQueue::Next, Qt::QueuedConnection);
+  });
   if (OnRunCreated)
     OnRunCreated(*FRun);
   FRun->Start();

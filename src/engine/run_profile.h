@@ -144,6 +144,9 @@ private:
   // before the copy thread, taken down after it.
   void StartProgressDisplay();
   void StopProgressDisplay();
+  // The source's snapshot around the copy job, when the profile asks for it.
+  void StartSnapshot();
+  void FinishSnapshot();
   void ProcessingDone();
   void StepA(bool PreviewOnly);
   void End();
@@ -162,6 +165,7 @@ private:
   bool FShowPreview = false;
   bool FAskFirst = false;
   bool FCopyJobStarted = false;
+  bool FSnapshotOpen = false;
   bool FStateSaved = false;
   QString FListPathRaw;
   bool FUserCancelled = false;

@@ -69,6 +69,9 @@ struct TPrepareProfileData {
   QString sDirObligationNameFound;
   QString sDirObligationNameNeeded;
   TProcessPreparingError aLastPreparingError = ppeNone;
+  // The source's root could not be read: its error line is in the log, and
+  // an empty list is no empty source then.
+  bool bSourceUnreadable = false;
 
   void Clear() { *this = TPrepareProfileData(); }
 };

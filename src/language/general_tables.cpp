@@ -2,6 +2,8 @@
 // hand-over to the shared library's formatters.
 #include "language/general_tables.h"
 
+#include "language/listing_strings.h"
+
 #include "shared/diff_variables.h"
 #include "shared/shared_texts.h"
 
@@ -83,6 +85,10 @@ void InstallSharedTexts() {
   texts.LongDayNames = ToList(tables->LongDayNames);
   texts.ShortMonthNames = ToList(tables->ShortMonthNames);
   texts.LongMonthNames = ToList(tables->LongMonthNames);
+  // The listing record is filled before this one.
+  const auto listing = ListingStrings();
+  texts.SourceChangedError = listing->SourceChanged;
+  texts.ReadOnlyTargetError = listing->DestinationWriteProtected;
   SetSharedTexts(texts);
 }
 

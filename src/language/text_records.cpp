@@ -2,6 +2,7 @@
 #include "language/text_records.h"
 
 #include "language/balloon_hints.h"
+#include "language/cleanup_window_strings.h"
 #include "language/detailed_progress_strings.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
@@ -55,6 +56,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TFormUpdateAboutStrings>(),
       TextRecordEntry<TFormUpdateDetailsStrings>(),
       TextRecordEntry<TFormUpdateAvailableStrings>(),
+      TextRecordEntry<TCleanUpWindowCaptions>(),
   };
   return records;
 }

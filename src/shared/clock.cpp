@@ -28,6 +28,11 @@ TDateTime Today() {
   return DateTimeValue::DateOf(Now());
 }
 
+bool HasSource() {
+  std::lock_guard<std::mutex> lock(gMutex);
+  return static_cast<bool>(gSource);
+}
+
 void SetNowSource(std::function<QDateTime()> source) {
   std::lock_guard<std::mutex> lock(gMutex);
   gSource = std::move(source);

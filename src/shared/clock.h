@@ -18,6 +18,8 @@ QDateTime NowDateTime();
 
 // Replaces the source of "now" (tests); an empty function restores the system clock.
 void SetNowSource(std::function<QDateTime()> source);
+// A source other than the system clock is installed.
+bool HasSource();
 
 // Fixes the clock for the lifetime of the object (tests).
 class ScopedFixedTime {

@@ -25,11 +25,6 @@ namespace {
 
 constexpr int kPollStep = 25;
 
-bool IsCommandInterpreter(const QString &FileName) {
-  return FileName.compare(QLatin1String("cmd"), Qt::CaseInsensitive) == 0 ||
-         FileName.compare(QLatin1String("cmd.exe"), Qt::CaseInsensitive) == 0;
-}
-
 // A program is an executable file the kernel can run: a binary or a script
 // with "#!". Files on FAT, NTFS or SMB mounts all carry execute bits, and a
 // document there must still open in its viewer.
@@ -79,6 +74,11 @@ int WaitForChild(qint64 Pid, bool ProcessMessages) {
 }
 
 } // namespace
+
+bool IsCommandInterpreter(const QString &FileName) {
+  return FileName.compare(QLatin1String("cmd"), Qt::CaseInsensitive) == 0 ||
+         FileName.compare(QLatin1String("cmd.exe"), Qt::CaseInsensitive) == 0;
+}
 
 void ShellWaitPumping(int Milliseconds) {
   DelayWithMessages(Milliseconds, true);

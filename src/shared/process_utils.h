@@ -16,6 +16,9 @@
 // their own windows, so the value is accepted and not used.
 constexpr int ShowCommandNormal = 1;
 
+// "cmd" or "cmd.exe" in any letter case: the command-interpreter entry.
+bool IsCommandInterpreter(const QString &FileName);
+
 // Starts FileName: a "http://" or "https://" address (opened by the desktop,
 // never waited for), "cmd"/"cmd.exe" in any case (Params run by /bin/sh -c,
 // a leading "/C " dropped), an executable file (started with Params as its

@@ -17,6 +17,8 @@ TSharedTexts TSharedTexts::English() {
                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   t.LongMonthNames = {"January", "February", "March",     "April",   "May",      "June",
                       "July",    "August",   "September", "October", "November", "December"};
+  t.SourceChangedError = QStringLiteral("The source file changed while it was copied");
+  t.ReadOnlyTargetError = QStringLiteral("The destination file is write-protected");
   return t;
 }
 

@@ -1,5 +1,6 @@
 // The few language texts the shared library formats with: byte-unit words,
-// duration words, and day and month names. English until the language
+// duration words, day and month names, and the messages of the error codes
+// of our own. English until the language
 // subsystem fills them from the chosen language (never from the system locale).
 #pragma once
 
@@ -19,6 +20,9 @@ struct TSharedTexts {
   // Index 0 is January.
   QStringList ShortMonthNames;
   QStringList LongMonthNames;
+  // The messages of platform::kErrorSourceChanged and kErrorReadOnlyTarget.
+  QString SourceChangedError;
+  QString ReadOnlyTargetError;
 
   static TSharedTexts English();
 };

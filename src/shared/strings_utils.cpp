@@ -5,6 +5,7 @@
 
 #include <QtMath>
 
+#include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "shared/shared_texts.h"
 
@@ -200,6 +201,12 @@ QString TStringsUtils::LastErrorText(const QString &Prefix) {
   if (code == 0)
     return QString();
   platform::SetLastError(0);
+  // Our own codes are no system numbers a user could look up: their message
+  // stands alone.
+  if (code == platform::kErrorSourceChanged)
+    return SharedTexts().SourceChangedError + QLatin1Char('.');
+  if (code == platform::kErrorReadOnlyTarget)
+    return SharedTexts().ReadOnlyTargetError + QLatin1Char('.');
   // Joined piece by piece: the prefix often holds a path, and a "%2" in it
   // must stay text rather than become a placeholder of a later arg().
   return Prefix + QStringLiteral(" #") + QString::number(code) + QStringLiteral(": ") +

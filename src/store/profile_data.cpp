@@ -7,6 +7,7 @@
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
 #include "shared/paths_utils.h"
+#include "shared/process_utils.h"
 #include "shared/startup_state.h"
 #include "store/cleanup_path.h"
 #include "store/profile_list.h"
@@ -58,6 +59,12 @@ int ObligationCase(int Value) {
 
 void TRunAppBeforeAfter::SetFilePath(const QString &Value) {
   FFilePath_RAW = Value;
+  // The command interpreter is a name, not a path: the clean-up would find
+  // it relative and drop it (and the list file with it).
+  if (IsCommandInterpreter(Value.trimmed())) {
+    FFilePath = Value.trimmed();
+    return;
+  }
   QString t = TCleanupPathFunctions::CleanupPath(Value, PathKindFile);
   if (ProfileData && ProfileData->IsActive()) {
     const TTokenContext context = ProfileData->TokenContext();

@@ -3,8 +3,8 @@
 // check (and "-checkforupdates") tells an up-to-date program, an update
 // that is found opens the about window's update, and the close stops the
 // checker.
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
-#include "app/gui/program_main.h"
 #include "language/text_records.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"

@@ -50,7 +50,6 @@ public:
     Pending.pop_front();
     done();
   }
-  void CorrectCopyCount() override {}
   void EndProfileLog(TProfileData &P) override { Calls << "end " + P.ProfileName(); }
   void SaveRunLogLines() override { Calls << "save log"; }
   void ShowFinalMessage() override { Calls << "final message"; }

@@ -20,6 +20,8 @@
 #include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/unprivileged.h"
 
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -445,6 +448,26 @@ TEST_F(CompressTest, StopDuringSaveKeepsTheOlderArchive) {
   EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 0);
   EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::archived), 0);
   EXPECT_GE(TLogsStatistics::RunCounter(TIniStatistic::errors), 1);
+}
+
+// A full disk fails the archive, and the run log names the archive with the
+// system's reason, not the file being read when the space ran out.
+TEST_F(CompressTest, AFullDiskNamesTheArchiveAndItsReason) {
+  testsupport::ScopedMount small;
+  QString why;
+  if (!small.Mount("tmpfs", QFile::encodeName(destination_), "tmpfs", 0, "size=64k", &why))
+    KV_SKIP_OR_FAIL(why);
+  WriteBytes(source_ + "/big.bin", RandomBytes(1 << 20, 5));
+  Plan("big.bin");
+  const TCompressOutcome outcome = Compress();
+  EXPECT_EQ(outcome.ArchivesSaved, 0);
+  EXPECT_EQ(outcome.ArchivesFailed, 1);
+  const QString log = Log();
+  EXPECT_TRUE(log.contains("Could not create archive: " + Archive())) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("Error code #%1").arg(ENOSPC))) << log.toStdString();
+  EXPECT_FALSE(log.contains("big.bin")) << log.toStdString();
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1) << log.toStdString();
+  EXPECT_TRUE(QDir(destination_).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // A file gone between planning and the archive is left out with its error

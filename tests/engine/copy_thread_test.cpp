@@ -170,7 +170,6 @@ protected:
     int finishedSignals = 0;
     QObject::connect(&thread, &TCopyProcessThread::processingFinished, [&] { ++finishedSignals; });
     thread.aFileList = ProcessFileList.get();
-    thread.iLoopSleep = 0;
     thread.Start();
     thread.WaitFor();
     EXPECT_EQ(finishedSignals, 1);
@@ -353,7 +352,39 @@ TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
     EXPECT_TRUE(Log().contains("Could not copy file")) << Log().toStdString();
     EXPECT_TRUE(Log().contains("Error code #5")) << Log().toStdString();
     EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1);
+    // Only the bytes that arrived count (the summary's speed comes from them).
+    EXPECT_EQ(CopyProcessVars().iBytesCopied.load(), 4);
   }
+}
+
+TEST_F(CopyRunTest, VerificationComparesTheTextsOfLinksWithoutFollowingThem) {
+  src_.folder("folder");
+  src_.file("folder/in.txt", "in", kBaseTime);
+  src_.file("zz-later.txt", "later", kBaseTime);
+  for (const auto &[target, name] : std::vector<std::pair<QByteArray, QByteArray>>{
+           {"folder", "a-link-to-a-folder"},
+           {"nowhere", "a-dangling-link"},
+           {"zz-later.txt", "a-link-to-a-file-copied-later"}})
+    ASSERT_EQ(::symlink(target.constData(), src_.path(name).constData()), 0);
+  profile_.VerifyFileHashAfterCopying = true;
+  for (const bool parallel : {false, true}) {
+    SCOPED_TRACE(parallel ? "parallel" : "single");
+    RunLogLines().Clear();
+    CopyProcessVars().resetVars();
+    Run(TCopyModes::_Mirroring, parallel);
+    EXPECT_FALSE(Log().contains("hash")) << Log().toStdString();
+    EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+    EXPECT_EQ(CopyProcessVars().iCopyAdvices.load(), 0) << Log().toStdString();
+    char text[64] = {};
+    ASSERT_GT(::readlink(dst_.path("a-dangling-link").constData(), text, sizeof(text) - 1), 0);
+    EXPECT_STREQ(text, "nowhere");
+  }
+  // A link that differs from its copy is still noticed.
+  ASSERT_EQ(::symlink("elsewhere", dst_.path("other").constData()), 0);
+  const auto name = [](const QByteArray &Path) { return QFile::decodeName(Path); };
+  EXPECT_FALSE(CompareFilesAfterCopy(name(src_.path("a-dangling-link")), name(dst_.path("other"))));
+  EXPECT_TRUE(CompareFilesAfterCopy(name(src_.path("a-dangling-link")),
+                                    name(dst_.path("a-dangling-link"))));
 }
 
 TEST_F(CopyRunTest, ASourceThatVanishesIsAnErrorAndNothingUnplannedGoes) {
@@ -590,15 +621,6 @@ TEST_F(CopyRunTest, ExactCompressWipesThePreviousDestinationOnlyAfterTheArchiveE
   Run(TCopyModes::_ExactCompress, false, [&] { StopRequested = true; });
   StopRequested = false;
   EXPECT_TRUE(Tree(dst_.root()).contains("keep.txt = previous @0 #644")) << Text(Tree(dst_.root()));
-}
-
-TEST(CopyRoutines, LoopSleepByPriority) {
-  TProfileData profile;
-  for (const auto &[priority, sleep] :
-       std::vector<std::pair<int, int>>{{0, 5}, {1, 1}, {2, 0}, {3, 1}, {-1, 1}}) {
-    profile.ProfilePriority = priority;
-    EXPECT_EQ(TCopyProcessUtilsCore::GetLoopSleep(profile), sleep) << priority;
-  }
 }
 
 } // namespace

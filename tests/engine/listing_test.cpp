@@ -61,6 +61,11 @@ TEST(RawNameTest, EveryByteNameSurvivesTheRoundTrip) {
   for (const QByteArray &name : names)
     EXPECT_EQ(StringToRawName(RawNameToString(name)), name) << name.toHex().constData();
   EXPECT_EQ(RawNameToString("\xc3\xa4"), QString::fromUtf8("\xc3\xa4"));
+  // A leading U+FEFF is a character of the name, not a byte-order mark.
+  const QByteArray bom = "\xef\xbb\xbf"
+                         "name.txt";
+  EXPECT_EQ(RawNameToString(bom), QString(QChar(0xFEFF)) + "name.txt");
+  EXPECT_EQ(StringToRawName(RawNameToString(bom)), bom);
 }
 
 TEST_F(ListingTest, HostileNamesLinksAndSpecialFiles) {

@@ -246,6 +246,16 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   EXPECT_FALSE(QFile::exists(TLogFunctions::GetLogFileName()));
 }
 
+TEST(LogToPlainText, LineBreaksOfNamesStayInsideTheirLine) {
+  const QString name = QStringLiteral("/src/two\nlines\r\nand <tags>.txt");
+  const QString escaped = HtmlEscape(name);
+  EXPECT_FALSE(escaped.contains(QLatin1Char('\n')));
+  EXPECT_FALSE(escaped.contains(QLatin1Char('\r')));
+  EXPECT_EQ(TLogFunctions::LogToPlainText("<span>" + escaped + "</span>"), name);
+  // An entity the name itself spells stays as the name spells it.
+  EXPECT_EQ(TLogFunctions::LogToPlainText(HtmlEscape("a&#10;b")), "a&#10;b");
+}
+
 TEST(LogToPlainText, TagsEntitiesAndAnUnclosedTag) {
   EXPECT_EQ(TLogFunctions::LogToPlainText(
                 "  <b>a</b>&nbsp;b&raquo;&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;c  "),

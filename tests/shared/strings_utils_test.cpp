@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+#include "platform/file_copy.h"
 #include "platform/last_error.h"
 
 namespace {
@@ -176,6 +177,15 @@ TEST(IsValidEmailAddress, HostileInputIsRefusedInOnePass) {
   EXPECT_FALSE(IsValidEmailAddress(QString(500000, 'a') + "@" + dots + "!"));
   EXPECT_FALSE(IsValidEmailAddress(QString(500000, 'a') + "@" + QString(500000, 'b') + "!"));
   EXPECT_TRUE(IsValidEmailAddress(QString(500000, 'a') + "@" + dots + "b"));
+}
+
+TEST(LastErrorText, OurOwnCodesShowTheirMessageWithoutANumber) {
+  platform::SetLastError(platform::kErrorSourceChanged);
+  EXPECT_EQ(TStringsUtils::LastErrorText("Error code"),
+            "The source file changed while it was copied.");
+  platform::SetLastError(platform::kErrorReadOnlyTarget);
+  EXPECT_EQ(TStringsUtils::LastErrorText("Error code"), "The destination file is write-protected.");
+  EXPECT_EQ(0, platform::LastError());
 }
 
 TEST(LastErrorText, ReportsOnceThenResets) {

@@ -3,33 +3,16 @@
 // "run"), no display (offscreen), under `timeout`.
 #pragma once
 
-#include <QDir>
-#include <QFile>
+#include "support/hermetic_env.h"
+
 #include <QProcess>
 #include <QStringList>
 
-#include <sys/stat.h>
-
 namespace testsupport {
-
-// Creates the four folders below Root (no trailing "/").
-inline bool MakeHermeticFolders(const QString &Root) {
-  for (const char *sub : {"home", "config", "data", "run"})
-    if (!QDir().mkpath(Root + QLatin1Char('/') + QLatin1String(sub)))
-      return false;
-  return ::chmod(QFile::encodeName(Root + QStringLiteral("/run")).constData(), 0700) == 0;
-}
 
 inline void PrepareHermeticProgram(QProcess &Process, const QString &Root, const QString &Program,
                                    const QStringList &Args) {
-  QProcessEnvironment env;
-  env.insert("PATH", "/usr/bin:/bin");
-  env.insert("HOME", Root + QStringLiteral("/home"));
-  env.insert("XDG_CONFIG_HOME", Root + QStringLiteral("/config"));
-  env.insert("XDG_DATA_HOME", Root + QStringLiteral("/data"));
-  env.insert("XDG_RUNTIME_DIR", Root + QStringLiteral("/run"));
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  Process.setProcessEnvironment(env);
+  Process.setProcessEnvironment(HermeticEnvironment(Root));
   Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   Process.setProgram(QStringLiteral("/usr/bin/timeout"));
   Process.setArguments(QStringList{"120", Program} + Args);

@@ -8,6 +8,7 @@
 #include "app/gui/main_window_progress.h"
 #include "app/power_events.h"
 #include "controls/kv_tabs.h"
+#include "engine/io_cleaner.h"
 #include "engine/run_helpers.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
@@ -231,11 +232,6 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   FWatches->ProgramStart = Clock::Now();
   FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
   FWatches->StartTimer();
-  // The engine sets a profile's next run after its run only when the
-  // profile has a watch.
-  RunHelperHooks().HasRunningWatch = [this](const TProfileData &Profile) {
-    return FWatches->GetProfileWatchID(Profile.ProfileName()) >= 0;
-  };
   FObserver = std::make_unique<TMainWindowProfileObserver>(*FWatches);
   ProfileEnvironment().Observer = FObserver.get();
   FDrives = std::make_unique<TzkXDeviceChangeNotifier>();
@@ -272,12 +268,15 @@ TKovraMainForm::~TKovraMainForm() {
   qApp->removeEventFilter(this);
   if (ProfileEnvironment().Observer == FObserver.get())
     ProfileEnvironment().Observer = nullptr;
-  RunHelperHooks().HasRunningWatch = nullptr;
   FRunQueue->SetView(nullptr);
   if (gInstance == this)
     gInstance = nullptr;
   if (ProgramMainWindow() == this)
     SetProgramMainWindow(nullptr);
+}
+
+TKvTabs *TKovraMainForm::GroupTabs() const {
+  return FTabs;
 }
 
 TKovraMainForm *TKovraMainForm::Instance() {
@@ -667,27 +666,27 @@ void TKovraMainForm::ApplyCaptions() {
   KV_SET(EditMenu1)
   KV_SET(ShowConsole1)
   KV_SET(ReloadProfiles1)
-  KV_SET(SelectAllProfiles1) KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1)
-      KV_SET(Options1) KV_SET(ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(
-          ShowPreview2) KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1)
-          KV_SET(ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1)
-              KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(
-                  Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(ExportProfiles1)
-                  KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition) KV_SET(
-                      ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
-                      KV_SET(ProfileGroupsVisible) KV_SET(StatusBarVisible) KV_SET(IconSize3)
-                          KV_SET(FindProfile1) KV_SET(Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller)
-                              KV_SET(ZoomDefault) KV_SET(ViewLog1) KV_SET(Help1) KV_SET(
-                                  Statistic1) KV_SET(ShowFirstStartDialog1) KV_SET(Contact1)
-                                  KV_SET(Website1) KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(
-                                      HelpOpen) KV_SET(RunAllProfilesInGroup1)
-                                      KV_SET(RunAllScheduledProfilesInGroup1) KV_SET(
-                                          RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
-                                          KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
-                                              KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
-                                                  KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
-                                                      KV_SET(ShortCutStartMenu1) KV_SET(
-                                                          ProfilesTrayMenu1) KV_SET(ExitAppAnd)
+  KV_SET(SelectAllProfiles1)
+  KV_SET(PauseResumeAllProfiles1) KV_SET(ResetErrorFlagForAll1) KV_SET(Options1) KV_SET(
+      ProfileMenu1) KV_SET(NewProfile1) KV_SET(DuplicateProfile1) KV_SET(ShowPreview2)
+      KV_SET(ResetErrorFlag1) KV_SET(ShowSourceDir1) KV_SET(ShowDestinationDir1) KV_SET(
+          ProfileGroup1) KV_SET(NewProfileGroup1) KV_SET(DeleteProfileGroup1)
+          KV_SET(RenameProfileGroup1) KV_SET(TabPosition1) KV_SET(Top1) KV_SET(Bottom1) KV_SET(
+              Properties1) KV_SET(Tools1) KV_SET(ImportProfiles1) KV_SET(ExportProfiles1)
+              KV_SET(QuickCopy1) KV_SET(View1) KV_SET(ToolBarPosition) KV_SET(
+                  ToolBarPositionTop) KV_SET(ToolBarPositionLeft) KV_SET(ToolBarPositionNone)
+                  KV_SET(ProfileGroupsVisible) KV_SET(StatusBarVisible) KV_SET(IconSize3) KV_SET(
+                      FindProfile1) KV_SET(Zoom1) KV_SET(ZoomBigger) KV_SET(ZoomSmaller)
+                      KV_SET(ZoomDefault) KV_SET(ViewLog1) KV_SET(Help1) KV_SET(Statistic1)
+                          KV_SET(ShowFirstStartDialog1) KV_SET(Contact1) KV_SET(Website1)
+                              KV_SET(CheckForUpdates1) KV_SET(About2) KV_SET(HelpOpen) KV_SET(
+                                  RunAllProfilesInGroup1) KV_SET(RunAllScheduledProfilesInGroup1)
+                                  KV_SET(RunAllManualProfilesInGroup1) KV_SET(RenameProfile2)
+                                      KV_SET(PauseResumeProfile2) KV_SET(DeleteLogForProfile2)
+                                          KV_SET(CreateDeleteShortCut1) KV_SET(ShortCutDesktop1)
+                                              KV_SET(CreateShortCut1) KV_SET(DeleteShortCut1)
+                                                  KV_SET(ShortCutStartMenu1)
+                                                      KV_SET(ProfilesTrayMenu1) KV_SET(ExitAppAnd)
                                                           KV_SET(WindowsLogout1)
                                                               KV_SET(WindowsShutdown1)
                                                                   KV_SET(WindowsRestart1)
@@ -1214,6 +1213,10 @@ void TKovraMainForm::programCloseBody() {
     TProfileUtilsSave::Profiles();
   TSettingsCore::Save();
   TSettingsCore::SaveGUI();
+  // Meta folders no profile owns any more go now. Also at an unconditional
+  // close: a program that is only ever closed by "-exit" or the session's
+  // end would otherwise never clean them.
+  TCleanUpIOUtils::Run(1, false);
   if (ExitWindowsRequested) {
     FLogind->Perform(static_cast<TExitWindowsAction>(ExitWindowsAction));
     ExitWindowsRequested = false;

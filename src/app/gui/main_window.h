@@ -144,6 +144,8 @@ public:
   TProfileWatchList &Watches() { return *FWatches; }
   TProfileUtilsRunOnStartEnd &RunOnStartEnd() { return *FRunOnStartEnd; }
   TzkXDeviceChangeNotifier &DriveNotifier() { return *FDrives; }
+  // The group tab bar.
+  TKvTabs *GroupTabs() const;
   // The window's part of a run's progress display (bar, panels, tray hint,
   // taskbar entry).
   TMainWindowProgressView &ProgressView() { return *FProgressView; }

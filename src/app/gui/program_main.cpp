@@ -3,16 +3,10 @@
 // first is still starting leaves the settings folder untouched too.
 #include "app/gui/program_main.h"
 
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
-#include "app/gui/main_window_dialogues.h"
-#include "app/gui/main_window_layout.h"
-#include "app/gui/run_windows.h"
 #include "app/single_instance.h"
-#include "app/version_text.h"
-#include "editor/preview_window.h"
-#include "engine/gui/progress_details_form.h"
-#include "engine/taskbar_utils.h"
-#include "language/gui/translate_form.h"
+#include "engine/io_cleaner.h"
 #include "language/text_source.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -25,21 +19,16 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
-#include "store/settings_hooks.h"
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
 #include "ui/themes.h"
-#include "update/gui/update_windows.h"
-#include "update/update_checker.h"
 
-#include <QAction>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
 #include <exception>
-#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -75,71 +64,7 @@ void WatchTerminationSignals(TKovraMainForm *Window) {
   ::sigaction(SIGHUP, &action, nullptr);
 }
 
-// What applying and translating the settings does to the main window.
-class TMainWindowSettings : public TMainWindowSettingsTarget {
-public:
-  explicit TMainWindowSettings(TKovraMainForm &Window) : FWindow(Window) {}
-  void ApplySettingsToMainWindow() override {
-    SetIconPack(ThemeOptions.FIconSet);
-    FWindow.SetProgramCaptions();
-    if (ProgramOptions.FHideTaskbarOverlayIcon)
-      TTaskBarUtils::Reset();
-    else
-      TTaskBarUtils::RefreshOverlayIcon();
-  }
-  void TranslateMainWindow() override {
-    TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
-  }
-  void ApplyGUISettings() override { FWindow.Layout().ApplyGUISettings(); }
-
-private:
-  TKovraMainForm &FWindow;
-};
-
-// The main window's caption table joins the language's form translation.
-void InstallMainWindowTranslation(TKovraMainForm &Window) {
-  RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
-    if (auto *main = qobject_cast<TKovraMainForm *>(Form))
-      main->ApplyCaptions();
-  });
-  TTranslateFormHooks hooks;
-  hooks.HiddenInTray = [&Window] { return Window.HiddenInTray(); };
-  hooks.SetProgramCaptions = [&Window] { Window.SetProgramCaptions(); };
-  SetTranslateFormHooks(hooks);
-}
-
 } // namespace
-
-std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
-  const TBuiltVersion version = BuildVersion(QString());
-  TAppVersionInfo &info = AppVersionInfo();
-  info.sVersion = version.Version;
-  info.sVersionClean = version.VersionClean;
-  info.sBuild = version.Build;
-  info.sCopyFromTo = version.CopyFromTo;
-
-  TUpdateWindowsHooks hooks;
-  hooks.MainWindow = [&Window] { return &Window; };
-  hooks.SilentMode = [&Window] { return Window.SilentMode(); };
-  hooks.RestartProgram = [&Window] {
-    Window.RestartRequested = true;
-    Window.CloseReason = TKovraMainForm::CloseUnconditional;
-    Window.programClose(TKovraMainForm::TCloseSender::Other);
-  };
-  hooks.OpenWebsite = [&Window] { Window.OpenWebsite(); };
-  hooks.VersionText = [] { return BuildVersionString(false, false); };
-  hooks.CheckCommandEnabled = [&Window](bool Enabled) {
-    if (auto *action = Window.findChild<QAction *>(QStringLiteral("CheckForUpdates1")))
-      action->setEnabled(Enabled);
-  };
-  auto windows = std::make_unique<TUpdateWindows>(std::move(hooks));
-  TUpdateWindows *updates = windows.get();
-  Window.Updates.ShowAbout = [updates] { updates->ShowAbout(); };
-  Window.Updates.CheckForUpdates = [updates] { updates->CheckForUpdates(); };
-  Window.Updates.Shutdown = [updates] { updates->Shutdown(); };
-  SettingsHooks().UpdateChecker = &UpdateCheckerControl();
-  return windows;
-}
 
 TKovraApplication::TKovraApplication(int &Argc, char **Argv) : QApplication(Argc, Argv) {}
 
@@ -206,32 +131,10 @@ int ProgramMain(const QStringList &Parameters) {
                    });
   server.Listen();
   WatchTerminationSignals(&window);
-  InstallMainWindowTranslation(window);
-  TRunWindows *runWindows = InstallMainWindowDialogues(window);
-  runWindows->Preview = [&window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
-    return ShowProfilePreview(Profile, DryRun, DontShowAgain, &window);
-  };
-  const std::unique_ptr<TUpdateWindows> updates = InstallUpdateWindows(window);
-  TMainWindowSettings settingsTarget(window);
-  SettingsHooks().MainWindow = &settingsTarget;
-  // The settings save writes the placements of the main window and of the
-  // remembered windows (the run's progress details window among them).
-  TMainWindowPlacements placements(window, [&window] { return window.MainFormInitDone; });
-  placements.Extra = [](TMemIniFile &IniF) {
-    for (QWidget *top : QApplication::topLevelWidgets())
-      if (auto *details = qobject_cast<TFormProgressDetails *>(top))
-        if (details->PlacementRemembered())
-          details->SaveFormPosition(IniF);
-  };
-  SettingsHooks().Layout = &placements;
-  // Neither hook outlives this function, whichever way it ends.
-  struct TUninstall {
-    ~TUninstall() {
-      SettingsHooks().MainWindow = nullptr;
-      SettingsHooks().Layout = nullptr;
-      SettingsHooks().UpdateChecker = nullptr;
-    }
-  } uninstall;
+  TMainProgramServices services(window);
+  // Leftovers of a run that a crash or a kill interrupted (an archive's
+  // temporary file) go before anything new is written.
+  TCleanUpIOUtils::Run(0, false);
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
   if (StartUpState().StopFlag)
@@ -275,7 +178,5 @@ int ProgramMain(const QStringList &Parameters) {
     for (const QString &text : std::exchange(early, {}))
       window.ProcessCommandText(text);
   });
-  const int code = QApplication::exec();
-  SettingsHooks().MainWindow = nullptr;
-  return code;
+  return QApplication::exec();
 }

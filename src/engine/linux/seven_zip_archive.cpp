@@ -4,6 +4,8 @@
 // could change at once except through atomics and one mutex for the error.
 #include "engine/archive_writer.h"
 
+#include "engine/file_names.h"
+
 #include "engine/linux/seven_zip_api.h"
 #include "platform/dynamic_library.h"
 
@@ -84,19 +86,27 @@ QString ResultText(HRESULT Result) {
 // The first failure of a save, kept for its message.
 class TSaveError {
 public:
-  void Set(const QString &Message) {
+  // Code: the errno value behind it (0 when none).
+  void Set(const QString &Message, int Code = 0) {
     QMutexLocker lock(&FMutex);
-    if (FMessage.isEmpty())
+    if (FMessage.isEmpty()) {
       FMessage = Message;
+      FCode = Code;
+    }
   }
   QString Message() const {
     QMutexLocker lock(&FMutex);
     return FMessage;
   }
+  int Code() const {
+    QMutexLocker lock(&FMutex);
+    return FCode;
+  }
 
 private:
   mutable QMutex FMutex;
   QString FMessage;
+  int FCode = 0;
 };
 
 // Reference counting shared by the stream and callback objects; the
@@ -141,7 +151,8 @@ public:
       done = ::read(FDescriptor, Data, Size);
     while (done < 0 && errno == EINTR);
     if (done < 0) {
-      FError.Set(QStringLiteral("%1: %2").arg(QFile::decodeName(FPath), SystemText(errno)));
+      const int code = errno;
+      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(FPath), SystemText(code)), code);
       return E_FAIL;
     }
     if (ProcessedSize)
@@ -179,7 +190,8 @@ public:
       if (done < 0 && errno == EINTR)
         continue;
       if (done <= 0) {
-        FError.Set(SystemText(done < 0 ? errno : EIO));
+        const int code = done < 0 ? errno : EIO;
+        FError.Set(SystemText(code), code);
         if (ProcessedSize)
           *ProcessedSize = written;
         return E_FAIL;
@@ -197,7 +209,7 @@ public:
       return E_INVALIDARG;
     const off_t position = ::lseek(FDescriptor, static_cast<off_t>(Offset), whence);
     if (position < 0) {
-      FError.Set(SystemText(errno));
+      FError.Set(SystemText(errno), errno);
       return E_FAIL;
     }
     if (NewPosition)
@@ -207,7 +219,7 @@ public:
 
   HRESULT SetSize(std::uint64_t NewSize) override {
     if (::ftruncate(FDescriptor, static_cast<off_t>(NewSize)) != 0) {
-      FError.Set(SystemText(errno));
+      FError.Set(SystemText(errno), errno);
       return E_FAIL;
     }
     return S_OK;
@@ -329,8 +341,9 @@ public:
     if (fd < 0) {
       // One unreadable file fails the whole archive: leaving it out silently
       // would give an archive that looks complete and is not.
-      FError.Set(
-          QStringLiteral("%1: %2").arg(QFile::decodeName(item.NativePath), SystemText(errno)));
+      const int code = errno;
+      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(item.NativePath), SystemText(code)),
+                 code);
       return E_FAIL;
     }
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -471,7 +484,7 @@ void TArchiveWriter::SetPassword(const QString &Password) {
 
 bool TArchiveWriter::AddFile(const QString &Path, const QString &ArchiveName, QString *Error) {
   TItem item;
-  item.NativePath = QFile::encodeName(Path);
+  item.NativePath = StringToRawName(Path);
   item.ArchiveName = ArchiveName;
   const int fd = ::open(item.NativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
@@ -505,7 +518,7 @@ void TArchiveWriter::AddFolder(const QString &Path, const QString &ArchiveName) 
   item.IsFolder = true;
   item.Attributes = kAttribDirectory;
   struct stat status {};
-  if (!Path.isEmpty() && ::stat(QFile::encodeName(Path).constData(), &status) == 0 &&
+  if (!Path.isEmpty() && ::stat(StringToRawName(Path).constData(), &status) == 0 &&
       S_ISDIR(status.st_mode)) {
     item.ModificationTime = ToFileTime(status.st_mtim);
     item.HasTime = true;
@@ -596,10 +609,11 @@ TArchiveSaveResult TArchiveWriter::SaveToFile(const QString &FileName) {
   }
 
   const QString temporary = FileName + QStringLiteral(".tmp");
-  const QByteArray temporaryName = QFile::encodeName(temporary);
+  const QByteArray temporaryName = StringToRawName(temporary);
   const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    result.Message = QStringLiteral("%1: %2").arg(temporary, SystemText(errno));
+    result.ErrorCode = errno;
+    result.Message = QStringLiteral("%1: %2").arg(temporary, SystemText(result.ErrorCode));
     return result;
   }
   TSaveError error;
@@ -613,26 +627,28 @@ TArchiveSaveResult TArchiveWriter::SaveToFile(const QString &FileName) {
   }
   bool saved = hr == S_OK && !result.Aborted;
   // An empty file is never an archive, and must not replace an older one.
-  struct stat written{};
+  struct stat written {};
   if (saved && (::fstat(fd, &written) != 0 || written.st_size <= 0)) {
     error.Set(QStringLiteral("%1: the archive is empty").arg(temporary));
     saved = false;
   }
   if (saved && ::fdatasync(fd) != 0) {
-    error.Set(SystemText(errno));
+    error.Set(SystemText(errno), errno);
     saved = false;
   }
   if (::close(fd) != 0 && saved) {
-    error.Set(SystemText(errno));
+    error.Set(SystemText(errno), errno);
     saved = false;
   }
-  if (saved && ::rename(temporaryName.constData(), QFile::encodeName(FileName).constData()) != 0) {
-    error.Set(QStringLiteral("%1: %2").arg(FileName, SystemText(errno)));
+  if (saved && ::rename(temporaryName.constData(), StringToRawName(FileName).constData()) != 0) {
+    const int code = errno;
+    error.Set(QStringLiteral("%1: %2").arg(FileName, SystemText(code)), code);
     saved = false;
   }
   if (!saved) {
     ::unlink(temporaryName.constData());
     result.Message = error.Message();
+    result.ErrorCode = error.Code();
     if (result.Message.isEmpty())
       result.Message = result.Aborted ? QStringLiteral("ERROR_OPERATION_ABORTED") : ResultText(hr);
   }

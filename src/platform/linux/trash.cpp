@@ -29,6 +29,11 @@ int ErrnoOf(const GError *error) {
     return ENOSPC;
   case G_IO_ERROR_READ_ONLY:
     return EROFS;
+  case G_IO_ERROR_FILENAME_TOO_LONG:
+    // A name near the limit leaves no room for the ".trashinfo" suffix.
+    return ENAMETOOLONG;
+  case G_IO_ERROR_BUSY:
+    return EBUSY;
   default:
     return EIO;
   }

@@ -1,0 +1,248 @@
+// The main program's services (see the header).
+#include "app/gui/main_services.h"
+
+#include "app/gui/cleanup_window.h"
+#include "app/gui/main_window.h"
+#include "app/gui/main_window_dialogues.h"
+#include "app/gui/main_window_layout.h"
+#include "app/gui/run_windows.h"
+#include "app/version_text.h"
+#include "controls/kv_tabs.h"
+#include "editor/preview_window.h"
+#include "engine/gui/progress_details_form.h"
+#include "engine/copy_process_vars.h"
+#include "engine/copy_routines.h"
+#include "engine/io_cleaner.h"
+#include "engine/progress_handler.h"
+#include "engine/run_helpers.h"
+#include "engine/run_log.h"
+#include "engine/taskbar_utils.h"
+#include "language/general_records.h"
+#include "language/gui/translate_form.h"
+#include "shared/diff_variables.h"
+#include "shared/main_flags.h"
+#include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/profile_import.h"
+#include "store/settings_hooks.h"
+#include "ui/icon_packs.h"
+#include "update/gui/update_windows.h"
+#include "update/update_checker.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <atomic>
+
+// What applying and translating the settings does to the main window.
+class TMainWindowSettings : public TMainWindowSettingsTarget {
+public:
+  explicit TMainWindowSettings(TKovraMainForm &Window) : FWindow(Window) {}
+  void ApplySettingsToMainWindow() override {
+    SetIconPack(ThemeOptions.FIconSet);
+    FWindow.SetProgramCaptions();
+    if (ProgramOptions.FHideTaskbarOverlayIcon)
+      TTaskBarUtils::Reset();
+    else
+      TTaskBarUtils::RefreshOverlayIcon();
+  }
+  void TranslateMainWindow() override {
+    TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
+  }
+  void ApplyGUISettings() override { FWindow.Layout().ApplyGUISettings(); }
+
+private:
+  TKovraMainForm &FWindow;
+};
+
+// The settings saves name themselves in the clean-up window.
+class TSettingsSaveLines : public TSettingsSaveStatus {
+public:
+  void SettingsSaving(TSettingsSaveStep Step) override {
+    const auto texts = CleanUpFormStrings();
+    TCleanUpIOUtils::AddStatus(Step == TSettingsSaveStep::ProgramSettings
+                                   ? texts->ProgramSettingsSaving
+                                   : texts->GUISettingsSaving,
+                               4);
+  }
+};
+
+namespace {
+
+// The current file's name reaches the progress display through one queued
+// call at a time: a run of many small files posts few messages.
+void PostCurrentFileName() {
+  static std::atomic<bool> pending{false};
+  QCoreApplication *app = QCoreApplication::instance();
+  if (!app || pending.exchange(true))
+    return;
+  QMetaObject::invokeMethod(
+      app,
+      [] {
+        pending = false;
+        const TCopyProcessVars &v = CopyProcessVars();
+        ProgressHandler().HandleCurrentFileName(v.CurrentItemGlobal(), v.bIsCompressMode.load());
+      },
+      Qt::QueuedConnection);
+}
+
+bool SameGUID(const QString &A, const QString &B) {
+  return !A.isEmpty() && A.compare(B, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
+  const TBuiltVersion version = BuildVersion(QString());
+  TAppVersionInfo &info = AppVersionInfo();
+  info.sVersion = version.Version;
+  info.sVersionClean = version.VersionClean;
+  info.sBuild = version.Build;
+  info.sCopyFromTo = version.CopyFromTo;
+
+  TUpdateWindowsHooks hooks;
+  hooks.MainWindow = [&Window] { return &Window; };
+  hooks.SilentMode = [&Window] { return Window.SilentMode(); };
+  hooks.RestartProgram = [&Window] {
+    Window.RestartRequested = true;
+    Window.CloseReason = TKovraMainForm::CloseUnconditional;
+    Window.programClose(TKovraMainForm::TCloseSender::Other);
+  };
+  hooks.OpenWebsite = [&Window] { Window.OpenWebsite(); };
+  hooks.VersionText = [] { return BuildVersionString(false, false); };
+  hooks.CheckCommandEnabled = [&Window](bool Enabled) {
+    if (auto *action = Window.findChild<QAction *>(QStringLiteral("CheckForUpdates1")))
+      action->setEnabled(Enabled);
+  };
+  auto windows = std::make_unique<TUpdateWindows>(std::move(hooks));
+  TUpdateWindows *updates = windows.get();
+  Window.Updates.ShowAbout = [updates] { updates->ShowAbout(); };
+  Window.Updates.CheckForUpdates = [updates] { updates->CheckForUpdates(); };
+  Window.Updates.Shutdown = [updates] { updates->Shutdown(); };
+  SettingsHooks().UpdateChecker = &UpdateCheckerControl();
+  return windows;
+}
+
+TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
+    : FWindow(Window), FSettings(std::make_unique<TMainWindowSettings>(Window)),
+      FRunLogCleanUp(std::make_unique<TEngineRunLogCleanUp>()),
+      FSaveLines(std::make_unique<TSettingsSaveLines>()),
+      FPlacements(std::make_unique<TMainWindowPlacements>(
+          Window, [window = &Window] { return window->MainFormInitDone; })) {
+  TKovraMainForm *window = &Window;
+
+  // The run log asks the queue and the profile list.
+  TRunLogHooks &log = RunLogHooks();
+  log.IsLastQueuedProfile = [window] {
+    // The mail report covers the whole pass: it goes once no profile waits
+    // behind the one just run, or when the program ends the pass early.
+    return window->RunQueue().NothingQueuedBehindCurrent() || ProgramExiting.load();
+  };
+  log.SetProfileHasLogs = [window](bool HasLogs) {
+    for (const char *name : {"DeleteLogForProfile1", "DeleteLogForProfile2"})
+      if (auto *action = window->findChild<QAction *>(QLatin1String(name)))
+        action->setEnabled(HasLogs);
+  };
+  log.IsSelectedProfile = [window](const QString &GUID) {
+    const QVector<TProfileData *> selected = window->SelectedProfiles();
+    return selected.size() == 1 && SameGUID(selected.first()->GUID, GUID);
+  };
+  log.IsProfileRunning = [window](const QString &GUID) {
+    const TProfileData *running = window->RunQueue().CurrentProfile();
+    return running && SameGUID(running->GUID, GUID);
+  };
+
+  // The I/O cleaner's status lines go to the clean-up window while the
+  // program closes.
+  TCleanUpIOHooks &cleaner = CleanUpIOHooks();
+  cleaner.ShowStatus = [this](const QString &Line) {
+    if (!FCleanUp)
+      FCleanUp = std::make_unique<TFormCleanUp>();
+    FCleanUp->AddLine(Line);
+  };
+  cleaner.ProgramClosing = [window] { return ProgramExiting.load() || window->ClosingInProgress; };
+
+  // The copy routines' messages to the progress display.
+  TCopyCoreHooks &copy = CopyCoreHooks();
+  copy.CurrentItemChanged = [] { PostCurrentFileName(); };
+  // A large file is named at once: its copy may take a while.
+  copy.LargeFileStarted = [](TDateTime) { PostCurrentFileName(); };
+
+  // The import's changes to the main window.
+  TProfileImportHooks &import = ProfileImportHooks();
+  import.EnsureGroup = [window](const QString &Group) { TKvTabs *tabs = window->GroupTabs();
+  const QString name = Group.trimmed();
+  if (!tabs || name.isEmpty())
+    return;
+  for (int i = 0; i < tabs->TabCount(); ++i)
+    if (tabs->TabCaptionText(i).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+      return;
+  tabs->AddTab(tabs->TabCount(), name, QString(), false);
+};
+import.DeleteProfile = [window](TProfileData * Profile) {
+  window->Watches().StopProfileWatchByName(Profile->ProfileName());
+}
+;
+import.AfterImport = [window] { window->CheckMenu();
+}
+;
+
+// A profile's next run is set after its run only when it has a watch.
+RunHelperHooks().HasRunningWatch = [window](const TProfileData &Profile) {
+  return window->Watches().GetProfileWatchID(Profile.ProfileName()) >= 0;
+};
+
+// The main window's questions, and the run windows with the preview.
+TRunWindows *runWindows = InstallMainWindowDialogues(Window);
+runWindows->Preview = [window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
+  return ShowProfilePreview(Profile, DryRun, DontShowAgain, window);
+};
+
+// The settings and the language reach the main window.
+TSettingsHooks &settings = SettingsHooks();
+settings.MainWindow = FSettings.get();
+settings.RunLogCleanUp = FRunLogCleanUp.get();
+settings.SaveStatus = FSaveLines.get();
+// The settings save writes the placements of the main window and of the
+// remembered windows (the run's progress details window among them).
+FPlacements->Extra = [](TMemIniFile &IniF) {
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (auto *details = qobject_cast<TFormProgressDetails *>(top))
+      if (details->PlacementRemembered())
+        details->SaveFormPosition(IniF);
+};
+settings.Layout = FPlacements.get();
+RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
+  if (auto *main = qobject_cast<TKovraMainForm *>(Form))
+    main->ApplyCaptions();
+});
+TTranslateFormHooks translation;
+translation.HiddenInTray = [window] { return window->HiddenInTray(); };
+translation.SetProgramCaptions = [window] { window->SetProgramCaptions(); };
+SetTranslateFormHooks(translation);
+// The about window, the update check and the periodic checker.
+FUpdates = InstallUpdateWindows(Window);
+}
+
+TMainProgramServices::~TMainProgramServices() {
+  RunLogHooks() = TRunLogHooks();
+  CleanUpIOHooks() = TCleanUpIOHooks();
+  CopyCoreHooks() = TCopyCoreHooks();
+  ProfileImportHooks() = TProfileImportHooks();
+  RunHelperHooks() = TRunHelperHooks();
+  TSettingsHooks &settings = SettingsHooks();
+  if (settings.MainWindow == FSettings.get())
+    settings.MainWindow = nullptr;
+  if (settings.RunLogCleanUp == FRunLogCleanUp.get())
+    settings.RunLogCleanUp = nullptr;
+  if (settings.SaveStatus == FSaveLines.get())
+    settings.SaveStatus = nullptr;
+  if (settings.Layout == FPlacements.get())
+    settings.Layout = nullptr;
+  SetTranslateFormHooks(TTranslateFormHooks());
+  FWindow.Updates = TMainWindowUpdates();
+  if (settings.UpdateChecker == &UpdateCheckerControl())
+    settings.UpdateChecker = nullptr;
+}

@@ -1,0 +1,154 @@
+// The main program's composition: every hook it gives the libraries is
+// installed while its services live and taken down with them, and a dry run
+// from the command line with "-exit" shows its preview (closed here) before
+// the program closes.
+#include "app/gui/main_services.h"
+#include "app/gui/main_window.h"
+#include "editor/preview_window.h"
+#include "engine/copy_routines.h"
+#include "engine/io_cleaner.h"
+#include "engine/run_helpers.h"
+#include "engine/run_log.h"
+#include "language/gui/translate_form.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_file.h"
+#include "store/profile_import.h"
+#include "store/profile_list.h"
+#include "store/settings_hooks.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A new member of a record must be installed (and checked below) too.
+constexpr std::size_t kFunction = sizeof(std::function<void()>);
+static_assert(sizeof(TRunLogHooks) == 4 * kFunction);
+static_assert(sizeof(TCleanUpIOHooks) == 2 * kFunction);
+static_assert(sizeof(TCopyCoreHooks) == 2 * kFunction);
+static_assert(sizeof(TProfileImportHooks) == 3 * kFunction);
+static_assert(sizeof(TRunHelperHooks) == 1 * kFunction);
+
+// The names of the empty hooks of the records the program installs.
+QStringList EmptyHooks() {
+  QStringList empty;
+  const auto check = [&](bool Set, const char *Name) {
+    if (!Set)
+      empty << QLatin1String(Name);
+  };
+  const TRunLogHooks &log = RunLogHooks();
+  check(bool(log.IsLastQueuedProfile), "RunLogHooks.IsLastQueuedProfile");
+  check(bool(log.SetProfileHasLogs), "RunLogHooks.SetProfileHasLogs");
+  check(bool(log.IsSelectedProfile), "RunLogHooks.IsSelectedProfile");
+  check(bool(log.IsProfileRunning), "RunLogHooks.IsProfileRunning");
+  const TCleanUpIOHooks &cleaner = CleanUpIOHooks();
+  check(bool(cleaner.ShowStatus), "CleanUpIOHooks.ShowStatus");
+  check(bool(cleaner.ProgramClosing), "CleanUpIOHooks.ProgramClosing");
+  const TCopyCoreHooks &copy = CopyCoreHooks();
+  check(bool(copy.CurrentItemChanged), "CopyCoreHooks.CurrentItemChanged");
+  check(bool(copy.LargeFileStarted), "CopyCoreHooks.LargeFileStarted");
+  const TProfileImportHooks &import = ProfileImportHooks();
+  check(bool(import.EnsureGroup), "ProfileImportHooks.EnsureGroup");
+  check(bool(import.DeleteProfile), "ProfileImportHooks.DeleteProfile");
+  check(bool(import.AfterImport), "ProfileImportHooks.AfterImport");
+  check(bool(RunHelperHooks().HasRunningWatch), "RunHelperHooks.HasRunningWatch");
+  const TSettingsHooks &settings = SettingsHooks();
+  check(settings.MainWindow, "SettingsHooks.MainWindow");
+  check(settings.RunLogCleanUp, "SettingsHooks.RunLogCleanUp");
+  check(settings.SaveStatus, "SettingsHooks.SaveStatus");
+  return empty;
+}
+
+class MainServicesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    saved_ = StartUpState();
+    savedOptions_ = ProgramOptions;
+    StartUpState().SettingsFolder = dir_.path() + "/settings/";
+    StartUpState().ProgramFolder = dir_.path() + "/";
+    StartUpState().ReadOnlyMode = false;
+    StartUpState().Silent = false;
+    StartUpState().FirstStart = false;
+    ProgramOptions.FMsgBoxShowCountdown = false;
+    ProgramExiting = false;
+    StartUpPhase = false;
+    ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
+  }
+  void TearDown() override {
+    StartUpState() = saved_;
+    ProgramOptions = savedOptions_;
+    ProgramExiting = false;
+  }
+  QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
+
+  QTemporaryDir dir_;
+  TStartUpState saved_;
+  TProgramOptions savedOptions_;
+};
+
+TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
+  TKovraMainForm window;
+  {
+    TMainProgramServices services(window);
+    EXPECT_EQ(EmptyHooks(), QStringList());
+  }
+  EXPECT_EQ(EmptyHooks().size(), 15)
+      << "the services leave hooks behind: " << EmptyHooks().join(' ').toStdString();
+}
+
+TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
+  QFile source(Path("src/a.txt"));
+  ASSERT_TRUE(QDir().mkpath(Path("src")));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  source.write("a");
+  source.close();
+  QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  profiles.write(QStringLiteral("[Dry]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FA}\r\n"
+                                "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n")
+                     .arg(Path("src"), Path("dst"))
+                     .toUtf8());
+  profiles.close();
+
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  TProfileUtilsLoad::LoadAllProfiles();
+  int previews = 0;
+  // The preview is modal: it is found and closed from inside its loop.
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto *preview = qobject_cast<TFormProfilePreview *>(QApplication::activeModalWidget())) {
+      ++previews;
+      preview->close();
+    }
+  });
+  closer.start();
+  // The limit only turns a hang into a failure.
+  QEventLoop loop;
+  bool closed = false;
+  QObject::connect(&window, &TKovraMainForm::ProgramClosed, &loop, [&] {
+    closed = true;
+    loop.quit();
+  });
+  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+  window.ProcessStartUpParameters({"-runprofile", "Dry", "-dryrun", "-exit"});
+  loop.exec();
+  closer.stop();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(previews, 1);
+  EXPECT_FALSE(QFile::exists(Path("dst/a.txt")));
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// What the program does around its runs, out of process: the I/O cleaner at
+// start (a crashed archive's temporary file) and at close (meta folders no
+// profile owns), a date-named archive whose save was killed, and the mail
+// report handed over once for a whole queue.
+#include "../sendmail/smtp_test_support.h"
+#include "program_run.h"
+#include "shared/scrambler.h"
+#include "support/wait_for.h"
+
+#include <QDirIterator>
+#include <QRandomGenerator>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace programrun;
+
+const QString kOwnerGUID = QStringLiteral("{11111111-2222-3333-4444-555555555555}");
+const QString kEmptyGUID = QStringLiteral("{11111111-2222-3333-4444-666666666666}");
+const QString kOrphanGUID = QStringLiteral("{11111111-2222-3333-4444-777777777777}");
+
+class CleanUpTest : public ProgramRunTest {
+protected:
+  QString Meta(const QString &Sub) const { return Settings() + "profile-meta/" + Sub; }
+};
+
+TEST_F(CleanUpTest, TheCleanerTakesLeftoversAtStartAndOrphanedMetaFoldersAtClose) {
+  ASSERT_TRUE(WriteBytes(Path("dst/Crashed.7z.tmp"), "half an archive"));
+  ASSERT_TRUE(WriteBytes(Path("dst/Crashed.7z"), "an older finished archive"));
+  ASSERT_TRUE(WriteBytes(Path("dst/Other.7z"), "another finished archive"));
+  WriteSettings(QStringLiteral("[settings]\r\nuseiocleaner=1\r\narchivcompresslastfilename=%1\r\n")
+                    .arg(Path("dst/Crashed.7z")));
+  profiles_ = QStringLiteral("[Owner]\r\nguid=%1\r\n[EmptyMeta]\r\nguid=%2\r\n")
+                  .arg(kOwnerGUID, kEmptyGUID);
+  WriteProfiles();
+  ASSERT_TRUE(WriteBytes(Meta(kOwnerGUID + "/" + kOwnerGUID + ".ifl"), "x.txt\r\n"));
+  ASSERT_TRUE(QDir().mkpath(Meta(kEmptyGUID)));
+  ASSERT_TRUE(WriteBytes(Meta(kOrphanGUID + "/" + kOrphanGUID + ".ifl"), "gone.txt\r\n"));
+  ASSERT_TRUE(WriteBytes(Meta("notes/mine.txt"), "not a profile's folder"));
+
+  ASSERT_EQ(Run({"-exit"}), 0);
+
+  EXPECT_FALSE(QFileInfo::exists(Path("dst/Crashed.7z.tmp")));
+  EXPECT_EQ(ReadText(Path("dst/Crashed.7z")), "an older finished archive");
+  EXPECT_EQ(ReadText(Path("dst/Other.7z")), "another finished archive");
+  EXPECT_TRUE(QFileInfo::exists(Meta(kOwnerGUID + "/" + kOwnerGUID + ".ifl")));
+  EXPECT_FALSE(QFileInfo::exists(Meta(kOrphanGUID)));
+  EXPECT_FALSE(QFileInfo::exists(Meta(kEmptyGUID)));
+  EXPECT_TRUE(QFileInfo::exists(Meta("notes/mine.txt")));
+  // Everything went to the trash, nothing was deleted for good.
+  const QStringList trashed = Trashed();
+  for (const QString &name : {QStringLiteral("Crashed.7z.tmp"), kOrphanGUID, kEmptyGUID})
+    EXPECT_TRUE(trashed.contains(name))
+        << name.toStdString() << " in " << trashed.join(' ').toStdString();
+  const QString log = SystemLog();
+  EXPECT_TRUE(log.contains("Obsolete archive file \"" + Path("dst/Crashed.7z.tmp") + "\""))
+      << Problems(log);
+  EXPECT_EQ(log.count("I/O cleaner thread started"), 2) << Problems(log);
+  // The record is cleared once it was dealt with.
+  EXPECT_FALSE(ReadText(Settings() + "settings.dat").contains("Crashed.7z"));
+}
+
+// Waits on an inotify descriptor until Done answers true (it is asked
+// before each wait). False when nothing happened within the limit.
+template <typename F> bool WaitOnFolder(int Inotify, F Done) {
+  alignas(inotify_event) char buffer[4096];
+  for (;;) {
+    if (Done())
+      return true;
+    pollfd pfd{Inotify, POLLIN, 0};
+    if (::poll(&pfd, 1, testsupport::kWaitLimitMs) <= 0)
+      return false;
+    if (::read(Inotify, buffer, sizeof(buffer)) < 0 && errno != EAGAIN)
+      return false;
+  }
+}
+
+QStringList ArchiveTemporaryFiles(const QString &Folder) {
+  return QDir(Folder).entryList({"*.7z.tmp"}, QDir::Files | QDir::Hidden);
+}
+
+TEST_F(CleanUpTest, AKilledSaveOfADateNamedArchiveLeavesNothingAfterTheNextStart) {
+  // Random bytes at the highest level: the save takes long enough to be
+  // killed in the middle.
+  QByteArray data(32 << 20, Qt::Uninitialized);
+  QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
+  ASSERT_TRUE(WriteBytes(Path("src/random.bin"), data));
+  ASSERT_TRUE(QDir().mkpath(Path("dst")));
+  WriteSettings("[settings]\r\nuseiocleaner=1\r\n");
+  AddProfile("Archive", Path("src"), Path("dst"), "_Compress",
+             {"archivetype=7z", "archivefilenametype=1", "archivecompresslevel=9",
+              "archivecompressthreads=1"});
+  WriteProfiles();
+
+  const int inotify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(inotify, 0);
+  ASSERT_GE(::inotify_add_watch(inotify, Raw("dst").constData(), IN_CREATE | IN_MOVED_TO), 0);
+  ASSERT_GE(::inotify_add_watch(inotify, QFile::encodeName(Settings()).constData(),
+                                IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE),
+            0);
+  QProcess kovra;
+  kovra.setProcessEnvironment(Environment());
+  kovra.setProcessChannelMode(QProcess::ForwardedChannels);
+  kovra.start(QStringLiteral(KOVRA_MAIN_PROGRAM),
+              {"-runprofile", "Archive", "-nopreview", "-exit"});
+  ASSERT_TRUE(kovra.waitForStarted());
+  // Killed once the save writes and its name is on record.
+  QString temporary;
+  const bool recorded = WaitOnFolder(inotify, [&] {
+    const QStringList found = ArchiveTemporaryFiles(Path("dst"));
+    if (found.isEmpty())
+      return false;
+    temporary = found.first();
+    const QString archive = Path("dst/") + temporary.chopped(4);
+    return ReadText(Settings() + "settings.dat").contains("archivcompresslastfilename=" + archive);
+  });
+  ::close(inotify);
+  kovra.kill();
+  kovra.waitForFinished();
+  ASSERT_TRUE(recorded);
+  ASSERT_TRUE(QFileInfo::exists(Path("dst/") + temporary));
+
+  ASSERT_EQ(Run({"-exit"}), 0);
+
+  EXPECT_TRUE(ArchiveTemporaryFiles(Path("dst")).isEmpty());
+  EXPECT_TRUE(Trashed().contains(temporary)) << Trashed().join(' ').toStdString();
+  EXPECT_TRUE(SystemLog().contains("Obsolete archive file")) << SystemLog().toStdString();
+}
+
+// The mail senders this process adopted (the test is their subreaper), each
+// waited for and reaped; answers how many there were.
+int ReapMailSenders() {
+  int count = 0;
+  QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+  QList<pid_t> children;
+  while (tasks.hasNext())
+    for (const QByteArray &pid : ReadText(tasks.next() + "/children").toUtf8().split(' '))
+      if (!pid.trimmed().isEmpty())
+        children << pid.trimmed().toInt();
+  for (const pid_t pid : children) {
+    // The name, not the executable: a sender that has ended already is a
+    // zombie without one.
+    if (ReadText(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed() !=
+        QLatin1String("kovra-send-mail"))
+      continue;
+    ++count;
+    EXPECT_TRUE(testsupport::WaitForProcessEnd(pid));
+    ::waitpid(pid, nullptr, 0);
+  }
+  return count;
+}
+
+// Three profiles of one command line form one queue when the later ones
+// become due while the first still runs: its before-program waits on a FIFO
+// until the debug log shows both queued behind it.
+TEST_F(CleanUpTest, TheMailReportIsHandedOverOnceForTheWholeQueue) {
+  SmtpTestServer server;
+  ASSERT_TRUE(server.Start({}));
+  const auto s = [](const QString &Text) { return ScrambleText(Text, ScramblerKey(), 0, 5); };
+  WriteSettings(QStringLiteral("[mail]\r\nnotenabled=1\r\nnotonlyonerrors=0\r\nnotemail=%1\r\n"
+                               "notsmtp=%2\r\nnotport=%3\r\nnotsenderemail=%4\r\n"
+                               "notsendername=%5\r\nnotauthtype=0\r\nnotssltype=0\r\n")
+                    .arg(s("admin@kovra.test"), s("127.0.0.1"), s(QString::number(server.Port())),
+                         s("backup@kovra.test"), s("Backup")));
+  const QStringList names{"First", "Second", "Third"};
+  for (const QString &name : names) {
+    ASSERT_TRUE(WriteBytes(Path("src-" + name + "/a.txt"), name.toUtf8()));
+    AddProfile(name, Path("src-" + name), Path("dst-" + name), "_SimpleCopy");
+  }
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FB}");
+  profiles_.replace(QRegularExpression("\\[First\\]\r\nguid=[^\r]*"), "[First]\r\nguid=" + guid);
+  WriteProfiles();
+  ASSERT_EQ(::mkfifo(Raw("go").constData(), 0600), 0);
+  ASSERT_TRUE(
+      WriteBytes(Settings() + "profile-meta/" + guid + "/2.rbp",
+                 QStringLiteral("cmd,/C read x < '%1',0,-1,0,0\r\n").arg(Path("go")).toUtf8()));
+
+  const int inotify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(inotify, 0);
+  ASSERT_GE(::inotify_add_watch(inotify, QFile::encodeName(Settings()).constData(),
+                                IN_MODIFY | IN_CREATE),
+            0);
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  QProcess kovra;
+  Prepare(kovra, QStringList{"-debuglog", "enabled", "-runprofile"} + names +
+                     QStringList{"-nopreview", "-exit"});
+  kovra.start();
+  const bool queued = WaitOnFolder(inotify, [&] {
+    return ReadText(Settings() + "debug.log").count("Adding profile to the queue [>0]") >= 2;
+  });
+  ::close(inotify);
+  if (!queued) {
+    kovra.kill();
+    kovra.waitForFinished();
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    FAIL() << "the later profiles were never queued behind the first";
+  }
+  // The first profile's before-program ends, and with it the wait.
+  const int fifo = ::open(Raw("go").constData(), O_WRONLY);
+  EXPECT_GE(fifo, 0);
+  EXPECT_EQ(::write(fifo, "go\n", 3), 3);
+  ::close(fifo);
+  EXPECT_TRUE(kovra.waitForFinished(600000));
+  const int senders = ReapMailSenders();
+  ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+  EXPECT_EQ(kovra.exitCode(), 0);
+  EXPECT_EQ(senders, 1);
+  EXPECT_LE(server.Messages().size(), 1);
+  for (const QString &name : names)
+    EXPECT_EQ(ReadText(Path("dst-" + name + "/a.txt")), name);
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// Runs that meet other file systems, out of process as root: a source on
+// btrfs with shadow copies on is copied from a read-only snapshot that
+// exists only while the copy runs; a source on a file system without
+// snapshots is copied from its live files with a note; and a bind mount and
+// a tmpfs mounted inside the destination keep every file in every mode with
+// the trash off.
+#include "program_run.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/fanotify.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace programrun;
+
+constexpr long kBtrfsMagic = 0x9123683E;
+
+class VolumesTest : public ProgramRunTest {};
+
+// Every file that was opened on the file system of Folder while the mark
+// was set, by path.
+class OpenWatch {
+public:
+  bool Start(const QString &Folder, QString *Why) {
+    fd_ = ::fanotify_init(FAN_CLASS_NOTIF | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY | O_LARGEFILE);
+    if (fd_ < 0 || ::fanotify_mark(fd_, FAN_MARK_ADD | FAN_MARK_FILESYSTEM, FAN_OPEN, AT_FDCWD,
+                                   QFile::encodeName(Folder).constData()) != 0) {
+      *Why = QStringLiteral("fanotify: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+      return false;
+    }
+    return true;
+  }
+  ~OpenWatch() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  QStringList Opened() {
+    QStringList paths;
+    alignas(fanotify_event_metadata) char buffer[65536];
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer, sizeof(buffer));
+      if (got <= 0)
+        break;
+      auto *event = reinterpret_cast<fanotify_event_metadata *>(buffer);
+      for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+        if (event->fd < 0)
+          continue;
+        char path[4096];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(event->fd);
+        const ssize_t n = ::readlink(link.constData(), path, sizeof(path) - 1);
+        if (n > 0)
+          paths << QFile::decodeName(QByteArray(path, int(n)));
+        ::close(event->fd);
+      }
+    }
+    return paths;
+  }
+
+private:
+  int fd_ = -1;
+};
+
+TEST_F(VolumesTest, ABtrfsSourceIsCopiedFromASnapshotThatLastsOnlyForTheCopy) {
+  testsupport::LoopFilesystem volume;
+  QString why;
+  if (!volume.SetUp(QStringLiteral("btrfs"), 256LL << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString source = volume.MountPoint() + "/src";
+  ASSERT_TRUE(WriteBytes(source + "/a.txt", "from the source"));
+  ASSERT_TRUE(WriteBytes(source + "/sub/b.txt", "bee"));
+  AddProfile("Snapshot", source, Path("dst"), "_SimpleCopy", {"volumeshadowcopyenabled=1"});
+  WriteProfiles();
+  OpenWatch opens;
+  if (!opens.Start(volume.MountPoint(), &why))
+    KV_SKIP_OR_FAIL(why);
+
+  ASSERT_EQ(RunProfiles({"Snapshot"}), 0);
+
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "from the source");
+  EXPECT_EQ(ReadText(Path("dst/sub/b.txt")), "bee");
+  // The copy read each file inside the snapshot, never the live one.
+  const QStringList opened = opens.Opened();
+  const QString storage = volume.MountPoint() + "/.kovra-snapshots/";
+  for (const QString name : {"/src/a.txt", "/src/sub/b.txt"}) {
+    bool fromSnapshot = false;
+    for (const QString &path : opened)
+      if (path.startsWith(storage) && path.endsWith(name))
+        fromSnapshot = true;
+    EXPECT_TRUE(fromSnapshot) << name.toStdString() << " in " << opened.join(' ').toStdString();
+    EXPECT_FALSE(opened.contains(volume.MountPoint() + name)) << name.toStdString();
+  }
+  // The snapshot is released with the run.
+  EXPECT_TRUE(QDir(storage).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+  const QString log = RunLog();
+  EXPECT_TRUE(log.contains("Copying from a snapshot of the source directory")) << Problems(log);
+  EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+}
+
+TEST_F(VolumesTest, ASourceWithoutSnapshotsIsCopiedLiveWithANote) {
+  struct statfs fs {};
+  ASSERT_EQ(::statfs(QFile::encodeName(dir_.path()).constData(), &fs), 0);
+  if (fs.f_type == kBtrfsMagic)
+    GTEST_SKIP() << "the temporary folder lies on btrfs, which has snapshots";
+  ASSERT_TRUE(WriteBytes(Path("src/a.txt"), "live"));
+  AddProfile("Live", Path("src"), Path("dst"), "_SimpleCopy", {"volumeshadowcopyenabled=1"});
+  WriteProfiles();
+  ASSERT_EQ(RunProfiles({"Live"}), 0);
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "live");
+  EXPECT_TRUE(ExceptionsLog().contains("[Error] Volume Shadow Copy"))
+      << ExceptionsLog().toStdString();
+  const QString log = RunLog();
+  EXPECT_TRUE(log.contains("No snapshot of the source directory could be made")) << Problems(log);
+  const TSummary summary = LastSummary(log);
+  EXPECT_EQ(summary.Errors, 0) << Problems(log);
+  EXPECT_EQ(summary.Notes, 1) << Problems(log);
+}
+
+// One run per copy mode: the destination holds a bind mount of a folder of
+// the same file system and a tmpfs, and the source holds neither name.
+class MountsInDestinationTest : public VolumesTest,
+                                public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(MountsInDestinationTest, KeepEveryFileWithTheTrashOff) {
+  testsupport::ScopedMount bind;
+  testsupport::ScopedMount tmpfs;
+  QString why;
+  ASSERT_TRUE(WriteBytes(Path("elsewhere/bound.txt"), "bound"));
+  ASSERT_TRUE(QDir().mkpath(Path("dst/bind")));
+  ASSERT_TRUE(QDir().mkpath(Path("dst/deep/tmp")));
+  if (!bind.Bind(Raw("elsewhere"), Raw("dst/bind"), &why) ||
+      !tmpfs.Mount("tmpfs", Raw("dst/deep/tmp"), "tmpfs", 0, "size=1m", &why))
+    KV_SKIP_OR_FAIL(why);
+  ASSERT_TRUE(WriteBytes(Path("dst/deep/tmp/in-tmpfs.txt"), "tmpfs"));
+  ASSERT_TRUE(WriteBytes(Path("dst/old.txt"), "old"));
+  ASSERT_TRUE(WriteBytes(Path("src/new.txt"), "new"));
+  WriteSettings("[settings]\r\nmovefilestobin=0\r\n");
+  AddProfile("Mounts", Path("src"), Path("dst"), GetParam(), {"archivetype=7z"});
+  WriteProfiles();
+
+  ASSERT_EQ(RunProfiles({"Mounts"}), 0);
+
+  EXPECT_EQ(ReadText(Path("dst/bind/bound.txt")), "bound");
+  EXPECT_EQ(ReadText(Path("elsewhere/bound.txt")), "bound");
+  EXPECT_EQ(ReadText(Path("dst/deep/tmp/in-tmpfs.txt")), "tmpfs");
+  const QString log = RunLog();
+  EXPECT_FALSE(log.contains("bound.txt")) << Problems(log);
+  EXPECT_FALSE(log.contains("in-tmpfs.txt")) << Problems(log);
+  const QString mode = QString::fromLatin1(GetParam());
+  if (mode != "_Compress") {
+    // Each mount is named once; the compress mode without versions lists no
+    // destination at all.
+    EXPECT_EQ(log.count("another file system is mounted here"), 2) << Problems(log);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, MountsInDestinationTest,
+                         ::testing::Values("_SimpleCopy", "_ExactCopy", "_Mirroring", "_Move",
+                                           "_ExactMove", "_Synchronise", "_Compress",
+                                           "_ExactCompress"));
+
+} // namespace
