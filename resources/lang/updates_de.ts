@@ -88,6 +88,11 @@
         <comment>FileModified</comment>
         <translation>verändert</translation>
     </message>
+    <message>
+        <source>This installation of {ProductTitle} is updated by the system&apos;s package manager. Please install the new version through it.</source>
+        <comment>UpdatedByPackageManager</comment>
+        <translation>Diese Installation von {ProductTitle} wird von der Paketverwaltung des Systems aktualisiert. Bitte installieren Sie die neue Version über diese.</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

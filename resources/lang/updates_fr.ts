@@ -88,6 +88,11 @@
         <comment>FileModified</comment>
         <translation>modifié</translation>
     </message>
+    <message>
+        <source>This installation of {ProductTitle} is updated by the system&apos;s package manager. Please install the new version through it.</source>
+        <comment>UpdatedByPackageManager</comment>
+        <translation>Cette installation de {ProductTitle} est mise à jour par le gestionnaire de paquets du système. Veuillez installer la nouvelle version par celui-ci.</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

@@ -88,6 +88,11 @@
         <comment>FileModified</comment>
         <translation>modificato</translation>
     </message>
+    <message>
+        <source>This installation of {ProductTitle} is updated by the system&apos;s package manager. Please install the new version through it.</source>
+        <comment>UpdatedByPackageManager</comment>
+        <translation>Questa installazione di {ProductTitle} viene aggiornata dal gestore dei pacchetti del sistema. Si prega di installare la nuova versione tramite esso.</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

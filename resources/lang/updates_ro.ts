@@ -88,6 +88,11 @@
         <comment>FileModified</comment>
         <translation>modificat</translation>
     </message>
+    <message>
+        <source>This installation of {ProductTitle} is updated by the system&apos;s package manager. Please install the new version through it.</source>
+        <comment>UpdatedByPackageManager</comment>
+        <translation>Această instalare a {ProductTitle} este actualizată de managerul de pachete al sistemului. Vă rugăm să instalați noua versiune prin acesta.</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

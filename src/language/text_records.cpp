@@ -23,6 +23,8 @@
 #include "language/shortcut_key_names.h"
 #include "language/small_window_strings.h"
 #include "language/startup_texts.h"
+#include "language/update_window_strings.h"
+#include "language/updater_program_strings.h"
 #include "language/updater_strings.h"
 #include "language/viewer_strings.h"
 
@@ -71,6 +73,10 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TFormStatisticsStrings>(),
       TextRecordEntry<TProfileSettingsStrings>(),
       TextRecordEntry<TProfileSettingsAdvancedStrings>(),
+      TextRecordEntry<TUpdaterGeneralStrings>(),
+      TextRecordEntry<TFormUpdateAboutStrings>(),
+      TextRecordEntry<TFormUpdateDetailsStrings>(),
+      TextRecordEntry<TFormUpdateAvailableStrings>(),
   };
   return records;
 }

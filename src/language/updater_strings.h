@@ -23,7 +23,8 @@
   TEXT(OptionalUpdate, "optional") \
   TEXT(RecommendedUpdate, "recommended") \
   TEXT(FileMissing, "missing") \
-  TEXT(FileModified, "modified")
+  TEXT(FileModified, "modified") \
+  TEXT(UpdatedByPackageManager, "This installation of {ProductTitle} is updated by the system's package manager. Please install the new version through it.")
 
 #define KV_TEXTS_TUpdateInfoWindowTexts(TEXT, BUILT, LIST, ITEM) \
   LIST(Caption, 2) \

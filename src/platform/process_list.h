@@ -14,6 +14,9 @@ struct TProcessEntry {
   // Base name of the executable, e.g. "kovra"; a replaced or deleted file
   // still gives its old name.
   QString ExeName;
+  // The executable's whole path as the kernel resolved it (no symbolic
+  // links), without the mark of a replaced or deleted file.
+  QString ExePath;
 };
 
 // Processes that run as the calling process's effective user. Processes

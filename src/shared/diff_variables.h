@@ -90,7 +90,6 @@ inline constexpr L1 ImportConvertedExtension{".converted"};
 inline constexpr L1 MainProgramFileName{"kovra"};
 inline constexpr L1 SendMailProgramFileName{"kovra-send-mail"};
 inline constexpr L1 UpdaterProgramFileName{"kovra-updater"};
-inline constexpr L1 UpdaterHelperProgramFileName{"kovra-updater-helper"};
 inline constexpr L1 HelpProgramFileName{"kovra-help"};
 inline constexpr L1 SettingsConverterProgramFileName{"kvsettingsconverter"};
 inline constexpr L1 CommandClientProgramFileName{"kvcommandclient"};

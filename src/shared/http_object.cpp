@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <memory>
 #include <mutex>
@@ -88,15 +89,10 @@ bool ParseAllowedUrl(const QString &AURL, TCurlUrl &Url, bool &Loopback) {
   return scheme == QLatin1String("http") && Loopback;
 }
 
-size_t WriteBody(char *Data, size_t Size, size_t Count, void *Target) {
-  const size_t bytes = Size * Count;
-  try {
-    static_cast<QByteArray *>(Target)->append(Data, static_cast<qsizetype>(bytes));
-  } catch (...) {
-    // No exception may cross libcurl; a short count makes it stop the transfer.
-    return 0;
-  }
-  return bytes;
+// libcurl asks this about once a second and after every block: a non-zero
+// answer ends the transfer.
+int AbortRequested(void *Flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool> *>(Flag)->load() ? 1 : 0;
 }
 
 } // namespace
@@ -113,19 +109,58 @@ bool THTTPObject::IsAllowedUrl(const QString &AURL) {
   return ParseAllowedUrl(AURL, url, loopback);
 }
 
+size_t THTTPObject::WriteBody(char *Data, size_t Size, size_t Count, void *Self) {
+  auto *object = static_cast<THTTPObject *>(Self);
+  const qint64 bytes = static_cast<qint64>(Size * Count);
+  try {
+    object->FReceived += bytes;
+    if (object->FSink) {
+      if (object->FSinkLimit > 0 && object->FReceived > object->FSinkLimit)
+        return 0;
+      return object->FSink(Data, bytes) ? static_cast<size_t>(bytes) : 0;
+    }
+    if (object->FMaxContentBytes > 0 && object->FReceived > object->FMaxContentBytes)
+      return 0;
+    object->ResponseContent.append(Data, static_cast<qsizetype>(bytes));
+  } catch (...) {
+    // No exception may cross libcurl; a short count makes it stop the transfer.
+    return 0;
+  }
+  return static_cast<size_t>(bytes);
+}
+
 void THTTPObject::Get(const QString &AURL) {
+  Perform(AURL, false);
+}
+
+bool THTTPObject::Download(const QString &AURL,
+                           const std::function<bool(const char *, qint64)> &Sink, qint64 MaxBytes) {
+  Response = TResponse();
+  FSink = Sink;
+  FSinkLimit = MaxBytes;
+  const bool done = Perform(AURL, true);
+  FSink = nullptr;
+  if (!done)
+    Response = TResponse();
+  return done && Response.StatusCode == 200;
+}
+
+bool THTTPObject::Perform(const QString &AURL, bool Download) {
+  bool done = false;
+  FReceived = 0;
   try {
     TCurlUrl url;
     bool loopback = false;
     if (!ParseAllowedUrl(AURL, url, loopback))
-      return;
+      return false;
 
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(),
                                                                      &curl_easy_cleanup);
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(
-        curl_slist_append(nullptr, "Accept: text/plain"), &curl_slist_free_all);
+        curl_slist_append(nullptr, Download ? "Accept: */*" : "Accept: text/plain"),
+        &curl_slist_free_all);
     if (!handle || !headerList)
-      return;
+      return false;
     CURL *curl = handle.get();
 
     ResponseContent.clear();
@@ -139,11 +174,25 @@ void THTTPObject::Get(const QString &AURL) {
     if (loopback)
       curl_easy_setopt(curl, CURLOPT_PROXY, "");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headerList.get());
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(FTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &ResponseContent);
+    if (Download) {
+      // A file of many megabytes may take longer than any fixed limit; a
+      // transfer that stops moving for as long as the limit is given up.
+      curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(FTimeoutMs));
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+      curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                       static_cast<long>(std::max(1, (FTimeoutMs + 999) / 1000)));
+    } else {
+      curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+      curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(FTimeoutMs));
+    }
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &THTTPObject::WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    if (FAbort != nullptr) {
+      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AbortRequested);
+      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool> *>(FAbort));
+      curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode result = curl_easy_perform(curl);
     long status = 0;
@@ -152,10 +201,12 @@ void THTTPObject::Get(const QString &AURL) {
 
     if (result == CURLE_OK) {
       Response.StatusCode = static_cast<qint32>(status);
-      Response.Content = QString::fromUtf8(ResponseContent);
+      Response.Content = Download ? QString() : QString::fromUtf8(ResponseContent);
+      done = true;
     }
     ResponseContent.clear();
   } catch (...) {
     // A failed request only leaves the previous answer in place.
   }
+  return done;
 }

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+
 class THTTPObject {
 public:
   struct TResponse {
@@ -29,6 +32,22 @@ public:
   // Finer limit for callers that need less than a second (tests).
   void SetTimeoutMs(int Milliseconds) { FTimeoutMs = Milliseconds; }
 
+  // Downloads the body into the sink, at most MaxBytes (0: no limit): a body
+  // that grows beyond it is cut off and the download fails. Without an
+  // answer the transfer may stall for the whole-request limit; once data
+  // flows it may take as long as it needs while it keeps moving. Response
+  // gets the status (0 on any failure) and an empty text. True when the
+  // whole body arrived with status 200 and the sink took every byte.
+  bool Download(const QString &AURL, const std::function<bool(const char *, qint64)> &Sink,
+                qint64 MaxBytes);
+
+  // A text answer longer than this fails like a refused request (0: no
+  // limit, the default).
+  void SetMaxContentBytes(qint64 Bytes) { FMaxContentBytes = Bytes; }
+  // A flag that ends the request in progress as a failure once it reads
+  // true (a cancelled download, a program that closes); not owned.
+  void SetAbortFlag(const std::atomic<bool> *Flag) { FAbort = Flag; }
+
   // Whether the URL is one this client will contact: "https://" anywhere,
   // plain "http://" only on a loopback host (127.0.0.0/8, ::1, localhost).
   static bool IsAllowedUrl(const QString &AURL);
@@ -36,9 +55,19 @@ public:
   TResponse Response;
 
 private:
+  // One transfer: Get and Download differ only in where the body goes and
+  // in the limits.
+  bool Perform(const QString &AURL, bool Download);
+  static size_t WriteBody(char *Data, size_t Size, size_t Count, void *Self);
+
   // Receives the body of the request in progress.
   QByteArray ResponseContent;
   int FTimeoutMs = 10000;
+  qint64 FMaxContentBytes = 0;
+  const std::atomic<bool> *FAbort = nullptr;
+  std::function<bool(const char *, qint64)> FSink;
+  qint64 FSinkLimit = 0;
+  qint64 FReceived = 0;
 };
 
 // The peer checks every libcurl transfer of the suite makes (HTTPS here, SMTP

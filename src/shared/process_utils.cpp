@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <csignal>
+
 namespace {
 
 constexpr int kPollStep = 25;
@@ -175,6 +177,35 @@ bool IsProcessRunning(const QString &ExeName) {
     if (process.ExeName.compare(name, Qt::CaseInsensitive) == 0)
       return true;
   return false;
+}
+
+QList<qint64> ProgramProcesses(const QString &Folder, const QString &ExeName) {
+  QList<qint64> result;
+  // /proc/<pid>/exe holds the resolved path, so the folder is compared in
+  // its resolved form too.
+  const QString folder = QFileInfo(Folder).canonicalFilePath();
+  if (folder.isEmpty() || ExeName.isEmpty())
+    return result;
+  const qint64 self = QCoreApplication::applicationPid();
+  for (const platform::TProcessEntry &process : platform::ListUserProcesses()) {
+    if (process.Pid == self || process.ExeName.compare(ExeName, Qt::CaseInsensitive) != 0)
+      continue;
+    if (QFileInfo(process.ExePath).path() == folder)
+      result.append(process.Pid);
+  }
+  return result;
+}
+
+bool IsProgramRunningIn(const QString &Folder, const QString &ExeName) {
+  return !ProgramProcesses(Folder, ExeName).isEmpty();
+}
+
+int SignalProgramProcesses(const QString &Folder, const QString &ExeName, int Signal) {
+  int sent = 0;
+  for (const qint64 pid : ProgramProcesses(Folder, ExeName))
+    if (::kill(static_cast<pid_t>(pid), Signal) == 0)
+      ++sent;
+  return sent;
 }
 
 bool OpenFolderAndSelect(const QString &Path) {

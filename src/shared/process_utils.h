@@ -45,6 +45,16 @@ bool StartProgramWithArguments(const QString &Program, const QStringList &Argume
 // name (no path), compared without case; a trailing ".exe" is ignored.
 bool IsProcessRunning(const QString &ExeName);
 
+// The processes of the current user that run the program ExeName (base
+// name compared without case) from Folder itself; this process is never
+// among them. The suite's own programs are recognised this way, so a
+// same-named program elsewhere or of another user is never waited for or
+// ended.
+QList<qint64> ProgramProcesses(const QString &Folder, const QString &ExeName);
+bool IsProgramRunningIn(const QString &Folder, const QString &ExeName);
+// Sends Signal to each of ProgramProcesses; answers how many were sent.
+int SignalProgramProcesses(const QString &Folder, const QString &ExeName, int Signal);
+
 // Shows the folder of Path in the file manager with the item selected
 // (falls back to opening the folder). False when Path does not exist or
 // nothing could be opened.

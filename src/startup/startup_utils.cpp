@@ -512,9 +512,9 @@ void TStartUpUtils::HandOverToUpdater() {
     return;
   }
 
-  const QStringList names = {QString(DiffVariables::UpdaterProgramFileName),
-                             QString(DiffVariables::UpdaterHelperProgramFileName)};
-  const QString helper = state.ProgramFolder + DiffVariables::UpdaterHelperProgramFileName;
+  const QString name = DiffVariables::UpdaterProgramFileName;
+  const QString source = staging + name;
+  const QString updater = state.ProgramFolder + name;
 
   // Everything is checked before anything moves: a staging folder or a
   // program that another account could have written is never run.
@@ -522,15 +522,12 @@ void TStartUpUtils::HandOverToUpdater() {
   if (!IsWorkFolderName(staging) ||
       !platform::IsTrustedEntry(staging, platform::TTrustedKind::Directory))
     refused = staging;
-  for (const QString &name : names) {
-    const QString source = staging + name;
-    if (refused.isEmpty() && TFilesUtils::FileExists(source) &&
-        !platform::IsTrustedEntry(source, platform::TTrustedKind::RegularFile))
-      refused = source;
-  }
-  if (refused.isEmpty() && TFilesUtils::FileExists(helper) &&
-      !platform::IsTrustedEntry(helper, platform::TTrustedKind::RegularFile))
-    refused = helper;
+  else if (TFilesUtils::FileExists(source) &&
+           !platform::IsTrustedEntry(source, platform::TTrustedKind::RegularFile))
+    refused = source;
+  else if (TFilesUtils::FileExists(updater) &&
+           !platform::IsTrustedEntry(updater, platform::TTrustedKind::RegularFile))
+    refused = updater;
   if (!refused.isEmpty()) {
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Update error: \"%1\" is not a trusted update file or folder (a regular "
@@ -541,30 +538,30 @@ void TStartUpUtils::HandOverToUpdater() {
     return;
   }
 
-  for (const QString &name : names) {
-    const QString source = staging + name;
-    if (!TFilesUtils::FileExists(source))
-      continue;
-    const QString destination = state.ProgramFolder + name;
-    if (!TFilesUtils::MoveFileByCopy(source, destination))
-      TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("Update error: could not move updater executable from ") + source +
-          QStringLiteral(" to ") + destination + QStringLiteral("(position 1)"));
-  }
+  // The updater was checked against the file list when it was downloaded.
+  if (TFilesUtils::FileExists(source) && !TFilesUtils::MoveFileByCopy(source, updater))
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Update error: could not move updater executable from ") + source +
+        QStringLiteral(" to ") + updater + QStringLiteral("(position 1)"));
 
-  if (!TFilesUtils::FileExists(helper)) {
+  // An update of the updater alone is complete once it has moved: there is
+  // nothing for it to install, and the start goes on.
+  if (!TFilesUtils::FileExists(updater) ||
+      !TFilesUtils::FileExists(staging + DiffVariables::FilesToUpdateFileName)) {
+    if (IsDirectoryEmpty(staging))
+      QDir().rmdir(staging);
     IniF.DeleteKey(section, key);
     return;
   }
-  if (ShellExecuteAndWait(0, QStringLiteral("open"), helper,
+  if (ShellExecuteAndWait(0, QStringLiteral("open"), updater,
                           SwitchText(QStringLiteral("startupdater")), QString(), ShowCommandNormal,
                           false, false, false)) {
     Stop();
     return;
   }
-  // A helper that cannot start must not end every later start as well.
+  // An updater that cannot start must not end every later start as well.
   TLogsExceptions::WriteExceptionLog(
-      QStringLiteral("Update error: could not start \"%1\"").arg(helper), true);
+      QStringLiteral("Update error: could not start \"%1\"").arg(updater), true);
 }
 
 // ---------------------------------------------------------------------------

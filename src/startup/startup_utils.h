@@ -104,8 +104,9 @@ public:
   static void CreatePortableMarker();
   // True: decides and shows the splash; false: hides it after its minimum time.
   static void ShowSplashScreen(bool Show);
-  // Moves staged updater programs into the program folder and starts the
-  // updater helper (this program then stops).
+  // Moves a staged updater program into the program folder and, when the
+  // staging folder holds an update to install, starts the updater with
+  // "-startupdater" (this program then stops).
   static void HandOverToUpdater();
 };
 

@@ -27,12 +27,6 @@ QByteArray MailSettings(int Port, bool Enabled, int Language, const QString &Rep
          ReportFiles.toUtf8() + "\r\nemailreportcopycount=3\r\nemailreportcopyingerrors=1\r\n";
 }
 
-bool WriteFile(const QString &Name, const QByteArray &Bytes) {
-  QDir().mkpath(QFileInfo(Name).absolutePath());
-  QFile file(Name);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(Bytes) == Bytes.size();
-}
-
 TEST(SendMailProgram, ReportModeNeedsExactlyTheOneSwitch) {
   const struct {
     QStringList Params;

@@ -1,8 +1,10 @@
-// Real peers for the mail sender's tests: the aiosmtpd test server (started
-// under /usr/bin/python3 on 127.0.0.1, its port read back), a test CA with
-// server certificates made by openssl, and a silent socket that accepts
-// connections but never says a word.
+// Real peers for the mail sender's tests: the aiosmtpd test server (on
+// 127.0.0.1, its port read back), the test CA with its server certificates,
+// and a silent socket that accepts connections but never says a word.
 #pragma once
+
+#include "support/python_server.h"
+#include "support/test_certificates.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,63 +20,6 @@
 #include <unistd.h>
 
 #include <memory>
-
-// One CA and certificates for the run of the test program.
-class TestCertificates {
-public:
-  static TestCertificates &Instance() {
-    static TestCertificates certificates;
-    return certificates;
-  }
-  bool Ready() const { return ready_; }
-  QString Path(const QString &Name) const { return dir_.filePath(Name); }
-  QByteArray CaFile() const { return Path("ca.pem").toUtf8(); }
-
-private:
-  TestCertificates() {
-    ready_ = dir_.isValid() && MakeCa("ca") && MakeCa("rogue") &&
-             MakeCertificate("server", "ca", "IP:127.0.0.1,DNS:localhost") &&
-             MakeCertificate("other", "ca", "DNS:other.example.invalid") &&
-             MakeCertificate("untrusted", "rogue", "IP:127.0.0.1,DNS:localhost");
-  }
-  bool OpenSsl(const QStringList &Args) {
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("openssl"), Args);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-      ADD_FAILURE() << "openssl " << Args.join(u' ').toStdString() << ": "
-                    << process.readAll().toStdString();
-      return false;
-    }
-    return true;
-  }
-  bool MakeCa(const QString &Name) {
-    return OpenSsl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                    "-nodes", "-keyout", Name + ".key", "-out", Name + ".pem", "-days", "2",
-                    "-subj", "/CN=Kovra Test " + Name, "-addext",
-                    "basicConstraints=critical,CA:TRUE", "-addext",
-                    "keyUsage=critical,keyCertSign,cRLSign"});
-  }
-  bool MakeCertificate(const QString &Name, const QString &Ca, const QString &AltNames) {
-    QFile extensions(dir_.filePath(Name + ".ext"));
-    if (!extensions.open(QIODevice::WriteOnly))
-      return false;
-    extensions.write(QStringLiteral("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n"
-                                    "subjectAltName=%1\n")
-                         .arg(AltNames)
-                         .toUtf8());
-    extensions.close();
-    return OpenSsl({"req", "-new", "-newkey", "rsa:2048", "-nodes", "-keyout", Name + ".key",
-                    "-out", Name + ".csr", "-subj", "/CN=" + Name}) &&
-           OpenSsl({"x509", "-req", "-in", Name + ".csr", "-CA", Ca + ".pem", "-CAkey", Ca + ".key",
-                    "-CAcreateserial", "-days", "2", "-out", Name + ".pem", "-extfile",
-                    Name + ".ext"});
-  }
-
-  QTemporaryDir dir_;
-  bool ready_ = false;
-};
 
 // The aiosmtpd server of tests/sendmail/smtp_test_server.py.
 class SmtpTestServer {
@@ -102,25 +47,9 @@ public:
       args << "--auth" << Opts.Auth;
     if (Opts.RefuseRecipient)
       args << "--refuse-rcpt";
-    process_.setProgram(QStringLiteral("/usr/bin/python3"));
-    process_.setArguments(args);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start();
-    if (!process_.waitForStarted(10000))
-      return false;
-    while (!process_.canReadLine())
-      if (!process_.waitForReadyRead(15000))
-        return false;
-    port_ = process_.readLine().trimmed().toInt();
-    return port_ > 0;
+    return server_.Start(args);
   }
-  ~SmtpTestServer() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished(5000);
-    }
-  }
-  int Port() const { return port_; }
+  int Port() const { return server_.Port(); }
   // The file the server appends its events to (one JSON object a line).
   QString EventLogPath() const { return dir_.filePath("events.jsonl"); }
 
@@ -152,8 +81,7 @@ public:
 
 private:
   QTemporaryDir dir_;
-  QProcess process_;
-  int port_ = 0;
+  PythonServerProcess server_;
 };
 
 // A listening socket that never accepts: connections complete in the

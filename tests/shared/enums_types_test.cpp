@@ -343,9 +343,8 @@ TEST(ProgramConstants, NativeFolderAndProgramNames) {
     EXPECT_FALSE(folder.contains(QLatin1Char('\\'))) << folder.data();
   }
   for (QLatin1StringView program :
-       {MainProgramFileName, SendMailProgramFileName, UpdaterProgramFileName,
-        UpdaterHelperProgramFileName, HelpProgramFileName, SettingsConverterProgramFileName,
-        CommandClientProgramFileName}) {
+       {MainProgramFileName, SendMailProgramFileName, UpdaterProgramFileName, HelpProgramFileName,
+        SettingsConverterProgramFileName, CommandClientProgramFileName}) {
     EXPECT_EQ(QString(program).toLower(), QString(program));
     EXPECT_FALSE(program.endsWith(QLatin1String(".exe")));
   }

@@ -3,6 +3,7 @@
 #include "shared/http_object.h"
 #include "support/http_test_server.h"
 #include "support/scoped_env.h"
+#include "support/test_certificates.h"
 
 #include <QDir>
 #include <QFile>
@@ -194,59 +195,23 @@ TEST_F(HttpObjectTest, LoopbackRequestsBypassProxies) {
   EXPECT_EQ(http.Response.StatusCode, 200);
 }
 
-// TLS: a CA and two server certificates made for this test run.
+// TLS: the test CA and its server certificates.
 class HttpsObjectTest : public ::testing::Test {
 protected:
-  static bool OpenSsl(const QStringList &Args) {
-    QProcess process;
-    process.setWorkingDirectory(folder_->path());
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("openssl"), Args);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-      ADD_FAILURE() << "openssl " << Args.join(u' ').toStdString() << ": "
-                    << process.readAll().toStdString();
-      return false;
-    }
-    return true;
-  }
-
-  // A server key and certificate signed by the test CA for the given names.
-  static bool MakeServerCertificate(const QString &Name, const QString &AltNames) {
-    QFile extensions(folder_->filePath(Name + QStringLiteral(".ext")));
-    if (!extensions.open(QIODevice::WriteOnly))
-      return false;
-    extensions.write(QStringLiteral("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n"
-                                    "subjectAltName=%1\n")
-                         .arg(AltNames)
-                         .toUtf8());
-    extensions.close();
-    return OpenSsl({"req", "-new", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                    "-nodes", "-keyout", Name + ".key", "-out", Name + ".csr", "-subj",
-                    "/CN=" + Name}) &&
-           OpenSsl({"x509", "-req", "-in", Name + ".csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                    "-CAcreateserial", "-days", "2", "-out", Name + ".pem", "-extfile",
-                    Name + ".ext"});
-  }
-
   static void SetUpTestSuite() {
     folder_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(
-        OpenSsl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                 "-nodes", "-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
-                 "/CN=Kovra Test CA", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-                 "keyUsage=critical,keyCertSign,cRLSign"}));
-    ASSERT_TRUE(MakeServerCertificate("server", "IP:127.0.0.1,DNS:localhost"));
-    ASSERT_TRUE(MakeServerCertificate("other", "DNS:other.example.invalid"));
+    ASSERT_TRUE(Certificates().Ready());
     server_ = std::make_unique<TestServer>();
-    ASSERT_TRUE(server_->Start(folder_->path(), folder_->filePath("server.pem"),
-                               folder_->filePath("server.key")));
+    ASSERT_TRUE(server_->Start(folder_->path(), Certificates().Path("server.pem"),
+                               Certificates().Path("server.key")));
   }
   static void TearDownTestSuite() {
     server_.reset();
     folder_.reset();
   }
+  static const TestCertificates &Certificates() { return TestCertificates::Instance(); }
   static QString Url(const QString &Path) { return server_->Url(QStringLiteral("https"), Path); }
-  static QByteArray CaFile() { return folder_->filePath("ca.pem").toUtf8(); }
+  static QByteArray CaFile() { return Certificates().CaFile(); }
 
   static std::unique_ptr<QTemporaryDir> folder_;
   static std::unique_ptr<TestServer> server_;
@@ -274,8 +239,8 @@ TEST_F(HttpsObjectTest, ConfiguredCaIsTrusted) {
 
 TEST_F(HttpsObjectTest, CertificateForAnotherHostIsRefused) {
   TestServer other;
-  ASSERT_TRUE(
-      other.Start(folder_->path(), folder_->filePath("other.pem"), folder_->filePath("other.key")));
+  ASSERT_TRUE(other.Start(folder_->path(), Certificates().Path("other.pem"),
+                          Certificates().Path("other.key")));
   ScopedEnv bundle("KOVRA_CA_BUNDLE", CaFile());
   THTTPObject http;
   http.Get(Url(QStringLiteral("/text")));

@@ -11,6 +11,7 @@
 #include "startup/startup_utils.h"
 #include "store/machine_info.h"
 #include "store/option_records.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 class TStartUpFakeMachine : public TMachineInfoProvider {
 public:
@@ -118,18 +122,6 @@ protected:
     sources.DevRoot = fixtures + QStringLiteral("/dev");
     Volumes.reset();
     Volumes = std::make_unique<platform::ScopedVolumeSources>(sources);
-  }
-
-  static bool WriteFile(const QString &FileName, const QByteArray &Bytes) {
-    QDir().mkpath(QFileInfo(FileName).absolutePath());
-    QFile file(FileName);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(Bytes) == Bytes.size();
-  }
-
-  static QByteArray ReadFile(const QString &FileName) {
-    QFile file(FileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
   QTemporaryDir Dir;

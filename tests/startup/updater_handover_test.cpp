@@ -1,5 +1,6 @@
-// The hand-over to a staged update: trusted updater programs move from the
-// work folder into the program folder and the helper starts; anything another
+// The hand-over to a staged update: a trusted staged updater moves from the
+// work folder into the program folder and the updater starts with
+// "-startupdater" when there is something to install; anything another
 // account could have changed is refused with one log line and the key goes.
 #include "startup/startup_fixture.h"
 
@@ -19,7 +20,8 @@ protected:
   }
 
   QString Staging() const { return Path("stage/~kvTemp-Ab3dE6gH.x1Z/"); }
-  QString RanFile() const { return Path("helper-ran"); }
+  QString RanFile() const { return Path("updater-ran"); }
+  void StageList() { ASSERT_TRUE(WriteFile(Staging() + "files_to_update.txt", "a,b")); }
 
   void StageKey(const QString &Folder) {
     ASSERT_TRUE(WriteFile(
@@ -27,8 +29,8 @@ protected:
         QStringLiteral("[settings]\r\n[update]\r\nupdatefilespath=%1\r\n").arg(Folder).toUtf8()));
   }
 
-  // A helper that records the arguments it was started with.
-  void WriteHelper(const QString &FileName, mode_t Mode) {
+  // An updater that records the arguments it was started with.
+  void WriteUpdater(const QString &FileName, mode_t Mode) {
     ASSERT_TRUE(WriteFile(FileName, QStringLiteral("#!/bin/sh\necho \"$@\" > '%1.tmp' && mv "
                                                    "'%1.tmp' '%1'\n")
                                         .arg(RanFile())
@@ -45,29 +47,49 @@ protected:
     return QString::fromUtf8(ReadFile(UserFolder() + "logs/system/exceptions.log"));
   }
 
-  // Waits for the file the started helper writes (renamed into place whole).
-  QByteArray WaitForHelper() const {
+  // Waits for the file the started updater writes (renamed into place whole).
+  QByteArray WaitForUpdater() const {
     EXPECT_TRUE(testsupport::WaitForFile(RanFile()));
     return ReadFile(RanFile()).trimmed();
   }
 };
 
-TEST_F(UpdaterHandOverTest, MovesTrustedProgramsAndStartsTheHelper) {
+TEST_F(UpdaterHandOverTest, MovesTheTrustedUpdaterAndStartsIt) {
   StageKey(Staging());
-  WriteHelper(Staging() + "kovra-updater-helper", 0755);
-  ASSERT_TRUE(WriteFile(Staging() + "kovra-updater", "updater"));
-  ASSERT_EQ(0, ::chmod(QFile::encodeName(Staging() + "kovra-updater").constData(), 0750));
+  StageList();
+  ASSERT_TRUE(WriteFile(ProgramFolder() + "kovra-updater", "old updater"));
+  WriteUpdater(Staging() + "kovra-updater", 0755);
 
   EXPECT_FALSE(ProgramStartUp(Options()));
   EXPECT_TRUE(StartUpState().StopFlag);
-  EXPECT_EQ(QByteArray("-startupdater"), WaitForHelper());
-  EXPECT_FALSE(QFileInfo::exists(Staging() + "kovra-updater-helper"));
+  EXPECT_EQ(QByteArray("-startupdater"), WaitForUpdater());
   EXPECT_FALSE(QFileInfo::exists(Staging() + "kovra-updater"));
-  EXPECT_EQ(QByteArray("updater"), ReadFile(ProgramFolder() + "kovra-updater"));
-  EXPECT_TRUE(QFileInfo(ProgramFolder() + "kovra-updater-helper").isExecutable());
+  EXPECT_TRUE(QFileInfo(ProgramFolder() + "kovra-updater").isExecutable());
   // The start was logged before the hand-over; the key stays for the updater.
   EXPECT_TRUE(ReadFile(UserFolder() + "logs/system/system.log").contains("Kovra Rizero starting"));
   EXPECT_TRUE(KeyPresent());
+}
+
+TEST_F(UpdaterHandOverTest, StartsTheInstalledUpdaterForAStagedList) {
+  StageKey(Staging());
+  StageList();
+  WriteUpdater(ProgramFolder() + "kovra-updater", 0755);
+  EXPECT_FALSE(ProgramStartUp(Options()));
+  EXPECT_EQ(QByteArray("-startupdater"), WaitForUpdater());
+  EXPECT_TRUE(KeyPresent());
+}
+
+// An update of the updater alone has nothing left to install once the
+// updater is in place: the program starts as usual.
+TEST_F(UpdaterHandOverTest, UpdaterAloneIsMovedAndTheStartGoesOn) {
+  StageKey(Staging());
+  WriteUpdater(Staging() + "kovra-updater", 0755);
+  EXPECT_TRUE(ProgramStartUp(Options()));
+  EXPECT_TRUE(QFileInfo(ProgramFolder() + "kovra-updater").isExecutable());
+  EXPECT_FALSE(QFileInfo::exists(Staging()));
+  EXPECT_FALSE(KeyPresent());
+  EXPECT_FALSE(QFileInfo::exists(RanFile()));
+  EXPECT_TRUE(ExceptionsLog().isEmpty()) << ExceptionsLog().toStdString();
 }
 
 TEST_F(UpdaterHandOverTest, RefusesUntrustedFilesAndFolders) {
@@ -78,36 +100,37 @@ TEST_F(UpdaterHandOverTest, RefusesUntrustedFilesAndFolders) {
   };
   const QString other = Path("stage/updates/");
   const std::vector<Case> cases = {
-      {"group-writable helper", [this] { WriteHelper(Staging() + "kovra-updater-helper", 0775); },
+      {"group-writable updater", [this] { WriteUpdater(Staging() + "kovra-updater", 0775); },
        Staging()},
       {"symbolic link",
        [this] {
-         WriteHelper(Path("elsewhere"), 0755);
-         ASSERT_TRUE(QFile::link(Path("elsewhere"), Staging() + "kovra-updater-helper"));
+         WriteUpdater(Path("elsewhere"), 0755);
+         ASSERT_TRUE(QFile::link(Path("elsewhere"), Staging() + "kovra-updater"));
        },
        Staging()},
       {"other-writable staging folder",
        [this] {
-         WriteHelper(Staging() + "kovra-updater-helper", 0755);
+         WriteUpdater(Staging() + "kovra-updater", 0755);
          ::chmod(QFile::encodeName(Staging()).constData(), 0777);
        },
        Staging()},
       {"folder not named as a work folder",
        [this, other] {
          QDir().mkpath(other);
-         WriteHelper(other + "kovra-updater-helper", 0755);
+         WriteUpdater(other + "kovra-updater", 0755);
        },
        other},
-      {"group-writable helper already in the program folder",
-       [this] { WriteHelper(ProgramFolder() + "kovra-updater-helper", 0775); }, Staging()},
+      {"group-writable updater already in the program folder",
+       [this] { WriteUpdater(ProgramFolder() + "kovra-updater", 0775); }, Staging()},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     QDir(Path("stage")).removeRecursively();
-    QFile::remove(ProgramFolder() + "kovra-updater-helper");
+    QFile::remove(ProgramFolder() + "kovra-updater");
     QFile::remove(UserFolder() + "logs/system/exceptions.log");
     ASSERT_TRUE(QDir().mkpath(Staging()));
     ::chmod(QFile::encodeName(Staging()).constData(), 0700);
+    StageList();
     c.Prepare();
     StageKey(c.Folder);
     StartUpState().StopFlag = false;
@@ -117,13 +140,13 @@ TEST_F(UpdaterHandOverTest, RefusesUntrustedFilesAndFolders) {
     const QString log = ExceptionsLog();
     EXPECT_EQ(1, log.count("Update error:")) << log.toStdString();
     EXPECT_FALSE(QFileInfo::exists(RanFile()));
-    if (QString(c.Name) != "group-writable helper already in the program folder") {
-      EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "kovra-updater-helper"));
+    if (QString(c.Name) != "group-writable updater already in the program folder") {
+      EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "kovra-updater"));
     }
   }
 }
 
-TEST_F(UpdaterHandOverTest, MissingStagingFolderOrHelperDropsTheKey) {
+TEST_F(UpdaterHandOverTest, MissingStagingFolderOrUpdaterDropsTheKey) {
   // An empty value names no folder (it must not become the root folder).
   for (const QString &folder : {Path("stage/~kvTemp-gone0000.abc/"), QString()}) {
     SCOPED_TRACE(folder.toStdString());
@@ -134,6 +157,7 @@ TEST_F(UpdaterHandOverTest, MissingStagingFolderOrHelperDropsTheKey) {
   }
 
   StageKey(Staging());
+  StageList();
   EXPECT_TRUE(ProgramStartUp(Options()));
   EXPECT_FALSE(KeyPresent());
   EXPECT_TRUE(ExceptionsLog().isEmpty());
@@ -152,7 +176,8 @@ TEST_F(UpdaterHandOverTest, ReadOnlyModeKeepsTheFileAsItIs) {
 // A relative value would be read against whatever folder the program was
 // started in: it names no staging folder, and nothing found there is run.
 TEST_F(UpdaterHandOverTest, RelativeStagingFolderIsNotUsed) {
-  WriteHelper(Staging() + "kovra-updater-helper", 0755);
+  WriteUpdater(Staging() + "kovra-updater", 0755);
+  StageList();
   StageKey(QStringLiteral("~kvTemp-Ab3dE6gH.x1Z/"));
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(Path("stage")));
@@ -160,7 +185,7 @@ TEST_F(UpdaterHandOverTest, RelativeStagingFolderIsNotUsed) {
   QDir::setCurrent(before);
   EXPECT_TRUE(goOn);
   EXPECT_FALSE(KeyPresent());
-  EXPECT_TRUE(QFileInfo::exists(Staging() + "kovra-updater-helper"));
-  EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "kovra-updater-helper"));
+  EXPECT_TRUE(QFileInfo::exists(Staging() + "kovra-updater"));
+  EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "kovra-updater"));
   EXPECT_TRUE(ExceptionsLog().isEmpty()) << ExceptionsLog().toStdString();
 }

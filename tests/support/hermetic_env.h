@@ -12,12 +12,19 @@
 
 namespace testsupport {
 
-// Makes Root's "home", "config", "data" and "run" folders (the last private)
-// and answers the environment that points the program at them.
-inline QProcessEnvironment HermeticEnvironment(const QString &Root) {
+// Makes Root's "home", "config", "data" and "run" folders (the last
+// private); false when one could not be made.
+inline bool MakeHermeticFolders(const QString &Root) {
   for (const char *sub : {"home", "config", "data", "run"})
-    QDir().mkpath(Root + QLatin1Char('/') + QLatin1String(sub));
-  ::chmod(QFile::encodeName(Root + QStringLiteral("/run")).constData(), 0700);
+    if (!QDir().mkpath(Root + QLatin1Char('/') + QLatin1String(sub)))
+      return false;
+  return ::chmod(QFile::encodeName(Root + QStringLiteral("/run")).constData(), 0700) == 0;
+}
+
+// Makes the folders and answers the environment that points the program at
+// them.
+inline QProcessEnvironment HermeticEnvironment(const QString &Root) {
+  MakeHermeticFolders(Root);
   QProcessEnvironment env;
   env.insert("PATH", "/usr/bin:/bin");
   env.insert("HOME", Root + QStringLiteral("/home"));

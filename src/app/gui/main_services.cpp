@@ -13,6 +13,7 @@
 #include "app/gui/viewer_commands.h"
 #include "app/jump_list.h"
 #include "app/shell_drop.h"
+#include "app/version_text.h"
 #include "controls/kv_tabs.h"
 #include "editor/preview_window.h"
 #include "engine/copy_process_vars.h"
@@ -33,6 +34,8 @@
 #include "store/profile_import.h"
 #include "store/settings_hooks.h"
 #include "ui/icon_packs.h"
+#include "update/gui/update_windows.h"
+#include "update/update_checker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,6 +121,37 @@ bool SameGUID(const QString &A, const QString &B) {
 }
 
 } // namespace
+
+std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
+  const TBuiltVersion version = BuildVersion(QString());
+  TAppVersionInfo &info = AppVersionInfo();
+  info.sVersion = version.Version;
+  info.sVersionClean = version.VersionClean;
+  info.sBuild = version.Build;
+  info.sCopyFromTo = version.CopyFromTo;
+
+  TUpdateWindowsHooks hooks;
+  hooks.MainWindow = [&Window] { return &Window; };
+  hooks.SilentMode = [&Window] { return Window.SilentMode(); };
+  hooks.RestartProgram = [&Window] {
+    Window.RestartRequested = true;
+    Window.CloseReason = TKovraMainForm::CloseUnconditional;
+    Window.programClose(TKovraMainForm::TCloseSender::Other);
+  };
+  hooks.OpenWebsite = [&Window] { Window.OpenWebsite(); };
+  hooks.VersionText = [] { return BuildVersionString(false, false); };
+  hooks.CheckCommandEnabled = [&Window](bool Enabled) {
+    if (auto *action = Window.findChild<QAction *>(QStringLiteral("CheckForUpdates1")))
+      action->setEnabled(Enabled);
+  };
+  auto windows = std::make_unique<TUpdateWindows>(std::move(hooks));
+  TUpdateWindows *updates = windows.get();
+  Window.Updates.ShowAbout = [updates] { updates->ShowAbout(); };
+  Window.Updates.CheckForUpdates = [updates] { updates->CheckForUpdates(); };
+  Window.Updates.Shutdown = [updates] { updates->Shutdown(); };
+  SettingsHooks().UpdateChecker = &UpdateCheckerControl();
+  return windows;
+}
 
 TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
     : FWindow(Window), FSettings(std::make_unique<TMainWindowSettings>(Window)),
@@ -223,6 +257,8 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   translation.HiddenInTray = [window] { return window->HiddenInTray(); };
   translation.SetProgramCaptions = [window] { window->SetProgramCaptions(); };
   SetTranslateFormHooks(translation);
+  // The about window, the update check and the periodic checker.
+  FUpdates = InstallUpdateWindows(Window);
 }
 
 TMainProgramServices::~TMainProgramServices() {
@@ -245,4 +281,7 @@ TMainProgramServices::~TMainProgramServices() {
     QuickCopyDropTarget() = nullptr;
   SetTranslateFormHooks(TTranslateFormHooks());
   UninstallOptionsWindow();
+  FWindow.Updates = TMainWindowUpdates();
+  if (settings.UpdateChecker == &UpdateCheckerControl())
+    settings.UpdateChecker = nullptr;
 }

@@ -8,6 +8,8 @@
 // profiles, and the settings' and language's reach into the main window
 // (with the old run logs' clean-up, the save steps' status lines and the
 // windows' placements).
+// It also holds the update windows (the about and update window, the menu's
+// update check, the periodic checker's requests).
 // The object installs them for the main window's lifetime and takes every
 // one of them down again when it goes, so no hook outlives what it calls.
 #pragma once
@@ -21,6 +23,14 @@ class TEngineRunLogCleanUp;
 class TSettingsSaveLines;
 class TMainWindowPlacements;
 class IQuickCopyDropTarget;
+class TUpdateWindows;
+
+// The update windows of the main window: its about and update-check
+// commands and its close reach them, the settings start the periodic
+// checker, and the program's version texts are filled for the update client.
+// The main window's update commands and the checker hook stay installed
+// while the answer lives.
+std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window);
 
 class TMainProgramServices {
 public:
@@ -40,4 +50,5 @@ private:
   std::unique_ptr<TSettingsSaveLines> FSaveLines;
   std::unique_ptr<IQuickCopyDropTarget> FQuickCopyDrop;
   std::unique_ptr<TMainWindowPlacements> FPlacements;
+  std::unique_ptr<TUpdateWindows> FUpdates;
 };

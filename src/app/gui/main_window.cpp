@@ -383,8 +383,12 @@ void TKovraMainForm::BuildMenus() {
   connect(Act("Website1", help), &QAction::triggered, this, &TKovraMainForm::OpenWebsite);
   connect(Act("CheckForUpdates1", help, 1), &QAction::triggered, this,
           &TKovraMainForm::CheckForUpdates);
-  Act("About2", help, 0);
-  connect(Act("HelpOpen", help, 2), &QAction::triggered, this, [] { StartHelpViewer(QString()); });
+  connect(Act("About2", help, 0), &QAction::triggered, this, [this] {
+    if (Updates.ShowAbout)
+      Updates.ShowAbout();
+  });
+  connect(Act("HelpOpen", help, 2), &QAction::triggered, this,
+          [] { StartHelpViewer(QString()); });
 
   // The run drop-down.
   QMenu *popup1 = menu(this, "PopupMenu1");
@@ -430,7 +434,10 @@ void TKovraMainForm::BuildMenus() {
   menu(popup3, "ProfilesTrayMenu1");
   Act("ViewLog3", popup3);
   connect(Act("Website2", popup3), &QAction::triggered, this, &TKovraMainForm::OpenWebsite);
-  Act("About3", popup3, 0);
+  connect(Act("About3", popup3, 0), &QAction::triggered, this, [this] {
+    if (Updates.ShowAbout)
+      Updates.ShowAbout();
+  });
   QMenu *exitAnd = menu(popup3, "ExitAppAnd");
   connect(Act("WindowsLogout1", exitAnd, 0), &QAction::triggered, this,
           [this] { programExitWindows(0); });
@@ -959,7 +966,8 @@ void TKovraMainForm::ExitProgram() {
 }
 
 void TKovraMainForm::CheckForUpdates() {
-  Note(QStringLiteral("Update check requested; the update client is not part of this build"));
+  if (Updates.CheckForUpdates)
+    Updates.CheckForUpdates();
 }
 
 void TKovraMainForm::SetDebugLog(bool On) {
@@ -1201,6 +1209,8 @@ bool TKovraMainForm::programCloseQuery() {
 }
 
 void TKovraMainForm::programCloseBody() {
+  if (Updates.Shutdown)
+    Updates.Shutdown();
   FWatches->StopProfileWatches(QString());
   if (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Loaded)
     TProfileUtilsSave::Profiles();

@@ -73,6 +73,17 @@ struct TMainWindowDialogs {
   std::function<bool()> CloseMessageDialogue; // true when one was open
 };
 
+// The update windows as the main window reaches them (installed by the
+// program; unset, the commands do nothing).
+struct TMainWindowUpdates {
+  // The about and update window (the about menu items).
+  std::function<void()> ShowAbout;
+  // The menu's update check (also "-checkforupdates" and the jump list).
+  std::function<void()> CheckForUpdates;
+  // The close: a download stops, the checks end.
+  std::function<void()> Shutdown;
+};
+
 class TKovraMainForm : public QMainWindow, public TCommandTarget, public IRunControlView {
   Q_OBJECT
 public:
@@ -129,6 +140,7 @@ public:
   QStringList StartParameters;
 
   TMainWindowDialogs Dialogs;
+  TMainWindowUpdates Updates;
   TRunRequests RunRequests;
   TLogindSession *Logind() const { return FLogind; }
   QSystemTrayIcon *TrayIcon() const { return FTray; }

@@ -57,6 +57,7 @@ QList<TProcessEntry> ListUserProcesses() {
     TProcessEntry process;
     process.Pid = QByteArray(entry->d_name).toLongLong();
     process.ExeName = QFile::decodeName(path.mid(slash + 1));
+    process.ExePath = QFile::decodeName(path);
     result.append(process);
   }
   closedir(proc);

@@ -1,0 +1,32 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_GB">
+<context>
+    <name>TUpdaterGeneralStrings</name>
+    <message>
+        <source>{ProductTitle} Updater</source>
+        <comment>Caption</comment>
+        <translation>{ProductTitle} Updater</translation>
+    </message>
+    <message>
+        <source>Installing update %d of %d </source>
+        <comment>InstallingUpdateNfromM</comment>
+        <translation>En train d&apos;installer MAJ %d of %d </translation>
+    </message>
+    <message>
+        <source>Updates are being installed ... </source>
+        <comment>InstallingUpdates</comment>
+        <translation>Mises à jour sont installées ... </translation>
+    </message>
+    <message>
+        <source>Please close {MainProgram}</source>
+        <comment>PleaseCloseKovra</comment>
+        <translation>S&apos;il vous plaît fermez {MainProgram}</translation>
+    </message>
+    <message>
+        <source>Please close {HelpProgram}</source>
+        <comment>PleaseCloseHelp</comment>
+        <translation>S&apos;il vous plaît fermez {HelpProgram}</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,32 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro_RO" sourcelanguage="en_GB">
+<context>
+    <name>TUpdaterGeneralStrings</name>
+    <message>
+        <source>{ProductTitle} Updater</source>
+        <comment>Caption</comment>
+        <translation>{ProductTitle} Updater</translation>
+    </message>
+    <message>
+        <source>Installing update %d of %d </source>
+        <comment>InstallingUpdateNfromM</comment>
+        <translation>Se instalează actualizarea %d din %d </translation>
+    </message>
+    <message>
+        <source>Updates are being installed ... </source>
+        <comment>InstallingUpdates</comment>
+        <translation>Actualizările sunt instalate ... </translation>
+    </message>
+    <message>
+        <source>Please close {MainProgram}</source>
+        <comment>PleaseCloseKovra</comment>
+        <translation>Vă rugăm să închideți {MainProgram}</translation>
+    </message>
+    <message>
+        <source>Please close {HelpProgram}</source>
+        <comment>PleaseCloseHelp</comment>
+        <translation>Vă rugăm să închideți {HelpProgram}</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,40 @@
+// What the main program's update client and the updater program agree on:
+// the staging list "files_to_update.txt" (one line per staged file: its name
+// relative to the program folder, a comma and its check digest), the check
+// digest itself, and which relative names may be joined to the program and
+// staging folders at all. Names come from the update service, so a name
+// that is absolute, climbs out with "..", or reaches another folder through
+// a symbolic link is refused before any file is read or written.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace UpdateStaging {
+
+// The relative name in "/" form ("\" becomes "/"), or an empty text when the
+// name is refused: empty, absolute, a drive-letter form ("C:..."), a control
+// character, or an empty, "." or ".." part.
+QString SafeRelativeName(const QString &Name);
+
+// Folder + Relative stays inside Folder once the symbolic links of its
+// existing part are resolved (the missing rest is created later as plain
+// folders). Folder must exist.
+bool ResolvesInside(const QString &Folder, const QString &Relative);
+
+// The check digest of a file: the lower-case hexadecimal MD5 of the text of
+// its lower-case hexadecimal MD5. Raises EFOpenError / EReadError like
+// THashingUtils::GetFileMD5 when the file cannot be read.
+QString CheckDigest(const QString &FileName);
+// The same from a file's MD5 text already known.
+QString CheckDigestOfMd5(const QString &Md5Hex);
+
+// The list's text: the lines joined by CR LF, trimmed (no line break at the
+// end), UTF-8.
+QByteArray ListText(const QStringList &Lines);
+// The lines of a list file: its text trimmed of blanks and line breaks, cut
+// at CR LF, LF or CR. Ok is false when the file cannot be read.
+QStringList ReadListLines(const QString &FileName, bool *Ok = nullptr);
+
+} // namespace UpdateStaging

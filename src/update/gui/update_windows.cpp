@@ -1,0 +1,174 @@
+// Without a notice frame the announcement of an available update opens the
+// about window and starts the update there, so an automatic or menu check
+// never finds an update without the user seeing it.
+#include "update/gui/update_windows.h"
+
+#include "language/updater_strings.h"
+#include "shared/diff_variables.h"
+#include "shared/main_flags.h"
+#include "ui/message_dialogue.h"
+#include "update/gui/update_about_form.h"
+#include "update/gui/update_available_content.h"
+#include "update/gui/update_details_form.h"
+#include "update/update_checker.h"
+
+TUpdateWindows::TUpdateWindows(TUpdateWindowsHooks Hooks, QObject *Parent)
+    : QObject(Parent), FHooks(std::move(Hooks)) {
+  TUpdateAboutHooks &core = FCore.Hooks;
+  core.ShowDetails = [this](TUpdateDetailsModel &Model) { return DetailsWindow()->Execute(Model); };
+  core.ShowMessage = [](const QString &Text, TUpdateDialogueKind Kind) {
+    switch (Kind) {
+    case TUpdateDialogueKind::Information:
+      ShowMessageDialogueInformation(Text);
+      break;
+    case TUpdateDialogueKind::Error:
+      ShowMessageDialogueOfType(Text, mtError);
+      break;
+    case TUpdateDialogueKind::Confirmation:
+      ShowMessageDialogueWithButtons(Text, mtConfirmation, mbOKOnly);
+      break;
+    }
+  };
+  core.AskYesNo = [](const QString &Text) {
+    return ShowMessageDialogueWithDefault(Text, mtConfirmation, mbYesNo, mbNo) == mrYes;
+  };
+  core.StopUpdateChecker = [this] {
+    UpdateCheckerControl().StopUpdateChecker();
+    HideNotice();
+  };
+  core.ShowNotice = [this](int State) { ShowNotice(State); };
+  core.HideNotice = [this] { HideNotice(); };
+  core.SilentMode = [this] { return FHooks.SilentMode && FHooks.SilentMode(); };
+  core.ProgramExiting = [] { return ProgramExiting.load(); };
+
+  TUpdateInstallHooks &install = UpdateInstallHooks();
+  install.ShowMessage = [this](TUpdateMessage Message) { FCore.ShowMessage(Message); };
+  install.RestartProgram = [this] {
+    if (FHooks.RestartProgram)
+      FHooks.RestartProgram();
+  };
+  UpdateCheckerControl().OnUpdateRequested = [this](int Tag) { CheckerRequest(Tag); };
+  connect(&FManualCheck, &TManualUpdateCheck::Finished, this, &TUpdateWindows::ManualCheckFinished);
+}
+
+TUpdateWindows::~TUpdateWindows() {
+  Shutdown();
+  UpdateCheckerControl().OnUpdateRequested = nullptr;
+  UpdateInstallHooks() = TUpdateInstallHooks();
+  delete FAbout;
+  delete FDetails;
+  delete FNotice;
+}
+
+TFormUpdateAbout *TUpdateWindows::AboutWindow() {
+  if (!FAbout) {
+    FAbout = new TFormUpdateAbout(FCore, FHooks.MainWindow ? FHooks.MainWindow() : nullptr);
+    FAbout->VersionText = FHooks.VersionText;
+    FAbout->OpenWebsite = FHooks.OpenWebsite;
+    FAbout->OpenUpdateOptions = FHooks.OpenUpdateOptions;
+    FAbout->ApplyTexts();
+  }
+  return FAbout;
+}
+
+TFormUpdateDetails *TUpdateWindows::DetailsWindow() {
+  if (!FDetails)
+    FDetails = new TFormUpdateDetails(FAbout && FAbout->isVisible() ? FAbout.data() : nullptr);
+  return FDetails;
+}
+
+TUpdateAvailableContent *TUpdateWindows::NoticeContent() {
+  if (!FNotice) {
+    FNotice = new TUpdateAvailableContent;
+    connect(FNotice, &TUpdateAvailableContent::CloseRequested, this, &TUpdateWindows::HideNotice);
+    connect(FNotice, &TUpdateAvailableContent::OptionsRequested, this, [this] {
+      if (FHooks.OpenUpdateOptions)
+        FHooks.OpenUpdateOptions();
+    });
+    connect(FNotice, &TUpdateAvailableContent::UpdateRequested, this,
+            &TUpdateWindows::NoticeUpdateRequested);
+  }
+  return FNotice;
+}
+
+void TUpdateWindows::ShowAbout() {
+  TFormUpdateAbout *about = AboutWindow();
+  if (about->isVisible()) {
+    about->raise();
+    about->activateWindow();
+    return;
+  }
+  about->exec();
+}
+
+void TUpdateWindows::ShowNotice(int State) {
+  if (FHooks.NoticeHost) {
+    TUpdateAvailableContent *content = NoticeContent();
+    FHooks.NoticeHost->HideNotice();
+    content->Load(State);
+    FHooks.NoticeHost->ShowNotice(content);
+    return;
+  }
+  // No frame for the notice: an available update is taken up in the about
+  // window; a downloaded one is shown there already.
+  if (State != 0 || ProgramExiting.load())
+    return;
+  TFormUpdateAbout *about = AboutWindow();
+  if (!about->isVisible())
+    about->show();
+  about->raise();
+  FCore.Button2Click(true);
+}
+
+void TUpdateWindows::HideNotice() {
+  if (FHooks.NoticeHost)
+    FHooks.NoticeHost->HideNotice();
+}
+
+void TUpdateWindows::NoticeUpdateRequested() {
+  HideNotice();
+  if (UpdateVars().bInstallUpdates) {
+    InstallUpdates();
+    return;
+  }
+  TFormUpdateAbout *about = AboutWindow();
+  FCore.Button2Click(about->isVisible());
+  if (!about->isVisible())
+    about->exec();
+}
+
+void TUpdateWindows::CheckerRequest(int Tag) {
+  FCore.CheckerRequest(Tag, FAbout && FAbout->isVisible());
+}
+
+void TUpdateWindows::CheckForUpdates() {
+  if (FManualCheck.Running())
+    return;
+  if (FHooks.CheckCommandEnabled)
+    FHooks.CheckCommandEnabled(false);
+  UpdateCheckerControl().StopUpdateChecker();
+  HideNotice();
+  FManualCheck.Start(TUpdateServiceSettings::FromOptions());
+}
+
+void TUpdateWindows::ManualCheckFinished(int Response) {
+  if (FHooks.CheckCommandEnabled)
+    FHooks.CheckCommandEnabled(true);
+  if (!ProgramExiting.load()) {
+    if (Response == updIsUpToDate) {
+      ShowMessageDialogueInformation(QString(DiffVariables::ProductTitle) + QLatin1Char(' ') +
+                                     UpdaterStrings()->IsCurrent + QLatin1Char('.'));
+    } else if (Response == updUpdateAvailable && !(FHooks.SilentMode && FHooks.SilentMode()) &&
+               !(FHooks.NoticeHost && FHooks.NoticeHost->NoticeShown())) {
+      ShowNotice(0);
+    }
+  }
+  emit CheckFinished(Response);
+}
+
+void TUpdateWindows::Shutdown() {
+  UpdateVars().stopUpdateThread();
+  UpdateCheckerControl().StopUpdateChecker();
+  FManualCheck.Stop();
+  HideNotice();
+}

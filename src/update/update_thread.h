@@ -1,0 +1,171 @@
+// One update run of the about and update window on a worker thread: the
+// service is asked, the changed files are offered, the chosen ones are
+// downloaded into a staging folder, each checked against its listed size
+// and MD5 before it counts as staged, and the staging list
+// "files_to_update.txt" is written for the updater. The run changes
+// nothing in the program folder; the installation happens at the next start
+// (kovra-updater). What the run shows and asks goes through TUpdateRunView
+// on the main thread.
+#pragma once
+
+#include "shared/custom_thread.h"
+#include "shared/diff_enums_types.h"
+#include "update/update_client.h"
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+// What the run tells the user besides its states.
+enum class TUpdateMessage {
+  // The release cannot be installed over this version (reinstall).
+  ReinstallNeeded,
+  // An update is staged but no updater program is there to install it.
+  UpdaterNotFound,
+  // The program folder cannot be written by this user: the system's
+  // package manager updates this installation.
+  UpdatedByPackageManager,
+};
+
+// The offer the user confirms (or a silent run decides alone).
+struct TUpdateOffer {
+  QString ReleaseVersion;
+  QString ProgramVersion;
+  // The release is older than the running program.
+  bool ReleaseOlder = false;
+  bool Silent = false;
+  qint64 ProgramUpdateSize = 0;
+  qint64 AdditionalUpdateSize = 0;
+};
+
+struct TUpdateConfirmation {
+  bool Confirmed = false;
+  bool ProgramUpdates = false;
+  bool AdditionalUpdates = false;
+  // The details window's box for switching to silent updates.
+  bool SwitchToSilent = false;
+};
+
+// The main-thread side of a run (the about and update window). Every call
+// arrives on the main thread while the run waits for it.
+class TUpdateRunView {
+public:
+  virtual ~TUpdateRunView() = default;
+  virtual void ShowLookingForUpdates() = 0;
+  virtual void SetFinish(bool UpdateInfoLabelsVisible, TUpdateCheckResponse Response) = 0;
+  virtual void ShowIsCurrent() = 0;
+  // One row of the details list per listed file; LocalSize 0 when missing.
+  virtual void AddDetailsRow(const TUpdateFileEntry &Entry, qint64 LocalSize) = 0;
+  virtual void PrepareDetails(qint64 ProgramUpdateSize, qint64 AdditionalUpdateSize) = 0;
+  virtual TUpdateConfirmation ConfirmUpdates(const TUpdateOffer &Offer) = 0;
+  virtual void ShowDownloading() = 0;
+  virtual void ClearStatus() = 0;
+  virtual void ShowInstallState(bool ShowFinish) = 0;
+  virtual void ShowLastCheckAndInstallation() = 0;
+  virtual void ShowMessage(TUpdateMessage Message) = 0;
+  // Stops the periodic checker (and hides its pop-up) before the run works.
+  virtual void StopUpdateChecker() = 0;
+  // The run has ended; the window may free it.
+  virtual void RunFinished() = 0;
+};
+
+// What a run needs besides the service: read on the main thread when it starts.
+struct TUpdateRunSettings {
+  TUpdateServiceSettings Service;
+  bool SilentUpdate = false;
+  // The program folder can be written by this user (else the download is
+  // left to the package manager).
+  bool ProgramFolderWritable = true;
+
+  static TUpdateRunSettings FromOptions();
+};
+
+class TUpdateThread;
+
+// The update state shared by the window and the run (the window reads it in
+// its handlers; the run writes it).
+class TUpdateVars {
+public:
+  std::atomic<bool> bUpdating{false};
+  std::atomic<bool> bInstallUpdates{false};
+  std::atomic<bool> bUpdateThreadFinished{true};
+  std::atomic<int> iUpdateCnt{0};
+
+  // The staging folder of the update in hand ("/" at the end), empty for none.
+  QString UpdateDownloadPath() const;
+  void SetUpdateDownloadPath(const QString &Path);
+
+  // Main thread: the running run, if any.
+  TUpdateThread *updateThread() const { return FThread.get(); }
+  // Starts a run unless one exists; false when one does.
+  bool StartUpdateThread(TUpdateRunView &View, const TUpdateRunSettings &Settings);
+  // Tells a running run to stop and waits for its end (serving its last
+  // main-thread calls without running them), then frees it.
+  void stopUpdateThread();
+  // Frees a finished run.
+  void FreeUpdateThread();
+
+private:
+  mutable std::mutex FMutex;
+  QString FUpdateDownloadPath;
+  std::unique_ptr<TUpdateThread> FThread;
+};
+
+TUpdateVars &UpdateVars();
+
+class TUpdateThread : public TCustomThread {
+public:
+  TUpdateThread(TUpdateRunView &View, TUpdateRunSettings Settings);
+  ~TUpdateThread() override;
+
+  // Checks for a running updater program, command client or help viewer of
+  // the program folder and closes it: SIGTERM after two seconds, SIGKILL
+  // after two more, again until it is gone or the run stops.
+  void CloseRunningProgram(const QString &ExeName);
+
+protected:
+  void Execute() override;
+  void TerminatedSet() override;
+
+private:
+  // Runs Method on the main thread unless the run was told to stop (then
+  // nothing runs, also when the call was already queued).
+  bool Sync(const std::function<void()> &Method);
+  bool Stopped() const;
+  void Run();
+  // Downloads and stages the chosen lines, last to first; false when a file
+  // failed its check (the run then ends as "not available").
+  bool DownloadChosen(const QStringList &Chosen);
+  void FinishDownloads(bool KindChosen);
+  // Waits up to Milliseconds or until the run is told to stop.
+  void Pause(int Milliseconds);
+
+  TUpdateRunView &FView;
+  TUpdateRunSettings FSettings;
+  std::shared_ptr<std::atomic<bool>> FStop;
+  TAutoResetEvent FWake;
+  TUpdateClient FClient;
+  QStringList FFilesToUpdate;
+  QString FStaging;
+  bool FCancelled = false;
+  bool FCheckFailed = false;
+};
+
+// The install hand-over: needs the updater program in the program folder
+// or staged beside the update (else UpdaterNotFound through ShowMessage),
+// deletes the clean-shutdown flag and asks the program to restart, so the
+// next start hands the staged files to kovra-updater. Main thread.
+struct TUpdateInstallHooks {
+  std::function<void()> RestartProgram;
+  std::function<void(TUpdateMessage)> ShowMessage;
+};
+TUpdateInstallHooks &UpdateInstallHooks();
+bool InstallUpdates();
+
+// Writes or deletes "updatefilespath" of "settings.dat" at once (never in
+// read-only mode). Main thread.
+bool RecordUpdateFilesPath(const QString &Folder);
+bool DeleteUpdateFilesPath();

@@ -1,0 +1,109 @@
+// Fixed size and places as the window has always had them; Qt scales the
+// logical pixels for the screen.
+#include "updater/gui/updater_main_form.h"
+
+#include "language/updater_program_strings.h"
+#include "shared/startup_state.h"
+#include "startup/startup_utils.h"
+#include "store/program_settings.h"
+#include "ui/image_lists.h"
+#include "updater/updater_program.h"
+#include "updater/updater_sequence.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+
+TFormMain::TFormMain(TUpdaterSequence &Sequence, QWidget *Parent)
+    : QWidget(Parent), FSequence(Sequence) {
+  FormCreate();
+  connect(&FSequence, &TUpdaterSequence::StatusChanged, Label1, &QLabel::setText);
+  connect(&FSequence, &TUpdaterSequence::AdviceChanged, Label2, &QLabel::setText);
+  connect(&FSequence, &TUpdaterSequence::ProgressChanged, this, [this](int Position, int Maximum) {
+    ProgressBar1->setMaximum(std::max(Maximum, 1));
+    ProgressBar1->setValue(std::min(Position, ProgressBar1->maximum()));
+  });
+  connect(&FSequence, &TUpdaterSequence::Finished, this, [this] {
+    FInstallFinished = true;
+    close();
+  });
+}
+
+void TFormMain::FormCreate() {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(UpdaterGeneralStrings()->Caption);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+  setFixedSize(259, 233);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  const QIcon icon = TDataModulImageLists::Instance().ProgramIcon(false);
+  setWindowIcon(icon);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(64, 16, 128, 128);
+  Image1->setAlignment(Qt::AlignCenter);
+  Image1->setPixmap(icon.pixmap(128, 128));
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setGeometry(32, 163, 195, 17);
+  ProgressBar1->setTextVisible(false);
+  ProgressBar1->setRange(0, 1);
+  ProgressBar1->setValue(0);
+
+  QFont bold = font();
+  bold.setBold(true);
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setGeometry(8, 193, 243, 13);
+  Label2->setAlignment(Qt::AlignCenter);
+  Label2->setFont(bold);
+  QPalette advice = Label2->palette();
+  advice.setColor(QPalette::WindowText, QColor(216, 0, 0));
+  Label2->setPalette(advice);
+
+  QFont boldItalic = bold;
+  boldItalic.setItalic(true);
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(8, 212, 243, 13);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setFont(boldItalic);
+}
+
+void TFormMain::paintEvent(QPaintEvent *Event) {
+  QWidget::paintEvent(Event);
+  if (FFirstPaintDone)
+    return;
+  FFirstPaintDone = true;
+  // Posted: the work starts once this paint is on the screen.
+  QTimer::singleShot(0, &FSequence, &TUpdaterSequence::Start);
+}
+
+void TFormMain::closeEvent(QCloseEvent *Event) {
+  if (FInstallFinished)
+    Event->accept();
+  else
+    Event->ignore();
+}
+
+int RunUpdaterMainForm() {
+  const QStringList parameters =
+      StartUpHooks().Parameters ? StartUpHooks().Parameters() : QStringList();
+  TUpdaterSequence sequence(StartUpState().ProgramFolder, SettingsFilePath(),
+                            StartUpState().ReadOnlyMode, !UpdaterStartedBySourceHelper(parameters));
+  TFormMain form(sequence);
+  QObject::connect(&sequence, &TUpdaterSequence::Finished, qApp, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
+  form.show();
+  QApplication::exec();
+  return 0;
+}

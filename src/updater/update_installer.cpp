@@ -1,0 +1,241 @@
+// The installation pass in two halves: first every staged file becomes a
+// complete, flushed copy under "<target>.kvupdate-new" beside its target;
+// only when all copies exist are they renamed over their targets, the
+// folders flushed, and the staged copies deleted.
+#include "updater/update_installer.h"
+
+#include "platform/file_copy.h"
+#include "shared/clock.h"
+#include "shared/diff_enums_types.h"
+#include "shared/diff_variables.h"
+#include "shared/directories_utils.h"
+#include "shared/ini_file.h"
+#include "shared/logs.h"
+#include "shared/process_utils.h"
+#include "shared/update_staging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kNewSuffix = QStringLiteral(".kvupdate-new");
+
+QByteArray Native(const QString &Path) {
+  return QFile::encodeName(Path);
+}
+
+bool IsRegularFile(const QString &Path) {
+  struct stat st {};
+  return ::lstat(Native(Path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsDirectoryEntry(const QString &Path) {
+  struct stat st {};
+  return ::lstat(Native(Path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool SyncPath(const QString &Path, int Flags) {
+  const int fd = ::open(Native(Path).constData(), Flags | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+QString UpdateSection() {
+  return IniSectionName(TIniSections::update);
+}
+
+QString UpdateFilesPathKey() {
+  return ProgramSettingKey(TIniProgramSettings::updatefilespath);
+}
+
+} // namespace
+
+TUpdateInstaller::TUpdateInstaller(QString ProgramFolder, QString SettingsFile, bool ReadOnlyMode)
+    : FProgramFolder(std::move(ProgramFolder)), FSettingsFile(std::move(SettingsFile)),
+      FReadOnlyMode(ReadOnlyMode) {
+  if (!FProgramFolder.endsWith(QLatin1Char('/')))
+    FProgramFolder += QLatin1Char('/');
+}
+
+bool TUpdateInstaller::Open() {
+  try {
+    const TMemIniFile IniF(FSettingsFile, true);
+    FStaging = IniF.ReadString(UpdateSection(), UpdateFilesPathKey(), QString());
+  } catch (const std::exception &E) {
+    TLogsExceptions::LogException(E);
+    FStaging.clear();
+  }
+  // Only an absolute path names a folder; a relative one would depend on
+  // the folder the updater happened to start in.
+  if (FStaging.isEmpty() || !QDir::isAbsolutePath(FStaging))
+    return false;
+  if (!FStaging.endsWith(QLatin1Char('/')))
+    FStaging += QLatin1Char('/');
+  return IsDirectoryEntry(FStaging);
+}
+
+bool TUpdateInstaller::MainProgramRunning() const {
+  return IsProgramRunningIn(FProgramFolder, DiffVariables::MainProgramFileName);
+}
+
+bool TUpdateInstaller::HelpProgramRunning() const {
+  return IsProgramRunningIn(FProgramFolder, DiffVariables::HelpProgramFileName);
+}
+
+void TUpdateInstaller::LoadAndVerify() {
+  FLines.clear();
+  FNames.clear();
+  FDigests.clear();
+  FVerified = true;
+  const QString list = FStaging + DiffVariables::FilesToUpdateFileName;
+  if (!IsRegularFile(list))
+    return;
+  for (const QString &line : UpdateStaging::ReadListLines(list))
+    if (!line.trimmed().isEmpty())
+      FLines.append(line);
+
+  for (const QString &line : FLines) {
+    const QStringList fields = line.split(QLatin1Char(','));
+    QString refusal;
+    const QString name =
+        fields.size() == 2 ? UpdateStaging::SafeRelativeName(fields[0]) : QString();
+    if (fields.size() != 2)
+      refusal = QStringLiteral("the line does not hold a name and a digest");
+    else if (name.isEmpty() || !UpdateStaging::ResolvesInside(FProgramFolder, name) ||
+             !UpdateStaging::ResolvesInside(FStaging, name))
+      refusal = QStringLiteral("the name lies outside the program folder");
+    else if (!IsRegularFile(FStaging + name) && !AlreadyInstalled(name, fields[1]))
+      refusal = QStringLiteral("the staged file is missing");
+    else if (IsDirectoryEntry(FProgramFolder + name))
+      refusal = QStringLiteral("a folder stands in the file's place");
+    else if (IsRegularFile(FStaging + name)) {
+      try {
+        if (UpdateStaging::CheckDigest(FStaging + name) != fields[1])
+          refusal = QStringLiteral("the staged file does not match its digest");
+      } catch (const std::exception &) {
+        refusal = QStringLiteral("the staged file cannot be read");
+      }
+    }
+    if (!refusal.isEmpty()) {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Update error: nothing installed: %1 (\"%2\")").arg(refusal, line));
+      FVerified = false;
+      FNames.clear();
+      FDigests.clear();
+      return;
+    }
+    FNames.append(name);
+    FDigests.append(fields[1]);
+  }
+}
+
+bool TUpdateInstaller::AlreadyInstalled(const QString &Name, const QString &Digest) const {
+  // An installation that was ended after its renames has deleted some staged
+  // copies; their files are in place, and the rest can still be installed.
+  const QString target = FProgramFolder + Name;
+  try {
+    return IsRegularFile(target) && UpdateStaging::CheckDigest(target) == Digest;
+  } catch (const std::exception &) {
+    return false;
+  }
+}
+
+void TUpdateInstaller::Step() {
+  ++FStep;
+  if (AfterStep)
+    AfterStep(FStep);
+}
+
+void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &Progress) {
+  FInstalled = 0;
+  FConverterListed = false;
+  if (!FVerified)
+    return;
+  const int count = static_cast<int>(FNames.size());
+  QStringList copied;
+  bool complete = true;
+  for (int j = 0; j < count && complete; ++j) {
+    const QString &name = FNames[j];
+    if (Progress)
+      Progress(j + 1, count);
+    if (name.compare(DiffVariables::SettingsConverterProgramFileName, Qt::CaseInsensitive) == 0)
+      FConverterListed = true;
+    const QString staged = FStaging + name;
+    // A staged file that vanished since the verification is left out; one
+    // that an earlier, ended installation put in place counts.
+    if (!IsRegularFile(staged)) {
+      if (AlreadyInstalled(name, FDigests[j]))
+        ++FInstalled;
+      continue;
+    }
+    const QString target = FProgramFolder + name;
+    const QString fresh = target + kNewSuffix;
+    complete = QDir().mkpath(QFileInfo(target).absolutePath()) &&
+               platform::CopyFileTo(Native(staged), Native(fresh)) && SyncPath(fresh, O_RDONLY);
+    if (complete) {
+      copied.append(name);
+      Step();
+    } else {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Update error: could not copy \"%1\" to \"%2\"").arg(staged, fresh), true);
+      QFile::remove(fresh);
+    }
+  }
+  if (!complete) {
+    for (const QString &name : copied)
+      QFile::remove(FProgramFolder + name + kNewSuffix);
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Update error: nothing installed, the program files are unchanged"));
+    return;
+  }
+
+  QSet<QString> folders;
+  QStringList renamed;
+  for (const QString &name : copied) {
+    const QString target = FProgramFolder + name;
+    if (::rename(Native(target + kNewSuffix).constData(), Native(target).constData()) != 0) {
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Update error: could not replace \"%1\"").arg(target), true);
+      QFile::remove(target + kNewSuffix);
+      continue;
+    }
+    renamed.append(name);
+    folders.insert(QFileInfo(target).absolutePath());
+    ++FInstalled;
+    Step();
+  }
+  for (const QString &folder : folders)
+    SyncPath(folder, O_RDONLY | O_DIRECTORY);
+  for (const QString &name : renamed) {
+    QFile::remove(FStaging + name);
+    Step();
+  }
+}
+
+void TUpdateInstaller::Finish() {
+  QFile::remove(FStaging + DiffVariables::FilesToUpdateFileName);
+  if (IsDirectoryEmpty(FStaging))
+    QDir().rmdir(FStaging);
+  if (FReadOnlyMode)
+    return;
+  try {
+    TMemIniFile IniF(FSettingsFile);
+    if (FVerified && FInstalled > 0)
+      IniF.WriteISO8061(UpdateSection(), ProgramSettingKey(TIniProgramSettings::LI), Clock::Now());
+    IniF.DeleteKey(UpdateSection(), UpdateFilesPathKey());
+    IniF.UpdateFile();
+  } catch (const std::exception &E) {
+    TLogsExceptions::LogException(E);
+  }
+}

@@ -1,0 +1,71 @@
+// What kovra-updater does with a staged update, without its window: read
+// the staging folder from "settings.dat", verify every listed file before
+// any installed file changes, install all of them, record the
+// installation and clean up.
+//
+// Verification refuses the whole update for any line that is not exactly
+// "name,digest", for a name that reaches outside the program or staging
+// folder, for a staged file that is missing or not a regular file (unless
+// the installed file already carries that digest), and for a digest that
+// differs. Installation copies every staged file to a
+// temporary name beside its target (flushed to disk) before the first one
+// is renamed into place, so a failure before the renames leaves every
+// program file as it was, and a killed updater leaves each file old or new,
+// never half written. The staged copies stay until every rename is done:
+// a killed installation is simply carried out again at the next start.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TUpdateInstaller {
+public:
+  TUpdateInstaller(QString ProgramFolder, QString SettingsFile, bool ReadOnlyMode);
+
+  // Reads "updatefilespath"; true when it names an existing folder.
+  bool Open();
+  // The staging folder ("/" at the end) of Open.
+  QString Staging() const { return FStaging; }
+
+  // The main program and the help viewer of the program folder run (as
+  // this user): the installation waits for them.
+  bool MainProgramRunning() const;
+  bool HelpProgramRunning() const;
+
+  // Reads "files_to_update.txt" (none: no lines) and verifies every line.
+  void LoadAndVerify();
+  int LineCount() const { return FLines.size(); }
+  bool Verified() const { return FVerified; }
+
+  // Installs the verified lines; Progress is told before each line's copy
+  // (1-based) so a window can show it. Nothing when not verified.
+  void Install(const std::function<void(int Line, int Count)> &Progress = {});
+  int Installed() const { return FInstalled; }
+  // The settings converter was among the listed files.
+  bool ConverterListed() const { return FConverterListed; }
+
+  // Deletes the list and, when empty, the staging folder; writes "LI" when
+  // something was installed and removes "updatefilespath".
+  void Finish();
+
+  // Tests: called after each change the installation makes on disk, with
+  // its running number, so a test can end the process at every point.
+  std::function<void(int Step)> AfterStep;
+
+private:
+  bool AlreadyInstalled(const QString &Name, const QString &Digest) const;
+  void Step();
+
+  QString FProgramFolder;
+  QString FSettingsFile;
+  bool FReadOnlyMode = false;
+  QString FStaging;
+  QStringList FLines;
+  QStringList FNames;
+  QStringList FDigests;
+  bool FVerified = true;
+  int FInstalled = 0;
+  bool FConverterListed = false;
+  int FStep = 0;
+};

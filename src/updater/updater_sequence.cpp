@@ -1,0 +1,112 @@
+// The waits poll every 25 ms, without a time limit: the update must not
+// replace a program that still runs, and only this user's programs of this
+// program folder are waited for.
+#include "updater/updater_sequence.h"
+
+#include "language/text_format.h"
+#include "language/updater_program_strings.h"
+#include "platform/child_process.h"
+#include "shared/diff_variables.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kPollMs = 25;
+constexpr int kSettleMs = 500;
+
+} // namespace
+
+TUpdaterSequence::TUpdaterSequence(const QString &ProgramFolder, const QString &SettingsFile,
+                                   bool ReadOnlyMode, bool StartMainProgram, QObject *Parent)
+    : QObject(Parent), FProgramFolder(ProgramFolder),
+      FInstaller(ProgramFolder, SettingsFile, ReadOnlyMode), FStartMainProgram(StartMainProgram) {
+  if (!FProgramFolder.endsWith(QLatin1Char('/')))
+    FProgramFolder += QLatin1Char('/');
+  FPoll.setInterval(kPollMs);
+}
+
+void TUpdaterSequence::Start() {
+  if (FStarted)
+    return;
+  FStarted = true;
+  FStagingExists = FInstaller.Open();
+  if (!FStagingExists) {
+    RunConverter();
+    return;
+  }
+  emit StatusChanged(UpdaterGeneralStrings()->InstallingUpdates + QLatin1Char(' '));
+  emit AdviceChanged(QString());
+  connect(&FPoll, &QTimer::timeout, this, &TUpdaterSequence::WaitForPrograms);
+  FPoll.start();
+  WaitForPrograms();
+}
+
+void TUpdaterSequence::WaitForPrograms() {
+  const auto texts = UpdaterGeneralStrings();
+  if (FInstaller.MainProgramRunning()) {
+    emit AdviceChanged(texts->PleaseCloseKovra);
+    return;
+  }
+  if (FInstaller.HelpProgramRunning()) {
+    emit AdviceChanged(texts->PleaseCloseHelp);
+    return;
+  }
+  FPoll.stop();
+  disconnect(&FPoll, nullptr, this, nullptr);
+  emit AdviceChanged(QString());
+  InstallStaged();
+}
+
+void TUpdaterSequence::InstallStaged() {
+  FInstaller.LoadAndVerify();
+  FProgressMaximum = FInstaller.LineCount();
+  emit ProgressChanged(0, FProgressMaximum);
+  if (FInstaller.LineCount() > 0) {
+    const QString format = UpdaterGeneralStrings()->InstallingUpdateNfromM;
+    FInstaller.Install([this, &format](int Line, int Count) {
+      emit StatusChanged(FormatText(format, {Line, Count}));
+      emit ProgressChanged(Line, Count);
+      // The copies run on this thread; the window repaints between them.
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+  }
+  QTimer::singleShot(kSettleMs, this, &TUpdaterSequence::RecordAndClean);
+}
+
+void TUpdaterSequence::RecordAndClean() {
+  FInstaller.Finish();
+  RunConverter();
+}
+
+void TUpdaterSequence::RunConverter() {
+  const QString converter = FProgramFolder + DiffVariables::SettingsConverterProgramFileName;
+  if (FStagingExists && FInstaller.ConverterListed() && QFileInfo(converter).isFile()) {
+    FConverterPid = platform::SpawnChild(converter, {}, QString());
+    if (FConverterPid > 0) {
+      connect(&FPoll, &QTimer::timeout, this, &TUpdaterSequence::WaitForConverter);
+      FPoll.start();
+      return;
+    }
+  }
+  End();
+}
+
+void TUpdaterSequence::WaitForConverter() {
+  int exitCode = 0;
+  if (platform::PollChild(FConverterPid, exitCode) == platform::TChildState::Running)
+    return;
+  FPoll.stop();
+  disconnect(&FPoll, nullptr, this, nullptr);
+  End();
+}
+
+void TUpdaterSequence::End() {
+  const QString mainProgram = FProgramFolder + DiffVariables::MainProgramFileName;
+  if (FStartMainProgram && QFileInfo(mainProgram).isFile())
+    platform::SpawnDetached(mainProgram, {QStringLiteral("origin-updater")}, QString());
+  emit ProgressChanged(FProgressMaximum, FProgressMaximum);
+  FFinished = true;
+  emit Finished();
+}

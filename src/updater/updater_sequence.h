@@ -1,0 +1,51 @@
+// The course of an installation as the updater's window shows it: wait
+// for the main program and the help viewer to end, verify and install the
+// staged update, record it, run the settings converter when it came with
+// the update, start the main program again. Each wait is a timer of its
+// own, so the window stays alive and no event loop nests.
+#pragma once
+
+#include "updater/update_installer.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class TUpdaterSequence : public QObject {
+  Q_OBJECT
+public:
+  // StartMainProgram: start the main program at the end (not when an
+  // outside starter said "source_helper").
+  TUpdaterSequence(const QString &ProgramFolder, const QString &SettingsFile, bool ReadOnlyMode,
+                   bool StartMainProgram, QObject *Parent = nullptr);
+
+  // Begins the work (the window calls it after its first paint).
+  void Start();
+  bool IsFinished() const { return FFinished; }
+  const TUpdateInstaller &Installer() const { return FInstaller; }
+
+signals:
+  void StatusChanged(const QString &Text);
+  void AdviceChanged(const QString &Text);
+  void ProgressChanged(int Position, int Maximum);
+  // Everything is done; the program ends.
+  void Finished();
+
+private:
+  void WaitForPrograms();
+  void InstallStaged();
+  void RecordAndClean();
+  void RunConverter();
+  void WaitForConverter();
+  void End();
+
+  QString FProgramFolder;
+  TUpdateInstaller FInstaller;
+  bool FStartMainProgram = true;
+  bool FStarted = false;
+  bool FFinished = false;
+  bool FStagingExists = false;
+  QTimer FPoll;
+  qint64 FConverterPid = -1;
+  int FProgressMaximum = 0;
+};

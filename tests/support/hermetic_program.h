@@ -1,0 +1,32 @@
+// Runs a built program out of process the way every such test must: fresh
+// HOME and XDG folders below Root ("home", "config", "data" and a private
+// "run"), no display (offscreen), under `timeout`.
+#pragma once
+
+#include "support/hermetic_env.h"
+
+#include <QProcess>
+#include <QStringList>
+
+namespace testsupport {
+
+inline void PrepareHermeticProgram(QProcess &Process, const QString &Root, const QString &Program,
+                                   const QStringList &Args) {
+  Process.setProcessEnvironment(HermeticEnvironment(Root));
+  Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  Process.setProgram(QStringLiteral("/usr/bin/timeout"));
+  Process.setArguments(QStringList{"120", Program} + Args);
+}
+
+// Runs it to its end; its exit code, -1 when it did not end normally.
+inline int RunHermeticProgram(const QString &Root, const QString &Program,
+                              const QStringList &Args) {
+  QProcess process;
+  PrepareHermeticProgram(process, Root, Program, Args);
+  process.start();
+  if (!process.waitForFinished(180000))
+    return -1;
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+} // namespace testsupport

@@ -1,0 +1,270 @@
+// The updater's installation in process on fixture staging folders: a good
+// installation, every refusal leaving the program folder byte for byte as
+// it was, and an installation killed at each of its steps leaving every
+// file old or new, then completed by the next run.
+#include "updater/updater_fixture.h"
+
+#include "shared/ini_file.h"
+#include "updater/update_installer.h"
+
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class UpdateInstallerTest : public UpdaterFixture {
+protected:
+  TUpdateInstaller Installer() const {
+    return TUpdateInstaller(ProgramFolder(), SettingsFile(), false);
+  }
+  QMap<QString, QByteArray> AfterUpdate() const {
+    QMap<QString, QByteArray> files = Installed;
+    files.insert(Updated);
+    return files;
+  }
+  bool KeyPresent() const {
+    return TMemIniFile(SettingsFile(), true).ValueExists("update", "updatefilespath");
+  }
+  bool InstallationRecorded() const {
+    return TMemIniFile(SettingsFile(), true).ValueExists("update", "LI");
+  }
+};
+
+TEST_F(UpdateInstallerTest, VerifiedFilesAreInstalledAndRecorded) {
+  StageAll();
+  TUpdateInstaller installer = Installer();
+  ASSERT_TRUE(installer.Open());
+  EXPECT_EQ(installer.Staging(), Staging());
+  installer.LoadAndVerify();
+  EXPECT_TRUE(installer.Verified());
+  EXPECT_EQ(installer.LineCount(), 3);
+  QList<QPair<int, int>> progress;
+  installer.Install([&progress](int Line, int Count) { progress.append({Line, Count}); });
+  EXPECT_EQ(installer.Installed(), 3);
+  EXPECT_EQ(progress, (QList<QPair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+  installer.Finish();
+
+  EXPECT_EQ(ProgramFiles(), AfterUpdate());
+  EXPECT_FALSE(QFileInfo::exists(List()));
+  // The staged files are gone; their emptied subfolders keep the staging folder.
+  EXPECT_TRUE(QDir(Staging() + "lib").isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(Staging()));
+  EXPECT_TRUE(InstallationRecorded());
+  EXPECT_FALSE(KeyPresent());
+  EXPECT_TRUE(Settings().contains("LC=2026-01-02T03:04:05.000Z"));
+  EXPECT_FALSE(installer.ConverterListed());
+}
+
+// The service writes names with "\\"; a list of files at the top only
+// leaves the staging folder empty, and it goes.
+TEST_F(UpdateInstallerTest, BackslashNamesAndTheEmptiedStagingFolder) {
+  ASSERT_TRUE(WriteFile(Staging() + "lib/extra.so", "new extra"));
+  ASSERT_TRUE(WriteFile(
+      List(), "lib\\extra.so," + UpdateStaging::CheckDigest(Staging() + "lib/extra.so").toUtf8()));
+  TUpdateInstaller installer = Installer();
+  ASSERT_TRUE(installer.Open());
+  installer.LoadAndVerify();
+  ASSERT_TRUE(installer.Verified());
+  installer.Install();
+  installer.Finish();
+  EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), "new extra");
+  EXPECT_TRUE(QFileInfo::exists(Staging() + "lib"));
+
+  QDir(Staging()).removeRecursively();
+  Updated = {{"kovra", "new main"}};
+  ASSERT_TRUE(QDir().mkpath(Staging()));
+  StageAll();
+  ASSERT_TRUE(
+      WriteFile(SettingsFile(),
+                QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(Staging()).toUtf8()));
+  TUpdateInstaller second = Installer();
+  ASSERT_TRUE(second.Open());
+  second.LoadAndVerify();
+  second.Install();
+  second.Finish();
+  EXPECT_EQ(ReadFile(ProgramFolder() + "kovra"), "new main");
+  EXPECT_FALSE(QFileInfo::exists(Staging()));
+}
+
+TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
+  struct Case {
+    const char *Name;
+    std::function<void()> Spoil;
+  };
+  const auto replaceList = [this](const QByteArray &From, const QByteArray &To) {
+    QByteArray text = ReadFile(List());
+    text.replace(From, To);
+    ASSERT_TRUE(WriteFile(List(), text));
+  };
+  const auto digestOf = [this](const QString &Name) {
+    return UpdateStaging::CheckDigest(Staging() + Name).toUtf8();
+  };
+  const std::vector<Case> cases = {
+      {"another digest", [&] { replaceList(digestOf("kovra"), QByteArray(32, 'a')); }},
+      {"an upper-case digest",
+       [&] { replaceList(digestOf("kovra"), digestOf("kovra").toUpper()); }},
+      {"a line with three fields",
+       [&] { replaceList(digestOf("lib/extra.so"), digestOf("lib/extra.so") + ",x"); }},
+      {"a line without a digest",
+       [&] { ASSERT_TRUE(WriteFile(List(), ReadFile(List()) + "\r\nkovra-help")); }},
+      {"a name outside the program folder",
+       [&] {
+         ASSERT_TRUE(WriteFile(Path("stage/outside"), "x"));
+         ASSERT_TRUE(
+             WriteFile(List(), ReadFile(List()) + "\r\n../outside," +
+                                   UpdateStaging::CheckDigest(Path("stage/outside")).toUtf8()));
+       }},
+      {"an absolute name", [&] { replaceList("kovra,", (Staging() + "kovra,").toUtf8()); }},
+      {"a missing staged file", [&] { QFile::remove(Staging() + "lib/extra.so"); }},
+      {"a staged link",
+       [&] {
+         ASSERT_TRUE(WriteFile(Path("elsewhere"), Updated["kovra"]));
+         QFile::remove(Staging() + "kovra");
+         ASSERT_TRUE(QFile::link(Path("elsewhere"), Staging() + "kovra"));
+       }},
+      {"a folder in a file's place",
+       [&] { QDir().mkpath(ProgramFolder() + "docs/new/readme.txt"); }},
+      {"a folder linked out of the program folder",
+       [&] {
+         QDir().mkpath(Path("outside"));
+         ASSERT_TRUE(QFile::link(Path("outside"), ProgramFolder() + "docs"));
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QDir(Path("stage")).removeRecursively();
+    QFile::remove(ProgramFolder() + "docs");
+    QDir(ProgramFolder() + "docs").removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(Staging()));
+    StageAll();
+    ASSERT_TRUE(
+        WriteFile(SettingsFile(),
+                  QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(Staging()).toUtf8()));
+    c.Spoil();
+    const QMap<QString, QByteArray> before = ProgramFiles();
+
+    TUpdateInstaller installer = Installer();
+    ASSERT_TRUE(installer.Open());
+    installer.LoadAndVerify();
+    EXPECT_FALSE(installer.Verified());
+    installer.Install();
+    EXPECT_EQ(installer.Installed(), 0);
+    installer.Finish();
+
+    EXPECT_EQ(ProgramFiles(), before);
+    EXPECT_FALSE(InstallationRecorded());
+    EXPECT_FALSE(KeyPresent());
+    EXPECT_FALSE(QFileInfo::exists(List()));
+    // The staged files stay where they are.
+    EXPECT_EQ(ReadFile(Staging() + "docs/new/readme.txt"), Updated["docs/new/readme.txt"]);
+  }
+}
+
+TEST_F(UpdateInstallerTest, NothingStagedOrNothingListed) {
+  // A staging folder without a list: nothing installed, the key goes.
+  TUpdateInstaller installer = Installer();
+  ASSERT_TRUE(installer.Open());
+  installer.LoadAndVerify();
+  EXPECT_EQ(installer.LineCount(), 0);
+  installer.Install();
+  installer.Finish();
+  EXPECT_EQ(ProgramFiles(), Installed);
+  EXPECT_FALSE(InstallationRecorded());
+  EXPECT_FALSE(KeyPresent());
+
+  // No key, a relative or a vanished folder: no staging at all.
+  for (const QString &value : {QString(), QStringLiteral("~kvTemp-rel/"), Path("stage/gone/")}) {
+    ASSERT_TRUE(WriteFile(
+        SettingsFile(), QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(value).toUtf8()));
+    EXPECT_FALSE(Installer().Open()) << value.toStdString();
+  }
+
+  // Read-only: the settings stay as they are.
+  StageAll();
+  const QByteArray settings =
+      QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(Staging()).toUtf8();
+  ASSERT_TRUE(WriteFile(SettingsFile(), settings));
+  TUpdateInstaller readOnly(ProgramFolder(), SettingsFile(), true);
+  ASSERT_TRUE(readOnly.Open());
+  readOnly.LoadAndVerify();
+  readOnly.Install();
+  readOnly.Finish();
+  EXPECT_EQ(ProgramFiles(), AfterUpdate());
+  EXPECT_EQ(ReadFile(SettingsFile()), settings);
+}
+
+TEST_F(UpdateInstallerTest, ConverterInTheListIsNoted) {
+  Updated = {{"kvsettingsconverter", "new converter"}};
+  StageAll();
+  TUpdateInstaller installer = Installer();
+  ASSERT_TRUE(installer.Open());
+  installer.LoadAndVerify();
+  installer.Install();
+  EXPECT_TRUE(installer.ConverterListed());
+}
+
+// The process is killed after each change the installation makes; every
+// program file is then old or new, never partly written, and the next
+// run completes the update.
+TEST_F(UpdateInstallerTest, KilledInstallationLeavesEachFileOldOrNew) {
+  const QMap<QString, QByteArray> after = AfterUpdate();
+  for (int killAt = 1;; ++killAt) {
+    SCOPED_TRACE(killAt);
+    QDir(Path("stage")).removeRecursively();
+    QDir(ProgramFolder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(Staging()));
+    for (auto it = Installed.cbegin(); it != Installed.cend(); ++it)
+      ASSERT_TRUE(WriteFile(ProgramFolder() + it.key(), it.value()));
+    ASSERT_TRUE(
+        WriteFile(SettingsFile(),
+                  QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(Staging()).toUtf8()));
+    StageAll();
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      TUpdateInstaller installer = Installer();
+      installer.AfterStep = [killAt](int Step) {
+        if (Step == killAt)
+          ::raise(SIGKILL);
+      };
+      if (installer.Open()) {
+        installer.LoadAndVerify();
+        installer.Install();
+        installer.Finish();
+      }
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+      const QString file = ProgramFolder() + it.key();
+      const QByteArray bytes = ReadFile(file);
+      const bool isNew = bytes == it.value() && QFileInfo(file).isFile();
+      const bool isOld =
+          Installed.contains(it.key()) ? bytes == Installed[it.key()] : !QFileInfo::exists(file);
+      EXPECT_TRUE(isNew || isOld) << it.key().toStdString();
+    }
+    if (!killed) {
+      // Every step has been tried.
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      EXPECT_EQ(ProgramFiles(), after);
+      EXPECT_TRUE(InstallationRecorded());
+      break;
+    }
+    EXPECT_FALSE(InstallationRecorded());
+
+    // The next start runs the updater again on the same staging folder.
+    TUpdateInstaller again = Installer();
+    ASSERT_TRUE(again.Open());
+    again.LoadAndVerify();
+    ASSERT_TRUE(again.Verified());
+    again.Install();
+    again.Finish();
+    EXPECT_EQ(ProgramFiles(), after);
+    EXPECT_TRUE(InstallationRecorded());
+    ASSERT_LT(killAt, 50);
+  }
+}

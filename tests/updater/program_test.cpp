@@ -1,0 +1,111 @@
+// The built programs out of process, in fresh HOME and XDG folders under
+// `timeout`, from a portable program folder of their own: kovra-updater on
+// fixture staging folders, and the whole hand-over from the main program's
+// start to the updater and back to the main program.
+#include "updater/updater_fixture.h"
+
+#include "platform/process_list.h"
+#include "shared/ini_file.h"
+#include "support/hermetic_program.h"
+#include "support/wait_for.h"
+
+class UpdaterProgramTest : public UpdaterFixture {
+protected:
+  void SetUp() override {
+    UpdaterFixture::SetUp();
+    ASSERT_TRUE(testsupport::MakeHermeticFolders(Dir.path()));
+    ASSERT_TRUE(WriteFile(ProgramFolder() + "portable", "\r\n"));
+    InstallProgram(KOVRA_UPDATER_PROGRAM, "kovra-updater");
+  }
+
+  void InstallProgram(const QString &Built, const QString &Name) {
+    QFile::remove(ProgramFolder() + Name);
+    ASSERT_TRUE(QFile::copy(Built, ProgramFolder() + Name));
+    ASSERT_TRUE(QFile::setPermissions(ProgramFolder() + Name,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther));
+  }
+
+  void WriteMainRecorder() { WriteRecorder("kovra", MainRecord()); }
+  QString MainRecord() const { return Path("main-started"); }
+
+  int Run(const QString &Program, const QStringList &Args) const {
+    return testsupport::RunHermeticProgram(Dir.path(), Program, Args);
+  }
+  bool Recorded(const char *Key) const {
+    return TMemIniFile(SettingsFile(), true).ValueExists("update", QLatin1String(Key));
+  }
+};
+
+TEST_F(UpdaterProgramTest, InstallsTheStagedUpdateAndStartsTheMainProgram) {
+  Updated.remove("kovra");
+  StageAll();
+  WriteMainRecorder();
+  ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {"-startupdater"}), 0);
+  EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), Updated["lib/extra.so"]);
+  EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), Updated["docs/new/readme.txt"]);
+  EXPECT_TRUE(Recorded("LI"));
+  EXPECT_FALSE(Recorded("updatefilespath"));
+  EXPECT_FALSE(QFileInfo::exists(List()));
+  ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
+  EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "origin-updater");
+}
+
+TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgram) {
+  Updated.remove("kovra");
+  StageAll();
+  QByteArray list = ReadFile(List());
+  list.replace(UpdateStaging::CheckDigest(Staging() + "lib/extra.so").toUtf8(),
+               QByteArray(32, 'b'));
+  ASSERT_TRUE(WriteFile(List(), list));
+  WriteMainRecorder();
+  const QMap<QString, QByteArray> before = ProgramFiles();
+  ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {"-startupdater"}), 0);
+  EXPECT_EQ(ProgramFiles(), before);
+  EXPECT_FALSE(Recorded("LI"));
+  EXPECT_FALSE(Recorded("updatefilespath"));
+  EXPECT_TRUE(
+      ReadFile(SettingsFolder() + "logs/system/exceptions.log").contains("nothing installed"));
+  ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
+}
+
+// Started by hand in portable mode, the updater hands over to the main
+// program's update check.
+TEST_F(UpdaterProgramTest, WithoutParametersTheMainProgramChecksForUpdates) {
+  WriteMainRecorder();
+  ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {}), 1);
+  ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
+  EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "-noportabledialogue -checkforupdates");
+  EXPECT_TRUE(Recorded("updatefilespath"));
+}
+
+// The main program finds the staged update at its start, starts the
+// updater and ends; the updater waits for it, installs and starts the main
+// program again, which then runs until it is told to exit.
+TEST_F(UpdaterProgramTest, HandOverFromTheMainProgramAndBack) {
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  Updated = {{"docs/new/readme.txt", "installed by the updater"}};
+  StageAll();
+
+  ASSERT_EQ(Run(ProgramFolder() + "kovra", {}), 1);
+  // The second main program listens once it runs.
+  const QString socket = Path("run/kovra-rizero-{6234844C-F3CE-4DBF-8D15-CBE98765E7B0}.socket");
+  ASSERT_TRUE(testsupport::WaitForFile(socket));
+  EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), "installed by the updater");
+  EXPECT_TRUE(Recorded("LI"));
+  EXPECT_FALSE(Recorded("updatefilespath"));
+
+  QList<qint64> running;
+  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
+    if (process.ExePath == QFileInfo(ProgramFolder() + "kovra").canonicalFilePath())
+      running << process.Pid;
+  ASSERT_EQ(running.size(), 1);
+  ASSERT_EQ(Run(ProgramFolder() + "kovra", {"-exit"}), 1);
+  ASSERT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(running.first())));
+
+  const QString log = QString::fromUtf8(ReadFile(SettingsFolder() + "logs/system/system.log"));
+  EXPECT_EQ(log.count("Kovra Rizero starting"), 2) << log.toStdString();
+  EXPECT_EQ(log.count("Kovra Rizero initialised in "), 1);
+  EXPECT_EQ(log.count("Kovra Rizero closed"), 1);
+}

@@ -1,0 +1,103 @@
+// The updater's course in process: it waits while the main program of the
+// program folder runs, runs a converter that came with the update, starts
+// the main program at the end, and its window cannot be closed early.
+#include "updater/updater_fixture.h"
+
+#include "language/updater_program_strings.h"
+#include "shared/diff_variables.h"
+#include "support/wait_for.h"
+#include "updater/gui/updater_main_form.h"
+#include "updater/updater_program.h"
+#include "updater/updater_sequence.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QSignalSpy>
+
+class UpdaterSequenceTest : public UpdaterFixture {};
+
+TEST_F(UpdaterSequenceTest, WaitsForTheRunningMainProgram) {
+  // The running "kovra" is a program of this folder.
+  QFile::remove(ProgramFolder() + "kovra");
+  ASSERT_TRUE(QFile::copy("/bin/sleep", ProgramFolder() + "kovra"));
+  QProcess running;
+  running.start(ProgramFolder() + "kovra", {"600"});
+  ASSERT_TRUE(running.waitForStarted());
+  StageAll();
+  const QMap<QString, QByteArray> before = ProgramFiles();
+
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  QSignalSpy advice(&sequence, &TUpdaterSequence::AdviceChanged);
+  QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
+  sequence.Start();
+  ASSERT_FALSE(advice.isEmpty());
+  EXPECT_EQ(advice.last().first().toString(), UpdaterGeneralStrings()->PleaseCloseKovra);
+  EXPECT_EQ(ProgramFiles(), before);
+  EXPECT_FALSE(sequence.IsFinished());
+
+  running.kill();
+  ASSERT_TRUE(running.waitForFinished());
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
+  EXPECT_EQ(advice.last().first().toString(), QString());
+  EXPECT_EQ(ReadFile(ProgramFolder() + "kovra"), Updated["kovra"]);
+  EXPECT_EQ(sequence.Installer().Installed(), 3);
+}
+
+TEST_F(UpdaterSequenceTest, RunsTheUpdatedConverterAndStartsTheMainProgram) {
+  // The converter arrives with the update and is run before the end.
+  const QString converterRecord = Path("converter-ran");
+  Updated = {{"lib/extra.so", "new extra"},
+             {"kvsettingsconverter",
+              QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(converterRecord).toUtf8()}};
+  StageAll();
+  ASSERT_TRUE(QFile::setPermissions(Staging() + "kvsettingsconverter",
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  WriteRecorder("kovra", Path("main-started"));
+
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, true);
+  QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
+  sequence.Start();
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
+  EXPECT_TRUE(QFileInfo::exists(converterRecord));
+  EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), "new extra");
+  ASSERT_TRUE(testsupport::WaitForFile(Path("main-started")));
+  EXPECT_EQ(ReadFile(Path("main-started")).trimmed(), "origin-updater");
+}
+
+TEST_F(UpdaterSequenceTest, WindowStartsAfterItsFirstPaintAndClosesOnlyAtTheEnd) {
+  ASSERT_TRUE(WriteFile(SettingsFile(), "[update]\r\n"));
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  TFormMain form(sequence);
+  for (const char *name : {"Image1", "ProgressBar1", "Label1", "Label2"})
+    EXPECT_NE(form.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Kovra Rizero Updater"));
+  EXPECT_EQ(form.size(), QSize(259, 233));
+  QCloseEvent early;
+  QCoreApplication::sendEvent(&form, &early);
+  EXPECT_FALSE(early.isAccepted());
+
+  QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
+  form.show();
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
+  EXPECT_TRUE(form.FirstPaintDone());
+  EXPECT_TRUE(form.InstallFinished());
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST(UpdaterProgram, SourceHelperParameter) {
+  EXPECT_TRUE(UpdaterStartedBySourceHelper({" SOURCE_HELPER "}));
+  EXPECT_FALSE(UpdaterStartedBySourceHelper({"-startupdater"}));
+  EXPECT_FALSE(UpdaterStartedBySourceHelper({}));
+  EXPECT_FALSE(UpdaterStartedBySourceHelper({"runasadmin", "source_helper"}));
+}
+
+TEST(UpdaterProgram, TextsFollowTheLanguage) {
+  ApplyUpdaterLanguage(int(TLanguageList::FR));
+  EXPECT_EQ(UpdaterGeneralStrings()->InstallingUpdateNfromM,
+            QStringLiteral("En train d'installer MAJ %d of %d "));
+  EXPECT_EQ(UpdaterGeneralStrings()->PleaseCloseKovra,
+            QStringLiteral("S'il vous plaît fermez kovra"));
+  ApplyUpdaterLanguage(int(TLanguageList::EN));
+  EXPECT_EQ(UpdaterGeneralStrings()->PleaseCloseHelp, QStringLiteral("Please close kovra-help"));
+}
