@@ -113,6 +113,9 @@ void TCleanUpIOUtils::CleanUp(quint8 Mode) {
     CleanRecorded(DifferentOptions.FCompressLastFileName, TLeftover::File,
                   GlobalVars::SysLogObsoleteArchiveFile, QStringLiteral(".tmp"));
   } else if (Mode == 1) {
+    const auto &hooks = CleanUpIOHooks();
+    if (hooks.JumpListInUse && hooks.JumpListInUse() && hooks.DeleteJumpListFiles)
+      hooks.DeleteJumpListFiles();
     CleanMetaFolders();
   }
   TLogsSystem::WriteSystemLog(QStringLiteral("I/O cleaner thread finished"));

@@ -14,9 +14,11 @@
 
 // What the cleaner asks of the main program; each does nothing until
 // installed.
-// The jump list is the program's ".desktop" actions, which leave no files
-// per user behind, so the close has no jump-list traces to clean.
 struct TCleanUpIOHooks {
+  // The jump list's desktop entry is a trace to take away at close (a
+  // portable program), and its removal.
+  std::function<bool()> JumpListInUse;
+  std::function<void()> DeleteJumpListFiles;
   // A line of the clean-up window (called only while the program closes,
   // outside silent mode, for kinds other than 0 and 5).
   std::function<void(const QString &Line)> ShowStatus;

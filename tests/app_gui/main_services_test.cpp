@@ -35,7 +35,7 @@ namespace {
 // A new member of a record must be installed (and checked below) too.
 constexpr std::size_t kFunction = sizeof(std::function<void()>);
 static_assert(sizeof(TRunLogHooks) == 4 * kFunction);
-static_assert(sizeof(TCleanUpIOHooks) == 2 * kFunction);
+static_assert(sizeof(TCleanUpIOHooks) == 4 * kFunction);
 static_assert(sizeof(TCopyCoreHooks) == 2 * kFunction);
 static_assert(sizeof(TProfileImportHooks) == 3 * kFunction);
 static_assert(sizeof(TRunHelperHooks) == 1 * kFunction);
@@ -56,6 +56,8 @@ QStringList EmptyHooks() {
   const TCleanUpIOHooks &cleaner = CleanUpIOHooks();
   check(bool(cleaner.ShowStatus), "CleanUpIOHooks.ShowStatus");
   check(bool(cleaner.ProgramClosing), "CleanUpIOHooks.ProgramClosing");
+  check(bool(cleaner.JumpListInUse), "CleanUpIOHooks.JumpListInUse");
+  check(bool(cleaner.DeleteJumpListFiles), "CleanUpIOHooks.DeleteJumpListFiles");
   const TCopyCoreHooks &copy = CopyCoreHooks();
   check(bool(copy.CurrentItemChanged), "CopyCoreHooks.CurrentItemChanged");
   check(bool(copy.LargeFileStarted), "CopyCoreHooks.LargeFileStarted");
@@ -107,7 +109,7 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
     TMainProgramServices services(window);
     EXPECT_EQ(EmptyHooks(), QStringList());
   }
-  EXPECT_EQ(EmptyHooks().size(), 17)
+  EXPECT_EQ(EmptyHooks().size(), 19)
       << "the services leave hooks behind: " << EmptyHooks().join(' ').toStdString();
 }
 
