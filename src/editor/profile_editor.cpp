@@ -42,11 +42,6 @@ IProfileEditorHost &ProfileEditorHost() {
   return InstalledHost ? *InstalledHost : defaultHost;
 }
 
-TProfileEditorDialogues &ProfileEditorDialogues() {
-  static TProfileEditorDialogues dialogues;
-  return dialogues;
-}
-
 TFormProfileSettings &ProfileSettingsForm() {
   if (!Wizard) {
     Wizard = new TFormProfileSettings(nullptr);

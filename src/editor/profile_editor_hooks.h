@@ -1,10 +1,7 @@
-// What the profile editor needs of the rest of the program, as two small
-// installable parts: the main window's side (the selected group tab, the
-// running profile, the refresh after a save, a new group) and the editor's
-// other dialogues (archive options, include/exclude editor), which receive
-// everything they need of the wizard explicitly: mode, profile name and the
-// token values, never the wizard's window. Left empty, the editor still
-// works: nothing is refreshed and those buttons stay disabled.
+// What the profile editor needs of the main window, as one small installable
+// part: the selected group tab, the running profile, the refresh after a
+// save, a new group. Left empty, the editor still works: nothing is
+// refreshed.
 #pragma once
 
 #include "store/profile_save_staging.h"
@@ -37,44 +34,3 @@ public:
 };
 void SetProfileEditorHost(IProfileEditorHost *Host);
 IProfileEditorHost &ProfileEditorHost();
-
-// What the archive options and the include/exclude editor are opened with.
-struct TDialogueContext {
-  // The editor mode (0 new ... 4 from a preset) and the name of the profile
-  // or preset the wizard was opened on (empty for a new profile).
-  quint8 Mode = pemNew;
-  QString ProfileName;
-  // The opened profile or preset, null for a new profile.
-  const TProfileData *Profile = nullptr;
-  // The token values of the wizard's current settings (name, paths, copy
-  // mode), for token lists and samples.
-  TTokenContext Tokens;
-  TCopyModes CopyMode = TCopyModes::_SimpleCopy;
-  QWidget *Parent = nullptr;
-};
-
-// One side's list as the include/exclude editor edits it.
-struct TIncludeExcludeEdit {
-  bool Source = true;
-  TListTypeOption Kind = ltoInclude;
-  // The folder the side names (as typed) and its tree-state file (empty for
-  // a profile not saved yet).
-  QString Folder;
-  QString TreeDataFileName;
-  QStringList Paths;
-  QStringList TreeData;
-};
-
-struct TProfileEditorDialogues {
-  // Shows the archive options for the context.
-  std::function<void(const TDialogueContext &)> ShowArchiveOptions;
-  // Whether the archive options were loaded since the wizard opened, and
-  // their values into the staging record.
-  std::function<bool()> ArchiveOptionsLoaded;
-  std::function<void(TProfileSettingsStaging &)> ReadArchiveOptions;
-  // The wizard closed: the archive options load afresh at their next use.
-  std::function<void()> ForgetArchiveOptions;
-  // Edits one side's list; true when the user kept the edit.
-  std::function<bool(const TDialogueContext &, TIncludeExcludeEdit &)> EditIncludeExclude;
-};
-TProfileEditorDialogues &ProfileEditorDialogues();

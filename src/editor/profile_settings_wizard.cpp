@@ -9,7 +9,9 @@
 #include "controls/kv_label.h"
 #include "controls/shell_dropper.h"
 #include "controls/text_fader.h"
+#include "editor/archive_options_form.h"
 #include "editor/editor_controls.h"
+#include "editor/include_exclude_form.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_settings_advanced.h"
 #include "engine/gen_functions.h"
@@ -29,6 +31,7 @@
 #include "shared/text_fader_utils.h"
 #include "store/cleanup_path.h"
 #include "store/gui/token_popup.h"
+#include "store/machine_info.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
@@ -144,6 +147,8 @@ TFormProfileSettings::TFormProfileSettings(QWidget *Parent) : QDialog(Parent, Qt
   Q_UNUSED(registered);
   Build();
   FAdvanced = new TFormProfileSettingsAdvanced(this);
+  FArchive = new TFormProfileSettingsArchiveOptions(this);
+  FIncludeExclude = new TFormProfileSettingsIncludeExclude(this);
   ConnectHandlers();
   ApplyCaptions();
   resize(900, 640);
@@ -934,10 +939,10 @@ void TFormProfileSettings::ConnectHandlers() {
   connect(button("Button9"), &QAbstractButton::clicked, this,
           [this] { SelectFilesClicked(false); });
   connect(button("Button7"), &QAbstractButton::clicked, this, [this] { OpenAdvanced(false); });
-  connect(button("Button12"), &QAbstractButton::clicked, this, [this] {
-    if (ProfileEditorDialogues().ShowArchiveOptions)
-      ProfileEditorDialogues().ShowArchiveOptions(DialogueContext());
-  });
+  connect(button("Button12"), &QAbstractButton::clicked, this,
+          &TFormProfileSettings::OpenArchiveOptions);
+  connect(FArchive, &TFormProfileSettingsArchiveOptions::SettingsChanged, this,
+          &TFormProfileSettings::settingsChanged);
   connect(findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel4")), &TKvHTMLLabel::Clicked, this,
           [this] {
             if (findChild<QCheckBox *>(QStringLiteral("CheckBox22"))->isChecked())
@@ -1174,8 +1179,7 @@ void TFormProfileSettings::ResetForm() {
   SetBoldRed(findChild<QLineEdit *>(QStringLiteral("Edit8")), false);
   findChild<QLineEdit *>(QStringLiteral("Edit8"))->setEnabled(true);
   FAdvanced->ResetAdvancedOptionsForm();
-  if (ProfileEditorDialogues().ForgetArchiveOptions)
-    ProfileEditorDialogues().ForgetArchiveOptions();
+  FArchive->SetOpened(false);
   FLoading = false;
   FPages->setCurrentIndex(0);
   FPageList->setCurrentRow(0);
@@ -1333,9 +1337,8 @@ void TFormProfileSettings::UpdateStates() {
   // Select data.
   w("GroupBox13Kinds")->setVisible(checked("RadioButton4"));
   w("GroupBox14Kinds")->setVisible(checked("RadioButton9"));
-  const bool dialogue = bool(ProfileEditorDialogues().EditIncludeExclude);
-  w("Button8")->setEnabled(dialogue && (checked("RadioButton10") || checked("RadioButton11")));
-  w("Button9")->setEnabled(dialogue && (checked("RadioButton12") || checked("RadioButton13")));
+  w("Button8")->setEnabled(checked("RadioButton10") || checked("RadioButton11"));
+  w("Button9")->setEnabled(checked("RadioButton12") || checked("RadioButton13"));
 
   // File comparison.
   const auto tables = GeneralTables();
@@ -1382,7 +1385,6 @@ void TFormProfileSettings::UpdateStates() {
         ->setText(FormatText(tables->CopyModeDescriptions[mode], {tables->CopyModeNames[mode]}));
   w("Panel7")->setVisible(mode == int(TCopyModes::_Compress) ||
                           mode == int(TCopyModes::_ExactCompress));
-  w("Button12")->setEnabled(bool(ProfileEditorDialogues().ShowArchiveOptions));
   // The file list instead of a run.
   const bool listOnly = checked("CheckBox22");
   FBackupFolderPanel->setVisible(!listOnly);
@@ -1752,51 +1754,62 @@ void TFormProfileSettings::GroupChosen(int Index) {
 
 // --------------------------------------------------------------- sub-dialogues
 
-TDialogueContext TFormProfileSettings::DialogueContext() const {
-  TDialogueContext context;
-  context.Mode = EditorMode;
-  context.ProfileName = EditorProfileName;
-  context.Profile = EditorProfileData;
-  const int mode = findChild<QComboBox *>(QStringLiteral("ComboBox2"))->currentIndex();
-  context.CopyMode = OrdinalToEnum<TCopyModes>(mode, TCopyModes::_SimpleCopy);
-  context.Tokens.ProfileName = findChild<QLineEdit *>(QStringLiteral("Edit8"))->text().trimmed();
-  context.Tokens.CopyModeName =
-      mode >= 0 && mode < 8 ? GeneralTables()->CopyModeNames[mode] : QString();
-  context.Tokens.SourceDirectory = SourceText().trimmed();
-  context.Tokens.DestinationDirectory = DestinationText().trimmed();
-  context.Tokens.SaveFileListToFilePath =
-      findChild<QLineEdit *>(QStringLiteral("Edit13"))->text().trimmed();
-  context.Parent = const_cast<TFormProfileSettings *>(this);
-  return context;
+TCopyModes TFormProfileSettings::CopyModeSelected() const {
+  return OrdinalToEnum<TCopyModes>(
+      findChild<QComboBox *>(QStringLiteral("ComboBox2"))->currentIndex(), TCopyModes::_SimpleCopy);
 }
 
 void TFormProfileSettings::SelectFilesClicked(bool Source) {
-  const auto &edit = ProfileEditorDialogues().EditIncludeExclude;
-  if (!edit)
-    return;
   const bool include = findChild<QRadioButton *>(Source ? QStringLiteral("RadioButton10")
                                                         : QStringLiteral("RadioButton12"))
                            ->isChecked();
-  TIncludeExcludeEdit request;
-  request.Source = Source;
-  request.Kind = include ? ltoInclude : ltoExclude;
-  request.Folder = Source ? SourceText().trimmed() : DestinationText().trimmed();
-  const QString side = Source ? QStringLiteral("Source") : QStringLiteral("Destination");
-  const QString list =
-      (include ? QStringLiteral("sIncludeList") : QStringLiteral("sExcludeList")) + side;
-  const QString tree = QStringLiteral("TreeData") + side;
-  if (const TProfileData *p = EditorProfileData; p && EditorMode == pemEdit)
+  const TProfileData *p = EditorProfileData;
+  TIncludeExcludeRequest request;
+  request.IsSource = Source;
+  request.SourceDirectory = SourceText();
+  request.DestinationDirectory = DestinationText();
+  request.Profile = p;
+  // A duplicate, a preset-based or a new profile has no tree state of its
+  // own yet: the one on disk belongs to the profile it was made from.
+  request.SnapshotAllowed = p && (EditorMode == pemEdit || EditorMode == pemRename);
+  request.FoldersChanged = SourceDirectoryChanged || DestinationDirectoryChanged;
+  if (p) {
     request.TreeDataFileName =
         Source ? (include ? p->TreeDataIncludeListFileSource : p->TreeDataExcludeListFileSource)
                : (include ? p->TreeDataIncludeListFileDestination
                           : p->TreeDataExcludeListFileDestination);
-  request.Paths = FFields.value(list).toStringList();
-  request.TreeData = FFields.value(tree).toStringList();
-  if (edit(DialogueContext(), request)) {
-    FFields[list] = request.Paths;
-    FFields[tree] = request.TreeData;
+    request.ViewName = p->GUID;
+  }
+  request.Target = Source ? (include ? TIncludeExcludeTarget::IncludeSource
+                                     : TIncludeExcludeTarget::ExcludeSource)
+                          : (include ? TIncludeExcludeTarget::IncludeDestination
+                                     : TIncludeExcludeTarget::ExcludeDestination);
+  FIncludeExclude->SetRequest(request);
+  const bool accepted = FIncludeExclude->exec() == QDialog::Accepted;
+  if (accepted && FIncludeExclude->Result()) {
+    const QString side = Source ? QStringLiteral("Source") : QStringLiteral("Destination");
+    FFields[(include ? QStringLiteral("sIncludeList") : QStringLiteral("sExcludeList")) + side] =
+        *FIncludeExclude->Result();
   }
   settingsChanged();
+}
+
+void TFormProfileSettings::OpenArchiveOptions() {
+  if (FArchive->isVisible())
+    return;
+  FArchive->SetContext(CopyModeSelected(), EditorProfileData, EditorProfileName);
+  // Loaded once per wizard session, so a second opening shows the edits of
+  // the first.
+  if (!FArchive->Opened()) {
+    if (EditorProfileData) {
+      TProfileSettingsStaging staged;
+      StageArchiveValuesFromProfile(staged, *EditorProfileData);
+      FArchive->LoadControls(ArchiveOptionsFromStaging(staged, GetProcessorCount()));
+    } else {
+      FArchive->ResetToDefaults();
+    }
+  }
+  FArchive->exec();
 }
 
 void TFormProfileSettings::OpenAdvanced(bool FileListPage) {
@@ -1814,8 +1827,7 @@ bool TFormProfileSettings::AdvancedDialogueOpened() const {
 }
 
 bool TFormProfileSettings::ArchiveDialogueOpened() const {
-  const auto &loaded = ProfileEditorDialogues().ArchiveOptionsLoaded;
-  return loaded && loaded();
+  return FArchive->Opened();
 }
 
 void TFormProfileSettings::ReadWizard(TProfileSettingsStaging &Staging) {
@@ -1828,8 +1840,7 @@ void TFormProfileSettings::ReadAdvanced(TProfileSettingsStaging &Staging) {
 }
 
 void TFormProfileSettings::ReadArchive(TProfileSettingsStaging &Staging) {
-  if (ProfileEditorDialogues().ReadArchiveOptions)
-    ProfileEditorDialogues().ReadArchiveOptions(Staging);
+  ArchiveOptionsToStaging(FArchive->Controls(), Staging);
 }
 
 void TFormProfileSettings::SaveClicked() {
@@ -1885,8 +1896,7 @@ bool TFormProfileSettings::FormCloseQuery() {
 
 void TFormProfileSettings::FormClose() {
   FAdvanced->bAdvancedDlgOpened = false;
-  if (ProfileEditorDialogues().ForgetArchiveOptions)
-    ProfileEditorDialogues().ForgetArchiveOptions();
+  FArchive->SetOpened(false);
   ResetEditorState();
   FBaseline.reset();
   if (ProfileEditorForms() == this)

@@ -29,6 +29,8 @@ class QStackedWidget;
 class QTabWidget;
 class QToolButton;
 class TFormProfileSettingsAdvanced;
+class TFormProfileSettingsArchiveOptions;
+class TFormProfileSettingsIncludeExclude;
 class TKvHTMLLabel;
 class TKvLabel;
 class TProfileData;
@@ -70,6 +72,8 @@ public:
   // Activates a page as the page list does (ignored for a disabled page).
   void SelectPage(int Page);
   TFormProfileSettingsAdvanced *AdvancedForm() const { return FAdvanced; }
+  TFormProfileSettingsArchiveOptions *ArchiveForm() const { return FArchive; }
+  TFormProfileSettingsIncludeExclude *IncludeExcludeForm() const { return FIncludeExclude; }
   // The wizard's values (the contract's map, its fields included).
   TEditorControlValues ReadControls() const;
   TEditorControlValues &Fields() { return FFields; }
@@ -80,8 +84,8 @@ public:
   ProfileWizard::TPathIssues PathIssues() const;
   // What the contract's loads need of the request and the program.
   TEditorLoadContext LoadContext() const;
-  // The context the archive and include/exclude dialogues receive.
-  TDialogueContext DialogueContext() const;
+  // The copy mode chosen in the mode list.
+  TCopyModes CopyModeSelected() const;
 
   // The steps of the page navigation and the Save and close paths.
   void Forward();
@@ -144,6 +148,7 @@ private:
   void DeleteCurrentPreset();
   void GroupChosen(int Index);
   void SelectFilesClicked(bool Source);
+  void OpenArchiveOptions();
   void OpenAdvanced(bool FileListPage);
   void OpenHelp(const QString &Page);
   void FormClose();
@@ -153,6 +158,8 @@ private:
   void ChangedBy(QObject *Sender);
 
   TFormProfileSettingsAdvanced *FAdvanced = nullptr;
+  TFormProfileSettingsArchiveOptions *FArchive = nullptr;
+  TFormProfileSettingsIncludeExclude *FIncludeExclude = nullptr;
   QTabWidget *FPages = nullptr;
   QListWidget *FPageList = nullptr;
   QStackedWidget *FIntervalPages = nullptr;

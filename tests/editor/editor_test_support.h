@@ -43,13 +43,11 @@ protected:
     FileProcessingOptions.FShowBalloonHints = true;
     GUIOptions.FProfileGroups = {QStringLiteral("Work"), QStringLiteral("Home")};
     GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = true;
-    ProfileEditorDialogues() = TProfileEditorDialogues();
   }
   ~EditorTestBase() override {
     SetProfileSaveHost(nullptr);
     SetProfileEditorForms(nullptr);
     SetProfileEditorHost(nullptr);
-    ProfileEditorDialogues() = TProfileEditorDialogues();
     ResetProfileSettingsStaging(false);
     DestroyProfileLists();
     ProfileEnvironment() = TProfileEnvironment();

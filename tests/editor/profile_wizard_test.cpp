@@ -4,10 +4,12 @@
 // changes nothing leaving "profiles.dat" as it was, stored values the
 // controls cannot show surviving an edit, presets, the caption table, and a
 // profile made from the first step to the last that the built program then
-// runs.
+// runs, and the include/exclude and archive buttons reaching the saved profile.
 #include "editor_test_support.h"
 
 #include "controls/kv_html_label.h"
+#include "editor/archive_options_form.h"
+#include "editor/include_exclude_form.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_settings_advanced.h"
 #include "editor/profile_settings_wizard.h"
@@ -27,7 +29,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -549,4 +553,79 @@ TEST_F(WizardTest, ProfileMadeFromFirstToLastStepRunsInTheBuiltProgram) {
   EXPECT_EQ(ReadFile(destination + "sub/notes.txt"), "two lines\r\nhere");
   const QString log = QString::fromUtf8(ReadFile(config + "logs/system/system.log"));
   EXPECT_TRUE(log.contains("Profile run \"Letters\" finished")) << log.toStdString();
+}
+
+// Runs Act once Dialogue is on screen (looking again at each round of
+// events until it is), from inside the modal loop the wizard's button starts.
+static void WhenShown(QDialog *Dialogue, std::function<void()> Act) {
+  QTimer::singleShot(0, Dialogue, [Dialogue, Act] {
+    if (Dialogue->isVisible())
+      Act();
+    else
+      WhenShown(Dialogue, Act);
+  });
+}
+
+TEST_F(WizardTest, SelectFilesPutsTheEditorsChoiceIntoTheSourceList) {
+  LoadDocs();
+  WriteFile(Source + QStringLiteral("/keep.txt"), "k");
+  WriteFile(Source + QStringLiteral("/skip.txt"), "s");
+  TFormProfileSettings form;
+  Open(form, pemEdit, "Docs");
+  auto *select = Control<QPushButton>(&form, "Button8");
+  EXPECT_FALSE(select->isEnabled());
+  Control<QRadioButton>(&form, "RadioButton4")->click();
+  Control<QRadioButton>(&form, "RadioButton10")->click();
+  ASSERT_TRUE(select->isEnabled());
+
+  TFormProfileSettingsIncludeExclude *editor = form.IncludeExcludeForm();
+  bool answered = false;
+  QObject context;
+  QObject::connect(editor, &TFormProfileSettingsIncludeExclude::RootLoaded, &context, [&] {
+    answered = true;
+    const QString root = editor->RootFolder();
+    EXPECT_TRUE(editor->ListProxy()->setData(
+        editor->ListProxy()->IndexOfPath(root + QStringLiteral("/keep.txt")), Qt::Checked,
+        Qt::CheckStateRole));
+    editor->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+    if (editor->isVisible())
+      editor->reject();
+  });
+  select->click();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(form.Fields().value("sIncludeListSource").toStringList(),
+            QStringList{QStringLiteral("keep.txt")});
+  EXPECT_TRUE(form.SettingsChanged());
+  form.SaveClicked();
+  EXPECT_FALSE(form.isVisible());
+  const TProfileData *saved = ProfileList().FindProfile(QStringLiteral("Docs"));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->IncludeListSource, QStringList{QStringLiteral("keep.txt")});
+}
+
+TEST_F(WizardTest, ArchiveOptionsLevelIsSavedWithTheProfile) {
+  LoadDocs(QStringLiteral("copymode=_Compress\r\n"));
+  TFormProfileSettings form;
+  Open(form, pemEdit, "Docs");
+  auto *archive = Control<QPushButton>(&form, "Button12");
+  ASSERT_TRUE(archive->isEnabled());
+  TFormProfileSettingsArchiveOptions *dialogue = form.ArchiveForm();
+  bool answered = false;
+  WhenShown(dialogue, [&] {
+    answered = true;
+    auto *level = dialogue->findChild<QComboBox *>(QStringLiteral("ComboBox6"));
+    EXPECT_EQ(level->currentIndex(), 5);
+    level->setCurrentIndex(1);
+    dialogue->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    if (dialogue->isVisible())
+      dialogue->reject();
+  });
+  archive->click();
+  ASSERT_TRUE(answered);
+  EXPECT_TRUE(dialogue->Opened());
+  EXPECT_TRUE(form.SettingsChanged());
+  form.SaveClicked();
+  EXPECT_FALSE(dialogue->Opened());
+  TMemIniFile after(ProfilesFile(), true);
+  EXPECT_EQ(after.ReadInteger("Docs", "archivecompresslevel", 9), 1);
 }
