@@ -8,13 +8,13 @@
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/main_window_progress.h"
 #include "app/gui/profile_list_view.h"
-#include "app/main_form_actions.h"
 #include "app/gui/tray_icon.h"
+#include "app/main_form_actions.h"
 #include "app/power_events.h"
 #include "app/profile_delete.h"
 #include "controls/kv_tabs.h"
-#include "engine/io_cleaner.h"
 #include "editor/quick_copy_form.h"
+#include "engine/io_cleaner.h"
 #include "engine/run_helpers.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
@@ -43,8 +43,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -387,8 +387,7 @@ void TKovraMainForm::BuildMenus() {
     if (Updates.ShowAbout)
       Updates.ShowAbout();
   });
-  connect(Act("HelpOpen", help, 2), &QAction::triggered, this,
-          [] { StartHelpViewer(QString()); });
+  connect(Act("HelpOpen", help, 2), &QAction::triggered, this, [] { StartHelpViewer(QString()); });
 
   // The run drop-down.
   QMenu *popup1 = menu(this, "PopupMenu1");
@@ -1245,8 +1244,12 @@ void TKovraMainForm::programDestroy() {
     FTray->hide();
   hide();
   emit ProgramClosed();
-  // Queued: a close that happens before the loop runs still ends it.
-  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  // Queued: a close that happens before the loop runs still ends it. The
+  // loop is left with exit(), not quit(): quit() first asks every window to
+  // close and gives up when one refuses (a fading pop-up, a busy details
+  // window), which left a closed program running for good.
+  QMetaObject::invokeMethod(
+      qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TKovraMainForm::programRestart(bool Admin) {
