@@ -83,7 +83,9 @@ TEST_F(ProfileSearchTest, EachRequestStartsFromTheWholeTab) {
   Group = "work";
   Search.Search("a");
   EXPECT_EQ(Visible(), QStringList({"Gamma"})) << "within the active tab";
-  Search.Search("x");
+  // A text no name, GUID or folder holds: the folders lie in a temporary
+  // folder with random letters in its name, so a letter could match.
+  Search.Search("#");
   EXPECT_EQ(Visible(), QStringList());
 
   const int filters = Filters, changes = Changes;
