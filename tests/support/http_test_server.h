@@ -3,8 +3,9 @@
 // request line it receives lands in a log the test reads back.
 #pragma once
 
+#include "support/python_server.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -19,28 +20,11 @@ public:
                      QStringLiteral("--log"), logPath_};
     if (!Cert.isEmpty())
       args << QStringLiteral("--cert") << Cert << QStringLiteral("--key") << Key;
-    process_.setProgram(QStringLiteral("/usr/bin/python3"));
-    process_.setArguments(args);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start();
-    if (!process_.waitForStarted(10000))
-      return false;
-    while (!process_.canReadLine()) {
-      if (!process_.waitForReadyRead(10000))
-        return false;
-    }
-    port_ = process_.readLine().trimmed().toInt();
-    return port_ > 0;
+    return server_.Start(args);
   }
-  ~TestHttpServer() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.kill();
-      process_.waitForFinished(5000);
-    }
-  }
-  int Port() const { return port_; }
+  int Port() const { return server_.Port(); }
   QString Url(const QString &Scheme, const QString &Path) const {
-    return QStringLiteral("%1://127.0.0.1:%2%3").arg(Scheme).arg(port_).arg(Path);
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(Scheme).arg(server_.Port()).arg(Path);
   }
   // The request lines received so far ("GET /path?query").
   QStringList Requests() const {
@@ -51,9 +35,8 @@ public:
   }
 
 private:
-  QProcess process_;
+  PythonServerProcess server_;
   QString logPath_;
-  int port_ = 0;
 };
 
 } // namespace testsupport
