@@ -11,6 +11,7 @@
 #include "app/gui/tray_shell.h"
 #include "app/single_instance.h"
 #include "app/version_text.h"
+#include "editor/profile_editor.h"
 #include "engine/io_cleaner.h"
 #include "language/text_format.h"
 #include "language/text_source.h"
@@ -156,6 +157,8 @@ int ProgramMain(const QStringList &Parameters) {
   TCleanUpIOUtils::Run(0, false);
   // The tray and the small windows the program shows by itself.
   TTrayShell tray(window);
+  // The tray menu's "Properties" of a profile opens the profile editor.
+  tray.EditProfile = [](const QString &Name) { profileEdit(Name); };
   TShellWindows shellWindows(window);
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
