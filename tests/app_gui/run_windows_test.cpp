@@ -1,14 +1,15 @@
 // The run windows of the main program: the run confirmation and the count
 // question through real message dialogues, silent mode that never blocks, the
 // balloon rules, the preview hook and the low-memory window.
-#include "ui/message_dialogue.h"
 #include "app/gui/run_windows.h"
-#include "support/dialogue_test_support.h"
+#include "app_gui/recording_tray.h"
 #include "engine/gui/memory_low_form.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "support/dialogue_test_support.h"
+#include "ui/message_dialogue.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -105,19 +106,18 @@ TEST_F(RunWindowsTest, TheCountQuestionOffersPreviewNoPreviewAndCancel) {
 TEST_F(RunWindowsTest, SilentModeNeverBlocksARun) {
   StartUpState().Silent = true;
   FileProcessingOptions.FShowBalloonHints = true;
-  int balloons = 0;
-  QSystemTrayIcon tray;
-  windows_.TrayIcon = [&tray] { return &tray; };
-  windows_.ShowTrayMessage = [&](QSystemTrayIcon *, const QString &, const QString &,
-                                 QSystemTrayIcon::MessageIcon) { ++balloons; };
+  auto tray = std::make_unique<TRecordingTray>();
+  TRecordingTray *recorded = tray.get();
+  TTrayIconUtils::Install(std::move(tray));
   answer_.NoneExpected();
   bool askAgain = true;
   EXPECT_TRUE(windows_.ConfirmRun("Run it?", askAgain));
   EXPECT_EQ(windows_.AskFileCount("many", false), 3);
   windows_.ShowFinalMessage("errors");
   windows_.ShowBalloon({"Caption", "Text", TBalloonFlags::bfInfo, ntInformation});
-  EXPECT_EQ(balloons, 0);
+  EXPECT_TRUE(recorded->Messages.isEmpty());
   EXPECT_EQ(answer_.Seen, 0);
+  TTrayIconUtils::Install(nullptr);
 }
 
 TEST_F(RunWindowsTest, TheFinalMessageIsAnInformation) {
@@ -131,38 +131,30 @@ TEST_F(RunWindowsTest, TheFinalMessageIsAnInformation) {
   EXPECT_EQ(answer_.Seen, 1);
 }
 
-TEST_F(RunWindowsTest, BalloonsNeedTheOptionAndATray) {
-  struct Shown {
-    QString Title, Text;
-    QSystemTrayIcon::MessageIcon Icon;
-  };
-  QList<Shown> shown;
-  QSystemTrayIcon tray;
-  QSystemTrayIcon *current = nullptr;
-  windows_.TrayIcon = [&current] { return current; };
-  windows_.ShowTrayMessage = [&](QSystemTrayIcon *Tray, const QString &Title, const QString &Text,
-                                 QSystemTrayIcon::MessageIcon Icon) {
-    EXPECT_EQ(Tray, &tray);
-    shown.append({Title, Text, Icon});
-  };
+TEST_F(RunWindowsTest, BalloonsNeedTheOptionAndATrayAndLastTwentySeconds) {
   const TNotificationContent error{"Profile", "Failed", TBalloonFlags::bfError, ntError};
   FileProcessingOptions.FShowBalloonHints = true;
-  windows_.ShowBalloon(error);
-  EXPECT_TRUE(shown.isEmpty()) << "no tray";
-  current = &tray;
+  TTrayIconUtils::Install(nullptr);
+  windows_.ShowBalloon(error); // no tray: nothing, no crash
+  auto installed = std::make_unique<TRecordingTray>();
+  TRecordingTray &tray = *installed;
+  TTrayIconUtils::Install(std::move(installed));
   FileProcessingOptions.FShowBalloonHints = false;
   windows_.ShowBalloon(error);
-  EXPECT_TRUE(shown.isEmpty()) << "balloons switched off";
+  EXPECT_TRUE(tray.Messages.isEmpty()) << "balloons switched off";
   FileProcessingOptions.FShowBalloonHints = true;
   windows_.ShowBalloon(error);
   windows_.ShowBalloon({"Profile", "Done", TBalloonFlags::bfInfo, ntInformation});
   windows_.ShowBalloon({"Profile", "Careful", TBalloonFlags::bfWarning, ntAdvice});
-  ASSERT_EQ(shown.size(), 3);
-  EXPECT_EQ(shown[0].Title, "Profile");
-  EXPECT_EQ(shown[0].Text, "Failed");
-  EXPECT_EQ(shown[0].Icon, QSystemTrayIcon::Critical);
-  EXPECT_EQ(shown[1].Icon, QSystemTrayIcon::Information);
-  EXPECT_EQ(shown[2].Icon, QSystemTrayIcon::Warning);
+  ASSERT_EQ(tray.Messages.size(), 3);
+  EXPECT_EQ(tray.Messages[0].Title, "Profile");
+  EXPECT_EQ(tray.Messages[0].Text, "Failed");
+  EXPECT_EQ(tray.Messages[0].Flags, TBalloonFlags::bfError);
+  EXPECT_EQ(tray.Messages[1].Flags, TBalloonFlags::bfInfo);
+  EXPECT_EQ(tray.Messages[2].Flags, TBalloonFlags::bfWarning);
+  for (const auto &message : tray.Messages)
+    EXPECT_EQ(message.TimeoutMs, 20000);
+  TTrayIconUtils::Install(nullptr);
 }
 
 TEST_F(RunWindowsTest, ThePreviewGoesAheadUntilAWindowIsPluggedIn) {

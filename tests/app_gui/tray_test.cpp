@@ -6,6 +6,7 @@
 #include "app/gui/progress_tray.h"
 #include "app/gui/tray_icon.h"
 #include "app/gui/tray_shell.h"
+#include "app_gui/recording_tray.h"
 #include "engine/progress_handler.h"
 #include "engine/run_helpers.h"
 #include "engine/run_records.h"
@@ -39,22 +40,6 @@
 namespace {
 
 using namespace InfoWindowPlacement;
-
-struct TRecordingTray : ITrayIcon {
-  struct TMessage {
-    QString Title;
-    QString Text;
-    TBalloonFlags Flags;
-    int TimeoutMs;
-  };
-  void SetIcon(const QIcon &Icon) override { Icons.append(Icon.pixmap(32, 32).toImage()); }
-  void ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
-                   int TimeoutMs) override {
-    Messages.append({Title, Text, Flags, TimeoutMs});
-  }
-  QList<QImage> Icons;
-  QList<TMessage> Messages;
-};
 
 class TrayTest : public ::testing::Test {
 protected:

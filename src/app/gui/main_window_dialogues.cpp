@@ -79,7 +79,6 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
   });
 
   auto *runWindows = new TRunWindows(owner);
-  runWindows->TrayIcon = [window] { return window->TrayIcon(); };
   Window.Runner().SetWindows(runWindows);
   return runWindows;
 }

@@ -1,26 +1,13 @@
 // The main program's run windows.
 #include "app/gui/run_windows.h"
 
-#include "ui/message_dialogue.h"
+#include "app/gui/tray_icon.h"
 #include "engine/gui/memory_low_form.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "ui/message_dialogue.h"
 
 namespace {
-
-QSystemTrayIcon::MessageIcon BalloonIcon(TBalloonFlags Flags) {
-  switch (Flags) {
-  case TBalloonFlags::bfNone:
-    return QSystemTrayIcon::NoIcon;
-  case TBalloonFlags::bfInfo:
-    return QSystemTrayIcon::Information;
-  case TBalloonFlags::bfWarning:
-    return QSystemTrayIcon::Warning;
-  case TBalloonFlags::bfError:
-    return QSystemTrayIcon::Critical;
-  }
-  return QSystemTrayIcon::NoIcon;
-}
 
 bool Silent() {
   return StartUpState().Silent;
@@ -28,10 +15,7 @@ bool Silent() {
 
 } // namespace
 
-TRunWindows::TRunWindows(QObject *Parent) : QObject(Parent) {
-  ShowTrayMessage = [](QSystemTrayIcon *Tray, const QString &Title, const QString &Text,
-                       QSystemTrayIcon::MessageIcon Icon) { Tray->showMessage(Title, Text, Icon); };
-}
+TRunWindows::TRunWindows(QObject *Parent) : QObject(Parent) {}
 
 TRunWindows::~TRunWindows() = default;
 
@@ -72,10 +56,8 @@ int TRunWindows::ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowA
 void TRunWindows::ShowBalloon(const TNotificationContent &Content) {
   if (Silent() || !FileProcessingOptions.FShowBalloonHints || Content.Text.isEmpty())
     return;
-  QSystemTrayIcon *tray = TrayIcon ? TrayIcon() : nullptr;
-  if (!tray || !ShowTrayMessage)
-    return;
-  ShowTrayMessage(tray, Content.Caption, Content.Text, BalloonIcon(Content.BalloonFlags));
+  // The tray's balloon keeps its display time; without a tray nothing shows.
+  TTrayIconUtils::ShowBalloon(Content.Caption, Content.Text, Content.BalloonFlags);
 }
 
 void TRunWindows::ShowFinalMessage(const QString &Text) {

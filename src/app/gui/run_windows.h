@@ -1,5 +1,5 @@
 // The windows a profile run shows in the main program: its questions through
-// the message dialogue, its end-of-run balloon through the tray icon, the
+// the message dialogue, its end-of-run balloon through the tray icon (the tray's balloon time), the
 // low-memory question, and the preview through a window the program plugs
 // in. Silent mode never blocks a run: every question then takes its
 // not-shown answer and nothing is shown.
@@ -9,7 +9,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QSystemTrayIcon>
 
 #include <functional>
 #include <memory>
@@ -25,12 +24,6 @@ public:
 
   // The preview window (modal: 1 for OK). Unset: the run goes ahead.
   std::function<int(TProfileData &, bool DryRun, bool &DontShowAgain)> Preview;
-  // The program's tray icon (nullptr: no tray).
-  std::function<QSystemTrayIcon *()> TrayIcon;
-  // How a balloon reaches the tray; tests record it.
-  std::function<void(QSystemTrayIcon *, const QString &Title, const QString &Text,
-                     QSystemTrayIcon::MessageIcon Icon)>
-      ShowTrayMessage;
 
   bool ConfirmRun(const QString &Text, bool &AskAgain) override;
   int AskFileCount(const QString &Text, bool DryRun) override;

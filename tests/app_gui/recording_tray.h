@@ -1,0 +1,24 @@
+// A tray icon that records what the program gives it (no desktop tray
+// exists offscreen).
+#pragma once
+
+#include "app/gui/tray_icon.h"
+
+#include <QImage>
+#include <QList>
+
+struct TRecordingTray : ITrayIcon {
+  struct TMessage {
+    QString Title;
+    QString Text;
+    TBalloonFlags Flags;
+    int TimeoutMs;
+  };
+  void SetIcon(const QIcon &Icon) override { Icons.append(Icon.pixmap(32, 32).toImage()); }
+  void ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
+                   int TimeoutMs) override {
+    Messages.append({Title, Text, Flags, TimeoutMs});
+  }
+  QList<QImage> Icons;
+  QList<TMessage> Messages;
+};
