@@ -1,8 +1,12 @@
 // The profile editor inside the main program's composition: the main
-// window's commands open the wizard in their modes, and a profile the
-// wizard saves gets its watch from the main window's watch list.
+// window's commands open the wizard in their modes, a profile the wizard
+// saves gets its watch from the main window's watch list, and the new-drive
+// window's "yes" opens the wizard for the drive.
+#include "app/device_change_notifier.h"
 #include "app/gui/main_window.h"
+#include "app/gui/new_drive_window.h"
 #include "app/gui/profile_editor_wiring.h"
+#include "app/gui/shell_windows.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_editor_hooks.h"
 #include "editor/profile_settings_wizard.h"
@@ -18,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -110,4 +116,41 @@ TEST_F(EditorWiringTest, ASavedProfileGetsItsWatch) {
   ASSERT_NE(ProfileList().FindProfile(QStringLiteral("Docs (copy 1)")), nullptr);
   EXPECT_EQ(window.Watches().Count(), before + 1);
   EXPECT_GE(window.Watches().GetProfileWatchID(QStringLiteral("Docs (copy 1)")), 0);
+}
+
+TEST_F(EditorWiringTest, YesInTheNewDriveWindowOpensTheWizardForTheDrive) {
+  const TGeneralOptions savedOptions = GeneralOptions;
+  GeneralOptions.FIgnoreNewDrives = true;
+  GeneralOptions.FDrivesToIgnore.clear();
+  StartUpState().Silent = false;
+  TKovraMainForm window;
+  InstallProfileEditor(window);
+  TShellWindows shell(window);
+  const QString drive = dir_.path() + "/stick";
+  emit window.DriveNotifier().OnDeviceMounted(drive, QStringLiteral("STICK"));
+  TFormNewDriveInfo &offer = shell.NewDriveWindow();
+  ASSERT_TRUE(offer.isVisible());
+  offer.findChild<QRadioButton *>("RadioButton1")->setChecked(true);
+  QString source;
+  int mode = -1;
+  bool requested = false;
+  TRemovableMediaAutoRunTypes autoRun = arDisabled;
+  QTimer::singleShot(0, &window, [&] {
+    TFormProfileSettings *form = ExistingProfileSettingsForm();
+    if (!form || !form->isVisible())
+      return;
+    source = form->findChild<QLineEdit *>("Edit1")->text();
+    mode = form->EditorMode;
+    requested = form->NewDriveProfileRequested;
+    autoRun = form->aRemovableMediaAutoRunType;
+    GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = false;
+    form->close();
+  });
+  offer.findChild<QPushButton *>("Button1")->click();
+  EXPECT_FALSE(offer.isVisible());
+  EXPECT_EQ(mode, 0);
+  EXPECT_TRUE(requested);
+  EXPECT_EQ(source, drive);
+  EXPECT_EQ(autoRun, arWhenSourceConnected);
+  GeneralOptions = savedOptions;
 }

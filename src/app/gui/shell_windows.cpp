@@ -8,6 +8,7 @@
 #include "app/gui/new_drive_window.h"
 #include "app/jump_list.h"
 #include "app/run_requests.h"
+#include "editor/profile_editor.h"
 #include "engine/io_cleaner.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
@@ -41,6 +42,10 @@ TShellWindows::TShellWindows(TKovraMainForm &Window)
       FIntro->show();
       FIntro->raise();
     });
+  // "Yes" opens the profile wizard with the drive as the new profile's source.
+  FNewDrive->OpenWizard = [](const TNewDriveProfileRequest &Request) {
+    profileNewForDrive(Request.Source, Request.AutoRun);
+  };
   connect(&Window.DriveNotifier(), &TzkXDeviceChangeNotifier::OnDeviceMounted, this,
           &TShellWindows::DriveMounted);
 }
