@@ -1,11 +1,16 @@
 // The main window's update commands with the update windows installed as
 // the program installs them, against a fake update service: the menu's
 // check (and "-checkforupdates") tells an up-to-date program, an update
-// that is found opens the about window's update, and the close stops the
-// checker.
+// that the periodic checker or the menu's check finds is announced in the
+// notice pop-up, whose link takes it up in the about window, and the close
+// stops the checker.
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
+#include "app/gui/update_available_popup.h"
+#include "controls/kv_html_label.h"
 #include "language/text_records.h"
+#include "options/options_form.h"
+#include "shared/clock.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -14,6 +19,7 @@
 #include "support/test_files.h"
 #include "support/update_service.h"
 #include "support/wait_for.h"
+#include "ui/info_windows.h"
 #include "update/gui/update_about_form.h"
 #include "update/gui/update_available_content.h"
 #include "update/gui/update_details_form.h"
@@ -25,9 +31,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -108,31 +119,110 @@ TEST_F(UpdateCommandsTest, CheckForUpdatesTellsAnUpToDateProgram) {
   EXPECT_EQ(Service.Requests().first(), QStringLiteral("check-updates-open"));
 }
 
-// Without a notice frame, an update the check finds is taken up in the about
-// window: its run offers the files in the selection window.
-TEST_F(UpdateCommandsTest, AFoundUpdateOpensTheAboutWindowsUpdate) {
+// The periodic checker finds an update: the program's notice pop-up fades in
+// beside the panel of the main window's screen, and its first link hides it
+// and takes the update up in the about window, whose run offers the files
+// in the selection window.
+TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   TKovraMainForm window;
   const std::unique_ptr<TUpdateWindows> updates = InstallUpdateWindows(window);
   AppVersionInfo().sVersionClean = QStringLiteral("2026.12.0");
   ServeList("a newer main program");
-  QSignalSpy offered(&updates->Core(), &TUpdateAboutCore::RunFreed);
+  QSignalSpy shown(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Shown);
+  // The first check is due a second from now.
+  TUpdateCheckerStart start;
+  start.NextCheck = Clock::Now() + 1.0 / 86400;
+  start.IntervalSeconds = 86400;
+  start.ConfirmInstallation = true;
+  SettingsHooks().UpdateChecker->StartUpdateChecker(start);
+  ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
+  auto *popup = qobject_cast<TFormUpdateAvailable *>(shown.first().first().value<QWidget *>());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_TRUE(UpdateAvailableShown);
+  EXPECT_EQ(CurrentInfoWindow, popup);
+  EXPECT_TRUE(popup->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(popup->size(), QSize(376, 145));
+  EXPECT_EQ(popup->Content(), updates->NoticeContent());
+  EXPECT_EQ(popup->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+            QStringLiteral("Updates available for Kovra Rizero"));
+  // Placed in the corner by the panel of the screen the main window is on.
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  const QRect monitor = screen->geometry();
+  const QRect work = screen->availableGeometry();
+  EXPECT_EQ(popup->pos(), InfoWindowPlacement::PopupPosition(
+                              monitor, InfoWindowPlacement::TaskbarEdge(monitor, work),
+                              InfoWindowPlacement::TaskbarThickness(monitor, work), popup->size()));
+  // Neither the about window nor a download was started.
+  EXPECT_FALSE(updates->AboutWindow()->isVisible());
+  EXPECT_EQ(UpdateVars().updateThread(), nullptr);
+
+  // The about window runs modally: once its run has offered the files and
+  // ended, it is closed.
   bool selectionShown = false;
+  QSignalSpy offered(&updates->Core(), &TUpdateAboutCore::RunFreed);
+  QElapsedTimer limit;
+  limit.start();
   QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &poll, [&selectionShown] {
-    if (auto *details = qobject_cast<TFormUpdateDetails *>(QApplication::activeModalWidget())) {
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&selectionShown, &offered, &limit] {
+    QWidget *modal = QApplication::activeModalWidget();
+    // The limit only turns a hang into a failure.
+    if (modal && limit.elapsed() > testsupport::kWaitLimitMs) {
+      modal->close();
+      return;
+    }
+    if (auto *details = qobject_cast<TFormUpdateDetails *>(modal)) {
       selectionShown = true;
       details->reject();
+    } else if (auto *about = qobject_cast<TFormUpdateAbout *>(modal); about && !offered.isEmpty()) {
+      about->close();
     }
   });
   poll.start(0);
   Answer.NoneExpected();
-  window.CheckForUpdates();
-  ASSERT_TRUE(offered.wait(testsupport::kWaitLimitMs));
+  QSignalSpy hidden(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden);
+  auto *install = popup->findChild<TKvHTMLLabel *>(QStringLiteral("KvLabel1"));
+  ASSERT_NE(install, nullptr);
+  QTest::mouseClick(install, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
   poll.stop();
   EXPECT_TRUE(selectionShown);
-  ASSERT_NE(updates->AboutWindow(), nullptr);
-  EXPECT_TRUE(updates->AboutWindow()->isVisible());
-  updates->AboutWindow()->close();
+  if (hidden.isEmpty())
+    ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_FALSE(UpdateAvailableShown);
+  UpdateCheckerControl().StopUpdateChecker();
+}
+
+// The notice's close image hides the pop-up; its options image opens the
+// options at their update page.
+TEST_F(UpdateCommandsTest, TheNoticePopUpsImagesCloseItAndOpenTheOptions) {
+  TKovraMainForm window;
+  const std::unique_ptr<TUpdateWindows> updates = InstallUpdateWindows(window);
+  AppVersionInfo().sVersionClean = QStringLiteral("2026.12.0");
+  ServeList("a newer main program");
+  QSignalSpy finished(updates.get(), &TUpdateWindows::CheckFinished);
+  QSignalSpy shown(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Shown);
+  Answer.NoneExpected();
+  window.CheckForUpdates();
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
+  if (shown.isEmpty())
+    ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
+  auto *popup = qobject_cast<TFormUpdateAvailable *>(shown.first().first().value<QWidget *>());
+  ASSERT_NE(popup, nullptr);
+  QSignalSpy hidden(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden);
+  QTest::mouseClick(popup->findChild<QLabel *>(QStringLiteral("InfoWindowCloseImage")),
+                    Qt::LeftButton);
+  ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(CurrentInfoWindow, nullptr);
+
+  // The options open without waiting.
+  QTest::mouseClick(popup->findChild<QLabel *>(QStringLiteral("Image2")), Qt::LeftButton);
+  TFormOptions *options = TFormOptions::Existing();
+  ASSERT_NE(options, nullptr);
+  EXPECT_TRUE(options->isVisible());
+  EXPECT_EQ(options->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->currentIndex(), 9);
+  options->close();
 }
 
 // A program with a notice frame announces a found update there; the

@@ -10,6 +10,7 @@
 #include "app/gui/profile_editor_wiring.h"
 #include "app/gui/run_windows.h"
 #include "app/gui/tray_icon.h"
+#include "app/gui/update_available_popup.h"
 #include "app/gui/viewer_commands.h"
 #include "app/jump_list.h"
 #include "app/shell_drop.h"
@@ -26,6 +27,7 @@
 #include "engine/taskbar_utils.h"
 #include "language/general_records.h"
 #include "language/gui/translate_form.h"
+#include "options/options_form.h"
 #include "shared/diff_variables.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -144,8 +146,18 @@ std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
     if (auto *action = Window.findChild<QAction *>(QStringLiteral("CheckForUpdates1")))
       action->setEnabled(Enabled);
   };
+  hooks.OpenUpdateOptions = [&Window] {
+    TFormOptions *options = TFormOptions::Instance(&Window);
+    options->iStartPageIndex = 9; // the "update" page
+    if (!options->isVisible())
+      options->ShowOptions();
+  };
+  // The notice appears in its tray pop-up, which goes with the windows.
+  auto *notice = new TFormUpdateAvailable;
+  hooks.NoticeHost = notice;
   auto windows = std::make_unique<TUpdateWindows>(std::move(hooks));
   TUpdateWindows *updates = windows.get();
+  QObject::connect(updates, &QObject::destroyed, [notice] { delete notice; });
   Window.Updates.ShowAbout = [updates] { updates->ShowAbout(); };
   Window.Updates.CheckForUpdates = [updates] { updates->CheckForUpdates(); };
   Window.Updates.Shutdown = [updates] { updates->Shutdown(); };

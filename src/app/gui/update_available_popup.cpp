@@ -1,0 +1,66 @@
+// The update notice's frame.
+#include "app/gui/update_available_popup.h"
+
+#include "ui/info_windows.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+TFormUpdateAvailable::TFormUpdateAvailable() {
+  setObjectName(QStringLiteral("FormUpdateAvailable"));
+  TInfoWindowUtils::MakePopupWindow(this, true);
+  setFixedSize(ClientWidth, ClientHeight);
+  // The frame line around the content.
+  setAutoFillBackground(true);
+  QPalette frame = palette();
+  frame.setColor(QPalette::Window, palette().color(QPalette::Mid));
+  setPalette(frame);
+  FLayout = new QVBoxLayout(this);
+  FLayout->setContentsMargins(1, 1, 1, 1);
+  FLayout->setSpacing(0);
+  UpdateAvailableBusy = false;
+  UpdateAvailableShown = false;
+}
+
+TFormUpdateAvailable::~TFormUpdateAvailable() {
+  if (CurrentInfoWindow == this)
+    CurrentInfoWindow = nullptr;
+  UpdateAvailableShown = false;
+  UpdateAvailableBusy = false;
+}
+
+void TFormUpdateAvailable::ShowNotice(QWidget *Content) {
+  if (Content && Content != FContent) {
+    if (FContent)
+      FLayout->removeWidget(FContent);
+    FContent = Content;
+    Content->setParent(this);
+    // The content fills the frame inside its line.
+    Content->setFixedSize(ClientWidth - 2, ClientHeight - 2);
+    Content->setAutoFillBackground(true);
+    FLayout->addWidget(Content);
+    Content->show();
+  }
+  TInfoWindowUtils::ShowHideInfoWindow(this, true, UpdateAvailableBusy);
+}
+
+void TFormUpdateAvailable::HideNotice() {
+  TInfoWindowUtils::ShowHideInfoWindow(this, false, UpdateAvailableBusy);
+}
+
+bool TFormUpdateAvailable::NoticeShown() const {
+  return UpdateAvailableShown;
+}
+
+void TFormUpdateAvailable::showEvent(QShowEvent *Event) {
+  UpdateAvailableShown = true;
+  CurrentInfoWindow = this;
+  QWidget::showEvent(Event);
+}
+
+void TFormUpdateAvailable::closeEvent(QCloseEvent *Event) {
+  UpdateAvailableShown = false;
+  if (CurrentInfoWindow == this)
+    CurrentInfoWindow = nullptr;
+  QWidget::closeEvent(Event);
+}
