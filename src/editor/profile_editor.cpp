@@ -10,6 +10,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
+#include "ui/intro_tour.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -77,6 +78,17 @@ void profileNew() {
     return;
   form.EditorMode = 0;
   form.EditorProfileName.clear();
+  // The tour's first step pointed here: the wizard opens without blocking
+  // the tour, which goes on at the wizard and waits for its close.
+  IIntroTour *tour = IntroTour();
+  if (tour && tour->Animating() && tour->CurrentTour() == isCreateProfile) {
+    tour->WaitForWizard();
+    form.formShowCode();
+    form.show();
+    form.raise();
+    tour->ShowIntroStep(isCreateProfile, &form, tour->NextStep(), IntroCreateProfileSteps, false);
+    return;
+  }
   form.formShowCode();
   form.exec();
 }

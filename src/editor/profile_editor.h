@@ -24,7 +24,9 @@ TFormProfileSettings *ExistingProfileSettingsForm();
 // and the answer is whether Name was found (1) or not (0).
 quint8 OpenProfileEditor(const QString &Name, quint8 Mode);
 
-// A new profile; nothing while a profile runs or the wizard is open.
+// A new profile; nothing while a profile runs or the wizard is open. At the
+// introduction tour's first step the wizard opens without waiting and the
+// tour goes on in it.
 void profileNew();
 // A new profile for a connected drive: its root becomes the source and the
 // removable-media choice is kept for the save.

@@ -35,6 +35,7 @@
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "ui/intro_tour.h"
 #include "ui/message_dialogue.h"
 
 #include <QApplication>
@@ -995,6 +996,15 @@ void TFormProfileSettings::ConnectHandlers() {
   });
 }
 
+namespace {
+
+bool CheckedRadio(QObject *Sender) {
+  auto *radio = qobject_cast<QRadioButton *>(Sender);
+  return radio && radio->isChecked();
+}
+
+} // namespace
+
 void TFormProfileSettings::ChangedBy(QObject *Sender) {
   if (FLoading)
     return;
@@ -1027,6 +1037,45 @@ void TFormProfileSettings::ChangedBy(QObject *Sender) {
   else if (name == QLatin1String("Edit8"))
     NameChanged();
   UpdateStates();
+  // The tour follows what was done on its pages.
+  if (name == QLatin1String("RadioButton1") && CheckedRadio(Sender))
+    IntroTourStep(2);
+  else if (name == QLatin1String("RadioButton2") && CheckedRadio(Sender) && bProfileLoaded) {
+    if (IIntroTour *tour = IntroTour())
+      tour->StopIntroAnimation(false);
+  } else if (name == QLatin1String("ComboBox1"))
+    IntroTourStep(8);
+  else if (name == QLatin1String("ComboBox2"))
+    IntroTourStep(10);
+  else if (name == QLatin1String("Edit8") &&
+           findChild<QPushButton *>(QStringLiteral("Button10"))->isEnabled())
+    IntroTourStep(12);
+}
+
+void TFormProfileSettings::IntroTourStep(int Step) {
+  IIntroTour *tour = IntroTour();
+  if (tour && tour->Animating() && bProfileLoaded)
+    tour->ShowIntroStep(isCreateProfile, this, Step, IntroCreateProfileSteps, false);
+}
+
+void TFormProfileSettings::IntroTourForward() {
+  IIntroTour *tour = IntroTour();
+  if (!tour || !tour->Animating() || !bProfileLoaded)
+    return;
+  if (tour->CurrentStep() % 2 == 1)
+    tour->SetCurrentStep(tour->CurrentStep() + 1);
+  tour->ShowIntroStep(isCreateProfile, this, tour->NextStep(), IntroCreateProfileSteps, false);
+}
+
+void TFormProfileSettings::IntroTourBack() {
+  IIntroTour *tour = IntroTour();
+  if (!tour || !tour->Animating() || !bProfileLoaded)
+    return;
+  int step = tour->CurrentStep();
+  step -= (step > 1 && step % 2 == 0) ? 2 : 1;
+  tour->SetCurrentStep(step < 0 ? 1 : step);
+  // An earlier step is shown again, and the later ones may follow again.
+  tour->ShowIntroStep(isCreateProfile, this, tour->PreviousStep(), IntroCreateProfileSteps, true);
 }
 
 void TFormProfileSettings::settingsChanged() {
@@ -1174,6 +1223,14 @@ void TFormProfileSettings::ResetForm() {
   TEditorControlValues values;
   ResetEditorControls(TProfileKeyWindow::Wizard, values, LoadContext());
   WriteControls(values);
+  // During the tour the user picks the setup type (its first step).
+  if (IIntroTour *tour = IntroTour(); tour && tour->Animating())
+    for (const char *name : {"RadioButton1", "RadioButton2"}) {
+      auto *radio = findChild<QRadioButton *>(QLatin1String(name));
+      radio->setAutoExclusive(false);
+      radio->setChecked(false);
+      radio->setAutoExclusive(true);
+    }
   for (const char *note : {"Label35", "SourceNote", "DestinationNote"})
     findChild<QLabel *>(QLatin1String(note))->clear();
   SetBoldRed(findChild<QLineEdit *>(QStringLiteral("Edit8")), false);
@@ -1526,17 +1583,22 @@ void TFormProfileSettings::Forward() {
   if (!bProfileLoaded)
     return;
   settingsChanged();
-  if (ActivePage() < PageCount - 1)
+  if (ActivePage() < PageCount - 1) {
     ActivatePage(NextAllowedPageIndex(ActivePage(), true, !FIsAdvancedSetup), true);
-  else
+    // After the page change: the arrow points at a control of the new page.
+    IntroTourForward();
+  } else {
     FocusPageComponents(true);
+  }
 }
 
 void TFormProfileSettings::Back() {
-  if (ActivePage() > 0)
+  if (ActivePage() > 0) {
     ActivatePage(NextAllowedPageIndex(ActivePage(), false, !FIsAdvancedSetup), true);
-  else
+    IntroTourBack();
+  } else {
     FocusPageComponents(true);
+  }
 }
 
 void TFormProfileSettings::NormalisePathEdit(QLineEdit *Edit) {
@@ -1696,6 +1758,10 @@ void TFormProfileSettings::BrowseClicked(QObject *Button) {
     }
     button->setEnabled(true);
     UpdateStates();
+    if (name == QLatin1String("Button4"))
+      IntroTourStep(4);
+    else if (name == QLatin1String("Button5"))
+      IntroTourStep(6);
   }
 }
 
@@ -1901,6 +1967,9 @@ void TFormProfileSettings::FormClose() {
   FBaseline.reset();
   if (ProfileEditorForms() == this)
     SetProfileEditorForms(nullptr);
+  // The tour's arrow stops; a tour that waited for this window goes on.
+  if (IIntroTour *tour = IntroTour())
+    tour->WizardClosed();
 }
 
 void TFormProfileSettings::closeEvent(QCloseEvent *Event) {

@@ -156,6 +156,12 @@ private:
   // Whether Save has anything to write (see the definition).
   bool NeedsWrite() const;
   void ChangedBy(QObject *Sender);
+  // The introduction tour at the wizard (only while its arrow moves and a
+  // profile is loaded): the step that what the user just did reaches, and
+  // the steps of Forward and Back.
+  void IntroTourStep(int Step);
+  void IntroTourForward();
+  void IntroTourBack();
 
   TFormProfileSettingsAdvanced *FAdvanced = nullptr;
   TFormProfileSettingsArchiveOptions *FArchive = nullptr;

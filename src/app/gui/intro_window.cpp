@@ -6,6 +6,7 @@
 #include "language/text_format.h"
 #include "shared/diff_variables.h"
 #include "store/option_records.h"
+#include "ui/intro_tour.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -189,6 +190,9 @@ void TFormIntro::showEvent(QShowEvent *Event) {
     ApplyTexts();
     FTranslated = true;
   }
+  // A tour under way stops while the introduction is open.
+  if (IIntroTour *tour = IntroTour())
+    tour->StopIntroAnimation(false);
   FApplyLastPage = false;
   FPages->setCurrentIndex(0);
   PageChanged();

@@ -95,7 +95,7 @@ void InstallProfileEditor(TKovraMainForm &Window) {
           Open(name);
       });
   };
-  for (const char *action : {"NewProfile1", "NewProfile2"})
+  for (const char *action : {"NewProfile1", "NewProfile2", "NewProfile3"})
     if (auto *a = Window.findChild<QAction *>(QLatin1String(action)))
       QObject::connect(a, &QAction::triggered, &Window, [] { profileNew(); });
   for (const char *action : {"Properties1", "Properties2"})

@@ -2,6 +2,7 @@
 #include "app/gui/shell_windows.h"
 
 #include "app/device_change_notifier.h"
+#include "app/gui/intro_tour.h"
 #include "app/gui/intro_window.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
@@ -22,19 +23,25 @@
 
 TShellWindows::TShellWindows(TKovraMainForm &Window)
     : FWindow(Window), FNewDrive(std::make_unique<TFormNewDriveInfo>()) {
-  TIntroHooks intro;
-  intro.MainWindow = [&Window]() -> QWidget * { return &Window; };
-  intro.RunIdle = [&Window] { return Window.RunQueue().QueueIdle(); };
-  intro.SearchBarShown = [&Window] {
+  const auto searchBarShown = [&Window] {
     return Window.Layout().BottomBarShown() &&
            Window.Layout().BottomBarKind() == TMainWindowLayout::BottomBarSearch;
   };
-  intro.ShowSearchBar = [&Window](bool Show) {
-    const bool shown = Window.Layout().BottomBarShown() &&
-                       Window.Layout().BottomBarKind() == TMainWindowLayout::BottomBarSearch;
-    if (Show != shown)
+  // Shown or hidden at once, without the bar's animation.
+  const auto showSearchBar = [&Window, searchBarShown](bool Show) {
+    if (Show != searchBarShown())
       Window.Layout().Toggle(TMainWindowLayout::BottomBarSearch, false);
   };
+  TIntroTour::THooks tour;
+  tour.MainWindow = [&Window]() -> QWidget * { return &Window; };
+  tour.ShowSearchBar = [showSearchBar] { showSearchBar(true); };
+  FTour = std::make_unique<TIntroTour>(std::move(tour));
+  TIntroHooks intro;
+  intro.MainWindow = [&Window]() -> QWidget * { return &Window; };
+  intro.RunIdle = [&Window] { return Window.RunQueue().QueueIdle(); };
+  intro.SearchBarShown = searchBarShown;
+  intro.ShowSearchBar = showSearchBar;
+  intro.StartTour = [this] { FTour->StartTour(); };
   FIntro = std::make_unique<TFormIntro>(std::move(intro));
   if (auto *menu = Window.findChild<QAction *>(QStringLiteral("ShowFirstStartDialog1")))
     connect(menu, &QAction::triggered, this, [this] {

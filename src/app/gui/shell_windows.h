@@ -2,7 +2,7 @@
 // place: the new-drive window (offered when a drive is connected that no
 // profile runs for), the jump list
 // (the program's desktop-entry actions), and the introduction (first start
-// and the help menu).
+// and the help menu) with the animated tour it starts.
 #pragma once
 
 #include <QObject>
@@ -11,6 +11,7 @@
 
 class TFormIntro;
 class TFormNewDriveInfo;
+class TIntroTour;
 class TKovraMainForm;
 
 class TShellWindows : public QObject {
@@ -21,6 +22,8 @@ public:
 
   TFormNewDriveInfo &NewDriveWindow() { return *FNewDrive; }
   TFormIntro &IntroWindow() { return *FIntro; }
+  // The tour the introduction starts (the program's installed tour).
+  TIntroTour &Tour() { return *FTour; }
   // The introduction on a first start (not in silent mode).
   void ShowIntroductionAtFirstStart();
   // Writes the jump list (the program's desktop-entry actions) for the
@@ -32,5 +35,6 @@ public:
 private:
   TKovraMainForm &FWindow;
   std::unique_ptr<TFormNewDriveInfo> FNewDrive;
+  std::unique_ptr<TIntroTour> FTour;
   std::unique_ptr<TFormIntro> FIntro;
 };

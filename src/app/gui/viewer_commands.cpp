@@ -2,6 +2,7 @@
 // built without knowing the viewers.
 #include "app/gui/viewer_commands.h"
 
+#include "ui/intro_tour.h"
 #include "viewers/contact_form.h"
 #include "viewers/log_viewer.h"
 #include "viewers/statistics_window.h"
@@ -11,7 +12,10 @@
 #include <QWidget>
 
 void OpenLogCommand() {
-  OpenLogViewer();
+  TFormLog *form = OpenLogViewer();
+  // The tour's step that points at the log waits for this window.
+  if (IIntroTour *tour = IntroTour())
+    tour->LogViewerShown(form);
 }
 
 void OpenStatisticsCommand() {

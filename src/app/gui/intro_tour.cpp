@@ -1,0 +1,283 @@
+// The introduction tour.
+#include "app/gui/intro_tour.h"
+
+#include "language/general_tables.h"
+#include "language/message_dialogs.h"
+#include "shared/main_flags.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+using enum TAnimationDirection;
+
+// The hints of the tours that end on a click on the arrow carry the
+// "(click to close)" line.
+QString ClosingHint(const QString &Hint) {
+  return Hint + QStringLiteral("\n\n") + MessageDialogs()->ClickToClose;
+}
+
+} // namespace
+
+TIntroStepTarget IntroStepTarget(TIntro_Steps Tour, int Step) {
+  const auto tables = GeneralTables();
+  const auto &texts = tables->IntroStepTexts;
+  switch (Tour) {
+  case isCreateProfile:
+    switch (Step) {
+    case 0:
+      return {QStringLiteral("NewProfile3"), texts[0], adRightToLeft, true};
+    case 1:
+      return {QStringLiteral("RadioButton1"), texts[1], adLeftToRight, false};
+    case 2:
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+      return {QStringLiteral("Button2"), texts[2], adLeftToRight, false};
+    case 3:
+      return {QStringLiteral("Button4"), texts[3], adLeftToRight, false};
+    case 5:
+      return {QStringLiteral("Button5"), texts[4], adLeftToRight, false};
+    case 7:
+      return {QStringLiteral("ComboBox1"), texts[5], adRightToLeft, false};
+    case 9:
+      return {QStringLiteral("ComboBox2"), texts[6], adRightToLeft, false};
+    case 11:
+      return {QStringLiteral("Edit8"), texts[7], adRightToLeft, false};
+    case 12:
+      return {QStringLiteral("Button10"), texts[8], adLeftToRight, false};
+    default:
+      return {};
+    }
+  case isChangeView:
+    if (Step == 0)
+      return {QStringLiteral("ToolButton3"), tables->IntroHintProfileView, adRightToLeft, true};
+    return {};
+  case isOpenLog:
+    if (Step == 0)
+      return {QStringLiteral("ViewLog2"), tables->IntroHintReports, adLeftToRight, true};
+    return {};
+  case isProfileGroups:
+    if (Step == 0)
+      return {QStringLiteral("KvTabs1"), ClosingHint(tables->IntroHintGroups), adLeftToRight, true};
+    return {};
+  case isProfileSearch:
+    if (Step == 0)
+      return {QStringLiteral("Edit2"), ClosingHint(tables->IntroHintSearch), adRightToLeft, true};
+    return {};
+  case isUpdates:
+    // Every step of this tour opens the help menu and points at it.
+    return {QStringLiteral("Help1"), ClosingHint(tables->IntroHintContact), adLeftToRight, true};
+  case isNone:
+    break;
+  }
+  return {};
+}
+
+bool IntroStepAllowed(TIntro_Steps &CurrentTour, QList<bool> &StepsShown, bool Animating,
+                      TIntro_Steps Tour, int Step, int StepCount, bool Force) {
+  if (!Animating && Step == 0) {
+    CurrentTour = Tour;
+    if (StepCount == 0)
+      StepCount = 1;
+    if (StepCount < 0)
+      return false;
+    StepsShown = QList<bool>(StepCount + 1, false);
+  }
+  const bool inPhase = (Animating && Step > 0) || (!Animating && Step == 0);
+  if (!inPhase || Tour != CurrentTour || Step < 0 || Step >= StepsShown.size())
+    return false;
+  if (!Force && StepsShown[Step])
+    return false;
+  if (Force)
+    for (int i = Step + 1; i < StepsShown.size(); ++i)
+      StepsShown[i] = false;
+  StepsShown[Step] = true;
+  return true;
+}
+
+QPoint IntroArrowPoint(const QRect &Control, const QSize &Arrow, TAnimationDirection Direction) {
+  if (Direction == adLeftToRight)
+    return {Control.left() - Arrow.width() - 3, Control.top() - Arrow.height() / 4 - 2};
+  return {Control.left() + Control.width() - Arrow.width() / 2, Control.top() - Arrow.height() / 4};
+}
+
+TIntroTour::TIntroTour(THooks Hooks) : FHooks(std::move(Hooks)) {
+  connect(&FArrows, &TFormIntroArrows::Clicked, this, &TIntroTour::ArrowClicked);
+  // The view command of the main window moves the tour from its view step
+  // to the log.
+  if (QWidget *main = MainWindow())
+    for (const char *name : {"ToolButton3", "IconSize3", "Image6"}) {
+      const QString objectName = QLatin1String(name);
+      if (auto *action = main->findChild<QAction *>(objectName))
+        connect(action, &QAction::triggered, this, &TIntroTour::ViewChanged);
+      else if (auto *button = main->findChild<QAbstractButton *>(objectName))
+        connect(button, &QAbstractButton::clicked, this, &TIntroTour::ViewChanged);
+    }
+  // The arrow goes with the program's close.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { StopIntroAnimation(true); });
+  SetIntroTour(this);
+}
+
+TIntroTour::~TIntroTour() {
+  if (IntroTour() == this)
+    SetIntroTour(nullptr);
+}
+
+QWidget *TIntroTour::MainWindow() const {
+  return FHooks.MainWindow ? FHooks.MainWindow() : nullptr;
+}
+
+void TIntroTour::StartTour() {
+  ShowIntroStep(isCreateProfile, MainWindow(), 0, IntroCreateProfileSteps, false);
+}
+
+QWidget *TIntroTour::FindControl(QWidget *Form, const QString &Name) {
+  if (!Form)
+    return nullptr;
+  if (auto *widget = Form->findChild<QWidget *>(Name))
+    return widget;
+  if (auto *action = Form->findChild<QAction *>(Name))
+    for (QToolBar *bar : Form->findChildren<QToolBar *>())
+      if (QWidget *button = bar->widgetForAction(action))
+        return button;
+  return nullptr;
+}
+
+QPoint TIntroTour::GetIntroArrowPoint(QWidget *Form, QWidget *Control,
+                                      TAnimationDirection Direction) const {
+  if (!Form || !Control)
+    return {};
+  const QPoint inParent = IntroArrowPoint(Control->geometry(), FArrows.size(), Direction);
+  QWidget *parent = Control->parentWidget();
+  const QPoint screen = parent ? parent->mapToGlobal(inParent) : inParent;
+  return Form->mapFromGlobal(screen);
+}
+
+void TIntroTour::ShowIntroArrowAt(QWidget *Form, QWidget *Control, const QString &Text,
+                                  TAnimationDirection Direction) {
+  if (!Form || !Control || FArrows.bAnimating)
+    return;
+  StartIntroAnimation(Form, GetIntroArrowPoint(Form, Control, Direction), Text, Direction);
+  FControl = Control;
+}
+
+void TIntroTour::StartIntroAnimation(QWidget *Form, QPoint Point, const QString &Text,
+                                     TAnimationDirection Direction) {
+  if (!Form || FArrows.bAnimating)
+    return;
+  // The arrow follows the window it points into when that moves.
+  if (FWatched != Form) {
+    if (FWatched)
+      FWatched->removeEventFilter(this);
+    FWatched = Form;
+    Form->installEventFilter(this);
+  }
+  FArrows.StartAnimation(Form, Point, Text, Direction);
+}
+
+void TIntroTour::ShowIntroStep(TIntro_Steps Tour, QWidget *Form, int Step, int StepCount,
+                               bool Force) {
+  if (ProgramExiting)
+    return;
+  if (!IntroStepAllowed(FArrows.iCurrentIntroID, FStepsShown, FArrows.bAnimating, Tour, Step,
+                        StepCount, Force))
+    return;
+  StopIntroAnimation(false);
+  const TIntroStepTarget target = IntroStepTarget(Tour, Step);
+  if (target.SetsIds) {
+    FArrows.iCurrentIntroID = Tour;
+    FArrows.iCurrentStep = 0;
+  }
+  if (target.Control.isEmpty() || !Form)
+    return;
+  if (Tour == isCreateProfile && Step == 0)
+    if (auto *top = Form->findChild<QAction *>(QStringLiteral("ToolBarPositionTop")))
+      top->trigger();
+  if (Tour == isProfileSearch && FHooks.ShowSearchBar)
+    FHooks.ShowSearchBar();
+  if (Tour == isUpdates) {
+    PointAtHelpMenu(Form, target.Text);
+    return;
+  }
+  ShowIntroArrowAt(Form, FindControl(Form, target.Control), target.Text, target.Direction);
+}
+
+void TIntroTour::PointAtHelpMenu(QWidget *Form, const QString &Text) {
+  auto *bar = Form->findChild<QMenuBar *>();
+  auto *help = Form->findChild<QMenu *>(QStringLiteral("Help1"));
+  if (!bar || !help)
+    return;
+  const QRect title = bar->actionGeometry(help->menuAction());
+  const QPoint point =
+      Form->mapFromGlobal(bar->mapToGlobal(IntroArrowPoint(title, FArrows.size(), adLeftToRight)));
+  StartIntroAnimation(Form, point, Text, adLeftToRight);
+  FControl = bar;
+  // The help menu opens under the arrow: its entries are what the step is about.
+  bar->setActiveAction(help->menuAction());
+}
+
+void TIntroTour::StopIntroAnimation(bool ResetTour) {
+  FArrows.StopAnimation();
+  FControl = nullptr;
+  if (ResetTour) {
+    FArrows.iCurrentIntroID = isNone;
+    FStepsShown.clear();
+  }
+}
+
+void TIntroTour::ArrowClicked() {
+  const TIntro_Steps tour = FArrows.iCurrentIntroID;
+  if (tour != isProfileGroups && tour != isProfileSearch && tour != isUpdates)
+    return;
+  if (FArrows.bAnimating)
+    StopIntroAnimation(false);
+  if (tour == isProfileGroups)
+    ShowIntroStep(isProfileSearch, MainWindow(), 0, 0, false);
+  else if (tour == isProfileSearch)
+    ShowIntroStep(isUpdates, MainWindow(), 0, 0, false);
+  else if (QWidget *popup = QApplication::activePopupWidget())
+    popup->close();
+}
+
+void TIntroTour::ViewChanged() {
+  if (!FArrows.isVisible() || FArrows.iCurrentIntroID != isChangeView)
+    return;
+  StopIntroAnimation(false);
+  ShowIntroStep(isOpenLog, MainWindow(), 0, 0, false);
+}
+
+void TIntroTour::WizardClosed() {
+  StopIntroAnimation(false);
+  if (!FWaitingForWizard)
+    return;
+  FWaitingForWizard = false;
+  ShowIntroStep(isChangeView, MainWindow(), 0, 0, false);
+}
+
+void TIntroTour::LogViewerShown(QWidget *LogWindow) {
+  if (!LogWindow || !FArrows.bAnimating || FArrows.iCurrentIntroID != isOpenLog)
+    return;
+  StopIntroAnimation(false);
+  FPausedBy = LogWindow;
+  LogWindow->installEventFilter(this);
+}
+
+bool TIntroTour::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Watched == FWatched && Event->type() == QEvent::Move)
+    FArrows.bActiveFormMoved = true;
+  if (Watched == FPausedBy && (Event->type() == QEvent::Close || Event->type() == QEvent::Hide)) {
+    FPausedBy->removeEventFilter(this);
+    FPausedBy = nullptr;
+    ShowIntroStep(isProfileGroups, MainWindow(), 0, 0, false);
+  }
+  return QObject::eventFilter(Watched, Event);
+}

@@ -1,0 +1,277 @@
+// The introduction tour: its step rules as a table over the tour's state,
+// the step table's controls and texts, the single-step tours, and one whole
+// tour driven through the program's real windows offscreen (the
+// introduction, the main window, the profile wizard, the log viewer).
+#include "app/gui/intro_tour.h"
+#include "app/gui/intro_window.h"
+#include "app/gui/main_services.h"
+#include "app/gui/main_window.h"
+#include "app/gui/shell_windows.h"
+#include "editor/profile_editor.h"
+#include "editor/profile_settings_wizard.h"
+#include "language/text_records.h"
+#include "shared/main_flags.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "viewers/log_viewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TStepCall {
+  bool Animating;
+  TIntro_Steps Tour;
+  int Step;
+  int StepCount;
+  bool Force;
+  bool Shown;
+  const char *Why;
+};
+
+} // namespace
+
+TEST(IntroTourRules, StepsShowOnceUnlessForcedAndOnlyInTheirTour) {
+  const TStepCall calls[] = {
+      {false, isCreateProfile, 0, 12, false, true, "a tour starts at step 0"},
+      {true, isCreateProfile, 0, 12, false, false, "step 0 again while animating"},
+      {true, isCreateProfile, 0, 12, true, false, "step 0 while animating, even forced"},
+      {true, isCreateProfile, 1, 12, false, true, "the next step"},
+      {true, isCreateProfile, 1, 12, false, false, "a step shown already"},
+      {true, isCreateProfile, 3, 12, false, true, "a later step"},
+      {true, isCreateProfile, 5, 12, false, true, "a later step"},
+      {true, isCreateProfile, 3, 12, true, true, "Force shows a step again"},
+      {true, isCreateProfile, 5, 12, false, true, "and allows the later steps again"},
+      {true, isChangeView, 1, 0, false, false, "another tour's step"},
+      {false, isCreateProfile, 4, 12, false, false, "a later step without the arrow"},
+      {true, isCreateProfile, 13, 12, false, false, "beyond the tour"},
+  };
+  TIntro_Steps current = isNone;
+  QList<bool> shown;
+  for (const TStepCall &c : calls)
+    EXPECT_EQ(IntroStepAllowed(current, shown, c.Animating, c.Tour, c.Step, c.StepCount, c.Force),
+              c.Shown)
+        << c.Why << " (step " << c.Step << ")";
+  EXPECT_EQ(current, isCreateProfile);
+  EXPECT_EQ(shown.size(), 13);
+
+  // Step counts: 0 counts as 1, a negative one ends the call.
+  EXPECT_TRUE(IntroStepAllowed(current, shown, false, isChangeView, 0, 0, false));
+  EXPECT_EQ(current, isChangeView);
+  EXPECT_EQ(shown, (QList<bool>{true, false}));
+  EXPECT_FALSE(IntroStepAllowed(current, shown, false, isOpenLog, 0, -1, false));
+}
+
+TEST(IntroTourRules, TheStepTablePointsAtTheControlsWithTheirTexts) {
+  SwitchTextLanguage(int(TLanguageList::EN));
+  struct Row {
+    TIntro_Steps Tour;
+    int Step;
+    const char *Control;
+    const char *Text;
+    TAnimationDirection Direction;
+  };
+  using enum TAnimationDirection;
+  const Row rows[] = {
+      {isCreateProfile, 0, "NewProfile3", "Create a new profile", adRightToLeft},
+      {isCreateProfile, 1, "RadioButton1", "Click on \"Express setup\"", adLeftToRight},
+      {isCreateProfile, 6, "Button2", "Click on \"Custom setup\"", adLeftToRight},
+      {isCreateProfile, 3, "Button4", "Select a source directory", adLeftToRight},
+      {isCreateProfile, 5, "Button5", "Select a destination directory", adLeftToRight},
+      {isCreateProfile, 7, "ComboBox1", "Choose a processing interval", adRightToLeft},
+      {isCreateProfile, 9, "ComboBox2", "Choose a copy mode", adRightToLeft},
+      {isCreateProfile, 11, "Edit8", "Choose a profile name", adRightToLeft},
+      {isCreateProfile, 12, "Button10", "Save the profile", adLeftToRight},
+      {isChangeView, 0, "ToolButton3", "Here you can change the profile view", adRightToLeft},
+      {isOpenLog, 0, "ViewLog2", "Here you can view all saved reports", adLeftToRight},
+      {isProfileGroups, 0, "KvTabs1",
+       "For a better overview, you can organize your profiles in profile groups\n\n"
+       "(click to close)",
+       adLeftToRight},
+      {isProfileSearch, 0, "Edit2",
+       "If you are looking for a specific profile, you will find it with this search\n\n"
+       "(click to close)",
+       adRightToLeft},
+      {isUpdates, 3, "Help1",
+       "Stay up-to-date, contact the developer for help and find some information\n\n"
+       "(click to close)",
+       adLeftToRight},
+  };
+  for (const Row &r : rows) {
+    const TIntroStepTarget target = IntroStepTarget(r.Tour, r.Step);
+    EXPECT_EQ(target.Control, QLatin1String(r.Control)) << r.Step;
+    EXPECT_EQ(target.Text, QString::fromUtf8(r.Text)) << r.Step;
+    EXPECT_EQ(target.Direction, r.Direction) << r.Step;
+  }
+  // The single-step tours have nothing to point at after their step.
+  for (TIntro_Steps tour : {isChangeView, isOpenLog, isProfileGroups, isProfileSearch})
+    EXPECT_TRUE(IntroStepTarget(tour, 1).Control.isEmpty());
+  // The arrow sits left of a control, or over its right part.
+  EXPECT_EQ(
+      IntroArrowPoint(QRect(300, 100, 80, 20), QSize(176, 70), TAnimationDirection::adLeftToRight),
+      QPoint(300 - 176 - 3, 100 - 17 - 2));
+  EXPECT_EQ(
+      IntroArrowPoint(QRect(300, 100, 80, 20), QSize(176, 70), TAnimationDirection::adRightToLeft),
+      QPoint(300 + 80 - 88, 100 - 17));
+}
+
+namespace {
+
+class IntroTourTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    saved_ = StartUpState();
+    savedGui_ = GUIOptions;
+    savedGeneral_ = GeneralOptions;
+    savedProgram_ = ProgramOptions;
+    StartUpState().SettingsFolder = dir_.path() + "/settings/";
+    StartUpState().ProgramFolder = dir_.path() + "/";
+    StartUpState().ReadOnlyMode = false;
+    StartUpState().Silent = false;
+    StartUpState().FirstStart = false;
+    ProgramOptions.FMsgBoxShowCountdown = false;
+    GeneralOptions.FLanguage = TLanguageList::EN;
+    SwitchTextLanguage(int(TLanguageList::EN));
+    ProgramExiting = false;
+    StartUpPhase = false;
+    ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
+    DestroyProfileLists();
+    TProfileUtilsLoad::LoadAllProfiles();
+  }
+  void TearDown() override {
+    DestroyProfileLists();
+    StartUpState() = saved_;
+    GUIOptions = savedGui_;
+    GeneralOptions = savedGeneral_;
+    ProgramOptions = savedProgram_;
+    ProgramExiting = false;
+  }
+
+  QTemporaryDir dir_;
+  TStartUpState saved_;
+  TGUIOptions savedGui_;
+  TGeneralOptions savedGeneral_;
+  TProgramOptions savedProgram_;
+};
+
+QString Pointed(const TIntroTour &Tour) {
+  QWidget *control = Tour.PointedControl();
+  if (!control)
+    return QString();
+  // A tool bar's button stands for its action.
+  if (auto *button = qobject_cast<QToolButton *>(control); button && button->defaultAction())
+    return button->defaultAction()->objectName();
+  return control->objectName();
+}
+
+} // namespace
+
+TEST_F(IntroTourTest, ASingleStepTourStopsAtItsLaterStep) {
+  TKovraMainForm window;
+  window.show();
+  TShellWindows shell(window);
+  TIntroTour &tour = shell.Tour();
+  ASSERT_EQ(IntroTour(), &tour);
+  tour.ShowIntroStep(isChangeView, &window, 0, 0, false);
+  EXPECT_TRUE(tour.Animating());
+  EXPECT_EQ(Pointed(tour), "ToolButton3");
+  tour.ShowIntroStep(isChangeView, &window, 1, 0, false);
+  EXPECT_FALSE(tour.Animating());
+  EXPECT_FALSE(tour.Arrows().isVisible());
+  EXPECT_EQ(tour.CurrentTour(), isChangeView);
+  tour.StopIntroAnimation(true);
+  EXPECT_EQ(tour.CurrentTour(), isNone);
+}
+
+TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  TShellWindows shell(window);
+  window.show();
+  TIntroTour &tour = shell.Tour();
+  QLabel *arrowText = tour.Arrows().findChild<QLabel *>(QStringLiteral("Label1"));
+
+  // The introduction's close button on its last page, the box ticked.
+  TFormIntro &intro = shell.IntroWindow();
+  intro.show();
+  for (int i = 0; i < TFormIntro::PageCount; ++i)
+    intro.findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+  ASSERT_TRUE(intro.findChild<QCheckBox *>(QStringLiteral("CheckBox2"))->isChecked());
+  intro.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+  ASSERT_TRUE(tour.Animating());
+  EXPECT_EQ(tour.CurrentTour(), isCreateProfile);
+  EXPECT_EQ(Pointed(tour), "NewProfile3");
+  EXPECT_EQ(arrowText->text(), "Create a new profile");
+
+  // "New profile" opens the wizard without waiting; the tour goes on there.
+  window.findChild<QAction *>(QStringLiteral("NewProfile3"))->trigger();
+  TFormProfileSettings *wizard = ExistingProfileSettingsForm();
+  ASSERT_NE(wizard, nullptr);
+  EXPECT_TRUE(wizard->isVisible());
+  EXPECT_EQ(Pointed(tour), "RadioButton1");
+  auto *express = wizard->findChild<QRadioButton *>(QStringLiteral("RadioButton1"));
+  EXPECT_FALSE(express->isChecked());
+  EXPECT_FALSE(wizard->findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->isChecked());
+  express->click();
+  EXPECT_EQ(Pointed(tour), "Button2");
+  auto *forward = wizard->findChild<QPushButton *>(QStringLiteral("Button2"));
+  forward->click();
+  EXPECT_EQ(Pointed(tour), "Button4");
+  EXPECT_EQ(arrowText->text(), "Select a source directory");
+  forward->click();
+  EXPECT_EQ(Pointed(tour), "Button5");
+  // Back shows the earlier step again, and Forward the later one again.
+  wizard->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+  EXPECT_EQ(Pointed(tour), "Button4");
+  forward->click();
+  EXPECT_EQ(Pointed(tour), "Button5");
+
+  // The wizard's close takes the tour to the view command.
+  GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = false;
+  wizard->close();
+  EXPECT_EQ(tour.CurrentTour(), isChangeView);
+  EXPECT_EQ(Pointed(tour), "ToolButton3");
+  window.findChild<QAction *>(QStringLiteral("ToolButton3"))->trigger();
+  EXPECT_EQ(tour.CurrentTour(), isOpenLog);
+  EXPECT_EQ(Pointed(tour), "ViewLog2");
+
+  // The log viewer pauses the tour until it closes.
+  window.findChild<QAction *>(QStringLiteral("ViewLog2"))->trigger();
+  ASSERT_NE(FormLog(), nullptr);
+  EXPECT_TRUE(FormLog()->isVisible());
+  EXPECT_FALSE(tour.Animating());
+  FormLog()->close();
+  EXPECT_EQ(tour.CurrentTour(), isProfileGroups);
+  EXPECT_EQ(Pointed(tour), "KvTabs1");
+
+  // Clicks on the arrow: the search (its bar shown), then the help menu.
+  QTest::mouseClick(arrowText, Qt::LeftButton);
+  EXPECT_EQ(tour.CurrentTour(), isProfileSearch);
+  EXPECT_EQ(Pointed(tour), "Edit2");
+  EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("Edit2"))->isVisible());
+  QTest::mouseClick(arrowText, Qt::LeftButton);
+  EXPECT_EQ(tour.CurrentTour(), isUpdates);
+  EXPECT_TRUE(tour.Animating());
+  EXPECT_EQ(QApplication::activePopupWidget(), window.findChild<QMenu *>(QStringLiteral("Help1")));
+  EXPECT_TRUE(arrowText->text().startsWith("Stay up-to-date"));
+  // The last click closes the arrow and the menu.
+  emit tour.Arrows().Clicked();
+  EXPECT_FALSE(tour.Animating());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
