@@ -1,7 +1,7 @@
-// The main window's actions that open other windows, and the small rules
-// they follow. The editor, the options and the viewers are separate modules:
-// each installs its opener here when it exists, and until then the command
-// does nothing, so every rule is tested without those windows.
+// The main window's actions that open the profile wizard and the import and
+// export wizards, and the small rules they follow. Those windows live in
+// other modules: the program installs their openers here, and the list's
+// rules are tested with recording stand-ins.
 #pragma once
 
 #include <QString>
@@ -23,15 +23,9 @@ struct TMainWindowWindows {
   // mode, modally or on the window that is already open. Its result.
   std::function<bool()> ProfileEditorVisible;
   std::function<int(const QString &Name, quint8 Mode, bool Modal)> ProfileEditor;
-  std::function<void()> Options;
-  std::function<void()> LogViewer;
-  std::function<void()> Statistics;
-  std::function<void()> Contact;
+  // The profiles' import and export wizards.
   std::function<void()> ImportProfiles;
   std::function<void()> ExportProfiles;
-  std::function<void()> QuickCopy;
-  std::function<void()> AboutUpdate;
-  std::function<void()> Introduction;
 };
 // The installed windows (main thread).
 TMainWindowWindows &MainWindowWindows();

@@ -4,6 +4,8 @@
 // the program closes.
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_profiles.h"
+#include "app/main_form_actions.h"
 #include "editor/preview_window.h"
 #include "engine/copy_routines.h"
 #include "engine/io_cleaner.h"
@@ -19,6 +21,7 @@
 #include "store/profile_list.h"
 #include "store/settings_hooks.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -26,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -40,6 +44,7 @@ static_assert(sizeof(TCopyCoreHooks) == 2 * kFunction);
 static_assert(sizeof(TProfileImportHooks) == 3 * kFunction);
 static_assert(sizeof(TRunHelperHooks) == 1 * kFunction);
 static_assert(sizeof(TOptionsHooks) == 2 * sizeof(void *));
+static_assert(sizeof(TMainWindowWindows) == 4 * kFunction);
 
 // The names of the empty hooks of the records the program installs.
 QStringList EmptyHooks() {
@@ -72,6 +77,11 @@ QStringList EmptyHooks() {
   check(settings.SaveStatus, "SettingsHooks.SaveStatus");
   check(OptionsHooks().MainWindow, "OptionsHooks.MainWindow");
   check(OptionsHooks().Look, "OptionsHooks.Look");
+  const TMainWindowWindows &windows = MainWindowWindows();
+  check(bool(windows.ProfileEditorVisible), "MainWindowWindows.ProfileEditorVisible");
+  check(bool(windows.ProfileEditor), "MainWindowWindows.ProfileEditor");
+  check(bool(windows.ImportProfiles), "MainWindowWindows.ImportProfiles");
+  check(bool(windows.ExportProfiles), "MainWindowWindows.ExportProfiles");
   return empty;
 }
 
@@ -109,7 +119,7 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
     TMainProgramServices services(window);
     EXPECT_EQ(EmptyHooks(), QStringList());
   }
-  EXPECT_EQ(EmptyHooks().size(), 19)
+  EXPECT_EQ(EmptyHooks().size(), 23)
       << "the services leave hooks behind: " << EmptyHooks().join(' ').toStdString();
 }
 
@@ -155,6 +165,35 @@ TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
   EXPECT_TRUE(closed);
   EXPECT_EQ(previews, 1);
   EXPECT_FALSE(QFile::exists(Path("dst/a.txt")));
+}
+
+TEST_F(MainServicesTest, TheImportAndExportCommandsOpenTheirWizards) {
+  QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  profiles.write("[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FB}\r\n");
+  profiles.close();
+  TProfileUtilsLoad::LoadAllProfiles();
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  window.Profiles().ProfileListChanged();
+  for (const char *command : {"ImportProfiles1", "ExportProfiles1"}) {
+    QString opened;
+    // The wizards are modal: each is found and closed from inside its loop.
+    QTimer::singleShot(0, &window, [&opened] {
+      if (QWidget *modal = QApplication::activeModalWidget()) {
+        opened = QLatin1String(modal->metaObject()->className());
+        modal->close();
+      }
+    });
+    auto *action = window.findChild<QAction *>(QLatin1String(command));
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled()) << command;
+    action->trigger();
+    EXPECT_EQ(opened, std::strcmp(command, "ImportProfiles1") == 0 ? "TFormProfilesImport"
+                                                                   : "TFormProfilesExport")
+        << command;
+  }
+  DestroyProfileLists();
 }
 
 } // namespace

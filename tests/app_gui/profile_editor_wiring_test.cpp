@@ -4,8 +4,10 @@
 // window's "yes" opens the wizard for the drive.
 #include "app/device_change_notifier.h"
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_profiles.h"
 #include "app/gui/new_drive_window.h"
 #include "app/gui/profile_editor_wiring.h"
+#include "app/gui/profile_list_view.h"
 #include "app/gui/shell_windows.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_editor_hooks.h"
@@ -59,7 +61,6 @@ protected:
   void TearDown() override {
     SetProfileSaveHost(nullptr);
     SetProfileEditorHost(nullptr);
-    ProfileEditorCommands().SelectedProfileName = nullptr;
     DestroyProfileLists();
     GeneralOptions.FLanguage = savedLanguage_;
     StartUpState() = saved_;
@@ -91,15 +92,22 @@ protected:
 TEST_F(EditorWiringTest, ProfileCommandsOpenTheWizardInTheirModes) {
   TKovraMainForm window;
   InstallProfileEditor(window);
-  ProfileEditorCommands().SelectedProfileName = [] { return QStringLiteral("Docs"); };
-  EXPECT_EQ(Open(window, "NewProfile1"), std::make_pair(0, QString()));
-  EXPECT_EQ(Open(window, "NewProfile2"), std::make_pair(0, QString()));
-  EXPECT_EQ(Open(window, "Properties1"), std::make_pair(1, QStringLiteral("Docs")));
+  TProfileListView &view = *window.Profiles().View();
+  view.SelectProfiles({ProfileList().FindProfile(QStringLiteral("Docs"))});
+  // Every copy of a command, the tool bar's among them, reaches the wizard.
+  for (const char *action : {"NewProfile1", "NewProfile2", "NewProfile3"})
+    EXPECT_EQ(Open(window, action), std::make_pair(0, QString())) << action;
+  for (const char *action : {"Properties1", "Properties2", "Properties3"})
+    EXPECT_EQ(Open(window, action), std::make_pair(1, QStringLiteral("Docs"))) << action;
   EXPECT_EQ(Open(window, "DuplicateProfile2"), std::make_pair(2, QStringLiteral("Docs (copy 1)")));
   EXPECT_EQ(Open(window, "RenameProfile1"), std::make_pair(3, QStringLiteral("Docs")));
-  // Without a selection the commands that need one do nothing.
-  ProfileEditorCommands().SelectedProfileName = [] { return QString(); };
+  // Last, as nothing opens (the checks queued by Open stay with the
+  // window): without a selection, or without the editor, nothing opens.
+  view.SelectProfiles({});
   EXPECT_EQ(Open(window, "Properties2").first, -1);
+  view.SelectProfiles({ProfileList().FindProfile(QStringLiteral("Docs"))});
+  UninstallProfileEditor();
+  EXPECT_EQ(Open(window, "Properties1").first, -1) << "the window outlives the editor";
 }
 
 TEST_F(EditorWiringTest, ASavedProfileGetsItsWatch) {

@@ -13,6 +13,7 @@
 #include "app/gui/update_available_popup.h"
 #include "app/gui/viewer_commands.h"
 #include "app/jump_list.h"
+#include "app/main_form_actions.h"
 #include "app/shell_drop.h"
 #include "app/version_text.h"
 #include "controls/kv_tabs.h"
@@ -31,6 +32,8 @@
 #include "shared/diff_variables.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "store/gui/export_wizard.h"
+#include "store/gui/import_wizard.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_import.h"
@@ -243,6 +246,16 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
 
   // The profile editor and the main window's profile commands.
   InstallProfileEditor(Window);
+  // The profiles' import and export wizards, modal on the window.
+  TMainWindowWindows &windows = MainWindowWindows();
+  windows.ImportProfiles = [window] {
+    TFormProfilesImport wizard(window);
+    wizard.exec();
+  };
+  windows.ExportProfiles = [window] {
+    TFormProfilesExport wizard(window);
+    wizard.exec();
+  };
 
   // The settings and the language reach the main window.
   TSettingsHooks &settings = SettingsHooks();
@@ -275,6 +288,8 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
 
 TMainProgramServices::~TMainProgramServices() {
   UninstallProfileEditor();
+  MainWindowWindows().ImportProfiles = nullptr;
+  MainWindowWindows().ExportProfiles = nullptr;
   RunLogHooks() = TRunLogHooks();
   CleanUpIOHooks() = TCleanUpIOHooks();
   CopyCoreHooks() = TCopyCoreHooks();

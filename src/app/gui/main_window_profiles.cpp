@@ -7,8 +7,8 @@
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/profile_list_look.h"
-#include "app/gui/tray_icon.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/tray_icon.h"
 #include "app/main_form_actions.h"
 #include "app/profile_delete.h"
 #include "app/profile_details.h"
@@ -25,7 +25,6 @@
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/directories_utils.h"
-#include "shared/help_launcher.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
@@ -421,24 +420,17 @@ void TMainWindowProfiles::ConnectCommands() {
     if (auto *menu = FWindow.findChild<QMenu *>(QStringLiteral("PopupMenu1")))
       menu->popup(QCursor::pos());
   });
+  // The viewers, the options, quick copy, the introduction and the about
+  // window connect their own commands; the import and export go through
+  // the windows the program installs.
   auto window = [](std::function<void()> TMainWindowWindows::*Member) {
     return [Member] {
       if (const auto &open = MainWindowWindows().*Member)
         open();
     };
   };
-  for (const char *name : {"ViewLog1", "ViewLog2", "ViewLog3", "Image9"})
-    on(name, window(&TMainWindowWindows::LogViewer));
-  on("Statistic1", window(&TMainWindowWindows::Statistics));
-  on("Contact1", window(&TMainWindowWindows::Contact));
   on("ImportProfiles1", window(&TMainWindowWindows::ImportProfiles));
   on("ExportProfiles1", window(&TMainWindowWindows::ExportProfiles));
-  on("QuickCopy1", window(&TMainWindowWindows::QuickCopy));
-  for (const char *name : {"Options1", "Options2"})
-    on(name, window(&TMainWindowWindows::Options));
-  on("ShowFirstStartDialog1", window(&TMainWindowWindows::Introduction));
-  for (const char *name : {"About2", "About3"})
-    on(name, [this] { programCheckForUpdates(0); });
   for (const char *name : {"ToolButton5", "Image11"})
     on(name, [this] { FWindow.RunQueue().profileStopCopy(false); });
   on("Image12", [this] { FWindow.CancelQueue(); });
@@ -612,17 +604,6 @@ void TMainWindowProfiles::ShowHideGroupTabs(bool Toggle) {
 
 void TMainWindowProfiles::SelectAll() {
   FView->selectAll();
-}
-
-void TMainWindowProfiles::programCheckForUpdates(int Tag) {
-  if (Tag == 0) {
-    if (const auto &about = MainWindowWindows().AboutUpdate)
-      about();
-  } else if (Tag == 1) {
-    FWindow.CheckForUpdates();
-  } else if (Tag == 2) {
-    StartHelpViewer(QString());
-  }
 }
 
 void TMainWindowProfiles::ToggleFavourite(TProfileData *Profile) {

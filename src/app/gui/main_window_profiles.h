@@ -129,7 +129,6 @@ public:
   void SetTabPosition(int Tag);
   void ShowHideGroupTabs(bool Toggle);
   void SelectAll();
-  void programCheckForUpdates(int Tag);
   void ToggleFavourite(TProfileData *Profile);
   void ToggleActive(TProfileData *Profile);
   void RefreshMarkers();

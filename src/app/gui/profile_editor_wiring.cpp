@@ -2,17 +2,15 @@
 #include "app/gui/profile_editor_wiring.h"
 
 #include "app/gui/main_window.h"
+#include "app/main_form_actions.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_editor_hooks.h"
+#include "editor/profile_settings_wizard.h"
 #include "engine/gen_functions.h"
 #include "engine/run_records.h"
 #include "shared/gui/folder_browser_dialog.h"
 #include "store/profile_data.h"
 #include "store/profile_save_settings.h"
-
-#include <QAbstractItemModel>
-#include <QAction>
-#include <QTreeView>
 
 namespace {
 
@@ -54,28 +52,12 @@ public:
   }
 };
 
-// The profile the list's current row names (the name column follows the
-// state column when the list has columns).
-QString CurrentListProfile(TKovraMainForm &Window) {
-  auto *view = Window.findChild<QTreeView *>(QStringLiteral("VST"));
-  if (!view || !view->model() || !view->currentIndex().isValid())
-    return QString();
-  const QModelIndex index = view->currentIndex();
-  const int column = view->model()->columnCount(index.parent()) > 1 ? 1 : 0;
-  return index.siblingAtColumn(column).data().toString();
-}
-
 std::unique_ptr<TMainWindowSaveHost> &SaveHost() {
   static std::unique_ptr<TMainWindowSaveHost> host;
   return host;
 }
 
 } // namespace
-
-TProfileEditorCommands &ProfileEditorCommands() {
-  static TProfileEditorCommands commands;
-  return commands;
-}
 
 void InstallProfileEditor(TKovraMainForm &Window) {
   static TQtFolderBrowserWindow browser;
@@ -84,26 +66,20 @@ void InstallProfileEditor(TKovraMainForm &Window) {
   SetProfileSaveHost(SaveHost().get());
   static TMainWindowEditorHost editorHost;
   SetProfileEditorHost(&editorHost);
-  if (!ProfileEditorCommands().SelectedProfileName)
-    ProfileEditorCommands().SelectedProfileName = [&Window] { return CurrentListProfile(Window); };
-
-  const auto bind = [&Window](const char *Action, std::function<void(const QString &)> Open) {
-    if (auto *action = Window.findChild<QAction *>(QLatin1String(Action)))
-      QObject::connect(action, &QAction::triggered, &Window, [Open] {
-        const QString name = ProfileEditorCommands().SelectedProfileName();
-        if (!name.isEmpty())
-          Open(name);
-      });
+  // The main window's profile commands open the wizard through these; a
+  // new profile goes through the wizard's own entry, which knows the tour.
+  TMainWindowWindows &windows = MainWindowWindows();
+  windows.ProfileEditorVisible = [] {
+    const TFormProfileSettings *form = ExistingProfileSettingsForm();
+    return form && form->isVisible();
   };
-  for (const char *action : {"NewProfile1", "NewProfile2", "NewProfile3"})
-    if (auto *a = Window.findChild<QAction *>(QLatin1String(action)))
-      QObject::connect(a, &QAction::triggered, &Window, [] { profileNew(); });
-  for (const char *action : {"Properties1", "Properties2"})
-    bind(action, [](const QString &Name) { profileEdit(Name); });
-  for (const char *action : {"DuplicateProfile1", "DuplicateProfile2"})
-    bind(action, [](const QString &Name) { profileDuplicate(Name); });
-  for (const char *action : {"RenameProfile1", "RenameProfile2"})
-    bind(action, [](const QString &Name) { profileRename(Name); });
+  windows.ProfileEditor = [](const QString &Name, quint8 Mode, bool) -> int {
+    if (Mode == EditorModeNew) {
+      profileNew();
+      return 0;
+    }
+    return OpenProfileEditor(Name, Mode);
+  };
 }
 
 void UninstallProfileEditor() {
@@ -112,5 +88,6 @@ void UninstallProfileEditor() {
   SaveHost().reset();
   SetProfileEditorHost(nullptr);
   SetFolderBrowserWindow(nullptr);
-  ProfileEditorCommands().SelectedProfileName = nullptr;
+  MainWindowWindows().ProfileEditorVisible = nullptr;
+  MainWindowWindows().ProfileEditor = nullptr;
 }

@@ -5,22 +5,11 @@
 // entry points.
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
 class TKovraMainForm;
 
-// What the main window's commands open the editor on.
-struct TProfileEditorCommands {
-  // The name of the profile the list's selection names, empty for none.
-  std::function<QString()> SelectedProfileName;
-};
-TProfileEditorCommands &ProfileEditorCommands();
-
-// Installs the hosts and binds the commands "New profile", "Profile
-// properties", "Duplicate profile" and "Rename profile" of the menus and
-// the list's pop-up.
+// Installs the hosts and the opener the main window's profile commands
+// ("New profile", "Profile properties", "Duplicate profile", "Rename
+// profile" of the menus, tool bars and the list's pop-up) go through.
 void InstallProfileEditor(TKovraMainForm &Window);
 // Takes the hosts down again (the window goes).
 void UninstallProfileEditor();
