@@ -9,6 +9,7 @@
 #include "store/profile_data.h"
 #include "store/tokens.h"
 #include "ui/form_placement.h"
+#include "ui/themed_items.h"
 
 #include <QDir>
 #include <QFileSystemModel>
@@ -74,6 +75,36 @@ QString IncludeExcludeRootFolder(const QString &FolderText, const TProfileData *
   return folder;
 }
 
+// --- TListingFileSystemModel
+
+TListingFileSystemModel::TListingFileSystemModel(QObject *Parent) : QFileSystemModel(Parent) {
+  connect(this, &QFileSystemModel::directoryLoaded, this, &TListingFileSystemModel::Listed);
+}
+
+void TListingFileSystemModel::fetchMore(const QModelIndex &Parent) {
+  if (canFetchMore(Parent))
+    FListing.insert(filePath(Parent));
+  QFileSystemModel::fetchMore(Parent);
+}
+
+void TListingFileSystemModel::sort(int Column, Qt::SortOrder Order) {
+  FSortColumn = Column;
+  FSortOrder = Order;
+  if (Listing()) {
+    // Rows keep arriving in the folder's own order until the listing ends.
+    FSortPending = true;
+    return;
+  }
+  FSortPending = false;
+  QFileSystemModel::sort(Column, Order);
+}
+
+void TListingFileSystemModel::Listed(const QString &Folder) {
+  FListing.remove(Folder);
+  if (!Listing() && FSortPending)
+    sort(FSortColumn, FSortOrder);
+}
+
 // --- TCheckStateProxy
 
 TCheckStateProxy::TCheckStateProxy(TCheckTree &Checks, bool TreeMode, QObject *Parent)
@@ -129,11 +160,19 @@ bool TCheckStateProxy::hasChildren(const QModelIndex &Parent) const {
   return QSortFilterProxyModel::hasChildren(Parent);
 }
 
+void TCheckStateProxy::sort(int Column, Qt::SortOrder Order) {
+  sourceModel()->sort(Column, Order);
+}
+
 bool TCheckStateProxy::filterAcceptsRow(int SourceRow, const QModelIndex &SourceParent) const {
   if (!FTreeMode)
     return true;
   const auto *model = qobject_cast<QFileSystemModel *>(sourceModel());
   const QModelIndex index = model->index(SourceRow, 0, SourceParent);
+  // Files are asked for by the thousand while a folder is listed: they are
+  // turned away before their path is built.
+  if (!model->isDir(index))
+    return false;
   const QString path = model->filePath(index);
   const QString &root = FChecks.Root();
   // Above the shown folder only the way down to it is kept.
@@ -154,7 +193,7 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
   resize(DefaultFormWidth, DefaultFormHeight);
 
   // One model serves both views: each folder is read and watched once.
-  FModel = new QFileSystemModel(this);
+  FModel = new TListingFileSystemModel(this);
   FModel->setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   FModel->setReadOnly(true);
 
@@ -174,6 +213,10 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
   FListView->setModel(FListProxy);
   FListView->setRootIsDecorated(false);
   FListView->setItemsExpandable(false);
+  // A folder of 100,000 entries: rows of one height are laid out without
+  // measuring each.
+  FTreeView->setUniformRowHeights(true);
+  FListView->setUniformRowHeights(true);
   FListView->setSortingEnabled(true);
   FListView->sortByColumn(0, Qt::AscendingOrder);
   FListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -220,7 +263,15 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
             if (Current.isValid())
               ShowFolderInList(FTreeProxy->FilePath(Current));
           });
+  // The first rows of the shown folder end the wait; the rest of a large
+  // folder follows while the user already works.
+  connect(FModel, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &Parent) {
+    if (!FRootReady && !FRoot.isEmpty() && Parent.isValid() && FModel->filePath(Parent) == FRoot)
+      RootListed();
+  });
   connect(FModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &Folder) {
+    if (Folder == FRoot)
+      FRootComplete = true;
     if (!FRootReady && Folder == FRoot)
       RootListed();
     emit FolderListed(Folder);
@@ -262,6 +313,8 @@ void TFormProfileSettingsIncludeExclude::showEvent(QShowEvent *Event) {
   QDialog::showEvent(Event);
   DebugLine("Form shown");
   ApplyTexts();
+  ApplyExplorerThemeColours(FTreeView);
+  ApplyExplorerThemeColours(FListView);
   RestoreFormSizeAndPosition(this, TIniSections::includeexcludeform);
   FPlacementSet = true;
   if (!FRootSet) {
@@ -274,6 +327,7 @@ void TFormProfileSettingsIncludeExclude::SetRoot() {
   DebugLine("Setting root start");
   FResult.reset();
   FRootReady = false;
+  FRootComplete = false;
   FOverlay->show();
   FOverlay->raise();
   FOk->setEnabled(false);
@@ -299,7 +353,8 @@ void TFormProfileSettingsIncludeExclude::SetRoot() {
   const bool listed = rootIndex.isValid() && !FModel->canFetchMore(rootIndex);
   ShowFolderInList(FRoot);
   // A folder listed before (or none at all) is ready at once.
-  if (listed || !rootIndex.isValid())
+  FRootComplete = listed || !rootIndex.isValid();
+  if (FRootComplete)
     QTimer::singleShot(0, this, [this] {
       if (!FRootReady)
         RootListed();

@@ -14,16 +14,39 @@
 #include "editor/include_exclude_core.h"
 
 #include <QDialog>
+#include <QFileSystemModel>
+#include <QSet>
 #include <QSortFilterProxyModel>
 
 #include <memory>
 #include <optional>
 
-class QFileSystemModel;
 class QLabel;
 class QPushButton;
 class QTreeView;
 class TProfileData;
+
+// The filesystem model of the editor. A folder's entries arrive in batches
+// and the plain model sorts all it holds after every batch, which for a
+// folder of 100,000 entries costs far more than the listing: here sorting
+// waits until no folder is being listed any more and then runs once.
+class TListingFileSystemModel : public QFileSystemModel {
+  Q_OBJECT
+public:
+  explicit TListingFileSystemModel(QObject *Parent = nullptr);
+  void fetchMore(const QModelIndex &Parent) override;
+  void sort(int Column, Qt::SortOrder Order = Qt::AscendingOrder) override;
+  // A folder is being listed (asked for and not yet complete).
+  bool Listing() const { return !FListing.isEmpty(); }
+
+private:
+  void Listed(const QString &Folder);
+
+  QSet<QString> FListing;
+  bool FSortPending = false;
+  int FSortColumn = 0;
+  Qt::SortOrder FSortOrder = Qt::AscendingOrder;
+};
 
 // Adds the check boxes of a TCheckTree to a QFileSystemModel. In the tree
 // it keeps folders only (no files and no ".zip" items) and, at the level
@@ -39,6 +62,9 @@ public:
   bool setData(const QModelIndex &Index, const QVariant &Value, int Role) override;
   Qt::ItemFlags flags(const QModelIndex &Index) const override;
   bool hasChildren(const QModelIndex &Parent) const override;
+  // Sorting is the filesystem model's (once a listing is complete): the
+  // proxy never sorts 100,000 rows of its own.
+  void sort(int Column, Qt::SortOrder Order = Qt::AscendingOrder) override;
 
 signals:
   // A tick changed states (of any number of items).
@@ -85,6 +111,8 @@ public:
   // The folder shown ("/" separators, no trailing one); empty before show.
   const QString &RootFolder() const { return FRoot; }
   bool RootReady() const { return FRootReady; }
+  // The shown folder's listing is complete (every entry is in the views).
+  bool RootComplete() const { return FRootComplete; }
 
   TCheckTree &Checks() { return *FChecks; }
   QTreeView *TreeView() const { return FTreeView; }
@@ -93,7 +121,9 @@ public:
   TCheckStateProxy *ListProxy() const { return FListProxy; }
 
 signals:
-  // The shown folder is listed (the overlay is gone, OK and Cancel work).
+  // The shown folder's first entries are there, or its listing is complete
+  // (the overlay is gone, OK and Cancel work); the rest of a large folder
+  // keeps arriving after it.
   void RootLoaded();
   // A folder's contents arrived from the filesystem.
   void FolderListed(const QString &Folder);
@@ -117,10 +147,11 @@ private:
   QString FRoot;
   bool FRootSet = false;
   bool FRootReady = false;
+  bool FRootComplete = false;
   bool FPlacementSet = false;
   TFileSystemChildren FProvider;
   std::unique_ptr<TCheckTree> FChecks;
-  QFileSystemModel *FModel = nullptr;
+  TListingFileSystemModel *FModel = nullptr;
   TCheckStateProxy *FTreeProxy = nullptr;
   TCheckStateProxy *FListProxy = nullptr;
   QTreeView *FTreeView = nullptr;
