@@ -4,6 +4,7 @@
 #include "editor/include_exclude_form.h"
 
 #include "language/include_exclude_strings.h"
+#include "language/text_format.h"
 #include "shared/logs.h"
 #include "store/cleanup_path.h"
 #include "store/profile_data.h"
@@ -11,6 +12,7 @@
 #include "ui/form_placement.h"
 #include "ui/themed_items.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -73,6 +76,28 @@ QString IncludeExcludeRootFolder(const QString &FolderText, const TProfileData *
   while (folder.size() > 1 && folder.endsWith('/'))
     folder.chop(1);
   return folder;
+}
+
+// --- TPlainFileIconProvider
+
+TPlainFileIconProvider::TPlainFileIconProvider()
+    : FFolder(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+      FFile(QApplication::style()->standardIcon(QStyle::SP_FileIcon)) {}
+
+QIcon TPlainFileIconProvider::icon(IconType Type) const {
+  return Type == File ? FFile : FFolder;
+}
+
+QIcon TPlainFileIconProvider::icon(const QFileInfo &Info) const {
+  return Info.isDir() ? FFolder : FFile;
+}
+
+QString TPlainFileIconProvider::type(const QFileInfo &Info) const {
+  const auto texts = IncludeExcludeFormStrings();
+  if (Info.isDir())
+    return texts->FolderType;
+  const QString suffix = Info.suffix();
+  return suffix.isEmpty() ? texts->FileType : FormatText(texts->SuffixFileType, {suffix});
 }
 
 // --- TListingFileSystemModel
@@ -154,6 +179,10 @@ bool TCheckStateProxy::hasChildren(const QModelIndex &Parent) const {
   if (!FTreeMode || !Parent.isValid())
     return QSortFilterProxyModel::hasChildren(Parent);
   const QString path = FilePath(Parent);
+  // The shown folder is listed for its check marks only after its first
+  // rows show; until then the model's answer stands.
+  if (path == FChecks.Root() && !FChecks.IsLoaded(path))
+    return QSortFilterProxyModel::hasChildren(Parent);
   // A folder without subfolders shows no expander.
   if (FChecks.IsTickable(path))
     return !FChecks.HasNoSubfolders(path);
@@ -194,6 +223,7 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
 
   // One model serves both views: each folder is read and watched once.
   FModel = new TListingFileSystemModel(this);
+  FModel->setIconProvider(&FIcons);
   FModel->setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   FModel->setReadOnly(true);
 
@@ -337,7 +367,8 @@ void TFormProfileSettingsIncludeExclude::SetRoot() {
       IncludeExcludeRootFolder(FRequest.DestinationDirectory, FRequest.Profile);
   DebugLine("Directories prepared");
   FRoot = FRequest.IsSource ? source : destination;
-  FChecks->SetRoot(FRoot);
+  // The check marks list the folder after its first rows show.
+  FChecks->SetRoot(FRoot, false);
   FPendingExpanded.clear();
   if (FRequest.SnapshotAllowed && !FRequest.FoldersChanged)
     RestoreSnapshot();
@@ -351,7 +382,7 @@ void TFormProfileSettingsIncludeExclude::SetRoot() {
       FTreeProxy->IndexOfPath(FRoot == QStringLiteral("/") ? QString() : parent));
   const QModelIndex rootIndex = FModel->index(FRoot);
   const bool listed = rootIndex.isValid() && !FModel->canFetchMore(rootIndex);
-  ShowFolderInList(FRoot);
+  ShowFolderInList(FRoot, false);
   // A folder listed before (or none at all) is ready at once.
   FRootComplete = listed || !rootIndex.isValid();
   if (FRootComplete)
@@ -375,12 +406,19 @@ void TFormProfileSettingsIncludeExclude::RootListed() {
   FCancel->setEnabled(true);
   FRootReady = true;
   emit RootLoaded();
+  // Before any tick of the user: a child loaded later would inherit its
+  // folder's state anyway, this only does the listing while nobody waits.
+  QTimer::singleShot(0, this, [this] {
+    FChecks->Load(FRoot);
+    RefreshViews();
+  });
 }
 
-void TFormProfileSettingsIncludeExclude::ShowFolderInList(const QString &Folder) {
+void TFormProfileSettingsIncludeExclude::ShowFolderInList(const QString &Folder, bool LoadChecks) {
   // The list shows the folder's contents with their own states; a folder
   // never loaded takes its plain state first.
-  FChecks->Load(Folder);
+  if (LoadChecks)
+    FChecks->Load(Folder);
   const QModelIndex index = FModel->index(Folder);
   if (FModel->canFetchMore(index))
     FModel->fetchMore(index);
@@ -465,6 +503,7 @@ void TFormProfileSettingsIncludeExclude::AcceptNames() {
   DebugLine("Saving checked file names start");
   Guarded("Saving checked file names exception!", "Could not save include/exclude lists (1).", [&] {
     DebugLine("Getting checked file names");
+    FChecks->Load(FRoot);
     const QStringList checked = FChecks->CheckedFileNames(true);
     DebugLine("Creating string list");
     DebugLine("Removing root directory from string list items");

@@ -13,8 +13,10 @@
 #include "editor/check_tree.h"
 #include "editor/include_exclude_core.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDialog>
 #include <QFileSystemModel>
+#include <QIcon>
 #include <QSet>
 #include <QSortFilterProxyModel>
 
@@ -46,6 +48,22 @@ private:
   bool FSortPending = false;
   int FSortColumn = 0;
   Qt::SortOrder FSortOrder = Qt::AscendingOrder;
+};
+
+// The icons and type texts of the editor's entries, from the entry's kind
+// and name alone: the standard provider asks the MIME database, and may
+// open the file, for every entry on the window's thread, which for a folder
+// of 100,000 entries takes far longer than listing it.
+class TPlainFileIconProvider : public QAbstractFileIconProvider {
+public:
+  TPlainFileIconProvider();
+  QIcon icon(IconType Type) const override;
+  QIcon icon(const QFileInfo &Info) const override;
+  QString type(const QFileInfo &Info) const override;
+
+private:
+  QIcon FFolder;
+  QIcon FFile;
 };
 
 // Adds the check boxes of a TCheckTree to a QFileSystemModel. In the tree
@@ -135,7 +153,7 @@ protected:
 private:
   void SetRoot();
   void RootListed();
-  void ShowFolderInList(const QString &Folder);
+  void ShowFolderInList(const QString &Folder, bool LoadChecks = true);
   void RefreshViews();
   void AcceptNames();
   void SaveSnapshot();
@@ -150,6 +168,7 @@ private:
   bool FRootComplete = false;
   bool FPlacementSet = false;
   TFileSystemChildren FProvider;
+  TPlainFileIconProvider FIcons;
   std::unique_ptr<TCheckTree> FChecks;
   TListingFileSystemModel *FModel = nullptr;
   TCheckStateProxy *FTreeProxy = nullptr;
