@@ -1,8 +1,9 @@
 // The include/exclude editor as a whole program for its benchmark: opens the
-// editor offscreen on FOLDER and prints two lines, the milliseconds until
+// editor offscreen on FOLDER and prints three lines, the milliseconds until
 // the first rows of the folder show (the tree's top item and the list's
-// first entries), then the milliseconds that checking the whole folder
-// takes on the main thread. Usage: kv_include_exclude_open FOLDER
+// first entries), the milliseconds until the folder's listing is complete,
+// then the milliseconds that checking the whole folder takes on the main
+// thread once nothing else is pending. Usage: kv_include_exclude_open FOLDER
 #include "editor/include_exclude_form.h"
 #include "shared/startup_state.h"
 
@@ -49,11 +50,17 @@ int main(int argc, char **argv) {
   if (firstRows < 0)
     app.exec();
 
+  while (!form.RootComplete())
+    app.processEvents(QEventLoop::WaitForMoreEvents);
+  app.processEvents();
+  const qint64 complete = clock.elapsed();
+
   clock.restart();
   const QModelIndex root = form.TreeProxy()->IndexOfPath(form.RootFolder());
   form.TreeProxy()->setData(root, Qt::Checked, Qt::CheckStateRole);
   app.processEvents();
   const qint64 checkRoot = clock.elapsed();
-  std::printf("%lld\n%lld\n", static_cast<long long>(firstRows), static_cast<long long>(checkRoot));
+  std::printf("%lld\n%lld\n%lld\n", static_cast<long long>(firstRows),
+              static_cast<long long>(complete), static_cast<long long>(checkRoot));
   return 0;
 }

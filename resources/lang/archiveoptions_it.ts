@@ -197,7 +197,7 @@ L&apos;installazione del pacchetto p7zip-full può risolvere questo problema.</t
     <message>
         <source>&lt;b&gt;&lt;fc:$000000DF&gt;Hint:&lt;/fc&gt;&lt;/b&gt; This option is currently not available in &quot;Individual archiving&quot; mode.</source>
         <comment>IndividualHint</comment>
-        <translation>&lt;b&gt;&lt;fc:$000000DF&gt;Consiglio:&lt;/fc&gt;&lt;/b&gt; Questa opzione non è attualmente disponibile in modalità &quot;Archiviazione individuale&quot;.</translation>
+        <translation>&lt;b&gt;&lt;fc:$000000DF&gt;Consiglio:&lt;/fc&gt;&lt;/b&gt; Questa opzione non è attualmente disponibile in modalità&lt;br&gt;&quot;Archiviazione individuale&quot;.</translation>
     </message>
     <message>
         <source>OK</source>

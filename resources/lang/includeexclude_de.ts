@@ -23,5 +23,20 @@
         <comment>CreatingDirectoryList</comment>
         <translation>Verzeichnisliste wird erstellt. Einen Augenblick bitte ...</translation>
     </message>
+    <message>
+        <source>Folder</source>
+        <comment>FolderType</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>FileType</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>%s file</source>
+        <comment>SuffixFileType</comment>
+        <translation>%s-Datei</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,20 @@
         <comment>CreatingDirectoryList</comment>
         <translation>Création de liste de répertoires. Veuillez patienter ...</translation>
     </message>
+    <message>
+        <source>Folder</source>
+        <comment>FolderType</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>FileType</comment>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>%s file</source>
+        <comment>SuffixFileType</comment>
+        <translation>Fichier %s</translation>
+    </message>
 </context>
 </TS>

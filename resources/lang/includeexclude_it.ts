@@ -23,5 +23,20 @@
         <comment>CreatingDirectoryList</comment>
         <translation>Creazione dell&apos;elenco degli elenchi. Si prega di essere pazienti ...</translation>
     </message>
+    <message>
+        <source>Folder</source>
+        <comment>FolderType</comment>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>FileType</comment>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%s file</source>
+        <comment>SuffixFileType</comment>
+        <translation>File %s</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,20 @@
         <comment>CreatingDirectoryList</comment>
         <translation>Se creează lista folderelor. Vă rog așteptați ...</translation>
     </message>
+    <message>
+        <source>Folder</source>
+        <comment>FolderType</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <comment>FileType</comment>
+        <translation>Fișier</translation>
+    </message>
+    <message>
+        <source>%s file</source>
+        <comment>SuffixFileType</comment>
+        <translation>Fișier %s</translation>
+    </message>
 </context>
 </TS>

@@ -9,19 +9,24 @@
         <translation>Zu importierende Datei auswählen</translation>
     </message>
     <message>
-        <source>Export the profiles as a backup to import them again</source>
+        <source>With this tool you can export profiles and save them to another location. This allows you to import the profiles with the tool &quot;Import profile(s)&quot; if you re-install the program once again. On the other hand, this tool allows you to easily create a batch file for your profiles so that you can execute them later with little effort.</source>
+        <comment>ExportInfo</comment>
+        <translation>Mit diesem Werkzeug können Sie Profile exportieren und an einem anderen Ort speichern. So können Sie die Profile mit dem Werkzeug &quot;Profil(e) importieren&quot; wieder importieren, wenn Sie das Programm neu installieren. Außerdem können Sie mit diesem Werkzeug leicht eine Stapeldatei für Ihre Profile erstellen, um sie später mit wenig Aufwand auszuführen.</translation>
+    </message>
+    <message>
+        <source>Export profiles as &quot;rizero&quot;. Profiles can be re-imported later using the backup file</source>
         <comment>ExportAsBackup</comment>
-        <translation>Profile als Sicherung exportieren, um sie später wieder zu importieren</translation>
+        <translation>Profile als &quot;rizero&quot; exportieren. Die Profile können später aus der Sicherungsdatei wieder importiert werden</translation>
     </message>
     <message>
-        <source>Create a start script that runs the profiles</source>
+        <source>Export profiles to a batch batch processing file for easy execution at a later time</source>
         <comment>ExportAsScript</comment>
-        <translation>Ein Startskript erstellen, das die Profile ausführt</translation>
+        <translation>Profile in eine Stapelverarbeitungsdatei exportieren, um sie später einfach auszuführen</translation>
     </message>
     <message>
-        <source>Start script options</source>
+        <source>Batch export options:</source>
         <comment>ScriptOptions</comment>
-        <translation>Optionen des Startskripts</translation>
+        <translation>Optionen des Stapelexports:</translation>
     </message>
     <message>
         <source>No preview</source>
@@ -29,34 +34,44 @@
         <translation>Keine Vorschau</translation>
     </message>
     <message>
-        <source>Silent mode</source>
+        <source>Silent Mode</source>
         <comment>ScriptSilentMode</comment>
-        <translation>Silent-Modus</translation>
+        <translation>Silent Mode</translation>
     </message>
     <message>
-        <source>Close the program afterwards</source>
+        <source>Close {ProductTitle} after</source>
         <comment>ScriptCloseProgram</comment>
-        <translation>Programm anschließend beenden</translation>
+        <translation>{ProductTitle} anschließend beenden</translation>
     </message>
     <message>
-        <source>Run the program beside the script (relative program path)</source>
+        <source>Use relative program path</source>
         <comment>ScriptRelativePath</comment>
-        <translation>Das Programm neben dem Skript starten (relativer Programmpfad)</translation>
+        <translation>Relativen Programmpfad verwenden</translation>
     </message>
     <message>
-        <source>All profiles</source>
-        <comment>AllProfiles</comment>
-        <translation>Alle Profile</translation>
+        <source>The following list shows all the profiles based on their name, which you can use:</source>
+        <comment>ExportListCaption</comment>
+        <translation>Die folgende Liste zeigt alle Profile anhand ihres Namens, die Sie verwenden können:</translation>
     </message>
     <message>
-        <source>File name from the date and time</source>
+        <source>The process is almost complete.</source>
+        <comment>ExportAlmostDone</comment>
+        <translation>Der Vorgang ist fast abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Please click on &quot;Save&quot; to create the file containing the profiles and to save it to a location of your choice.</source>
+        <comment>ExportSaveHint</comment>
+        <translation>Bitte klicken Sie auf &quot;Speichern&quot;, um die Datei mit den Profilen zu erstellen und an einem Ort Ihrer Wahl zu speichern.</translation>
+    </message>
+    <message>
+        <source>Filename = Date + time</source>
         <comment>FileNameFromDate</comment>
-        <translation>Dateiname aus Datum und Uhrzeit</translation>
+        <translation>Dateiname = Datum + Uhrzeit</translation>
     </message>
     <message>
-        <source>File name from the profile names</source>
+        <source>Filename = Profile name(s)</source>
         <comment>FileNameFromProfiles</comment>
-        <translation>Dateiname aus den Profilnamen</translation>
+        <translation>Dateiname = Profilname(n)</translation>
     </message>
     <message>
         <source>An export file holds the archive passwords in a form any copy of the program can read; it is saved readable by you only.</source>
@@ -94,24 +109,54 @@
         <translation>{ProductTitle} Profile (*%s);;%s-Listen (*.lst);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Click here to choose a file</source>
-        <comment>ChooseFile</comment>
-        <translation>Hier klicken, um eine Datei auszuwählen</translation>
+        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.</source>
+        <comment>ImportInfo</comment>
+        <translation>Mit diesem Werkzeug können Sie Profile importieren und je nach Einstellung die alten löschen. Sie können die importierten Profile aber auch zu den bereits vorhandenen Profilen hinzufügen. Ein bereits vorhandenes Profil wird übersprungen.</translation>
     </message>
     <message>
-        <source>or drop an export file here</source>
-        <comment>DropFile</comment>
-        <translation>oder eine Exportdatei hierher ziehen</translation>
+        <source>Click and select the file to import or drop it here</source>
+        <comment>ImportDropZone</comment>
+        <translation>Klicken und die zu importierende Datei auswählen oder sie hier ablegen</translation>
     </message>
     <message>
-        <source>Delete the existing profiles, then import</source>
+        <source>The following list shows all the profiles by their names, which will be imported:</source>
+        <comment>ImportListCaption</comment>
+        <translation>Die folgende Liste zeigt alle Profile anhand ihres Namens, die importiert werden:</translation>
+    </message>
+    <message>
+        <source>The process is almost complete. Please select below whether the profiles displayed on the previous page should be imported or added to the existing ones.</source>
+        <comment>ImportTypeText</comment>
+        <translation>Der Vorgang ist fast abgeschlossen. Bitte wählen Sie unten, ob die auf der vorigen Seite angezeigten Profile importiert oder zu den vorhandenen hinzugefügt werden sollen.</translation>
+    </message>
+    <message>
+        <source>Note: the existing profiles will be deleted when importing profiles!</source>
+        <comment>ImportWarning</comment>
+        <translation>Hinweis: Beim Importieren der Profile werden die vorhandenen Profile gelöscht!</translation>
+    </message>
+    <message>
+        <source>Import profiles and delete existing profiles</source>
         <comment>ImportReplace</comment>
-        <translation>Vorhandene Profile löschen, dann importieren</translation>
+        <translation>Profile importieren und vorhandene Profile löschen</translation>
     </message>
     <message>
-        <source>Add to the existing profiles</source>
+        <source>Add profiles to the existing profiles</source>
         <comment>ImportAdd</comment>
-        <translation>Zu den vorhandenen Profilen hinzufügen</translation>
+        <translation>Profile zu den vorhandenen Profilen hinzufügen</translation>
+    </message>
+    <message>
+        <source>The process is complete!</source>
+        <comment>ImportDone</comment>
+        <translation>Der Vorgang ist abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>The profiles were successfully added and can now be used.</source>
+        <comment>ImportAdded</comment>
+        <translation>Die Profile wurden erfolgreich hinzugefügt und können jetzt verwendet werden.</translation>
+    </message>
+    <message>
+        <source>You can close this dialogue now.</source>
+        <comment>ImportCloseNow</comment>
+        <translation>Sie können diesen Dialog jetzt schließen.</translation>
     </message>
     <message>
         <source>Source</source>

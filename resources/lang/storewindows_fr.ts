@@ -9,19 +9,24 @@
         <translation>Sélectionner le fichier à importer</translation>
     </message>
     <message>
-        <source>Export the profiles as a backup to import them again</source>
+        <source>With this tool you can export profiles and save them to another location. This allows you to import the profiles with the tool &quot;Import profile(s)&quot; if you re-install the program once again. On the other hand, this tool allows you to easily create a batch file for your profiles so that you can execute them later with little effort.</source>
+        <comment>ExportInfo</comment>
+        <translation>Cet outil vous permet d'exporter des profils et de les enregistrer à un autre emplacement. Vous pourrez ainsi importer les profils avec l'outil &quot;Importer des profils&quot; si vous réinstallez le programme. Cet outil vous permet aussi de créer facilement un fichier batch pour vos profils afin de les exécuter plus tard sans effort.</translation>
+    </message>
+    <message>
+        <source>Export profiles as &quot;rizero&quot;. Profiles can be re-imported later using the backup file</source>
         <comment>ExportAsBackup</comment>
-        <translation>Exporter les profils comme sauvegarde pour les réimporter</translation>
+        <translation>Exporter les profils en &quot;rizero&quot;. Les profils pourront être réimportés plus tard à partir du fichier de sauvegarde</translation>
     </message>
     <message>
-        <source>Create a start script that runs the profiles</source>
+        <source>Export profiles to a batch batch processing file for easy execution at a later time</source>
         <comment>ExportAsScript</comment>
-        <translation>Créer un script de démarrage qui exécute les profils</translation>
+        <translation>Exporter les profils dans un fichier de traitement par lots pour les exécuter facilement plus tard</translation>
     </message>
     <message>
-        <source>Start script options</source>
+        <source>Batch export options:</source>
         <comment>ScriptOptions</comment>
-        <translation>Options du script de démarrage</translation>
+        <translation>Options de l'export batch :</translation>
     </message>
     <message>
         <source>No preview</source>
@@ -29,34 +34,44 @@
         <translation>Pas d&apos;aperçu</translation>
     </message>
     <message>
-        <source>Silent mode</source>
+        <source>Silent Mode</source>
         <comment>ScriptSilentMode</comment>
         <translation>Mode silencieux</translation>
     </message>
     <message>
-        <source>Close the program afterwards</source>
+        <source>Close {ProductTitle} after</source>
         <comment>ScriptCloseProgram</comment>
-        <translation>Fermer le programme ensuite</translation>
+        <translation>Fermer {ProductTitle} après</translation>
     </message>
     <message>
-        <source>Run the program beside the script (relative program path)</source>
+        <source>Use relative program path</source>
         <comment>ScriptRelativePath</comment>
-        <translation>Exécuter le programme situé à côté du script (chemin relatif)</translation>
+        <translation>Utiliser un chemin relatif vers le programme</translation>
     </message>
     <message>
-        <source>All profiles</source>
-        <comment>AllProfiles</comment>
-        <translation>Tous les profils</translation>
+        <source>The following list shows all the profiles based on their name, which you can use:</source>
+        <comment>ExportListCaption</comment>
+        <translation>La liste suivante affiche tous les profils par leur nom, que vous pouvez utiliser :</translation>
     </message>
     <message>
-        <source>File name from the date and time</source>
+        <source>The process is almost complete.</source>
+        <comment>ExportAlmostDone</comment>
+        <translation>Le processus est presque terminé.</translation>
+    </message>
+    <message>
+        <source>Please click on &quot;Save&quot; to create the file containing the profiles and to save it to a location of your choice.</source>
+        <comment>ExportSaveHint</comment>
+        <translation>Veuillez cliquer sur &quot;Enregistrer&quot; pour créer le fichier contenant les profils et l'enregistrer à l'emplacement de votre choix.</translation>
+    </message>
+    <message>
+        <source>Filename = Date + time</source>
         <comment>FileNameFromDate</comment>
-        <translation>Nom de fichier à partir de la date et de l&apos;heure</translation>
+        <translation>Nom de fichier = date + heure</translation>
     </message>
     <message>
-        <source>File name from the profile names</source>
+        <source>Filename = Profile name(s)</source>
         <comment>FileNameFromProfiles</comment>
-        <translation>Nom de fichier à partir des noms de profils</translation>
+        <translation>Nom de fichier = nom(s) de profil</translation>
     </message>
     <message>
         <source>An export file holds the archive passwords in a form any copy of the program can read; it is saved readable by you only.</source>
@@ -94,24 +109,54 @@
         <translation>Profils {ProductTitle} (*%s);;Listes %s (*.lst);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>Click here to choose a file</source>
-        <comment>ChooseFile</comment>
-        <translation>Cliquez ici pour choisir un fichier</translation>
+        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.</source>
+        <comment>ImportInfo</comment>
+        <translation>Cet outil vous permet d'importer des profils et, selon les paramètres, de supprimer les anciens. Vous pouvez aussi ajouter les profils importés aux profils existants. Un profil qui existe déjà est ignoré.</translation>
     </message>
     <message>
-        <source>or drop an export file here</source>
-        <comment>DropFile</comment>
-        <translation>ou déposez un fichier d&apos;exportation ici</translation>
+        <source>Click and select the file to import or drop it here</source>
+        <comment>ImportDropZone</comment>
+        <translation>Cliquez pour choisir le fichier à importer ou déposez-le ici</translation>
     </message>
     <message>
-        <source>Delete the existing profiles, then import</source>
+        <source>The following list shows all the profiles by their names, which will be imported:</source>
+        <comment>ImportListCaption</comment>
+        <translation>La liste suivante affiche par leur nom tous les profils qui seront importés :</translation>
+    </message>
+    <message>
+        <source>The process is almost complete. Please select below whether the profiles displayed on the previous page should be imported or added to the existing ones.</source>
+        <comment>ImportTypeText</comment>
+        <translation>Le processus est presque terminé. Veuillez choisir ci-dessous si les profils affichés à la page précédente doivent être importés ou ajoutés aux profils existants.</translation>
+    </message>
+    <message>
+        <source>Note: the existing profiles will be deleted when importing profiles!</source>
+        <comment>ImportWarning</comment>
+        <translation>Remarque : les profils existants seront supprimés lors de l'importation des profils !</translation>
+    </message>
+    <message>
+        <source>Import profiles and delete existing profiles</source>
         <comment>ImportReplace</comment>
-        <translation>Supprimer les profils existants, puis importer</translation>
+        <translation>Importer les profils et supprimer les profils existants</translation>
     </message>
     <message>
-        <source>Add to the existing profiles</source>
+        <source>Add profiles to the existing profiles</source>
         <comment>ImportAdd</comment>
-        <translation>Ajouter aux profils existants</translation>
+        <translation>Ajouter les profils aux profils existants</translation>
+    </message>
+    <message>
+        <source>The process is complete!</source>
+        <comment>ImportDone</comment>
+        <translation>Le processus est terminé !</translation>
+    </message>
+    <message>
+        <source>The profiles were successfully added and can now be used.</source>
+        <comment>ImportAdded</comment>
+        <translation>Les profils ont été ajoutés avec succès et peuvent maintenant être utilisés.</translation>
+    </message>
+    <message>
+        <source>You can close this dialogue now.</source>
+        <comment>ImportCloseNow</comment>
+        <translation>Vous pouvez maintenant fermer cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Source</source>

@@ -9,19 +9,24 @@
         <translation>Seleziona il file da importare</translation>
     </message>
     <message>
-        <source>Export the profiles as a backup to import them again</source>
+        <source>With this tool you can export profiles and save them to another location. This allows you to import the profiles with the tool &quot;Import profile(s)&quot; if you re-install the program once again. On the other hand, this tool allows you to easily create a batch file for your profiles so that you can execute them later with little effort.</source>
+        <comment>ExportInfo</comment>
+        <translation>Con questo strumento è possibile esportare i profili e salvarli in un'altra posizione. In questo modo è possibile importare i profili con lo strumento &quot;Importa profilo/i&quot; se si reinstalla il programma. Inoltre questo strumento consente di creare facilmente un file batch per i profili, in modo da eseguirli in seguito con poco sforzo.</translation>
+    </message>
+    <message>
+        <source>Export profiles as &quot;rizero&quot;. Profiles can be re-imported later using the backup file</source>
         <comment>ExportAsBackup</comment>
-        <translation>Esporta i profili come backup per importarli di nuovo</translation>
+        <translation>Esporta i profili come &quot;rizero&quot;. I profili possono essere reimportati in seguito dal file di backup</translation>
     </message>
     <message>
-        <source>Create a start script that runs the profiles</source>
+        <source>Export profiles to a batch batch processing file for easy execution at a later time</source>
         <comment>ExportAsScript</comment>
-        <translation>Crea uno script di avvio che esegue i profili</translation>
+        <translation>Esporta i profili in un file di elaborazione batch per eseguirli facilmente in un secondo momento</translation>
     </message>
     <message>
-        <source>Start script options</source>
+        <source>Batch export options:</source>
         <comment>ScriptOptions</comment>
-        <translation>Opzioni dello script di avvio</translation>
+        <translation>Opzioni di esportazione batch:</translation>
     </message>
     <message>
         <source>No preview</source>
@@ -29,34 +34,44 @@
         <translation>Nessuna anteprima</translation>
     </message>
     <message>
-        <source>Silent mode</source>
+        <source>Silent Mode</source>
         <comment>ScriptSilentMode</comment>
         <translation>Modalità silenziosa</translation>
     </message>
     <message>
-        <source>Close the program afterwards</source>
+        <source>Close {ProductTitle} after</source>
         <comment>ScriptCloseProgram</comment>
-        <translation>Chiudi il programma al termine</translation>
+        <translation>Chiudere {ProductTitle} dopo</translation>
     </message>
     <message>
-        <source>Run the program beside the script (relative program path)</source>
+        <source>Use relative program path</source>
         <comment>ScriptRelativePath</comment>
-        <translation>Esegui il programma accanto allo script (percorso relativo)</translation>
+        <translation>Usa il percorso relativo del programma</translation>
     </message>
     <message>
-        <source>All profiles</source>
-        <comment>AllProfiles</comment>
-        <translation>Tutti i profili</translation>
+        <source>The following list shows all the profiles based on their name, which you can use:</source>
+        <comment>ExportListCaption</comment>
+        <translation>L'elenco seguente mostra tutti i profili in base al nome, che è possibile usare:</translation>
     </message>
     <message>
-        <source>File name from the date and time</source>
+        <source>The process is almost complete.</source>
+        <comment>ExportAlmostDone</comment>
+        <translation>Il processo è quasi completo.</translation>
+    </message>
+    <message>
+        <source>Please click on &quot;Save&quot; to create the file containing the profiles and to save it to a location of your choice.</source>
+        <comment>ExportSaveHint</comment>
+        <translation>Fare clic su &quot;Salva&quot; per creare il file contenente i profili e salvarlo in una posizione a scelta.</translation>
+    </message>
+    <message>
+        <source>Filename = Date + time</source>
         <comment>FileNameFromDate</comment>
-        <translation>Nome del file dalla data e dall&apos;ora</translation>
+        <translation>Nome file = data + ora</translation>
     </message>
     <message>
-        <source>File name from the profile names</source>
+        <source>Filename = Profile name(s)</source>
         <comment>FileNameFromProfiles</comment>
-        <translation>Nome del file dai nomi dei profili</translation>
+        <translation>Nome file = nome/i del profilo</translation>
     </message>
     <message>
         <source>An export file holds the archive passwords in a form any copy of the program can read; it is saved readable by you only.</source>
@@ -94,24 +109,54 @@
         <translation>{ProductTitle} profili (*%s);;Elenchi %s (*.lst);;Tutti i file (*)</translation>
     </message>
     <message>
-        <source>Click here to choose a file</source>
-        <comment>ChooseFile</comment>
-        <translation>Clicca qui per scegliere un file</translation>
+        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.</source>
+        <comment>ImportInfo</comment>
+        <translation>Con questo strumento è possibile importare i profili e, a seconda delle impostazioni, eliminare quelli vecchi. È anche possibile aggiungere i profili importati a quelli già esistenti. Un profilo già esistente viene saltato.</translation>
     </message>
     <message>
-        <source>or drop an export file here</source>
-        <comment>DropFile</comment>
-        <translation>o trascina qui un file di esportazione</translation>
+        <source>Click and select the file to import or drop it here</source>
+        <comment>ImportDropZone</comment>
+        <translation>Fare clic e selezionare il file da importare o trascinarlo qui</translation>
     </message>
     <message>
-        <source>Delete the existing profiles, then import</source>
+        <source>The following list shows all the profiles by their names, which will be imported:</source>
+        <comment>ImportListCaption</comment>
+        <translation>L'elenco seguente mostra per nome tutti i profili che verranno importati:</translation>
+    </message>
+    <message>
+        <source>The process is almost complete. Please select below whether the profiles displayed on the previous page should be imported or added to the existing ones.</source>
+        <comment>ImportTypeText</comment>
+        <translation>Il processo è quasi completo. Scegliere qui sotto se i profili mostrati nella pagina precedente devono essere importati o aggiunti a quelli esistenti.</translation>
+    </message>
+    <message>
+        <source>Note: the existing profiles will be deleted when importing profiles!</source>
+        <comment>ImportWarning</comment>
+        <translation>Nota: i profili esistenti verranno eliminati durante l'importazione dei profili!</translation>
+    </message>
+    <message>
+        <source>Import profiles and delete existing profiles</source>
         <comment>ImportReplace</comment>
-        <translation>Elimina i profili esistenti, poi importa</translation>
+        <translation>Importa i profili ed elimina i profili esistenti</translation>
     </message>
     <message>
-        <source>Add to the existing profiles</source>
+        <source>Add profiles to the existing profiles</source>
         <comment>ImportAdd</comment>
-        <translation>Aggiungi ai profili esistenti</translation>
+        <translation>Aggiungi i profili a quelli esistenti</translation>
+    </message>
+    <message>
+        <source>The process is complete!</source>
+        <comment>ImportDone</comment>
+        <translation>Il processo è completo!</translation>
+    </message>
+    <message>
+        <source>The profiles were successfully added and can now be used.</source>
+        <comment>ImportAdded</comment>
+        <translation>I profili sono stati aggiunti correttamente e ora possono essere usati.</translation>
+    </message>
+    <message>
+        <source>You can close this dialogue now.</source>
+        <comment>ImportCloseNow</comment>
+        <translation>Ora è possibile chiudere questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Source</source>

@@ -9,19 +9,24 @@
         <translation>Selectați fișierul de importat</translation>
     </message>
     <message>
-        <source>Export the profiles as a backup to import them again</source>
+        <source>With this tool you can export profiles and save them to another location. This allows you to import the profiles with the tool &quot;Import profile(s)&quot; if you re-install the program once again. On the other hand, this tool allows you to easily create a batch file for your profiles so that you can execute them later with little effort.</source>
+        <comment>ExportInfo</comment>
+        <translation>Cu acest instrument puteți exporta profiluri și le puteți salva în altă locație. Astfel puteți importa profilurile cu instrumentul &quot;Importă profil(uri)&quot; dacă reinstalați programul. Pe de altă parte, acest instrument vă permite să creați ușor un fișier batch pentru profilurile dvs., pentru a le executa mai târziu fără efort.</translation>
+    </message>
+    <message>
+        <source>Export profiles as &quot;rizero&quot;. Profiles can be re-imported later using the backup file</source>
         <comment>ExportAsBackup</comment>
-        <translation>Exportă profilele ca copie de siguranță pentru a le importa din nou</translation>
+        <translation>Exportă profilurile ca &quot;rizero&quot;. Profilurile pot fi reimportate ulterior din fișierul de rezervă</translation>
     </message>
     <message>
-        <source>Create a start script that runs the profiles</source>
+        <source>Export profiles to a batch batch processing file for easy execution at a later time</source>
         <comment>ExportAsScript</comment>
-        <translation>Creează un script de pornire care rulează profilele</translation>
+        <translation>Exportă profilurile într-un fișier de procesare batch pentru a le executa ușor mai târziu</translation>
     </message>
     <message>
-        <source>Start script options</source>
+        <source>Batch export options:</source>
         <comment>ScriptOptions</comment>
-        <translation>Opțiunile scriptului de pornire</translation>
+        <translation>Opțiuni export batch:</translation>
     </message>
     <message>
         <source>No preview</source>
@@ -29,34 +34,44 @@
         <translation>Fără previzualizare</translation>
     </message>
     <message>
-        <source>Silent mode</source>
+        <source>Silent Mode</source>
         <comment>ScriptSilentMode</comment>
         <translation>Mod silențios</translation>
     </message>
     <message>
-        <source>Close the program afterwards</source>
+        <source>Close {ProductTitle} after</source>
         <comment>ScriptCloseProgram</comment>
-        <translation>Închide programul după aceea</translation>
+        <translation>Închideți{ProductTitle} după</translation>
     </message>
     <message>
-        <source>Run the program beside the script (relative program path)</source>
+        <source>Use relative program path</source>
         <comment>ScriptRelativePath</comment>
-        <translation>Rulează programul de lângă script (cale relativă)</translation>
+        <translation>Folosește calea relativă a programului</translation>
     </message>
     <message>
-        <source>All profiles</source>
-        <comment>AllProfiles</comment>
-        <translation>Toate profilele</translation>
+        <source>The following list shows all the profiles based on their name, which you can use:</source>
+        <comment>ExportListCaption</comment>
+        <translation>Lista următoare arată toate profilurile după nume, pe care le puteți folosi:</translation>
     </message>
     <message>
-        <source>File name from the date and time</source>
+        <source>The process is almost complete.</source>
+        <comment>ExportAlmostDone</comment>
+        <translation>Procesul este aproape finalizat.</translation>
+    </message>
+    <message>
+        <source>Please click on &quot;Save&quot; to create the file containing the profiles and to save it to a location of your choice.</source>
+        <comment>ExportSaveHint</comment>
+        <translation>Vă rog faceți clic pe &quot;Salvează&quot; pentru a crea fișierul care conține profilurile și a-l salva într-o locație aleasă de dvs.</translation>
+    </message>
+    <message>
+        <source>Filename = Date + time</source>
         <comment>FileNameFromDate</comment>
-        <translation>Nume de fișier din dată și oră</translation>
+        <translation>Nume fișier = dată + oră</translation>
     </message>
     <message>
-        <source>File name from the profile names</source>
+        <source>Filename = Profile name(s)</source>
         <comment>FileNameFromProfiles</comment>
-        <translation>Nume de fișier din numele profilelor</translation>
+        <translation>Nume fișier = nume profil(uri)</translation>
     </message>
     <message>
         <source>An export file holds the archive passwords in a form any copy of the program can read; it is saved readable by you only.</source>
@@ -94,24 +109,54 @@
         <translation>{ProductTitle} profiles (*%s);;Liste %s (*.lst);;Toate fișierele (*)</translation>
     </message>
     <message>
-        <source>Click here to choose a file</source>
-        <comment>ChooseFile</comment>
-        <translation>Faceți clic aici pentru a alege un fișier</translation>
+        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.</source>
+        <comment>ImportInfo</comment>
+        <translation>Cu acest instrument puteți importa profiluri și, în funcție de setări, le puteți șterge pe cele vechi. Puteți însă și adăuga profilurile importate la cele existente. Un profil care există deja este omis.</translation>
     </message>
     <message>
-        <source>or drop an export file here</source>
-        <comment>DropFile</comment>
-        <translation>sau trageți aici un fișier de export</translation>
+        <source>Click and select the file to import or drop it here</source>
+        <comment>ImportDropZone</comment>
+        <translation>Faceți clic și selectați fișierul de importat sau trageți-l aici</translation>
     </message>
     <message>
-        <source>Delete the existing profiles, then import</source>
+        <source>The following list shows all the profiles by their names, which will be imported:</source>
+        <comment>ImportListCaption</comment>
+        <translation>Lista următoare arată după nume toate profilurile care vor fi importate:</translation>
+    </message>
+    <message>
+        <source>The process is almost complete. Please select below whether the profiles displayed on the previous page should be imported or added to the existing ones.</source>
+        <comment>ImportTypeText</comment>
+        <translation>Procesul este aproape finalizat. Vă rog alegeți mai jos dacă profilurile afișate pe pagina anterioară trebuie importate sau adăugate la cele existente.</translation>
+    </message>
+    <message>
+        <source>Note: the existing profiles will be deleted when importing profiles!</source>
+        <comment>ImportWarning</comment>
+        <translation>Notă: profilurile existente vor fi șterse la importarea profilurilor!</translation>
+    </message>
+    <message>
+        <source>Import profiles and delete existing profiles</source>
         <comment>ImportReplace</comment>
-        <translation>Șterge profilele existente, apoi importă</translation>
+        <translation>Importă profilurile și șterge profilurile existente</translation>
     </message>
     <message>
-        <source>Add to the existing profiles</source>
+        <source>Add profiles to the existing profiles</source>
         <comment>ImportAdd</comment>
-        <translation>Adaugă la profilele existente</translation>
+        <translation>Adaugă profilurile la profilurile existente</translation>
+    </message>
+    <message>
+        <source>The process is complete!</source>
+        <comment>ImportDone</comment>
+        <translation>Procesul este finalizat!</translation>
+    </message>
+    <message>
+        <source>The profiles were successfully added and can now be used.</source>
+        <comment>ImportAdded</comment>
+        <translation>Profilurile au fost adăugate cu succes și pot fi folosite acum.</translation>
+    </message>
+    <message>
+        <source>You can close this dialogue now.</source>
+        <comment>ImportCloseNow</comment>
+        <translation>Puteți închide acum acest dialog.</translation>
     </message>
     <message>
         <source>Source</source>

@@ -3,15 +3,16 @@
 
 #include "controls/kv_html_label.h"
 #include "controls/kv_label.h"
+#include "editor/editor_controls.h"
 #include "engine/gen_functions.h"
 #include "language/archive_options_strings.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "shared/help_launcher.h"
 #include "store/compress_utils.h"
-#include "store/gui/token_popup.h"
 #include "store/machine_info.h"
 #include "store/tokens.h"
+#include "ui/themed_items.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,12 +53,6 @@ private:
   std::function<void()> FOnClick;
 };
 
-template <typename T> T *Named(QWidget *Parent, const char *Name) {
-  auto *widget = new T(Parent);
-  widget->setObjectName(QLatin1String(Name));
-  return widget;
-}
-
 QLineEdit *DigitsEdit(QWidget *Parent, const char *Name) {
   auto *edit = Named<QLineEdit>(Parent, Name);
   edit->setValidator(
@@ -80,6 +75,7 @@ TFormProfileSettingsArchiveOptions::TFormProfileSettingsArchiveOptions(QWidget *
   setObjectName(QStringLiteral("FormProfileSettingsArchiveOptions"));
   FPages = Named<QListWidget>(this, "ListBox2");
   FPages->setFixedWidth(170);
+  UseThemedListDrawing(FPages, FPages->fontMetrics().height() * 2);
   FStack = Named<QStackedWidget>(this, "PageControl1");
   const char *pageNames[] = {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet3"};
   QWidget *pages[4];
@@ -322,7 +318,7 @@ void TFormProfileSettingsArchiveOptions::BuildNamePage(QWidget *Page) {
           [] { StartHelpViewer(QStringLiteral("profile_advanced_tokens")); });
   FTokenLink->installEventFilter(new TClickFilter(FTokenLink, [this] {
     if (FMask->isEnabled())
-      ShowTokenList(this, FTokenLink, this, FMask, TokenClassesDefault, true);
+      ShowEditorTokenPopup(FTokenLink, FMask);
   }));
 }
 
@@ -528,6 +524,8 @@ void TFormProfileSettingsArchiveOptions::UpdateExample() {
 void TFormProfileSettingsArchiveOptions::showEvent(QShowEvent *Event) {
   QDialog::showEvent(Event);
   ApplyTexts();
+  ApplyThemeLabelColours(FVersioningHint);
+  ApplyThemeLabelColours(FIndividualHint);
   FShownWith = Controls();
   FPages->setCurrentRow(0);
   FPages->setFocus();

@@ -56,7 +56,7 @@ TCheckTree::TCheckTree(ICheckTreeChildren &Provider)
 
 TCheckTree::~TCheckTree() = default;
 
-void TCheckTree::SetRoot(const QString &Root) {
+void TCheckTree::SetRoot(const QString &Root, bool LoadChildren) {
   FRoot = Root;
   if (FRoot.size() > 1 && FRoot.endsWith('/'))
     FRoot.chop(1);
@@ -71,7 +71,8 @@ void TCheckTree::SetRoot(const QString &Root) {
   FIndex.emplace(FRoot, top.get());
   TNode *node = top.get();
   FInvisibleRoot->Children.push_back(std::move(top));
-  LoadNode(node);
+  if (LoadChildren)
+    LoadNode(node);
 }
 
 bool TCheckTree::IsTickable(const QString &Path) const {

@@ -51,8 +51,10 @@ public:
   TCheckTree &operator=(const TCheckTree &) = delete;
 
   // Starts anew with one top-level item, the folder Root ("/" separators,
-  // no trailing separator except for "/" itself). Its children are loaded.
-  void SetRoot(const QString &Root);
+  // no trailing separator except for "/" itself). Its children are loaded
+  // now, or with LoadChildren false when first needed (a folder of 100,000
+  // entries then costs nothing before its first rows show).
+  void SetRoot(const QString &Root, bool LoadChildren = true);
   const QString &Root() const { return FRoot; }
 
   // An item may be ticked only when its path plus "/" begins with the root

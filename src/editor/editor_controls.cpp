@@ -5,6 +5,8 @@
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
 #include "shared/date_time_value.h"
+#include "store/gui/token_popup.h"
+#include "store/tokens.h"
 #include "ui/icon_packs.h"
 
 #include <QAbstractButton>
@@ -348,4 +350,13 @@ void WriteControlValues(QWidget *Window, const std::vector<TEditorControl> &Cont
       break;
     }
   }
+}
+
+TTokenPopup *ShowEditorTokenPopup(QWidget *Link, QLineEdit *Edit) {
+  if (!Link || !Edit || !Link->isEnabled())
+    return nullptr;
+  // The pop-up belongs to the link's own window: a modal dialogue above the
+  // wizard (the archive options) keeps its clicks.
+  QWidget *form = Link->window();
+  return ShowTokenList(form, Link, form, Edit, TokenClassDateTime | TokenClassExtra, true);
 }

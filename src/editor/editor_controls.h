@@ -11,7 +11,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+class QLineEdit;
 class QWidget;
+class TTokenPopup;
 
 // Small builders of the editor's windows: each control gets its object
 // name, by which the control-to-property table finds it.
@@ -26,6 +28,12 @@ inline QLabel *NamedLabel(QWidget *Parent, const char *Name) {
   label->setWordWrap(true);
   return label;
 }
+
+// The profile editor's token pop-up, opened by the wizard's "show token
+// list" links and by the archive dialogue's name-format link: under Link,
+// in Link's window, listing the date and time and the extra tokens; a
+// click inserts the token into Edit. Nothing opens for a disabled link.
+TTokenPopup *ShowEditorTokenPopup(QWidget *Link, QLineEdit *Edit);
 
 // The case image of a volume-name condition: a checkable button, checked
 // for "respect case"; its hint names the state.

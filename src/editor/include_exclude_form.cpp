@@ -4,12 +4,15 @@
 #include "editor/include_exclude_form.h"
 
 #include "language/include_exclude_strings.h"
+#include "language/text_format.h"
 #include "shared/logs.h"
 #include "store/cleanup_path.h"
 #include "store/profile_data.h"
 #include "store/tokens.h"
 #include "ui/form_placement.h"
+#include "ui/themed_items.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -74,6 +78,58 @@ QString IncludeExcludeRootFolder(const QString &FolderText, const TProfileData *
   return folder;
 }
 
+// --- TPlainFileIconProvider
+
+TPlainFileIconProvider::TPlainFileIconProvider()
+    : FFolder(QApplication::style()->standardIcon(QStyle::SP_DirIcon)),
+      FFile(QApplication::style()->standardIcon(QStyle::SP_FileIcon)) {}
+
+QIcon TPlainFileIconProvider::icon(IconType Type) const {
+  return Type == File ? FFile : FFolder;
+}
+
+QIcon TPlainFileIconProvider::icon(const QFileInfo &Info) const {
+  return Info.isDir() ? FFolder : FFile;
+}
+
+QString TPlainFileIconProvider::type(const QFileInfo &Info) const {
+  const auto texts = IncludeExcludeFormStrings();
+  if (Info.isDir())
+    return texts->FolderType;
+  const QString suffix = Info.suffix();
+  return suffix.isEmpty() ? texts->FileType : FormatText(texts->SuffixFileType, {suffix});
+}
+
+// --- TListingFileSystemModel
+
+TListingFileSystemModel::TListingFileSystemModel(QObject *Parent) : QFileSystemModel(Parent) {
+  connect(this, &QFileSystemModel::directoryLoaded, this, &TListingFileSystemModel::Listed);
+}
+
+void TListingFileSystemModel::fetchMore(const QModelIndex &Parent) {
+  if (canFetchMore(Parent))
+    FListing.insert(filePath(Parent));
+  QFileSystemModel::fetchMore(Parent);
+}
+
+void TListingFileSystemModel::sort(int Column, Qt::SortOrder Order) {
+  FSortColumn = Column;
+  FSortOrder = Order;
+  if (Listing()) {
+    // Rows keep arriving in the folder's own order until the listing ends.
+    FSortPending = true;
+    return;
+  }
+  FSortPending = false;
+  QFileSystemModel::sort(Column, Order);
+}
+
+void TListingFileSystemModel::Listed(const QString &Folder) {
+  FListing.remove(Folder);
+  if (!Listing() && FSortPending)
+    sort(FSortColumn, FSortOrder);
+}
+
 // --- TCheckStateProxy
 
 TCheckStateProxy::TCheckStateProxy(TCheckTree &Checks, bool TreeMode, QObject *Parent)
@@ -123,10 +179,18 @@ bool TCheckStateProxy::hasChildren(const QModelIndex &Parent) const {
   if (!FTreeMode || !Parent.isValid())
     return QSortFilterProxyModel::hasChildren(Parent);
   const QString path = FilePath(Parent);
+  // The shown folder is listed for its check marks only after its first
+  // rows show; until then the model's answer stands.
+  if (path == FChecks.Root() && !FChecks.IsLoaded(path))
+    return QSortFilterProxyModel::hasChildren(Parent);
   // A folder without subfolders shows no expander.
   if (FChecks.IsTickable(path))
     return !FChecks.HasNoSubfolders(path);
   return QSortFilterProxyModel::hasChildren(Parent);
+}
+
+void TCheckStateProxy::sort(int Column, Qt::SortOrder Order) {
+  sourceModel()->sort(Column, Order);
 }
 
 bool TCheckStateProxy::filterAcceptsRow(int SourceRow, const QModelIndex &SourceParent) const {
@@ -134,6 +198,10 @@ bool TCheckStateProxy::filterAcceptsRow(int SourceRow, const QModelIndex &Source
     return true;
   const auto *model = qobject_cast<QFileSystemModel *>(sourceModel());
   const QModelIndex index = model->index(SourceRow, 0, SourceParent);
+  // Files are asked for by the thousand while a folder is listed: they are
+  // turned away before their path is built.
+  if (!model->isDir(index))
+    return false;
   const QString path = model->filePath(index);
   const QString &root = FChecks.Root();
   // Above the shown folder only the way down to it is kept.
@@ -154,7 +222,8 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
   resize(DefaultFormWidth, DefaultFormHeight);
 
   // One model serves both views: each folder is read and watched once.
-  FModel = new QFileSystemModel(this);
+  FModel = new TListingFileSystemModel(this);
+  FModel->setIconProvider(&FIcons);
   FModel->setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   FModel->setReadOnly(true);
 
@@ -174,6 +243,10 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
   FListView->setModel(FListProxy);
   FListView->setRootIsDecorated(false);
   FListView->setItemsExpandable(false);
+  // A folder of 100,000 entries: rows of one height are laid out without
+  // measuring each.
+  FTreeView->setUniformRowHeights(true);
+  FListView->setUniformRowHeights(true);
   FListView->setSortingEnabled(true);
   FListView->sortByColumn(0, Qt::AscendingOrder);
   FListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -220,7 +293,15 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
             if (Current.isValid())
               ShowFolderInList(FTreeProxy->FilePath(Current));
           });
+  // The first rows of the shown folder end the wait; the rest of a large
+  // folder follows while the user already works.
+  connect(FModel, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &Parent) {
+    if (!FRootReady && !FRoot.isEmpty() && Parent.isValid() && FModel->filePath(Parent) == FRoot)
+      RootListed();
+  });
   connect(FModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &Folder) {
+    if (Folder == FRoot)
+      FRootComplete = true;
     if (!FRootReady && Folder == FRoot)
       RootListed();
     emit FolderListed(Folder);
@@ -262,6 +343,8 @@ void TFormProfileSettingsIncludeExclude::showEvent(QShowEvent *Event) {
   QDialog::showEvent(Event);
   DebugLine("Form shown");
   ApplyTexts();
+  ApplyExplorerThemeColours(FTreeView);
+  ApplyExplorerThemeColours(FListView);
   RestoreFormSizeAndPosition(this, TIniSections::includeexcludeform);
   FPlacementSet = true;
   if (!FRootSet) {
@@ -274,6 +357,7 @@ void TFormProfileSettingsIncludeExclude::SetRoot() {
   DebugLine("Setting root start");
   FResult.reset();
   FRootReady = false;
+  FRootComplete = false;
   FOverlay->show();
   FOverlay->raise();
   FOk->setEnabled(false);
@@ -283,7 +367,8 @@ void TFormProfileSettingsIncludeExclude::SetRoot() {
       IncludeExcludeRootFolder(FRequest.DestinationDirectory, FRequest.Profile);
   DebugLine("Directories prepared");
   FRoot = FRequest.IsSource ? source : destination;
-  FChecks->SetRoot(FRoot);
+  // The check marks list the folder after its first rows show.
+  FChecks->SetRoot(FRoot, false);
   FPendingExpanded.clear();
   if (FRequest.SnapshotAllowed && !FRequest.FoldersChanged)
     RestoreSnapshot();
@@ -297,9 +382,10 @@ void TFormProfileSettingsIncludeExclude::SetRoot() {
       FTreeProxy->IndexOfPath(FRoot == QStringLiteral("/") ? QString() : parent));
   const QModelIndex rootIndex = FModel->index(FRoot);
   const bool listed = rootIndex.isValid() && !FModel->canFetchMore(rootIndex);
-  ShowFolderInList(FRoot);
+  ShowFolderInList(FRoot, false);
   // A folder listed before (or none at all) is ready at once.
-  if (listed || !rootIndex.isValid())
+  FRootComplete = listed || !rootIndex.isValid();
+  if (FRootComplete)
     QTimer::singleShot(0, this, [this] {
       if (!FRootReady)
         RootListed();
@@ -320,12 +406,19 @@ void TFormProfileSettingsIncludeExclude::RootListed() {
   FCancel->setEnabled(true);
   FRootReady = true;
   emit RootLoaded();
+  // Before any tick of the user: a child loaded later would inherit its
+  // folder's state anyway, this only does the listing while nobody waits.
+  QTimer::singleShot(0, this, [this] {
+    FChecks->Load(FRoot);
+    RefreshViews();
+  });
 }
 
-void TFormProfileSettingsIncludeExclude::ShowFolderInList(const QString &Folder) {
+void TFormProfileSettingsIncludeExclude::ShowFolderInList(const QString &Folder, bool LoadChecks) {
   // The list shows the folder's contents with their own states; a folder
   // never loaded takes its plain state first.
-  FChecks->Load(Folder);
+  if (LoadChecks)
+    FChecks->Load(Folder);
   const QModelIndex index = FModel->index(Folder);
   if (FModel->canFetchMore(index))
     FModel->fetchMore(index);
@@ -410,6 +503,7 @@ void TFormProfileSettingsIncludeExclude::AcceptNames() {
   DebugLine("Saving checked file names start");
   Guarded("Saving checked file names exception!", "Could not save include/exclude lists (1).", [&] {
     DebugLine("Getting checked file names");
+    FChecks->Load(FRoot);
     const QStringList checked = FChecks->CheckedFileNames(true);
     DebugLine("Creating string list");
     DebugLine("Removing root directory from string list items");

@@ -13,17 +13,58 @@
 #include "editor/check_tree.h"
 #include "editor/include_exclude_core.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDialog>
+#include <QFileSystemModel>
+#include <QIcon>
+#include <QSet>
 #include <QSortFilterProxyModel>
 
 #include <memory>
 #include <optional>
 
-class QFileSystemModel;
 class QLabel;
 class QPushButton;
 class QTreeView;
 class TProfileData;
+
+// The filesystem model of the editor. A folder's entries arrive in batches
+// and the plain model sorts all it holds after every batch, which for a
+// folder of 100,000 entries costs far more than the listing: here sorting
+// waits until no folder is being listed any more and then runs once.
+class TListingFileSystemModel : public QFileSystemModel {
+  Q_OBJECT
+public:
+  explicit TListingFileSystemModel(QObject *Parent = nullptr);
+  void fetchMore(const QModelIndex &Parent) override;
+  void sort(int Column, Qt::SortOrder Order = Qt::AscendingOrder) override;
+  // A folder is being listed (asked for and not yet complete).
+  bool Listing() const { return !FListing.isEmpty(); }
+
+private:
+  void Listed(const QString &Folder);
+
+  QSet<QString> FListing;
+  bool FSortPending = false;
+  int FSortColumn = 0;
+  Qt::SortOrder FSortOrder = Qt::AscendingOrder;
+};
+
+// The icons and type texts of the editor's entries, from the entry's kind
+// and name alone: the standard provider asks the MIME database, and may
+// open the file, for every entry on the window's thread, which for a folder
+// of 100,000 entries takes far longer than listing it.
+class TPlainFileIconProvider : public QAbstractFileIconProvider {
+public:
+  TPlainFileIconProvider();
+  QIcon icon(IconType Type) const override;
+  QIcon icon(const QFileInfo &Info) const override;
+  QString type(const QFileInfo &Info) const override;
+
+private:
+  QIcon FFolder;
+  QIcon FFile;
+};
 
 // Adds the check boxes of a TCheckTree to a QFileSystemModel. In the tree
 // it keeps folders only (no files and no ".zip" items) and, at the level
@@ -39,6 +80,9 @@ public:
   bool setData(const QModelIndex &Index, const QVariant &Value, int Role) override;
   Qt::ItemFlags flags(const QModelIndex &Index) const override;
   bool hasChildren(const QModelIndex &Parent) const override;
+  // Sorting is the filesystem model's (once a listing is complete): the
+  // proxy never sorts 100,000 rows of its own.
+  void sort(int Column, Qt::SortOrder Order = Qt::AscendingOrder) override;
 
 signals:
   // A tick changed states (of any number of items).
@@ -85,6 +129,8 @@ public:
   // The folder shown ("/" separators, no trailing one); empty before show.
   const QString &RootFolder() const { return FRoot; }
   bool RootReady() const { return FRootReady; }
+  // The shown folder's listing is complete (every entry is in the views).
+  bool RootComplete() const { return FRootComplete; }
 
   TCheckTree &Checks() { return *FChecks; }
   QTreeView *TreeView() const { return FTreeView; }
@@ -93,7 +139,9 @@ public:
   TCheckStateProxy *ListProxy() const { return FListProxy; }
 
 signals:
-  // The shown folder is listed (the overlay is gone, OK and Cancel work).
+  // The shown folder's first entries are there, or its listing is complete
+  // (the overlay is gone, OK and Cancel work); the rest of a large folder
+  // keeps arriving after it.
   void RootLoaded();
   // A folder's contents arrived from the filesystem.
   void FolderListed(const QString &Folder);
@@ -105,7 +153,7 @@ protected:
 private:
   void SetRoot();
   void RootListed();
-  void ShowFolderInList(const QString &Folder);
+  void ShowFolderInList(const QString &Folder, bool LoadChecks = true);
   void RefreshViews();
   void AcceptNames();
   void SaveSnapshot();
@@ -117,10 +165,12 @@ private:
   QString FRoot;
   bool FRootSet = false;
   bool FRootReady = false;
+  bool FRootComplete = false;
   bool FPlacementSet = false;
   TFileSystemChildren FProvider;
+  TPlainFileIconProvider FIcons;
   std::unique_ptr<TCheckTree> FChecks;
-  QFileSystemModel *FModel = nullptr;
+  TListingFileSystemModel *FModel = nullptr;
   TCheckStateProxy *FTreeProxy = nullptr;
   TCheckStateProxy *FListProxy = nullptr;
   QTreeView *FTreeView = nullptr;

@@ -1766,9 +1766,7 @@ void TFormProfileSettings::BrowseClicked(QObject *Button) {
 }
 
 void TFormProfileSettings::ShowTokenPopup(QWidget *Link, QLineEdit *Edit) {
-  if (!Link || !Edit || !Link->isEnabled())
-    return;
-  ShowTokenList(this, Link, this, Edit, TokenClassDateTime | TokenClassExtra, true);
+  ShowEditorTokenPopup(Link, Edit);
 }
 
 // --------------------------------------------------------------- presets and groups

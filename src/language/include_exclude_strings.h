@@ -9,7 +9,10 @@
   TEXT(Caption, "Select files and directories") \
   TEXT(OK, "OK") \
   TEXT(Cancel, "Cancel") \
-  TEXT(CreatingDirectoryList, "Creating directory list. Please be patient ...")
+  TEXT(CreatingDirectoryList, "Creating directory list. Please be patient ...") \
+  TEXT(FolderType, "Folder") \
+  TEXT(FileType, "File") \
+  TEXT(SuffixFileType, "%s file")
 // clang-format on
 
 struct TIncludeExcludeFormStrings {

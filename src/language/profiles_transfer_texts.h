@@ -8,16 +8,19 @@
 // clang-format off
 #define KV_TEXTS_TProfilesTransferTexts(TEXT, BUILT, LIST, ITEM) \
   TEXT(ImportOpenTitle, "Select file to import") \
-  TEXT(ExportAsBackup, "Export the profiles as a backup to import them again") \
-  TEXT(ExportAsScript, "Create a start script that runs the profiles") \
-  TEXT(ScriptOptions, "Start script options") \
+  TEXT(ExportInfo, "With this tool you can export profiles and save them to another location. This allows you to import the profiles with the tool \"Import profile(s)\" if you re-install the program once again. On the other hand, this tool allows you to easily create a batch file for your profiles so that you can execute them later with little effort.") \
+  TEXT(ExportAsBackup, "Export profiles as \"rizero\". Profiles can be re-imported later using the backup file") \
+  TEXT(ExportAsScript, "Export profiles to a batch batch processing file for easy execution at a later time") \
+  TEXT(ScriptOptions, "Batch export options:") \
   TEXT(ScriptNoPreview, "No preview") \
-  TEXT(ScriptSilentMode, "Silent mode") \
-  TEXT(ScriptCloseProgram, "Close the program afterwards") \
-  TEXT(ScriptRelativePath, "Run the program beside the script (relative program path)") \
-  TEXT(AllProfiles, "All profiles") \
-  TEXT(FileNameFromDate, "File name from the date and time") \
-  TEXT(FileNameFromProfiles, "File name from the profile names") \
+  TEXT(ScriptSilentMode, "Silent Mode") \
+  TEXT(ScriptCloseProgram, "Close {ProductTitle} after") \
+  TEXT(ScriptRelativePath, "Use relative program path") \
+  TEXT(ExportListCaption, "The following list shows all the profiles based on their name, which you can use:") \
+  TEXT(ExportAlmostDone, "The process is almost complete.") \
+  TEXT(ExportSaveHint, "Please click on \"Save\" to create the file containing the profiles and to save it to a location of your choice.") \
+  TEXT(FileNameFromDate, "Filename = Date + time") \
+  TEXT(FileNameFromProfiles, "Filename = Profile name(s)") \
   TEXT(PasswordNote, "An export file holds the archive passwords in a form any copy of the program can read; it is saved readable by you only.") \
   TEXT(ConfirmCloseExport, "Close the window without saving?") \
   TEXT(ConfirmCloseImport, "Close the window without importing?") \
@@ -25,10 +28,16 @@
   TEXT(ExportFilter, "All files (*);;{ProductTitle} profiles (*%s)") \
   TEXT(ScriptFilter, "All files (*);;Shell scripts (*.sh)") \
   TEXT(ImportFilter, "{ProductTitle} profiles (*%s);;%s lists (*.lst);;All files (*)") \
-  TEXT(ChooseFile, "Click here to choose a file") \
-  TEXT(DropFile, "or drop an export file here") \
-  TEXT(ImportReplace, "Delete the existing profiles, then import") \
-  TEXT(ImportAdd, "Add to the existing profiles") \
+  TEXT(ImportInfo, "With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.") \
+  TEXT(ImportDropZone, "Click and select the file to import or drop it here") \
+  TEXT(ImportListCaption, "The following list shows all the profiles by their names, which will be imported:") \
+  TEXT(ImportTypeText, "The process is almost complete. Please select below whether the profiles displayed on the previous page should be imported or added to the existing ones.") \
+  TEXT(ImportWarning, "Note: the existing profiles will be deleted when importing profiles!") \
+  TEXT(ImportReplace, "Import profiles and delete existing profiles") \
+  TEXT(ImportAdd, "Add profiles to the existing profiles") \
+  TEXT(ImportDone, "The process is complete!") \
+  TEXT(ImportAdded, "The profiles were successfully added and can now be used.") \
+  TEXT(ImportCloseNow, "You can close this dialogue now.") \
   TEXT(SourceLabel, "Source") \
   TEXT(DestinationLabel, "Destination") \
   TEXT(RecycledProfile, "%s (Recycle bin)") \

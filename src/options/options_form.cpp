@@ -28,6 +28,7 @@
 #include "ui/form_placement.h"
 #include "ui/image_lists.h"
 #include "ui/message_dialogue.h"
+#include "ui/themed_items.h"
 #include "ui/themes.h"
 
 #include <QApplication>
@@ -1024,15 +1025,8 @@ void TFormOptions::ShowOptions() {
 void TFormOptions::ApplyLabelColours() {
   // The notes take the theme's label colours; before any theme ran they
   // keep the window's own.
-  if (ActiveThemeName().isEmpty())
-    return;
-  for (int i = 1; i <= 7; ++i) {
-    auto *label = findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel%1").arg(i));
-    QPalette palette = label->palette();
-    palette.setColor(label->backgroundRole(), ColorToQColor(ThemeLabelBackgroundColor, palette));
-    palette.setColor(label->foregroundRole(), ColorToQColor(ThemeLabelTextColor, palette));
-    label->setPalette(palette);
-  }
+  for (int i = 1; i <= 7; ++i)
+    ApplyThemeLabelColours(findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel%1").arg(i)));
 }
 
 void TFormOptions::ShowPage(int Index) {

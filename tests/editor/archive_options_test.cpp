@@ -2,10 +2,12 @@
 // the values to and from the staging record (stored keys), and the window
 // offscreen: its controls by name, a wrong confirmation and a non-ASCII ZIP
 // password blocking OK, Escape keeping and Cancel discarding the edits, and
-// the cover when the archive library is missing.
+// the cover when the archive library is missing, the name-format link
+// opening the editor's token pop-up and the page list's themed drawing.
 #include "editor/archive_options_form.h"
 
 #include "shared/scrambler.h"
+#include "store/gui/token_popup.h"
 #include "store/profile_save_staging.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -254,6 +257,35 @@ TEST_F(ArchiveOptionsFormTest, ResetStartsFromTheDefaults) {
   form.ResetToDefaults();
   EXPECT_FALSE(form.Controls().Format7z);
   EXPECT_TRUE(form.Controls().VolumeSizeText.isEmpty());
+}
+
+TEST_F(ArchiveOptionsFormTest, TheTokenLinkOpensTheEditorsPopUpIntoTheNameFormat) {
+  form.SetContext(M::_Compress, nullptr, {});
+  form.show();
+  auto *link = C<QLabel>("KvLabel2");
+  auto *format = C<QLineEdit>("Edit7");
+  // Without a custom format the link is off and opens nothing.
+  QTest::mouseClick(link, Qt::LeftButton);
+  EXPECT_EQ(form.findChild<TTokenPopup *>(), nullptr);
+
+  C<QComboBox>("ComboBox8")->setCurrentIndex(2);
+  format->setText(QStringLiteral("backup-"));
+  format->setCursorPosition(format->text().size());
+  QTest::mouseClick(link, Qt::LeftButton);
+  QPointer<TTokenPopup> popup = form.findChild<TTokenPopup *>();
+  ASSERT_NE(popup, nullptr) << "the pop-up belongs to the dialogue, above the wizard";
+  // The wizard's links list the date and time and the extra tokens only.
+  EXPECT_NE(popup->findChild<QLabel *>(QStringLiteral("lblToken_yyyy")), nullptr);
+  EXPECT_NE(popup->findChild<QLabel *>(QStringLiteral("lblToken_profilename")), nullptr);
+  EXPECT_EQ(popup->findChild<QLabel *>(QStringLiteral("lblToken_filelist")), nullptr);
+  EXPECT_EQ(popup->findChild<QLabel *>(QStringLiteral("lblToken_sourcepath")), nullptr);
+  auto *token = popup->findChild<QLabel *>(QStringLiteral("lblToken_yyyy"));
+  ASSERT_NE(token, nullptr);
+  QTest::mouseClick(token, Qt::LeftButton);
+  EXPECT_EQ(format->text(), QStringLiteral("backup-{yyyy}"));
+  if (popup)
+    popup->close();
+  form.close();
 }
 
 } // namespace

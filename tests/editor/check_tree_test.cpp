@@ -175,6 +175,21 @@ TEST_F(CheckTreeTest, CheckedNamesTable) {
   }
 }
 
+TEST_F(CheckTreeTest, ARootListedLaterTakesTheTickGivenBeforeItsListing) {
+  TCountingChildren fresh;
+  TCheckTree lazy(fresh);
+  lazy.SetRoot(root, false);
+  EXPECT_TRUE(fresh.Asked.isEmpty()) << "nothing is listed before it is needed";
+  EXPECT_EQ(lazy.State(P("top.txt")), U);
+  ASSERT_TRUE(lazy.SetState(root, C));
+  EXPECT_EQ(lazy.State(P("a/sub")), C) << "an unlisted child shows its folder's state";
+  EXPECT_TRUE(fresh.Asked.isEmpty()) << "the tick walks nothing";
+  ASSERT_TRUE(lazy.Load(root));
+  EXPECT_EQ(fresh.Asked, QStringList{root});
+  EXPECT_EQ(lazy.State(P("top.txt")), C);
+  EXPECT_EQ(Relative(lazy.CheckedFileNames(true)).size(), 12);
+}
+
 TEST_F(CheckTreeTest, OnlyItemsUnderTheRootInItsOwnCaseAreTickable) {
   struct Row {
     QString Path;

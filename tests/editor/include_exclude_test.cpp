@@ -2,7 +2,8 @@
 // files, relative, hostile names marked), the tree snapshot's round trip,
 // and the window offscreen over a real folder: the tree shows folders only,
 // ticks reach both views, OK hands the names over and writes the snapshot a
-// later opening restores, Escape changes nothing.
+// later opening restores, Escape changes nothing, and a large folder is
+// usable from its first entries on, before its listing is complete.
 #include "editor/include_exclude_form.h"
 
 #include "engine/file_names.h"
@@ -97,13 +98,18 @@ protected:
   }
   void TearDown() override { StartUpState() = saved_; }
 
-  // Shows the window and waits until the folder and its contents are listed.
+  // Shows the window and waits until the folder and all its contents are
+  // listed (the window is usable from the first entries on).
   void Open(TFormProfileSettingsIncludeExclude &Form) {
     QSignalSpy loaded(&Form, &TFormProfileSettingsIncludeExclude::RootLoaded);
+    QSignalSpy listed(&Form, &TFormProfileSettingsIncludeExclude::FolderListed);
     Form.SetRequest(request_);
     Form.show();
     if (!Form.RootReady()) {
       ASSERT_TRUE(loaded.wait(120000));
+    }
+    while (!Form.RootComplete()) {
+      ASSERT_TRUE(listed.wait(120000));
     }
     EXPECT_EQ(Form.RootFolder(), root_);
   }
@@ -221,6 +227,39 @@ TEST_F(IncludeExcludeFormTest, DestinationSideAndNoChosenListHandOverNothing) {
   ASSERT_TRUE(form.ListProxy()->setData(ListIndex(form, "b"), Qt::Checked, Qt::CheckStateRole));
   Ok(form);
   EXPECT_FALSE(form.Result().has_value());
+}
+
+TEST_F(IncludeExcludeFormTest, ALargeFolderIsReadyWithItsFirstRowsBeforeItsListingEnds) {
+  const QString big = tree_.folder("big");
+  for (int i = 0; i < 3000; ++i)
+    tree_.file(QStringLiteral("big/f%1.dat").arg(i, 4, 10, QLatin1Char('0')));
+  request_.SourceDirectory = big;
+  TFormProfileSettingsIncludeExclude form;
+  QSignalSpy listed(&form, &TFormProfileSettingsIncludeExclude::FolderListed);
+  bool completeWhenReady = true;
+  int rowsWhenReady = -1;
+  QObject::connect(&form, &TFormProfileSettingsIncludeExclude::RootLoaded, &form, [&] {
+    completeWhenReady = form.RootComplete();
+    rowsWhenReady = form.ListProxy()->rowCount(form.ListView()->rootIndex());
+  });
+  QSignalSpy loaded(&form, &TFormProfileSettingsIncludeExclude::RootLoaded);
+  form.SetRequest(request_);
+  form.show();
+  ASSERT_TRUE(loaded.count() > 0 || loaded.wait(120000));
+  // The model hands the folder's entries over in batches and reports the
+  // listing complete only after the last one: readiness came with a batch.
+  EXPECT_FALSE(completeWhenReady);
+  EXPECT_GT(rowsWhenReady, 0);
+  EXPECT_TRUE(form.findChild<QPushButton *>(QStringLiteral("Button1"))->isEnabled());
+  while (!form.RootComplete()) {
+    ASSERT_TRUE(listed.wait(120000));
+  }
+  EXPECT_EQ(form.ListProxy()->rowCount(form.ListView()->rootIndex()), 3000);
+  // Sorted by name once the listing is complete.
+  const QModelIndex root = form.ListView()->rootIndex();
+  EXPECT_EQ(form.ListProxy()->index(0, 0, root).data().toString(), QStringLiteral("f0000.dat"));
+  EXPECT_EQ(form.ListProxy()->index(2999, 0, root).data().toString(), QStringLiteral("f2999.dat"));
+  form.reject();
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 // their buttons with the file dialogue and the close question replaced.
 #include "store/profile_test_support.h"
 
+#include "language/general_strings.h"
+#include "language/main_window_strings.h"
+#include "language/text_records.h"
 #include "shared/ini_file.h"
 #include "store/gui/export_wizard.h"
 #include "store/gui/import_wizard.h"
 #include "store/profile_file.h"
+#include "store/profile_tree_tray.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -208,6 +212,50 @@ TEST_F(WizardTest, ImportWizardTakesOneDroppedFileButNoFolder) {
   EXPECT_EQ(form.VSTImport->RowCount(), 1);
   form.close();
   EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(WizardTest, TheWizardsTakeTheirTextsInEveryLanguage) {
+  struct Case {
+    TLanguageList Language;
+    QString CloseAfter, Silent;
+  } cases[] = {
+      {TLanguageList::DE, QStringLiteral("Kovra Rizero anschließend beenden"),
+       QStringLiteral("Silent Mode")},
+      {TLanguageList::EN, QStringLiteral("Close Kovra Rizero after"),
+       QStringLiteral("Silent Mode")},
+      {TLanguageList::FR, QStringLiteral("Fermer Kovra Rizero après"),
+       QStringLiteral("Mode silencieux")},
+      {TLanguageList::IT, QStringLiteral("Chiudere Kovra Rizero dopo"),
+       QStringLiteral("Modalità silenziosa")},
+      {TLanguageList::RO, QStringLiteral("ÎnchidețiKovra Rizero după"),
+       QStringLiteral("Mod silențios")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(int(c.Language));
+    ASSERT_TRUE(SwitchTextLanguage(int(c.Language)));
+    TFormProfilesExport exporter;
+    EXPECT_EQ(exporter.CheckBox4->text(), c.CloseAfter);
+    EXPECT_EQ(exporter.CheckBox3->text(), c.Silent);
+    EXPECT_EQ(exporter.CheckBox1->text(), GeneralStrings()->CheckUncheckAllProfiles);
+    // The title is the main menu's entry without its hot-key marker.
+    EXPECT_EQ(exporter.windowTitle(), StripHotKey(MainFormStrings()->ExportProfiles1));
+    EXPECT_FALSE(exporter.windowTitle().contains('&'));
+    TFormProfilesImport importer;
+    EXPECT_EQ(importer.windowTitle(), StripHotKey(MainFormStrings()->ImportProfiles1));
+    EXPECT_FALSE(importer.windowTitle().contains('&'));
+    for (const QLabel *label : {exporter.Label1, exporter.Label3, exporter.Label6, exporter.Label7,
+                                importer.Label1, importer.Label3, importer.Label4, importer.Label5,
+                                importer.Label6, importer.Label7, importer.Label8, importer.Label9})
+      EXPECT_FALSE(label->text().isEmpty());
+    if (c.Language == TLanguageList::EN) {
+      EXPECT_EQ(exporter.windowTitle(), QStringLiteral("Export profiles / batch file"));
+      EXPECT_EQ(importer.windowTitle(), QStringLiteral("Import profiles"));
+      EXPECT_EQ(exporter.Label7->text(), QStringLiteral("The process is almost complete."));
+      EXPECT_EQ(importer.Label4->text(),
+                QStringLiteral("Click and select the file to import or drop it here"));
+    }
+  }
+  ASSERT_TRUE(SwitchTextLanguage(int(TLanguageList::EN)));
 }
 
 } // namespace

@@ -40,6 +40,11 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
   const auto texts = ProfilesTransferTexts();
   setWindowTitle(StripHotKey(MainFormStrings()->ExportProfiles1));
   auto *layout = new QVBoxLayout(this);
+  GroupBox2 = new QGroupBox(this);
+  Label1 = new QLabel(texts->ExportInfo);
+  Label1->setWordWrap(true);
+  (new QVBoxLayout(GroupBox2))->addWidget(Label1);
+  layout->addWidget(GroupBox2);
   StaticText1 = new QLabel(this);
   layout->addWidget(StaticText1);
   PageControl1 = new QStackedWidget(this);
@@ -65,18 +70,26 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
 
   TabSheet2 = new QWidget;
   auto *l2 = new QVBoxLayout(TabSheet2);
+  Label3 = new QLabel(texts->ExportListCaption);
+  Label3->setWordWrap(true);
   VSTExport = new TProfileRowsView(lkExport);
-  CheckBox1 = new QCheckBox(texts->AllProfiles);
+  CheckBox1 = new QCheckBox(GeneralStrings()->CheckUncheckAllProfiles);
+  l2->addWidget(Label3);
   l2->addWidget(VSTExport, 1);
   l2->addWidget(CheckBox1);
   PageControl1->addWidget(TabSheet2);
 
   Finish = new QWidget;
   auto *l3 = new QVBoxLayout(Finish);
+  Label7 = new QLabel(texts->ExportAlmostDone);
+  Label6 = new QLabel(texts->ExportSaveHint);
+  Label6->setWordWrap(true);
   RadioButton1 = new QRadioButton(texts->FileNameFromDate);
   RadioButton2 = new QRadioButton(texts->FileNameFromProfiles);
   auto *note = new QLabel(texts->PasswordNote);
   note->setWordWrap(true);
+  l3->addWidget(Label7);
+  l3->addWidget(Label6);
   l3->addWidget(RadioButton1);
   l3->addWidget(RadioButton2);
   l3->addWidget(note);

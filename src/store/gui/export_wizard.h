@@ -36,13 +36,17 @@ public:
   int PageCount() const;
   QString StepText() const;
 
+  QGroupBox *GroupBox2;
+  QLabel *Label1;
   QStackedWidget *PageControl1;
   QWidget *TabSheet1, *TabSheet2, *Finish;
   QRadioButton *RadioButton3, *RadioButton4;
   QGroupBox *GroupBox3;
   QCheckBox *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5;
+  QLabel *Label3;
   TProfileRowsView *VSTExport;
   QCheckBox *CheckBox1;
+  QLabel *Label7, *Label6;
   QRadioButton *RadioButton1, *RadioButton2;
   QPushButton *Button2, *Button3, *Button4;
   QLabel *StaticText1;

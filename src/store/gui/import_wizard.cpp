@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -29,6 +30,11 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
   const auto texts = ProfilesTransferTexts();
   setWindowTitle(StripHotKey(MainFormStrings()->ImportProfiles1));
   auto *layout = new QVBoxLayout(this);
+  GroupBox1 = new QGroupBox(this);
+  Label1 = new QLabel(texts->ImportInfo);
+  Label1->setWordWrap(true);
+  (new QVBoxLayout(GroupBox1))->addWidget(Label1);
+  layout->addWidget(GroupBox1);
   StaticText2 = new QLabel(this);
   layout->addWidget(StaticText2);
   PageControl1 = new QStackedWidget(this);
@@ -36,25 +42,32 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
 
   ChoseFile = new QWidget;
   auto *l0 = new QVBoxLayout(ChoseFile);
-  StaticText1 = new QPushButton(texts->ChooseFile);
+  // The drop zone: a click chooses the file, a drop hands it over; its
+  // text lies on it and lets clicks and drops through.
+  StaticText1 = new QPushButton;
   StaticText1->setFlat(true);
   StaticText1->setMinimumHeight(120);
   StaticText1->setAcceptDrops(true);
   StaticText1->installEventFilter(this);
-  Label4 = new QLabel(texts->DropFile);
+  Label4 = new QLabel(texts->ImportDropZone);
   Label4->setAlignment(Qt::AlignCenter);
+  Label4->setWordWrap(true);
+  Label4->setAttribute(Qt::WA_TransparentForMouseEvents);
+  (new QVBoxLayout(StaticText1))->addWidget(Label4);
   l0->addWidget(StaticText1, 1);
-  l0->addWidget(Label4);
   PageControl1->addWidget(ChoseFile);
 
   ProfileList = new QWidget;
   auto *l1 = new QVBoxLayout(ProfileList);
   KvHTMLLabel1 = new QLabel;
   KvHTMLLabel1->setTextFormat(Qt::RichText);
+  Label3 = new QLabel(texts->ImportListCaption);
+  Label3->setWordWrap(true);
   VSTImport = new TProfileRowsView(lkImport);
-  CheckBox1 = new QCheckBox(texts->AllProfiles);
+  CheckBox1 = new QCheckBox(GeneralStrings()->CheckUncheckAllProfiles);
   ListMessage = new QLabel;
   ListMessage->setWordWrap(true);
+  l1->addWidget(Label3);
   l1->addWidget(KvHTMLLabel1);
   l1->addWidget(VSTImport, 1);
   l1->addWidget(ListMessage);
@@ -63,10 +76,16 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
 
   ImportType = new QWidget;
   auto *l2 = new QVBoxLayout(ImportType);
+  Label6 = new QLabel(texts->ImportTypeText);
+  Label6->setWordWrap(true);
+  Label5 = new QLabel(texts->ImportWarning);
+  Label5->setWordWrap(true);
   RadioButton1 = new QRadioButton(texts->ImportReplace);
   RadioButton2 = new QRadioButton(texts->ImportAdd);
   ReplaceHint = new QLabel;
   ReplaceHint->setWordWrap(true);
+  l2->addWidget(Label6);
+  l2->addWidget(Label5);
   l2->addWidget(RadioButton1);
   l2->addWidget(RadioButton2);
   l2->addWidget(ReplaceHint);
@@ -75,9 +94,16 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
 
   Finish = new QWidget;
   auto *l3 = new QVBoxLayout(Finish);
+  Label7 = new QLabel(texts->ImportDone);
+  Label8 = new QLabel(texts->ImportAdded);
+  Label8->setWordWrap(true);
+  Label9 = new QLabel(texts->ImportCloseNow);
   ResultText = new QLabel;
   ResultText->setWordWrap(true);
+  l3->addWidget(Label7);
+  l3->addWidget(Label8);
   l3->addWidget(ResultText);
+  l3->addWidget(Label9);
   l3->addStretch();
   PageControl1->addWidget(Finish);
 
@@ -144,6 +170,8 @@ void TFormProfilesImport::FormShow() {
   RadioButton2->setAutoExclusive(true);
   CheckBox1->setChecked(true);
   ResultText->clear();
+  Label7->setVisible(false);
+  Label8->setVisible(false);
   FImport->WorkFolder();
   UpdateStepText();
   UpdateButtons();
@@ -249,6 +277,9 @@ void TFormProfilesImport::RunImport() {
     return;
   FResult = FImport->Import(RadioButton1->isChecked() ? TImportMode::Replace : TImportMode::Add);
   ResultText->setText(FResult.Message);
+  // A failed import never reads as a success.
+  Label7->setVisible(FResult.Done);
+  Label8->setVisible(FResult.Done);
 }
 
 void TFormProfilesImport::CheckBox1Click() {

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -38,16 +39,21 @@ public:
   int PageIndex() const;
   QString StepText() const;
 
+  QGroupBox *GroupBox1;
+  QLabel *Label1;
   QStackedWidget *PageControl1;
   QWidget *ChoseFile, *ProfileList, *ImportType, *Finish;
   QPushButton *StaticText1;
   QLabel *Label4;
+  QLabel *Label3;
   TProfileRowsView *VSTImport;
   QCheckBox *CheckBox1;
   QLabel *KvHTMLLabel1;
   QLabel *ListMessage;
+  QLabel *Label6, *Label5;
   QRadioButton *RadioButton1, *RadioButton2;
   QLabel *ReplaceHint;
+  QLabel *Label7, *Label8, *Label9;
   QLabel *ResultText;
   QPushButton *Button2, *Button3, *Button4;
   QLabel *StaticText2;
