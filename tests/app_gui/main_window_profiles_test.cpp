@@ -262,9 +262,12 @@ TEST_F(MainWindowProfilesTest, MenusDetailsAndStatusFollowTheSelection) {
 }
 
 TEST_F(MainWindowProfilesTest, SearchNarrowsTheTabAndHidingTheRowShowsItAgain) {
-  Add("Alpha");
-  Add("Beta");
-  Add("Alpine");
+  // The search looks at the folders too, which lie in a temporary folder
+  // with random letters in its name: the texts searched for hold a "+",
+  // which no such name does.
+  Add("Al+pha");
+  Add("Be+ta");
+  Add("Al+pine");
   Open();
   // The bar slides in, and out again after Escape: each slide's end is
   // waited for.
@@ -272,10 +275,10 @@ TEST_F(MainWindowProfilesTest, SearchNarrowsTheTabAndHidingTheRowShowsItAgain) {
   Action("FindProfile1")->trigger();
   ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
   auto *search = Window->findChild<QLineEdit *>("Edit2");
-  search->setText("alp");
-  EXPECT_EQ(Shown(), QStringList({"Alpha", "Alpine"}));
-  search->setText("ET");
-  EXPECT_EQ(Shown(), QStringList({"Beta"}));
+  search->setText("al+p");
+  EXPECT_EQ(Shown(), QStringList({"Al+pha", "Al+pine"}));
+  search->setText("E+T");
+  EXPECT_EQ(Shown(), QStringList({"Be+ta"}));
   QTest::keyClick(search, Qt::Key_Escape);
   ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
   EXPECT_EQ(Shown().size(), 3);
