@@ -7,8 +7,8 @@
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/profile_list_look.h"
-#include "app/gui/tray_icon.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/tray_icon.h"
 #include "app/main_form_actions.h"
 #include "app/profile_delete.h"
 #include "app/profile_details.h"
@@ -173,7 +173,6 @@ TMainWindowProfiles::~TMainWindowProfiles() {
     ProfileEnvironment().Observer = nullptr;
   if (&ProfileSaveHost() == this)
     SetProfileSaveHost(nullptr);
-  ProfileDeleteHooks() = TProfileDeleteHooks();
 }
 
 void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
@@ -214,25 +213,6 @@ void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
 
   ProfileEnvironment().Observer = this;
   SetProfileSaveHost(this);
-  TProfileDeleteHooks &deleting = ProfileDeleteHooks();
-  deleting.Confirm = [this](const QString &Text) {
-    return !ConfirmDeleteProfiles || ConfirmDeleteProfiles(Text);
-  };
-  deleting.Dequeue = [this](TProfileData *Profile) {
-    if (!FWindow.RunQueue().profileIsQueued(Profile) ||
-        FWindow.RunQueue().CurrentProfile() == Profile)
-      return false;
-    FWindow.RunQueue().profileRemoveFromQueue(Profile);
-    return true;
-  };
-  deleting.ProfileRemoving = [this](TProfileData *Profile) {
-    if (FFolderSize)
-      StopFolderSizeThread();
-    FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
-    FModel->RemoveProfileNode(Profile);
-  };
-  deleting.RefreshMarkers = [this] { RefreshMarkers(); };
-  deleting.ListChanged = [this] { ProfileListChanged(); };
   FAttached = true;
 
   FGroups->SetUpGroupTabs();
@@ -643,6 +623,13 @@ void TMainWindowProfiles::ToggleActive(TProfileData *Profile) {
   profileSelectionChanged();
 }
 
+void TMainWindowProfiles::ProfileRemoving(TProfileData *Profile) {
+  if (FFolderSize)
+    StopFolderSizeThread();
+  FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
+  FModel->RemoveProfileNode(Profile);
+}
+
 void TMainWindowProfiles::RefreshMarkers() {
   if (FGroups)
     FGroups->CheckAllGroupsHaveProfilesWithError();
@@ -866,11 +853,6 @@ void TMainWindowProfiles::EnableGroupMenuItems(int TabIndex) {
 void TMainWindowProfiles::EnsureGroup(const QString &Group) {
   if (FGroups && !FGroups->GroupExists(Group))
     FGroups->AddGroup(Group, QString(), true);
-}
-
-void TMainWindowProfiles::ForgetProfile(TProfileData *Profile) {
-  FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
-  FModel->RemoveProfileNode(Profile);
 }
 
 bool TMainWindowProfiles::IsSelectedProfileGUID(const QString &GUID) const {

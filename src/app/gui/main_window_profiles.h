@@ -71,7 +71,7 @@ public:
   std::function<bool(const QString &Group)> ConfirmDeleteGroup;
   std::function<bool(QString &Name, QString &SubTitle)> EditGroup;
 
-  // Wires the controls, the tabs and every command; installs the hooks.
+  // Wires the controls, the tabs and every command.
   void Attach(const TMainWindowProfilesControls &Controls);
 
   // --- the list
@@ -87,9 +87,8 @@ public:
   void FilterActiveTab();
   // The list takes the profile list again, then filter, selection, menus.
   void ProfileListChanged();
-  // An import's changes: a group it names, a profile it replaces.
+  // An import's group: added when the list has none of that name.
   void EnsureGroup(const QString &Group);
-  void ForgetProfile(TProfileData *Profile);
   // The one selected profile has this GUID (asked from the log check's
   // worker thread).
   bool IsSelectedProfileGUID(const QString &GUID) const;
@@ -133,6 +132,9 @@ public:
   void ToggleFavourite(TProfileData *Profile);
   void ToggleActive(TProfileData *Profile);
   void RefreshMarkers();
+  // Before a profile is freed (deleted, or replaced by an import): its
+  // folder size count, its watch and its node go.
+  void ProfileRemoving(TProfileData *Profile);
 
   // IProfileWindowObserver
   bool MainFormCreated() const override { return FAttached; }
