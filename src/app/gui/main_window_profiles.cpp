@@ -864,6 +864,7 @@ void TMainWindowProfiles::ProfileListChanged() {
   FModel->SyncWithProfileList();
   FilterActiveTab();
   profileSelectionChanged();
+  emit ProfilesChanged();
 }
 
 void TMainWindowProfiles::SetNodeHeight(int Height) {

@@ -171,6 +171,12 @@ public:
   // The settings save's copy of the list's columns, sort and selection.
   void CaptureProfileListLayout(TGUIOptions &Options);
 
+signals:
+  // The list took the profile list again after profiles were deleted,
+  // recycled, restored or imported: the tray's profile menus and the jump
+  // list follow.
+  void ProfilesChanged();
+
 private:
   class TTabBar;
   void ConnectCommands();
