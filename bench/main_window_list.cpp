@@ -74,11 +74,14 @@ int main(int argc, char **argv) {
   GUIOptions.FShowProfileDetails = true;
   GUIOptions.FProfileListViewType = lvDetails;
   auto window = std::make_unique<TKovraMainForm>();
+  const double windowMs = timer.nsecsElapsed() / 1e6;
   TProfileUtilsLoad::LoadAllProfiles();
+  const double loadMs = timer.nsecsElapsed() / 1e6 - windowMs;
   window->Profiles().ApplySettings();
   window->Profiles().ApplyGUISettings();
   window->resize(1200, 800);
   window->show();
+  const double listMs = timer.nsecsElapsed() / 1e6 - windowMs - loadMs;
   QEventLoop firstPaint;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &firstPaint, [&] {
@@ -112,10 +115,11 @@ int main(int argc, char **argv) {
   const int stateCells = delegate.PaintedCells;
   const int loaded = ProfileList().Count();
 
-  std::printf("profiles=%d loaded=%d first_paint_ms=%.1f refresh_ms=%.2f state_change_ms=%.2f "
+  std::printf("profiles=%d loaded=%d first_paint_ms=%.1f (window %.1f, profiles %.1f, list %.1f) "
+              "refresh_ms=%.2f state_change_ms=%.2f "
               "state_change_cells=%d refresh_cells=%d columns=%d rss_kb=%ld\n",
-              count, loaded, firstPaintMs, refreshMs, stateMs, stateCells, fullCells,
-              view.model()->columnCount(), rssAfter - rssBefore);
+              count, loaded, firstPaintMs, windowMs, loadMs, listMs, refreshMs, stateMs, stateCells,
+              fullCells, view.model()->columnCount(), rssAfter - rssBefore);
   ProgramExiting = true;
   window.reset();
   DestroyProfileLists();

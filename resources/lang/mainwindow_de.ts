@@ -254,11 +254,6 @@
         <translation>{ProductTitle} im Internet</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <comment>CheckForUpdates1</comment>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
         <source>About/Update {ProductTitle}</source>
         <comment>About2</comment>
         <translation>Über/Update {ProductTitle}</translation>

@@ -254,11 +254,6 @@
         <translation>{ProductTitle} sur Internet</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <comment>CheckForUpdates1</comment>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
         <source>About/Update {ProductTitle}</source>
         <comment>About2</comment>
         <translation>A propos/Mise à jour {ProductTitle}</translation>

@@ -254,11 +254,6 @@
         <translation>{ProductTitle} su Internet</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <comment>CheckForUpdates1</comment>
-        <translation>Controlla aggiornamenti</translation>
-    </message>
-    <message>
         <source>About/Update {ProductTitle}</source>
         <comment>About2</comment>
         <translation>Informazioni/aggiornamento {ProductTitle}</translation>

@@ -254,11 +254,6 @@
         <translation>{ProductTitle} pe Internet</translation>
     </message>
     <message>
-        <source>Check for updates</source>
-        <comment>CheckForUpdates1</comment>
-        <translation>Căutare actualizări</translation>
-    </message>
-    <message>
         <source>About/Update {ProductTitle}</source>
         <comment>About2</comment>
         <translation>Despre/Actualizări {ProductTitle}</translation>

@@ -60,7 +60,6 @@
   TEXT(ShowFirstStartDialog1, "Display welcome dialogue") \
   TEXT(Contact1, "Contact the author") \
   TEXT(Website1, "{ProductTitle} on the Internet") \
-  TEXT(CheckForUpdates1, "Check for updates") \
   TEXT(About2, "About/Update {ProductTitle}") \
   TEXT(HelpOpen, "Open help") \
   TEXT(RunAllProfilesInGroup1, "Run all active profiles in group (type: all)") \

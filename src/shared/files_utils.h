@@ -30,8 +30,10 @@ public:
   // file is written atomically so a crash never leaves half of it.
   // Appends the text in the file's detected encoding (UTF-8 for a missing or
   // empty file), without byte-order mark, creating the file and its folders
-  // when missing. False (last error set) when it could not be written.
-  static bool AppendTextToFile(const QString &FileName, const QString &Text);
+  // when missing; with BreakIfExists an existing file gets a line break
+  // before the text. False (last error set) when it could not be written.
+  static bool AppendTextToFile(const QString &FileName, const QString &Text,
+                               bool BreakIfExists = false);
   // Replaces the whole file: ANSI when Ansi is true and the text fits the code
   // page, otherwise the file's detected encoding (UTF-8 for a new file), with
   // that encoding's byte-order mark. False (last error set) on failure; the

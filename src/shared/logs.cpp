@@ -54,10 +54,7 @@ QString LastErrorSuffix() {
 // Appends text in the file's own encoding; with separate the text gets a line
 // break in front when the file exists. Missing folders are created.
 bool Append(const QString &path, const QString &text, bool separate = true) {
-  // QFile::exists leaves the thread's last error alone, which the entry may report.
-  const bool exists = QFile::exists(path);
-  return TFilesUtils::AppendTextToFile(
-      path, (exists && separate ? QStringLiteral("\r\n") : QString()) + text);
+  return TFilesUtils::AppendTextToFile(path, text, separate);
 }
 
 QString SystemFolder() {

@@ -134,7 +134,9 @@ TEncoding DetectBytesEncoding(const QByteArray &Bytes, TEncoding Default) {
 
 TEncoding DetectFileEncoding(const QString &FileName, TEncoding Default, qint64 MaxBytes) {
   QFile file(FileName);
-  if (!file.open(QIODevice::ReadOnly))
+  // One read of the head: no buffer of the device's own (the logs are
+  // scanned at every entry they get).
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
     return Default;
   const QByteArray bytes = MaxBytes > 0 ? file.read(MaxBytes) : file.readAll();
   if (file.error() != QFileDevice::NoError)

@@ -7,7 +7,55 @@
 #include "shared/file_errors.h"
 #include "shared/text_encoding.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <mutex>
+
+namespace {
+
+// The head of the file tells its encoding; an append never reads the whole
+// file.
+constexpr qint64 kEncodingScanBytes = 4 * 1024;
+
+// The encoding found in a file whose head was whole, with the size the file
+// had after this process's last append to it. While the size is that one,
+// only appends happened since and the head, hence the encoding, is the same:
+// a log that gets an entry at a time is not read again for each.
+struct TKnownEncoding {
+  qint64 Size = -1;
+  TEncoding Encoding = TEncoding::UTF8;
+};
+std::mutex gKnownMutex;
+QHash<QString, TKnownEncoding> gKnownEncodings;
+constexpr int kKnownEncodingsKept = 64;
+
+TEncoding AppendEncoding(const QString &FileName, qint64 &Size, bool &Exists) {
+  const QFileInfo info(FileName);
+  Exists = info.exists();
+  Size = info.size();
+  {
+    const std::lock_guard<std::mutex> lock(gKnownMutex);
+    const auto it = gKnownEncodings.constFind(FileName);
+    if (it != gKnownEncodings.constEnd() && it->Size == Size)
+      return it->Encoding;
+  }
+  return DetectFileEncoding(FileName, TEncoding::UTF8, kEncodingScanBytes);
+}
+
+void RememberEncoding(const QString &FileName, qint64 SizeBefore, qint64 Written,
+                      TEncoding Encoding) {
+  const std::lock_guard<std::mutex> lock(gKnownMutex);
+  if (SizeBefore < kEncodingScanBytes) {
+    gKnownEncodings.remove(FileName);
+    return;
+  }
+  if (gKnownEncodings.size() >= kKnownEncodingsKept && !gKnownEncodings.contains(FileName))
+    gKnownEncodings.clear();
+  gKnownEncodings.insert(FileName, {SizeBefore + Written, Encoding});
+}
+
+} // namespace
 
 QString TFilesUtils::ToCrLf(const QString &Text) {
   QString out;
@@ -27,20 +75,23 @@ QString TFilesUtils::ToCrLf(const QString &Text) {
   return out;
 }
 
-bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text) {
-  // Logs grow for months and get an entry at a time: the head of the file
-  // tells its encoding, so an append never reads the whole file.
-  constexpr qint64 kEncodingScanBytes = 4 * 1024;
-  TEncoding encoding = DetectFileEncoding(FileName, TEncoding::UTF8, kEncodingScanBytes);
-  if (encoding == TEncoding::UTF7)
-    encoding = TEncoding::UTF8;
-  const QString text = ToCrLf(Text);
+bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
+                                   bool BreakIfExists) {
+  // Logs grow for months and get an entry at a time.
+  qint64 size = 0;
+  bool exists = false;
+  const TEncoding found = AppendEncoding(FileName, size, exists);
+  TEncoding encoding = found == TEncoding::UTF7 ? TEncoding::UTF8 : found;
+  const QString text = ToCrLf(exists && BreakIfExists ? QStringLiteral("\r\n") + Text : Text);
   // An ANSI file that cannot hold the text stays as it is rather than gain
   // question marks; the entry is written in UTF-8.
   if (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text))
     encoding = TEncoding::UTF8;
   const QByteArray bytes = EncodeText(text, encoding);
-  return platform::AppendToFile(FileName, bytes);
+  if (!platform::AppendToFile(FileName, bytes))
+    return false;
+  RememberEncoding(FileName, size, bytes.size(), found);
+  return true;
 }
 
 bool TFilesUtils::WriteTextToFile(const QString &FileName, const QString &Text, bool Ansi) {

@@ -6,6 +6,7 @@
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/main_form_actions.h"
+#include "app/profile_delete.h"
 #include "editor/preview_window.h"
 #include "engine/copy_routines.h"
 #include "engine/io_cleaner.h"
@@ -20,6 +21,7 @@
 #include "store/profile_import.h"
 #include "store/profile_list.h"
 #include "store/settings_hooks.h"
+#include "support/trash_home.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +45,7 @@ static_assert(sizeof(TCleanUpIOHooks) == 4 * kFunction);
 static_assert(sizeof(TCopyCoreHooks) == 2 * kFunction);
 static_assert(sizeof(TProfileImportHooks) == 3 * kFunction);
 static_assert(sizeof(TRunHelperHooks) == 1 * kFunction);
+static_assert(sizeof(TProfileDeleteHooks) == 5 * kFunction);
 static_assert(sizeof(TOptionsHooks) == 2 * sizeof(void *));
 static_assert(sizeof(TMainWindowWindows) == 4 * kFunction);
 
@@ -71,6 +74,12 @@ QStringList EmptyHooks() {
   check(bool(import.DeleteProfile), "ProfileImportHooks.DeleteProfile");
   check(bool(import.AfterImport), "ProfileImportHooks.AfterImport");
   check(bool(RunHelperHooks().HasRunningWatch), "RunHelperHooks.HasRunningWatch");
+  const TProfileDeleteHooks &deleting = ProfileDeleteHooks();
+  check(bool(deleting.Confirm), "ProfileDeleteHooks.Confirm");
+  check(bool(deleting.Dequeue), "ProfileDeleteHooks.Dequeue");
+  check(bool(deleting.ProfileRemoving), "ProfileDeleteHooks.ProfileRemoving");
+  check(bool(deleting.RefreshMarkers), "ProfileDeleteHooks.RefreshMarkers");
+  check(bool(deleting.ListChanged), "ProfileDeleteHooks.ListChanged");
   const TSettingsHooks &settings = SettingsHooks();
   check(settings.MainWindow, "SettingsHooks.MainWindow");
   check(settings.RunLogCleanUp, "SettingsHooks.RunLogCleanUp");
@@ -119,7 +128,7 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
     TMainProgramServices services(window);
     EXPECT_EQ(EmptyHooks(), QStringList());
   }
-  EXPECT_EQ(EmptyHooks().size(), 23)
+  EXPECT_EQ(EmptyHooks().size(), 28)
       << "the services leave hooks behind: " << EmptyHooks().join(' ').toStdString();
 }
 
@@ -194,6 +203,45 @@ TEST_F(MainServicesTest, TheImportAndExportCommandsOpenTheirWizards) {
         << command;
   }
   DestroyProfileLists();
+}
+
+// The deletion reaches the list through the services: the user is asked,
+// the profile's row goes with it, and a recycled one leaves the tab.
+TEST_F(MainServicesTest, DeletingAndRecyclingReachTheProfileList) {
+  // Deleting for good looks for launchers in a private home only.
+  testsupport::IsolatedTrashHome();
+  QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  profiles.write("[Alpha]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E801}\r\n"
+                 "[Beta]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E802}\r\n"
+                 "[Gamma]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E803}\r\n");
+  profiles.close();
+
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  TProfileUtilsLoad::LoadAllProfiles();
+  TMainWindowProfiles &list = window.Profiles();
+  list.ProfileListChanged();
+  ASSERT_EQ(list.Model().NodeCount(), 3);
+  QStringList asked;
+  list.ConfirmDeleteProfiles = [&](const QString &Text) {
+    asked << Text;
+    return true;
+  };
+  TProfileData *beta = ProfileList().FindProfile("Beta");
+  ASSERT_TRUE(beta);
+  EXPECT_TRUE(TProfileUtilsDelete::DeleteProfiles(false, {beta}, false, false));
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_EQ(ProfileList().Count(), 2);
+  EXPECT_EQ(list.Model().NodeCount(), 2);
+  EXPECT_FALSE(list.Model().NodeOf(beta).isValid());
+
+  TProfileData *alpha = ProfileList().FindProfile("Alpha");
+  ASSERT_TRUE(alpha);
+  EXPECT_TRUE(TProfileUtilsDelete::DeleteProfiles(true, {alpha}, true, false));
+  EXPECT_EQ(asked.size(), 1);
+  EXPECT_TRUE(alpha->RecycleBin());
+  EXPECT_EQ(list.VisibleProfiles(), QVector<TProfileData *>({ProfileList().FindProfile("Gamma")}));
 }
 
 } // namespace

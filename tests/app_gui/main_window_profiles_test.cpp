@@ -4,6 +4,7 @@
 // nothing, Delete recycles), the menus' states, the details panel, the
 // search, group tabs and their dialogue.
 #include "app/gui/group_add_edit.h"
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
 #include "app/gui/main_window_layout.h"
@@ -25,15 +26,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -199,6 +203,8 @@ TEST_F(MainWindowProfilesTest, DeleteRecyclesAndTheBinTabDeletesForGood) {
   TProfileData *a = Add("Alpha");
   Add("Beta");
   Open();
+  // The program's services give the deletions their reach into the list.
+  TMainProgramServices services(*Window);
   int asked = 0;
   Window->Profiles().ConfirmDeleteProfiles = [&](const QString &Text) {
     ++asked;
@@ -360,6 +366,75 @@ TEST_F(MainWindowProfilesTest, GroupDialogueCaptionsInEveryLanguage) {
   form.ApplyCaptions();
   EXPECT_EQ(form.Label2->text(), "Group name:") << "the French table keeps English here";
   EXPECT_EQ(form.Button2->text(), "Annuler");
+}
+
+// A state change repaints its own row and nothing more: the top row (whose
+// height the view takes as its default), a row with a description and one
+// further down. The view's next paint is waited for; its region and the
+// cells the delegate paints are the row's.
+TEST_F(MainWindowProfilesTest, AStateChangeRepaintsOnlyItsRow) {
+  for (int i = 0; i < 30; ++i) {
+    TProfileData *p = Add(QStringLiteral("Profile %1").arg(i, 2, 10, QChar('0')));
+    if (i % 3 == 0)
+      p->Description = QStringLiteral("weekly set");
+  }
+  GUIOptions.FProfileListViewType = lvDetails;
+  Open();
+  QWidget *viewport = View().viewport();
+  struct TPaintWatch : QObject {
+    QRegion Painted;
+    bool eventFilter(QObject *, QEvent *Event) override {
+      if (Event->type() == QEvent::Paint)
+        Painted += static_cast<QPaintEvent *>(Event)->region();
+      return false;
+    }
+  } watch;
+  viewport->installEventFilter(&watch);
+  // Events are handled until the viewport was painted; the limit only
+  // turns a missing paint into a failure.
+  bool expired = false;
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, [&] { expired = true; });
+  const auto waitForPaint = [&] {
+    limit.start(testsupport::kWaitLimitMs);
+    while (watch.Painted.isEmpty() && !expired)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    limit.stop();
+  };
+  // The first paint of the list is past.
+  viewport->update();
+  waitForPaint();
+
+  int columns = 0;
+  for (int column = 0; column < View().model()->columnCount(); ++column)
+    if (!View().isColumnHidden(column) &&
+        View().header()->sectionViewportPosition(column) < viewport->width())
+      ++columns;
+  ASSERT_GT(columns, 1);
+  const TProfileNodeState states[] = {psError, psRunning, psScheduled};
+  for (const int row : {0, 1, 3, 7}) {
+    SCOPED_TRACE(row);
+    TProfileData *p = View().ProfileAt(View().model()->index(row, 0));
+    ASSERT_TRUE(p);
+    QRect rowRect = View().visualRect(View().model()->index(row, 0));
+    rowRect.setLeft(0);
+    rowRect.setRight(viewport->width());
+    for (const TProfileNodeState state : states) {
+      watch.Painted = QRegion();
+      View().Delegate().PaintedCells = 0;
+      p->SetProfileState(state);
+      waitForPaint();
+      const QRect painted = watch.Painted.boundingRect();
+      EXPECT_FALSE(watch.Painted.isEmpty()) << "the row is repainted";
+      EXPECT_TRUE(rowRect.contains(painted))
+          << "painted " << painted.y() << "+" << painted.height() << ", the row is " << rowRect.y()
+          << "+" << rowRect.height();
+      EXPECT_EQ(View().Delegate().PaintedCells, columns);
+      EXPECT_EQ(View().ProfileAt(View().model()->index(row, 0)), p) << "the row stays in place";
+    }
+  }
+  viewport->removeEventFilter(&watch);
 }
 
 } // namespace

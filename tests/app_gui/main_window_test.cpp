@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -336,6 +337,63 @@ TEST_F(MainWindowTest, CaptionsFollowTheLanguage) {
   EXPECT_EQ(Action(window, "ExitProgram1")->text(), Action(window, "CloseProgram")->text());
   EXPECT_EQ(Action(window, "Top3")->text(), "Oben");
   EXPECT_EQ(Action(window, "SetSilentMode1")->text(), Action(window, "SetSilentMode2")->text());
+}
+
+// The rows that tell the languages apart, the copies made after their
+// sources, and the update check named as the updater names it.
+TEST_F(MainWindowTest, CaptionTablesOfEveryLanguage) {
+  struct Row {
+    int Language;
+    const char *Help, *Top, *StartMenu, *Shutdown, *Website, *CheckUpdates;
+  };
+  const Row rows[] = {
+      {0, "&Hilfe", "Oben", "Startmenü", "Windows herunterfahren", "Kovra Rizero im Internet",
+       "Nach Updates suchen"},
+      {1, "&Help", "Top", "Startmenü", "Shutdown Windows", "Kovra Rizero on the Internet",
+       "Check for updates"},
+      {2, "&Aide", "Haut", "Menu démarrer", "Arrêt", "Kovra Rizero sur Internet",
+       "Rechercher des mises à jour"},
+      {3, "Aiuto", "Top", "Startmenü", "Spegnimento di Windows", "Kovra Rizero su Internet",
+       "Cerca aggiornamenti"},
+      {4, "&Ajutor", "Sus", "Meniu Start", "Shutdown Windows", "Kovra Rizero pe Internet",
+       "Caută actualizări"},
+  };
+  TKovraMainForm window;
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.Language);
+    ASSERT_TRUE(SwitchTextLanguage(row.Language));
+    window.ApplyCaptions();
+    EXPECT_EQ(window.findChild<QMenu *>("Help1")->title(), QString::fromUtf8(row.Help));
+    EXPECT_EQ(Action(window, "Top1")->text(), QString::fromUtf8(row.Top));
+    EXPECT_EQ(Action(window, "Top2")->text(), QString::fromUtf8(row.Top));
+    EXPECT_EQ(window.findChild<QMenu *>("ShortCutStartMenu1")->title(),
+              QString::fromUtf8(row.StartMenu));
+    EXPECT_EQ(window.findChild<QMenu *>("ShortCutStartMenu2")->title(),
+              QString::fromUtf8(row.StartMenu));
+    EXPECT_EQ(Action(window, "WindowsShutdown1")->text(), QString::fromUtf8(row.Shutdown));
+    EXPECT_EQ(Action(window, "Website1")->text(), QString::fromUtf8(row.Website));
+    EXPECT_EQ(Action(window, "Website2")->text(), QString::fromUtf8(row.Website));
+    EXPECT_EQ(Action(window, "CheckForUpdates1")->text(), QString::fromUtf8(row.CheckUpdates));
+    EXPECT_EQ(window.findChild<QMenu *>("ProfileMenu1")->title().count('&'), 0);
+    EXPECT_EQ(Action(window, "QuickCopy1")->text(), "QuickCopy");
+    EXPECT_EQ(window.findChild<QMenu *>("Zoom1")->title(), "Zoom");
+    const auto *details = window.findChild<QTreeWidget *>("VSTProfileDetails");
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->headerItem()->text(0), QString());
+  }
+  // Back from German, every copy reads its English source.
+  ASSERT_TRUE(SwitchTextLanguage(0));
+  window.ApplyCaptions();
+  ASSERT_TRUE(SwitchTextLanguage(1));
+  window.ApplyCaptions();
+  for (const auto &[copy, source] : {std::pair{"Properties2", "Properties1"},
+                                     {"Properties4", "Properties1"},
+                                     {"NewProfileGroup3", "NewProfileGroup1"},
+                                     {"CreateShortCut4", "CreateShortCut1"},
+                                     {"About3", "About2"},
+                                     {"ExitProgram1", "CloseProgram"}})
+    EXPECT_EQ(Action(window, copy)->text(), Action(window, source)->text()) << copy;
+  EXPECT_EQ(Action(window, "Properties2")->text(), "Profile properties");
 }
 
 TEST_F(MainWindowTest, ShortcutsShowTheTranslatedKeyNamesAndFollowTheLanguage) {

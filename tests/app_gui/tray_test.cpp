@@ -2,10 +2,13 @@
 // menu rules over real profile lists with a recording tray icon, the
 // pop-ups' one-at-a-time rule and fades, and the progress pop-up fed by a
 // real run of the main window's queue.
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_profiles.h"
 #include "app/gui/progress_tray.h"
 #include "app/gui/tray_icon.h"
 #include "app/gui/tray_shell.h"
+#include "app/profile_delete.h"
 #include "app_gui/recording_tray.h"
 #include "engine/progress_handler.h"
 #include "engine/run_helpers.h"
@@ -403,4 +406,28 @@ TEST_F(TrayTest, ThePopupsCaptionsFollowTheMainWindow) {
   EXPECT_EQ(popup.findChild<QLabel *>("Label1")->text(), "Kovra Rizero");
   EXPECT_EQ(popup.findChild<QToolButton *>("ToolButton2")->toolTip(),
             window.findChild<QAction *>("ToolButton2")->toolTip());
+}
+
+// Recycling and restoring profiles in the main window rebuild the tray's
+// profile menus: a binned profile has no entry there.
+TEST_F(TrayTest, TheTrayMenuFollowsRecyclingAndRestoring) {
+  struct TRestore {
+    TProfileListOptions Saved = ProfileListOptions;
+    ~TRestore() { ProfileListOptions = Saved; }
+  } restore;
+  ProfileListOptions.FRecycleBinEnabled = true;
+  TProfileData *docs = AddProfile("Docs");
+  AddProfile("Music");
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  TTrayShell shell(window, std::make_unique<TRecordingTray>());
+  window.Profiles().ProfileListChanged();
+  auto *menu = window.findChild<QMenu *>("ProfilesTrayMenu1");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions().size(), 2);
+  ASSERT_TRUE(TProfileUtilsDelete::DeleteProfiles(true, {docs}, true, false));
+  EXPECT_EQ(menu->actions().size(), 1);
+  EXPECT_EQ(menu->findChild<QMenu *>("trayProfile0"), nullptr);
+  ASSERT_TRUE(TProfileUtilsDelete::RestoreSelectedProfiles({docs}, true));
+  EXPECT_EQ(menu->actions().size(), 2);
 }

@@ -32,6 +32,24 @@ TEST(TextFiles, AppendUsesDetectedEncodingWithoutBom) {
             tree.read("u16.log"));
 }
 
+// A long log is not scanned again for each entry, yet a file rewritten by
+// someone else between two entries is: its new encoding is the one used.
+TEST(TextFiles, AppendsToALongLogFollowAFileReplacedBetweenThem) {
+  TempTree tree;
+  const QString log = tree.file("long.log", "\xe4\r\n" + QByteArray(5000, 'a'));
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, QString::fromUtf8("\u00fc")));
+  EXPECT_TRUE(tree.read("long.log").endsWith("a\xfc\xfc\xfc")) << "ANSI, as its head";
+
+  // Replaced by a UTF-16 file.
+  QByteArray utf16("\xFF\xFE", 2);
+  for (int i = 0; i < 2600; ++i)
+    utf16.append("a\0", 2);
+  tree.file("long.log", utf16);
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, "b"));
+  EXPECT_TRUE(tree.read("long.log").endsWith(QByteArray("a\0b\0", 4)));
+}
+
 TEST(TextFiles, WriteReplacesWholeFileWithBomAndCrLf) {
   TempTree tree;
   const QString path = tree.path("list.txt");

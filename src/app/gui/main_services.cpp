@@ -14,6 +14,7 @@
 #include "app/gui/viewer_commands.h"
 #include "app/jump_list.h"
 #include "app/main_form_actions.h"
+#include "app/profile_delete.h"
 #include "app/shell_drop.h"
 #include "app/version_text.h"
 #include "controls/kv_tabs.h"
@@ -224,9 +225,29 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   TProfileImportHooks &imports = ProfileImportHooks();
   imports.EnsureGroup = [window](const QString &Group) { window->Profiles().EnsureGroup(Group); };
   imports.DeleteProfile = [window](TProfileData *Profile) {
-    window->Profiles().ForgetProfile(Profile);
+    window->Profiles().ProfileRemoving(Profile);
   };
   imports.AfterImport = [window] { window->Profiles().ProfileListChanged(); };
+
+  // Deleting, recycling and restoring profiles ask the user, take a waiting
+  // profile out of the queue and keep the list, its tabs and markers up.
+  TProfileDeleteHooks &deleting = ProfileDeleteHooks();
+  deleting.Confirm = [window](const QString &Text) {
+    const auto &confirm = window->Profiles().ConfirmDeleteProfiles;
+    return !confirm || confirm(Text);
+  };
+  deleting.Dequeue = [window](TProfileData *Profile) {
+    TRunQueue &queue = window->RunQueue();
+    if (!queue.profileIsQueued(Profile) || queue.CurrentProfile() == Profile)
+      return false;
+    queue.profileRemoveFromQueue(Profile);
+    return true;
+  };
+  deleting.ProfileRemoving = [window](TProfileData *Profile) {
+    window->Profiles().ProfileRemoving(Profile);
+  };
+  deleting.RefreshMarkers = [window] { window->Profiles().RefreshMarkers(); };
+  deleting.ListChanged = [window] { window->Profiles().ProfileListChanged(); };
 
   // A profile's next run is set after its run only when it has a watch.
   RunHelperHooks().HasRunningWatch = [window](const TProfileData &Profile) {
@@ -295,6 +316,7 @@ TMainProgramServices::~TMainProgramServices() {
   CopyCoreHooks() = TCopyCoreHooks();
   ProfileImportHooks() = TProfileImportHooks();
   RunHelperHooks() = TRunHelperHooks();
+  ProfileDeleteHooks() = TProfileDeleteHooks();
   TSettingsHooks &settings = SettingsHooks();
   if (settings.MainWindow == FSettings.get())
     settings.MainWindow = nullptr;

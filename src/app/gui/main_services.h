@@ -4,7 +4,8 @@
 // the options window with its previews and the program's look, the
 // run log's questions to the queue and the profile list, the
 // I/O cleaner's clean-up window, the copy routines' progress messages, the
-// import's changes to the main window, the next-run rule of watched
+// import's changes to the main window, the deletions' reach into the queue
+// and the profile list, the next-run rule of watched
 // profiles, and the settings' and language's reach into the main window
 // (with the old run logs' clean-up, the save steps' status lines and the
 // windows' placements).

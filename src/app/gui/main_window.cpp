@@ -23,6 +23,7 @@
 #include "language/gui/shortcut_text.h"
 #include "language/main_window_strings.h"
 #include "language/text_source.h"
+#include "language/updater_strings.h"
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
@@ -650,6 +651,8 @@ void TKovraMainForm::ApplyCaptions() {
   // Every field named after a control is that control's caption.
   t->VisitFields(
       [&set](const QString &Name, const QString &Text) { set(Name.toLatin1().constData(), Text); });
+  // The update check reads as the updater names it.
+  set("CheckForUpdates1", UpdaterStrings()->CheckForUpdates);
   copy("RenameProfile1", "RenameProfile2");
   copy("PauseResumeProfile1", "PauseResumeProfile2");
   copy("DeleteLogForProfile1", "DeleteLogForProfile2");

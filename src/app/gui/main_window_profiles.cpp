@@ -172,7 +172,6 @@ TMainWindowProfiles::~TMainWindowProfiles() {
     ProfileEnvironment().Observer = nullptr;
   if (&ProfileSaveHost() == this)
     SetProfileSaveHost(nullptr);
-  ProfileDeleteHooks() = TProfileDeleteHooks();
 }
 
 void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
@@ -213,25 +212,6 @@ void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
 
   ProfileEnvironment().Observer = this;
   SetProfileSaveHost(this);
-  TProfileDeleteHooks &deleting = ProfileDeleteHooks();
-  deleting.Confirm = [this](const QString &Text) {
-    return !ConfirmDeleteProfiles || ConfirmDeleteProfiles(Text);
-  };
-  deleting.Dequeue = [this](TProfileData *Profile) {
-    if (!FWindow.RunQueue().profileIsQueued(Profile) ||
-        FWindow.RunQueue().CurrentProfile() == Profile)
-      return false;
-    FWindow.RunQueue().profileRemoveFromQueue(Profile);
-    return true;
-  };
-  deleting.ProfileRemoving = [this](TProfileData *Profile) {
-    if (FFolderSize)
-      StopFolderSizeThread();
-    FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
-    FModel->RemoveProfileNode(Profile);
-  };
-  deleting.RefreshMarkers = [this] { RefreshMarkers(); };
-  deleting.ListChanged = [this] { ProfileListChanged(); };
   FAttached = true;
 
   FGroups->SetUpGroupTabs();
@@ -624,6 +604,13 @@ void TMainWindowProfiles::ToggleActive(TProfileData *Profile) {
   profileSelectionChanged();
 }
 
+void TMainWindowProfiles::ProfileRemoving(TProfileData *Profile) {
+  if (FFolderSize)
+    StopFolderSizeThread();
+  FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
+  FModel->RemoveProfileNode(Profile);
+}
+
 void TMainWindowProfiles::RefreshMarkers() {
   if (FGroups)
     FGroups->CheckAllGroupsHaveProfilesWithError();
@@ -849,11 +836,6 @@ void TMainWindowProfiles::EnsureGroup(const QString &Group) {
     FGroups->AddGroup(Group, QString(), true);
 }
 
-void TMainWindowProfiles::ForgetProfile(TProfileData *Profile) {
-  FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
-  FModel->RemoveProfileNode(Profile);
-}
-
 bool TMainWindowProfiles::IsSelectedProfileGUID(const QString &GUID) const {
   const QMutexLocker lock(&FSelectedMutex);
   return !GUID.isEmpty() && FSelectedGUID.compare(GUID, Qt::CaseInsensitive) == 0;
@@ -863,6 +845,7 @@ void TMainWindowProfiles::ProfileListChanged() {
   FModel->SyncWithProfileList();
   FilterActiveTab();
   profileSelectionChanged();
+  emit ProfilesChanged();
 }
 
 void TMainWindowProfiles::SetNodeHeight(int Height) {

@@ -71,7 +71,7 @@ public:
   std::function<bool(const QString &Group)> ConfirmDeleteGroup;
   std::function<bool(QString &Name, QString &SubTitle)> EditGroup;
 
-  // Wires the controls, the tabs and every command; installs the hooks.
+  // Wires the controls, the tabs and every command.
   void Attach(const TMainWindowProfilesControls &Controls);
 
   // --- the list
@@ -87,9 +87,8 @@ public:
   void FilterActiveTab();
   // The list takes the profile list again, then filter, selection, menus.
   void ProfileListChanged();
-  // An import's changes: a group it names, a profile it replaces.
+  // An import's group: added when the list has none of that name.
   void EnsureGroup(const QString &Group);
-  void ForgetProfile(TProfileData *Profile);
   // The one selected profile has this GUID (asked from the log check's
   // worker thread).
   bool IsSelectedProfileGUID(const QString &GUID) const;
@@ -132,6 +131,9 @@ public:
   void ToggleFavourite(TProfileData *Profile);
   void ToggleActive(TProfileData *Profile);
   void RefreshMarkers();
+  // Before a profile is freed (deleted, or replaced by an import): its
+  // folder size count, its watch and its node go.
+  void ProfileRemoving(TProfileData *Profile);
 
   // IProfileWindowObserver
   bool MainFormCreated() const override { return FAttached; }
@@ -167,6 +169,12 @@ public:
 
   // The settings save's copy of the list's columns, sort and selection.
   void CaptureProfileListLayout(TGUIOptions &Options);
+
+signals:
+  // The list took the profile list again after profiles were deleted,
+  // recycled, restored or imported: the tray's profile menus and the jump
+  // list follow.
+  void ProfilesChanged();
 
 private:
   class TTabBar;

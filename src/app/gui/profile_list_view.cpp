@@ -336,6 +336,22 @@ int TProfileListView::ClientWidth() const {
   return viewport()->width();
 }
 
+void TProfileListView::dataChanged(const QModelIndex &TopLeft, const QModelIndex &BottomRight,
+                                   const QList<int> &Roles) {
+  // One row whose height stays (a state, a text) needs only its cells
+  // painted. The tree view would measure the row again and, for the list's
+  // first row, take it as a new default height and repaint every row.
+  if (TopLeft.isValid() && BottomRight.isValid() && TopLeft.row() == BottomRight.row() &&
+      TopLeft.parent() == BottomRight.parent()) {
+    const int height = rowHeight(TopLeft);
+    if (height > 0 && height == indexRowSizeHint(TopLeft)) {
+      QAbstractItemView::dataChanged(TopLeft, BottomRight, Roles);
+      return;
+    }
+  }
+  QTreeView::dataChanged(TopLeft, BottomRight, Roles);
+}
+
 void TProfileListView::keyPressEvent(QKeyEvent *Event) {
   const Qt::KeyboardModifiers mods = Event->modifiers() & ~Qt::KeypadModifier;
   const bool control = mods & Qt::ControlModifier;

@@ -93,6 +93,8 @@ signals:
   void FilesDropped(const QStringList &Paths);
 
 protected:
+  void dataChanged(const QModelIndex &TopLeft, const QModelIndex &BottomRight,
+                   const QList<int> &Roles = QList<int>()) override;
   void keyPressEvent(QKeyEvent *Event) override;
   void mousePressEvent(QMouseEvent *Event) override;
   void mouseReleaseEvent(QMouseEvent *Event) override;

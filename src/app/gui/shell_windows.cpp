@@ -6,6 +6,7 @@
 #include "app/gui/intro_window.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
+#include "app/gui/main_window_profiles.h"
 #include "app/gui/new_drive_window.h"
 #include "app/jump_list.h"
 #include "app/run_requests.h"
@@ -55,6 +56,8 @@ TShellWindows::TShellWindows(TKovraMainForm &Window)
   };
   connect(&Window.DriveNotifier(), &TzkXDeviceChangeNotifier::OnDeviceMounted, this,
           &TShellWindows::DriveMounted);
+  connect(&Window.Profiles(), &TMainWindowProfiles::ProfilesChanged, this,
+          &TShellWindows::RebuildJumpList);
 }
 
 TShellWindows::~TShellWindows() = default;

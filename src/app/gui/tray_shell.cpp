@@ -2,6 +2,7 @@
 #include "app/gui/tray_shell.h"
 
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_profiles.h"
 #include "app/gui/progress_tray.h"
 #include "app/gui/tray_icon.h"
 #include "app/run_requests.h"
@@ -48,6 +49,8 @@ TTrayShell::TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon) 
           [] { TTrayIconUtils::UpdateOverlay(); });
   RebuildProfileMenus();
   TTrayIconUtils::UpdateOverlay();
+  connect(&Window.Profiles(), &TMainWindowProfiles::ProfilesChanged, this,
+          [this] { RebuildProfileMenus(); });
 }
 
 TTrayShell::~TTrayShell() {

@@ -241,9 +241,15 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAcces
 
 bool AppendToFile(const QString &FileName, const QByteArray &Data) {
   const std::string target = QFile::encodeName(FileName).toStdString();
-  if (!MakeFolders(ParentOf(target)))
-    return false;
-  const int fd = open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC;
+  // The folders are made only when they are missing: a log's entries find
+  // them there.
+  int fd = open(target.c_str(), kFlags, 0666);
+  if (fd < 0 && errno == ENOENT) {
+    if (!MakeFolders(ParentOf(target)))
+      return false;
+    fd = open(target.c_str(), kFlags, 0666);
+  }
   if (fd < 0) {
     SetLastErrorFromErrno();
     return false;
