@@ -1,5 +1,7 @@
-// The filter walks the lines once. Marker lines are the only lines a pattern
-// is matched against, and a block ends at the next marker line: blocks never
+// The filter walks the bytes once, from one run marker to the next (a search
+// for "<!-- " at a line start), and splits only the blocks it keeps into
+// lines. Marker lines are the only lines a pattern is matched against, and a
+// block ends at the next marker line: blocks never
 // nest, since a queue writes one block per run after the other. Pairing each
 // start with the marker line that follows it keeps two runs of a profile that
 // drew the same number on the same day apart (their marker lines are the
@@ -11,6 +13,7 @@
 #include "language/general_strings.h"
 #include "shared/text_encoding.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -28,13 +31,12 @@ struct TLineView {
   qsizetype Length = 0;
 };
 
-// The lines of Text; a line end is CR LF, LF or CR.
-std::vector<TLineView> SplitLines(const QByteArray &Text) {
-  std::vector<TLineView> lines;
-  lines.reserve(static_cast<size_t>(Text.size() / 128 + 1));
-  const char *data = Text.constData();
-  const qsizetype size = Text.size();
-  qsizetype from = 0;
+// The lines of Text from From to To, appended to Lines; a line end is CR LF,
+// LF or CR.
+void SplitLines(QByteArrayView Text, qsizetype From, qsizetype To, std::vector<TLineView> &lines) {
+  const char *data = Text.data();
+  const qsizetype size = To;
+  qsizetype from = From;
   while (from <= size) {
     const void *lf = std::memchr(data + from, '\n', static_cast<size_t>(size - from));
     qsizetype end = lf ? static_cast<const char *>(lf) - data : size;
@@ -54,21 +56,16 @@ std::vector<TLineView> SplitLines(const QByteArray &Text) {
       break;
     from = end + 1;
   }
-  return lines;
 }
 
-QString LineText(const QByteArray &Text, const TLineView &Line) {
-  return QString::fromUtf8(Text.constData() + Line.From, Line.Length);
-}
-
-bool StartsWith(const QByteArray &Text, const TLineView &Line, const QByteArray &Head) {
-  return Line.Length >= Head.size() && std::memcmp(Text.constData() + Line.From, Head.constData(),
-                                                   static_cast<size_t>(Head.size())) == 0;
+bool StartsWith(QByteArrayView Text, qsizetype At, const QByteArray &Head) {
+  return Text.size() - At >= Head.size() &&
+         std::memcmp(Text.data() + At, Head.constData(), static_cast<size_t>(Head.size())) == 0;
 }
 
 // Whether the line holds Needle (ASCII, lower case) without regard to case.
-bool ContainsNoCase(const QByteArray &Text, const TLineView &Line, const QByteArray &Needle) {
-  const char *data = Text.constData() + Line.From;
+bool ContainsNoCase(QByteArrayView Text, const TLineView &Line, const QByteArray &Needle) {
+  const char *data = Text.data() + Line.From;
   const qsizetype n = Needle.size();
   const char first = Needle.at(0);
   for (qsizetype i = 0; i + n <= Line.Length; ++i) {
@@ -129,79 +126,114 @@ QStringList TLogFilter::Classes() const {
   return classes;
 }
 
-QByteArray FilterLogBlocks(const QByteArray &Text, const TLogFilter &Filter) {
-  if (!Filter.Active())
-    return Text;
-  const std::vector<TLineView> lines = SplitLines(Text);
+QByteArray FilterLogBlocks(QByteArrayView Text, const TLogFilter &Filter, qsizetype *LineCount) {
+  if (!Filter.Active()) {
+    if (LineCount)
+      *LineCount = CountLogLines(Text);
+    return Text.toByteArray();
+  }
   const QRegularExpression start = StartPattern(Filter.GUID);
   std::vector<QByteArray> classes;
   for (const QString &name : Filter.Classes())
     classes.push_back(QByteArrayLiteral("class=\"") + name.toLatin1() + '"');
+  const char *data = Text.data();
+  const qsizetype size = Text.size();
 
-  QByteArray out;
-  bool first = true;
-  auto append = [&](const TLineView &Line) {
-    if (!first)
-      out += kCrLf;
-    first = false;
-    out.append(Text.constData() + Line.From, Line.Length);
-  };
-
-  // One block: its lines [First, Last] (both marker lines).
+  // The kept lines as places in Text; copied once their size is known.
+  std::vector<TLineView> kept;
+  std::vector<TLineView> lines;
   std::vector<const TLineView *> picked;
-  auto takeBlock = [&](size_t First, size_t Last) {
-    if (Last < 3 || Last < First + 3)
+  // One block: from the start of its start marker line to the end of its
+  // end marker line.
+  auto takeBlock = [&](qsizetype From, qsizetype To) {
+    lines.clear();
+    SplitLines(Text, From, To, lines);
+    const size_t last = lines.size() - 1;
+    if (lines.size() < 4)
       return;
-    const size_t innerFrom = First + 3;
-    const size_t innerTo = Last - 2;
+    const size_t innerFrom = 3;
+    const size_t innerTo = last - 2;
     if (classes.empty()) {
-      for (size_t i = innerFrom; i <= innerTo && i < Last; ++i)
-        append(lines[i]);
+      for (size_t i = innerFrom; i <= innerTo; ++i)
+        kept.push_back(lines[i]);
       return;
     }
     picked.clear();
-    for (size_t i = innerFrom; i <= innerTo && i < Last; ++i)
+    for (size_t i = innerFrom; i <= innerTo; ++i)
       for (const QByteArray &name : classes)
         if (ContainsNoCase(Text, lines[i], name))
           picked.push_back(&lines[i]);
     if (picked.empty())
       return;
-    for (size_t i = First; i <= First + 2; ++i)
-      append(lines[i]);
+    for (size_t i = 0; i <= 2; ++i)
+      kept.push_back(lines[i]);
     for (const TLineView *line : picked)
-      append(*line);
-    for (size_t i = Last - 3; i <= Last; ++i)
-      append(lines[i]);
+      kept.push_back(*line);
+    for (size_t i = last - 3; i <= last; ++i)
+      kept.push_back(lines[i]);
   };
 
   qsizetype pending = -1;
   QString expectedEnd;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const TLineView &line = lines[i];
-    const bool startHead = StartsWith(Text, line, kStartHead);
-    if (!startHead && !StartsWith(Text, line, kEndHead))
+  static const QByteArray open = QByteArrayLiteral("<!-- ");
+  qsizetype at = 0;
+  while (at < size) {
+    const void *hit = memmem(data + at, static_cast<size_t>(size - at), open.constData(),
+                             static_cast<size_t>(open.size()));
+    if (!hit)
+      break;
+    const qsizetype from = static_cast<const char *>(hit) - data;
+    at = from + 1;
+    // Marker lines begin with the marker.
+    if (from > 0 && data[from - 1] != '\n' && data[from - 1] != '\r')
       continue;
-    const QString marker = LineText(Text, line);
+    const bool startHead = StartsWith(Text, from, kStartHead);
+    if (!startHead && !StartsWith(Text, from, kEndHead))
+      continue;
+    qsizetype to = from;
+    while (to < size && data[to] != '\n' && data[to] != '\r')
+      ++to;
+    at = to;
+    const QString marker = QString::fromUtf8(data + from, to - from);
     if (pending >= 0) {
       const bool closes = marker == expectedEnd;
       if (closes)
-        takeBlock(static_cast<size_t>(pending), i);
+        takeBlock(pending, to);
       pending = -1;
       if (closes)
         continue;
     }
     if (startHead && start.match(marker).hasMatch()) {
-      pending = static_cast<qsizetype>(i);
+      pending = from;
       expectedEnd = marker;
       expectedEnd.replace(QStringLiteral("START LOG "), QStringLiteral("END LOG "),
                           Qt::CaseInsensitive);
     }
   }
+
+  if (LineCount)
+    *LineCount = static_cast<qsizetype>(kept.size());
+  if (kept.empty())
+    return QByteArray();
+  qsizetype total = (static_cast<qsizetype>(kept.size()) - 1) * kCrLf.size();
+  for (const TLineView &line : kept)
+    total += line.Length;
+  QByteArray out(total, Qt::Uninitialized);
+  char *write = out.data();
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (i > 0) {
+      std::memcpy(write, kCrLf.constData(), 2);
+      write += 2;
+    }
+    std::memcpy(write, data + kept[i].From, static_cast<size_t>(kept[i].Length));
+    write += kept[i].Length;
+  }
   return out;
 }
 
 QStringList FilterLogBlocks(const QString &Text, const TLogFilter &Filter) {
-  return SplitText(QString::fromUtf8(FilterLogBlocks(Text.toUtf8(), Filter)));
+  const QByteArray bytes = Text.toUtf8();
+  return SplitLogLines(FilterLogBlocks(QByteArrayView(bytes), Filter));
 }
 
 QList<int> LogDaysOfMonth(const QStringList &FileNames, int Year, int Month) {
@@ -219,31 +251,88 @@ QList<int> LogDaysOfMonth(const QStringList &FileNames, int Year, int Month) {
   return days;
 }
 
+qsizetype CountLogLines(QByteArrayView Text) {
+  if (Text.isEmpty())
+    return 0;
+  const char *data = Text.data();
+  const qsizetype size = Text.size();
+  qsizetype breaks = std::count(data, data + size, '\n');
+  // A CR ends a line unless an LF follows it.
+  for (const char *cr = data; (cr = static_cast<const char *>(
+                                   std::memchr(cr, '\r', static_cast<size_t>(data + size - cr))));
+       ++cr)
+    if (cr + 1 == data + size || cr[1] != '\n')
+      ++breaks;
+  return breaks + 1;
+}
+
+qsizetype LogTailStart(QByteArrayView Text, qsizetype Count) {
+  const char *data = Text.data();
+  qsizetype at = Text.size();
+  qsizetype breaks = 0;
+  while (at > 0) {
+    const char c = data[at - 1];
+    if (c == '\n' || c == '\r') {
+      if (++breaks == Count)
+        return at;
+      // CR LF is one line end.
+      if (c == '\n' && at > 1 && data[at - 2] == '\r')
+        --at;
+    }
+    --at;
+  }
+  return 0;
+}
+
+QStringList SplitLogLines(QByteArrayView Text) {
+  return SplitText(QString::fromUtf8(Text));
+}
+
 TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
                        const std::function<bool()> &Cancelled) {
   TLogDayText day;
-  QByteArray bytes;
-  if (!TLogFunctions::ReadLogFileBytes(FileName, bytes)) {
+  auto damaged = [&day] {
     day.Damaged = true;
-    day.Lines << GeneralStrings()->LogDamagedCanNotBeRead;
+    day.Text = GeneralStrings()->LogDamagedCanNotBeRead.toUtf8();
+    day.LineCount = 1;
     return day;
+  };
+  // The file is mapped: a day's log is only ever appended to or replaced
+  // whole, and the bytes read here are copied before the mapping goes.
+  QFile file(FileName);
+  if (!file.exists())
+    return day;
+  QByteArray owned;
+  QByteArrayView bytes;
+  const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : -1;
+  const uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+  if (mapped)
+    bytes = QByteArrayView(mapped, size);
+  // A NUL byte marks a damaged file: the engine's reading logs it.
+  if (!mapped || bytes.contains('\0')) {
+    if (!TLogFunctions::ReadLogFileBytes(FileName, owned))
+      return damaged();
+    bytes = owned;
   }
   if (bytes.isEmpty() || (Cancelled && Cancelled()))
     return day;
   // Files of another encoding than UTF-8 or ANSI (never written by the
   // program) are turned into UTF-8 first, so the byte filter reads them too.
-  TEncoding encoding = DetectBytesEncoding(bytes.left(8), TEncoding::UTF8);
+  const QByteArray head = bytes.first(std::min<qsizetype>(8, bytes.size())).toByteArray();
+  const TEncoding encoding = DetectBytesEncoding(head, TEncoding::UTF8);
   if (encoding == TEncoding::UTF7 || encoding == TEncoding::UTF16LE ||
-      encoding == TEncoding::UTF16BE)
-    bytes = DecodeText(bytes, encoding).toUtf8();
-  else if (bytes.startsWith("\xEF\xBB\xBF"))
-    bytes.remove(0, 3);
+      encoding == TEncoding::UTF16BE) {
+    owned = DecodeText(bytes.toByteArray(), encoding).toUtf8();
+    bytes = owned;
+  } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+    bytes = bytes.sliced(3);
+  }
   bytes = bytes.trimmed();
-  const QByteArray kept = FilterLogBlocks(bytes, Filter);
-  if (kept.isEmpty() || (Cancelled && Cancelled()))
-    return day;
+  day.Text = FilterLogBlocks(bytes, Filter, &day.LineCount);
+  if (day.Text.isEmpty() || (Cancelled && Cancelled()))
+    return TLogDayText();
   // The kept bytes decide: clean UTF-8 is read as such, anything else as ANSI.
-  encoding = TEncoding::UTF8;
-  day.Lines = SplitText(DecodeTextOrAnsi(kept, encoding));
+  if (!QByteArrayView(day.Text).isValidUtf8())
+    day.Text = AnsiToString(day.Text).toUtf8();
   return day;
 }

@@ -116,29 +116,29 @@ protected:
 };
 
 TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
-  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250101.log"), {}).Lines.isEmpty());
+  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250101.log"), {}).Lines().isEmpty());
 
   const TLogDayText damaged =
       ReadLogDay(tree_.file("settings/logs/log-20250102.log", QByteArray("<p>x</p>\0\0", 10)), {});
   EXPECT_TRUE(damaged.Damaged);
-  EXPECT_EQ(damaged.Lines, QStringList{GeneralStrings()->LogDamagedCanNotBeRead});
+  EXPECT_EQ(damaged.Lines(), QStringList{GeneralStrings()->LogDamagedCanNotBeRead});
 
   // A legacy file in ANSI and one with a UTF-8 byte-order mark.
   EXPECT_EQ(ReadLogDay(tree_.file("settings/logs/log-20250103.log", "  <p>Gr\xFC\xDF"
                                                                     "e</p>\r\n"),
                        {})
-                .Lines,
+                .Lines(),
             QStringList{"<p>Grüße</p>"});
   EXPECT_EQ(ReadLogDay(
                 tree_.file("settings/logs/log-20250104.log", "\xEF\xBB\xBF<p>\xC3\xBC</p>\r\n"), {})
-                .Lines,
+                .Lines(),
             QStringList{"<p>ü</p>"});
 
   const QString day = logfixture::DayText({A1, B});
   const TLogDayText filtered = ReadLogDay(
       tree_.file("settings/logs/log-20250105.log", day.toUtf8()), Filter(kB, false, false, false));
-  EXPECT_EQ(filtered.Lines, B.Inner + B.Closing());
-  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250105.log"), {}, [] {
-                return true;
-              }).Lines.isEmpty());
+  EXPECT_EQ(filtered.Lines(), B.Inner + B.Closing());
+  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250105.log"), {}, [] { return true; })
+                  .Lines()
+                  .isEmpty());
 }
