@@ -1,8 +1,9 @@
-// The filter walks the bytes once, from one run marker to the next (a search
-// for "<!-- " at a line start), and splits only the blocks it keeps into
-// lines. Marker lines are the only lines a pattern is matched against, and a
-// block ends at the next marker line: blocks never
-// nest, since a queue writes one block per run after the other. Pairing each
+// The filter walks the bytes once, from one run marker to the next (a "<!-- "
+// at a line start), and splits only the blocks it keeps into lines; a file is
+// read in pieces through one buffer (never mapped: a file cut short by
+// another program must not end this one). Marker lines are the only lines a
+// pattern is matched against, and a block ends at the next marker line:
+// blocks never nest, since a queue writes one block per run after the other. Pairing each
 // start with the marker line that follows it keeps two runs of a profile that
 // drew the same number on the same day apart (their marker lines are the
 // same text), where pairing by first occurrence would show the first run
@@ -126,109 +127,208 @@ QStringList TLogFilter::Classes() const {
   return classes;
 }
 
+namespace {
+
+// The block filter over a text that comes in pieces: each call of Feed sees
+// the bytes kept from before followed by new ones, and says from where on it
+// still needs them (a pending block, or the start of a marker line that the
+// piece cut). Kept lines go to Out at once, joined with CR LF.
+class TBlockScanner {
+public:
+  explicit TBlockScanner(const TLogFilter &Filter) : FStart(StartPattern(Filter.GUID)) {
+    for (const QString &name : Filter.Classes())
+      FClasses.push_back(QByteArrayLiteral("class=\"") + name.toLatin1() + '"');
+  }
+
+  // Window holds the text from some point on (its first byte is the start
+  // of the text on the first call); Final: the text ends with Window. Returns
+  // how many bytes at Window's front are no longer needed: the next call's
+  // window starts there.
+  qsizetype Feed(QByteArrayView Window, bool Final) {
+    const char *data = Window.data();
+    const qsizetype size = Window.size();
+    // A marker is found by its "!", which is rare in a run log, where a
+    // search for the whole "<!-- " would look at every "<" of the page.
+    while (FAt < size) {
+      const void *hit = std::memchr(data + FAt, '!', static_cast<size_t>(size - FAt));
+      if (!hit) {
+        FAt = size;
+        break;
+      }
+      const qsizetype from = static_cast<const char *>(hit) - data - 1;
+      if (from < 0 || data[from] != '<') {
+        FAt = from + 2;
+        continue;
+      }
+      // Marker lines begin with the marker.
+      const bool lineStart =
+          from == 0 ? FTextStart : data[from - 1] == '\n' || data[from - 1] == '\r';
+      qsizetype to = from;
+      while (to < size && data[to] != '\n' && data[to] != '\r')
+        ++to;
+      if (to == size && !Final) {
+        // The piece cut this line: it is looked at again with the next one.
+        FAt = from + 1;
+        return Consumed(from > 0 ? from - 1 : 0);
+      }
+      FAt = to;
+      if (!lineStart)
+        continue;
+      const bool startHead = StartsWith(Window, from, kStartHead);
+      if (!startHead && !StartsWith(Window, from, kEndHead))
+        continue;
+      const QString marker = QString::fromUtf8(data + from, to - from);
+      if (FPending >= 0) {
+        const bool closes = marker == FExpectedEnd;
+        if (closes)
+          TakeBlock(Window, FPending, to);
+        FPending = -1;
+        if (closes)
+          continue;
+      }
+      if (startHead && FStart.match(marker).hasMatch()) {
+        FPending = from;
+        FExpectedEnd = marker;
+        FExpectedEnd.replace(QStringLiteral("START LOG "), QStringLiteral("END LOG "),
+                             Qt::CaseInsensitive);
+      }
+    }
+    // The last two bytes tell whether a "!" right after them starts a line.
+    return Consumed(std::max<qsizetype>(0, size - 2));
+  }
+
+  QByteArray Out;
+  qsizetype Lines = 0;
+
+private:
+  qsizetype Consumed(qsizetype Upto) {
+    const qsizetype done = FPending >= 0 ? std::min(FPending, Upto) : Upto;
+    FAt -= done;
+    if (FPending >= 0)
+      FPending -= done;
+    if (done > 0)
+      FTextStart = false;
+    return done;
+  }
+
+  void Append(QByteArrayView Window, const TLineView &Line) {
+    if (Lines++ > 0)
+      Out += kCrLf;
+    Out.append(Window.data() + Line.From, Line.Length);
+  }
+
+  // One block: from the start of its start marker line to the end of its
+  // end marker line.
+  void TakeBlock(QByteArrayView Window, qsizetype From, qsizetype To) {
+    FLines.clear();
+    SplitLines(Window, From, To, FLines);
+    if (FLines.size() < 4)
+      return;
+    const size_t last = FLines.size() - 1;
+    const size_t innerFrom = 3;
+    const size_t innerTo = last - 2;
+    if (FClasses.empty()) {
+      for (size_t i = innerFrom; i <= innerTo; ++i)
+        Append(Window, FLines[i]);
+      return;
+    }
+    FPicked.clear();
+    for (size_t i = innerFrom; i <= innerTo; ++i)
+      for (const QByteArray &name : FClasses)
+        if (ContainsNoCase(Window, FLines[i], name))
+          FPicked.push_back(i);
+    if (FPicked.empty())
+      return;
+    for (size_t i = 0; i <= 2; ++i)
+      Append(Window, FLines[i]);
+    for (size_t i : FPicked)
+      Append(Window, FLines[i]);
+    for (size_t i = last - 3; i <= last; ++i)
+      Append(Window, FLines[i]);
+  }
+
+  const QRegularExpression FStart;
+  std::vector<QByteArray> FClasses;
+  std::vector<TLineView> FLines;
+  std::vector<size_t> FPicked;
+  qsizetype FAt = 0;
+  qsizetype FPending = -1;
+  bool FTextStart = true;
+  QString FExpectedEnd;
+};
+
+// Blanks as QByteArray::trimmed sees them.
+bool IsBlank(char C) {
+  return C == ' ' || (C >= '\t' && C <= '\r');
+}
+
+enum class TFileFilter { Done, Whole, Cancelled };
+
+// Filters an open day file piece by piece, as grep reads a file: the file is
+// never held whole, and only the kept lines are copied. Whole: the file
+// needs the whole-file path (another encoding, a NUL byte, a read error).
+TFileFilter FilterLogFile(QFile &File, const TLogFilter &Filter, TLogDayText &Day,
+                          const std::function<bool()> &Cancelled) {
+  constexpr qsizetype kPiece = 256 * 1024;
+  TBlockScanner scanner(Filter);
+  QByteArray buffer;
+  bool head = true;
+  for (;;) {
+    if (Cancelled && Cancelled())
+      return TFileFilter::Cancelled;
+    const qsizetype old = buffer.size();
+    buffer.resize(old + kPiece);
+    const qint64 read = File.read(buffer.data() + old, kPiece);
+    if (read < 0)
+      return TFileFilter::Whole;
+    buffer.resize(old + read);
+    const bool end = read == 0;
+    if (std::memchr(buffer.constData() + old, '\0', static_cast<size_t>(read)))
+      return TFileFilter::Whole;
+    if (head && !buffer.isEmpty()) {
+      // The text starts after a byte-order mark and blanks.
+      if (old == 0) {
+        const TEncoding encoding = DetectBytesEncoding(buffer.left(8), TEncoding::UTF8);
+        if (encoding == TEncoding::UTF7 || encoding == TEncoding::UTF16LE ||
+            encoding == TEncoding::UTF16BE)
+          return TFileFilter::Whole;
+        if (buffer.startsWith("\xEF\xBB\xBF"))
+          buffer.remove(0, 3);
+      }
+      qsizetype blanks = 0;
+      while (blanks < buffer.size() && IsBlank(buffer.at(blanks)))
+        ++blanks;
+      buffer.remove(0, blanks);
+      head = buffer.isEmpty();
+    }
+    QByteArrayView window(buffer);
+    if (end) {
+      qsizetype size = window.size();
+      while (size > 0 && IsBlank(window.at(size - 1)))
+        --size;
+      scanner.Feed(window.first(size), true);
+      break;
+    }
+    buffer.remove(0, scanner.Feed(window, false));
+  }
+  Day.Text = std::move(scanner.Out);
+  Day.LineCount = scanner.Lines;
+  return TFileFilter::Done;
+}
+
+} // namespace
+
 QByteArray FilterLogBlocks(QByteArrayView Text, const TLogFilter &Filter, qsizetype *LineCount) {
   if (!Filter.Active()) {
     if (LineCount)
       *LineCount = CountLogLines(Text);
     return Text.toByteArray();
   }
-  const QRegularExpression start = StartPattern(Filter.GUID);
-  std::vector<QByteArray> classes;
-  for (const QString &name : Filter.Classes())
-    classes.push_back(QByteArrayLiteral("class=\"") + name.toLatin1() + '"');
-  const char *data = Text.data();
-  const qsizetype size = Text.size();
-
-  // The kept lines as places in Text; copied once their size is known.
-  std::vector<TLineView> kept;
-  std::vector<TLineView> lines;
-  std::vector<const TLineView *> picked;
-  // One block: from the start of its start marker line to the end of its
-  // end marker line.
-  auto takeBlock = [&](qsizetype From, qsizetype To) {
-    lines.clear();
-    SplitLines(Text, From, To, lines);
-    const size_t last = lines.size() - 1;
-    if (lines.size() < 4)
-      return;
-    const size_t innerFrom = 3;
-    const size_t innerTo = last - 2;
-    if (classes.empty()) {
-      for (size_t i = innerFrom; i <= innerTo; ++i)
-        kept.push_back(lines[i]);
-      return;
-    }
-    picked.clear();
-    for (size_t i = innerFrom; i <= innerTo; ++i)
-      for (const QByteArray &name : classes)
-        if (ContainsNoCase(Text, lines[i], name))
-          picked.push_back(&lines[i]);
-    if (picked.empty())
-      return;
-    for (size_t i = 0; i <= 2; ++i)
-      kept.push_back(lines[i]);
-    for (const TLineView *line : picked)
-      kept.push_back(*line);
-    for (size_t i = last - 3; i <= last; ++i)
-      kept.push_back(lines[i]);
-  };
-
-  qsizetype pending = -1;
-  QString expectedEnd;
-  static const QByteArray open = QByteArrayLiteral("<!-- ");
-  qsizetype at = 0;
-  while (at < size) {
-    const void *hit = memmem(data + at, static_cast<size_t>(size - at), open.constData(),
-                             static_cast<size_t>(open.size()));
-    if (!hit)
-      break;
-    const qsizetype from = static_cast<const char *>(hit) - data;
-    at = from + 1;
-    // Marker lines begin with the marker.
-    if (from > 0 && data[from - 1] != '\n' && data[from - 1] != '\r')
-      continue;
-    const bool startHead = StartsWith(Text, from, kStartHead);
-    if (!startHead && !StartsWith(Text, from, kEndHead))
-      continue;
-    qsizetype to = from;
-    while (to < size && data[to] != '\n' && data[to] != '\r')
-      ++to;
-    at = to;
-    const QString marker = QString::fromUtf8(data + from, to - from);
-    if (pending >= 0) {
-      const bool closes = marker == expectedEnd;
-      if (closes)
-        takeBlock(pending, to);
-      pending = -1;
-      if (closes)
-        continue;
-    }
-    if (startHead && start.match(marker).hasMatch()) {
-      pending = from;
-      expectedEnd = marker;
-      expectedEnd.replace(QStringLiteral("START LOG "), QStringLiteral("END LOG "),
-                          Qt::CaseInsensitive);
-    }
-  }
-
+  TBlockScanner scanner(Filter);
+  scanner.Feed(Text, true);
   if (LineCount)
-    *LineCount = static_cast<qsizetype>(kept.size());
-  if (kept.empty())
-    return QByteArray();
-  qsizetype total = (static_cast<qsizetype>(kept.size()) - 1) * kCrLf.size();
-  for (const TLineView &line : kept)
-    total += line.Length;
-  QByteArray out(total, Qt::Uninitialized);
-  char *write = out.data();
-  for (size_t i = 0; i < kept.size(); ++i) {
-    if (i > 0) {
-      std::memcpy(write, kCrLf.constData(), 2);
-      write += 2;
-    }
-    std::memcpy(write, data + kept[i].From, static_cast<size_t>(kept[i].Length));
-    write += kept[i].Length;
-  }
-  return out;
+    *LineCount = scanner.Lines;
+  return scanner.Out;
 }
 
 QStringList FilterLogBlocks(const QString &Text, const TLogFilter &Filter) {
@@ -291,44 +391,41 @@ QStringList SplitLogLines(QByteArrayView Text) {
 TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
                        const std::function<bool()> &Cancelled) {
   TLogDayText day;
-  auto damaged = [&day] {
-    day.Damaged = true;
-    day.Text = GeneralStrings()->LogDamagedCanNotBeRead.toUtf8();
-    day.LineCount = 1;
-    return day;
-  };
-  // The file is mapped: a day's log is only ever appended to or replaced
-  // whole, and the bytes read here are copied before the mapping goes.
   QFile file(FileName);
   if (!file.exists())
     return day;
-  QByteArray owned;
-  QByteArrayView bytes;
-  const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : -1;
-  const uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
-  if (mapped)
-    bytes = QByteArrayView(mapped, size);
-  // A NUL byte marks a damaged file: the engine's reading logs it.
-  if (!mapped || bytes.contains('\0')) {
-    if (!TLogFunctions::ReadLogFileBytes(FileName, owned))
-      return damaged();
-    bytes = owned;
+  // A filter reads the file piece by piece; the whole day is read whole.
+  TFileFilter streamed = TFileFilter::Whole;
+  if (Filter.Active() && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    streamed = FilterLogFile(file, Filter, day, Cancelled);
+  if (streamed == TFileFilter::Cancelled)
+    return TLogDayText();
+  if (streamed == TFileFilter::Whole) {
+    day = TLogDayText();
+    QByteArray bytes;
+    if (!TLogFunctions::ReadLogFileBytes(FileName, bytes)) {
+      day.Damaged = true;
+      day.Text = GeneralStrings()->LogDamagedCanNotBeRead.toUtf8();
+      day.LineCount = 1;
+      return day;
+    }
+    if (bytes.isEmpty() || (Cancelled && Cancelled()))
+      return day;
+    // Files of another encoding than UTF-8 or ANSI (never written by the
+    // program) are turned into UTF-8 first, so the byte filter reads them
+    // too.
+    const TEncoding encoding = DetectBytesEncoding(bytes.left(8), TEncoding::UTF8);
+    if (encoding == TEncoding::UTF7 || encoding == TEncoding::UTF16LE ||
+        encoding == TEncoding::UTF16BE)
+      bytes = DecodeText(bytes, encoding).toUtf8();
+    else if (bytes.startsWith("\xEF\xBB\xBF"))
+      bytes.remove(0, 3);
+    bytes = std::move(bytes).trimmed();
+    day.Text = Filter.Active() ? FilterLogBlocks(QByteArrayView(bytes), Filter, &day.LineCount)
+                               : std::move(bytes);
+    if (!Filter.Active())
+      day.LineCount = CountLogLines(day.Text);
   }
-  if (bytes.isEmpty() || (Cancelled && Cancelled()))
-    return day;
-  // Files of another encoding than UTF-8 or ANSI (never written by the
-  // program) are turned into UTF-8 first, so the byte filter reads them too.
-  const QByteArray head = bytes.first(std::min<qsizetype>(8, bytes.size())).toByteArray();
-  const TEncoding encoding = DetectBytesEncoding(head, TEncoding::UTF8);
-  if (encoding == TEncoding::UTF7 || encoding == TEncoding::UTF16LE ||
-      encoding == TEncoding::UTF16BE) {
-    owned = DecodeText(bytes.toByteArray(), encoding).toUtf8();
-    bytes = owned;
-  } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-    bytes = bytes.sliced(3);
-  }
-  bytes = bytes.trimmed();
-  day.Text = FilterLogBlocks(bytes, Filter, &day.LineCount);
   if (day.Text.isEmpty() || (Cancelled && Cancelled()))
     return TLogDayText();
   // The kept bytes decide: clean UTF-8 is read as such, anything else as ANSI.

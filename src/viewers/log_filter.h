@@ -1,10 +1,9 @@
 // What the log viewer shows of a day's run log, without widgets: the filter
 // by profile and message class over the run blocks, the days of a month that
 // have a log, and the reading of a day's file. Day logs grow to tens of
-// megabytes, so the file is mapped rather than read, the filter looks for the
-// run markers in one pass over its bytes, only the kept lines are copied
-// (once, into a buffer of the right size) and nothing is decoded until it
-// is shown.
+// megabytes, so a filter reads the file piece by piece as grep does, looks
+// for the run markers in one pass over the bytes, copies only the kept lines
+// and decodes nothing until it is shown.
 #pragma once
 
 #include <QByteArray>

@@ -69,8 +69,8 @@ namespace {
 constexpr int kTailLines = 300;
 // Bytes the worker adds to a long page at a time (the piece ends at a line
 // end, after the end of a run when one ends nearby).
-constexpr qsizetype kChunkBytes = 256 * 1024;
-constexpr qsizetype kChunkSlack = 32 * 1024;
+constexpr qsizetype kChunkBytes = 64 * 1024;
+constexpr qsizetype kChunkSlack = 16 * 1024;
 
 const QString kLineEnd = QStringLiteral("\r\n");
 

@@ -142,3 +142,35 @@ TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
                   .Lines()
                   .isEmpty());
 }
+
+// A filter reads a long file piece by piece: blocks that straddle the pieces,
+// a "!" of no marker, an unterminated block and blanks around the text give
+// the same page as the filter over the whole text.
+TEST_F(ReadLogDayTest, ALongFileReadInPiecesFiltersAsTheWholeText) {
+  const QString guids[] = {kA, kB, kC};
+  const char *classes[] = {"action", "information", "error", "advice"};
+  QStringList lines;
+  for (int n = 0; n < 150; ++n) {
+    TBlock block{guids[n % 3], n % 7, QStringLiteral("Run %1").arg(n), {}};
+    for (int i = 0; i < (n * 37) % 300 + 1; ++i)
+      block.Inner << Line(
+          classes[(n + i) % 4],
+          QStringLiteral("line %1 of %2! <!-- no marker --> /data/f%1").arg(i).arg(n));
+    QStringList blockLines = block.Lines();
+    if (n == 70)
+      blockLines.removeLast();
+    lines += blockLines;
+  }
+  const QString day = "\r\n  " + lines.join("\r\n") + "\r\n \r\n";
+  ASSERT_GT(day.size(), 1024 * 1024);
+  const QString file = tree_.file("settings/logs/log-20250106.log", day.toUtf8());
+  for (const TLogFilter &filter : {Filter(kA, false, false, false), Filter(kC, false, false, false),
+                                   Filter({}, false, true, false), Filter(kB, true, false, true)}) {
+    const TLogDayText read = ReadLogDay(file, filter);
+    // The file's text is trimmed: its first run starts the text.
+    const QStringList expected = FilterLogBlocks(day.trimmed(), filter);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(read.LineCount, expected.size()) << filter.GUID.toStdString();
+    EXPECT_EQ(read.Lines(), expected) << filter.GUID.toStdString();
+  }
+}
