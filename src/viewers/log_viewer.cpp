@@ -65,8 +65,8 @@
 namespace {
 
 // A page of up to this many lines is shown whole at once; a longer one shows
-// its last lines this way while the whole page is built.
-constexpr int kTailLines = 300;
+// its last lines this way (a few screens) while the whole page is built.
+constexpr int kTailLines = 120;
 // Bytes the worker adds to a long page at a time (the piece ends at a line
 // end, after the end of a run when one ends nearby).
 constexpr qsizetype kChunkBytes = 64 * 1024;
