@@ -38,6 +38,19 @@ QString Answer(const THTTPObject &HTTP) {
   return HTTP.Response.Content.trimmed();
 }
 
+// Blanks and control characters at both ends of a request type: a pasted
+// tab or a stray control character never lands in the query.
+QString TrimBlanksAndControls(const QString &Text) {
+  const auto trimmed = [](QChar C) { return C.isSpace() || C.category() == QChar::Other_Control; };
+  qsizetype from = 0;
+  qsizetype to = Text.size();
+  while (from < to && trimmed(Text.at(from)))
+    ++from;
+  while (to > from && trimmed(Text.at(to - 1)))
+    --to;
+  return Text.mid(from, to - from);
+}
+
 // An exception of a step is logged with its message; nothing leaves the client.
 void LogStepFailure(const QString &Text) {
   TLogsExceptions::WriteExceptionLog(Text, true);
@@ -92,7 +105,7 @@ QString TUpdateClient::Encoded(const QString &Value) const {
 }
 
 QString TUpdateClient::GetRequestURL(const QString &RequestType) const {
-  QString type = RequestType.trimmed();
+  QString type = TrimBlanksAndControls(RequestType);
   if (type.isEmpty())
     type = DiffVariables::UpdateRequestNone;
   return FSettings.ServiceUrl + QString(DiffVariables::UpdateRequestPathFormat).arg(type);

@@ -62,8 +62,10 @@ public:
 
   const TUpdateServiceSettings &Settings() const { return FSettings; }
 
-  // The request address of a request type (trimmed; empty becomes "none"),
-  // without and with the channel part "&update-type=preview".
+  // The request address of a request type (trimmed of blanks and control
+  // characters; empty becomes "none"), without and with the channel part
+  // "&update-type=preview". Every request of the suite to the service is
+  // built here, the contact form's too.
   QString GetRequestURL(const QString &RequestType) const;
   QString GetUpdateRequestURL(const QString &RequestType) const;
   QString GetReleaseFileExistsURL() const;

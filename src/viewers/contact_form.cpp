@@ -11,6 +11,7 @@
 #include "shared/logs.h"
 #include "shared/strings_utils.h"
 #include "store/option_records.h"
+#include "update/update_client.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -210,12 +211,15 @@ void TFormContact::SendMessage() {
   values.Message = Memo1->toPlainText();
   values.Email = Edit3->text();
   values.Version = AppVersionInfo().sVersionClean;
+  // The service's address is taken from the options here, on the main
+  // thread; the worker only sends.
+  const TUpdateServiceSettings service = TUpdateServiceSettings::FromOptions();
   close();
   const QPointer<TFormContact> self(this);
-  QThreadPool::globalInstance()->start([self, values] {
+  QThreadPool::globalInstance()->start([self, values, service] {
     try {
       THTTPObject http;
-      SendContactRequest(values, http);
+      SendContactRequest(values, TUpdateClient(service), http);
     } catch (const std::exception &E) {
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("[Send contact mail] ") + QString::fromUtf8(E.what()), true);

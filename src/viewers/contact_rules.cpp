@@ -1,10 +1,10 @@
-// The contact request shares the update service's address; only its own
-// request type and values are built here.
+// The contact request shares the update service's address and its request
+// builder; only its own request type and values are built here.
 #include "viewers/contact_rules.h"
 
 #include "shared/diff_variables.h"
 #include "shared/http_object.h"
-#include "store/option_records.h"
+#include "update/update_client.h"
 
 #include <QRandomGenerator>
 #include <QUrl>
@@ -13,17 +13,6 @@ namespace {
 
 QString Encoded(const QString &Value) {
   return QString::fromLatin1(QUrl::toPercentEncoding(Value));
-}
-
-// Blanks and control characters at both ends.
-QString TrimControls(const QString &Text) {
-  qsizetype from = 0;
-  qsizetype to = Text.size();
-  while (from < to && Text.at(from).unicode() <= 0x20)
-    ++from;
-  while (to > from && Text.at(to - 1).unicode() <= 0x20)
-    --to;
-  return Text.mid(from, to - from);
 }
 
 } // namespace
@@ -78,18 +67,7 @@ QString ContactRequestType(const TContactValues &Values) {
          Encoded(Values.Email.trimmed()) + QStringLiteral("&version=") + Encoded(Values.Version);
 }
 
-QString UpdateRequestUrl(const QString &RequestType) {
-  QString base = UpdateOptions.FUpdateUrl.trimmed();
-  if (base.isEmpty())
-    base = DefaultUpdateUrl();
-  if (!base.endsWith(QLatin1Char('/')))
-    base += QLatin1Char('/');
-  QString type = TrimControls(RequestType);
-  if (type.isEmpty())
-    type = QString(DiffVariables::UpdateRequestNone);
-  return base + QString(DiffVariables::UpdateRequestPathFormat).arg(type);
-}
-
-void SendContactRequest(const TContactValues &Values, THTTPObject &HTTP) {
-  HTTP.Get(UpdateRequestUrl(ContactRequestType(Values)));
+void SendContactRequest(const TContactValues &Values, const TUpdateClient &Client,
+                        THTTPObject &HTTP) {
+  Client.Send(HTTP, Client.GetRequestURL(ContactRequestType(Values)));
 }

@@ -1,7 +1,7 @@
 // The contact form's rules, without widgets: the arithmetic question drawn
 // from an injected random source, the send condition, the message clean-up
-// and the "contact-data" request of the update service, sent once over the
-// shared HTTP client (HTTPS with the peer verified; plain http only to this
+// and the "contact-data" request of the update service, sent once through
+// the update client (HTTPS with the peer verified; plain http only to this
 // computer, which is how tests serve it).
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <functional>
 
 class THTTPObject;
+class TUpdateClient;
 
 inline constexpr int ContactNameMaxLength = 32;
 inline constexpr int ContactMessageMaxLength = 1500;
@@ -55,10 +56,8 @@ struct TContactValues {
 // "contact-data&uname=..&ureason=..&umsg=..&uemail=..&version=..", every
 // value percent-encoded (UTF-8; only letters, digits and "-._~" stay).
 QString ContactRequestType(const TContactValues &Values);
-// The address of a request of the update service: the service address of
-// the settings ("update"/"updateurl") with the request path; the type is
-// trimmed of blanks and control characters, and an empty one is "none".
-QString UpdateRequestUrl(const QString &RequestType);
-// Sends the contact request once; the answer is not looked at and HTTP
-// failures raise nothing.
-void SendContactRequest(const TContactValues &Values, THTTPObject &HTTP);
+// Sends the contact request once through the update service's client (its
+// request address, without the channel part); the answer is not looked at
+// and HTTP failures raise nothing.
+void SendContactRequest(const TContactValues &Values, const TUpdateClient &Client,
+                        THTTPObject &HTTP);

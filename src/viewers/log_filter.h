@@ -1,11 +1,13 @@
 // What the log viewer shows of a day's run log, without widgets: the filter
 // by profile and message class over the run blocks, the days of a month that
 // have a log, and the reading of a day's file. Day logs grow to tens of
-// megabytes, so the filter works on the file's bytes in one pass and only the
-// lines it keeps are decoded.
+// megabytes, so a filter reads the file piece by piece as grep does, looks
+// for the run markers in one pass over the bytes, copies only the kept lines
+// and decodes nothing until it is shown.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -36,7 +38,9 @@ struct TLogFilter {
 // line after its start to the line two before its end). Lines outside blocks
 // are dropped. An inactive filter keeps every line.
 // Bytes: lines end in CR LF, LF or CR; the kept lines are joined with CR LF.
-QByteArray FilterLogBlocks(const QByteArray &Text, const TLogFilter &Filter);
+// LineCount, when given, receives the number of kept lines.
+QByteArray FilterLogBlocks(QByteArrayView Text, const TLogFilter &Filter,
+                           qsizetype *LineCount = nullptr);
 // The same on text, as lines.
 QStringList FilterLogBlocks(const QString &Text, const TLogFilter &Filter);
 
@@ -45,12 +49,25 @@ QStringList FilterLogBlocks(const QString &Text, const TLogFilter &Filter);
 // log of the same month in another year marks nothing.
 QList<int> LogDaysOfMonth(const QStringList &FileNames, int Year, int Month);
 
-// A day's log as the viewer shows it.
+// The number of lines of Text (a line end is CR LF, LF or CR); none for no
+// text.
+qsizetype CountLogLines(QByteArrayView Text);
+// Where the last Count lines of Text begin.
+qsizetype LogTailStart(QByteArrayView Text, qsizetype Count);
+// The lines of Text, decoded from UTF-8.
+QStringList SplitLogLines(QByteArrayView Text);
+
+// A day's log as the viewer shows it: the filtered lines, the whole file,
+// the damaged-log text, or none for a day without a log (or without a
+// matching line).
 struct TLogDayText {
-  // The lines shown: the filtered lines, the whole file, the damaged-log
-  // text, or none for a day without a log (or without a matching line).
-  QStringList Lines;
+  // The lines as UTF-8 (a legacy file's text is turned into UTF-8); a line
+  // ends in CR LF, LF or CR.
+  QByteArray Text;
+  qsizetype LineCount = 0;
   bool Damaged = false;
+
+  QStringList Lines() const { return SplitLogLines(Text); }
 };
 
 // Reads FileName (missing: no lines) and filters it. Cancelled is asked

@@ -1,8 +1,11 @@
 // The log viewer's window. A load runs in three steps: a worker reads and
-// filters the day (log_filter), the window shows the lines at once when they
-// are few and the last of them when they are many, and for many lines the
+// filters the day (log_filter) and builds the page of its last lines (all of
+// them when they are few), the window shows it, and for many lines the
 // worker then builds the whole page as a document in pieces and hands it
-// over. Each load has a number; answers of an older load are dropped, so a
+// over. A run log ends each line with "<br />", which would make one run a
+// single paragraph that must be laid out whole before any of it shows; the
+// page turns each such line end into a paragraph end instead, which looks
+// the same. Each load has a number; answers of an older load are dropped, so a
 // filter change or another day simply starts a new load.
 #include "viewers/log_viewer.h"
 
@@ -62,10 +65,12 @@
 namespace {
 
 // A page of up to this many lines is shown whole at once; a longer one shows
-// its last lines this way while the whole page is built.
-constexpr int kTailLines = 300;
-// Lines the worker adds to a long page at a time.
-constexpr int kChunkLines = 2000;
+// its last lines this way (a few screens) while the whole page is built.
+constexpr int kTailLines = 120;
+// Bytes the worker adds to a long page at a time (the piece ends at a line
+// end, after the end of a run when one ends nearby).
+constexpr qsizetype kChunkBytes = 64 * 1024;
+constexpr qsizetype kChunkSlack = 16 * 1024;
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
@@ -105,14 +110,55 @@ QStringList NameFilters(const QString &Filter) {
   return filters;
 }
 
-// Chunks of a long page end where a run block ends when one ends nearby, so
-// few blocks are cut between two pieces of the page.
-int ChunkEnd(const QStringList &Lines, int From) {
-  const int limit = std::min<int>(Lines.size(), From + kChunkLines);
-  for (int i = limit; i < std::min<int>(Lines.size(), limit + 200); ++i)
-    if (Lines[i - 1].startsWith(QLatin1String("<!-- END LOG ")))
-      return i;
-  return limit;
+// Where a piece of the page that starts at From ends: after the end marker
+// line of a run shortly after kChunkBytes, else at the next line end.
+qsizetype ChunkEnd(QByteArrayView Text, qsizetype From) {
+  const qsizetype size = Text.size();
+  qsizetype at = From + kChunkBytes;
+  if (at >= size)
+    return size;
+  static const QByteArray endHead = QByteArrayLiteral("<!-- END LOG ");
+  const qsizetype window = std::min(size, at + kChunkSlack);
+  const qsizetype marker = Text.first(window).indexOf(endHead, at);
+  if (marker >= 0)
+    at = marker;
+  const char *data = Text.data();
+  while (at < size && data[at] != '\n' && data[at] != '\r')
+    ++at;
+  while (at < size && (data[at] == '\n' || data[at] == '\r'))
+    ++at;
+  return at;
+}
+
+// The page's HTML of some lines: a "<br />" that ends a line becomes a
+// paragraph end (U+2029), other lines end in a blank as before.
+QString PageHtml(QByteArrayView Lines) {
+  const QString text = QString::fromUtf8(Lines);
+  QString html;
+  html.reserve(text.size() + 16);
+  const QChar *data = text.constData();
+  const qsizetype size = text.size();
+  qsizetype from = 0;
+  while (from <= size) {
+    qsizetype end = from;
+    while (end < size && data[end] != u'\n' && data[end] != u'\r')
+      ++end;
+    QStringView line(data + from, end - from);
+    if (line.endsWith(u"<br />", Qt::CaseInsensitive) ||
+        line.endsWith(u"<br/>", Qt::CaseInsensitive) ||
+        line.endsWith(u"<br>", Qt::CaseInsensitive)) {
+      line = line.first(line.lastIndexOf(u'<'));
+      html += line;
+      html += QChar(QChar::ParagraphSeparator);
+    } else {
+      html += line;
+    }
+    if (end >= size)
+      break;
+    html += kLineEnd;
+    from = end + (data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n' ? 2 : 1);
+  }
+  return html;
 }
 
 void PostToMain(std::function<void()> Call) {
@@ -137,6 +183,11 @@ QVariant TLogBrowser::loadResource(int, const QUrl &) {
 
 QVariant TLogDocument::loadResource(int, const QUrl &) {
   return QVariant(QByteArray());
+}
+
+void AppendLogPage(QTextCursor &Cursor, QByteArrayView Lines) {
+  Cursor.movePosition(QTextCursor::End);
+  Cursor.insertHtml(PageHtml(Lines));
 }
 
 QTextDocument *NewLogDocument(const QFont &Font) {
@@ -321,7 +372,7 @@ void TFormLog::FormShow() {
   MonthCalendar1->showSelectedDate();
   FSettingControls = false;
   FCurrentDateSelected = QDate();
-  slLogFile.clear();
+  FLogDay = TLogDayText();
   MarkLogDays();
   WatchLogs();
   UpdateLogButtons();
@@ -363,7 +414,7 @@ void TFormLog::CancelLoad() {
 
 void TFormLog::FilterLogBlocks() {
   CancelLoad();
-  slLogFile.clear();
+  FLogDay = TLogDayText();
   bLoadingDone = false;
   FRendering = true;
   UpdateLogButtons();
@@ -395,25 +446,37 @@ void TFormLog::FilterLogBlocks() {
     const TLogDayText day = ReadLogDay(file, filter, cancelled);
     if (cancelled())
       return;
-    PostToMain([self, generation, lines = day.Lines] {
+    // The page of the last lines (of all of them when they are few).
+    QTextDocument *tail = nullptr;
+    if (day.LineCount > 0) {
+      const QByteArrayView text(day.Text);
+      tail = NewLogDocument(font);
+      QTextCursor cursor(tail);
+      AppendLogPage(cursor,
+                    text.sliced(day.LineCount <= kTailLines ? 0 : LogTailStart(text, kTailLines)));
+      tail->moveToThread(main);
+    }
+    PostToMain([self, generation, day, tail] {
       if (self)
-        self->ShowLines(generation, lines);
+        self->ShowLines(generation, day, tail);
+      else
+        delete tail;
     });
-    if (day.Lines.size() <= kTailLines)
+    if (day.LineCount <= kTailLines)
       return;
     // The whole page, in pieces, so a newer load stops this one early.
     std::unique_ptr<QTextDocument> document(NewLogDocument(font));
     QTextCursor cursor(document.get());
-    int done = 0;
+    const QByteArrayView text(day.Text);
+    qsizetype done = 0;
     int reported = 0;
-    while (done < day.Lines.size()) {
+    while (done < text.size()) {
       if (cancelled())
         return;
-      const int end = ChunkEnd(day.Lines, done);
-      cursor.movePosition(QTextCursor::End);
-      cursor.insertHtml(day.Lines.mid(done, end - done).join(kLineEnd));
+      const qsizetype end = ChunkEnd(text, done);
+      AppendLogPage(cursor, text.sliced(done, end - done));
       done = end;
-      const int percent = static_cast<int>(qint64(done) * 100 / day.Lines.size());
+      const int percent = static_cast<int>(done * 100 / text.size());
       if (percent > reported) {
         reported = percent;
         PostToMain([self, generation, percent] {
@@ -433,22 +496,24 @@ void TFormLog::FilterLogBlocks() {
   });
 }
 
-void TFormLog::ShowLines(quint64 Generation, const QStringList &Lines) {
-  if (Generation != FGeneration)
+void TFormLog::ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocument *Tail) {
+  if (Generation != FGeneration) {
+    delete Tail;
     return;
-  slLogFile = Lines;
-  if (slLogFile.isEmpty()) {
+  }
+  FLogDay = Day;
+  if (FLogDay.LineCount == 0) {
+    delete Tail;
     ShowEmptyLog();
     FinishLoad();
     return;
   }
-  if (slLogFile.size() <= kTailLines) {
-    SetPage(slLogFile.join(kLineEnd));
+  SetDocument(Tail);
+  if (FLogDay.LineCount <= kTailLines) {
     FinishLoad();
     return;
   }
   // The last lines now; the whole page follows from the worker.
-  SetPage(slLogFile.mid(slLogFile.size() - kTailLines).join(kLineEnd));
   ScrollToEnd();
   UpdateLogButtons();
   emit LogShown();
@@ -507,14 +572,17 @@ void TFormLog::ScrollToEnd() {
 
 void TFormLog::ShowEmptyLog() {
   const auto general = GeneralStrings();
-  slLogFile = QStringList{QStringLiteral("<span style=\"color:#%1;\"><b>[%2]</b></span>")
-                              .arg(QStringLiteral("008000"), general->Information) +
-                          QLatin1Char(' ') + general->LogIsEmpty};
-  SetPage(slLogFile.first());
+  const QString text = QStringLiteral("<span style=\"color:#%1;\"><b>[%2]</b></span>")
+                           .arg(QStringLiteral("008000"), general->Information) +
+                       QLatin1Char(' ') + general->LogIsEmpty;
+  FLogDay = TLogDayText();
+  FLogDay.Text = text.toUtf8();
+  FLogDay.LineCount = 1;
+  SetPage(text);
 }
 
 void TFormLog::UpdateLogButtons() {
-  const bool lines = slLogFile.size() > 1;
+  const bool lines = FLogDay.LineCount > 1;
   Button3->setEnabled(lines && !FRendering);
   Button4->setEnabled(lines && !StartUpState().ReadOnlyMode);
   Button2->setEnabled(lines && !FExyportToTextRunning);
@@ -590,19 +658,20 @@ void TFormLog::ExportAsHtml() {
 
 void TFormLog::StartExport(bool AsHtml) {
   bool &running = AsHtml ? FExportToHTMLRunning : FExyportToTextRunning;
-  if (slLogFile.size() <= 1 || running)
+  if (FLogDay.LineCount <= 1 || running)
     return;
   running = true;
   QPushButton *button = AsHtml ? Button7 : Button2;
   const QString caption = AsHtml ? FormLogStrings()->Button7 : FormLogStrings()->Button2;
   button->setEnabled(false);
   button->setText(GeneralStrings()->PleaseWait);
-  const QString text = slLogFile.join(kLineEnd);
+  const QByteArray lines = FLogDay.Text;
   const QString title = FLastExportFileName;
   const QPointer<TFormLog> self(this);
-  QThreadPool::globalInstance()->start([self, AsHtml, text, title, caption] {
+  QThreadPool::globalInstance()->start([self, AsHtml, lines, title, caption] {
     QString result;
     try {
+      const QString text = SplitLogLines(lines).join(kLineEnd);
       result = AsHtml ? TLogFunctions::BuildLogPage(text, QString(), false, true, title, 0, 0)
                       : TLogFunctions::LogToPlainText(text);
     } catch (const std::exception &) {
@@ -640,7 +709,7 @@ void TFormLog::FinishExport(bool AsHtml, const QString &Text, const QString &Cap
 }
 
 void TFormLog::PrintLog() {
-  if (slLogFile.size() <= 1 || FRendering)
+  if (FLogDay.LineCount <= 1 || FRendering)
     return;
   Button3->setEnabled(false);
   QPrinter printer(QPrinter::HighResolution);
@@ -660,7 +729,7 @@ void TFormLog::PrintLog() {
 }
 
 void TFormLog::DeleteLog() {
-  if (slLogFile.size() <= 1 || StartUpState().ReadOnlyMode)
+  if (FLogDay.LineCount <= 1 || StartUpState().ReadOnlyMode)
     return;
   if (ComboBox1->currentIndex() > 0) {
     const QString name = ComboBox1->currentText().trimmed();
@@ -701,7 +770,7 @@ void TFormLog::closeEvent(QCloseEvent *Event) {
   FRendering = false;
   FLogLoaded = false;
   // A long page holds much memory; the next show loads again anyway.
-  slLogFile.clear();
+  FLogDay = TLogDayText();
   SetPage(QString());
   Panel1->hide();
   QWidget::closeEvent(Event);

@@ -4,7 +4,9 @@
 // profile's runs of it). A day's log can be tens of megabytes: the file is
 // read and filtered on a worker, the last lines show at once, and the whole
 // page is built on the worker and put in place when it is complete, so the
-// window answers input all the while. The page is shown by a QTextBrowser
+// window answers input all the while. Each line of the page is a paragraph
+// of its own, so the view lays out only what it shows and the rest bit by
+// bit. The page is shown by a QTextBrowser
 // that loads nothing from outside the page and follows no link: run logs
 // carry file names from disk.
 #pragma once
@@ -14,6 +16,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QWidget>
+
+#include "viewers/log_filter.h"
 
 #include <atomic>
 #include <functional>
@@ -58,6 +62,9 @@ protected:
 // A document for a log page: the viewer's style sheet and font, and no
 // resource from outside. Any thread may build one.
 QTextDocument *NewLogDocument(const QFont &Font);
+// Adds the page of some lines of a run log (UTF-8) at the end of the
+// cursor's document.
+void AppendLogPage(QTextCursor &Cursor, QByteArrayView Lines);
 
 class TFormLog : public QWidget {
   Q_OBJECT
@@ -85,7 +92,8 @@ public:
   // the day, after the question.
   void DeleteLog();
 
-  const QStringList &ShownLines() const { return slLogFile; }
+  // The lines of the page (decoded on each call).
+  QStringList ShownLines() const { return FLogDay.Lines(); }
   const QString &CurrentLogFile() const { return FCurrentLogFile; }
   bool IsLoading() const { return !bLoadingDone; }
   TLogBrowser *Viewer() const { return HtmlViewer1; }
@@ -120,7 +128,7 @@ private:
   void FormShow();
   void FillProfiles();
   void FilterChanged();
-  void ShowLines(quint64 Generation, const QStringList &Lines);
+  void ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocument *Tail);
   void ShowDocument(quint64 Generation, QTextDocument *Document);
   void ShowProgress(quint64 Generation, int Percent);
   void SetPage(const QString &Html);
@@ -156,7 +164,7 @@ private:
   QFileSystemWatcher *FWatcher;
   QTimer *FReloadTimer;
 
-  QStringList slLogFile;
+  TLogDayText FLogDay;
   QString FCurrentLogFile;
   QDate FCurrentDateSelected;
   int FOldPercentDone = 0;

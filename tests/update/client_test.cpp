@@ -43,6 +43,9 @@ TEST_F(UpdateClientTest, RequestAddresses) {
   TUpdateClient stable(settings);
   EXPECT_EQ(stable.GetRequestURL(QStringLiteral("  check-updates-open \t")),
             base + "check-updates-open");
+  // Control characters at either end go as blanks do.
+  EXPECT_EQ(stable.GetRequestURL(QStringLiteral("\x01 contact-data\t\x7f")), base + "contact-data");
+  EXPECT_EQ(stable.GetRequestURL(QStringLiteral("\x02 ")), base + "none");
   EXPECT_EQ(stable.GetRequestURL(QString()), base + "none");
   EXPECT_EQ(stable.GetUpdateRequestURL(QString()), base + "none");
   EXPECT_EQ(stable.GetFileListContentURL(), base + "filelist-file-content&architecture=x64");

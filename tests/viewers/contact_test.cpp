@@ -94,16 +94,7 @@ TEST(ContactRules, TheMessageLosesItsTags) {
     EXPECT_EQ(SanitiseContactMessage(c.In), c.Out) << c.In.left(40).toStdString();
 }
 
-TEST(ContactRules, TheRequestAddressAndItsEncodedValues) {
-  const QString saved = UpdateOptions.FUpdateUrl;
-  UpdateOptions.FUpdateUrl = "https://service.example/api";
-  EXPECT_EQ(UpdateRequestUrl("  check-updates-open\t\x01"),
-            "https://service.example/api/request.php?request=external&request-type="
-            "check-updates-open");
-  EXPECT_EQ(UpdateRequestUrl(" "),
-            "https://service.example/api/request.php?request=external&request-type=none");
-  UpdateOptions.FUpdateUrl = saved;
-
+TEST(ContactRules, TheRequestsEncodedValues) {
   TContactValues values;
   values.Name = "  Jane & Joe %1 ";
   values.Reason = "Report a problem ";

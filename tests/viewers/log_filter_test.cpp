@@ -116,29 +116,61 @@ protected:
 };
 
 TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
-  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250101.log"), {}).Lines.isEmpty());
+  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250101.log"), {}).Lines().isEmpty());
 
   const TLogDayText damaged =
       ReadLogDay(tree_.file("settings/logs/log-20250102.log", QByteArray("<p>x</p>\0\0", 10)), {});
   EXPECT_TRUE(damaged.Damaged);
-  EXPECT_EQ(damaged.Lines, QStringList{GeneralStrings()->LogDamagedCanNotBeRead});
+  EXPECT_EQ(damaged.Lines(), QStringList{GeneralStrings()->LogDamagedCanNotBeRead});
 
   // A legacy file in ANSI and one with a UTF-8 byte-order mark.
   EXPECT_EQ(ReadLogDay(tree_.file("settings/logs/log-20250103.log", "  <p>Gr\xFC\xDF"
                                                                     "e</p>\r\n"),
                        {})
-                .Lines,
+                .Lines(),
             QStringList{"<p>Grüße</p>"});
   EXPECT_EQ(ReadLogDay(
                 tree_.file("settings/logs/log-20250104.log", "\xEF\xBB\xBF<p>\xC3\xBC</p>\r\n"), {})
-                .Lines,
+                .Lines(),
             QStringList{"<p>ü</p>"});
 
   const QString day = logfixture::DayText({A1, B});
   const TLogDayText filtered = ReadLogDay(
       tree_.file("settings/logs/log-20250105.log", day.toUtf8()), Filter(kB, false, false, false));
-  EXPECT_EQ(filtered.Lines, B.Inner + B.Closing());
-  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250105.log"), {}, [] {
-                return true;
-              }).Lines.isEmpty());
+  EXPECT_EQ(filtered.Lines(), B.Inner + B.Closing());
+  EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250105.log"), {}, [] { return true; })
+                  .Lines()
+                  .isEmpty());
+}
+
+// A filter reads a long file piece by piece: blocks that straddle the pieces,
+// a "!" of no marker, an unterminated block and blanks around the text give
+// the same page as the filter over the whole text.
+TEST_F(ReadLogDayTest, ALongFileReadInPiecesFiltersAsTheWholeText) {
+  const QString guids[] = {kA, kB, kC};
+  const char *classes[] = {"action", "information", "error", "advice"};
+  QStringList lines;
+  for (int n = 0; n < 150; ++n) {
+    TBlock block{guids[n % 3], n % 7, QStringLiteral("Run %1").arg(n), {}};
+    for (int i = 0; i < (n * 37) % 300 + 1; ++i)
+      block.Inner << Line(
+          classes[(n + i) % 4],
+          QStringLiteral("line %1 of %2! <!-- no marker --> /data/f%1").arg(i).arg(n));
+    QStringList blockLines = block.Lines();
+    if (n == 70)
+      blockLines.removeLast();
+    lines += blockLines;
+  }
+  const QString day = "\r\n  " + lines.join("\r\n") + "\r\n \r\n";
+  ASSERT_GT(day.size(), 1024 * 1024);
+  const QString file = tree_.file("settings/logs/log-20250106.log", day.toUtf8());
+  for (const TLogFilter &filter : {Filter(kA, false, false, false), Filter(kC, false, false, false),
+                                   Filter({}, false, true, false), Filter(kB, true, false, true)}) {
+    const TLogDayText read = ReadLogDay(file, filter);
+    // The file's text is trimmed: its first run starts the text.
+    const QStringList expected = FilterLogBlocks(day.trimmed(), filter);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(read.LineCount, expected.size()) << filter.GUID.toStdString();
+    EXPECT_EQ(read.Lines(), expected) << filter.GUID.toStdString();
+  }
 }
