@@ -25,15 +25,17 @@ class TProcessFileList;
 class TProfileData;
 
 // What the windows show of the archive step; each hook does nothing until
-// the main program installs it. Called from the copy thread.
+// it is installed. Called from the copy thread.
 struct TCompressHooks {
+  // The main program's services install these two.
   // "Preparing archive data ..." for the details window, the bars and the tray hint.
   std::function<void(const QString &Text)> ShowPreparingText;
-  // The progress bars run as marquee (the length of the work is unknown).
-  std::function<void()> MarqueeStart;
   // The bars leave the marquee style before an archive is written; Entry is
   // the first entry of the archive (none for an empty one).
   std::function<void(const TFileEntry_CopyProcess *Entry)> ResetCompressGUI;
+  // A run installs these two with its progress timers, for that run.
+  // The progress bars run as marquee (the length of the work is unknown).
+  std::function<void()> MarqueeStart;
   // An archive is being split into volumes (message 1037).
   std::function<void()> SplittingArchive;
 };

@@ -25,17 +25,17 @@
 
 class TProfileData;
 
-// What the copy thread asks of the windows; each does nothing until the main
-// program installs it. Called from the copy thread: an installed hook queues
-// its work to the main thread.
+// What the copy thread asks of the windows; each does nothing until it is
+// installed. Called from the copy thread: an installed hook queues its work
+// to the main thread.
 struct TCopyThreadHooks {
+  // Set by the run that made a memory guard, for that run.
   std::function<void()> EnableMemoryGuard;
+  // The main program's services install the two below.
   // The details window's details button.
   std::function<void()> EnableDetailsButton;
   // "Process is being completed ..." in the details window.
   std::function<void(const QString &Text)> ShowProcessFinishing;
-  // The number of profiles in the run queue (step of the totals).
-  std::function<int()> QueuedProfileCount;
 };
 TCopyThreadHooks &CopyThreadHooks();
 

@@ -113,21 +113,29 @@ void TProgressHandler::HandleFinalising() {
   ForEach([&](TProgressView *v) { v->ProgressText(TProgressMessage::pmFinalising, text); });
 }
 
-void TProgressHandler::PostMarqueeStart() {
-  const int marquee = static_cast<int>(TProgressMessage::pmBarMarquee);
+void TProgressHandler::SetBarsStyle(TProgressMessage Style) {
+  const int code = static_cast<int>(Style);
   switch (FProgressType) {
   case ptProgressWithDetails:
-    HandleBar(TProgressMessage::pmDetailsBar, 0, marquee);
+    HandleBar(TProgressMessage::pmDetailsBar, 0, code);
     break;
   case ptProgressOnlyOnMainForm:
   case ptProgressInSystemTray:
-    HandleBar(TProgressMessage::pmMainBar, 0, marquee);
-    HandleBar(TProgressMessage::pmTrayBar, 0, marquee);
+    HandleBar(TProgressMessage::pmMainBar, 0, code);
+    HandleBar(TProgressMessage::pmTrayBar, 0, code);
     break;
   default:
     break;
   }
+}
+
+void TProgressHandler::PostMarqueeStart() {
+  SetBarsStyle(TProgressMessage::pmBarMarquee);
   HandleTaskbar(0, 0);
+}
+
+void TProgressHandler::LeaveMarquee() {
+  SetBarsStyle(TProgressMessage::pmBarNormal);
 }
 
 void TProgressHandler::ShowStatusText(const QString &Text) {

@@ -123,6 +123,9 @@ public:
   void HandleFinalising();
   // The marquee start of a stretch of open length on the run's bars.
   void PostMarqueeStart();
+  // The run's bars back from the marquee to showing their values (the
+  // archive is written after its open-length preparation).
+  void LeaveMarquee();
 
   // --- The progress display of a run
   void ShowStatusText(const QString &Text);
@@ -146,6 +149,8 @@ public:
   static QString ArchiveLinkText(const QString &Folder, const QString &ArchiveFile);
 
 private:
+  // The run's bars of the current progress type in the style of Style.
+  void SetBarsStyle(TProgressMessage Style);
   template <typename F> void ForEach(F Call) const {
     for (TProgressView *view : FViews)
       Call(view);

@@ -14,10 +14,51 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 QString BoolText(bool Value) {
   return Value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// The after-program workers. Never destroyed: a worker the close left
+// behind still reports its end here, and no joinable thread is ever
+// destroyed at the process's end.
+struct TAfterWorkers {
+  struct TWorker {
+    std::thread Thread;
+    bool Ended = false;
+  };
+  std::mutex Mutex;
+  std::condition_variable EndedSignal;
+  std::list<TWorker> Workers;
+
+  // With Mutex held: the ended workers are joined and forgotten.
+  void JoinEnded() {
+    for (auto it = Workers.begin(); it != Workers.end();) {
+      if (it->Ended) {
+        if (it->Thread.joinable())
+          it->Thread.join();
+        it = Workers.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  bool AllEnded() const {
+    return std::all_of(Workers.begin(), Workers.end(), [](const TWorker &W) { return W.Ended; });
+  }
+};
+
+TAfterWorkers &AfterWorkers() {
+  static auto *workers = new TAfterWorkers;
+  return *workers;
 }
 
 } // namespace
@@ -47,6 +88,43 @@ bool TCopyProcessUtilsRunBeforeAfter::RunBefore(const TRunAppListCopy &List, boo
 
 bool TCopyProcessUtilsRunBeforeAfter::RunAfter(const TRunAppListCopy &List, bool Run) {
   return RunEntries(List, raAfterProfile, Run);
+}
+
+void TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy List, bool Run) {
+  TAfterWorkers &workers = AfterWorkers();
+  const std::lock_guard<std::mutex> lock(workers.Mutex);
+  workers.JoinEnded();
+  TAfterWorkers::TWorker &worker = workers.Workers.emplace_back();
+  // The worker marks its end under the lock, which is held here until its
+  // thread object is stored.
+  worker.Thread = std::thread([&workers, &worker, list = std::move(List), Run] {
+    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE FINALISATION] Profile \"%1\": executing "
+                                             "user files after the profile starts")
+                                  .arg(list.ProfileName));
+    RunAfter(list, Run);
+    const std::lock_guard<std::mutex> ended(workers.Mutex);
+    worker.Ended = true;
+    workers.EndedSignal.notify_all();
+  });
+}
+
+bool TCopyProcessUtilsRunBeforeAfter::WaitForAfterWorkers(int Milliseconds) {
+  TAfterWorkers &workers = AfterWorkers();
+  std::unique_lock<std::mutex> lock(workers.Mutex);
+  const bool ended = workers.EndedSignal.wait_for(lock, std::chrono::milliseconds(Milliseconds),
+                                                  [&workers] { return workers.AllEnded(); });
+  workers.JoinEnded();
+  for (TAfterWorkers::TWorker &worker : workers.Workers)
+    if (worker.Thread.joinable())
+      worker.Thread.detach();
+  return ended;
+}
+
+int TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers() {
+  TAfterWorkers &workers = AfterWorkers();
+  const std::lock_guard<std::mutex> lock(workers.Mutex);
+  return static_cast<int>(std::count_if(workers.Workers.begin(), workers.Workers.end(),
+                                        [](const TAfterWorkers::TWorker &W) { return !W.Ended; }));
 }
 
 QStringList TCopyProcessUtilsRunBeforeAfter::ProgramArguments(const QString &ParamRaw,

@@ -7,7 +7,10 @@
 // shell-quoted.
 //
 // The after-programs run on a worker while the main thread goes on, so the
-// walk works on a copy of what it needs, never on the profile object.
+// walk works on a copy of what it needs, never on the profile object. The
+// program waits for its workers when it closes: once ProgramExiting is set a
+// worker starts no further program and stops waiting for a started one
+// (which the process reaper then collects), so the wait is short.
 #pragma once
 
 #include "shared/diff_enums_types.h"
@@ -46,6 +49,13 @@ public:
   // True when at least one program could not be started.
   static bool RunBefore(const TRunAppListCopy &List, bool Run);
   static bool RunAfter(const TRunAppListCopy &List, bool Run);
+  // RunAfter on a worker of its own; the worker is tracked until it ends.
+  static void StartAfterWorker(TRunAppListCopy List, bool Run);
+  // Waits up to Milliseconds for every started worker to end; true when
+  // none runs any more. A worker still running then is left to end by
+  // itself (it never touches anything that goes with the program's end).
+  static bool WaitForAfterWorkers(int Milliseconds);
+  static int RunningAfterWorkers();
   static bool RunEntries(const TRunAppListCopy &List, TRunAppOn EntryType, bool Run);
 
   // The program's arguments: split once, then expanded one by one.

@@ -18,6 +18,7 @@
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/date_time_utils.h"
+#include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
 #include "shared/file_errors.h"
 #include "shared/files_utils.h"
@@ -156,22 +157,30 @@ QString SpeedPart(const TProfileData &Profile) {
   return QString();
 }
 
-// The mail hand-over after the last profile of a queue.
+// The mail hand-over after the last profile of a queue. The log of a run
+// outside a queue ends on the copy thread, but "settings.dat" is written by
+// the main thread alone (its saves would race): the counts are taken here,
+// the save and the mail sender's start, which reads the saved keys, follow
+// on the main thread.
 void HandOverMailReport() {
-  TEmailNotificationOptions &mail = EmailNotificationOptions;
-  if (mail.FNotificationsEnabled) {
-    mail.FEmailReportCopyCount = static_cast<int>(CopyProcessVars().iCopyCntAllProfiles.load());
-    mail.FEmailReportCopyErrors = static_cast<int>(CopyProcessVars().iCopyErrorsAllProfiles.load());
-    SaveMailReportKeys();
-    const QString program = StartUpState().ProgramFolder + DiffVariables::SendMailProgramFileName;
-    if (!platform::SpawnDetached(
-            program, {DiffVariables::SwitchPrefix + QStringLiteral("sendreport")}, QString()))
-      TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("Could not start the mail sender \"%1\"").arg(program), true);
-  }
-  mail.FEmailReportProfileList.clear();
-  mail.FEmailReportFilePath.clear();
+  const int copied = static_cast<int>(CopyProcessVars().iCopyCntAllProfiles.load());
+  const int errors = static_cast<int>(CopyProcessVars().iCopyErrorsAllProfiles.load());
   CopyProcessVars().resetCopyErrorCnt();
+  RunOnMainThread([copied, errors] {
+    TEmailNotificationOptions &mail = EmailNotificationOptions;
+    if (mail.FNotificationsEnabled) {
+      mail.FEmailReportCopyCount = copied;
+      mail.FEmailReportCopyErrors = errors;
+      SaveMailReportKeys();
+      const QString program = StartUpState().ProgramFolder + DiffVariables::SendMailProgramFileName;
+      if (!platform::SpawnDetached(
+              program, {DiffVariables::SwitchPrefix + QStringLiteral("sendreport")}, QString()))
+        TLogsExceptions::WriteExceptionLog(
+            QStringLiteral("Could not start the mail sender \"%1\"").arg(program), true);
+    }
+    mail.FEmailReportProfileList.clear();
+    mail.FEmailReportFilePath.clear();
+  });
 }
 
 std::atomic<bool> LogCheckRunning{false};
@@ -374,10 +383,10 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TThreadStringList
   RunBlock.Number = 255;
 
   // The block's text is built only for a report that needs it.
-  const QString logText = List && (Profile.SaveReportToDiskEnabled ||
-                                   EmailNotificationOptions.FNotificationsEnabled)
-                              ? List->Text()
-                              : QString();
+  const QString logText =
+      List && (Profile.SaveReportToDiskEnabled || EmailNotificationOptions.FNotificationsEnabled)
+          ? List->Text()
+          : QString();
   if (Profile.SaveReportToDiskEnabled) {
     TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) +
                               (Profile.SaveFileToFileList
@@ -404,8 +413,7 @@ void TLogFunctions::SaveProfileLog(TThreadStringList &List) {
   try {
     const QString path = GetLogFileName();
     QDir().mkpath(LogsFolder());
-    const QString text =
-        TFilesUtils::FileExists(path) ? QStringLiteral("\r\n") + lines : lines;
+    const QString text = TFilesUtils::FileExists(path) ? QStringLiteral("\r\n") + lines : lines;
     if (!TFilesUtils::AppendTextToFile(path, text))
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("Could not save the run log \"%1\"").arg(path), true);

@@ -915,12 +915,8 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   if (error == ppeNone && !PreviewOnly) {
     // The task gets its own copy of the list: the profile may be freed or
     // edited while the programs run.
-    std::thread([list = TRunAppListCopy::From(FProfile), dataProcessed] {
-      TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE FINALISATION] Profile \"%1\": executing "
-                                               "user files after the profile starts")
-                                    .arg(list.ProfileName));
-      TCopyProcessUtilsRunBeforeAfter::RunAfter(list, dataProcessed);
-    }).detach();
+    TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy::From(FProfile),
+                                                      dataProcessed);
   }
   // A failed check or a cancel before the copy job leaves the state the
   // profile had before the run.

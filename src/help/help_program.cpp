@@ -6,6 +6,7 @@
 #include "shared/diff_variables.h"
 #include "shared/startup_state.h"
 #include "shared/version_block.h"
+#include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
 
 #include <QFileInfo>
@@ -37,12 +38,14 @@ QString HelpWindowCaption(const QString &ProgramFolder) {
          HelpTexts::VersionWord + version + QLatin1Char(')');
 }
 
-int HelpProgramMain(const std::function<int()> &RunWindow) {
+int HelpProgramMain(const THelpServices &Services) {
+  SetStartUpDialogs(Services.StartUpDialogs);
+  SetDesktopUrlOpener(Services.UrlOpener);
   TStartUpUtils::DetectWindowsVersion();
   TStartUpUtils::RunStartUpChecks();
   if (StartUpState().StopFlag)
     return 1;
-  if (RunWindow)
-    RunWindow();
+  if (Services.RunWindow)
+    Services.RunWindow();
   return 0;
 }

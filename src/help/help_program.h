@@ -3,8 +3,21 @@
 // version of the main program that lies beside it.
 #pragma once
 
+#include "shared/desktop_services.h"
+
 #include <QString>
 #include <functional>
+
+class TStartUpDialogs;
+
+// What the help viewer relies on, gathered in one place: the start-up's
+// error box, the desktop that opens web links, and the help window. The
+// program's start fills it (help/gui/help_services.h).
+struct THelpServices {
+  TStartUpDialogs *StartUpDialogs = nullptr;
+  TDesktopUrlOpener UrlOpener;
+  std::function<int()> RunWindow;
+};
 
 // The help viewer's own texts. Like its pages they are English only, so they
 // are the program's constants, not records of the translated texts.
@@ -28,6 +41,7 @@ bool PageIdFromArgument(const QString &Text, QString &PageId);
 // version block without the part before the first ".".
 QString HelpWindowCaption(const QString &ProgramFolder);
 
-// The program: the system check of the start-up (its texts in the user's
-// language), then RunWindow. 1 when the start-up stops, else 0.
-int HelpProgramMain(const std::function<int()> &RunWindow);
+// The program: installs the services' start-up dialogues and link opener,
+// runs the system check of the start-up (its texts in the user's language),
+// then RunWindow. 1 when the start-up stops, else 0.
+int HelpProgramMain(const THelpServices &Services);

@@ -6,6 +6,7 @@
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_report.h"
 #include "sendmail/mail_settings.h"
+#include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
 #include "store/option_records.h"
 
@@ -14,16 +15,22 @@ bool IsReportModeCall(const QStringList &Parameters) {
                                        QLatin1String("-sendreport"), Qt::CaseInsensitive) == 0;
 }
 
-int SendMailProgramMain(const std::function<int()> &RunSettingsWindow, const QString &ProgramFile) {
-  TStartUpUtils::DetectWindowsVersion();
-  TProgramStartUpOptions options;
+TSendMailServices SendMailCoreServices(const QString &ProgramFile) {
+  TSendMailServices services;
+  TProgramStartUpOptions &options = services.StartUp;
   options.ProgramFile = ProgramFile;
   options.Interactive = true;
   options.FullSequence = false;
   options.LoadSettings = LoadMailSettings;
   options.AdminSwitch = TAdminSwitchMode::NotUsed;
   options.Language = TStartUpLanguageSource::StoredOrSystem;
-  if (!ProgramStartUp(options))
+  return services;
+}
+
+int SendMailProgramMain(const TSendMailServices &Services) {
+  SetStartUpDialogs(Services.StartUpDialogs);
+  TStartUpUtils::DetectWindowsVersion();
+  if (!ProgramStartUp(Services.StartUp))
     return 1;
 
   const QStringList parameters =
@@ -36,5 +43,5 @@ int SendMailProgramMain(const std::function<int()> &RunSettingsWindow, const QSt
     }
     return 0;
   }
-  return RunSettingsWindow ? RunSettingsWindow() : 0;
+  return Services.RunSettingsWindow ? Services.RunSettingsWindow() : 0;
 }

@@ -3,15 +3,35 @@
 // blanks ignored) or the settings window.
 #pragma once
 
+#include "startup/startup_utils.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+class TStartUpDialogs;
+
+// What the mail sender relies on, gathered in one place: its start-up (the
+// mail settings as the settings load), the start-up's questions and the
+// settings window. The program's start fills it (sendmail/gui/sendmail_services.h).
+struct TSendMailServices {
+  // The shorter start-up: the portable question allowed, the mail settings
+  // as its settings load, no admin switch, the stored language.
+  TProgramStartUpOptions StartUp;
+  // The start-up's questions and error box (installed by the program body).
+  TStartUpDialogs *StartUpDialogs = nullptr;
+  // The settings window, shown unless report mode was asked for.
+  std::function<int()> RunSettingsWindow;
+};
+
+// The services without the windows. ProgramFile stands for the program's
+// own file (empty: this process's executable).
+TSendMailServices SendMailCoreServices(const QString &ProgramFile = QString());
+
 // Whether the parameters ask for report mode.
 bool IsReportModeCall(const QStringList &Parameters);
 
-// The program: 1 when the start-up stops, else 0 after report mode or the
-// return value of RunSettingsWindow. ProgramFile stands for the program's own
-// file (empty: this process's executable).
-int SendMailProgramMain(const std::function<int()> &RunSettingsWindow,
-                        const QString &ProgramFile = QString());
+// The program: installs the services' start-up dialogues, then 1 when the
+// start-up stops, else 0 after report mode or the return value of
+// RunSettingsWindow.
+int SendMailProgramMain(const TSendMailServices &Services);

@@ -15,6 +15,7 @@
 #include "shared/replace_by_index.h"
 #include "shared/startup_state.h"
 #include "shared/version_block.h"
+#include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
 #include "store/profile_file.h"
 
@@ -158,16 +159,22 @@ void ConvertArchiveCompressMethods() {
   }
 }
 
-int ConverterProgramMain(const QString &ProgramFile) {
-  TStartUpUtils::DetectWindowsVersion();
-  TProgramStartUpOptions options;
+TConverterServices ConverterCoreServices(const QString &ProgramFile) {
+  TConverterServices services;
+  TProgramStartUpOptions &options = services.StartUp;
   options.ProgramFile = ProgramFile;
   options.Interactive = true;
   options.FullSequence = false;
   options.AdminSwitch = TAdminSwitchMode::NotUsed;
   options.Language = TStartUpLanguageSource::System;
   options.EnglishTexts = true;
-  if (ProgramStartUp(options))
+  return services;
+}
+
+int ConverterProgramMain(const TConverterServices &Services) {
+  SetStartUpDialogs(Services.StartUpDialogs);
+  TStartUpUtils::DetectWindowsVersion();
+  if (ProgramStartUp(Services.StartUp))
     ConvertArchiveCompressMethods();
   return 0;
 }

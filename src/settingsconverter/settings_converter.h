@@ -7,20 +7,37 @@
 // process as well as through the program.
 #pragma once
 
+#include "startup/startup_utils.h"
+
 #include <QString>
 #include <QStringList>
 
 class TMemIniFile;
+class TStartUpDialogs;
+
+// What the converter relies on, gathered in one place: its start-up and the
+// start-up's questions (the first-start question of a portable folder). The
+// program's start fills it (settingsconverter/gui/converter_services.h).
+struct TConverterServices {
+  // The shorter start-up: English texts, no admin switch, the portable
+  // first-start question allowed.
+  TProgramStartUpOptions StartUp;
+  // The start-up's questions and error box (installed by the program body).
+  TStartUpDialogs *StartUpDialogs = nullptr;
+};
+
+// The services without the dialogues. ProgramFile stands for the program's
+// own file (empty: this process's executable); tests give a program folder
+// with it.
+TConverterServices ConverterCoreServices(const QString &ProgramFile = QString());
 
 // The versions whose profiles still carry the old key, both bounds included.
 constexpr qint64 ConverterFirstVersion = 20230236857;
 constexpr qint64 ConverterLastVersion = 20230837015;
 
-// The program body: the start-up (English texts, no admin switch, the
-// portable first-start question allowed), then the conversion unless the
-// start-up stopped. Always 0. ProgramFile stands for the program's own file
-// (empty: this process's executable); tests give a program folder with it.
-int ConverterProgramMain(const QString &ProgramFile = QString());
+// The program body: installs the services' start-up dialogues, runs the
+// start-up, then the conversion unless the start-up stopped. Always 0.
+int ConverterProgramMain(const TConverterServices &Services);
 
 // The whole conversion of the settings folder's "profiles.dat", when the main
 // program beside the converter has a version inside the range. Never raises.

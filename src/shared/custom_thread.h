@@ -1,9 +1,12 @@
-// Base of a periodic worker thread: work that waits at intervals on a thread
-// of its own, such as the update checker's wait for the next check. Periodic
-// work that only reads state and updates windows (the progress display, the
+// Base of the update client's two worker threads: the periodic update
+// checker, which waits at intervals for the next check
+// (update/update_checker.h), and an update run, which talks to the update
+// service and downloads on a thread of its own and asks the main thread for
+// its windows through Synchronize (update/update_thread.h). Periodic work
+// that only reads state and updates windows (the progress display, the
 // memory guard, the profile watches) runs on main-thread timers instead. The
-// thread sleeps for Interval milliseconds (without end while disabled) and
-// calls ExecuteTimed at each time-out; changing Interval or Enabled, or
+// default body (the checker's) sleeps for Interval milliseconds (without end
+// while disabled) and calls ExecuteTimed at each time-out; changing Interval or Enabled, or
 // terminating, wakes it at once so the new settings apply without waiting out
 // the old interval.
 //

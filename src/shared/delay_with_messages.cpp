@@ -35,6 +35,14 @@ bool IsMainThread() {
   return app != nullptr && QThread::currentThread() == app->thread();
 }
 
+void RunOnMainThread(std::function<void()> Work) {
+  QCoreApplication *app = QCoreApplication::instance();
+  if (!app || IsMainThread())
+    Work();
+  else
+    QMetaObject::invokeMethod(app, std::move(Work), Qt::QueuedConnection);
+}
+
 void DelayWithMessages(int Milliseconds, bool ProcessMessages) {
   if (Milliseconds <= 0 || ProgramExiting.load())
     return;

@@ -1,6 +1,7 @@
-// Waits that keep the main thread's event loop alive. Callers must accept
-// that slots, timers and posted events run (re-entrantly) during the wait.
-// Off the main thread the waits never process events; they just sleep.
+// The main thread's event loop: waits that keep it alive, and work handed to
+// it from other threads. Callers of the waits must accept that slots, timers
+// and posted events run (re-entrantly) during the wait. Off the main thread
+// the waits never process events; they just sleep.
 #pragma once
 
 #include <functional>
@@ -16,3 +17,7 @@ bool WaitWhileWithMessages(const std::function<bool()> &Condition, bool ProcessM
 
 // True on the thread that owns the application object.
 bool IsMainThread();
+// Runs Work on the main thread: at once when called there or when no
+// application exists, else queued to the main thread's event loop (in the
+// order of the calls).
+void RunOnMainThread(std::function<void()> Work);

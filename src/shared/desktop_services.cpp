@@ -13,6 +13,11 @@ void SetDesktopUrlOpener(TDesktopUrlOpener Opener) {
   gOpener = std::move(Opener);
 }
 
+bool DesktopUrlOpenerInstalled() {
+  std::lock_guard<std::mutex> lock(gOpenerMutex);
+  return bool(gOpener);
+}
+
 bool OpenUrlOnDesktop(const QUrl &Url) {
   TDesktopUrlOpener opener;
   {

@@ -11,6 +11,7 @@ using TDesktopUrlOpener = std::function<bool(const QUrl &Url)>;
 
 // Installs the opener; an empty function removes it.
 void SetDesktopUrlOpener(TDesktopUrlOpener Opener);
+bool DesktopUrlOpenerInstalled();
 // Opens the address with the installed opener; false when none is installed
 // or it failed.
 bool OpenUrlOnDesktop(const QUrl &Url);

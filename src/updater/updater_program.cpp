@@ -9,6 +9,7 @@
 #include "platform/child_process.h"
 #include "shared/diff_variables.h"
 #include "shared/startup_state.h"
+#include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
 
 #include <QFileInfo>
@@ -24,15 +25,21 @@ void ApplyUpdaterLanguage(int Language) {
     TTextRecordHolder<TUpdaterGeneralStrings>::Refill(*source);
 }
 
-int UpdaterProgramMain(const std::function<int()> &RunWindow, const QString &ProgramFile) {
-  TStartUpUtils::DetectWindowsVersion();
-  TProgramStartUpOptions options;
+TUpdaterServices UpdaterCoreServices(const QString &ProgramFile) {
+  TUpdaterServices services;
+  TProgramStartUpOptions &options = services.StartUp;
   options.ProgramFile = ProgramFile;
   options.Interactive = true;
   options.FullSequence = false;
   options.AdminSwitch = TAdminSwitchMode::FirstParameterOnly;
   options.Language = TStartUpLanguageSource::System;
-  if (!ProgramStartUp(options))
+  return services;
+}
+
+int UpdaterProgramMain(const TUpdaterServices &Services) {
+  SetStartUpDialogs(Services.StartUpDialogs);
+  TStartUpUtils::DetectWindowsVersion();
+  if (!ProgramStartUp(Services.StartUp))
     return 1;
   ApplyUpdaterLanguage(StartUpState().StartUpLanguage);
 
@@ -51,5 +58,5 @@ int UpdaterProgramMain(const std::function<int()> &RunWindow, const QString &Pro
         QString());
     return 1;
   }
-  return RunWindow ? RunWindow() : 0;
+  return Services.RunWindow ? Services.RunWindow() : 0;
 }

@@ -4,9 +4,30 @@
 // carries out the installation.
 #pragma once
 
+#include "startup/startup_utils.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class TStartUpDialogs;
+
+// What the updater relies on, gathered in one place: its start-up, the
+// start-up's questions and the window that carries out the installation.
+// The program's start fills it (updater/gui/updater_services.h).
+struct TUpdaterServices {
+  // The shorter start-up: the portable question allowed, the admin switch
+  // only as the first parameter, the system's language.
+  TProgramStartUpOptions StartUp;
+  // The start-up's questions and error box (installed by the program body).
+  TStartUpDialogs *StartUpDialogs = nullptr;
+  // The installation window.
+  std::function<int()> RunWindow;
+};
+
+// The services without the window. ProgramFile stands for the updater's own
+// file (empty: this process's executable).
+TUpdaterServices UpdaterCoreServices(const QString &ProgramFile = QString());
 
 // The first parameter asking the updater not to start the main program
 // afterwards (an outside starter does that itself).
@@ -16,8 +37,7 @@ bool UpdaterStartedBySourceHelper(const QStringList &Parameters);
 // 0 to 4 changes nothing.
 void ApplyUpdaterLanguage(int Language);
 
-// 1 when the start-up stops or after the portable hand-over to the main
-// program; otherwise the return value of RunWindow (0). ProgramFile stands
-// for the updater's own file (empty: this process's executable).
-int UpdaterProgramMain(const std::function<int()> &RunWindow,
-                       const QString &ProgramFile = QString());
+// Installs the services' start-up dialogues; then 1 when the start-up
+// stops or after the portable hand-over to the main program, otherwise the
+// return value of RunWindow (0).
+int UpdaterProgramMain(const TUpdaterServices &Services);

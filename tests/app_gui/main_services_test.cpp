@@ -8,12 +8,16 @@
 #include "app/main_form_actions.h"
 #include "app/profile_delete.h"
 #include "editor/preview_window.h"
+#include "engine/compress.h"
 #include "engine/copy_routines.h"
+#include "engine/copy_thread.h"
 #include "engine/io_cleaner.h"
+#include "engine/progress_handler.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "language/gui/translate_form.h"
 #include "options/options_hooks.h"
+#include "shared/desktop_services.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -22,6 +26,7 @@
 #include "store/profile_list.h"
 #include "store/settings_hooks.h"
 #include "support/trash_home.h"
+#include "ui/message_dialogue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,10 +34,12 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <cstring>
 #include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -43,11 +50,15 @@ constexpr std::size_t kFunction = sizeof(std::function<void()>);
 static_assert(sizeof(TRunLogHooks) == 4 * kFunction);
 static_assert(sizeof(TCleanUpIOHooks) == 4 * kFunction);
 static_assert(sizeof(TCopyCoreHooks) == 2 * kFunction);
+// A run installs the others of these two records for itself.
+static_assert(sizeof(TCopyThreadHooks) == 3 * kFunction);
+static_assert(sizeof(TCompressHooks) == 4 * kFunction);
 static_assert(sizeof(TProfileImportHooks) == 3 * kFunction);
 static_assert(sizeof(TRunHelperHooks) == 1 * kFunction);
 static_assert(sizeof(TProfileDeleteHooks) == 5 * kFunction);
 static_assert(sizeof(TOptionsHooks) == 2 * sizeof(void *));
 static_assert(sizeof(TMainWindowWindows) == 4 * kFunction);
+static_assert(sizeof(TMessageDialogueHooks) == 4 * kFunction + sizeof(void *));
 
 // The names of the empty hooks of the records the program installs.
 QStringList EmptyHooks() {
@@ -69,6 +80,12 @@ QStringList EmptyHooks() {
   const TCopyCoreHooks &copy = CopyCoreHooks();
   check(bool(copy.CurrentItemChanged), "CopyCoreHooks.CurrentItemChanged");
   check(bool(copy.LargeFileStarted), "CopyCoreHooks.LargeFileStarted");
+  const TCopyThreadHooks &copyThread = CopyThreadHooks();
+  check(bool(copyThread.EnableDetailsButton), "CopyThreadHooks.EnableDetailsButton");
+  check(bool(copyThread.ShowProcessFinishing), "CopyThreadHooks.ShowProcessFinishing");
+  const TCompressHooks &archive = CompressHooks();
+  check(bool(archive.ShowPreparingText), "CompressHooks.ShowPreparingText");
+  check(bool(archive.ResetCompressGUI), "CompressHooks.ResetCompressGUI");
   const TProfileImportHooks &import = ProfileImportHooks();
   check(bool(import.EnsureGroup), "ProfileImportHooks.EnsureGroup");
   check(bool(import.DeleteProfile), "ProfileImportHooks.DeleteProfile");
@@ -91,6 +108,12 @@ QStringList EmptyHooks() {
   check(bool(windows.ProfileEditor), "MainWindowWindows.ProfileEditor");
   check(bool(windows.ImportProfiles), "MainWindowWindows.ImportProfiles");
   check(bool(windows.ExportProfiles), "MainWindowWindows.ExportProfiles");
+  const TMessageDialogueHooks &dialogue = MessageDialogueHooks();
+  check(bool(dialogue.MainWindowHiddenInTray), "MessageDialogueHooks.MainWindowHiddenInTray");
+  check(bool(dialogue.HideMainWindowToTray), "MessageDialogueHooks.HideMainWindowToTray");
+  check(bool(dialogue.SwitchToSilentMode), "MessageDialogueHooks.SwitchToSilentMode");
+  check(bool(dialogue.MainWindow), "MessageDialogueHooks.MainWindow");
+  check(DesktopUrlOpenerInstalled(), "DesktopUrlOpener");
   return empty;
 }
 
@@ -128,8 +151,51 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
     TMainProgramServices services(window);
     EXPECT_EQ(EmptyHooks(), QStringList());
   }
-  EXPECT_EQ(EmptyHooks().size(), 28)
+  EXPECT_EQ(EmptyHooks().size(), 37)
       << "the services leave hooks behind: " << EmptyHooks().join(' ').toStdString();
+}
+
+// What the run's windows are told, and on which thread.
+class RecordingView : public TProgressView {
+public:
+  void ProgressBar(TProgressMessage Bar, int, int Code) override {
+    Heard << QStringLiteral("bar %1 %2").arg(int(Bar)).arg(Code);
+    OnMainThread = OnMainThread && QThread::currentThread() == qApp->thread();
+  }
+  void StatusText(TProcessTypes, const QString &Text) override {
+    Heard << "status " + Text;
+    OnMainThread = OnMainThread && QThread::currentThread() == qApp->thread();
+  }
+  QStringList Heard;
+  bool OnMainThread = true;
+};
+
+TEST_F(MainServicesTest, TheCopyThreadsAndArchiveStepsMessagesReachTheWindowsOnTheMainThread) {
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  RecordingView view;
+  ProgressHandler().AddView(&view);
+  const TProcessTypes savedType = ProgressHandler().ProgressType();
+  ProgressHandler().SetProgressType(ptProgressWithDetails);
+  std::thread copyThread([] {
+    CompressHooks().ShowPreparingText("Preparing archive data ... 50%");
+    CompressHooks().ResetCompressGUI(nullptr);
+    CopyThreadHooks().ShowProcessFinishing("Process is being completed ...");
+  });
+  copyThread.join();
+  // Nothing reached the windows from the copy thread itself.
+  EXPECT_EQ(view.Heard, QStringList());
+  QEventLoop loop;
+  QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  loop.exec();
+  ProgressHandler().RemoveView(&view);
+  ProgressHandler().SetProgressType(savedType);
+  const QString normal = QStringLiteral("bar %1 %2")
+                             .arg(int(TProgressMessage::pmDetailsBar))
+                             .arg(int(TProgressMessage::pmBarNormal));
+  EXPECT_EQ(view.Heard, QStringList({"status Preparing archive data ... 50%", normal,
+                                     "status Process is being completed ..."}));
+  EXPECT_TRUE(view.OnMainThread);
 }
 
 TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {

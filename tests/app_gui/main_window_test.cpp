@@ -6,6 +6,7 @@
 #include "app/run_requests.h"
 #include "controls/kv_tabs.h"
 #include "editor/quick_copy_form.h"
+#include "engine/run_before_after.h"
 #include "language/gui/translate_form.h"
 #include "language/main_window_strings.h"
 #include "language/text_records.h"
@@ -29,6 +30,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -251,6 +253,53 @@ TEST_F(MainWindowTest, AnExitDuringARunCancelsTheQueueAndClosesWhenItIsIdle) {
     EXPECT_TRUE(SystemLog().contains("Kovra Rizero closed"));
   }
   InstallRunQueue(nullptr);
+}
+
+// A profile's after-programs run on a worker that must not outlive the
+// program: the close ends the worker's wait for its program and waits for
+// the worker before the program is closed.
+TEST_F(MainWindowTest, TheCloseEndsTheAfterProgramsWorkerAndWaitsForIt) {
+  const QString fifo = dir_.path() + "/hold.fifo";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString started = dir_.path() + "/started";
+  const QString script = dir_.path() + "/after.sh";
+  QFile file(script);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(("#!/bin/sh\n: > '" + started + "'\nread line < '" + fifo + "'\n").toUtf8());
+  file.close();
+  ASSERT_TRUE(
+      QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  TRunAppEntryCopy entry;
+  entry.FilePath = script;
+  entry.aRunAppOnType = raAfterProfile;
+  entry.bWaitForCompletion = true;
+  TRunAppListCopy list;
+  list.ProfileName = "Daily";
+  list.Entries = {entry};
+  TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(list, true);
+  ASSERT_TRUE(testsupport::WaitForFile(started));
+  ASSERT_EQ(TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers(), 1);
+
+  TKovraMainForm window;
+  window.show();
+  bool workerEndedFirst = false;
+  QEventLoop loop;
+  QObject::connect(&window, &TKovraMainForm::ProgramClosed, &loop, [&] {
+    workerEndedFirst = TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers() == 0;
+    loop.quit();
+  });
+  // The timer only guards a hang.
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  window.ProcessCommandText("-exit");
+  if (window.isVisible())
+    loop.exec();
+  EXPECT_TRUE(workerEndedFirst);
+  EXPECT_EQ(TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers(), 0);
+
+  // The program itself was left to the reaper; it ends once it can read.
+  QFile writer(fifo);
+  ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+  writer.write("go\n");
 }
 
 TEST_F(MainWindowTest, ARestartInSilentModeStartsTheProgramWithTheMarkerAndSilent) {

@@ -16,6 +16,7 @@
 #include "store/profile_data.h"
 
 #include "support/scoped_env.h"
+#include "support/wait_for.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -458,6 +459,44 @@ TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
   EXPECT_TRUE(EmailNotificationOptions.FEmailReportFilePath.isEmpty());
   EXPECT_TRUE(EmailNotificationOptions.FEmailReportProfileList.isEmpty());
   EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 0);
+}
+
+// A run outside a queue ends its log on the copy thread: "settings.dat" is
+// still written by the main thread alone, and the mail sender starts after
+// the save, so it reads the saved keys.
+TEST_F(RunLogTest, ALogEndedOnTheCopyThreadHandsTheReportOverOnTheMainThread) {
+  ScopedEnv home("HOME", tree_.folder("home").toUtf8());
+  ScopedEnv config("XDG_CONFIG_HOME", tree_.folder("home/.config").toUtf8());
+  StartUpState().ProgramFolder = tree_.folder("prog") + "/";
+  const QString seen = tree_.path("seen.dat");
+  const QString sender = tree_.file("prog/kovra-send-mail",
+                                    ("#!/bin/sh\ncp '" + settings() + "settings.dat' '" + seen +
+                                     ".part' && mv '" + seen + ".part' '" + seen + "'\n")
+                                        .toUtf8());
+  QFile::setPermissions(sender, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EmailNotificationOptions.FNotificationsEnabled = true;
+  EmailNotificationOptions.FEmailReportProfileList = "Daily";
+  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  CopyProcessVars().iCopyCntAllProfiles = 4;
+  CopyProcessVars().iCopyErrorsAllProfiles = 1;
+
+  std::thread copyThread([this] { TLogFunctions::EndProfileLog(profile_, &RunLogLines()); });
+  copyThread.join();
+  // Only the worker has run: nothing was saved, and the counts of the pass
+  // are taken.
+  EXPECT_FALSE(ReadBytes(settings() + "settings.dat").contains("emailreportcopycount"));
+  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 0);
+
+  // The main thread's loop runs the hand-over posted before this marker.
+  QEventLoop loop;
+  QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+  loop.exec();
+  const QByteArray stored = ReadBytes(settings() + "settings.dat");
+  EXPECT_TRUE(stored.contains("emailreportcopycount=4"));
+  EXPECT_TRUE(stored.contains("emailreportcopyingerrors=1"));
+  EXPECT_TRUE(EmailNotificationOptions.FEmailReportProfileList.isEmpty());
+  ASSERT_TRUE(testsupport::WaitForFile(seen));
+  EXPECT_TRUE(ReadBytes(seen).contains("emailreportcopycount=4"));
 }
 
 TEST_F(RunLogTest, AProfileBeforeTheLastOfTheQueueKeepsTheReportData) {

@@ -2,9 +2,11 @@
 // links, on the program's own content and on small content of the test's
 // making where an edge case needs it.
 #include "help/gui/help_form.h"
+#include "help/gui/help_services.h"
 #include "help/help_program.h"
 #include "help_test_support.h"
 #include "shared/desktop_services.h"
+#include "startup/startup_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -303,14 +305,42 @@ TEST(HelpProgramTest, ArgumentsAndCaption) {
   EXPECT_EQ(HelpWindowCaption(folder), "Kovra Rizero Help (kovra Version " + version + ")");
 }
 
-TEST(HelpProgramTest, TheProgramPassesTheSystemCheckAndRunsTheWindow) {
+TEST(HelpProgramTest, TheProgramInstallsItsServicesPassesTheSystemCheckAndRunsTheWindow) {
   int windows = 0;
-  EXPECT_EQ(HelpProgramMain([&windows] {
-              ++windows;
-              return 7;
-            }),
-            0);
+  QList<QUrl> opened;
+  THelpServices services;
+  services.UrlOpener = [&opened](const QUrl &Url) {
+    opened << Url;
+    return true;
+  };
+  services.RunWindow = [&windows, &opened] {
+    ++windows;
+    // The window's links reach the opener the program installed.
+    OpenUrlOnDesktop(QUrl("https://example.test/"));
+    EXPECT_EQ(opened.size(), 1);
+    return 7;
+  };
+  EXPECT_EQ(HelpProgramMain(services), 0);
   EXPECT_EQ(windows, 1);
+  SetDesktopUrlOpener({});
+}
+
+// The program's own composition fills every service; a new member of the
+// record must be filled (and checked here) too.
+TEST(HelpProgramTest, TheProgramsCompositionFillsEveryService) {
+  static_assert(sizeof(THelpServices) ==
+                sizeof(void *) + sizeof(TDesktopUrlOpener) + sizeof(std::function<int()>));
+  const THelpServices services = HelpServices();
+  QStringList empty;
+  if (!services.StartUpDialogs)
+    empty << "StartUpDialogs";
+  if (!services.UrlOpener)
+    empty << "UrlOpener";
+  if (!services.RunWindow)
+    empty << "RunWindow";
+  EXPECT_EQ(empty, QStringList());
+  EXPECT_EQ(StartUpDialogs(), services.StartUpDialogs);
+  SetStartUpDialogs(nullptr);
 }
 
 } // namespace

@@ -57,12 +57,13 @@ protected:
   }
   int Run() {
     windowShown_ = false;
-    return SendMailProgramMain(
-        [this] {
-          windowShown_ = true;
-          return 0;
-        },
-        Path("program/kovra-send-mail"));
+    TSendMailServices services = SendMailCoreServices(Path("program/kovra-send-mail"));
+    services.StartUpDialogs = &Dialogs;
+    services.RunSettingsWindow = [this] {
+      windowShown_ = true;
+      return 0;
+    };
+    return SendMailProgramMain(services);
   }
 
   SmtpTestServer server_;

@@ -127,6 +127,11 @@ protected:
     ASSERT_TRUE(QDir().mkpath(PortableFolder()));
     ASSERT_TRUE(WriteBytes(UserFolder() + "profiles.dat", Profiles));
   }
+  int Run() {
+    TConverterServices services = ConverterCoreServices(Path("program/kvsettingsconverter"));
+    services.StartUpDialogs = &Dialogs;
+    return ConverterProgramMain(services);
+  }
 
   const QByteArray Profiles = "[one]\r\narchivetype=7z\r\narchivecompressmethod=cmLZMA2\r\n";
 };
@@ -135,7 +140,7 @@ TEST_F(ConverterStartUp, CancelledStartUpConvertsNothing) {
   // The start-up texts stay English whatever the system language.
   Machine->Language = QStringLiteral("de_DE");
   Dialogs.Answers = {mrCancel};
-  EXPECT_EQ(0, ConverterProgramMain(Path("program/kvsettingsconverter")));
+  EXPECT_EQ(0, Run());
   ASSERT_EQ(1, Dialogs.Asked.size());
   EXPECT_EQ("Confirmation", Dialogs.Asked.first().Caption);
   EXPECT_EQ(Profiles, ReadBytes(UserFolder() + "profiles.dat"));
@@ -144,7 +149,7 @@ TEST_F(ConverterStartUp, CancelledStartUpConvertsNothing) {
 
 TEST_F(ConverterStartUp, AnsweredStartUpConvertsTheChosenFolder) {
   Dialogs.Answers = {mrNo};
-  EXPECT_EQ(0, ConverterProgramMain(Path("program/kvsettingsconverter")));
+  EXPECT_EQ(0, Run());
   EXPECT_EQ(1, Dialogs.Asked.size());
   TMemIniFile ini(UserFolder() + "profiles.dat", false);
   EXPECT_EQ("m7Lzma", ini.ReadString("one", "archivecompressmethod7z", ""));

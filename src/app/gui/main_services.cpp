@@ -19,8 +19,10 @@
 #include "app/version_text.h"
 #include "controls/kv_tabs.h"
 #include "editor/preview_window.h"
+#include "engine/compress.h"
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
+#include "engine/copy_thread.h"
 #include "engine/gui/progress_details_form.h"
 #include "engine/io_cleaner.h"
 #include "engine/progress_handler.h"
@@ -30,7 +32,10 @@
 #include "language/general_records.h"
 #include "language/gui/translate_form.h"
 #include "options/options_form.h"
+#include "shared/delay_with_messages.h"
+#include "shared/desktop_services.h"
 #include "shared/diff_variables.h"
+#include "shared/gui/desktop_url_opener.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/gui/export_wizard.h"
@@ -40,6 +45,7 @@
 #include "store/profile_import.h"
 #include "store/settings_hooks.h"
 #include "ui/icon_packs.h"
+#include "ui/message_dialogue.h"
 #include "update/gui/update_windows.h"
 #include "update/update_checker.h"
 
@@ -120,6 +126,12 @@ void PostCurrentFileName() {
         ProgressHandler().HandleCurrentFileName(v.CurrentItemGlobal(), v.bIsCompressMode.load());
       },
       Qt::QueuedConnection);
+}
+
+// The copy thread's and the archive step's messages reach the run's windows
+// on the main thread, in the order they were sent.
+void ShowRunStatus(const QString &Text) {
+  RunOnMainThread([Text] { ProgressHandler().ShowStatusText(Text); });
 }
 
 bool SameGUID(const QString &A, const QString &B) {
@@ -221,6 +233,22 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   // A large file is named at once: its copy may take a while.
   copy.LargeFileStarted = [](TDateTime) { PostCurrentFileName(); };
 
+  // The copy thread's and the archive step's messages to the run's windows.
+  TCopyThreadHooks &copyThread = CopyThreadHooks();
+  copyThread.EnableDetailsButton = [] {
+    RunOnMainThread([] {
+      for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *details = qobject_cast<TFormProgressDetails *>(top))
+          details->enableDisableDetailsBtn(true);
+    });
+  };
+  copyThread.ShowProcessFinishing = ShowRunStatus;
+  TCompressHooks &archive = CompressHooks();
+  archive.ShowPreparingText = ShowRunStatus;
+  archive.ResetCompressGUI = [](const TFileEntry_CopyProcess *) {
+    RunOnMainThread([] { ProgressHandler().LeaveMarquee(); });
+  };
+
   // The import's changes to the main window.
   TProfileImportHooks &imports = ProfileImportHooks();
   imports.EnsureGroup = [window](const QString &Group) { window->Profiles().EnsureGroup(Group); };
@@ -305,6 +333,8 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   SetTranslateFormHooks(translation);
   // The about window, the update check and the periodic checker.
   FUpdates = InstallUpdateWindows(Window);
+  // Web addresses, run logs, reports and folders open through the desktop.
+  SetDesktopUrlOpener(QtDesktopUrlOpener());
 }
 
 TMainProgramServices::~TMainProgramServices() {
@@ -314,6 +344,11 @@ TMainProgramServices::~TMainProgramServices() {
   RunLogHooks() = TRunLogHooks();
   CleanUpIOHooks() = TCleanUpIOHooks();
   CopyCoreHooks() = TCopyCoreHooks();
+  // A run's own hooks of the two records stay with the run.
+  CopyThreadHooks().EnableDetailsButton = nullptr;
+  CopyThreadHooks().ShowProcessFinishing = nullptr;
+  CompressHooks().ShowPreparingText = nullptr;
+  CompressHooks().ResetCompressGUI = nullptr;
   ProfileImportHooks() = TProfileImportHooks();
   RunHelperHooks() = TRunHelperHooks();
   ProfileDeleteHooks() = TProfileDeleteHooks();
@@ -329,6 +364,11 @@ TMainProgramServices::~TMainProgramServices() {
   if (QuickCopyDropTarget() == FQuickCopyDrop.get())
     QuickCopyDropTarget() = nullptr;
   SetTranslateFormHooks(TTranslateFormHooks());
+  SetDesktopUrlOpener({});
+  // The main window's questions go with the services, not with the window.
+  const bool manualTicks = MessageDialogueHooks().ManualTicks;
+  MessageDialogueHooks() = TMessageDialogueHooks();
+  MessageDialogueHooks().ManualTicks = manualTicks;
   UninstallOptionsWindow();
   FWindow.Updates = TMainWindowUpdates();
   if (settings.UpdateChecker == &UpdateCheckerControl())

@@ -2,15 +2,16 @@
 // one place: the main window's dialogues and the run windows with the
 // preview, the profile editor with the main window's profile commands,
 // the options window with its previews and the program's look, the
-// run log's questions to the queue and the profile list, the
-// I/O cleaner's clean-up window, the copy routines' progress messages, the
-// import's changes to the main window, the deletions' reach into the queue
-// and the profile list, the next-run rule of watched
-// profiles, and the settings' and language's reach into the main window
+// run log's questions to the queue and the profile list, the I/O cleaner's
+// clean-up window, the progress messages of the copy routines, the copy
+// thread and the archive step, the import's changes to the main window, the
+// deletions' reach into the queue and the profile list, the next-run rule of
+// watched profiles, and the settings' and language's reach into the main window
 // (with the old run logs' clean-up, the save steps' status lines and the
 // windows' placements).
 // It also holds the update windows (the about and update window, the menu's
-// update check, the periodic checker's requests).
+// update check, the periodic checker's requests) and the desktop's opener of
+// web addresses, files and folders.
 // The object installs them for the main window's lifetime and takes every
 // one of them down again when it goes, so no hook outlives what it calls.
 #pragma once

@@ -15,6 +15,7 @@
 #include "controls/kv_tabs.h"
 #include "editor/quick_copy_form.h"
 #include "engine/io_cleaner.h"
+#include "engine/run_before_after.h"
 #include "engine/run_helpers.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
@@ -67,6 +68,8 @@
 namespace {
 
 TKovraMainForm *gInstance = nullptr;
+// How long the close waits for the after-programs' workers.
+constexpr int kAfterWorkersCloseWaitMs = 10000;
 
 // The first paint's event (the window's own message number 1025).
 const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1025);
@@ -1213,6 +1216,9 @@ bool TKovraMainForm::programCloseQuery() {
 void TKovraMainForm::programCloseBody() {
   if (Updates.Shutdown)
     Updates.Shutdown();
+  // The after-programs' workers stop with ProgramExiting; none may outlive
+  // the program. The bound only keeps a stuck start from holding the close.
+  TCopyProcessUtilsRunBeforeAfter::WaitForAfterWorkers(kAfterWorkersCloseWaitMs);
   FWatches->StopProfileWatches(QString());
   if (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Loaded)
     TProfileUtilsSave::Profiles();

@@ -1,11 +1,13 @@
 // QDesktopServices needs Qt Gui, which the core library must not link; the
-// programs call InstallDesktopUrlOpener once at start-up.
+// programs install this opener at start-up.
 #include "shared/gui/desktop_url_opener.h"
-
-#include "shared/desktop_services.h"
 
 #include <QDesktopServices>
 
+TDesktopUrlOpener QtDesktopUrlOpener() {
+  return [](const QUrl &Url) { return QDesktopServices::openUrl(Url); };
+}
+
 void InstallDesktopUrlOpener() {
-  SetDesktopUrlOpener([](const QUrl &Url) { return QDesktopServices::openUrl(Url); });
+  SetDesktopUrlOpener(QtDesktopUrlOpener());
 }

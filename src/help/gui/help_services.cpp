@@ -1,0 +1,14 @@
+// The help viewer's composition (see the header).
+#include "help/gui/help_services.h"
+
+#include "help/gui/help_form.h"
+#include "shared/gui/desktop_url_opener.h"
+#include "startup/gui/startup_gui.h"
+
+THelpServices HelpServices() {
+  THelpServices services;
+  services.StartUpDialogs = InstallStartUpGui();
+  services.UrlOpener = QtDesktopUrlOpener();
+  services.RunWindow = RunHelpWindow;
+  return services;
+}

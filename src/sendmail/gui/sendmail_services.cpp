@@ -1,0 +1,12 @@
+// The mail sender's composition (see the header).
+#include "sendmail/gui/sendmail_services.h"
+
+#include "sendmail/gui/send_mail_main_form.h"
+#include "startup/gui/startup_gui.h"
+
+TSendMailServices SendMailServices() {
+  TSendMailServices services = SendMailCoreServices();
+  services.StartUpDialogs = InstallStartUpGui();
+  services.RunSettingsWindow = RunSendMailMainForm;
+  return services;
+}

@@ -1,0 +1,12 @@
+// The updater's composition (see the header).
+#include "updater/gui/updater_services.h"
+
+#include "startup/gui/startup_gui.h"
+#include "updater/gui/updater_main_form.h"
+
+TUpdaterServices UpdaterServices() {
+  TUpdaterServices services = UpdaterCoreServices();
+  services.StartUpDialogs = InstallStartUpGui();
+  services.RunWindow = RunUpdaterMainForm;
+  return services;
+}
