@@ -936,6 +936,10 @@ void TKovraMainForm::StartCloseTimer() {
     FTimerCloseProgramAfterProfile->start();
 }
 
+void TKovraMainForm::ForgetProfile(TProfileData *Profile) {
+  FProfiles->ForgetProfile(Profile);
+}
+
 QVector<TProfileData *> TKovraMainForm::VisibleProfiles() const {
   return FProfiles->VisibleProfiles();
 }

@@ -7,8 +7,8 @@
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/profile_list_look.h"
-#include "app/gui/tray_icon.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/tray_icon.h"
 #include "app/main_form_actions.h"
 #include "app/profile_delete.h"
 #include "app/profile_details.h"
@@ -17,7 +17,7 @@
 #include "controls/kv_tabs.h"
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "engine/taskbar_utils.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
@@ -512,7 +512,7 @@ void TMainWindowProfiles::PauseResumeSelected() {
   TProfileData *p = FView->FocusedProfile();
   if (!p)
     return;
-  if (p == CurrentProfile) {
+  if (p == RunningProfile()) {
     FWindow.PauseResumeCopy();
     return;
   }
@@ -1139,8 +1139,8 @@ void TMainWindowProfiles::ProgressBar(TProgressMessage Bar, int Percent, int) {
   if (Bar != TProgressMessage::pmProfileList)
     return;
   FView->Delegate().Percent = Percent;
-  if (CurrentProfile)
-    FModel->ProfileChanged(CurrentProfile);
+  if (RunningProfile())
+    FModel->ProfileChanged(RunningProfile());
 }
 
 void TMainWindowProfiles::PrepareRun(TProcessTypes, const TProgressRunInfo &) {
@@ -1153,8 +1153,8 @@ void TMainWindowProfiles::EndRun() {
   FView->Delegate().Percent = -1;
   FolderSizeAllowed = true;
   EnableRunMenuItems(true);
-  if (CurrentProfile)
-    FModel->ProfileChanged(CurrentProfile);
+  if (RunningProfile())
+    FModel->ProfileChanged(RunningProfile());
 }
 
 // ---------------------------------------------------------------- drags

@@ -1,10 +1,10 @@
 // The main program's run windows.
 #include "app/gui/run_windows.h"
 
-#include "ui/message_dialogue.h"
 #include "engine/gui/memory_low_form.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "ui/message_dialogue.h"
 
 namespace {
 
@@ -65,8 +65,8 @@ int TRunWindows::AskFileCount(const QString &Text, bool DryRun) {
   }
 }
 
-int TRunWindows::ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
-  return Preview ? Preview(Profile, DryRun, DontShowAgain) : 1;
+int TRunWindows::ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) {
+  return Preview ? Preview(Session, DryRun, DontShowAgain) : 1;
 }
 
 void TRunWindows::ShowBalloon(const TNotificationContent &Content) {
