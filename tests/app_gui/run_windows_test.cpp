@@ -1,14 +1,15 @@
 // The run windows of the main program: the run confirmation and the count
 // question through real message dialogues, silent mode that never blocks, the
 // balloon rules, the preview hook and the low-memory window.
-#include "ui/message_dialogue.h"
 #include "app/gui/run_windows.h"
-#include "support/dialogue_test_support.h"
 #include "engine/gui/memory_low_form.h"
+#include "engine/run_session.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "support/dialogue_test_support.h"
+#include "ui/message_dialogue.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -167,16 +168,17 @@ TEST_F(RunWindowsTest, BalloonsNeedTheOptionAndATray) {
 
 TEST_F(RunWindowsTest, ThePreviewGoesAheadUntilAWindowIsPluggedIn) {
   TProfileData profile;
+  TRunSession session(profile);
   bool dontShowAgain = false;
-  EXPECT_EQ(windows_.ShowPreview(profile, false, dontShowAgain), 1);
+  EXPECT_EQ(windows_.ShowPreview(session, false, dontShowAgain), 1);
   bool sawDryRun = false;
-  windows_.Preview = [&](TProfileData &P, bool DryRun, bool &DontShow) {
-    EXPECT_EQ(&P, &profile);
+  windows_.Preview = [&](TRunSession &S, bool DryRun, bool &DontShow) {
+    EXPECT_EQ(&S, &session);
     sawDryRun = DryRun;
     DontShow = true;
     return 2;
   };
-  EXPECT_EQ(windows_.ShowPreview(profile, true, dontShowAgain), 2);
+  EXPECT_EQ(windows_.ShowPreview(session, true, dontShowAgain), 2);
   EXPECT_TRUE(sawDryRun);
   EXPECT_TRUE(dontShowAgain);
 }
