@@ -111,7 +111,7 @@ int main(int argc, char **argv) {
     const auto end = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     entries = source.Count() + destination.Count();
-    planned = ProcessFileList ? ProcessFileList->Count() : 0;
+    planned = result.FileList ? result.FileList->Count() : 0;
     if (result.Error != ppeNone) {
       std::fprintf(stderr, "planning failed: %s\n", EnumToName(result.Error).toUtf8().constData());
       return 1;

@@ -47,7 +47,8 @@ int main(int argc, char **argv) {
 
   QElapsedTimer timer;
   timer.start();
-  const TRunPlanResult plan = PrepareProfileRunData(profile, false, false);
+  TRunSession session(profile);
+  const TRunPlanResult plan = PrepareProfileRunData(session, false, false);
   if (plan.Error != ppeNone) {
     std::fprintf(stderr, "planning failed: %s\n", qPrintable(EnumToName(plan.Error)));
     return 1;
@@ -55,12 +56,12 @@ int main(int argc, char **argv) {
   TCopyProcessVars &v = CopyProcessVars();
   v.bIsMultiThread = threads > 1;
   v.iThreadCount = threads;
-  TCopyProcessThread thread(profile);
-  thread.aFileList = ProcessFileList.get();
+  TCopyProcessThread thread(session.Profile());
+  thread.aFileList = session.FileList.get();
   thread.Start();
   thread.WaitFor();
   const qint64 ms = timer.elapsed();
-  std::printf("entries=%d errors=%lld ms=%lld\n", ProcessFileList->Count(),
+  std::printf("entries=%d errors=%lld ms=%lld\n", session.FileList->Count(),
               static_cast<long long>(v.iCopyErrorsAllProfiles.load()), static_cast<long long>(ms));
   return v.iCopyErrorsAllProfiles.load() == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "app/device_change_notifier.h"
 
 #include "platform/mount_watcher.h"
+#include "shared/copy_mode_facts.h"
 #include "store/profile_list.h"
 #include "store/tokens.h"
 
@@ -112,10 +113,7 @@ QStringList ProfilesForConnectedDrive(const TProfileList &Profiles, const QStrin
     if (!candidate)
       return true;
     if (optical) {
-      const TCopyModes mode = p->CopyMode;
-      const bool writesSource =
-          sourceThere && (mode == TCopyModes::_Move || mode == TCopyModes::_ExactMove ||
-                          mode == TCopyModes::_Synchronise);
+      const bool writesSource = sourceThere && CopyModeFacts(p->CopyMode).ChangesSource();
       if (writesSource || destinationThere)
         return true;
     }

@@ -5,6 +5,7 @@
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/message_dialogs.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/date_format.h"
 #include "shared/math_utils.h"
 #include "shared/strings_utils.h"
@@ -25,10 +26,6 @@ QString YesNo(bool Value) {
 
 QString DateText(TDateTime Value) {
   return DateTimeToStr(Value);
-}
-
-bool IsCompressMode(TCopyModes Mode) {
-  return Mode == TCopyModes::_Compress || Mode == TCopyModes::_ExactCompress;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the call, so a language switch shows at the next repaint.
 #include "app/profile_list_rules.h"
 
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "shared/clock.h"
@@ -68,12 +68,13 @@ int PresetCount() {
 }
 
 QString CurrentProfileName() {
-  return CurrentProfile ? CurrentProfile->ProfileName() : QString();
+  const TProfileData *running = RunningProfile();
+  return running ? running->ProfileName() : QString();
 }
 
 TProfileListContext CurrentProfileListContext() {
   TProfileListContext context;
-  context.Current = CurrentProfile;
+  context.Current = RunningProfile();
   context.SilentMode = StartUpState().Silent;
   context.ProgressType = FileProcessingOptions.GetProgressType();
   context.Now = Clock::Now();

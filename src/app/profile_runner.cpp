@@ -5,7 +5,7 @@
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_profile.h"
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "shared/thread_string_list.h"
 #include "store/profile_list.h"
 
@@ -18,8 +18,8 @@ public:
   explicit TPreviewOnlyWindows(IRunWindows *&Windows) : FWindows(Windows) {}
   bool ConfirmRun(const QString &, bool &) override { return true; }
   int AskFileCount(const QString &, bool) override { return 3; }
-  int ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain) override {
-    return FWindows ? FWindows->ShowPreview(Profile, DryRun, DontShowAgain) : 1;
+  int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
+    return FWindows ? FWindows->ShowPreview(Session, DryRun, DontShowAgain) : 1;
   }
   void ShowBalloon(const TNotificationContent &) override {}
   void ShowFinalMessage(const QString &) override {}
@@ -51,13 +51,14 @@ void TEngineProfileRunner::BeginProfileLog(TProfileData &Profile) {
 }
 
 void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                                      std::function<void()> Done) {
+                                      const QStringList &Queued, std::function<void()> Done) {
   if (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)
     FPassUnattended = true;
   IRunWindows *windows = WindowsFor(Profile);
   if (!windows && PreviewOnly && FWindows)
     windows = FPreviewOnly.get();
   FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows);
+  FRun->QueuedProfileNames = Queued;
   const QString guid = Profile.GUID;
   // The end comes back as a queued call: the run object is never freed
   // while its own signal is on the stack.
@@ -65,6 +66,8 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
     QMetaObject::invokeMethod(
         this, [this, guid, Done] { RunEnded(guid, Done); }, Qt::QueuedConnection);
   });
+  if (OnRunCreated)
+    OnRunCreated(*FRun);
   FRun->Start();
 }
 
@@ -97,7 +100,8 @@ void TEngineProfileRunner::ShowFinalMessage() {
 }
 
 void TEngineProfileRunner::ProfileCancelled(TProfileData &Profile) {
-  TCopyProcessUtilsPrepare::SetPreparingError(ppeProfileCancelled);
+  if (FRun)
+    FRun->Session().SetError(ppeProfileCancelled);
   RunHelpers::LogProfileCancelled(Profile);
 }
 

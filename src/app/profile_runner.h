@@ -32,12 +32,15 @@ public:
 
   void BeginProfileLog(TProfileData &Profile) override;
   void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                  std::function<void()> Done) override;
+                  const QStringList &Queued, std::function<void()> Done) override;
   void EndProfileLog(TProfileData &Profile) override;
   void SaveRunLogLines() override;
   void ShowFinalMessage() override;
   void ProfileCancelled(TProfileData &Profile) override;
   void AddProfileLogLine(int Kind, const QString &Line) override;
+
+  // Test hook: called with each run before it starts.
+  std::function<void(TProfileRun &)> OnRunCreated;
 
 private:
   void RunEnded(const QString &GUID, const std::function<void()> &Done);

@@ -203,6 +203,12 @@ void TRunQueue::Work() {
         RunHelpers::SetPauseRequested(false);
         if (FWatches && profile)
           FWatches->ProfileRunEnded(profile);
+        // A quick copy is a profile for one run only.
+        if (profile && profile->IsQuickCopyProfile && ProfileListExists()) {
+          if (FView)
+            FView->ForgetProfile(profile);
+          ProfileList().Remove(profile);
+        }
       }
       if (FEntries.isEmpty() || ProgramExiting || CancelAllRequested) {
         if (!FEntries.isEmpty() || CancelAllRequested)
@@ -223,9 +229,13 @@ void TRunQueue::Work() {
       FCurrentGUID = profile->GUID;
       FRunActive = true;
       if (FRunner) {
+        QStringList queued;
+        for (const Entry &e : FEntries)
+          if (const TProfileData *waiting = Lookup(e))
+            queued << waiting->ProfileName();
         FRunner->BeginProfileLog(*profile);
         FRunner->RunProfile(*profile, head.PreviewOnly || profile->ParamProfilePreviewOnly,
-                            head.StartedManually, [this, done = false]() mutable {
+                            head.StartedManually, queued, [this, done = false]() mutable {
                               if (done)
                                 return;
                               done = true;

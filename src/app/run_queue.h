@@ -41,10 +41,12 @@ public:
   virtual ~IProfileRunner() = default;
   // Opens the profile's block in the collected run-log lines.
   virtual void BeginProfileLog(TProfileData &Profile) = 0;
-  // Starts the run. Done is called exactly once on the main thread when the
-  // run has ended (it may be called before RunProfile returns).
+  // Starts the run. Queued names the profiles of the queue from this one on
+  // (the run's confirmation names them all). Done is called exactly once on
+  // the main thread when the run has ended (it may be called before
+  // RunProfile returns).
   virtual void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                          std::function<void()> Done) = 0;
+                          const QStringList &Queued, std::function<void()> Done) = 0;
   // Closes the profile's block.
   virtual void EndProfileLog(TProfileData &Profile) = 0;
   // Saves the collected run-log lines to the day's run log and clears them.
@@ -79,6 +81,9 @@ public:
   virtual void CheckMenu() {}
   // Starts the close timer of the data module (exit after the queue).
   virtual void StartCloseTimer() {}
+  // Profile leaves the profile list (a quick copy after its one run): the
+  // window lets go of it before it is freed.
+  virtual void ForgetProfile(TProfileData *) {}
 };
 
 class TRunQueue : public QObject, public TProfileRunQueue {

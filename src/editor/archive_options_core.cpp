@@ -1,6 +1,7 @@
 // The archive options dialogue's values and rules (see archive_options_core.h).
 #include "editor/archive_options_core.h"
 
+#include "shared/copy_mode_facts.h"
 #include "store/compress_utils.h"
 #include "store/profile_save_staging.h"
 
@@ -106,8 +107,8 @@ TArchiveOptionsStates ArchiveOptionsStates(const TArchiveOptionsControls &c, TCo
       (!c.Password.isEmpty() || !c.Repetition.isEmpty()) && c.Password != c.Repetition;
   s.ZipPasswordNotAsciiVisible = !c.Format7z && !ZipPasswordIsAscii(c.Password);
   s.OkEnabled = !s.PasswordsDifferVisible && !s.ZipPasswordNotAsciiVisible;
-  s.KeepCountEnabled = Mode == TCopyModes::_Compress;
-  s.VersioningEnabled = Mode == TCopyModes::_Compress && ArchiveKeepCount(c.KeepCountText) >= 0;
+  s.KeepCountEnabled = CopyModeFacts(Mode).KeepsArchiveVersions();
+  s.VersioningEnabled = s.KeepCountEnabled && ArchiveKeepCount(c.KeepCountText) >= 0;
   s.FormatEditEnabled = c.NameType == 2;
   return s;
 }

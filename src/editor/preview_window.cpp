@@ -8,6 +8,7 @@
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/preview_form_strings.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/date_format.h"
 #include "shared/logs.h"
 #include "shared/strings_utils.h"
@@ -105,10 +106,6 @@ QString WithSlash(const QString &Path) {
 // A copy back from the destination reads the destination's item.
 QString EntryKey(const TTreeData &Row) {
   return Row.aPreviewEntryAction == peaDestToSource ? Row.sDestSourceItemUNC : Row.sSourceItemUNC;
-}
-
-bool IsArchiveMode(TCopyModes Mode) {
-  return Mode == TCopyModes::_Compress || Mode == TCopyModes::_ExactCompress;
 }
 
 } // namespace
@@ -890,21 +887,22 @@ TFormProfilePreview *FormProfilePreview() {
   return PreviewFormSlot().data();
 }
 
-int ShowProfilePreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain, QWidget *Parent) {
+int ShowProfilePreview(TRunSession &Session, bool DryRun, bool &DontShowAgain, QWidget *Parent) {
   QPointer<TFormProfilePreview> &form = PreviewFormSlot();
   if (!form)
     form = new TFormProfilePreview(Parent);
+  TProfileData &Profile = Session.Profile();
+  const TPreviewPlanCounts &counts = Session.PlanCounts;
   form->ProfileData = &Profile;
-  form->SetTexts(PreviewTextsFor(Profile, DryRun, PreviewPlanCounts));
+  form->SetTexts(PreviewTextsFor(Profile, DryRun, counts));
   const QString destination = Profile.DestinationDirectory();
   // What the destination grows by: the copies to it less the deletions in it.
-  const qint64 growth =
-      PreviewPlanCounts.Source.iProcessBytes - PreviewPlanCounts.Destination.iDeleteBytes;
+  const qint64 growth = counts.Source.iProcessBytes - counts.Destination.iDeleteBytes;
   form->SetDiskSpaceNote(DiskSpacePanelFor(TGenFunctions::GetDiskFreeSpace(destination, 1),
                                            TGenFunctions::GetDiskFreeSpace(destination, 0), growth),
                          PreviewDiskName(destination));
-  form->LoadRows(PreviewTreeDataList.get(), DryRun ? nullptr : ProcessFileList.get(), DryRun,
-                 IsArchiveMode(Profile.CopyMode));
+  form->LoadRows(Session.PreviewLines.get(), DryRun ? nullptr : Session.FileList.get(), DryRun,
+                 IsCompressMode(Profile.CopyMode));
   const int result = form->ShowModal();
   DontShowAgain = result == PreviewResultOK && form->DontShowAgain();
   return result;

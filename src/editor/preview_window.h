@@ -173,10 +173,10 @@ private:
 };
 
 // The run's preview (IRunWindows::ShowPreview): fills the one preview window
-// from the plan the preparation left (PreviewTreeDataList, ProcessFileList,
-// PreviewPlanCounts and the destination's free space) and shows it modally.
+// from the session's plan (its preview lines, planned entries, both passes'
+// counts and the destination's free space) and shows it modally.
 // 1 for OK; DontShowAgain is the window's box against showing it again
 // (always false in a dry run).
-int ShowProfilePreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain, QWidget *Parent);
+int ShowProfilePreview(TRunSession &Session, bool DryRun, bool &DontShowAgain, QWidget *Parent);
 // The preview window, once a run has created it (else null).
 TFormProfilePreview *FormProfilePreview();

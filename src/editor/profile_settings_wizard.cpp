@@ -22,6 +22,7 @@
 #include "language/profile_settings_strings.h"
 #include "language/text_format.h"
 #include "shared/clock.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/diff_variables.h"
 #include "shared/folder_browser.h"
 #include "shared/help_launcher.h"
@@ -1440,8 +1441,7 @@ void TFormProfileSettings::UpdateStates() {
   if (mode >= 0 && mode < 8)
     qobject_cast<QLabel *>(w("Label49"))
         ->setText(FormatText(tables->CopyModeDescriptions[mode], {tables->CopyModeNames[mode]}));
-  w("Panel7")->setVisible(mode == int(TCopyModes::_Compress) ||
-                          mode == int(TCopyModes::_ExactCompress));
+  w("Panel7")->setVisible(mode >= 0 && IsCompressMode(static_cast<TCopyModes>(mode)));
   // The file list instead of a run.
   const bool listOnly = checked("CheckBox22");
   FBackupFolderPanel->setVisible(!listOnly);

@@ -6,6 +6,7 @@
 #include "editor/archive_options_form.h"
 #include "language/general_tables.h"
 #include "language/quick_copy_strings.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/folder_browser.h"
 #include "shared/logs.h"
 #include "store/cleanup_path.h"
@@ -22,14 +23,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-
-bool IsCompressMode(TCopyModes Mode) {
-  return Mode == TCopyModes::_Compress || Mode == TCopyModes::_ExactCompress;
-}
-
-} // namespace
 
 QString BuildQuickCopyProfile(const QString &Source, const QString &Destination, TCopyModes Mode,
                               const TArchiveOptionsControls &Archive) {

@@ -12,11 +12,13 @@
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"
 #include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "engine/statistics.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
 #include "platform/last_error.h"
 #include "shared/clock.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/hashing_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
@@ -255,9 +257,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
   DebugLine(Profile, QStringLiteral(": compression started"));
   Vars.iArchiveCompressionRatio.store(0);
   Vars.iBytesCopiedGlobal.store(0);
-  const bool isCompressMode =
-      Profile.CopyMode == TCopyModes::_Compress || Profile.CopyMode == TCopyModes::_ExactCompress;
-  if (!isCompressMode)
+  if (!IsCompressMode(Profile.CopyMode))
     return outcome;
   const bool is7z =
       Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0;
@@ -286,7 +286,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
                                          HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
                                      lkError, &RunLogLines());
     TGenFunctions::RequestStop();
-    TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
+    TLogsStatistics::AddToCounter(&Profile, TIniStatistic::errors, 1);
     outcome.ArchivesFailed = 1;
     DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
     DebugLine(Profile, QStringLiteral(": compression finished"));
@@ -347,7 +347,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
       // A planned deletion is never archive content; in an exact compress run
       // it was counted as work to do. It stays in the plan and runs only once
       // the new archive exists.
-      if (entry->bExcludeItem || Profile.CopyMode == TCopyModes::_ExactCompress) {
+      if (entry->bExcludeItem || CopyModeFacts(Profile.CopyMode).DeletesInDestination) {
         Vars.iBytesToCopy.fetch_sub(entry->iFileSize);
         Vars.iFilesToCopy.fetch_sub(1);
       }
@@ -472,8 +472,8 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
   DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
   Vars.iCopyCnt.fetch_add(outcome.ItemsArchived);
   Vars.iAllFilesProcessedCnt.fetch_add(outcome.ItemsArchived);
-  TLogsStatistics::AddToCounter(TIniStatistic::archived, outcome.ItemsArchived);
-  TLogsStatistics::AddToCounter(TIniStatistic::archivedsize, outcome.BytesArchived);
+  TLogsStatistics::AddToCounter(&Profile, TIniStatistic::archived, outcome.ItemsArchived);
+  TLogsStatistics::AddToCounter(&Profile, TIniStatistic::archivedsize, outcome.BytesArchived);
   Vars.iArchiveSize.store(archiveSizes);
   double ratio = TGenFunctions::PercentageRounded(static_cast<double>(Vars.iSourceDirSize.load()),
                                                   static_cast<double>(archiveSizes), 2);
@@ -542,10 +542,11 @@ QString RunSevenZipLibraryPath() {
   return TGenFunctions::Get7zDllPath();
 }
 
-bool Check7zLibrary(const TProfileData &Profile) {
-  if (Profile.CopyMode != TCopyModes::_Compress && Profile.CopyMode != TCopyModes::_ExactCompress)
+bool Check7zLibrary(TRunSession &Session) {
+  const TProfileData &Profile = Session.Profile();
+  if (!IsCompressMode(Profile.CopyMode))
     return true;
-  if (!TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone))
+  if (!Session.ErrorIs(ppeNone))
     return false;
   const QString path = TGenFunctions::Get7zDllPath();
   {
@@ -553,22 +554,22 @@ bool Check7zLibrary(const TProfileData &Profile) {
     CheckedLibraryPath.clear();
   }
   if (path.isEmpty()) {
-    TCopyProcessUtilsPrepare::SetPreparingError(ppe7zDLLNotFound);
+    Session.SetError(ppe7zDLLNotFound);
   } else {
     const QString digest = THashingUtils::GetFileSHA256(path).toLower();
     QString error;
     if (digest.isEmpty() || !Accepted7zLibraryDigestsWithSettings().contains(digest)) {
-      TCopyProcessUtilsPrepare::SetPreparingError(ppe7zDLLOutdated);
+      Session.SetError(ppe7zDLLOutdated);
     } else if (!TSevenZipLibrary::Load(path, &error)) {
       TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) +
                                 QStringLiteral("[error] %1").arg(error));
-      TCopyProcessUtilsPrepare::SetPreparingError(ppe7zDLLOutdated);
+      Session.SetError(ppe7zDLLOutdated);
     } else {
       QMutexLocker lock(&LibraryPathMutex);
       CheckedLibraryPath = path;
     }
   }
-  if (TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone))
+  if (Session.ErrorIs(ppeNone))
     return true;
   TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) +
                             QStringLiteral("[error] 7z library file outdated"));

@@ -23,6 +23,7 @@ class TCopyProcessVars;
 class TFileEntry_CopyProcess;
 class TProcessFileList;
 class TProfileData;
+class TRunSession;
 
 // What the windows show of the archive step; each hook does nothing until
 // it is installed. Called from the copy thread.
@@ -84,13 +85,13 @@ public:
                                        const QString &Extension, QStringList &Used);
 };
 
-// The preparation's check of 7-Zip's library (compress modes only, while no
-// preparing error is set): ppe7zDLLNotFound when no library file exists;
+// The preparation's check of 7-Zip's library for Session's run (compress
+// modes only, while the session has no error): ppe7zDLLNotFound when no library file exists;
 // ppe7zDLLOutdated when its SHA-256 digest is not accepted (the built-in
 // list and the setting "accepted7zdigests") or when it reports another
 // interface layout. False when an error was set; the library's path is kept
 // for the archive step.
-bool Check7zLibrary(const TProfileData &Profile);
+bool Check7zLibrary(TRunSession &Session);
 // The library the archive step uses: the one the check accepted, else the
 // one Get7zDllPath finds.
 QString RunSevenZipLibraryPath();

@@ -19,6 +19,7 @@
 #include "platform/last_error.h"
 #include "platform/trash.h"
 #include "shared/clock.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/date_time_value.h"
 #include "shared/long_path.h"
 #include "shared/main_flags.h"
@@ -423,9 +424,7 @@ bool CompareFilesAfterCopy(const QString &Source, const QString &Dest) {
 QString CopyReadPath(const TProfileData &Profile, const QString &Source) {
   const bool snapshotMode = Profile.VolumeShadowCopyEnabled() &&
                             !CopyProcessVars().bVolumeShadowCopyDisabledTemporary.load() &&
-                            Profile.CopyMode != TCopyModes::_Move &&
-                            Profile.CopyMode != TCopyModes::_ExactMove &&
-                            Profile.CopyMode != TCopyModes::_Synchronise;
+                            !CopyModeFacts(Profile.CopyMode).NeedsLiveSource();
   if (!snapshotMode)
     return Source;
   const QString snapshot = TVolumeShadowCopyUtils::SnapshotPathOf(RemoveLongPathPrefix(Source));
@@ -574,10 +573,8 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
 
   if (Action != pfaDelete) {
     if (Profile.FileComparisonMode == fcArchiveBit && !DeleteSource && Profile.ResetArchiveBit &&
-        (Profile.CopyMode == TCopyModes::_SimpleCopy ||
-         Profile.CopyMode == TCopyModes::_ExactCopy ||
-         Profile.CopyMode == TCopyModes::_Mirroring) &&
-        Exists(source))
+        !CopyModeFacts(Profile.CopyMode).Archive &&
+        !CopyModeFacts(Profile.CopyMode).ChangesSource() && Exists(source))
       ResetArchiveBit(Raw(source));
     // A move keeps the source's times and mode exactly (the copy carries
     // them to the nanosecond) when the profile keeps attributes.

@@ -21,6 +21,7 @@
 #include "platform/last_error.h"
 #include "platform/remove_tree.h"
 #include "shared/clock.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/date_time_utils.h"
 #include "shared/logs.h"
 #include "shared/long_path.h"
@@ -50,14 +51,6 @@ constexpr int kMaxThreads = 25;
 bool PathExists(const QString &Path) {
   struct stat st {};
   return ::lstat(Raw(Path).constData(), &st) == 0;
-}
-
-bool IsCompressMode(TCopyModes Mode) {
-  return Mode == TCopyModes::_Compress || Mode == TCopyModes::_ExactCompress;
-}
-
-bool IsMoveMode(TCopyModes Mode) {
-  return Mode == TCopyModes::_Move || Mode == TCopyModes::_ExactMove;
 }
 
 // The profile's priority for the calling thread: the lowest priority also
@@ -93,7 +86,6 @@ TCopyProcessThread::~TCopyProcessThread() {
 }
 
 void TCopyProcessThread::Start() {
-  FProfileData.SetProfileState(psRunning);
   FWorker = std::thread([this] { Execute(); });
 }
 
@@ -176,22 +168,16 @@ void TCopyProcessThread::Execute() {
     }
 
     QString name;
-    switch (mode) {
-    case TCopyModes::_ExactCopy:
-    case TCopyModes::_ExactCompress:
-    case TCopyModes::_Mirroring:
-      FCopyFunction = &TCopyProcessThread::_Exact_Mirror_Compress_For_Content;
-      name = QStringLiteral("exact copy/mirror/exact compress");
-      break;
-    case TCopyModes::_Move:
-    case TCopyModes::_ExactMove:
+    const TCopyModeFacts &facts = CopyModeFacts(mode);
+    if (facts.Move) {
       FCopyFunction = &TCopyProcessThread::_Move_For_Content;
       name = QStringLiteral("move/exact move");
-      break;
-    default:
+    } else if (facts.DeletesInDestination) {
+      FCopyFunction = &TCopyProcessThread::_Exact_Mirror_Compress_For_Content;
+      name = QStringLiteral("exact copy/mirror/exact compress");
+    } else {
       FCopyFunction = &TCopyProcessThread::_Simple_Compress_Sync_For_Content;
       name = QStringLiteral("copy/compress/synchronise");
-      break;
     }
 
     if (FCompress) {
@@ -666,9 +652,10 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
 void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
   Guarded("TCopyProcessThread._Simple_Compress_Sync_For_Content", aCurrItem_, [&] {
     TFileEntry_CopyProcess &entry = *aCurrItem_;
-    const TCopyModes mode = FProfileData.CopyMode;
-    const bool folderMode = mode == TCopyModes::_SimpleCopy || mode == TCopyModes::_Synchronise;
-    const bool writeErrors = mode == TCopyModes::_SimpleCopy;
+    const TCopyModeFacts &facts = CopyModeFacts(FProfileData.CopyMode);
+    const bool folderMode = facts.CreatesFolders;
+    // Synchronise reports its deletion and folder errors itself.
+    const bool writeErrors = facts.CreatesFolders && !facts.CopiesBack;
     if (!entry.IgnoreFileInLoop) {
       if (entry.aFileAction != pfaDelete && entry.aDataType == dtDirectory && folderMode)
         CreateFolderStep(entry, writeErrors);
@@ -677,7 +664,7 @@ void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProces
       else if (entry.aFileAction == pfaCopy && folderMode)
         CopyStep(entry, false);
     }
-    if (mode != TCopyModes::_Compress)
+    if (!facts.Archive)
       CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
   });
 }
@@ -685,8 +672,8 @@ void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProces
 void TCopyProcessThread::_Exact_Mirror_Compress_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
   Guarded("TCopyProcessThread._Exact_Mirror_Compress_For_Content", aCurrItem_, [&] {
     TFileEntry_CopyProcess &entry = *aCurrItem_;
-    const TCopyModes mode = FProfileData.CopyMode;
-    const bool folderMode = mode == TCopyModes::_ExactCopy || mode == TCopyModes::_Mirroring;
+    const TCopyModeFacts &facts = CopyModeFacts(FProfileData.CopyMode);
+    const bool folderMode = facts.CreatesFolders;
     if (!entry.IgnoreFileInLoop) {
       if (entry.aFileAction != pfaDelete && entry.aDataType == dtDirectory && folderMode)
         CreateFolderStep(entry, folderMode);
@@ -695,7 +682,7 @@ void TCopyProcessThread::_Exact_Mirror_Compress_For_Content(TFileEntry_CopyProce
       else if (entry.aFileAction == pfaCopy && folderMode)
         CopyStep(entry, true);
     }
-    if (mode != TCopyModes::_ExactCompress)
+    if (!facts.Archive)
       CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
   });
 }

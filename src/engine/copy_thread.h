@@ -67,7 +67,7 @@ public:
   qint64 iBytesToCopy = 0;
   qint64 iAllFilesCnt = 0;
 
-  // Marks the profile running and starts the worker.
+  // Starts the worker (the run marks its profile running).
   void Start();
   // Blocks until the worker has ended (tests and headless tools only; the
   // main window waits for finished()).

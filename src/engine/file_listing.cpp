@@ -7,6 +7,7 @@
 #include "engine/file_names.h"
 #include "engine/utc_to_local.h"
 #include "platform/dir_walker.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/main_flags.h"
 #include "shared/thread_string_list.h"
 #include "store/list_entry.h"
@@ -412,7 +413,7 @@ TListingOptions SourceListingOptions(const TProfileData &Profile) {
 TListingOptions DestinationListingOptions(const TProfileData &Profile, bool CompressVersioning,
                                           const QString &ArchiveExtension) {
   TListingOptions options;
-  if (CompressVersioning && Profile.CopyMode == TCopyModes::_Compress)
+  if (CompressVersioning && CopyModeFacts(Profile.CopyMode).KeepsArchiveVersions())
     options.Mask = "*" + StringToRawName(ArchiveExtension);
   options.Recursive = Profile.IncludeSubdirectories && !CompressVersioning;
   const auto uses = [&Profile](TFileComparisonTypes Type) {

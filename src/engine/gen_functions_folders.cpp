@@ -5,6 +5,7 @@
 #include "engine/gen_functions.h"
 
 #include "engine/run_records.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/directories_utils.h"
 #include "shared/file_errors.h"
 #include "shared/long_path.h"
@@ -99,10 +100,6 @@ void WalkFolders(const fs::path &Folder, QStringList &List, bool Prepend,
     }
     WalkFolders(entry.path(), List, Prepend, Listed);
   }
-}
-
-bool IsMoveMode(TCopyModes Mode) {
-  return Mode == TCopyModes::_Move || Mode == TCopyModes::_ExactMove;
 }
 
 timespec ToTimespec(TDateTime Value) {

@@ -6,9 +6,10 @@
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
 #include "engine/progress_texts.h"
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/paths_utils.h"
@@ -59,7 +60,8 @@ void TProgressHandler::SetCurrentProfileNameSource(std::function<QString()> Sour
 QString TProgressHandler::CurrentProfileName() const {
   if (FCurrentProfileName)
     return FCurrentProfileName();
-  return CurrentProfile ? CurrentProfile->ProfileName() : QString();
+  const TRunSession *session = ActiveRunSession();
+  return session ? session->Profile().ProfileName() : QString();
 }
 
 void TProgressHandler::HandleBar(TProgressMessage Bar, int Percent, int Code) {
@@ -153,8 +155,7 @@ void TProgressHandler::PrepareProgress(const TProfileData &ProfileData) {
   TProgressRunInfo info;
   info.ProfileName = ProfileData.ProfileName();
   info.CopyMode = ProfileData.CopyMode;
-  info.CompressMode = ProfileData.CopyMode == TCopyModes::_Compress ||
-                      ProfileData.CopyMode == TCopyModes::_ExactCompress;
+  info.CompressMode = IsCompressMode(ProfileData.CopyMode);
   const TProcessFileList *list = vars.aFileList.load();
   info.PlannedCount = list ? list->Count() : vars.iAllFilesCnt.load();
   info.BytesToCopy = vars.iBytesToCopy.load();

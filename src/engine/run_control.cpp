@@ -1,8 +1,9 @@
 // Stop requests of a run: the flags live with the main window's other
-// flags; a stop with an error also records why the run ended.
+// flags; a stop with an error also records why the run ended, in the
+// session of the run under way (a worker has no session handed to it).
 #include "engine/gen_functions.h"
 
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "shared/main_flags.h"
 
 bool TGenFunctions::IsStopRequested() {
@@ -15,5 +16,6 @@ void TGenFunctions::RequestStop() {
 
 void TGenFunctions::RequestStopWithError(TProcessPreparingError Error) {
   RequestStop();
-  TCopyProcessUtilsPrepare::SetPreparingError(Error);
+  if (TRunSession *session = ActiveRunSession())
+    session->SetError(Error);
 }

@@ -16,6 +16,7 @@
 #include "engine/utc_to_local.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/date_format.h"
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
@@ -36,39 +37,22 @@
 
 namespace {
 
-enum class SourceGroup { Exact, Move, Simple };
-enum class DestinationGroup { Simple, Synchronise, Exact };
+// Appends Line and answers where it lies.
+TTreeData *AppendLine(TPreviewTreeDataList &List, std::unique_ptr<TTreeData> Line) {
+  TTreeData *raw = Line.get();
+  List.push_back(std::move(Line));
+  return raw;
+}
+
+using SourceGroup = TSourcePass;
+using DestinationGroup = TDestinationPass;
 
 SourceGroup SourceGroupOf(TCopyModes Mode) {
-  switch (Mode) {
-  case TCopyModes::_ExactCopy:
-  case TCopyModes::_Synchronise:
-  case TCopyModes::_Mirroring:
-    return SourceGroup::Exact;
-  case TCopyModes::_Move:
-  case TCopyModes::_ExactMove:
-    return SourceGroup::Move;
-  default:
-    return SourceGroup::Simple;
-  }
+  return CopyModeFacts(Mode).SourcePass;
 }
 
 DestinationGroup DestinationGroupOf(TCopyModes Mode) {
-  switch (Mode) {
-  case TCopyModes::_Synchronise:
-    return DestinationGroup::Synchronise;
-  case TCopyModes::_ExactCopy:
-  case TCopyModes::_ExactMove:
-  case TCopyModes::_ExactCompress:
-  case TCopyModes::_Mirroring:
-    return DestinationGroup::Exact;
-  default:
-    return DestinationGroup::Simple;
-  }
-}
-
-bool IsCompress(TCopyModes Mode) {
-  return Mode == TCopyModes::_Compress || Mode == TCopyModes::_ExactCompress;
+  return CopyModeFacts(Mode).DestinationPass;
 }
 
 std::string_view View(QByteArrayView Bytes) {
@@ -202,15 +186,14 @@ void Debug(const TProfileData &Profile, const QString &Text, bool Stopwatch = fa
 } // namespace
 
 bool DestinationIsListed(TCopyModes Mode, bool CompressVersioning) {
-  if (Mode == TCopyModes::_Compress)
-    return CompressVersioning;
-  if (Mode == TCopyModes::_ExactCompress)
-    return !CompressVersioning;
-  return true;
+  const TCopyModeFacts &facts = CopyModeFacts(Mode);
+  if (!facts.Archive)
+    return true;
+  return facts.KeepsArchiveVersions() ? CompressVersioning : !CompressVersioning;
 }
 
 bool CompressVersioningEnabled(const TProfileData &Profile) {
-  return IsCompress(Profile.CopyMode) && Profile.CompressKeepArchives >= 0;
+  return IsCompressMode(Profile.CopyMode) && Profile.CompressKeepArchives >= 0;
 }
 
 bool IsFilteredOut(const TListedEntry &Entry, const TProfileData &Profile) {
@@ -288,11 +271,14 @@ TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile) {
 TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
                               TFileListing &Destination, const TPlanOptions &Options) {
   TRunPlanResult result;
-  ProcessFileList = std::make_unique<TProcessFileList>();
-  PreviewTreeDataList = std::make_unique<TPreviewTreeDataList>();
+  result.FileList = std::make_unique<TProcessFileList>();
+  result.PreviewLines = std::make_unique<TPreviewTreeDataList>();
+  TProcessFileList &plan = *result.FileList;
+  TPreviewTreeDataList &preview = *result.PreviewLines;
 
   const TCopyModes mode = Profile.CopyMode;
-  const bool compress = IsCompress(mode);
+  const TCopyModeFacts &facts = CopyModeFacts(mode);
+  const bool compress = facts.Archive;
   const SourceGroup sourceGroup = SourceGroupOf(mode);
   const DestinationGroup destinationGroup = DestinationGroupOf(mode);
   const TComparisonSettings settings = TComparisonSettings::FromProfile(Profile);
@@ -306,7 +292,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   // A synchronised source that does not exist yet is empty: the run creates
   // it and fills it from the destination.
   const bool sourceMissing =
-      mode == TCopyModes::_Synchronise && Source.RootUnreadable && Source.RootError == ENOENT;
+      facts.CopiesBack && Source.RootUnreadable && Source.RootError == ENOENT;
   for (const TFileListing *listing : {&Source, &Destination}) {
     const QByteArray &root = listing == &Source ? sourceRaw : destinationRaw;
     for (const QByteArray &folder : listing->UnreadableFolders) {
@@ -332,7 +318,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   // Nothing to take from an empty or unreadable source; only synchronise
   // may still bring the destination's files back.
   if ((Source.RootUnreadable && !sourceMissing) ||
-      (Source.Count() == 0 && (Destination.Count() == 0 || mode != TCopyModes::_Synchronise))) {
+      (Source.Count() == 0 && (Destination.Count() == 0 || !facts.CopiesBack))) {
     result.SourceCounts.bFileListEmpty = true;
     result.DestinationCounts.bFileListEmpty = Destination.Count() == 0;
     result.SourceUnreadable = Source.RootUnreadable && !sourceMissing;
@@ -383,7 +369,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         if (IsFilteredOut(entry, Profile))
           continue;
         bool planned = true;
-        if (mode != TCopyModes::_Mirroring && !compress) {
+        if (facts.ComparesFiles) {
           comparedName = name;
           planned = CompareFilesSourceBlock(settings, entry, other, force, contentEqual);
         }
@@ -395,11 +381,12 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         sourcePlanned[i] = 1;
         const TFileListEntry_Compare record = Source.ToCompareRecord(entry);
         if (!Options.PreviewOnly)
-          plannedBySource[i] = TCopyProcessUtilsPrepare::AddPlannedEntry(
-              Profile, record, sourceAction, compress, entry.Size, false);
+          plannedBySource[i] = plan.Add(TCopyProcessUtilsPrepare::NewPlannedEntry(
+              Profile, record, sourceAction, compress, entry.Size, false));
         if (Options.ShowPreview)
-          previewBySource[i] = TCopyProcessUtilsPrepare::AddPreviewTreeData(
-              Profile, running - 1, record, entry.Size, true, sourceAction, peaSourceToDest);
+          previewBySource[i] = AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
+                                                       Profile, running - 1, record, entry.Size,
+                                                       true, sourceAction, peaSourceToDest));
         continue;
       }
       if (!folders)
@@ -407,7 +394,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       const bool nonEmpty = entry.Flags & lfHasChildren;
       switch (sourceGroup) {
       case SourceGroup::Exact:
-        if (mode != TCopyModes::_Synchronise && Profile.CopyEmptyFolders && nonEmpty)
+        if (!facts.CopiesBack && Profile.CopyEmptyFolders && nonEmpty)
           continue;
         if (IsFilteredOut(entry, Profile))
           continue;
@@ -417,7 +404,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
           continue;
         break;
       case SourceGroup::Simple:
-        if (mode == TCopyModes::_SimpleCopy && Profile.CopyEmptyFolders && nonEmpty)
+        if (!compress && Profile.CopyEmptyFolders && nonEmpty)
           continue;
         if (compress && nonEmpty)
           continue;
@@ -431,11 +418,12 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       sourcePlanned[i] = 1;
       const TFileListEntry_Compare record = Source.ToCompareRecord(entry);
       if (!Options.PreviewOnly)
-        plannedBySource[i] = TCopyProcessUtilsPrepare::AddPlannedEntry(
-            Profile, record, sourceAction, compress, 0, true);
+        plannedBySource[i] = plan.Add(TCopyProcessUtilsPrepare::NewPlannedEntry(
+            Profile, record, sourceAction, compress, 0, true));
       if (Options.ShowPreview)
-        previewBySource[i] = TCopyProcessUtilsPrepare::AddPreviewTreeData(
-            Profile, running - 1, record, 0, false, sourceAction, peaSourceToDest);
+        previewBySource[i] = AppendLine(
+            preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
+                         Profile, running - 1, record, 0, false, sourceAction, peaSourceToDest));
     }
     counts.iEntryCount = Source.Count();
     counts.bFileListEmpty = Source.Count() == 0;
@@ -495,7 +483,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
 
       switch (destinationGroup) {
       case DestinationGroup::Simple:
-        if (mode == TCopyModes::_Compress && Options.CompressVersioning &&
+        if (facts.KeepsArchiveVersions() && Options.CompressVersioning &&
             entry.ScheduledForDeletion)
           planDeletion(entry, name);
         break;
@@ -517,14 +505,14 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
                                                                      false, entry.Size, false);
             std::swap(planned->sSourceDirItem, planned->sDestDirItem);
             std::swap(planned->sSourceDirPath, planned->sDestDirPath);
-            ProcessFileList->Add(std::move(planned));
+            plan.Add(std::move(planned));
           }
           if (Options.ShowPreview) {
             auto line = TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                Profile, static_cast<int>(PreviewTreeDataList->size()), record, entry.Size, true,
-                pfaCopy, peaDestToSource);
+                Profile, static_cast<int>(preview.size()), record, entry.Size, true, pfaCopy,
+                peaDestToSource);
             line->aFileDateDest = record.iLastWriteTime;
-            PreviewTreeDataList->push_back(std::move(line));
+            preview.push_back(std::move(line));
           }
         } else if (Profile.IncludeSubdirectories && !(entry.Flags & lfHasChildren) &&
                    !Profile.DeleteEmptyFoldersFromDest) {
@@ -539,11 +527,11 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
             planned->sSourceDirItem = WithSlash(destinationDir + record.sFileName);
             planned->sDestDirItem = sourceDir + record.sFileName;
             std::swap(planned->sSourceDirPath, planned->sDestDirPath);
-            ProcessFileList->Add(std::move(planned));
+            plan.Add(std::move(planned));
           }
           if (Options.ShowPreview)
-            PreviewTreeDataList->push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                Profile, static_cast<int>(PreviewTreeDataList->size()), record, 0, false, pfaCopy,
+            preview.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
+                Profile, static_cast<int>(preview.size()), record, 0, false, pfaCopy,
                 peaDestToSource));
         }
         break;
@@ -553,10 +541,11 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         // A link where the source has a folder goes, so that the folder is
         // made in its place: the run never writes through it.
         const bool linkForFolder = other && other->IsFolder() && (entry.Flags & lfSymlink);
-        const bool planned = mode == TCopyModes::_ExactCompress || match < 0 || linkForFolder;
+        // The exact archive mode deletes every earlier archive.
+        const bool planned = compress || match < 0 || linkForFolder;
         if (!planned)
           break;
-        if (mode != TCopyModes::_ExactCompress && Source.IsUnderUnreadableFolder(name)) {
+        if (!compress && Source.IsUnderUnreadableFolder(name)) {
           result.Notes.push_back({TPlanNote::DeletionSkippedUnreadable,
                                   RawNameToString(destinationRaw + name.toByteArray()), 0});
           break;
@@ -582,11 +571,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       }
     }
     std::reverse(deletions.begin(), deletions.end());
-    ProcessFileList->InsertFront(std::move(deletions));
+    plan.InsertFront(std::move(deletions));
     std::reverse(deletionLines.begin(), deletionLines.end());
-    PreviewTreeDataList->insert(PreviewTreeDataList->begin(),
-                                std::make_move_iterator(deletionLines.begin()),
-                                std::make_move_iterator(deletionLines.end()));
+    preview.insert(preview.begin(), std::make_move_iterator(deletionLines.begin()),
+                   std::make_move_iterator(deletionLines.end()));
     TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: End")
                                   .arg(DestinationGroupText(destinationGroup)));
     CopyProcessVars().iPreparePercentage.store(100);
@@ -601,31 +589,30 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   return result;
 }
 
-TPreviewPlanCounts PreviewPlanCounts;
-
-TRunPlanResult PrepareProfileRunData(TProfileData &Profile, bool PreviewOnly, bool ShowPreview) {
+TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, bool ShowPreview) {
+  const TProfileData &Profile = Session.Profile();
+  TPrepareProfileData &prepare = Session.Prepare;
   TRunPlanResult result;
   TCopyProcessVars &vars = CopyProcessVars();
   Debug(Profile, QStringLiteral("initialising data structures"));
   result.Error = CheckSourceAndDestination(Profile);
   if (result.Error != ppeNone) {
-    TCopyProcessUtilsPrepare::SetPreparingError(result.Error);
+    Session.SetError(result.Error);
     return result;
   }
-  PrepareProfileData.aFileComparisonType = Profile.FileComparisonMode;
-  PrepareProfileData.aFileComparisonLogic = Profile.FileComparisonLogic;
-  PrepareProfileData.aFileComparisonTypeSecondary = Profile.FileComparisonModeSecondary;
-  const bool compress = IsCompress(Profile.CopyMode);
+  prepare.aFileComparisonType = Profile.FileComparisonMode;
+  prepare.aFileComparisonLogic = Profile.FileComparisonLogic;
+  prepare.aFileComparisonTypeSecondary = Profile.FileComparisonModeSecondary;
+  const bool compress = IsCompressMode(Profile.CopyMode);
   QString extension;
   if (compress) {
     extension = Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0
                     ? QStringLiteral("7z")
                     : QStringLiteral("zip");
-    PrepareProfileData.sArchiveFile = TGenFunctions::BuildArchiveFileName(
+    prepare.sArchiveFile = TGenFunctions::BuildArchiveFileName(
         &Profile, static_cast<quint8>(Profile.CompressFileNameType()), Profile.CompressFileNameMask,
         extension, Profile.ProfileName());
-    vars.sArchiveFileGlobal =
-        WithSlash(Profile.DestinationDirectory()) + PrepareProfileData.sArchiveFile;
+    vars.sArchiveFileGlobal = WithSlash(Profile.DestinationDirectory()) + prepare.sArchiveFile;
   }
   const bool versioning = CompressVersioningEnabled(Profile);
   vars.bCompressVersioningEnabled.store(versioning);
@@ -688,13 +675,13 @@ TRunPlanResult PrepareProfileRunData(TProfileData &Profile, bool PreviewOnly, bo
             .arg(dst.iDeleteCount)
             .arg(ShowPreview ? QStringLiteral("preview mode")
                              : QStringLiteral("process file list count %1")
-                                   .arg(ProcessFileList ? ProcessFileList->Count() : 0)));
-  PrepareFileCounts = dst;
-  PrepareFileCounts.bFileListEmpty = src.bFileListEmpty && dst.bFileListEmpty;
-  PreviewPlanCounts = {src, dst};
-  PrepareProfileData.bSourceUnreadable = result.SourceUnreadable;
+                                   .arg(result.FileList ? result.FileList->Count() : 0)));
+  Session.PlanCounts = {src, dst};
+  prepare.bSourceUnreadable = result.SourceUnreadable;
+  Session.FileList = std::move(result.FileList);
+  Session.PreviewLines = std::move(result.PreviewLines);
   if (result.Error != ppeNone) {
-    TCopyProcessUtilsPrepare::SetPreparingError(result.Error);
+    Session.SetError(result.Error);
     return result;
   }
   vars.iFilesToCopy.store(src.iProcessCount + dst.iProcessCount);

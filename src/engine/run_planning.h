@@ -18,6 +18,7 @@
 #include "engine/file_comparison.h"
 #include "engine/file_listing.h"
 #include "engine/run_records.h"
+#include "engine/run_session.h"
 
 #include <QString>
 
@@ -61,15 +62,11 @@ struct TRunPlanResult {
   // The source's root could not be read.
   bool SourceUnreadable = false;
   std::vector<TPlanNote> Notes;
+  // The planned actions (none in a dry run) and the preview lines (only
+  // when the preview is shown).
+  std::unique_ptr<TProcessFileList> FileList;
+  std::unique_ptr<TPreviewTreeDataList> PreviewLines;
 };
-
-// Both passes' counts of the last plan, for the preview window's summaries
-// and disk-space note (PrepareFileCounts keeps only the destination pass).
-struct TPreviewPlanCounts {
-  TPrepareFileCounts Source;
-  TPrepareFileCounts Destination;
-};
-extern TPreviewPlanCounts PreviewPlanCounts;
 
 // Whether the run lists its destination: not in _Compress without
 // versioning, nor in _ExactCompress with versioning.
@@ -90,17 +87,19 @@ bool IsInRizeroDirectory(const TProfileData &Profile, const QString &Path);
 // (ppeSourceDirIsDestDir). Paths are compared after resolving links.
 TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile);
 
-// Plans the run into ProcessFileList and PreviewTreeDataList (both replaced)
-// from listings sorted by name. The compress modes' versioning flags must be
-// set on Destination already (FilterArchiveVersions).
+// Plans the run from listings sorted by name and returns the plan with its
+// preview lines. The compress modes' versioning flags must be set on
+// Destination already (FilterArchiveVersions).
 TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
                               TFileListing &Destination, const TPlanOptions &Options);
 
-// The whole data part on the calling thread: checks the paths, lists both
-// sides at once, applies archive versioning, plans, writes the debug lines
-// and fills PrepareProfileData, PrepareFileCounts and the run state's
-// totals. The listings are freed before it returns.
-TRunPlanResult PrepareProfileRunData(TProfileData &Profile, bool PreviewOnly, bool ShowPreview);
+// The whole data part of Session's run on the calling thread (the session is
+// the worker's until it returns): checks the paths of the run's copy of the
+// profile, lists both sides at once, applies archive versioning, plans,
+// writes the debug lines, and leaves the plan, the preview lines, the counts
+// and any error in the session and the totals in the run state. The
+// listings are freed before it returns; the result holds no lists.
+TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, bool ShowPreview);
 
 // The run-log lines of the notes (errors and advices, counted as such).
 void LogPlanNotes(const std::vector<TPlanNote> &Notes);

@@ -11,6 +11,7 @@
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
+#include "engine/run_session.h"
 #include "engine/statistics.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
@@ -21,6 +22,7 @@
 #include "language/text_format.h"
 #include "platform/atomic_file.h"
 #include "shared/clock.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/date_time_utils.h"
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
@@ -37,7 +39,6 @@
 #include "store/temp_work_folder.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 
 std::atomic<bool> PreparationIdle{true};
@@ -68,7 +69,8 @@ QString TodayLongDayName() {
 
 // --- Notifications and the final message
 
-TNotificationContent GetNotificationContent(const TPrepareProfileData &Data,
+TNotificationContent GetNotificationContent(TProcessPreparingError Error,
+                                            const TPrepareProfileData &Data,
                                             const QString &ProfileName, bool DataProcessed) {
   const auto hints = BalloonHints();
   TNotificationContent c;
@@ -78,7 +80,7 @@ TNotificationContent GetNotificationContent(const TPrepareProfileData &Data,
   auto label = [](const QString &Name) {
     return Name.isEmpty() ? QStringLiteral("(undefined)") : Name;
   };
-  switch (Data.aLastPreparingError) {
+  switch (Error) {
   case ppeNone:
     if (!DataProcessed) {
       c.Caption = hints->CaptionInformation;
@@ -265,7 +267,8 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
 
 TProfileRun::TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
                          IRunWindows *Windows, QObject *Parent)
-    : QObject(Parent), FProfile(Profile), FPreviewOnly(PreviewOnly),
+    : QObject(Parent), FSession(std::make_unique<TRunSession>(Profile)),
+      FLive(FSession->LiveProfile()), FProfile(FSession->Profile()), FPreviewOnly(PreviewOnly),
       FStartedManually(StartedManually), FWindows(Windows) {}
 
 TProfileRun::~TProfileRun() {
@@ -276,6 +279,8 @@ TProfileRun::~TProfileRun() {
   FinishSnapshot();
   if (FProgressTimers)
     StopProgressDisplay();
+  if (ActiveRunSession() == FSession.get())
+    SetActiveRunSession(nullptr);
 }
 
 void TProfileRun::Debug(const QString &Text) const {
@@ -291,7 +296,7 @@ void TProfileRun::DebugFinal(const QString &Text) const {
 }
 
 bool TProfileRun::HasError() const {
-  return !TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone);
+  return FSession->HasError();
 }
 
 template <typename Work, typename Done> void TProfileRun::OnWorker(Work W, Done D) {
@@ -338,7 +343,7 @@ void TProfileRun::Abort(const QString &Message) {
   if (FFinished)
     return;
   if (!HasError())
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeUnknownPathIssue);
+    FSession->SetError(ppeUnknownPathIssue);
   if (FFinishCalls == 0)
     FinishProfile(true, FPreviewOnly);
   End();
@@ -353,8 +358,6 @@ void TProfileRun::StartSteps() {
   Debug(QStringLiteral(" started"));
   v.resetVars();
   StopRequested = false;
-  PrepareProfileData.Clear();
-  TCopyProcessUtilsPrepare::SetPreparingError(ppeNone);
   TMemoryGuard::DialogShownThisRun = false;
 
   const bool uiAllowed = !StartUpState().Silent && !FProfile.ParamNoShowPreview;
@@ -369,11 +372,11 @@ void TProfileRun::StartSteps() {
   NoProfileRunning = false;
 
   if (!TProfileUtilsExists::ByName(FProfile.ProfileName(), false, false)) {
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeProfileNotExisting);
+    FSession->SetError(ppeProfileNotExisting);
     FinishProfile(false, false);
     Debug(QStringLiteral("[error] this profile does not exist"));
-  } else if (!FProfile.IsActive()) {
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeProfileStateInactive);
+  } else if (!FLive.IsActive()) {
+    FSession->SetError(ppeProfileStateInactive);
     FinishProfile(true, false);
     Debug(QStringLiteral("[error] this profile is disabled"));
   }
@@ -383,10 +386,13 @@ void TProfileRun::StartSteps() {
   }
   Debug(QStringLiteral("profile exists"));
 
-  CurrentProfile = &FProfile;
-  FProfile.ProfileStateTemp = FProfile.ProfileState();
+  SetActiveRunSession(FSession.get());
+  // A queued profile waits: the queue kept its state from before, which a
+  // refused run gives back.
+  if (FLive.ProfileState() != psWaiting)
+    FLive.ProfileStateTemp = FLive.ProfileState();
   FStateSaved = true;
-  FProfile.SetProfileState(psPreparing);
+  FLive.SetProfileState(psPreparing);
   v.iProfileStarted = NowUnixSeconds();
   TLogsSystem::WriteSystemLog(
       QString(GlobalVars::SysLogProfileRunStarted).arg(FProfile.ProfileName()));
@@ -394,32 +400,31 @@ void TProfileRun::StartSteps() {
   FRunStartTime = Clock::Now();
   v.bProfilePreviewOnly = FPreviewOnly;
 
-  if (!FProfile.ParamDestinationDir.isEmpty()) {
-    FProfile.ParamDestinationDirTemp = FProfile.DestinationDirectory();
+  // The paths of this run are set on the run's copy: the list's profile
+  // keeps them as the user wrote them.
+  if (!FProfile.ParamDestinationDir.isEmpty())
     FProfile.SetDestinationDirectory(FProfile.ParamDestinationDir);
-  }
   FProfile.SetSourceDirectory(FProfile.SourceDirectory_RAW());
   if (FProfile.ParamDestinationDir.isEmpty())
     FProfile.SetDestinationDirectory(FProfile.DestinationDirectory_RAW());
   FProfile.SetRizeroDirectory(FProfile.RizeroDirectory_RAW());
-  FListPathRaw = FProfile.SaveFileListToFilePath_RAW();
-  const QString listPath = FListPathRaw.trimmed();
+  const QString listPathRaw = FProfile.SaveFileListToFilePath_RAW();
+  const QString listPath = listPathRaw.trimmed();
   if (FProfile.SaveFileToFileList && !listPath.isEmpty() && !listPath.contains(QLatin1Char('/')) &&
       !listPath.contains(QLatin1Char('\\')))
-    // A bare file name lies in the settings folder for this run; the profile
-    // keeps the name as the user wrote it.
+    // A bare file name lies in the settings folder.
     FProfile.SetSaveFileListToFilePath(FileListPath(StartUpState().SettingsFolder, listPath));
   else
-    FProfile.SetSaveFileListToFilePath(FListPathRaw);
+    FProfile.SetSaveFileListToFilePath(listPathRaw);
 
   if (!FProfile.SourceDirectoryResponseIsValid())
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirNotValid);
+    FSession->SetError(ppeSourceDirNotValid);
   else if (!FProfile.DestinationDirectoryResponseIsValid())
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeDestDirNotValid);
+    FSession->SetError(ppeDestDirNotValid);
   else if (!FProfile.RizeroDirectoryResponseIsValid())
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeRizeroDirNotValid);
+    FSession->SetError(ppeRizeroDirNotValid);
   else if (!FProfile.SetSaveFileListToFileDirectoryResponseIsValid())
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeSetSaveFileListToFileDirNotValid);
+    FSession->SetError(ppeSetSaveFileListToFileDirNotValid);
 
   if (!HasError()) {
     Debug(QStringLiteral("basic tests passed"));
@@ -441,20 +446,17 @@ void TProfileRun::StartSteps() {
       AskRunConfirmation();
       if (HasError())
         Debug(QStringLiteral("[error] no confirmation given for running the profile"));
-      if (!HasError() &&
-          (FProfile.CopyMode == TCopyModes::_Compress ||
-           FProfile.CopyMode == TCopyModes::_ExactCompress) &&
-          !Check7zLibrary(FProfile))
+      if (!HasError() && IsCompressMode(FProfile.CopyMode) && !Check7zLibrary(*FSession))
         Debug(QStringLiteral("[error] 7z library file outdated"));
       if (!HasError() && CheckSourceAndDestination(FProfile) == ppeSourceDirIsDestDir) {
-        TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirIsDestDir);
+        FSession->SetError(ppeSourceDirIsDestDir);
         Debug(QStringLiteral("[error] source directory is equal to the destination directory"));
       }
       if (FStartedManually) {
         Debug(
             QStringLiteral("[information] ignoring excluded check. Profile run started manually"));
       } else if (!HasError() && RunHelpers::IsTodayExcluded(FProfile)) {
-        TCopyProcessUtilsPrepare::SetPreparingError(ppeRunExcludedForThisDay);
+        FSession->SetError(ppeRunExcludedForThisDay);
         Debug(QStringLiteral("[information] profile run excluded for this day"));
       }
     }
@@ -466,8 +468,7 @@ void TProfileRun::StartSteps() {
   }
 
   Debug(QStringLiteral("advanced tests passed"));
-  v.bIsCompressMode =
-      FProfile.CopyMode == TCopyModes::_Compress || FProfile.CopyMode == TCopyModes::_ExactCompress;
+  v.bIsCompressMode = IsCompressMode(FProfile.CopyMode);
   if (v.bIsCompressMode)
     v.sTemporaryDirGlobal = GetTempWorkDirectory();
 
@@ -493,9 +494,9 @@ void TProfileRun::CheckPathObligations() {
     if (!Obligation || Name.isEmpty() || HasError())
       return;
     if (!TVolumeUtils::DriveNameMatches(Case, Name, Path)) {
-      PrepareProfileData.sDirObligationNameFound = TVolumeUtils::GetPathDriveName(Case, Path);
-      PrepareProfileData.sDirObligationNameNeeded = Name;
-      TCopyProcessUtilsPrepare::SetPreparingError(Error);
+      FSession->Prepare.sDirObligationNameFound = TVolumeUtils::GetPathDriveName(Case, Path);
+      FSession->Prepare.sDirObligationNameNeeded = Name;
+      FSession->SetError(Error);
     }
   };
   check(p.SourceDirObligation, p.SourceDirObligationName(), p.SourceDirObligationCase(),
@@ -509,6 +510,8 @@ void TProfileRun::CheckPathObligations() {
     if (p.RizeroDirectoryEnabled && p.RizeroDirObligation && !p.RizeroDirObligationName().isEmpty())
       p.RizeroDirectoryEnabled = TVolumeUtils::DriveNameMatches(
           p.RizeroDirObligationCase(), p.RizeroDirObligationName(), p.RizeroDirectory());
+    // The list's profile shows whether its last run kept versions.
+    FLive.RizeroDirectoryEnabled = p.RizeroDirectoryEnabled;
   }
 }
 
@@ -533,16 +536,15 @@ void TProfileRun::AskRunConfirmation() {
   const bool yes = FWindows ? FWindows->ConfirmRun(text, askAgain) : true;
   if (yes) {
     FShowPreview = FShowPreview && !StartUpState().Silent;
-    FProfile.AskMeBeforeRunning = askAgain;
+    FLive.AskMeBeforeRunning = askAgain;
   } else {
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeProfileCancelledOnReallyWantDialog);
+    FSession->SetError(ppeProfileCancelledOnReallyWantDialog);
     // "No" stops the whole queue.
     StopRequested = true;
     CancelAllRequested = true;
     FUserCancelled = true;
   }
-  CopyProcessVars().bCancelledWhenAsking =
-      PrepareProfileData.aLastPreparingError == ppeProfileCancelledOnReallyWantDialog;
+  CopyProcessVars().bCancelledWhenAsking = FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
 }
 
 void TProfileRun::CheckSourceAndDrives() {
@@ -550,8 +552,9 @@ void TProfileRun::CheckSourceAndDrives() {
     return;
   const QString source = FProfile.SourceDirectory();
   const QString dest = FProfile.DestinationDirectory();
-  if (FProfile.CopyMode != TCopyModes::_Synchronise && !QFileInfo(source).isDir())
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirDoesNotExist);
+  // A synchronised source may be missing: the copy back fills it.
+  if (!CopyModeFacts(FProfile.CopyMode).CopiesBack && !QFileInfo(source).isDir())
+    FSession->SetError(ppeSourceDirDoesNotExist);
   auto isRoot = [](const QString &Path) {
     return Path.isEmpty() || QDir::cleanPath(Path) == QLatin1String("/");
   };
@@ -567,7 +570,7 @@ void TProfileRun::CheckSourceAndDrives() {
     return TDirectoriesUtils::IsDriveReady(Path);
   };
   if (isRoot(source) || isRoot(dest) || !driveReady(source) || !driveReady(dest))
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeCanNotWriteToSourceOrDest);
+    FSession->SetError(ppeCanNotWriteToSourceOrDest);
 }
 
 void TProfileRun::RunBeforePrograms() {
@@ -575,7 +578,7 @@ void TProfileRun::RunBeforePrograms() {
                 FProfile)] { return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true); },
            [this](bool Failed) {
              if (Failed)
-               TCopyProcessUtilsPrepare::SetPreparingError(ppeRunBeforeProfileError);
+               FSession->SetError(ppeRunBeforeProfileError);
              if (HasError() || IsStopRequested()) {
                StepA(false);
                End();
@@ -586,20 +589,23 @@ void TProfileRun::RunBeforePrograms() {
 }
 
 void TProfileRun::StartDataPart() {
+  // The session is the worker's until its result comes back.
   OnWorker(
       [this, preview = FPreviewOnly, show = FShowPreview] {
-        return std::make_shared<TRunPlanResult>(PrepareProfileRunData(FProfile, preview, show));
+        if (OnPlanningStarted)
+          OnPlanningStarted();
+        return std::make_shared<TRunPlanResult>(PrepareProfileRunData(*FSession, preview, show));
       },
       [this](std::shared_ptr<TRunPlanResult> Plan) { DataPartDone(*Plan); });
 }
 
 void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
   if (Plan.Error != ppeNone && !HasError())
-    TCopyProcessUtilsPrepare::SetPreparingError(Plan.Error);
+    FSession->SetError(Plan.Error);
 
   if (!HasError()) {
     qint64 count = Plan.SourceCounts.iEntryCount;
-    if (FProfile.CopyMode == TCopyModes::_Synchronise)
+    if (CopyModeFacts(FProfile.CopyMode).CopiesBack)
       count += Plan.DestinationCounts.iEntryCount;
     if (count > FileCountDialogThreshold) {
       const QString text = FormatText(MessageDialogs()->ManyFilesForIndexing,
@@ -611,30 +617,30 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
         StopRequested = true;
         CopyProcessVars().bCancelledWhenAsking = true;
         FUserCancelled = true;
-        TCopyProcessUtilsPrepare::SetPreparingError(ppeProfileCanelledOnFileCountDialog);
+        FSession->SetError(ppeProfileCanelledOnFileCountDialog);
       }
     }
   }
 
-  const bool haveList = ProcessFileList && !ProcessFileList->IsEmpty();
+  const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
   if (HasError() || (!FPreviewOnly && !haveList)) {
     StepA(FPreviewOnly);
     End();
     return;
   }
-  const bool previewHasLines = PreviewTreeDataList && !PreviewTreeDataList->empty();
+  const bool previewHasLines = FSession->PreviewLines && !FSession->PreviewLines->empty();
   if (FPreviewOnly || (FShowPreview && previewHasLines && !StartUpState().Silent)) {
     bool dontShowAgain = false;
     if (FPreviewOnly) {
       Debug(QStringLiteral("show profile preview (dry run)"));
       if (FWindows)
-        FWindows->ShowPreview(FProfile, true, dontShowAgain);
+        FWindows->ShowPreview(*FSession, true, dontShowAgain);
       FinishProfile(true, true);
       End();
       return;
     }
     Debug(QStringLiteral("show profile preview"));
-    const int result = FWindows ? FWindows->ShowPreview(FProfile, false, dontShowAgain) : 1;
+    const int result = FWindows ? FWindows->ShowPreview(*FSession, false, dontShowAgain) : 1;
     if (result != 1) {
       Debug(QStringLiteral("profile preview cancelled"));
       CopyProcessVars().bPreviewCancelled = true;
@@ -646,7 +652,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
     }
     Debug(QStringLiteral("prepare run"));
     if (dontShowAgain)
-      FProfile.ShowPreview = false;
+      FLive.ShowPreview = false;
   }
   PrepareRun();
 }
@@ -654,7 +660,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
 void TProfileRun::PrepareRun() {
   TCopyProcessVars &v = CopyProcessVars();
   CheckSourceAndDrives();
-  if (HasError() || IsStopRequested() || !ProcessFileList || ProcessFileList->IsEmpty()) {
+  if (HasError() || IsStopRequested() || !FSession->FileList || FSession->FileList->IsEmpty()) {
     if (IsStopRequested() && !HasError())
       FUserCancelled = true;
     ProcessingDone();
@@ -680,8 +686,7 @@ void TProfileRun::PrepareRun() {
     count = PerformanceOptions.FUseMultithreading ? PerformanceOptions.FMaxThreadNumber : 1;
     multi = PerformanceOptions.FUseMultithreading && count > 1;
   }
-  v.bIsCompressMode =
-      FProfile.CopyMode == TCopyModes::_Compress || FProfile.CopyMode == TCopyModes::_ExactCompress;
+  v.bIsCompressMode = IsCompressMode(FProfile.CopyMode);
   v.bIsMultiThread = multi &&
                      v.iBytesToCopy.load() >= qint64(PerformanceOptions.FMinCopyVolume) * 1048576 &&
                      !v.bIsCompressMode;
@@ -690,7 +695,7 @@ void TProfileRun::PrepareRun() {
   TGenFunctions::CreateProfileDirectories(FProfile.SourceDirectory(),
                                           FProfile.DestinationDirectory(), false);
   v.iAllFilesProcessedCnt = 0;
-  v.iAllFilesCnt = ProcessFileList->Count();
+  v.iAllFilesCnt = FSession->FileList->Count();
 
   if (MemoryGuardWanted(FProfile, v.iBytesToCopy.load())) {
     Debug(QStringLiteral("creating and preparing memory guard"));
@@ -722,11 +727,8 @@ void TProfileRun::StartSnapshot() {
   // The move modes delete their sources, synchronise writes into them and
   // an exact compress run empties its destination: each needs the live
   // files.
-  const TCopyModes mode = FProfile.CopyMode;
   CopyProcessVars().bVolumeShadowCopyDisabledTemporary = false;
-  if (!FProfile.VolumeShadowCopyEnabled() || mode == TCopyModes::_Move ||
-      mode == TCopyModes::_ExactMove || mode == TCopyModes::_ExactCompress ||
-      mode == TCopyModes::_Synchronise)
+  if (!FProfile.VolumeShadowCopyEnabled() || CopyModeFacts(FProfile.CopyMode).NeedsLiveSource())
     return;
   const QString source = FProfile.SourceDirectory();
   Debug(QStringLiteral("enabling volume shadow copy on drive ") + source);
@@ -785,7 +787,7 @@ bool TProfileRun::SaveFileList() {
   Debug(QStringLiteral("preparing list to save file names into"));
   const QString path = FProfile.SaveFileListToFilePath();
   if (!IsFolderWritable(QFileInfo(path).absolutePath())) {
-    TCopyProcessUtilsPrepare::SetPreparingError(ppeCanNotWriteToFileListDir);
+    FSession->SetError(ppeCanNotWriteToFileListDir);
     return false;
   }
   FCopyJobStarted = true;
@@ -793,7 +795,7 @@ bool TProfileRun::SaveFileList() {
     v.iProgressType = ptProgressOnlyOnMainForm;
   const auto texts = GeneralStrings();
   QStringList lines;
-  for (const auto &entry : *ProcessFileList) {
+  for (const auto &entry : *FSession->FileList) {
     const QString line = FileListLine(FProfile, *entry);
     if (line.isEmpty())
       continue;
@@ -827,7 +829,7 @@ bool TProfileRun::SaveFileList() {
 void TProfileRun::StartCopyThread() {
   TCopyProcessVars &v = CopyProcessVars();
   FCopyThread = std::make_unique<TCopyProcessThread>(FProfile);
-  FCopyThread->aFileList = ProcessFileList.get();
+  FCopyThread->aFileList = FSession->FileList.get();
   FCopyThread->iFilesToCopy = v.iFilesToCopy.load();
   FCopyThread->iBytesToCopy = v.iBytesToCopy.load();
   FCopyThread->iAllFilesCnt = v.iAllFilesCnt.load();
@@ -841,6 +843,7 @@ void TProfileRun::StartCopyThread() {
     FinishSnapshot();
     Guarded([this] { ProcessingDone(); });
   });
+  FLive.SetProfileState(psRunning);
   FCopyThread->Start();
   Debug(QStringLiteral("waiting for processing thread completion"));
   if (OnCopyThreadStarted)
@@ -880,7 +883,6 @@ void TProfileRun::StepA(bool PreviewOnly) {
 
 void TProfileRun::End() {
   PreparationIdle = true;
-  PrepareProfileData.Clear();
   DebugFinal(QStringLiteral("cleaning up"));
   TCopyProcessVars &v = CopyProcessVars();
   if (FShowPreview || v.bIsCompressMode) {
@@ -894,8 +896,6 @@ void TProfileRun::End() {
   }
   if (v.bIsCompressMode && !v.sTemporaryDirGlobal.isEmpty())
     QDir(v.sTemporaryDirGlobal).removeRecursively();
-  if (FProfile.SaveFileListToFilePath_RAW() != FListPathRaw)
-    FProfile.SetSaveFileListToFilePath(FListPathRaw);
   DebugFinal(QStringLiteral(" finished"));
   FFinished = true;
   emit runFinished();
@@ -906,7 +906,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   TCopyProcessVars &v = CopyProcessVars();
   const QString name = FProfile.ProfileName();
   DebugFinal(QStringLiteral("finishing profile"));
-  const TProcessPreparingError error = PrepareProfileData.aLastPreparingError;
+  const TProcessPreparingError error = FSession->Error();
   FError = error;
   const bool hasErrors = v.iCopyErrors.load() >= 1 ||
                          (error != ppeNone && error != ppeProfileCancelledOnReallyWantDialog);
@@ -921,12 +921,12 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   // A failed check or a cancel before the copy job leaves the state the
   // profile had before the run.
   if (FStateSaved) {
-    if (FCopyJobStarted && hasErrors && FProfile.ProfileState() != psPathInvalid)
-      FProfile.SetProfileState(psError);
+    if (FCopyJobStarted && hasErrors && FLive.ProfileState() != psPathInvalid)
+      FLive.SetProfileState(psError);
     else if (!FCopyJobStarted || v.iCopyErrors.load() != 0)
-      FProfile.SetProfileState(FProfile.ProfileStateTemp);
+      FLive.SetProfileState(FLive.ProfileStateTemp);
     else
-      FProfile.SetProfileState(psActive);
+      FLive.SetProfileState(psActive);
   }
 
   if (!PreviewOnly && FProfile.StatisticsEnabled)
@@ -937,7 +937,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   if (!v.bCancelledWhenAsking && !v.bPreviewCancelled) {
     DebugFinal(QStringLiteral("show/log notification"));
     const TNotificationContent content =
-        GetNotificationContent(PrepareProfileData, name, PreviewOnly || dataProcessed);
+        GetNotificationContent(error, FSession->Prepare, name, PreviewOnly || dataProcessed);
     if (!PreviewOnly && v.bShowNotifications && FWindows && !content.Text.isEmpty())
       FWindows->ShowBalloon(content);
     if (!content.Text.isEmpty()) {
@@ -987,15 +987,15 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
 
   if (!PreviewOnly) {
     if (hasErrors)
-      FProfile.SetExecutedErrorCount(FProfile.ExecutedErrorCount() + 1);
-    FProfile.SetExecutedCount(FProfile.ExecutedCount() + 1);
-    FProfile.ExecutedCountSession += 1;
+      FLive.SetExecutedErrorCount(FLive.ExecutedErrorCount() + 1);
+    FLive.SetExecutedCount(FLive.ExecutedCount() + 1);
+    FLive.ExecutedCountSession += 1;
   }
   DebugFinal(QStringLiteral("calculating next profile run"));
   if (!PreviewOnly && SetLastRun) {
-    FProfile.SetLastRun(FRunStartTime != 0 ? FRunStartTime : Clock::Now());
+    FLive.SetLastRun(FRunStartTime != 0 ? FRunStartTime : Clock::Now());
     if (!ProgramExiting.load())
-      RunHelpers::ScheduleNextRun(FProfile);
+      RunHelpers::ScheduleNextRun(FLive);
   }
 
   DebugFinal(QStringLiteral("finishing stuff"));
@@ -1009,15 +1009,11 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   if (!IsStopRequested())
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfileRunFinished).arg(name));
 
-  if (!FProfile.ParamDestinationDirTemp.isEmpty()) {
-    FProfile.SetDestinationDirectory(FProfile.ParamDestinationDirTemp);
-    FProfile.ParamDestinationDirTemp.clear();
-  }
   ProgressHandler().FinishProgress();
   NoProfileRunning = true;
   StopRequested = false;
-  if (CurrentProfile == &FProfile)
-    CurrentProfile = nullptr;
+  if (ActiveRunSession() == FSession.get())
+    SetActiveRunSession(nullptr);
   TTaskBarUtils::RefreshOverlayIcon();
 
   if (!PreviewOnly && !ProgramExiting.load() && ProfileListExists() && !FProfile.GUID.isEmpty()) {
@@ -1035,98 +1031,4 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     });
   }
   DebugFinal(QStringLiteral("finished"));
-}
-
-// --- The queue
-
-TEngineRunQueue::TEngineRunQueue(IRunWindows *Windows, QObject *Parent)
-    : QObject(Parent), FWindows(Windows) {}
-
-TEngineRunQueue::~TEngineRunQueue() = default;
-
-bool TEngineRunQueue::Run(const QStringList &Names, bool PreviewOnly, bool StartedManually) {
-  // One queue at a time: a question shown during a run must not let a
-  // second one start.
-  if (QueueRunning.load())
-    return false;
-  FNames = Names;
-  FIndex = 0;
-  FPreviewOnly = PreviewOnly;
-  FManual = StartedManually;
-  FErrors = 0;
-  QueueRunning = true;
-  CancelAllRequested = false;
-  RunLogLines().Clear();
-  CopyProcessVars().resetCopyErrorCnt();
-  QMetaObject::invokeMethod(this, &TEngineRunQueue::Next, Qt::QueuedConnection);
-  return true;
-}
-
-void TEngineRunQueue::Next() {
-  if (FRun) {
-    // The block of the run that just ended.
-    TProfileData *profile = FMissing ? FMissing.get() : nullptr;
-    if (!profile && ProfileListExists())
-      profile = ProfileList().FindProfile(FNames.at(FIndex - 1));
-    if (!profile)
-      profile = FCurrent;
-    if (FRun->Error() != ppeNone && FRun->Error() != ppeProfileCancelledOnReallyWantDialog)
-      ++FErrors;
-    else if (CopyProcessVars().iCopyErrors.load() > 0)
-      ++FErrors;
-    if (profile)
-      TLogFunctions::EndProfileLog(*profile, &RunLogLines());
-    FRun.reset();
-    FMissing.reset();
-    // A quick copy is a profile for one run only.
-    if (profile && profile->IsQuickCopyProfile && ProfileListExists())
-      ProfileList().Remove(profile);
-    FCurrent = nullptr;
-  }
-  if (FIndex >= FNames.size() || CancelAllRequested.load()) {
-    TLogFunctions::SaveProfileLog(RunLogLines());
-    RunLogLines().Clear();
-    QueueRunning = false;
-    CancelAllRequested = false;
-    ShowFinalMessage(FWindows);
-    emit queueFinished();
-    return;
-  }
-  const QString name = FNames.at(FIndex++);
-  TProfileData *profile = ProfileListExists() ? ProfileList().FindProfile(name) : nullptr;
-  if (!profile) {
-    FMissing = std::make_unique<TProfileData>();
-    FMissing->SetProfileName(name);
-    FMissing->LogEnabled = true;
-    profile = FMissing.get();
-  }
-  FCurrent = profile;
-  TLogFunctions::BeginProfileLog(*profile, &RunLogLines());
-  FRun = std::make_unique<TProfileRun>(*profile, FPreviewOnly, FManual, FWindows);
-  FRun->QueuedProfileNames = FNames.mid(FIndex - 1);
-  connect(FRun.get(), &TProfileRun::runFinished, this, [this] {
-    QMetaObject::invokeMethod(this, &TEngineRunQueue::Next, Qt::QueuedConnection);
-  });
-  if (OnRunCreated)
-    OnRunCreated(*FRun);
-  FRun->Start();
-}
-
-int RunProfileHeadless(const QString &ProfileName) {
-  if (!ProfileListExists() || ProfileList().FileState == TProfilesFileState::NotLoaded)
-    TProfileUtilsLoad::LoadAllProfiles();
-  TProfileData *profile = ProfileList().FindProfile(ProfileName);
-  if (profile)
-    profile->ParamNoShowPreview = true;
-  TEngineRunQueue queue(nullptr);
-  QEventLoop loop;
-  QObject::connect(&queue, &TEngineRunQueue::queueFinished, &loop, &QEventLoop::quit);
-  if (!queue.Run({ProfileName}, false, true))
-    return 1;
-  loop.exec();
-  if (profile) {
-    profile->ParamNoShowPreview = false;
-    TProfileUtilsSave::Profiles(profile);
-  }
-  return queue.ErrorCount() == 0 ? 0 : 1;
 }

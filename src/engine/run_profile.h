@@ -6,9 +6,12 @@
 // never pumps a nested event loop for a run; while a run is under way the
 // queue's flags keep a second one from starting.
 //
-// Every run ends in exactly one finishing step, and the queue runner below
-// opens and closes exactly one run-log block around every run, whichever
-// path ends it.
+// Every run ends in exactly one finishing step. The run owns its session
+// (run_session.h): the copy of its profile, its checks' outcome and its
+// plan; the list's profile only receives what the run reports back. The main
+// program's run queue (src/app/run_queue.h) with its runner is the one way
+// a profile runs; it opens and closes exactly one run-log block around every
+// run, whichever path ends it.
 #pragma once
 
 #include "engine/memory_guard.h"
@@ -29,6 +32,7 @@
 class TCopyProcessThread;
 class TProfileData;
 class TProgressTimers;
+class TRunSession;
 struct TRunPlanResult;
 
 // The preparation is idle (no run is being prepared).
@@ -45,9 +49,10 @@ struct TNotificationContent {
   TNotificationTypes NotificationType = ntError;
 };
 
-// The notification of a run's end: the balloon and the run-log line share
-// it. Empty text: nothing is shown or logged.
-TNotificationContent GetNotificationContent(const TPrepareProfileData &Data,
+// The notification of a run's end with Error: the balloon and the run-log
+// line share it. Empty text: nothing is shown or logged.
+TNotificationContent GetNotificationContent(TProcessPreparingError Error,
+                                            const TPrepareProfileData &Data,
                                             const QString &ProfileName, bool DataProcessed);
 
 // The windows a run asks; the main program installs its own, tests install
@@ -62,9 +67,9 @@ public:
   // The count question: 0 Yes (preview), 1 No (no preview), 2 Cancel, other
   // no answer. A dry run offers Yes and Cancel only.
   virtual int AskFileCount(const QString &Text, bool DryRun) = 0;
-  // The preview, modal: 1 for OK. DontShowAgain is the preview's check box
-  // (hidden in a dry run).
-  virtual int ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain) = 0;
+  // The preview of Session's plan, modal: 1 for OK. DontShowAgain is the
+  // preview's check box (hidden in a dry run).
+  virtual int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) = 0;
   virtual void ShowBalloon(const TNotificationContent &Content) = 0;
   // The information dialogue after a queue with errors.
   virtual void ShowFinalMessage(const QString &Text) = 0;
@@ -106,6 +111,9 @@ public:
   // Runs the checks and starts the first worker; the end is runFinished().
   void Start();
 
+  // The run's own state (made with the run).
+  TRunSession &Session() const { return *FSession; }
+
   // The queue's names (the confirmation names them all).
   QStringList QueuedProfileNames;
 
@@ -116,6 +124,8 @@ public:
   int FinishCalls() const { return FFinishCalls; }
   // Test hook: called on the main thread once the copy thread runs.
   std::function<void()> OnCopyThreadStarted;
+  // Test hook: called on the planning worker before it lists anything.
+  std::function<void()> OnPlanningStarted;
   // Test hook: the memory guard's reading for this run.
   std::function<TMemoryReading()> MemoryReading;
   TMemoryGuard *MemoryGuard() const { return FMemoryGuard.get(); }
@@ -158,6 +168,10 @@ private:
   void Guarded(const std::function<void()> &Step);
   void Abort(const QString &Message);
 
+  std::unique_ptr<TRunSession> FSession;
+  // The list's profile (state, counts, last run, the user's answers).
+  TProfileData &FLive;
+  // The run's copy (everything the run reads).
   TProfileData &FProfile;
   bool FPreviewOnly;
   bool FStartedManually;
@@ -167,7 +181,6 @@ private:
   bool FCopyJobStarted = false;
   bool FSnapshotOpen = false;
   bool FStateSaved = false;
-  QString FListPathRaw;
   bool FUserCancelled = false;
   bool FFinished = false;
   int FFinishCalls = 0;
@@ -178,42 +191,3 @@ private:
   std::unique_ptr<TMemoryGuard> FMemoryGuard;
   std::unique_ptr<TProgressTimers> FProgressTimers;
 };
-
-// Runs profiles one after the other like the main window's queue: one
-// run-log block per run, begun before and ended after it, and after the last
-// profile the day's log file and the final message.
-class TEngineRunQueue : public QObject {
-  Q_OBJECT
-public:
-  explicit TEngineRunQueue(IRunWindows *Windows, QObject *Parent = nullptr);
-  ~TEngineRunQueue() override;
-  // Starts the queue; names that no profile has end with their error. False
-  // (nothing started) while a queue runs.
-  bool Run(const QStringList &Names, bool PreviewOnly, bool StartedManually);
-  int ErrorCount() const { return FErrors; }
-  // Test hook: called with each run before it starts.
-  std::function<void(TProfileRun &)> OnRunCreated;
-
-signals:
-  void queueFinished();
-
-private:
-  void Next();
-
-  IRunWindows *FWindows;
-  QStringList FNames;
-  int FIndex = 0;
-  bool FPreviewOnly = false;
-  bool FManual = true;
-  int FErrors = 0;
-  std::unique_ptr<TProfileData> FMissing;
-  TProfileData *FCurrent = nullptr;
-  std::unique_ptr<TProfileRun> FRun;
-};
-
-// The main program's command-line run ("-runprofile NAME -nopreview"): the
-// profiles are loaded when they are not yet, the profile runs without preview
-// and without questions, "profiles.dat" receives its new last run, and the
-// call returns when the run has ended (it runs an event loop meanwhile).
-// Returns 0 when the run had no error, else 1.
-int RunProfileHeadless(const QString &ProfileName);

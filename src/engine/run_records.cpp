@@ -3,6 +3,7 @@
 #include "engine/run_records.h"
 
 #include "engine/copy_process_vars.h"
+#include "shared/copy_mode_facts.h"
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/long_path.h"
@@ -11,12 +12,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
-TPrepareProfileData PrepareProfileData;
-TPrepareFileCounts PrepareFileCounts;
-std::unique_ptr<TProcessFileList> ProcessFileList;
-std::unique_ptr<TPreviewTreeDataList> PreviewTreeDataList;
-TProfileData *CurrentProfile = nullptr;
 
 TFileEntry_CopyProcess *TProcessFileList::Add(Entry Item) {
   TFileEntry_CopyProcess *raw = Item.get();
@@ -77,25 +72,6 @@ QString PreparationDebugHead(const QString &ProfileName) {
   return QStringLiteral("[PROFILE PREPARATION] Profile \"%1\": ").arg(ProfileName);
 }
 
-bool TCopyProcessUtilsPrepare::PreparingErrorIs(TProcessPreparingError Error) {
-  return PrepareProfileData.aLastPreparingError == Error;
-}
-
-void TCopyProcessUtilsPrepare::SetPreparingError(TProcessPreparingError Error) {
-  PrepareProfileData.aLastPreparingError = Error;
-  if (CurrentProfile)
-    TLogsDebug::WriteDebugLog(
-        PreparationDebugHead(CurrentProfile->ProfileName()) +
-        QStringLiteral("[error] preparing error set to \"%1\"").arg(EnumToName(Error)));
-}
-
-void TCopyProcessUtilsPrepare::FreeProcessFileList() {
-  if (!ProcessFileList)
-    return;
-  ProcessFileList->Clear();
-  ProcessFileList.reset();
-}
-
 namespace {
 
 QString WithoutTrailingSlash(QString Path) {
@@ -133,10 +109,6 @@ QString SharedFolderOf(const QString &Item, QString &Last) {
   return Last;
 }
 
-bool IsCompressMode(TCopyModes Mode) {
-  return Mode == TCopyModes::_Compress || Mode == TCopyModes::_ExactCompress;
-}
-
 QString ArchiveExtension(const TProfileData &Profile) {
   return Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0
              ? QStringLiteral(".7z")
@@ -144,15 +116,6 @@ QString ArchiveExtension(const TProfileData &Profile) {
 }
 
 } // namespace
-
-TFileEntry_CopyProcess *TCopyProcessUtilsPrepare::AddPlannedEntry(
-    const TProfileData &Profile, const TFileListEntry_Compare &Listed, TProcessFileAction Action,
-    bool IsCompressMode, qint64 Size, bool IsFolder) {
-  if (!ProcessFileList)
-    ProcessFileList = std::make_unique<TProcessFileList>();
-  return ProcessFileList->Add(
-      NewPlannedEntry(Profile, Listed, Action, IsCompressMode, Size, IsFolder));
-}
 
 std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntry(
     const TProfileData &Profile, const TFileListEntry_Compare &Listed, TProcessFileAction Action,
@@ -188,23 +151,6 @@ std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntr
   entry->aFileDifferenceType = Listed.aFileDifferenceType;
   entry->bDirectoryEmpty = IsFolder && IsCompressMode && IsDirectoryEmpty(source);
   return entry;
-}
-
-TTreeData *TCopyProcessUtilsPrepare::AddPreviewTreeData(const TProfileData &Profile, int Count,
-                                                        const TFileListEntry_Compare &Listed,
-                                                        qint64 Size, bool IsFile,
-                                                        TProcessFileAction Action,
-                                                        TPreviewEntryActions PreviewAction) {
-  if (!PreviewTreeDataList)
-    PreviewTreeDataList = std::make_unique<TPreviewTreeDataList>();
-  std::unique_ptr<TTreeData> line =
-      NewPreviewTreeData(Profile, Count, Listed, Size, IsFile, Action, PreviewAction);
-  TTreeData *raw = line.get();
-  if (PreviewAction == peaDelete)
-    PreviewTreeDataList->insert(PreviewTreeDataList->begin(), std::move(line));
-  else
-    PreviewTreeDataList->push_back(std::move(line));
-  return raw;
 }
 
 std::unique_ptr<TTreeData> TCopyProcessUtilsPrepare::NewPreviewTreeData(

@@ -1,7 +1,7 @@
 // The records one profile run builds while it is prepared and hands to the
 // copy thread, the preview and the finishing step: the listed entries, the
-// planned actions, the preview lines, the comparison settings with the
-// outcome of the checks, and the counts of the listing passes.
+// planned actions, the preview lines, the comparison settings and the counts
+// of the listing passes. The run's session (run_session.h) holds them.
 //
 // Ownership is explicit: the planned list owns its entries (a planned action
 // is freed exactly once, by whoever frees the list), and deletions are kept
@@ -59,8 +59,9 @@ struct TFileListEntry_Compare {
   bool IgnoreFileInLoop = false;
 };
 
-// The run in preparation: the comparison settings, the archive name, the
-// names of a failed drive-name obligation and the outcome of the checks.
+// The run in preparation: the comparison settings, the archive name and
+// the names of a failed drive-name obligation (the run session keeps the
+// outcome of the checks).
 struct TPrepareProfileData {
   TFileComparisonTypes aFileComparisonType = fcNone;
   TFileComparisonTypes aFileComparisonTypeSecondary = fcNone;
@@ -68,7 +69,6 @@ struct TPrepareProfileData {
   QString sArchiveFile;
   QString sDirObligationNameFound;
   QString sDirObligationNameNeeded;
-  TProcessPreparingError aLastPreparingError = ppeNone;
   // The source's root could not be read: its error line is in the log, and
   // an empty list is no empty source then.
   bool bSourceUnreadable = false;
@@ -208,44 +208,18 @@ public:
 
 using TPreviewTreeDataList = std::vector<std::unique_ptr<TTreeData>>;
 
-// The run in preparation; only the main thread writes these while preparing.
-extern TPrepareProfileData PrepareProfileData;
-extern TPrepareFileCounts PrepareFileCounts;
-// Created by each run after its checks, freed by the finishing step.
-extern std::unique_ptr<TProcessFileList> ProcessFileList;
-extern std::unique_ptr<TPreviewTreeDataList> PreviewTreeDataList;
-// The profile being run; none outside a run.
-extern TProfileData *CurrentProfile;
-
 class TCopyProcessUtilsPrepare {
 public:
-  static bool PreparingErrorIs(TProcessPreparingError Error);
-  // Stores Error; with a current profile also writes the preparation's
-  // debug line naming the member.
-  static void SetPreparingError(TProcessPreparingError Error);
-  // Frees the planned list (last entry first) and drops it; nothing when
-  // there is none.
-  static void FreeProcessFileList();
-
-  // A planned action of the source pass for a listed entry, appended to
-  // ProcessFileList (deletions in front of the copies).
+  // A planned action of the source pass for a listed entry.
   static std::unique_ptr<TFileEntry_CopyProcess>
   NewPlannedEntry(const TProfileData &Profile, const TFileListEntry_Compare &Listed,
                   TProcessFileAction Action, bool IsCompressMode, qint64 Size, bool IsFolder);
-  static TFileEntry_CopyProcess *AddPlannedEntry(const TProfileData &Profile,
-                                                 const TFileListEntry_Compare &Listed,
-                                                 TProcessFileAction Action, bool IsCompressMode,
-                                                 qint64 Size, bool IsFolder);
-  // The preview line of a planned action; deletion lines go to the front.
+  // The preview line of a planned action.
   static std::unique_ptr<TTreeData> NewPreviewTreeData(const TProfileData &Profile, int Count,
                                                        const TFileListEntry_Compare &Listed,
                                                        qint64 Size, bool IsFile,
                                                        TProcessFileAction Action,
                                                        TPreviewEntryActions PreviewAction);
-  static TTreeData *AddPreviewTreeData(const TProfileData &Profile, int Count,
-                                       const TFileListEntry_Compare &Listed, qint64 Size,
-                                       bool IsFile, TProcessFileAction Action,
-                                       TPreviewEntryActions PreviewAction);
 };
 
 // The head of every debug line the preparation writes for the profile.

@@ -3,7 +3,7 @@
 #include "engine/statistics.h"
 
 #include "engine/gen_functions.h"
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "shared/diff_variables.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
@@ -26,7 +26,9 @@ QString StatsSection() {
 } // namespace
 
 void TLogsStatistics::AddToCounter(TIniStatistic Counter, qint64 Amount) {
-  AddToCounter(CurrentProfile, Counter, Amount);
+  // Only the profile's own switch decides; outside a run nothing counts.
+  const TRunSession *session = ActiveRunSession();
+  AddToCounter(session ? &session->Profile() : nullptr, Counter, Amount);
 }
 
 void TLogsStatistics::AddToCounter(const TProfileData *Profile, TIniStatistic Counter,

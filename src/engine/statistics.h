@@ -14,7 +14,7 @@ class TProfileData;
 class TLogsStatistics {
 public:
   // Adds Amount to the run counter of Counter when Profile (by default the
-  // profile being run) keeps statistics; safe from any thread.
+  // active run's profile) keeps statistics; safe from any thread.
   static void AddToCounter(TIniStatistic Counter, qint64 Amount);
   static void AddToCounter(const TProfileData *Profile, TIniStatistic Counter, qint64 Amount);
   // The current value of one run counter.

@@ -2,7 +2,7 @@
 #include "engine/taskbar_utils.h"
 
 #include "engine/progress_handler.h"
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
@@ -74,7 +74,7 @@ TProfileNodeState TTaskBarUtils::OverlayState() {
 }
 
 TProfileNodeState TProfileUtilsState::GetProfileStateForSystemTrayOverlay() {
-  const quint16 states = CurrentProfile ? kOverlayStatesRunning : kOverlayStatesIdle;
+  const quint16 states = RunningProfile() ? kOverlayStatesRunning : kOverlayStatesIdle;
   TProfileNodeState result = psActive;
   if (!ProfileListExists())
     return result;

@@ -3,6 +3,7 @@
 #include "language/detailed_progress_strings.h"
 
 #include "language/text_format.h"
+#include "shared/copy_mode_facts.h"
 
 KV_TEXT_RECORD_FILL(TDetailedProgressStrings)
 
@@ -15,20 +16,13 @@ void TDetailedProgressStrings::BuildTexts() {
 
 QString CopyModeActionWord(TCopyModes Mode) {
   const auto texts = DetailedProgressStrings();
-  switch (Mode) {
-  case TCopyModes::_Move:
-  case TCopyModes::_ExactMove:
+  const TCopyModeFacts &facts = CopyModeFacts(Mode);
+  if (facts.Move)
     return texts->Moving;
-  case TCopyModes::_Compress:
-  case TCopyModes::_ExactCompress:
+  if (facts.Archive)
     return texts->CompressingNow;
-  case TCopyModes::_Synchronise:
+  if (facts.CopiesBack)
     return texts->Synchronising;
-  case TCopyModes::_SimpleCopy:
-  case TCopyModes::_ExactCopy:
-  case TCopyModes::_Mirroring:
-    break;
-  }
   return texts->Processing;
 }
 

@@ -93,6 +93,19 @@ TProfileData::TProfileData() {
 
 TProfileData::~TProfileData() = default;
 
+TRunAppBeforeAfterList::TRunAppBeforeAfterList(const TRunAppBeforeAfterList &Other) {
+  reserve(Other.size());
+  for (const auto &entry : Other)
+    push_back(std::make_unique<TRunAppBeforeAfter>(*entry));
+}
+
+std::unique_ptr<TProfileData> TProfileData::CopyForRun() const {
+  std::unique_ptr<TProfileData> copy(new TProfileData(*this));
+  for (const auto &entry : copy->RunAppBeforeAfterList)
+    entry->ProfileData = copy.get();
+  return copy;
+}
+
 void TProfileData::ResetTemporaryParameters() {
   UseTemporaryPassedParameters = false;
   ParamMultiThreadingThreadCount = -1;

@@ -102,12 +102,27 @@ private:
   QString FFilePath, FFilePath_RAW, FParam, FParam_RAW;
 };
 
+// The before/after programs of a profile. A copy copies every entry; the
+// copy's owner points the entries at itself (TProfileData::CopyForRun).
+class TRunAppBeforeAfterList : public std::vector<std::unique_ptr<TRunAppBeforeAfter>> {
+public:
+  TRunAppBeforeAfterList() = default;
+  TRunAppBeforeAfterList(const TRunAppBeforeAfterList &Other);
+  TRunAppBeforeAfterList &operator=(const TRunAppBeforeAfterList &) = delete;
+  TRunAppBeforeAfterList(TRunAppBeforeAfterList &&) = default;
+  TRunAppBeforeAfterList &operator=(TRunAppBeforeAfterList &&) = default;
+};
+
 class TProfileData {
 public:
   TProfileData();
   ~TProfileData();
-  TProfileData(const TProfileData &) = delete;
   TProfileData &operator=(const TProfileData &) = delete;
+
+  // A profile of its own with every value of this one, for a run: the run
+  // reads its copy while the list's profile may be edited. The copy is in
+  // no list.
+  std::unique_ptr<TProfileData> CopyForRun() const;
 
   // --- Identity
   int Index = 0;
@@ -322,7 +337,7 @@ public:
   QString TreeDataIncludeListFileSource, TreeDataExcludeListFileSource,
       TreeDataIncludeListFileDestination, TreeDataExcludeListFileDestination;
   QString RunBeforeListFile, RunAfterListFile;
-  std::vector<std::unique_ptr<TRunAppBeforeAfter>> RunAppBeforeAfterList;
+  TRunAppBeforeAfterList RunAppBeforeAfterList;
   bool FRunFilesListLoaded = false;
 
   // --- Per-run parameters
@@ -404,6 +419,9 @@ public:
   static int DefaultInterval(TIntervalModes Mode);
 
 private:
+  // Only CopyForRun copies a profile: a copy in a list would be a second
+  // profile with the same GUID.
+  TProfileData(const TProfileData &) = default;
   void ApplyExcludedDays();
   void ReexpandPaths();
   void SaveOnePathList(const QStringList &List, const QString &FileName, bool Changed);

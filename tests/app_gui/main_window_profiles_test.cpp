@@ -49,7 +49,8 @@ class TRecordingRunner : public IProfileRunner {
 public:
   QStringList Runs;
   void BeginProfileLog(TProfileData &) override {}
-  void RunProfile(TProfileData &P, bool, bool, std::function<void()> Done) override {
+  void RunProfile(TProfileData &P, bool, bool, const QStringList &,
+                  std::function<void()> Done) override {
     Runs << P.ProfileName();
     Done();
   }

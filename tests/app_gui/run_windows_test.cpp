@@ -4,6 +4,7 @@
 #include "app/gui/run_windows.h"
 #include "app_gui/recording_tray.h"
 #include "engine/gui/memory_low_form.h"
+#include "engine/run_session.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -159,16 +160,17 @@ TEST_F(RunWindowsTest, BalloonsNeedTheOptionAndATrayAndLastTwentySeconds) {
 
 TEST_F(RunWindowsTest, ThePreviewGoesAheadUntilAWindowIsPluggedIn) {
   TProfileData profile;
+  TRunSession session(profile);
   bool dontShowAgain = false;
-  EXPECT_EQ(windows_.ShowPreview(profile, false, dontShowAgain), 1);
+  EXPECT_EQ(windows_.ShowPreview(session, false, dontShowAgain), 1);
   bool sawDryRun = false;
-  windows_.Preview = [&](TProfileData &P, bool DryRun, bool &DontShow) {
-    EXPECT_EQ(&P, &profile);
+  windows_.Preview = [&](TRunSession &S, bool DryRun, bool &DontShow) {
+    EXPECT_EQ(&S, &session);
     sawDryRun = DryRun;
     DontShow = true;
     return 2;
   };
-  EXPECT_EQ(windows_.ShowPreview(profile, true, dontShowAgain), 2);
+  EXPECT_EQ(windows_.ShowPreview(session, true, dontShowAgain), 2);
   EXPECT_TRUE(sawDryRun);
   EXPECT_TRUE(dontShowAgain);
 }

@@ -12,7 +12,7 @@
 #include "app_gui/recording_tray.h"
 #include "engine/progress_handler.h"
 #include "engine/run_helpers.h"
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "language/gui/translate_form.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -81,7 +81,7 @@ protected:
     GeneralOptions.FLanguage = savedLanguage_;
     ProgramExiting = false;
     MessageDialogueShown = false;
-    CurrentProfile = nullptr;
+    SetActiveRunSession(nullptr);
   }
 
   TProfileData *AddProfile(const QString &Name) {
@@ -187,11 +187,14 @@ TEST_F(TrayTest, TheIconShowsTheFirstActiveProfileInAnOverlayState) {
   // While a run is in progress an error no longer counts.
   paused->SetProfileState(psActive);
   running->SetProfileState(psActive);
-  CurrentProfile = running;
-  TTrayIconUtils::UpdateOverlay();
-  EXPECT_EQ(TTrayIconUtils::ShownState(), psActive);
-  EXPECT_EQ(tray_->Icons.back(), Plain());
-  CurrentProfile = nullptr;
+  {
+    TRunSession session(*running);
+    SetActiveRunSession(&session);
+    TTrayIconUtils::UpdateOverlay();
+    EXPECT_EQ(TTrayIconUtils::ShownState(), psActive);
+    EXPECT_EQ(tray_->Icons.back(), Plain());
+    SetActiveRunSession(nullptr);
+  }
 
   // psUnknown leaves the icon as it is; psActive makes it plain.
   TTrayIconUtils::SetOverlayForState(psWaiting);

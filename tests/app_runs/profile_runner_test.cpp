@@ -14,7 +14,7 @@ class CountingWindows : public IRunWindows {
 public:
   bool ConfirmRun(const QString &, bool &) override { return true; }
   int AskFileCount(const QString &, bool) override { return 3; }
-  int ShowPreview(TProfileData &, bool, bool &) override { return 1; }
+  int ShowPreview(TRunSession &, bool, bool &) override { return 1; }
   void ShowBalloon(const TNotificationContent &) override {}
   void ShowFinalMessage(const QString &) override { ++FinalMessages; }
   IMemoryLowWindow *MemoryLowWindow() override { return nullptr; }
@@ -27,7 +27,7 @@ protected:
   void RunOnce(TEngineProfileRunner &R, TProfileData &Profile) {
     QEventLoop loop;
     bool done = false;
-    R.RunProfile(Profile, false, true, [&] {
+    R.RunProfile(Profile, false, true, {Profile.ProfileName()}, [&] {
       done = true;
       loop.quit();
     });

@@ -33,7 +33,7 @@ public:
   std::deque<std::function<void()>> Pending;
 
   void BeginProfileLog(TProfileData &P) override { Calls << "begin " + P.ProfileName(); }
-  void RunProfile(TProfileData &P, bool PreviewOnly, bool StartedManually,
+  void RunProfile(TProfileData &P, bool PreviewOnly, bool StartedManually, const QStringList &,
                   std::function<void()> Done) override {
     Calls << QStringLiteral("run %1%2%3")
                  .arg(P.ProfileName(), PreviewOnly ? " preview" : "",

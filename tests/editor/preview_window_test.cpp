@@ -22,6 +22,7 @@
 #include "store/profile_data.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
+#include "support/run_queue_driver.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
 #include "ui/form_placement.h"
@@ -95,8 +96,6 @@ protected:
     profile_.CompressKeepArchives = -1;
   }
   void TearDown() override {
-    TCopyProcessUtilsPrepare::FreeProcessFileList();
-    PreviewTreeDataList.reset();
     CopyProcessVars().resetVars();
     GeneralOptions.FLanguage = savedLanguage_;
     StartUpState() = saved_;
@@ -130,39 +129,40 @@ protected:
     TPlanOptions options;
     options.ShowPreview = true;
     options.PreviewOnly = PreviewOnly;
-    const TRunPlanResult plan = PlanProfileRun(profile_, source, destination, options);
+    TRunPlanResult plan = PlanProfileRun(profile_, source, destination, options);
     ASSERT_EQ(plan.Error, ppeNone);
     CopyProcessVars().iBytesToCopy.store(plan.GrossBytesToCopy);
+    planned_ = std::move(plan.FileList);
+    preview_ = std::move(plan.PreviewLines);
   }
 
   void Load(TFormProfilePreview &Form, bool DryRun = false) {
-    Form.LoadRows(PreviewTreeDataList.get(), DryRun ? nullptr : ProcessFileList.get(), DryRun,
-                  false);
+    Form.LoadRows(preview_.get(), DryRun ? nullptr : planned_.get(), DryRun, false);
   }
 
   // The row of a preview line by its shown source item (rows keep the
   // order of the preparation's lines).
-  static int Row(const QString &Source) {
-    for (std::size_t i = 0; i < PreviewTreeDataList->size(); ++i)
-      if ((*PreviewTreeDataList)[i]->sSource == Source)
+  int Row(const QString &Source) {
+    for (std::size_t i = 0; i < preview_->size(); ++i)
+      if ((*preview_)[i]->sSource == Source)
         return int(i);
     ADD_FAILURE() << "no row " << Source.toStdString();
     return -1;
   }
-  static QVariant Data(TFormProfilePreview &Form, const QString &Source, int Column,
-                       int Role = Qt::DisplayRole) {
+  QVariant Data(TFormProfilePreview &Form, const QString &Source, int Column,
+                int Role = Qt::DisplayRole) {
     const QAbstractItemModel *model = Form.Tree()->model();
     return model->data(model->index(Row(Source), Column), Role);
   }
-  static bool Checked(TFormProfilePreview &Form, const QString &Source) {
+  bool Checked(TFormProfilePreview &Form, const QString &Source) {
     return Data(Form, Source, 0, Qt::CheckStateRole).toInt() == Qt::Checked;
   }
-  static bool SetChecked(TFormProfilePreview &Form, const QString &Source, bool Checked) {
+  bool SetChecked(TFormProfilePreview &Form, const QString &Source, bool Checked) {
     QAbstractItemModel *model = Form.Tree()->model();
     return model->setData(model->index(Row(Source), 0), Checked ? Qt::Checked : Qt::Unchecked,
                           Qt::CheckStateRole);
   }
-  static void Focus(TFormProfilePreview &Form, const QString &Source) {
+  void Focus(TFormProfilePreview &Form, const QString &Source) {
     Form.Tree()->setCurrentIndex(Form.Tree()->model()->index(Row(Source), 0));
   }
   static void Trigger(TFormProfilePreview &Form, const char *Action) {
@@ -173,7 +173,7 @@ protected:
 
   // The planned entry of an item: the copy reading it, or the deletion of it.
   TFileEntry_CopyProcess *Entry(const QString &Relative) const {
-    for (const auto &entry : *ProcessFileList) {
+    for (const auto &entry : *planned_) {
       const QString &item =
           entry->aFileAction == pfaDelete ? entry->sDestDirItem : entry->sSourceDirItem;
       if (item.endsWith('/' + Relative))
@@ -189,6 +189,9 @@ protected:
 
   TempTree tree_;
   TProfileData profile_;
+  // The last plan and its preview lines.
+  std::unique_ptr<TProcessFileList> planned_;
+  std::unique_ptr<TPreviewTreeDataList> preview_;
   TStartUpState saved_;
   TLanguageList savedLanguage_ = TLanguageList::EN;
 };
@@ -258,10 +261,10 @@ TEST_F(PreviewTest, AnArchiveRunShowsTheArchiveAsTheDestination) {
   profile_.SetCompressArchiveType("zip");
   CopyProcessVars().sArchiveFileGlobal = tree_.path("dst/Docs 2025.zip");
   Plan(TCopyModes::_Compress);
-  TTreeData &line = *(*PreviewTreeDataList)[Row("a.txt")];
+  TTreeData &line = *(*preview_)[Row("a.txt")];
   line.aFileDateDest = line.aFileDateSource + 1;
   TFormProfilePreview form;
-  form.LoadRows(PreviewTreeDataList.get(), ProcessFileList.get(), false, true);
+  form.LoadRows(preview_.get(), planned_.get(), false, true);
   EXPECT_EQ(Data(form, "a.txt", 4).toString(), "Docs 2025.zip");
   EXPECT_EQ(Data(form, "a.txt", 4, Qt::ToolTipRole).toString(), "Docs 2025.zip");
   EXPECT_EQ(Data(form, "a.txt", 5).toString(), "-");
@@ -374,7 +377,7 @@ TEST_F(PreviewTest, ACopyBackRowExcludesTheEntryThatReadsTheDestination) {
   EXPECT_EQ(Data(form, "back.txt", 3, Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
   ASSERT_TRUE(SetChecked(form, "back.txt", false));
   int excluded = 0;
-  for (const auto &entry : *ProcessFileList) {
+  for (const auto &entry : *planned_) {
     if (entry->bExcludeItem) {
       ++excluded;
       EXPECT_TRUE(entry->sSourceDirItem.endsWith("/dst/back.txt"))
@@ -387,7 +390,7 @@ TEST_F(PreviewTest, ACopyBackRowExcludesTheEntryThatReadsTheDestination) {
 TEST_F(PreviewTest, OkDropsTheExcludedEntriesAndCancelKeepsThePlan) {
   BuildFixture();
   Plan(TCopyModes::_Mirroring);
-  const int planned = ProcessFileList->Count();
+  const int planned = planned_->Count();
   TFormProfilePreview form;
 
   Load(form);
@@ -398,22 +401,22 @@ TEST_F(PreviewTest, OkDropsTheExcludedEntriesAndCancelKeepsThePlan) {
   });
   EXPECT_EQ(form.ShowModal(), PreviewResultOK);
   EXPECT_FALSE(form.DontShowAgain());
-  EXPECT_EQ(ProcessFileList->Count(), planned - 2);
-  for (const auto &entry : *ProcessFileList) {
+  EXPECT_EQ(planned_->Count(), planned - 2);
+  for (const auto &entry : *planned_) {
     EXPECT_FALSE(entry->sSourceDirItem.endsWith("/a.txt"));
     EXPECT_FALSE(entry->sDestDirItem.endsWith("/extra.txt"));
   }
   // The window forgets the rows when it closes.
   EXPECT_EQ(form.Tree()->model()->rowCount(), 0);
 
-  const int left = ProcessFileList->Count();
+  const int left = planned_->Count();
   Load(form);
   WhileShown(form, [&] {
     SetChecked(form, "b.txt", false);
     form.findChild<QPushButton *>("Button2")->click();
   });
   EXPECT_EQ(form.ShowModal(), PreviewResultCancel);
-  EXPECT_EQ(ProcessFileList->Count(), left);
+  EXPECT_EQ(planned_->Count(), left);
 
   // Escape cancels; the box against showing the window again starts
   // unticked at every show and counts only when ticked.
@@ -446,7 +449,7 @@ TEST_F(PreviewTest, OkDropsTheExcludedEntriesAndCancelKeepsThePlan) {
 TEST_F(PreviewTest, ADryRunShowsNoBoxesAndOkOnlyCloses) {
   BuildFixture();
   Plan(TCopyModes::_Mirroring, true);
-  ASSERT_TRUE(ProcessFileList->IsEmpty());
+  ASSERT_TRUE(planned_->IsEmpty());
   TFormProfilePreview form;
   Load(form, true);
   const QAbstractItemModel *model = form.Tree()->model();
@@ -545,14 +548,15 @@ TEST(PreviewItemTest, ExtensionsKeepTheirDotAndCase) {
   EXPECT_EQ(TFormProfilePreview::ItemExtension("Makefile"), "");
 }
 
-// A whole run through the engine's queue with the real preview window: the
-// item excluded in the preview is not copied, the others are, and the box
-// against showing the window again turns the profile's preview off.
+// A whole run through the main program's queue with the real preview
+// window: the item excluded in the preview is not copied, the others are,
+// and the box against showing the window again turns the profile's preview
+// off.
 class PreviewWindows : public IRunWindows {
 public:
   bool ConfirmRun(const QString &, bool &) override { return true; }
   int AskFileCount(const QString &, bool) override { return 3; }
-  int ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain) override {
+  int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
     // The window is created by the first call; the step runs once it shows.
     QTimer::singleShot(0, [this] {
       TFormProfilePreview *form = FormProfilePreview();
@@ -563,13 +567,16 @@ public:
       if (form->isVisible())
         form->done(-1);
     });
-    return ShowProfilePreview(Profile, DryRun, DontShowAgain, nullptr);
+    Shown = &Session;
+    return ShowProfilePreview(Session, DryRun, DontShowAgain, nullptr);
   }
   void ShowBalloon(const TNotificationContent &) override {}
   void ShowFinalMessage(const QString &) override {}
   IMemoryLowWindow *MemoryLowWindow() override { return nullptr; }
 
   std::function<void(TFormProfilePreview &)> OnShown;
+  // The session whose plan the window shows.
+  TRunSession *Shown = nullptr;
 };
 
 TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
@@ -609,19 +616,17 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
     caption = Form.windowTitle();
     sourceSummary = Form.findChild<QLabel *>("Label3")->text();
     noteHidden = Form.findChild<QWidget *>("Panel1")->isHidden();
-    for (int i = 0; i < int(PreviewTreeDataList->size()); ++i)
-      if ((*PreviewTreeDataList)[i]->sSource == "skip.log")
+    const TPreviewTreeDataList &lines = *windows.Shown->PreviewLines;
+    for (int i = 0; i < int(lines.size()); ++i)
+      if (lines[i]->sSource == "skip.log")
         Form.Tree()->setCurrentIndex(Form.Tree()->model()->index(i, 0));
     Form.findChild<QAction *>("ExcludeItem1")->trigger();
     Form.findChild<QCheckBox *>("CheckBox1")->setChecked(true);
     Form.findChild<QPushButton *>("Button1")->click();
   };
   {
-    TEngineRunQueue queue(&windows);
-    QEventLoop loop;
-    QObject::connect(&queue, &TEngineRunQueue::queueFinished, &loop, &QEventLoop::quit);
-    ASSERT_TRUE(queue.Run({"Daily"}, false, true));
-    loop.exec();
+    testsupport::QueueDriver driver(&windows);
+    ASSERT_TRUE(driver.Run({"Daily"}, false, true));
   }
   EXPECT_EQ(caption, "Preview of \"Daily\"");
   EXPECT_TRUE(sourceSummary.startsWith("Files and directories: 2 ("))

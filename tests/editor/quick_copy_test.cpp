@@ -1,8 +1,9 @@
 // Quick copy offscreen: OK's state and the archive button per mode, dropped
 // folders, the archive options always starting from the defaults, and a
-// whole quick copy through the engine's queue: three files copied, a
-// run-log block of the profile's own GUID, the profile gone afterwards and
-// "profiles.dat" never holding it.
+// whole quick copy through the main program's run queue: three files
+// copied, a run-log block of the profile's own GUID, the profile gone
+// afterwards (the window told to let go of it) and "profiles.dat" never
+// holding it.
 #include "editor/quick_copy_form.h"
 
 #include "editor/archive_options_form.h"
@@ -14,6 +15,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
+#include "support/run_queue_driver.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
 
@@ -33,7 +35,7 @@ class QuietWindows : public IRunWindows {
 public:
   bool ConfirmRun(const QString &, bool &) override { return true; }
   int AskFileCount(const QString &, bool) override { return 3; }
-  int ShowPreview(TProfileData &, bool, bool &) override {
+  int ShowPreview(TRunSession &, bool, bool &) override {
     ++Previews;
     return 1;
   }
@@ -154,25 +156,27 @@ TEST_F(QuickCopyTest, AQuickCopyRunsOnceAndLeavesNoProfileBehind) {
   tree_.file("qc-src/two.txt", "22");
   tree_.file("qc-src/sub/three.txt", "333");
   QuietWindows windows;
-  TEngineRunQueue queue(&windows);
+  testsupport::QueueDriver driver(&windows);
   QStringList started;
   QString guid;
   form_.StartRun = [&](const QStringList &Names) {
     started = Names;
     if (TProfileData *p = ProfileList().FindProfile(Names.value(0)))
       guid = p->GUID;
-    return queue.Run(Names, false, true);
+    return driver.Queue.profileStartCopy(Names, false, true);
   };
   form_.show();
   C<QLineEdit>("Edit1")->setText(tree_.path("qc-src"));
   C<QLineEdit>("Edit2")->setText(tree_.path("qc-dst"));
-  QSignalSpy finished(&queue, &TEngineRunQueue::queueFinished);
+  QSignalSpy finished(&driver.Queue, &TRunQueue::QueueFinished);
   C<QPushButton>("Button1")->click();
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0], "QuickCopy #" + guid);
   EXPECT_FALSE(form_.isVisible());
   EXPECT_TRUE(C<QLineEdit>("Edit1")->text().isEmpty());
   ASSERT_TRUE(finished.wait(120000));
+  EXPECT_TRUE(driver.View.Calls.contains("forget " + started[0]))
+      << driver.View.Calls.join(',').toStdString();
 
   EXPECT_EQ(tree_.read("qc-dst/one.txt"), "1");
   EXPECT_EQ(tree_.read("qc-dst/two.txt"), "22");

@@ -129,7 +129,6 @@ protected:
     RunLogLines().Clear();
     StopRequested = false;
     PauseRequested = false;
-    PrepareProfileData.Clear();
     CompressHooks() = TCompressHooks();
     platform::SetLastError(0);
     source_ = tree_.folder("Data");
@@ -146,7 +145,7 @@ protected:
     profile_.SetCompressFileNameType(0);
     profile_.CompressFileMode = cfmAll;
     profile_.StatisticsEnabled = true;
-    CurrentProfile = &profile_;
+    ActivateRun(profile_);
   }
   void TearDown() override {
     StopRequested = false;
@@ -155,7 +154,6 @@ protected:
     GeneralOptions = savedGeneral_;
     DifferentOptions = savedDifferent_;
     RunLogLines().Clear();
-    PrepareProfileData.Clear();
     EngineTest::TearDown();
   }
 
@@ -617,18 +615,18 @@ TEST_F(CompressTest, ModifiedLibraryInTheProgramFolderIsRefused) {
   ASSERT_EQ(TGenFunctions::Get7zDllPath(), program + "7z.so");
 
   profile_.CopyMode = TCopyModes::_SimpleCopy;
-  EXPECT_TRUE(Check7zLibrary(profile_)); // only compress modes check
-  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone));
+  EXPECT_TRUE(Check7zLibrary(ActivateRun(profile_))); // only compress modes check
+  EXPECT_TRUE(ActiveRunSession()->ErrorIs(ppeNone));
   profile_.CopyMode = TCopyModes::_ExactCompress;
 
-  EXPECT_FALSE(Check7zLibrary(profile_));
-  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppe7zDLLOutdated));
+  EXPECT_FALSE(Check7zLibrary(ActivateRun(profile_)));
+  EXPECT_TRUE(ActiveRunSession()->ErrorIs(ppe7zDLLOutdated));
 
-  // The setting extends the accepted digests (a distribution update).
-  PrepareProfileData.Clear();
+  // The setting extends the accepted digests (a distribution update); a new
+  // run starts without the error.
   DifferentOptions.FExtra7zLibraryDigests = {
       THashingUtils::GetFileSHA256(program + "7z.so").toLower()};
-  EXPECT_TRUE(Check7zLibrary(profile_));
+  EXPECT_TRUE(Check7zLibrary(ActivateRun(profile_)));
   EXPECT_EQ(RunSevenZipLibraryPath(), program + "7z.so");
 }
 
@@ -641,8 +639,8 @@ TEST_F(CompressTest, LibraryThatCannotBeLoadedIsRefusedAndStopsTheRun) {
   WriteBytes(program + "7z.so", "no shared object at all");
   DifferentOptions.FExtra7zLibraryDigests = {
       THashingUtils::GetFileSHA256(program + "7z.so").toLower()};
-  EXPECT_FALSE(Check7zLibrary(profile_));
-  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppe7zDLLOutdated));
+  EXPECT_FALSE(Check7zLibrary(ActivateRun(profile_)));
+  EXPECT_TRUE(ActiveRunSession()->ErrorIs(ppe7zDLLOutdated));
 
   SmallTree();
   const TCompressOutcome outcome = Compress();

@@ -117,7 +117,6 @@ protected:
     profile_.FileComparisonModeSecondary = fcNone;
     profile_.CompressKeepArchives = -1;
     profile_.ProfilePriority = 2;
-    CurrentProfile = &profile_;
   }
   void TearDown() override {
     platform::SetCopyFailAfterBytes(-1);
@@ -127,7 +126,6 @@ protected:
     QueueRunning = false;
     CopyCoreHooks() = TCopyCoreHooks();
     RunLogLines().Clear();
-    TCopyProcessUtilsPrepare::FreeProcessFileList();
     TimeShiftOptions = savedShift_;
     FileProcessingOptions = savedFileOptions_;
     GeneralOptions.FLogType = savedLogType_;
@@ -155,11 +153,16 @@ protected:
     dst_.folder("destempty");
   }
 
-  // Plans the run as preparation does, lets Between change the disk, then
-  // runs the copy thread to its end.
+  // Plans the run as preparation does, in a session of the profile made the
+  // active run.
+  TRunPlanResult Plan() { return PrepareProfileRunData(ActivateRun(profile_), false, false); }
+  TProcessFileList *Planned() const { return ActiveRunSession()->FileList.get(); }
+
+  // Plans the run, lets Between change the disk, then runs the copy thread
+  // to its end.
   void Run(TCopyModes Mode, bool Parallel = false, const std::function<void()> &Between = {}) {
     profile_.CopyMode = Mode;
-    const TRunPlanResult plan = PrepareProfileRunData(profile_, false, false);
+    const TRunPlanResult plan = Plan();
     ASSERT_EQ(plan.Error, ppeNone);
     if (Between)
       Between();
@@ -169,7 +172,7 @@ protected:
     TCopyProcessThread thread(profile_);
     int finishedSignals = 0;
     QObject::connect(&thread, &TCopyProcessThread::processingFinished, [&] { ++finishedSignals; });
-    thread.aFileList = ProcessFileList.get();
+    thread.aFileList = Planned();
     thread.Start();
     thread.WaitFor();
     EXPECT_EQ(finishedSignals, 1);
@@ -551,19 +554,19 @@ TEST_F(CopyRunTest, ArchiveBitsAreResetAndPlainCopiesGetTheStartTime) {
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"a.txt = a @5000 #644"}));
   // The source's bit is reset, so a second run plans nothing.
   CopyProcessVars().resetVars();
-  const TRunPlanResult again = PrepareProfileRunData(profile_, false, false);
-  EXPECT_TRUE(again.Error == ppeProfileFileListEmpty || ProcessFileList->IsEmpty());
+  const TRunPlanResult again = Plan();
+  EXPECT_TRUE(again.Error == ppeProfileFileListEmpty || Planned()->IsEmpty());
 }
 
 TEST_F(CopyRunTest, TheMainThreadHearsTheEndOfWorkQueuedWithoutWaiting) {
   src_.file("a.txt", "a", kBaseTime);
   profile_.CopyMode = TCopyModes::_SimpleCopy;
-  ASSERT_EQ(PrepareProfileRunData(profile_, false, false).Error, ppeNone);
+  ASSERT_EQ(Plan().Error, ppeNone);
   QObject receiver;
   QEventLoop loop;
   QStringList heard;
   auto thread = std::make_unique<TCopyProcessThread>(profile_);
-  thread->aFileList = ProcessFileList.get();
+  thread->aFileList = Planned();
   QObject::connect(thread.get(), &TCopyProcessThread::processingFinished, &receiver, [&] {
     heard << (QThread::currentThread() == receiver.thread() ? "work done on main" : "wrong thread");
   });

@@ -1,10 +1,11 @@
 // A settings folder of its own for each engine test, with the start-up state
-// and the run state restored afterwards.
+// and the run state restored afterwards; a test may make a run active.
 #pragma once
 
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
 #include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
 
@@ -19,16 +20,29 @@ protected:
     CopyProcessVars().resetVars();
     CopyProcessVars().resetCopyErrorCnt();
     TGenFunctions::ResetRunCounters();
-    CurrentProfile = nullptr;
+    SetActiveRunSession(nullptr);
   }
   void TearDown() override {
-    CurrentProfile = nullptr;
+    EndRun();
     StartUpState() = saved_;
   }
   QString settings() const { return StartUpState().SettingsFolder; }
+  // A session of Profile made the active run, as a run does when it starts
+  // (its copy of the profile is taken now).
+  TRunSession &ActivateRun(TProfileData &Profile) {
+    EndRun();
+    session_ = std::make_unique<TRunSession>(Profile);
+    SetActiveRunSession(session_.get());
+    return *session_;
+  }
+  void EndRun() {
+    SetActiveRunSession(nullptr);
+    session_.reset();
+  }
 
   TempTree tree_;
 
 private:
   TStartUpState saved_;
+  std::unique_ptr<TRunSession> session_;
 };

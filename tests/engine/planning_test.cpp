@@ -47,8 +47,6 @@ protected:
   void TearDown() override {
     TimeShiftOptions = savedShift_;
     StopRequested = false;
-    TCopyProcessUtilsPrepare::FreeProcessFileList();
-    PreviewTreeDataList.reset();
     EngineTest::TearDown();
   }
 
@@ -89,7 +87,11 @@ protected:
     options.PreviewOnly = PreviewOnly;
     options.CompressVersioning = versioning;
     options.DestinationListed = DestinationIsListed(Mode, versioning);
-    return PlanProfileRun(profile_, source, destination, options);
+    TRunPlanResult result = PlanProfileRun(profile_, source, destination, options);
+    // The plan is the result's: the fixture keeps it for the checks.
+    planned_ = std::move(result.FileList);
+    preview_ = std::move(result.PreviewLines);
+    return result;
   }
 
   // "action name[/] kind" per planned entry; "back" is a copy from the
@@ -99,7 +101,7 @@ protected:
     const auto slash = [](const QString &Path) { return Path.endsWith('/') ? Path : Path + '/'; };
     const QString src = slash(profile_.SourceDirectory());
     const QString dst = slash(profile_.DestinationDirectory());
-    for (const auto &entry : *ProcessFileList) {
+    for (const auto &entry : *planned_) {
       QString action;
       QString item;
       if (entry->aFileAction == pfaDelete) {
@@ -130,6 +132,9 @@ protected:
   RawTree src_{QFile::encodeName(tree_.root()) + "/src"};
   RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
   TProfileData profile_;
+  // The last plan and its preview lines.
+  std::unique_ptr<TProcessFileList> planned_;
+  std::unique_ptr<TPreviewTreeDataList> preview_;
   TTimeShiftOptions savedShift_;
 };
 
@@ -205,17 +210,17 @@ TEST_F(PlanningTest, CountsAreGrossAndCopyBacksAddToTheTotal) {
 TEST_F(PlanningTest, DryRunCountsAndPreviewLinesWithoutPlannedEntries) {
   BuildFixture();
   const TRunPlanResult result = Plan(TCopyModes::_ExactCopy, true, true);
-  EXPECT_TRUE(ProcessFileList->IsEmpty());
+  EXPECT_TRUE(planned_->IsEmpty());
   EXPECT_EQ(result.SourceCounts.iProcessCount, 3);
-  ASSERT_EQ(PreviewTreeDataList->size(), 4u + 4u);
+  ASSERT_EQ(preview_->size(), 4u + 4u);
   // Deletion lines first, then the lines of the source pass in order.
-  EXPECT_EQ((*PreviewTreeDataList)[0]->aPreviewEntryAction, peaDelete);
-  EXPECT_EQ((*PreviewTreeDataList)[3]->aPreviewEntryAction, peaDelete);
-  EXPECT_EQ((*PreviewTreeDataList)[4]->aPreviewEntryAction, peaSourceToDest);
+  EXPECT_EQ((*preview_)[0]->aPreviewEntryAction, peaDelete);
+  EXPECT_EQ((*preview_)[3]->aPreviewEntryAction, peaDelete);
+  EXPECT_EQ((*preview_)[4]->aPreviewEntryAction, peaSourceToDest);
   // The preview line of a file that exists on both sides knows the
   // destination's time.
   bool found = false;
-  for (const auto &line : *PreviewTreeDataList)
+  for (const auto &line : *preview_)
     if (line->sFileName.endsWith("/newer.txt")) {
       found = true;
       EXPECT_NE(line->aFileDateDest, 0.0);
@@ -227,7 +232,7 @@ TEST_F(PlanningTest, PlannedEntriesLearnTheDestinationFlags) {
   BuildFixture();
   ASSERT_EQ(::chmod(dst_.path("newer.txt").constData(), 0444), 0);
   Plan(TCopyModes::_SimpleCopy);
-  for (const auto &entry : *ProcessFileList)
+  for (const auto &entry : *planned_)
     if (entry->sSourceDirItem.endsWith("/newer.txt")) {
       EXPECT_TRUE(entry->IsFileDest);
       EXPECT_TRUE(entry->IsReadOnlyDest);
@@ -248,7 +253,7 @@ TEST_F(PlanningTest, NamesMatchByteForByte) {
   EXPECT_EQ(plan.value(0).toStdString(), "del readme.txt");
   EXPECT_TRUE(plan.contains("copy Readme.TXT"));
   bool hostile = false;
-  for (const auto &entry : *ProcessFileList)
+  for (const auto &entry : *planned_)
     if (StringToRawName(entry->sSourceDirItem) == src_.path("bad\xff\nname"))
       hostile = StringToRawName(entry->sDestDirItem) == dst_.path("bad\xff\nname");
   EXPECT_TRUE(hostile);
@@ -257,7 +262,7 @@ TEST_F(PlanningTest, NamesMatchByteForByte) {
 TEST_F(PlanningTest, EmptySourceRefusesExactModesButSynchroniseBringsFilesBack) {
   dst_.file("only.txt", "1", kBaseTime);
   EXPECT_EQ(Plan(TCopyModes::_Mirroring).Error, ppeProfileFileListEmpty);
-  EXPECT_TRUE(ProcessFileList->IsEmpty());
+  EXPECT_TRUE(planned_->IsEmpty());
   EXPECT_EQ(Plan(TCopyModes::_ExactCopy).Error, ppeProfileFileListEmpty);
   EXPECT_EQ(Plan(TCopyModes::_SimpleCopy).Error, ppeProfileFileListEmpty);
   EXPECT_EQ(Plan(TCopyModes::_Synchronise).Error, ppeNone);
@@ -276,7 +281,7 @@ TEST_F(PlanningTest, UnreadableSourceFolderPlansNoDeletionThere) {
   const int result = testsupport::RunUnprivileged([this] {
     profile_.CopyMode = TCopyModes::_Mirroring;
     const TRunPlanResult plan = Plan(TCopyModes::_Mirroring);
-    for (const auto &entry : *ProcessFileList)
+    for (const auto &entry : *planned_)
       if (entry->aFileAction == pfaDelete && entry->sDestDirItem.contains("/closed"))
         return 1;
     const QStringList lines = Described();
@@ -376,13 +381,17 @@ TEST_F(PlanningTest, StopRequestCancelsThePlan) {
 TEST_F(PlanningTest, PreparationFillsTheRunState) {
   BuildFixture();
   profile_.CopyMode = TCopyModes::_Synchronise;
-  const TRunPlanResult result = PrepareProfileRunData(profile_, false, false);
+  TRunSession session(profile_);
+  const TRunPlanResult result = PrepareProfileRunData(session, false, false);
   ASSERT_EQ(result.Error, ppeNone);
   EXPECT_EQ(CopyProcessVars().iFilesToCopy.load(), 3 + 3);
   EXPECT_EQ(CopyProcessVars().iBytesToCopy.load(), 22);
   EXPECT_EQ(CopyProcessVars().iFilesToDelete.load(), 0);
-  EXPECT_EQ(ProcessFileList->Count(), 9);
-  EXPECT_EQ(PrepareProfileData.aFileComparisonType, fcLastModificationDate);
+  EXPECT_EQ(session.FileList->Count(), 9);
+  EXPECT_EQ(session.Prepare.aFileComparisonType, fcLastModificationDate);
+  EXPECT_EQ(session.PlanCounts.Source.iProcessCount, 3);
+  // The plan is the session's: the result holds no lists.
+  EXPECT_EQ(result.FileList, nullptr);
 }
 
 TEST_F(PlanningTest, SummaryTextsAndDiskPanel) {
@@ -417,9 +426,9 @@ TEST_F(PlanningTest, ContentComparisonReadsFilesUnderByteNames) {
   for (TFileComparisonTypes type : {fcBinary, fcHash}) {
     profile_.FileComparisonMode = type;
     Plan(TCopyModes::_SimpleCopy);
-    ASSERT_EQ(ProcessFileList->Count(), 1) << EnumToName(type).toStdString();
-    EXPECT_EQ(StringToRawName(ProcessFileList->Items(0)->sSourceDirItem), src_.path("diff\xfe"));
-    EXPECT_EQ(ProcessFileList->Items(0)->aFileDifferenceType, fdtBinarySourceNotEqualBinaryDest);
+    ASSERT_EQ(planned_->Count(), 1) << EnumToName(type).toStdString();
+    EXPECT_EQ(StringToRawName(planned_->Items(0)->sSourceDirItem), src_.path("diff\xfe"));
+    EXPECT_EQ(planned_->Items(0)->aFileDifferenceType, fdtBinarySourceNotEqualBinaryDest);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "store/profile_data.h"
 #include "store/profile_list.h"
 #include "support/copy_profile.h"
+#include "support/run_queue_driver.h"
 #include "support/trash_home.h"
 
 #include <QCoreApplication>
@@ -137,7 +138,6 @@ protected:
     StopRequested = false;
     CancelAllRequested = false;
     RunLogLines().Clear();
-    TCopyProcessUtilsPrepare::FreeProcessFileList();
     DestroyProfileLists();
     FileProcessingOptions = savedFile_;
     ProgramOptions = savedProgram_;
@@ -153,10 +153,10 @@ protected:
   // moves to the next entry, the main thread ticks the setter once (with the
   // clock one second on) before the copy goes on.
   void Run(const QString &Name) {
-    TEngineRunQueue queue(nullptr);
+    testsupport::QueueDriver driver(nullptr);
     TProfileRun *run = nullptr;
     qint64 nowMs = 0;
-    queue.OnRunCreated = [&](TProfileRun &Run) {
+    driver.Runner.OnRunCreated = [&](TProfileRun &Run) {
       run = &Run;
       Run.ProgressClock = [&nowMs] { return nowMs += 1000; };
       QObject::connect(&Run, &TProfileRun::runFinished,
@@ -177,10 +177,7 @@ protected:
           Qt::QueuedConnection);
       ticked.get_future().wait();
     };
-    QEventLoop loop;
-    QObject::connect(&queue, &TEngineRunQueue::queueFinished, &loop, &QEventLoop::quit);
-    ASSERT_TRUE(queue.Run({Name}, false, true));
-    loop.exec();
+    ASSERT_TRUE(driver.Run({Name}, false, true));
     CopyCoreHooks().CurrentItemChanged = nullptr;
   }
 
@@ -298,10 +295,10 @@ TEST_F(ProgressRunTest, TheOverlayKeepsItsRulesForOptionRecycleBinAndRunningProf
   paused->SetProfileState(psActive);
   TTaskBarUtils::RefreshOverlayIcon();
   EXPECT_EQ(view_.Overlays.back(), psError);
-  CurrentProfile = failed;
+  ActivateRun(*failed);
   TTaskBarUtils::RefreshOverlayIcon();
   EXPECT_EQ(view_.Overlays.back(), psActive);
-  CurrentProfile = nullptr;
+  EndRun();
 
   // The option hides the overlay unless forced; a reset always clears it.
   ProgramOptions.FHideTaskbarOverlayIcon = true;

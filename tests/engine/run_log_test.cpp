@@ -396,7 +396,7 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
   TFileEntry_CopyProcess entry;
   entry.sSourceDirItem = "/src/<a>";
   profile_.StatisticsEnabled = true;
-  CurrentProfile = &profile_;
+  ActivateRun(profile_);
   TLogsExceptionsRun::LogProcessException("TCopyProcessThread.Execute", &entry, " disk full ");
   TLogsExceptionsRun::LogProcessException("copyFile", nullptr, "  ");
   EXPECT_TRUE(

@@ -1,9 +1,12 @@
-// Whole profile runs through the run queue on real folders, with recording
-// windows: every check that refuses a run, the questions and where a "No"
-// or "Cancel" leaves the run, the dry run, the file-list mode, the programs
+// Whole profile runs through the main program's run queue and its engine
+// runner on real folders, with recording windows and a recording view:
+// every check that refuses a run, the questions and where a "No" or
+// "Cancel" leaves the run, the dry run, the file-list mode, the programs
 // before and after, the finishing step's state, counters, notifications and
 // chained profile, exactly one run-log block per run on every path, the
-// memory guard's threshold, and the headless entry of the command line.
+// memory guard's threshold, a command-line run end to end, and a run that
+// plans from its copy of the profile while the list's profile changes.
+#include "app/run_requests.h"
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
 #include "engine/gen_functions.h"
@@ -24,6 +27,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "support/copy_profile.h"
+#include "support/run_queue_driver.h"
 #include "support/trash_home.h"
 
 #include <QCoreApplication>
@@ -31,6 +35,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+
+#include <future>
 
 #include <sys/stat.h>
 
@@ -48,7 +54,7 @@ public:
     Heard << (DryRun ? "count (dry run)" : "count");
     return CountAnswer;
   }
-  int ShowPreview(TProfileData &, bool DryRun, bool &DontShowAgain) override {
+  int ShowPreview(TRunSession &, bool DryRun, bool &DontShowAgain) override {
     Heard << (DryRun ? "preview (dry run)" : "preview");
     DontShowAgain = PreviewDontShowAgain;
     return PreviewAnswer;
@@ -136,7 +142,6 @@ protected:
     PauseRequested = false;
     CopyCoreHooks() = TCopyCoreHooks();
     RunLogLines().Clear();
-    TCopyProcessUtilsPrepare::FreeProcessFileList();
     DestroyProfileLists();
     GeneralOptions = savedGeneral_;
     ProgramOptions = savedProgram_;
@@ -154,11 +159,12 @@ protected:
     return ProfileList().Add(std::move(p));
   }
 
-  // Runs the queue to its end; each run is reported to Created first.
+  // Runs the names through the one queue to the end of its pass; each run
+  // is reported to Created first.
   void RunQueue(const QStringList &Names, bool PreviewOnly = false, bool Manual = true,
                 const std::function<void(TProfileRun &)> &Created = {}) {
-    TEngineRunQueue queue(&windows_);
-    queue.OnRunCreated = [&](TProfileRun &Run) {
+    testsupport::QueueDriver driver(&windows_);
+    driver.Runner.OnRunCreated = [&](TProfileRun &Run) {
       runs_.push_back(&Run);
       QObject::connect(&Run, &TProfileRun::runFinished, [this, &Run] {
         errors_ << Run.Error();
@@ -168,10 +174,8 @@ protected:
       if (Created)
         Created(Run);
     };
-    QEventLoop loop;
-    QObject::connect(&queue, &TEngineRunQueue::queueFinished, &loop, &QEventLoop::quit);
-    queue.Run(Names, PreviewOnly, Manual);
-    loop.exec();
+    driver.Run(Names, PreviewOnly, Manual);
+    viewCalls_ = driver.View.Calls;
   }
   void RunDaily(bool PreviewOnly = false, bool Manual = true) {
     RunQueue({"Daily"}, PreviewOnly, Manual);
@@ -194,6 +198,7 @@ protected:
   }
 
   RecordingWindows windows_;
+  QStringList viewCalls_;
   TProfileData *profile_ = nullptr;
   std::vector<TProfileRun *> runs_;
   QList<TProcessPreparingError> errors_;
@@ -235,6 +240,9 @@ struct CheckCase {
   const char *Name;
   std::function<void(RunProfileTest &, TProfileData &, TempTree &)> Arrange;
   TProcessPreparingError Error;
+  // What happens to the list's profile once the queue took it, as its run
+  // starts (the queue takes only active profiles).
+  std::function<void(TProfileData &)> AtRunStart = {};
 };
 
 TEST_F(RunProfileTest, EveryRefusingCheckEndsWithItsErrorAndLeavesTheDestinationAlone) {
@@ -277,9 +285,9 @@ TEST_F(RunProfileTest, EveryRefusingCheckEndsWithItsErrorAndLeavesTheDestination
          P.CopyMode = TCopyModes::_Compress;
        },
        ppe7zDLLOutdated},
-      {"disabled profile",
-       [](RunProfileTest &, TProfileData &P, TempTree &) { P.SetProfileState(psInactive); },
-       ppeProfileStateInactive},
+      {"profile disabled while it waited in the queue",
+       [](RunProfileTest &, TProfileData &, TempTree &) {}, ppeProfileStateInactive,
+       [](TProfileData &P) { P.SetProfileState(psInactive); }},
       {"before-program that cannot start",
        [](RunProfileTest &, TProfileData &P, TempTree &T) {
          WriteScript(T.path("program/broken.sh"), "exit 0");
@@ -302,13 +310,18 @@ TEST_F(RunProfileTest, EveryRefusingCheckEndsWithItsErrorAndLeavesTheDestination
     tree.file("src/a.txt", "alpha");
     profile_->SetProfileState(psScheduled);
     c.Arrange(*this, *profile_, tree);
-    const TProfileNodeState before = profile_->ProfileState();
+    TProfileNodeState before = profile_->ProfileState();
     errors_.clear();
     finishCalls_.clear();
     windows_.Balloons.clear();
     for (const QString &file : TLogFunctions::RunLogFiles())
       QFile::remove(file);
-    RunDaily();
+    RunQueue({"Daily"}, false, true, [&](TProfileRun &) {
+      if (c.AtRunStart) {
+        c.AtRunStart(*profile_);
+        before = profile_->ProfileState();
+      }
+    });
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_EQ(errors_.front(), c.Error) << EnumToName(errors_.front()).toStdString();
     EXPECT_EQ(finishCalls_, QList<int>({1}));
@@ -330,7 +343,10 @@ TEST_F(RunProfileTest, EveryRefusingCheckEndsWithItsErrorAndLeavesTheDestination
 }
 
 TEST_F(RunProfileTest, AProfileThatNoLongerExistsFinishesOnceWithoutALastRun) {
-  RunQueue({"Gone"});
+  // The queue took the profile by its name; renamed as its run starts, no
+  // profile of that name exists any more.
+  TProfileData *gone = AddProfile("Gone", tree_.folder("gone-src"), tree_.path("gone-dst"));
+  RunQueue({"Gone"}, false, true, [gone](TProfileRun &) { gone->SetProfileName("Renamed"); });
   ASSERT_EQ(errors_, QList<TProcessPreparingError>({ppeProfileNotExisting}));
   EXPECT_EQ(finishCalls_, QList<int>({1}));
   ExpectBlocks(1);
@@ -620,7 +636,11 @@ TEST_F(RunProfileTest, TheMemoryGuardWarnsAtFifteenPercentNotSixteen) {
   EXPECT_FALSE(MemoryGuardWanted(*profile_, 104857600));
 }
 
-TEST_F(RunProfileTest, TheHeadlessEntryRunsAStoredProfileEndToEnd) {
+// "-runprofile Daily -nopreview" as the main program runs it: the stored
+// profile is loaded, the command line's options go on it for this one run,
+// the one queue runs it without a question or preview, and the view hears
+// the queue's pass.
+TEST_F(RunProfileTest, ACommandLineRunGoesThroughTheQueueEndToEnd) {
   tree_.file("src/a.txt", "alpha");
   tree_.file("src/sub/b.txt", "beta");
   profile_->ShowPreview = true;
@@ -628,18 +648,38 @@ TEST_F(RunProfileTest, TheHeadlessEntryRunsAStoredProfileEndToEnd) {
   ASSERT_TRUE(TProfileUtilsSave::Profiles(profile_));
   DestroyProfileLists();
   profile_ = nullptr;
+  TProfileUtilsLoad::LoadAllProfiles();
+  TProfileData *loaded = ProfileList().FindProfile("Daily");
+  ASSERT_NE(loaded, nullptr);
+  TRunRequest request;
+  request.RunNames = {"Daily"};
+  request.ParamNoShowPreview = true;
+  CopyRunOptions(request, *loaded);
 
+  testsupport::QueueDriver driver(&windows_);
   const QDateTime start(QDate(2026, 5, 6), QTime(7, 8, 9));
   {
     Clock::ScopedFixedTime fixed(start);
-    EXPECT_EQ(RunProfileHeadless("Daily"), 0);
+    EXPECT_TRUE(driver.Run({"Daily"}, false, true));
   }
   EXPECT_EQ(tree_.read("dst/a.txt"), "alpha");
   EXPECT_EQ(tree_.read("dst/sub/b.txt"), "beta");
   ExpectBlocks(1);
   EXPECT_TRUE(DayLog().contains("File copied: "));
   EXPECT_TRUE(ReadText(StatisticsFileName()).contains("[stats]"));
+  // Unattended: no question, no preview, no balloon.
+  EXPECT_TRUE(windows_.Heard.isEmpty()) << windows_.Heard.join(',').toStdString();
+  EXPECT_EQ(driver.View.Calls, QStringList({"cancel queue hidden", "cancel queue hidden",
+                                            "cancel queue hidden", "menu"}))
+      << driver.View.Calls.join(',').toStdString();
+  EXPECT_EQ(driver.Passes, 1);
+  EXPECT_FALSE(QueueRunning.load());
+  EXPECT_EQ(RunningProfile(), nullptr);
+  // The command line's options were for this run only.
+  EXPECT_FALSE(loaded->UseTemporaryPassedParameters);
+  EXPECT_FALSE(loaded->ParamNoShowPreview);
 
+  ASSERT_TRUE(TProfileUtilsSave::Profiles(loaded));
   DestroyProfileLists();
   TProfileUtilsLoad::LoadAllProfiles();
   TProfileData *stored = ProfileList().FindProfile("Daily");
@@ -647,6 +687,47 @@ TEST_F(RunProfileTest, TheHeadlessEntryRunsAStoredProfileEndToEnd) {
   EXPECT_EQ(DateTimeValue::ToQDateTime(stored->LastRun()), start);
   EXPECT_EQ(stored->ExecutedCount(), 1);
   EXPECT_TRUE(stored->ShowPreview); // the switch was for this run only
+}
+
+// The run plans from the copy of the profile it took when it started: the
+// list's profile, pointed at another destination while the planning worker
+// runs, changes nothing of the run.
+TEST_F(RunProfileTest, ARunPlansFromItsCopyWhileTheListsProfileChanges) {
+  tree_.file("src/a.txt", "alpha");
+  tree_.file("src/sub/b.txt", "beta");
+  const QString elsewhere = tree_.folder("elsewhere");
+  std::vector<QString> planned;
+  RunQueue({"Daily"}, false, true, [&](TProfileRun &Run) {
+    TProfileRun *run = &Run;
+    Run.OnPlanningStarted = [this, run, elsewhere] {
+      // On the planning worker: the main thread changes the list's profile
+      // while this worker waits, then the planning goes on.
+      std::promise<void> changed;
+      QMetaObject::invokeMethod(
+          run,
+          [&] {
+            profile_->SetDestinationDirectory(elsewhere);
+            profile_->CopyMode = TCopyModes::_ExactCopy;
+            changed.set_value();
+          },
+          Qt::QueuedConnection);
+      changed.get_future().wait();
+    };
+    Run.OnCopyThreadStarted = [run, &planned] {
+      for (const auto &entry : *run->Session().FileList)
+        planned.push_back(entry->sDestDirItem);
+    };
+  });
+  ASSERT_EQ(errors_, QList<TProcessPreparingError>({ppeNone}));
+  // The change reached the list's profile ...
+  EXPECT_TRUE(profile_->DestinationDirectory().startsWith(elsewhere));
+  // ... and not the run: it copied to the destination it started with.
+  EXPECT_EQ(tree_.read("dst/a.txt"), "alpha");
+  EXPECT_EQ(tree_.read("dst/sub/b.txt"), "beta");
+  EXPECT_TRUE(QDir(elsewhere).isEmpty());
+  ASSERT_FALSE(planned.empty());
+  for (const QString &item : planned)
+    EXPECT_TRUE(item.startsWith(tree_.path("dst"))) << item.toStdString();
 }
 
 } // namespace

@@ -46,31 +46,36 @@ TEST(ProcessFileList, DeletionsStayInFrontOfCopiesInTheirOwnOrder) {
   EXPECT_TRUE(list.IsEmpty());
 }
 
-TEST_F(EngineTest, FirstPreparingErrorIsKeptByCallersAndFreeingDropsTheList) {
-  PrepareProfileData.Clear();
-  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone));
-  TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirDoesNotExist);
-  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeSourceDirDoesNotExist));
-  PrepareProfileData.Clear();
-  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeNone));
-
-  ProcessFileList = std::make_unique<TProcessFileList>();
-  ProcessFileList->Add(Planned(pfaCopy, "a"));
-  TCopyProcessUtilsPrepare::FreeProcessFileList();
-  EXPECT_EQ(ProcessFileList, nullptr);
-  TCopyProcessUtilsPrepare::FreeProcessFileList(); // none: nothing happens
+TEST_F(EngineTest, EachRunSessionStartsWithoutErrorAndOwnsItsPlan) {
+  TProfileData profile;
+  profile.SetProfileName("Daily");
+  {
+    TRunSession session(profile);
+    EXPECT_TRUE(session.ErrorIs(ppeNone));
+    session.SetError(ppeSourceDirDoesNotExist);
+    EXPECT_TRUE(session.ErrorIs(ppeSourceDirDoesNotExist));
+    session.FileList = std::make_unique<TProcessFileList>();
+    session.FileList->Add(Planned(pfaCopy, "a"));
+    SetActiveRunSession(&session);
+    EXPECT_EQ(RunningProfile(), &profile);
+  }
+  // A session freed while active leaves no run behind.
+  EXPECT_EQ(ActiveRunSession(), nullptr);
+  EXPECT_EQ(RunningProfile(), nullptr);
+  TRunSession next(profile);
+  EXPECT_TRUE(next.ErrorIs(ppeNone));
+  EXPECT_EQ(next.FileList, nullptr);
 }
 
-TEST_F(EngineTest, SetPreparingErrorWritesTheDebugLineOnlyWithACurrentProfile) {
+TEST_F(EngineTest, SetPreparingErrorWritesTheDebugLineNamingTheProfile) {
   TLogsDebug::SetEnabled(true);
   const QString debugLog = settings() + "debug.log";
-  TCopyProcessUtilsPrepare::SetPreparingError(ppeNone);
   EXPECT_FALSE(QFile::exists(debugLog));
 
   TProfileData profile;
   profile.SetProfileName("Daily");
-  CurrentProfile = &profile;
-  TCopyProcessUtilsPrepare::SetPreparingError(ppeSourceDirDoesNotExist);
+  TRunSession session(profile);
+  session.SetError(ppeSourceDirDoesNotExist);
   TLogsDebug::SetEnabled(false);
   QFile f(debugLog);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -91,16 +96,15 @@ TEST_F(EngineTest, FolderEntryIsEmptyOnlyForAnEmptySourceFolderOfAnArchiveRun) {
   TFileListEntry_Compare full;
   full.sFileName = "full";
 
-  auto *a = TCopyProcessUtilsPrepare::AddPlannedEntry(profile, empty, pfaCopy, true, 0, true);
-  auto *b = TCopyProcessUtilsPrepare::AddPlannedEntry(profile, empty, pfaCopy, false, 0, true);
-  auto *c = TCopyProcessUtilsPrepare::AddPlannedEntry(profile, full, pfaCopy, true, 0, true);
+  auto a = TCopyProcessUtilsPrepare::NewPlannedEntry(profile, empty, pfaCopy, true, 0, true);
+  auto b = TCopyProcessUtilsPrepare::NewPlannedEntry(profile, empty, pfaCopy, false, 0, true);
+  auto c = TCopyProcessUtilsPrepare::NewPlannedEntry(profile, full, pfaCopy, true, 0, true);
   EXPECT_TRUE(a->bDirectoryEmpty);
   EXPECT_FALSE(b->bDirectoryEmpty);
   EXPECT_FALSE(c->bDirectoryEmpty);
   EXPECT_EQ(a->sSourceDirItem, tree_.path("src/empty/"));
   EXPECT_EQ(a->sDestDirItem, tree_.path("dst/empty"));
   EXPECT_EQ(a->aDataType, dtDirectory);
-  TCopyProcessUtilsPrepare::FreeProcessFileList();
 }
 
 TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
@@ -156,16 +160,17 @@ TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
   EXPECT_EQ(v.iCopyCnt, 80000);
 }
 
-TEST_F(EngineTest, StopWithAnErrorRecordsTheError) {
-  PrepareProfileData.Clear();
+TEST_F(EngineTest, StopWithAnErrorRecordsTheErrorInTheActiveRun) {
+  TProfileData profile;
+  TRunSession &session = ActivateRun(profile);
   StopRequested = false;
   EXPECT_FALSE(TGenFunctions::IsStopRequested());
-  TGenFunctions::RequestStopWithError(ppeProfileCancelled);
+  // From a worker, as the copy thread stops a run.
+  std::thread([] { TGenFunctions::RequestStopWithError(ppeProfileCancelled); }).join();
   EXPECT_TRUE(TGenFunctions::IsStopRequested());
-  EXPECT_TRUE(TCopyProcessUtilsPrepare::PreparingErrorIs(ppeProfileCancelled));
+  EXPECT_TRUE(session.ErrorIs(ppeProfileCancelled));
   StopRequested = false;
   CancelAllRequested = true;
   EXPECT_TRUE(TGenFunctions::IsStopRequested());
   CancelAllRequested = false;
-  PrepareProfileData.Clear();
 }

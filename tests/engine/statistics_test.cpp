@@ -20,7 +20,7 @@ qint64 Stored(TIniStatistic Key) {
 TEST_F(EngineTest, StatisticsAddUpOverRunsAndResetToZero) {
   TProfileData profile;
   profile.StatisticsEnabled = true;
-  CurrentProfile = &profile;
+  ActivateRun(profile);
 
   TLogsStatistics::AddToCounter(TIniStatistic::copied, 10);
   TLogsStatistics::AddToCounter(TIniStatistic::copiedsize, 5'000'000'000LL);
@@ -49,10 +49,10 @@ TEST_F(EngineTest, StatisticsAddUpOverRunsAndResetToZero) {
 TEST_F(EngineTest, StatisticsCountOnlyForProfilesThatKeepThem) {
   TProfileData profile;
   profile.StatisticsEnabled = false;
-  CurrentProfile = &profile;
+  ActivateRun(profile);
   TLogsStatistics::AddToCounter(TIniStatistic::copied, 3);
   EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::copied), 0);
-  CurrentProfile = nullptr;
+  EndRun();
   TLogsStatistics::AddToCounter(TIniStatistic::copied, 3);
   EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::copied), 0);
 }
@@ -60,7 +60,7 @@ TEST_F(EngineTest, StatisticsCountOnlyForProfilesThatKeepThem) {
 TEST_F(EngineTest, ReadOnlyModeLeavesTheFileButResetsTheCounters) {
   TProfileData profile;
   profile.StatisticsEnabled = true;
-  CurrentProfile = &profile;
+  ActivateRun(profile);
   StartUpState().ReadOnlyMode = true;
   TLogsStatistics::AddToCounter(TIniStatistic::deleted, 4);
   TLogsStatistics::AddRunStarted();
@@ -74,7 +74,7 @@ TEST_F(EngineTest, AValueThatIsNoNumberCountsAsZeroAndIsOverwritten) {
   tree_.file("settings/meta/statistics.dat", "[stats]\r\ncopied=abc\r\n");
   TProfileData profile;
   profile.StatisticsEnabled = true;
-  CurrentProfile = &profile;
+  ActivateRun(profile);
   TLogsStatistics::AddToCounter(TIniStatistic::copied, 6);
   TGenFunctions::SaveStatistics();
   EXPECT_EQ(Stored(TIniStatistic::copied), 6);

@@ -284,8 +284,8 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
 
   // The main window's questions, and the run windows with the preview.
   TRunWindows *runWindows = InstallMainWindowDialogues(Window);
-  runWindows->Preview = [window](TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
-    return ShowProfilePreview(Profile, DryRun, DontShowAgain, window);
+  runWindows->Preview = [window](TRunSession &Session, bool DryRun, bool &DontShowAgain) {
+    return ShowProfilePreview(Session, DryRun, DontShowAgain, window);
   };
   QuickCopyDropTarget() = FQuickCopyDrop.get();
   // The options window: its commands, previews and the program's look.

@@ -942,6 +942,10 @@ void TKovraMainForm::StartCloseTimer() {
     FTimerCloseProgramAfterProfile->start();
 }
 
+void TKovraMainForm::ForgetProfile(TProfileData *Profile) {
+  FProfiles->ProfileRemoving(Profile);
+}
+
 QVector<TProfileData *> TKovraMainForm::VisibleProfiles() const {
   return FProfiles->VisibleProfiles();
 }

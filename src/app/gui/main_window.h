@@ -195,6 +195,7 @@ public:
   QVector<TProfileData *> VisibleProfiles() const override;
   QVector<TProfileData *> SelectedProfiles() const override;
   void CheckMenu() override;
+  void ForgetProfile(TProfileData *Profile) override;
 
   // The profile list, group tabs, search, details panel and the profile
   // commands.

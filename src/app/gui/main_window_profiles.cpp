@@ -17,7 +17,7 @@
 #include "controls/kv_tabs.h"
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "engine/taskbar_utils.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
@@ -484,7 +484,7 @@ void TMainWindowProfiles::PauseResumeSelected() {
   TProfileData *p = FView->FocusedProfile();
   if (!p)
     return;
-  if (p == CurrentProfile) {
+  if (p == RunningProfile()) {
     FWindow.PauseResumeCopy();
     return;
   }
@@ -1103,8 +1103,8 @@ void TMainWindowProfiles::ProgressBar(TProgressMessage Bar, int Percent, int) {
   if (Bar != TProgressMessage::pmProfileList)
     return;
   FView->Delegate().Percent = Percent;
-  if (CurrentProfile)
-    FModel->ProfileChanged(CurrentProfile);
+  if (RunningProfile())
+    FModel->ProfileChanged(RunningProfile());
 }
 
 void TMainWindowProfiles::PrepareRun(TProcessTypes, const TProgressRunInfo &) {
@@ -1117,8 +1117,8 @@ void TMainWindowProfiles::EndRun() {
   FView->Delegate().Percent = -1;
   FolderSizeAllowed = true;
   EnableRunMenuItems(true);
-  if (CurrentProfile)
-    FModel->ProfileChanged(CurrentProfile);
+  if (RunningProfile())
+    FModel->ProfileChanged(RunningProfile());
 }
 
 // ---------------------------------------------------------------- drags

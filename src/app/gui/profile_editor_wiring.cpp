@@ -7,7 +7,7 @@
 #include "editor/profile_editor_hooks.h"
 #include "editor/profile_settings_wizard.h"
 #include "engine/gen_functions.h"
-#include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "shared/gui/folder_browser_dialog.h"
 #include "store/profile_data.h"
 #include "store/profile_save_settings.h"
@@ -48,7 +48,8 @@ private:
 class TMainWindowEditorHost : public IProfileEditorHost {
 public:
   QString RunningProfileName() const override {
-    return CurrentProfile ? CurrentProfile->ProfileName() : QString();
+    const TProfileData *running = RunningProfile();
+    return running ? running->ProfileName() : QString();
   }
 };
 

@@ -49,8 +49,8 @@ int TRunWindows::AskFileCount(const QString &Text, bool DryRun) {
   }
 }
 
-int TRunWindows::ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain) {
-  return Preview ? Preview(Profile, DryRun, DontShowAgain) : 1;
+int TRunWindows::ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) {
+  return Preview ? Preview(Session, DryRun, DontShowAgain) : 1;
 }
 
 void TRunWindows::ShowBalloon(const TNotificationContent &Content) {

@@ -23,11 +23,11 @@ public:
   ~TRunWindows() override;
 
   // The preview window (modal: 1 for OK). Unset: the run goes ahead.
-  std::function<int(TProfileData &, bool DryRun, bool &DontShowAgain)> Preview;
+  std::function<int(TRunSession &, bool DryRun, bool &DontShowAgain)> Preview;
 
   bool ConfirmRun(const QString &Text, bool &AskAgain) override;
   int AskFileCount(const QString &Text, bool DryRun) override;
-  int ShowPreview(TProfileData &Profile, bool DryRun, bool &DontShowAgain) override;
+  int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override;
   void ShowBalloon(const TNotificationContent &Content) override;
   void ShowFinalMessage(const QString &Text) override;
   IMemoryLowWindow *MemoryLowWindow() override;

@@ -1,0 +1,41 @@
+// The run session: the run's copy of its profile and the one pointer to
+// the run under way.
+#include "engine/run_session.h"
+
+#include "shared/logs.h"
+#include "store/profile_data.h"
+
+namespace {
+
+std::atomic<TRunSession *> Active{nullptr};
+
+} // namespace
+
+TRunSession::TRunSession(TProfileData &Live) : FLive(Live), FProfile(Live.CopyForRun()) {}
+
+TRunSession::~TRunSession() {
+  // A session freed while it is still the active one (an aborted run) must
+  // not leave a dangling pointer behind.
+  TRunSession *self = this;
+  Active.compare_exchange_strong(self, nullptr);
+}
+
+void TRunSession::SetError(TProcessPreparingError Value) {
+  FError.store(Value);
+  TLogsDebug::WriteDebugLog(
+      PreparationDebugHead(FProfile->ProfileName()) +
+      QStringLiteral("[error] preparing error set to \"%1\"").arg(EnumToName(Value)));
+}
+
+TRunSession *ActiveRunSession() {
+  return Active.load();
+}
+
+void SetActiveRunSession(TRunSession *Session) {
+  Active.store(Session);
+}
+
+TProfileData *RunningProfile() {
+  TRunSession *session = Active.load();
+  return session ? &session->LiveProfile() : nullptr;
+}

@@ -1,0 +1,73 @@
+// One profile run's own state, made when the run starts and handed down the
+// pipeline: the run's copy of its profile, the outcome of its checks, the
+// plan, the preview lines and the counts of both listing passes. Planning
+// fills it on its worker, the copy thread and the archive step read its
+// plan, the preview window shows it, and the finishing step reads its
+// error; nothing of a run lives in a global beside it.
+//
+// The run works from a copy of the profile taken when it starts, so an edit
+// of the profile in the list while the run plans or copies changes nothing
+// of the run; what the run reports back (state, counts, last run, the
+// user's answers) goes to the list's profile on the main thread.
+#pragma once
+
+#include "engine/run_records.h"
+
+#include <atomic>
+#include <memory>
+
+class TProfileData;
+
+// Both passes' counts of the plan, for the preview window's summaries and
+// disk-space note.
+struct TPreviewPlanCounts {
+  TPrepareFileCounts Source;
+  TPrepareFileCounts Destination;
+};
+
+class TRunSession {
+public:
+  // Takes the run's copy of Live at once.
+  explicit TRunSession(TProfileData &Live);
+  ~TRunSession();
+  TRunSession(const TRunSession &) = delete;
+  TRunSession &operator=(const TRunSession &) = delete;
+
+  // The profile of the list: its state, counts and last run, and the
+  // user's answers, are written there (main thread only).
+  TProfileData &LiveProfile() const { return FLive; }
+  // The run's own copy: every step of the run reads it.
+  TProfileData &Profile() const { return *FProfile; }
+
+  // The error of the first failing check (any thread: a copy thread's stop
+  // with an error sets it).
+  TProcessPreparingError Error() const { return FError.load(); }
+  bool ErrorIs(TProcessPreparingError Value) const { return Error() == Value; }
+  bool HasError() const { return Error() != ppeNone; }
+  // Stores Value and writes the preparation's debug line naming it.
+  void SetError(TProcessPreparingError Value);
+
+  // Comparison settings, archive name, the names of a failed drive-name
+  // obligation, whether the source's root could not be read.
+  TPrepareProfileData Prepare;
+  TPreviewPlanCounts PlanCounts;
+  // The plan; none before planning or in a dry run.
+  std::unique_ptr<TProcessFileList> FileList;
+  // The preview lines; none unless the preview is shown.
+  std::unique_ptr<TPreviewTreeDataList> PreviewLines;
+
+private:
+  TProfileData &FLive;
+  std::unique_ptr<TProfileData> FProfile;
+  std::atomic<TProcessPreparingError> FError{ppeNone};
+};
+
+// The run under way, for what runs beside it without a session handed to
+// it: a worker's stop with an error, the statistics counter of a failed
+// entry, the progress display's profile name, the profile list's running
+// row. The run sets it on the main thread when it starts and clears it when
+// it ends; nullptr outside a run.
+TRunSession *ActiveRunSession();
+void SetActiveRunSession(TRunSession *Session);
+// The list's profile of the active run, or nullptr.
+TProfileData *RunningProfile();
