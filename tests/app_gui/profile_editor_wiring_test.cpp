@@ -21,6 +21,7 @@
 #include "store/profile_save_settings.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -108,6 +109,37 @@ TEST_F(EditorWiringTest, ProfileCommandsOpenTheWizardInTheirModes) {
   view.SelectProfiles({ProfileList().FindProfile(QStringLiteral("Docs"))});
   UninstallProfileEditor();
   EXPECT_EQ(Open(window, "Properties1").first, -1) << "the window outlives the editor";
+}
+
+TEST_F(EditorWiringTest, TheWizardsNewGroupEntryMakesAGroupThroughTheGroupDialogue) {
+  const QStringList savedGroups = GUIOptions.FProfileGroups;
+  TKovraMainForm window;
+  InstallProfileEditor(window);
+  window.Profiles().EditGroup = [](QString &Name, QString &SubTitle) {
+    Name = QStringLiteral("Holidays");
+    SubTitle = QStringLiteral("photos");
+    return true;
+  };
+  TFormProfileSettings &form = ProfileSettingsForm();
+  form.GroupsLoad(QString());
+  auto *groups = form.findChild<QComboBox *>(QStringLiteral("ComboBox3"));
+  ASSERT_NE(groups, nullptr);
+  // The last entry is "(New profile group)": choosing it asks, and the
+  // new group is chosen and has its tab in the main window.
+  const auto choose = [groups](int Index) {
+    groups->setCurrentIndex(Index);
+    emit groups->activated(Index);
+  };
+  choose(groups->count() - 1);
+  EXPECT_EQ(groups->currentText(), QStringLiteral("Holidays"));
+  EXPECT_TRUE(GUIOptions.FProfileGroups.contains(QStringLiteral("Holidays")));
+  // A dialogue that is cancelled makes nothing and chooses no group.
+  window.Profiles().EditGroup = [](QString &, QString &) { return false; };
+  choose(groups->count() - 1);
+  EXPECT_EQ(groups->currentIndex(), 0);
+  UninstallProfileEditor();
+  GUIOptions.FProfileGroups = savedGroups;
+  GUIOptions.FProfileGroupData.remove(QStringLiteral("Holidays"));
 }
 
 TEST_F(EditorWiringTest, ASavedProfileGetsItsWatch) {

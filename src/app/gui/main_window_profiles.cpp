@@ -541,6 +541,12 @@ void TMainWindowProfiles::GroupAddRename(bool Rename) {
     FGroups->AddGroup(QString(), QString(), false);
 }
 
+QString TMainWindowProfiles::AddGroupAsked() {
+  if (ReadOnly())
+    return QString();
+  return FGroups->AddGroup(QString(), QString(), false);
+}
+
 void TMainWindowProfiles::DeleteActiveGroup() {
   const int tab = FGroups->ActiveTab();
   if (ReadOnly() || tab < FirstUserTab)

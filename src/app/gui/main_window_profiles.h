@@ -124,6 +124,9 @@ public:
   void DeleteLogForFocused();
   void CreateShortCut(int Tag, bool Create);
   void GroupAddRename(bool Rename);
+  // Asks for a new group through the group dialogue; its name, or empty
+  // when none was made (also in read-only mode).
+  QString AddGroupAsked();
   void DeleteActiveGroup();
   void SetTabPosition(int Tag);
   void ShowHideGroupTabs(bool Toggle);

@@ -2,6 +2,7 @@
 #include "app/gui/profile_editor_wiring.h"
 
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_profiles.h"
 #include "app/main_form_actions.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_editor_hooks.h"
@@ -47,11 +48,23 @@ private:
 
 class TMainWindowEditorHost : public IProfileEditorHost {
 public:
+  explicit TMainWindowEditorHost(TKovraMainForm &Window) : FWindow(Window) {}
   QString RunningProfileName() const override {
     const TProfileData *running = RunningProfile();
     return running ? running->ProfileName() : QString();
   }
+  // The wizard's "(New profile group)" asks through the main window's own
+  // group dialogue, so the group gets its tab as one made from the list.
+  QString AddProfileGroup(QWidget *) override { return FWindow.Profiles().AddGroupAsked(); }
+
+private:
+  TKovraMainForm &FWindow;
 };
+
+std::unique_ptr<TMainWindowEditorHost> &EditorHost() {
+  static std::unique_ptr<TMainWindowEditorHost> host;
+  return host;
+}
 
 std::unique_ptr<TMainWindowSaveHost> &SaveHost() {
   static std::unique_ptr<TMainWindowSaveHost> host;
@@ -65,8 +78,8 @@ void InstallProfileEditor(TKovraMainForm &Window) {
   SetFolderBrowserWindow(&browser);
   SaveHost() = std::make_unique<TMainWindowSaveHost>(Window);
   SetProfileSaveHost(SaveHost().get());
-  static TMainWindowEditorHost editorHost;
-  SetProfileEditorHost(&editorHost);
+  EditorHost() = std::make_unique<TMainWindowEditorHost>(Window);
+  SetProfileEditorHost(EditorHost().get());
   // The main window's profile commands open the wizard through these; a
   // new profile goes through the wizard's own entry, which knows the tour.
   TMainWindowWindows &windows = MainWindowWindows();
@@ -87,7 +100,9 @@ void UninstallProfileEditor() {
   if (&ProfileSaveHost() == SaveHost().get())
     SetProfileSaveHost(nullptr);
   SaveHost().reset();
-  SetProfileEditorHost(nullptr);
+  if (&ProfileEditorHost() == EditorHost().get())
+    SetProfileEditorHost(nullptr);
+  EditorHost().reset();
   SetFolderBrowserWindow(nullptr);
   MainWindowWindows().ProfileEditorVisible = nullptr;
   MainWindowWindows().ProfileEditor = nullptr;
