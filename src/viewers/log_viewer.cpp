@@ -20,6 +20,7 @@
 #include "platform/atomic_file.h"
 #include "shared/clock.h"
 #include "shared/date_time_value.h"
+#include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
 #include "shared/files_utils.h"
 #include "shared/ini_file.h"
@@ -159,10 +160,6 @@ QString PageHtml(QByteArrayView Lines) {
     from = end + (data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n' ? 2 : 1);
   }
   return html;
-}
-
-void PostToMain(std::function<void()> Call) {
-  QMetaObject::invokeMethod(qApp, std::move(Call), Qt::QueuedConnection);
 }
 
 } // namespace
@@ -456,7 +453,7 @@ void TFormLog::FilterLogBlocks() {
                     text.sliced(day.LineCount <= kTailLines ? 0 : LogTailStart(text, kTailLines)));
       tail->moveToThread(main);
     }
-    PostToMain([self, generation, day, tail] {
+    RunOnMainThread([self, generation, day, tail] {
       if (self)
         self->ShowLines(generation, day, tail);
       else
@@ -479,7 +476,7 @@ void TFormLog::FilterLogBlocks() {
       const int percent = static_cast<int>(done * 100 / text.size());
       if (percent > reported) {
         reported = percent;
-        PostToMain([self, generation, percent] {
+        RunOnMainThread([self, generation, percent] {
           if (self)
             self->ShowProgress(generation, percent);
         });
@@ -487,7 +484,7 @@ void TFormLog::FilterLogBlocks() {
     }
     document->moveToThread(main);
     QTextDocument *page = document.release();
-    PostToMain([self, generation, page] {
+    RunOnMainThread([self, generation, page] {
       if (self)
         self->ShowDocument(generation, page);
       else
@@ -677,7 +674,7 @@ void TFormLog::StartExport(bool AsHtml) {
     } catch (const std::exception &) {
       result.clear();
     }
-    PostToMain([self, AsHtml, result, caption] {
+    RunOnMainThread([self, AsHtml, result, caption] {
       if (self)
         self->FinishExport(AsHtml, result, caption);
     });
