@@ -233,19 +233,6 @@ bool TProfileGroups::IsGroupTabVisible(int Index) const {
   return Index >= 0 && Index < FBar.TabCount() && FBar.TabVisible(Index);
 }
 
-void TProfileGroups::SelectGroupByName(const QString &Name) {
-  for (int i = FirstUserTab; i < FBar.TabCount(); ++i)
-    if (SameText(FBar.TabCaption(i), Name)) {
-      FBar.SetTabIndex(i);
-      return;
-    }
-}
-
-void TProfileGroups::SelectGroupByIndex(int Index) {
-  if (IsGroupTabVisible(Index))
-    FBar.SetTabIndex(Index);
-}
-
 QString TProfileGroups::GroupNameByTabIndex(int Index) const {
   return Index >= FirstUserTab && Index < FBar.TabCount() ? FBar.TabCaption(Index) : QString();
 }

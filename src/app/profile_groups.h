@@ -96,8 +96,6 @@ public:
   // A tab names this group already (without case).
   bool GroupExists(const QString &Name) const;
   bool IsGroupTabVisible(int Index) const;
-  void SelectGroupByName(const QString &Name);
-  void SelectGroupByIndex(int Index);
   // The group of a user tab; empty for any other index.
   QString GroupNameByTabIndex(int Index) const;
   QString ActiveGroupName() const;

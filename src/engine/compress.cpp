@@ -132,8 +132,7 @@ void AddEntries(const TProfileData &Profile, TArchiveWriter &Writer, const TArch
     }
     QString error;
     // From the run's snapshot when one is open, like every copy.
-    if (Writer.AddFile(CopyReadPath(Profile, entry->sSourceDirItem), entry->AddToArchiveName,
-                       &error)) {
+    if (Writer.AddFile(CopyReadPath(entry->sSourceDirItem), entry->AddToArchiveName, &error)) {
       ++Accepted;
       AcceptedBytes += entry->iFileSize;
     } else {

@@ -66,8 +66,7 @@ void TCopyProcessVars::resetVars() {
        {&bPreviewCancelled, &bCancelledWhenAsking, &bProfileStarted, &bCompressAvoidHighCPUUsage,
         &bIsMainFormMinimised, &bIsMultiThread, &bProfilePreviewOnly, &bCurrentItemIndexIsLast,
         &bCompressionArchiveProgressExit, &bIsCompressMode, &bCompressVersioningEnabled,
-        &bCompressVersioningArchivesOfNthDayEnabled, &bVolumeShadowCopyDisabledTemporary,
-        &bArchiveFileCountKnown})
+        &bCompressVersioningArchivesOfNthDayEnabled, &bArchiveFileCountKnown})
     flag->store(false);
   bShowProgress.store(true);
   bShowNotifications.store(true);

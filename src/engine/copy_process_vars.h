@@ -97,7 +97,6 @@ public:
   std::atomic<bool> bShowNotifications{true};
   std::atomic<bool> bCompressVersioningEnabled{false};
   std::atomic<bool> bCompressVersioningArchivesOfNthDayEnabled{false};
-  std::atomic<bool> bVolumeShadowCopyDisabledTemporary{false};
   // The archive step has settled which files go into the archive being
   // written, so the current-file display may show their number; set before
   // each save, cleared once the archives are counted.

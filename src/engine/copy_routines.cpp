@@ -421,19 +421,15 @@ bool CompareFilesAfterCopy(const QString &Source, const QString &Dest) {
   }
 }
 
-QString CopyReadPath(const TProfileData &Profile, const QString &Source) {
-  const bool snapshotMode = Profile.VolumeShadowCopyEnabled() &&
-                            !CopyProcessVars().bVolumeShadowCopyDisabledTemporary.load() &&
-                            !CopyModeFacts(Profile.CopyMode).NeedsLiveSource();
-  if (!snapshotMode)
-    return Source;
+QString CopyReadPath(const QString &Source) {
+  // The run opens a snapshot only for a profile that copies from one and
+  // whose mode allows it; without one there is no snapshot path.
   const QString snapshot = TVolumeShadowCopyUtils::SnapshotPathOf(RemoveLongPathPrefix(Source));
   return snapshot.isEmpty() ? Source : snapshot;
 }
 
-bool CopyFileWithProgress(const TProfileData &Profile, const QString &Source, const QString &Dest,
-                          qint64 Size, bool Unbuffered, TFileEntry_CopyProcess &Entry,
-                          bool KeepReadOnlyTarget) {
+bool CopyFileWithProgress(const QString &Source, const QString &Dest, qint64 Size, bool Unbuffered,
+                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget) {
   Q_UNUSED(Size);
   TCopyProcessVars &v = CopyProcessVars();
   Entry.BytesCopiedTmp = 0;
@@ -458,7 +454,7 @@ bool CopyFileWithProgress(const TProfileData &Profile, const QString &Source, co
   };
   // The snapshot's path keeps the name's raw bytes: a name that is not UTF-8
   // reads from its own file there too.
-  if (platform::CopyFileTo(Raw(CopyReadPath(Profile, Source)), Raw(Dest), options))
+  if (platform::CopyFileTo(Raw(CopyReadPath(Source)), Raw(Dest), options))
     return true;
   // A failed copy moved nothing: the bytes it had counted leave the total
   // (the summary's speed counts only what arrived).
@@ -541,7 +537,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   if (LargeFilePath && (Action == pfaCopy || Action == pfaMove) && Size >= kLargeFileSize &&
       CopyCoreHooks().LargeFileStarted)
     CopyCoreHooks().LargeFileStarted(start);
-  copied = CopyFileWithProgress(Profile, source, dest, Size,
+  copied = CopyFileWithProgress(source, dest, Size,
                                 Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
                                 SourceEntry, plainCopy);
   if (!copied) {

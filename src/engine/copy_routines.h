@@ -91,11 +91,10 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
 bool CompareFilesAfterCopy(const QString &Source, const QString &Dest);
 
 // Where a copy of Source reads from: the file in the run's snapshot when the
-// profile copies from one, else Source itself.
-QString CopyReadPath(const TProfileData &Profile, const QString &Source);
+// run opened one for its source, else Source itself.
+QString CopyReadPath(const QString &Source);
 
 // A file copy with progress into the run's counters and the stop and pause
 // of the run: through the snapshot when the profile uses one, else directly.
-bool CopyFileWithProgress(const TProfileData &Profile, const QString &Source, const QString &Dest,
-                          qint64 Size, bool Unbuffered, TFileEntry_CopyProcess &Entry,
-                          bool KeepReadOnlyTarget = false);
+bool CopyFileWithProgress(const QString &Source, const QString &Dest, qint64 Size, bool Unbuffered,
+                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false);

@@ -645,7 +645,7 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
   if (FProfileData.VerifyFileHashAfterCopying &&
-      !CompareFilesAfterCopy(CopyReadPath(FProfileData, Entry.sSourceDirItem), Entry.sDestDirItem))
+      !CompareFilesAfterCopy(CopyReadPath(Entry.sSourceDirItem), Entry.sDestDirItem))
     AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem);
 }
 
@@ -653,9 +653,9 @@ void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProces
   Guarded("TCopyProcessThread._Simple_Compress_Sync_For_Content", aCurrItem_, [&] {
     TFileEntry_CopyProcess &entry = *aCurrItem_;
     const TCopyModeFacts &facts = CopyModeFacts(FProfileData.CopyMode);
-    const bool folderMode = facts.CreatesFolders;
+    const bool folderMode = facts.CreatesFolders();
     // Synchronise reports its deletion and folder errors itself.
-    const bool writeErrors = facts.CreatesFolders && !facts.CopiesBack;
+    const bool writeErrors = facts.CreatesFolders() && !facts.CopiesBack;
     if (!entry.IgnoreFileInLoop) {
       if (entry.aFileAction != pfaDelete && entry.aDataType == dtDirectory && folderMode)
         CreateFolderStep(entry, writeErrors);
@@ -673,7 +673,7 @@ void TCopyProcessThread::_Exact_Mirror_Compress_For_Content(TFileEntry_CopyProce
   Guarded("TCopyProcessThread._Exact_Mirror_Compress_For_Content", aCurrItem_, [&] {
     TFileEntry_CopyProcess &entry = *aCurrItem_;
     const TCopyModeFacts &facts = CopyModeFacts(FProfileData.CopyMode);
-    const bool folderMode = facts.CreatesFolders;
+    const bool folderMode = facts.CreatesFolders();
     if (!entry.IgnoreFileInLoop) {
       if (entry.aFileAction != pfaDelete && entry.aDataType == dtDirectory && folderMode)
         CreateFolderStep(entry, folderMode);

@@ -412,9 +412,7 @@ void TLogFunctions::SaveProfileLog(TThreadStringList &List) {
     return;
   try {
     const QString path = GetLogFileName();
-    QDir().mkpath(LogsFolder());
-    const QString text = TFilesUtils::FileExists(path) ? QStringLiteral("\r\n") + lines : lines;
-    if (!TFilesUtils::AppendTextToFile(path, text))
+    if (!TFilesUtils::AppendTextToFile(path, lines, true))
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("Could not save the run log \"%1\"").arg(path), true);
   } catch (const std::exception &E) {

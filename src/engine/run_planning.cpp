@@ -44,17 +44,6 @@ TTreeData *AppendLine(TPreviewTreeDataList &List, std::unique_ptr<TTreeData> Lin
   return raw;
 }
 
-using SourceGroup = TSourcePass;
-using DestinationGroup = TDestinationPass;
-
-SourceGroup SourceGroupOf(TCopyModes Mode) {
-  return CopyModeFacts(Mode).SourcePass;
-}
-
-DestinationGroup DestinationGroupOf(TCopyModes Mode) {
-  return CopyModeFacts(Mode).DestinationPass;
-}
-
 std::string_view View(QByteArrayView Bytes) {
   return std::string_view(Bytes.data(), static_cast<std::size_t>(Bytes.size()));
 }
@@ -148,22 +137,22 @@ void WaitWhilePaused() {
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
-QString SourceGroupText(SourceGroup Group) {
+QString SourceGroupText(TSourcePass Group) {
   switch (Group) {
-  case SourceGroup::Exact:
+  case TSourcePass::Exact:
     return QStringLiteral("ExactCopy, Mirroring, Synchronise");
-  case SourceGroup::Move:
+  case TSourcePass::Move:
     return QStringLiteral("Move, ExactMove");
   default:
     return QStringLiteral("SimpleCopy, Compress, ExactCompress");
   }
 }
 
-QString DestinationGroupText(DestinationGroup Group) {
+QString DestinationGroupText(TDestinationPass Group) {
   switch (Group) {
-  case DestinationGroup::Synchronise:
+  case TDestinationPass::Synchronise:
     return QStringLiteral("Synchronise");
-  case DestinationGroup::Exact:
+  case TDestinationPass::Exact:
     return QStringLiteral("ExactCopy, Mirroring, ExactMove, ExactCompress");
   default:
     return QStringLiteral("Simplecopy, Move, Compress");
@@ -262,7 +251,7 @@ TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile) {
   const QByteArray destination = ResolvedPath(Profile.DestinationDirectory());
   if (IsSameOrBelow(View(destination), View(source)))
     return ppeSourceDirIsDestDir;
-  if (DestinationGroupOf(Profile.CopyMode) == DestinationGroup::Exact &&
+  if (CopyModeFacts(Profile.CopyMode).DestinationPass == TDestinationPass::Exact &&
       IsSameOrBelow(View(source), View(destination)))
     return ppeSourceDirIsDestDir;
   return ppeNone;
@@ -279,8 +268,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   const TCopyModes mode = Profile.CopyMode;
   const TCopyModeFacts &facts = CopyModeFacts(mode);
   const bool compress = facts.Archive;
-  const SourceGroup sourceGroup = SourceGroupOf(mode);
-  const DestinationGroup destinationGroup = DestinationGroupOf(mode);
+  const TSourcePass sourceGroup = CopyModeFacts(mode).SourcePass;
+  const TDestinationPass destinationGroup = CopyModeFacts(mode).DestinationPass;
   const TComparisonSettings settings = TComparisonSettings::FromProfile(Profile);
   const QString sourceDir = WithSlash(Profile.SourceDirectory());
   const QString destinationDir = WithSlash(Profile.DestinationDirectory());
@@ -327,7 +316,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   }
 
   const bool force = IsDirectoryEmpty(Profile.DestinationDirectory(), true);
-  const TProcessFileAction sourceAction = sourceGroup == SourceGroup::Move ? pfaMove : pfaCopy;
+  const TProcessFileAction sourceAction = sourceGroup == TSourcePass::Move ? pfaMove : pfaCopy;
   // Contents are read only by the byte and digest types: the paths of the
   // name being compared are built inside the call.
   QByteArrayView comparedName;
@@ -393,17 +382,17 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         continue;
       const bool nonEmpty = entry.Flags & lfHasChildren;
       switch (sourceGroup) {
-      case SourceGroup::Exact:
+      case TSourcePass::Exact:
         if (!facts.CopiesBack && Profile.CopyEmptyFolders && nonEmpty)
           continue;
         if (IsFilteredOut(entry, Profile))
           continue;
         break;
-      case SourceGroup::Move:
+      case TSourcePass::Move:
         if (Profile.CopyEmptyFolders && nonEmpty)
           continue;
         break;
-      case SourceGroup::Simple:
+      case TSourcePass::Simple:
         if (!compress && Profile.CopyEmptyFolders && nonEmpty)
           continue;
         if (compress && nonEmpty)
@@ -482,12 +471,12 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       TListedEntry *other = match >= 0 ? &Source.Entries[match] : nullptr;
 
       switch (destinationGroup) {
-      case DestinationGroup::Simple:
+      case TDestinationPass::Simple:
         if (facts.KeepsArchiveVersions() && Options.CompressVersioning &&
             entry.ScheduledForDeletion)
           planDeletion(entry, name);
         break;
-      case DestinationGroup::Synchronise:
+      case TDestinationPass::Synchronise:
         if (entry.IsFile()) {
           if (IsFilteredOut(entry, Profile))
             break;
@@ -535,7 +524,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
                 peaDestToSource));
         }
         break;
-      case DestinationGroup::Exact: {
+      case TDestinationPass::Exact: {
         if (entry.IsFolder() && Profile.DeleteEmptyFoldersFromDest)
           break;
         // A link where the source has a folder goes, so that the folder is

@@ -727,7 +727,6 @@ void TProfileRun::StartSnapshot() {
   // The move modes delete their sources, synchronise writes into them and
   // an exact compress run empties its destination: each needs the live
   // files.
-  CopyProcessVars().bVolumeShadowCopyDisabledTemporary = false;
   if (!FProfile.VolumeShadowCopyEnabled() || CopyModeFacts(FProfile.CopyMode).NeedsLiveSource())
     return;
   const QString source = FProfile.SourceDirectory();

@@ -32,11 +32,12 @@ struct TCopyModeFacts {
   // Copies only the files that differ; mirror and the archive modes take
   // every file.
   bool ComparesFiles;
-  // The copy thread makes the destination's folders (no archive).
-  bool CreatesFolders;
   TSourcePass SourcePass;
   TDestinationPass DestinationPass;
 
+  // The copy thread makes the destination's folders (every mode that
+  // writes files rather than archives).
+  constexpr bool CreatesFolders() const { return !Archive; }
   // The run writes into or deletes from its source.
   constexpr bool ChangesSource() const { return Move || CopiesBack; }
   // A snapshot of the source would be wrong: the run changes the source, or
@@ -50,15 +51,15 @@ struct TCopyModeFacts {
 
 // clang-format off
 inline constexpr std::array<TCopyModeFacts, EnumCount<TCopyModes>()> kCopyModeFacts{{
-  //  mode                     archive move   delete cpback compare folders source                 destination
-  {TCopyModes::_SimpleCopy,    false,  false, false, false, true,   true,   TSourcePass::Simple,  TDestinationPass::Simple},
-  {TCopyModes::_ExactCopy,     false,  false, true,  false, true,   true,   TSourcePass::Exact,   TDestinationPass::Exact},
-  {TCopyModes::_Move,          false,  true,  false, false, true,   true,   TSourcePass::Move,    TDestinationPass::Simple},
-  {TCopyModes::_ExactMove,     false,  true,  true,  false, true,   true,   TSourcePass::Move,    TDestinationPass::Exact},
-  {TCopyModes::_Compress,      true,   false, false, false, false,  false,  TSourcePass::Simple,  TDestinationPass::Simple},
-  {TCopyModes::_ExactCompress, true,   false, true,  false, false,  false,  TSourcePass::Simple,  TDestinationPass::Exact},
-  {TCopyModes::_Synchronise,   false,  false, false, true,  true,   true,   TSourcePass::Exact,   TDestinationPass::Synchronise},
-  {TCopyModes::_Mirroring,     false,  false, true,  false, false,  true,   TSourcePass::Exact,   TDestinationPass::Exact},
+  //  mode                     archive move   delete cpback compare source                destination
+  {TCopyModes::_SimpleCopy,    false,  false, false, false, true,   TSourcePass::Simple,  TDestinationPass::Simple},
+  {TCopyModes::_ExactCopy,     false,  false, true,  false, true,   TSourcePass::Exact,   TDestinationPass::Exact},
+  {TCopyModes::_Move,          false,  true,  false, false, true,   TSourcePass::Move,    TDestinationPass::Simple},
+  {TCopyModes::_ExactMove,     false,  true,  true,  false, true,   TSourcePass::Move,    TDestinationPass::Exact},
+  {TCopyModes::_Compress,      true,   false, false, false, false,  TSourcePass::Simple,  TDestinationPass::Simple},
+  {TCopyModes::_ExactCompress, true,   false, true,  false, false,  TSourcePass::Simple,  TDestinationPass::Exact},
+  {TCopyModes::_Synchronise,   false,  false, false, true,  true,   TSourcePass::Exact,   TDestinationPass::Synchronise},
+  {TCopyModes::_Mirroring,     false,  false, true,  false, false,  TSourcePass::Exact,   TDestinationPass::Exact},
 }};
 // clang-format on
 

@@ -413,7 +413,6 @@ void TFormLog::FilterLogBlocks() {
   CancelLoad();
   FLogDay = TLogDayText();
   bLoadingDone = false;
-  FRendering = true;
   UpdateLogButtons();
   FOldPercentDone = 0;
   ProgressBar1->setValue(0);
@@ -530,7 +529,6 @@ void TFormLog::ShowDocument(quint64 Generation, QTextDocument *Document) {
   }
   SetDocument(Document);
   bLoadingDone = true;
-  FRendering = false;
   Panel1->hide();
   ScrollToEnd();
   UpdateLogButtons();
@@ -539,7 +537,6 @@ void TFormLog::ShowDocument(quint64 Generation, QTextDocument *Document) {
 
 void TFormLog::FinishLoad() {
   bLoadingDone = true;
-  FRendering = false;
   Panel1->hide();
   ScrollToEnd();
   UpdateLogButtons();
@@ -580,7 +577,7 @@ void TFormLog::ShowEmptyLog() {
 
 void TFormLog::UpdateLogButtons() {
   const bool lines = FLogDay.LineCount > 1;
-  Button3->setEnabled(lines && !FRendering);
+  Button3->setEnabled(lines && bLoadingDone);
   Button4->setEnabled(lines && !StartUpState().ReadOnlyMode);
   Button2->setEnabled(lines && !FExyportToTextRunning);
   Button7->setEnabled(lines && !FExportToHTMLRunning);
@@ -706,7 +703,7 @@ void TFormLog::FinishExport(bool AsHtml, const QString &Text, const QString &Cap
 }
 
 void TFormLog::PrintLog() {
-  if (FLogDay.LineCount <= 1 || FRendering)
+  if (FLogDay.LineCount <= 1 || !bLoadingDone)
     return;
   Button3->setEnabled(false);
   QPrinter printer(QPrinter::HighResolution);
@@ -764,7 +761,6 @@ void TFormLog::DeleteLog() {
 void TFormLog::closeEvent(QCloseEvent *Event) {
   CancelLoad();
   bLoadingDone = true;
-  FRendering = false;
   FLogLoaded = false;
   // A long page holds much memory; the next show loads again anyway.
   FLogDay = TLogDayText();

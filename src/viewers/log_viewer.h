@@ -172,7 +172,6 @@ private:
   bool FExportToHTMLRunning = false;
   bool FLogLoaded = false;
   bool bLoadingDone = true;
-  bool FRendering = false;
   bool FSettingControls = false;
   bool FStickToEnd = false;
   QString FLastExportFileName;

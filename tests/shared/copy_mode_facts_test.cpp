@@ -42,7 +42,7 @@ TEST(CopyModeFactsTest, EveryModeHasItsFacts) {
     EXPECT_EQ(f.DeletesInDestination, e.DeletesInDestination);
     EXPECT_EQ(f.CopiesBack, e.CopiesBack);
     EXPECT_EQ(f.ComparesFiles, e.ComparesFiles);
-    EXPECT_EQ(f.CreatesFolders, e.CreatesFolders);
+    EXPECT_EQ(f.CreatesFolders(), e.CreatesFolders);
     EXPECT_EQ(f.ChangesSource(), e.ChangesSource);
     EXPECT_EQ(f.NeedsLiveSource(), e.NeedsLiveSource);
     EXPECT_EQ(f.KeepsArchiveVersions(), e.KeepsArchiveVersions);

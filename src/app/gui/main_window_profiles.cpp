@@ -127,30 +127,6 @@ bool InRun(TProfileNodeState State) {
   return State == psPaused || State == psPreparing || State == psRunning || State == psWaiting;
 }
 
-// The commands that change stored files stay off in read-only mode.
-const char *const kChangingCommands[] = {"NewProfile1",
-                                         "NewProfile2",
-                                         "NewProfile3",
-                                         "Image1",
-                                         "Properties1",
-                                         "Properties2",
-                                         "Properties3",
-                                         "Properties4",
-                                         "Image3",
-                                         "DeleteProfile1",
-                                         "DeleteProfile2",
-                                         "DeleteProfile3",
-                                         "DeleteProfile4",
-                                         "Image2",
-                                         "RestoreProfiles1",
-                                         "DuplicateProfile1",
-                                         "DuplicateProfile2",
-                                         "ResetErrorFlag1",
-                                         "ResetErrorFlag2",
-                                         "ResetErrorFlagForAll1",
-                                         "DeleteLogForProfile1",
-                                         "DeleteLogForProfile2"};
-
 } // namespace
 
 // ---------------------------------------------------------------- set-up

@@ -81,7 +81,6 @@ public:
   void EnableRunMenuItems(bool Enabled);
   void ShowProfileDetails(TProfileData *Profile);
   void StopFolderSizeThread();
-  TFolderSize *FolderSizeThread() const { return FFolderSize.get(); }
   // The filter of the active tab (also after the list changed).
   void ShowAssociatedProfiles(int TabIndex);
   void FilterActiveTab();

@@ -54,7 +54,6 @@ public:
   // The menu's check: the answer is told (up to date) or announced (the
   // notice); the periodic checker stops meanwhile.
   void CheckForUpdates();
-  bool CheckRunning() const { return FManualCheck.Running(); }
   // A request of the periodic checker.
   void CheckerRequest(int Tag);
   // The close: a running download stops and removes what it staged, the
