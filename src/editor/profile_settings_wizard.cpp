@@ -868,7 +868,7 @@ void TFormProfileSettings::ApplyCaptions() {
   for (const char *edit : {"Edit9", "Edit10", "Edit12"})
     if (auto *e = findChild<QLineEdit *>(QLatin1String(edit)))
       e->setPlaceholderText(g->VolumeName);
-  for (auto *image : findChildren<TCaseImage *>())
+  for (auto *image : OwnControls<TCaseImage>())
     image->ApplyHint();
   if (auto *list = findChild<QComboBox *>(QStringLiteral("ComboBox3")); list && list->count())
     list->setItemText(list->count() - 1,
@@ -884,20 +884,20 @@ void TFormProfileSettings::ApplyCaptions() {
 
 void TFormProfileSettings::ConnectHandlers() {
   const auto changed = [this] { ChangedBy(sender()); };
-  for (QCheckBox *check : findChildren<QCheckBox *>())
+  for (QCheckBox *check : OwnControls<QCheckBox>())
     connect(check, &QCheckBox::toggled, this, changed);
-  for (QRadioButton *radio : findChildren<QRadioButton *>())
+  for (QRadioButton *radio : OwnControls<QRadioButton>())
     connect(radio, &QRadioButton::toggled, this, changed);
-  for (QComboBox *combo : findChildren<QComboBox *>())
+  for (QComboBox *combo : OwnControls<QComboBox>())
     if (combo->objectName() != QLatin1String("ComboBox5") &&
         combo->objectName() != QLatin1String("ComboBox3"))
       connect(combo, &QComboBox::currentIndexChanged, this, changed);
-  for (auto *picker : findChildren<QDateTimeEdit *>())
+  for (auto *picker : OwnControls<QDateTimeEdit>())
     connect(picker, &QDateTimeEdit::dateTimeChanged, this, changed);
-  for (TCaseImage *image : findChildren<TCaseImage *>())
+  for (TCaseImage *image : OwnControls<TCaseImage>())
     connect(image, &TCaseImage::toggled, this, changed);
-  for (QLineEdit *edit : findChildren<QLineEdit *>()) {
-    // Only the wizard's own edits (a picker's inner edit is none).
+  for (QLineEdit *edit : OwnControls<QLineEdit>()) {
+    // Only the named edits (a picker's inner edit is none).
     if (!edit->objectName().startsWith(QLatin1String("Edit")) ||
         edit->objectName() == QLatin1String("Edit2"))
       continue;
@@ -921,7 +921,7 @@ void TFormProfileSettings::ConnectHandlers() {
     });
     edit->installEventFilter(this);
   }
-  for (QWidget *w : findChildren<QWidget *>())
+  for (QWidget *w : OwnControls<QWidget>())
     if (qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w) ||
         qobject_cast<QCheckBox *>(w))
       w->installEventFilter(this);
