@@ -1460,7 +1460,7 @@ void TFormProfileSettings::UpdateStates() {
   w("Button13")->setEnabled(backups && custom);
   TTokenContext tokens;
   tokens.ProfileName = qobject_cast<QLineEdit *>(w("Edit8"))->text().trimmed();
-  tokens.CopyModeName = mode >= 0 && mode < 8 ? tables->CopyModeNames[mode] : QString();
+  tokens.CopyModeName = CopyModeDisplayName(static_cast<TCopyModes>(mode));
   tokens.SourceDirectory = SourceText().trimmed();
   tokens.DestinationDirectory = DestinationText().trimmed();
   qobject_cast<QLabel *>(w("Label39"))

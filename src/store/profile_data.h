@@ -65,8 +65,6 @@ struct TProfileEnvironment {
   std::function<bool()> SnapshotUsable;
   // Whether this program run's command line switched the profile off.
   std::function<bool(const QString &ProfileName)> DisabledByCommandLine;
-  // The copy mode's display name ({backupjobtype}); default the member name.
-  std::function<QString(TCopyModes)> CopyModeName;
   // The program's own executable (program lists never run it).
   std::function<QString()> OwnExecutable;
   IProfileWindowObserver *Observer = nullptr;
