@@ -9,6 +9,7 @@
 
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
+#include "shared/diff_variables.h"
 #include "shared/profiles_types.h"
 #include "shared/scrambler.h"
 #include "store/tokens.h"
@@ -450,7 +451,9 @@ private:
   int FRizeroCount = 0;
   bool FVolumeShadowCopyEnabled = false;
   TSaveFileListToFileType FSaveFileToFileListType = ltfDefault;
-  QString FCompressArchiveType;
+  // A profile that was never read or edited builds ZIP archives, as a new
+  // one does (the profile key table's default).
+  QString FCompressArchiveType{GlobalVars::ArchiveExtensionZip};
   int FCompressThreadCount = 0, FCompressLevel = 0;
   qint64 FCompressSplitSize = 0;
   int FCompressSplitSizeMultiplicator = 0;
