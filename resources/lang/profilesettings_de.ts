@@ -119,12 +119,12 @@
         <translation>Nur ausgewählte Daten des Quellverzeichnisses verarbeiten</translation>
     </message>
     <message>
-        <source>Include: only selected files and directories will be ignored processed. All others are ignored.</source>
+        <source>Include: only selected files and directories will be processed. All others are ignored.</source>
         <comment>RadioButton10</comment>
         <translation>Einschließen: nur ausgewählte Dateien und Verzeichnisse werden verarbeitet. Alle anderen werden ignoriert.</translation>
     </message>
     <message>
-        <source>Exclude: selected files and directories will be ignored ignored. All others are processed.</source>
+        <source>Exclude: selected files and directories will be ignored. All others are processed.</source>
         <comment>RadioButton11</comment>
         <translation>Ausschließen: ausgewählte Dateien und Verzeichnisse werden ignoriert. Alle anderen werden verarbeitet.</translation>
     </message>

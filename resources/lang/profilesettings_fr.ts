@@ -119,12 +119,12 @@
         <translation>Traiter uniquement les données sélectionnées du répertoire source</translation>
     </message>
     <message>
-        <source>Include: only selected files and directories will be ignored processed. All others are ignored.</source>
+        <source>Include: only selected files and directories will be processed. All others are ignored.</source>
         <comment>RadioButton10</comment>
         <translation>Inclure : seuls les fichiers et répertoires sélectionnés seront traités. Tous les autres sont ignorés.</translation>
     </message>
     <message>
-        <source>Exclude: selected files and directories will be ignored ignored. All others are processed.</source>
+        <source>Exclude: selected files and directories will be ignored. All others are processed.</source>
         <comment>RadioButton11</comment>
         <translation>Exclure : les fichiers et répertoires sélectionnés seront ignorés. Tous les autres sont traités.</translation>
     </message>

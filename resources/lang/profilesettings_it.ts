@@ -119,12 +119,12 @@
         <translation>Elabora solo i dati selezionati della directory di origine</translation>
     </message>
     <message>
-        <source>Include: only selected files and directories will be ignored processed. All others are ignored.</source>
+        <source>Include: only selected files and directories will be processed. All others are ignored.</source>
         <comment>RadioButton10</comment>
         <translation>Includi: verranno elaborati solo i file e le directory selezionati. Tutti gli altri vengono ignorati.</translation>
     </message>
     <message>
-        <source>Exclude: selected files and directories will be ignored ignored. All others are processed.</source>
+        <source>Exclude: selected files and directories will be ignored. All others are processed.</source>
         <comment>RadioButton11</comment>
         <translation>Escludi: i file e le directory selezionati verranno ignorati. Tutti gli altri vengono elaborati.</translation>
     </message>

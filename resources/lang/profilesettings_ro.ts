@@ -119,12 +119,12 @@
         <translation>Procesare doar datele selectate din directorul sursă</translation>
     </message>
     <message>
-        <source>Include: only selected files and directories will be ignored processed. All others are ignored.</source>
+        <source>Include: only selected files and directories will be processed. All others are ignored.</source>
         <comment>RadioButton10</comment>
         <translation>Includere: vor fi procesate doar fișierele și directoarele selectate. Toate celelalte sunt ignorate.</translation>
     </message>
     <message>
-        <source>Exclude: selected files and directories will be ignored ignored. All others are processed.</source>
+        <source>Exclude: selected files and directories will be ignored. All others are processed.</source>
         <comment>RadioButton11</comment>
         <translation>Excludere: fișierele și directoarele selectate vor fi ignorate. Toate celelalte sunt procesate.</translation>
     </message>

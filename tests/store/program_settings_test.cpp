@@ -291,7 +291,7 @@ TEST_F(SettingsTest, MissingFileIsCreatedAndTheFirstSaveWritesEveryKey) {
     QFile file(Path("settings/logs/system/system.log"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
-  EXPECT_TRUE(log.contains("Programm settings saved in ")) << log.toStdString();
+  EXPECT_TRUE(log.contains("Program settings saved in ")) << log.toStdString();
 }
 
 TEST_F(SettingsTest, LoadedValuesSurviveASaveAndReload) {
@@ -460,7 +460,7 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFileAndLogsNoSuccess) {
 
   ASSERT_TRUE(SaveProgramSettings());
   ASSERT_TRUE(TSettingsSave::GUISettings());
-  EXPECT_TRUE(systemLog().contains("Programm settings saved in "));
+  EXPECT_TRUE(systemLog().contains("Program settings saved in "));
   EXPECT_TRUE(systemLog().contains("GUI settings saved in "));
 }
 
