@@ -161,7 +161,7 @@
     <message>
         <source>The data selection is not available in preset mode.</source>
         <comment>KvHTMLLabel5</comment>
-        <translation>The data selection is not available in preset mode.</translation>
+        <translation>Die Datenauswahl ist im Vorlagenmodus nicht verfügbar.</translation>
     </message>
     <message>
         <source>File comparison</source>
@@ -196,7 +196,7 @@
     <message>
         <source>The copy is read back and compared with the source file.</source>
         <comment>StaticText5</comment>
-        <translation>The copy is read back and compared with the source file.</translation>
+        <translation>Die Kopie wird zurückgelesen und mit der Quelldatei verglichen.</translation>
     </message>
     <message>
         <source>Reset the source files archive bit</source>

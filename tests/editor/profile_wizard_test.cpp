@@ -2,7 +2,8 @@
 // state of each mode, the page navigation, the notes and Save state of the
 // path pages, the number corrections, the close question, an edit that
 // changes nothing leaving "profiles.dat" as it was, stored values the
-// controls cannot show surviving an edit, presets, the caption table, and a
+// controls cannot show surviving an edit, presets, the caption table, a
+// German wizard without an English sentence, and a
 // profile made from the first step to the last that the built program then
 // runs, the include/exclude and archive buttons reaching the saved profile,
 // and an archive password typed in the archive options opening the archive
@@ -23,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -518,6 +520,41 @@ TEST_F(WizardTest, CaptionTableInEveryLanguage) {
   EXPECT_EQ(caption("Label18"), caption("Label16"));
   EXPECT_EQ(form.AdvancedForm()->windowTitle().toStdString(), caption("Button7"));
   TranslateForm(int(TLanguageList::EN), &form, false);
+}
+
+// Every sentence the wizard shows is translated: after a switch to German
+// no label, button, box or note of its own still reads as in English (short
+// words that both languages share, such as "Modus", may).
+TEST_F(WizardTest, GermanWizardShowsNoEnglishSentence) {
+  LoadDocs();
+  TFormProfileSettings form;
+  Open(form, pemEdit, "Docs");
+  const auto captions = [&form] {
+    QHash<QString, QString> texts;
+    for (QWidget *w : form.findChildren<QWidget *>()) {
+      if (w->window() != &form || w->objectName().isEmpty())
+        continue;
+      const auto *html = qobject_cast<TKvHTMLLabel *>(w);
+      texts.insert(w->objectName(), html ? html->Caption() : ControlCaption(w));
+    }
+    return texts;
+  };
+  TranslateForm(int(TLanguageList::EN), &form, false);
+  const QHash<QString, QString> english = captions();
+  TranslateForm(int(TLanguageList::DE), &form, false);
+  const QHash<QString, QString> german = captions();
+  TranslateForm(int(TLanguageList::EN), &form, false);
+  int sentences = 0;
+  for (auto it = english.begin(); it != english.end(); ++it) {
+    if (it.value().split(QLatin1Char(' '), Qt::SkipEmptyParts).size() < 4)
+      continue;
+    ++sentences;
+    EXPECT_NE(german.value(it.key()), it.value()) << it.key().toStdString();
+  }
+  EXPECT_GT(sentences, 20);
+  EXPECT_EQ(german.value("StaticText5"),
+            "Die Kopie wird zurückgelesen und mit der Quelldatei verglichen.");
+  form.hide();
 }
 
 TEST_F(WizardTest, ProfileMadeFromFirstToLastStepRunsInTheBuiltProgram) {
