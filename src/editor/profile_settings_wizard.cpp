@@ -36,6 +36,7 @@
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "ui/icon_packs.h"
 #include "ui/intro_tour.h"
 #include "ui/message_dialogue.h"
 
@@ -1184,6 +1185,12 @@ bool TFormProfileSettings::formShowCode() {
     settingsChanged();
   SourceDirectoryChanged = false;
   DestinationDirectoryChanged = false;
+  // The page pictures of the chosen icon pack, with the custom pack's own
+  // files. Taken at every showing, not once: the pack may have been changed
+  // in the options while this window stayed hidden.
+  TImageCollectionUtils::SelectProfileSettingsIconCollection(
+      static_cast<int>(ThemeOptions.FIconSet));
+  TImageCollectionUtils::ApplyProfileSettingsPageIcons();
   RefreshPageList();
   UpdateStates();
   return loaded;

@@ -19,12 +19,16 @@
 #include "language/gui/translate_form.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "ui/icon_packs.h"
 #include "support/dialogue_test_support.h"
 #include "support/program_environment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
+#include <QImage>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -555,6 +559,48 @@ TEST_F(WizardTest, GermanWizardShowsNoEnglishSentence) {
   EXPECT_EQ(german.value("StaticText5"),
             "Die Kopie wird zurückgelesen und mit der Quelldatei verglichen.");
   form.hide();
+}
+
+// With the custom icon pack chosen, a picture file in the program folder's
+// "custom-icons/profile-settings" replaces that page's picture in the page
+// list (also for the disabled page's grey copy); pages without a file keep
+// the built-in picture, and with any other pack the file does nothing.
+TEST_F(WizardTest, CustomIconFilesReachThePageList) {
+  LoadDocs();
+  const QString folder = StartUpState().ProgramFolder + "custom-icons/profile-settings/";
+  QDir().mkpath(folder);
+  QImage red(32, 32, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(folder + "source.png", "PNG"));
+  ASSERT_TRUE(red.save(folder + "select_data.png", "PNG"));
+  const auto centre = [](QListWidget *List, int Row) {
+    return List->item(Row)->icon().pixmap(32, 32).toImage().pixelColor(16, 16);
+  };
+  struct TCase {
+    TImageListType Pack;
+    bool Replaced;
+  };
+  QColor builtInGrey;
+  for (const TCase c : {TCase{tiltColor, false}, TCase{tiltCustom, true}}) {
+    ThemeOptions.FIconSet = c.Pack;
+    SetIconPack(int(c.Pack));
+    TFormProfileSettings form;
+    Open(form, pemEdit, "Docs");
+    auto *pages = Control<QListWidget>(&form, "ListBox1");
+    SCOPED_TRACE(int(c.Pack));
+    EXPECT_EQ(centre(pages, ProfileWizard::pgSource) == QColor(Qt::red), c.Replaced);
+    EXPECT_NE(centre(pages, ProfileWizard::pgDestination), QColor(Qt::red));
+    // Select data is disabled in the express setup: its grey copy follows.
+    Control<QRadioButton>(&form, "RadioButton1")->click();
+    const QColor grey = centre(pages, ProfileWizard::pgSelectData);
+    if (!c.Replaced)
+      builtInGrey = grey;
+    else
+      EXPECT_NE(grey, builtInGrey) << grey.name().toStdString();
+    form.hide();
+  }
+  ThemeOptions.FIconSet = tiltNone;
+  SetIconPack(int(tiltColor));
 }
 
 TEST_F(WizardTest, ProfileMadeFromFirstToLastStepRunsInTheBuiltProgram) {
