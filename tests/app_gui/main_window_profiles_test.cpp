@@ -235,6 +235,30 @@ TEST_F(MainWindowProfilesTest, DeleteRecyclesAndTheBinTabDeletesForGood) {
   EXPECT_EQ(Shown(), QStringList());
 }
 
+// Moving a profile to the recycle bin and deleting it from the bin for good
+// ask different questions: only the second says the profile cannot come back.
+TEST_F(MainWindowProfilesTest, DeletingForGoodAsksItsOwnQuestion) {
+  TProfileData *a = Add("Alpha");
+  Open();
+  TMainProgramServices services(*Window);
+  QStringList asked;
+  Window->Profiles().ConfirmDeleteProfiles = [&](const QString &Text) {
+    asked << Text;
+    return true;
+  };
+  Select({a});
+  Key(Qt::Key_Delete);
+  ASSERT_TRUE(a->RecycleBin());
+  Tabs().SetTabIndex(RecycleBinTab);
+  Select({a});
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(ProfileList().Count(), 0);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0], "Do you really want to delete the following profiles?\r\n\r\nAlpha");
+  EXPECT_EQ(asked[1], "Do you really want to delete the following profiles for good? They cannot "
+                      "be restored.\r\n\r\nAlpha");
+}
+
 TEST_F(MainWindowProfilesTest, MenusDetailsAndStatusFollowTheSelection) {
   TProfileData *a = Add("Alpha");
   TProfileData *b = Add("Beta");
