@@ -300,8 +300,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   // and tell through the program's message dialogue.
   TMainWindowWindows &windows = MainWindowWindows();
   const auto mayClose = [](const QString &Question) {
-    return ShowMessageDialogueWithDefault(Question, mtConfirmation,
-                                          MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo) == mrYes;
+    return ShowMessageDialogueWithDefault(Question, mtConfirmation, mbYesNo, mbNo) == mrYes;
   };
   windows.ImportProfiles = [window, mayClose] {
     TFormProfilesImport wizard(window);
