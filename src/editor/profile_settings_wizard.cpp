@@ -92,6 +92,19 @@ protected:
     if (Index.data(Qt::UserRole).toBool())
       Option->palette.setColor(QPalette::Text, kNoteColour);
   }
+  // Wide enough for the page's name in both its fonts: a page that the
+  // setup type disables is drawn in italics.
+  QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(Option, Index);
+    QFont bold = Option.font;
+    bold.setBold(true);
+    QFont italic = bold;
+    italic.setItalic(true);
+    const QString text = Index.data(Qt::DisplayRole).toString();
+    size.rwidth() += std::max(0, QFontMetrics(italic).horizontalAdvance(text) -
+                                     QFontMetrics(bold).horizontalAdvance(text));
+    return size;
+  }
 };
 
 QLabel *NoteLabel(const QString &Name, QWidget *Parent) {
@@ -172,7 +185,6 @@ void TFormProfileSettings::Build() {
   FPageList->setObjectName(QStringLiteral("ListBox1"));
   FPageList->setItemDelegate(new TPageListDelegate(FPageList));
   FPageList->setIconSize(QSize(32, 32));
-  FPageList->setMaximumWidth(230);
   FPageList->installEventFilter(this);
   middle->addWidget(FPageList);
 
@@ -1528,6 +1540,7 @@ void TFormProfileSettings::RefreshPageList() {
         (i == pgDestination && issues.Destination != piNone && issues.Destination != piEmpty);
     item->setData(Qt::UserRole, faulty);
   }
+  FitWidthToItems(FPageList, true);
   FPageList->viewport()->update();
 }
 
