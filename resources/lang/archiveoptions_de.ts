@@ -100,7 +100,7 @@ Die Installation des Pakets p7zip-full kann dieses Problem beheben.</translation
         <translation>Bestätigung:</translation>
     </message>
     <message>
-        <source>Passwords are not indentical</source>
+        <source>Passwords are not identical</source>
         <comment>PasswordsDiffer</comment>
         <translation>Passwörter sind nicht identisch</translation>
     </message>

@@ -100,7 +100,7 @@ L&apos;installation du paquet p7zip-full peut résoudre ce problème.</translati
         <translation>Confirmation :</translation>
     </message>
     <message>
-        <source>Passwords are not indentical</source>
+        <source>Passwords are not identical</source>
         <comment>PasswordsDiffer</comment>
         <translation>Les mots de passe ne sont pas identiques</translation>
     </message>

@@ -100,7 +100,7 @@ L&apos;installazione del pacchetto p7zip-full può risolvere questo problema.</t
         <translation>Conferma:</translation>
     </message>
     <message>
-        <source>Passwords are not indentical</source>
+        <source>Passwords are not identical</source>
         <comment>PasswordsDiffer</comment>
         <translation>Le password non sono identiche</translation>
     </message>

@@ -100,7 +100,7 @@ Instalarea pachetului p7zip-full poate rezolva această problemă.</translation>
         <translation>Confirmare:</translation>
     </message>
     <message>
-        <source>Passwords are not indentical</source>
+        <source>Passwords are not identical</source>
         <comment>PasswordsDiffer</comment>
         <translation>Parolele nu sunt identice</translation>
     </message>

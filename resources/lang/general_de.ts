@@ -324,7 +324,7 @@
         <translation>Alle Profile markieren / Markierung aufheben</translation>
     </message>
     <message>
-        <source>This windows will close automatically in</source>
+        <source>This window will close automatically in</source>
         <comment>ThisWindowsClosesAutoIn</comment>
         <translation>Dieses Fenster schließt sich automatisch in</translation>
     </message>
@@ -1222,9 +1222,9 @@
 <context>
     <name>TRemovableMediaOptionStrings</name>
     <message>
-        <source>Drive letter of the removable disk is %s</source>
+        <source>Mount point of the removable disk is %s</source>
         <comment>DriveLetterSource</comment>
-        <translation>Laufwerksbuchstabe des Wechseldatenträgers ist %s</translation>
+        <translation>Einhängepunkt des Wechseldatenträgers ist %s</translation>
     </message>
     <message>
         <source>Drive label of the removable disk is %s</source>

@@ -324,7 +324,7 @@
         <translation>Cocher / décocher tous les profils</translation>
     </message>
     <message>
-        <source>This windows will close automatically in</source>
+        <source>This window will close automatically in</source>
         <comment>ThisWindowsClosesAutoIn</comment>
         <translation>Cette fenêtre se fermera automatiquement dans</translation>
     </message>
@@ -1222,9 +1222,9 @@
 <context>
     <name>TRemovableMediaOptionStrings</name>
     <message>
-        <source>Drive letter of the removable disk is %s</source>
+        <source>Mount point of the removable disk is %s</source>
         <comment>DriveLetterSource</comment>
-        <translation>Lettre de lecteur du disque amovible est %s</translation>
+        <translation>Le point de montage du disque amovible est %s</translation>
     </message>
     <message>
         <source>Drive label of the removable disk is %s</source>

@@ -324,7 +324,7 @@
         <translation>Seleziona / deseleziona tutti i profili</translation>
     </message>
     <message>
-        <source>This windows will close automatically in</source>
+        <source>This window will close automatically in</source>
         <comment>ThisWindowsClosesAutoIn</comment>
         <translation>Questa finestra si chiuderà automaticamente tra</translation>
     </message>
@@ -1222,9 +1222,9 @@
 <context>
     <name>TRemovableMediaOptionStrings</name>
     <message>
-        <source>Drive letter of the removable disk is %s</source>
+        <source>Mount point of the removable disk is %s</source>
         <comment>DriveLetterSource</comment>
-        <translation>La lettera del disco rimovibile è %s</translation>
+        <translation>Il punto di montaggio del disco rimovibile è %s</translation>
     </message>
     <message>
         <source>Drive label of the removable disk is %s</source>

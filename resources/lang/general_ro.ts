@@ -324,9 +324,9 @@
         <translation>Bifează / debifează toate profilele</translation>
     </message>
     <message>
-        <source>This windows will close automatically in</source>
+        <source>This window will close automatically in</source>
         <comment>ThisWindowsClosesAutoIn</comment>
-        <translation>This windows will close automatically in</translation>
+        <translation>This window will close automatically in</translation>
     </message>
     <message>
         <source>second</source>
@@ -1222,9 +1222,9 @@
 <context>
     <name>TRemovableMediaOptionStrings</name>
     <message>
-        <source>Drive letter of the removable disk is %s</source>
+        <source>Mount point of the removable disk is %s</source>
         <comment>DriveLetterSource</comment>
-        <translation>Litera unității de stocare amovibile este %s</translation>
+        <translation>Punctul de montare al unității de stocare amovibile este %s</translation>
     </message>
     <message>
         <source>Drive label of the removable disk is %s</source>

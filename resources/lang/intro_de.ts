@@ -42,7 +42,7 @@ Wenn Sie meinen, dass Sie diese Einführung nicht benötigen, können Sie diesen
 &#xd;
 Many other parameters will be stored, but these here are not important now.&#xd;
 &#xd;
-This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for Windows Servers or unattended PCs.&#xd;
+This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for servers or unattended computers.&#xd;
 &#xd;
 On the next page you learn, how to add, delete and edit profiles.</source>
         <comment>WayOfWorkingText</comment>
@@ -115,13 +115,13 @@ Details: zeigt die Profilnamen mit den wichtigsten Informationen in einer Liste.
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
-You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut STRG + F or via the + or - icon on the left.</source>
+You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut Ctrl + F or via the + or - icon on the left.</source>
         <comment>SearchText</comment>
         <translation>Sie müssen nicht jedes Mal die Profilansicht wechseln, um ein bestimmtes Profil anhand seiner Eigenschaften zu finden.&#xd;
 &#xd;
 Die Profilsuche findet für Sie die Profile, die Ihren Kriterien entsprechen!&#xd;
 &#xd;
-Sie aktivieren oder deaktivieren die Profilsuche über das Hauptmenü » Bearbeiten » Profilsuche, über die Tastenkombination STRG + F oder über das Symbol + oder - auf der linken Seite.</translation>
+Sie aktivieren oder deaktivieren die Profilsuche über das Hauptmenü » Bearbeiten » Profilsuche, über die Tastenkombination Strg + F oder über das Symbol + oder - auf der linken Seite.</translation>
     </message>
     <message>
         <source>Updates</source>

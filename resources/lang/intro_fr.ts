@@ -42,7 +42,7 @@ Si vous pensez ne pas avoir besoin de cette introduction, vous pouvez fermer ce 
 &#xd;
 Many other parameters will be stored, but these here are not important now.&#xd;
 &#xd;
-This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for Windows Servers or unattended PCs.&#xd;
+This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for servers or unattended computers.&#xd;
 &#xd;
 On the next page you learn, how to add, delete and edit profiles.</source>
         <comment>WayOfWorkingText</comment>
@@ -115,7 +115,7 @@ Détails : présente les noms des profils avec les informations les plus importa
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
-You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut STRG + F or via the + or - icon on the left.</source>
+You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut Ctrl + F or via the + or - icon on the left.</source>
         <comment>SearchText</comment>
         <translation>Vous n&apos;avez pas besoin de changer à chaque fois l&apos;affichage des profils pour trouver un profil précis d&apos;après ses propriétés.&#xd;
 &#xd;

@@ -42,7 +42,7 @@ Se pensa di non aver bisogno di questa introduzione, può chiudere questo dialog
 &#xd;
 Many other parameters will be stored, but these here are not important now.&#xd;
 &#xd;
-This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for Windows Servers or unattended PCs.&#xd;
+This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for servers or unattended computers.&#xd;
 &#xd;
 On the next page you learn, how to add, delete and edit profiles.</source>
         <comment>WayOfWorkingText</comment>
@@ -115,7 +115,7 @@ Dettagli: mostra i nomi dei profili con le informazioni più importanti in un el
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
-You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut STRG + F or via the + or - icon on the left.</source>
+You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut Ctrl + F or via the + or - icon on the left.</source>
         <comment>SearchText</comment>
         <translation>Non deve cambiare ogni volta la vista dei profili per trovare un profilo specifico in base alle sue proprietà.&#xd;
 &#xd;

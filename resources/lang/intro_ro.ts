@@ -42,7 +42,7 @@ Dacă credeți că nu aveți nevoie de această introducere, puteți închide ac
 &#xd;
 Many other parameters will be stored, but these here are not important now.&#xd;
 &#xd;
-This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for Windows Servers or unattended PCs.&#xd;
+This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for servers or unattended computers.&#xd;
 &#xd;
 On the next page you learn, how to add, delete and edit profiles.</source>
         <comment>WayOfWorkingText</comment>
@@ -115,7 +115,7 @@ Detalii: afișează numele profilurilor cu cele mai importante informații într
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
-You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut STRG + F or via the + or - icon on the left.</source>
+You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut Ctrl + F or via the + or - icon on the left.</source>
         <comment>SearchText</comment>
         <translation>Nu trebuie să schimbați de fiecare dată vizualizarea profilurilor pentru a găsi un anumit profil după proprietățile sale.&#xd;
 &#xd;

@@ -6,7 +6,7 @@
     <message>
         <source>Low system memory (RAM)</source>
         <comment>Caption</comment>
-        <translation>Wenig Arbeitsspeicher (RAM)</translation>
+        <translation>Wenig Arbeitsspeicher</translation>
     </message>
     <message>
         <source>I read and understood the text above</source>
@@ -16,12 +16,12 @@
     <message>
         <source>Continue process</source>
         <comment>ContinueProcess</comment>
-        <translation>Vorgang fortsetzen</translation>
+        <translation>Verarbeitungsprozess fortführen</translation>
     </message>
     <message>
         <source>Stop process</source>
         <comment>StopProcess</comment>
-        <translation>Vorgang stoppen</translation>
+        <translation>Verarbeitungsprozess stoppen</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>Low system memory (RAM)</source>
         <comment>Caption</comment>
-        <translation>Mémoire système (RAM) faible</translation>
+        <translation>Mémoire vive faible (RAM)</translation>
     </message>
     <message>
         <source>I read and understood the text above</source>

@@ -6,12 +6,12 @@
     <message>
         <source>Low system memory (RAM)</source>
         <comment>Caption</comment>
-        <translation>Memoria di sistema (RAM) insufficiente</translation>
+        <translation>Bassa memoria di sistema (RAM)</translation>
     </message>
     <message>
         <source>I read and understood the text above</source>
         <comment>ReadAndUnderstood</comment>
-        <translation>Ho letto e compreso il testo sopra</translation>
+        <translation>Ho letto e capito il testo qui sopra</translation>
     </message>
     <message>
         <source>Continue process</source>
@@ -21,7 +21,7 @@
     <message>
         <source>Stop process</source>
         <comment>StopProcess</comment>
-        <translation>Interrompi il processo</translation>
+        <translation>Fermare il processo</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>Low system memory (RAM)</source>
         <comment>Caption</comment>
-        <translation>Memorie de sistem (RAM) redusă</translation>
+        <translation>Memorie sistem scăzută (RAM)</translation>
     </message>
     <message>
         <source>I read and understood the text above</source>

@@ -72,6 +72,11 @@
         <translation>Möchten Sie die folgenden Profile wirklich löschen?</translation>
     </message>
     <message>
+        <source>Do you really want to delete the following profiles for good? They cannot be restored.</source>
+        <comment>ConfirmDeleteProfileForGood</comment>
+        <translation>Möchten Sie die folgenden Profile wirklich endgültig löschen? Sie können nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
         <source>and 1 more profile.</source>
         <comment>And1MoreProfile</comment>
         <translation>und 1 weiteres Profil.</translation>

@@ -72,6 +72,11 @@
         <translation>Voulez-vous vraiment supprimer les profils suivants ?</translation>
     </message>
     <message>
+        <source>Do you really want to delete the following profiles for good? They cannot be restored.</source>
+        <comment>ConfirmDeleteProfileForGood</comment>
+        <translation>Voulez-vous vraiment supprimer définitivement les profils suivants ? Ils ne pourront pas être restaurés.</translation>
+    </message>
+    <message>
         <source>and 1 more profile.</source>
         <comment>And1MoreProfile</comment>
         <translation>et 1 profil de plus.</translation>

@@ -72,6 +72,11 @@
         <translation>Vuoi davvero eliminare i seguenti profili?</translation>
     </message>
     <message>
+        <source>Do you really want to delete the following profiles for good? They cannot be restored.</source>
+        <comment>ConfirmDeleteProfileForGood</comment>
+        <translation>Vuoi davvero eliminare definitivamente i seguenti profili? Non potranno essere ripristinati.</translation>
+    </message>
+    <message>
         <source>and 1 more profile.</source>
         <comment>And1MoreProfile</comment>
         <translation>e 1 altro profilo.</translation>

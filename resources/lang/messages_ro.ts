@@ -72,6 +72,11 @@
         <translation>Doriți într-adevăr să ștergeți următoarele profile?</translation>
     </message>
     <message>
+        <source>Do you really want to delete the following profiles for good? They cannot be restored.</source>
+        <comment>ConfirmDeleteProfileForGood</comment>
+        <translation>Doriți într-adevăr să ștergeți definitiv următoarele profile? Nu vor mai putea fi restaurate.</translation>
+    </message>
+    <message>
         <source>and 1 more profile.</source>
         <comment>And1MoreProfile</comment>
         <translation>și încă 1 profil.</translation>

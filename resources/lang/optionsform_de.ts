@@ -84,9 +84,9 @@
         <translation>Programmstart</translation>
     </message>
     <message>
-        <source>Start this program with Windows</source>
+        <source>Start this program when I log in</source>
         <comment>CheckBox3</comment>
-        <translation>Dieses Programm mit Windows starten</translation>
+        <translation>Dieses Programm bei der Anmeldung starten</translation>
     </message>
     <message>
         <source>Start minimised</source>
@@ -349,9 +349,9 @@
         <translation>Temporäres Verzeichnis:</translation>
     </message>
     <message>
-        <source>Windows temporary folder</source>
+        <source>System temporary folder</source>
         <comment>ComboBox7[0]</comment>
-        <translation>Windows Temporäre-Dateien-Verzeichnis</translation>
+        <translation>Temporärer Ordner des Systems</translation>
     </message>
     <message>
         <source>Subdirectory in {ProductTitle} directory</source>

@@ -84,9 +84,9 @@
         <translation>Démarrage du programme</translation>
     </message>
     <message>
-        <source>Start this program with Windows</source>
+        <source>Start this program when I log in</source>
         <comment>CheckBox3</comment>
-        <translation>Démarrer ce programme avec Windows</translation>
+        <translation>Démarrer ce programme à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Start minimised</source>
@@ -349,9 +349,9 @@
         <translation>Répertoire temporaire :</translation>
     </message>
     <message>
-        <source>Windows temporary folder</source>
+        <source>System temporary folder</source>
         <comment>ComboBox7[0]</comment>
-        <translation>Dossier temporaire Windows</translation>
+        <translation>Dossier temporaire du système</translation>
     </message>
     <message>
         <source>Subdirectory in {ProductTitle} directory</source>

@@ -84,9 +84,9 @@
         <translation>Avvio del programma</translation>
     </message>
     <message>
-        <source>Start this program with Windows</source>
+        <source>Start this program when I log in</source>
         <comment>CheckBox3</comment>
-        <translation>Avvia questo programma con Windows</translation>
+        <translation>Avvia questo programma all&apos;accesso</translation>
     </message>
     <message>
         <source>Start minimised</source>
@@ -349,9 +349,9 @@
         <translation>Cartella temporanea:</translation>
     </message>
     <message>
-        <source>Windows temporary folder</source>
+        <source>System temporary folder</source>
         <comment>ComboBox7[0]</comment>
-        <translation>Windows temporary folder</translation>
+        <translation>System temporary folder</translation>
     </message>
     <message>
         <source>Subdirectory in {ProductTitle} directory</source>

@@ -84,9 +84,9 @@
         <translation>Pornirea programului</translation>
     </message>
     <message>
-        <source>Start this program with Windows</source>
+        <source>Start this program when I log in</source>
         <comment>CheckBox3</comment>
-        <translation>Pornește acest program odată cu Windows</translation>
+        <translation>Pornește acest program la autentificare</translation>
     </message>
     <message>
         <source>Start minimised</source>
@@ -349,9 +349,9 @@
         <translation>Director temporar:</translation>
     </message>
     <message>
-        <source>Windows temporary folder</source>
+        <source>System temporary folder</source>
         <comment>ComboBox7[0]</comment>
-        <translation>Dosarul temporar Windows</translation>
+        <translation>Dosarul temporar al sistemului</translation>
     </message>
     <message>
         <source>Subdirectory in {ProductTitle} directory</source>

@@ -119,12 +119,12 @@
         <translation>Nur ausgewählte Daten des Quellverzeichnisses verarbeiten</translation>
     </message>
     <message>
-        <source>Include: only selected files and directories will be ignored processed. All others are ignored.</source>
+        <source>Include: only selected files and directories will be processed. All others are ignored.</source>
         <comment>RadioButton10</comment>
         <translation>Einschließen: nur ausgewählte Dateien und Verzeichnisse werden verarbeitet. Alle anderen werden ignoriert.</translation>
     </message>
     <message>
-        <source>Exclude: selected files and directories will be ignored ignored. All others are processed.</source>
+        <source>Exclude: selected files and directories will be ignored. All others are processed.</source>
         <comment>RadioButton11</comment>
         <translation>Ausschließen: ausgewählte Dateien und Verzeichnisse werden ignoriert. Alle anderen werden verarbeitet.</translation>
     </message>
@@ -161,7 +161,7 @@
     <message>
         <source>The data selection is not available in preset mode.</source>
         <comment>KvHTMLLabel5</comment>
-        <translation>The data selection is not available in preset mode.</translation>
+        <translation>Die Datenauswahl ist im Vorlagenmodus nicht verfügbar.</translation>
     </message>
     <message>
         <source>File comparison</source>
@@ -196,7 +196,7 @@
     <message>
         <source>The copy is read back and compared with the source file.</source>
         <comment>StaticText5</comment>
-        <translation>The copy is read back and compared with the source file.</translation>
+        <translation>Die Kopie wird zurückgelesen und mit der Quelldatei verglichen.</translation>
     </message>
     <message>
         <source>Reset the source files archive bit</source>

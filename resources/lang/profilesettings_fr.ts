@@ -119,12 +119,12 @@
         <translation>Traiter uniquement les données sélectionnées du répertoire source</translation>
     </message>
     <message>
-        <source>Include: only selected files and directories will be ignored processed. All others are ignored.</source>
+        <source>Include: only selected files and directories will be processed. All others are ignored.</source>
         <comment>RadioButton10</comment>
         <translation>Inclure : seuls les fichiers et répertoires sélectionnés seront traités. Tous les autres sont ignorés.</translation>
     </message>
     <message>
-        <source>Exclude: selected files and directories will be ignored ignored. All others are processed.</source>
+        <source>Exclude: selected files and directories will be ignored. All others are processed.</source>
         <comment>RadioButton11</comment>
         <translation>Exclure : les fichiers et répertoires sélectionnés seront ignorés. Tous les autres sont traités.</translation>
     </message>
@@ -161,7 +161,7 @@
     <message>
         <source>The data selection is not available in preset mode.</source>
         <comment>KvHTMLLabel5</comment>
-        <translation>The data selection is not available in preset mode.</translation>
+        <translation>La sélection des données n&apos;est pas disponible en mode préréglage.</translation>
     </message>
     <message>
         <source>File comparison</source>
@@ -196,7 +196,7 @@
     <message>
         <source>The copy is read back and compared with the source file.</source>
         <comment>StaticText5</comment>
-        <translation>The copy is read back and compared with the source file.</translation>
+        <translation>La copie est relue et comparée au fichier source.</translation>
     </message>
     <message>
         <source>Reset the source files archive bit</source>

@@ -119,12 +119,12 @@
         <translation>Elabora solo i dati selezionati della directory di origine</translation>
     </message>
     <message>
-        <source>Include: only selected files and directories will be ignored processed. All others are ignored.</source>
+        <source>Include: only selected files and directories will be processed. All others are ignored.</source>
         <comment>RadioButton10</comment>
         <translation>Includi: verranno elaborati solo i file e le directory selezionati. Tutti gli altri vengono ignorati.</translation>
     </message>
     <message>
-        <source>Exclude: selected files and directories will be ignored ignored. All others are processed.</source>
+        <source>Exclude: selected files and directories will be ignored. All others are processed.</source>
         <comment>RadioButton11</comment>
         <translation>Escludi: i file e le directory selezionati verranno ignorati. Tutti gli altri vengono elaborati.</translation>
     </message>
@@ -161,7 +161,7 @@
     <message>
         <source>The data selection is not available in preset mode.</source>
         <comment>KvHTMLLabel5</comment>
-        <translation>The data selection is not available in preset mode.</translation>
+        <translation>La selezione dei dati non è disponibile in modalità modello.</translation>
     </message>
     <message>
         <source>File comparison</source>
@@ -196,7 +196,7 @@
     <message>
         <source>The copy is read back and compared with the source file.</source>
         <comment>StaticText5</comment>
-        <translation>The copy is read back and compared with the source file.</translation>
+        <translation>La copia viene riletta e confrontata con il file di origine.</translation>
     </message>
     <message>
         <source>Reset the source files archive bit</source>

@@ -119,12 +119,12 @@
         <translation>Procesare doar datele selectate din directorul sursă</translation>
     </message>
     <message>
-        <source>Include: only selected files and directories will be ignored processed. All others are ignored.</source>
+        <source>Include: only selected files and directories will be processed. All others are ignored.</source>
         <comment>RadioButton10</comment>
         <translation>Includere: vor fi procesate doar fișierele și directoarele selectate. Toate celelalte sunt ignorate.</translation>
     </message>
     <message>
-        <source>Exclude: selected files and directories will be ignored ignored. All others are processed.</source>
+        <source>Exclude: selected files and directories will be ignored. All others are processed.</source>
         <comment>RadioButton11</comment>
         <translation>Excludere: fișierele și directoarele selectate vor fi ignorate. Toate celelalte sunt procesate.</translation>
     </message>
@@ -161,7 +161,7 @@
     <message>
         <source>The data selection is not available in preset mode.</source>
         <comment>KvHTMLLabel5</comment>
-        <translation>The data selection is not available in preset mode.</translation>
+        <translation>Selectarea datelor nu este disponibilă în modul șablon.</translation>
     </message>
     <message>
         <source>File comparison</source>
@@ -196,7 +196,7 @@
     <message>
         <source>The copy is read back and compared with the source file.</source>
         <comment>StaticText5</comment>
-        <translation>The copy is read back and compared with the source file.</translation>
+        <translation>Copia este citită din nou și comparată cu fișierul sursă.</translation>
     </message>
     <message>
         <source>Reset the source files archive bit</source>

@@ -47,12 +47,12 @@
         <translation>Keine Benachrichtigungen mehr für dieses Laufwerk anzeigen</translation>
     </message>
     <message>
-        <source>Run profiles for with this source drive automatically</source>
+        <source>Run profiles with this source drive automatically</source>
         <comment>RunWithSourceDrive</comment>
         <translation>Profile mit diesem Quelllaufwerk automatisch ausführen</translation>
     </message>
     <message>
-        <source>Run profiles for with this destination drive automatically</source>
+        <source>Run profiles with this destination drive automatically</source>
         <comment>RunWithDestinationDrive</comment>
         <translation>Profile mit diesem Ziellaufwerk automatisch ausführen</translation>
     </message>

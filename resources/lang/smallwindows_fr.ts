@@ -47,12 +47,12 @@
         <translation>Ne plus afficher de notifications pour ce lecteur</translation>
     </message>
     <message>
-        <source>Run profiles for with this source drive automatically</source>
+        <source>Run profiles with this source drive automatically</source>
         <comment>RunWithSourceDrive</comment>
         <translation>Exécuter automatiquement les profils avec ce lecteur source</translation>
     </message>
     <message>
-        <source>Run profiles for with this destination drive automatically</source>
+        <source>Run profiles with this destination drive automatically</source>
         <comment>RunWithDestinationDrive</comment>
         <translation>Exécuter automatiquement les profils avec ce lecteur de destination</translation>
     </message>

@@ -47,12 +47,12 @@
         <translation>Non mostrare più notifiche per questa unità</translation>
     </message>
     <message>
-        <source>Run profiles for with this source drive automatically</source>
+        <source>Run profiles with this source drive automatically</source>
         <comment>RunWithSourceDrive</comment>
         <translation>Eseguire automaticamente i profili con questa unità di origine</translation>
     </message>
     <message>
-        <source>Run profiles for with this destination drive automatically</source>
+        <source>Run profiles with this destination drive automatically</source>
         <comment>RunWithDestinationDrive</comment>
         <translation>Eseguire automaticamente i profili con questa unità di destinazione</translation>
     </message>

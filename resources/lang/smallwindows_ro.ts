@@ -47,12 +47,12 @@
         <translation>Nu mai afișa notificări pentru această unitate</translation>
     </message>
     <message>
-        <source>Run profiles for with this source drive automatically</source>
+        <source>Run profiles with this source drive automatically</source>
         <comment>RunWithSourceDrive</comment>
         <translation>Rulează automat profilurile cu această unitate sursă</translation>
     </message>
     <message>
-        <source>Run profiles for with this destination drive automatically</source>
+        <source>Run profiles with this destination drive automatically</source>
         <comment>RunWithDestinationDrive</comment>
         <translation>Rulează automat profilurile cu această unitate destinație</translation>
     </message>

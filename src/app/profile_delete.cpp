@@ -138,7 +138,8 @@ bool TProfileUtilsDelete::DeleteProfiles(bool ToRecycleBin, const QList<TProfile
         names << ProfileVisibleName(*p);
     if (names.isEmpty())
       return false;
-    const QString text = DeleteProfilesConfirmationText(names);
+    // Deleting for good (also from the recycle bin) asks its own question.
+    const QString text = DeleteProfilesConfirmationText(names, !ToRecycleBin);
     if (ProfileDeleteHooks().Confirm && !ProfileDeleteHooks().Confirm(text))
       return false;
   }

@@ -7,6 +7,7 @@
 // the dialogues, so the rules are tested with a plain list of tabs.
 #pragma once
 
+#include "store/option_records.h"
 #include "store/profile_data.h"
 
 #include <QString>
@@ -15,10 +16,9 @@
 #include <functional>
 
 class TProfileTreeModel;
-struct TGUIOptions;
 
 // The longest group name and the most groups turned into tabs.
-inline constexpr int MaxGroupNameLength = 100;
+inline constexpr int MaxGroupNameLength = TGUIOptions::MaxProfileGroupNameLength;
 inline constexpr int MaxGroupTabs = 50;
 
 // The kinds of the tabs.

@@ -2,6 +2,7 @@
 #include "editor/archive_options_core.h"
 
 #include "shared/copy_mode_facts.h"
+#include "shared/diff_variables.h"
 #include "store/compress_utils.h"
 #include "store/profile_save_staging.h"
 
@@ -17,7 +18,7 @@ TArchiveOptionsControls ArchiveOptionsDefaults(int ProcessorCount) {
 TArchiveOptionsControls ArchiveOptionsFromStaging(const TProfileSettingsStaging &s,
                                                   int ProcessorCount) {
   TArchiveOptionsControls c;
-  c.Format7z = s.CompressArchiveType == QStringLiteral("7z");
+  c.Format7z = s.CompressArchiveType == GlobalVars::ArchiveExtension7z;
   c.Individual = s.CompressFileMode == cfmIndividial;
   c.ThreadItem = std::clamp(s.CompressThreadCount - 1, 0, std::max(ProcessorCount, 1) - 1);
   c.LevelItem = TCompressUtils::CompressLevelToIndex(s.CompressLevel);
@@ -46,7 +47,8 @@ TArchiveOptionsControls ArchiveOptionsFromStaging(const TProfileSettingsStaging 
 }
 
 void ArchiveOptionsToStaging(const TArchiveOptionsControls &c, TProfileSettingsStaging &s) {
-  s.CompressArchiveType = c.Format7z ? QStringLiteral("7z") : QStringLiteral("zip");
+  s.CompressArchiveType =
+      c.Format7z ? GlobalVars::ArchiveExtension7z : GlobalVars::ArchiveExtensionZip;
   s.CompressFileMode = c.Individual ? cfmIndividial : cfmAll;
   s.CompressThreadCount = c.ThreadItem + 1;
   s.CompressLevel = TCompressUtils::IndexToCompressLevel(c.LevelItem);

@@ -60,6 +60,11 @@ QLineEdit *DigitsEdit(QWidget *Parent, const char *Name) {
   return edit;
 }
 
+// The width at which a hint wraps: about sixty characters.
+int HintWidth(const QWidget *Hint) {
+  return Hint->fontMetrics().averageCharWidth() * 60;
+}
+
 void SetItems(QComboBox *Box, const QStringList &Items) {
   const int index = Box->currentIndex();
   const QSignalBlocker block(Box);
@@ -74,7 +79,6 @@ TFormProfileSettingsArchiveOptions::TFormProfileSettingsArchiveOptions(QWidget *
     : QDialog(Parent), FLibraryCheck([] { return TGenFunctions::Is7zDllPresent(); }) {
   setObjectName(QStringLiteral("FormProfileSettingsArchiveOptions"));
   FPages = Named<QListWidget>(this, "ListBox2");
-  FPages->setFixedWidth(170);
   UseThemedListDrawing(FPages, FPages->fontMetrics().height() * 2);
   FStack = Named<QStackedWidget>(this, "PageControl1");
   const char *pageNames[] = {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet3"};
@@ -267,7 +271,10 @@ void TFormProfileSettingsArchiveOptions::BuildVersioningPage(QWidget *Page) {
   FFilterLabel = Named<QLabel>(Page, "Label18");
   FFilterLabel->setWordWrap(true);
   FFilter = Named<QLineEdit>(Page, "Edit2");
+  // The hints wrap at a reading width rather than widening the window to
+  // their length (the window was once wider than a laptop's screen).
   FVersioningHint = Named<TKvHTMLLabel>(Page, "KvHTMLLabel2");
+  FVersioningHint->SetMaxWidth(HintWidth(FVersioningHint));
   auto *page = new QVBoxLayout(Page);
   page->addWidget(FVersioningText);
   page->addLayout(keep);
@@ -308,6 +315,7 @@ void TFormProfileSettingsArchiveOptions::BuildNamePage(QWidget *Page) {
   group->addWidget(FMask);
   group->addLayout(sample);
   FIndividualHint = Named<TKvHTMLLabel>(Page, "KvHTMLLabel1");
+  FIndividualHint->SetMaxWidth(HintWidth(FIndividualHint));
   auto *page = new QVBoxLayout(Page);
   page->addWidget(FNameGroup);
   page->addWidget(FIndividualHint);
@@ -386,6 +394,7 @@ void TFormProfileSettingsArchiveOptions::ApplyTexts() {
   FPages->clear();
   FPages->addItems({t->PageGeneral, t->PageEncryption, t->PageVersioning, t->PageArchiveName});
   FPages->setCurrentRow(row < 0 ? 0 : row);
+  FitWidthToItems(FPages, true);
 }
 
 void TFormProfileSettingsArchiveOptions::SetContext(TCopyModes Mode, const TProfileData *Profile,

@@ -10,6 +10,7 @@
 #include "ui/icon_packs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -197,6 +198,15 @@ void TRunListTree::keyPressEvent(QKeyEvent *Event) {
 }
 
 // --- Pictures
+
+void FitWidthToItems(QAbstractItemView *View, bool Fixed) {
+  const int scrollBar = View->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, View);
+  const int width = View->sizeHintForColumn(0) + 2 * View->frameWidth() + scrollBar;
+  if (Fixed)
+    View->setFixedWidth(width);
+  else
+    View->setMinimumWidth(width);
+}
 
 QIcon WizardPageIcon(const QString &Hint, bool Disabled) {
   // The chosen icon pack's wizard picture (its grey copy for a disabled

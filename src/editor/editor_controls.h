@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+class QAbstractItemView;
 class QLineEdit;
 class QWidget;
 class TTokenPopup;
@@ -91,6 +92,12 @@ protected:
 private:
   bool FAfterList;
 };
+
+// Gives View at least the width its widest item needs, with its frame and
+// room for a vertical scroll bar, so no item is cut even at its window's
+// smallest size; Fixed also keeps it from growing wider. Run again whenever
+// the items' texts or pictures change.
+void FitWidthToItems(QAbstractItemView *View, bool Fixed);
 
 // The settings' option numbers of a list's children, in child order.
 QList<int> RunListOptions(bool AfterList);

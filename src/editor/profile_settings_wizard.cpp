@@ -36,6 +36,7 @@
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "ui/icon_packs.h"
 #include "ui/intro_tour.h"
 #include "ui/message_dialogue.h"
 
@@ -90,6 +91,19 @@ protected:
     Option->font.setItalic(!enabled);
     if (Index.data(Qt::UserRole).toBool())
       Option->palette.setColor(QPalette::Text, kNoteColour);
+  }
+  // Wide enough for the page's name in both its fonts: a page that the
+  // setup type disables is drawn in italics.
+  QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(Option, Index);
+    QFont bold = Option.font;
+    bold.setBold(true);
+    QFont italic = bold;
+    italic.setItalic(true);
+    const QString text = Index.data(Qt::DisplayRole).toString();
+    size.rwidth() += std::max(0, QFontMetrics(italic).horizontalAdvance(text) -
+                                     QFontMetrics(bold).horizontalAdvance(text));
+    return size;
   }
 };
 
@@ -171,7 +185,6 @@ void TFormProfileSettings::Build() {
   FPageList->setObjectName(QStringLiteral("ListBox1"));
   FPageList->setItemDelegate(new TPageListDelegate(FPageList));
   FPageList->setIconSize(QSize(32, 32));
-  FPageList->setMaximumWidth(230);
   FPageList->installEventFilter(this);
   middle->addWidget(FPageList);
 
@@ -868,7 +881,7 @@ void TFormProfileSettings::ApplyCaptions() {
   for (const char *edit : {"Edit9", "Edit10", "Edit12"})
     if (auto *e = findChild<QLineEdit *>(QLatin1String(edit)))
       e->setPlaceholderText(g->VolumeName);
-  for (auto *image : findChildren<TCaseImage *>())
+  for (auto *image : OwnControls<TCaseImage>())
     image->ApplyHint();
   if (auto *list = findChild<QComboBox *>(QStringLiteral("ComboBox3")); list && list->count())
     list->setItemText(list->count() - 1,
@@ -884,20 +897,20 @@ void TFormProfileSettings::ApplyCaptions() {
 
 void TFormProfileSettings::ConnectHandlers() {
   const auto changed = [this] { ChangedBy(sender()); };
-  for (QCheckBox *check : findChildren<QCheckBox *>())
+  for (QCheckBox *check : OwnControls<QCheckBox>())
     connect(check, &QCheckBox::toggled, this, changed);
-  for (QRadioButton *radio : findChildren<QRadioButton *>())
+  for (QRadioButton *radio : OwnControls<QRadioButton>())
     connect(radio, &QRadioButton::toggled, this, changed);
-  for (QComboBox *combo : findChildren<QComboBox *>())
+  for (QComboBox *combo : OwnControls<QComboBox>())
     if (combo->objectName() != QLatin1String("ComboBox5") &&
         combo->objectName() != QLatin1String("ComboBox3"))
       connect(combo, &QComboBox::currentIndexChanged, this, changed);
-  for (auto *picker : findChildren<QDateTimeEdit *>())
+  for (auto *picker : OwnControls<QDateTimeEdit>())
     connect(picker, &QDateTimeEdit::dateTimeChanged, this, changed);
-  for (TCaseImage *image : findChildren<TCaseImage *>())
+  for (TCaseImage *image : OwnControls<TCaseImage>())
     connect(image, &TCaseImage::toggled, this, changed);
-  for (QLineEdit *edit : findChildren<QLineEdit *>()) {
-    // Only the wizard's own edits (a picker's inner edit is none).
+  for (QLineEdit *edit : OwnControls<QLineEdit>()) {
+    // Only the named edits (a picker's inner edit is none).
     if (!edit->objectName().startsWith(QLatin1String("Edit")) ||
         edit->objectName() == QLatin1String("Edit2"))
       continue;
@@ -921,7 +934,7 @@ void TFormProfileSettings::ConnectHandlers() {
     });
     edit->installEventFilter(this);
   }
-  for (QWidget *w : findChildren<QWidget *>())
+  for (QWidget *w : OwnControls<QWidget>())
     if (qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w) ||
         qobject_cast<QCheckBox *>(w))
       w->installEventFilter(this);
@@ -1184,6 +1197,12 @@ bool TFormProfileSettings::formShowCode() {
     settingsChanged();
   SourceDirectoryChanged = false;
   DestinationDirectoryChanged = false;
+  // The page pictures of the chosen icon pack, with the custom pack's own
+  // files. Taken at every showing, not once: the pack may have been changed
+  // in the options while this window stayed hidden.
+  TImageCollectionUtils::SelectProfileSettingsIconCollection(
+      static_cast<int>(ThemeOptions.FIconSet));
+  TImageCollectionUtils::ApplyProfileSettingsPageIcons();
   RefreshPageList();
   UpdateStates();
   return loaded;
@@ -1460,7 +1479,7 @@ void TFormProfileSettings::UpdateStates() {
   w("Button13")->setEnabled(backups && custom);
   TTokenContext tokens;
   tokens.ProfileName = qobject_cast<QLineEdit *>(w("Edit8"))->text().trimmed();
-  tokens.CopyModeName = mode >= 0 && mode < 8 ? tables->CopyModeNames[mode] : QString();
+  tokens.CopyModeName = CopyModeDisplayName(static_cast<TCopyModes>(mode));
   tokens.SourceDirectory = SourceText().trimmed();
   tokens.DestinationDirectory = DestinationText().trimmed();
   qobject_cast<QLabel *>(w("Label39"))
@@ -1521,6 +1540,7 @@ void TFormProfileSettings::RefreshPageList() {
         (i == pgDestination && issues.Destination != piNone && issues.Destination != piEmpty);
     item->setData(Qt::UserRole, faulty);
   }
+  FitWidthToItems(FPageList, true);
   FPageList->viewport()->update();
 }
 

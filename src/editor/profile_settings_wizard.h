@@ -124,6 +124,17 @@ private:
   QWidget *BuildCompletionPage();
   void BuildNavigation();
   void ConnectHandlers();
+  // The wizard's own controls of type T. The advanced, archive and
+  // include/exclude dialogues are its children too, but each is a window of
+  // its own with its own rules: the wizard's handlers never reach them (its
+  // number fix-ups once turned an archive password into "1").
+  template <typename T> QList<T *> OwnControls() const {
+    QList<T *> own;
+    for (T *control : findChildren<T *>())
+      if (control->window() == this)
+        own.append(control);
+    return own;
+  }
 
   void ApplyCaptions();
   void ResetEditorState();

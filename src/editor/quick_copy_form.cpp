@@ -4,6 +4,7 @@
 #include "controls/kv_html_label.h"
 #include "controls/shell_dropper.h"
 #include "editor/archive_options_form.h"
+#include "editor/editor_controls.h"
 #include "language/general_tables.h"
 #include "language/quick_copy_strings.h"
 #include "shared/copy_mode_facts.h"
@@ -148,6 +149,8 @@ void TFormQuickCopy::ApplyTexts() {
     FModes->addItem(item);
   }
   FModes->setCurrentRow(row < 0 ? 0 : row);
+  // Every mode's name and description whole, without a horizontal scroll.
+  FitWidthToItems(FModes, false);
 }
 
 TCopyModes TFormQuickCopy::Mode() const {

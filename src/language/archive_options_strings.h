@@ -26,7 +26,7 @@
   TEXT(Password, "Password") \
   TEXT(ArchivePassword, "Archive password:") \
   TEXT(Confirmation, "Confirmation:") \
-  TEXT(PasswordsDiffer, "Passwords are not indentical") \
+  TEXT(PasswordsDiffer, "Passwords are not identical") \
   TEXT(PageVersioning, "Versioning") \
   TEXT(VersioningExplanation, "The archive versioning option allows old archives to be selectively deleted from the target directory. You can specify how many of the most recent archives should remain. Leave entry blank to not delete old archives.") \
   TEXT(KeepBefore, "Keep the ") \

@@ -50,7 +50,7 @@
 // The explanations are markup of the HTML-subset label; "%s1%" and "%s2%"
 // are replaced as plain text by the window (not formatted).
 #define KV_TEXTS_TRemovableMediaOptionStrings(TEXT, BUILT, LIST, ITEM) \
-  TEXT(DriveLetterSource, "Drive letter of the removable disk is %s") \
+  TEXT(DriveLetterSource, "Mount point of the removable disk is %s") \
   BUILT(DriveLetterDestination) \
   TEXT(DriveLabelSource, "Drive label of the removable disk is %s") \
   BUILT(DriveLabelDestination) \

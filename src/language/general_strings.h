@@ -71,7 +71,7 @@
   TEXT(Days, "Days") \
   TEXT(SampleOutput, "Sample output") \
   TEXT(CheckUncheckAllProfiles, "Check / uncheck all profiles") \
-  TEXT(ThisWindowsClosesAutoIn, "This windows will close automatically in") \
+  TEXT(ThisWindowsClosesAutoIn, "This window will close automatically in") \
   TEXT(Second, "second") \
   TEXT(Seconds, "seconds") \
   TEXT(Never, "Never") \

@@ -41,6 +41,13 @@ int CompressionMethodFamily(const QString &MethodName) {
   return -1;
 }
 
+QString CopyModeDisplayName(TCopyModes Mode) {
+  const auto tables = GeneralTables();
+  const int index = static_cast<int>(Mode);
+  return index >= 0 && index < int(tables->CopyModeNames.size()) ? tables->CopyModeNames[index]
+                                                                 : QString();
+}
+
 QString CompressionFamilyText(int Family, bool Short) {
   const auto tables = GeneralTables();
   const auto &texts =

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "language/text_record.h"
+#include "shared/diff_enums_types.h"
 
 // clang-format off
 #define KV_TEXTS_TGeneralTables(TEXT, BUILT, LIST, ITEM) \
@@ -252,6 +253,9 @@ inline std::shared_ptr<const TGeneralTables> GeneralTables() {
   return TTextRecordHolder<TGeneralTables>::Current();
 }
 
+// The display name of a copy mode in the language in force ("Simple copy"),
+// empty for a value outside the enumeration.
+QString CopyModeDisplayName(TCopyModes Mode);
 // The compression family of a 7z or ZIP method by its stored name ("m7Lzma",
 // "mzDeflate64", ...): 0 store, 1 Deflate, 2 BZip2, 3 LZMA, 4 PPMd; -1 for an
 // unknown name.

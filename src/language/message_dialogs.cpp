@@ -40,11 +40,11 @@ bool DisplayTextToBool(const QString &Text, bool &Value) {
   return false;
 }
 
-QString DeleteProfilesConfirmationText(const QStringList &ProfileNames) {
+QString DeleteProfilesConfirmationText(const QStringList &ProfileNames, bool ForGood) {
   const auto texts = MessageDialogs();
   const QString lineBreak = QStringLiteral("\r\n");
-  QString text =
-      texts->ConfirmDeleteProfile + lineBreak + lineBreak + ProfileNames.mid(0, 5).join(lineBreak);
+  QString text = (ForGood ? texts->ConfirmDeleteProfileForGood : texts->ConfirmDeleteProfile) +
+                 lineBreak + lineBreak + ProfileNames.mid(0, 5).join(lineBreak);
   const qsizetype more = ProfileNames.size() - 5;
   if (more == 1)
     text += lineBreak + lineBreak + texts->And1MoreProfile;

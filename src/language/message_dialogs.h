@@ -25,6 +25,7 @@
 
 #define KV_TEXTS_TMessageDialogs(TEXT, BUILT, LIST, ITEM) \
   TEXT(ConfirmDeleteProfile, "Do you really want to delete the following profiles?") \
+  TEXT(ConfirmDeleteProfileForGood, "Do you really want to delete the following profiles for good? They cannot be restored.") \
   TEXT(And1MoreProfile, "and 1 more profile.") \
   TEXT(AndNMoreProfiles, "and %d more profiles.") \
   TEXT(DeleteProfileConsequence, "If you delete this profile, it will be deleted permanently!") \
@@ -112,10 +113,11 @@ QString BoolToDisplayText(bool Value);
 // Reads a display word back (either language's word applied last, compared
 // without case); false when Text is neither word.
 bool DisplayTextToBool(const QString &Text, bool &Value);
-// The confirmation before profiles are deleted: the question, a blank line,
-// at most five of the names one per line, and for more names a blank line and
-// the count of the names left out.
-QString DeleteProfilesConfirmationText(const QStringList &ProfileNames);
+// The confirmation before profiles are deleted: the question (moving them to
+// the recycle bin, or deleting them for good), a blank line, at most five of
+// the names one per line, and for more names a blank line and the count of
+// the names left out.
+QString DeleteProfilesConfirmationText(const QStringList &ProfileNames, bool ForGood = false);
 // The licence notice of the about window ("<br>" between lines).
 QString AboutLicenceText();
 // The product's web address as the texts name it (ends in "/").

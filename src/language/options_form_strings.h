@@ -29,7 +29,7 @@
   TEXT(CheckBox8, "Display notifications for new drives") \
   TEXT(TabSheet3, "Program options") \
   TEXT(GroupBox14, "Program start") \
-  TEXT(CheckBox3, "Start this program with Windows") \
+  TEXT(CheckBox3, "Start this program when I log in") \
   TEXT(CheckBox4, "Start minimised") \
   TEXT(CheckBox32, "Start in silent mode") \
   TEXT(Label44, "Delay the program start") \
@@ -83,7 +83,7 @@
   TEXT(CheckBox9, "Show system tray notifications") \
   TEXT(Label30, "Temporary directory:") \
   LIST(ComboBox7, 2) \
-  ITEM(ComboBox7, 0, "Windows temporary folder") \
+  ITEM(ComboBox7, 0, "System temporary folder") \
   ITEM(ComboBox7, 1, "Subdirectory in {ProductTitle} directory") \
   TEXT(KvHTMLLabel3, "visualisation is not available in silent mode!") \
   TEXT(GroupBox3, "Progress visualisation") \

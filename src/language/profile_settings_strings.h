@@ -33,8 +33,8 @@
   TEXT(TabSheet7, "Select data") \
   TEXT(RadioButton3, "Process all data from source directory") \
   TEXT(RadioButton4, "Process only selected data from the source directory") \
-  TEXT(RadioButton10, "Include: only selected files and directories will be ignored processed. All others are ignored.") \
-  TEXT(RadioButton11, "Exclude: selected files and directories will be ignored ignored. All others are processed.") \
+  TEXT(RadioButton10, "Include: only selected files and directories will be processed. All others are ignored.") \
+  TEXT(RadioButton11, "Exclude: selected files and directories will be ignored. All others are processed.") \
   TEXT(Button8, "Select files and directories") \
   TEXT(RadioButton8, "Process all data from destination directory") \
   TEXT(RadioButton9, "Process only selected data from the destination directory") \

@@ -16,8 +16,8 @@
   TEXT(DriveLetter, "Drive letter:") \
   TEXT(DriveName, "Drive name:") \
   TEXT(DontNotifyForDrive, "Don't show again notifications for this drive") \
-  TEXT(RunWithSourceDrive, "Run profiles for with this source drive automatically") \
-  TEXT(RunWithDestinationDrive, "Run profiles for with this destination drive automatically") \
+  TEXT(RunWithSourceDrive, "Run profiles with this source drive automatically") \
+  TEXT(RunWithDestinationDrive, "Run profiles with this destination drive automatically") \
   TEXT(Tip, "<b>Tip:</b> these settings can be changed later in the<br>\"profile settings > Show advanced profile options\".") \
   TEXT(DontShowWindowAgain, "Don't show this window again") \
   TEXT(Yes, "Yes") \

@@ -193,7 +193,7 @@ inline constexpr L1 SysLogProgramClosed{"%1 closed"};
 inline constexpr L1 SysLogSettingsLoaded{"Settings loaded in %1 milliseconds (%2 ticks)"};
 inline constexpr L1 SysLogSettingsApplied{"Settings applied in %1 milliseconds (%2 ticks)"};
 inline constexpr L1 SysLogProgramSettingsSaved{
-    "Programm settings saved in %1 milliseconds (%2 ticks)"};
+    "Program settings saved in %1 milliseconds (%2 ticks)"};
 inline constexpr L1 SysLogGUISettingsSaved{"GUI settings saved in %1 milliseconds (%2 ticks)"};
 inline constexpr L1 SysLogProfilesLoaded{"Profiles loaded in %1 milliseconds (%2 ticks)"};
 inline constexpr L1 SysLogProfilePresetsLoaded{

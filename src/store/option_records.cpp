@@ -212,6 +212,11 @@ QString TGUIOptions::CleanProfileGroupSubTitle(const QString &SubTitle) {
   return BlankControls(SubTitle).trimmed();
 }
 
+QString TGUIOptions::CutProfileGroupName(const QString &Name) {
+  return Name.size() > MaxProfileGroupNameLength ? Name.left(MaxProfileGroupNameLength).trimmed()
+                                                 : Name;
+}
+
 bool TGUIOptions::SetProfileListViewType(int Value) {
   const bool valid = IsEnumOrdinal<TCurrentView>(Value);
   FProfileListViewType = valid ? static_cast<TCurrentView>(Value) : lvDetails;

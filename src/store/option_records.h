@@ -147,6 +147,13 @@ struct TGUIOptions {
   // A subtitle "settings.dat" can hold as a value: control characters and
   // line breaks become blanks, the ends are trimmed.
   static QString CleanProfileGroupSubTitle(const QString &SubTitle);
+  // The longest group name.
+  static constexpr int MaxProfileGroupNameLength = 100;
+  // A group name as the program keeps it: a longer one is cut to its first
+  // MaxProfileGroupNameLength characters and trimmed; a shorter one stays.
+  // The group list and every profile's group pass through it when they are
+  // read, so a profile of a cut group still names the group it belongs to.
+  static QString CutProfileGroupName(const QString &Name);
   // Stores a TCurrentView ordinal, else lvDetails; true when it was valid.
   bool SetProfileListViewType(int Value);
   void SetDetailsDialogueWidth(int Value);

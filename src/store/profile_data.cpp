@@ -4,6 +4,7 @@
 // tokens it does not need.
 #include "store/profile_data.h"
 
+#include "language/general_tables.h"
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
 #include "shared/paths_utils.h"
@@ -311,8 +312,9 @@ void TProfileData::SetCompressFileNameType(int Value) {
 TTokenContext TProfileData::TokenContext() const {
   TTokenContext context;
   context.ProfileName = FProfileName;
-  const auto &modeName = ProfileEnvironment().CopyModeName;
-  context.CopyModeName = modeName ? modeName(CopyMode) : EnumToName(CopyMode).mid(1);
+  // "{backupjobtype}" names the mode as the user sees it, in the language
+  // in force.
+  context.CopyModeName = CopyModeDisplayName(CopyMode);
   context.SaveFileListToFilePath = FSaveFileListToFilePath;
   context.SourceDirectory = FSourceDirectory;
   context.DestinationDirectory = FDestinationDirectory;

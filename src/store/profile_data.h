@@ -9,6 +9,7 @@
 
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
+#include "shared/diff_variables.h"
 #include "shared/profiles_types.h"
 #include "shared/scrambler.h"
 #include "store/tokens.h"
@@ -65,8 +66,6 @@ struct TProfileEnvironment {
   std::function<bool()> SnapshotUsable;
   // Whether this program run's command line switched the profile off.
   std::function<bool(const QString &ProfileName)> DisabledByCommandLine;
-  // The copy mode's display name ({backupjobtype}); default the member name.
-  std::function<QString(TCopyModes)> CopyModeName;
   // The program's own executable (program lists never run it).
   std::function<QString()> OwnExecutable;
   IProfileWindowObserver *Observer = nullptr;
@@ -452,7 +451,9 @@ private:
   int FRizeroCount = 0;
   bool FVolumeShadowCopyEnabled = false;
   TSaveFileListToFileType FSaveFileToFileListType = ltfDefault;
-  QString FCompressArchiveType;
+  // A profile that was never read or edited builds ZIP archives, as a new
+  // one does (the profile key table's default).
+  QString FCompressArchiveType{GlobalVars::ArchiveExtensionZip};
   int FCompressThreadCount = 0, FCompressLevel = 0;
   qint64 FCompressSplitSize = 0;
   int FCompressSplitSizeMultiplicator = 0;

@@ -10,6 +10,7 @@
 #include "shared/diff_variables.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
+#include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_save_staging.h"
 
@@ -199,7 +200,13 @@ std::vector<TProfileKey> BuildProfileKeys() {
   const QString none;
   return {
       // --- Identity, run state and schedule
-      TRow<QString>(K::group, none, 1, 1, W::Wizard, KV_MEMBER(Group)).Staged(&S::Group),
+      // A group name longer than a group name may be is read cut, as the
+      // group list is, so the profile stays in its group.
+      TRow<QString>(K::group, none, 1, 1, W::Wizard, KV_MEMBER(Group))
+          .Staged(&S::Group)
+          .LoadBy([](const TProfileSectionReader &R, TProfileData &P) {
+            P.Group = TGUIOptions::CutProfileGroupName(R.Str(K::group));
+          }),
       TRow<QString>(K::description, none, 2, 2, W::Wizard, KV_MEMBER(Description))
           .Staged(&S::Description),
       TRow<QString>(K::guid, none, -1, -1, W::None, KV_MEMBER(GUID)),

@@ -137,7 +137,7 @@ struct TProfileSettingsStaging {
   QStringList RunAfterLines;
 
   // --- Archive dialogue (the quick-copy reset keeps all of these)
-  QString CompressArchiveType = QStringLiteral("zip");
+  QString CompressArchiveType{GlobalVars::ArchiveExtensionZip};
   TCompressFileMode CompressFileMode = cfmAll;
   int CompressThreadCount = 1;
   int CompressLevel = 9;

@@ -3,6 +3,7 @@
 // refers to and never owns them.
 #include "store/profile_tree_model.h"
 
+#include "language/general_tables.h"
 #include "shared/date_format.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
@@ -55,10 +56,8 @@ QVariant TProfileTreeModel::data(const QModelIndex &Index, int Role) const {
     return DateText(p->LastRun());
   case plcNextRun:
     return p->IsAutomatedProfile() ? DateText(p->NextRun()) : QString();
-  case plcCopyMode: {
-    const auto &modeName = ProfileEnvironment().CopyModeName;
-    return modeName ? modeName(p->CopyMode) : EnumToName(p->CopyMode).mid(1);
-  }
+  case plcCopyMode:
+    return CopyModeDisplayName(p->CopyMode);
   case plcSource:
     return p->SourceDirectory_RAW();
   case plcDestination:

@@ -640,22 +640,28 @@ std::vector<TSettingKey> BuildSettingKeys() {
                                     KV_FIELD(GUI, FProfileGroupPosition)),
       // Each name also becomes a key of the subtitle map; a name listed
       // twice would be one key, so the first stays and the tabs and the map
-      // agree.
+      // agree. A name longer than a group name may be is read cut (as every
+      // profile's group is), and keeps the subtitle stored under its full
+      // name; the next save stores both under the cut name.
       Layout<QStringList>(K::profilegroups, {}, KV_FIELD(GUI, FProfileGroups))
           .LoadBy([](TMemIniFile &IniF, R &Rs) {
             Rs.GUI.FProfileGroups.clear();
             Rs.GUI.FProfileGroupData.clear();
-            for (const QString &name : ReadValue<QStringList>(
+            const QString subTitles = IniSectionName(S::profilegroupsubs);
+            for (const QString &stored : ReadValue<QStringList>(
                      IniF, S::settings, ProgramSettingKey(K::profilegroups), {})) {
+              const QString name = TGUIOptions::CutProfileGroupName(stored);
               if (Rs.GUI.FProfileGroupData.contains(name))
                 continue;
               Rs.GUI.FProfileGroups.append(name);
-              Rs.GUI.FProfileGroupData.insert(name, QString());
+              Rs.GUI.FProfileGroupData.insert(
+                  name, name == stored ? QString() : IniF.ReadString(subTitles, stored, QString()));
             }
           }),
       // One key per group, its subtitle; the load reads only the subtitles
-      // of the groups just read, and the save deletes the keys of groups that
-      // no longer exist.
+      // of the groups just read (a cut name's key, when there is one, over
+      // its full name's), and the save deletes the keys of groups that no
+      // longer exist.
       TRow<TTextMap>(S::profilegroupsubs, none, {}, KV_FIELD(GUI, FProfileGroupData))
           .Saved(SaveLayout)
           .LoadBy([](TMemIniFile &IniF, R &Rs) {
@@ -664,7 +670,7 @@ std::vector<TSettingKey> BuildSettingKeys() {
               return;
             TTextMap &data = Rs.GUI.FProfileGroupData;
             for (auto it = data.begin(); it != data.end(); ++it)
-              it.value() = IniF.ReadString(section, it.key(), QString());
+              it.value() = IniF.ReadString(section, it.key(), it.value());
           }),
       // The ordinal of TCurrentView.
       Layout<int>(

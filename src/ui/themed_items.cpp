@@ -6,8 +6,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
 
 TThemedItemColours ThemedItemColours(int Row, bool Selected) {
   const QPalette palette = QApplication::palette();
@@ -58,6 +61,11 @@ QSize TThemedListDelegate::sizeHint(const QStyleOptionViewItem &Option,
   QSize size = QStyledItemDelegate::sizeHint(Option, Index);
   if (FItemHeight > 0)
     size.setHeight(FItemHeight);
+  // The text is drawn bold between the indent and the mark.
+  QFont font = Option.font;
+  font.setBold(true);
+  const int text = QFontMetrics(font).horizontalAdvance(Index.data(Qt::DisplayRole).toString());
+  size.setWidth(std::max(size.width(), TextIndent + text + MarkWidth + 2));
   return size;
 }
 

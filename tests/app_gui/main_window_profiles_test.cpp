@@ -17,6 +17,7 @@
 #include "language/text_records.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "store/gui/import_wizard.h"
 #include "store/option_records.h"
 #include "store/profile_list.h"
 #include "support/dialogue_test_support.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -233,6 +235,72 @@ TEST_F(MainWindowProfilesTest, DeleteRecyclesAndTheBinTabDeletesForGood) {
   Key(Qt::Key_Delete);
   EXPECT_EQ(ProfileList().Count(), 1);
   EXPECT_EQ(Shown(), QStringList());
+}
+
+// Moving a profile to the recycle bin and deleting it from the bin for good
+// ask different questions: only the second says the profile cannot come back.
+TEST_F(MainWindowProfilesTest, DeletingForGoodAsksItsOwnQuestion) {
+  TProfileData *a = Add("Alpha");
+  Open();
+  TMainProgramServices services(*Window);
+  QStringList asked;
+  Window->Profiles().ConfirmDeleteProfiles = [&](const QString &Text) {
+    asked << Text;
+    return true;
+  };
+  Select({a});
+  Key(Qt::Key_Delete);
+  ASSERT_TRUE(a->RecycleBin());
+  Tabs().SetTabIndex(RecycleBinTab);
+  Select({a});
+  Key(Qt::Key_Delete);
+  EXPECT_EQ(ProfileList().Count(), 0);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0], "Do you really want to delete the following profiles?\r\n\r\nAlpha");
+  EXPECT_EQ(asked[1], "Do you really want to delete the following profiles for good? They cannot "
+                      "be restored.\r\n\r\nAlpha");
+}
+
+// The import window opened from the main window asks before it closes with a
+// file chosen but nothing imported, through the program's message dialogue:
+// "No" keeps it open, "Yes" closes it.
+TEST_F(MainWindowProfilesTest, TheImportAsksThroughTheMessageDialogueBeforeClosingUnimported) {
+  Add("Alpha");
+  Open();
+  TMainProgramServices services(*Window);
+  const QString file = Dir.filePath("chosen.kvp-export");
+  QFile chosen(file);
+  ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+  chosen.write("[Imported]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F7}\r\nsourcedir=/x/\r\n");
+  chosen.close();
+  TDialogueAnswerer answer;
+  QStringList asked;
+  bool stayedAfterNo = false;
+  bool wizardSeen = false;
+  QTimer::singleShot(0, [&] {
+    auto *wizard = qobject_cast<TFormProfilesImport *>(QApplication::activeModalWidget());
+    if (!wizard)
+      return;
+    wizardSeen = true;
+    wizard->SetImportedFilePath(file);
+    for (const TMsgDlgBtn button : {mbNo, mbYes}) {
+      answer.Next([&asked, button](TFormMessageDialogTemplate &Form) {
+        asked << Form.MessageText();
+        Form.Button(button)->click();
+      });
+      wizard->reject();
+      if (button == mbNo)
+        stayedAfterNo = wizard->isVisible();
+    }
+    if (wizard->isVisible())
+      wizard->done(QDialog::Rejected);
+  });
+  MainWindowWindows().ImportProfiles();
+  ASSERT_TRUE(wizardSeen);
+  EXPECT_TRUE(stayedAfterNo);
+  EXPECT_EQ(asked, QStringList({"Close the window without importing?",
+                                "Close the window without importing?"}));
+  EXPECT_EQ(ProfileList().FindProfile("Imported"), nullptr);
 }
 
 TEST_F(MainWindowProfilesTest, MenusDetailsAndStatusFollowTheSelection) {

@@ -3,7 +3,9 @@
 // saves gets its watch from the main window's watch list, and the new-drive
 // window's "yes" opens the wizard for the drive.
 #include "app/device_change_notifier.h"
+#include "app/gui/group_add_edit.h"
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_dialogues.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/new_drive_window.h"
 #include "app/gui/profile_editor_wiring.h"
@@ -21,6 +23,7 @@
 #include "store/profile_save_settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,7 +31,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +142,45 @@ TEST_F(EditorWiringTest, TheWizardsNewGroupEntryMakesAGroupThroughTheGroupDialog
   window.Profiles().EditGroup = [](QString &, QString &) { return false; };
   choose(groups->count() - 1);
   EXPECT_EQ(groups->currentIndex(), 0);
+  UninstallProfileEditor();
+  GUIOptions.FProfileGroups = savedGroups;
+  GUIOptions.FProfileGroupData.remove(QStringLiteral("Holidays"));
+}
+
+// The group dialogue that the wizard's "(New profile group)" opens stands
+// over the wizard while it asks, so the main window is not lifted above the
+// wizard; afterwards it belongs to the main window again.
+TEST_F(EditorWiringTest, TheWizardsGroupDialogueStandsOverTheWizard) {
+  const QStringList savedGroups = GUIOptions.FProfileGroups;
+  TKovraMainForm window;
+  InstallMainWindowDialogues(window);
+  InstallProfileEditor(window);
+  TFormProfileSettings &form = ProfileSettingsForm();
+  form.show();
+  form.GroupsLoad(QString());
+  auto *groups = form.findChild<QComboBox *>(QStringLiteral("ComboBox3"));
+  ASSERT_NE(groups, nullptr);
+  QWidget *owner = nullptr;
+  QWindow *transientParent = nullptr;
+  QTimer::singleShot(0, &window, [&] {
+    auto *dialogue = qobject_cast<TFormGroupAddEdit *>(QApplication::activeModalWidget());
+    if (!dialogue)
+      return;
+    owner = dialogue->parentWidget();
+    transientParent =
+        dialogue->windowHandle() ? dialogue->windowHandle()->transientParent() : nullptr;
+    QTest::keyClicks(dialogue->Edit1, QStringLiteral("Holidays"));
+    dialogue->Button1->click();
+    if (dialogue->isVisible())
+      dialogue->reject();
+  });
+  groups->setCurrentIndex(groups->count() - 1);
+  emit groups->activated(groups->count() - 1);
+  EXPECT_EQ(owner, &form);
+  EXPECT_EQ(transientParent, form.windowHandle());
+  EXPECT_EQ(groups->currentText(), QStringLiteral("Holidays"));
+  EXPECT_EQ(TFormGroupAddEdit::Instance(&window).parentWidget(), &window);
+  form.hide();
   UninstallProfileEditor();
   GUIOptions.FProfileGroups = savedGroups;
   GUIOptions.FProfileGroupData.remove(QStringLiteral("Holidays"));

@@ -6,8 +6,10 @@
 // opening the editor's token pop-up and the page list's themed drawing.
 #include "editor/archive_options_form.h"
 
+#include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "store/gui/token_popup.h"
+#include "store/profile_keys.h"
 #include "store/profile_save_staging.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -160,6 +163,50 @@ TEST(ArchiveOptionsValuesTest, DefaultsOfANewProfile) {
   EXPECT_EQ(s.CompressEncryption, int(emAes256));
   EXPECT_EQ(s.CompressKeepArchives, -1);
   EXPECT_TRUE(s.CompressPassword.IsEmpty());
+}
+
+// One archive type for a profile nobody chose one for: the key table's
+// default (what a section without the key reads) is what a profile object,
+// the editor's staging, the archive dialogue's reset and a profile written
+// and read again all give.
+TEST(ArchiveOptionsValuesTest, EveryFreshStartBuildsTheKeyTablesArchiveType) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + QStringLiteral("/profiles.dat");
+  const QString section = QStringLiteral("P");
+  const auto read = [&](TProfileData &Profile) {
+    TMemIniFile ini(file, true);
+    LoadProfileKeys(TProfileSectionReader(ini, section), Profile, 0, ProfileLoadStep::End);
+  };
+  {
+    TMemIniFile ini(file);
+    ini.WriteString(section, QStringLiteral("sourcedir"), dir.path());
+    ini.UpdateFile();
+  }
+  TProfileData fromTable;
+  read(fromTable);
+  const QString tableDefault = fromTable.CompressArchiveType();
+  EXPECT_EQ(tableDefault, "zip");
+
+  const TProfileData fresh;
+  EXPECT_EQ(fresh.CompressArchiveType(), tableDefault);
+  EXPECT_EQ(TProfileSettingsStaging().CompressArchiveType, tableDefault);
+  TProfileSettingsStaging reset;
+  ArchiveOptionsToStaging(ArchiveOptionsDefaults(4), reset);
+  EXPECT_EQ(reset.CompressArchiveType, tableDefault);
+  TProfileSettingsStaging staged;
+  StageArchiveValuesFromProfile(staged, fresh);
+  EXPECT_FALSE(ArchiveOptionsFromStaging(staged, 4).Format7z);
+
+  // Written and read again, a profile nobody gave a type keeps the default.
+  {
+    TMemIniFile ini(file);
+    TProfileSectionWriter writer(ini, section);
+    WriteProfileKeys(writer, fresh);
+    ini.UpdateFile();
+  }
+  TProfileData reread;
+  read(reread);
+  EXPECT_EQ(reread.CompressArchiveType(), tableDefault);
 }
 
 class ArchiveOptionsFormTest : public ::testing::Test {

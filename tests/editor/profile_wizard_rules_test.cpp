@@ -330,7 +330,7 @@ TEST(WizardRemovableMedia, CaptionsFromThePaths) {
   const auto root = [](const QString &) { return QStringLiteral("/media/usb/"); };
   TRemovableMediaTexts t = RemovableMediaTexts("[Rizero USB]/Data", "/backup", root);
   EXPECT_EQ(S(t.SourceCaption), "Drive label of the removable disk is Rizero USB");
-  EXPECT_EQ(S(t.DestinationCaption), "Drive letter of the removable disk is /media/usb/");
+  EXPECT_EQ(S(t.DestinationCaption), "Mount point of the removable disk is /media/usb/");
   EXPECT_TRUE(t.SourceExample.contains("<b>Rizero USB</b>"));
   EXPECT_TRUE(t.SourceExample.contains("<b>/media/usb/</b>"));
   EXPECT_FALSE(t.SourceExample.contains("%s"));

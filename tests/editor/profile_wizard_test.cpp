@@ -2,9 +2,12 @@
 // state of each mode, the page navigation, the notes and Save state of the
 // path pages, the number corrections, the close question, an edit that
 // changes nothing leaving "profiles.dat" as it was, stored values the
-// controls cannot show surviving an edit, presets, the caption table, and a
+// controls cannot show surviving an edit, presets, the caption table, a
+// German wizard without an English sentence, and a
 // profile made from the first step to the last that the built program then
-// runs, and the include/exclude and archive buttons reaching the saved profile.
+// runs, the include/exclude and archive buttons reaching the saved profile,
+// and an archive password typed in the archive options opening the archive
+// the built program writes.
 #include "editor_test_support.h"
 
 #include "controls/kv_html_label.h"
@@ -15,11 +18,18 @@
 #include "editor/profile_settings_wizard.h"
 #include "language/gui/translate_form.h"
 #include "shared/ini_file.h"
+#include "shared/scrambler.h"
+#include "shared/startup_state.h"
+#include "store/option_records.h"
+#include "ui/icon_packs.h"
 #include "support/dialogue_test_support.h"
 #include "support/program_environment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
+#include <QImage>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +88,23 @@ protected:
     else
       QTest::keyClicks(edit, Text);
     emit edit->editingFinished();
+  }
+
+  // Runs the saved profile Name in the built program without a display, in
+  // folders of its own; answers its settings folder (XDG_CONFIG_HOME's
+  // "Kovra").
+  QString RunInBuiltProgram(const QString &Name) {
+    const QProcessEnvironment env = testsupport::ProgramEnvironment(Dir.path());
+    const QString config = env.value("XDG_CONFIG_HOME") + "/Kovra/";
+    WriteFile(config + "profiles.dat", ReadFile(ProfilesFile()));
+    QProcess kovra;
+    kovra.setProcessEnvironment(env);
+    kovra.setProcessChannelMode(QProcess::ForwardedChannels);
+    kovra.start("/usr/bin/timeout",
+                {"120", KOVRA_MAIN_PROGRAM, "-runprofile", Name, "-nopreview", "-exit"});
+    EXPECT_TRUE(kovra.waitForFinished(180000));
+    EXPECT_EQ(kovra.exitCode(), 0);
+    return config;
   }
 
   QString Source;
@@ -499,6 +526,83 @@ TEST_F(WizardTest, CaptionTableInEveryLanguage) {
   TranslateForm(int(TLanguageList::EN), &form, false);
 }
 
+// Every sentence the wizard shows is translated: after a switch to German
+// no label, button, box or note of its own still reads as in English (short
+// words that both languages share, such as "Modus", may).
+TEST_F(WizardTest, GermanWizardShowsNoEnglishSentence) {
+  LoadDocs();
+  TFormProfileSettings form;
+  Open(form, pemEdit, "Docs");
+  const auto captions = [&form] {
+    QHash<QString, QString> texts;
+    for (QWidget *w : form.findChildren<QWidget *>()) {
+      if (w->window() != &form || w->objectName().isEmpty())
+        continue;
+      const auto *html = qobject_cast<TKvHTMLLabel *>(w);
+      texts.insert(w->objectName(), html ? html->Caption() : ControlCaption(w));
+    }
+    return texts;
+  };
+  TranslateForm(int(TLanguageList::EN), &form, false);
+  const QHash<QString, QString> english = captions();
+  TranslateForm(int(TLanguageList::DE), &form, false);
+  const QHash<QString, QString> german = captions();
+  TranslateForm(int(TLanguageList::EN), &form, false);
+  int sentences = 0;
+  for (auto it = english.begin(); it != english.end(); ++it) {
+    if (it.value().split(QLatin1Char(' '), Qt::SkipEmptyParts).size() < 4)
+      continue;
+    ++sentences;
+    EXPECT_NE(german.value(it.key()), it.value()) << it.key().toStdString();
+  }
+  EXPECT_GT(sentences, 20);
+  EXPECT_EQ(german.value("StaticText5"),
+            "Die Kopie wird zurückgelesen und mit der Quelldatei verglichen.");
+  form.hide();
+}
+
+// With the custom icon pack chosen, a picture file in the program folder's
+// "custom-icons/profile-settings" replaces that page's picture in the page
+// list (also for the disabled page's grey copy); pages without a file keep
+// the built-in picture, and with any other pack the file does nothing.
+TEST_F(WizardTest, CustomIconFilesReachThePageList) {
+  LoadDocs();
+  const QString folder = StartUpState().ProgramFolder + "custom-icons/profile-settings/";
+  QDir().mkpath(folder);
+  QImage red(32, 32, QImage::Format_ARGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(folder + "source.png", "PNG"));
+  ASSERT_TRUE(red.save(folder + "select_data.png", "PNG"));
+  const auto centre = [](QListWidget *List, int Row) {
+    return List->item(Row)->icon().pixmap(32, 32).toImage().pixelColor(16, 16);
+  };
+  struct TCase {
+    TImageListType Pack;
+    bool Replaced;
+  };
+  QColor builtInGrey;
+  for (const TCase c : {TCase{tiltColor, false}, TCase{tiltCustom, true}}) {
+    ThemeOptions.FIconSet = c.Pack;
+    SetIconPack(int(c.Pack));
+    TFormProfileSettings form;
+    Open(form, pemEdit, "Docs");
+    auto *pages = Control<QListWidget>(&form, "ListBox1");
+    SCOPED_TRACE(int(c.Pack));
+    EXPECT_EQ(centre(pages, ProfileWizard::pgSource) == QColor(Qt::red), c.Replaced);
+    EXPECT_NE(centre(pages, ProfileWizard::pgDestination), QColor(Qt::red));
+    // Select data is disabled in the express setup: its grey copy follows.
+    Control<QRadioButton>(&form, "RadioButton1")->click();
+    const QColor grey = centre(pages, ProfileWizard::pgSelectData);
+    if (!c.Replaced)
+      builtInGrey = grey;
+    else
+      EXPECT_NE(grey, builtInGrey) << grey.name().toStdString();
+    form.hide();
+  }
+  ThemeOptions.FIconSet = tiltNone;
+  SetIconPack(int(tiltColor));
+}
+
 TEST_F(WizardTest, ProfileMadeFromFirstToLastStepRunsInTheBuiltProgram) {
   const QString source = Folder(QStringLiteral("data"));
   const QString destination = Dir.path() + QStringLiteral("/backup/");
@@ -537,18 +641,7 @@ TEST_F(WizardTest, ProfileMadeFromFirstToLastStepRunsInTheBuiltProgram) {
   EXPECT_EQ(ini.ReadString("Letters", "sourcedir", ""), source);
   EXPECT_EQ(ini.ReadString("Letters", "destinationdir", ""), destination);
 
-  // The built program runs it without a display, in folders of its own
-  // (its settings folder is XDG_CONFIG_HOME's "Kovra").
-  const QProcessEnvironment env = testsupport::ProgramEnvironment(Dir.path());
-  const QString config = env.value("XDG_CONFIG_HOME") + "/Kovra/";
-  WriteFile(config + "profiles.dat", ReadFile(ProfilesFile()));
-  QProcess kovra;
-  kovra.setProcessEnvironment(env);
-  kovra.setProcessChannelMode(QProcess::ForwardedChannels);
-  kovra.start("/usr/bin/timeout",
-              {"120", KOVRA_MAIN_PROGRAM, "-runprofile", "Letters", "-nopreview", "-exit"});
-  ASSERT_TRUE(kovra.waitForFinished(180000));
-  EXPECT_EQ(kovra.exitCode(), 0);
+  const QString config = RunInBuiltProgram(QStringLiteral("Letters"));
   EXPECT_EQ(ReadFile(destination + "letter.txt"), "dear sir");
   EXPECT_EQ(ReadFile(destination + "sub/notes.txt"), "two lines\r\nhere");
   const QString log = QString::fromUtf8(ReadFile(config + "logs/system/system.log"));
@@ -628,4 +721,74 @@ TEST_F(WizardTest, ArchiveOptionsLevelIsSavedWithTheProfile) {
   EXPECT_FALSE(dialogue->Opened());
   TMemIniFile after(ProfilesFile(), true);
   EXPECT_EQ(after.ReadInteger("Docs", "archivecompresslevel", 9), 1);
+}
+
+// 7-Zip's command line (p7zip-full, over the same 7z.so the program loads):
+// its exit code, -1 when it did not end.
+static int SevenZip(const QStringList &Arguments) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start(QStringLiteral("7z"), Arguments);
+  process.closeWriteChannel();
+  if (!process.waitForFinished(120000))
+    return -1;
+  process.readAll();
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+TEST_F(WizardTest, ArchivePasswordTypedInTheArchiveOptionsOpensTheArchiveTheBuiltProgramWrites) {
+  // Letters, a blank inside and blanks at both ends: none of the wizard's
+  // own rules (its trimming of paths, its number fix-ups) may reach it.
+  const QString password = QStringLiteral("  Open Sesame 7  ");
+  LoadDocs(QStringLiteral("copymode=_Compress\r\n"));
+  WriteFile(Source + QStringLiteral("letter.txt"), "dear sir");
+  TFormProfileSettings form;
+  Open(form, pemEdit, "Docs");
+  TFormProfileSettingsArchiveOptions *dialogue = form.ArchiveForm();
+  bool answered = false;
+  WhenShown(dialogue, [&] {
+    answered = true;
+    dialogue->findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->click();
+    for (const char *name : {"Edit5", "Edit6"}) {
+      auto *edit = dialogue->findChild<QLineEdit *>(QLatin1String(name));
+      edit->setFocus();
+      QTest::keyClicks(edit, password);
+      // Leaving the field.
+      emit edit->editingFinished();
+      EXPECT_EQ(edit->text(), password) << name;
+    }
+    auto *ok = dialogue->findChild<QPushButton *>(QStringLiteral("Button2"));
+    EXPECT_TRUE(ok->isEnabled());
+    ok->click();
+    if (dialogue->isVisible())
+      dialogue->reject();
+  });
+  Control<QPushButton>(&form, "Button12")->click();
+  ASSERT_TRUE(answered);
+  form.SaveClicked();
+  ASSERT_FALSE(form.isVisible());
+  TMemIniFile ini(ProfilesFile(), true);
+  EXPECT_EQ(ini.ReadString("Docs", "archivetype", ""), "7z");
+  const auto stored = UnscramblePassword(
+      TScrambledPassword::FromStored(ini.ReadString("Docs", "archivepassword", "")));
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(*stored, password);
+
+  RunInBuiltProgram(QStringLiteral("Docs"));
+  const QStringList archives = QDir(Destination).entryList({"*.7z"}, QDir::Files);
+  ASSERT_EQ(archives.size(), 1) << archives.join(", ").toStdString();
+  const QString archive = Destination + archives.first();
+
+  // The exact password opens it, and the content is the source's.
+  const QString out = Dir.path() + QStringLiteral("/opened");
+  ASSERT_EQ(SevenZip({"x", "-y", "-p" + password, "-o" + out, archive}), 0);
+  QStringList found;
+  QDirIterator it(out, {"letter.txt"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext())
+    found << it.next();
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(ReadFile(found.first()), "dear sir");
+  // Neither the trimmed password nor the "1" the fault made of it does.
+  EXPECT_NE(SevenZip({"t", "-p" + password.trimmed(), archive}), 0);
+  EXPECT_NE(SevenZip({"t", "-p1", archive}), 0);
 }

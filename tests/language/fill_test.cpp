@@ -230,3 +230,41 @@ TEST_F(Fill, NoTranslationIsLeftOverFromAnOldEnglishText) {
     }
   }
 }
+
+// Words from another system and slips a reader stumbles on stay out of every
+// text in every language: autostart is a log-in, the temporary folder the
+// system's, a removable disk has a mount point; the shortcut is Ctrl (Strg
+// in German).
+TEST_F(Fill, NoTextNamesWindowsOnlyThingsOrKnownSlips) {
+  const char *slips[] = {"this program with Windows",
+                         "Windows temporary",
+                         "Drive letter of the removable",
+                         "ignored processed",
+                         "ignored ignored",
+                         "indentical",
+                         "This windows",
+                         "for with this",
+                         "Windows Server",
+                         "STRG + F",
+                         "Programm mit Windows",
+                         "programme avec Windows",
+                         "programma con Windows",
+                         "program odată cu Windows",
+                         "Temporäre-Dateien-Verzeichnis",
+                         "Dossier temporaire Windows",
+                         "Dosarul temporar Windows",
+                         "Laufwerksbuchstabe des Wechsel",
+                         "Lettre de lecteur du disque",
+                         "La lettera del disco",
+                         "Litera unității de stocare amovibile"};
+  for (const TLanguageList language : {TLanguageList::DE, TLanguageList::EN, TLanguageList::FR,
+                                       TLanguageList::IT, TLanguageList::RO}) {
+    ASSERT_TRUE(SwitchTextLanguage(int(language)));
+    VisitAllTextFields([&](const QString &Name, const QString &Value) {
+      for (const char *slip : slips)
+        EXPECT_FALSE(Value.contains(QLatin1String(slip)))
+            << int(language) << " " << Name.toStdString() << ": " << Value.toStdString();
+    });
+  }
+  SwitchTextLanguage(int(TLanguageList::EN));
+}

@@ -572,7 +572,7 @@ TEST_F(OptionsFormTest, CaptionsOfEveryLanguage) {
   EXPECT_EQ(Control<QComboBox>("ComboBox7")->itemText(1),
             "Sous-répertoire dans le répertoire de Kovra Rizero");
   TranslateForm(int(TLanguageList::IT), &form, false);
-  EXPECT_EQ(Control<QComboBox>("ComboBox7")->itemText(0), "Windows temporary folder");
+  EXPECT_EQ(Control<QComboBox>("ComboBox7")->itemText(0), "System temporary folder");
   EXPECT_TRUE(text("CheckBox27").contains("\"Confirm Restart\""));
   EXPECT_EQ(text("GroupBox15"), "Reset dialogues");
   TranslateForm(int(TLanguageList::RO), &form, false);

@@ -407,7 +407,7 @@ TEST(ProgramConstants, SystemLogTextsFillInOnePass) {
             GlobalVars::SysLogProfileDuplicated.arg(QStringLiteral("a%2"), QStringLiteral("b")));
   EXPECT_EQ(QStringLiteral("Kovra Rizero starting"),
             GlobalVars::SysLogProgramStarting.arg(DiffVariables::ProductTitle));
-  EXPECT_EQ(QStringLiteral("Programm settings saved in 12 milliseconds (34 ticks)"),
+  EXPECT_EQ(QStringLiteral("Program settings saved in 12 milliseconds (34 ticks)"),
             GlobalVars::SysLogProgramSettingsSaved.arg(QString::number(12), QString::number(34)));
 }
 

@@ -7,6 +7,8 @@
 #include "shared/iso8601.h"
 #include "shared/scrambler.h"
 #include "store/autostart.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -152,6 +154,61 @@ TEST_F(SettingsTest, GroupsListsAndSubtitles) {
   EXPECT_EQ(GeneralOptions.FDrivesToIgnore, QStringList({"/media/a", "/media/b"}));
 }
 
+// Group names longer than a group name may be: the list and the profiles
+// read them cut alike (first 100 characters, trimmed), so every profile of a
+// cut group is still in it, whatever the case it was stored in; the subtitle
+// stored under the full name follows, and the next save stores cut names.
+TEST_F(SettingsTest, LongGroupNamesAreCutAlikeInTheListAndTheProfiles) {
+  const QString longName = QString(60, 'a') + QString(60, 'b');
+  const QString cutLong = QString(60, 'a') + QString(40, 'b');
+  // Its 100th character is a blank: the cut name ends before it.
+  const QString blankAt100 = QString(99, 'c') + QStringLiteral(" tail");
+  const QString exactly100 = QString(100, 'd');
+  const QString unlisted = QString(130, 'e');
+  WriteSettings(QStringLiteral("[settings]\r\nprofilegroups=%1|%2|%3|Short\r\n"
+                               "[profilegroupsubs]\r\n%1=nightly\r\nShort=kept\r\n")
+                    .arg(longName, blankAt100, exactly100)
+                    .toUtf8());
+  QFile profiles(Path("settings/profiles.dat"));
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  const QString section = QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F%2}\r\n"
+                                         "group=%3\r\n");
+  profiles.write((section.arg("One", "1", longName) + section.arg("Two", "2", longName.toUpper()) +
+                  section.arg("Three", "3", blankAt100) + section.arg("Four", "4", exactly100) +
+                  section.arg("Five", "5", unlisted) + section.arg("Six", "6", "Short"))
+                     .toUtf8());
+  profiles.close();
+
+  LoadAllSettings();
+  EXPECT_EQ(GUIOptions.FProfileGroups,
+            QStringList({cutLong, QString(99, 'c'), exactly100, QStringLiteral("Short")}));
+  EXPECT_EQ(GUIOptions.FProfileGroupData.value(cutLong), "nightly");
+  EXPECT_EQ(GUIOptions.FProfileGroupData.value("Short"), "kept");
+  EXPECT_FALSE(GUIOptions.FProfileGroupData.contains(longName));
+
+  DestroyProfileLists();
+  TProfileUtilsLoad::LoadAllProfiles();
+  const struct {
+    const char *Profile;
+    QString Group;
+  } groups[] = {
+      {"One", cutLong},     {"Two", cutLong.toUpper()},  {"Three", QString(99, 'c')},
+      {"Four", exactly100}, {"Five", QString(100, 'e')}, {"Six", QStringLiteral("Short")}};
+  for (const auto &g : groups) {
+    const TProfileData *p = ProfileList().FindProfile(QLatin1String(g.Profile));
+    ASSERT_NE(p, nullptr) << g.Profile;
+    EXPECT_EQ(p->Group, g.Group) << g.Profile;
+  }
+  DestroyProfileLists();
+
+  ASSERT_TRUE(TSettingsSave::GUISettings());
+  TMemIniFile saved(SettingsFilePath(), true);
+  EXPECT_EQ(saved.ReadString("settings", "profilegroups", ""),
+            QStringList({cutLong, QString(99, 'c'), exactly100, "Short"}).join('|'));
+  EXPECT_EQ(saved.ReadString("profilegroupsubs", cutLong, ""), "nightly");
+  EXPECT_FALSE(saved.ValueExists("profilegroupsubs", longName));
+}
+
 TEST_F(SettingsTest, MissingFileIsCreatedAndTheFirstSaveWritesEveryKey) {
   ASSERT_TRUE(CreateSettingsFileIfMissing());
   EXPECT_EQ(ReadSettings(), QByteArray("[settings]\r\n"));
@@ -234,7 +291,7 @@ TEST_F(SettingsTest, MissingFileIsCreatedAndTheFirstSaveWritesEveryKey) {
     QFile file(Path("settings/logs/system/system.log"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
-  EXPECT_TRUE(log.contains("Programm settings saved in ")) << log.toStdString();
+  EXPECT_TRUE(log.contains("Program settings saved in ")) << log.toStdString();
 }
 
 TEST_F(SettingsTest, LoadedValuesSurviveASaveAndReload) {
@@ -403,7 +460,7 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFileAndLogsNoSuccess) {
 
   ASSERT_TRUE(SaveProgramSettings());
   ASSERT_TRUE(TSettingsSave::GUISettings());
-  EXPECT_TRUE(systemLog().contains("Programm settings saved in "));
+  EXPECT_TRUE(systemLog().contains("Program settings saved in "));
   EXPECT_TRUE(systemLog().contains("GUI settings saved in "));
 }
 

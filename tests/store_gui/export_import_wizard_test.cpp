@@ -10,15 +10,20 @@
 #include "store/gui/import_wizard.h"
 #include "store/profile_file.h"
 #include "store/profile_tree_tray.h"
+#include "support/scoped_env.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUrl>
 
 #include <QDropEvent>
@@ -256,6 +261,49 @@ TEST_F(WizardTest, TheWizardsTakeTheirTextsInEveryLanguage) {
     }
   }
   ASSERT_TRUE(SwitchTextLanguage(int(TLanguageList::EN)));
+}
+
+// The wizards' own file dialogues open in the user's home folder, wherever
+// the program was started from: the export's with the proposed name there.
+TEST_F(WizardTest, TheFileDialoguesOpenInTheHomeFolder) {
+  AddProfile(QStringLiteral("One"), GuidA);
+  const QString home = Dir.path() + QStringLiteral("/home");
+  ASSERT_TRUE(QDir().mkpath(home));
+  const ScopedEnv homeVariable("HOME", QFile::encodeName(home));
+  // Answers the file dialogue that the click opens: its folder, then cancel.
+  const auto folderOfTheDialogue = [](const std::function<void()> &Click) {
+    QString folder;
+    QString file;
+    QTimer::singleShot(0, [&] {
+      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      if (!dialogue)
+        return;
+      folder = dialogue->directory().absolutePath();
+      const QStringList selected = dialogue->selectedFiles();
+      file = selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName();
+      dialogue->reject();
+    });
+    Click();
+    return std::make_pair(folder, file);
+  };
+
+  TFormProfilesExport exporting;
+  exporting.ConfirmClose = [] { return true; };
+  exporting.show();
+  exporting.Button3->click();
+  exporting.Button3->click();
+  exporting.RadioButton2->click();
+  const auto saved = folderOfTheDialogue([&] { exporting.Button3->click(); });
+  EXPECT_EQ(saved.first, home);
+  EXPECT_EQ(saved.second, QStringLiteral("One.kvp-export"));
+  EXPECT_TRUE(exporting.isVisible()) << "a cancelled save keeps the window";
+  exporting.reject();
+
+  TFormProfilesImport importing;
+  importing.show();
+  const auto opened = folderOfTheDialogue([&] { importing.StaticText1->click(); });
+  EXPECT_EQ(opened.first, home);
+  importing.reject();
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "engine/taskbar_utils.h"
 #include "language/general_records.h"
 #include "language/gui/translate_form.h"
+#include "language/profiles_transfer_texts.h"
 #include "options/options_form.h"
 #include "shared/delay_with_messages.h"
 #include "shared/desktop_services.h"
@@ -295,14 +296,25 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
 
   // The profile editor and the main window's profile commands.
   InstallProfileEditor(Window);
-  // The profiles' import and export wizards, modal on the window.
+  // The profiles' import and export wizards, modal on the window; they ask
+  // and tell through the program's message dialogue.
   TMainWindowWindows &windows = MainWindowWindows();
-  windows.ImportProfiles = [window] {
+  const auto mayClose = [](const QString &Question) {
+    return ShowMessageDialogueWithDefault(Question, mtConfirmation, mbYesNo, mbNo) == mrYes;
+  };
+  windows.ImportProfiles = [window, mayClose] {
     TFormProfilesImport wizard(window);
+    wizard.ConfirmClose = [mayClose] {
+      return mayClose(ProfilesTransferTexts()->ConfirmCloseImport);
+    };
     wizard.exec();
   };
-  windows.ExportProfiles = [window] {
+  windows.ExportProfiles = [window, mayClose] {
     TFormProfilesExport wizard(window);
+    wizard.ConfirmClose = [mayClose] {
+      return mayClose(ProfilesTransferTexts()->ConfirmCloseExport);
+    };
+    wizard.ShowError = [](const QString &Text) { ShowMessageDialogueOfType(Text, mtError); };
     wizard.exec();
   };
 

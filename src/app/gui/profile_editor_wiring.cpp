@@ -1,6 +1,7 @@
 // The editor's wiring in the main program (see the header).
 #include "app/gui/profile_editor_wiring.h"
 
+#include "app/gui/group_add_edit.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/main_form_actions.h"
@@ -55,7 +56,19 @@ public:
   }
   // The wizard's "(New profile group)" asks through the main window's own
   // group dialogue, so the group gets its tab as one made from the list.
-  QString AddProfileGroup(QWidget *) override { return FWindow.Profiles().AddGroupAsked(); }
+  // While it asks, the dialogue stands over the window that asked: over the
+  // main window, showing it would lift the main window above the wizard.
+  QString AddProfileGroup(QWidget *Asking) override {
+    TFormGroupAddEdit &dialogue = TFormGroupAddEdit::Instance(&FWindow);
+    QWidget *const owner = dialogue.parentWidget();
+    const bool moved = Asking && Asking != owner;
+    if (moved)
+      dialogue.setParent(Asking, dialogue.windowFlags());
+    const QString group = FWindow.Profiles().AddGroupAsked();
+    if (moved)
+      dialogue.setParent(owner, dialogue.windowFlags());
+    return group;
+  }
 
 private:
   TKovraMainForm &FWindow;

@@ -1,6 +1,7 @@
 // The update notice's frame.
 #include "app/gui/update_available_popup.h"
 
+#include "ui/icon_packs.h"
 #include "ui/info_windows.h"
 
 #include <QCloseEvent>
@@ -55,6 +56,9 @@ bool TFormUpdateAvailable::NoticeShown() const {
 void TFormUpdateAvailable::showEvent(QShowEvent *Event) {
   UpdateAvailableShown = true;
   CurrentInfoWindow = this;
+  // The head's options and close pictures from the chosen pack's tray
+  // pictures (the custom pack's own files among them).
+  TImageCollectionUtils::ApplyUpdateAvailableIcons(this);
   QWidget::showEvent(Event);
 }
 

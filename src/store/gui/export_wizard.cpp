@@ -12,11 +12,11 @@
 #include "store/profile_tree_tray.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -118,7 +118,9 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
 
   ChooseSaveFile = [this](const QString &Proposed, const QString &Filter,
                           const QString &DefaultSuffix) {
-    QFileDialog dialog(this, windowTitle(), Proposed, Filter);
+    // The proposed name in the user's home folder, never in whatever folder
+    // the program was started from.
+    QFileDialog dialog(this, windowTitle(), QDir::home().filePath(Proposed), Filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(DefaultSuffix);
     const QStringList filters = Filter.split(QStringLiteral(";;"));
@@ -128,11 +130,6 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
                ? dialog.selectedFiles().first()
                : QString();
   };
-  ConfirmClose = [this] {
-    return QMessageBox::question(this, windowTitle(),
-                                 ProfilesTransferTexts()->ConfirmCloseExport) == QMessageBox::Yes;
-  };
-  ShowError = [this](const QString &Text) { QMessageBox::warning(this, windowTitle(), Text); };
 }
 
 int TFormProfilesExport::PageIndex() const {

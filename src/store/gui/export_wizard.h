@@ -27,7 +27,9 @@ public:
   std::function<QString(const QString &Proposed, const QString &Filter,
                         const QString &DefaultSuffix)>
       ChooseSaveFile;
-  // Answers whether the window may close with unsaved choices.
+  // Answers whether the window may close with unsaved choices, and tells
+  // that the file could not be written; the program asks and tells through
+  // its message dialogue. Unset, the window closes unasked and tells nothing.
   std::function<bool()> ConfirmClose;
   std::function<void(const QString &Text)> ShowError;
 

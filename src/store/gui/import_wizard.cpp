@@ -11,6 +11,7 @@
 #include "store/profile_tree_tray.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,14 +123,11 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
   connect(Button4, &QPushButton::clicked, this, &TFormProfilesImport::reject);
 
   ChooseOpenFile = [this] {
-    return QFileDialog::getOpenFileName(this, ProfilesTransferTexts()->ImportOpenTitle, QString(),
+    return QFileDialog::getOpenFileName(this, ProfilesTransferTexts()->ImportOpenTitle,
+                                        QDir::homePath(),
                                         FormatText(ProfilesTransferTexts()->ImportFilter,
                                                    {QString(DiffVariables::ProfileExportExtension),
                                                     QString(DiffVariables::OtherProductName)}));
-  };
-  ConfirmClose = [this] {
-    return QMessageBox::question(this, windowTitle(),
-                                 ProfilesTransferTexts()->ConfirmCloseImport) == QMessageBox::Yes;
   };
 }
 

@@ -26,6 +26,8 @@ public:
   ~TFormProfilesImport() override;
 
   std::function<QString()> ChooseOpenFile;
+  // Answers whether the window may close before the import ran; the program
+  // asks through its message dialogue. Unset, the window closes unasked.
   std::function<bool()> ConfirmClose;
 
   // Stores the trimmed path; when a file of that name exists the window
