@@ -279,7 +279,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
 
   // A profile's next run is set after its run only when it has a watch.
   RunHelperHooks().HasRunningWatch = [window](const TProfileData &Profile) {
-    return window->Watches().GetProfileWatchID(Profile.ProfileName()) >= 0;
+    return window->Watches().GetProfileWatchIndex(&Profile) >= 0;
   };
 
   // The main window's questions, and the run windows with the preview.

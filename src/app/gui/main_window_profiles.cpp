@@ -589,7 +589,7 @@ void TMainWindowProfiles::ToggleActive(TProfileData *Profile) {
 void TMainWindowProfiles::ProfileRemoving(TProfileData *Profile) {
   if (FFolderSize)
     StopFolderSizeThread();
-  FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
+  FWindow.Watches().StopProfileWatchOf(Profile);
   FModel->RemoveProfileNode(Profile);
 }
 
