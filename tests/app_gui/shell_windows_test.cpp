@@ -358,8 +358,8 @@ TEST(IntroArrows, StepsAndTheWindowsState) {
   QWidget target;
   target.resize(300, 200);
   target.show();
-  arrows.StartAnimation(&target, QPoint(20, 30), "Click here to create a profile",
-                        TAnimationDirection::adRightToLeft);
+  arrows.StartAnimation(&target, "Click here to create a profile",
+                        TAnimationDirection::adRightToLeft, QRect(20, 30, 60, 20));
   EXPECT_TRUE(arrows.isVisible());
   EXPECT_TRUE(arrows.bAnimating);
   EXPECT_TRUE(arrows.findChild<QLabel *>("Image2")->isVisible());

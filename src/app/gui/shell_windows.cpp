@@ -43,12 +43,12 @@ TShellWindows::TShellWindows(TKovraMainForm &Window)
   intro.SearchBarShown = searchBarShown;
   intro.ShowSearchBar = showSearchBar;
   intro.StartTour = [this] { FTour->StartTour(); };
-  FIntro = std::make_unique<TFormIntro>(std::move(intro));
+  // A dialogue of the main window: window managers keep it in front of it.
+  FIntro = std::make_unique<TFormIntro>(std::move(intro), &Window);
   if (auto *menu = Window.findChild<QAction *>(QStringLiteral("ShowFirstStartDialog1")))
     connect(menu, &QAction::triggered, this, [this] {
       FIntro->bSenderIsMainForm = true;
-      FIntro->show();
-      FIntro->raise();
+      ShowIntroduction();
     });
   // "Yes" opens the profile wizard with the drive as the new profile's source.
   FNewDrive->OpenWizard = [](const TNewDriveProfileRequest &Request) {
@@ -66,7 +66,13 @@ void TShellWindows::ShowIntroductionAtFirstStart() {
   if (!StartUpState().FirstStart || StartUpState().Silent || ProgramExiting)
     return;
   FIntro->bIsFirstStart = true;
+  ShowIntroduction();
+}
+
+void TShellWindows::ShowIntroduction() {
   FIntro->show();
+  FIntro->raise();
+  FIntro->activateWindow();
 }
 
 void TShellWindows::RebuildJumpList() {
