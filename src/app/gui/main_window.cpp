@@ -1113,6 +1113,10 @@ void TKovraMainForm::FirstPaintInit() {
   }
   if (!firstStart)
     FProfiles->SelectLastSelectedProfiles();
+  // The menus, tool bar and status bar take the selection's state in every
+  // session, also when nothing was selected again (a first start, no
+  // profile outside the recycle bin).
+  FProfiles->profileSelectionChanged();
   for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
     findChild<QAction *>(QLatin1String(name))->setEnabled(true);
   MainFormInitDone = true;
