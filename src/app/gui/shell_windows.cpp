@@ -16,6 +16,7 @@
 #include "language/general_strings.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "shared/volume_utils.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_tray.h"
 
@@ -50,6 +51,7 @@ TShellWindows::TShellWindows(TKovraMainForm &Window)
       FIntro->bSenderIsMainForm = true;
       ShowIntroduction();
     });
+  FNewDrive->MainWindow = [&Window]() -> QWidget * { return &Window; };
   // "Yes" opens the profile wizard with the drive as the new profile's source.
   FNewDrive->OpenWizard = [](const TNewDriveProfileRequest &Request) {
     profileNewForDrive(Request.Source, Request.AutoRun);
@@ -96,5 +98,7 @@ void TShellWindows::DriveMounted(const QString &MountPoint, const QString &Volum
   const bool profilesRun = !ProfilesForConnectedDrive(ProfileList(), MountPoint).isEmpty();
   if (!NewDriveNoticeWanted(MountPoint, profilesRun))
     return;
-  FNewDrive->Offer(MountPoint, VolumeName);
+  // A volume without a label is named as the desktop names it.
+  FNewDrive->Offer(MountPoint,
+                   VolumeName.trimmed().isEmpty() ? GetDriveDisplayName(MountPoint) : VolumeName);
 }
