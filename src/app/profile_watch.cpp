@@ -171,11 +171,11 @@ QString NextRunLabel(const TNextRunChoice &Choice,
   return format.arg(name.left(qMax(0, name.size() - 4)) + QStringLiteral(" ..."));
 }
 
-QString NextRunTrayHint(const QString &Label) {
-  const QString product = QString(DiffVariables::ProductTitle);
+QString NextRunTrayHint(const QString &Label, const QString &Title) {
+  const QString title = Title.isEmpty() ? QString(DiffVariables::ProductTitle) : Title;
   if (Label.isEmpty())
-    return product;
-  return product + QLatin1Char('\n') + Label;
+    return title;
+  return title + QLatin1Char('\n') + Label;
 }
 
 // ---------------------------------------------------------------- TProfileWatchList

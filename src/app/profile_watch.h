@@ -124,8 +124,9 @@ TNextRunChoice ChooseNextRun(const QVector<TNextRunCandidate> &Candidates);
 // (then four characters more and " ..."); empty when nothing was found.
 QString NextRunLabel(const TNextRunChoice &Choice,
                      const std::function<bool(const QString &)> &Fits);
-// The tray hint under the product name.
-QString NextRunTrayHint(const QString &Label);
+// The tray icon's hint: the program's title (empty: the product name), and
+// the next-run label on a line of its own when there is one.
+QString NextRunTrayHint(const QString &Label, const QString &Title = QString());
 
 class TProfileWatchList : public QObject {
   Q_OBJECT

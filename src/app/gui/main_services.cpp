@@ -53,6 +53,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <atomic>
 
@@ -84,6 +85,7 @@ public:
     else
       TTaskBarUtils::RefreshOverlayIcon();
     TTrayIconUtils::UpdateOverlay();
+    ApplyTrayIconVisibility();
   }
   void TranslateMainWindow() override {
     TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
@@ -94,6 +96,19 @@ public:
   }
 
 private:
+  // "Hide the system tray icon". A window hidden in the tray comes back
+  // when its icon goes (once a dialogue that applied the options has
+  // closed), or nothing would lead back to it.
+  void ApplyTrayIconVisibility() {
+    TTrayIconUtils::SetVisible(!ProgramOptions.FHideSysIcon);
+    if (!ProgramOptions.FHideSysIcon || !FWindow.HiddenInTray())
+      return;
+    QTimer::singleShot(0, &FWindow, [window = &FWindow] {
+      if (window->HiddenInTray() && !TTrayIconUtils::Visible())
+        window->programShowHide(false, false);
+    });
+  }
+
   TKovraMainForm &FWindow;
 };
 

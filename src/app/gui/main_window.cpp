@@ -611,7 +611,8 @@ void TKovraMainForm::BuildTray() {
     if (R == QSystemTrayIcon::DoubleClick)
       programShowHide(true, false);
   });
-  FTray->show();
+  // "Hide the system tray icon" holds from the start.
+  FTray->setVisible(!ProgramOptions.FHideSysIcon);
 }
 
 void TKovraMainForm::ApplyReadOnlyMode() {
@@ -714,10 +715,9 @@ void TKovraMainForm::SetProgramCaptions() {
   if (SilentMode())
     title += QStringLiteral(" - ") + general->SilentMode;
   setWindowTitle(title);
-  if (FTray) {
-    FTray->setToolTip(title);
+  TTrayIconUtils::SetHintTitle(title);
+  if (FTray)
     FTray->setIcon(TDataModulImageLists::Instance().ProgramIcon(SilentMode()));
-  }
 }
 
 bool TKovraMainForm::SilentMode() const {
@@ -765,8 +765,9 @@ void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
     SetProgramCaptions();
     return;
   }
-  if (!FTray) {
-    // No tray to come back from: the user is never left without a window.
+  if (!TTrayIconUtils::Visible()) {
+    // No tray icon to come back from (no tray, or the icon is hidden): the
+    // user is never left without a window.
     showMinimized();
     return;
   }

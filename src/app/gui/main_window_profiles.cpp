@@ -1077,6 +1077,8 @@ void TMainWindowProfiles::CalcNextRun() {
   label->setText(NextRunLabel(choice, [label](const QString &Text) {
     return label->fontMetrics().horizontalAdvance(Text) <= qMax(200, label->width());
   }));
+  // The tray's hint repeats the label under the program's title.
+  TTrayIconUtils::ShowNextRun(label->text());
 }
 
 // ---------------------------------------------------------------- progress
