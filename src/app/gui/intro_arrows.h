@@ -76,9 +76,6 @@ public:
   void StopAnimation();
   // The arrow's current offset from its resting place (tests).
   int ArrowOffset() const { return FOffset; }
-  // The side it points from after placing (the other one when the screen
-  // had no room).
-  TAnimationDirection ShownDirection() const { return FShownDirection; }
   // The pointed area in global coordinates.
   QRect TargetRect() const;
 
@@ -95,8 +92,7 @@ protected:
 private:
   void TickAnimation();
   void Reposition(bool Force);
-  // The arrow of Direction at its resting place, the other hidden; only the
-  // arrow's swing and the band are shown.
+  // The arrow of Direction at its resting place, the other hidden.
   void ShowArrow(TAnimationDirection Direction);
   // Only the arrow's drawn pixels and the band are the window.
   void UpdateMask();
@@ -111,6 +107,7 @@ private:
   QRect FArea;
   QRect FPlacedFor;
   TAnimationDirection FDirection = TAnimationDirection::adLeftToRight;
+  // The side shown: the other one when the screen had no room.
   TAnimationDirection FShownDirection = TAnimationDirection::adLeftToRight;
   QLabel *FArrow = nullptr;
   TArrowMotion FMotion;
