@@ -32,9 +32,9 @@
         <translation>Möchten Sie ein neues Profil für dieses Laufwerk erstellen?</translation>
     </message>
     <message>
-        <source>Drive letter:</source>
+        <source>Mount point:</source>
         <comment>DriveLetter</comment>
-        <translation>Laufwerksbuchstabe:</translation>
+        <translation>Einhängepunkt:</translation>
     </message>
     <message>
         <source>Drive name:</source>

@@ -32,9 +32,9 @@
         <translation>Voulez-vous créer un nouveau profil pour ce lecteur ?</translation>
     </message>
     <message>
-        <source>Drive letter:</source>
+        <source>Mount point:</source>
         <comment>DriveLetter</comment>
-        <translation>Lettre du lecteur :</translation>
+        <translation>Point de montage :</translation>
     </message>
     <message>
         <source>Drive name:</source>

@@ -32,9 +32,9 @@
         <translation>Desidera creare un nuovo profilo per questa unità?</translation>
     </message>
     <message>
-        <source>Drive letter:</source>
+        <source>Mount point:</source>
         <comment>DriveLetter</comment>
-        <translation>Lettera dell&apos;unità:</translation>
+        <translation>Punto di montaggio:</translation>
     </message>
     <message>
         <source>Drive name:</source>

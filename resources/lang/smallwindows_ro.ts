@@ -32,9 +32,9 @@
         <translation>Doriți să creați un profil nou pentru această unitate?</translation>
     </message>
     <message>
-        <source>Drive letter:</source>
+        <source>Mount point:</source>
         <comment>DriveLetter</comment>
-        <translation>Litera unității:</translation>
+        <translation>Punct de montare:</translation>
     </message>
     <message>
         <source>Drive name:</source>

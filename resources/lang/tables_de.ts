@@ -986,7 +986,7 @@ Nach dem Spiegeln enthält das Zielverzeichnis also genau dieselben Dateien und 
         <translation>Klicken Sie auf &quot;Express-Einrichtung&quot;</translation>
     </message>
     <message>
-        <source>Click on &quot;Custom setup&quot;</source>
+        <source>Click on &quot;Forward&quot;</source>
         <comment>IntroStepTexts[2]</comment>
         <translation>Klicken Sie auf &quot;Weiter&quot;</translation>
     </message>

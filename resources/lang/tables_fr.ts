@@ -986,9 +986,9 @@ Après la mise en miroir, le répertoire de destination contient donc exactement
         <translation>Cliquez sur &quot;Configuration express&quot;</translation>
     </message>
     <message>
-        <source>Click on &quot;Custom setup&quot;</source>
+        <source>Click on &quot;Forward&quot;</source>
         <comment>IntroStepTexts[2]</comment>
-        <translation>Cliquez sur &quot;Configuration personnalisée&quot;</translation>
+        <translation>Cliquez sur &quot;Suivant&quot;</translation>
     </message>
     <message>
         <source>Select a source directory</source>

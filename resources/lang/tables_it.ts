@@ -986,9 +986,9 @@ Ciò significa che, dopo il rispecchiamento, la directory di destinazione contie
         <translation>Clicca su &quot;Configurazione rapida&quot;</translation>
     </message>
     <message>
-        <source>Click on &quot;Custom setup&quot;</source>
+        <source>Click on &quot;Forward&quot;</source>
         <comment>IntroStepTexts[2]</comment>
-        <translation>Clicca su &quot;Configurazione personalizzata&quot;</translation>
+        <translation>Clicca su &quot;Avanti&quot;</translation>
     </message>
     <message>
         <source>Select a source directory</source>

@@ -986,9 +986,9 @@ Aceasta înseamnă că, după oglindire, directorul destinație conține exact a
         <translation>Faceți clic pe &quot;Configurare rapidă&quot;</translation>
     </message>
     <message>
-        <source>Click on &quot;Custom setup&quot;</source>
+        <source>Click on &quot;Forward&quot;</source>
         <comment>IntroStepTexts[2]</comment>
-        <translation>Faceți clic pe &quot;Configurare personalizată&quot;</translation>
+        <translation>Faceți clic pe &quot;Înainte&quot;</translation>
     </message>
     <message>
         <source>Select a source directory</source>

@@ -171,11 +171,11 @@ QString NextRunLabel(const TNextRunChoice &Choice,
   return format.arg(name.left(qMax(0, name.size() - 4)) + QStringLiteral(" ..."));
 }
 
-QString NextRunTrayHint(const QString &Label) {
-  const QString product = QString(DiffVariables::ProductTitle);
+QString NextRunTrayHint(const QString &Label, const QString &Title) {
+  const QString title = Title.isEmpty() ? QString(DiffVariables::ProductTitle) : Title;
   if (Label.isEmpty())
-    return product;
-  return product + QLatin1Char('\n') + Label;
+    return title;
+  return title + QLatin1Char('\n') + Label;
 }
 
 // ---------------------------------------------------------------- TProfileWatchList
@@ -184,9 +184,14 @@ TProfileWatchList::TProfileWatchList(TRunQueue &Queue, QObject *Parent)
     : QObject(Parent), FQueue(Queue) {
   FQueue.SetWatchList(this);
   connect(&FTimer, &QTimer::timeout, this, &TProfileWatchList::Step);
+  // A watch never outlives its profile, whichever way the profile goes
+  // (deleted, replaced by a reload, a quick copy after its run).
+  FLeavingObserver =
+      AddProfileLeavingObserver([this](TProfileData *Profile) { StopProfileWatchOf(Profile); });
 }
 
 TProfileWatchList::~TProfileWatchList() {
+  RemoveProfileLeavingObserver(FLeavingObserver);
   FQueue.SetWatchList(nullptr);
   qDeleteAll(FItems);
 }
@@ -332,8 +337,21 @@ void TProfileWatchList::ForEachProfileWatch(bool AutomatedOnly,
 }
 
 int TProfileWatchList::GetProfileWatchID(const QString &Name) const {
+  // A watch answers to its profile's current name as well as to the name it
+  // was given: moving a profile into the recycle bin or back renames the
+  // profile without telling its watch.
+  for (int i = 0; i < FItems.size(); ++i) {
+    const TProfileThread *w = FItems[i];
+    if ((w->ProfileData && w->ProfileData->ProfileName().compare(Name, Qt::CaseInsensitive) == 0) ||
+        w->sProfileName.compare(Name, Qt::CaseInsensitive) == 0)
+      return i;
+  }
+  return -1;
+}
+
+int TProfileWatchList::GetProfileWatchIndex(const TProfileData *Profile) const {
   for (int i = 0; i < FItems.size(); ++i)
-    if (FItems[i]->sProfileName.compare(Name, Qt::CaseInsensitive) == 0)
+    if (Profile && FItems[i]->ProfileData == Profile)
       return i;
   return -1;
 }
@@ -366,6 +384,11 @@ void TProfileWatchList::StopProfileWatchByName(const QString &Name) {
   StopProfileWatch(GetProfileWatchID(Name));
 }
 
+void TProfileWatchList::StopProfileWatchOf(const TProfileData *Profile) {
+  for (int i = GetProfileWatchIndex(Profile); i >= 0; i = GetProfileWatchIndex(Profile))
+    StopProfileWatch(i);
+}
+
 void TProfileWatchList::StopProfileWatches(const QString &Name,
                                            const std::function<void(const QString &)> &Status) {
   try {
@@ -386,7 +409,7 @@ void TProfileWatchList::StopProfileWatches(const QString &Name,
 }
 
 void TProfileWatchList::ScheduleNextRun(TProfileData *Profile) {
-  if (!Profile || GetProfileWatchID(Profile->ProfileName()) < 0)
+  if (GetProfileWatchIndex(Profile) < 0)
     return;
   switch (Profile->IntervalMode()) {
   case imEveryMinutes:
@@ -489,6 +512,10 @@ void TProfileWatchList::StepWatch(TProfileThread &W, TDateTime Now) {
     Debug(QStringLiteral("[PROFILE WATCHER] Now > Next run, breaking loop (%1 >= %2)")
               .arg(DateTimeText(Now), DateTimeText(p.NextRun())));
   } else {
+    // A profile in the recycle bin keeps its watch for its return but never
+    // runs from there (an automatic one holds above, being inactive).
+    if (p.RecycleBin())
+      return;
     // Whole milliseconds, so float steps never move the second's edge.
     const qint64 off = qRound64((Now - p.NextRun()) * DateTimeValue::kMSecsPerDay);
     if (p.NextRun() <= 0 || off <= -1000)
@@ -595,8 +622,9 @@ void TProfileWatchList::StartChangeRun(TProfileThread &W) {
   W.TWatch->FirstTimeNotified = true;
   ChangeRunActive = true;
   W.ChangeRunPending = true;
-  RunByName(W);
   W.ResetCounter();
+  // Last: the run may free the profile and with it this watch.
+  RunByName(W);
 }
 
 void TProfileWatchList::StepWaitingChanges(TProfileThread &W, TDateTime Now) {

@@ -124,8 +124,9 @@ TNextRunChoice ChooseNextRun(const QVector<TNextRunCandidate> &Candidates);
 // (then four characters more and " ..."); empty when nothing was found.
 QString NextRunLabel(const TNextRunChoice &Choice,
                      const std::function<bool(const QString &)> &Fits);
-// The tray hint under the product name.
-QString NextRunTrayHint(const QString &Label);
+// The tray icon's hint: the program's title (empty: the product name), and
+// the next-run label on a line of its own when there is one.
+QString NextRunTrayHint(const QString &Label, const QString &Title = QString());
 
 class TProfileWatchList : public QObject {
   Q_OBJECT
@@ -145,11 +146,19 @@ public:
   bool AddProfileWatch(TProfileData *Profile);
   // Visits the watches in order (at most 250); false from Callback stops.
   void ForEachProfileWatch(bool AutomatedOnly, const std::function<bool(int)> &Callback);
+  // The first watch whose profile is named Name now (a profile in the
+  // recycle bin is named by its GUID), or whose watch was given that name;
+  // -1 when none.
   int GetProfileWatchID(const QString &Name) const;
+  // The watch made for this profile object; -1 when it has none.
+  int GetProfileWatchIndex(const TProfileData *Profile) const;
   void ProfileWatchRename(const QString &OldName, const QString &NewName);
   int GetAutomatedProfileCount();
   void StopProfileWatch(int Index);
   void StopProfileWatchByName(const QString &Name);
+  // Stops every watch of this profile object (the profile is being freed or
+  // replaced); a namesake's watch stays.
+  void StopProfileWatchOf(const TProfileData *Profile);
   // All watches (empty name) or one, last first; Status gets one line each.
   void StopProfileWatches(const QString &Name,
                           const std::function<void(const QString &)> &Status = {});
@@ -210,6 +219,8 @@ private:
 
   TRunQueue &FQueue;
   QVector<TProfileThread *> FItems;
+  // The profile lists tell the watch list about each profile they free.
+  int FLeavingObserver = 0;
   QTimer FTimer;
   bool FAllWatchesPaused = false;
   bool FWatchPauseBusy = false;

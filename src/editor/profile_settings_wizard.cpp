@@ -1778,6 +1778,10 @@ void TFormProfileSettings::BrowseClicked(QObject *Button) {
     }
     button->setEnabled(true);
     UpdateStates();
+    // The tour goes on only once a folder was chosen; a cancelled browser
+    // leaves its step.
+    if (chosen.isEmpty())
+      continue;
     if (name == QLatin1String("Button4"))
       IntroTourStep(4);
     else if (name == QLatin1String("Button5"))

@@ -222,7 +222,7 @@
   LIST(IntroStepTexts, 9) \
   ITEM(IntroStepTexts, 0, "Create a new profile") \
   ITEM(IntroStepTexts, 1, "Click on \"Express setup\"") \
-  ITEM(IntroStepTexts, 2, "Click on \"Custom setup\"") \
+  ITEM(IntroStepTexts, 2, "Click on \"Forward\"") \
   ITEM(IntroStepTexts, 3, "Select a source directory") \
   ITEM(IntroStepTexts, 4, "Select a destination directory") \
   ITEM(IntroStepTexts, 5, "Choose a processing interval") \

@@ -13,7 +13,7 @@
   TEXT(Caption, "New drive detected") \
   TEXT(Headline, "A new drive has been detected") \
   TEXT(Question, "Would you like to create a new profile for this drive?") \
-  TEXT(DriveLetter, "Drive letter:") \
+  TEXT(DriveLetter, "Mount point:") \
   TEXT(DriveName, "Drive name:") \
   TEXT(DontNotifyForDrive, "Don't show again notifications for this drive") \
   TEXT(RunWithSourceDrive, "Run profiles with this source drive automatically") \

@@ -8,11 +8,44 @@
 namespace {
 std::unique_ptr<TProfileList> GProfileList;
 std::unique_ptr<TProfileList> GPresetList;
+
+struct TLeavingObservers {
+  int NextId = 1;
+  std::vector<std::pair<int, TProfileLeavingObserver>> Items;
+};
+TLeavingObservers &LeavingObservers() {
+  static TLeavingObservers observers;
+  return observers;
+}
+
+void TellLeaving(TProfileData *Profile) {
+  // A copy: an observer may come or go while the others are told.
+  const auto observers = LeavingObservers().Items;
+  for (const auto &[id, observer] : observers)
+    if (observer)
+      observer(Profile);
+}
 } // namespace
+
+int AddProfileLeavingObserver(TProfileLeavingObserver Observer) {
+  TLeavingObservers &observers = LeavingObservers();
+  const int id = observers.NextId++;
+  observers.Items.emplace_back(id, std::move(Observer));
+  return id;
+}
+
+void RemoveProfileLeavingObserver(int Id) {
+  auto &items = LeavingObservers().Items;
+  items.erase(std::remove_if(items.begin(), items.end(),
+                             [Id](const auto &Item) { return Item.first == Id; }),
+              items.end());
+}
 
 TProfileList::TProfileList() : FUnloaded(std::make_unique<TMemIniFile>(QString())) {}
 
-TProfileList::~TProfileList() = default;
+TProfileList::~TProfileList() {
+  Clear();
+}
 
 TProfileData *TProfileList::Items(int Index) const {
   return (Index >= 0 && Index < Count()) ? FItems[static_cast<size_t>(Index)].get() : nullptr;
@@ -24,6 +57,8 @@ TProfileData *TProfileList::Add(std::unique_ptr<TProfileData> Profile) {
 }
 
 void TProfileList::Clear() {
+  for (const auto &p : FItems)
+    TellLeaving(p.get());
   FItems.clear();
 }
 
@@ -32,7 +67,12 @@ bool TProfileList::Remove(TProfileData *Profile) {
                                [Profile](const auto &P) { return P.get() == Profile; });
   if (it == FItems.end())
     return false;
-  FItems.erase(it);
+  TellLeaving(Profile);
+  // The observers may have changed the list: look again.
+  const auto again = std::find_if(FItems.begin(), FItems.end(),
+                                  [Profile](const auto &P) { return P.get() == Profile; });
+  if (again != FItems.end())
+    FItems.erase(again);
   return true;
 }
 

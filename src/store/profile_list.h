@@ -34,11 +34,14 @@ public:
   TProfileData *Items(int Index) const;
   // Takes ownership and appends.
   TProfileData *Add(std::unique_ptr<TProfileData> Profile);
-  // Frees every profile.
+  // Frees every profile (the leaving observers are told of each first).
   void Clear();
-  // Removes and frees one profile; false when it is not in the list.
+  // Removes and frees one profile; false when it is not in the list. The
+  // leaving observers are told before it is freed.
   bool Remove(TProfileData *Profile);
   // Removes one profile and hands it over (null when it is not in the list).
+  // The profile lives on with the caller, so no observer is told: whoever
+  // frees it says so (the import's replaced profiles go through its hook).
   std::unique_ptr<TProfileData> Take(TProfileData *Profile);
   // Puts a profile at Index (held within the list's bounds).
   TProfileData *Insert(int Index, std::unique_ptr<TProfileData> Profile);
@@ -60,6 +63,15 @@ private:
   std::vector<std::unique_ptr<TProfileData>> FItems;
   std::unique_ptr<TMemIniFile> FUnloaded;
 };
+
+// Told about each profile that a list is about to free (removed, cleared or
+// the list itself destroyed) while the object is still whole, so that
+// nothing keeps a pointer to it: a profile's watch stops with its profile
+// however the profile goes. Lists live on the main thread, and so do the
+// observers. Add returns an id for Remove.
+using TProfileLeavingObserver = std::function<void(TProfileData *Profile)>;
+int AddProfileLeavingObserver(TProfileLeavingObserver Observer);
+void RemoveProfileLeavingObserver(int Id);
 
 // The lists are created by CreateProfileLists and live until the program ends.
 void CreateProfileLists();

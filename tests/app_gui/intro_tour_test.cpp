@@ -9,6 +9,8 @@
 #include "app/gui/shell_windows.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_settings_wizard.h"
+#include "language/general_strings.h"
+#include "language/profile_settings_strings.h"
 #include "language/text_records.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -28,7 +30,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +94,7 @@ TEST(IntroTourRules, TheStepTablePointsAtTheControlsWithTheirTexts) {
   const Row rows[] = {
       {isCreateProfile, 0, "NewProfile3", "Create a new profile", adRightToLeft},
       {isCreateProfile, 1, "RadioButton1", "Click on \"Express setup\"", adLeftToRight},
-      {isCreateProfile, 6, "Button2", "Click on \"Custom setup\"", adLeftToRight},
+      {isCreateProfile, 6, "Button2", "Click on \"Forward\"", adLeftToRight},
       {isCreateProfile, 3, "Button4", "Select a source directory", adLeftToRight},
       {isCreateProfile, 5, "Button5", "Select a destination directory", adLeftToRight},
       {isCreateProfile, 7, "ComboBox1", "Choose a processing interval", adRightToLeft},
@@ -121,13 +125,61 @@ TEST(IntroTourRules, TheStepTablePointsAtTheControlsWithTheirTexts) {
   // The single-step tours have nothing to point at after their step.
   for (TIntro_Steps tour : {isChangeView, isOpenLog, isProfileGroups, isProfileSearch})
     EXPECT_TRUE(IntroStepTarget(tour, 1).Control.isEmpty());
-  // The arrow sits left of a control, or over its right part.
-  EXPECT_EQ(
-      IntroArrowPoint(QRect(300, 100, 80, 20), QSize(176, 70), TAnimationDirection::adLeftToRight),
-      QPoint(300 - 176 - 3, 100 - 17 - 2));
-  EXPECT_EQ(
-      IntroArrowPoint(QRect(300, 100, 80, 20), QSize(176, 70), TAnimationDirection::adRightToLeft),
-      QPoint(300 + 80 - 88, 100 - 17));
+}
+
+// The steps that point at the wizard's Forward button name that button, by
+// its caption in each language.
+TEST(IntroTourRules, TheForwardStepsNameTheWizardsForwardButtonInEveryLanguage) {
+  for (const TLanguageList language : {TLanguageList::DE, TLanguageList::EN, TLanguageList::FR,
+                                       TLanguageList::IT, TLanguageList::RO}) {
+    SwitchTextLanguage(int(language));
+    const QString forward = ProfileSettingsStrings()->Button2;
+    ASSERT_FALSE(forward.isEmpty());
+    for (int step : {2, 4, 6, 8, 10}) {
+      const TIntroStepTarget target = IntroStepTarget(isCreateProfile, step);
+      EXPECT_EQ(target.Control, "Button2");
+      EXPECT_TRUE(target.Text.contains(u'"' + forward + u'"'))
+          << int(language) << ": " << target.Text.toStdString();
+      EXPECT_FALSE(target.Text.contains(GeneralStrings()->SetupCustom)) << int(language);
+    }
+  }
+  SwitchTextLanguage(int(TLanguageList::EN));
+}
+
+// The arrow window stands beside its control, never over it: on the asked
+// side, on the other one when the screen ends, below or above when neither
+// side has room, and always on the screen.
+TEST(IntroTourRules, TheArrowStandsBesideItsControlAndOnTheScreen) {
+  using enum TAnimationDirection;
+  const QRect screen(0, 0, 1366, 768);
+  const QSize window(176, 90);
+  struct Case {
+    const char *Name;
+    QRect Control;
+    TAnimationDirection Asked;
+    QPoint At;
+    TAnimationDirection Shown;
+  };
+  const Case cases[] = {
+      {"left, as asked", {400, 300, 80, 24}, adLeftToRight, {222, 291}, adLeftToRight},
+      {"right, as asked", {400, 300, 80, 24}, adRightToLeft, {482, 291}, adRightToLeft},
+      {"no room on the left", {100, 300, 80, 24}, adLeftToRight, {182, 291}, adRightToLeft},
+      {"no room on the right", {1200, 300, 100, 24}, adRightToLeft, {1022, 291}, adLeftToRight},
+      {"at the screen's top", {400, 0, 80, 10}, adLeftToRight, {222, 0}, adLeftToRight},
+      {"as wide as the screen: below", {0, 100, 1366, 30}, adLeftToRight, {0, 132}, adLeftToRight},
+      {"wide and at the bottom: above", {0, 700, 1366, 30}, adRightToLeft, {0, 608}, adRightToLeft},
+      {"on a second screen", {1700, 300, 80, 24}, adLeftToRight, {1522, 291}, adLeftToRight},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QRect available = c.Control.left() >= 1366 ? QRect(1366, 0, 1280, 1024) : screen;
+    const TIntroArrowPlacement placed = IntroArrowPlacement(c.Control, window, c.Asked, available);
+    EXPECT_EQ(placed.Window.topLeft(), c.At);
+    EXPECT_EQ(placed.Window.size(), window);
+    EXPECT_EQ(placed.Direction, c.Shown);
+    EXPECT_FALSE(placed.Window.intersects(c.Control));
+    EXPECT_TRUE(available.contains(placed.Window));
+  }
 }
 
 namespace {
@@ -170,6 +222,22 @@ protected:
   TProgramOptions savedProgram_;
 };
 
+// The arrow stands beside the control it points at, as a tool window of
+// that control's window (no window kept above all others).
+void ExpectBesideItsControl(TIntroTour &Tour) {
+  TFormIntroArrows &arrows = Tour.Arrows();
+  QWidget *control = Tour.PointedControl();
+  ASSERT_NE(control, nullptr);
+  ASSERT_TRUE(arrows.isVisible());
+  const QRect target = arrows.TargetRect();
+  EXPECT_FALSE(arrows.geometry().intersects(target))
+      << control->objectName().toStdString() << ": the arrow at " << arrows.x() << "," << arrows.y()
+      << " covers its control at " << target.x() << "," << target.y();
+  EXPECT_FALSE(arrows.windowFlags() & Qt::WindowStaysOnTopHint);
+  ASSERT_NE(arrows.windowHandle(), nullptr);
+  EXPECT_EQ(arrows.windowHandle()->transientParent(), control->window()->windowHandle());
+}
+
 QString Pointed(const TIntroTour &Tour) {
   QWidget *control = Tour.PointedControl();
   if (!control)
@@ -181,6 +249,26 @@ QString Pointed(const TIntroTour &Tour) {
 }
 
 } // namespace
+
+// On a first start the introduction opens in front of the main window that
+// was shown just before it: active, and a dialogue of that window (window
+// managers keep such a dialogue above its window).
+TEST_F(IntroTourTest, TheFirstStartsIntroductionOpensInFrontOfTheMainWindow) {
+  StartUpState().FirstStart = true;
+  TKovraMainForm window;
+  TShellWindows shell(window);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  shell.ShowIntroductionAtFirstStart();
+  TFormIntro &intro = shell.IntroWindow();
+  EXPECT_TRUE(QTest::qWaitFor([&intro] { return QApplication::activeWindow() == &intro; }));
+  ASSERT_NE(intro.windowHandle(), nullptr);
+  EXPECT_EQ(intro.windowHandle()->transientParent(), window.windowHandle());
+  EXPECT_FALSE(intro.isModal()) << "the main window stays usable";
+  intro.close();
+}
 
 TEST_F(IntroTourTest, ASingleStepTourStopsAtItsLaterStep) {
   TKovraMainForm window;
@@ -218,6 +306,7 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   EXPECT_EQ(tour.CurrentTour(), isCreateProfile);
   EXPECT_EQ(Pointed(tour), "NewProfile3");
   EXPECT_EQ(arrowText->text(), "Create a new profile");
+  ExpectBesideItsControl(tour);
 
   // "New profile" opens the wizard without waiting; the tour goes on there.
   window.findChild<QAction *>(QStringLiteral("NewProfile3"))->trigger();
@@ -228,12 +317,28 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   auto *express = wizard->findChild<QRadioButton *>(QStringLiteral("RadioButton1"));
   EXPECT_FALSE(express->isChecked());
   EXPECT_FALSE(wizard->findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->isChecked());
+  ExpectBesideItsControl(tour);
   express->click();
   EXPECT_EQ(Pointed(tour), "Button2");
+  EXPECT_EQ(arrowText->text(), "Click on \"Forward\"");
+  ExpectBesideItsControl(tour);
   auto *forward = wizard->findChild<QPushButton *>(QStringLiteral("Button2"));
   forward->click();
   EXPECT_EQ(Pointed(tour), "Button4");
   EXPECT_EQ(arrowText->text(), "Select a source directory");
+  ExpectBesideItsControl(tour);
+  // The folder browser cancelled: the tour stays at its step.
+  bool browserShown = false;
+  QTimer::singleShot(0, wizard, [&browserShown] {
+    if (QWidget *browser = QApplication::activeModalWidget()) {
+      browserShown = true;
+      browser->close();
+    }
+  });
+  wizard->findChild<QPushButton *>(QStringLiteral("Button4"))->click();
+  EXPECT_TRUE(browserShown);
+  EXPECT_TRUE(tour.Animating());
+  EXPECT_EQ(Pointed(tour), "Button4");
   forward->click();
   EXPECT_EQ(Pointed(tour), "Button5");
   // Back shows the earlier step again, and Forward the later one again.
@@ -247,6 +352,7 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   wizard->close();
   EXPECT_EQ(tour.CurrentTour(), isChangeView);
   EXPECT_EQ(Pointed(tour), "ToolButton3");
+  ExpectBesideItsControl(tour);
   window.findChild<QAction *>(QStringLiteral("ToolButton3"))->trigger();
   EXPECT_EQ(tour.CurrentTour(), isOpenLog);
   EXPECT_EQ(Pointed(tour), "ViewLog2");
@@ -259,17 +365,23 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   FormLog()->close();
   EXPECT_EQ(tour.CurrentTour(), isProfileGroups);
   EXPECT_EQ(Pointed(tour), "KvTabs1");
+  ExpectBesideItsControl(tour);
 
   // Clicks on the arrow: the search (its bar shown), then the help menu.
   QTest::mouseClick(arrowText, Qt::LeftButton);
   EXPECT_EQ(tour.CurrentTour(), isProfileSearch);
   EXPECT_EQ(Pointed(tour), "Edit2");
   EXPECT_TRUE(window.findChild<QWidget *>(QStringLiteral("Edit2"))->isVisible());
+  ExpectBesideItsControl(tour);
   QTest::mouseClick(arrowText, Qt::LeftButton);
   EXPECT_EQ(tour.CurrentTour(), isUpdates);
   EXPECT_TRUE(tour.Animating());
   EXPECT_EQ(QApplication::activePopupWidget(), window.findChild<QMenu *>(QStringLiteral("Help1")));
   EXPECT_TRUE(arrowText->text().startsWith("Stay up-to-date"));
+  ExpectBesideItsControl(tour);
+  EXPECT_FALSE(tour.Arrows().geometry().intersects(
+      window.findChild<QMenu *>(QStringLiteral("Help1"))->geometry()))
+      << "the open help menu stays in view";
   // The last click closes the arrow and the menu.
   emit tour.Arrows().Clicked();
   EXPECT_FALSE(tour.Animating());

@@ -7,6 +7,7 @@
 #include "app/gui/main_window_profiles.h"
 #include "app/main_form_actions.h"
 #include "app/profile_delete.h"
+#include "app/profile_watch.h"
 #include "editor/preview_window.h"
 #include "engine/compress.h"
 #include "engine/copy_routines.h"
@@ -17,10 +18,12 @@
 #include "engine/run_log.h"
 #include "language/gui/translate_form.h"
 #include "options/options_hooks.h"
+#include "shared/clock.h"
 #include "shared/desktop_services.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "store/profile_export.h"
 #include "store/profile_file.h"
 #include "store/profile_import.h"
 #include "store/profile_list.h"
@@ -308,6 +311,73 @@ TEST_F(MainServicesTest, DeletingAndRecyclingReachTheProfileList) {
   EXPECT_EQ(asked.size(), 1);
   EXPECT_TRUE(alpha->RecycleBin());
   EXPECT_EQ(list.VisibleProfiles(), QVector<TProfileData *>({ProfileList().FindProfile("Gamma")}));
+}
+
+// The way a user met a crash: every profile into the recycle bin, then out
+// of it for good, then an import that replaces what is left. Each profile's
+// watch goes with it, and the watch list's ticks long after every profile's
+// time reach none of the freed profiles and run nothing.
+TEST_F(MainServicesTest, DeletedAndReplacedProfilesTakeTheirWatchesAlong) {
+  testsupport::IsolatedTrashHome();
+  QDateTime now(QDate(2024, 3, 5), QTime(9, 0));
+  Clock::SetNowSource([&now] { return now; });
+  const TProfileListOptions savedList = ProfileListOptions;
+  const auto restore = qScopeGuard([savedList] {
+    Clock::SetNowSource({});
+    ProfileListOptions = savedList;
+  });
+  ProfileListOptions.FRecycleBinEnabled = true;
+  ASSERT_TRUE(QDir().mkpath(Path("src")));
+  QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  for (const char *name : {"Alpha", "Beta", "Gamma", "Delta"})
+    profiles.write(QStringLiteral("[%1]\r\nguid=%2\r\nsourcedirectory=%3\r\n"
+                                  "destinationdirectory=%4\r\nintervalmode=imEveryMinutes\r\n"
+                                  "interval=1\r\n")
+                       .arg(QLatin1String(name), NewProfileGUID(), Path("src"),
+                            Path(QStringLiteral("dst-%1").arg(QLatin1String(name))))
+                       .toUtf8());
+  profiles.close();
+
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  TProfileUtilsLoad::LoadAllProfiles();
+  window.Profiles().ProfileListChanged();
+  window.Profiles().ConfirmDeleteProfiles = [](const QString &) { return true; };
+  TProfileWatchList &watches = window.Watches();
+  ASSERT_EQ(watches.Count(), 4);
+
+  const QList<TProfileData *> binned = {ProfileList().FindProfile("Alpha"),
+                                        ProfileList().FindProfile("Beta")};
+  ASSERT_TRUE(TProfileUtilsDelete::SelectedProfiles(binned, false));
+  EXPECT_EQ(watches.Count(), 4) << "a binned profile may come back";
+  ASSERT_TRUE(TProfileUtilsDelete::SelectedProfiles(binned, true));
+  EXPECT_EQ(watches.Count(), 2);
+
+  // The two left are exported and imported again in their place.
+  TProfileData *gamma = ProfileList().FindProfile("Gamma");
+  ASSERT_TRUE(TProfileExport::WriteExportFile({gamma, ProfileList().FindProfile("Delta")},
+                                              Path("export.kvp-export")));
+  TProfileImport import;
+  ASSERT_TRUE(import.Open(Path("export.kvp-export"))) << import.LastError().toStdString();
+  ASSERT_TRUE(import.Import(TImportMode::Replace).Done);
+  EXPECT_EQ(ProfileList().Count(), 2);
+  EXPECT_EQ(watches.GetProfileWatchIndex(ProfileList().FindProfile("Gamma")), -1)
+      << "an imported profile gets its watch at the next start";
+  EXPECT_EQ(watches.Count(), 0);
+  const QString log = [this] {
+    QFile f(StartUpState().SettingsFolder + "logs/system/system.log");
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  }();
+  for (const char *name : {"Alpha", "Beta", "Gamma", "Delta"})
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("Profile watch thread for profile \"%1\" stopped").arg(QLatin1String(name))))
+        << name;
+
+  now = now.addSecs(2 * 3600);
+  watches.Step();
+  EXPECT_TRUE(window.RunQueue().QueueIdle());
+  DestroyProfileLists();
 }
 
 } // namespace

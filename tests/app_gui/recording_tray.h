@@ -15,10 +15,14 @@ struct TRecordingTray : ITrayIcon {
     int TimeoutMs;
   };
   void SetIcon(const QIcon &Icon) override { Icons.append(Icon.pixmap(32, 32).toImage()); }
+  void SetToolTip(const QString &Text) override { ToolTip = Text; }
+  void SetVisible(bool On) override { Visible = On; }
   void ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
                    int TimeoutMs) override {
     Messages.append({Title, Text, Flags, TimeoutMs});
   }
   QList<QImage> Icons;
   QList<TMessage> Messages;
+  QString ToolTip;
+  bool Visible = true;
 };

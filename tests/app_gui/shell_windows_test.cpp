@@ -1,9 +1,12 @@
 // The new-drive window's countdown (ticks called directly) and choices, the
 // clean-up window's lines, and their captions in two languages.
+#include "app/device_change_notifier.h"
 #include "app/gui/clean_up_window.h"
 #include "app/gui/intro_arrows.h"
 #include "app/gui/intro_window.h"
+#include "app/gui/main_window.h"
 #include "app/gui/new_drive_window.h"
+#include "app/gui/shell_windows.h"
 #include "app/gui/splash_window.h"
 #include "engine/io_cleaner.h"
 #include "engine/progress_handler.h"
@@ -11,21 +14,28 @@
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/small_window_strings.h"
+#include "platform/volumes.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "store/profile_list.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -144,6 +154,111 @@ TEST_F(NewDriveTest, RadioButtonsExcludeEachOther) {
   Radio("RadioButton2")->setChecked(true);
   EXPECT_FALSE(Radio("RadioButton1")->isChecked());
   EXPECT_TRUE(Radio("RadioButton2")->isChecked());
+}
+
+namespace {
+
+// The main program's new-drive offer over the fixture system's drives
+// (mountinfo, udev label links).
+class NewDriveOfferTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    savedOptions_ = GeneralOptions;
+    savedState_ = StartUpState();
+    GeneralOptions.FIgnoreNewDrives = true;
+    GeneralOptions.FDrivesToIgnore.clear();
+    GeneralOptions.FLanguage = TLanguageList::EN;
+    StartUpState().Silent = false;
+    ProgramExiting = false;
+    DestroyProfileLists();
+    CreateProfileLists();
+  }
+  void TearDown() override {
+    DestroyProfileLists();
+    GeneralOptions = savedOptions_;
+    StartUpState() = savedState_;
+  }
+  static platform::VolumeSources Fixture() {
+    const QString root = QStringLiteral(KOVRA_FIXTURES_DIR "/volumes");
+    platform::VolumeSources sources;
+    sources.MountInfoPath = root + QStringLiteral("/mountinfo");
+    sources.SysRoot = root + QStringLiteral("/sys");
+    sources.DevRoot = root + QStringLiteral("/dev");
+    return sources;
+  }
+
+  platform::ScopedVolumeSources sources_{Fixture()};
+  TGeneralOptions savedOptions_;
+  TStartUpState savedState_;
+};
+
+} // namespace
+
+// A drive reported without a name is named as the desktop names it: by its
+// label, else by its mount point. The row before it says "Mount point:".
+TEST_F(NewDriveOfferTest, ADriveWithoutANameGetsItsDisplayName) {
+  TKovraMainForm window;
+  TShellWindows shell(window);
+  TFormNewDriveInfo &offer = shell.NewDriveWindow();
+  struct Case {
+    const char *MountPoint;
+    const char *Reported;
+    const char *Shown;
+  };
+  const Case cases[] = {
+      {"/kvfix/usb stick", "", "USB STICK"},
+      {"/kvfix/backup", "  ", "/kvfix/backup"},
+      {"/kvfix/card", "CARD", "CARD"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.MountPoint);
+    emit window.DriveNotifier().OnDeviceMounted(c.MountPoint, c.Reported);
+    ASSERT_TRUE(offer.isVisible());
+    EXPECT_EQ(offer.findChild<QLabel *>("Label4")->text(), c.MountPoint);
+    EXPECT_EQ(offer.findChild<QLabel *>("Label6")->text(), c.Shown);
+    EXPECT_EQ(offer.findChild<QLabel *>("Label3")->text(), "Mount point:");
+    QTest::keyClick(&offer, Qt::Key_Escape);
+    ASSERT_FALSE(offer.isVisible());
+  }
+}
+
+// The offer opens centred on the screen with its title bar, in front of the
+// modal dialogue the user works in (the profile wizard) and usable while
+// that dialogue stays open; without one it belongs to the main window.
+TEST_F(NewDriveOfferTest, TheOfferOpensCentredInFrontOfAModalDialogueAndAnswers) {
+  TKovraMainForm window;
+  TShellWindows shell(window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  TFormNewDriveInfo &offer = shell.NewDriveWindow();
+
+  QDialog wizard(&window);
+  wizard.setWindowModality(Qt::ApplicationModal);
+  wizard.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &wizard);
+  emit window.DriveNotifier().OnDeviceMounted("/kvfix/usb stick", "STICK");
+  ASSERT_TRUE(offer.isVisible());
+  ASSERT_NE(offer.windowHandle(), nullptr);
+  EXPECT_EQ(offer.windowHandle()->transientParent(), wizard.windowHandle());
+  EXPECT_TRUE(offer.windowFlags() & Qt::WindowTitleHint);
+  EXPECT_FALSE(offer.windowFlags() & Qt::FramelessWindowHint);
+  // Centred on the screen (within its frame's margins), not in a corner.
+  const QRect screen = window.screen()->availableGeometry();
+  const QPoint off = offer.frameGeometry().center() - screen.center();
+  EXPECT_LE(std::abs(off.x()), 10) << offer.frameGeometry().x();
+  EXPECT_LE(std::abs(off.y()), 10) << offer.frameGeometry().y();
+  // A click reaches it through the window system while the wizard is open.
+  QPushButton *no = offer.findChild<QPushButton *>("Button2");
+  QTest::mouseClick(offer.windowHandle(), Qt::LeftButton, {},
+                    no->mapTo(&offer, no->rect().center()));
+  EXPECT_FALSE(offer.isVisible()) << "the modal dialogue blocked the answer";
+  EXPECT_TRUE(wizard.isVisible());
+  wizard.close();
+
+  emit window.DriveNotifier().OnDeviceMounted("/kvfix/card", "CARD");
+  ASSERT_TRUE(offer.isVisible());
+  EXPECT_EQ(offer.windowHandle()->transientParent(), window.windowHandle());
+  offer.close();
 }
 
 TEST(CleanUpWindow, LinesOfTheCloseAppearWhileTheProgramCloses) {
@@ -358,8 +473,8 @@ TEST(IntroArrows, StepsAndTheWindowsState) {
   QWidget target;
   target.resize(300, 200);
   target.show();
-  arrows.StartAnimation(&target, QPoint(20, 30), "Click here to create a profile",
-                        TAnimationDirection::adRightToLeft);
+  arrows.StartAnimation(&target, "Click here to create a profile",
+                        TAnimationDirection::adRightToLeft, QRect(20, 30, 60, 20));
   EXPECT_TRUE(arrows.isVisible());
   EXPECT_TRUE(arrows.bAnimating);
   EXPECT_TRUE(arrows.findChild<QLabel *>("Image2")->isVisible());

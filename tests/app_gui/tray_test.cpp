@@ -14,11 +14,14 @@
 #include "engine/run_helpers.h"
 #include "engine/run_session.h"
 #include "language/gui/translate_form.h"
+#include "options/options_form.h"
+#include "shared/clock.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "store/program_settings.h"
 #include "support/copy_profile.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
@@ -28,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
@@ -35,6 +39,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -409,6 +414,90 @@ TEST_F(TrayTest, ThePopupsCaptionsFollowTheMainWindow) {
   EXPECT_EQ(popup.findChild<QLabel *>("Label1")->text(), "Kovra Rizero");
   EXPECT_EQ(popup.findChild<QToolButton *>("ToolButton2")->toolTip(),
             window.findChild<QAction *>("ToolButton2")->toolTip());
+}
+
+// "Hide the system tray icon" holds from the start and follows the options
+// window's OK. While the icon is hidden, hiding the window to the tray
+// minimises it instead, and a window hidden in the tray comes back when its
+// icon goes (here the options were opened from the tray's menu).
+TEST_F(TrayTest, HidingTheIconHoldsFromTheStartAndFollowsTheOptions) {
+  struct TRestore {
+    TGUIOptions Saved = GUIOptions;
+    ~TRestore() {
+      GUIOptions = Saved;
+      GUIOptions.MessageDialogVisibilityStates.OptionsDlg = false;
+    }
+  } restore;
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  auto fake = std::make_unique<TRecordingTray>();
+  TRecordingTray *tray = fake.get();
+  TTrayShell shell(window, std::move(fake));
+  ProgramOptions.FHideSysIcon = true;
+  TSettingsCore::ApplySettings();
+  EXPECT_FALSE(tray->Visible);
+  window.show();
+  window.programShowHide(false, false);
+  EXPECT_FALSE(window.HiddenInTray());
+  EXPECT_TRUE(window.isMinimized());
+  window.showNormal();
+
+  const auto answerOptions = [&window](const char *Command, bool Hide) {
+    window.findChild<QAction *>(QLatin1String(Command))->trigger();
+    TFormOptions *options = TFormOptions::Existing();
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(options->isVisible());
+    auto *box = options->findChild<QCheckBox *>("CheckBox5");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->isChecked(), !Hide) << "the box shows the option in force";
+    box->setChecked(Hide);
+    options->findChild<QPushButton *>("Button1")->click();
+    EXPECT_FALSE(options->isVisible());
+  };
+  answerOptions("Options1", false);
+  EXPECT_FALSE(ProgramOptions.FHideSysIcon);
+  EXPECT_TRUE(tray->Visible);
+  window.programShowHide(false, false);
+  ASSERT_TRUE(window.HiddenInTray());
+  EXPECT_FALSE(window.isVisible());
+
+  answerOptions("Options2", true);
+  EXPECT_FALSE(tray->Visible);
+  EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.HiddenInTray() && window.isVisible(); }))
+      << "the window stays hidden with no icon to bring it back";
+}
+
+// The tray's hint is the program's title and, on a line of its own, the
+// main window's next-run label; it follows the label and the title.
+TEST_F(TrayTest, TheHintShowsTheNextRunUnderTheTitleAndFollowsIt) {
+  TProfileData *docs = AddProfile("Docs");
+  docs->SetIntervalMode(imEveryHours);
+  docs->SetInterval(1);
+  docs->SetNextRun(Clock::Now() + 1.0 / 24);
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  auto fake = std::make_unique<TRecordingTray>();
+  TRecordingTray *tray = fake.get();
+  TTrayShell shell(window, std::move(fake));
+  window.SetProgramCaptions();
+  ASSERT_TRUE(window.Watches().AddProfileWatch(docs));
+  window.Profiles().ProfileListChanged();
+  const QString label = window.findChild<QLabel *>("Label5")->text();
+  ASSERT_TRUE(label.startsWith("Next scheduled run")) << label.toStdString();
+  EXPECT_EQ(tray->ToolTip, "Kovra Rizero\n" + label);
+
+  // Silent mode names itself in the title; the label stays under it.
+  StartUpState().Silent = true;
+  window.SetProgramCaptions();
+  EXPECT_EQ(tray->ToolTip, window.windowTitle() + "\n" + label);
+  EXPECT_NE(window.windowTitle(), "Kovra Rizero");
+  StartUpState().Silent = false;
+  window.SetProgramCaptions();
+
+  // Switched off, the profile runs no more: the hint is the title alone.
+  window.Profiles().ToggleActive(docs);
+  EXPECT_TRUE(window.findChild<QLabel *>("Label5")->text().isEmpty());
+  EXPECT_EQ(tray->ToolTip, "Kovra Rizero");
 }
 
 // Recycling and restoring profiles in the main window rebuild the tray's

@@ -118,6 +118,83 @@ TEST_F(ProfileDeleteTest, RecycleRestoreAndDeleteForGood) {
   EXPECT_EQ(StoredSections(), QStringList({"Alpha", "Gamma"}));
 }
 
+// However a profile leaves the list, its watch stops with it, and the watch
+// list never reaches a freed profile when it ticks afterwards (under
+// AddressSanitizer a left-over watch is a use-after-free; here it would run
+// or crash). The hooks of this fixture stop no watch: the list itself does.
+TEST_F(ProfileDeleteTest, AWatchStopsWithItsProfileHoweverTheProfileGoes) {
+  TProfileWatchList watches(Queue);
+  Runner.FinishAtOnce = true;
+  struct Case {
+    const char *Name;
+    std::function<void(TProfileData *, TProfileWatchList &)> Go;
+  };
+  const Case cases[] = {
+      {"deleted for good",
+       [](TProfileData *P, TProfileWatchList &) {
+         ASSERT_TRUE(TProfileUtilsDelete::DeleteProfiles(false, {P}, true, false));
+       }},
+      {"recycled, then deleted from the bin",
+       [](TProfileData *P, TProfileWatchList &W) {
+         const int count = W.Count();
+         ASSERT_TRUE(TProfileUtilsDelete::DeleteProfiles(true, {P}, true, false));
+         // The watch waits for the profile's return, found by its binned name.
+         EXPECT_EQ(W.Count(), count);
+         EXPECT_GE(W.GetProfileWatchID(P->GUID), 0);
+         ASSERT_TRUE(TProfileUtilsDelete::DeleteProfiles(false, {P}, true, true));
+       }},
+      {"renamed, then deleted",
+       [](TProfileData *P, TProfileWatchList &W) {
+         const QString old = P->ProfileName();
+         P->SetProfileName(old + " renamed");
+         W.ProfileWatchRename(old, P->ProfileName());
+         ASSERT_TRUE(TProfileUtilsDelete::DeleteProfiles(false, {P}, true, false));
+       }},
+      {"a quick copy, removed by its own run",
+       [this](TProfileData *P, TProfileWatchList &W) {
+         P->IsQuickCopyProfile = true;
+         P->SetIntervalMode(imManual);
+         P->SetNextRun(Now() + 2.0 / 86400);
+         AddSeconds(2);
+         W.Step();
+       }},
+  };
+  for (TProfileData *p : {P("Alpha"), P("Beta"), P("Gamma")}) {
+    p->SetIntervalMode(imEveryMinutes);
+    p->SetInterval(1);
+    p->SetNextRun(Now() + 600.0 / 86400);
+    ASSERT_TRUE(watches.AddProfileWatch(p));
+  }
+  int n = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString name = QStringLiteral("Gone %1").arg(++n);
+    TProfileData *p = AddProfile(name, imEveryMinutes, 1);
+    p->SetNextRun(Now() + 60.0 / 86400);
+    ASSERT_TRUE(watches.AddProfileWatch(p));
+    const int count = watches.Count();
+    c.Go(p, watches);
+    EXPECT_EQ(ProfileList().FindProfile(name), nullptr);
+    EXPECT_EQ(watches.Count(), count - 1);
+    EXPECT_EQ(watches.GetProfileWatchID(name), -1);
+  }
+  // Reading "profiles.dat" again frees every profile: their watches go.
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  EXPECT_EQ(watches.Count(), 0);
+  const QString log = LogText("logs/system/system.log");
+  for (const char *name :
+       {"Gone 1", "Gone 2", "Gone 3 renamed", "Gone 4", "Alpha", "Beta", "Gamma"})
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("Profile watch thread for profile \"%1\" stopped").arg(QLatin1String(name))))
+        << name;
+
+  // Long after every time has come, a tick runs nothing.
+  const QStringList runsBefore = Runner.Runs();
+  AddSeconds(3600);
+  watches.Step();
+  EXPECT_EQ(Runner.Runs(), runsBefore);
+}
+
 TEST_F(ProfileDeleteTest, RecycleBinOffDeletesForGoodAndLeavesBinnedOnes) {
   ProfileListOptions.FRecycleBinEnabled = false;
   TProfileData *alpha = P("Alpha");

@@ -3,14 +3,26 @@
 
 #include "ui/image_lists.h"
 
+#include <QBitmap>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+#include <QWindow>
 
 namespace {
+
+using enum TAnimationDirection;
+
+constexpr int kArrowSize = 40;
+// The arrow's swing: 10 + 8 + 6 + 4 + 2 pixels.
+constexpr int kSwing = 30;
+// Between the window and the control it points at.
+constexpr int kGap = 2;
+constexpr int kBandTop = 44;
 
 // The pixels moved at each step index; index 6 lies beyond and moves nothing.
 constexpr int kAmounts[] = {1, 2, 4, 6, 8, 10};
@@ -48,7 +60,35 @@ QPixmap ArrowPicture(bool PointsLeft) {
   return pixmap;
 }
 
+// The pixels of a picture that are drawn.
+QRegion ArrowShape(const QPixmap &Picture) {
+  return QRegion(QBitmap::fromImage(Picture.toImage().createAlphaMask()));
+}
+
 } // namespace
+
+TIntroArrowPlacement IntroArrowPlacement(const QRect &Control, const QSize &Window,
+                                         TAnimationDirection Direction, const QRect &Available) {
+  const int lowestTop = std::max(Available.top(), Available.bottom() + 1 - Window.height());
+  const int rightmostLeft = std::max(Available.left(), Available.right() + 1 - Window.width());
+  const auto beside = [&](TAnimationDirection Side) {
+    const int x =
+        Side == adLeftToRight ? Control.left() - kGap - Window.width() : Control.right() + 1 + kGap;
+    const int y = std::clamp(Control.center().y() - kArrowSize / 2, Available.top(), lowestTop);
+    return QRect(QPoint(x, y), Window);
+  };
+  const TAnimationDirection other = Direction == adLeftToRight ? adRightToLeft : adLeftToRight;
+  for (const TAnimationDirection side : {Direction, other}) {
+    const QRect r = beside(side);
+    if (r.left() >= Available.left() && r.right() <= Available.right())
+      return {r, side};
+  }
+  const int x = std::clamp(Control.left(), Available.left(), rightmostLeft);
+  const QRect below(QPoint(x, Control.bottom() + 1 + kGap), Window);
+  if (below.bottom() <= Available.bottom())
+    return {below, Direction};
+  return {QRect(QPoint(x, Control.top() - kGap - Window.height()), Window), Direction};
+}
 
 int TArrowMotion::Tick() {
   int move = 0;
@@ -67,30 +107,34 @@ int TArrowMotion::Tick() {
 }
 
 TFormIntroArrows::TFormIntroArrows(QWidget *Parent)
-    : QWidget(Parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(Parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("FormIntroArrows"));
-  // Only the pictures and the band are seen (compositing desktops).
+  // Smooth edges where a compositor blends; the mask keeps everything else
+  // out where none does.
   setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedWidth(ClientWidth);
   resize(ClientWidth, ClientHeight);
   FImage1 = new QLabel(this);
   FImage1->setObjectName(QStringLiteral("Image1"));
-  FImage1->setGeometry(FDefaultPos[0], 0, 40, 40);
+  FImage1->setGeometry(ClientWidth - kArrowSize, 0, kArrowSize, kArrowSize);
   FImage1->setPixmap(ArrowPicture(false));
+  FShape1 = ArrowShape(FImage1->pixmap());
   FImage2 = new QLabel(this);
   FImage2->setObjectName(QStringLiteral("Image2"));
-  FImage2->setGeometry(FDefaultPos[1], 0, 40, 40);
+  FImage2->setGeometry(kSwing, 0, kArrowSize, kArrowSize);
   FImage2->setPixmap(ArrowPicture(true));
-  auto *band = new QWidget(this);
-  band->setObjectName(QStringLiteral("Panel2"));
-  band->setAutoFillBackground(true);
-  QPalette orange = band->palette();
+  FShape2 = ArrowShape(FImage2->pixmap());
+  FBand = new QWidget(this);
+  FBand->setObjectName(QStringLiteral("Panel2"));
+  FBand->setAutoFillBackground(true);
+  QPalette orange = FBand->palette();
   // 1752319 as stored: RGB(255, 188, 26).
   orange.setColor(QPalette::Window, QColor(255, 188, 26));
   orange.setColor(QPalette::WindowText, Qt::black);
-  band->setPalette(orange);
-  band->setGeometry(0, 44, ClientWidth, 23);
-  FLabel1 = new QLabel(band);
+  FBand->setPalette(orange);
+  FBand->setGeometry(0, kBandTop, ClientWidth, 23);
+  FLabel1 = new QLabel(FBand);
   FLabel1->setObjectName(QStringLiteral("Label1"));
   QFont bold = FLabel1->font();
   bold.setBold(true);
@@ -98,7 +142,7 @@ TFormIntroArrows::TFormIntroArrows(QWidget *Parent)
   FLabel1->setAlignment(Qt::AlignCenter);
   FLabel1->setWordWrap(true);
   FLabel1->setGeometry(0, 0, ClientWidth, 23);
-  for (QWidget *part : {static_cast<QWidget *>(FImage1), static_cast<QWidget *>(FImage2), band,
+  for (QWidget *part : {static_cast<QWidget *>(FImage1), static_cast<QWidget *>(FImage2), FBand,
                         static_cast<QWidget *>(FLabel1)}) {
     part->installEventFilter(this);
     part->setCursor(Qt::PointingHandCursor);
@@ -109,21 +153,17 @@ TFormIntroArrows::TFormIntroArrows(QWidget *Parent)
   connect(&FTimer, &QTimer::timeout, this, &TFormIntroArrows::TickAnimation);
 }
 
-void TFormIntroArrows::StartAnimation(QWidget *Target, QPoint Point, const QString &Hint,
-                                      TAnimationDirection Direction) {
-  FTarget = Target;
-  FPoint = Point;
-  FArrow = Direction == TAnimationDirection::adLeftToRight ? FImage1 : FImage2;
-  FMotion = TArrowMotion();
-  FOffset = 0;
-  if (!isVisible()) {
-    Reposition(true);
-    show();
-  }
-  FImage1->setVisible(FArrow == FImage1);
-  FImage2->setVisible(FArrow == FImage2);
-  FImage1->move(FDefaultPos[0], 0);
-  FImage2->move(FDefaultPos[1], 0);
+QRect TFormIntroArrows::TargetRect() const {
+  if (!FControl)
+    return {};
+  return QRect(FControl->mapToGlobal(FArea.topLeft()), FArea.size());
+}
+
+void TFormIntroArrows::StartAnimation(QWidget *Control, const QString &Hint,
+                                      TAnimationDirection Direction, const QRect &Area) {
+  FControl = Control;
+  FArea = Area.isEmpty() && Control ? Control->rect() : Area;
+  FDirection = Direction;
   FLabel1->setText(Hint);
   // The band grows with the text's wrapped height.
   const int textHeight =
@@ -131,10 +171,43 @@ void TFormIntroArrows::StartAnimation(QWidget *Target, QPoint Point, const QStri
           .boundingRect(QRect(0, 0, ClientWidth, 1000), Qt::TextWordWrap | Qt::AlignCenter, Hint)
           .height();
   const int bandHeight = std::max(23, textHeight + 4);
-  FLabel1->parentWidget()->setGeometry(0, 44, ClientWidth, bandHeight);
+  FBand->setGeometry(0, kBandTop, ClientWidth, bandHeight);
   FLabel1->setGeometry(0, 0, ClientWidth, bandHeight);
   setFixedHeight(FDefaultHeight - 23 + bandHeight);
+  ShowArrow(Direction);
+  if (!isVisible()) {
+    // A tool window of the control's window: above that window, below the
+    // dialogues and menus opened over it.
+    QWidget *owner = Control ? Control->window() : nullptr;
+    if (owner && owner != this) {
+      owner->winId();
+      winId();
+      if (windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    Reposition(true);
+    show();
+  }
   FTimer.start();
+}
+
+void TFormIntroArrows::ShowArrow(TAnimationDirection Direction) {
+  FShownDirection = Direction;
+  FArrow = Direction == adLeftToRight ? FImage1 : FImage2;
+  FImage1->move(ClientWidth - kArrowSize, 0);
+  FImage2->move(kSwing, 0);
+  FImage1->setVisible(FArrow == FImage1);
+  FImage2->setVisible(FArrow == FImage2);
+  FMotion = TArrowMotion();
+  FOffset = 0;
+  UpdateMask();
+}
+
+void TFormIntroArrows::UpdateMask() {
+  QRegion shown(FBand->geometry());
+  if (FArrow)
+    shown += (FArrow == FImage1 ? FShape1 : FShape2).translated(FArrow->pos());
+  setMask(shown);
 }
 
 void TFormIntroArrows::StopAnimation() {
@@ -150,21 +223,29 @@ void TFormIntroArrows::TickAnimation() {
   const int move = FMotion.Tick();
   FOffset += move;
   FArrow->move(FArrow->x() + move, FArrow->y());
+  if (move != 0)
+    UpdateMask();
 }
 
 void TFormIntroArrows::Reposition(bool Force) {
-  if (!Force && !bActiveFormMoved)
+  // The control may also move inside its window (a tool bar moved, a layout
+  // settling after the step began).
+  const QRect target = TargetRect();
+  if (!Force && !bActiveFormMoved && target == FPlacedFor)
     return;
-  if (FTarget) {
-    const QPoint screen = FTarget->mapToGlobal(FPoint);
-    move(screen.x() + width() / 3, screen.y() + 7);
-  }
   bActiveFormMoved = false;
+  FPlacedFor = target;
+  if (!FControl)
+    return;
+  const QScreen *screen = FControl->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  const TIntroArrowPlacement placement = IntroArrowPlacement(target, size(), FDirection, available);
+  move(placement.Window.topLeft());
+  if (placement.Direction != FShownDirection)
+    ShowArrow(placement.Direction);
 }
 
 void TFormIntroArrows::showEvent(QShowEvent *Event) {
-  FImage1->move(FDefaultPos[0], 0);
-  FImage2->move(FDefaultPos[1], 0);
   bAnimating = true;
   bActiveFormMoved = true;
   QWidget::showEvent(Event);

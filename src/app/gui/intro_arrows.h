@@ -1,7 +1,10 @@
 // The small window of the animated tour: an arrow and an orange band of text
-// that point at a control of another window. The arrow moves back and forth
-// on a timer (one still tick, then 10, 8, 6, 4, 2 pixels one way and the
-// same back), and the window follows its target window when that moves.
+// that point at a control of another window. It stands beside the control,
+// never over it (many desktops have no compositor, and a see-through window
+// would be an opaque box there), as a tool window of the control's window,
+// so dialogues and menus opened later cover it. The arrow moves back and
+// forth on a timer (one still tick, then 10, 8, 6, 4, 2 pixels one way and
+// the same back), and the window follows its control when that moves.
 // Which control each step of a tour points at is the tour's business; this
 // is only its window and its motion.
 #pragma once
@@ -9,6 +12,8 @@
 #include "shared/diff_enums_types.h"
 
 #include <QPointer>
+#include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +22,20 @@
 class QLabel;
 
 enum class TAnimationDirection { adLeftToRight, adRightToLeft };
+
+// Where the arrow window goes (global coordinates) for a control at Control
+// on a screen whose free area is Available: beside the control on
+// Direction's side (left of it for adLeftToRight, the arrow pointing right;
+// right of it for adRightToLeft), its arrow level with the control's middle;
+// on the other side when that one leaves the screen, and below or else
+// above the control when neither side has room. It never covers the control
+// while the screen has room beside, below or above it.
+struct TIntroArrowPlacement {
+  QRect Window;
+  TAnimationDirection Direction = TAnimationDirection::adLeftToRight;
+};
+TIntroArrowPlacement IntroArrowPlacement(const QRect &Control, const QSize &Window,
+                                         TAnimationDirection Direction, const QRect &Available);
 
 // The arrow's motion: the step index walks 6 (still), 5 .. 0 (moving left by
 // 10 .. 2), then back up to 5 (moving right by 10 .. 2), and so on.
@@ -49,13 +68,16 @@ public:
     return iCurrentStep;
   }
 
-  // Points at (Left, Top) of Target's client area with Hint; the arrow of
-  // Direction moves until StopAnimation.
-  void StartAnimation(QWidget *Target, QPoint Point, const QString &Hint,
-                      TAnimationDirection Direction);
+  // Points at Area of Control (in Control's coordinates; its whole rectangle
+  // when empty) with Hint from Direction's side; the arrow moves until
+  // StopAnimation.
+  void StartAnimation(QWidget *Control, const QString &Hint, TAnimationDirection Direction,
+                      const QRect &Area = QRect());
   void StopAnimation();
-  // The arrow's current offset from its design position (tests).
+  // The arrow's current offset from its resting place (tests).
   int ArrowOffset() const { return FOffset; }
+  // The pointed area in global coordinates.
+  QRect TargetRect() const;
 
 signals:
   // The window, its band or its text was clicked.
@@ -70,16 +92,26 @@ protected:
 private:
   void TickAnimation();
   void Reposition(bool Force);
+  // The arrow of Direction at its resting place, the other hidden.
+  void ShowArrow(TAnimationDirection Direction);
+  // Only the arrow's drawn pixels and the band are the window.
+  void UpdateMask();
 
   QLabel *FImage1 = nullptr;
   QLabel *FImage2 = nullptr;
+  QRegion FShape1;
+  QRegion FShape2;
+  QWidget *FBand = nullptr;
   QLabel *FLabel1 = nullptr;
-  QPointer<QWidget> FTarget;
-  QPoint FPoint;
+  QPointer<QWidget> FControl;
+  QRect FArea;
+  QRect FPlacedFor;
+  TAnimationDirection FDirection = TAnimationDirection::adLeftToRight;
+  // The side shown: the other one when the screen had no room.
+  TAnimationDirection FShownDirection = TAnimationDirection::adLeftToRight;
   QLabel *FArrow = nullptr;
   TArrowMotion FMotion;
   QTimer FTimer;
   int FOffset = 0;
   int FDefaultHeight = ClientHeight;
-  int FDefaultPos[2] = {80, 56};
 };

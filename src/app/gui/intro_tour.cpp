@@ -104,12 +104,6 @@ bool IntroStepAllowed(TIntro_Steps &CurrentTour, QList<bool> &StepsShown, bool A
   return true;
 }
 
-QPoint IntroArrowPoint(const QRect &Control, const QSize &Arrow, TAnimationDirection Direction) {
-  if (Direction == adLeftToRight)
-    return {Control.left() - Arrow.width() - 3, Control.top() - Arrow.height() / 4 - 2};
-  return {Control.left() + Control.width() - Arrow.width() / 2, Control.top() - Arrow.height() / 4};
-}
-
 TIntroTour::TIntroTour(THooks Hooks) : FHooks(std::move(Hooks)) {
   connect(&FArrows, &TFormIntroArrows::Clicked, this, &TIntroTour::ArrowClicked);
   // The view command of the main window moves the tour from its view step
@@ -152,27 +146,16 @@ QWidget *TIntroTour::FindControl(QWidget *Form, const QString &Name) {
   return nullptr;
 }
 
-QPoint TIntroTour::GetIntroArrowPoint(QWidget *Form, QWidget *Control,
-                                      TAnimationDirection Direction) const {
-  if (!Form || !Control)
-    return {};
-  const QPoint inParent = IntroArrowPoint(Control->geometry(), FArrows.size(), Direction);
-  QWidget *parent = Control->parentWidget();
-  const QPoint screen = parent ? parent->mapToGlobal(inParent) : inParent;
-  return Form->mapFromGlobal(screen);
-}
-
 void TIntroTour::ShowIntroArrowAt(QWidget *Form, QWidget *Control, const QString &Text,
                                   TAnimationDirection Direction) {
   if (!Form || !Control || FArrows.bAnimating)
     return;
-  StartIntroAnimation(Form, GetIntroArrowPoint(Form, Control, Direction), Text, Direction);
-  FControl = Control;
+  StartIntroAnimation(Form, Control, QRect(), Text, Direction);
 }
 
-void TIntroTour::StartIntroAnimation(QWidget *Form, QPoint Point, const QString &Text,
-                                     TAnimationDirection Direction) {
-  if (!Form || FArrows.bAnimating)
+void TIntroTour::StartIntroAnimation(QWidget *Form, QWidget *Control, const QRect &Area,
+                                     const QString &Text, TAnimationDirection Direction) {
+  if (!Form || !Control || FArrows.bAnimating)
     return;
   // The arrow follows the window it points into when that moves.
   if (FWatched != Form) {
@@ -181,7 +164,8 @@ void TIntroTour::StartIntroAnimation(QWidget *Form, QPoint Point, const QString 
     FWatched = Form;
     Form->installEventFilter(this);
   }
-  FArrows.StartAnimation(Form, Point, Text, Direction);
+  FArrows.StartAnimation(Control, Text, Direction, Area);
+  FControl = Control;
 }
 
 void TIntroTour::ShowIntroStep(TIntro_Steps Tour, QWidget *Form, int Step, int StepCount,
@@ -216,11 +200,7 @@ void TIntroTour::PointAtHelpMenu(QWidget *Form, const QString &Text) {
   auto *help = Form->findChild<QMenu *>(QStringLiteral("Help1"));
   if (!bar || !help)
     return;
-  const QRect title = bar->actionGeometry(help->menuAction());
-  const QPoint point =
-      Form->mapFromGlobal(bar->mapToGlobal(IntroArrowPoint(title, FArrows.size(), adLeftToRight)));
-  StartIntroAnimation(Form, point, Text, adLeftToRight);
-  FControl = bar;
+  StartIntroAnimation(Form, bar, bar->actionGeometry(help->menuAction()), Text, adLeftToRight);
   // The help menu opens under the arrow: its entries are what the step is about.
   bar->setActiveAction(help->menuAction());
 }

@@ -35,10 +35,6 @@ TIntroStepTarget IntroStepTarget(TIntro_Steps Tour, int Step);
 bool IntroStepAllowed(TIntro_Steps &CurrentTour, QList<bool> &StepsShown, bool Animating,
                       TIntro_Steps Tour, int Step, int StepCount, bool Force);
 
-// Where the arrow window goes for a control at Control (in its parent's
-// coordinates): left of it (adLeftToRight) or over its right part.
-QPoint IntroArrowPoint(const QRect &Control, const QSize &Arrow, TAnimationDirection Direction);
-
 class TIntroTour : public QObject, public IIntroTour {
   Q_OBJECT
 public:
@@ -58,10 +54,10 @@ public:
   // quick-start choice).
   void StartTour();
 
-  QPoint GetIntroArrowPoint(QWidget *Form, QWidget *Control, TAnimationDirection Direction) const;
   void ShowIntroArrowAt(QWidget *Form, QWidget *Control, const QString &Text,
                         TAnimationDirection Direction);
-  void StartIntroAnimation(QWidget *Form, QPoint Point, const QString &Text,
+  // Points at Area of Control (all of it when empty), which lies in Form.
+  void StartIntroAnimation(QWidget *Form, QWidget *Control, const QRect &Area, const QString &Text,
                            TAnimationDirection Direction);
 
   // IIntroTour

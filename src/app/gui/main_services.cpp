@@ -54,6 +54,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <atomic>
 
@@ -85,6 +86,7 @@ public:
     else
       TTaskBarUtils::RefreshOverlayIcon();
     TTrayIconUtils::UpdateOverlay();
+    ApplyTrayIconVisibility();
   }
   void TranslateMainWindow() override {
     TranslateForm(static_cast<int>(GeneralOptions.FLanguage), &FWindow, false);
@@ -95,6 +97,19 @@ public:
   }
 
 private:
+  // "Hide the system tray icon". A window hidden in the tray comes back
+  // when its icon goes (once a dialogue that applied the options has
+  // closed), or nothing would lead back to it.
+  void ApplyTrayIconVisibility() {
+    TTrayIconUtils::SetVisible(!ProgramOptions.FHideSysIcon);
+    if (!ProgramOptions.FHideSysIcon || !FWindow.HiddenInTray())
+      return;
+    QTimer::singleShot(0, &FWindow, [window = &FWindow] {
+      if (window->HiddenInTray() && !TTrayIconUtils::Visible())
+        window->programShowHide(false, false);
+    });
+  }
+
   TKovraMainForm &FWindow;
 };
 
@@ -280,7 +295,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
 
   // A profile's next run is set after its run only when it has a watch.
   RunHelperHooks().HasRunningWatch = [window](const TProfileData &Profile) {
-    return window->Watches().GetProfileWatchID(Profile.ProfileName()) >= 0;
+    return window->Watches().GetProfileWatchIndex(&Profile) >= 0;
   };
 
   // The main window's questions, and the run windows with the preview.

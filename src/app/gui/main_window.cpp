@@ -611,7 +611,8 @@ void TKovraMainForm::BuildTray() {
     if (R == QSystemTrayIcon::DoubleClick)
       programShowHide(true, false);
   });
-  FTray->show();
+  // "Hide the system tray icon" holds from the start.
+  FTray->setVisible(!ProgramOptions.FHideSysIcon);
 }
 
 void TKovraMainForm::ApplyReadOnlyMode() {
@@ -714,10 +715,9 @@ void TKovraMainForm::SetProgramCaptions() {
   if (SilentMode())
     title += QStringLiteral(" - ") + general->SilentMode;
   setWindowTitle(title);
-  if (FTray) {
-    FTray->setToolTip(title);
+  TTrayIconUtils::SetHintTitle(title);
+  if (FTray)
     FTray->setIcon(TDataModulImageLists::Instance().ProgramIcon(SilentMode()));
-  }
 }
 
 bool TKovraMainForm::SilentMode() const {
@@ -765,8 +765,9 @@ void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
     SetProgramCaptions();
     return;
   }
-  if (!FTray) {
-    // No tray to come back from: the user is never left without a window.
+  if (!TTrayIconUtils::Visible()) {
+    // No tray icon to come back from (no tray, or the icon is hidden): the
+    // user is never left without a window.
     showMinimized();
     return;
   }
@@ -1113,6 +1114,10 @@ void TKovraMainForm::FirstPaintInit() {
   }
   if (!firstStart)
     FProfiles->SelectLastSelectedProfiles();
+  // The menus, tool bar and status bar take the selection's state in every
+  // session, also when nothing was selected again (a first start, no
+  // profile outside the recycle bin).
+  FProfiles->profileSelectionChanged();
   for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
     findChild<QAction *>(QLatin1String(name))->setEnabled(true);
   MainFormInitDone = true;

@@ -589,7 +589,7 @@ void TMainWindowProfiles::ToggleActive(TProfileData *Profile) {
 void TMainWindowProfiles::ProfileRemoving(TProfileData *Profile) {
   if (FFolderSize)
     StopFolderSizeThread();
-  FWindow.Watches().StopProfileWatchByName(Profile->ProfileName());
+  FWindow.Watches().StopProfileWatchOf(Profile);
   FModel->RemoveProfileNode(Profile);
 }
 
@@ -1077,6 +1077,8 @@ void TMainWindowProfiles::CalcNextRun() {
   label->setText(NextRunLabel(choice, [label](const QString &Text) {
     return label->fontMetrics().horizontalAdvance(Text) <= qMax(200, label->width());
   }));
+  // The tray's hint repeats the label under the program's title.
+  TTrayIconUtils::ShowNextRun(label->text());
 }
 
 // ---------------------------------------------------------------- progress

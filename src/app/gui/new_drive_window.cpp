@@ -10,6 +10,7 @@
 #include "ui/image_lists.h"
 #include "ui/themes.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,8 +20,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 QString NewDriveCountdownText(int Seconds) {
   const auto texts = GeneralStrings();
@@ -159,16 +162,40 @@ void TFormNewDriveInfo::Offer(const QString &MountPoint, const QString &VolumeNa
   FLabel6->setText(VolumeName);
   FCountDown = CountdownSeconds;
   FTimer->start();
+  if (!isVisible()) {
+    // A window of the modal dialogue that is open (the profile wizard) is
+    // neither hidden under it nor blocked by it.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner && MainWindow)
+      owner = MainWindow();
+    winId();
+    if (owner && owner != this && windowHandle()) {
+      owner->winId();
+      windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    // The size it shows at: its texts and this drive's laid out.
+    TranslateOnce();
+    if (layout())
+      layout()->activate();
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
   show();
   raise();
+  activateWindow();
+}
+
+void TFormNewDriveInfo::TranslateOnce() {
+  if (FTranslated)
+    return;
+  TranslateForm(static_cast<int>(GeneralOptions.FLanguage), this, true);
+  ApplyTexts();
+  FTranslated = true;
 }
 
 void TFormNewDriveInfo::showEvent(QShowEvent *Event) {
-  if (!FTranslated) {
-    TranslateForm(static_cast<int>(GeneralOptions.FLanguage), this, true);
-    ApplyTexts();
-    FTranslated = true;
-  }
+  TranslateOnce();
   FTip->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
                           .arg(ColorToQColor(ThemeLabelBackgroundColor).name(),
                                ColorToQColor(ThemeLabelTextColor).name()));

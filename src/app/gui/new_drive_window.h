@@ -37,7 +37,9 @@ public:
   explicit TFormNewDriveInfo(QWidget *Parent = nullptr);
   ~TFormNewDriveInfo() override;
 
-  // Shows the window for a drive without waiting, the countdown running.
+  // Shows the window for a drive without waiting, the countdown running:
+  // centred on the screen, in front of the window the user works in (a
+  // modal dialogue open then, else the main window) and usable beside it.
   void Offer(const QString &MountPoint, const QString &VolumeName);
   // One second of the countdown (the timer's tick; tests call it).
   void Tick();
@@ -48,6 +50,9 @@ public:
 
   // Opens the profile wizard for the drive (unset: "yes" only closes).
   std::function<void(const TNewDriveProfileRequest &)> OpenWizard;
+  // The main window, which the window belongs to while no modal dialogue
+  // is open (unset: none).
+  std::function<QWidget *()> MainWindow;
 
 protected:
   void showEvent(QShowEvent *Event) override;
@@ -56,6 +61,8 @@ protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+  // The window's texts in the configured language, when first needed.
+  void TranslateOnce();
   void Yes();
   void No();
   // Stores what the radio buttons and the check box say.

@@ -16,6 +16,7 @@
 #include "language/general_strings.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "shared/volume_utils.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_tray.h"
 
@@ -43,13 +44,14 @@ TShellWindows::TShellWindows(TKovraMainForm &Window)
   intro.SearchBarShown = searchBarShown;
   intro.ShowSearchBar = showSearchBar;
   intro.StartTour = [this] { FTour->StartTour(); };
-  FIntro = std::make_unique<TFormIntro>(std::move(intro));
+  // A dialogue of the main window: window managers keep it in front of it.
+  FIntro = std::make_unique<TFormIntro>(std::move(intro), &Window);
   if (auto *menu = Window.findChild<QAction *>(QStringLiteral("ShowFirstStartDialog1")))
     connect(menu, &QAction::triggered, this, [this] {
       FIntro->bSenderIsMainForm = true;
-      FIntro->show();
-      FIntro->raise();
+      ShowIntroduction();
     });
+  FNewDrive->MainWindow = [&Window]() -> QWidget * { return &Window; };
   // "Yes" opens the profile wizard with the drive as the new profile's source.
   FNewDrive->OpenWizard = [](const TNewDriveProfileRequest &Request) {
     profileNewForDrive(Request.Source, Request.AutoRun);
@@ -66,7 +68,13 @@ void TShellWindows::ShowIntroductionAtFirstStart() {
   if (!StartUpState().FirstStart || StartUpState().Silent || ProgramExiting)
     return;
   FIntro->bIsFirstStart = true;
+  ShowIntroduction();
+}
+
+void TShellWindows::ShowIntroduction() {
   FIntro->show();
+  FIntro->raise();
+  FIntro->activateWindow();
 }
 
 void TShellWindows::RebuildJumpList() {
@@ -90,5 +98,7 @@ void TShellWindows::DriveMounted(const QString &MountPoint, const QString &Volum
   const bool profilesRun = !ProfilesForConnectedDrive(ProfileList(), MountPoint).isEmpty();
   if (!NewDriveNoticeWanted(MountPoint, profilesRun))
     return;
-  FNewDrive->Offer(MountPoint, VolumeName);
+  // A volume without a label is named as the desktop names it.
+  FNewDrive->Offer(MountPoint,
+                   VolumeName.trimmed().isEmpty() ? GetDriveDisplayName(MountPoint) : VolumeName);
 }

@@ -33,6 +33,9 @@ public:
   void DriveMounted(const QString &MountPoint, const QString &VolumeName);
 
 private:
+  // Shown, in front of the main window and active.
+  void ShowIntroduction();
+
   TKovraMainForm &FWindow;
   std::unique_ptr<TFormNewDriveInfo> FNewDrive;
   std::unique_ptr<TIntroTour> FTour;

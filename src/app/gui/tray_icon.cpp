@@ -1,6 +1,7 @@
 // The tray icon's picture, balloons and profile submenus.
 #include "app/gui/tray_icon.h"
 
+#include "app/profile_watch.h"
 #include "engine/taskbar_utils.h"
 #include "language/general_strings.h"
 #include "shared/main_flags.h"
@@ -25,6 +26,14 @@ std::unique_ptr<ITrayIcon> &InstalledIcon() {
 
 TProfileNodeState gShownState = psActive;
 bool gRebuilding = false;
+bool gVisible = true;
+QString gHintTitle;
+QString gNextRunLabel;
+
+void ApplyHint() {
+  if (ITrayIcon *icon = TTrayIconUtils::Installed())
+    icon->SetToolTip(TTrayIconUtils::Hint());
+}
 
 QSystemTrayIcon::MessageIcon MessageIcon(TBalloonFlags Flags) {
   switch (Flags) {
@@ -94,6 +103,14 @@ void TQtTrayIcon::SetIcon(const QIcon &Icon) {
   FTray->setIcon(Icon);
 }
 
+void TQtTrayIcon::SetToolTip(const QString &Text) {
+  FTray->setToolTip(Text);
+}
+
+void TQtTrayIcon::SetVisible(bool Visible) {
+  FTray->setVisible(Visible);
+}
+
 void TQtTrayIcon::ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
                               int TimeoutMs) {
   FTray->showMessage(Title, Text, MessageIcon(Flags), TimeoutMs > 0 ? TimeoutMs : 10000);
@@ -112,6 +129,37 @@ TTrayIconUtils::TIconChoice TTrayIconUtils::OverlayChoice(TProfileNodeState Stat
 void TTrayIconUtils::Install(std::unique_ptr<ITrayIcon> Icon) {
   InstalledIcon() = std::move(Icon);
   gShownState = psActive;
+  gVisible = true;
+  if (!Installed()) {
+    gHintTitle.clear();
+    gNextRunLabel.clear();
+    return;
+  }
+  ApplyHint();
+}
+
+void TTrayIconUtils::SetVisible(bool Visible) {
+  gVisible = Visible;
+  if (ITrayIcon *icon = Installed())
+    icon->SetVisible(Visible);
+}
+
+bool TTrayIconUtils::Visible() {
+  return Installed() && gVisible;
+}
+
+void TTrayIconUtils::SetHintTitle(const QString &Title) {
+  gHintTitle = Title;
+  ApplyHint();
+}
+
+void TTrayIconUtils::ShowNextRun(const QString &Label) {
+  gNextRunLabel = Label;
+  ApplyHint();
+}
+
+QString TTrayIconUtils::Hint() {
+  return NextRunTrayHint(gNextRunLabel, gHintTitle);
 }
 
 ITrayIcon *TTrayIconUtils::Installed() {

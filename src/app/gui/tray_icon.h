@@ -27,6 +27,8 @@ class ITrayIcon {
 public:
   virtual ~ITrayIcon() = default;
   virtual void SetIcon(const QIcon &Icon) = 0;
+  virtual void SetToolTip(const QString &Text) = 0;
+  virtual void SetVisible(bool Visible) = 0;
   // A balloon (a desktop notification); TimeoutMs 0 leaves the time to the
   // notification service.
   virtual void ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
@@ -38,6 +40,8 @@ class TQtTrayIcon : public ITrayIcon {
 public:
   explicit TQtTrayIcon(QSystemTrayIcon *Tray) : FTray(Tray) {}
   void SetIcon(const QIcon &Icon) override;
+  void SetToolTip(const QString &Text) override;
+  void SetVisible(bool Visible) override;
   void ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
                    int TimeoutMs) override;
 
@@ -86,6 +90,17 @@ public:
   static void ShowBalloon(const QString &Title, const QString &Text, TBalloonFlags Flags);
   // The state SetOverlay used last (psActive: the plain icon).
   static TProfileNodeState ShownState();
+
+  // Shown or hidden ("Hide the system tray icon"). A hidden icon counts as
+  // no tray: hiding the window to it minimises instead.
+  static void SetVisible(bool Visible);
+  // An icon is installed and shown.
+  static bool Visible();
+  // The hint: the program's title (it names silent mode) and under it the
+  // next-run label of the main window, each kept until it changes.
+  static void SetHintTitle(const QString &Title);
+  static void ShowNextRun(const QString &Label);
+  static QString Hint();
 };
 
 // One profile's submenu of the tray menu.
