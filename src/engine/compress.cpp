@@ -72,7 +72,6 @@ std::optional<QString> ArchivePassword(const TProfileData &Profile) {
 void ErrorLine(const QString &Text) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + Text, lkError,
                                    &RunLogLines());
-  TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
 }
 
 // Code: the system error that stopped the archive (0: none to name).
@@ -285,7 +284,6 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
                                          HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
                                      lkError, &RunLogLines());
     TGenFunctions::RequestStop();
-    TLogsStatistics::AddToCounter(&Profile, TIniStatistic::errors, 1);
     outcome.ArchivesFailed = 1;
     DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
     DebugLine(Profile, QStringLiteral(": compression finished"));

@@ -336,7 +336,7 @@ TEST_F(PlanningTest, RootsAndNestedPathsAreRefused) {
       {QFile::decodeName(dst_.path("inner")), QFile::decodeName(dst_.root()),
        TCopyModes::_Mirroring, ppeSourceDirIsDestDir},
       {QFile::decodeName(dst_.path("inner")), QFile::decodeName(dst_.root()),
-       TCopyModes::_SimpleCopy, ppeNone},
+       TCopyModes::_SimpleCopy, ppeSourceDirIsDestDir},
       {QFile::decodeName(src_.root()), QFile::decodeName(src_.root()) + "x", TCopyModes::_Mirroring,
        ppeNone},
   };
