@@ -370,6 +370,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
     MergeCursor destinationCursor(Destination);
     int running = 0;
     const bool folders = Profile.IncludeSubdirectories && !Profile.DeleteEmptyFoldersFromSource;
+    // The modes whose destination folders mirror the source's (a move
+    // changes its source folders, synchronise has two sides to follow).
+    const bool fixesFolderTimes = !Options.PreviewOnly && Profile.CopyFileAttributes && !compress &&
+                                  !facts.Move && !facts.CopiesBack;
     TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: Start")
                                   .arg(SourceGroupText(sourceGroup)));
     CopyProcessVars().iPreparePercentage.store(0);
@@ -387,6 +391,12 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       if (sourceBackup.Hits(name))
         continue;
       const TListedEntry *other = match >= 0 ? &Destination.Entries[match] : nullptr;
+      // A destination folder whose times differ from its source folder's
+      // (an interrupted run left them) gets them back even when nothing is
+      // copied into it.
+      if (fixesFolderTimes && entry.IsFolder() && !(entry.Flags & lfSymlink) && other &&
+          other->IsFolder() && !(other->Flags & lfSymlink) && entry.ModifiedMs != other->ModifiedMs)
+        result.FolderTimesToFix.push_back(name.toByteArray());
       if (entry.IsFile()) {
         counts.iEntryBytes += entry.Size;
         if (IsFilteredOut(entry, Profile))
@@ -714,6 +724,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   options.DestinationListed = listDestination;
   Debug(Profile, QStringLiteral("comparing files started"), true);
   result = PlanProfileRun(Profile, source, destination, options);
+  Session.FolderTimesToFix = std::move(result.FolderTimesToFix);
   Session.SourceFolders = std::move(source.FolderIdentities);
   Session.DestinationFolders = std::move(destination.FolderIdentities);
   TLogsDebug::StopDebugStopwatch();

@@ -68,6 +68,9 @@ struct TRunPlanResult {
   // The source's root could not be read.
   bool SourceUnreadable = false;
   std::vector<TPlanNote> Notes;
+  // Folders (relative, raw) on both sides whose modification times differ:
+  // the copy gives the destination's the source's times.
+  std::vector<QByteArray> FolderTimesToFix;
   // The planned actions (none in a dry run) and the preview lines (only
   // when the preview is shown).
   std::unique_ptr<TProcessFileList> FileList;

@@ -63,6 +63,9 @@ public:
   // The source root and every folder that holds it, by identity: no
   // deletion of the run ever takes one of them.
   std::set<std::pair<quint64, quint64>> ProtectedFolders;
+  // Folders (relative, raw) whose destination times differ from the
+  // source's: set again at the end of the copy.
+  std::vector<QByteArray> FolderTimesToFix;
 
 private:
   TProfileData &FLive;
