@@ -309,6 +309,23 @@ void TCopyProcessUtilsCore::RestoreFolderTimes() {
   RunFolders().RestoreFolderTimes();
 }
 
+void TCopyProcessUtilsCore::FixFolderTimes(const TProfileData &Profile,
+                                           const std::vector<QByteArray> &Folders) {
+  const QByteArray source = Raw(WithoutSlash(Profile.SourceDirectory()));
+  const QByteArray destination = Raw(WithoutSlash(Profile.DestinationDirectory()));
+  for (const QByteArray &folder : Folders) {
+    if (IsStopRequested())
+      break;
+    const TRunPlace from = RunFolders().FolderAt(source + '/' + folder, false);
+    const TRunPlace to = RunFolders().FolderAt(destination + '/' + folder, false);
+    struct stat st {};
+    if (!from.Ok() || !to.Ok() || ::fstat(from.Dir(), &st) != 0)
+      continue;
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(to.Dir(), times);
+  }
+}
+
 bool ReportUnenterable(const TRunPlace &Place) {
   const platform::PinResult &pin = Place.Pin;
   if (pin.Failure == platform::PinFailure::Changed || pin.Failure == platform::PinFailure::Link) {

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class TProfileData;
 class TRunSession;
@@ -73,6 +74,10 @@ public:
   // times and mode its counterpart had before the run, as "cp -a" and
   // "rsync -a" keep them.
   static void RestoreFolderTimes();
+  // Gives each of Folders (relative, raw) below Profile's destination the
+  // times of the same folder below its source, through the folders the run
+  // holds (ResetPreparedFolders first).
+  static void FixFolderTimes(const TProfileData &Profile, const std::vector<QByteArray> &Folders);
 };
 
 // A place the run could not enter. A folder that changed since the listing

@@ -434,19 +434,7 @@ void TCopyProcessThread::FixFolderTimes() {
   if (!session || session->FolderTimesToFix.empty())
     return;
   DebugLine(QStringLiteral(": correcting directory timestamps"));
-  const QByteArray source = Raw(WithoutSlash(FProfileData.SourceDirectory()));
-  const QByteArray destination = Raw(WithoutSlash(FProfileData.DestinationDirectory()));
-  for (const QByteArray &folder : session->FolderTimesToFix) {
-    if (IsStopRequested())
-      break;
-    const TRunPlace from = RunFolders().FolderAt(source + '/' + folder, false);
-    const TRunPlace to = RunFolders().FolderAt(destination + '/' + folder, false);
-    struct stat st {};
-    if (!from.Ok() || !to.Ok() || ::fstat(from.Dir(), &st) != 0)
-      continue;
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    ::futimens(to.Dir(), times);
-  }
+  TCopyProcessUtilsCore::FixFolderTimes(FProfileData, session->FolderTimesToFix);
 }
 
 void TCopyProcessThread::TransferManualTimestamps() {

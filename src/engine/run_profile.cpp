@@ -3,6 +3,7 @@
 
 #include "engine/compress.h"
 #include "engine/copy_process_vars.h"
+#include "engine/copy_routines.h"
 #include "engine/copy_thread.h"
 #include "engine/gen_functions.h"
 #include "engine/progress_handler.h"
@@ -631,6 +632,15 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
   }
 
   const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
+  if (!HasError() && !FPreviewOnly && !haveList && !FSession->FolderTimesToFix.empty()) {
+    // Nothing to copy, but folders whose times an interrupted run left wrong.
+    Debug(QStringLiteral("correcting directory timestamps"));
+    TCopyProcessUtilsCore::ResetPreparedFolders(&FProfile, FProfile.DestinationDirectory(),
+                                                FProfile.SourceDirectory(), QString(),
+                                                FSession.get());
+    TCopyProcessUtilsCore::FixFolderTimes(FProfile, FSession->FolderTimesToFix);
+    TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
+  }
   if (HasError() || (!FPreviewOnly && !haveList)) {
     StepA(FPreviewOnly);
     End();

@@ -60,14 +60,6 @@ protected:
     return files.join('\n').toStdString();
   }
 
-  // The block of one profile in the run log.
-  static QString BlockOf(const QString &Log, const QString &Name) {
-    for (const QString &block : Log.split(QStringLiteral("<!-- START LOG")))
-      if (block.contains(QStringLiteral("<b>Start</b></span>: %1</span>").arg(Name)))
-        return block;
-    return QString();
-  }
-
   // Runs the row's layout in every mode, the trash off: every run refused
   // with its text, nothing changed.
   void ExpectRefusedInEveryMode(const LayoutRow &Row) {
