@@ -11,6 +11,7 @@
 #include "engine/run_planning.h"
 #include "listing_fixture.h"
 #include "platform/file_copy.h"
+#include "platform/last_error.h"
 #include "platform/temp_files.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
@@ -631,6 +632,25 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     if (c.SwapBefore == 0)
       EXPECT_GE(CopyProcessVars().iCopyErrors.load(), 1);
   }
+}
+
+// Whatever a plan holds, the run never removes a folder that is the source
+// root or holds it (a layout the checks refuse; this is the last guard).
+TEST_F(CopyRunTest, AProtectedFolderIsNeverRemovedByTheRun) {
+  dst_.folder("empty");
+  struct stat st {};
+  ASSERT_EQ(::stat(dst_.path("empty").constData(), &st), 0);
+  TCopyProcessUtilsCore::ResetPreparedFolders(&profile_, profile_.DestinationDirectory(),
+                                              profile_.SourceDirectory());
+  RunFolders().Protect({{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)}});
+  for (const bool trash : {false, true}) {
+    const TRunPlace place = RunFolders().PlaceOf(dst_.path("empty"), false);
+    ASSERT_TRUE(place.Ok());
+    EXPECT_FALSE(TCopyProcessUtilsCore::DeleteCounted(place, trash, true));
+    EXPECT_EQ(platform::LastError(), EBUSY);
+    EXPECT_TRUE(dst_.exists("empty"));
+  }
+  TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
 }
 
 TEST_F(CopyRunTest, ArchiveBitsAreResetAndPlainCopiesGetTheStartTime) {

@@ -359,6 +359,34 @@ TEST_F(PlanningTest, RootsAndNestedPathsAreRefused) {
   EXPECT_EQ(CheckSourceAndDestination(linked), ppeSourceDirIsDestDir);
 }
 
+// How the two folders lie, by identity where either exists and by the
+// resolved texts where neither does.
+TEST_F(PlanningTest, TheRelationOfTheRootsIsJudgedByIdentity) {
+  src_.folder("inner");
+  ASSERT_EQ(::symlink(src_.root().constData(), (base_ + "/alias").constData()), 0);
+  const QString src = QFile::decodeName(src_.root());
+  const QString missing = QFile::decodeName(base_ + "/none");
+  const struct {
+    QString Source;
+    QString Destination;
+    TRootRelation Relation;
+  } cases[] = {
+      {src, QFile::decodeName(base_ + "/alias"), TRootRelation::Identical},
+      {src, src + "/inner", TRootRelation::DestinationInsideSource},
+      {src, src + "/not yet/made", TRootRelation::DestinationInsideSource},
+      {src + "/inner", QFile::decodeName(base_ + "/alias"), TRootRelation::SourceInsideDestination},
+      {src + "/not yet", src, TRootRelation::SourceInsideDestination},
+      {src, QFile::decodeName(dst_.root()), TRootRelation::None},
+      {src + "/inner", src + "/inner-two", TRootRelation::None},
+      {missing + "/a", missing + "/a", TRootRelation::Identical},
+      {missing + "/a", missing + "/a/b", TRootRelation::DestinationInsideSource},
+      {missing + "/a", missing + "/b", TRootRelation::None},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(RootRelation(c.Source, c.Destination), c.Relation)
+        << c.Source.toStdString() << " -> " << c.Destination.toStdString();
+}
+
 // A destination folder that is the source root or holds it (a bind mount
 // made that possible) is never planned for deletion, nor is anything in it,
 // whatever the refusal of such layouts did before; a neighbour whose name
