@@ -52,13 +52,6 @@ platform::PinnedFolderRef OpenLoose(const QByteArray &Folder, bool Create,
 
 } // namespace
 
-QByteArray TRunPlace::FolderPath() const {
-  if (Name.isEmpty())
-    return Path;
-  const int slash = Path.lastIndexOf('/');
-  return slash <= 0 ? QByteArray("/") : Path.left(slash);
-}
-
 QString PathText(const QByteArray &Path) {
   return RawNameToString(Path);
 }

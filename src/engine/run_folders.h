@@ -52,8 +52,6 @@ struct TRunPlace {
 
   bool Ok() const { return Folder != nullptr; }
   int Dir() const { return Folder ? Folder->Fd() : -1; }
-  // The folder's own path (Path without Name).
-  QByteArray FolderPath() const;
 };
 
 class TRunFolders {

@@ -122,10 +122,6 @@ public:
   // links; Create makes missing folders (the root with its parents).
   PinResult Pin(const QByteArray &Relative, bool Create);
 
-  // The identity the folder had when the tree first entered or made it, or
-  // the one the run saw; unknown when neither.
-  FileIdentity KnownIdentity(const QByteArray &Relative) const;
-
 private:
   struct Cached {
     PinnedFolderRef Folder;

@@ -165,12 +165,6 @@ void PinnedTree::Expect(const QByteArray &Relative, FileIdentity Identity) {
   known_[Relative] = Identity;
 }
 
-FileIdentity PinnedTree::KnownIdentity(const QByteArray &Relative) const {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  const auto it = known_.find(Relative);
-  return it == known_.end() ? FileIdentity() : it->second;
-}
-
 PinResult PinnedTree::Pin(const QByteArray &Relative, bool Create) {
   const std::lock_guard<std::mutex> lock(mutex_);
   return PinLocked(Relative, Create);
