@@ -46,6 +46,16 @@ Ein Rechtsklick auf das Symbol zeigt ein Menü mit Profileinstellungen.</transla
         <translation>Quell- und Zielverzeichnis dieses Profils sind identisch.</translation>
     </message>
     <message>
+        <source>The source and destination directory of this profile are nested: the destination directory lies inside the source directory.</source>
+        <comment>DestinationPathInsideSourcePath</comment>
+        <translation>Quell- und Zielverzeichnis dieses Profils sind verschachtelt: Das Zielverzeichnis liegt im Quellverzeichnis.</translation>
+    </message>
+    <message>
+        <source>The source and destination directory of this profile are nested: the source directory lies inside the destination directory.</source>
+        <comment>SourcePathInsideDestinationPath</comment>
+        <translation>Quell- und Zielverzeichnis dieses Profils sind verschachtelt: Das Quellverzeichnis liegt im Zielverzeichnis.</translation>
+    </message>
+    <message>
         <source>This profile also has faulty profile settings.</source>
         <comment>CopyModeError</comment>
         <translation>Dieses Profil hat außerdem fehlerhafte Profileinstellungen.</translation>

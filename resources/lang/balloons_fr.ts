@@ -46,6 +46,16 @@ Un clic droit sur l&apos;icône affiche un menu avec les paramètres des profils
         <translation>Les répertoires source et de destination de ce profil sont identiques.</translation>
     </message>
     <message>
+        <source>The source and destination directory of this profile are nested: the destination directory lies inside the source directory.</source>
+        <comment>DestinationPathInsideSourcePath</comment>
+        <translation>Les répertoires source et de destination de ce profil sont imbriqués : le répertoire de destination se trouve dans le répertoire source.</translation>
+    </message>
+    <message>
+        <source>The source and destination directory of this profile are nested: the source directory lies inside the destination directory.</source>
+        <comment>SourcePathInsideDestinationPath</comment>
+        <translation>Les répertoires source et de destination de ce profil sont imbriqués : le répertoire source se trouve dans le répertoire de destination.</translation>
+    </message>
+    <message>
         <source>This profile also has faulty profile settings.</source>
         <comment>CopyModeError</comment>
         <translation>Ce profil a également des paramètres de profil erronés.</translation>

@@ -46,6 +46,16 @@ Facendo clic con il tasto destro sull&apos;icona si apre un menu con le impostaz
         <translation>Le directory di origine e di destinazione di questo profilo sono identiche.</translation>
     </message>
     <message>
+        <source>The source and destination directory of this profile are nested: the destination directory lies inside the source directory.</source>
+        <comment>DestinationPathInsideSourcePath</comment>
+        <translation>Le directory di origine e di destinazione di questo profilo sono annidate: la directory di destinazione si trova nella directory di origine.</translation>
+    </message>
+    <message>
+        <source>The source and destination directory of this profile are nested: the source directory lies inside the destination directory.</source>
+        <comment>SourcePathInsideDestinationPath</comment>
+        <translation>Le directory di origine e di destinazione di questo profilo sono annidate: la directory di origine si trova nella directory di destinazione.</translation>
+    </message>
+    <message>
         <source>This profile also has faulty profile settings.</source>
         <comment>CopyModeError</comment>
         <translation>Questo profilo ha anche impostazioni del profilo errate.</translation>

@@ -46,6 +46,16 @@ Un clic dreapta pe pictogramă afișează un meniu cu setările profilelor.</tra
         <translation>Directorul sursă și directorul destinație ale acestui profil sunt identice.</translation>
     </message>
     <message>
+        <source>The source and destination directory of this profile are nested: the destination directory lies inside the source directory.</source>
+        <comment>DestinationPathInsideSourcePath</comment>
+        <translation>Directorul sursă și directorul destinație ale acestui profil sunt imbricate: directorul destinație se află în directorul sursă.</translation>
+    </message>
+    <message>
+        <source>The source and destination directory of this profile are nested: the source directory lies inside the destination directory.</source>
+        <comment>SourcePathInsideDestinationPath</comment>
+        <translation>Directorul sursă și directorul destinație ale acestui profil sunt imbricate: directorul sursă se află în directorul destinație.</translation>
+    </message>
+    <message>
         <source>This profile also has faulty profile settings.</source>
         <comment>CopyModeError</comment>
         <translation>Acest profil are de asemenea setări de profil greșite.</translation>

@@ -29,6 +29,11 @@
         <translation>Nicht durch eine symbolische Verknüpfung im Zielpfad geschrieben</translation>
     </message>
     <message>
+        <source>Directory replaced while the profile ran; nothing more is done in it</source>
+        <comment>FolderChanged</comment>
+        <translation>Verzeichnis wurde während der Profilausführung ersetzt; darin wird nichts mehr getan</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Die Quelldatei hat sich während des Kopierens geändert</translation>
@@ -47,6 +52,11 @@
         <source>No snapshot of the source directory could be made; copying from the live files</source>
         <comment>SnapshotNotUsed</comment>
         <translation>Vom Quellverzeichnis konnte kein Schnappschuss erstellt werden; es wird aus den aktuellen Dateien kopiert</translation>
+    </message>
+    <message>
+        <source>A snapshot of the source directory is not used in this copy mode; copying from the live files</source>
+        <comment>SnapshotNotUsedInMode</comment>
+        <translation>Ein Schnappschuss des Quellverzeichnisses wird in diesem Kopiermodus nicht verwendet; es wird aus den aktuellen Dateien kopiert</translation>
     </message>
     <message>
         <source>Profile &quot;%s&quot; has not been executed because its source directory is empty: nothing was copied or deleted.</source>

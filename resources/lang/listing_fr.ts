@@ -29,6 +29,11 @@
         <translation>Non écrit à travers un lien symbolique du chemin de destination</translation>
     </message>
     <message>
+        <source>Directory replaced while the profile ran; nothing more is done in it</source>
+        <comment>FolderChanged</comment>
+        <translation>Répertoire remplacé pendant l&apos;exécution du profil ; plus rien n&apos;y est fait</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Le fichier source a changé pendant la copie</translation>
@@ -47,6 +52,11 @@
         <source>No snapshot of the source directory could be made; copying from the live files</source>
         <comment>SnapshotNotUsed</comment>
         <translation>Aucun instantané du répertoire source n&apos;a pu être créé ; copie à partir des fichiers actuels</translation>
+    </message>
+    <message>
+        <source>A snapshot of the source directory is not used in this copy mode; copying from the live files</source>
+        <comment>SnapshotNotUsedInMode</comment>
+        <translation>Un instantané du répertoire source n&apos;est pas utilisé dans ce mode de copie ; copie à partir des fichiers actuels</translation>
     </message>
     <message>
         <source>Profile &quot;%s&quot; has not been executed because its source directory is empty: nothing was copied or deleted.</source>

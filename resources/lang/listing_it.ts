@@ -29,6 +29,11 @@
         <translation>Non scritto attraverso un collegamento simbolico nel percorso di destinazione</translation>
     </message>
     <message>
+        <source>Directory replaced while the profile ran; nothing more is done in it</source>
+        <comment>FolderChanged</comment>
+        <translation>Cartella sostituita durante l&apos;esecuzione del profilo; non vi si fa più nulla</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Il file di origine è cambiato durante la copia</translation>
@@ -47,6 +52,11 @@
         <source>No snapshot of the source directory could be made; copying from the live files</source>
         <comment>SnapshotNotUsed</comment>
         <translation>Non è stato possibile creare un&apos;istantanea della cartella di origine; copia dai file attuali</translation>
+    </message>
+    <message>
+        <source>A snapshot of the source directory is not used in this copy mode; copying from the live files</source>
+        <comment>SnapshotNotUsedInMode</comment>
+        <translation>Un&apos;istantanea della cartella di origine non viene usata in questa modalità di copia; copia dai file attuali</translation>
     </message>
     <message>
         <source>Profile &quot;%s&quot; has not been executed because its source directory is empty: nothing was copied or deleted.</source>

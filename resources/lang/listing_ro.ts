@@ -29,6 +29,11 @@
         <translation>Nu a fost scris printr-o legătură simbolică din calea de destinație</translation>
     </message>
     <message>
+        <source>Directory replaced while the profile ran; nothing more is done in it</source>
+        <comment>FolderChanged</comment>
+        <translation>Director înlocuit în timpul rulării profilului; nu se mai face nimic în el</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Fișierul sursă s-a modificat în timpul copierii</translation>
@@ -47,6 +52,11 @@
         <source>No snapshot of the source directory could be made; copying from the live files</source>
         <comment>SnapshotNotUsed</comment>
         <translation>Nu s-a putut crea un instantaneu al directorului sursă; se copiază din fișierele curente</translation>
+    </message>
+    <message>
+        <source>A snapshot of the source directory is not used in this copy mode; copying from the live files</source>
+        <comment>SnapshotNotUsedInMode</comment>
+        <translation>Un instantaneu al directorului sursă nu este folosit în acest mod de copiere; se copiază din fișierele curente</translation>
     </message>
     <message>
         <source>Profile &quot;%s&quot; has not been executed because its source directory is empty: nothing was copied or deleted.</source>

@@ -8,6 +8,7 @@
 
 #include "engine/archive_writer.h"
 #include "engine/copy_process_vars.h"
+#include "engine/file_names.h"
 #include "engine/file_splitter.h"
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"
@@ -19,6 +20,7 @@
 #include "platform/last_error.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
+#include "shared/diff_variables.h"
 #include "shared/hashing_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
@@ -40,6 +42,10 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,7 +78,6 @@ std::optional<QString> ArchivePassword(const TProfileData &Profile) {
 void ErrorLine(const QString &Text) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + Text, lkError,
                                    &RunLogLines());
-  TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
 }
 
 // Code: the system error that stopped the archive (0: none to name).
@@ -247,6 +252,22 @@ void RecordArchiveSoon(const QString &FileName) {
       Qt::QueuedConnection);
 }
 
+// The temporary file of the archive a killed save recorded, when it lies in
+// Destination (ends with "/"): it is this program's own half-written file,
+// never user data, so it goes whatever the I/O cleaner's option says, before
+// this run saves under another (dated) name beside it.
+void RemoveStaleTemporaryArchive(const QString &Destination) {
+  const QString recorded = DifferentOptions.FCompressLastFileName;
+  if (recorded.isEmpty() || !recorded.startsWith(Destination) ||
+      recorded.mid(Destination.size()).contains(QLatin1Char('/')))
+    return;
+  const TRunPlace place = RunFolders().PlaceOf(StringToRawName(recorded + ".tmp"), false);
+  struct stat st {};
+  if (place.Ok() && ::fstatat(place.Dir(), place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISREG(st.st_mode) && ::unlinkat(place.Dir(), place.Name.constData(), 0) == 0)
+    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogObsoleteArchiveFile).arg(recorded));
+}
+
 } // namespace
 
 TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Profile,
@@ -262,6 +283,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
       Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0;
   const QString extension = is7z ? QStringLiteral("7z") : QStringLiteral("zip");
   const QString destination = WithTrailingSlash(Profile.DestinationDirectory());
+  RemoveStaleTemporaryArchive(destination);
 
   const QString builtName = TGenFunctions::BuildArchiveFileName(
       &Profile, static_cast<quint8>(Profile.CompressFileNameType()), Profile.CompressFileNameMask,
@@ -285,7 +307,6 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
                                          HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
                                      lkError, &RunLogLines());
     TGenFunctions::RequestStop();
-    TLogsStatistics::AddToCounter(&Profile, TIniStatistic::errors, 1);
     outcome.ArchivesFailed = 1;
     DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
     DebugLine(Profile, QStringLiteral(": compression finished"));

@@ -22,13 +22,14 @@ QString FolderOf(const QString &Path);
 bool FolderIsEmpty(const QByteArray &Path);
 
 // "Title: PATH" lines of the run log: an action, a note (counts an advice),
-// an error (counts an error of the run and of the statistics; a pending
-// system error is appended).
+// an error (counts an error of the run; a pending system error is
+// appended).
 // Action lines are kept at the run log's level (a run that keeps only
 // errors and the summary does not build them at all).
 bool ActionLinesLogged();
 void ActionLine(const QString &Title, const QString &Path);
 void AdviceLine(const QString &Title, const QString &Path);
 void ErrorLine(const TProfileData &Profile, const QString &Title, const QString &Path);
+void ErrorLine(const QString &Title, const QString &Path);
 
 } // namespace CopyPaths

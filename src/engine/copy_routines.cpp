@@ -12,6 +12,7 @@
 #include "engine/file_names.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
+#include "engine/run_session.h"
 #include "engine/statistics.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
@@ -28,192 +29,102 @@
 #include "store/profile_data.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <climits>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
-#include <thread>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace {
 
 using namespace CopyPaths;
 
-bool LStat(const QString &Path, struct stat &St) {
-  return ::lstat(Raw(Path).constData(), &St) == 0;
+TRunPlace PlaceOf(const QString &Path, bool CreateFolders) {
+  return RunFolders().PlaceOf(Raw(Path), CreateFolders);
 }
 
-bool Exists(const QString &Path) {
-  struct stat st {};
-  return LStat(Path, st);
+bool StatAt(const TRunPlace &Place, struct stat &St) {
+  return Place.Ok() &&
+         ::fstatat(Place.Dir(), Place.Name.constData(), &St, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Creates Folder and every missing parent (mode 0777 less the umask).
-bool MakePath(const QByteArray &Folder) {
-  if (Folder.isEmpty())
-    return true;
+bool ExistsAt(const TRunPlace &Place) {
   struct stat st {};
-  if (::stat(Folder.constData(), &st) == 0) {
-    if (S_ISDIR(st.st_mode))
-      return true;
-    errno = ENOTDIR;
+  return StatAt(Place, st);
+}
+
+// The destination file exists and has no owner write bit (decided when the
+// entry comes up, not when it was planned; root is not exempt).
+bool IsReadOnlyAt(const TRunPlace &Place) {
+  struct stat st {};
+  return StatAt(Place, st) && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+}
+
+// The open listing holds no entry but "." and ".."; closes it.
+bool ReadsEmpty(DIR *Dir) {
+  bool empty = true;
+  while (const dirent *de = ::readdir(Dir)) {
+    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0) {
+      empty = false;
+      break;
+    }
+  }
+  ::closedir(Dir);
+  return empty;
+}
+
+// The folder Name of the place's folder holds no entry.
+bool FolderIsEmptyAt(const TRunPlace &Place) {
+  const int fd = ::openat(Place.Dir(), Place.Name.constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
     platform::SetLastErrorFromErrno();
     return false;
   }
-  const int slash = Folder.lastIndexOf('/');
-  if (slash > 0 && !MakePath(Folder.left(slash)))
-    return false;
-  if (::mkdir(Folder.constData(), 0777) != 0 && errno != EEXIST) {
+  DIR *dir = ::fdopendir(fd);
+  if (!dir) {
     platform::SetLastErrorFromErrno();
+    ::close(fd);
     return false;
   }
-  return true;
-}
-
-// A root the run writes below, and the root of the other side whose folders
-// give the times and modes of its folders (empty for the version folder).
-struct TWriteRoot {
-  QByteArray Root;
-  QByteArray Counterpart;
-};
-
-// A folder's times and mode as they were before the run wrote into it.
-struct TFolderTimes {
-  struct timespec Times[2];
-  mode_t Mode = 0;
-};
-
-std::mutex gPreparedMutex;
-std::unordered_set<QString> gPreparedFolders;
-std::vector<TWriteRoot> gWriteRoots;
-// Guarded by gPreparedMutex: the folders the run wrote into, with the times
-// and mode of their counterpart on the other side.
-std::unordered_map<QByteArray, TFolderTimes> gFolderTimes;
-
-// The root Folder lies below (the longest one); Root empty when none.
-TWriteRoot WriteRootOf(const QByteArray &Folder) {
-  TWriteRoot best;
-  const std::lock_guard<std::mutex> lock(gPreparedMutex);
-  for (const TWriteRoot &root : gWriteRoots) {
-    const bool below = Folder.size() > root.Root.size() && Folder.startsWith(root.Root) &&
-                       (root.Root.endsWith('/') || Folder.at(root.Root.size()) == '/');
-    if (below && root.Root.size() > best.Root.size())
-      best = root;
-  }
-  return best;
-}
-
-// Remembers, once per run, the times and mode of the counterpart of Folder
-// (a folder below Root). Taken before the run changes either side: moving a
-// file out of a source folder or writing one into a destination folder
-// changes that folder's times.
-void RememberCounterpart(const TWriteRoot &Root, const QByteArray &Folder) {
-  if (Root.Counterpart.isEmpty())
-    return;
-  {
-    const std::lock_guard<std::mutex> lock(gPreparedMutex);
-    if (gFolderTimes.count(Folder))
-      return;
-  }
-  const QByteArray counterpart = Root.Counterpart + Folder.mid(Root.Root.size());
-  struct stat st {};
-  if (::lstat(counterpart.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-    return;
-  TFolderTimes times;
-  times.Times[0] = st.st_atim;
-  times.Times[1] = st.st_mtim;
-  times.Mode = st.st_mode & 07777;
-  const std::lock_guard<std::mutex> lock(gPreparedMutex);
-  gFolderTimes.emplace(Folder, times);
-}
-
-// Creates the folders of Folder below Root, each checked without following
-// links: a symbolic link on the way fails with ELOOP, anything else that is
-// no folder with ENOTDIR.
-bool MakePathBelow(const TWriteRoot &WriteRoot, const QByteArray &Folder) {
-  const QByteArray &Root = WriteRoot.Root;
-  if (!MakePath(Root))
-    return false;
-  qsizetype at = Root.endsWith('/') ? Root.size() : Root.size() + 1;
-  while (at <= Folder.size()) {
-    qsizetype next = Folder.indexOf('/', at);
-    if (next < 0)
-      next = Folder.size();
-    if (next > at) {
-      const QByteArray path = Folder.left(next);
-      struct stat st {};
-      if (::lstat(path.constData(), &st) != 0) {
-        if (errno != ENOENT || (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST)) {
-          platform::SetLastErrorFromErrno();
-          return false;
-        }
-        if (::lstat(path.constData(), &st) != 0) {
-          platform::SetLastErrorFromErrno();
-          return false;
-        }
-      }
-      if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode)) {
-        platform::SetLastError(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR);
-        return false;
-      }
-      RememberCounterpart(WriteRoot, path);
-    }
-    at = next + 1;
-  }
-  return true;
-}
-
-bool RemoveIfEmptyFolder(const QString &Path, bool ToRecycleBin) {
-  const QByteArray raw = Raw(WithoutSlash(Path));
-  struct stat st {};
-  if (::lstat(raw.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    platform::SetLastError(::lstat(raw.constData(), &st) != 0 ? ENOENT : ENOTDIR);
-    return false;
-  }
-  if (ToRecycleBin) {
-    if (!FolderIsEmpty(raw)) {
-      platform::SetLastError(ENOTEMPTY);
-      return false;
-    }
-    return platform::MoveToTrash(raw);
-  }
-  if (::rmdir(raw.constData()) != 0) {
-    platform::SetLastError(errno == EEXIST ? ENOTEMPTY : errno);
-    return false;
-  }
-  return true;
+  return ReadsEmpty(dir);
 }
 
 // "Normal" attributes and the copy's start time on a finished copy (the
 // profile keeps no attributes, or the file was moved).
-void ResetDestinationAttributes(const QString &Dest, TDateTime Start) {
-  const QByteArray raw = Raw(Dest);
+void ResetDestinationAttributes(const TRunPlace &Dest, TDateTime Start) {
   struct stat st {};
-  if (::lstat(raw.constData(), &st) != 0)
+  if (!StatAt(Dest, st))
     return;
   if (!S_ISLNK(st.st_mode))
-    ::chmod(raw.constData(), (st.st_mode & 07777) | S_IWUSR);
+    ::fchmodat(Dest.Dir(), Dest.Name.constData(), (st.st_mode & 07777) | S_IWUSR,
+               AT_SYMLINK_NOFOLLOW);
   const qint64 ms = DateTimeValue::ToQDateTime(Start).toMSecsSinceEpoch();
   timespec times[2];
   times[0].tv_sec = static_cast<time_t>(ms / 1000);
   times[0].tv_nsec = static_cast<long>((ms % 1000) * 1000000);
   times[1] = times[0];
-  ::utimensat(AT_FDCWD, raw.constData(), times, AT_SYMLINK_NOFOLLOW);
+  ::utimensat(Dest.Dir(), Dest.Name.constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
 bool IsBusyError(int Code) {
   return Code == ETXTBSY || Code == EBUSY;
+}
+
+bool ReadLinkAt(int Dir, const QByteArray &Name, QByteArray &Text) {
+  Text.resize(PATH_MAX);
+  const ssize_t n = ::readlinkat(Dir, Name.constData(), Text.data(), size_t(Text.size()));
+  if (n < 0)
+    return false;
+  Text.resize(n);
+  return true;
 }
 
 } // namespace
@@ -246,15 +157,7 @@ bool FolderIsEmpty(const QByteArray &Path) {
     platform::SetLastErrorFromErrno();
     return false;
   }
-  bool empty = true;
-  while (const dirent *de = ::readdir(dir)) {
-    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0) {
-      empty = false;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return empty;
+  return ReadsEmpty(dir);
 }
 
 bool ActionLinesLogged() {
@@ -275,10 +178,14 @@ void AdviceLine(const QString &Title, const QString &Path) {
 }
 
 void ErrorLine(const TProfileData &Profile, const QString &Title, const QString &Path) {
+  Q_UNUSED(Profile);
+  ErrorLine(Title, Path);
+}
+
+void ErrorLine(const QString &Title, const QString &Path) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                        TLogFunctions::ItemText(Title, RemoveLongPathPrefix(Path)),
                                    lkError, &RunLogLines());
-  TLogsStatistics::AddToCounter(&Profile, TIniStatistic::errors, 1);
 }
 
 } // namespace CopyPaths
@@ -286,6 +193,21 @@ void ErrorLine(const TProfileData &Profile, const QString &Title, const QString 
 TCopyCoreHooks &CopyCoreHooks() {
   static TCopyCoreHooks hooks;
   return hooks;
+}
+
+namespace {
+TBeforeEntryHook &BeforeEntryHookStore() {
+  static TBeforeEntryHook hook;
+  return hook;
+}
+} // namespace
+
+void SetBeforeEntryHook(TBeforeEntryHook Hook) {
+  BeforeEntryHookStore() = std::move(Hook);
+}
+
+const TBeforeEntryHook &BeforeEntryHook() {
+  return BeforeEntryHookStore();
 }
 
 void TCopyProcessUtilsCore::SetCurrentItemGlobal(TFileEntry_CopyProcess *Entry) {
@@ -303,18 +225,40 @@ void TCopyProcessUtilsCore::SetCurrentItem(const TProcessFileList &List, int Ind
     CopyCoreHooks().CurrentItemChanged();
 }
 
-bool TCopyProcessUtilsCore::DeleteFileCounted(const QString &Path, bool ToRecycleBin) {
-  const QByteArray raw = Raw(Path);
+bool TCopyProcessUtilsCore::DeleteCounted(const TRunPlace &Place, bool ToRecycleBin,
+                                          bool FolderOnly) {
   struct stat st {};
-  bool ok = false;
-  if (::lstat(raw.constData(), &st) != 0) {
+  if (!Place.Ok()) {
+    platform::SetLastError(Place.Pin.Error != 0 ? Place.Pin.Error : ENOENT);
+    return false;
+  }
+  if (!StatAt(Place, st)) {
     platform::SetLastErrorFromErrno();
-  } else if (S_ISDIR(st.st_mode)) {
-    ok = RemoveIfEmptyFolder(Path, ToRecycleBin);
+    return false;
+  }
+  const bool folder = S_ISDIR(st.st_mode);
+  bool ok = false;
+  if (FolderOnly && !folder) {
+    platform::SetLastError(ENOTDIR);
+  } else if (folder && RunFolders().IsProtected(
+                           {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)})) {
+    // The source root, or a folder that holds it, is never the run's to remove.
+    platform::SetLastError(EBUSY);
+  } else if (folder && ToRecycleBin) {
+    if (!FolderIsEmptyAt(Place)) {
+      if (platform::LastError() == 0 || platform::LastError() == ENOENT)
+        platform::SetLastError(ENOTEMPTY);
+    } else {
+      ok = platform::MoveToTrashAt(Place.Dir(), Place.Name, Place.Path);
+    }
+  } else if (folder) {
+    ok = ::unlinkat(Place.Dir(), Place.Name.constData(), AT_REMOVEDIR) == 0;
+    if (!ok)
+      platform::SetLastError(errno == EEXIST ? ENOTEMPTY : errno);
   } else if (ToRecycleBin) {
-    ok = platform::MoveToTrash(raw);
+    ok = platform::MoveToTrashAt(Place.Dir(), Place.Name, Place.Path);
   } else {
-    ok = ::unlink(raw.constData()) == 0;
+    ok = ::unlinkat(Place.Dir(), Place.Name.constData(), 0) == 0;
     if (!ok)
       platform::SetLastErrorFromErrno();
   }
@@ -323,114 +267,115 @@ bool TCopyProcessUtilsCore::DeleteFileCounted(const QString &Path, bool ToRecycl
   return ok;
 }
 
-bool TCopyProcessUtilsCore::DeleteFolderCounted(const QString &Path, bool ToRecycleBin) {
-  const bool ok = RemoveIfEmptyFolder(Path, ToRecycleBin);
-  if (ok)
-    CopyProcessVars().iCopyCnt.fetch_add(1);
-  return ok;
-}
-
-void TCopyProcessUtilsCore::ResetPreparedFolders(const QString &Destination, const QString &Source,
-                                                 const QString &VersionRoot) {
+void TCopyProcessUtilsCore::ResetPreparedFolders(const TProfileData *Profile,
+                                                 const QString &Destination, const QString &Source,
+                                                 const QString &VersionRoot,
+                                                 const TRunSession *Seen) {
+  if (!Profile) {
+    RunFolders().Clear();
+    return;
+  }
   const auto raw = [](const QString &Path) {
     return Path.trimmed().isEmpty() ? QByteArray()
                                     : StringToRawName(WithoutSlash(RemoveLongPathPrefix(Path)));
   };
-  const std::lock_guard<std::mutex> lock(gPreparedMutex);
-  gPreparedFolders.clear();
-  gFolderTimes.clear();
-  gWriteRoots.clear();
   const QByteArray destination = raw(Destination);
   const QByteArray source = raw(Source);
+  std::vector<TRunRoot> roots;
   if (!destination.isEmpty())
-    gWriteRoots.push_back({destination, source});
+    roots.push_back(
+        {destination, source, true, Seen ? Seen->DestinationFolders : TFolderIdentities()});
   if (!source.isEmpty())
-    gWriteRoots.push_back({source, destination});
+    roots.push_back({source, destination, true, Seen ? Seen->SourceFolders : TFolderIdentities()});
   if (!raw(VersionRoot).isEmpty())
-    gWriteRoots.push_back({raw(VersionRoot), QByteArray()});
-}
-
-void TCopyProcessUtilsCore::FolderChanged(const QString &Folder) {
-  const QByteArray raw = StringToRawName(WithoutSlash(RemoveLongPathPrefix(Folder)));
-  const TWriteRoot root = WriteRootOf(raw);
-  if (!root.Root.isEmpty())
-    RememberCounterpart(root, raw);
+    roots.push_back({raw(VersionRoot), QByteArray(), false, {}});
+  // The profile outlives the run's folders: they are reset by the next run
+  // or cleared when this one ends.
+  RunFolders().Reset(std::move(roots), [Profile](const QByteArray &Path) {
+    ActionLine(GeneralStrings()->DirectoryCreated, PathText(Path));
+    TLogsStatistics::AddToCounter(Profile, TIniStatistic::dirscreated, 1);
+  });
+  if (Seen)
+    RunFolders().Protect(Seen->ProtectedFolders);
 }
 
 void TCopyProcessUtilsCore::RestoreFolderTimes() {
-  std::vector<std::pair<QByteArray, TFolderTimes>> folders;
-  {
-    const std::lock_guard<std::mutex> lock(gPreparedMutex);
-    folders.assign(gFolderTimes.begin(), gFolderTimes.end());
-  }
-  // Deepest first; setting a folder's times changes nothing of its parent.
-  std::sort(folders.begin(), folders.end(),
-            [](const auto &A, const auto &B) { return A.first.size() > B.first.size(); });
-  for (const auto &[folder, times] : folders) {
+  RunFolders().RestoreFolderTimes();
+}
+
+void TCopyProcessUtilsCore::FixFolderTimes(const TProfileData &Profile,
+                                           const std::vector<QByteArray> &Folders) {
+  const QByteArray source = Raw(WithoutSlash(Profile.SourceDirectory()));
+  const QByteArray destination = Raw(WithoutSlash(Profile.DestinationDirectory()));
+  for (const QByteArray &folder : Folders) {
+    if (IsStopRequested())
+      break;
+    const TRunPlace from = RunFolders().FolderAt(source + '/' + folder, false);
+    const TRunPlace to = RunFolders().FolderAt(destination + '/' + folder, false);
     struct stat st {};
-    if (::lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (!from.Ok() || !to.Ok() || ::fstat(from.Dir(), &st) != 0)
       continue;
-    if ((st.st_mode & 07777) != times.Mode)
-      ::chmod(folder.constData(), times.Mode);
-    ::utimensat(AT_FDCWD, folder.constData(), times.Times, AT_SYMLINK_NOFOLLOW);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(to.Dir(), times);
   }
 }
 
-bool TCopyProcessUtilsCore::PrepareDestinationFolder(const QString &Folder) {
-  const QString folder = WithoutSlash(RemoveLongPathPrefix(Folder));
-  {
-    const std::lock_guard<std::mutex> lock(gPreparedMutex);
-    if (gPreparedFolders.count(folder))
-      return true;
+bool ReportUnenterable(const TRunPlace &Place) {
+  const platform::PinResult &pin = Place.Pin;
+  if (pin.Failure == platform::PinFailure::Changed || pin.Failure == platform::PinFailure::Link) {
+    if (RunFolders().FirstReport(Place.FailedPath)) {
+      platform::SetLastError(0);
+      ErrorLine(pin.Failure == platform::PinFailure::Changed
+                    ? ListingStrings()->FolderChanged
+                    : ListingStrings()->LinkInDestinationPath,
+                PathText(Place.FailedPath));
+    }
+    platform::SetLastError(0);
+    return true;
   }
-  const QByteArray raw = StringToRawName(folder);
-  const TWriteRoot root = WriteRootOf(raw);
-  if (!(root.Root.isEmpty() ? MakePath(raw) : MakePathBelow(root, raw)))
-    return false;
-  platform::RemoveStaleCopyTempFiles(raw);
-  const std::lock_guard<std::mutex> lock(gPreparedMutex);
-  gPreparedFolders.insert(folder);
-  return true;
-}
-
-bool IsReadOnlyDestination(const QString &Path) {
-  struct stat st {};
-  return LStat(Path, st) && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+  platform::SetLastError(pin.Error != 0 ? pin.Error : ENOENT);
+  return false;
 }
 
 bool CompareFilesAfterCopy(const QString &Source, const QString &Dest) {
+  const QString snapshot = SnapshotPathOf(Source);
+  TRunPlace from;
+  if (snapshot.isEmpty())
+    from = PlaceOf(Source, false);
+  const TRunPlace to = PlaceOf(Dest, false);
+  const int fromDir = snapshot.isEmpty() ? from.Dir() : AT_FDCWD;
+  const QByteArray fromName = snapshot.isEmpty() ? from.Name : Raw(snapshot);
+  if ((snapshot.isEmpty() && !from.Ok()) || !to.Ok())
+    return false;
   struct stat st {};
-  if (!LStat(Source, st))
+  if (::fstatat(fromDir, fromName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return false;
   if (S_ISLNK(st.st_mode)) {
-    const auto linkText = [](const QByteArray &Path, QByteArray &Text) {
-      Text.resize(PATH_MAX);
-      const ssize_t n = ::readlink(Path.constData(), Text.data(), size_t(Text.size()));
-      if (n < 0)
-        return false;
-      Text.resize(n);
-      return true;
-    };
     QByteArray source, dest;
-    return linkText(Raw(Source), source) && linkText(Raw(Dest), dest) && source == dest;
+    return ReadLinkAt(fromDir, fromName, source) && ReadLinkAt(to.Dir(), to.Name, dest) &&
+           source == dest;
   }
   try {
-    return FilesEqualByContent(RemoveLongPathPrefix(Source), RemoveLongPathPrefix(Dest));
+    return FilesEqualByContentAt(fromDir, fromName, to.Dir(), to.Name);
   } catch (...) {
     return false;
   }
 }
 
-QString CopyReadPath(const QString &Source) {
+QString SnapshotPathOf(const QString &Source) {
   // The run opens a snapshot only for a profile that copies from one and
   // whose mode allows it; without one there is no snapshot path.
-  const QString snapshot = TVolumeShadowCopyUtils::SnapshotPathOf(RemoveLongPathPrefix(Source));
+  return TVolumeShadowCopyUtils::SnapshotPathOf(RemoveLongPathPrefix(Source));
+}
+
+QString CopyReadPath(const QString &Source) {
+  const QString snapshot = SnapshotPathOf(Source);
   return snapshot.isEmpty() ? Source : snapshot;
 }
 
-bool CopyFileWithProgress(const QString &Source, const QString &Dest, qint64 Size, bool Unbuffered,
-                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget) {
-  Q_UNUSED(Size);
+bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
+                          const TRunPlace &Dest, bool Unbuffered, TFileEntry_CopyProcess &Entry,
+                          bool KeepReadOnlyTarget) {
   TCopyProcessVars &v = CopyProcessVars();
   Entry.BytesCopiedTmp = 0;
   // The run's stop (or a cancel of the whole queue) ends the copy at its next
@@ -454,7 +399,11 @@ bool CopyFileWithProgress(const QString &Source, const QString &Dest, qint64 Siz
   };
   // The snapshot's path keeps the name's raw bytes: a name that is not UTF-8
   // reads from its own file there too.
-  if (platform::CopyFileTo(Raw(CopyReadPath(Source)), Raw(Dest), options))
+  const bool copied =
+      SnapshotPath.isEmpty()
+          ? platform::CopyFileAt(Source.Dir(), Source.Name, Dest.Dir(), Dest.Name, options)
+          : platform::CopyFileAt(AT_FDCWD, Raw(SnapshotPath), Dest.Dir(), Dest.Name, options);
+  if (copied)
     return true;
   // A failed copy moved nothing: the bytes it had counted leave the total
   // (the summary's speed counts only what arrived).
@@ -477,46 +426,67 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   // destination that mostly does not exist; every other form looks first.
   const bool plainCopy =
       !DeleteSource && !destIsFolderEntry && SourceEntry.aDataType != dtDirectory;
-  if (!plainCopy && IsReadOnlyDestination(dest))
-    return crReadOnlyDest;
-  if (ProgramExiting.load() || IsStopRequested())
-    return plainCopy && IsReadOnlyDestination(dest) ? crReadOnlyDest : crNotCopied;
+  const bool stopping = ProgramExiting.load() || IsStopRequested();
+  if (!plainCopy || stopping) {
+    const TRunPlace existing = PlaceOf(dest, false);
+    if (!existing.Ok() && !stopping && ReportUnenterable(existing))
+      return crNotCopied;
+    if (IsReadOnlyAt(existing))
+      return crReadOnlyDest;
+    if (stopping)
+      return crNotCopied;
+  }
   // The wall clock is read only where the start time is used (it costs a
   // look at the time zone on every call).
   const bool resetsAttributes = !KeepAttributes || (DeleteSource && !Profile.CopyFileAttributes);
   const TDateTime start = resetsAttributes || Size >= kLargeFileSize ? Clock::Now() : 0;
 
+  // The source is read from the folder the run holds for it, or from the
+  // run's snapshot.
+  const QString snapshot = DeleteSource ? QString() : SnapshotPathOf(source);
+  TRunPlace from;
+  if (snapshot.isEmpty()) {
+    from = PlaceOf(source, false);
+    if (!from.Ok()) {
+      if (ReportUnenterable(from))
+        return crNotCopied;
+      if (from.Pin.Failure != platform::PinFailure::Missing)
+        return crNotCopied;
+      platform::SetLastError(ENOENT);
+      return crSourceGone;
+    }
+  }
   // A plain file copy learns a missing source from the copy itself; moves
   // and folders look first.
-  bool sourceExists = true;
   bool sourceIsFolder = SourceEntry.aDataType == dtDirectory;
   if (DeleteSource || destIsFolderEntry || sourceIsFolder) {
     struct stat sourceStat {};
-    sourceExists = LStat(source, sourceStat);
-    sourceIsFolder = sourceExists && S_ISDIR(sourceStat.st_mode);
-  }
-
-  if (!sourceExists) {
-    platform::SetLastError(ENOENT);
-    return crSourceGone;
+    const bool exists = snapshot.isEmpty() ? StatAt(from, sourceStat)
+                                           : ::lstat(Raw(snapshot).constData(), &sourceStat) == 0;
+    if (!exists) {
+      platform::SetLastError(ENOENT);
+      return crSourceGone;
+    }
+    sourceIsFolder = S_ISDIR(sourceStat.st_mode);
   }
   if (destIsFolderEntry || sourceIsFolder) {
-    TCopyProcessUtilsCore::PrepareDestinationFolder(WithoutSlash(dest));
+    const TRunPlace folder = RunFolders().FolderAt(Raw(WithoutSlash(dest)), true);
+    if (!folder.Ok())
+      ReportUnenterable(folder);
     return crNotCopied;
   }
   // The folder first: nothing of the destination is looked at, trashed or
-  // written before its path is known to stay inside the tree.
-  if (!TCopyProcessUtilsCore::PrepareDestinationFolder(FolderOf(dest))) {
-    if (platform::LastError() == ELOOP) {
-      platform::SetLastError(0);
-      ErrorLine(Profile, ListingStrings()->LinkInDestinationPath, dest);
-    }
+  // written before its folder is entered without a link on the way.
+  const TRunPlace to = PlaceOf(dest, true);
+  if (!to.Ok()) {
+    ReportUnenterable(to);
     return crNotCopied;
   }
+  RunFolders().PrepareForWriting(to);
 
-  if (DeleteSource && !destIsFolderEntry) {
+  if (DeleteSource) {
     struct stat destStat {};
-    if (LStat(dest, destStat)) {
+    if (StatAt(to, destStat)) {
       if (S_ISDIR(destStat.st_mode)) {
         // A folder where the moved file should go is the user's data: the
         // move is refused instead of deleting the folder.
@@ -524,7 +494,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
         ErrorLine(Profile, GeneralStrings()->FileNotMoved, dest);
         return crNotCopied;
       }
-      if (!platform::MoveToTrash(Raw(dest))) {
+      if (!platform::MoveToTrashAt(to.Dir(), to.Name, to.Path)) {
         ErrorLine(Profile, GeneralStrings()->FileNotMoved, dest);
         return crNotCopied;
       }
@@ -533,18 +503,17 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
     }
   }
 
-  bool copied = false;
   if (LargeFilePath && (Action == pfaCopy || Action == pfaMove) && Size >= kLargeFileSize &&
       CopyCoreHooks().LargeFileStarted)
     CopyCoreHooks().LargeFileStarted(start);
-  copied = CopyFileWithProgress(source, dest, Size,
-                                Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
-                                SourceEntry, plainCopy);
+  const bool copied = CopyFileWithProgress(
+      from, snapshot, to, Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
+      SourceEntry, plainCopy);
   if (!copied) {
     const int code = platform::LastError();
-    if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyDestination(dest)))
+    if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyAt(to)))
       return crReadOnlyDest;
-    if (code == ENOENT && !Exists(source))
+    if (code == ENOENT && !(snapshot.isEmpty() ? ExistsAt(from) : QFileInfo::exists(snapshot)))
       return crSourceGone;
     if (IsBusyError(code)) {
       AdviceLine(GeneralStrings()->FileInUse, source);
@@ -561,7 +530,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
       AdviceLine(GeneralStrings()->FileHashMismatch, dest);
       return crNotCopied;
     }
-    if (!platform::MoveToTrash(Raw(source))) {
+    if (!platform::MoveToTrashAt(from.Dir(), from.Name, from.Path)) {
       ErrorLine(Profile, GeneralStrings()->FileNotMoved, source);
       return crNotCopied;
     }
@@ -570,12 +539,12 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   if (Action != pfaDelete) {
     if (Profile.FileComparisonMode == fcArchiveBit && !DeleteSource && Profile.ResetArchiveBit &&
         !CopyModeFacts(Profile.CopyMode).Archive &&
-        !CopyModeFacts(Profile.CopyMode).ChangesSource() && Exists(source))
+        !CopyModeFacts(Profile.CopyMode).ChangesSource() && ExistsAt(from))
       ResetArchiveBit(Raw(source));
     // A move keeps the source's times and mode exactly (the copy carries
     // them to the nanosecond) when the profile keeps attributes.
     if (resetsAttributes)
-      ResetDestinationAttributes(dest, start);
+      ResetDestinationAttributes(to, start);
     CopyProcessVars().iCopyCnt.fetch_add(1);
   }
   return crCopied;

@@ -1,17 +1,23 @@
 // The file-system work of one planned action: the copy routine with its
 // result code, counted deletes and the current-entry setters. Every copy
-// lands under a temporary name and replaces its target only when complete, so nothing here ever
-// deletes or truncates a destination file before its replacement is on disk; folders are only ever
-// removed when empty, so a delete never takes content the plan did not list.
+// lands under a temporary name and replaces its target only when complete,
+// so nothing here ever deletes or truncates a destination file before its
+// replacement is on disk; folders are only ever removed when empty, so a
+// delete never takes content the plan did not list. Every file is reached
+// through the folder the run holds open for it (run_folders.h), never by a
+// path looked up again after the plan was made.
 #pragma once
 
+#include "engine/run_folders.h"
 #include "engine/run_records.h"
 
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class TProfileData;
+class TRunSession;
 
 // Result bits of copyFileOrDirectory.
 enum : int {
@@ -33,6 +39,13 @@ struct TCopyCoreHooks {
 };
 TCopyCoreHooks &CopyCoreHooks();
 
+// Fault injection for tests: called when an entry of the plan is about to
+// be acted on (copied, moved, deleted or made), after it was planned; a
+// test changes the disk there. Empty switches it off.
+using TBeforeEntryHook = std::function<void(const TFileEntry_CopyProcess &Entry)>;
+void SetBeforeEntryHook(TBeforeEntryHook Hook);
+const TBeforeEntryHook &BeforeEntryHook();
+
 // Files of this size and more take the large-file path.
 constexpr qint64 kLargeFileSize = 10485760;
 
@@ -42,37 +55,37 @@ public:
   // Makes entry Index current while the progress is at most 99 % and tells
   // the file-name timer when PostToTimer and not in compress mode.
   static void SetCurrentItem(const TProcessFileList &List, int Index, bool PostToTimer);
-  // Deletes a file, symlink or empty folder (to the trash when ToRecycleBin);
-  // one more processed item on success.
-  static bool DeleteFileCounted(const QString &Path, bool ToRecycleBin);
-  // Removes Path only when it is an empty folder (never its content: a folder
-  // that still holds anything fails with ENOTEMPTY).
-  static bool DeleteFolderCounted(const QString &Path, bool ToRecycleBin);
-  // Forgets which destination folders this run has already prepared, and
-  // names the folders the run writes below: what lies below them is the
-  // run's own tree. The destination's and the source's folders mirror each
-  // other (a copy-back writes into the source); the version folder has no
-  // counterpart.
-  static void ResetPreparedFolders(const QString &Destination = {}, const QString &Source = {},
-                                   const QString &VersionRoot = {});
-  // The run changed the content of Folder without preparing it (a deletion):
-  // its times are restored from its counterpart too.
-  static void FolderChanged(const QString &Folder);
+  // Deletes the entry at Place: a file or symlink, or a folder only when it
+  // is empty (never its content: a folder that still holds anything fails
+  // with ENOTEMPTY) and FolderOnly is not asked for a file. To the trash
+  // when ToRecycleBin. One more processed item on success; on failure the
+  // last error is set (ENOENT when it is gone already).
+  static bool DeleteCounted(const TRunPlace &Place, bool ToRecycleBin, bool FolderOnly = false);
+  // Takes the roots of a run (clears them when Profile is null): the
+  // destination and the source, whose folders mirror each other (a
+  // copy-back writes into the source), and the version folder. Seen holds
+  // what the run's listings saw of the first two. Folders the run makes
+  // below the destination or the source are its "Directory created" lines
+  // and count for Profile's statistics.
+  static void ResetPreparedFolders(const TProfileData *Profile, const QString &Destination = {},
+                                   const QString &Source = {}, const QString &VersionRoot = {},
+                                   const TRunSession *Seen = nullptr);
   // Gives every folder the run wrote into (created, filled or emptied) the
   // times and mode its counterpart had before the run, as "cp -a" and
   // "rsync -a" keep them.
   static void RestoreFolderTimes();
-  // Creates Folder with its parents when missing and, the first time in a
-  // run, removes the temporary files that killed copies left in it. Below a
-  // root no folder of the path may be a symbolic link: a link there leads
-  // out of the tree, and writing through it would change files the run was
-  // never given. Such a path fails with the last error ELOOP.
-  static bool PrepareDestinationFolder(const QString &Folder);
+  // Gives each of Folders (relative, raw) below Profile's destination the
+  // times of the same folder below its source, through the folders the run
+  // holds (ResetPreparedFolders first).
+  static void FixFolderTimes(const TProfileData &Profile, const std::vector<QByteArray> &Folders);
 };
 
-// The destination file exists and has no owner write bit (decided when the
-// entry comes up, not when it was planned; root is not exempt).
-bool IsReadOnlyDestination(const QString &Path);
+// A place the run could not enter. A folder that changed since the listing
+// and a link where a folder should be are written as one error line per
+// folder (the first time) and the last error is cleared: the caller writes
+// nothing more. Anything else leaves its error as the last error for the
+// caller's own line; answers false then.
+bool ReportUnenterable(const TRunPlace &Place);
 
 // The copy routine of every per-entry routine; SourceEntry gives the source
 // path, DestEntry the destination. DeleteSource (moves): an existing
@@ -86,15 +99,20 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
 
 // The comparison of a copy with its source: the bytes of a file, the link
 // text of a symbolic link (a link is never followed: its target may be a
-// folder, missing, or not copied yet). False when either is missing or
-// unreadable.
+// folder, missing, or not copied yet). Both are looked up in the folders
+// the run holds; the source in the run's snapshot when it reads from one.
+// False when either is missing or unreadable.
 bool CompareFilesAfterCopy(const QString &Source, const QString &Dest);
 
-// Where a copy of Source reads from: the file in the run's snapshot when the
-// run opened one for its source, else Source itself.
+// The file of Source in the run's snapshot when the run opened one for its
+// source, else empty.
+QString SnapshotPathOf(const QString &Source);
+// Where an archive reads Source from: its file in the snapshot, else Source.
 QString CopyReadPath(const QString &Source);
 
 // A file copy with progress into the run's counters and the stop and pause
-// of the run: through the snapshot when the profile uses one, else directly.
-bool CopyFileWithProgress(const QString &Source, const QString &Dest, qint64 Size, bool Unbuffered,
-                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false);
+// of the run, from the source's place (or its file in the snapshot when the
+// run reads from one) into the destination's place.
+bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
+                          const TRunPlace &Dest, bool Unbuffered, TFileEntry_CopyProcess &Entry,
+                          bool KeepReadOnlyTarget = false);

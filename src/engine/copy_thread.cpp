@@ -15,6 +15,7 @@
 #include "engine/gen_functions.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
+#include "engine/run_session.h"
 #include "engine/statistics.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
@@ -47,11 +48,6 @@ using namespace CopyPaths;
 namespace {
 
 constexpr int kMaxThreads = 25;
-
-bool PathExists(const QString &Path) {
-  struct stat st {};
-  return ::lstat(Raw(Path).constData(), &st) == 0;
-}
 
 // The profile's priority for the calling thread: the lowest priority also
 // gets the idle I/O class, so a background run leaves the disk to the user.
@@ -114,9 +110,9 @@ void TCopyProcessThread::Execute() {
   const TCopyModes mode = FProfileData.CopyMode;
   try {
     ApplyPriority(FProfileData.ProfilePriority);
-    TCopyProcessUtilsCore::ResetPreparedFolders(FProfileData.DestinationDirectory(),
+    TCopyProcessUtilsCore::ResetPreparedFolders(&FProfileData, FProfileData.DestinationDirectory(),
                                                 FProfileData.SourceDirectory(),
-                                                FProfileData.RizeroDirectory());
+                                                FProfileData.RizeroDirectory(), ActiveRunSession());
     FDeleteEmptyFolders.clear();
     FMovedSourceFolders.clear();
     FRizeroDirectoryNew.clear();
@@ -226,11 +222,14 @@ void TCopyProcessThread::Execute() {
         if (FProfileData.CopyFileAttributes) {
           ApplyDirectoryTimestamps();
           TCopyProcessUtilsCore::RestoreFolderTimes();
+          FixFolderTimes();
         }
         if (FProfileData.CopyFileAttributes && FSourceRootTimesSaved) {
           DebugLine(QStringLiteral(": applying source directory timestamp"));
-          ::utimensat(AT_FDCWD, Raw(FProfileData.DestinationDirectory()).constData(),
-                      FSourceRootTimes, 0);
+          const TRunPlace root =
+              RunFolders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
+          if (root.Ok())
+            ::futimens(root.Dir(), FSourceRootTimes);
         }
       } else if (!FTransferDirectoryTimestampsList.empty()) {
         DebugLine(QStringLiteral(": disposing timestamp list objects"));
@@ -238,6 +237,8 @@ void TCopyProcessThread::Execute() {
       FTransferDirectoryTimestampsList.clear();
     }
     SyncAndRetireOldVersions();
+    // The run's folders are let go with its end (a mount may be undone now).
+    TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
   } catch (const std::exception &E) {
     TLogsExceptions::WriteExceptionLog(QStringLiteral("TCopyProcessThread.Execute: ") +
                                        QString::fromUtf8(E.what()));
@@ -304,25 +305,37 @@ void TCopyProcessThread::BackupVersions() {
       const QString versionPath = versionRoot + d;
       if (entry->aFileAction == pfaMove)
         continue;
+      const TRunPlace place = RunFolders().PlaceOf(Raw(d), false);
+      if (!place.Ok() && place.Pin.Failure != platform::PinFailure::Missing) {
+        // The folder is not the one the plan saw: neither kept nor touched.
+        if (ReportUnenterable(place))
+          entry->IgnoreFileInLoop = true;
+        continue;
+      }
       struct stat st {};
-      const bool destExists = ::lstat(Raw(d).constData(), &st) == 0;
+      const bool destExists = place.Ok() && ::fstatat(place.Dir(), place.Name.constData(), &st,
+                                                      AT_SYMLINK_NOFOLLOW) == 0;
       if (entry->aFileAction == pfaCopy && (FCompress || !destExists || S_ISDIR(st.st_mode)))
         continue;
       if (entry->aFileAction == pfaDelete && !destExists)
         continue;
       if (entry->aDataType == dtDirectory || S_ISDIR(st.st_mode)) {
-        if (!TCopyProcessUtilsCore::PrepareDestinationFolder(versionPath)) {
-          ErrorLine(FProfileData, texts->DirectoryNotCreated, versionPath);
+        const TRunPlace version = RunFolders().FolderAt(Raw(versionPath), true);
+        if (!version.Ok()) {
+          if (!ReportUnenterable(version))
+            ErrorLine(FProfileData, texts->DirectoryNotCreated, versionPath);
           entry->IgnoreFileInLoop = true;
           continue;
         }
         if (FProfileData.CopyFileAttributes)
-          TGenFunctions::TransferDirectoryAttributes(d, versionPath, FProfileData.CopyMode, 0, -1,
-                                                     -1, -1);
+          TGenFunctions::TransferDirectoryAttributesAt(d, version.Dir(), FProfileData.CopyMode, 0,
+                                                       -1, -1, -1);
         ActionLine(texts->DirectoryRizeroed, d);
       } else {
-        if (!TCopyProcessUtilsCore::PrepareDestinationFolder(FolderOf(versionPath))) {
-          ErrorLine(FProfileData, texts->DirectoryNotCreated, FolderOf(versionPath));
+        const TRunPlace version = RunFolders().FolderAt(Raw(FolderOf(versionPath)), true);
+        if (!version.Ok()) {
+          if (!ReportUnenterable(version))
+            ErrorLine(FProfileData, texts->DirectoryNotCreated, FolderOf(versionPath));
           entry->IgnoreFileInLoop = true;
           continue;
         }
@@ -405,13 +418,23 @@ void TCopyProcessThread::ApplyDirectoryTimestamps() {
   for (auto it = FTransferDirectoryTimestampsList.rbegin();
        it != FTransferDirectoryTimestampsList.rend() && !IsStopRequested(); ++it) {
     try {
-      TGenFunctions::TransferDirectoryAttributes(
-          RemoveLongPathPrefix(it->sSourceDirectoryName),
-          RemoveLongPathPrefix(it->sDestinationDirectoryName), FProfileData.CopyMode, it->iAttr,
-          it->iCreationTime, it->iLastAccessTime, it->iLastWriteTime);
+      const TRunPlace folder =
+          RunFolders().FolderAt(Raw(RemoveLongPathPrefix(it->sDestinationDirectoryName)), false);
+      if (folder.Ok())
+        TGenFunctions::TransferDirectoryAttributesAt(
+            RemoveLongPathPrefix(it->sSourceDirectoryName), folder.Dir(), FProfileData.CopyMode,
+            it->iAttr, it->iCreationTime, it->iLastAccessTime, it->iLastWriteTime);
     } catch (...) {
     }
   }
+}
+
+void TCopyProcessThread::FixFolderTimes() {
+  const TRunSession *session = ActiveRunSession();
+  if (!session || session->FolderTimesToFix.empty())
+    return;
+  DebugLine(QStringLiteral(": correcting directory timestamps"));
+  TCopyProcessUtilsCore::FixFolderTimes(FProfileData, session->FolderTimesToFix);
 }
 
 void TCopyProcessThread::TransferManualTimestamps() {
@@ -422,10 +445,13 @@ void TCopyProcessThread::TransferManualTimestamps() {
     pairs << FTransferDirectoryTimestampsManually->GetStrings(i);
   if (!IsStopRequested() && FProfileData.CopyFileAttributes && !pairs.isEmpty() &&
       pairs.size() % 2 == 0) {
-    for (int i = 0; i + 1 < pairs.size() && !IsStopRequested(); i += 2)
-      TGenFunctions::TransferDirectoryAttributes(RemoveLongPathPrefix(pairs[i]),
-                                                 RemoveLongPathPrefix(pairs[i + 1]),
-                                                 FProfileData.CopyMode, 0, -1, -1, -1);
+    for (int i = 0; i + 1 < pairs.size() && !IsStopRequested(); i += 2) {
+      const TRunPlace folder =
+          RunFolders().FolderAt(Raw(RemoveLongPathPrefix(pairs[i + 1])), false);
+      if (folder.Ok())
+        TGenFunctions::TransferDirectoryAttributesAt(RemoveLongPathPrefix(pairs[i]), folder.Dir(),
+                                                     FProfileData.CopyMode, 0, -1, -1, -1);
+    }
   }
   FTransferDirectoryTimestampsManually.reset();
 }
@@ -436,6 +462,8 @@ void TCopyProcessThread::RunEntry(int Index) {
   TCopyProcessVars &v = CopyProcessVars();
   if (!FCompress && v.iProgressType.load() == ptProgressWithDetails)
     TCopyProcessUtilsCore::SetCurrentItem(*aFileList, Index, true);
+  if (const TBeforeEntryHook &hook = BeforeEntryHook())
+    hook(*aFileList->Items(Index));
   (this->*FCopyFunction)(aFileList->Items(Index));
 }
 
@@ -538,17 +566,22 @@ void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool Wr
   const QString target =
       FolderOf(RemoveLongPathPrefix(Entry.sDestDirItem)) + QLatin1Char('/') +
       TGenFunctions::GetLastFolderName(RemoveLongPathPrefix(Entry.sSourceDirItem));
-  if (PathExists(target))
+  const TRunPlace existing = RunFolders().FolderAt(Raw(target), false);
+  if (existing.Ok())
     return;
   platform::SetLastError(0);
-  if (TCopyProcessUtilsCore::PrepareDestinationFolder(target)) {
-    ActionLine(texts->DirectoryCreated, target);
+  // The "Directory created" line of every folder made comes from the run's
+  // folders, which make it (parents included) without a link on the way.
+  const TRunPlace made = existing.Pin.Failure == platform::PinFailure::Missing
+                             ? RunFolders().FolderAt(Raw(target), true)
+                             : existing;
+  if (made.Ok()) {
     if (FTransferDirectoryTimestampsManually) {
       FTransferDirectoryTimestampsManually->Add(Entry.sSourceDirItem);
       FTransferDirectoryTimestampsManually->Add(target);
     }
-    TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirscreated, 1);
-  } else if (platform::LastError() != 0 && !IsStopRequested() && WriteErrors) {
+  } else if (!ReportUnenterable(made) && platform::LastError() != 0 && !IsStopRequested() &&
+             WriteErrors) {
     ErrorLine(FProfileData, texts->DirectoryNotCreated, target);
   }
 }
@@ -557,12 +590,24 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   const auto texts = GeneralStrings();
   const bool toBin = FileProcessingOptions.FMoveFilesToBin;
   const QString path = RemoveLongPathPrefix(Entry.sDestDirItem);
+  const TRunPlace place = RunFolders().PlaceOf(Raw(path), false);
+  if (!place.Ok()) {
+    // A folder that changed since the listing is named once and left alone;
+    // one that is gone took the entry with it.
+    if (place.Pin.Failure == platform::PinFailure::Missing || ReportUnenterable(place))
+      return;
+    if (WriteErrors && !IsStopRequested())
+      ErrorLine(FProfileData,
+                Entry.aDataType == dtDirectory ? texts->DirectoryNotDeleted : texts->FileNotDeleted,
+                path);
+    return;
+  }
   struct stat st {};
-  if (::lstat(Raw(path).constData(), &st) != 0)
+  if (::fstatat(place.Dir(), place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return; // already gone
+  RunFolders().PrepareForWriting(place);
   if (S_ISDIR(st.st_mode)) {
-    if (TCopyProcessUtilsCore::DeleteFolderCounted(path, toBin)) {
-      TCopyProcessUtilsCore::FolderChanged(FolderOf(path));
+    if (TCopyProcessUtilsCore::DeleteCounted(place, toBin, true)) {
       ActionLine(texts->DirectoryDeleted, path);
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOTEMPTY) {
@@ -575,8 +620,7 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
     }
     return;
   }
-  if (TCopyProcessUtilsCore::DeleteFileCounted(path, toBin)) {
-    TCopyProcessUtilsCore::FolderChanged(FolderOf(path));
+  if (TCopyProcessUtilsCore::DeleteCounted(place, toBin)) {
     ActionLine(texts->FileDeleted, path);
     TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deleted, 1);
     TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deletedsize, Entry.iFileSize);
@@ -608,14 +652,13 @@ void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess 
                                         RemoveLongPathPrefix(Entry.sSourceDirItem),
                                         RemoveLongPathPrefix(Entry.sDestDirItem), fdtNone),
       lkError, &RunLogLines());
-  TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::errors, 1);
 }
 
 void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestination) {
   const auto texts = GeneralStrings();
   if (Entry.aDataType == dtDirectory) {
     const QString dest = WithSlash(RemoveLongPathPrefix(Entry.sDestDirItem));
-    if (PathExists(dest))
+    if (RunFolders().FolderAt(Raw(dest), false).Ok())
       return;
     const int result =
         copyFileOrDirectory(FProfileData, Entry, Entry, false, FProfileData.CopyFileAttributes,
@@ -627,7 +670,8 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
                                                    RemoveLongPathPrefix(Entry.sDestDirItem)
                                              : Entry.sSourceDirItem);
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirscopied, 1);
-    } else if (!IsStopRequested() && !PathExists(Entry.sDestDirItem)) {
+    } else if (!IsStopRequested() && platform::LastError() != 0 &&
+               !RunFolders().FolderAt(Raw(Entry.sDestDirItem), false).Ok()) {
       ErrorLine(FProfileData, texts->DirNotCopied, Entry.sSourceDirItem);
     }
     return;
@@ -645,7 +689,7 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
   if (FProfileData.VerifyFileHashAfterCopying &&
-      !CompareFilesAfterCopy(CopyReadPath(Entry.sSourceDirItem), Entry.sDestDirItem))
+      !CompareFilesAfterCopy(Entry.sSourceDirItem, Entry.sDestDirItem))
     AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem);
 }
 
@@ -739,7 +783,8 @@ void TCopyProcessThread::RemoveMovedSourceFolders() {
       break;
     if (folder == root || !folder.startsWith(root + QLatin1Char('/')))
       continue;
-    if (::rmdir(Raw(folder).constData()) == 0)
+    const TRunPlace place = RunFolders().PlaceOf(Raw(folder), false);
+    if (place.Ok() && ::unlinkat(place.Dir(), place.Name.constData(), AT_REMOVEDIR) == 0)
       CopyProcessVars().iCopyCnt.fetch_add(1);
   }
 }
@@ -764,11 +809,16 @@ void TCopyProcessThread::RemoveDeferredFolders() {
   for (const QString &folder : folders) {
     if (IsStopRequested())
       break;
-    if (TCopyProcessUtilsCore::DeleteFolderCounted(folder, false)) {
-      TCopyProcessUtilsCore::FolderChanged(FolderOf(folder));
+    const TRunPlace place = RunFolders().PlaceOf(Raw(folder), false);
+    if (!place.Ok()) {
+      ReportUnenterable(place);
+      continue;
+    }
+    RunFolders().PrepareForWriting(place);
+    if (TCopyProcessUtilsCore::DeleteCounted(place, false, true)) {
       ActionLine(texts->DirectoryDeleted, folder);
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
-    } else if (PathExists(folder)) {
+    } else if (platform::LastError() != ENOENT) {
       // Something the plan did not list is still inside: it stays.
       AdviceLine(texts->DirectoryNotDeleted, folder);
     }
@@ -788,7 +838,8 @@ void TCopyProcessThread::DeleteEmptyFolderOptions() {
     for (const QString &folder : empty) {
       if (CheckStop && IsStopRequested())
         break;
-      if (TCopyProcessUtilsCore::DeleteFolderCounted(folder, false)) {
+      if (TCopyProcessUtilsCore::DeleteCounted(RunFolders().PlaceOf(Raw(folder), false), false,
+                                               true)) {
         ActionLine(texts->DirectoryDeleted, folder);
         TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
       }

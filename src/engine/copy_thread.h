@@ -114,6 +114,9 @@ private:
   void RemoveDeferredFolders();
   void DeleteEmptyFolderOptions();
   void TransferManualTimestamps();
+  // Gives the destination folders whose times the plan found different
+  // from their source folders' the source's times.
+  void FixFolderTimes();
   void SyncAndRetireOldVersions();
   void CloseRun();
   void DebugLine(const QString &Suffix, const QString &Head = QString()) const;

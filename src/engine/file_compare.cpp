@@ -31,25 +31,29 @@ bool StatFile(const QByteArray &Path, qint64 &Size) {
   return true;
 }
 
-// Both files exist and have the same size (returned in Size).
-bool SameSizeFiles(const QString &FileName1, const QString &FileName2, qint64 &Size) {
-  qint64 size2 = 0;
-  return StatFile(StringToRawName(FileName1), Size) &&
-         StatFile(StringToRawName(FileName2), size2) && Size == size2;
-}
-
 class TReadFile {
 public:
-  explicit TReadFile(const QString &FileName) : FName(FileName) {
-    FFd = ::open(StringToRawName(FileName).constData(), O_RDONLY | O_CLOEXEC);
+  // Opens Name relative to Dir; with NoFollow a link in its last part is
+  // not followed (the open fails).
+  TReadFile(int Dir, const QByteArray &Name, bool NoFollow) : FName(RawNameToString(Name)) {
+    FFd = ::openat(Dir, Name.constData(), O_RDONLY | O_CLOEXEC | (NoFollow ? O_NOFOLLOW : 0));
     if (FFd < 0)
       throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                            .arg(FileName, QString::fromLocal8Bit(std::strerror(errno))));
+                            .arg(FName, QString::fromLocal8Bit(std::strerror(errno))));
     ::posix_fadvise(FFd, 0, 0, POSIX_FADV_SEQUENTIAL);
   }
   ~TReadFile() { ::close(FFd); }
   TReadFile(const TReadFile &) = delete;
   TReadFile &operator=(const TReadFile &) = delete;
+
+  // The size of a regular file; false for anything else.
+  bool RegularSize(qint64 &Size) const {
+    struct stat st {};
+    if (::fstat(FFd, &st) != 0 || !S_ISREG(st.st_mode))
+      return false;
+    Size = st.st_size;
+    return true;
+  }
 
   // Fills Buffer as far as the file allows; the count read (0 at the end).
   qint64 Read(char *Buffer, qint64 Size) {
@@ -74,14 +78,13 @@ private:
   int FFd = -1;
 };
 
-} // namespace
-
-bool FilesEqualByContent(const QString &FileName1, const QString &FileName2) {
+// Both files open; equal when they are regular files of the same size with
+// the same bytes.
+bool OpenFilesEqual(TReadFile &File1, TReadFile &File2) {
   qint64 left = 0;
-  if (!SameSizeFiles(FileName1, FileName2, left))
+  qint64 size2 = 0;
+  if (!File1.RegularSize(left) || !File2.RegularSize(size2) || left != size2)
     return false;
-  TReadFile file1(FileName1);
-  TReadFile file2(FileName2);
   // Each thread keeps its two blocks for good: a run verifies file after
   // file, and clearing two fresh megabytes for every small file cost more
   // than reading it.
@@ -91,14 +94,40 @@ bool FilesEqualByContent(const QString &FileName1, const QString &FileName2) {
   // length while it was read is not equal either.
   while (left > 0) {
     const qint64 want = std::min(left, kBlockSize);
-    const qint64 n1 = file1.Read(buffer1.get(), want);
-    const qint64 n2 = file2.Read(buffer2.get(), want);
+    const qint64 n1 = File1.Read(buffer1.get(), want);
+    const qint64 n2 = File2.Read(buffer2.get(), want);
     if (n1 != want || n2 != want ||
         std::memcmp(buffer1.get(), buffer2.get(), static_cast<size_t>(want)) != 0)
       return false;
     left -= want;
   }
   return true;
+}
+
+bool Exists(int Dir, const QByteArray &Name, bool NoFollow) {
+  struct stat st {};
+  return ::fstatat(Dir, Name.constData(), &st, NoFollow ? AT_SYMLINK_NOFOLLOW : 0) == 0 &&
+         !S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+bool FilesEqualByContent(const QString &FileName1, const QString &FileName2) {
+  const QByteArray name1 = StringToRawName(FileName1);
+  const QByteArray name2 = StringToRawName(FileName2);
+  if (!Exists(AT_FDCWD, name1, false) || !Exists(AT_FDCWD, name2, false))
+    return false;
+  TReadFile file1(AT_FDCWD, name1, false);
+  TReadFile file2(AT_FDCWD, name2, false);
+  return OpenFilesEqual(file1, file2);
+}
+
+bool FilesEqualByContentAt(int Dir1, const QByteArray &Name1, int Dir2, const QByteArray &Name2) {
+  if (!Exists(Dir1, Name1, true) || !Exists(Dir2, Name2, true))
+    return false;
+  TReadFile file1(Dir1, Name1, true);
+  TReadFile file2(Dir2, Name2, true);
+  return OpenFilesEqual(file1, file2);
 }
 
 QString FileDigest(const QString &FileName) {

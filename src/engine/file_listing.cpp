@@ -7,6 +7,7 @@
 #include "engine/file_names.h"
 #include "engine/utc_to_local.h"
 #include "platform/dir_walker.h"
+#include "platform/snapshot_provider.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/main_flags.h"
 #include "shared/thread_string_list.h"
@@ -133,6 +134,11 @@ public:
       return platform::WalkAction::Continue;
     }
     const bool isFolder = Entry.Kind == platform::EntryKind::Directory;
+    // Our own snapshots are no data of the run (a killed run may have left
+    // one behind).
+    if (isFolder && name == QByteArrayView(platform::kSnapshotStorageName) &&
+        platform::IsSnapshotStorageFolder(FullPath(Folder, QByteArrayView()), name))
+      return platform::WalkAction::SkipFolder;
     if (isFolder && options_.StopAtMounts && Entry.MountRoot) {
       out_.MountPoints.push_back(Join(Folder, name));
       return platform::WalkAction::SkipFolder;
@@ -177,9 +183,15 @@ public:
     out_.AddEntry(entry, Folder, name);
     if (isFolder) {
       const int index = out_.Count() - 1;
-      folders_.emplace(Join(Folder, name), index);
+      const QByteArray path = Join(Folder, name);
+      folders_.emplace(path, index);
+      out_.FolderIdentities.emplace(path, platform::FileIdentity{Entry.Device, Entry.Inode});
     }
     return platform::WalkAction::Continue;
+  }
+
+  void OnRoot(quint64 Device, quint64 Inode) override {
+    out_.FolderIdentities.emplace(QByteArray(), platform::FileIdentity{Device, Inode});
   }
 
   void OnFolderError(const QByteArray &Folder, int ErrorCode) override {
@@ -206,6 +218,8 @@ private:
     return result;
   }
   QByteArray FullPath(const QByteArray &Folder, QByteArrayView Name) const {
+    if (Name.isEmpty())
+      return Folder.isEmpty() ? root_ : root_ + '/' + Folder;
     return root_ + '/' + Join(Folder, Name);
   }
   void MarkParent(const QByteArray &Folder) {

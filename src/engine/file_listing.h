@@ -4,9 +4,11 @@
 // byte-wise, so the planning can walk source and destination side by side.
 // A folder that cannot be read is recorded, never taken as empty; sockets,
 // FIFOs and devices are recorded as skipped; directory symlinks are listed
-// as links and never entered.
+// as links and never entered; the folder our snapshots are kept in is never
+// listed.
 #pragma once
 
+#include "engine/run_folders.h"
 #include "engine/run_records.h"
 
 #include <QByteArray>
@@ -77,6 +79,8 @@ public:
   std::vector<QByteArray> SkippedSpecialFiles;
   // Mount points left out under StopAtMounts (relative, raw).
   std::vector<QByteArray> MountPoints;
+  // Device and inode of the root ("") and of every listed folder.
+  TFolderIdentities FolderIdentities;
   // The root itself could not be opened (errno in RootError).
   bool RootUnreadable = false;
   int RootError = 0;

@@ -101,9 +101,12 @@ public:
   static void TransferFileAttributes(const QString &Source, const QString &Dest,
                                      TCopyModes CopyMode, int Attributes, TDateTime Creation,
                                      TDateTime LastAccess, TDateTime LastWrite);
-  static void TransferDirectoryAttributes(const QString &Source, const QString &Dest,
-                                          TCopyModes CopyMode, int Attributes, TDateTime Creation,
-                                          TDateTime LastAccess, TDateTime LastWrite);
+  // Source's times and mode (or the times and attributes given) onto the
+  // folder held open as DestFd (the run's own folder, never reached through
+  // a link).
+  static void TransferDirectoryAttributesAt(const QString &Source, int DestFd, TCopyModes CopyMode,
+                                            int Attributes, TDateTime Creation,
+                                            TDateTime LastAccess, TDateTime LastWrite);
   static void ListEmptyDirectoriesDeepestFirst(const QString &Folder, QStringList &List);
   static void ListEmptyDirectories(const QString &Folder, QStringList &List);
 

@@ -223,38 +223,38 @@ void TGenFunctions::TransferFileAttributes(const QString &Source, const QString 
     throw EFileError(QStringLiteral("Cannot set the attributes of %1").arg(Dest));
 }
 
-void TGenFunctions::TransferDirectoryAttributes(const QString &Source, const QString &Dest,
-                                                TCopyModes CopyMode, int Attributes,
-                                                TDateTime Creation, TDateTime LastAccess,
-                                                TDateTime LastWrite) {
-  const TTransferSides sides(Source, Dest);
-  if (!sides.Applies(CopyMode))
+void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int DestFd,
+                                                  TCopyModes CopyMode, int Attributes,
+                                                  TDateTime Creation, TDateTime LastAccess,
+                                                  TDateTime LastWrite) {
+  struct stat source {};
+  struct stat dest {};
+  const bool sourceExists = ::stat(Native(Source).constData(), &source) == 0;
+  if (::fstat(DestFd, &dest) != 0 || !S_ISDIR(dest.st_mode))
     return;
-  if (!sides.DestExists)
+  if (!IsMoveMode(CopyMode) && !sourceExists)
     return;
-
   timespec times[2];
   if (Creation != -1.0 && LastAccess != -1.0 && LastWrite != -1.0) {
     times[0] = ToTimespec(LastAccess);
     times[1] = ToTimespec(LastWrite);
-  } else if (sides.SourceExists) {
-    times[0] = sides.SourceStat.st_atim;
-    times[1] = sides.SourceStat.st_mtim;
+  } else if (sourceExists) {
+    times[0] = source.st_atim;
+    times[1] = source.st_mtim;
   } else {
     return;
   }
-  if (::utimensat(AT_FDCWD, sides.Dest.constData(), times, 0) != 0)
+  if (::futimens(DestFd, times) != 0)
     return;
-
-  mode_t mode = sides.DestStat.st_mode & 07777;
+  mode_t mode = dest.st_mode & 07777;
   if ((Attributes & 0xFFFF) == 0) {
-    if (!sides.SourceExists)
+    if (!sourceExists)
       return;
-    mode = sides.SourceStat.st_mode & 07777;
+    mode = source.st_mode & 07777;
   } else {
     mode = ModeFromAttributes(mode, Attributes);
   }
-  ::chmod(sides.Dest.constData(), mode);
+  ::fchmod(DestFd, mode);
 }
 
 void TGenFunctions::ListEmptyDirectoriesDeepestFirst(const QString &Folder, QStringList &List) {

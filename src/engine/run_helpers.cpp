@@ -104,7 +104,7 @@ void LogProfileCancelled(const TProfileData &Profile) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                        GeneralStrings()->ProcessCancelled,
                                    lkError, &RunLogLines(), -1, false, false);
-  TLogsStatistics::AddToCounter(&Profile, TIniStatistic::errors, 1);
+  Q_UNUSED(Profile);
 }
 
 } // namespace RunHelpers

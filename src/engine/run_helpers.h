@@ -34,8 +34,8 @@ bool CheckStopRequest();
 bool CheckStopRequest(bool &Stopped);
 // Sets or clears the pause and wakes every parked worker.
 void SetPauseRequested(bool Paused);
-// "[Error] Operation cancelled" in the run log, and one more error in the
-// profile's statistics.
+// "[Error] Operation cancelled" in the run log: one more error of the run
+// (and of its statistics).
 void LogProfileCancelled(const TProfileData &Profile);
 
 } // namespace RunHelpers

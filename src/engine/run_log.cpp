@@ -247,11 +247,20 @@ QString TLogFunctions::InformationTag() {
 void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TThreadStringList *List,
                                       int Index, bool KeepTextBlanks, bool AddLastError) {
   const TEventLogging level = GeneralOptions.FLogType;
+  if (Text.trimmed().isEmpty() || !List)
+    return;
+  // An error or a note is one of the run whether or not the log keeps it:
+  // the summary, the statistics and the profile's state count them, here
+  // and nowhere else.
+  TCopyProcessVars &v = CopyProcessVars();
+  if (Kind == lkError) {
+    v.iCopyErrors.fetch_add(1);
+    TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
+  } else if (Kind == lkAdvice)
+    v.iCopyAdvices.fetch_add(1);
   if (level == elLogNothing)
     return;
   if (IsStopRequested() && Kind == lkAction)
-    return;
-  if (Text.trimmed().isEmpty() || !List)
     return;
 
   QString line = Text;
@@ -270,7 +279,6 @@ void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TThreadS
   if (level == elLogOnlyErrorsAndSummary && Kind == lkAction)
     return;
 
-  TCopyProcessVars &v = CopyProcessVars();
   switch (Kind) {
   case lkAction:
     line = QStringLiteral("<span class=\"action\">%1</span><br />").arg(line);
@@ -280,14 +288,12 @@ void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TThreadS
     break;
   case lkError:
     line = QStringLiteral("<span class=\"error\">%1</span><br />").arg(line);
-    v.iCopyErrors.fetch_add(1);
     break;
   case lkInformation:
     line = QStringLiteral("<span class=\"information\">%1</span><br />").arg(line);
     break;
   case lkAdvice:
     line = QStringLiteral("<span class=\"advice\">%1</span><br />").arg(line);
-    v.iCopyAdvices.fetch_add(1);
     break;
   default:
     break;
@@ -663,7 +669,6 @@ void TLogsExceptionsRun::LogProcessException(const QString &Section,
     TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + line, lkError,
                                      &RunLogLines(), -1, false, true);
     TLogsSystem::WriteSystemLog(text, false);
-    TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
   } catch (...) {
   }
 }

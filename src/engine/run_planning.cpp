@@ -16,6 +16,7 @@
 #include "engine/utc_to_local.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
+#include "platform/snapshot_provider.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_format.h"
 #include "shared/directories_utils.h"
@@ -244,17 +245,50 @@ bool IsRootOrEmpty(const QString &Path) {
 
 } // namespace
 
-TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile) {
+TRootRelation RootRelation(const QString &Source, const QString &Destination) {
+  const QByteArray sourceRaw = WithoutSlash(StringToRawName(QDir::cleanPath(Source)));
+  const QByteArray destinationRaw = WithoutSlash(StringToRawName(QDir::cleanPath(Destination)));
+  const platform::FolderAncestry source = platform::AncestryOf(sourceRaw);
+  const platform::FolderAncestry destination = platform::AncestryOf(destinationRaw);
+  if (source.Self.Known() && destination.Self.Known() && !(source.Missing && destination.Missing)) {
+    // By identity: a link, a bind mount or another spelling of a folder is
+    // the same folder. A path that does not exist yet lies inside its
+    // nearest existing folder.
+    if (!source.Missing && !destination.Missing && source.Self == destination.Self)
+      return TRootRelation::Identical;
+    if (!source.Missing && (destination.Holds(source.Self) ||
+                            (destination.Missing && destination.Self == source.Self)))
+      return TRootRelation::DestinationInsideSource;
+    if (!destination.Missing &&
+        (source.Holds(destination.Self) || (source.Missing && source.Self == destination.Self)))
+      return TRootRelation::SourceInsideDestination;
+    return TRootRelation::None;
+  }
+  // Neither exists: their resolved texts tell.
+  const QByteArray sourcePath = ResolvedPath(Source);
+  const QByteArray destinationPath = ResolvedPath(Destination);
+  if (sourcePath == destinationPath)
+    return TRootRelation::Identical;
+  if (IsSameOrBelow(View(destinationPath), View(sourcePath)))
+    return TRootRelation::DestinationInsideSource;
+  if (IsSameOrBelow(View(sourcePath), View(destinationPath)))
+    return TRootRelation::SourceInsideDestination;
+  return TRootRelation::None;
+}
+
+TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile,
+                                                 TRootRelation *Relation) {
+  if (Relation)
+    *Relation = TRootRelation::None;
   if (IsRootOrEmpty(Profile.SourceDirectory()) || IsRootOrEmpty(Profile.DestinationDirectory()))
     return ppeCanNotWriteToSourceOrDest;
-  const QByteArray source = ResolvedPath(Profile.SourceDirectory());
-  const QByteArray destination = ResolvedPath(Profile.DestinationDirectory());
-  if (IsSameOrBelow(View(destination), View(source)))
-    return ppeSourceDirIsDestDir;
-  if (CopyModeFacts(Profile.CopyMode).DestinationPass == TDestinationPass::Exact &&
-      IsSameOrBelow(View(source), View(destination)))
-    return ppeSourceDirIsDestDir;
-  return ppeNone;
+  // Refused in every mode: a destination inside the source grows by one
+  // level each run, a source inside the destination is emptied by it.
+  const TRootRelation relation =
+      RootRelation(Profile.SourceDirectory(), Profile.DestinationDirectory());
+  if (Relation)
+    *Relation = relation;
+  return relation == TRootRelation::None ? ppeNone : ppeSourceDirIsDestDir;
 }
 
 TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
@@ -336,6 +370,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
     MergeCursor destinationCursor(Destination);
     int running = 0;
     const bool folders = Profile.IncludeSubdirectories && !Profile.DeleteEmptyFoldersFromSource;
+    // The modes whose destination folders mirror the source's (a move
+    // changes its source folders, synchronise has two sides to follow).
+    const bool fixesFolderTimes = !Options.PreviewOnly && Profile.CopyFileAttributes && !compress &&
+                                  !facts.Move && !facts.CopiesBack;
     TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: Start")
                                   .arg(SourceGroupText(sourceGroup)));
     CopyProcessVars().iPreparePercentage.store(0);
@@ -353,6 +391,12 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       if (sourceBackup.Hits(name))
         continue;
       const TListedEntry *other = match >= 0 ? &Destination.Entries[match] : nullptr;
+      // A destination folder whose times differ from its source folder's
+      // (an interrupted run left them) gets them back even when nothing is
+      // copied into it.
+      if (fixesFolderTimes && entry.IsFolder() && !(entry.Flags & lfSymlink) && other &&
+          other->IsFolder() && !(other->Flags & lfSymlink) && entry.ModifiedMs != other->ModifiedMs)
+        result.FolderTimesToFix.push_back(name.toByteArray());
       if (entry.IsFile()) {
         counts.iEntryBytes += entry.Size;
         if (IsFilteredOut(entry, Profile))
@@ -451,6 +495,22 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       Q_UNUSED(Name);
     };
     const bool sourceGone = compress;
+    // Folders of the destination that are the source root or hold it, with
+    // a trailing "/": nothing in them is ever planned for deletion.
+    std::vector<QByteArray> protectedBelow;
+    const auto isProtected = [&](const TListedEntry &Entry, QByteArrayView Name) {
+      for (const QByteArray &prefix : protectedBelow)
+        if (Name.startsWith(prefix))
+          return true;
+      if (!Entry.IsFolder() || Options.ProtectedFolders.empty())
+        return false;
+      const auto it = Destination.FolderIdentities.find(Name.toByteArray());
+      if (it == Destination.FolderIdentities.end() ||
+          !Options.ProtectedFolders.count({it->second.Device, it->second.Inode}))
+        return false;
+      protectedBelow.push_back(Name.toByteArray() + '/');
+      return true;
+    };
     TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: Start")
                                   .arg(DestinationGroupText(destinationGroup)));
     for (int k = 0; k < Destination.Count(); ++k) {
@@ -473,7 +533,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       switch (destinationGroup) {
       case TDestinationPass::Simple:
         if (facts.KeepsArchiveVersions() && Options.CompressVersioning &&
-            entry.ScheduledForDeletion)
+            entry.ScheduledForDeletion && !isProtected(entry, name))
           planDeletion(entry, name);
         break;
       case TDestinationPass::Synchronise:
@@ -539,6 +599,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
                                   RawNameToString(destinationRaw + name.toByteArray()), 0});
           break;
         }
+        if (isProtected(entry, name))
+          break;
         planDeletion(entry, name);
         break;
       }
@@ -610,6 +672,12 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   vars.bProfilePreviewOnly.store(PreviewOnly);
   vars.bIsCompressMode.store(compress);
 
+  // Snapshots a killed run left in the source's volume are ours to release
+  // (whether or not this run uses one), before anything is listed.
+  if (!PreviewOnly)
+    platform::CreateSnapshotProviderFor(Profile.SourceDirectory())
+        ->ReleaseStale(Profile.SourceDirectory());
+
   TFileListing source;
   TFileListing destination;
   const bool listDestination = DestinationIsListed(Profile.CopyMode, versioning);
@@ -641,13 +709,24 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
         Profile.DateHelperSet, Profile.CompressOnlyFilterArchivesContainingName);
   }
 
+  // The source root and the folders that hold it, by identity.
+  const platform::FolderAncestry sourceAncestry =
+      platform::AncestryOf(WithoutSlash(StringToRawName(Profile.SourceDirectory())));
+  Session.ProtectedFolders = sourceAncestry.Above;
+  if (!sourceAncestry.Missing && sourceAncestry.Self.Known())
+    Session.ProtectedFolders.insert({sourceAncestry.Self.Device, sourceAncestry.Self.Inode});
+
   TPlanOptions options;
+  options.ProtectedFolders = Session.ProtectedFolders;
   options.PreviewOnly = PreviewOnly;
   options.ShowPreview = ShowPreview;
   options.CompressVersioning = versioning;
   options.DestinationListed = listDestination;
   Debug(Profile, QStringLiteral("comparing files started"), true);
   result = PlanProfileRun(Profile, source, destination, options);
+  Session.FolderTimesToFix = std::move(result.FolderTimesToFix);
+  Session.SourceFolders = std::move(source.FolderIdentities);
+  Session.DestinationFolders = std::move(destination.FolderIdentities);
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("comparing files done"));
   LogPlanNotes(result.Notes);

@@ -22,6 +22,8 @@
 
 #include <QString>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 class TProfileData;
@@ -48,6 +50,10 @@ struct TPlanOptions {
   bool CompressVersioning = false;
   // The destination was listed (see DestinationIsListed).
   bool DestinationListed = true;
+  // The source root and the folders that hold it (device, inode): no
+  // destination folder among them, nor anything in it, is planned for
+  // deletion.
+  std::set<std::pair<quint64, quint64>> ProtectedFolders;
 };
 
 struct TRunPlanResult {
@@ -62,6 +68,9 @@ struct TRunPlanResult {
   // The source's root could not be read.
   bool SourceUnreadable = false;
   std::vector<TPlanNote> Notes;
+  // Folders (relative, raw) on both sides whose modification times differ:
+  // the copy gives the destination's the source's times.
+  std::vector<QByteArray> FolderTimesToFix;
   // The planned actions (none in a dry run) and the preview lines (only
   // when the preview is shown).
   std::unique_ptr<TProcessFileList> FileList;
@@ -81,11 +90,19 @@ bool IsFilteredOut(const TListedEntry &Entry, const TProfileData &Profile);
 // off or empty.
 bool IsInRizeroDirectory(const TProfileData &Profile, const QString &Path);
 
+// How the source and destination folders lie to each other, by identity
+// (device and inode, walked up from each; see platform::AncestryOf), so a
+// link or a bind mount of a folder is that folder. A path that does not
+// exist yet lies inside its nearest existing folder; two that do not exist
+// are compared by their resolved texts.
+TRootRelation RootRelation(const QString &Source, const QString &Destination);
+
 // "/" and "" are refused on either side (ppeCanNotWriteToSourceOrDest); a
-// destination equal to or inside the source, and in the modes that delete
-// in the destination a source inside the destination, are refused
-// (ppeSourceDirIsDestDir). Paths are compared after resolving links.
-TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile);
+// source and destination that are the same folder, or where one lies
+// inside the other, are refused in every mode (ppeSourceDirIsDestDir, with
+// the relation in Relation when given).
+TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile,
+                                                 TRootRelation *Relation = nullptr);
 
 // Plans the run from listings sorted by name and returns the plan with its
 // preview lines. The compress modes' versioning flags must be set on

@@ -3,6 +3,7 @@
 
 #include "engine/compress.h"
 #include "engine/copy_process_vars.h"
+#include "engine/copy_routines.h"
 #include "engine/copy_thread.h"
 #include "engine/gen_functions.h"
 #include "engine/progress_handler.h"
@@ -93,7 +94,14 @@ TNotificationContent GetNotificationContent(TProcessPreparingError Error,
     c.Text = hints->ProfileNameIllegal + twoBreaks + ProfileName;
     break;
   case ppeSourceDirIsDestDir:
-    c.Text = hints->sCurrentProfileSourcePathIsDestPathWin10 + QLatin1Char(' ');
+    // Nested folders are named as such: "identical" would send the user
+    // looking for a typing mistake.
+    if (Data.RootRelation == TRootRelation::DestinationInsideSource)
+      c.Text = hints->DestinationPathInsideSourcePath;
+    else if (Data.RootRelation == TRootRelation::SourceInsideDestination)
+      c.Text = hints->SourcePathInsideDestinationPath;
+    else
+      c.Text = hints->sCurrentProfileSourcePathIsDestPathWin10 + QLatin1Char(' ');
     break;
   case ppe7zDLLNotFound:
     c.Text = named(hints->Error7zDLLNotFound);
@@ -448,7 +456,8 @@ void TProfileRun::StartSteps() {
         Debug(QStringLiteral("[error] no confirmation given for running the profile"));
       if (!HasError() && IsCompressMode(FProfile.CopyMode) && !Check7zLibrary(*FSession))
         Debug(QStringLiteral("[error] 7z library file outdated"));
-      if (!HasError() && CheckSourceAndDestination(FProfile) == ppeSourceDirIsDestDir) {
+      if (!HasError() && CheckSourceAndDestination(FProfile, &FSession->Prepare.RootRelation) ==
+                             ppeSourceDirIsDestDir) {
         FSession->SetError(ppeSourceDirIsDestDir);
         Debug(QStringLiteral("[error] source directory is equal to the destination directory"));
       }
@@ -623,6 +632,15 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
   }
 
   const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
+  if (!HasError() && !FPreviewOnly && !haveList && !FSession->FolderTimesToFix.empty()) {
+    // Nothing to copy, but folders whose times an interrupted run left wrong.
+    Debug(QStringLiteral("correcting directory timestamps"));
+    TCopyProcessUtilsCore::ResetPreparedFolders(&FProfile, FProfile.DestinationDirectory(),
+                                                FProfile.SourceDirectory(), QString(),
+                                                FSession.get());
+    TCopyProcessUtilsCore::FixFolderTimes(FProfile, FSession->FolderTimesToFix);
+    TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
+  }
   if (HasError() || (!FPreviewOnly && !haveList)) {
     StepA(FPreviewOnly);
     End();
@@ -727,9 +745,18 @@ void TProfileRun::StartSnapshot() {
   // The move modes delete their sources, synchronise writes into them and
   // an exact compress run empties its destination: each needs the live
   // files.
-  if (!FProfile.VolumeShadowCopyEnabled() || CopyModeFacts(FProfile.CopyMode).NeedsLiveSource())
+  if (!FProfile.VolumeShadowCopyEnabled())
     return;
   const QString source = FProfile.SourceDirectory();
+  if (CopyModeFacts(FProfile.CopyMode).NeedsLiveSource()) {
+    // The user asked for a snapshot and does not get one: said as every
+    // other case of a live copy is.
+    TLogFunctions::AddProfileLogLine(
+        TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+            TLogFunctions::ItemText(ListingStrings()->SnapshotNotUsedInMode, source),
+        lkAdvice, &RunLogLines(), -1, false, false);
+    return;
+  }
   Debug(QStringLiteral("enabling volume shadow copy on drive ") + source);
   const TSnapshotStatus status = TVolumeShadowCopyUtils::StartSnapshot(source);
   FSnapshotOpen = true;
@@ -928,8 +955,6 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
       FLive.SetProfileState(psActive);
   }
 
-  if (!PreviewOnly && FProfile.StatisticsEnabled)
-    TGenFunctions::SaveStatistics();
   v.iProgressType = ptNoProgress;
   ProgressHandler().SetProgressType(ptNoProgress);
 
@@ -970,8 +995,10 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
 
   DebugFinal(QStringLiteral("save profile log"));
   if (hasErrors && !PreviewOnly) {
-    if (v.iCopyErrors.load() == 0)
+    if (v.iCopyErrors.load() == 0) {
       v.iCopyErrors = 1;
+      TLogsStatistics::AddToCounter(&FProfile, TIniStatistic::errors, 1);
+    }
     // Folded in here, after the error was counted, so the queue's total
     // includes a run that a check refused.
     if (!FCopyJobStarted)
@@ -983,6 +1010,11 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
               FormatText(BalloonHints()->ErrorProfileNotStarted, {HtmlEscape(name)}),
           lkError, &RunLogLines(), -1, false, false);
   }
+
+  // Saved once every line of the run is written: a refused run's reason
+  // and its error are in the figures too.
+  if (!PreviewOnly && FProfile.StatisticsEnabled)
+    TGenFunctions::SaveStatistics();
 
   if (!PreviewOnly) {
     if (hasErrors)

@@ -59,6 +59,9 @@ struct TFileListEntry_Compare {
   bool IgnoreFileInLoop = false;
 };
 
+// How a run's source and destination folders lie to each other.
+enum class TRootRelation { None, Identical, DestinationInsideSource, SourceInsideDestination };
+
 // The run in preparation: the comparison settings, the archive name and
 // the names of a failed drive-name obligation (the run session keeps the
 // outcome of the checks).
@@ -72,6 +75,8 @@ struct TPrepareProfileData {
   // The source's root could not be read: its error line is in the log, and
   // an empty list is no empty source then.
   bool bSourceUnreadable = false;
+  // Why the folders were refused as the same (identical or nested).
+  TRootRelation RootRelation = TRootRelation::None;
 
   void Clear() { *this = TPrepareProfileData(); }
 };

@@ -11,6 +11,7 @@
 // user's answers) goes to the list's profile on the main thread.
 #pragma once
 
+#include "engine/run_folders.h"
 #include "engine/run_records.h"
 
 #include <atomic>
@@ -55,6 +56,16 @@ public:
   std::unique_ptr<TProcessFileList> FileList;
   // The preview lines; none unless the preview is shown.
   std::unique_ptr<TPreviewTreeDataList> PreviewLines;
+  // The folders the listings saw (device and inode by relative path): the
+  // copy finds a folder that was swapped meanwhile by them.
+  TFolderIdentities SourceFolders;
+  TFolderIdentities DestinationFolders;
+  // The source root and every folder that holds it, by identity: no
+  // deletion of the run ever takes one of them.
+  std::set<std::pair<quint64, quint64>> ProtectedFolders;
+  // Folders (relative, raw) whose destination times differ from the
+  // source's: set again at the end of the copy.
+  std::vector<QByteArray> FolderTimesToFix;
 
 private:
   TProfileData &FLive;

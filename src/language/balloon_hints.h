@@ -16,6 +16,8 @@
   TEXT(CurrentProfileHasErrorsWin10, "This profile has a broken reference to the source or destination directory") \
   TEXT(CurrentProfileSourcePathisDestPath, "The source and destination directory of the following profile are identical:") \
   TEXT(sCurrentProfileSourcePathIsDestPathWin10, "The source and destination directory of this profile are identical.") \
+  TEXT(DestinationPathInsideSourcePath, "The source and destination directory of this profile are nested: the destination directory lies inside the source directory.") \
+  TEXT(SourcePathInsideDestinationPath, "The source and destination directory of this profile are nested: the source directory lies inside the destination directory.") \
   TEXT(CopyModeError, "This profile also has faulty profile settings.") \
   TEXT(ProfileDoesNotExist, "This profile does not exist and can not be executed:") \
   TEXT(ProfileIsDisabled, "This profiles is disabled and can not be executed:") \

@@ -2,9 +2,9 @@
 // folders that could not be read, special files left out, destination
 // entries kept because their source folder could not be read or because
 // another file system is mounted there, copies refused because a folder of
-// the destination path is a symbolic link, the errors of our own codes,
-// whether a run copies from a snapshot, and the result of a run whose source
-// held nothing.
+// the destination path is a symbolic link, a folder replaced while the run
+// worked in it, the errors of our own codes, whether a run copies from a
+// snapshot, and the result of a run whose source held nothing.
 #pragma once
 
 #include "language/text_record.h"
@@ -16,10 +16,12 @@
   TEXT(NotDeletedSourceNotReadable, "Not deleted because its source directory could not be read") \
   TEXT(MountPointNotEntered, "Not entered and nothing deleted in it: another file system is mounted here") \
   TEXT(LinkInDestinationPath, "Not written through a symbolic link in the destination path") \
+  TEXT(FolderChanged, "Directory replaced while the profile ran; nothing more is done in it") \
   TEXT(SourceChanged, "The source file changed while it was copied") \
   TEXT(DestinationWriteProtected, "The destination file is write-protected") \
   TEXT(SnapshotUsed, "Copying from a snapshot of the source directory") \
   TEXT(SnapshotNotUsed, "No snapshot of the source directory could be made; copying from the live files") \
+  TEXT(SnapshotNotUsedInMode, "A snapshot of the source directory is not used in this copy mode; copying from the live files") \
   TEXT(SourceFolderEmpty, "Profile \"%s\" has not been executed because its source directory is empty: nothing was copied or deleted.")
 // clang-format on
 

@@ -42,6 +42,11 @@ public:
   // ("" for the root itself), in raw bytes joined with "/". Returning
   // SkipFolder for a folder keeps the walk out of it; Stop ends the walk.
   virtual WalkAction OnEntry(const QByteArray &Folder, const DirEntry &Entry) = 0;
+  // The root was opened: its device and inode, before any entry.
+  virtual void OnRoot(quint64 Device, quint64 Inode) {
+    Q_UNUSED(Device);
+    Q_UNUSED(Inode);
+  }
   // A folder (relative path as above) could not be opened or read completely.
   virtual void OnFolderError(const QByteArray &Folder, int ErrorCode) {
     Q_UNUSED(Folder);

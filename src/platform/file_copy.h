@@ -42,6 +42,14 @@ struct CopyOptions {
 // error is set (ECANCELED when stopped) and false is returned.
 bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOptions &Options = {});
 
+// The same copy with both sides named relative to folder descriptors
+// (AT_FDCWD takes a path as above): SourceName is read from SourceDir
+// without following a link in its last part, and the copy is made and
+// named inside DestDir only (DestName is a bare name), so a folder held
+// open is the folder written to, whatever its path leads to meanwhile.
+bool CopyFileAt(int SourceDir, const QByteArray &SourceName, int DestDir,
+                const QByteArray &DestName, const CopyOptions &Options = {});
+
 // True for a name of the copy's temporary files (listings leave them out).
 bool IsCopyTempName(const char *Name);
 
@@ -50,6 +58,8 @@ bool IsCopyTempName(const char *Name);
 // writing). A run calls it before it starts writing into a folder. Answers
 // how many were removed.
 int RemoveStaleCopyTempFiles(const QByteArray &Folder);
+// The same for the folder open as DirFd.
+int RemoveStaleCopyTempFilesAt(int DirFd);
 
 // Fault injection for tests: every following copy fails with EIO once it has
 // written this many bytes of a file. A negative value switches it off.

@@ -5,6 +5,8 @@
 // adapter; the btrfs provider is the one real implementation.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -43,9 +45,22 @@ public:
   virtual bool Create(const QString &volumeRoot, SnapshotInfo &snapshot, QString &error) = 0;
   // Releases a snapshot this provider made; other ids are refused (ENOENT).
   virtual bool Release(const QString &id, QString &error) = 0;
+  // Releases the snapshots of ours that a killed run left in the volume of
+  // path (those no live provider holds); answers how many went.
+  virtual int ReleaseStale(const QString &path) {
+    Q_UNUSED(path);
+    return 0;
+  }
   // The snapshots this provider made and has not released yet.
   virtual QVector<SnapshotInfo> ListOwn() const = 0;
 };
+
+// The folder our snapshots are kept in, directly in the root of the btrfs
+// subvolume they are snapshots of.
+constexpr const char *kSnapshotStorageName = ".kovra-snapshots";
+// Name, an entry of the folder Parent (a native path), is our snapshot
+// folder: exactly that name, directly in the root of a btrfs subvolume.
+bool IsSnapshotStorageFolder(const QByteArray &Parent, QByteArrayView Name);
 
 // Runs a program with an argument list (never through a shell); answers the
 // exit code, -1 when it could not run. Output and errors go to output.

@@ -1,6 +1,7 @@
 // The user's trash (the freedesktop Trash that desktops share). A trash that
 // refuses an item is reported as a failure and the item stays where it is:
-// a refused trash never turns into a permanent delete.
+// a refused trash never turns into a permanent delete. A path goes through
+// GIO; an entry of a folder held open is renamed into the trash directly.
 #pragma once
 
 #include <QByteArray>
@@ -11,6 +12,18 @@ namespace platform {
 // Moves a file, symlink or folder (native byte path) to the trash. On failure
 // the last error is set and ErrorText, when given, receives the reason.
 bool MoveToTrash(const QByteArray &Path, QString *ErrorText = nullptr);
+
+// Moves the entry Name of the folder held open as DirFd to the trash by a
+// rename out of that folder: the entry that goes is the one in that folder,
+// whatever its path leads to meanwhile. The trash is the freedesktop one
+// (the home trash on the home filesystem, else "<top>/.Trash/<uid>" or
+// "<top>/.Trash-<uid>" at the top of the entry's mount); OriginalPath is
+// what its ".trashinfo" records. A read-only filesystem fails with EROFS; a
+// filesystem without a usable trash (tmpfs and the system's own mounts, a
+// top folder the user cannot write) fails; nothing is ever copied across
+// filesystems or deleted.
+bool MoveToTrashAt(int DirFd, const QByteArray &Name, const QByteArray &OriginalPath,
+                   QString *ErrorText = nullptr);
 
 // The trash folder of the user's home filesystem ("<data home>/Trash").
 QByteArray HomeTrashFolder();

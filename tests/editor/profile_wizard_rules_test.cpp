@@ -84,9 +84,10 @@ TEST_F(WizardRules, SourceAndDestinationAsTheEngineJudgesThem) {
       {src, src + "//", TCopyModes::_Mirroring, false, piSameFolder},
       {src, src + "/sub", TCopyModes::_SimpleCopy, false, piDestinationInsideSource},
       {src, src + "/new/deeper", TCopyModes::_SimpleCopy, false, piDestinationInsideSource},
-      // A simple copy into a folder that holds the source is allowed; a
-      // mode that cleans the destination would delete the source.
-      {src + "/sub", src, TCopyModes::_SimpleCopy, false, piNone},
+      // A folder that holds the source is refused in every mode, as the run
+      // refuses it (a mode that cleans the destination would delete the
+      // source).
+      {src + "/sub", src, TCopyModes::_SimpleCopy, false, piSourceInsideDestination},
       {src + "/sub", src, TCopyModes::_ExactCopy, false, piSourceInsideDestination},
       {src + "/sub", src, TCopyModes::_Mirroring, false, piSourceInsideDestination},
       // Letter case names another folder on Linux.

@@ -11,6 +11,7 @@
 #include "engine/run_planning.h"
 #include "listing_fixture.h"
 #include "platform/file_copy.h"
+#include "platform/last_error.h"
 #include "platform/temp_files.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
@@ -35,6 +36,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 namespace {
 
@@ -119,6 +121,7 @@ protected:
     profile_.ProfilePriority = 2;
   }
   void TearDown() override {
+    SetBeforeEntryHook(nullptr);
     platform::SetCopyFailAfterBytes(-1);
     platform::SetUnnamedTempFilesAllowed(true);
     StopRequested = false;
@@ -539,6 +542,115 @@ TEST_F(CopyRunTest, AKilledRunIsFinishedByTheNextOne) {
   QFile copy(QFile::decodeName(dst_.path("big.bin")));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_TRUE(copy.readAll() == big);
+}
+
+// The race of a folder renamed and replaced by a link to an outside folder
+// (holding files of the same names, older, so every mode would write or
+// delete there) while the run works in it: before the run's first entry in
+// the folder, or after the first one was done. Whatever the mode, side,
+// trash or loop, nothing outside changes and nothing of it comes in; a
+// folder found swapped is named once.
+struct SwapCase {
+  TCopyModes Mode;
+  bool SourceSide; // the source's folder is swapped, else the destination's
+  int SwapBefore;  // the swap comes before this entry in the folder (0: the first)
+  bool Trash;
+  bool Parallel;
+};
+
+TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
+  using M = TCopyModes;
+  const SwapCase cases[] = {
+      {M::_SimpleCopy, false, 0, false, false},  {M::_SimpleCopy, false, 1, false, false},
+      {M::_ExactCopy, false, 0, false, false},   {M::_ExactCopy, false, 1, false, false},
+      {M::_ExactCopy, false, 0, true, false},    {M::_ExactCopy, false, 1, true, false},
+      {M::_Mirroring, false, 0, false, false},   {M::_Mirroring, false, 1, true, false},
+      {M::_Move, false, 0, false, false},        {M::_Move, false, 1, false, false},
+      {M::_ExactMove, false, 0, true, false},    {M::_ExactMove, false, 1, false, false},
+      {M::_Synchronise, false, 0, false, false}, {M::_Synchronise, false, 1, false, false},
+      {M::_SimpleCopy, true, 0, false, false},   {M::_SimpleCopy, true, 1, false, false},
+      {M::_Move, true, 0, false, false},         {M::_Move, true, 1, false, false},
+      {M::_ExactMove, true, 0, true, false},     {M::_ExactMove, true, 1, true, false},
+      {M::_Synchronise, true, 0, false, false},  {M::_Synchronise, true, 1, false, false},
+      {M::_ExactCopy, false, 1, true, true},     {M::_Move, true, 0, false, true},
+      {M::_Mirroring, false, 0, false, true},
+  };
+  int round = 0;
+  for (const SwapCase &c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1, %2 side, swap before entry %3, trash %4, parallel %5")
+                     .arg(EnumToName(c.Mode), c.SourceSide ? "source" : "destination")
+                     .arg(c.SwapBefore)
+                     .arg(c.Trash)
+                     .arg(c.Parallel)
+                     .toStdString());
+    const QByteArray base =
+        QFile::encodeName(tree_.root()) + "/swap-" + QByteArray::number(round++);
+    ::mkdir(base.constData(), 0755);
+    RawTree src(base + "/src"), dst(base + "/dst"), outside(base + "/outside");
+    for (int i = 0; i < 20; ++i) {
+      const QByteArray n = QByteArray::number(i);
+      src.file("sub/f" + n + ".txt", "new " + n, kBaseTime + 100);
+      dst.file("sub/f" + n + ".txt", "old", kBaseTime);
+      dst.file("sub/extra" + n + ".txt", "extra", kBaseTime);
+      outside.file("f" + n + ".txt", "outside", kBaseTime - 1000);
+      outside.file("extra" + n + ".txt", "outside", kBaseTime - 1000);
+    }
+    const QStringList outsideBefore = Tree(outside.root());
+    profile_.SetSourceDirectory(QFile::decodeName(src.root()));
+    profile_.SetDestinationDirectory(QFile::decodeName(dst.root()));
+    FileProcessingOptions.FMoveFilesToBin = c.Trash;
+    CopyProcessVars().resetVars();
+    RunLogLines().Clear();
+
+    const QString folder = QFile::decodeName((c.SourceSide ? src : dst).path("sub")) + '/';
+    std::mutex lock;
+    int seen = 0;
+    bool swapped = false;
+    SetBeforeEntryHook([&](const TFileEntry_CopyProcess &Entry) {
+      // A planned deletion names a source path too, but acts only in the
+      // destination.
+      const bool reads = Entry.aFileAction != pfaDelete && Entry.sSourceDirItem.startsWith(folder);
+      if (!reads && !Entry.sDestDirItem.startsWith(folder))
+        return;
+      const std::lock_guard<std::mutex> guard(lock);
+      if (swapped || seen++ != c.SwapBefore)
+        return;
+      const QByteArray path = QFile::encodeName(folder.chopped(1));
+      swapped = ::rename(path.constData(), (path + "-moved").constData()) == 0 &&
+                ::symlink(outside.root().constData(), path.constData()) == 0;
+    });
+    Run(c.Mode, c.Parallel);
+    SetBeforeEntryHook(nullptr);
+
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(Text(Tree(outside.root())), Text(outsideBefore)) << Log().toStdString();
+    for (const RawTree *side : {&src, &dst})
+      for (const QString &line : Tree(side->root()))
+        EXPECT_FALSE(line.contains(" = outside @")) << line.toStdString();
+    const int named = Log().count(QStringLiteral("Directory replaced while the profile ran"));
+    EXPECT_EQ(named, c.SwapBefore == 0 ? 1 : 0) << Log().toStdString();
+    if (c.SwapBefore == 0)
+      EXPECT_GE(CopyProcessVars().iCopyErrors.load(), 1);
+  }
+}
+
+// Whatever a plan holds, the run never removes a folder that is the source
+// root or holds it (a layout the checks refuse; this is the last guard).
+TEST_F(CopyRunTest, AProtectedFolderIsNeverRemovedByTheRun) {
+  dst_.folder("empty");
+  struct stat st {};
+  ASSERT_EQ(::stat(dst_.path("empty").constData(), &st), 0);
+  TCopyProcessUtilsCore::ResetPreparedFolders(&profile_, profile_.DestinationDirectory(),
+                                              profile_.SourceDirectory());
+  RunFolders().Protect({{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)}});
+  for (const bool trash : {false, true}) {
+    const TRunPlace place = RunFolders().PlaceOf(dst_.path("empty"), false);
+    ASSERT_TRUE(place.Ok());
+    EXPECT_FALSE(TCopyProcessUtilsCore::DeleteCounted(place, trash, true));
+    EXPECT_EQ(platform::LastError(), EBUSY);
+    EXPECT_TRUE(dst_.exists("empty"));
+  }
+  TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
 }
 
 TEST_F(CopyRunTest, ArchiveBitsAreResetAndPlainCopiesGetTheStartTime) {

@@ -253,3 +253,24 @@ TEST_F(ListingTest, TheRootIsRemovedOnceAtTheStart) {
   EXPECT_EQ(Names(GetFilesInDirectory(root() + "/", TListingOptions())),
             (std::set<std::string>{"x/", "x/src/", "x/src/y.txt", "src/", "src/z.txt"}));
 }
+
+// The name of our snapshot folder is only ours at the root of a btrfs
+// subvolume (the program run tests cover that side): anywhere else a folder
+// of that name is the user's and is listed like any other. Each listed
+// folder, and the root, carries its device and inode for the copy.
+TEST_F(ListingTest, ASnapshotFolderNameOutsideABtrfsSubvolumeRootIsListed) {
+  raw_.file(".kovra-snapshots/kept.txt", "user data", kBaseTime);
+  raw_.file("sub/.kovra-snapshots/deeper.txt", "user data", kBaseTime);
+  TFileListing listing = GetFilesInDirectory(root(), TListingOptions());
+  listing.SortByName();
+  EXPECT_EQ(Names(listing),
+            (std::set<std::string>{".kovra-snapshots/", ".kovra-snapshots/kept.txt", "sub/",
+                                   "sub/.kovra-snapshots/", "sub/.kovra-snapshots/deeper.txt"}));
+  for (const QByteArray folder : {"", "sub", ".kovra-snapshots", "sub/.kovra-snapshots"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((folder.isEmpty() ? raw_.root() : raw_.path(folder)).constData(), &st), 0);
+    ASSERT_TRUE(listing.FolderIdentities.count(folder)) << folder.toStdString();
+    EXPECT_EQ(listing.FolderIdentities.at(folder).Device, static_cast<quint64>(st.st_dev));
+    EXPECT_EQ(listing.FolderIdentities.at(folder).Inode, static_cast<quint64>(st.st_ino));
+  }
+}

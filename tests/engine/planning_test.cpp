@@ -15,6 +15,7 @@
 #include "support/unprivileged.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -87,6 +88,7 @@ protected:
     options.PreviewOnly = PreviewOnly;
     options.CompressVersioning = versioning;
     options.DestinationListed = DestinationIsListed(Mode, versioning);
+    options.ProtectedFolders = protected_;
     TRunPlanResult result = PlanProfileRun(profile_, source, destination, options);
     // The plan is the result's: the fixture keeps it for the checks.
     planned_ = std::move(result.FileList);
@@ -135,6 +137,7 @@ protected:
   // The last plan and its preview lines.
   std::unique_ptr<TProcessFileList> planned_;
   std::unique_ptr<TPreviewTreeDataList> preview_;
+  std::set<std::pair<quint64, quint64>> protected_;
   TTimeShiftOptions savedShift_;
 };
 
@@ -336,7 +339,7 @@ TEST_F(PlanningTest, RootsAndNestedPathsAreRefused) {
       {QFile::decodeName(dst_.path("inner")), QFile::decodeName(dst_.root()),
        TCopyModes::_Mirroring, ppeSourceDirIsDestDir},
       {QFile::decodeName(dst_.path("inner")), QFile::decodeName(dst_.root()),
-       TCopyModes::_SimpleCopy, ppeNone},
+       TCopyModes::_SimpleCopy, ppeSourceDirIsDestDir},
       {QFile::decodeName(src_.root()), QFile::decodeName(src_.root()) + "x", TCopyModes::_Mirroring,
        ppeNone},
   };
@@ -354,6 +357,86 @@ TEST_F(PlanningTest, RootsAndNestedPathsAreRefused) {
   linked.SetSourceDirectory(QFile::decodeName(src_.root()));
   linked.SetDestinationDirectory(QFile::decodeName(base_ + "/alias/copy"));
   EXPECT_EQ(CheckSourceAndDestination(linked), ppeSourceDirIsDestDir);
+}
+
+// How the two folders lie, by identity where either exists and by the
+// resolved texts where neither does.
+TEST_F(PlanningTest, TheRelationOfTheRootsIsJudgedByIdentity) {
+  src_.folder("inner");
+  ASSERT_EQ(::symlink(src_.root().constData(), (base_ + "/alias").constData()), 0);
+  const QString src = QFile::decodeName(src_.root());
+  const QString missing = QFile::decodeName(base_ + "/none");
+  const struct {
+    QString Source;
+    QString Destination;
+    TRootRelation Relation;
+  } cases[] = {
+      {src, QFile::decodeName(base_ + "/alias"), TRootRelation::Identical},
+      {src, src + "/inner", TRootRelation::DestinationInsideSource},
+      {src, src + "/not yet/made", TRootRelation::DestinationInsideSource},
+      {src + "/inner", QFile::decodeName(base_ + "/alias"), TRootRelation::SourceInsideDestination},
+      {src + "/not yet", src, TRootRelation::SourceInsideDestination},
+      {src, QFile::decodeName(dst_.root()), TRootRelation::None},
+      {src + "/inner", src + "/inner-two", TRootRelation::None},
+      {missing + "/a", missing + "/a", TRootRelation::Identical},
+      {missing + "/a", missing + "/a/b", TRootRelation::DestinationInsideSource},
+      {missing + "/a", missing + "/b", TRootRelation::None},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(RootRelation(c.Source, c.Destination), c.Relation)
+        << c.Source.toStdString() << " -> " << c.Destination.toStdString();
+}
+
+// A destination folder that is the source root or holds it (a bind mount
+// made that possible) is never planned for deletion, nor is anything in it,
+// whatever the refusal of such layouts did before; a neighbour whose name
+// sorts between it and its content still goes.
+TEST_F(PlanningTest, AFolderThatIsTheSourceRootOrHoldsItIsNeverPlannedForDeletion) {
+  src_.file("keep.txt", "k", kBaseTime);
+  dst_.file("photos/a.jpg", "a", kBaseTime);
+  dst_.file("photos/deep/b.jpg", "b", kBaseTime);
+  dst_.file("photos-x/c.jpg", "c", kBaseTime);
+  dst_.file("other.txt", "o", kBaseTime);
+  struct stat st {};
+  ASSERT_EQ(::stat(dst_.path("photos").constData(), &st), 0);
+  protected_ = {{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)}};
+  for (const TCopyModes mode : {TCopyModes::_ExactCopy, TCopyModes::_Mirroring,
+                                TCopyModes::_ExactMove, TCopyModes::_ExactCompress}) {
+    SCOPED_TRACE(EnumToName(mode).toStdString());
+    ASSERT_EQ(Plan(mode).Error, ppeNone);
+    QStringList deletions = Described().filter(QRegularExpression("^del "));
+    deletions.sort();
+    EXPECT_EQ(Text(deletions), Text({"del other.txt", "del photos-x/", "del photos-x/c.jpg"}));
+  }
+}
+
+// Folders on both sides whose times differ are handed to the copy, which
+// gives the destination's the source's times, in the modes whose
+// destination folders follow the source's.
+TEST_F(PlanningTest, FoldersWhoseTimesDifferAreHandedToTheCopy) {
+  src_.file("same/a.txt", "a", kBaseTime);
+  dst_.file("same/a.txt", "a", kBaseTime);
+  src_.file("off/b.txt", "b", kBaseTime);
+  dst_.file("off/b.txt", "b", kBaseTime);
+  src_.setTime("same", kBaseTime);
+  dst_.setTime("same", kBaseTime);
+  src_.setTime("off", kBaseTime + 50);
+  dst_.setTime("off", kBaseTime + 999);
+  profile_.CopyFileAttributes = true;
+  const struct {
+    TCopyModes Mode;
+    bool Fixes;
+  } cases[] = {{TCopyModes::_SimpleCopy, true},   {TCopyModes::_ExactCopy, true},
+               {TCopyModes::_Mirroring, true},    {TCopyModes::_Move, false},
+               {TCopyModes::_Synchronise, false}, {TCopyModes::_Compress, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(EnumToName(c.Mode).toStdString());
+    const TRunPlanResult plan = Plan(c.Mode);
+    EXPECT_EQ(plan.FolderTimesToFix,
+              c.Fixes ? std::vector<QByteArray>{"off"} : std::vector<QByteArray>{});
+  }
+  profile_.CopyFileAttributes = false;
+  EXPECT_TRUE(Plan(TCopyModes::_SimpleCopy).FolderTimesToFix.empty());
 }
 
 TEST_F(PlanningTest, CompressVersioningDeletesOnlyUnkeptArchives) {

@@ -99,6 +99,7 @@ TEST_F(RunHelpersTest, CancelledRunLineAndErrorStatistic) {
   const TEventLogging savedLevel = GeneralOptions.FLogType;
   GeneralOptions.FLogType = elLogEverything;
   profile_.StatisticsEnabled = true;
+  ActivateRun(profile_);
   const qint64 errors = TLogsStatistics::RunCounter(TIniStatistic::errors);
   RunHelpers::LogProfileCancelled(profile_);
   GeneralOptions.FLogType = savedLevel;

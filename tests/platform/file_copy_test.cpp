@@ -533,3 +533,41 @@ TEST(FileCopy, StaleTemporaryFilesAreRemovedByTheirExactPattern) {
   EXPECT_EQ(tempsBefore + 1, tempsDuringCopy);
   EXPECT_EQ(tree.read("big.bin"), tree.read("dest/big.bin"));
 }
+
+// A copy into a folder held open lands in that folder after its path was
+// renamed away and replaced by a link to another folder; a link standing
+// under the target's name is replaced as a name, never written through;
+// with unnamed and with named temporary files.
+TEST(FileCopy, ACopyIntoAHeldFolderLandsThereWhateverItsPathLeadsTo) {
+  for (const bool unnamed : {true, false}) {
+    SCOPED_TRACE(unnamed ? "unnamed temporary file" : "named temporary file");
+    SetUnnamedTempFilesAllowed(unnamed);
+    TempTree tree;
+    tree.file("src.txt", "new content");
+    tree.file("outside/x.txt", "outside x");
+    tree.file("outside/target.txt", "outside target");
+    tree.folder("dst");
+    ASSERT_EQ(::symlink(N(tree.path("outside/target.txt")).constData(),
+                        N(tree.path("dst/linked.txt")).constData()),
+              0);
+    const int held = ::open(N(tree.path("dst")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::rename(N(tree.path("dst")).constData(), N(tree.path("moved")).constData()), 0);
+    ASSERT_EQ(::symlink(N(tree.path("outside")).constData(), N(tree.path("dst")).constData()), 0);
+
+    EXPECT_TRUE(CopyFileAt(AT_FDCWD, N(tree.path("src.txt")), held, "x.txt"));
+    EXPECT_TRUE(CopyFileAt(AT_FDCWD, N(tree.path("src.txt")), held, "linked.txt"));
+    ::close(held);
+    EXPECT_EQ(tree.read("moved/x.txt"), "new content");
+    EXPECT_EQ(tree.read("moved/linked.txt"), "new content");
+    EXPECT_TRUE(S_ISREG(Lstat(tree.path("moved/linked.txt")).st_mode));
+    EXPECT_EQ(tree.read("outside/x.txt"), "outside x");
+    EXPECT_EQ(tree.read("outside/target.txt"), "outside target");
+    EXPECT_EQ(CountTempFiles(tree.path("moved")), 0);
+    EXPECT_EQ(QDir(tree.path("outside")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    // A target name is a name in the folder, never a path.
+    EXPECT_FALSE(CopyFileAt(AT_FDCWD, N(tree.path("src.txt")), AT_FDCWD, N(tree.path("y.txt"))));
+    EXPECT_EQ(EINVAL, LastError());
+  }
+  SetUnnamedTempFilesAllowed(true);
+}

@@ -131,14 +131,21 @@ TEST_P(EndToEndTest, ACopyModeLeavesNoDifference) {
   WriteProfiles();
   ASSERT_EQ(RunProfiles({"Tree"}), 0);
   // The move modes leave the source empty of files: the destination is
-  // judged against the tree as it was. A source name of 255 bytes leaves no
-  // room for the trash's ".trashinfo" suffix: that one source stays where it
-  // is (its copy arrived), with an error, never deleted for good.
+  // judged against the tree as it was. A source name of 255 bytes goes to
+  // the trash under a shorter name (a ".trashinfo" beside it must fit),
+  // whose record keeps the whole name.
   const bool moves = mode == "_Move" || mode == "_ExactMove";
-  ExpectCleanLog(moves ? 1 : 0, true);
+  ExpectCleanLog(0, true);
   if (moves) {
-    EXPECT_TRUE(RunLog().contains("File name too long")) << Problems(RunLog());
-    EXPECT_TRUE(QFile::exists(Path("src/hostile/") + QString(251, 'n') + ".txt"));
+    const QString longName = QString(251, 'n') + ".txt";
+    EXPECT_FALSE(QFile::exists(Path("src/hostile/") + longName));
+    bool recorded = false;
+    for (const QString &name : Trashed())
+      if (name.startsWith(QString(200, 'n')) &&
+          ReadText(Path("data/Trash/info/") + name + ".trashinfo")
+              .contains("Path=" + Path("src/hostile/") + longName))
+        recorded = true;
+    EXPECT_TRUE(recorded) << Trashed().join(' ').toStdString();
   }
   EXPECT_EQ(Differences(moves ? Path("expected") : Path("src"), Path("dst")), "");
   if (mode == "_Synchronise")

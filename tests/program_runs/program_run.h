@@ -121,6 +121,14 @@ protected:
     return lines.toStdString();
   }
 
+  // The block of one profile in the run log (empty when it has none).
+  static QString BlockOf(const QString &Log, const QString &Name) {
+    for (const QString &block : Log.split(QStringLiteral("<!-- START LOG")))
+      if (block.contains(QStringLiteral("<b>Start</b></span>: %1</span>").arg(Name)))
+        return block;
+    return QString();
+  }
+
   // The summary of the last block of the run log.
   static TSummary LastSummary(const QString &Log) {
     static const QRegularExpression line(

@@ -1,11 +1,17 @@
 // Faults that only the built program showed, each run out of process on a
 // real tree: a synchronised source that does not exist yet, a link in the
 // destination that points out of it, the "cmd" entry among the programs run
-// before a profile, the counts of runs with errors, and an empty source.
+// before a profile, the counts of runs with errors, an empty source, a
+// folder whose times an interrupted run left wrong, the snapshot option in
+// the modes that need the live files, a killed save's temporary archive,
+// the statistics of a run, and a destination on a read-only mount.
 #include "program_run.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 
 #include <QFile>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -18,6 +24,14 @@ class RunFaultsTest : public ProgramRunTest {
 protected:
   void File(const QString &Sub, const QByteArray &Text) {
     ASSERT_TRUE(WriteBytes(Path(Sub), Text));
+  }
+  void SetTime(const QString &Sub, time_t Seconds) {
+    const struct utimbuf times { Seconds, Seconds };
+    ASSERT_EQ(::utime(Raw(Sub).constData(), &times), 0);
+  }
+  time_t ModifiedSeconds(const QString &Sub) const {
+    struct stat st {};
+    return ::lstat(Raw(Sub).constData(), &st) == 0 ? st.st_mtime : -1;
   }
 };
 
@@ -139,6 +153,142 @@ TEST_F(RunFaultsTest, AnEmptySourceInAnExactModeSaysWhyItIsAnError) {
   const QString log = RunLog();
   EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
   EXPECT_TRUE(log.contains("because its source directory is empty")) << Problems(log);
+}
+
+// An interrupted run left a destination folder with another time than its
+// source folder's; the next run copies nothing into it and still gives it
+// the source's time, whether it copies something elsewhere or nothing at all.
+TEST_F(RunFaultsTest, AFolderWithAWrongTimeIsCorrectedWhenNothingIsCopiedIntoIt) {
+  const struct {
+    const char *Name;
+    const char *Mode;
+    bool OtherWork;
+  } cases[] = {{"Simple-idle", "_SimpleCopy", false},
+               {"Exact-idle", "_ExactCopy", false},
+               {"Simple-busy", "_SimpleCopy", true},
+               {"Exact-busy", "_ExactCopy", true}};
+  QStringList names;
+  for (const auto &c : cases) {
+    const QString root = QString::fromLatin1(c.Name) + "/";
+    File(root + "src/sub/a.txt", "a");
+    File(root + "dst/sub/a.txt", "a");
+    if (c.OtherWork)
+      File(root + "src/other/new.txt", "new");
+    SetTime(root + "src/sub/a.txt", 1500000000);
+    SetTime(root + "dst/sub/a.txt", 1500000000);
+    SetTime(root + "src/sub", 1600000000);
+    SetTime(root + "dst/sub", 1700000000);
+    AddProfile(c.Name, Path(root + "src"), Path(root + "dst"), c.Mode);
+    names << c.Name;
+  }
+  WriteProfiles();
+  ASSERT_NE(RunProfiles(names), -1);
+  const QString log = RunLog();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString root = QString::fromLatin1(c.Name) + "/";
+    EXPECT_EQ(BlockOf(log, c.Name).count("File copied"), c.OtherWork ? 1 : 0) << Problems(log);
+    EXPECT_EQ(ModifiedSeconds(root + "dst/sub"), 1600000000);
+    EXPECT_EQ(ModifiedSeconds(root + "dst/sub/a.txt"), 1500000000);
+  }
+}
+
+// The modes that need the live files say that the snapshot option is not
+// used, in the line the other live copies use.
+TEST_F(RunFaultsTest, TheSnapshotOptionInAModeThatNeedsTheLiveFilesIsNamed) {
+  QStringList names;
+  for (const QString mode : {"_Move", "_ExactMove", "_Synchronise", "_ExactCompress"}) {
+    File(mode + "/src/a.txt", "a");
+    AddProfile(mode, Path(mode + "/src"), Path(mode + "/dst"), mode,
+               {"volumeshadowcopyenabled=1", "archivetype=7z"});
+    names << mode;
+  }
+  WriteProfiles();
+  ASSERT_NE(RunProfiles(names), -1);
+  const QString log = RunLog();
+  for (const QString &mode : names) {
+    SCOPED_TRACE(mode.toStdString());
+    const QString block = BlockOf(log, mode);
+    EXPECT_EQ(block.count("A snapshot of the source directory is not used in this copy mode; "
+                          "copying from the live files: " +
+                          Path(mode + "/src")),
+              1)
+        << Problems(block);
+    EXPECT_FALSE(block.contains("No snapshot of the source directory could be made"));
+    EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
+  }
+}
+
+// A save killed in the middle left its temporary archive and its name on
+// record; with the I/O cleaner off (the default) the next save into that
+// destination removes it, and only it.
+TEST_F(RunFaultsTest, TheRecordedTemporaryArchiveOfAKilledSaveGoesWithTheNextSave) {
+  File("src/a.txt", "a");
+  File("dst/Archive 2025-01-01.7z.tmp", "half an archive");
+  File("dst/mine.7z.tmp", "the user's own file");
+  File("elsewhere/Archive 2025-01-01.7z.tmp", "not in this destination");
+  WriteSettings(QStringLiteral("[settings]\r\narchivcompresslastfilename=%1\r\n")
+                    .arg(Path("dst/Archive 2025-01-01.7z")));
+  AddProfile("Archive", Path("src"), Path("dst"), "_Compress",
+             {"archivetype=7z", "archivefilenametype=1"});
+  WriteProfiles();
+  ASSERT_EQ(RunProfiles({"Archive"}), 0);
+  EXPECT_FALSE(QFileInfo::exists(Path("dst/Archive 2025-01-01.7z.tmp")));
+  EXPECT_EQ(ReadText(Path("dst/mine.7z.tmp")), "the user's own file");
+  EXPECT_EQ(QDir(Path("dst")).entryList({"*.7z"}, QDir::Files).size(), 1);
+  EXPECT_TRUE(QFileInfo::exists(Path("elsewhere/Archive 2025-01-01.7z.tmp")));
+  EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+}
+
+// The statistics count what the runs did: the error of a source that does
+// not exist, and every folder a run made (each with its line).
+TEST_F(RunFaultsTest, TheStatisticsCountTheErrorsAndTheFoldersOfTheRuns) {
+  for (int i = 0; i < 40; ++i)
+    File(QStringLiteral("src/folder %1/file.txt").arg(i, 2, 10, QLatin1Char('0')), "f");
+  AddProfile("Missing", Path("missing"), Path("dst-missing"), "_SimpleCopy");
+  AddProfile("Folders", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+  ASSERT_NE(RunProfiles({"Missing", "Folders"}), -1);
+  const QString log = RunLog();
+  EXPECT_EQ(LastSummary(BlockOf(log, "Missing")).Errors, 1) << Problems(log);
+  EXPECT_EQ(BlockOf(log, "Folders").count("Directory created: "), 40);
+  const QString statistics = ReadText(Settings() + "meta/statistics.dat");
+  EXPECT_TRUE(statistics.contains("errors=1\r\n")) << statistics.toStdString();
+  EXPECT_TRUE(statistics.contains("dirscreated=40\r\n")) << statistics.toStdString();
+  EXPECT_TRUE(statistics.contains("copied=40\r\n")) << statistics.toStdString();
+}
+
+// An exact run whose destination lies on a read-only mount names the cause
+// of each failed deletion (and the trash is no cause).
+TEST_F(RunFaultsTest, ADestinationOnAReadOnlyMountNamesTheReadOnlyFileSystem) {
+  File("src/a.txt", "a");
+  File("dst/a.txt", "a");
+  File("dst/extra.txt", "extra");
+  ASSERT_TRUE(QDir().mkpath(Path("readonly")));
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("a read-only bind mount needs root");
+  testsupport::ScopedMount mount;
+  QString why;
+  if (!mount.Bind(Raw("dst"), Raw("readonly"), &why))
+    KV_SKIP_OR_FAIL(why);
+  if (::mount(nullptr, Raw("readonly").constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+              nullptr) != 0)
+    KV_SKIP_OR_FAIL("cannot make the bind mount read-only");
+  AddProfile("ReadOnly", Path("src"), Path("readonly"), "_ExactCopy",
+             {"filecomparisonmode=fcNone"});
+  WriteProfiles();
+  for (const QString trash : {"1", "0"}) {
+    SCOPED_TRACE(trash.toStdString());
+    WriteSettings("[settings]\r\nmovefilestobin=" + trash + "\r\n");
+    QDir(Settings() + "logs").removeRecursively();
+    ASSERT_NE(RunProfiles({"ReadOnly"}), -1);
+    const QString log = RunLog();
+    EXPECT_TRUE(log.contains("Could not delete file: " + Path("readonly/extra.txt") +
+                             " (<b>Error code #30: Read-only file system.</b>)"))
+        << Problems(log);
+    EXPECT_FALSE(log.contains("Error code #95")) << Problems(log);
+    EXPECT_EQ(ReadText(Path("dst/extra.txt")), "extra");
+  }
 }
 
 } // namespace

@@ -105,6 +105,48 @@ TEST_F(VolumesTest, ABtrfsSourceIsCopiedFromASnapshotThatLastsOnlyForTheCopy) {
   EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
 }
 
+// A run killed while its snapshot existed left it in the source's volume.
+// When the source is the volume's root, the next run neither copies the
+// stale snapshot (snapshots off) nor plans from a listing that holds it
+// (snapshots on): each run releases it first and copies the live tree once.
+TEST_F(VolumesTest, AStaleSnapshotOfAKilledRunIsReleasedAndNeverCopied) {
+  testsupport::LoopFilesystem volume;
+  QString why;
+  if (!volume.SetUp(QStringLiteral("btrfs"), 256LL << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString btrfs = testsupport::SystemTool(QStringLiteral("btrfs"));
+  if (btrfs.isEmpty())
+    KV_SKIP_OR_FAIL("the btrfs tool is not installed");
+  const QString source = volume.MountPoint();
+  const QString storage = source + "/.kovra-snapshots";
+  ASSERT_TRUE(WriteBytes(source + "/a.txt", "live a"));
+  ASSERT_TRUE(WriteBytes(source + "/sub/b.txt", "live b"));
+  for (const QString shadow : {"0", "1"}) {
+    SCOPED_TRACE(shadow.toStdString());
+    ASSERT_TRUE(QDir().mkpath(storage));
+    const QString stale = storage + "/kovra-snap-0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9";
+    QString output;
+    ASSERT_EQ(testsupport::RunTool(btrfs, {"subvolume", "snapshot", "-r", source, stale}, &output),
+              0)
+        << output.toStdString();
+    const QString name = "Shadow" + shadow;
+    profiles_.clear();
+    AddProfile(name, source, Path("dst-" + shadow), "_SimpleCopy",
+               {"volumeshadowcopyenabled=" + shadow});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+    ASSERT_EQ(RunProfiles({name}), 0);
+
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_FALSE(QFileInfo::exists(Path("dst-" + shadow + "/.kovra-snapshots")));
+    EXPECT_EQ(ReadText(Path("dst-" + shadow + "/a.txt")), "live a");
+    EXPECT_EQ(ReadText(Path("dst-" + shadow + "/sub/b.txt")), "live b");
+    const QString log = RunLog();
+    EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+    EXPECT_EQ(LastSummary(log).Processed, 2) << Problems(log);
+  }
+}
+
 TEST_F(VolumesTest, ASourceWithoutSnapshotsIsCopiedLiveWithANote) {
   struct statfs fs {};
   ASSERT_EQ(::statfs(QFile::encodeName(dir_.path()).constData(), &fs), 0);

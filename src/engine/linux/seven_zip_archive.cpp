@@ -610,7 +610,9 @@ TArchiveSaveResult TArchiveWriter::SaveToFile(const QString &FileName) {
 
   const QString temporary = FileName + QStringLiteral(".tmp");
   const QByteArray temporaryName = StringToRawName(temporary);
-  const int fd = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A link under the temporary name is nobody's archive: never written through.
+  const int fd = ::open(temporaryName.constData(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) {
     result.ErrorCode = errno;
     result.Message = QStringLiteral("%1: %2").arg(temporary, SystemText(result.ErrorCode));

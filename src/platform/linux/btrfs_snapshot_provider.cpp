@@ -28,7 +28,7 @@ namespace {
 constexpr long kBtrfsSuperMagic = 0x9123683E;
 // Every btrfs subvolume's root directory has this inode number.
 constexpr ino_t kBtrfsSubvolumeRootInode = 256;
-const QString kStorageName = QStringLiteral(".kovra-snapshots");
+const QString kStorageName = QString::fromLatin1(kSnapshotStorageName);
 const QString kIdPrefix = QStringLiteral("kovra-snap-");
 // Beside each snapshot lies "<id>.lock", held locked by the provider that
 // made it for as long as the snapshot is in use; a snapshot whose lock nobody
@@ -193,7 +193,7 @@ public:
     const QString storage = volumeRoot + QLatin1Char('/') + kStorageName;
     if (!PrepareStorage(storage, error))
       return false;
-    ReleaseStale(storage);
+    ReleaseStaleIn(storage);
     const QString id = kIdPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString target = storage + QLatin1Char('/') + id;
     const QByteArray lockPath = QFile::encodeName(target + kLockSuffix);
@@ -256,6 +256,21 @@ public:
 
   QVector<SnapshotInfo> ListOwn() const override { return own_; }
 
+  int ReleaseStale(const QString &path) override {
+    const SnapshotProbe probe = Probe(path);
+    if (!probe.Usable)
+      return 0;
+    const QString storage = probe.VolumeRoot + QLatin1Char('/') + kStorageName;
+    struct stat st {};
+    // Only a real folder of this user is ours to clear.
+    if (::lstat(QFile::encodeName(storage).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::geteuid())
+      return 0;
+    const int released = ReleaseStaleIn(storage);
+    ::rmdir(QFile::encodeName(storage).constData());
+    return released;
+  }
+
 private:
   int Delete(const QString &snapshotRoot, QString &output) {
     return runner_(
@@ -285,7 +300,8 @@ private:
   // Releases the snapshots in the storage folder (a folder of this user)
   // that a killed run left: names of the exact snapshot pattern whose lock
   // no live provider holds. Failures leave them for the next attempt.
-  void ReleaseStale(const QString &storage) {
+  int ReleaseStaleIn(const QString &storage) {
+    int released = 0;
     QStringList names;
     if (DIR *dir = ::opendir(QFile::encodeName(storage).constData())) {
       while (const struct dirent *de = ::readdir(dir))
@@ -315,11 +331,14 @@ private:
           continue; // in use by a live run
       }
       QString output;
-      if (DeleteSnapshot(root, output) == 0)
+      if (DeleteSnapshot(root, output) == 0) {
         ::unlink(lockPath.constData());
+        ++released;
+      }
       if (lock >= 0)
         ::close(lock);
     }
+    return released;
   }
 
   // The storage folder must be a real folder of ours: a link planted there
@@ -352,6 +371,16 @@ private:
 };
 
 } // namespace
+
+bool IsSnapshotStorageFolder(const QByteArray &Parent, QByteArrayView Name) {
+  if (Name != QByteArrayView(kSnapshotStorageName))
+    return false;
+  struct stat st {};
+  struct statfs fs {};
+  return ::stat(Parent.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+         st.st_ino == kBtrfsSubvolumeRootInode && ::statfs(Parent.constData(), &fs) == 0 &&
+         static_cast<long>(fs.f_type) == kBtrfsSuperMagic;
+}
 
 CommandRunner DefaultCommandRunner() {
   return [](const QString &program, const QStringList &arguments, QString &output) {

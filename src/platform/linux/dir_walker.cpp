@@ -60,6 +60,8 @@ bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOption
   }
   struct stat st {};
   const dev_t rootDevice = ::fstat(fd, &st) == 0 ? st.st_dev : 0;
+  if (rootDevice != 0)
+    Visitor.OnRoot(static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino));
   detail::FolderStack stack;
   if (!stack.Start(fd)) {
     Visitor.OnFolderError(QByteArray(), errno);

@@ -67,9 +67,11 @@ QByteArray FolderOf(const QByteArray &path) {
   return path.left(slash);
 }
 
+// Temporary names in Folder; bare names for an empty Folder (a copy into a
+// folder descriptor).
 detail::TempNameFunc TempNamesIn(const QByteArray &folder) {
   QByteArray prefix = folder;
-  if (!prefix.endsWith('/'))
+  if (!prefix.isEmpty() && !prefix.endsWith('/'))
     prefix.append('/');
   prefix.append(kCopyTempPrefix);
   return [prefix]() {
@@ -401,10 +403,21 @@ bool SourceChanged(int in, const struct stat &before, qint64 reached, bool short
          after.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
 }
 
-bool CopySymlink(const QByteArray &source, const QByteArray &dest, const struct stat &st) {
+// Where a copy goes: the folder descriptor the names are relative to, the
+// folder an unnamed file is made in (relative to it), the temporary names
+// and the final name.
+struct Target {
+  int Dir = AT_FDCWD;
+  QByteArray Folder;
+  detail::TempNameFunc Names;
+  QByteArray Name;
+};
+
+bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest,
+                 const struct stat &st) {
   QByteArray target(static_cast<int>(qMax<qint64>(st.st_size, 255) + 1), '\0');
   for (;;) {
-    const ssize_t n = ::readlink(source.constData(), target.data(), target.size());
+    const ssize_t n = ::readlinkat(sourceDir, source.constData(), target.data(), target.size());
     if (n < 0) {
       SetLastErrorFromErrno();
       return false;
@@ -415,11 +428,10 @@ bool CopySymlink(const QByteArray &source, const QByteArray &dest, const struct 
     }
     target.resize(target.size() * 2);
   }
-  const detail::TempNameFunc nextName = TempNamesIn(FolderOf(dest));
   QByteArray tempName;
   for (int attempt = 0;; ++attempt) {
-    tempName = nextName();
-    if (::symlink(target.constData(), tempName.constData()) == 0)
+    tempName = dest.Names();
+    if (::symlinkat(target.constData(), dest.Dir, tempName.constData()) == 0)
       break;
     if (errno != EEXIST || attempt >= 100) {
       SetLastErrorFromErrno();
@@ -427,16 +439,19 @@ bool CopySymlink(const QByteArray &source, const QByteArray &dest, const struct 
     }
   }
   if (::geteuid() == 0)
-    ::fchownat(AT_FDCWD, tempName.constData(), st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
+    ::fchownat(dest.Dir, tempName.constData(), st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  ::utimensat(AT_FDCWD, tempName.constData(), times, AT_SYMLINK_NOFOLLOW);
-  if (::rename(tempName.constData(), dest.constData()) != 0) {
+  ::utimensat(dest.Dir, tempName.constData(), times, AT_SYMLINK_NOFOLLOW);
+  if (::renameat(dest.Dir, tempName.constData(), dest.Dir, dest.Name.constData()) != 0) {
     SetLastErrorFromErrno();
-    ::unlink(tempName.constData());
+    ::unlinkat(dest.Dir, tempName.constData(), 0);
     return false;
   }
   return true;
 }
+
+bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
+              const CopyOptions &Options);
 
 } // namespace
 
@@ -453,18 +468,40 @@ int RemoveStaleCopyTempFiles(const QByteArray &Folder) {
   return detail::RemoveStaleFiles(Folder, IsCopyTempName);
 }
 
+int RemoveStaleCopyTempFilesAt(int DirFd) {
+  return detail::RemoveStaleFilesAt(DirFd, IsCopyTempName);
+}
+
 bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOptions &Options) {
-  struct stat st {};
   if (Source.isEmpty() || Dest.isEmpty()) {
     SetLastError(ENOENT);
     return false;
   }
-  if (::lstat(Source.constData(), &st) != 0) {
+  const QByteArray folder = FolderOf(Dest);
+  return CopyInto(AT_FDCWD, Source, Target{AT_FDCWD, folder, TempNamesIn(folder), Dest}, Options);
+}
+
+bool CopyFileAt(int SourceDir, const QByteArray &SourceName, int DestDir,
+                const QByteArray &DestName, const CopyOptions &Options) {
+  if (SourceName.isEmpty() || DestName.isEmpty() || DestName.contains('/')) {
+    SetLastError(DestName.contains('/') ? EINVAL : ENOENT);
+    return false;
+  }
+  return CopyInto(SourceDir, SourceName,
+                  Target{DestDir, QByteArray("."), TempNamesIn(QByteArray()), DestName}, Options);
+}
+
+namespace {
+
+bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
+              const CopyOptions &Options) {
+  struct stat st {};
+  if (::fstatat(SourceDir, Source.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     SetLastErrorFromErrno();
     return false;
   }
   if (S_ISLNK(st.st_mode))
-    return CopySymlink(Source, Dest, st);
+    return CopySymlink(SourceDir, Source, Dest, st);
   if (S_ISDIR(st.st_mode)) {
     SetLastError(EISDIR);
     return false;
@@ -476,10 +513,11 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
   }
 
   bool direct = Options.Unbuffered;
-  Fd in(::open(Source.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (direct ? O_DIRECT : 0)));
+  Fd in(::openat(SourceDir, Source.constData(),
+                 O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (direct ? O_DIRECT : 0)));
   if (in.get() < 0 && direct && errno == EINVAL) {
     direct = false;
-    in.reset(::open(Source.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    in.reset(::openat(SourceDir, Source.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
   }
   if (in.get() < 0) {
     SetLastErrorFromErrno();
@@ -495,8 +533,7 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
   // extended attributes are written through it). Where the umask took bits
   // away or the owner has no write bit, the mode is set at the end.
   detail::PendingFile out;
-  if (!out.Open(FolderOf(Dest), TempNamesIn(FolderOf(Dest)),
-                (st.st_mode & 0777) | S_IRUSR | S_IWUSR)) {
+  if (!out.Open(Dest.Dir, Dest.Folder, Dest.Names, (st.st_mode & 0777) | S_IRUSR | S_IWUSR)) {
     SetLastErrorFromErrno();
     return false;
   }
@@ -561,7 +598,7 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
     ok = ::futimens(out.Fd(), times) == 0;
   }
   if (ok)
-    ok = out.Commit(Dest, Options.KeepReadOnlyTarget);
+    ok = out.Commit(Dest.Name, Options.KeepReadOnlyTarget);
   if (!ok) {
     SetLastErrorFromErrno();
     out.Discard();
@@ -569,5 +606,7 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
   }
   return true;
 }
+
+} // namespace
 
 } // namespace platform

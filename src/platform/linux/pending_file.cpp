@@ -65,25 +65,26 @@ bool SameFile(const struct stat &a, const struct stat &b) {
 // spares the walk through /proc.
 std::atomic<bool> gEmptyPathRefused{false};
 
-bool LinkUnnamed(int fd, const QByteArray &Name) {
+bool LinkUnnamed(int fd, int dirFd, const QByteArray &Name) {
   const bool tryEmptyPath = !gEmptyPathRefused.load(std::memory_order_relaxed);
   if (tryEmptyPath) {
-    if (::linkat(fd, "", AT_FDCWD, Name.constData(), AT_EMPTY_PATH) == 0)
+    if (::linkat(fd, "", dirFd, Name.constData(), AT_EMPTY_PATH) == 0)
       return true;
     if (errno != ENOENT && errno != EPERM)
       return false;
   }
-  if (::linkat(AT_FDCWD, ProcFdPath(fd).constData(), AT_FDCWD, Name.constData(),
-               AT_SYMLINK_FOLLOW) != 0)
+  if (::linkat(AT_FDCWD, ProcFdPath(fd).constData(), dirFd, Name.constData(), AT_SYMLINK_FOLLOW) !=
+      0)
     return false;
   if (tryEmptyPath)
     gEmptyPathRefused.store(true, std::memory_order_relaxed);
   return true;
 }
 
-bool IsReadOnlyFile(const QByteArray &Path) {
+bool IsReadOnlyFile(int dirFd, const QByteArray &Path) {
   struct stat st {};
-  return ::lstat(Path.constData(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR);
+  return ::fstatat(dirFd, Path.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+         !(st.st_mode & S_IWUSR);
 }
 
 void CloseKeepingErrno(int &fd) {
@@ -120,8 +121,10 @@ bool MatchesTempPattern(const char *Name, const QByteArray &Prefix, int Count, c
   return std::memcmp(Name + Prefix.size() + Count, Suffix, suffixLength) == 0;
 }
 
-bool PendingFile::Open(const QByteArray &Folder, const TempNameFunc &NextName, mode_t UnnamedMode) {
+bool PendingFile::Open(int DirFd, const QByteArray &Folder, const TempNameFunc &NextName,
+                       mode_t UnnamedMode) {
   Discard();
+  dirFd_ = DirFd;
   nextName_ = NextName;
   closeCheck_ = true;
   if (gUnnamedAllowed && OpenUnnamed(Folder, UnnamedMode))
@@ -137,8 +140,8 @@ bool PendingFile::OpenUnnamed(const QByteArray &Folder, mode_t Mode) {
     return false;
   // No lock while the file has no name: nothing can find it, so no clean-up
   // can take it for a stale one.
-  const int fd =
-      ::open(Folder.isEmpty() ? "." : Folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode);
+  const int fd = ::openat(dirFd_, Folder.isEmpty() ? "." : Folder.constData(),
+                          O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode);
   if (fd < 0)
     return false;
   fd_ = fd;
@@ -149,13 +152,13 @@ bool PendingFile::OpenUnnamed(const QByteArray &Folder, mode_t Mode) {
 bool PendingFile::OpenNamed(const TempNameFunc &NextName) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     const QByteArray name = NextName();
-    int lockFd = CreateLockedFile(name);
+    int lockFd = CreateLockedFile(dirFd_, name);
     if (lockFd < 0) {
       if (errno == EEXIST)
         continue;
       return false;
     }
-    int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = ::openat(dirFd_, name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     struct stat mine {
     }, locked{};
     if (fd < 0 || ::fstat(fd, &mine) != 0 || ::fstat(lockFd, &locked) != 0 ||
@@ -189,7 +192,7 @@ bool PendingFile::Commit(const QByteArray &Target, bool KeepReadOnlyTarget) {
     errno = saved;
     return false;
   }
-  if (KeepReadOnlyTarget && IsReadOnlyFile(Target)) {
+  if (KeepReadOnlyTarget && IsReadOnlyFile(dirFd_, Target)) {
     Discard();
     errno = kErrorReadOnlyTarget;
     return false;
@@ -214,13 +217,13 @@ bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarge
   }
   // A target that does not exist yet gets the complete file in one atomic
   // link: no temporary name, no rename.
-  if (LinkUnnamed(fd_, Target)) {
+  if (LinkUnnamed(fd_, dirFd_, Target)) {
     CloseKeepingErrno(fd_);
     return true;
   }
   if (errno != EEXIST)
     return fail();
-  if (KeepReadOnlyTarget && IsReadOnlyFile(Target)) {
+  if (KeepReadOnlyTarget && IsReadOnlyFile(dirFd_, Target)) {
     errno = kErrorReadOnlyTarget;
     return fail();
   }
@@ -234,7 +237,7 @@ bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarge
   fd_ = -1;
   for (int attempt = 0;; ++attempt) {
     const QByteArray name = nextName_();
-    if (LinkUnnamed(lockFd_, name)) {
+    if (LinkUnnamed(lockFd_, dirFd_, name)) {
       name_ = name;
       break;
     }
@@ -245,7 +248,7 @@ bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarge
 }
 
 bool PendingFile::RenameOver(const QByteArray &Target) {
-  if (::rename(name_.constData(), Target.constData()) != 0) {
+  if (::renameat(dirFd_, name_.constData(), dirFd_, Target.constData()) != 0) {
     const int saved = errno;
     Discard();
     errno = saved;
@@ -260,16 +263,17 @@ void PendingFile::Discard() {
   CloseKeepingErrno(fd_);
   if (!name_.isEmpty()) {
     const int saved = errno;
-    ::unlink(name_.constData());
+    ::unlinkat(dirFd_, name_.constData(), 0);
     errno = saved;
     name_.clear();
   }
   CloseLockedFile(lockFd_);
 }
 
-int CreateLockedFile(const QByteArray &Path) {
+int CreateLockedFile(int DirFd, const QByteArray &Path) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int fd = ::open(Path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd =
+        ::openat(DirFd, Path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
       return -1;
     // A clean-up may have found the name in the moment before the lock took
@@ -277,7 +281,8 @@ int CreateLockedFile(const QByteArray &Path) {
     struct stat locked {
     }, named{};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 &&
-        ::lstat(Path.constData(), &named) == 0 && SameFile(locked, named)) {
+        ::fstatat(DirFd, Path.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(locked, named)) {
       NoteLocked(fd);
       return fd;
     }
@@ -301,40 +306,56 @@ void CloseLockedFile(int &Fd) {
   errno = saved;
 }
 
-int LockIfStale(const QByteArray &Path) {
+int LockIfStale(int DirFd, const QByteArray &Path) {
   // A file of this process is never opened here: closing any descriptor of
   // a file ends the process's record locks on it.
   struct stat before {};
-  if (::lstat(Path.constData(), &before) != 0 || !S_ISREG(before.st_mode) || LockedHere(before))
+  if (::fstatat(DirFd, Path.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(before.st_mode) || LockedHere(before))
     return -1;
-  const int fd = ::open(Path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::openat(DirFd, Path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
     return -1;
   struct stat opened {
   }, named{};
   if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-      ::lstat(Path.constData(), &named) == 0 && SameFile(opened, named))
+      ::fstatat(DirFd, Path.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      SameFile(opened, named))
     return fd;
   ::close(fd);
   return -1;
 }
 
 int RemoveStaleFiles(const QByteArray &Folder, const std::function<bool(const char *)> &Matches) {
-  DIR *dir = ::opendir(Folder.isEmpty() ? "." : Folder.constData());
-  if (!dir)
+  const int folder =
+      ::open(Folder.isEmpty() ? "." : Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0)
     return 0;
-  QByteArray prefix = Folder.isEmpty() ? QByteArray() : Folder;
-  if (!prefix.isEmpty() && !prefix.endsWith('/'))
-    prefix.append('/');
+  const int removed = RemoveStaleFilesAt(folder, Matches);
+  ::close(folder);
+  return removed;
+}
+
+int RemoveStaleFilesAt(int DirFd, const std::function<bool(const char *)> &Matches) {
+  // The listing reads through a descriptor of its own; the removals go
+  // through DirFd, the folder the caller holds.
+  const int listFd = ::openat(DirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0)
+    return 0;
+  DIR *dir = ::fdopendir(listFd);
+  if (!dir) {
+    ::close(listFd);
+    return 0;
+  }
   int removed = 0;
   while (const struct dirent *de = ::readdir(dir)) {
     if (!Matches(de->d_name))
       continue;
-    const QByteArray path = prefix + de->d_name;
-    const int fd = LockIfStale(path);
+    const QByteArray name(de->d_name);
+    const int fd = LockIfStale(DirFd, name);
     if (fd < 0)
       continue;
-    if (::unlink(path.constData()) == 0)
+    if (::unlinkat(DirFd, name.constData(), 0) == 0)
       ++removed;
     ::close(fd);
   }

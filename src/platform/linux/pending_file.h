@@ -10,13 +10,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <fcntl.h>
 #include <functional>
 #include <sys/types.h>
 
 namespace platform::detail {
 
-// Gives a fresh temporary file name (a full path in the destination folder)
-// each time it is called; a name that is taken makes the caller ask again.
+// Gives a fresh temporary file name in the destination folder (relative to
+// the folder descriptor the file is opened at: a full path with AT_FDCWD, a
+// bare name with the folder's own descriptor) each time it is called; a
+// name that is taken makes the caller ask again.
 using TempNameFunc = std::function<QByteArray()>;
 
 class PendingFile {
@@ -30,7 +33,14 @@ public:
   // UnnamedMode (less the umask): nobody can open it before it is complete.
   // A file under a temporary name always gets 0600. False with errno set
   // when it cannot be created.
-  bool Open(const QByteArray &Folder, const TempNameFunc &NextName, mode_t UnnamedMode = 0600);
+  bool Open(const QByteArray &Folder, const TempNameFunc &NextName, mode_t UnnamedMode = 0600) {
+    return Open(AT_FDCWD, Folder, NextName, UnnamedMode);
+  }
+  // The same relative to the folder descriptor DirFd: Folder ("." for the
+  // folder itself), the temporary names and the target of Commit are all
+  // resolved from it, so a folder held open stays the folder written to.
+  bool Open(int DirFd, const QByteArray &Folder, const TempNameFunc &NextName,
+            mode_t UnnamedMode = 0600);
   // The descriptor to write to (open for writing only).
   int Fd() const { return fd_; }
   // The file has no name yet (written through O_TMPFILE).
@@ -56,6 +66,7 @@ private:
   bool CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget);
   bool RenameOver(const QByteArray &Target);
 
+  int dirFd_ = AT_FDCWD;
   int fd_ = -1;
   int lockFd_ = -1; // the descriptor holding the lock while the file has a temporary name
   bool unnamed_ = false;
@@ -64,10 +75,13 @@ private:
   TempNameFunc nextName_;
 };
 
-// Creates the file Path (it must not exist yet, mode 0600) and holds it
-// locked for as long as the answered descriptor stays open; -1 with errno
-// set on failure (EEXIST when the name is taken).
-int CreateLockedFile(const QByteArray &Path);
+// Creates the file Path (relative to DirFd; it must not exist yet, mode
+// 0600) and holds it locked for as long as the answered descriptor stays
+// open; -1 with errno set on failure (EEXIST when the name is taken).
+int CreateLockedFile(int DirFd, const QByteArray &Path);
+inline int CreateLockedFile(const QByteArray &Path) {
+  return CreateLockedFile(AT_FDCWD, Path);
+}
 
 // Closes a descriptor that CreateLockedFile answered (or a pending file's
 // lock) and sets it to -1; errno is kept.
@@ -76,12 +90,17 @@ void CloseLockedFile(int &Fd);
 // The descriptor of the regular file Path, locked, when no other open file
 // holds its lock (its writer is gone); -1 otherwise. The caller removes what
 // the lock stood for, then the file, then closes the descriptor.
-int LockIfStale(const QByteArray &Path);
+int LockIfStale(int DirFd, const QByteArray &Path);
+inline int LockIfStale(const QByteArray &Path) {
+  return LockIfStale(AT_FDCWD, Path);
+}
 
 // Removes the files directly in Folder whose names Matches accepts, that are
 // regular files and that no process holds locked (stale temporary files of a
 // killed process). Answers how many were removed.
 int RemoveStaleFiles(const QByteArray &Folder, const std::function<bool(const char *)> &Matches);
+// The same for the folder open as DirFd.
+int RemoveStaleFilesAt(int DirFd, const std::function<bool(const char *)> &Matches);
 
 // True when Name is Prefix, then Count characters of the alphabet, then Suffix.
 bool MatchesTempPattern(const char *Name, const QByteArray &Prefix, int Count, const char *Alphabet,

@@ -1,11 +1,26 @@
-// The trash through GIO's g_file_trash, the implementation desktops use: it
-// writes the ".trashinfo" with the original path escaped as the format wants
-// and picks the home trash or a volume's ".Trash-<uid>" the standard way.
+// The trash. A path goes through GIO's g_file_trash, the implementation
+// desktops use. An entry of a folder held open by descriptor is trashed here
+// by the same freedesktop rules (home trash on the home filesystem, else the
+// trash at the top of the entry's mount; the ".trashinfo" first, created
+// exclusively, then one rename), because GIO takes a path and would look the
+// entry up again: a folder swapped for a link meanwhile would send another
+// folder's files to the trash. GIO's own limits are kept: no trash on tmpfs
+// or on the system's own mounts, never a copy across filesystems.
 #include "platform/trash.h"
 
 #include "platform/last_error.h"
+#include "platform/mount_table.h"
+
+#include <QFile>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 // GIO names a struct field "signals", which Qt defines as a keyword macro.
 #pragma push_macro("signals")
 #undef signals
@@ -59,6 +74,304 @@ bool MoveToTrash(const QByteArray &Path, QString *ErrorText) {
   if (error)
     g_error_free(error);
   return false;
+}
+
+namespace {
+
+// The filesystem types and mount points GIO treats as the system's own: no
+// trash is made there (a trash on tmpfs is gone at the next start anyway).
+bool IsSystemMount(const MountEntry &Mount) {
+  static const char *const kTypes[] = {
+      "autofs",    "binfmt_misc", "bpf",      "cgroup",  "cgroup2",    "configfs", "debugfs",
+      "devpts",    "devtmpfs",    "efivarfs", "fusectl", "hugetlbfs",  "mqueue",   "nsfs",
+      "overlay",   "proc",        "pstore",   "ramfs",   "rpc_pipefs", "rootfs",   "securityfs",
+      "selinuxfs", "squashfs",    "sysfs",    "tmpfs",   "tracefs"};
+  static const char *const kFolders[] = {"/",    "/bin",       "/boot", "/dev",     "/etc",
+                                         "/lib", "/lib64",     "/opt",  "/proc",    "/root",
+                                         "/run", "/sbin",      "/srv",  "/sys",     "/tmp",
+                                         "/usr", "/usr/local", "/var",  "/var/log", "/var/tmp"};
+  for (const char *type : kTypes)
+    if (Mount.FsType == type)
+      return true;
+  for (const char *folder : kFolders)
+    if (Mount.MountPoint == folder)
+      return true;
+  return false;
+}
+
+// A descriptor that closes itself.
+class Fd {
+public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  Fd(const Fd &) = delete;
+  Fd &operator=(const Fd &) = delete;
+  int get() const { return fd_; }
+  void reset(int fd) {
+    if (fd_ >= 0)
+      ::close(fd_);
+    fd_ = fd;
+  }
+
+private:
+  int fd_;
+};
+
+// The folder Name of Parent, made (mode 0700) when missing; never a link.
+// With MustBeOwn the folder must belong to this user.
+int OpenOrMakeFolder(int Parent, const char *Name, bool MustBeOwn) {
+  int fd = ::openat(Parent, Name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    if (::mkdirat(Parent, Name, 0700) != 0 && errno != EEXIST)
+      return -1;
+    fd = ::openat(Parent, Name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  }
+  if (fd >= 0 && MustBeOwn) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+      ::close(fd);
+      errno = EPERM;
+      return -1;
+    }
+  }
+  return fd;
+}
+
+// Opens Path (an absolute folder path), making the missing folders 0700.
+int OpenOrMakePath(const QByteArray &Path) {
+  int fd = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (const QByteArray &part : Path.split('/')) {
+    if (part.isEmpty() || fd < 0)
+      continue;
+    int next = ::openat(fd, part.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (next < 0 && errno == ENOENT) {
+      if (::mkdirat(fd, part.constData(), 0700) != 0 && errno != EEXIST) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return -1;
+      }
+      next = ::openat(fd, part.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    fd = next;
+  }
+  return fd;
+}
+
+// The device of the home trash: of the trash folder, or of the nearest
+// folder above it that exists.
+bool HomeTrashDevice(dev_t &Device) {
+  QByteArray path(g_get_user_data_dir());
+  path.append("/Trash");
+  for (;;) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0) {
+      Device = st.st_dev;
+      return true;
+    }
+    const int slash = path.lastIndexOf('/');
+    if (slash <= 0)
+      return false;
+    path.truncate(slash);
+  }
+}
+
+bool MountIdOf(int Fd, quint64 &Id) {
+  struct statx sx {};
+  if (::statx(Fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &sx) == 0 && (sx.stx_mask & STATX_MNT_ID)) {
+    Id = sx.stx_mnt_id;
+    return true;
+  }
+  QFile info(QStringLiteral("/proc/self/fdinfo/%1").arg(Fd));
+  if (!info.open(QIODevice::ReadOnly))
+    return false;
+  for (const QByteArray &line : info.readAll().split('\n'))
+    if (line.startsWith("mnt_id:")) {
+      bool ok = false;
+      Id = line.mid(7).trimmed().toULongLong(&ok);
+      return ok;
+    }
+  return false;
+}
+
+// The ".trashinfo" value of a path: percent-escaped bytes, "/" kept.
+QByteArray EscapedTrashPath(const QByteArray &Path) {
+  return Path.toPercentEncoding("/");
+}
+
+QByteArray DeletionDate() {
+  const std::time_t now = std::time(nullptr);
+  struct tm local {};
+  ::localtime_r(&now, &local);
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  return QByteArray(text);
+}
+
+bool WriteAll(int Fd, const QByteArray &Data) {
+  qsizetype done = 0;
+  while (done < Data.size()) {
+    const ssize_t n = ::write(Fd, Data.constData() + done, static_cast<size_t>(Data.size() - done));
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+// Moves Name of DirFd into the trash whose "files" and "info" folders are
+// given: the info file is created first under a free name, then the entry
+// is renamed to that name without replacing anything.
+bool TrashInto(int DirFd, const QByteArray &Name, int Files, int Info, const QByteArray &InfoPath) {
+  constexpr int kInfoSuffixLength = 10; // ".trashinfo"
+  QByteArray base = Name;
+  if (base.size() > NAME_MAX - kInfoSuffixLength - 8)
+    base.truncate(NAME_MAX - kInfoSuffixLength - 8);
+  const QByteArray content = "[Trash Info]\nPath=" + EscapedTrashPath(InfoPath) +
+                             "\nDeletionDate=" + DeletionDate() + "\n";
+  for (int attempt = 1; attempt < 10000; ++attempt) {
+    const QByteArray candidate = attempt == 1 ? base : base + '.' + QByteArray::number(attempt);
+    const QByteArray infoName = candidate + ".trashinfo";
+    const int info = ::openat(Info, infoName.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (info < 0) {
+      if (errno == EEXIST)
+        continue;
+      return false;
+    }
+    const bool written = WriteAll(info, content);
+    const bool closed = ::close(info) == 0;
+    if (!written || !closed) {
+      const int saved = errno;
+      ::unlinkat(Info, infoName.constData(), 0);
+      errno = saved;
+      return false;
+    }
+    int moved =
+        ::renameat2(DirFd, Name.constData(), Files, candidate.constData(), RENAME_NOREPLACE);
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+      // A filesystem without the no-replace rename: the name is checked first.
+      struct stat st {};
+      if (::fstatat(Files, candidate.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        errno = EEXIST;
+      else
+        moved = ::renameat(DirFd, Name.constData(), Files, candidate.constData());
+    }
+    if (moved == 0)
+      return true;
+    const int saved = errno;
+    ::unlinkat(Info, infoName.constData(), 0);
+    errno = saved;
+    if (errno != EEXIST)
+      return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+bool TrashAtHome(int DirFd, const QByteArray &Name, const QByteArray &OriginalPath) {
+  Fd trash(OpenOrMakePath(QByteArray(g_get_user_data_dir()) + "/Trash"));
+  if (trash.get() < 0)
+    return false;
+  Fd files(OpenOrMakeFolder(trash.get(), "files", false));
+  Fd info(OpenOrMakeFolder(trash.get(), "info", false));
+  if (files.get() < 0 || info.get() < 0)
+    return false;
+  return TrashInto(DirFd, Name, files.get(), info.get(), OriginalPath);
+}
+
+bool TrashAtTop(int DirFd, const QByteArray &Name, const QByteArray &OriginalPath) {
+  quint64 mountId = 0;
+  if (!MountIdOf(DirFd, mountId)) {
+    errno = EOPNOTSUPP;
+    return false;
+  }
+  const QVector<MountEntry> mounts = ReadMountTable();
+  const MountEntry *mount = nullptr;
+  for (const MountEntry &entry : mounts)
+    if (static_cast<quint64>(entry.MountId) == mountId)
+      mount = &entry;
+  if (!mount || IsSystemMount(*mount)) {
+    errno = EOPNOTSUPP;
+    return false;
+  }
+  // The top folder must be the top of the entry's own mount (another mount
+  // may lie over the mount point).
+  Fd top(::open(mount->MountPoint.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  quint64 topMount = 0;
+  if (top.get() < 0 || !MountIdOf(top.get(), topMount) || topMount != mountId) {
+    errno = EOPNOTSUPP;
+    return false;
+  }
+  const QByteArray uid = QByteArray::number(::geteuid());
+  Fd user;
+  {
+    // "<top>/.Trash" is shared by the users of the volume when it is a real
+    // folder with the sticky bit; each has a folder of their own in it.
+    Fd shared(::openat(top.get(), ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (shared.get() >= 0 && ::fstat(shared.get(), &st) == 0 && (st.st_mode & S_ISVTX))
+      user.reset(OpenOrMakeFolder(shared.get(), uid.constData(), true));
+  }
+  if (user.get() < 0)
+    user.reset(OpenOrMakeFolder(top.get(), (".Trash-" + uid).constData(), true));
+  if (user.get() < 0)
+    return false;
+  Fd files(OpenOrMakeFolder(user.get(), "files", true));
+  Fd info(OpenOrMakeFolder(user.get(), "info", true));
+  if (files.get() < 0 || info.get() < 0)
+    return false;
+  // A trash at the top of a volume records paths relative to that top.
+  QByteArray recorded = OriginalPath;
+  QByteArray prefix = mount->MountPoint;
+  if (!prefix.endsWith('/'))
+    prefix.append('/');
+  if (recorded.startsWith(prefix))
+    recorded = recorded.mid(prefix.size());
+  return TrashInto(DirFd, Name, files.get(), info.get(), recorded);
+}
+
+} // namespace
+
+bool MoveToTrashAt(int DirFd, const QByteArray &Name, const QByteArray &OriginalPath,
+                   QString *ErrorText) {
+  const auto fail = [ErrorText](int Code) {
+    SetLastError(Code);
+    if (ErrorText)
+      *ErrorText = SystemErrorText(Code);
+    return false;
+  };
+  struct stat entry {};
+  struct stat folder {};
+  if (Name.isEmpty() || Name.contains('/') || Name == "." || Name == "..")
+    return fail(EINVAL);
+  if (::fstatat(DirFd, Name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0 ||
+      ::fstat(DirFd, &folder) != 0)
+    return fail(errno);
+  // A read-only filesystem is the cause to report, not the trash it lacks.
+  struct statvfs fs {};
+  if (::fstatvfs(DirFd, &fs) == 0 && (fs.f_flag & ST_RDONLY))
+    return fail(EROFS);
+  dev_t home = 0;
+  if (HomeTrashDevice(home) && home == folder.st_dev) {
+    if (TrashAtHome(DirFd, Name, OriginalPath))
+      return true;
+    // Another mount of the home filesystem (a bind mount) has its own top.
+    if (errno != EXDEV)
+      return fail(errno);
+  }
+  if (TrashAtTop(DirFd, Name, OriginalPath))
+    return true;
+  return fail(errno);
 }
 
 QByteArray HomeTrashFolder() {

@@ -1,0 +1,240 @@
+// The run's folders: one pinned tree per root, places resolved by the
+// longest root that holds a path (a version folder inside the destination
+// is a root of its own), and the bookkeeping of the folders the run wrote
+// into.
+#include "engine/run_folders.h"
+
+#include "engine/file_names.h"
+#include "platform/file_copy.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray WithoutSlash(QByteArray Path) {
+  while (Path.size() > 1 && Path.endsWith('/'))
+    Path.chop(1);
+  return Path;
+}
+
+QByteArray ParentOf(const QByteArray &Relative) {
+  const int slash = Relative.lastIndexOf('/');
+  return slash < 0 ? QByteArray() : Relative.left(slash);
+}
+
+// Path lies strictly below Root (whole components).
+bool IsBelow(const QByteArray &Path, const QByteArray &Root) {
+  return Path.size() > Root.size() && Path.startsWith(Root) &&
+         (Root.endsWith('/') || Path.at(Root.size()) == '/');
+}
+
+// A folder outside every root, opened by its path.
+platform::PinnedFolderRef OpenLoose(const QByteArray &Folder, bool Create,
+                                    platform::PinResult &Result) {
+  if (Create && !platform::MakeFolders(Folder)) {
+    Result.Failure = platform::PinFailure::Error;
+    Result.Error = errno;
+    return {};
+  }
+  const int fd =
+      ::open(Folder.isEmpty() ? "/" : Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    Result.Failure = errno == ENOENT ? platform::PinFailure::Missing : platform::PinFailure::Error;
+    Result.Error = errno;
+    return {};
+  }
+  return std::make_shared<const platform::PinnedFolder>(fd, platform::IdentityOf(fd));
+}
+
+} // namespace
+
+QString PathText(const QByteArray &Path) {
+  return RawNameToString(Path);
+}
+
+TRunFolders &RunFolders() {
+  static TRunFolders folders;
+  return folders;
+}
+
+void TRunFolders::Reset(std::vector<TRunRoot> Roots,
+                        std::function<void(const QByteArray &Path)> Created) {
+  const std::lock_guard<std::mutex> lock(FLock);
+  FTrees.clear();
+  FWritten.clear();
+  FProtected.clear();
+  FReported.clear();
+  for (TRunRoot &root : Roots) {
+    root.Root = WithoutSlash(root.Root);
+    root.Counterpart = WithoutSlash(root.Counterpart);
+    if (root.Root.isEmpty())
+      continue;
+    auto tree = std::make_unique<TTree>();
+    tree->Pins = std::make_unique<platform::PinnedTree>(root.Root);
+    for (const auto &[relative, identity] : root.Seen)
+      tree->Pins->Expect(relative, identity);
+    const int index = static_cast<int>(FTrees.size());
+    const QByteArray base = root.Root;
+    const QByteArray counterpart = root.Counterpart;
+    const bool reports = root.ReportsCreatedFolders;
+    tree->Pins->OnCreated = [this, index, base, counterpart, reports,
+                             Created](const QByteArray &Relative, int) {
+      // A made folder changed its parent: both get their times from the
+      // other side at the end (the new one has no counterpart when it is
+      // the version folder's).
+      if (!counterpart.isEmpty() && !Relative.isEmpty()) {
+        const std::lock_guard<std::mutex> guard(FLock);
+        for (const QByteArray &folder : {ParentOf(Relative), Relative}) {
+          auto &times = FWritten[{index, folder}];
+          if (times)
+            continue;
+          struct stat st {};
+          const QByteArray other = folder.isEmpty() ? counterpart : counterpart + '/' + folder;
+          if (::lstat(other.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            times = std::make_unique<TFolderTimes>();
+            times->Times[0] = st.st_atim;
+            times->Times[1] = st.st_mtim;
+            times->Mode = st.st_mode & 07777;
+          } else {
+            times = std::make_unique<TFolderTimes>();
+            times->Mode = ~0u;
+          }
+        }
+      }
+      if (reports && Created)
+        Created(Relative.isEmpty() ? base : base + '/' + Relative);
+    };
+    tree->Root = std::move(root);
+    FTrees.push_back(std::move(tree));
+  }
+}
+
+int TRunFolders::TreeOf(const QByteArray &Path) const {
+  int best = -1;
+  for (int i = 0; i < static_cast<int>(FTrees.size()); ++i) {
+    const QByteArray &root = FTrees[i]->Root.Root;
+    if ((Path == root || IsBelow(Path, root)) &&
+        (best < 0 || root.size() > FTrees[best]->Root.Root.size()))
+      best = i;
+  }
+  return best;
+}
+
+TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const {
+  TRunPlace place;
+  place.Path = WithoutSlash(Path);
+  const int slash = place.Path.lastIndexOf('/');
+  place.Name = slash < 0 ? place.Path : place.Path.mid(slash + 1);
+  const QByteArray folder = slash <= 0 ? QByteArray("/") : place.Path.left(slash);
+  const int tree = TreeOf(place.Path);
+  if (tree >= 0 && place.Path != FTrees[tree]->Root.Root) {
+    const QByteArray &root = FTrees[tree]->Root.Root;
+    place.Tree = tree;
+    place.Relative = folder == root ? QByteArray() : folder.mid(root.size() + 1);
+    place.Pin = FTrees[tree]->Pins->Pin(place.Relative, CreateFolders);
+    place.Folder = place.Pin.Folder;
+    if (!place.Ok())
+      place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;
+    return place;
+  }
+  place.Relative = folder;
+  place.Folder = OpenLoose(folder, CreateFolders, place.Pin);
+  place.FailedPath = folder;
+  return place;
+}
+
+TRunPlace TRunFolders::FolderAt(const QByteArray &Path, bool Create) const {
+  TRunPlace place;
+  place.Path = WithoutSlash(Path);
+  const int tree = TreeOf(place.Path);
+  if (tree >= 0) {
+    const QByteArray &root = FTrees[tree]->Root.Root;
+    place.Tree = tree;
+    place.Relative = place.Path == root ? QByteArray() : place.Path.mid(root.size() + 1);
+    place.Pin = FTrees[tree]->Pins->Pin(place.Relative, Create);
+    place.Folder = place.Pin.Folder;
+    if (!place.Ok())
+      place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;
+    return place;
+  }
+  place.Relative = place.Path;
+  place.Folder = OpenLoose(place.Path, Create, place.Pin);
+  place.FailedPath = place.Path;
+  return place;
+}
+
+void TRunFolders::PrepareForWriting(const TRunPlace &Place) {
+  if (!Place.Ok())
+    return;
+  const QByteArray &folder = Place.Relative;
+  {
+    const std::lock_guard<std::mutex> lock(FLock);
+    auto &times = FWritten[{Place.Tree, folder}];
+    if (times)
+      return;
+    times = std::make_unique<TFolderTimes>();
+    times->Mode = ~0u;
+    if (Place.Tree >= 0 && !FTrees[Place.Tree]->Root.Counterpart.isEmpty()) {
+      const QByteArray &counterpart = FTrees[Place.Tree]->Root.Counterpart;
+      const QByteArray other = folder.isEmpty() ? counterpart : counterpart + '/' + folder;
+      struct stat st {};
+      if (::lstat(other.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        times->Times[0] = st.st_atim;
+        times->Times[1] = st.st_mtim;
+        times->Mode = st.st_mode & 07777;
+      }
+    }
+  }
+  // The first write into a folder in a run clears what a killed copy left.
+  platform::RemoveStaleCopyTempFilesAt(Place.Dir());
+}
+
+void TRunFolders::RestoreFolderTimes() {
+  std::vector<std::pair<int, QByteArray>> folders;
+  std::vector<TFolderTimes> times;
+  {
+    const std::lock_guard<std::mutex> lock(FLock);
+    for (const auto &[key, value] : FWritten)
+      if (key.first >= 0 && value && value->Mode != ~0u) {
+        folders.push_back(key);
+        times.push_back(*value);
+      }
+  }
+  std::vector<size_t> order(folders.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
+  // Deepest first; setting a folder's times changes nothing of its parent.
+  std::sort(order.begin(), order.end(), [&](size_t A, size_t B) {
+    return folders[A].second.size() > folders[B].second.size();
+  });
+  for (const size_t i : order) {
+    const platform::PinResult pin = FTrees[folders[i].first]->Pins->Pin(folders[i].second, false);
+    if (!pin.Ok())
+      continue;
+    struct stat st {};
+    if (::fstat(pin.Folder->Fd(), &st) != 0)
+      continue;
+    if ((st.st_mode & 07777) != times[i].Mode)
+      ::fchmod(pin.Folder->Fd(), times[i].Mode);
+    ::futimens(pin.Folder->Fd(), times[i].Times);
+  }
+}
+
+bool TRunFolders::FirstReport(const QByteArray &FailedPath) {
+  const std::lock_guard<std::mutex> lock(FLock);
+  return FReported.insert(FailedPath).second;
+}
+
+void TRunFolders::Protect(std::set<std::pair<quint64, quint64>> Identities) {
+  const std::lock_guard<std::mutex> lock(FLock);
+  FProtected = std::move(Identities);
+}
+
+bool TRunFolders::IsProtected(const platform::FileIdentity &Identity) const {
+  const std::lock_guard<std::mutex> lock(FLock);
+  return FProtected.count({Identity.Device, Identity.Inode}) != 0;
+}

@@ -1,0 +1,115 @@
+// The folders one run writes and deletes in, held open by descriptor for
+// the whole run (see platform/pinned_folders.h): the destination, the
+// source (a move trashes its files, a synchronise copies back into it) and
+// the version folder. A planned path becomes a place: the folder holding it,
+// entered from its root one name at a time without following links, and
+// the bare name in it. Every write, rename, link and delete of the run goes
+// through a place, so a folder renamed and replaced by a link while the run
+// works can never lead the run into another folder; a folder that is no
+// longer the one the listing saw is reported once and left alone.
+#pragma once
+
+#include "platform/pinned_folders.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The identities of the folders a listing saw, by path relative to its root
+// ("" for the root itself).
+using TFolderIdentities = std::unordered_map<QByteArray, platform::FileIdentity>;
+
+// One root the run works below.
+struct TRunRoot {
+  QByteArray Root; // absolute, raw, without trailing "/"
+  // The root on the other side whose folders give the times and modes of
+  // this side's folders (empty for the version folder).
+  QByteArray Counterpart;
+  // The folders the run makes here are its own "Directory created" lines.
+  bool ReportsCreatedFolders = false;
+  // What the listing of this root saw (may be empty).
+  TFolderIdentities Seen;
+};
+
+// Where one path lies for the run.
+struct TRunPlace {
+  platform::PinnedFolderRef Folder; // empty when the folder could not be entered
+  QByteArray Name;                  // the bare name in Folder ("" for the folder itself)
+  QByteArray Path;                  // the whole path (for log lines and the trash)
+  platform::PinResult Pin;          // why the folder could not be entered
+  int Tree = -1;                    // the root it lies below, -1 for none
+  QByteArray Relative;              // the folder, relative to that root
+  QByteArray FailedPath;            // the folder that could not be entered
+
+  bool Ok() const { return Folder != nullptr; }
+  int Dir() const { return Folder ? Folder->Fd() : -1; }
+};
+
+class TRunFolders {
+public:
+  // Forgets the previous run and takes the roots of this one. Created is
+  // told of every folder the run makes below a root that reports them.
+  void Reset(std::vector<TRunRoot> Roots,
+             std::function<void(const QByteArray &Path)> Created = nullptr);
+  // Forgets everything (no run).
+  void Clear() { Reset({}); }
+
+  // The folder holding Path and the name in it; CreateFolders makes the
+  // missing folders on the way. A path below no root is entered by its own
+  // path (links followed), as outside a run.
+  TRunPlace PlaceOf(const QByteArray &Path, bool CreateFolders) const;
+  // The folder Path itself (Name empty).
+  TRunPlace FolderAt(const QByteArray &Path, bool Create) const;
+
+  // The first write into the place's folder in this run: the temporary
+  // files a killed copy left there are removed, and the times and mode of
+  // its counterpart are remembered for RestoreFolderTimes.
+  void PrepareForWriting(const TRunPlace &Place);
+  // Gives every folder the run wrote into the times and mode its
+  // counterpart had before the run (through the folders held open).
+  void RestoreFolderTimes();
+
+  // True the first time a folder that could not be entered is reported in
+  // this run: each such folder gets one line, however many entries lie in
+  // it.
+  bool FirstReport(const QByteArray &FailedPath);
+
+  // Folders that must never be emptied or deleted by the run (the source
+  // root and the folders that hold it), by identity.
+  void Protect(std::set<std::pair<quint64, quint64>> Identities);
+  bool IsProtected(const platform::FileIdentity &Identity) const;
+
+private:
+  struct TTree {
+    TRunRoot Root;
+    std::unique_ptr<platform::PinnedTree> Pins;
+  };
+  struct TFolderTimes {
+    struct timespec Times[2];
+    unsigned Mode = 0;
+  };
+  int TreeOf(const QByteArray &Path) const;
+
+  std::vector<std::unique_ptr<TTree>> FTrees;
+  mutable std::mutex FLock;
+  // Per tree: the folders prepared for writing, with their counterpart's
+  // times (none when the counterpart was missing).
+  std::map<std::pair<int, QByteArray>, std::unique_ptr<TFolderTimes>> FWritten;
+  std::set<std::pair<quint64, quint64>> FProtected;
+  std::set<QByteArray> FReported;
+};
+
+// The run's folders (one run works at a time).
+TRunFolders &RunFolders();
+
+// The log text of a raw path.
+QString PathText(const QByteArray &Path);

@@ -1,0 +1,339 @@
+// Folders entered one name at a time with openat(O_DIRECTORY | O_NOFOLLOW)
+// from the nearest folder already open; see pinned_folders.h.
+#include "platform/pinned_folders.h"
+
+#include "platform/mount_table.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+QByteArray Parent(const QByteArray &Relative) {
+  const int slash = Relative.lastIndexOf('/');
+  return slash < 0 ? QByteArray() : Relative.left(slash);
+}
+
+QByteArray Join(const QByteArray &Folder, const QByteArray &Name) {
+  return Folder.isEmpty() ? Name : Folder + '/' + Name;
+}
+
+} // namespace
+
+bool MakeFolders(const QByteArray &Path) {
+  struct stat st {};
+  if (::stat(Path.constData(), &st) == 0) {
+    if (S_ISDIR(st.st_mode))
+      return true;
+    errno = ENOTDIR;
+    return false;
+  }
+  if (errno != ENOENT)
+    return false;
+  const int slash = Path.lastIndexOf('/');
+  if (slash > 0 && !MakeFolders(Path.left(slash)))
+    return false;
+  return ::mkdir(Path.constData(), 0777) == 0 || errno == EEXIST;
+}
+
+FileIdentity IdentityOf(int Fd) {
+  struct stat st {};
+  if (::fstat(Fd, &st) != 0)
+    return {};
+  return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
+namespace {
+
+// Adds the folders above the open folder Fd (taken over) to Above.
+void WalkUp(int Fd, FolderAncestry &Ancestry) {
+  FileIdentity current = IdentityOf(Fd);
+  for (int depth = 0; Fd >= 0 && depth < 4096; ++depth) {
+    const int parent = ::openat(Fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::close(Fd);
+    Fd = parent;
+    if (Fd < 0)
+      return;
+    const FileIdentity identity = IdentityOf(Fd);
+    if (!identity.Known() || identity == current)
+      break; // the root is its own parent
+    Ancestry.Above.insert({identity.Device, identity.Inode});
+    current = identity;
+  }
+  if (Fd >= 0)
+    ::close(Fd);
+}
+
+// Path (an absolute folder path) with every link resolved.
+QByteArray Canonical(const QByteArray &Path) {
+  char *resolved = ::realpath(Path.constData(), nullptr);
+  if (!resolved)
+    return Path;
+  QByteArray result(resolved);
+  std::free(resolved);
+  return result;
+}
+
+bool IsSameOrBelowText(const QByteArray &Path, const QByteArray &Top) {
+  if (Top == "/")
+    return Path.startsWith('/');
+  return Path == Top || (Path.startsWith(Top) && Path.at(Top.size()) == '/');
+}
+
+} // namespace
+
+FolderAncestry AncestryOf(const QByteArray &Path) {
+  FolderAncestry ancestry;
+  QByteArray existing = Path;
+  while (existing.size() > 1 && existing.endsWith('/'))
+    existing.chop(1);
+  int fd = -1;
+  for (;;) {
+    fd =
+        ::open(existing.isEmpty() ? "/" : existing.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || existing.size() <= 1)
+      break;
+    ancestry.Missing = true;
+    const int slash = existing.lastIndexOf('/');
+    existing = slash <= 0 ? QByteArray("/") : existing.left(slash);
+  }
+  if (fd < 0)
+    return ancestry;
+  ancestry.Self = IdentityOf(fd);
+  WalkUp(fd, ancestry);
+
+  // The same folder through the other mounts of its file system: a bind
+  // mount's own ".." leads to where it is mounted, not to the folders that
+  // hold its folder.
+  const QByteArray canonical = Canonical(existing);
+  const QVector<MountEntry> mounts = ReadMountTable();
+  const int own = FindMountOf(mounts, canonical);
+  if (own < 0)
+    return ancestry;
+  const MountEntry &mount = mounts[own];
+  const QByteArray below = canonical.mid(mount.MountPoint == "/" ? 0 : mount.MountPoint.size());
+  QByteArray inFilesystem = mount.Root == "/" ? below : mount.Root + below;
+  if (inFilesystem.isEmpty())
+    inFilesystem = "/";
+  for (int i = 0; i < mounts.size(); ++i) {
+    const MountEntry &other = mounts[i];
+    if (i == own || other.Major != mount.Major || other.Minor != mount.Minor ||
+        !IsSameOrBelowText(inFilesystem, other.Root))
+      continue;
+    const QByteArray rest = other.Root == "/" ? inFilesystem : inFilesystem.mid(other.Root.size());
+    QByteArray view = other.MountPoint == "/" ? rest : other.MountPoint + rest;
+    if (view.isEmpty())
+      view = "/";
+    const int viewFd = ::open(view.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (viewFd < 0)
+      continue;
+    // Another mount may lie over that place: only the same folder counts.
+    if (IdentityOf(viewFd) != ancestry.Self) {
+      ::close(viewFd);
+      continue;
+    }
+    WalkUp(viewFd, ancestry);
+  }
+  return ancestry;
+}
+
+PinnedFolder::~PinnedFolder() {
+  if (fd_ >= 0)
+    ::close(fd_);
+}
+
+PinnedTree::PinnedTree(QByteArray Root, int MaxOpen)
+    : root_(std::move(Root)), maxOpen_(MaxOpen < 4 ? 4 : MaxOpen) {
+  while (root_.size() > 1 && root_.endsWith('/'))
+    root_.chop(1);
+}
+
+PinnedTree::~PinnedTree() = default;
+
+void PinnedTree::Expect(const QByteArray &Relative, FileIdentity Identity) {
+  if (!Identity.Known())
+    return;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  known_[Relative] = Identity;
+}
+
+PinResult PinnedTree::Pin(const QByteArray &Relative, bool Create) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return PinLocked(Relative, Create);
+}
+
+const PinResult *PinnedTree::FailureOf(const QByteArray &Relative) const {
+  if (failed_.empty())
+    return nullptr;
+  QByteArray at = Relative;
+  for (;;) {
+    const auto it = failed_.find(at);
+    if (it != failed_.end())
+      return &it->second;
+    if (at.isEmpty())
+      return nullptr;
+    at = Parent(at);
+  }
+}
+
+PinResult PinnedTree::Fail(const QByteArray &At, PinFailure Failure, int Error) {
+  PinResult result;
+  result.Failure = Failure;
+  result.Error = Error;
+  result.FailedAt = At;
+  // A missing folder may still be made by a later entry, and other errors
+  // may pass: only a folder that is not what it should be stays failed for
+  // the rest of the run.
+  if (Failure == PinFailure::Link || Failure == PinFailure::NotFolder ||
+      Failure == PinFailure::Changed) {
+    failed_[At] = result;
+    // Nothing below it is acted on through a descriptor opened earlier.
+    const QByteArray below = At + '/';
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->first == At || At.isEmpty() || it->first.startsWith(below)) {
+        uses_.erase(it->second.Use);
+        it = cache_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return result;
+}
+
+void PinnedTree::Remember(const QByteArray &Relative, const PinnedFolderRef &Folder) {
+  uses_.push_front(Relative);
+  cache_[Relative] = Cached{Folder, uses_.begin()};
+  while (static_cast<int>(cache_.size()) > maxOpen_) {
+    // The root stays: every folder is entered again from it.
+    auto last = std::prev(uses_.end());
+    if (last->isEmpty()) {
+      uses_.splice(uses_.begin(), uses_, last);
+      last = std::prev(uses_.end());
+    }
+    cache_.erase(*last);
+    uses_.erase(last);
+  }
+}
+
+PinnedFolderRef PinnedTree::OpenRoot(bool Create, PinResult &Result) {
+  int fd = ::open(root_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool created = false;
+  if (fd < 0 && errno == ENOENT && Create) {
+    struct stat st {};
+    created = ::stat(root_.constData(), &st) != 0;
+    if (MakeFolders(root_))
+      fd = ::open(root_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  }
+  if (fd < 0) {
+    const int error = errno;
+    Result = error == ENOENT ? Fail(QByteArray(), PinFailure::Missing, error)
+                             : Fail(QByteArray(), PinFailure::Error, error);
+    return {};
+  }
+  const FileIdentity identity = IdentityOf(fd);
+  const auto known = known_.find(QByteArray());
+  if (known != known_.end() && known->second != identity) {
+    ::close(fd);
+    Result = Fail(QByteArray(), PinFailure::Changed, 0);
+    return {};
+  }
+  known_[QByteArray()] = identity;
+  auto folder = std::make_shared<const PinnedFolder>(fd, identity);
+  if (created && OnCreated)
+    OnCreated(QByteArray(), fd);
+  Remember(QByteArray(), folder);
+  return folder;
+}
+
+PinResult PinnedTree::PinLocked(const QByteArray &Relative, bool Create) {
+  const auto hit = cache_.find(Relative);
+  if (hit != cache_.end()) {
+    uses_.splice(uses_.begin(), uses_, hit->second.Use);
+    PinResult result;
+    result.Folder = hit->second.Folder;
+    return result;
+  }
+  if (const PinResult *failure = FailureOf(Relative))
+    return *failure;
+  // The nearest folder on the way that is open already.
+  QByteArray start = Relative;
+  PinnedFolderRef current;
+  while (!start.isEmpty()) {
+    start = Parent(start);
+    const auto it = cache_.find(start);
+    if (it != cache_.end()) {
+      current = it->second.Folder;
+      uses_.splice(uses_.begin(), uses_, it->second.Use);
+      break;
+    }
+  }
+  PinResult result;
+  if (!current) {
+    start.clear();
+    current = OpenRoot(Create, result);
+    if (!current)
+      return result;
+    if (Relative.isEmpty()) {
+      result.Folder = current;
+      return result;
+    }
+  }
+  QByteArray at = start;
+  const QByteArray rest = start.isEmpty() ? Relative : Relative.mid(start.size() + 1);
+  for (const QByteArray &name : rest.split('/')) {
+    if (name.isEmpty() || name == "." || name == "..")
+      return Fail(Join(at, name), PinFailure::Error, EINVAL);
+    const QByteArray path = Join(at, name);
+    const auto known = known_.find(path);
+    int fd = ::openat(current->Fd(), name.constData(), kFolderFlags);
+    bool created = false;
+    if (fd < 0 && errno == ENOENT && Create) {
+      if (::mkdirat(current->Fd(), name.constData(), 0777) == 0)
+        created = true;
+      else if (errno != EEXIST)
+        return Fail(path, PinFailure::Error, errno);
+      fd = ::openat(current->Fd(), name.constData(), kFolderFlags);
+    }
+    if (fd < 0) {
+      const int error = errno;
+      struct stat st {};
+      const bool isLink =
+          ::fstatat(current->Fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISLNK(st.st_mode);
+      if (error == ENOENT)
+        return Fail(path, PinFailure::Missing, error);
+      // A folder the run saw that is now a link or a file was swapped.
+      if (known != known_.end() && (isLink || error == ENOTDIR || error == ELOOP))
+        return Fail(path, PinFailure::Changed, error);
+      if (isLink || error == ELOOP)
+        return Fail(path, PinFailure::Link, ELOOP);
+      if (error == ENOTDIR)
+        return Fail(path, PinFailure::NotFolder, error);
+      return Fail(path, PinFailure::Error, error);
+    }
+    const FileIdentity identity = IdentityOf(fd);
+    if (known != known_.end() && known->second != identity) {
+      ::close(fd);
+      return Fail(path, PinFailure::Changed, 0);
+    }
+    known_[path] = identity;
+    current = std::make_shared<const PinnedFolder>(fd, identity);
+    if (created && OnCreated)
+      OnCreated(path, fd);
+    Remember(path, current);
+    at = path;
+  }
+  result.Folder = current;
+  return result;
+}
+
+} // namespace platform

@@ -1,0 +1,145 @@
+// Folders held open by descriptor while a run works in them. A run enters
+// each folder below one of its roots from the root's descriptor, one name at
+// a time, never following a link; every file it then creates, renames,
+// links or deletes there is named relative to that descriptor. So a folder
+// that is renamed and replaced by a link (or by another folder) while the
+// run works can never lead the run's writes or deletes anywhere else: the
+// run either keeps acting in the folder it entered, or finds the change and
+// stops acting there. One descriptor per folder is shared by every worker
+// and every file in it; a bounded number stay open, and a folder opened
+// again must still be the folder (device and inode) the run saw.
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+
+namespace platform {
+
+// Device and inode of a file; both 0 when unknown.
+struct FileIdentity {
+  quint64 Device = 0;
+  quint64 Inode = 0;
+  bool Known() const { return Device != 0 || Inode != 0; }
+  bool operator==(const FileIdentity &Other) const {
+    return Device == Other.Device && Inode == Other.Inode;
+  }
+  bool operator!=(const FileIdentity &Other) const { return !(*this == Other); }
+};
+
+// The identity of an open descriptor (unknown when it cannot be read).
+FileIdentity IdentityOf(int Fd);
+
+// Makes the folder Path with its missing parents (links on the way are
+// followed: for a root the user named). False with errno set.
+bool MakeFolders(const QByteArray &Path);
+
+// A folder path and the folders that hold it, by identity.
+struct FolderAncestry {
+  // The folder itself, or the nearest existing folder above it when it
+  // does not exist (Missing then).
+  FileIdentity Self;
+  bool Missing = false;
+  // Every folder that holds Self, up to the file system's root.
+  std::set<std::pair<quint64, quint64>> Above;
+  bool Holds(const FileIdentity &Identity) const {
+    return Above.count({Identity.Device, Identity.Inode}) != 0;
+  }
+};
+// The ancestry of Path (links in it followed), walked up with ".." from
+// every place the folder can be reached at: its own path and, where it is
+// (or lies in) a bind mount of a folder, the same folder through each
+// other mount of its file system, so a folder seen through a bind mount
+// still knows the folders that hold it there. Self unknown when not even
+// "/" can be read.
+FolderAncestry AncestryOf(const QByteArray &Path);
+
+// One open folder. The descriptor stays open while a reference is held,
+// also after the tree dropped it from its cache.
+class PinnedFolder {
+public:
+  PinnedFolder(int Fd, FileIdentity Identity) : fd_(Fd), identity_(Identity) {}
+  ~PinnedFolder();
+  PinnedFolder(const PinnedFolder &) = delete;
+  PinnedFolder &operator=(const PinnedFolder &) = delete;
+  int Fd() const { return fd_; }
+  const FileIdentity &Identity() const { return identity_; }
+
+private:
+  int fd_;
+  FileIdentity identity_;
+};
+using PinnedFolderRef = std::shared_ptr<const PinnedFolder>;
+
+// Why a folder could not be entered.
+enum class PinFailure {
+  None,
+  Missing,   // a folder on the way does not exist (and was not to be made)
+  Link,      // a symbolic link stands where a folder of the run should be
+  NotFolder, // something else than a folder stands there
+  Changed,   // the folder is not the one the run saw (swapped, remounted)
+  Error,     // any other error (Error holds errno)
+};
+
+struct PinResult {
+  PinnedFolderRef Folder;
+  PinFailure Failure = PinFailure::None;
+  int Error = 0;
+  // The folder (relative to the root, "" for the root) where entering
+  // failed. A folder that is a link, is no folder or changed stays failed:
+  // every later call for it or a folder below it answers the same failure.
+  QByteArray FailedAt;
+  bool Ok() const { return Failure == PinFailure::None; }
+};
+
+class PinnedTree {
+public:
+  // Root: the absolute path of the tree's root (links in it are followed:
+  // it is the path the user chose). MaxOpen bounds the cached descriptors.
+  explicit PinnedTree(QByteArray Root, int MaxOpen = 128);
+  ~PinnedTree();
+  PinnedTree(const PinnedTree &) = delete;
+  PinnedTree &operator=(const PinnedTree &) = delete;
+
+  const QByteArray &Root() const { return root_; }
+
+  // The identity the run saw for a folder (relative path, "" for the
+  // root): entering it later must find the same one. Call before use.
+  void Expect(const QByteArray &Relative, FileIdentity Identity);
+
+  // Called for every folder the tree makes (relative path, its
+  // descriptor), with the tree's lock held: it must not call into the tree.
+  std::function<void(const QByteArray &Relative, int Fd)> OnCreated;
+
+  // Enters the folder Relative (components joined by "/", "" for the root)
+  // from the root's descriptor, one component at a time without following
+  // links; Create makes missing folders (the root with its parents).
+  PinResult Pin(const QByteArray &Relative, bool Create);
+
+private:
+  struct Cached {
+    PinnedFolderRef Folder;
+    std::list<QByteArray>::iterator Use;
+  };
+  PinResult Fail(const QByteArray &At, PinFailure Failure, int Error);
+  PinResult PinLocked(const QByteArray &Relative, bool Create);
+  PinnedFolderRef OpenRoot(bool Create, PinResult &Result);
+  void Remember(const QByteArray &Relative, const PinnedFolderRef &Folder);
+  const PinResult *FailureOf(const QByteArray &Relative) const;
+
+  QByteArray root_;
+  int maxOpen_;
+  mutable std::mutex mutex_;
+  std::unordered_map<QByteArray, Cached> cache_;
+  std::list<QByteArray> uses_; // most recent first
+  std::unordered_map<QByteArray, FileIdentity> known_;
+  std::unordered_map<QByteArray, PinResult> failed_;
+};
+
+} // namespace platform
