@@ -7,10 +7,12 @@
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/main_window_progress.h"
+#include "app/gui/profile_list_view.h"
 #include "engine/gui/progress_bar_message.h"
 #include "engine/gui/progress_details_form.h"
 #include "engine/progress_handler.h"
 #include "engine/taskbar_utils.h"
+#include "language/general_tables.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -32,6 +34,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <utility>
 
@@ -175,8 +178,9 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
     tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 64 * 1024);
   AddProfile("Docs");
   ProfileList().Add(testsupport::NewCopyProfile("Mail", tree_.folder("src"), tree_.path("mail")));
-  const TToolBarPosition savedPosition = GUIOptions.FToolBarPosition;
+  const TGUIOptions savedGui = GUIOptions;
   GUIOptions.FToolBarPosition = tbpTop;
+  GUIOptions.FShowProfileDetails = true;
   TKovraMainForm window;
   window.Profiles().ProfileListChanged();
   window.Layout().ApplyToolBarPosition();
@@ -195,6 +199,18 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
   ASSERT_TRUE(panel3 && status && bar);
   EXPECT_EQ(panel3->parentWidget()->objectName(), "ToolBar1");
   EXPECT_FALSE(panel3->isVisible());
+  window.Profiles().SetView(lvListWithDetails, ViewFlagForce);
+  TProfileData *docs = ProfileList().FindProfile("Docs");
+  window.Profiles().View()->SelectProfiles({docs});
+  auto *details = window.findChild<QTreeWidget *>(QStringLiteral("VSTProfileDetails"));
+  const auto detailsRow = [details](const QString &Caption) {
+    for (int row = 0; row < details->topLevelItemCount(); ++row)
+      if (details->topLevelItem(row)->text(1) == Caption)
+        return details->topLevelItem(row)->text(2);
+    return QString();
+  };
+  const QString lastRunBefore = detailsRow(GeneralTables()->ProfilePropertyCaptions[1]);
+  EXPECT_FALSE(lastRunBefore.isEmpty());
 
   bool checked = false;
   TWhenPrepared prepared([&] {
@@ -230,9 +246,12 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
   EXPECT_TRUE(ReadLog(tree_.path("settings/logs/system/system.log"))
                   .contains("All pending profiles cancelled"));
   EXPECT_FALSE(panel3->isVisible());
-  EXPECT_EQ(status->text(), "0 profiles selected");
+  EXPECT_EQ(status->text(), "1 profile selected");
   EXPECT_TRUE(action("ToolButton5")->isEnabled()) << "ready for the next run";
-  GUIOptions.FToolBarPosition = savedPosition;
+  // The selection's details show the run that has just ended.
+  EXPECT_NE(docs->LastRun(), 0);
+  EXPECT_NE(detailsRow(GeneralTables()->ProfilePropertyCaptions[1]), lastRunBefore);
+  GUIOptions = savedGui;
 }
 
 // With the option for details, a run opens the progress details window at

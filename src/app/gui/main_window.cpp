@@ -455,6 +455,8 @@ void TKovraMainForm::BuildControls() {
   auto *runBar = new QWidget(sideBar);
   runBar->setObjectName(QStringLiteral("Panel22"));
   auto *runLayout = new QVBoxLayout(runBar);
+  // The run's images line up with the side bar's, so the bar keeps its width.
+  runLayout->setContentsMargins(0, 0, 0, 0);
   for (const char *name : {"Image10", "Image11", "Image12"}) {
     auto *button = new QToolButton(runBar);
     button->setObjectName(QLatin1String(name));
@@ -919,7 +921,12 @@ void TKovraMainForm::SetStopButtonState(bool Enabled) {
 }
 
 void TKovraMainForm::RunStateChanged() {
-  FProfiles->RefreshStatusTexts();
+  // A run's end refreshes what the selection shows (its details have a new
+  // last run); during a run the status bar names the running profile.
+  if (ProfileRunning())
+    FProfiles->RefreshStatusTexts();
+  else
+    FProfiles->profileSelectionChanged();
 }
 
 QVector<TProfileData *> TKovraMainForm::VisibleProfiles() const {
