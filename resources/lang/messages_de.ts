@@ -402,6 +402,11 @@ Die Sprache wird geändert, sobald die Ausführung dieses Profils abgeschlossen 
         <comment>AllProfilesFinished</comment>
         <translation>Alle Profile wurden ausgeführt! Folgende Statistiken wurden erfasst</translation>
     </message>
+    <message>
+        <source>Only the first %d of the %d stored profiles could be loaded. The following profiles were not loaded; they stay unchanged in the profile file:</source>
+        <comment>ProfilesNotLoaded</comment>
+        <translation>Nur die ersten %d der %d gespeicherten Profile konnten geladen werden. Die folgenden Profile wurden nicht geladen; sie bleiben unverändert in der Profildatei erhalten:</translation>
+    </message>
 </context>
 <context>
     <name>TAboutTexts</name>

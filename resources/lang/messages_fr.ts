@@ -402,6 +402,11 @@ La langue sera changée une fois l&apos;exécution de ce profil terminée.</tran
         <comment>AllProfilesFinished</comment>
         <translation>Tous les profils ont été exécutés ! Les statistiques suivantes ont été enregistrées</translation>
     </message>
+    <message>
+        <source>Only the first %d of the %d stored profiles could be loaded. The following profiles were not loaded; they stay unchanged in the profile file:</source>
+        <comment>ProfilesNotLoaded</comment>
+        <translation>Seuls les %d premiers des %d profils enregistrés ont pu être chargés. Les profils suivants n&apos;ont pas été chargés ; ils restent inchangés dans le fichier des profils :</translation>
+    </message>
 </context>
 <context>
     <name>TAboutTexts</name>

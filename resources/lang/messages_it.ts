@@ -401,6 +401,11 @@ La lingua verrà cambiata al termine dell&apos;esecuzione di questo profilo.</tr
         <comment>AllProfilesFinished</comment>
         <translation>Tutti i profili sono stati eseguiti! Sono state registrate le seguenti statistiche</translation>
     </message>
+    <message>
+        <source>Only the first %d of the %d stored profiles could be loaded. The following profiles were not loaded; they stay unchanged in the profile file:</source>
+        <comment>ProfilesNotLoaded</comment>
+        <translation>È stato possibile caricare solo i primi %d dei %d profili salvati. I seguenti profili non sono stati caricati; restano invariati nel file dei profili:</translation>
+    </message>
 </context>
 <context>
     <name>TAboutTexts</name>

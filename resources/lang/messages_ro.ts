@@ -401,6 +401,11 @@ Limba va fi schimbată după ce rularea acestui profil s-a încheiat.</translati
         <comment>AllProfilesFinished</comment>
         <translation>Toate profilele au fost executate! Au fost înregistrate următoarele statistici</translation>
     </message>
+    <message>
+        <source>Only the first %d of the %d stored profiles could be loaded. The following profiles were not loaded; they stay unchanged in the profile file:</source>
+        <comment>ProfilesNotLoaded</comment>
+        <translation>Doar primele %d din cele %d profiluri salvate au putut fi încărcate. Următoarele profiluri nu au fost încărcate; ele rămân neschimbate în fișierul de profiluri:</translation>
+    </message>
 </context>
 <context>
     <name>TAboutTexts</name>

@@ -7,7 +7,9 @@
 #include "language/general_tables.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
+#include "shared/ini_file.h"
 #include "shared/startup_state.h"
+#include "store/profile_keys.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_columns.h"
 #include "store/profile_tree_utils.h"
@@ -70,6 +72,21 @@ int PresetCount() {
 QString CurrentProfileName() {
   const TProfileData *running = RunningProfile();
   return running ? running->ProfileName() : QString();
+}
+
+QStringList ProfilesNotLoaded() {
+  QStringList names;
+  if (!ProfileListExists())
+    return names;
+  const TMemIniFile &unloaded = ProfileList().UnloadedSections();
+  for (const QString &section : unloaded.ReadSections()) {
+    const TProfileSectionReader profile(unloaded, section);
+    const QString recycled = profile.Str(TIniProfileSettings::profilenamerecycled).trimmed();
+    names << (profile.Bool(TIniProfileSettings::recyclebin, false) && !recycled.isEmpty()
+                  ? recycled
+                  : section);
+  }
+  return names;
 }
 
 TProfileListContext CurrentProfileListContext() {

@@ -13,6 +13,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class TProfileData;
 
@@ -25,6 +26,10 @@ int ActiveProfileCount();
 int PresetCount();
 // The name of the profile being run; empty when none runs.
 QString CurrentProfileName();
+// The profiles of "profiles.dat" that were not loaded because the file holds
+// more than the program loads, by the names the list would show (a recycled
+// profile by its name before it was recycled), in file order.
+QStringList ProfilesNotLoaded();
 // A drag of profiles out of the list is under way (the group tabs take drops
 // only then).
 extern bool ProfileDragActive;

@@ -228,6 +228,8 @@ void TRunQueue::Work() {
       FCurrent = profile;
       FCurrentGUID = profile->GUID;
       FRunActive = true;
+      if (FView)
+        FView->RunStateChanged();
       if (FRunner) {
         QStringList queued;
         for (const Entry &e : FEntries)
@@ -267,6 +269,8 @@ void TRunQueue::Work() {
 void TRunQueue::OnRunDone() {
   FRunActive = false;
   FHeadDone = true;
+  if (FView)
+    FView->RunStateChanged();
   Work();
 }
 

@@ -84,6 +84,9 @@ public:
   // Profile leaves the profile list (a quick copy after its one run): the
   // window lets go of it before it is freed.
   virtual void ForgetProfile(TProfileData *) {}
+  // A run of the queue started or ended (the status bar names the running
+  // profile).
+  virtual void RunStateChanged() {}
 };
 
 class TRunQueue : public QObject, public TProfileRunQueue {

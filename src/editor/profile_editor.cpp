@@ -10,6 +10,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
+#include "ui/form_placement.h"
 #include "ui/intro_tour.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ IProfileEditorHost &ProfileEditorHost() {
 TFormProfileSettings &ProfileSettingsForm() {
   if (!Wizard) {
     Wizard = new TFormProfileSettings(nullptr);
+    KeepPlaceBetweenOpenings(Wizard);
     // The window lives until the program ends, as the application's.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, Wizard.data(), &QObject::deleteLater);
   }

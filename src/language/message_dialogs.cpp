@@ -40,17 +40,34 @@ bool DisplayTextToBool(const QString &Text, bool &Value) {
   return false;
 }
 
-QString DeleteProfilesConfirmationText(const QStringList &ProfileNames, bool ForGood) {
+namespace {
+
+// Heading, a blank line, the first Shown names one per line, and the count
+// of the names left out.
+QString NamedProfilesText(const QString &Heading, const QStringList &ProfileNames, int Shown) {
   const auto texts = MessageDialogs();
   const QString lineBreak = QStringLiteral("\r\n");
-  QString text = (ForGood ? texts->ConfirmDeleteProfileForGood : texts->ConfirmDeleteProfile) +
-                 lineBreak + lineBreak + ProfileNames.mid(0, 5).join(lineBreak);
-  const qsizetype more = ProfileNames.size() - 5;
+  QString text = Heading + lineBreak + lineBreak + ProfileNames.mid(0, Shown).join(lineBreak);
+  const qsizetype more = ProfileNames.size() - Shown;
   if (more == 1)
     text += lineBreak + lineBreak + texts->And1MoreProfile;
   else if (more > 1)
     text += lineBreak + lineBreak + FormatText(texts->AndNMoreProfiles, {qint64(more)});
   return text;
+}
+
+} // namespace
+
+QString DeleteProfilesConfirmationText(const QStringList &ProfileNames, bool ForGood) {
+  const auto texts = MessageDialogs();
+  return NamedProfilesText(ForGood ? texts->ConfirmDeleteProfileForGood
+                                   : texts->ConfirmDeleteProfile,
+                           ProfileNames, 5);
+}
+
+QString ProfilesNotLoadedText(int Loaded, int Stored, const QStringList &NotLoaded) {
+  return NamedProfilesText(FormatText(MessageDialogs()->ProfilesNotLoaded, {Loaded, Stored}),
+                           NotLoaded, 10);
 }
 
 QString AboutLicenceText() {

@@ -74,7 +74,8 @@
   TEXT(TextFilesFilter, "All files|*.*|Text files|*.txt") \
   TEXT(HTMLFilesFilter, "All files|*.*|HTML files|*.html; *.htm") \
   TEXT(DialogAutoCloseInXSeconds, "Dialogue closes in %d seconds") \
-  TEXT(AllProfilesFinished, "All profiles have been executed! The following statistics were recorded")
+  TEXT(AllProfilesFinished, "All profiles have been executed! The following statistics were recorded") \
+  TEXT(ProfilesNotLoaded, "Only the first %d of the %d stored profiles could be loaded. The following profiles were not loaded; they stay unchanged in the profile file:")
 
 #define KV_TEXTS_TAboutTexts(TEXT, BUILT, LIST, ITEM) \
   TEXT(LicenceText, "This program is free software: you may use, copy and share it<br>under the terms of its licence.<br>It comes without any warranty.")
@@ -118,6 +119,11 @@ bool DisplayTextToBool(const QString &Text, bool &Value);
 // the names one per line, and for more names a blank line and the count of
 // the names left out.
 QString DeleteProfilesConfirmationText(const QStringList &ProfileNames, bool ForGood = false);
+// The notice that a profile file holds more profiles than the program loads:
+// how many were loaded of how many, a blank line, at most ten of the names
+// not loaded one per line, and for more names a blank line and the count of
+// the names left out.
+QString ProfilesNotLoadedText(int Loaded, int Stored, const QStringList &NotLoaded);
 // The licence notice of the about window ("<br>" between lines).
 QString AboutLicenceText();
 // The product's web address as the texts name it (ends in "/").

@@ -9,6 +9,7 @@
 #include "store/program_settings.h"
 #include "ui/message_dialogue.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <memory>
@@ -31,6 +32,25 @@ QList<TRemembered> &Remembered() {
   static QList<TRemembered> windows;
   return windows;
 }
+
+// Remembers the frame's place when the window hides and gives it back at
+// the next show, before a dialogue would centre itself again.
+class TPlaceKeeper : public QObject {
+public:
+  static constexpr const char *Name = "KeepPlaceBetweenOpenings";
+  explicit TPlaceKeeper(QWidget *Window) : QObject(Window) { setObjectName(QLatin1String(Name)); }
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    auto *window = static_cast<QWidget *>(Watched);
+    if (Event->type() == QEvent::Hide && !Event->spontaneous())
+      FPlace = window->frameGeometry().topLeft();
+    else if (Event->type() == QEvent::Show && !Event->spontaneous() && FPlace)
+      MoveFrameTo(window, *FPlace);
+    return false;
+  }
+
+private:
+  std::optional<QPoint> FPlace;
+};
 
 } // namespace
 
@@ -127,6 +147,12 @@ void RestoreFormSizeAndPosition(QWidget *Form, TIniSections Section) {
   Form->resize(frame.size() - frameMargins);
   MoveFrameTo(Form, frame.topLeft());
   FormsDone().append(Form);
+}
+
+void KeepPlaceBetweenOpenings(QWidget *Window) {
+  if (Window &&
+      !Window->findChild<QObject *>(QLatin1String(TPlaceKeeper::Name), Qt::FindDirectChildrenOnly))
+    Window->installEventFilter(new TPlaceKeeper(Window));
 }
 
 void RememberFormPlacement(QWidget *Form, TIniSections Section, std::function<bool()> Save) {

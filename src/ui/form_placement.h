@@ -52,6 +52,10 @@ public:
 // program run (later calls leave the window where it is).
 void RestoreFormSizeAndPosition(QWidget *Form, TIniSections Section);
 
+// A window opened again and again (hidden between openings) opens where
+// it was when it was last hidden; its first opening places it as before.
+void KeepPlaceBetweenOpenings(QWidget *Window);
+
 // A window whose placement the settings save writes into Section while it
 // exists and Save says so (its set-up has run).
 void RememberFormPlacement(QWidget *Form, TIniSections Section, std::function<bool()> Save);

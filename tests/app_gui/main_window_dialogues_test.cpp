@@ -3,14 +3,17 @@
 // the restart question, and the command line's close of an open dialogue.
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
-#include "ui/message_dialogue.h"
 #include "app/gui/run_windows.h"
-#include "support/dialogue_test_support.h"
 #include "language/message_dialogs.h"
+#include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "store/profile_file.h"
+#include "store/profile_list.h"
+#include "support/dialogue_test_support.h"
+#include "ui/message_dialogue.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -119,6 +122,69 @@ TEST_F(MainWindowDialoguesTest, TheCrashNoticeStaysAwayWhereItMustNot) {
     FirstPaint(window);
     EXPECT_EQ(SystemLog().contains("Possible crash"), c == Suppressed) << c;
   }
+}
+
+// A "profiles.dat" with more profiles than the program loads: the first
+// paint tells the user which were left out, and nothing of the file is lost
+// when the profiles are saved. A file within the limit says nothing.
+TEST_F(MainWindowDialoguesTest, AProfileFileBeyondTheLimitNamesTheProfilesNotLoaded) {
+  DifferentOptions.FCorrectShutdown = true;
+  for (const int count : {MaxProfileCount, MaxProfileCount + 12}) {
+    SCOPED_TRACE(count);
+    QByteArray text;
+    for (int i = 1; i <= count; ++i) {
+      if (i == MaxProfileCount + 2) {
+        // A recycled profile's section is its GUID; it is named as the list
+        // named it.
+        text += QStringLiteral("[{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E000}]\r\n"
+                               "guid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E000}\r\n"
+                               "recyclebin=1\r\nprofilenamerecycled=Old photos\r\n")
+                    .toUtf8();
+        continue;
+      }
+      text += QStringLiteral("[Profile %1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D%2}\r\n")
+                  .arg(i, 3, 10, QLatin1Char('0'))
+                  .arg(i, 5, 10, QLatin1Char('0'))
+                  .toUtf8();
+    }
+    QFile profiles(dir_.path() + "/profiles.dat");
+    ASSERT_TRUE(profiles.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    profiles.write(text);
+    profiles.close();
+    DestroyProfileLists();
+    TProfileUtilsLoad::LoadAllProfiles();
+    TKovraMainForm window;
+    InstallMainWindowDialogues(window);
+    TDialogueAnswerer answer;
+    QString shown;
+    if (count > MaxProfileCount) {
+      answer.Next([&shown](TFormMessageDialogTemplate &Form) {
+        EXPECT_EQ(Form.windowTitle(), "Warning");
+        shown = Form.MessageText();
+        Form.Button(mbOK)->click();
+      });
+    } else {
+      answer.NoneExpected();
+    }
+    FirstPaint(window);
+    if (count == MaxProfileCount) {
+      EXPECT_EQ(answer.Seen, 0);
+      continue;
+    }
+    EXPECT_EQ(answer.Seen, 1);
+    EXPECT_TRUE(shown.startsWith("Only the first 250 of the 262 stored profiles could be loaded."))
+        << shown.toStdString();
+    for (const char *name : {"Profile 251", "Old photos", "Profile 253", "Profile 260"})
+      EXPECT_TRUE(shown.contains(QLatin1String(name) + QStringLiteral("\r\n"))) << name;
+    EXPECT_FALSE(shown.contains("Profile 261")) << "ten names at most";
+    EXPECT_TRUE(shown.endsWith("and 2 more profiles.")) << shown.toStdString();
+    ASSERT_TRUE(TProfileUtilsSave::Profiles());
+    const TMemIniFile file(dir_.path() + "/profiles.dat", true);
+    EXPECT_EQ(file.ReadSections().size(), count);
+    EXPECT_EQ(file.ReadString("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E000}", "profilenamerecycled", ""),
+              "Old photos");
+  }
+  DestroyProfileLists();
 }
 
 TEST_F(MainWindowDialoguesTest, TheExitConfirmationAsksWithThreeAnswers) {

@@ -3,8 +3,11 @@
 // the details panel and its toggle, the tool bar's places, the status bar's
 // visibility, the chosen icon pack on menus, tool buttons and side bar, and
 // the placement the settings save writes for the main window.
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
+#include "app/gui/main_window_profiles.h"
+#include "app/gui/profile_list_view.h"
 #include "language/general_strings.h"
 #include "language/text_records.h"
 #include "shared/ini_file.h"
@@ -12,9 +15,12 @@
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "store/profile_tree_columns.h"
 #include "store/profile_tree_model.h"
 #include "store/program_settings.h"
+#include "support/dialogue_test_support.h"
 #include "support/wait_for.h"
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
@@ -22,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -195,11 +203,73 @@ TEST_F(MainWindowLayoutTest, TheDetailsPanelFoldsToItsToggle) {
   EXPECT_TRUE(GUIOptions.FShowProfileDetails);
   EXPECT_EQ(panel->width(), expanded);
   EXPECT_TRUE(tree->isEnabled());
-  // The view menu's entry and the tool button fold it again.
+}
+
+// "Toggle details sidebar" in the View menu, its tool button and its side
+// image: the view with every column has no sidebar, so the command goes to
+// the list view with the sidebar (unfolding a folded one) and back.
+TEST_F(MainWindowLayoutTest, TheDetailsSidebarCommandShowsAndHidesTheSidebar) {
+  CreateProfileLists();
+  auto profile = std::make_unique<TProfileData>();
+  profile->SetProfileName("Docs");
+  TProfileData *docs = ProfileList().Add(std::move(profile));
+  GUIOptions.FShowProfileDetails = false;
+  TKovraMainForm window;
+  window.Profiles().ProfileListChanged();
+  window.show();
+  window.Profiles().SetView(lvDetails, ViewFlagForce);
+  window.Profiles().View()->SelectProfiles({docs});
+  QWidget *panel = Find(window, "Panel1");
+  QTreeView *list = window.Profiles().View();
+  auto *details = Find<QTreeWidget>(window, "VSTProfileDetails");
+  TMainWindowLayout &layout = window.Layout();
+  layout.ShowHideDetailsPanel();
+  QSignalSpy slid(&layout, &TMainWindowLayout::DetailsPanelChanged);
+  const auto checked = [&window](const char *Name) {
+    return Find<QAction>(window, Name)->isChecked();
+  };
+  EXPECT_FALSE(panel->isVisible()) << "the view with every column has no sidebar";
+  EXPECT_FALSE(list->isColumnHidden(plcGroup));
+
+  // Shown: the list view, its folded sidebar unfolded, the profile's rows.
   Find<QAction>(window, "IconSize3")->trigger();
   ASSERT_TRUE(slid.wait(kWaitLimitMs));
-  EXPECT_FALSE(GUIOptions.FShowProfileDetails);
-  EXPECT_EQ(panel->width(), layout.CollapsedWidth());
+  EXPECT_EQ(window.Profiles().CurrentView(), lvListWithDetails);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(layout.DetailsPanelVisible());
+  EXPECT_EQ(panel->width(), layout.ExpandedWidth());
+  EXPECT_TRUE(list->isColumnHidden(plcGroup));
+  EXPECT_TRUE(checked("IconSize3"));
+  EXPECT_TRUE(checked("ToolButton3"));
+  for (int i = 0; i < 100 && details->topLevelItemCount() == 0; ++i)
+    QCoreApplication::processEvents();
+  ASSERT_GT(details->topLevelItemCount(), 0);
+  EXPECT_EQ(details->topLevelItem(0)->text(2), "Docs");
+
+  // Hidden: back to every column.
+  Find<QAction>(window, "ToolButton3")->trigger();
+  EXPECT_EQ(window.Profiles().CurrentView(), lvDetails);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(list->isColumnHidden(plcGroup));
+  EXPECT_FALSE(checked("IconSize3"));
+  EXPECT_FALSE(checked("ToolButton3"));
+
+  // The side bar's image shows it again, as it was left: unfolded.
+  Find<QToolButton>(window, "Image6")->click();
+  EXPECT_EQ(window.Profiles().CurrentView(), lvListWithDetails);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->width(), layout.ExpandedWidth());
+  // Folded to its arrow, the sidebar is unfolded by the command.
+  Find<QToolButton>(window, "Image5")->click();
+  ASSERT_TRUE(slid.wait(kWaitLimitMs));
+  EXPECT_FALSE(layout.DetailsPanelVisible());
+  Find<QAction>(window, "IconSize3")->trigger();
+  ASSERT_TRUE(slid.wait(kWaitLimitMs));
+  EXPECT_EQ(window.Profiles().CurrentView(), lvListWithDetails);
+  EXPECT_TRUE(layout.DetailsPanelVisible());
+  EXPECT_TRUE(checked("ToolButton3"));
+  window.Profiles().View()->SelectProfiles({});
+  DestroyProfileLists();
 }
 
 TEST_F(MainWindowLayoutTest, ToolBarPlacesAndStatusBar) {
@@ -288,6 +358,80 @@ TEST_F(MainWindowLayoutTest, TheMainWindowOpensWhereItWasAndIsSavedThere) {
   EXPECT_EQ(saved.ReadString("form", "height", ""), "480");
   EXPECT_EQ(extra, 1);
   EXPECT_TRUE(placements.FirstPaintDone());
+}
+
+// A start and close of the program's own composition: the settings loaded
+// and applied, the window shown until its first paint has run, and the
+// settings save of the close. Returns the file's window and column sections.
+QString StartAndClose(const QString &SettingsFile) {
+  QString sections;
+  {
+    TKovraMainForm window;
+    TMainProgramServices services(window);
+    TSettingsCore::ResetFirstApply();
+    TSettingsCore::LoadSettings();
+    TProfileUtilsLoad::LoadAllProfiles();
+    TSettingsCore::ApplySettings();
+    TDialogueAnswerer guard;
+    guard.NoneExpected();
+    window.show();
+    // The offscreen platform exposes and paints the window from its queue;
+    // each round hands over what the last one posted.
+    for (int round = 0; round < 100 && !window.MainFormInitDone; ++round)
+      QCoreApplication::processEvents();
+    EXPECT_TRUE(window.MainFormInitDone);
+    // The close's saves.
+    EXPECT_TRUE(TSettingsCore::Save());
+    EXPECT_TRUE(TSettingsCore::SaveGUI());
+    DestroyProfileLists();
+  }
+  const TMemIniFile file(SettingsFile, true);
+  for (const char *section : {"form", "profilelistcolums", "profilelistcolumspositions"})
+    for (const QString &key : file.ReadSection(QLatin1String(section)))
+      sections += QStringLiteral("%1.%2=%3\n")
+                      .arg(QLatin1String(section), key,
+                           file.ReadString(QLatin1String(section), key, QString()));
+  return sections;
+}
+
+// The list's widths are percent of its width and the window's place is its
+// frame's: both come back as they were saved, in either list view, so
+// starts without a change leave the file as it was.
+TEST_F(MainWindowLayoutTest, StartsWithoutAChangeLeaveTheWindowAndColumnSectionsAsTheyWere) {
+  {
+    QFile profiles(SettingsFilePath().replace("settings.dat", "profiles.dat"));
+    ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+    profiles.write("[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8C1}\r\n");
+  }
+  for (const int view : {int(lvDetails), int(lvListWithDetails)}) {
+    SCOPED_TRACE(view);
+    {
+      TMemIniFile file(SettingsFilePath());
+      file.WriteInteger("settings", "correctshutdown", 1);
+      file.WriteInteger("settings", "profilelistview", view);
+      file.WriteInteger("settings", "showprofiledetails", 1);
+      file.WriteInteger("form", "width", 700);
+      file.WriteInteger("form", "height", 500);
+      file.WriteInteger("form", "posx", 40);
+      file.WriteInteger("form", "posy", 50);
+      const std::pair<const char *, int> widths[] = {
+          {"colprofilename", 20}, {"collastrun", 12}, {"colnextrun", 12}, {"colmode", 9},
+          {"colsource", 15},      {"coldest", 15},    {"colgroup", 10}};
+      for (const auto &[key, percent] : widths)
+        file.WriteInteger("profilelistcolums", key, percent);
+      ASSERT_TRUE(file.UpdateFile());
+    }
+    const QString first = StartAndClose(SettingsFilePath());
+    EXPECT_TRUE(first.contains("form.posx=40\nform.posy=50\n")) << first.toStdString();
+    EXPECT_TRUE(first.contains("form.width=700\nform.height=500\n")) << first.toStdString();
+    for (const char *width :
+         {"colprofilename=20", "collastrun=12", "colnextrun=12", "colmode=9", "colsource=15"})
+      EXPECT_TRUE(first.contains(QLatin1String(width))) << width << "\n" << first.toStdString();
+    // The last column fills what the others leave; from then on nothing moves.
+    const QString second = StartAndClose(SettingsFilePath());
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(StartAndClose(SettingsFilePath()), second);
+  }
 }
 
 TEST_F(MainWindowLayoutTest, TheStoredThemeIsAppliedWithItsColours) {

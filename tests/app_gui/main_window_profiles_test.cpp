@@ -441,6 +441,24 @@ TEST_F(MainWindowProfilesTest, GroupDialogueCaptionsInEveryLanguage) {
 // height the view takes as its default), a row with a description and one
 // further down. The view's next paint is waited for; its region and the
 // cells the delegate paints are the row's.
+// "Refresh profile list" makes the list again from the profile list: a
+// profile the list was not told of appears, in the tab it belongs to, with
+// the counter and the tray's menus following; the selection stays.
+TEST_F(MainWindowProfilesTest, RefreshProfileListTakesWhatTheListMissed) {
+  TProfileData *docs = Add("Docs");
+  Open();
+  Select({docs});
+  QSignalSpy changed(&Window->Profiles(), &TMainWindowProfiles::ProfilesChanged);
+  TProfileData *mail = Add("Mail");
+  mail->Group = "Work";
+  EXPECT_EQ(Shown(), QStringList({"Docs"})) << "nobody told the list yet";
+  Action("ReloadProfiles1")->trigger();
+  EXPECT_EQ(Shown(), QStringList({"Docs", "Mail"}));
+  EXPECT_EQ(Window->findChild<QLabel *>("StatusPanel0")->text(), " 2/2 profiles");
+  EXPECT_EQ(View().SelectedProfiles(), QList<TProfileData *>({docs}));
+  EXPECT_EQ(changed.count(), 1);
+}
+
 TEST_F(MainWindowProfilesTest, AStateChangeRepaintsOnlyItsRow) {
   for (int i = 0; i < 30; ++i) {
     TProfileData *p = Add(QStringLiteral("Profile %1").arg(i, 2, 10, QChar('0')));

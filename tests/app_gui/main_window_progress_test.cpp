@@ -2,23 +2,41 @@
 // run through the window's own queue shows its bar and run panels, the bar
 // reaches 100 and everything is hidden again at the end; the taskbar overlay
 // is drawn onto the window icon and follows the option that hides it.
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_layout.h"
+#include "app/gui/main_window_profiles.h"
 #include "app/gui/main_window_progress.h"
+#include "app/gui/profile_list_view.h"
+#include "engine/gui/progress_bar_message.h"
+#include "engine/gui/progress_details_form.h"
+#include "engine/progress_handler.h"
 #include "engine/taskbar_utils.h"
+#include "language/general_tables.h"
+#include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "store/program_settings.h"
 #include "support/copy_profile.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
+#include "ui/icon_packs.h"
 #include "ui/image_lists.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +69,7 @@ protected:
     DestroyProfileLists();
     CreateProfileLists();
     ProfileList().FileState = TProfilesFileState::Loaded;
+    PauseRequested = false;
   }
   void TearDown() override {
     DestroyProfileLists();
@@ -65,6 +84,10 @@ protected:
         testsupport::NewCopyProfile(Name, tree_.folder("src"), tree_.path("dst")));
   }
 
+  static QString ReadLog(const QString &Path) {
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
   static QImage IconImage(const QWidget &Window) {
     return Window.windowIcon().pixmap(32, 32).toImage();
   }
@@ -117,6 +140,176 @@ TEST_F(MainWindowProgressTest, ARunShowsTheBarUpToHundredAndHidesItAtTheEnd) {
   EXPECT_FALSE(panel3->isVisible());
   EXPECT_FALSE(panel22->isVisible());
   EXPECT_TRUE(bar->toolTip().isEmpty());
+}
+
+// Calls Act once, when a run's progress display is prepared: the copy is
+// about to start and its controls are up.
+class TWhenPrepared : public TProgressView {
+public:
+  explicit TWhenPrepared(std::function<void()> Act) : FAct(std::move(Act)) {
+    ProgressHandler().AddView(this);
+  }
+  ~TWhenPrepared() override { ProgressHandler().RemoveView(this); }
+  void PrepareRun(TProcessTypes, const TProgressRunInfo &) override {
+    if (auto act = std::exchange(FAct, nullptr))
+      act();
+  }
+
+private:
+  std::function<void()> FAct;
+};
+
+// Runs the window's queue with Names and waits for the end of its pass.
+void RunQueued(TKovraMainForm &Window, const QStringList &Names) {
+  QEventLoop loop;
+  QObject::connect(&Window.RunQueue(), &TRunQueue::QueueFinished, &loop, &QEventLoop::quit);
+  // The timer only guards a hang.
+  QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+  ASSERT_TRUE(Window.RunQueue().profileStartCopy(Names, false, true));
+  loop.exec();
+}
+
+// The run controls at the end of the tool bar and in the side bar: pause
+// and resume change the pause buttons and the bar, cancel-all is there
+// while more than one profile waits and ends the queue; the status bar
+// names the running profile, and after the run the controls go again.
+TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarNamesIt) {
+  for (int i = 0; i < 4; ++i)
+    tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 64 * 1024);
+  AddProfile("Docs");
+  ProfileList().Add(testsupport::NewCopyProfile("Mail", tree_.folder("src"), tree_.path("mail")));
+  const TGUIOptions savedGui = GUIOptions;
+  GUIOptions.FToolBarPosition = tbpTop;
+  GUIOptions.FShowProfileDetails = true;
+  TKovraMainForm window;
+  window.Profiles().ProfileListChanged();
+  window.Layout().ApplyToolBarPosition();
+  window.show();
+  auto *panel3 = window.findChild<QWidget *>(QStringLiteral("Panel3"));
+  auto *status = window.findChild<QLabel *>(QStringLiteral("StatusPanel1"));
+  auto *bar = window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+  const auto action = [&window](const char *Name) {
+    return window.findChild<QAction *>(QLatin1String(Name));
+  };
+  const auto image = [&window](const char *Name) {
+    return window.findChild<QToolButton *>(QLatin1String(Name));
+  };
+  const auto picture = [](const QIcon &Icon) { return Icon.pixmap(16, 16).toImage(); };
+  const QImage resume = picture(IconPackSelection().Main->Icon(QStringLiteral("start")));
+  ASSERT_TRUE(panel3 && status && bar);
+  EXPECT_EQ(panel3->parentWidget()->objectName(), "ToolBar1");
+  EXPECT_FALSE(panel3->isVisible());
+  window.Profiles().SetView(lvListWithDetails, ViewFlagForce);
+  TProfileData *docs = ProfileList().FindProfile("Docs");
+  window.Profiles().View()->SelectProfiles({docs});
+  auto *details = window.findChild<QTreeWidget *>(QStringLiteral("VSTProfileDetails"));
+  const auto detailsRow = [details](const QString &Caption) {
+    for (int row = 0; row < details->topLevelItemCount(); ++row)
+      if (details->topLevelItem(row)->text(1) == Caption)
+        return details->topLevelItem(row)->text(2);
+    return QString();
+  };
+  const QString lastRunBefore = detailsRow(GeneralTables()->ProfilePropertyCaptions[1]);
+  EXPECT_FALSE(lastRunBefore.isEmpty());
+
+  bool checked = false;
+  TWhenPrepared prepared([&] {
+    checked = true;
+    EXPECT_TRUE(panel3->isVisible());
+    EXPECT_TRUE(action("ToolButton2")->isEnabled());
+    EXPECT_TRUE(action("ToolButton5")->isEnabled());
+    EXPECT_TRUE(action("ToolButton6")->isVisible()) << "Mail waits behind Docs";
+    EXPECT_EQ(status->text(), "Docs running");
+
+    action("ToolButton2")->trigger();
+    EXPECT_TRUE(PauseRequested.load());
+    EXPECT_EQ(ProfileList().FindProfile("Docs")->ProfileState(), psPaused);
+    for (const QString &hint : {action("ToolButton2")->toolTip(), image("Image10")->toolTip()})
+      EXPECT_EQ(hint, "Resume");
+    EXPECT_EQ(picture(action("ToolButton2")->icon()), resume);
+    EXPECT_EQ(picture(image("Image10")->icon()), resume);
+    EXPECT_EQ(ProgressBarState(*bar), TProgressBarState::Paused);
+
+    image("Image10")->click();
+    EXPECT_FALSE(PauseRequested.load());
+    EXPECT_EQ(action("ToolButton2")->toolTip(), "Pause");
+    EXPECT_EQ(ProgressBarState(*bar), TProgressBarState::Normal);
+
+    action("ToolButton6")->trigger();
+    EXPECT_EQ(ProgressBarState(*bar), TProgressBarState::Error);
+    EXPECT_FALSE(action("ToolButton2")->isEnabled());
+    EXPECT_FALSE(action("ToolButton5")->isEnabled());
+  });
+  RunQueued(window, {"Docs", "Mail"});
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(tree_.exists("mail")) << "the cancelled queue never ran Mail";
+  EXPECT_TRUE(ReadLog(tree_.path("settings/logs/system/system.log"))
+                  .contains("All pending profiles cancelled"));
+  EXPECT_FALSE(panel3->isVisible());
+  EXPECT_EQ(status->text(), "1 profile selected");
+  EXPECT_TRUE(action("ToolButton5")->isEnabled()) << "ready for the next run";
+  // The selection's details show the run that has just ended.
+  EXPECT_NE(docs->LastRun(), 0);
+  EXPECT_NE(detailsRow(GeneralTables()->ProfilePropertyCaptions[1]), lastRunBefore);
+  GUIOptions = savedGui;
+}
+
+// With the option for details, a run opens the progress details window at
+// its stored place; its buttons act as the window's run controls, closing
+// it during the run (Alt+F4, the close box) stops the run instead, and the
+// settings save keeps its place in "detailsform".
+TEST_F(MainWindowProgressTest, ARunWithDetailsOpensTheDetailsWindowAndItsCloseStopsTheRun) {
+  for (int i = 0; i < 4; ++i)
+    tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 64 * 1024);
+  AddProfile("Docs");
+  FileProcessingOptions.FProgressType = ptProgressWithDetails;
+  {
+    TMemIniFile file(SettingsFilePath());
+    file.WriteInteger("detailsform", "posx", 150);
+    file.WriteInteger("detailsform", "posy", 120);
+    ASSERT_TRUE(file.UpdateFile());
+  }
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  window.Profiles().ProfileListChanged();
+  window.show();
+  for (int round = 0; round < 100 && !window.MainFormInitDone; ++round)
+    QCoreApplication::processEvents();
+  ASSERT_TRUE(window.MainFormInitDone);
+  TFormProgressDetails &details = window.ProgressView().Details();
+  auto *pause = window.findChild<QAction *>(QStringLiteral("ToolButton2"));
+  EXPECT_FALSE(details.isVisible());
+
+  bool checked = false;
+  TWhenPrepared prepared([&] {
+    checked = true;
+    ASSERT_TRUE(details.isVisible());
+    EXPECT_EQ(details.frameGeometry().topLeft(), QPoint(150, 120));
+    EXPECT_EQ(details.Panel3->text(), "Profile name: Docs");
+    EXPECT_TRUE(details.windowTitle().contains("4 Elements"))
+        << details.windowTitle().toStdString();
+    details.ToolButton2->click();
+    EXPECT_TRUE(PauseRequested.load());
+    EXPECT_EQ(pause->toolTip(), "Resume");
+    EXPECT_EQ(details.ToolButton2->toolTip(), "Resume");
+    pause->trigger();
+    EXPECT_FALSE(PauseRequested.load());
+    EXPECT_EQ(details.ToolButton2->toolTip(), "Pause");
+    // The window manager's close during the run stops the run.
+    EXPECT_FALSE(details.close());
+    EXPECT_TRUE(details.isVisible());
+    EXPECT_EQ(ProfileList().FindProfile("Docs")->ProfileState(), psStopped);
+    EXPECT_EQ(details.windowTitle(), "Cancelling ...");
+  });
+  RunQueued(window, {"Docs"});
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(details.isVisible()) << "the run's end closes it";
+  EXPECT_TRUE(ReadLog(tree_.path("settings/logs/system/system.log"))
+                  .contains("Profile run \"Docs\" cancelled"));
+  ASSERT_TRUE(TSettingsCore::SaveGUI());
+  const TMemIniFile saved(SettingsFilePath(), true);
+  EXPECT_EQ(saved.ReadInteger("detailsform", "posx", -1), 150);
+  EXPECT_EQ(saved.ReadInteger("detailsform", "posy", -1), 120);
 }
 
 TEST_F(MainWindowProgressTest, TheOverlayIsDrawnOnTheWindowIconUnlessTheOptionHidesIt) {

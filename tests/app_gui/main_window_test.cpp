@@ -1,12 +1,18 @@
 // The main window as real widgets offscreen: its named commands, read-only
 // mode, the close reasons and the close query, the tab keys, the console and
 // the captions of a language.
+#include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
+#include "app/gui/main_window_profiles.h"
+#include "app/gui/profile_list_view.h"
 #include "app/run_requests.h"
+#include "controls/kv_edit.h"
+#include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
 #include "editor/quick_copy_form.h"
 #include "engine/run_before_after.h"
+#include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/main_window_strings.h"
 #include "language/text_records.h"
@@ -15,6 +21,8 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "store/profile_data.h"
+#include "store/profile_list.h"
 #include "support/wait_for.h"
 
 #include <QAction>
@@ -22,6 +30,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -351,7 +360,20 @@ TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
   TKovraMainForm window;
   window.show();
   window.ShowConsoleRow(true);
-  auto *console = window.findChild<TConsoleEdit *>("KvEdit1");
+  // The console is the program's edit with the lasting hint.
+  auto *console = window.findChild<TKvEdit *>("KvEdit1");
+  ASSERT_NE(console, nullptr);
+  EXPECT_TRUE(console->TextHintAlwaysVisible());
+  // The rest of the proposal is what the edit shows after the typed text.
+  console->setText("-ru");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(console->TextHint(), "-runprofile");
+  EXPECT_EQ(console->TextHintText(), "nprofile");
+  EXPECT_TRUE(console->IsTextHintVisible());
+  console->setText("-");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(console->TextHint().isEmpty()) << "a minus sign alone proposes nothing";
+  EXPECT_FALSE(console->IsTextHintVisible());
   console->setText("-debu");
   QCoreApplication::processEvents();
   EXPECT_EQ(console->TextHint(), "-debuglog");
@@ -367,6 +389,11 @@ TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
   EXPECT_TRUE(console->text().isEmpty());
   EXPECT_TRUE(TLogsDebug::Enabled());
   TLogsDebug::SetEnabled(false);
+  // Enter on a blank line submits nothing and keeps the line.
+  console->setText("   ");
+  QApplication::sendEvent(console, &enter);
+  EXPECT_EQ(console->text(), "   ");
+  EXPECT_FALSE(TLogsDebug::Enabled());
   // Escape slides the bar out.
   QSignalSpy slid(&window.Layout(), &TMainWindowLayout::BottomBarChanged);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -386,6 +413,46 @@ TEST_F(MainWindowTest, CaptionsFollowTheLanguage) {
   EXPECT_EQ(Action(window, "ExitProgram1")->text(), Action(window, "CloseProgram")->text());
   EXPECT_EQ(Action(window, "Top3")->text(), "Oben");
   EXPECT_EQ(Action(window, "SetSilentMode1")->text(), Action(window, "SetSilentMode2")->text());
+}
+
+// The status bar, the next-run label and the search row's label are texts
+// of the language too: a language switch changes them at once, not at the
+// next change of the selection, and the label shows its words, never its
+// markup.
+TEST_F(MainWindowTest, ALanguageSwitchReachesTheStatusBarAndTheSearchLabelAtOnce) {
+  CreateProfileLists();
+  auto profile = std::make_unique<TProfileData>();
+  profile->SetProfileName("Docs");
+  TProfileData *docs = ProfileList().Add(std::move(profile));
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  window.Profiles().ProfileListChanged();
+  window.Profiles().View()->SelectProfiles({docs});
+  auto *status = window.findChild<QLabel *>("StatusPanel1");
+  auto *label = window.findChild<TKvHTMLLabel *>("KvHTMLLabel1");
+  ASSERT_NE(label, nullptr);
+  const auto shown = [label] {
+    QString words;
+    for (const TLineInfo &line : label->Lines())
+      for (const TWordInfo *word : line.Words)
+        words += word->FText;
+    return words;
+  };
+  TranslateForm(int(TLanguageList::EN), nullptr, false);
+  EXPECT_EQ(status->text(), "1 profile selected");
+  EXPECT_EQ(shown(), "Keyword:");
+
+  TranslateForm(int(TLanguageList::DE), nullptr, false);
+  const auto general = GeneralStrings();
+  EXPECT_EQ(status->text(), "1 " + general->Profile + " " + general->Selected);
+  EXPECT_NE(status->text(), "1 profile selected");
+  EXPECT_EQ(window.findChild<QLabel *>("StatusPanel0")->text(), " 1/1 " + general->Profile);
+  EXPECT_FALSE(shown().contains('<'));
+  EXPECT_NE(shown(), "Keyword:");
+  EXPECT_FALSE(shown().isEmpty());
+  TranslateForm(int(TLanguageList::EN), nullptr, false);
+  window.Profiles().View()->SelectProfiles({});
+  DestroyProfileLists();
 }
 
 // The rows that tell the languages apart, the copies made after their

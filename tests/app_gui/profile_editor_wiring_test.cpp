@@ -15,6 +15,7 @@
 #include "editor/profile_editor_hooks.h"
 #include "editor/profile_settings_wizard.h"
 #include "language/text_records.h"
+#include "platform/volumes.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -27,9 +28,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +91,18 @@ protected:
     return seen;
   }
 
+  // The main window watches the mount table; a fixture table keeps the
+  // mounts that other tests make meanwhile away from its new-drive window.
+  static platform::VolumeSources FixtureVolumes() {
+    const QString root = QStringLiteral(KOVRA_FIXTURES_DIR "/volumes");
+    platform::VolumeSources sources;
+    sources.MountInfoPath = root + QStringLiteral("/mountinfo");
+    sources.SysRoot = root + QStringLiteral("/sys");
+    sources.DevRoot = root + QStringLiteral("/dev");
+    return sources;
+  }
+
+  platform::ScopedVolumeSources volumes_{FixtureVolumes()};
   QTemporaryDir dir_;
   TStartUpState saved_;
   TLanguageList savedLanguage_ = TLanguageList::EN;
@@ -184,6 +199,101 @@ TEST_F(EditorWiringTest, TheWizardsGroupDialogueStandsOverTheWizard) {
   UninstallProfileEditor();
   GUIOptions.FProfileGroups = savedGroups;
   GUIOptions.FProfileGroupData.remove(QStringLiteral("Holidays"));
+}
+
+// The wizard is one window opened again and again: each opening finds it
+// where the last one left it, moved by the user or not.
+TEST_F(EditorWiringTest, TheWizardOpensWhereItWasLastTime) {
+  TKovraMainForm window;
+  window.setGeometry(60, 40, 1000, 700);
+  window.show();
+  InstallProfileEditor(window);
+  QList<QPoint> seen;
+  const auto open = [&](std::function<void(TFormProfileSettings &)> WhileOpen) {
+    QTimer::singleShot(0, &window, [&seen, WhileOpen] {
+      TFormProfileSettings *form = ExistingProfileSettingsForm();
+      if (!form || !form->isVisible())
+        return;
+      seen << form->frameGeometry().topLeft();
+      WhileOpen(*form);
+      GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = false;
+      form->close();
+    });
+    window.findChild<QAction *>(QStringLiteral("NewProfile1"))->trigger();
+  };
+  open([](TFormProfileSettings &) {});
+  open([](TFormProfileSettings &Form) {
+    // A drag by the user, which leaves no mark that Qt would keep.
+    Form.move(Form.frameGeometry().topLeft() + QPoint(90, 30));
+    Form.setAttribute(Qt::WA_Moved, false);
+  });
+  open([](TFormProfileSettings &) {});
+  ASSERT_EQ(seen.size(), 3);
+  EXPECT_EQ(seen[1], seen[0]);
+  EXPECT_EQ(seen[2], seen[0] + QPoint(90, 30));
+}
+
+// A profile saved in the wizard, new or duplicated, is in the list at once:
+// a row in its tab, counted in the status bar, selected and shown by the
+// details, offered in the tray's profile menus.
+TEST_F(EditorWiringTest, AProfileSavedInTheWizardIsInTheListAtOnce) {
+  const QString source = dir_.path() + "/letters/";
+  QDir().mkpath(source);
+  TKovraMainForm window;
+  InstallProfileEditor(window);
+  window.Profiles().ProfileListChanged();
+  window.show();
+  TProfileListView &view = *window.Profiles().View();
+  QSignalSpy changed(&window.Profiles(), &TMainWindowProfiles::ProfilesChanged);
+  const auto shown = [&view] {
+    QStringList names;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+      names << view.ProfileAt(view.model()->index(row, 0))->ProfileName();
+    names.sort();
+    return names;
+  };
+  const auto status = [&window] {
+    return window.findChild<QLabel *>(QStringLiteral("StatusPanel0"))->text();
+  };
+  EXPECT_EQ(status(), " 1/1 profile");
+
+  bool saved = false;
+  QTimer::singleShot(0, &window, [&] {
+    TFormProfileSettings *form = ExistingProfileSettingsForm();
+    ASSERT_TRUE(form && form->isVisible());
+    auto *forward = form->findChild<QPushButton *>(QStringLiteral("Button2"));
+    QTest::mouseClick(form->findChild<QRadioButton *>(QStringLiteral("RadioButton1")),
+                      Qt::LeftButton);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("Edit1")), source);
+    QTest::mouseClick(forward, Qt::LeftButton);
+    QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("Edit3")),
+                     dir_.path() + "/backup/");
+    for (int page = 0; page < 3; ++page)
+      QTest::mouseClick(forward, Qt::LeftButton);
+    QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("Edit8")), "Letters");
+    auto *save = form->findChild<QPushButton *>(QStringLiteral("Button10"));
+    ASSERT_TRUE(save->isEnabled());
+    QTest::mouseClick(save, Qt::LeftButton);
+    saved = true;
+  });
+  window.findChild<QAction *>(QStringLiteral("NewProfile1"))->trigger();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(shown(), QStringList({"Docs", "Letters"}));
+  EXPECT_EQ(status(), " 2/2 profiles");
+  EXPECT_EQ(changed.count(), 1);
+
+  view.SelectProfiles({ProfileList().FindProfile(QStringLiteral("Docs"))});
+  QTimer::singleShot(0, &window, [] {
+    TFormProfileSettings *form = ExistingProfileSettingsForm();
+    ASSERT_TRUE(form && form->isVisible());
+    form->Forward();
+    form->SaveClicked();
+  });
+  window.findChild<QAction *>(QStringLiteral("DuplicateProfile2"))->trigger();
+  EXPECT_EQ(shown(), QStringList({"Docs", "Docs (copy 1)", "Letters"}));
+  EXPECT_EQ(status(), " 3/3 profiles");
+  EXPECT_EQ(changed.count(), 2);
 }
 
 TEST_F(EditorWiringTest, ASavedProfileGetsItsWatch) {

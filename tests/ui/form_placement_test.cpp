@@ -11,6 +11,7 @@
 #include "ui/form_placement.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QPushButton>
 
 #include <QGuiApplication>
@@ -222,6 +223,30 @@ TEST_F(FormPlacementTest, TheSettingsSaveWritesEveryRememberedWindow) {
     }
     offset += 10;
   }
+}
+
+// A dialogue kept and opened again: Qt would centre it anew at every
+// opening; it opens where it was when it was last hidden instead.
+TEST_F(FormPlacementTest, AWindowOpenedAgainOpensWhereItWasHidden) {
+  QWidget main;
+  main.setGeometry(100, 100, 800, 600);
+  main.show();
+  QDialog dialogue(&main);
+  dialogue.resize(300, 200);
+  KeepPlaceBetweenOpenings(&dialogue);
+  KeepPlaceBetweenOpenings(&dialogue);
+  dialogue.show();
+  const QPoint first = dialogue.frameGeometry().topLeft();
+  dialogue.hide();
+  dialogue.show();
+  EXPECT_EQ(dialogue.frameGeometry().topLeft(), first) << "not moved: the same place";
+  // The user drags it elsewhere; a drag leaves no mark that Qt would keep.
+  dialogue.move(first + QPoint(170, 60));
+  dialogue.setAttribute(Qt::WA_Moved, false);
+  dialogue.hide();
+  dialogue.show();
+  EXPECT_EQ(dialogue.frameGeometry().topLeft(), first + QPoint(170, 60));
+  EXPECT_EQ(dialogue.findChildren<QObject *>("KeepPlaceBetweenOpenings").size(), 1);
 }
 
 TEST_F(FormPlacementTest, TheCloseConfirmation) {

@@ -12,8 +12,12 @@
 #include "app/main_form_actions.h"
 #include "app/power_events.h"
 #include "app/profile_delete.h"
+#include "app/profile_list_rules.h"
+#include "controls/kv_edit.h"
+#include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
 #include "editor/quick_copy_form.h"
+#include "engine/gui/progress_details_form.h"
 #include "engine/io_cleaner.h"
 #include "engine/run_before_after.h"
 #include "engine/run_helpers.h"
@@ -23,6 +27,7 @@
 #include "language/general_tables.h"
 #include "language/gui/shortcut_text.h"
 #include "language/main_window_strings.h"
+#include "language/message_dialogs.h"
 #include "language/text_source.h"
 #include "language/updater_strings.h"
 #include "shared/clock.h"
@@ -48,9 +53,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QSplitter>
@@ -81,81 +86,6 @@ const char *const kSideImages[] = {"Image1", "Image2", "Image3", "Image4",
 
 } // namespace
 
-// ---------------------------------------------------------------- console edit
-
-TConsoleEdit::TConsoleEdit(QWidget *Parent) : QLineEdit(Parent) {
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    // After the change event, as the text may be changed again here.
-    QTimer::singleShot(0, this, &TConsoleEdit::ParseInput);
-  });
-}
-
-void TConsoleEdit::SetTextHint(const QString &Hint) {
-  FHint = Hint;
-  update();
-}
-
-QString TConsoleEdit::TextHintText() const {
-  return FHint.size() > text().size() && FHint.startsWith(text()) ? FHint.mid(text().size())
-                                                                  : QString();
-}
-
-void TConsoleEdit::ParseInput() {
-  FHint.clear();
-  if (text().trimmed().isEmpty()) {
-    update();
-    return;
-  }
-  int caret = cursorPosition();
-  const QString folded = CollapseDoubleBlanks(text(), caret);
-  if (folded != text()) {
-    QSignalBlocker block(this);
-    setText(folded);
-    setCursorPosition(caret);
-  }
-  SetTextHint(ProposeConsoleHint(folded));
-}
-
-void TConsoleEdit::keyPressEvent(QKeyEvent *Event) {
-  if (Event->key() == Qt::Key_Right && (Event->modifiers() & Qt::AltModifier)) {
-    const QString rest = TextHintText();
-    if (!rest.isEmpty()) {
-      setText(text() + rest);
-      setCursorPosition(text().size());
-    }
-    Event->accept();
-    return;
-  }
-  if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-    const QString command = text().trimmed();
-    if (!command.isEmpty()) {
-      clear();
-      emit Submitted(command);
-    }
-    Event->accept();
-    return;
-  }
-  if (Event->key() == Qt::Key_Escape) {
-    emit EscapePressed();
-    Event->accept();
-    return;
-  }
-  QLineEdit::keyPressEvent(Event);
-}
-
-void TConsoleEdit::paintEvent(QPaintEvent *Event) {
-  QLineEdit::paintEvent(Event);
-  const QString rest = TextHintText();
-  if (rest.isEmpty())
-    return;
-  QPainter painter(this);
-  painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-  const QRect caret = cursorRect();
-  const int x =
-      caret.center().x() + fontMetrics().horizontalAdvance(text().mid(cursorPosition())) + 1;
-  painter.drawText(QRect(x, caret.top(), width() - x, caret.height()), Qt::AlignVCenter, rest);
-}
-
 // ---------------------------------------------------------------- main window
 
 TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
@@ -172,6 +102,12 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   FProgressView = std::make_unique<TMainWindowProgressView>(
       *this, FProgress, findChild<QWidget *>(QStringLiteral("Panel3")),
       findChild<QWidget *>(QStringLiteral("Panel22")), FTray);
+  // The details window's buttons and its close during a run act as the
+  // window's own run controls do.
+  TFormProgressDetails &details = FProgressView->Details();
+  details.OnPauseResume = [this] { PauseResumeCopy(); };
+  details.OnStop = [this] { FRunQueue->profileStopCopy(false); };
+  details.RunActive = [this] { return ProfileRunning(); };
 
   // The shortcuts of the zoom entries (the numpad twins stay hidden).
   auto find = [this](const char *Name) { return findChild<QAction *>(QLatin1String(Name)); };
@@ -370,7 +306,7 @@ void TKovraMainForm::BuildMenus() {
   connect(statusBarVisible, &QAction::triggered, this,
           [this] { FLayout->ShowHideStatusBar(true); });
   connect(Act("IconSize3", view), &QAction::triggered, this,
-          [this] { FLayout->ToggleDetailsPanel(true); });
+          [this] { FProfiles->ToggleDetailsSidebar(); });
   connect(Act("FindProfile1", view), &QAction::triggered, this,
           [this] { ShowBottomBar(TMainWindowLayout::BottomBarSearch); });
   QMenu *zoom = menu(view, "Zoom1");
@@ -472,9 +408,28 @@ void TKovraMainForm::BuildControls() {
                            "ToolButton3", "ToolButton10", "StartCopyDropDown", "ViewLog2"})
     toolBar->addAction(Act(name, nullptr));
   connect(findChild<QAction *>(QStringLiteral("ToolButton3")), &QAction::triggered, this,
-          [this] { FLayout->ToggleDetailsPanel(true); });
+          [this] { FProfiles->ToggleDetailsSidebar(); });
   findChild<QAction *>(QStringLiteral("StartCopyDropDown"))
       ->setMenu(findChild<QMenu *>(QStringLiteral("PopupMenu1")));
+  // The run's controls close the tool bar at its right end while a profile
+  // runs: pause or resume, stop the running profile, cancel the queue.
+  auto *toolBarGap = new QWidget(toolBar);
+  toolBarGap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  toolBar->addWidget(toolBarGap);
+  auto *runControls = new QWidget(toolBar);
+  runControls->setObjectName(QStringLiteral("Panel3"));
+  auto *runControlsLayout = new QHBoxLayout(runControls);
+  runControlsLayout->setContentsMargins(0, 0, 0, 0);
+  auto *runToolBar = new QToolBar(runControls);
+  runToolBar->setObjectName(QStringLiteral("ToolBar2"));
+  for (const char *name : {"ToolButton2", "ToolButton5", "ToolButton6"})
+    runToolBar->addAction(Act(name, nullptr));
+  connect(findChild<QAction *>(QStringLiteral("ToolButton2")), &QAction::triggered, this,
+          &TKovraMainForm::PauseResumeCopy);
+  connect(findChild<QAction *>(QStringLiteral("ToolButton6")), &QAction::triggered, this,
+          &TKovraMainForm::CancelQueue);
+  runControlsLayout->addWidget(runToolBar);
+  toolBar->addWidget(runControls);
 
   auto *central = new QWidget(this);
   auto *outer = new QVBoxLayout(central);
@@ -500,6 +455,8 @@ void TKovraMainForm::BuildControls() {
   auto *runBar = new QWidget(sideBar);
   runBar->setObjectName(QStringLiteral("Panel22"));
   auto *runLayout = new QVBoxLayout(runBar);
+  // The run's images line up with the side bar's, so the bar keeps its width.
+  runLayout->setContentsMargins(0, 0, 0, 0);
   for (const char *name : {"Image10", "Image11", "Image12"}) {
     auto *button = new QToolButton(runBar);
     button->setObjectName(QLatin1String(name));
@@ -515,17 +472,6 @@ void TKovraMainForm::BuildControls() {
   FTabs = new TKvTabs(central);
   FTabs->setObjectName(QStringLiteral("KvTabs1"));
   listColumn->addWidget(FTabs);
-  auto *runControls = new QWidget(central);
-  runControls->setObjectName(QStringLiteral("Panel3"));
-  auto *runToolBar = new QToolBar(runControls);
-  runToolBar->setObjectName(QStringLiteral("ToolBar2"));
-  for (const char *name : {"ToolButton2", "ToolButton5", "ToolButton6"})
-    runToolBar->addAction(Act(name, nullptr));
-  connect(findChild<QAction *>(QStringLiteral("ToolButton2")), &QAction::triggered, this,
-          &TKovraMainForm::PauseResumeCopy);
-  connect(findChild<QAction *>(QStringLiteral("ToolButton6")), &QAction::triggered, this,
-          &TKovraMainForm::CancelQueue);
-  listColumn->addWidget(runControls);
   FProfiles = new TMainWindowProfiles(*this);
   FProfileList = FProfiles->View();
   listColumn->addWidget(FProfileList, 1);
@@ -561,9 +507,9 @@ void TKovraMainForm::BuildControls() {
   searchPanel->setObjectName(QStringLiteral("Panel5"));
   auto *search = new QHBoxLayout(searchPanel);
   search->setContentsMargins(6, 6, 6, 6);
-  FSearchLabel = new QLabel(searchPanel);
+  FSearchLabel = new TKvHTMLLabel(searchPanel);
   FSearchLabel->setObjectName(QStringLiteral("KvHTMLLabel1"));
-  search->addWidget(FSearchLabel);
+  search->addWidget(FSearchLabel, 0, Qt::AlignVCenter);
   FSearch = new QLineEdit(searchPanel);
   FSearch->setObjectName(QStringLiteral("Edit2"));
   search->addWidget(FSearch);
@@ -572,13 +518,13 @@ void TKovraMainForm::BuildControls() {
   consolePanel->setObjectName(QStringLiteral("Panel9"));
   auto *console = new QHBoxLayout(consolePanel);
   console->setContentsMargins(6, 6, 6, 6);
-  FConsole = new TConsoleEdit(consolePanel);
+  FConsole = new TKvEdit(consolePanel);
   FConsole->setObjectName(QStringLiteral("KvEdit1"));
+  FConsole->SetTextHintAlwaysVisible(true);
   console->addWidget(FConsole);
-  connect(FConsole, &TConsoleEdit::Submitted, this, &TKovraMainForm::ProcessCommandText);
-  connect(FConsole, &TConsoleEdit::EscapePressed, this, [this] {
-    if (ConsoleRowShown())
-      FLayout->Toggle(TMainWindowLayout::BottomBarConsole, true);
+  connect(FConsole, &QLineEdit::textChanged, this, [this] {
+    // After the change event, as the proposal may change the text again.
+    QTimer::singleShot(0, this, &TKovraMainForm::ConsoleParseInput);
   });
   setCentralWidget(central);
 
@@ -686,7 +632,7 @@ void TKovraMainForm::ApplyCaptions() {
   copy("Website2", "Website1");
   copy("About3", "About2");
   copy("ExitProgram1", "CloseProgram");
-  FSearchLabel->setText(t->KvHTMLLabel1);
+  FSearchLabel->SetCaption(t->KvHTMLLabel1);
   auto hint = [this](const char *Name, const QString &Hint) {
     if (QAction *a = findChild<QAction *>(QLatin1String(Name)))
       a->setToolTip(Hint);
@@ -701,6 +647,10 @@ void TKovraMainForm::ApplyCaptions() {
   hint("Image4", t->ShowPreview3Hint);
   hint("Image5", t->IconSize3);
   SetProgramCaptions();
+  // The status bar, the next-run label, the selection's menu captions and
+  // the details rows are texts too: they follow the language at once, not
+  // at the next change of the selection.
+  FProfiles->profileSelectionChanged();
 }
 
 void TKovraMainForm::SetProgramCaptions() {
@@ -947,6 +897,39 @@ void TKovraMainForm::ForgetProfile(TProfileData *Profile) {
   FProfiles->ProfileRemoving(Profile);
 }
 
+void TKovraMainForm::SetCancelQueueVisible(bool Visible) {
+  FProgressView->SetCancelQueueVisible(Visible);
+}
+
+void TKovraMainForm::SetCancelQueueDisabledImage() {
+  FProgressView->SetCancelQueueDisabled();
+}
+
+void TKovraMainForm::ShowCopyPaused(bool Paused) {
+  FProgressView->ShowCopyPaused(Paused);
+}
+
+void TKovraMainForm::ShowCancelling() {
+  FProgressView->ShowCancelling();
+}
+
+void TKovraMainForm::SetPauseButtonState(bool Enabled) {
+  FProgressView->SetPauseButtonState(Enabled);
+}
+
+void TKovraMainForm::SetStopButtonState(bool Enabled) {
+  FProgressView->SetStopButtonState(Enabled);
+}
+
+void TKovraMainForm::RunStateChanged() {
+  // A run's end refreshes what the selection shows (its details have a new
+  // last run); during a run the status bar names the running profile.
+  if (ProfileRunning())
+    FProfiles->RefreshStatusTexts();
+  else
+    FProfiles->profileSelectionChanged();
+}
+
 QVector<TProfileData *> TKovraMainForm::VisibleProfiles() const {
   return FProfiles->VisibleProfiles();
 }
@@ -1052,8 +1035,52 @@ bool TKovraMainForm::HandleTabKeys(QKeyEvent *Event) {
   return true;
 }
 
+// The console's proposal: the rest of the switch or value being typed.
+void TKovraMainForm::ConsoleParseInput() {
+  FConsole->SetTextHint(QString());
+  if (FConsole->text().trimmed().isEmpty())
+    return;
+  int caret = FConsole->cursorPosition();
+  const QString folded = CollapseDoubleBlanks(FConsole->text(), caret);
+  if (folded != FConsole->text()) {
+    QSignalBlocker block(FConsole);
+    FConsole->setText(folded);
+    FConsole->setCursorPosition(caret);
+  }
+  FConsole->SetTextHint(ProposeConsoleHint(folded));
+}
+
+// Alt+Right takes the shown rest of the proposal, Enter submits the line,
+// Escape closes the console row.
+bool TKovraMainForm::ConsoleKey(QKeyEvent *Event) {
+  if (Event->key() == Qt::Key_Right && (Event->modifiers() & Qt::AltModifier)) {
+    const QString rest = FConsole->TextHintText();
+    if (!rest.isEmpty()) {
+      FConsole->setText(FConsole->text() + rest);
+      FConsole->setCursorPosition(FConsole->text().size());
+    }
+    return true;
+  }
+  if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+    const QString command = FConsole->text().trimmed();
+    if (!command.isEmpty()) {
+      FConsole->clear();
+      ProcessCommandText(command);
+    }
+    return true;
+  }
+  if (Event->key() == Qt::Key_Escape) {
+    if (ConsoleRowShown())
+      FLayout->Toggle(TMainWindowLayout::BottomBarConsole, true);
+    return true;
+  }
+  return false;
+}
+
 bool TKovraMainForm::eventFilter(QObject *Watched, QEvent *Event) {
   if (Event->type() == QEvent::KeyPress) {
+    if (Watched == FConsole && ConsoleKey(static_cast<QKeyEvent *>(Event)))
+      return true;
     auto *widget = qobject_cast<QWidget *>(Watched);
     if (widget && widget != FConsole && widget->window() == this &&
         HandleTabKeys(static_cast<QKeyEvent *>(Event)))
@@ -1118,6 +1145,10 @@ void TKovraMainForm::FirstPaintInit() {
   // session, also when nothing was selected again (a first start, no
   // profile outside the recycle bin).
   FProfiles->profileSelectionChanged();
+  const QStringList notLoaded = ProfilesNotLoaded();
+  if (!notLoaded.isEmpty() && !ProgramExiting && !SilentMode() && Dialogs.ShowProfilesNotLoaded)
+    Dialogs.ShowProfilesNotLoaded(ProfilesNotLoadedText(
+        MaxProfileCount, ProfileList().Count() + int(notLoaded.size()), notLoaded));
   for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
     findChild<QAction *>(QLatin1String(name))->setEnabled(true);
   MainFormInitDone = true;

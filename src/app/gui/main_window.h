@@ -15,7 +15,6 @@
 #include "app/run_queue.h"
 #include "app/run_requests.h"
 
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -25,6 +24,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QSystemTrayIcon;
@@ -32,33 +32,12 @@ class QTimer;
 class QTreeView;
 class QTreeWidget;
 class TFormQuickCopy;
+class TKvEdit;
+class TKvHTMLLabel;
 class TKvTabs;
 class TMainWindowLayout;
 class TMainWindowProfiles;
 class TMainWindowProgressView;
-
-// The console edit: the proposal's rest is drawn grey after the typed text.
-class TConsoleEdit : public QLineEdit {
-  Q_OBJECT
-public:
-  explicit TConsoleEdit(QWidget *Parent = nullptr);
-  void SetTextHint(const QString &Hint);
-  const QString &TextHint() const { return FHint; }
-  // The part of the proposal shown after the typed text.
-  QString TextHintText() const;
-
-signals:
-  void Submitted(const QString &Text);
-  void EscapePressed();
-
-protected:
-  void keyPressEvent(QKeyEvent *Event) override;
-  void paintEvent(QPaintEvent *Event) override;
-
-private:
-  void ParseInput();
-  QString FHint;
-};
 
 // The questions of the close and of the first paint; a program installs
 // its message dialogues here. Unset, a question counts as suppressed (Yes)
@@ -70,6 +49,9 @@ struct TMainWindowDialogs {
   // Switching silent mode on from the menus; true for Yes.
   std::function<bool()> ConfirmSilentMode;
   std::function<void()> ShowNotClosedCorrectly;
+  // "profiles.dat" holds more profiles than were loaded: the notice naming
+  // those left out (they stay in the file).
+  std::function<void(const QString &Text)> ShowProfilesNotLoaded;
   std::function<bool()> CloseMessageDialogue; // true when one was open
 };
 
@@ -196,6 +178,13 @@ public:
   QVector<TProfileData *> SelectedProfiles() const override;
   void CheckMenu() override;
   void ForgetProfile(TProfileData *Profile) override;
+  void SetCancelQueueVisible(bool Visible) override;
+  void SetCancelQueueDisabledImage() override;
+  void ShowCopyPaused(bool Paused) override;
+  void ShowCancelling() override;
+  void SetPauseButtonState(bool Enabled) override;
+  void SetStopButtonState(bool Enabled) override;
+  void RunStateChanged() override;
 
   // The profile list, group tabs, search, details panel and the profile
   // commands.
@@ -231,6 +220,8 @@ private:
   void BuildTray();
   void ApplyReadOnlyMode();
   bool HandleTabKeys(QKeyEvent *Event);
+  void ConsoleParseInput();
+  bool ConsoleKey(QKeyEvent *Event);
   // The close query; true when the ordered close may run.
   bool programCloseQuery();
   void programCloseBody();
@@ -258,9 +249,9 @@ private:
   QLabel *FStatus1 = nullptr;
   QLabel *FNextRunLabel = nullptr;
   QWidget *FBottomRow = nullptr;
-  TConsoleEdit *FConsole = nullptr;
+  TKvEdit *FConsole = nullptr;
   QLineEdit *FSearch = nullptr;
-  QLabel *FSearchLabel = nullptr;
+  TKvHTMLLabel *FSearchLabel = nullptr;
   QSystemTrayIcon *FTray = nullptr;
   TMainWindowLayout *FLayout = nullptr;
   TLogindSession *FLogind = nullptr;

@@ -57,6 +57,9 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
                         MessageNotShownDefault, MessageOptionDontShowAgain,
                         GUIOptions.MessageDialogVisibilityStates.CrashedDlg);
   };
+  dialogs.ShowProfilesNotLoaded = [](const QString &Text) {
+    ShowMessageDialogueWithDefault(Text, mtWarning, mbOKOnly, mbOK);
+  };
   dialogs.CloseMessageDialogue = [] { return CloseCurrentMessageDialogue(); };
 
   TMainWindowProfiles &profiles = Window.Profiles();

@@ -123,6 +123,16 @@ bool FolderReady(const QString &Folder) {
   return !Folder.isEmpty() && TDirectoriesUtils::IsDriveReady(Folder) && QFileInfo(Folder).isDir();
 }
 
+// Lays out Widget and every widget inside it now rather than at the next
+// pass of the event loop, so their sizes are final.
+void ActivateLayouts(QWidget *Widget) {
+  if (QLayout *layout = Widget->layout())
+    layout->activate();
+  for (QWidget *child : Widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (!child->isWindow())
+      ActivateLayouts(child);
+}
+
 bool InRun(TProfileNodeState State) {
   return State == psPaused || State == psPreparing || State == psRunning || State == psWaiting;
 }
@@ -136,6 +146,12 @@ TMainWindowProfiles::TMainWindowProfiles(TKovraMainForm &Window)
       FView(new TProfileListView(*FModel)) {
   FView->setObjectName(QStringLiteral("VST"));
   FView->Closing = [this] { return Closing(); };
+  FView->WidthBeside = [this] {
+    const QWidget *panel = FControls.DetailsPanel;
+    return panel && panel->isVisible() && panel->parentWidget() == FView->parentWidget()
+               ? qMax(0, panel->geometry().right() - FView->geometry().right())
+               : 0;
+  };
   InstallProfileTree(FModel, FView->selectionModel());
   FSearch = std::make_unique<TProfileSearch>(*FModel, GUIOptions);
   ProgressHandler().AddView(this);
@@ -365,7 +381,7 @@ void TMainWindowProfiles::ConnectCommands() {
   for (const char *name : {"ZoomSmaller", "ZoomSmallerGhostItemNumpad"})
     on(name, [this] { DecreaseNodeHeight(); });
   on("ZoomDefault", [this] { SetNodeHeight(DefaultRowHeight); });
-  on("Image6", [this] { FWindow.Layout().ToggleDetailsPanel(true); });
+  on("Image6", [this] { ToggleDetailsSidebar(); });
   for (const char *name : {"SelectAllProfiles1", "Image7"})
     on(name, [this] {
       if (FView->hasFocus())
@@ -391,7 +407,7 @@ void TMainWindowProfiles::ConnectCommands() {
     on(name, [this] { FWindow.RunQueue().profileStopCopy(false); });
   on("Image12", [this] { FWindow.CancelQueue(); });
   on("Image10", [this] { FWindow.PauseResumeCopy(); });
-  on("ReloadProfiles1", [this] { FModel->Repaint(); });
+  on("ReloadProfiles1", [this] { ReloadList(); });
 }
 
 void TMainWindowProfiles::profileNew() {
@@ -605,11 +621,20 @@ void TMainWindowProfiles::RefreshMarkers() {
 void TMainWindowProfiles::SetStatusTexts() {
   TMainWindowLayout &layout = FWindow.Layout();
   layout.SetProfileCount(FView->VisibleCount(), ActiveProfileCount());
-  const QString running = CurrentProfileName();
-  if (FWindow.ProfileRunning() && !running.isEmpty())
-    layout.SetRunningProfile(running);
+  // The queue's run is the running profile from its first step on, before
+  // the engine has made it its current profile.
+  const TProfileData *running =
+      FWindow.ProfileRunning() ? FWindow.RunQueue().CurrentProfile() : nullptr;
+  const QString name = running ? running->ProfileName() : CurrentProfileName();
+  if (FWindow.ProfileRunning() && !name.isEmpty())
+    layout.SetRunningProfile(name);
   else
     layout.SetProfilesSelectedCount(FView->SelectedCount());
+}
+
+void TMainWindowProfiles::RefreshStatusTexts() {
+  if (!ProgramExiting && FAttached)
+    SetStatusTexts();
 }
 
 TProfileData *TMainWindowProfiles::SingleSelected() const {
@@ -871,6 +896,7 @@ void TMainWindowProfiles::SetView(TCurrentView View, int Flags) {
   FCurrentView = View;
   FViewSet = true;
   GUIOptions.FProfileListViewType = View;
+  SetSidebarChecks();
   if (View == lvListWithDetails)
     QTimer::singleShot(0, this, [this] { profileSelectionChanged(); });
   if (ready)
@@ -879,6 +905,32 @@ void TMainWindowProfiles::SetView(TCurrentView View, int Flags) {
 
 void TMainWindowProfiles::ToggleView() {
   SetView(FCurrentView == lvDetails ? lvListWithDetails : lvDetails);
+}
+
+void TMainWindowProfiles::ToggleDetailsSidebar() {
+  // The sidebar lives in the list view; the all-columns view has none, so
+  // folding or unfolding it there would change nothing the user sees.
+  TMainWindowLayout &layout = FWindow.Layout();
+  if (FCurrentView == lvListWithDetails && layout.DetailsPanelVisible()) {
+    SetView(lvDetails);
+  } else {
+    if (FCurrentView != lvListWithDetails)
+      SetView(lvListWithDetails);
+    if (!layout.DetailsPanelVisible())
+      layout.ToggleDetailsPanel(true);
+  }
+  // A triggered entry flipped its own check: it follows the view instead.
+  SetSidebarChecks();
+}
+
+void TMainWindowProfiles::SetSidebarChecks() {
+  // The view's entry and tool button are down while the list shows its
+  // details sidebar.
+  for (const char *name : {"IconSize3", "ToolButton3"})
+    if (QAction *a = FWindow.findChild<QAction *>(QLatin1String(name))) {
+      a->setCheckable(true);
+      a->setChecked(FCurrentView == lvListWithDetails);
+    }
 }
 
 QVector<TProfileData *> TMainWindowProfiles::VisibleProfiles() const {
@@ -955,8 +1007,17 @@ void TMainWindowProfiles::ApplyGUISettings() {
   SetNodeHeight(DifferentOptions.FProfileItemHeight);
   ShowHideGroupTabs(false);
   SetTabPosition(gui.FProfileGroupPosition == pgpBottom ? 1 : 0);
+  SetView(gui.FProfileListViewType, ViewFlagForce | ViewFlagKeepLayout);
+  // The stored widths are percent of the list's width. They become pixels
+  // at the width the list has once the window is laid out as just set,
+  // which is the width the settings save turns them back with: a width read
+  // before the layout had followed would shrink them at every start.
+  ActivateLayouts(&FWindow);
   ColumnWidthsToPixels();
-  SetView(gui.FProfileListViewType, ViewFlagForce);
+  // Every column takes its width and place, a hidden one too: it shows
+  // them when the view shows it, and the save reads them back unchanged.
+  TProfileUtilsColumnsLoad::ColumnWidthsFromArray();
+  TProfileUtilsColumnsLoad::ColumnPositionsFromArray();
   FView->SortBy(gui.ProfileListSortedColumn, gui.ProfileListSortedColumnDirection);
   FGroups->SelectStoredTab();
   FilterActiveTab();
@@ -964,13 +1025,15 @@ void TMainWindowProfiles::ApplyGUISettings() {
 }
 
 void TMainWindowProfiles::CaptureProfileListLayout(TGUIOptions &Options) {
-  // The column layout is read in the view that shows every column.
+  // The column layout is read in the view that shows every column, in
+  // percent of the width measured before the view changed for the reading.
+  const int width = FView->ClientWidth();
   const TCurrentView view = FCurrentView;
   if (view != lvDetails)
     SetView(lvDetails, ViewFlagKeepLayout | ViewFlagForce);
   TProfileUtilsColumnsResize::SaveColumnSizesToArray(Options);
   TProfileUtilsColumnsReposition::SaveColumnPositionsToArray(Options);
-  ColumnWidthsToPercent(Options);
+  ColumnWidthsToPercent(Options.ProfileListColumnWidths, width);
   Options.ProfileListSortedColumn = GUIOptions.ProfileListSortedColumn;
   Options.ProfileListSortedColumnDirection = GUIOptions.ProfileListSortedColumnDirection;
   Options.ProfilesSelectedCleanList();
@@ -1060,13 +1123,30 @@ void TMainWindowProfiles::PauseProfileWatch(const QString &ProfileName) {
 }
 
 void TMainWindowProfiles::AddProfileWatch(TProfileData *Profile) {
-  FWindow.Watches().AddProfileWatch(Profile);
+  FWindow.Watches().StartProfileWatch(false, Profile);
+}
+
+QString TMainWindowProfiles::GetUniqueProfileName(const QString &Name) {
+  return TGenFunctions::GetUniqueProfileName(Name);
 }
 
 void TMainWindowProfiles::ProfileTreeSaved(TProfileData *Profile, int) {
-  FModel->SyncWithProfileList();
-  FilterActiveTab();
+  // A new or duplicated profile is a new node, shown at once in its tab,
+  // counted, and offered in the tray's profile menus and the jump list.
+  ProfileListChanged();
   FModel->ProfileChanged(Profile);
+}
+
+void TMainWindowProfiles::ReloadList() {
+  // Every node again from the profile list, the selection kept.
+  const QList<TProfileData *> selected = FView->SelectedProfiles();
+  FModel->Refresh();
+  if (FGroups)
+    FGroups->CheckAllGroupsHaveProfilesWithError();
+  FilterActiveTab();
+  FView->SelectProfiles(selected);
+  profileSelectionChanged();
+  emit ProfilesChanged();
 }
 
 void TMainWindowProfiles::CalcNextRun() {

@@ -76,6 +76,8 @@ public:
 
   // --- the list
   void profileSelectionChanged(TProfileData *Node = nullptr);
+  // The status bar's counters, or the running profile during a run.
+  void RefreshStatusTexts();
   // The menus for the selection: Refresh without a profile.
   void CheckMenu(bool Refresh, TProfileData *Profile);
   void EnableRunMenuItems(bool Enabled);
@@ -86,6 +88,8 @@ public:
   void FilterActiveTab();
   // The list takes the profile list again, then filter, selection, menus.
   void ProfileListChanged();
+  // "Refresh profile list": every node made again from the profile list.
+  void ReloadList();
   // An import's group: added when the list has none of that name.
   void EnsureGroup(const QString &Group);
   // The one selected profile has this GUID (asked from the log check's
@@ -96,6 +100,10 @@ public:
   void DecreaseNodeHeight();
   void SetView(TCurrentView View, int Flags = 0);
   void ToggleView();
+  // "Toggle details sidebar": hides the sidebar by going to the view with
+  // every column; shows it by going to the list view with the sidebar,
+  // unfolding the sidebar when it lies folded to its arrow.
+  void ToggleDetailsSidebar();
   TCurrentView CurrentView() const { return FCurrentView; }
   QVector<TProfileData *> VisibleProfiles() const;
   QVector<TProfileData *> SelectedProfiles() const;
@@ -160,6 +168,7 @@ public:
   void PauseProfileWatch(const QString &ProfileName) override;
   void AddProfileWatch(TProfileData *Profile) override;
   void ProfileTreeSaved(TProfileData *Profile, int ProfileCount) override;
+  QString GetUniqueProfileName(const QString &Name) override;
   void CalcNextRun() override;
   void ProfileSelectionChanged() override { profileSelectionChanged(); }
 
@@ -188,6 +197,7 @@ private:
   bool Closing() const;
   bool ReadOnly() const;
   void TabClicked();
+  void SetSidebarChecks();
   void EnableGroupMenuItems(int TabIndex);
   TProfileData *SingleSelected() const;
   bool TabDragEvent(QEvent *Event);

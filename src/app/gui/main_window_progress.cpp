@@ -2,16 +2,29 @@
 #include "app/gui/main_window_progress.h"
 
 #include "engine/gui/progress_bar_message.h"
+#include "engine/gui/progress_details_form.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
+#include "ui/icon_packs.h"
 #include "ui/image_lists.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QSystemTrayIcon>
+#include <QToolBar>
 #include <QWidget>
+
+namespace {
+
+QIcon MainImage(const QString &Name) {
+  return TImageCollectionUtils::LoadImageByName(IconPackSelection().Main, Name);
+}
+
+} // namespace
 
 TMainWindowProgressView::TMainWindowProgressView(QWidget &Window, QProgressBar *Bar,
                                                  QWidget *Panel3, QWidget *Panel22,
@@ -21,25 +34,132 @@ TMainWindowProgressView::TMainWindowProgressView(QWidget &Window, QProgressBar *
   if (FPlainIcon.isNull())
     FPlainIcon = TDataModulImageLists::Instance().ProgramIcon(false);
   // No run yet: the run's controls appear with its progress.
-  for (QWidget *w : {static_cast<QWidget *>(FBar.data()), FPanel3.data(), FPanel22.data()})
-    if (w)
-      w->setVisible(false);
+  if (FBar)
+    FBar->setVisible(false);
+  SetPanelsVisible(false);
+  FDetails = std::make_unique<TFormProgressDetails>();
+  FDetails->Images = MainImage;
   TProgressHandler &handler = ProgressHandler();
   handler.AddView(this);
   handler.AddView(&FLauncher);
+  handler.AddView(FDetails.get());
+  ResetRunButtons();
 }
 
 TMainWindowProgressView::~TMainWindowProgressView() {
   TProgressHandler &handler = ProgressHandler();
+  handler.RemoveView(FDetails.get());
   handler.RemoveView(&FLauncher);
   handler.RemoveView(this);
 }
 
+void TMainWindowProgressView::SetPanelsVisible(bool Visible) {
+  // A panel inside a tool bar shows and hides through its action.
+  for (QWidget *panel : {FPanel3.data(), FPanel22.data()}) {
+    if (!panel)
+      continue;
+    QAction *action = nullptr;
+    if (auto *bar = qobject_cast<QToolBar *>(panel->parentWidget()))
+      for (QAction *candidate : bar->actions())
+        if (bar->widgetForAction(candidate) == panel)
+          action = candidate;
+    if (action)
+      action->setVisible(Visible);
+    else
+      panel->setVisible(Visible);
+  }
+}
+
 void TMainWindowProgressView::ShowPanels() {
-  if (FPanel3)
-    FPanel3->setVisible(true);
-  if (FPanel22)
-    FPanel22->setVisible(true);
+  SetPanelsVisible(true);
+}
+
+void TMainWindowProgressView::SetImage(const char *Control, const QString &Picture, bool Enabled) {
+  if (!FWindow)
+    return;
+  const QString name = QLatin1String(Control);
+  const QIcon icon = MainImage(Enabled ? Picture : Picture + QStringLiteral("_Disabled"));
+  if (QAction *action = FWindow->findChild<QAction *>(name)) {
+    action->setEnabled(Enabled);
+    action->setIcon(icon);
+  } else if (auto *button = FWindow->findChild<QAbstractButton *>(name)) {
+    button->setEnabled(Enabled);
+    button->setIcon(icon);
+  }
+}
+
+void TMainWindowProgressView::SetHint(const char *Control, const QString &Hint) {
+  if (!FWindow)
+    return;
+  const QString name = QLatin1String(Control);
+  if (QAction *action = FWindow->findChild<QAction *>(name))
+    action->setToolTip(Hint);
+  else if (QWidget *widget = FWindow->findChild<QWidget *>(name))
+    widget->setToolTip(Hint);
+}
+
+void TMainWindowProgressView::ResetRunButtons() {
+  const auto general = GeneralStrings();
+  const QString pause = QStringLiteral("pause_squared");
+  const QString stop = QStringLiteral("stop_squared");
+  const QString stopAll = QStringLiteral("stop_multiple_squared");
+  for (const char *control : {"ToolButton2", "Image10"}) {
+    SetImage(control, pause, false);
+    SetHint(control, general->PauseHint);
+  }
+  for (const char *control : {"ToolButton5", "Image11"})
+    SetImage(control, stop, true);
+  for (const char *control : {"ToolButton6", "Image12"})
+    SetImage(control, stopAll, true);
+  if (FBar)
+    SetProgressBarState(*FBar, TProgressBarState::Normal);
+  FDetails->SetPauseButtonState(false);
+  FDetails->SetStopButtonState(true);
+  FDetails->ShowCopyPaused(false);
+}
+
+void TMainWindowProgressView::SetCancelQueueVisible(bool Visible) {
+  if (!FWindow)
+    return;
+  if (QAction *button = FWindow->findChild<QAction *>(QStringLiteral("ToolButton6")))
+    button->setVisible(Visible);
+  if (QWidget *image = FWindow->findChild<QWidget *>(QStringLiteral("Image12")))
+    image->setVisible(Visible);
+}
+
+void TMainWindowProgressView::SetCancelQueueDisabled() {
+  for (const char *control : {"ToolButton6", "Image12"})
+    SetImage(control, QStringLiteral("stop_multiple_squared"), false);
+}
+
+void TMainWindowProgressView::ShowCopyPaused(bool Paused) {
+  const auto general = GeneralStrings();
+  const QString picture = Paused ? QStringLiteral("start") : QStringLiteral("pause_squared");
+  for (const char *control : {"ToolButton2", "Image10"}) {
+    SetImage(control, picture, true);
+    SetHint(control, Paused ? general->ResumeHint : general->PauseHint);
+  }
+  if (FBar)
+    SetProgressBarState(*FBar, Paused ? TProgressBarState::Paused : TProgressBarState::Normal);
+  FDetails->ShowCopyPaused(Paused);
+}
+
+void TMainWindowProgressView::ShowCancelling() {
+  if (FBar)
+    SetProgressBarState(*FBar, TProgressBarState::Error);
+  FDetails->ShowCancelling();
+}
+
+void TMainWindowProgressView::SetPauseButtonState(bool Enabled) {
+  for (const char *control : {"ToolButton2", "Image10"})
+    SetImage(control, QStringLiteral("pause_squared"), Enabled);
+  FDetails->SetPauseButtonState(Enabled);
+}
+
+void TMainWindowProgressView::SetStopButtonState(bool Enabled) {
+  for (const char *control : {"ToolButton5", "Image11"})
+    SetImage(control, QStringLiteral("stop_squared"), Enabled);
+  FDetails->SetStopButtonState(Enabled);
 }
 
 void TMainWindowProgressView::ResetMainBar() {
@@ -67,6 +187,8 @@ void TMainWindowProgressView::StatusText(TProcessTypes Type, const QString &Text
 
 void TMainWindowProgressView::PrepareRun(TProcessTypes Type, const TProgressRunInfo &Info) {
   ShowPanels();
+  // The copy starts: it can be paused from now on.
+  SetPauseButtonState(true);
   switch (Type) {
   case ptNoProgress:
     if (FBar)
@@ -101,11 +223,12 @@ void TMainWindowProgressView::ResetRun(TProcessTypes Type) {
 }
 
 void TMainWindowProgressView::EndRun() {
-  for (QWidget *w : {static_cast<QWidget *>(FBar.data()), FPanel3.data(), FPanel22.data()})
-    if (w)
-      w->setVisible(false);
-  if (FBar)
+  if (FBar) {
+    FBar->setVisible(false);
     FBar->setToolTip(QString());
+  }
+  SetPanelsVisible(false);
+  ResetRunButtons();
 }
 
 QIcon TMainWindowProgressView::OverlaidIcon(const QIcon &Plain, TProfileNodeState State) {

@@ -1,8 +1,11 @@
 // The main window as a view of a run's progress: its bar ProgressBar1 in the
-// status bar, the run panels Panel3 and Panel22, the tray icon's hint, and the
-// program's taskbar entry: the progress as the launcher-entry signal, and the
-// profiles' state as a small badge drawn onto the window icon (the taskbar
-// shows the window icon; the launcher-entry signal carries no image).
+// status bar, the run controls (Panel3 with the pause, stop and cancel-all
+// buttons at the end of the top tool bar, Panel22 with the same images in
+// the side bar), the tray icon's hint, and the program's taskbar entry: the
+// progress as the launcher-entry signal, and the profiles' state as a small
+// badge drawn onto the window icon (the taskbar shows the window icon; the
+// launcher-entry signal carries no image). It owns the progress details
+// window that a run with details shows.
 #pragma once
 
 #include "engine/launcher_entry.h"
@@ -11,9 +14,12 @@
 #include <QIcon>
 #include <QPointer>
 
+#include <memory>
+
 class QProgressBar;
 class QSystemTrayIcon;
 class QWidget;
+class TFormProgressDetails;
 
 class TMainWindowProgressView : public TProgressView {
 public:
@@ -34,6 +40,25 @@ public:
   void EndRun() override;
   void TaskbarOverlay(TProfileNodeState State) override;
 
+  // The run controls (the main window's part of the run queue's view).
+  // A run starts or ends: pause disabled until the copy starts, stop and
+  // cancel-all enabled, every picture and hint back to its plain form.
+  void ResetRunButtons();
+  void SetCancelQueueVisible(bool Visible);
+  void SetCancelQueueDisabled();
+  // The pause buttons show resume while the copy is paused, and the bars
+  // their paused state.
+  void ShowCopyPaused(bool Paused);
+  // A stop was asked for: the bars show the error state, the details
+  // window says so.
+  void ShowCancelling();
+  void SetPauseButtonState(bool Enabled);
+  void SetStopButtonState(bool Enabled);
+
+  // The progress details window (made with the view, shown by a run whose
+  // progress type is the one with details).
+  TFormProgressDetails &Details() { return *FDetails; }
+
   // The state drawn on the window icon (psActive: the plain icon).
   TProfileNodeState OverlayState() const { return FOverlayState; }
   // The program icon with the badge of State; the plain icon for a state
@@ -42,7 +67,11 @@ public:
 
 private:
   void ShowPanels();
+  void SetPanelsVisible(bool Visible);
   void ResetMainBar();
+  // A picture of the main image list on a named control of the window.
+  void SetImage(const char *Control, const QString &Picture, bool Enabled);
+  void SetHint(const char *Control, const QString &Hint);
 
   QPointer<QWidget> FWindow;
   QPointer<QProgressBar> FBar;
@@ -52,4 +81,5 @@ private:
   QIcon FPlainIcon;
   TProfileNodeState FOverlayState = psActive;
   TLauncherEntry FLauncher;
+  std::unique_ptr<TFormProgressDetails> FDetails;
 };

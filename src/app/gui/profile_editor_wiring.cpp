@@ -8,44 +8,12 @@
 #include "editor/profile_editor.h"
 #include "editor/profile_editor_hooks.h"
 #include "editor/profile_settings_wizard.h"
-#include "engine/gen_functions.h"
 #include "engine/run_session.h"
 #include "shared/gui/folder_browser_dialog.h"
 #include "store/profile_data.h"
 #include "store/profile_save_settings.h"
 
 namespace {
-
-// The watches follow what the editor saved.
-class TMainWindowSaveHost : public IProfileSaveHost {
-public:
-  explicit TMainWindowSaveHost(TKovraMainForm &Window) : FWindow(Window) {}
-  bool IsProfileWatchPaused(const QString &Name) override { return FWindow.WatchPaused(Name) == 1; }
-  void ResetForceCounter(const QString &Name) override {
-    FWindow.Watches().profileResetForceCounter(Name);
-  }
-  void StartDirectoryWatch(const QString &Name) override {
-    FWindow.Watches().profileStartDirectoryWatch(Name);
-  }
-  void StopDirectoryWatch(const QString &Name) override {
-    FWindow.Watches().profileStopDirectoryWatch(Name);
-  }
-  void RenameProfileWatch(const QString &OldName, const QString &NewName) override {
-    FWindow.Watches().ProfileWatchRename(OldName, NewName);
-  }
-  void PauseProfileWatch(const QString &Name) override {
-    FWindow.Watches().profilePauseResumeProfileWatch(false, Name, true, false);
-  }
-  void AddProfileWatch(TProfileData *Profile) override {
-    FWindow.Watches().StartProfileWatch(false, Profile);
-  }
-  QString GetUniqueProfileName(const QString &Name) override {
-    return TGenFunctions::GetUniqueProfileName(Name);
-  }
-
-private:
-  TKovraMainForm &FWindow;
-};
 
 class TMainWindowEditorHost : public IProfileEditorHost {
 public:
@@ -79,18 +47,15 @@ std::unique_ptr<TMainWindowEditorHost> &EditorHost() {
   return host;
 }
 
-std::unique_ptr<TMainWindowSaveHost> &SaveHost() {
-  static std::unique_ptr<TMainWindowSaveHost> host;
-  return host;
-}
-
 } // namespace
 
 void InstallProfileEditor(TKovraMainForm &Window) {
   static TQtFolderBrowserWindow browser;
   SetFolderBrowserWindow(&browser);
-  SaveHost() = std::make_unique<TMainWindowSaveHost>(Window);
-  SetProfileSaveHost(SaveHost().get());
+  // What the editor saves reaches the main window's list, its watches and
+  // the next runs through the window's own save host, which its profile
+  // list installed.
+  SetProfileSaveHost(&Window.Profiles());
   EditorHost() = std::make_unique<TMainWindowEditorHost>(Window);
   SetProfileEditorHost(EditorHost().get());
   // The main window's profile commands open the wizard through these; a
@@ -110,9 +75,6 @@ void InstallProfileEditor(TKovraMainForm &Window) {
 }
 
 void UninstallProfileEditor() {
-  if (&ProfileSaveHost() == SaveHost().get())
-    SetProfileSaveHost(nullptr);
-  SaveHost().reset();
   if (&ProfileEditorHost() == EditorHost().get())
     SetProfileEditorHost(nullptr);
   EditorHost().reset();

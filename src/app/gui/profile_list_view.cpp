@@ -333,7 +333,7 @@ void TProfileListView::SetAutoSizeIndex(int) {
 }
 
 int TProfileListView::ClientWidth() const {
-  return viewport()->width();
+  return viewport()->width() + (WidthBeside ? WidthBeside() : 0);
 }
 
 void TProfileListView::dataChanged(const QModelIndex &TopLeft, const QModelIndex &BottomRight,

@@ -66,6 +66,10 @@ public:
 
   // Closing: keys act only while this answers false.
   std::function<bool()> Closing;
+  // The width beside the list that the view with every column would give
+  // the list too (the details sidebar's): the stored column widths are
+  // parts of that whole width in either view.
+  std::function<int()> WidthBeside;
 
   // IProfileListHeader (the store's column layout functions use it).
   int ColumnCount() const override;

@@ -24,8 +24,35 @@ void ApplyProgressBarMessage(QProgressBar &Bar, int Percent, int Code) {
 }
 
 void ResetProgressBar(QProgressBar &Bar) {
+  SetProgressBarState(Bar, TProgressBarState::Normal);
   Bar.setRange(0, 100);
   Bar.setValue(0);
   Bar.setToolTip(QString());
   Bar.repaint();
+}
+
+namespace {
+const char *const StateProperty = "progressBarState";
+} // namespace
+
+void SetProgressBarState(QProgressBar &Bar, TProgressBarState State) {
+  if (ProgressBarState(Bar) == State)
+    return;
+  Bar.setProperty(StateProperty, static_cast<int>(State));
+  // The chunk takes the highlight colour: the theme's own for a running bar
+  // (an empty palette inherits it, also after a change of theme), amber
+  // while paused and red after a stop or an error.
+  if (State == TProgressBarState::Normal) {
+    Bar.setPalette(QPalette());
+    return;
+  }
+  QPalette palette = Bar.palette();
+  palette.setColor(QPalette::Highlight, State == TProgressBarState::Paused
+                                            ? QColor(0xE6, 0xA2, 0x00)
+                                            : QColor(0xD0, 0x32, 0x32));
+  Bar.setPalette(palette);
+}
+
+TProgressBarState ProgressBarState(const QProgressBar &Bar) {
+  return static_cast<TProgressBarState>(Bar.property(StateProperty).toInt());
 }

@@ -142,12 +142,19 @@ TFormProgressDetails::TFormProgressDetails(QWidget *Parent) : QWidget(Parent, Qt
   FCollapsedHeight = sizeHint().height();
   FExpandedHeight = FCollapsedHeight + Panel1->sizeHint().height() + layout->spacing();
   FixHeight(FCollapsedHeight);
+}
 
+void TFormProgressDetails::PlaceOnce() {
+  // Placed before the first show rather than when made: the window is made
+  // with the main window, whose own place is not yet given then, and a
+  // window placed before it exists on screen opens with its frame where the
+  // frame was saved.
+  if (FPlaced)
+    return;
+  FPlaced = true;
   const QString settings = SettingsFilePath();
-  if (QFileInfo(settings).isFile()) {
-    const TMemIniFile ini(settings, true);
-    RestoreFormPosition(ini);
-  }
+  const TMemIniFile ini(QFileInfo(settings).isFile() ? settings : QString(), true);
+  RestoreFormPosition(ini);
 }
 
 TFormProgressDetails::~TFormProgressDetails() {
@@ -178,6 +185,11 @@ void TFormProgressDetails::SetImage(QToolButton *Button, const QString &Image) {
   // The image's name is kept for the program's image list; until the icon
   // set is installed the buttons show the style's standard pictures.
   Button->setProperty("imageName", Image);
+  if (Images) {
+    Button->setArrowType(Qt::NoArrow);
+    Button->setIcon(Images(Image));
+    return;
+  }
   if (Button == ToolButton1)
     Button->setArrowType(Image.startsWith(QLatin1String("up")) ? Qt::UpArrow : Qt::DownArrow);
   else if (Button == ToolButton2)
@@ -199,6 +211,36 @@ void TFormProgressDetails::enableDisableDetailsBtn(bool bState) {
   if (!bState)
     image += QStringLiteral("_Disabled");
   SetImage(ToolButton1, image);
+}
+
+void TFormProgressDetails::SetPauseButtonState(bool Enabled) {
+  ToolButton2->setEnabled(Enabled);
+  SetImage(ToolButton2,
+           Enabled ? QStringLiteral("pause_squared") : QStringLiteral("pause_squared_Disabled"));
+}
+
+void TFormProgressDetails::SetStopButtonState(bool Enabled) {
+  ToolButton5->setEnabled(Enabled);
+  SetImage(ToolButton5,
+           Enabled ? QStringLiteral("stop_squared") : QStringLiteral("stop_squared_Disabled"));
+}
+
+void TFormProgressDetails::ShowCopyPaused(bool Paused) {
+  const auto general = GeneralStrings();
+  SetProgressBarState(*ProgressBar1,
+                      Paused ? TProgressBarState::Paused : TProgressBarState::Normal);
+  SetImage(ToolButton2, Paused ? QStringLiteral("start") : QStringLiteral("pause_squared"));
+  ToolButton2->setToolTip(Paused ? general->ResumeHint : general->PauseHint);
+}
+
+void TFormProgressDetails::ShowCancelling() {
+  SetProgressBarState(*ProgressBar1, TProgressBarState::Error);
+  if (FormProgressDetails_().Expanded)
+    expandCollapseWindow(false);
+  const QString text = GeneralStrings()->Cancelling;
+  SetHTML(KvHTMLLabel1, text.toHtmlEscaped());
+  setWindowTitle(text);
+  enableDisableDetailsBtn(false);
 }
 
 void TFormProgressDetails::WriteCaptionLabels(bool KeepCurrentItem) {
@@ -485,6 +527,7 @@ void TFormProgressDetails::PrepareRun(TProcessTypes Type, const TProgressRunInfo
     return;
   resetForm();
   prepareFormTexts(Info);
+  PlaceOnce();
   show();
 }
 

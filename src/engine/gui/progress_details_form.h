@@ -9,6 +9,7 @@
 
 #include "engine/progress_handler.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <functional>
@@ -30,10 +31,24 @@ public:
   std::function<void()> OnStop;
   std::function<bool()> RunActive;
 
+  // The program's pictures of the buttons by image name ("pause_squared",
+  // "stop_squared", "drop_down", "up_squared", each also with "_Disabled");
+  // unset, the buttons show the style's standard pictures.
+  std::function<QIcon(const QString &Name)> Images;
+
   void prepareFormTexts(const TProgressRunInfo &Info);
   void resetForm();
   void expandCollapseWindow(bool bWithEffect, bool bForce = false);
   void enableDisableDetailsBtn(bool bState);
+  // The run's controls as the main window sets them: the pause and stop
+  // buttons enabled or not, the pause button as resume while the copy is
+  // paused (with the bar in its paused state), and the stop asked for: the
+  // expanded details fold, the window says "Cancelling ..." and its details
+  // button is disabled.
+  void SetPauseButtonState(bool Enabled);
+  void SetStopButtonState(bool Enabled);
+  void ShowCopyPaused(bool Paused);
+  void ShowCancelling();
 
   // The window's place, section "detailsform" of the settings: the stored
   // position, else centred on the main window's screen; centred on the
@@ -41,6 +56,9 @@ public:
   void RestoreFormPosition(const TMemIniFile &IniF);
   // Writes the four keys of "detailsform".
   void SaveFormPosition(TMemIniFile &IniF) const;
+  // The stored place from "settings.dat", given once, before the window is
+  // first shown (the run's show does it).
+  void PlaceOnce();
   // The window was placed from the settings or shown: the settings save
   // keeps its place.
   bool PlacementRemembered() const { return bWindowPositionSet; }
@@ -103,6 +121,7 @@ private:
   void ShowCurrentFileName(const QString &Name);
 
   bool bWindowPositionSet = false;
+  bool FPlaced = false;
   bool bCurrentRunFinished = true;
   bool FCompressMode = false;
   int FCollapsedHeight = 0;

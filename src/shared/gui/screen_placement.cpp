@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -38,8 +39,17 @@ QRect WorkAreaUnderCursor() {
 
 void MoveFrameTo(QWidget *Window, const QPoint &TopLeft) {
   // A top-level window's position is that of its frame.
-  if (Window)
-    Window->move(TopLeft);
+  if (!Window)
+    return;
+  Window->move(TopLeft);
+  // A window that exists on the desktop but is not on screen yet (in its
+  // show event, or hidden after an earlier opening) does not know its frame
+  // until the window manager has framed it again, so move() put its inner
+  // top-left corner at TopLeft: the window would open lower by its title bar
+  // than where its frame was saved. The frame position asks for the frame.
+  QWindow *handle = Window->isWindow() ? Window->windowHandle() : nullptr;
+  if (handle && handle->handle() && !handle->isVisible())
+    handle->setFramePosition(TopLeft);
 }
 
 void SetProgramMainWindow(QWidget *Window) {
