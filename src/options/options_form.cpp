@@ -397,7 +397,11 @@ QWidget *TFormOptions::BuildThemePage() {
   Box(icons)->addWidget(Text(icons, "Label52"));
   Box(icons)->addWidget(Text(icons, "Label53"));
   Box(icons)->addWidget(Html(icons, "KvHTMLLabel5"));
-  Box(icons)->addWidget(Html(icons, "KvHTMLLabel8"));
+  // The folder hint wraps at the page's width (a path can be long).
+  TKvHTMLLabel *folderHint = Html(icons, "KvHTMLLabel8");
+  folderHint->SetAutoSizeWidth(false);
+  folderHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  Box(icons)->addWidget(folderHint);
   Box(page)->addWidget(icons);
   QGroupBox *dark = Group(page, "GroupBox18");
   Box(dark)->addWidget(Text(dark, "Label45"));
@@ -1329,6 +1333,7 @@ void TFormOptions::OpenMailSettings() {
     FRecords.Mail.FNotificationsEnabled = enabled;
     TSettingsCore::Save();
     FShown.insert(QStringLiteral("CheckBox10"), enabled);
+    FSettingsChanged = ReadControls() != FShown;
   }
   // The mail sender keeps its own settings: it is started on its own, not
   // waited for, never through a shell.

@@ -250,6 +250,12 @@ void TFormMessageDialogTemplate::ApplyColours(QWidget *Spacer) {
   };
   panel(this, top);
   panel(FPanelBottom, strip);
+  // The check boxes' squares stand out from the dark strip.
+  if (dark) {
+    QPalette boxes = FPanelBottom->palette();
+    boxes.setColor(QPalette::Base, QColor(0x4A, 0x4A, 0x4A));
+    FPanelBottom->setPalette(boxes);
+  }
   QPalette line = Spacer->palette();
   line.setColor(QPalette::Window, rule);
   Spacer->setPalette(line);

@@ -214,6 +214,12 @@ void TFormStatistics::FitLabels() {
   // Each category must be as wide as the longest line of its label. The
   // window grows where one is not (a longer language, larger values); it
   // never shrinks on its own.
+  // All pages are as wide as the one shown; the hidden ones may not have
+  // been laid out yet.
+  const QChartView *shown = FCharts[PageControl1->currentIndex()];
+  const QRectF shownPlot = shown->chart()->plotArea();
+  const int plotWidth =
+      shownPlot.isEmpty() ? shown->width() - kPlotFrame : qFloor(shownPlot.width());
   int grow = 0;
   for (int tab = 0; tab < 4; ++tab) {
     const QList<QLabel *> labels = FLabelRows[tab]->findChildren<QLabel *>();
@@ -223,9 +229,6 @@ void TFormStatistics::FitLabels() {
     for (const QLabel *label : labels)
       for (const QString &line : label->text().split(QLatin1Char('\n')))
         widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-    const QRectF plot = FCharts[tab]->chart()->plotArea();
-    const int plotWidth =
-        plot.isEmpty() ? FCharts[tab]->width() - kPlotFrame : qFloor(plot.width());
     grow = std::max(grow, int(labels.size()) * (widest + kLabelGap) - plotWidth);
   }
   if (grow <= 0)

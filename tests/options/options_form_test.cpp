@@ -504,8 +504,10 @@ TEST_F(OptionsFormTest, TheMailPageStartsTheMailSenderOfTheProgramFolder) {
   ASSERT_TRUE(started.open(QIODevice::ReadOnly));
   EXPECT_EQ(started.readAll().trimmed(), "0\nnotenabled=1");
   EXPECT_TRUE(EmailNotificationOptions.FNotificationsEnabled);
-  // Cancel keeps what the link stored.
-  answers_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  // The stored switch is no unsaved change: Cancel closes without asking
+  // and keeps what the link stored.
+  EXPECT_FALSE(form_->SettingsChanged());
+  answers_.NoneExpected();
   Control<QPushButton>("Button2")->click();
   EXPECT_FALSE(form_->isVisible());
   EXPECT_EQ(TMemIniFile(SettingsFilePath(), true).ReadString("mail", "notenabled", ""), "1");
@@ -621,8 +623,13 @@ TEST_F(OptionsFormTest, TheUserDefinedIconPackSaysWhereItsPicturesGo) {
   auto *hint = Control<TKvHTMLLabel>("KvHTMLLabel8");
   EXPECT_TRUE(hint->isHidden());
   const QString folder = QDir::toNativeSeparators(CustomIconPackFolder());
+  const int width = form_->width();
   Choose("ComboBox12", int(tiltCustom));
   EXPECT_FALSE(hint->isHidden());
+  // A long path wraps inside the page; the window keeps its width.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(form_->width(), width);
+  EXPECT_LE(hint->width(), Control<QWidget>("TabSheet7")->width());
   // Without the folder the hint names it; once it exists it is a link.
   EXPECT_TRUE(hint->Caption().contains(folder)) << hint->Caption().toStdString();
   EXPECT_FALSE(hint->Caption().contains("<a:"));

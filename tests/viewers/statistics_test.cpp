@@ -186,6 +186,9 @@ TEST_F(StatisticsWindowTest, EveryLabelShowsWholeUnderItsBarAtTheDefaultSizeInEv
     TFormStatistics form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // English fits the window's own size; a longer language may widen it.
+    if (language == TLanguageList::EN)
+      EXPECT_EQ(form.width(), 700);
     auto *tabs = form.findChild<QTabWidget *>("PageControl1");
     for (int tab = 0; tab < 4; ++tab) {
       tabs->setCurrentIndex(tab);
