@@ -613,5 +613,15 @@
         <comment>Button2</comment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Do you really want to delete all log files?</source>
+        <comment>DeleteAllLogs</comment>
+        <translation>Möchten Sie wirklich alle Protokolldateien löschen?</translation>
+    </message>
+    <message>
+        <source>Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.</source>
+        <comment>CustomIconPackHint</comment>
+        <translation>Legen Sie Ihre eigenen Bilder in den Ordner %s: eine PNG-Datei je Bild, benannt wie das Bild, das sie ersetzt, im Unterordner Main, program-settings, profile-settings oder tray-windows.</translation>
+    </message>
 </context>
 </TS>

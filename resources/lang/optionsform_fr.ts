@@ -613,5 +613,15 @@
         <comment>Button2</comment>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Do you really want to delete all log files?</source>
+        <comment>DeleteAllLogs</comment>
+        <translation>Voulez-vous vraiment supprimer tous les fichiers journaux ?</translation>
+    </message>
+    <message>
+        <source>Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.</source>
+        <comment>CustomIconPackHint</comment>
+        <translation>Placez vos propres images dans le dossier %s : un fichier PNG par image, nommé comme l&apos;image qu&apos;il remplace, dans le sous-dossier Main, program-settings, profile-settings ou tray-windows.</translation>
+    </message>
 </context>
 </TS>

@@ -613,5 +613,15 @@
         <comment>Button2</comment>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Do you really want to delete all log files?</source>
+        <comment>DeleteAllLogs</comment>
+        <translation>Vuoi davvero eliminare tutti i file di registro?</translation>
+    </message>
+    <message>
+        <source>Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.</source>
+        <comment>CustomIconPackHint</comment>
+        <translation>Inserisci le tue immagini nella cartella %s: un file PNG per immagine, con il nome dell&apos;immagine che sostituisce, nella sottocartella Main, program-settings, profile-settings o tray-windows.</translation>
+    </message>
 </context>
 </TS>

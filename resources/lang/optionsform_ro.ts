@@ -613,5 +613,15 @@
         <comment>Button2</comment>
         <translation>Anulează</translation>
     </message>
+    <message>
+        <source>Do you really want to delete all log files?</source>
+        <comment>DeleteAllLogs</comment>
+        <translation>Sigur doriți să ștergeți toate fișierele jurnal?</translation>
+    </message>
+    <message>
+        <source>Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.</source>
+        <comment>CustomIconPackHint</comment>
+        <translation>Puneți propriile imagini în dosarul %s: câte un fișier PNG pentru fiecare imagine, numit ca imaginea pe care o înlocuiește, în subdosarul Main, program-settings, profile-settings sau tray-windows.</translation>
+    </message>
 </context>
 </TS>

@@ -83,6 +83,11 @@
         <comment>PrintFailed</comment>
         <translation>Das Log konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>Do you really want to delete the log of %s?</source>
+        <comment>DeleteDayLog</comment>
+        <translation>Möchten Sie das Log vom %s wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>TFormContactStrings</name>
@@ -155,6 +160,21 @@
         <source>Other</source>
         <comment>ContactTypes[3]</comment>
         <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Thank you! Your message has been sent.</source>
+        <comment>MessageSent</comment>
+        <translation>Vielen Dank! Ihre Nachricht wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check the connection to the internet and try again.</source>
+        <comment>MessageNotSent</comment>
+        <translation>Ihre Nachricht konnte nicht gesendet werden. Bitte prüfen Sie die Verbindung zum Internet und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Do you want to discard the message you have written?</source>
+        <comment>DiscardMessage</comment>
+        <translation>Möchten Sie die geschriebene Nachricht verwerfen?</translation>
     </message>
 </context>
 <context>

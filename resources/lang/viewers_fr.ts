@@ -83,6 +83,11 @@
         <comment>PrintFailed</comment>
         <translation>Le journal n&apos;a pas pu être imprimé.</translation>
     </message>
+    <message>
+        <source>Do you really want to delete the log of %s?</source>
+        <comment>DeleteDayLog</comment>
+        <translation>Voulez-vous vraiment supprimer le journal du %s ?</translation>
+    </message>
 </context>
 <context>
     <name>TFormContactStrings</name>
@@ -155,6 +160,21 @@
         <source>Other</source>
         <comment>ContactTypes[3]</comment>
         <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Thank you! Your message has been sent.</source>
+        <comment>MessageSent</comment>
+        <translation>Merci ! Votre message a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check the connection to the internet and try again.</source>
+        <comment>MessageNotSent</comment>
+        <translation>Votre message n&apos;a pas pu être envoyé. Veuillez vérifier la connexion à Internet et réessayer.</translation>
+    </message>
+    <message>
+        <source>Do you want to discard the message you have written?</source>
+        <comment>DiscardMessage</comment>
+        <translation>Voulez-vous abandonner le message que vous avez écrit ?</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,11 @@
         <comment>PrintFailed</comment>
         <translation>Non è stato possibile stampare il log.</translation>
     </message>
+    <message>
+        <source>Do you really want to delete the log of %s?</source>
+        <comment>DeleteDayLog</comment>
+        <translation>Vuoi davvero eliminare il log del %s?</translation>
+    </message>
 </context>
 <context>
     <name>TFormContactStrings</name>
@@ -155,6 +160,21 @@
         <source>Other</source>
         <comment>ContactTypes[3]</comment>
         <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Thank you! Your message has been sent.</source>
+        <comment>MessageSent</comment>
+        <translation>Grazie! Il tuo messaggio è stato inviato.</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check the connection to the internet and try again.</source>
+        <comment>MessageNotSent</comment>
+        <translation>Non è stato possibile inviare il tuo messaggio. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>Do you want to discard the message you have written?</source>
+        <comment>DiscardMessage</comment>
+        <translation>Vuoi scartare il messaggio che hai scritto?</translation>
     </message>
 </context>
 <context>

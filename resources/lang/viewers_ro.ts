@@ -83,6 +83,11 @@
         <comment>PrintFailed</comment>
         <translation>Logul nu a putut fi tipărit.</translation>
     </message>
+    <message>
+        <source>Do you really want to delete the log of %s?</source>
+        <comment>DeleteDayLog</comment>
+        <translation>Sigur doriți să ștergeți logul din %s?</translation>
+    </message>
 </context>
 <context>
     <name>TFormContactStrings</name>
@@ -155,6 +160,21 @@
         <source>Other</source>
         <comment>ContactTypes[3]</comment>
         <translation>Alte</translation>
+    </message>
+    <message>
+        <source>Thank you! Your message has been sent.</source>
+        <comment>MessageSent</comment>
+        <translation>Vă mulțumim! Mesajul dumneavoastră a fost trimis.</translation>
+    </message>
+    <message>
+        <source>Your message could not be sent. Please check the connection to the internet and try again.</source>
+        <comment>MessageNotSent</comment>
+        <translation>Mesajul dumneavoastră nu a putut fi trimis. Verificați conexiunea la internet și încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Do you want to discard the message you have written?</source>
+        <comment>DiscardMessage</comment>
+        <translation>Doriți să renunțați la mesajul pe care l-ați scris?</translation>
     </message>
 </context>
 <context>

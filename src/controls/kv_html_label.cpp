@@ -243,7 +243,7 @@ void TKvHTMLLabel::paintEvent(QPaintEvent *) {
       }
       TColor colour = word->FFontColor;
       if (word->FLinkID > 0 && word->FUseDefaultLinkColor)
-        colour = IsLinkHovered(word->FLinkID) ? LinkHoverColor : LinkColor;
+        colour = IsLinkHovered(word->FLinkID) ? FLinkHoverColour : FLinkColour;
       painter.setFont(WordFont(word->FFontStyle, word->FSize));
       painter.setPen(ColorToQColor(colour, palette()));
       painter.drawText(box, Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
@@ -261,9 +261,20 @@ void TKvHTMLLabel::resizeEvent(QResizeEvent *Event) {
     emit WidthChanged();
 }
 
+void TKvHTMLLabel::SetLinkColours(TColor Colour, TColor HoverColour) {
+  if (Colour == FLinkColour && HoverColour == FLinkHoverColour)
+    return;
+  FLinkColour = Colour;
+  FLinkHoverColour = HoverColour;
+  update();
+}
+
 void TKvHTMLLabel::changeEvent(QEvent *Event) {
   QWidget::changeEvent(Event);
-  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::PaletteChange)
+  // The words keep the colour of the palette's group when they were parsed:
+  // a label enabled or disabled takes its group's colour anew.
+  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::PaletteChange ||
+      Event->type() == QEvent::EnabledChange)
     ParseText();
 }
 

@@ -15,7 +15,8 @@ class TKvHTMLLabel : public QWidget {
   Q_OBJECT
 public:
   // Link words are drawn in this colour, and in red 223 while the mouse is
-  // over their link.
+  // over their link, unless the label is given colours of its own (a dark
+  // background needs lighter ones).
   static constexpr TColor LinkColor = 0xAA5500;
   static constexpr TColor LinkHoverColor = 223;
 
@@ -38,6 +39,10 @@ public:
   void SetCompressSpaces(bool Value);
   // The height of all lines after the last automatic height change.
   int TextHeight() const { return FTextHeight; }
+
+  TColor LinkColour() const { return FLinkColour; }
+  TColor LinkHoverColour() const { return FLinkHoverColour; }
+  void SetLinkColours(TColor Colour, TColor HoverColour);
 
   bool HoverStylesEnabled() const { return FHoverStylesEnabled; }
   void SetHoverStylesEnabled(bool Value) { FHoverStylesEnabled = Value; }
@@ -112,6 +117,8 @@ private:
   bool FHoverStylesEnabled = false;
   Qt::CursorShape FHoverStyleCursor = Qt::PointingHandCursor;
   TColor FHoverStyleColor = 0xAA5500;
+  TColor FLinkColour = LinkColor;
+  TColor FLinkHoverColour = LinkHoverColor;
   bool FStyleOnEnterUnderlined = false;
   bool FStyleOnEnterItalic = false;
 

@@ -136,7 +136,9 @@
   TEXT(CheckBox30, "Show \"Program not closed correctly\" dialogue") \
   TEXT(KvLabel2, "Reset all settings to default") \
   TEXT(Button1, "OK") \
-  TEXT(Button2, "Cancel")
+  TEXT(Button2, "Cancel") \
+  TEXT(DeleteAllLogs, "Do you really want to delete all log files?") \
+  TEXT(CustomIconPackHint, "Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.")
 // clang-format on
 
 struct TFormOptionsStrings {

@@ -1,8 +1,9 @@
 // The caption tables of the three viewers: the log viewer, the contact
 // window and the statistics window, one field per control. The contact
 // window's table also carries the request kinds, which it writes into
-// TGeneralStrings.ContactTypes when it is applied; the log viewer's record
-// carries the question of its profile deletion and its printing notice.
+// TGeneralStrings.ContactTypes when it is applied, and its notices after
+// sending and before a typed message is discarded; the log viewer's record
+// carries the questions of its deletions and its printing notice.
 #pragma once
 
 #include "language/text_record.h"
@@ -24,7 +25,8 @@
   TEXT(Button5, "Refresh") \
   TEXT(Button6, "Close") \
   TEXT(DeleteProfileLogs, "Do you really want to delete the logs of the profile \"%s\" of this day?") \
-  TEXT(PrintFailed, "The log could not be printed.")
+  TEXT(PrintFailed, "The log could not be printed.") \
+  TEXT(DeleteDayLog, "Do you really want to delete the log of %s?")
 
 #define KV_TEXTS_TFormContactStrings(TEXT, BUILT, LIST, ITEM) \
   TEXT(Caption, "Contact the author") \
@@ -37,6 +39,9 @@
   TEXT(Label3, "Security question:") \
   TEXT(Button1, "Send message") \
   TEXT(Button2, "Cancel") \
+  TEXT(MessageSent, "Thank you! Your message has been sent.") \
+  TEXT(MessageNotSent, "Your message could not be sent. Please check the connection to the internet and try again.") \
+  TEXT(DiscardMessage, "Do you want to discard the message you have written?") \
   LIST(ContactTypes, 4) \
   ITEM(ContactTypes, 0, "General question") \
   ITEM(ContactTypes, 1, "Report a problem") \

@@ -5,6 +5,7 @@
 #include "options/options_form.h"
 
 #include "controls/color_value.h"
+#include "controls/html_markup.h"
 #include "controls/kv_html_label.h"
 #include "controls/kv_label.h"
 #include "engine/progress_handler.h"
@@ -26,6 +27,7 @@
 #include "store/machine_info.h"
 #include "store/program_settings.h"
 #include "ui/form_placement.h"
+#include "ui/icon_packs.h"
 #include "ui/image_lists.h"
 #include "ui/message_dialogue.h"
 #include "ui/themed_items.h"
@@ -34,6 +36,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -50,6 +53,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -85,6 +89,9 @@ bool MailSenderExists() {
 namespace {
 
 QPointer<TFormOptions> gInstance;
+
+// The page list's width when every page's name fits into it.
+constexpr int kNavigationWidth = 210;
 
 const char *const PageNames[OptionsPageCount] = {
     "TabSheet1", "TabSheet3",  "TabSheet11", "TabSheet7", "TabSheet2", "TabSheet4",
@@ -180,6 +187,15 @@ QString RomanianTranslatorsPage() {
   return QStringLiteral("https://%1/translators/ro").arg(DiffVariables::WebHost);
 }
 
+// The samples of the number/date format page: "Label31" to "Label43" in
+// preset order, without "Label35", the log level note of the General page.
+QByteArray FormatSampleName(int Preset, int Sample) {
+  int number = 31 + Preset * 3 + Sample;
+  if (number >= 35)
+    ++number;
+  return "Label" + QByteArray::number(number);
+}
+
 void FillItems(QComboBox *Combo, const QStringList &Items) {
   Combo->clear();
   Combo->addItems(Items);
@@ -228,7 +244,9 @@ void TFormOptions::BuildWindow() {
   FNavigation = Make<QListWidget>(this, "ListBox1");
   FNavigation->setIconSize(QSize(32, 32));
   FNavigation->setUniformItemSizes(true);
-  FNavigation->setFixedWidth(210);
+  FNavigation->setFixedWidth(kNavigationWidth);
+  FNavigation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FNavigation->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   FNavigation->installEventFilter(this);
   body->addWidget(FNavigation);
 
@@ -379,6 +397,11 @@ QWidget *TFormOptions::BuildThemePage() {
   Box(icons)->addWidget(Text(icons, "Label52"));
   Box(icons)->addWidget(Text(icons, "Label53"));
   Box(icons)->addWidget(Html(icons, "KvHTMLLabel5"));
+  // The folder hint wraps at the page's width (a path can be long).
+  TKvHTMLLabel *folderHint = Html(icons, "KvHTMLLabel8");
+  folderHint->SetAutoSizeWidth(false);
+  folderHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  Box(icons)->addWidget(folderHint);
   Box(page)->addWidget(icons);
   QGroupBox *dark = Group(page, "GroupBox18");
   Box(dark)->addWidget(Text(dark, "Label45"));
@@ -430,8 +453,8 @@ QWidget *TFormOptions::BuildNumberDatePage() {
     const QByteArray radio = "RadioButton" + QByteArray::number(preset + 1);
     grid->addWidget(Make<QRadioButton>(group, radio.constData()), preset, 0);
     for (int sample = 0; sample < 3; ++sample) {
-      const QByteArray label = "Label" + QByteArray::number(31 + preset * 3 + sample);
-      grid->addWidget(Word(group, label.constData()), preset, sample + 1);
+      grid->addWidget(Word(group, FormatSampleName(preset, sample).constData()), preset,
+                      sample + 1);
     }
   }
   grid->setColumnStretch(4, 1);
@@ -681,6 +704,8 @@ void TFormOptions::UpdateStates() {
       widget->setVisible(it.value().Visible);
     }
   UpdateDeleteDrivesButton();
+  // A hover over the link may have coloured its disabled look too.
+  ApplyMailLinkColours();
 }
 
 void TFormOptions::MarkChanged() {
@@ -715,6 +740,8 @@ void TFormOptions::RememberListValues() {
 }
 
 void TFormOptions::RestoreListValues() {
+  // The page list was filled anew in the language just applied.
+  FitNavigation();
   if (FPendingListValues.isEmpty())
     return;
   const bool filling = FFilling;
@@ -732,8 +759,54 @@ void TFormOptions::RestoreListValues() {
 
 void TFormOptions::TranslateKeepingValues(int Language, QWidget *Form) {
   RememberListValues();
+  const bool atMinimum = isVisible() && width() <= CurrentMinimumWidth();
   TranslateForm(Language, Form, Form != nullptr);
   RestoreListValues();
+  FitToTexts(atMinimum);
+}
+
+void TFormOptions::FitNavigation() {
+  // Every page's name shows whole, and every page without scrolling.
+  QStyleOptionViewItem option;
+  option.initFrom(FNavigation);
+  option.font = FNavigation->font();
+  option.decorationSize = FNavigation->iconSize();
+  option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+  int widest = 0;
+  int height = 0;
+  for (int i = 0; i < FNavigation->count(); ++i) {
+    const QModelIndex index = FNavigation->model()->index(i, 0);
+    option.text = FNavigation->item(i)->text();
+    const QSize hint = FNavigation->itemDelegate()->sizeHint(option, index);
+    widest = std::max(widest, hint.width());
+    height = std::max(height, hint.height());
+  }
+  const int frame = 2 * FNavigation->frameWidth();
+  FNavigation->setFixedWidth(std::max(kNavigationWidth, widest + frame));
+  FNavigation->setMinimumHeight(height * FNavigation->count() + frame);
+}
+
+int TFormOptions::CurrentMinimumWidth() {
+  // Layouts keep the sizes of hidden controls from when they were last laid
+  // out (a page not shown since its texts changed): every control and
+  // layout is measured anew.
+  for (QWidget *child : findChildren<QWidget *>())
+    child->updateGeometry();
+  for (QLayout *child : findChildren<QLayout *>())
+    child->invalidate();
+  if (layout())
+    layout()->activate();
+  return minimumSizeHint().width();
+}
+
+void TFormOptions::FitToTexts(bool AtMinimum) {
+  FitNavigation();
+  // A longer language widens the window as far as its texts need; when a
+  // shorter one follows, a window that was only as wide as it had to be
+  // goes back to the width it was shown with.
+  const int wanted = std::max(FShownWidth, CurrentMinimumWidth());
+  if (AtMinimum && wanted < width())
+    resize(wanted, height());
 }
 
 // ---------------------------------------------------------------- texts
@@ -911,6 +984,8 @@ void TFormOptions::ApplyTexts() {
   }
   SetResetLinkText();
   UpdateSliderLabels();
+  const QVariant pack = findChild<QComboBox *>(QStringLiteral("ComboBox12"))->currentData();
+  ShowCustomPackHint(pack.isValid() ? pack.toInt() : 0);
 }
 
 void TFormOptions::SetResetLinkText() {
@@ -948,6 +1023,25 @@ void TFormOptions::ShowIconPackInfo(int Pack) {
                        ? QString()
                        : QStringLiteral("<a:") + info.URL + QLatin1Char('>') + info.Creator +
                              QStringLiteral(" (") + info.URL + QStringLiteral(")</a>"));
+  ShowCustomPackHint(Pack);
+}
+
+void TFormOptions::ShowCustomPackHint(int Pack) {
+  // The user-defined pack says where its pictures go; the folder is a link
+  // once it exists.
+  auto *hint = findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel8"));
+  hint->setVisible(Pack == tiltCustom);
+  const QString folder = QDir::toNativeSeparators(CustomIconPackFolder());
+  const QString shown = EscapeHtmlLabelText(folder);
+  const QString place =
+      QFileInfo(folder).isDir()
+          ? QStringLiteral("<a:") + shown + QLatin1Char('>') + shown + QStringLiteral("</a>")
+          : shown;
+  const QStringList parts = FormOptionsStrings()->CustomIconPackHint.split(QStringLiteral("%s"));
+  QStringList escaped;
+  for (const QString &part : parts)
+    escaped << EscapeHtmlLabelText(part);
+  hint->SetCaption(escaped.join(place));
 }
 
 void TFormOptions::ShowFormatSamples() {
@@ -960,7 +1054,7 @@ void TFormOptions::ShowFormatSamples() {
       {F::GetDateTimeFormatWindows(now), F::GetNumberWindows(), F::GetFileSizeWindows()}};
   for (int preset = 0; preset < 4; ++preset)
     for (int sample = 0; sample < 3; ++sample)
-      findChild<QLabel *>(QStringLiteral("Label%1").arg(31 + preset * 3 + sample))
+      findChild<QLabel *>(QLatin1String(FormatSampleName(preset, sample)))
           ->setText(samples[preset][sample]);
 }
 
@@ -1015,6 +1109,10 @@ void TFormOptions::ShowOptions() {
     move(area.center() - rect().center());
   }
   TFormsUtils::CenterFormIfOffScreen(this);
+  // The width before the language's texts widen it (the window's own, or
+  // the one the user left it at).
+  FShownWidth = width();
+  FitToTexts(false);
   setModal(true);
   show();
   raise();
@@ -1023,10 +1121,13 @@ void TFormOptions::ShowOptions() {
 }
 
 void TFormOptions::ApplyLabelColours() {
-  // The notes take the theme's label colours; before any theme ran they
-  // keep the window's own.
+  // The notes take the theme's label colours and the links the theme's link
+  // colour; before any theme ran they keep the window's own.
   for (int i = 1; i <= 7; ++i)
     ApplyThemeLabelColours(findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel%1").arg(i)));
+  ApplyThemeLinkColours(FResetPage);
+  ApplyThemeLinkColours(FResetAll);
+  ApplyMailLinkColours();
 }
 
 void TFormOptions::ShowPage(int Index) {
@@ -1041,8 +1142,15 @@ int TFormOptions::ChosenLanguage() const {
   return value.isValid() ? value.toInt() : CurrentLanguage();
 }
 
+bool TFormOptions::Translating() const {
+  // The lists' values are put back after the translation refilled them.
+  return !FPendingListValues.isEmpty();
+}
+
 void TFormOptions::LanguageChanged() {
-  if (FFilling)
+  // A translation refills the list: that is no choice of the user's (it
+  // would warn about a running profile whenever the window opens).
+  if (FFilling || Translating())
     return;
   const int chosen = ChosenLanguage();
   TOptionsMainWindow *main = OptionsHooks().MainWindow;
@@ -1079,7 +1187,7 @@ void TFormOptions::ApplyPendingLanguage() {
 }
 
 void TFormOptions::IconPackChanged() {
-  if (FFilling)
+  if (FFilling || Translating())
     return;
   const QVariant pack = findChild<QComboBox *>(QStringLiteral("ComboBox12"))->currentData();
   if (!pack.isValid())
@@ -1096,6 +1204,7 @@ void TFormOptions::ThemeChanged() {
     return;
   if (TOptionsLook *look = OptionsHooks().Look)
     look->ApplyTheme(findChild<QCheckBox *>(QStringLiteral("CheckBox37"))->isChecked(), false);
+  ApplyLabelColours();
   FThemeChanged = true;
 }
 
@@ -1154,8 +1263,10 @@ void TFormOptions::TakeBackPreviews() {
     if (look)
       look->SetIconPack(FOldImageType);
   }
-  if (FThemeChanged && look)
+  if (FThemeChanged && look) {
     look->ApplyTheme(FOldDarkTheme, false);
+    ApplyLabelColours();
+  }
   FImageTypeChanged = FThemeChanged = false;
 }
 
@@ -1201,16 +1312,49 @@ void TFormOptions::DeleteCheckedDrives() {
 
 void TFormOptions::DeleteAllLogs() {
   auto *button = findChild<QPushButton *>(QStringLiteral("Button4"));
-  if (TLogFunctions::DeleteOldLogs(false, true, -1))
+  // Every day's log goes, not only the old ones: the question says so.
+  if (!TLogFunctions::RunLogFiles().isEmpty() &&
+      ShowMessageDialogueWithDefault(FormOptionsStrings()->DeleteAllLogs, mtConfirmation, mbYesNo,
+                                     mbNo) != mrYes)
+    return;
+  if (TLogFunctions::DeleteOldLogs(true, true, -1))
     button->setEnabled(false);
 }
 
 void TFormOptions::OpenMailSettings() {
-  if (!findChild<QCheckBox *>(QStringLiteral("CheckBox10"))->isChecked() || !MailSenderExists())
+  const bool enabled = findChild<QCheckBox *>(QStringLiteral("CheckBox10"))->isChecked();
+  if (!enabled || !MailSenderExists())
     return;
+  // The mail sender shows the e-mail switch as "settings.dat" holds it, so
+  // the switch just ticked here is stored first; like a deleted drive entry
+  // it stays stored when the window is cancelled.
+  if (EmailNotificationOptions.FNotificationsEnabled != enabled) {
+    EmailNotificationOptions.FNotificationsEnabled = enabled;
+    FRecords.Mail.FNotificationsEnabled = enabled;
+    TSettingsCore::Save();
+    FShown.insert(QStringLiteral("CheckBox10"), enabled);
+    FSettingsChanged = ReadControls() != FShown;
+  }
   // The mail sender keeps its own settings: it is started on its own, not
   // waited for, never through a shell.
   StartProgramWithArguments(MailSenderProgramPath(), {}, false, false);
+}
+
+void TFormOptions::ApplyMailLinkColours() {
+  // The link to the mail settings looks like a link while it works and
+  // like disabled text while the switch is off.
+  auto *link = findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel6"));
+  const bool themed = !ActiveThemeName().isEmpty();
+  const TColor colour = themed ? ThemeLinkColor : TKvHTMLLabel::LinkColor;
+  QPalette palette = link->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, link->foregroundRole(), ColorToQColor(colour, palette));
+  palette.setColor(QPalette::Disabled, link->foregroundRole(),
+                   QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+  link->setPalette(palette);
+  link->SetHoverStylesEnabled(true);
+  link->SetStyleOnEnterUnderlined(true);
+  link->SetHoverStyleColor(themed ? ThemeLinkHoverColor : TKvHTMLLabel::LinkHoverColor);
 }
 
 // ---------------------------------------------------------------- closing

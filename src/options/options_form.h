@@ -102,6 +102,7 @@ private:
   void SetResetLinkText();
   void ApplyPageIcons();
   void ShowIconPackInfo(int Pack);
+  void ShowCustomPackHint(int Pack);
   void ShowFormatSamples();
   void ApplyLabelColours();
   void UpdateSliderLabels();
@@ -112,7 +113,13 @@ private:
   void RestoreListValues();
   void AttachListValues();
   void TranslateKeepingValues(int Language, QWidget *Form);
+  // The page list fits its names; after a language change inside the
+  // window the window fits its texts (see FitToTexts).
+  void FitNavigation();
+  void FitToTexts(bool AtMinimum);
+  int CurrentMinimumWidth();
 
+  bool Translating() const;
   void LanguageChanged();
   void IconPackChanged();
   void ThemeChanged();
@@ -121,6 +128,7 @@ private:
   void UpdateDeleteDrivesButton();
   void DeleteAllLogs();
   void OpenMailSettings();
+  void ApplyMailLinkColours();
   int ChosenLanguage() const;
   void TakeBackPreviews();
 
@@ -140,6 +148,8 @@ private:
   int FOldLangIndex = -1;
   int FOldImageType = 0;
   bool FOldDarkTheme = false;
+  // The window's width when it was shown, before its texts widened it.
+  int FShownWidth = 0;
 
   QListWidget *FNavigation = nullptr;
   QTabWidget *FPages = nullptr;

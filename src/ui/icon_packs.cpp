@@ -63,10 +63,6 @@ QPixmap DisabledPicture(const QPixmap &Picture) {
   return GreyDisabledPixmap(Picture, 225);
 }
 
-QString CustomIconsFolder() {
-  return StartUpState().ProgramFolder + QStringLiteral("custom-icons/");
-}
-
 // A file's lines as a list of text lines: a final line break ends the last
 // line rather than starting another.
 QStringList TextLines(const QString &Path) {
@@ -141,6 +137,10 @@ constexpr TMainWindowPicture kMainWindowPictures[] = {
 
 } // namespace
 
+QString CustomIconPackFolder() {
+  return StartUpState().ProgramFolder + QStringLiteral("custom-icons/");
+}
+
 std::span<const TMainWindowPicture> MainWindowPictures() {
   return kMainWindowPictures;
 }
@@ -204,7 +204,8 @@ void LoadIconPackInfo(int APack) {
   TImageListIconPackInfo &info = ImageListIconPackInfo;
   if (APack == CustomPack) {
     info = TImageListIconPackInfo();
-    const QStringList lines = TextLines(CustomIconsFolder() + QStringLiteral("iconpack-info.txt"));
+    const QStringList lines =
+        TextLines(CustomIconPackFolder() + QStringLiteral("iconpack-info.txt"));
     if (lines.size() == 5) {
       info.Title = lines[0];
       info.Description = lines[1];
@@ -238,7 +239,7 @@ bool ApplyCustomIcon(TImageCollection &Collection, const QString &Folder, const 
   if (!CustomIconPackActive || Collection.IndexOf(Name) < 0)
     return false;
   const QString path =
-      CustomIconsFolder() + Folder + QLatin1Char('/') + Name + QStringLiteral(".png");
+      CustomIconPackFolder() + Folder + QLatin1Char('/') + Name + QStringLiteral(".png");
   if (!QFileInfo(path).isFile())
     return false;
   const QPixmap picture(path);

@@ -63,6 +63,9 @@ void SetIconPack(int APack);
 // folder when it holds exactly five lines: title, description, creator,
 // address and date.
 void LoadIconPackInfo(int APack);
+// The folder of the user-defined pack's pictures: "custom-icons/" in the
+// program folder.
+QString CustomIconPackFolder();
 // The custom-file rule: while the custom pack is chosen, the file
 // "custom-icons/<Folder>/<Name>.png" of the program folder replaces the
 // picture Name of Collection. True when a picture was replaced.

@@ -8,6 +8,7 @@
 #include "shared/startup_state.h"
 #include "startup/unattended.h"
 #include "store/option_records.h"
+#include "ui/colour_contrast.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,9 +161,6 @@ TFormMessageDialogTemplate::TFormMessageDialogTemplate(QWidget *Parent) : QDialo
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowStaysOnTopHint);
   setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
   setLayoutDirection(QApplication::layoutDirection());
 
   auto *outer = new QVBoxLayout(this);
@@ -188,15 +186,12 @@ TFormMessageDialogTemplate::TFormMessageDialogTemplate(QWidget *Parent) : QDialo
   auto *spacer = new QFrame(this);
   spacer->setObjectName(QStringLiteral("SpacerShape"));
   spacer->setFixedHeight(1);
-  spacer->setStyleSheet(QStringLiteral("background-color: rgb(223,223,223);"));
+  spacer->setAutoFillBackground(true);
   outer->addWidget(spacer);
 
   FPanelBottom = new QWidget(this);
   FPanelBottom->setObjectName(QStringLiteral("PanelBottom"));
   FPanelBottom->setAutoFillBackground(true);
-  QPalette grey = FPanelBottom->palette();
-  grey.setColor(QPalette::Window, QColor(240, 240, 240));
-  FPanelBottom->setPalette(grey);
   auto *bottom = new QVBoxLayout(FPanelBottom);
   bottom->setContentsMargins(8, 5, 10, 8);
   bottom->setSpacing(10);
@@ -233,6 +228,37 @@ TFormMessageDialogTemplate::TFormMessageDialogTemplate(QWidget *Parent) : QDialo
   FTimer = new QTimer(this);
   FTimer->setInterval(1000);
   connect(FTimer, &QTimer::timeout, this, &TFormMessageDialogTemplate::CountdownTick);
+  ApplyColours(spacer);
+}
+
+void TFormMessageDialogTemplate::ApplyColours(QWidget *Spacer) {
+  // White over a light grey strip; under a dark palette (the dark theme) the
+  // same shades in dark. Every text takes a colour that reads on its panel.
+  const QPalette application = QApplication::palette();
+  const bool dark = application.color(QPalette::Window).lightness() < 128;
+  const QColor top = dark ? QColor(0x33, 0x33, 0x33) : QColor(Qt::white);
+  const QColor strip = dark ? QColor(0x2B, 0x2B, 0x2B) : QColor(240, 240, 240);
+  const QColor rule = dark ? QColor(0x60, 0x60, 0x60) : QColor(223, 223, 223);
+  const auto panel = [&application](QWidget *Widget, const QColor &Background) {
+    QPalette palette = Widget->palette();
+    palette.setColor(QPalette::Window, Background);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(
+          group, QPalette::WindowText,
+          ReadableTextColour(application.color(group, QPalette::WindowText), Background));
+    Widget->setPalette(palette);
+  };
+  panel(this, top);
+  panel(FPanelBottom, strip);
+  // The check boxes' squares stand out from the dark strip.
+  if (dark) {
+    QPalette boxes = FPanelBottom->palette();
+    boxes.setColor(QPalette::Base, QColor(0x4A, 0x4A, 0x4A));
+    FPanelBottom->setPalette(boxes);
+  }
+  QPalette line = Spacer->palette();
+  line.setColor(QPalette::Window, rule);
+  Spacer->setPalette(line);
 }
 
 void TFormMessageDialogTemplate::Build(const QString &Text, TMsgDlgType DialogueType,

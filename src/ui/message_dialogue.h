@@ -129,6 +129,7 @@ protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+  void ApplyColours(QWidget *Spacer);
   void UpdateCountdownLabel();
 
   QLabel *FImage;

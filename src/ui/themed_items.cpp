@@ -2,6 +2,8 @@
 #include "ui/themed_items.h"
 
 #include "controls/color_value.h"
+#include "controls/kv_html_label.h"
+#include "controls/kv_label.h"
 #include "ui/themes.h"
 
 #include <QAbstractItemView>
@@ -81,6 +83,16 @@ void ApplyThemeLabelColours(QWidget *Label) {
   palette.setColor(Label->backgroundRole(), ColorToQColor(ThemeLabelBackgroundColor, palette));
   palette.setColor(Label->foregroundRole(), ColorToQColor(ThemeLabelTextColor, palette));
   Label->setPalette(palette);
+  if (auto *html = qobject_cast<TKvHTMLLabel *>(Label))
+    html->SetLinkColours(ThemeLinkColor, ThemeLinkHoverColor);
+}
+
+void ApplyThemeLinkColours(QWidget *Link) {
+  auto *label = qobject_cast<TKvLabel *>(Link);
+  if (!label || ActiveThemeName().isEmpty())
+    return;
+  label->SetFontColor(ColorToQColor(ThemeLinkColor, label->palette()));
+  label->SetHoverColor(ThemeLinkColor);
 }
 
 void ApplyExplorerThemeColours(QAbstractItemView *View) {

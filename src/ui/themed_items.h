@@ -45,9 +45,13 @@ private:
 // Gives View the themed drawing (the delegate is owned by the view).
 void UseThemedListDrawing(QAbstractItemView *View, int ItemHeight = 0);
 
-// A hint label takes the theme's label background and text colours; before
-// any theme ran it keeps the window's own.
+// A hint label takes the theme's label background and text colours, and an
+// HTML label the theme's link colours; before any theme ran it keeps the
+// window's own.
 void ApplyThemeLabelColours(QWidget *Label);
+// A hover label that acts as a link (a TKvLabel) is drawn in the theme's
+// link colour, also while the mouse is over it.
+void ApplyThemeLinkColours(QWidget *Link);
 
 // A folder view of the include/exclude editor takes the theme's explorer
 // colours: its expanders (the tree lines' colour) in ThemeExplorerSlot5Color.

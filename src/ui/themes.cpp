@@ -35,6 +35,8 @@ TColor ThemeExplorerSlot1Color = 0;
 TColor ThemePreviewToDestinationColor = 0;
 TColor ThemePreviewToSourceColor = 0;
 TColor ThemePreviewDeleteColor = 0;
+TColor ThemeLinkColor = 0;
+TColor ThemeLinkHoverColor = 0;
 
 namespace {
 
@@ -69,13 +71,17 @@ const TThemeColour kThemeColours[] = {
     {&ThemeProfileAlternateRowColor, 0x343434, 0xE1F3FF},
     {&ThemeLabelBackgroundColor, 0x333333, 0xFFFFFF},
     {&ThemeLabelTextColor, 0xC0C0C0, clWindowText},
-    {&ThemeLogTextColor, 0x111111, clWindowText},
+    // The log page lies on the label background: its text must be light in
+    // the dark theme (a near-black text there would not read).
+    {&ThemeLogTextColor, 0xF0F0F0, clWindowText},
     {&ThemeExplorerSlot5Color, 0xFFFFFF, clBtnShadow},
     {&ThemeExplorerSlot2Color, 0xFFFFFF, clWindowText},
     {&ThemeExplorerSlot1Color, 0xFFFFFF, clWindowText},
     {&ThemePreviewToDestinationColor, 0xFF8080, 0xFF0000},
     {&ThemePreviewToSourceColor, 0x80FF80, 0x008000},
     {&ThemePreviewDeleteColor, clWindowText, 0xFF0000},
+    {&ThemeLinkColor, 0xE2AD5D, 0xAA5500},
+    {&ThemeLinkHoverColor, 0x7070FF, 223},
 };
 
 // What else a theme sets: the tab bar, the main window's panels and
@@ -152,14 +158,15 @@ bool ApplyTheme(const TThemeLook &Look, bool AForce, bool Dark) {
   QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
   if (!fusion)
     return false;
-  // The style first: switching styles puts the palette back to the
-  // style's own.
-  QApplication::setStyle(new TGreyDisabledStyle(fusion));
-  QApplication::setPalette(Look.Palette());
-  ActiveName() = *Look.Name;
-  ApplyToMainWindow(Look);
+  // The colours and the name first: windows that follow the palette change
+  // read them while it is delivered. Then the style: switching styles puts
+  // the palette back to the style's own.
   for (const TThemeColour &colour : kThemeColours)
     *colour.Variable = Dark ? colour.Dark : colour.Light;
+  ActiveName() = *Look.Name;
+  QApplication::setStyle(new TGreyDisabledStyle(fusion));
+  QApplication::setPalette(Look.Palette());
+  ApplyToMainWindow(Look);
   return true;
 }
 

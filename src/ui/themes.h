@@ -40,6 +40,11 @@ extern TColor ThemeExplorerSlot1Color;
 extern TColor ThemePreviewToDestinationColor;
 extern TColor ThemePreviewToSourceColor;
 extern TColor ThemePreviewDeleteColor;
+// Links of the hint labels and of the hover labels, and while the mouse is
+// over them: the dark blue and red of the light theme do not read on the
+// dark theme's backgrounds.
+extern TColor ThemeLinkColor;
+extern TColor ThemeLinkHoverColor;
 
 inline const QString DarkThemeName = QStringLiteral("Carbon");
 inline const QString LightThemeName = QStringLiteral("Windows");

@@ -6,11 +6,13 @@
 #include "language/gui/translate_form.h"
 #include "language/text_format.h"
 #include "language/viewer_strings.h"
+#include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
 #include "shared/http_object.h"
 #include "shared/logs.h"
 #include "shared/strings_utils.h"
 #include "store/option_records.h"
+#include "ui/message_dialogue.h"
 #include "update/update_client.h"
 
 #include <QApplication>
@@ -214,26 +216,48 @@ void TFormContact::SendMessage() {
   // The service's address is taken from the options here, on the main
   // thread; the worker only sends.
   const TUpdateServiceSettings service = TUpdateServiceSettings::FromOptions();
-  close();
+  // Sending is no discarding: the window goes without the question.
+  QDialog::accept();
   const QPointer<TFormContact> self(this);
   QThreadPool::globalInstance()->start([self, values, service] {
+    bool sent = false;
     try {
       THTTPObject http;
       SendContactRequest(values, TUpdateClient(service), http);
+      sent = http.Response.StatusCode == 200;
     } catch (const std::exception &E) {
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("[Send contact mail] ") + QString::fromUtf8(E.what()), true);
     }
-    QMetaObject::invokeMethod(
-        qApp,
-        [self] {
-          if (!self)
-            return;
-          self->ResetContactForm();
-          emit self->RequestSent();
-        },
-        Qt::QueuedConnection);
+    RunOnMainThread([self, sent] {
+      if (self)
+        self->RequestFinished(sent);
+    });
   });
+}
+
+void TFormContact::RequestFinished(bool Sent) {
+  // A message that reached the service empties the form; one that did not
+  // comes back as it was typed, to be sent again.
+  if (Sent) {
+    ResetContactForm();
+    ShowMessageDialogueInformation(FormContactStrings()->MessageSent);
+  } else {
+    ShowMessageDialogueOfType(FormContactStrings()->MessageNotSent, mtError);
+    FKeepTyped = true;
+    show();
+    raise();
+    activateWindow();
+  }
+  emit RequestSent(Sent);
+}
+
+void TFormContact::reject() {
+  if (!Memo1->toPlainText().trimmed().isEmpty() &&
+      ShowMessageDialogueWithDefault(FormContactStrings()->DiscardMessage, mtConfirmation, mbYesNo,
+                                     mbNo) != mrYes)
+    return;
+  QDialog::reject();
 }
 
 void TFormContact::showEvent(QShowEvent *Event) {
@@ -243,7 +267,10 @@ void TFormContact::showEvent(QShowEvent *Event) {
   TranslateForm(static_cast<int>(GeneralOptions.FLanguage), this, true);
   if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
-  ResetContactForm();
+  if (FKeepTyped)
+    FKeepTyped = false;
+  else
+    ResetContactForm();
 }
 
 TFormContact *OpenContactForm() {

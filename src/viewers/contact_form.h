@@ -1,7 +1,9 @@
 // The contact form: name, request kind, message, an optional e-mail address
 // for replies and an arithmetic question that must be answered before the
 // message can be sent. Sending closes the window; the request goes out on a
-// worker and the form is emptied afterwards. Nothing is shown after sending.
+// worker, and the user is told whether it reached the service: a sent
+// message empties the form, one that failed brings the form back as it was.
+// Cancel asks before a typed message is discarded.
 #pragma once
 
 #include "viewers/contact_rules.h"
@@ -32,9 +34,13 @@ public:
   // Where the operands come from (tests fix them).
   TRandomSource Random = DefaultRandomSource();
 
+  // Asks before a typed message is discarded (Cancel, Escape, the close
+  // box).
+  void reject() override;
+
 signals:
-  // The request went out (or failed) and the form is empty again.
-  void RequestSent();
+  // The request was answered (Sent: by the service) and the user told.
+  void RequestSent(bool Sent);
 
 protected:
   void showEvent(QShowEvent *Event) override;
@@ -44,8 +50,11 @@ private:
   void MessageChanged();
   void EmailChanged();
   void UpdateSendButton();
+  void RequestFinished(bool Sent);
 
   TQuest FQuest;
+  // The next show keeps the fields (a message that could not be sent).
+  bool FKeepTyped = false;
   QGroupBox *GroupBox1;
   QLabel *Label1;
   QLabel *Label2;

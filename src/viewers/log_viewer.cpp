@@ -2,11 +2,9 @@
 // filters the day (log_filter) and builds the page of its last lines (all of
 // them when they are few), the window shows it, and for many lines the
 // worker then builds the whole page as a document in pieces and hands it
-// over. A run log ends each line with "<br />", which would make one run a
-// single paragraph that must be laid out whole before any of it shows; the
-// page turns each such line end into a paragraph end instead, which looks
-// the same. Each load has a number; answers of an older load are dropped, so a
-// filter change or another day simply starts a new load.
+// over. Each load has a number; answers of an older load are dropped, so a
+// filter change or another day simply starts a new load. The page takes the
+// theme's page colours, and is loaded again when the theme changes.
 #include "viewers/log_viewer.h"
 
 #include "engine/gen_functions.h"
@@ -19,6 +17,7 @@
 #include "language/viewer_strings.h"
 #include "platform/atomic_file.h"
 #include "shared/clock.h"
+#include "shared/date_format.h"
 #include "shared/date_time_value.h"
 #include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
@@ -30,7 +29,9 @@
 #include "store/profile_list.h"
 #include "ui/form_placement.h"
 #include "ui/message_dialogue.h"
+#include "ui/themes.h"
 #include "viewers/log_filter.h"
+#include "viewers/log_print.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -71,12 +72,8 @@ constexpr int kTailLines = 120;
 // Bytes the worker adds to a long page at a time (the piece ends at a line
 // end, after the end of a run when one ends nearby).
 constexpr qsizetype kChunkBytes = 64 * 1024;
-constexpr qsizetype kChunkSlack = 16 * 1024;
 
 const QString kLineEnd = QStringLiteral("\r\n");
-
-const QString kStyleSheet =
-    QStringLiteral(".action, .summary, .error, .information, .advice { white-space: nowrap; }");
 
 QPointer<TFormLog> &LogFormInstance() {
   static QPointer<TFormLog> form;
@@ -111,57 +108,6 @@ QStringList NameFilters(const QString &Filter) {
   return filters;
 }
 
-// Where a piece of the page that starts at From ends: after the end marker
-// line of a run shortly after kChunkBytes, else at the next line end.
-qsizetype ChunkEnd(QByteArrayView Text, qsizetype From) {
-  const qsizetype size = Text.size();
-  qsizetype at = From + kChunkBytes;
-  if (at >= size)
-    return size;
-  static const QByteArray endHead = QByteArrayLiteral("<!-- END LOG ");
-  const qsizetype window = std::min(size, at + kChunkSlack);
-  const qsizetype marker = Text.first(window).indexOf(endHead, at);
-  if (marker >= 0)
-    at = marker;
-  const char *data = Text.data();
-  while (at < size && data[at] != '\n' && data[at] != '\r')
-    ++at;
-  while (at < size && (data[at] == '\n' || data[at] == '\r'))
-    ++at;
-  return at;
-}
-
-// The page's HTML of some lines: a "<br />" that ends a line becomes a
-// paragraph end (U+2029), other lines end in a blank as before.
-QString PageHtml(QByteArrayView Lines) {
-  const QString text = QString::fromUtf8(Lines);
-  QString html;
-  html.reserve(text.size() + 16);
-  const QChar *data = text.constData();
-  const qsizetype size = text.size();
-  qsizetype from = 0;
-  while (from <= size) {
-    qsizetype end = from;
-    while (end < size && data[end] != u'\n' && data[end] != u'\r')
-      ++end;
-    QStringView line(data + from, end - from);
-    if (line.endsWith(u"<br />", Qt::CaseInsensitive) ||
-        line.endsWith(u"<br/>", Qt::CaseInsensitive) ||
-        line.endsWith(u"<br>", Qt::CaseInsensitive)) {
-      line = line.first(line.lastIndexOf(u'<'));
-      html += line;
-      html += QChar(QChar::ParagraphSeparator);
-    } else {
-      html += line;
-    }
-    if (end >= size)
-      break;
-    html += kLineEnd;
-    from = end + (data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n' ? 2 : 1);
-  }
-  return html;
-}
-
 } // namespace
 
 TLogBrowser::TLogBrowser(QWidget *Parent) : QTextBrowser(Parent) {
@@ -176,23 +122,6 @@ TLogBrowser::TLogBrowser(QWidget *Parent) : QTextBrowser(Parent) {
 QVariant TLogBrowser::loadResource(int, const QUrl &) {
   // An empty answer that is not null: the document then looks nowhere else.
   return QVariant(QByteArray());
-}
-
-QVariant TLogDocument::loadResource(int, const QUrl &) {
-  return QVariant(QByteArray());
-}
-
-void AppendLogPage(QTextCursor &Cursor, QByteArrayView Lines) {
-  Cursor.movePosition(QTextCursor::End);
-  Cursor.insertHtml(PageHtml(Lines));
-}
-
-QTextDocument *NewLogDocument(const QFont &Font) {
-  auto *document = new TLogDocument;
-  document->setUndoRedoEnabled(false);
-  document->setDefaultFont(Font);
-  document->setDefaultStyleSheet(kStyleSheet);
-  return document;
 }
 
 TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
@@ -301,7 +230,12 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
 
   ChooseSaveFile = [this](const QString &DefaultSuffix, const QString &Filter,
                           const QString &FileName) {
-    QFileDialog dialog(this, QString(), FileName);
+    // The dialogue opens in the folder of the last export, else in the
+    // home folder (never in the folder the program was started from).
+    const QString folder = !FLastExportFolder.isEmpty() && QFileInfo(FLastExportFolder).isDir()
+                               ? FLastExportFolder
+                               : QDir::homePath();
+    QFileDialog dialog(this, QString(), folder);
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(DefaultSuffix);
@@ -309,7 +243,7 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
     dialog.setNameFilters(filters);
     if (filters.size() > 1)
       dialog.selectNameFilter(filters[1]);
-    dialog.selectFile(FileName);
+    dialog.selectFile(QDir(folder).filePath(FileName));
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                ? dialog.selectedFiles().first()
                : QString();
@@ -326,6 +260,8 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
 
 TFormLog::~TFormLog() {
   CancelLoad();
+  // A print still running ends with the window.
+  FPrintCancel->store(true);
   // The viewer lets go of the page before the page goes.
   HtmlViewer1->setDocument(nullptr);
 }
@@ -342,7 +278,7 @@ void TFormLog::ApplyTexts() {
   Label1->setText(texts->Label1);
   Button2->setText(FExyportToTextRunning ? GeneralStrings()->PleaseWait : texts->Button2);
   Button7->setText(FExportToHTMLRunning ? GeneralStrings()->PleaseWait : texts->Button7);
-  Button3->setText(texts->Button3);
+  Button3->setText(FPrintRunning ? GeneralStrings()->PleaseWait : texts->Button3);
   Button4->setText(texts->Button4);
   Button5->setText(texts->Button5);
   Button6->setText(texts->Button6);
@@ -360,6 +296,7 @@ void TFormLog::FormShow() {
   TranslateForm(static_cast<int>(GeneralOptions.FLanguage), this, true);
   RestoreFormSizeAndPosition(this, TIniSections::logform);
   bWindowPositionSet = true;
+  ApplyPageColours();
   FSettingControls = true;
   CheckBox2->setChecked(LogViewOptions.FLogShowOnlyInformations);
   CheckBox1->setChecked(LogViewOptions.FLogShowOnlyErrors);
@@ -436,8 +373,9 @@ void TFormLog::FilterLogBlocks() {
   const QPointer<TFormLog> self(this);
   const QString file = FCurrentLogFile;
   const QFont font = HtmlViewer1->document()->defaultFont();
+  const TLogPageLook look = PageLook();
   QThread *main = thread();
-  QThreadPool::globalInstance()->start([self, generation, cancel, file, filter, font, main] {
+  QThreadPool::globalInstance()->start([self, generation, cancel, file, filter, font, look, main] {
     const auto cancelled = [cancel] { return cancel->load(); };
     const TLogDayText day = ReadLogDay(file, filter, cancelled);
     if (cancelled())
@@ -446,10 +384,11 @@ void TFormLog::FilterLogBlocks() {
     QTextDocument *tail = nullptr;
     if (day.LineCount > 0) {
       const QByteArrayView text(day.Text);
-      tail = NewLogDocument(font);
+      tail = NewLogDocument(font, look);
       QTextCursor cursor(tail);
       AppendLogPage(cursor,
-                    text.sliced(day.LineCount <= kTailLines ? 0 : LogTailStart(text, kTailLines)));
+                    text.sliced(day.LineCount <= kTailLines ? 0 : LogTailStart(text, kTailLines)),
+                    look);
       tail->moveToThread(main);
     }
     RunOnMainThread([self, generation, day, tail] {
@@ -461,7 +400,7 @@ void TFormLog::FilterLogBlocks() {
     if (day.LineCount <= kTailLines)
       return;
     // The whole page, in pieces, so a newer load stops this one early.
-    std::unique_ptr<QTextDocument> document(NewLogDocument(font));
+    std::unique_ptr<QTextDocument> document(NewLogDocument(font, look));
     QTextCursor cursor(document.get());
     const QByteArrayView text(day.Text);
     qsizetype done = 0;
@@ -469,8 +408,8 @@ void TFormLog::FilterLogBlocks() {
     while (done < text.size()) {
       if (cancelled())
         return;
-      const qsizetype end = ChunkEnd(text, done);
-      AppendLogPage(cursor, text.sliced(done, end - done));
+      const qsizetype end = LogPieceEnd(text, done, kChunkBytes);
+      AppendLogPage(cursor, text.sliced(done, end - done), look);
       done = end;
       const int percent = static_cast<int>(done * 100 / text.size());
       if (percent > reported) {
@@ -545,8 +484,10 @@ void TFormLog::FinishLoad() {
 }
 
 void TFormLog::SetPage(const QString &Html) {
-  QTextDocument *document = NewLogDocument(HtmlViewer1->document()->defaultFont());
-  document->setHtml(Html);
+  const TLogPageLook look = PageLook();
+  QTextDocument *document = NewLogDocument(HtmlViewer1->document()->defaultFont(), look);
+  QTextCursor cursor(document);
+  AppendLogPage(cursor, Html.toUtf8(), look);
   SetDocument(document);
 }
 
@@ -564,6 +505,35 @@ void TFormLog::ScrollToEnd() {
   bar->setValue(bar->maximum());
 }
 
+void TFormLog::ApplyPageColours() {
+  QPalette palette = QApplication::palette(HtmlViewer1);
+  if (!ActiveThemeName().isEmpty()) {
+    palette.setColor(QPalette::Base, ColorToQColor(ThemeLabelBackgroundColor, palette));
+    palette.setColor(QPalette::Text, ColorToQColor(ThemeLogTextColor, palette));
+  }
+  HtmlViewer1->setPalette(palette);
+}
+
+TLogPageLook TFormLog::PageLook() const {
+  TLogPageLook look;
+  look.Background = HtmlViewer1->palette().color(QPalette::Base);
+  look.Text = HtmlViewer1->palette().color(QPalette::Text);
+  return look;
+}
+
+void TFormLog::changeEvent(QEvent *Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() != QEvent::ApplicationPaletteChange)
+    return;
+  // A new theme: the page is built again in its colours.
+  ApplyPageColours();
+  if (isVisible() && FLogLoaded)
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible())
+        FilterLogBlocks();
+    });
+}
+
 void TFormLog::ShowEmptyLog() {
   const auto general = GeneralStrings();
   const QString text = QStringLiteral("<span style=\"color:#%1;\"><b>[%2]</b></span>")
@@ -577,7 +547,7 @@ void TFormLog::ShowEmptyLog() {
 
 void TFormLog::UpdateLogButtons() {
   const bool lines = FLogDay.LineCount > 1;
-  Button3->setEnabled(lines && bLoadingDone);
+  Button3->setEnabled(lines && bLoadingDone && !FPrintRunning);
   Button4->setEnabled(lines && !StartUpState().ReadOnlyMode);
   Button2->setEnabled(lines && !FExyportToTextRunning);
   Button7->setEnabled(lines && !FExportToHTMLRunning);
@@ -688,6 +658,7 @@ void TFormLog::FinishExport(bool AsHtml, const QString &Text, const QString &Cap
                                 dialogs->LogExport);
     if (!chosen.isEmpty()) {
       FLastExportFileName = QFileInfo(chosen).fileName();
+      FLastExportFolder = QFileInfo(chosen).absolutePath();
       const QByteArray bytes = (TFilesUtils::ToCrLf(Text) + kLineEnd).toUtf8();
       if (!platform::AtomicWriteFile(chosen, bytes))
         TLogsExceptions::WriteExceptionLog(
@@ -703,23 +674,45 @@ void TFormLog::FinishExport(bool AsHtml, const QString &Text, const QString &Cap
 }
 
 void TFormLog::PrintLog() {
-  if (FLogDay.LineCount <= 1 || !bLoadingDone)
+  if (FLogDay.LineCount <= 1 || !bLoadingDone || FPrintRunning)
     return;
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  printer->setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+  if (!ChoosePrinter(*printer)) {
+    emit PrintFinished(false);
+    return;
+  }
+  FPrintRunning = true;
   Button3->setEnabled(false);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
-  bool printed = false;
-  if (ChoosePrinter(printer)) {
-    HtmlViewer1->print(&printer);
-    printed = printer.printerState() != QPrinter::Error;
-    if (!printed) {
-      const QString text = FormLogStrings()->PrintFailed;
-      TLogsExceptions::WriteExceptionLog(QStringLiteral("[Log print] ") + text, true);
-      ShowMessageDialogueInformation(text);
+  Button3->setText(GeneralStrings()->PleaseWait);
+  const QByteArray lines = FLogDay.Text;
+  const QFont font = HtmlViewer1->document()->defaultFont();
+  const std::shared_ptr<std::atomic<bool>> cancel = FPrintCancel;
+  const QPointer<TFormLog> self(this);
+  QThreadPool::globalInstance()->start([self, printer, lines, font, cancel] {
+    TLogPrintResult result;
+    try {
+      result = PrintLogLines(*printer, lines, font, [cancel] { return cancel->load(); });
+    } catch (const std::exception &) {
+      result.Printed = false;
     }
+    RunOnMainThread([self, result] {
+      if (self)
+        self->FinishPrint(result.Printed);
+    });
+  });
+}
+
+void TFormLog::FinishPrint(bool Printed) {
+  FPrintRunning = false;
+  Button3->setText(FormLogStrings()->Button3);
+  if (!Printed) {
+    const QString text = FormLogStrings()->PrintFailed;
+    TLogsExceptions::WriteExceptionLog(QStringLiteral("[Log print] ") + text, true);
+    ShowMessageDialogueInformation(text);
   }
   UpdateLogButtons();
-  emit PrintFinished(printed);
+  emit PrintFinished(Printed);
 }
 
 void TFormLog::DeleteLog() {
@@ -746,8 +739,11 @@ void TFormLog::DeleteLog() {
     }
     return;
   }
-  if (ShowMessageDialogueWithDefault(MessageDialogs()->DeleteLogFile, mtConfirmation, mbYesNo,
-                                     mbNo) != mrYes)
+  // The question names the day, in the program's date format.
+  const QString day = DateTimeToStr(DateTimeValue::EncodeDate(
+      FCurrentDateSelected.year(), FCurrentDateSelected.month(), FCurrentDateSelected.day()));
+  if (ShowMessageDialogueWithDefault(FormatText(FormLogStrings()->DeleteDayLog, {day}),
+                                     mtConfirmation, mbYesNo, mbNo) != mrYes)
     return;
   if (TFilesUtils::DeleteFile(FCurrentLogFile, false)) {
     Button4->setEnabled(false);

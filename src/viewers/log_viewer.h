@@ -5,8 +5,9 @@
 // read and filtered on a worker, the last lines show at once, and the whole
 // page is built on the worker and put in place when it is complete, so the
 // window answers input all the while. Each line of the page is a paragraph
-// of its own, so the view lays out only what it shows and the rest bit by
-// bit. The page is shown by a QTextBrowser
+// of its own (log_page.h), so the view lays out only what it shows and the
+// rest bit by bit. Printing runs on a worker too (log_print.h). The page is
+// shown by a QTextBrowser
 // that loads nothing from outside the page and follows no link: run logs
 // carry file names from disk.
 #pragma once
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include "viewers/log_filter.h"
+#include "viewers/log_page.h"
 
 #include <atomic>
 #include <functional>
@@ -47,25 +49,6 @@ public:
   QVariant loadResource(int Type, const QUrl &Name) override;
 };
 
-// A log page's document: every resource it asks for answers empty, whatever
-// the page names (a file, a data address, a style sheet), and nothing is
-// converted or cached from outside.
-class TLogDocument : public QTextDocument {
-  Q_OBJECT
-public:
-  using QTextDocument::QTextDocument;
-
-protected:
-  QVariant loadResource(int Type, const QUrl &Name) override;
-};
-
-// A document for a log page: the viewer's style sheet and font, and no
-// resource from outside. Any thread may build one.
-QTextDocument *NewLogDocument(const QFont &Font);
-// Adds the page of some lines of a run log (UTF-8) at the end of the
-// cursor's document.
-void AppendLogPage(QTextCursor &Cursor, QByteArrayView Lines);
-
 class TFormLog : public QWidget {
   Q_OBJECT
 public:
@@ -84,7 +67,8 @@ public:
   // Marks the days of the calendar's month that have a log.
   void MarkLogDays();
 
-  // Exports and print; each does nothing with one line or less.
+  // Exports and print; each does nothing with one line or less. The print
+  // runs on a worker and reports with PrintFinished.
   void ExportAsText();
   void ExportAsHtml();
   void PrintLog();
@@ -122,6 +106,7 @@ protected:
   void showEvent(QShowEvent *Event) override;
   void closeEvent(QCloseEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;
+  void changeEvent(QEvent *Event) override;
 
 private:
   void ApplyTexts();
@@ -136,6 +121,10 @@ private:
   void FinishLoad();
   void CancelLoad();
   void ScrollToEnd();
+  void FinishPrint(bool Printed);
+  // The page's colours: the theme's, the style's before any theme ran.
+  void ApplyPageColours();
+  TLogPageLook PageLook() const;
   void StartExport(bool AsHtml);
   void FinishExport(bool AsHtml, const QString &Text, const QString &Caption);
   void WatchLogs();
@@ -170,11 +159,14 @@ private:
   int FOldPercentDone = 0;
   bool FExyportToTextRunning = false;
   bool FExportToHTMLRunning = false;
+  bool FPrintRunning = false;
+  std::shared_ptr<std::atomic<bool>> FPrintCancel = std::make_shared<std::atomic<bool>>(false);
   bool FLogLoaded = false;
   bool bLoadingDone = true;
   bool FSettingControls = false;
   bool FStickToEnd = false;
   QString FLastExportFileName;
+  QString FLastExportFolder;
   QString FLoadedSignature;
   quint64 FGeneration = 0;
   std::shared_ptr<std::atomic<bool>> FCancel;

@@ -1,7 +1,9 @@
 // Each chart is a stacked bar series of one set per bar: set i has its value
 // in category i and nothing elsewhere, so every bar has a colour of its own
-// and the full width of its category. The category axis carries the labels;
-// the value axis, legend and title stay hidden.
+// and the full width of its category. The labels are a row of word-wrapping
+// labels under the chart, one per category and exactly as wide as it: the
+// axis would cut a label to a part of its category's width. The axes,
+// legend and title stay hidden.
 #include "viewers/statistics_window.h"
 
 #include "engine/gen_functions.h"
@@ -21,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -29,12 +32,35 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtMath>
+
+#include <cstdlib>
 
 namespace {
 
 const QColor kBarColours[] = {QColor(0xE0, 0x4B, 0x4B), QColor(0x4B, 0x8B, 0xE0),
                               QColor(0x4B, 0xB8, 0x6E), QColor(0xE0, 0xA8, 0x3C),
                               QColor(0x8E, 0x5B, 0xC8), QColor(0x3C, 0xB8, 0xC0)};
+
+// Room between the longest lines of two labels, and the chart's frame
+// around its plot before the first layout.
+constexpr int kLabelGap = 12;
+constexpr int kPlotFrame = 60;
+
+// A label: the caption, on two lines when it has several words (broken at
+// the blank nearest its middle), over the value on a line of its own.
+QString LabelText(const QString &Label) {
+  const QStringList lines = Label.split(QStringLiteral("\r\n"));
+  QString caption = lines.first();
+  int best = -1;
+  for (int i = 0; i < caption.size(); ++i)
+    if (caption[i] == QLatin1Char(' ') &&
+        (best < 0 || std::abs(caption.size() - 2 * i) < std::abs(caption.size() - 2 * best)))
+      best = i;
+  if (best >= 0)
+    caption[best] = QLatin1Char('\n');
+  return (QStringList{caption} + lines.mid(1)).join(QLatin1Char('\n'));
+}
 
 QPointer<TFormStatistics> &StatisticsFormInstance() {
   static QPointer<TFormStatistics> form;
@@ -67,6 +93,7 @@ TFormStatistics::TFormStatistics(QWidget *Parent) : QWidget(Parent, Qt::Window) 
     auto *categories = new QBarCategoryAxis(chart);
     categories->setLineVisible(false);
     categories->setGridLineVisible(false);
+    categories->setLabelsVisible(false);
     chart->addAxis(categories, Qt::AlignBottom);
     FSeries[i]->attachAxis(categories);
     auto *values = new QValueAxis(chart);
@@ -76,8 +103,14 @@ TFormStatistics::TFormStatistics(QWidget *Parent) : QWidget(Parent, Qt::Window) 
     FCharts[i] = new QChartView(chart, page);
     FCharts[i]->setObjectName(QStringLiteral("Chart%1").arg(i + 1));
     FCharts[i]->setRenderHint(QPainter::Antialiasing);
+    FLabelRows[i] = new QWidget(page);
+    FLabelRows[i]->setObjectName(QStringLiteral("Labels%1").arg(i + 1));
+    (new QHBoxLayout(FLabelRows[i]))->setContentsMargins(0, 0, 0, 0);
     auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(FCharts[i]);
+    pageLayout->setSpacing(0);
+    pageLayout->addWidget(FCharts[i], 1);
+    pageLayout->addWidget(FLabelRows[i]);
+    connect(chart, &QChart::plotAreaChanged, this, [this, i] { AlignLabels(i); });
     PageControl1->addTab(page, QString());
   }
 
@@ -145,6 +178,7 @@ void TFormStatistics::LoadStatisticsCharts() {
       labels << label;
       highest = std::max(highest, value);
     }
+    ShowLabels(tab, labels);
     const QList<QAbstractAxis *> axes = FSeries[tab]->attachedAxes();
     for (QAbstractAxis *axis : axes) {
       if (auto *categories = qobject_cast<QBarCategoryAxis *>(axis))
@@ -153,8 +187,67 @@ void TFormStatistics::LoadStatisticsCharts() {
         values->setRange(0, highest > 0 ? static_cast<qreal>(highest) * 1.05 : 1.0);
     }
   }
+  FitLabels();
   Button1->setEnabled(true);
   emit ChartsLoaded();
+}
+
+void TFormStatistics::ShowLabels(int Tab, const QStringList &Labels) {
+  QLayout *row = FLabelRows[Tab]->layout();
+  while (QLayoutItem *item = row->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  for (int bar = 0; bar < Labels.size(); ++bar) {
+    auto *label = new QLabel(LabelText(Labels[bar]), FLabelRows[Tab]);
+    label->setObjectName(QStringLiteral("Label%1_%2").arg(Tab + 1).arg(bar + 1));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    // Every label gets its category's width, whatever its text.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    static_cast<QHBoxLayout *>(row)->addWidget(label, 1);
+  }
+  AlignLabels(Tab);
+}
+
+void TFormStatistics::FitLabels() {
+  // Each category must be as wide as the longest line of its label. The
+  // window grows where one is not (a longer language, larger values); it
+  // never shrinks on its own.
+  // All pages are as wide as the one shown; the hidden ones may not have
+  // been laid out yet.
+  const QChartView *shown = FCharts[PageControl1->currentIndex()];
+  const QRectF shownPlot = shown->chart()->plotArea();
+  const int plotWidth =
+      shownPlot.isEmpty() ? shown->width() - kPlotFrame : qFloor(shownPlot.width());
+  int grow = 0;
+  for (int tab = 0; tab < 4; ++tab) {
+    const QList<QLabel *> labels = FLabelRows[tab]->findChildren<QLabel *>();
+    if (labels.isEmpty())
+      continue;
+    int widest = 0;
+    for (const QLabel *label : labels)
+      for (const QString &line : label->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    grow = std::max(grow, int(labels.size()) * (widest + kLabelGap) - plotWidth);
+  }
+  if (grow <= 0)
+    return;
+  int wanted = width() + grow;
+  if (const QScreen *screen = this->screen())
+    wanted = std::min(wanted, screen->availableGeometry().width());
+  resize(std::max(wanted, width()), height());
+}
+
+void TFormStatistics::AlignLabels(int Tab) {
+  // The row spans the plot: its ends lie under the plot's ends.
+  const QRectF plot = FCharts[Tab]->chart()->plotArea();
+  if (plot.isEmpty())
+    return;
+  const int frame = FCharts[Tab]->frameWidth();
+  FLabelRows[Tab]->layout()->setContentsMargins(
+      frame + qRound(plot.left()), 0,
+      std::max(0, FCharts[Tab]->width() - frame - qRound(plot.right())), 0);
 }
 
 void TFormStatistics::ResetStatistics() {
@@ -174,12 +267,12 @@ void TFormStatistics::showEvent(QShowEvent *Event) {
   if (Event->spontaneous())
     return;
   TranslateForm(static_cast<int>(GeneralOptions.FLanguage), this, true);
-  // Centred on the screen it opens on.
-  if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
   Button3->setEnabled(!StartUpState().ReadOnlyMode);
   PageControl1->setCurrentIndex(0);
   LoadStatisticsCharts();
+  // Centred on the screen it opens on, at the size its labels need.
+  if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
 }
 
 void TFormStatistics::closeEvent(QCloseEvent *Event) {

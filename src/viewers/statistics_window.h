@@ -1,6 +1,6 @@
 // The statistics window: the running totals of "statistics.dat" as four bar
 // charts, one per tab, each bar with its own colour and a label of its
-// caption and value; the totals can be reloaded and, after a question, reset.
+// caption over its value; the totals can be reloaded and, after a question, reset.
 // The window only reads the file; the reset goes through the engine.
 #pragma once
 
@@ -34,10 +34,15 @@ protected:
 private:
   void ApplyTexts();
   void ClearSeries();
+  // The row of labels under a chart, and its ends under the plot's.
+  void ShowLabels(int Tab, const QStringList &Labels);
+  void AlignLabels(int Tab);
+  void FitLabels();
 
   QTabWidget *PageControl1;
   QChartView *FCharts[4];
   QAbstractBarSeries *FSeries[4];
+  QWidget *FLabelRows[4];
   QPushButton *Button1;
   QPushButton *Button2;
   QPushButton *Button3;

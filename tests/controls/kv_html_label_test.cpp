@@ -126,6 +126,13 @@ TEST(KvHTMLLabelTest, HoveredLinkTurnsRedAndClickOpensItsTarget) {
   EXPECT_EQ(2, opened.size());
 }
 
+void UseLargeBoldFont(TKvHTMLLabel &Label) {
+  QFont font = Label.font();
+  font.setPointSize(24);
+  font.setBold(true);
+  Label.setFont(font);
+}
+
 // Counts pixels of exactly the colour in a picture of the label; large bold
 // glyphs have fully covered pixels whatever the font.
 int PixelsOf(TKvHTMLLabel &Label, TColor Colour) {
@@ -142,10 +149,7 @@ int PixelsOf(TKvHTMLLabel &Label, TColor Colour) {
 
 TEST(KvHTMLLabelTest, LinksArePaintedInTheLinkColourAndRedWhileHovered) {
   TKvHTMLLabel label;
-  QFont font = label.font();
-  font.setPointSize(24);
-  font.setBold(true);
-  label.setFont(font);
+  UseLargeBoldFont(label);
   label.SetCaption(QStringLiteral("<a:https://example.org>HHHH</a>"));
   label.show();
   EXPECT_GT(PixelsOf(label, TKvHTMLLabel::LinkColor), 20);
@@ -156,6 +160,41 @@ TEST(KvHTMLLabelTest, LinksArePaintedInTheLinkColourAndRedWhileHovered) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&label, &leave);
   EXPECT_GT(PixelsOf(label, TKvHTMLLabel::LinkColor), 20);
+}
+
+TEST(KvHTMLLabelTest, LinksTakeTheLabelsOwnColoursWhenItHasThem) {
+  TKvHTMLLabel label;
+  UseLargeBoldFont(label);
+  label.SetCaption(QStringLiteral("<a:https://example.org>HHHH</a>"));
+  label.SetLinkColours(0xE2AD5D, 0x7070FF);
+  label.show();
+  EXPECT_EQ(0, PixelsOf(label, TKvHTMLLabel::LinkColor));
+  EXPECT_GT(PixelsOf(label, 0xE2AD5D), 20);
+  SendMouse(&label, QEvent::MouseMove, Centre(label.LinkRects().front().FRect));
+  EXPECT_GT(PixelsOf(label, 0x7070FF), 20);
+}
+
+TEST(KvHTMLLabelTest, TextTakesTheColourOfTheStateTheLabelIsIn) {
+  // The words keep the colour they were laid out with: a label that is
+  // enabled or disabled afterwards takes its new state's colour.
+  TKvHTMLLabel label;
+  UseLargeBoldFont(label);
+  const TColor active = 0x00AA00;
+  const TColor disabled = 0x808080;
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Active, label.foregroundRole(), ColorToQColor(active));
+  palette.setColor(QPalette::Inactive, label.foregroundRole(), ColorToQColor(active));
+  palette.setColor(QPalette::Disabled, label.foregroundRole(), ColorToQColor(disabled));
+  label.setPalette(palette);
+  label.setEnabled(false);
+  label.SetCaption(QStringLiteral("HHHH"));
+  label.show();
+  EXPECT_GT(PixelsOf(label, disabled), 20);
+  label.setEnabled(true);
+  EXPECT_EQ(0, PixelsOf(label, disabled));
+  EXPECT_GT(PixelsOf(label, active), 20);
+  label.setEnabled(false);
+  EXPECT_GT(PixelsOf(label, disabled), 20);
 }
 
 TEST(KvHTMLLabelTest, HoverStylesColourTheWholeLabelUntilLeave) {

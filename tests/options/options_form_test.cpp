@@ -11,25 +11,37 @@
 #include "controls/kv_html_label.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
+#include "language/options_form_strings.h"
 #include "language/text_records.h"
+#include "shared/format_presets.h"
 #include "shared/ini_file.h"
 #include "store/autostart.h"
 #include "support/dialogue_test_support.h"
+#include "support/text_contrast.h"
 #include "support/wait_for.h"
+#include "ui/icon_packs.h"
+#include "ui/themes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -79,7 +91,10 @@ public:
   }
   QIcon OptionsPageIcon(const QString &Name) override {
     PageIcons << Name;
-    return QIcon();
+    // As large as the packs' page pictures, so the page list is as tall.
+    QPixmap picture(32, 32);
+    picture.fill(Qt::darkGreen);
+    return QIcon(picture);
   }
   QIcon WindowIcon() override { return QIcon(); }
   void ApplyTheme(bool Dark, bool Force) override { Themes << qMakePair(Dark, Force); }
@@ -294,7 +309,11 @@ TEST_F(OptionsFormTest, OkKeepsThePreviewsAndStoresThem) {
 TEST_F(OptionsFormTest, ALanguageChosenDuringARunIsAppliedAfterIt) {
   LoadFile("[settings]\r\nlanguage=1\r\n");
   main_.Running = true;
+  // Opening the window during the run asks nothing: filling its language
+  // list is no choice.
+  answers_.NoneExpected();
   TFormOptions &form = Open();
+  QCoreApplication::processEvents();
   answers_.Next([](TFormMessageDialogTemplate &Dialogue) {
     EXPECT_TRUE(Dialogue.MessageText().contains("There is currently a profile running"));
     Dialogue.DefaultButton()->click();
@@ -460,13 +479,16 @@ TEST_F(OptionsFormTest, TheMailPageStartsTheMailSenderOfTheProgramFolder) {
   Ok();
   EXPECT_EQ(TMemIniFile(SettingsFilePath(), true).ReadString("mail", "notenabled", ""), "0");
 
-  // With it, the link starts it without arguments.
+  // With it, the link starts it without arguments, once the switch just
+  // ticked is stored where the mail sender reads it. The stand-in notes its
+  // arguments and the switch as "settings.dat" holds it when it starts.
   const QString marker = Path("started");
   const QString program = MailSenderProgramPath();
   QFile script(program);
   ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write("#!/bin/sh\necho \"$#\" > '" + marker.toUtf8() + ".tmp' && mv '" + marker.toUtf8() +
-               ".tmp' '" + marker.toUtf8() + "'\n");
+  script.write("#!/bin/sh\n{ echo \"$#\"; grep '^notenabled=' '" + SettingsFilePath().toUtf8() +
+               "'; } > '" + marker.toUtf8() + ".tmp' && mv '" + marker.toUtf8() + ".tmp' '" +
+               marker.toUtf8() + "'\n");
   script.close();
   ASSERT_TRUE(script.setPermissions(script.permissions() | QFile::ExeOwner));
   ASSERT_TRUE(MailSenderExists());
@@ -480,7 +502,149 @@ TEST_F(OptionsFormTest, TheMailPageStartsTheMailSenderOfTheProgramFolder) {
   ASSERT_TRUE(testsupport::WaitForFile(marker));
   QFile started(marker);
   ASSERT_TRUE(started.open(QIODevice::ReadOnly));
-  EXPECT_EQ(started.readAll().trimmed(), "0");
+  EXPECT_EQ(started.readAll().trimmed(), "0\nnotenabled=1");
+  EXPECT_TRUE(EmailNotificationOptions.FNotificationsEnabled);
+  // The stored switch is no unsaved change: Cancel closes without asking
+  // and keeps what the link stored.
+  EXPECT_FALSE(form_->SettingsChanged());
+  answers_.NoneExpected();
+  Control<QPushButton>("Button2")->click();
+  EXPECT_FALSE(form_->isVisible());
+  EXPECT_EQ(TMemIniFile(SettingsFilePath(), true).ReadString("mail", "notenabled", ""), "1");
+}
+
+TEST_F(OptionsFormTest, TheMailLinkLooksLikeALinkExactlyWhileItWorks) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  environment_.MailProgramExists = true;
+  Open(8);
+  auto *link = Control<TKvHTMLLabel>("KvHTMLLabel6");
+  auto *box = Control<QCheckBox>("CheckBox10");
+  const auto drawnIn = [&link] { return testsupport::SampleTextColours(link).Text; };
+  const auto near = [](const QColor &A, const QColor &B) {
+    return std::abs(A.red() - B.red()) + std::abs(A.green() - B.green()) +
+               std::abs(A.blue() - B.blue()) <
+           60;
+  };
+  const QColor linkColour = ColorToQColor(TKvHTMLLabel::LinkColor);
+  const QColor disabledColour = link->palette().color(QPalette::Disabled, QPalette::WindowText);
+  ASSERT_FALSE(near(linkColour, disabledColour));
+  const struct {
+    bool Ticked;
+    bool Enabled;
+  } steps[] = {{false, false}, {true, true}, {false, false}, {true, true}};
+  for (const auto &step : steps) {
+    box->setChecked(step.Ticked);
+    EXPECT_EQ(link->isEnabled(), step.Enabled);
+    const QColor drawn = drawnIn();
+    EXPECT_TRUE(near(drawn, step.Enabled ? linkColour : disabledColour))
+        << step.Ticked << ": " << drawn.name().toStdString();
+  }
+  // A hover leaves the look of the state it ends in.
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)));
+  QApplication::sendEvent(link, &enter);
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(link, &move);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(link, &leave);
+  box->setChecked(false);
+  EXPECT_TRUE(near(drawnIn(), disabledColour)) << drawnIn().name().toStdString();
+}
+
+TEST_F(OptionsFormTest, LinksAndNotesReadOnTheirBackgroundsInBothThemes) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  environment_.MailProgramExists = true;
+  GUIOptions.MessageDialogVisibilityStates.OptionsDlg = false;
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    ASSERT_TRUE(ApplyStoredTheme(dark, true));
+    form_.reset();
+    TFormOptions &form = Open(3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // The pack's author link on the theme page, the two reset links and the
+    // mail settings link.
+    Choose("ComboBox12", 2);
+    Control<QCheckBox>("CheckBox10")->setChecked(true);
+    const struct {
+      const char *Name;
+      int Page;
+    } links[] = {{"KvHTMLLabel5", 3}, {"KvLabel1", 8}, {"KvLabel2", 8}, {"KvHTMLLabel6", 8}};
+    for (const auto &[name, page] : links) {
+      Control<QListWidget>("ListBox1")->setCurrentRow(page);
+      auto *widget = Control<QWidget>(name);
+      ASSERT_TRUE(widget->isVisible()) << name;
+      const testsupport::TSampledColours sampled = testsupport::SampleTextColours(widget);
+      EXPECT_GE(sampled.Contrast, ReadableContrast)
+          << name << ": " << sampled.Text.name().toStdString() << " on "
+          << sampled.Background.name().toStdString();
+    }
+    form.reject();
+  }
+}
+
+TEST_F(OptionsFormTest, DeleteAllLogsAsksAboutAllLogsAndDeletesEveryDay) {
+  LoadFile("[settings]\r\nlanguage=1\r\nsavelogsfordays=7\r\n");
+  ASSERT_TRUE(QDir().mkpath(Path("settings/logs")));
+  const QStringList days{Path("settings/logs/log-20200101.log"),
+                         Path("settings/logs/log-") + QDate::currentDate().toString("yyyyMMdd") +
+                             ".log"};
+  for (const QString &day : days) {
+    QFile file(day);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<!-- START LOG -->\r\n");
+  }
+  environment_.RunLogsExist = true;
+  Open(0);
+  auto *button = Control<QPushButton>("Button4");
+  ASSERT_TRUE(button->isEnabled());
+  QString asked;
+  answers_.Next([&](TFormMessageDialogTemplate &Dialogue) {
+    asked = Dialogue.MessageText();
+    EXPECT_EQ(Dialogue.DefaultButton(), Dialogue.Button(mbNo));
+    Dialogue.Button(mbNo)->click();
+  });
+  button->click();
+  EXPECT_EQ(asked, FormOptionsStrings()->DeleteAllLogs);
+  for (const QString &day : days)
+    EXPECT_TRUE(QFile::exists(day)) << day.toStdString();
+  EXPECT_TRUE(button->isEnabled());
+
+  answers_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  button->click();
+  EXPECT_EQ(answers_.Seen, 2);
+  for (const QString &day : days)
+    EXPECT_FALSE(QFile::exists(day)) << "today's log goes too: " << day.toStdString();
+  EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(OptionsFormTest, TheUserDefinedIconPackSaysWhereItsPicturesGo) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  Open(3);
+  auto *hint = Control<TKvHTMLLabel>("KvHTMLLabel8");
+  EXPECT_TRUE(hint->isHidden());
+  const QString folder = QDir::toNativeSeparators(CustomIconPackFolder());
+  const int width = form_->width();
+  Choose("ComboBox12", int(tiltCustom));
+  EXPECT_FALSE(hint->isHidden());
+  // A long path wraps inside the page; the window keeps its width.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(form_->width(), width);
+  EXPECT_LE(hint->width(), Control<QWidget>("TabSheet7")->width());
+  // Without the folder the hint names it; once it exists it is a link.
+  EXPECT_TRUE(hint->Caption().contains(folder)) << hint->Caption().toStdString();
+  EXPECT_FALSE(hint->Caption().contains("<a:"));
+  EXPECT_TRUE(hint->Caption().contains("program-settings"));
+  ASSERT_TRUE(QDir().mkpath(CustomIconPackFolder()));
+  Choose("ComboBox12", int(tiltColor));
+  EXPECT_TRUE(hint->isHidden());
+  Choose("ComboBox12", int(tiltCustom));
+  EXPECT_TRUE(hint->Caption().contains("<a:" + folder + ">" + folder + "</a>"))
+      << hint->Caption().toStdString();
+  // In every language.
+  TranslateForm(int(TLanguageList::DE), form_.get(), false);
+  EXPECT_TRUE(hint->Caption().startsWith("Legen Sie Ihre eigenen Bilder"))
+      << hint->Caption().toStdString();
+  EXPECT_TRUE(hint->Caption().contains(folder));
 }
 
 TEST_F(OptionsFormTest, StartWithTheSessionWritesTheAutostartEntry) {
@@ -533,6 +697,30 @@ TEST_F(OptionsFormTest, HelpEntriesOpenTheirPages) {
   }
   EXPECT_EQ(Control<QAction>("HelpOpenGeneral")->text(), "Help \"General\"");
   EXPECT_EQ(QString(OptionsHelpPages[6]), "settings_update");
+}
+
+TEST_F(OptionsFormTest, TheLogLevelNoteAndTheFormatSamplesKeepTheirOwnTexts) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  TFormOptions &form = Open();
+  // The note above the log level list is the General page's only "Label35";
+  // the twelve format samples are "Label31" to "Label43" without it.
+  const QList<QLabel *> notes = form.findChildren<QLabel *>("Label35");
+  ASSERT_EQ(notes.size(), 1);
+  EXPECT_EQ(notes.first()->text(),
+            "Information about the amount of data to be logged while a profile is running.");
+  EXPECT_TRUE(Control<QWidget>("TabSheet1")->isAncestorOf(notes.first()));
+  int samples = 0;
+  for (int number = 31; number <= 43; ++number)
+    if (number != 35) {
+      auto *sample = Control<QLabel>(QStringLiteral("Label%1").arg(number).toLatin1().constData());
+      EXPECT_TRUE(Control<QWidget>("TabSheet8")->isAncestorOf(sample)) << number;
+      EXPECT_FALSE(sample->text().isEmpty()) << number;
+      ++samples;
+    }
+  EXPECT_EQ(samples, 12);
+  // The EU preset's date, number and size.
+  EXPECT_EQ(Control<QLabel>("Label36")->text(), TFormatSettingsUtilsShared::GetNumberEU());
+  EXPECT_EQ(Control<QLabel>("Label37")->text(), TFormatSettingsUtilsShared::GetFileSizeEU());
 }
 
 TEST_F(OptionsFormTest, CaptionsOfEveryLanguage) {
@@ -620,4 +808,57 @@ TEST_F(OptionsFormTest, AWindowThatAsksForAStartPageGetsItsTurnBackAtTheClose) {
   EXPECT_EQ(Control<QTabWidget>("PageControl1")->currentIndex(), 0);
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_EQ(closed, 2);
+}
+
+TEST_F(OptionsFormTest, EveryPageNameShowsWholeAndTheWidthFollowsTheLanguage) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  TFormOptions &form = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto *pages = Control<QListWidget>("ListBox1");
+  const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+  // Each name as wide as the list draws it, and every page in view.
+  const auto everyNameShows = [&](const char *Language) {
+    SCOPED_TRACE(Language);
+    settle();
+    EXPECT_FALSE(pages->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(pages->verticalScrollBar()->isVisible());
+    QStyleOptionViewItem option;
+    option.initFrom(pages);
+    option.font = pages->font();
+    option.decorationSize = pages->iconSize();
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    for (int i = 0; i < pages->count(); ++i) {
+      option.text = pages->item(i)->text();
+      const QSize needed = pages->itemDelegate()->sizeHint(option, pages->model()->index(i, 0));
+      const QRect shown = pages->visualItemRect(pages->item(i));
+      EXPECT_GE(shown.width(), needed.width()) << option.text.toStdString();
+      EXPECT_TRUE(pages->viewport()->rect().contains(shown)) << option.text.toStdString();
+    }
+    EXPECT_GE(form.width(), form.minimumSizeHint().width());
+  };
+  everyNameShows("English");
+  const int englishWidth = form.width();
+  Choose("ComboBox2", int(TLanguageList::IT));
+  EXPECT_EQ(pages->item(10)->text(), "Ripristina finestre di dialogo");
+  everyNameShows("Italian");
+  // Every page shown once, as a user looks through them: the window grows
+  // where an Italian page needs more room.
+  for (int page = 0; page < pages->count(); ++page) {
+    pages->setCurrentRow(page);
+    settle();
+  }
+  pages->setCurrentRow(0);
+  const int italianWidth = form.width();
+  EXPECT_GT(italianWidth, englishWidth);
+  Choose("ComboBox2", int(TLanguageList::EN));
+  everyNameShows("English again");
+  EXPECT_EQ(form.width(), englishWidth) << "Italian made it " << italianWidth;
+
+  // A width the user chose stays.
+  form.resize(englishWidth + 150, form.height());
+  settle();
+  Choose("ComboBox2", int(TLanguageList::IT));
+  Choose("ComboBox2", int(TLanguageList::EN));
+  settle();
+  EXPECT_EQ(form.width(), englishWidth + 150);
 }

@@ -8,6 +8,7 @@
 #include "language/icon_pack_strings.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
+#include "ui/colour_contrast.h"
 #include "ui/form_placement.h"
 #include "ui/image_lists.h"
 
@@ -132,6 +133,34 @@ TEST_F(IconPacksTest, SwitchingPacksChangesThePicturesOfTheNamedControls) {
   }
   SetIconPack(6);
   EXPECT_NE(window.Of("ShowConsole1"), blue);
+}
+
+TEST_F(IconPacksTest, TheWhitePackShowsOnTheLightAndTheDarkTheme) {
+  // Every picture of the white pack, laid on the light theme's white and on
+  // the dark theme's label grey, has parts that stand out from it.
+  for (const TPackUseInfo &use : PackUses) {
+    TImageCollection *collection = TDataModulIconPacks::Instance().Collection(6, use.Use);
+    ASSERT_NE(collection, nullptr);
+    for (std::string_view name : UseNames(use.Use)) {
+      if (!PackHasPicture(6, use.Use, name))
+        continue;
+      const QString own = Str(PackPictureName(6, use.Use, name));
+      for (const QColor &background : {QColor(Qt::white), QColor(0x33, 0x33, 0x33)}) {
+        QImage laid(use.Size, use.Size, QImage::Format_RGB32);
+        laid.fill(background);
+        QPainter painter(&laid);
+        painter.drawPixmap(0, 0, collection->Picture(own));
+        painter.end();
+        double strongest = 1;
+        for (int y = 0; y < laid.height(); ++y)
+          for (int x = 0; x < laid.width(); ++x)
+            strongest =
+                std::max(strongest, ContrastRatio(QColor::fromRgb(laid.pixel(x, y)), background));
+        EXPECT_GE(strongest, ReadableContrast)
+            << own.toStdString() << " at " << use.Size << " on " << background.name().toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(IconPacksTest, TheCustomFolderReplacesTheNamedPictureOnlyInTheCustomPack) {

@@ -2,13 +2,15 @@
 // answers, buttons and Escape, the check boxes and the caller's show state,
 // the countdown (ticked by hand), the minimise-to-tray button, Ctrl+C, one
 // dialogue at a time and none while closing.
-#include "ui/message_dialogue.h"
-#include "support/dialogue_test_support.h"
 #include "language/message_dialogs.h"
 #include "language/text_records.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "support/dialogue_test_support.h"
+#include "support/text_contrast.h"
+#include "ui/message_dialogue.h"
+#include "ui/themes.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +231,43 @@ TEST_F(MessageDialogueTest, TheCountdownPressesTheDefaultButton) {
     Form.Button(mbOK)->click();
   });
   ShowMessageDialogueInformation("thirty");
+}
+
+TEST_F(MessageDialogueTest, EveryTextReadsOnItsPanelInBothThemes) {
+  ProgramOptions.FMsgBoxShowCountdown = true;
+  ProgramOptions.FMsgBoxCountdown = 30;
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    ASSERT_TRUE(ApplyStoredTheme(dark, true));
+    answer_.Next([](TFormMessageDialogTemplate &Form) {
+      // The question, the box against showing it again and the countdown,
+      // each sampled as drawn on its panel.
+      QWidget *texts[] = {Form.findChild<QLabel *>("Message"),
+                          Form.findChild<QCheckBox *>("DontShowAgainCheckBox"),
+                          Form.CountdownLabel()};
+      for (QWidget *text : texts) {
+        ASSERT_NE(text, nullptr);
+        ASSERT_TRUE(text->isVisible()) << text->objectName().toStdString();
+        // A check box is sampled beside its box, where its text is.
+        QRect area;
+        if (auto *box = qobject_cast<QCheckBox *>(text)) {
+          QStyleOptionButton option;
+          option.initFrom(box);
+          option.text = box->text();
+          area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        }
+        const testsupport::TSampledColours sampled = testsupport::SampleTextColours(text, area);
+        EXPECT_GE(sampled.Contrast, ReadableContrast)
+            << text->objectName().toStdString() << ": " << sampled.Text.name().toStdString()
+            << " on " << sampled.Background.name().toStdString();
+      }
+      Form.Button(mbNo)->click();
+    });
+    bool show = true;
+    ShowMessageDialogue("Do you really want to close this window?", mtConfirmation, mbYesNo, mbNo,
+                        MessageNotShownDefault, MessageOptionDontShowAgain, show);
+    EXPECT_EQ(answer_.Seen, dark ? 1 : 2);
+  }
 }
 
 TEST_F(MessageDialogueTest, TheMouseStopsTheCountdownOnlyAfterTheFirstSecond) {

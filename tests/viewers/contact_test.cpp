@@ -1,14 +1,16 @@
 // The contact form: its question from a scripted random source, the send
 // condition and the message clean-up as tables, the fields' limits, its
-// captions and request kinds in French, and the exact request a loopback
-// service receives when the message is sent.
+// captions and request kinds in French, the question before a typed message
+// is discarded, and the exact request a loopback update service receives,
+// with what the user is told when it takes the message and when it does not.
 #include "viewers/contact_form.h"
 #include "viewers/contact_rules.h"
 
 #include "language/general_strings.h"
 #include "language/viewer_strings.h"
 #include "shared/http_object.h"
-#include "support/http_test_server.h"
+#include "support/dialogue_test_support.h"
+#include "support/update_service.h"
 #include "viewer_test_support.h"
 
 #include <QComboBox>
@@ -16,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
@@ -151,40 +152,86 @@ TEST_F(ContactFormTest, FieldLimitsAndTheSendButton) {
   EXPECT_TRUE(send->isEnabled());
   EXPECT_EQ(email->maxLength(), 50);
 
-  // Cancel closes without sending; the next show starts empty.
+  // Cancel asks before the typed message goes: No keeps it, Yes closes
+  // without sending, and the next show starts empty.
+  TDialogueAnswerer answer;
+  QString asked;
+  answer.Next([&](TFormMessageDialogTemplate &Dialogue) {
+    asked = Dialogue.MessageText();
+    EXPECT_EQ(Dialogue.DefaultButton(), Dialogue.Button(mbNo));
+    Dialogue.Button(mbNo)->click();
+  });
   Child<QPushButton>(form, "Button2")->click();
+  EXPECT_EQ(asked, FormContactStrings()->DiscardMessage);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(memo->toPlainText().size(), 1500);
+  answer.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_EQ(answer.Seen, 2);
   EXPECT_FALSE(form.isVisible());
   form.show();
   EXPECT_EQ(Child<QLabel>(form, "Label6")->text(), "6 + 4 = ?");
   EXPECT_TRUE(name->text().isEmpty());
   EXPECT_FALSE(send->isEnabled());
+
+  // A form without a message closes without a question.
+  answer.NoneExpected();
+  Child<QLineEdit>(form, "Edit1")->setText("Jane");
+  Child<QPushButton>(form, "Button2")->click();
+  EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(ContactFormTest, SendingReachesTheServiceWithTheExactQuery) {
-  QTemporaryDir folder;
-  testsupport::TestHttpServer server;
-  ASSERT_TRUE(server.Start(folder.path()));
-  UpdateOptions.FUpdateUrl = server.Url("http", "/");
+TEST_F(ContactFormTest, SendingReachesTheServiceAndTellsTheUser) {
+  UpdateServiceServer service;
+  ASSERT_TRUE(service.Start());
+  UpdateOptions.FUpdateUrl = service.Url();
   AppVersionInfo().sVersionClean = "2026.12.7";
+  const QString request = "contact-data&uname=Jane%20Doe&ureason=Report%20a%20problem"
+                          "&umsg=It%20failed%20at%2050%25%20%26%20stopped."
+                          "&uemail=jane%40example.org&version=2026.12.7";
 
   TFormContact form;
-  form.Random = Scripted({7, 4, 2, 1});
-  form.show();
-  Child<QLineEdit>(form, "Edit1")->setText(" Jane Doe ");
-  Child<QComboBox>(form, "ComboBox1")->setCurrentIndex(1);
-  Child<QPlainTextEdit>(form, "Memo1")->setPlainText("It <b>failed</b> at 50% & stopped.\n");
-  Child<QLineEdit>(form, "Edit3")->setText("jane@example.org");
-  Child<QLineEdit>(form, "Edit2")->setText("3");
+  form.Random = Scripted({7, 4, 2, 1, 5, 5});
+  const auto fill = [&form] {
+    Child<QLineEdit>(form, "Edit1")->setText(" Jane Doe ");
+    Child<QComboBox>(form, "ComboBox1")->setCurrentIndex(1);
+    Child<QPlainTextEdit>(form, "Memo1")->setPlainText("It <b>failed</b> at 50% & stopped.\n");
+    Child<QLineEdit>(form, "Edit3")->setText("jane@example.org");
+  };
   QSignalSpy sent(&form, &TFormContact::RequestSent);
+  TDialogueAnswerer answer;
+  QString told;
+  const auto note = [&told](TFormMessageDialogTemplate &Dialogue) {
+    told = Dialogue.MessageText();
+    Dialogue.Button(mbOK)->click();
+  };
+
+  // The service does not take it: the user is told, and the form comes
+  // back as it was typed.
+  form.show();
+  fill();
+  Child<QLineEdit>(form, "Edit2")->setText("3");
+  answer.Next(note);
   Child<QPushButton>(form, "Button1")->click();
   EXPECT_FALSE(form.isVisible());
   ASSERT_TRUE(WaitFor(sent));
-  EXPECT_EQ(server.Requests(),
-            QStringList{"GET /request.php?request=external&request-type=contact-data"
-                        "&uname=Jane%20Doe&ureason=Report%20a%20problem"
-                        "&umsg=It%20failed%20at%2050%25%20%26%20stopped."
-                        "&uemail=jane%40example.org&version=2026.12.7"});
-  // The form is empty again with a new question.
+  EXPECT_FALSE(sent.last().first().toBool());
+  EXPECT_EQ(told, FormContactStrings()->MessageNotSent);
+  EXPECT_EQ(service.Requests(), QStringList{request});
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(Child<QLineEdit>(form, "Edit1")->text(), " Jane Doe ");
+  EXPECT_EQ(Child<QLabel>(form, "Label6")->text(), "7 - 4 = ?");
+  EXPECT_TRUE(Child<QPushButton>(form, "Button1")->isEnabled());
+
+  // It does: the user is thanked and the form is empty with a new question.
+  service.Answer(request, "0");
+  answer.Next(note);
+  Child<QPushButton>(form, "Button1")->click();
+  ASSERT_TRUE(WaitFor(sent, 2));
+  EXPECT_TRUE(sent.last().first().toBool());
+  EXPECT_EQ(told, FormContactStrings()->MessageSent);
+  EXPECT_EQ(service.Requests(), (QStringList{request, request}));
+  EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(Child<QLineEdit>(form, "Edit1")->text().isEmpty());
   EXPECT_EQ(Child<QLabel>(form, "Label6")->text(), "2 - 1 = ?");
   AppVersionInfo().sVersionClean.clear();

@@ -9,24 +9,39 @@
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/message_dialogs.h"
+#include "language/text_format.h"
 #include "language/viewer_strings.h"
 #include "log_fixture.h"
+#include "pdf_pages.h"
+#include "shared/date_format.h"
 #include "shared/thread_string_list.h"
 #include "store/profile_list.h"
 #include "support/dialogue_test_support.h"
+#include "support/scoped_env.h"
+#include "support/text_contrast.h"
+#include "ui/themes.h"
 #include "viewer_test_support.h"
 #include "viewers/log_filter.h"
+#include "viewers/log_print.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 using logfixture::Line;
 using logfixture::TBlock;
@@ -227,16 +242,206 @@ TEST_F(LogViewerTest, PrintingGoesToThePrinterTheUserChose) {
     return true;
   };
   QSignalSpy printed(&form, &TFormLog::PrintFinished);
-  Child<QPushButton>(form, "Button3")->click();
-  ASSERT_EQ(printed.count(), 1);
+  auto *print = Child<QPushButton>(form, "Button3");
+  print->click();
+  EXPECT_FALSE(print->isEnabled()) << "one print at a time";
+  EXPECT_EQ(print->text(), GeneralStrings()->PleaseWait);
+  ASSERT_TRUE(WaitFor(printed));
   EXPECT_TRUE(printed.first().first().toBool());
-  EXPECT_TRUE(tree_.read("log.pdf").startsWith("%PDF"));
-  EXPECT_TRUE(Child<QPushButton>(form, "Button3")->isEnabled());
+  const QList<int> pages = PdfPageTextRuns(tree_.read("log.pdf"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_GE(pages.first(), 10) << "the five message lines of each run printed";
+  EXPECT_TRUE(print->isEnabled());
+  EXPECT_EQ(print->text(), FormLogStrings()->Button3);
 
   form.ChoosePrinter = [](QPrinter &) { return false; };
-  Child<QPushButton>(form, "Button3")->click();
+  print->click();
   ASSERT_EQ(printed.count(), 2);
   EXPECT_FALSE(printed.last().first().toBool());
+  EXPECT_TRUE(print->isEnabled());
+}
+
+TEST_F(LogViewerTest, ADayTallerThanOneLayoutCanCountPrintsEveryPage) {
+  // At 48000 dots per inch, 5000 lines are taller than a text layout counts
+  // (2^31 / 64 dots): printed as one document they came out as one blank
+  // page. A day of 200000 lines meets the same limit at 1200 dots.
+  QStringList inner;
+  for (int i = 0; i < 5000; ++i)
+    inner << Line("action", QStringLiteral("Copied: /data/file %1 =&gt; /backup/file %1").arg(i));
+  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
+  TFormLog form;
+  Open(form);
+  form.ChoosePrinter = [&](QPrinter &Printer) {
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(tree_.path("day.pdf"));
+    Printer.setResolution(48000);
+    return true;
+  };
+  answer_.NoneExpected();
+  QSignalSpy printed(&form, &TFormLog::PrintFinished);
+  Child<QPushButton>(form, "Button3")->click();
+  ASSERT_TRUE(WaitFor(printed));
+  EXPECT_TRUE(printed.first().first().toBool());
+  const QList<int> pages = PdfPageTextRuns(tree_.read("day.pdf"));
+  EXPECT_GT(pages.size(), 50);
+  int runs = 0;
+  for (int page = 0; page < pages.size(); ++page) {
+    EXPECT_GT(pages[page], 0) << "page " << page + 1 << " is blank";
+    runs += pages[page];
+  }
+  EXPECT_GE(runs, inner.size());
+}
+
+TEST_F(LogViewerTest, PrintedLinesWrapAtThePageEdgeWhileTheExportKeepsThemWhole) {
+  const QString path = "/data/" + QString(90, 'd') + "/" + QString(150, 'p') + ".txt";
+  QStringList words;
+  for (int i = 0; i < 60; ++i)
+    words << QStringLiteral("word%1").arg(i);
+  const QString sentence = words.join(' ');
+  Day("20250307",
+      logfixture::DayText(
+          {TBlock{kB, 7, "Beta", {Line("action", "Copied: " + path), Line("error", sentence)}}}));
+  TFormLog form;
+  Open(form);
+
+  // The page as printed on A4: no line runs past the page's edge, and the
+  // long path and sentence are there whole, over several lines.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(tree_.path("wrap.pdf"));
+  const QByteArray lines = form.ShownLines().join("\r\n").toUtf8();
+  const std::unique_ptr<QTextDocument> document(NewLogPrintDocument(
+      lines, form.Viewer()->document()->defaultFont(), printer, printer.width()));
+  document->documentLayout()->documentSize();
+  int wrapped = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (int i = 0; i < block.layout()->lineCount(); ++i)
+      EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), printer.width() + 1.0);
+    if (block.text().contains("dddd") || block.text().contains("word0 "))
+      wrapped += block.layout()->lineCount() > 1 ? 1 : 0;
+  }
+  EXPECT_EQ(wrapped, 2);
+  const QString text = document->toPlainText();
+  EXPECT_TRUE(text.contains(path));
+  EXPECT_TRUE(text.contains(sentence));
+
+  // The window's print: no printed line reaches past the page's edge. The
+  // text export keeps each line whole.
+  int pageWidth = 0;
+  form.ChoosePrinter = [&](QPrinter &Printer) {
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(tree_.path("wrap.pdf"));
+    pageWidth = Printer.width();
+    return true;
+  };
+  QSignalSpy printed(&form, &TFormLog::PrintFinished);
+  Child<QPushButton>(form, "Button3")->click();
+  ASSERT_TRUE(WaitFor(printed));
+  EXPECT_TRUE(printed.first().first().toBool());
+  const QList<double> ends = PdfTextRunEnds(tree_.read("wrap.pdf"));
+  ASSERT_FALSE(ends.isEmpty());
+  EXPECT_GT(*std::max_element(ends.begin(), ends.end()), pageWidth / 2)
+      << "the long lines fill the page's width";
+  for (double end : ends)
+    EXPECT_LT(end, pageWidth);
+  form.ChooseSaveFile = [&](const QString &, const QString &, const QString &) {
+    return tree_.path("wrap.txt");
+  };
+  QSignalSpy exported(&form, &TFormLog::ExportFinished);
+  Child<QPushButton>(form, "Button2")->click();
+  ASSERT_TRUE(WaitFor(exported));
+  const QStringList exportedLines = QString::fromUtf8(tree_.read("wrap.txt")).split("\r\n");
+  EXPECT_TRUE(std::any_of(exportedLines.begin(), exportedLines.end(),
+                          [&](const QString &Line) { return Line.endsWith("Copied: " + path); }));
+  EXPECT_TRUE(std::any_of(exportedLines.begin(), exportedLines.end(),
+                          [&](const QString &Line) { return Line.endsWith(sentence); }));
+}
+
+TEST_F(LogViewerTest, TheSaveDialogueOpensInTheHomeFolderThenWhereTheLastExportWent) {
+  Day("20250307", logfixture::DayText({A1, B}));
+  const QString home = tree_.folder("home");
+  const QString exports = tree_.folder("exports");
+  ScopedEnv homeVariable("HOME", home.toUtf8());
+  TFormLog form;
+  Open(form);
+  QSignalSpy exported(&form, &TFormLog::ExportFinished);
+  // Answers the real save dialogue once it is up: notes its folder, then
+  // saves into Target (or cancels without one).
+  QStringList folders;
+  const auto answer = [&](const QString &Target) {
+    auto look = std::make_shared<std::function<void()>>();
+    *look = [&, Target, look] {
+      auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+      if (!dialogue) {
+        QTimer::singleShot(0, &form, *look);
+        return;
+      }
+      folders << dialogue->directory().absolutePath();
+      if (Target.isEmpty()) {
+        dialogue->reject();
+        return;
+      }
+      dialogue->selectFile(Target);
+      // accept() is the dialogue's own slot, as its Save button calls it.
+      QMetaObject::invokeMethod(dialogue, "accept", Qt::DirectConnection);
+      if (dialogue->isVisible())
+        dialogue->reject();
+    };
+    QTimer::singleShot(0, &form, *look);
+  };
+
+  answer(exports + "/first.txt");
+  Child<QPushButton>(form, "Button2")->click();
+  ASSERT_TRUE(WaitFor(exported));
+  EXPECT_EQ(exported.last().first().toString(), exports + "/first.txt");
+  answer(QString());
+  Child<QPushButton>(form, "Button7")->click();
+  ASSERT_TRUE(WaitFor(exported, 2));
+  EXPECT_EQ(folders, (QStringList{QDir(home).absolutePath(), QDir(exports).absolutePath()}));
+  EXPECT_TRUE(QFile::exists(exports + "/first.txt"));
+}
+
+TEST_F(LogViewerTest, TagsAndTextsReadOnThePageInBothThemes) {
+  // The run log's own colours: light label backgrounds that rely on the
+  // page's text colour, and a green tag.
+  const QString summary = QString::fromUtf8(
+      "<span class=\"summary\">10:00:01 | <span style=\"background-color:#FAEFA1;\"><b>&raquo; "
+      "Summary</b></span>: Processed files: <b>3</b></span><br />");
+  const QString end = "<span class=\"summary\">10:00:02 | <span class=\"logend\"><span "
+                      "style=\"background-color:#FFDD81;\"><b>End</b></span>: Beta</span><br "
+                      "/></span><br />";
+  const QString tagged = Line("information", "<span style=\"color:#008000;\"><b>[Information]</b>"
+                                             "</span> all went well");
+  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", {tagged, summary, end}}}));
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    ASSERT_TRUE(ApplyStoredTheme(dark, true));
+    TFormLog form;
+    form.resize(900, 600);
+    Open(form);
+    TLogBrowser *viewer = form.Viewer();
+    EXPECT_EQ(viewer->palette().color(QPalette::Base), ColorToQColor(ThemeLabelBackgroundColor));
+    // In page order: the run's own closing lines follow these.
+    QTextCursor found(viewer->document());
+    for (const QString &text : {QString("[Information]"), QString("all went well"),
+                                QString::fromUtf8("» Summary"), QString("End")}) {
+      found = viewer->document()->find(text, found);
+      ASSERT_FALSE(found.isNull()) << text.toStdString();
+      QTextCursor start(viewer->document());
+      start.setPosition(found.selectionStart());
+      QTextCursor finish(viewer->document());
+      finish.setPosition(found.selectionEnd());
+      // Inside the text: a tag's own background fills its text's height,
+      // not the line's, and ends at its last letter.
+      QRect area = viewer->cursorRect(start).united(viewer->cursorRect(finish));
+      area.adjust(2, area.height() / 4, -2, -area.height() / 4);
+      const testsupport::TSampledColours sampled =
+          testsupport::SampleTextColours(viewer->viewport(), area);
+      EXPECT_GE(sampled.Contrast, ReadableContrast)
+          << text.toStdString() << ": " << sampled.Text.name().toStdString() << " on "
+          << sampled.Background.name().toStdString();
+    }
+  }
 }
 
 TEST_F(LogViewerTest, DeletingTheDayAsksFirst) {
@@ -250,7 +455,10 @@ TEST_F(LogViewerTest, DeletingTheDayAsksFirst) {
     Dialogue.Button(mbNo)->click();
   });
   Child<QPushButton>(form, "Button4")->click();
-  EXPECT_EQ(asked, MessageDialogs()->DeleteLogFile);
+  // The question names the day in the program's date format.
+  const QString day = DateTimeToStr(DateTimeValue::EncodeDate(2025, 3, 7));
+  EXPECT_TRUE(day.contains("2025") && day.contains("07")) << day.toStdString();
+  EXPECT_EQ(asked, FormatText(FormLogStrings()->DeleteDayLog, {day}));
   EXPECT_TRUE(QFile::exists(file));
 
   answer_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });

@@ -15,8 +15,14 @@
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -163,6 +169,64 @@ TEST_F(StatisticsWindowTest, ResetAsksAndOnlyYesZeroesEveryKey) {
   StartUpState().ReadOnlyMode = true;
   form.show();
   EXPECT_FALSE(form.findChild<QPushButton *>("Button3")->isEnabled());
+}
+
+TEST_F(StatisticsWindowTest, EveryLabelShowsWholeUnderItsBarAtTheDefaultSizeInEveryLanguage) {
+  // Values as long as they get: the scientific counts and the sizes.
+  Stats("[stats]\r\nerrors=123456789\r\ndeleted=12345678\r\ncopied=123456789\r\n"
+        "moved=12345678\r\narchived=12345678\r\ndirscopied=12345678\r\n"
+        "dirscreated=12345678\r\ndirsdeleted=12345678\r\ndirsmoved=12345678\r\n"
+        "copiedsize=987654321098\r\ndeletedsize=987654321098\r\nmovedsize=987654321098\r\n"
+        "archivedsize=987654321098\r\nbackupedsize=987654321098\r\nwpr=12345678\r\n"
+        "emailssent=12345678\r\nfilesbackuped=123456789\r\n");
+  for (const TLanguageList language : {TLanguageList::EN, TLanguageList::DE, TLanguageList::FR,
+                                       TLanguageList::IT, TLanguageList::RO}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    GeneralOptions.FLanguage = language;
+    TFormStatistics form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // English fits the window's own size; a longer language may widen it.
+    if (language == TLanguageList::EN)
+      EXPECT_EQ(form.width(), 700);
+    auto *tabs = form.findChild<QTabWidget *>("PageControl1");
+    for (int tab = 0; tab < 4; ++tab) {
+      tabs->setCurrentIndex(tab);
+      // The page, the chart and the row lay themselves out once shown.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      auto *view = form.findChild<QChartView *>(QStringLiteral("Chart%1").arg(tab + 1));
+      ASSERT_NE(view, nullptr);
+      view->chart()->layout()->activate();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      const QList<QBarSet *> sets = form.Series(tab)->barSets();
+      for (int bar = 0; bar < sets.size(); ++bar) {
+        auto *label =
+            form.findChild<QLabel *>(QStringLiteral("Label%1_%2").arg(tab + 1).arg(bar + 1));
+        ASSERT_NE(label, nullptr);
+        // The caption (on two lines when it is long) over the value on a
+        // line of its own.
+        const QStringList parts = sets[bar]->label().split("\r\n");
+        ASSERT_EQ(parts.size(), 2);
+        const QString text = label->text();
+        EXPECT_EQ(text.simplified(), parts[0] + " " + parts[1]);
+        EXPECT_TRUE(text.endsWith("\n" + parts[1])) << text.toStdString();
+        EXPECT_TRUE(label->isVisible());
+        // Nothing is cut: each line fits the label's width and every line
+        // its height.
+        for (const QString &line : text.split("\n"))
+          EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+              << line.toStdString() << " in tab " << tab + 1;
+        EXPECT_GE(label->height(), label->sizeHint().height()) << text.toStdString();
+        // The label stands under its bar.
+        const QPointF top = view->chart()->mapToPosition(QPointF(bar, 0), form.Series(tab));
+        const QPoint barCentre =
+            view->mapTo(&form, view->mapFromScene(view->chart()->mapToScene(top)));
+        const QPoint labelCentre = label->mapTo(&form, label->rect().center());
+        EXPECT_NEAR(labelCentre.x(), barCentre.x(), 3) << text.toStdString();
+      }
+    }
+    form.close();
+  }
 }
 
 TEST_F(StatisticsWindowTest, CaptionsInFiveLanguages) {

@@ -23,6 +23,7 @@
 #include <QSvgRenderer>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -45,6 +46,9 @@ struct TLine {
 struct TPackMethod {
   QString How; // recolour, glyph or tint
   QColor Colour;
+  // A rim around every shape, for a pack whose colour would vanish on the
+  // light theme's backgrounds; invalid for none.
+  QColor Outline;
 };
 
 struct TPaths {
@@ -104,11 +108,16 @@ void ReadTable(const QString &Path, QHash<QString, TLine> &Lines,
     if (fields.first() == QLatin1String("pack")) {
       if (fields.size() < 3)
         Fail(where + QStringLiteral(": a pack line needs a folder and a method"));
-      TPackMethod method{fields[2], QColor()};
+      TPackMethod method{fields[2], QColor(), QColor()};
       if (method.How != QLatin1String("recolour")) {
         if (fields.size() < 4 || !QColor::isValidColorName(fields[3]))
           Fail(where + QStringLiteral(": the method %1 needs a colour").arg(method.How));
         method.Colour = QColor::fromString(fields[3]);
+      }
+      if (fields.size() >= 5) {
+        if (!QColor::isValidColorName(fields[4]))
+          Fail(where + QStringLiteral(": %1 is no outline colour").arg(fields[4]));
+        method.Outline = QColor::fromString(fields[4]);
       }
       if (method.How != QLatin1String("recolour") && method.How != QLatin1String("glyph") &&
           method.How != QLatin1String("tint"))
@@ -222,6 +231,26 @@ public:
     return tinted;
   }
 
+  // The picture over a rim in Colour: every pixel takes the strongest cover
+  // of its neighbours, and the picture is drawn over that.
+  static QImage Outlined(const QImage &Image, const QColor &Colour) {
+    const QImage source = Image.convertToFormat(QImage::Format_ARGB32);
+    QImage rim(source.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y)
+      for (int x = 0; x < source.width(); ++x) {
+        int cover = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (source.valid(x + dx, y + dy))
+              cover = std::max(cover, qAlpha(source.pixel(x + dx, y + dy)));
+        rim.setPixel(x, y, qRgba(Colour.red(), Colour.green(), Colour.blue(), cover));
+      }
+    QPainter painter(&rim);
+    painter.drawImage(0, 0, source);
+    painter.end();
+    return rim;
+  }
+
   static QImage Blank(QSize Size) {
     QImage image(Size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -305,6 +334,8 @@ int main(int Argc, char **Argv) {
                                   method.Colour);
         else
           image = renderer.Svg(line, line.Colour, size, QRect(QPoint(), size));
+        if (method.Outline.isValid())
+          image = TRenderer::Outlined(image, method.Outline);
         output.Write(
             PackPicturePath(pack.Folder, use.Use, PackPictureName(pack.Pack, use.Use, name)),
             image);
