@@ -299,7 +299,7 @@ TEST(HelpProgramTest, ArgumentsAndCaption) {
   EXPECT_EQ(HelpWindowCaption(folder), "Kovra Rizero Help");
   ASSERT_TRUE(QFile::remove(folder + "kovra"));
   ASSERT_TRUE(QFile::link(KOVRA_MAIN_PROGRAM, folder + "kovra"));
-  // "0.2026.12.1.0" loses everything up to its first ".".
+  // "0.2026.12.1" loses everything up to its first ".".
   QString version = KOVRA_TEST_FILE_VERSION;
   version.remove(0, version.indexOf('.') + 1);
   EXPECT_EQ(HelpWindowCaption(folder), "Kovra Rizero Help (kovra Version " + version + ")");
