@@ -142,8 +142,8 @@ TEST_F(UpdateWindowsTest, SelectionWindowPagesAndChoices) {
   TFormUpdateDetails details;
   for (const char *name :
        {"PageControl1", "TabSheet1", "TabSheet2", "Label1", "CheckBox1", "CheckBox2", "CheckBox3",
-        "Label2", "Label3", "KvHTMLLabel1", "KvHTMLLabel2", "Image1", "Button1", "ListView1",
-        "Button4", "Button5", "Button3", "Button2"})
+        "Label2", "Label3", "Label4", "KvHTMLLabel1", "KvHTMLLabel2", "Image1", "Button1",
+        "ListView1", "Button4", "Button5", "Button3", "Button2"})
     EXPECT_NE(details.findChild<QObject *>(QLatin1String(name)), nullptr) << name;
   EXPECT_EQ(details.windowTitle(), QStringLiteral("Kovra Rizero update"));
 
@@ -175,6 +175,33 @@ TEST_F(UpdateWindowsTest, SelectionWindowPagesAndChoices) {
   // Escape cancels.
   QTimer::singleShot(0, &details, [&details] { details.reject(); });
   EXPECT_FALSE(details.Execute(model));
+}
+
+// The files page is hidden when the window opens; once shown, its columns
+// share the list's own width (29, 35, 17 and 17 percent), also after the
+// window is resized.
+TEST_F(UpdateWindowsTest, FileListColumnsShareTheListsWidth) {
+  EXPECT_EQ(UpdateDetailsColumnWidths(1000), (QList<int>{290, 350, 170, 170}));
+  EXPECT_EQ(UpdateDetailsColumnWidths(99), (QList<int>{28, 34, 16, 16}));
+
+  TUpdateDetailsModel model;
+  model.Rows = {{"kovra", 0, "Main program (modified)", "1.00 MiB", "0.90 MiB"}};
+  TFormUpdateDetails details;
+  details.Load(model);
+  details.show();
+  Child<QPushButton>(details, "Button1")->click();
+  auto *list = Child<QTreeWidget>(details, "ListView1");
+  for (const QSize size : {QSize(520, 320), QSize(900, 500)}) {
+    details.resize(size);
+    QApplication::sendPostedEvents();
+    details.layout()->activate();
+    const int width = list->viewport()->width();
+    ASSERT_GT(width, 300);
+    const QList<int> expected = UpdateDetailsColumnWidths(width);
+    for (int column = 0; column < 4; ++column)
+      EXPECT_EQ(list->columnWidth(column), expected[column]) << column;
+  }
+  details.close();
 }
 
 TEST_F(UpdateWindowsTest, SelectionTitlesPerLanguage) {
