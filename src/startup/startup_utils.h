@@ -106,7 +106,9 @@ public:
   static void ShowSplashScreen(bool Show);
   // Moves a staged updater program into the program folder and, when the
   // staging folder holds an update to install, starts the updater with
-  // "-startupdater" (this program then stops).
+  // "-startupdater" followed by this start's parameters, which the updater
+  // hands back to the main program it starts at its end (this program then
+  // stops).
   static void HandOverToUpdater();
 };
 
