@@ -263,8 +263,10 @@ THelpTreeItem *TForm1::FindPage(const QString &PageId) const {
 }
 
 void TForm1::OpenPageFromArgument(const QString &Text) {
+  // An identifier the index does not hold would leave the reader before an
+  // empty page (or the page they were on): the overview opens instead.
   QString pageId;
-  if (PageIdFromArgument(Text, pageId))
+  if (PageIdFromArgument(Text, pageId) && FindPage(pageId) != nullptr)
     ShowHelpPage(pageId, FsLanguage);
   else
     ShowPageByTag(QString(HelpOverviewTag), FsLanguage);

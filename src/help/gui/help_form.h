@@ -46,8 +46,8 @@ public:
   TForm1(const QString &ProgramFolder, const QString &Argument,
          THelpTextLoader Load = LoadResourceText, QWidget *Parent = nullptr);
 
-  // "#loadHelpPage=" + identifier opens that page; anything else, an empty
-  // identifier included, the overview.
+  // "#loadHelpPage=" + identifier opens that page of the index; anything
+  // else, an empty identifier or one the index lacks included, the overview.
   void OpenPageFromArgument(const QString &Text);
   // Shows the first page of the tree with exactly this identifier, its hits
   // of the search box's text highlighted, or Highlighted when given, and
