@@ -183,7 +183,7 @@ void DecideSettingsFolder(const TProgramStartUpOptions &Options) {
     UsePortableFolder();
     return;
   }
-  if (!Options.Interactive)
+  if (!Options.Interactive || !Options.FirstStartQuestion)
     return;
   // An installed program folder (/usr/bin) cannot hold the portable folder:
   // asking would only lead into the unwritable-folder dialogue.

@@ -26,6 +26,11 @@ struct TProgramStartUpOptions {
   QString ProgramFile;
   // Questions may be asked (first start) and the write test runs.
   bool Interactive = true;
+  // A first start asks whether to run portable. A program that only works
+  // on settings the main program made (the settings converter) decides
+  // without asking: portable with the marker or "-noportabledialogue",
+  // else per user.
+  bool FirstStartQuestion = true;
   // The program was started by itself with the restart marker.
   bool Restarting = false;
   // The main program's whole sequence: settings load, start delay, creation
