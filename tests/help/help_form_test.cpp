@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -266,6 +267,31 @@ TEST_F(HelpFormTest, EveryHelpIdOfTheProgramOpensItsPage) {
     }
   }
   EXPECT_GT(links, 100);
+}
+
+// The window keeps a readable size however it is dragged, and every page's
+// footer has its rule above its text.
+TEST_F(HelpFormTest, ReadableSizeAndTheFooterRuleAboveTheFooter) {
+  const auto form = Open("#loadHelpPage=overview");
+  EXPECT_GE(form->minimumWidth(), 500);
+  EXPECT_GE(form->minimumHeight(), 300);
+  form->resize(50, 50);
+  EXPECT_EQ(form->size(), form->minimumSize());
+
+  for (const QString &id : {QStringLiteral("overview"), QStringLiteral("profile_interval")}) {
+    SCOPED_TRACE(id.toStdString());
+    form->OpenPageFromArgument("#loadHelpPage=" + id);
+    const QTextDocument *document = View(*form)->document();
+    QTextBlock footer;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+      if (block.text().contains("Kovra Rizero, last change"))
+        footer = block;
+    ASSERT_TRUE(footer.isValid());
+    // Qt draws a block's rule at its bottom: the rule's block comes first.
+    EXPECT_FALSE(footer.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
+    EXPECT_TRUE(footer.previous().blockFormat().hasProperty(
+        QTextFormat::BlockTrailingHorizontalRulerWidth));
+  }
 }
 
 TEST_F(HelpFormTest, CrossLinksOpenTheirPageAndWebLinksGoToTheDesktop) {

@@ -32,6 +32,8 @@ class THelpPageView : public QTextBrowser {
   Q_OBJECT
 public:
   explicit THelpPageView(QWidget *Parent = nullptr);
+  // Shows an assembled page.
+  void ShowPage(const QString &Page);
 
 protected:
   QVariant loadResource(int Type, const QUrl &Name) override;
