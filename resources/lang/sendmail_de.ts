@@ -58,6 +58,11 @@
         <comment>EMailSendingFailed</comment>
         <translation>Das Senden der E-Mail ist fehlgeschlagen: %s</translation>
     </message>
+    <message>
+        <source>The e-mail settings window needs a display; without one, only &quot;-sendreport&quot; can be used.</source>
+        <comment>NoDisplay</comment>
+        <translation>Das Fenster der E-Mail-Einstellungen braucht eine Anzeige; ohne sie lässt sich nur &quot;-sendreport&quot; verwenden.</translation>
+    </message>
 </context>
 <context>
     <name>TSendMailMainFormStrings</name>

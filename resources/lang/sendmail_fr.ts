@@ -58,6 +58,11 @@
         <comment>EMailSendingFailed</comment>
         <translation>L&apos;envoi de l&apos;e-mail a échoué : %s</translation>
     </message>
+    <message>
+        <source>The e-mail settings window needs a display; without one, only &quot;-sendreport&quot; can be used.</source>
+        <comment>NoDisplay</comment>
+        <translation>La fenêtre des paramètres e-mail a besoin d&apos;un affichage ; sans affichage, seul &quot;-sendreport&quot; peut être utilisé.</translation>
+    </message>
 </context>
 <context>
     <name>TSendMailMainFormStrings</name>

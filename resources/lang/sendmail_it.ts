@@ -58,6 +58,11 @@
         <comment>EMailSendingFailed</comment>
         <translation>Invio dell&apos;e-mail non riuscito: %s</translation>
     </message>
+    <message>
+        <source>The e-mail settings window needs a display; without one, only &quot;-sendreport&quot; can be used.</source>
+        <comment>NoDisplay</comment>
+        <translation>La finestra delle impostazioni e-mail richiede uno schermo; senza, si può usare solo &quot;-sendreport&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TSendMailMainFormStrings</name>

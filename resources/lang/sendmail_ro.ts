@@ -58,6 +58,11 @@
         <comment>EMailSendingFailed</comment>
         <translation>Trimiterea e-mailului a eșuat: %s</translation>
     </message>
+    <message>
+        <source>The e-mail settings window needs a display; without one, only &quot;-sendreport&quot; can be used.</source>
+        <comment>NoDisplay</comment>
+        <translation>Fereastra setărilor de e-mail are nevoie de un ecran; fără ecran se poate folosi doar &quot;-sendreport&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TSendMailMainFormStrings</name>

@@ -28,5 +28,10 @@
         <comment>PleaseCloseHelp</comment>
         <translation>Bitte {HelpProgram} schließen</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <comment>CancelWaiting</comment>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

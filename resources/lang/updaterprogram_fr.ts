@@ -28,5 +28,10 @@
         <comment>PleaseCloseHelp</comment>
         <translation>S&apos;il vous plaît fermez {HelpProgram}</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <comment>CancelWaiting</comment>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

@@ -28,5 +28,10 @@
         <comment>PleaseCloseHelp</comment>
         <translation>Si prega di chiudere {HelpProgram}</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <comment>CancelWaiting</comment>
+        <translation>Annulla</translation>
+    </message>
 </context>
 </TS>

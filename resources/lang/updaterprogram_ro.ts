@@ -28,5 +28,10 @@
         <comment>PleaseCloseHelp</comment>
         <translation>Vă rugăm să închideți {HelpProgram}</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <comment>CancelWaiting</comment>
+        <translation>Anulează</translation>
+    </message>
 </context>
 </TS>

@@ -93,6 +93,11 @@
         <comment>UpdatedByPackageManager</comment>
         <translation>Diese Installation von {ProductTitle} wird von der Paketverwaltung des Systems aktualisiert. Bitte installieren Sie die neue Version über diese.</translation>
     </message>
+    <message>
+        <source>The update could not be verified and was discarded</source>
+        <comment>UpdateDiscarded</comment>
+        <translation>Das Update konnte nicht überprüft werden und wurde verworfen</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

@@ -93,6 +93,11 @@
         <comment>UpdatedByPackageManager</comment>
         <translation>Cette installation de {ProductTitle} est mise à jour par le gestionnaire de paquets du système. Veuillez installer la nouvelle version par celui-ci.</translation>
     </message>
+    <message>
+        <source>The update could not be verified and was discarded</source>
+        <comment>UpdateDiscarded</comment>
+        <translation>La mise à jour n&apos;a pas pu être vérifiée et a été supprimée</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

@@ -93,6 +93,11 @@
         <comment>UpdatedByPackageManager</comment>
         <translation>Questa installazione di {ProductTitle} viene aggiornata dal gestore dei pacchetti del sistema. Si prega di installare la nuova versione tramite esso.</translation>
     </message>
+    <message>
+        <source>The update could not be verified and was discarded</source>
+        <comment>UpdateDiscarded</comment>
+        <translation>Non è stato possibile verificare l&apos;aggiornamento, che è stato scartato</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

@@ -93,6 +93,11 @@
         <comment>UpdatedByPackageManager</comment>
         <translation>Această instalare a {ProductTitle} este actualizată de managerul de pachete al sistemului. Vă rugăm să instalați noua versiune prin acesta.</translation>
     </message>
+    <message>
+        <source>The update could not be verified and was discarded</source>
+        <comment>UpdateDiscarded</comment>
+        <translation>Actualizarea nu a putut fi verificată și a fost eliminată</translation>
+    </message>
 </context>
 <context>
     <name>TUpdateInfoWindowTexts</name>

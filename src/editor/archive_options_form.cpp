@@ -9,6 +9,7 @@
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "shared/help_launcher.h"
+#include "shared/help_pages.h"
 #include "store/compress_utils.h"
 #include "store/machine_info.h"
 #include "store/tokens.h"
@@ -323,7 +324,7 @@ void TFormProfileSettingsArchiveOptions::BuildNamePage(QWidget *Page) {
   connect(FNameType, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
   connect(FMask, &QLineEdit::textChanged, this, [this] { Changed(); });
   connect(FHelpLink, &TKvHTMLLabel::Clicked, this,
-          [] { StartHelpViewer(QStringLiteral("profile_advanced_tokens")); });
+          [] { StartHelpViewer(QLatin1String(HelpPages::Tokens)); });
   FTokenLink->installEventFilter(new TClickFilter(FTokenLink, [this] {
     if (FMask->isEnabled())
       ShowEditorTokenPopup(FTokenLink, FMask);

@@ -26,6 +26,7 @@
 #include "shared/diff_variables.h"
 #include "shared/folder_browser.h"
 #include "shared/help_launcher.h"
+#include "shared/help_pages.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
@@ -996,15 +997,10 @@ void TFormProfileSettings::ConnectHandlers() {
     const int tag = Item->property("Tag").toInt();
     // Tags 1 to 8: setup type, source and destination, select data,
     // comparison, interval, mode, advanced, completion.
-    static const char *pages[] = {"",
-                                  "profile_setup_type",
-                                  "profile_source_dest",
-                                  "profile_files_select",
-                                  "profile_files_compare",
-                                  "profile_interval",
-                                  "profile_mode",
-                                  "profile_advanced",
-                                  "profile_save"};
+    static const char *pages[] = {
+        HelpPages::Overview,      HelpPages::SetupType,           HelpPages::SourceAndDestination,
+        HelpPages::FileSelection, HelpPages::FileComparison,      HelpPages::Interval,
+        HelpPages::CopyModes,     HelpPages::OtherProfileOptions, HelpPages::SaveProfile};
     if (tag >= 0 && tag <= 8)
       StartHelpViewer(QLatin1String(pages[tag]));
   });

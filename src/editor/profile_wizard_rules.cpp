@@ -8,6 +8,7 @@
 #include "language/general_records.h"
 #include "language/text_format.h"
 #include "platform/mount_table.h"
+#include "shared/help_pages.h"
 #include "shared/paths_utils.h"
 #include "shared/volume_utils.h"
 #include "store/cleanup_path.h"
@@ -48,16 +49,16 @@ bool IsSameOrBelow(const QString &Inner, const QString &Outer) {
 
 const std::array<TWizardPage, PageCount> &WizardPages() {
   static const std::array<TWizardPage, PageCount> pages = {{
-      {"TabSheet1", "GroupBox4", "setup-type", true, "profile_setup_type"},
-      {"TabSheet2", "GroupBox5", "source", true, "profile_source_dest"},
-      {"TabSheet3", "GroupBox6", "destination", true, "profile_source_dest"},
-      {"TabSheet7", "GroupBox7", "select_data", false, "profile_files_select"},
-      {"TabSheet9", "GroupBox8", "file_comparison", false, "profile_files_compare"},
-      {"TabSheet4", "GroupBox1", "interval", true, "profile_interval"},
-      {"TabSheet5", "GroupBox9", "mode", true, "profile_mode"},
-      {"TabSheet8", "GroupBox10", "other_options", false, "profile_advanced"},
+      {"TabSheet1", "GroupBox4", "setup-type", true, HelpPages::SetupType},
+      {"TabSheet2", "GroupBox5", "source", true, HelpPages::SourceAndDestination},
+      {"TabSheet3", "GroupBox6", "destination", true, HelpPages::SourceAndDestination},
+      {"TabSheet7", "GroupBox7", "select_data", false, HelpPages::FileSelection},
+      {"TabSheet9", "GroupBox8", "file_comparison", false, HelpPages::FileComparison},
+      {"TabSheet4", "GroupBox1", "interval", true, HelpPages::Interval},
+      {"TabSheet5", "GroupBox9", "mode", true, HelpPages::CopyModes},
+      {"TabSheet8", "GroupBox10", "other_options", false, HelpPages::OtherProfileOptions},
       {"TabSheet12", "GroupBox12", "volume-shadow-copy", false, ""},
-      {"TabSheet6", "GroupBox11", "finalisation", true, "profile_save"},
+      {"TabSheet6", "GroupBox11", "finalisation", true, HelpPages::SaveProfile},
   }};
   return pages;
 }

@@ -36,7 +36,7 @@ inline constexpr QLatin1StringView HelpOverviewTag{"overview"};
 // identifier, which some help buttons send).
 bool PageIdFromArgument(const QString &Text, QString &PageId);
 
-// "Kovra Rizero Help", followed by " (kovra Version 2026.12.1.0)" when the
+// "Kovra Rizero Help", followed by " (kovra Version 2026.12.1)" when the
 // main program lies in ProgramFolder (ending in "/"): the version of its
 // version block without the part before the first ".".
 QString HelpWindowCaption(const QString &ProgramFolder);

@@ -1,10 +1,13 @@
 // Entry of the help viewer: a QApplication, then the program body with its
 // services.
 #include "help/gui/help_services.h"
+#include "startup/unattended.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
+  // Without a display to reach, the offscreen platform (else Qt aborts).
+  ChooseOffscreenPlatformWithoutDisplay();
   QApplication app(argc, argv);
   return HelpProgramMain(HelpServices());
 }

@@ -19,7 +19,8 @@
   TEXT(TestEMailBody, "<b><i>This is a test E-Mail from {ProductTitle}!</b></i><br /><br />Your SMTP settings are correct!") \
   TEXT(aEMailSending, "Sending e-mail...") \
   TEXT(EMailSentSuccessfully, "The e-mail was sent successfully.") \
-  TEXT(EMailSendingFailed, "Sending the e-mail failed: %s")
+  TEXT(EMailSendingFailed, "Sending the e-mail failed: %s") \
+  TEXT(NoDisplay, "The e-mail settings window needs a display; without one, only \"-sendreport\" can be used.")
 
 #define KV_TEXTS_TSendMailMainFormStrings(TEXT, BUILT, LIST, ITEM) \
   TEXT(Caption, "{ProductTitle} - SMTP") \

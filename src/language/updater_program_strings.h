@@ -11,7 +11,8 @@
   TEXT(InstallingUpdateNfromM, "Installing update %d of %d ") \
   TEXT(InstallingUpdates, "Updates are being installed ... ") \
   TEXT(PleaseCloseKovra, "Please close {MainProgram}") \
-  TEXT(PleaseCloseHelp, "Please close {HelpProgram}")
+  TEXT(PleaseCloseHelp, "Please close {HelpProgram}") \
+  TEXT(CancelWaiting, "Cancel")
 // clang-format on
 
 // InstallingUpdateNfromM takes the 1-based number of the file being

@@ -24,7 +24,8 @@
   TEXT(RecommendedUpdate, "recommended") \
   TEXT(FileMissing, "missing") \
   TEXT(FileModified, "modified") \
-  TEXT(UpdatedByPackageManager, "This installation of {ProductTitle} is updated by the system's package manager. Please install the new version through it.")
+  TEXT(UpdatedByPackageManager, "This installation of {ProductTitle} is updated by the system's package manager. Please install the new version through it.") \
+  TEXT(UpdateDiscarded, "The update could not be verified and was discarded")
 
 #define KV_TEXTS_TUpdateInfoWindowTexts(TEXT, BUILT, LIST, ITEM) \
   LIST(Caption, 2) \

@@ -21,6 +21,7 @@
 #include "shared/diff_variables.h"
 #include "shared/format_presets.h"
 #include "shared/help_launcher.h"
+#include "shared/help_pages.h"
 #include "shared/process_utils.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
@@ -64,14 +65,10 @@ const char *const OptionsPageHints[OptionsPageCount] = {
     "general",   "program_options", "profile_list",  "theme",  "performance", "file_options",
     "date_time", "time_shift",      "notifications", "update", "dlg_reset"};
 
-const char *const OptionsHelpPages[8] = {"",
-                                         "settings_general",
-                                         "settings_programoptions",
-                                         "settings_performance",
-                                         "settings_fileprocessing",
-                                         "settings_date_and_time",
-                                         "settings_update",
-                                         "settings_reset_dialogues"};
+const char *const OptionsHelpPages[8] = {HelpPages::Overview,       HelpPages::GeneralSettings,
+                                         HelpPages::ProgramOptions, HelpPages::Performance,
+                                         HelpPages::FileProcessing, HelpPages::DateAndTime,
+                                         HelpPages::Update,         HelpPages::ResetDialogues};
 
 TOptionsHooks &OptionsHooks() {
   static TOptionsHooks hooks;

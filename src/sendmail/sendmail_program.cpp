@@ -3,11 +3,14 @@
 // admin switch, the stored language for its texts), then the mode.
 #include "sendmail/sendmail_program.h"
 
+#include "language/sendmail_strings.h"
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_report.h"
 #include "sendmail/mail_settings.h"
 #include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
+#include "startup/unattended.h"
+#include "store/machine_info.h"
 #include "store/option_records.h"
 
 bool IsReportModeCall(const QStringList &Parameters) {
@@ -28,13 +31,23 @@ TSendMailServices SendMailCoreServices(const QString &ProgramFile) {
 }
 
 int SendMailProgramMain(const TSendMailServices &Services) {
+  const QStringList parameters =
+      StartUpHooks().Parameters ? StartUpHooks().Parameters() : QStringList();
+  // The settings window on a screen nobody sees could never be closed: the
+  // call ends at once and says why, in the system's language (the stored
+  // one is not read yet).
+  if (!IsReportModeCall(parameters) && RunsWithoutDisplay()) {
+    ApplyMailSenderLanguage(
+        int(LanguageFromCode(TStartUpUtils::GetOSLanguageCode().toUpper(), TLanguageList::EN)));
+    ReportUnattendedMessage(QString(), MailSenderGeneralStrings()->NoDisplay);
+    return 1;
+  }
+
   SetStartUpDialogs(Services.StartUpDialogs);
   TStartUpUtils::DetectWindowsVersion();
   if (!ProgramStartUp(Services.StartUp))
     return 1;
 
-  const QStringList parameters =
-      StartUpHooks().Parameters ? StartUpHooks().Parameters() : QStringList();
   if (IsReportModeCall(parameters)) {
     if (EmailNotificationOptions.FNotificationsEnabled) {
       ApplyMailSenderLanguage(int(MailLanguage));

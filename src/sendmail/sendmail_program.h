@@ -31,7 +31,8 @@ TSendMailServices SendMailCoreServices(const QString &ProgramFile = QString());
 // Whether the parameters ask for report mode.
 bool IsReportModeCall(const QStringList &Parameters);
 
-// The program: installs the services' start-up dialogues, then 1 when the
-// start-up stops, else 0 after report mode or the return value of
-// RunSettingsWindow.
+// The program: without a display, a call for the settings window ends at
+// once with 1 and a line on the standard error output. Otherwise it
+// installs the services' start-up dialogues, then 1 when the start-up
+// stops, else 0 after report mode or the return value of RunSettingsWindow.
 int SendMailProgramMain(const TSendMailServices &Services);

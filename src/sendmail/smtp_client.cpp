@@ -1,20 +1,24 @@
 // The SMTP client on libcurl's multi interface. The worker thread polls the
 // transfer in steps that Abort can cut short (curl_multi_wakeup), so the
 // caller can stop a silent server and then safely delete the attachments.
-// Credentials go only into libcurl's options; no error text built here
-// carries them.
+// Credentials go only into libcurl's options, or for CRAM-SHA1 (which
+// libcurl lacks) into the one digest this client computes itself; no error
+// text built here carries them. For CRAM-SHA1 libcurl still makes the
+// connection, with its TLS, certificate checks and STARTTLS, and stops
+// after the greeting (connect-only); the login and the mail then go over
+// that connection from here.
 #include "sendmail/smtp_client.h"
 
-#include "shared/clock.h"
+#include "sendmail/mail_message.h"
 #include "shared/http_object.h"
 
-#include <QDateTime>
-#include <QLocale>
+#include <QElapsedTimer>
+#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QSysInfo>
-#include <QUuid>
 
 #include <curl/curl.h>
+#include <poll.h>
 
 namespace {
 
@@ -25,20 +29,16 @@ struct TCurlTransfer {
   CURL *Easy = nullptr;
   CURLM *Multi = nullptr;
   CURLU *Url = nullptr;
-  curl_mime *Mime = nullptr;
   curl_slist *Recipients = nullptr;
-  curl_slist *Headers = nullptr;
   bool Added = false;
 
   ~TCurlTransfer() {
     if (Added)
       curl_multi_remove_handle(Multi, Easy);
-    curl_mime_free(Mime);
     curl_easy_cleanup(Easy);
     curl_multi_cleanup(Multi);
     curl_url_cleanup(Url);
     curl_slist_free_all(Recipients);
-    curl_slist_free_all(Headers);
   }
 };
 
@@ -56,19 +56,6 @@ qsizetype Utf8Cut(const QByteArray &Bytes, qsizetype From, qsizetype Max) {
   while (end < Bytes.size() && end > From && (uchar(Bytes.at(end)) & 0xC0) == 0x80)
     --end;
   return end - From;
-}
-
-QByteArray RfcDate(const QDateTime &When) {
-  const int offset = When.offsetFromUtc() / 60;
-  const QLocale c = QLocale::c();
-  return c.toString(When, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")).toLatin1() +
-         (offset < 0 ? "-" : "+") +
-         QByteArray::number(std::abs(offset) / 60).rightJustified(2, '0') +
-         QByteArray::number(std::abs(offset) % 60).rightJustified(2, '0');
-}
-
-QByteArray Header(const char *Name, const QByteArray &Value) {
-  return QByteArray(Name) + ": " + Value;
 }
 
 const char *LoginOptions(TSmtpAuthType Type) {
@@ -201,12 +188,6 @@ bool TSmtpClient::Start(const TSmtpMessage &Message, std::function<void()> Finis
     SetError(QStringLiteral("No SMTP server"));
     return false;
   }
-  // libcurl has no CRAM-SHA1; the mail is refused as a server would refuse
-  // the login, before any credential leaves the machine.
-  if (message.AuthType == smtpAuthCramSha1) {
-    SetError(QStringLiteral("Authentication method CRAM-SHA1 is not supported"));
-    return false;
-  }
   int expected = 0;
   if (!RunningMails.compare_exchange_strong(expected, 1)) {
     SetError(QStringLiteral("Another e-mail is being sent"));
@@ -236,7 +217,167 @@ void TSmtpClient::Join() {
     FThread.join();
 }
 
+namespace {
+
+// The conversation after a connect-only transfer: commands and the
+// server's replies over libcurl's connection (and its TLS), each wait cut
+// into short polls so Abort and the time limit end it promptly.
+class TSmtpConversation {
+public:
+  TSmtpConversation(CURL *Easy, const std::atomic<bool> &Abort, const QElapsedTimer &Clock,
+                    int LimitMs)
+      : FEasy(Easy), FAbort(Abort), FClock(Clock), FLimitMs(LimitMs) {
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(Easy, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK)
+      FSocket = socket;
+  }
+
+  bool Send(const QByteArray &Bytes) {
+    qsizetype from = 0;
+    while (from < Bytes.size()) {
+      size_t sent = 0;
+      const CURLcode result =
+          curl_easy_send(FEasy, Bytes.constData() + from, size_t(Bytes.size() - from), &sent);
+      if (result == CURLE_AGAIN) {
+        if (!Wait(POLLOUT))
+          return false;
+        continue;
+      }
+      if (result != CURLE_OK)
+        return Fail(QString::fromUtf8(curl_easy_strerror(result)));
+      from += qsizetype(sent);
+    }
+    return true;
+  }
+
+  // The next reply: its code (0 when none came) and its text, the lines of
+  // a reply of several lines joined by blanks.
+  int Reply(QByteArray &Text) {
+    Text.clear();
+    for (;;) {
+      qsizetype end = 0;
+      while ((end = FBuffer.indexOf("\r\n")) >= 0) {
+        const QByteArray line = FBuffer.left(end);
+        FBuffer.remove(0, end + 2);
+        const bool last = line.size() < 4 || line.at(3) != '-';
+        Text += (Text.isEmpty() ? QByteArray() : QByteArray(" ")) + line.mid(4).trimmed();
+        if (last) {
+          bool ok = false;
+          const int code = line.left(3).toInt(&ok);
+          return ok ? code : 0;
+        }
+      }
+      char data[4096];
+      size_t received = 0;
+      const CURLcode result = curl_easy_recv(FEasy, data, sizeof data, &received);
+      if (result == CURLE_AGAIN) {
+        if (!Wait(POLLIN))
+          return 0;
+        continue;
+      }
+      if (result != CURLE_OK || received == 0) {
+        Fail(QStringLiteral("The SMTP server closed the connection"));
+        return 0;
+      }
+      FBuffer.append(data, qsizetype(received));
+    }
+  }
+
+  // Sends a command and checks the reply's code; a refusal names the step.
+  bool Command(const QByteArray &Line, std::initializer_list<int> Accepted, const QString &Step,
+               QByteArray *Text = nullptr) {
+    if (!Send(Line + "\r\n"))
+      return false;
+    QByteArray reply;
+    const int code = Reply(reply);
+    if (Text != nullptr)
+      *Text = reply;
+    if (code == 0)
+      return false;
+    for (const int accepted : Accepted)
+      if (code == accepted)
+        return true;
+    return Fail(QStringLiteral("%1: %2 %3").arg(Step).arg(code).arg(QString::fromUtf8(reply)));
+  }
+
+  QString ErrorText() const { return FError; }
+
+private:
+  bool Fail(const QString &Text) {
+    if (FError.isEmpty())
+      FError = Text;
+    return false;
+  }
+
+  // Waits until the socket is ready for Events, the transfer is stopped or
+  // the time is up.
+  bool Wait(short Events) {
+    if (FSocket == CURL_SOCKET_BAD)
+      return Fail(QStringLiteral("The connection is gone"));
+    for (;;) {
+      if (FAbort)
+        return Fail(QStringLiteral("The transfer was stopped"));
+      const qint64 left = FLimitMs - FClock.elapsed();
+      if (left <= 0)
+        return Fail(QStringLiteral("The SMTP server did not answer in time"));
+      pollfd wait{int(FSocket), Events, 0};
+      const int ready = ::poll(&wait, 1, int(std::min<qint64>(left, 100)));
+      if (ready > 0)
+        return true;
+      if (ready < 0 && errno != EINTR)
+        return Fail(QStringLiteral("The connection failed"));
+    }
+  }
+
+  CURL *FEasy;
+  const std::atomic<bool> &FAbort;
+  const QElapsedTimer &FClock;
+  const int FLimitMs;
+  curl_socket_t FSocket = CURL_SOCKET_BAD;
+  QByteArray FBuffer;
+  QString FError;
+};
+
+size_t ReadMessage(char *Data, size_t Size, size_t Count, void *Source) {
+  const qint64 read = static_cast<TMailMessageSource *>(Source)->Read(Data, qint64(Size * Count));
+  return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
+}
+
+} // namespace
+
+int TSmtpClient::PerformTransfer(void *Easy, void *Multi) {
+  auto *curl = static_cast<CURL *>(Easy);
+  auto *multi = static_cast<CURLM *>(Multi);
+  {
+    std::lock_guard lock(FMutex);
+    FMulti = multi;
+  }
+  int running = 1;
+  while (running > 0 && !FAbort) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK || running == 0 || FAbort)
+      break;
+    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+  }
+  {
+    std::lock_guard lock(FMutex);
+    FMulti = nullptr;
+  }
+  CURLcode result = CURLE_FAILED_INIT;
+  int left = 0;
+  while (CURLMsg *msg = curl_multi_info_read(multi, &left))
+    if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl)
+      result = msg->data.result;
+  return int(result);
+}
+
 void TSmtpClient::Run(const TSmtpMessage &Message) {
+  QElapsedTimer clock;
+  clock.start();
+  TMailMessageSource source;
+  if (!source.Open(Message)) {
+    SetError(source.ErrorText());
+    return;
+  }
   TCurlTransfer t;
   t.Easy = curl_easy_init();
   t.Multi = curl_multi_init();
@@ -273,85 +414,91 @@ void TSmtpClient::Run(const TSmtpMessage &Message) {
   char errorBuffer[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 
+  const bool ownLogin = Message.AuthType == smtpAuthCramSha1;
   const QByteArray username = Message.Username.toUtf8();
   const QByteArray password = Message.Password.toUtf8();
-  if (const char *options = LoginOptions(Message.AuthType)) {
-    curl_easy_setopt(curl, CURLOPT_USERNAME, username.constData());
-    curl_easy_setopt(curl, CURLOPT_LOGIN_OPTIONS, options);
-    if (Message.AuthType == smtpAuthXOAuth2 || Message.AuthType == smtpAuthOAuthBearer)
-      curl_easy_setopt(curl, CURLOPT_XOAUTH2_BEARER, password.constData());
-    else
-      curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-  }
-
-  const QByteArray from = "<" + Message.Sender.toUtf8() + ">";
-  curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-  t.Recipients = curl_slist_append(nullptr, ("<" + Message.Receiver.toUtf8() + ">").constData());
-  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, t.Recipients);
-
-  const QByteArray headers[] = {
-      Header("Date", RfcDate(Clock::NowDateTime())),
-      Header("From", FormatMailbox(Message.FromName, Message.Sender)),
-      Header("To", "<" + Message.Receiver.toUtf8() + ">"),
-      Header("Subject", EncodeMailHeaderText(Message.Subject)),
-      Header("Message-ID", "<" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" +
-                               SmtpGreetingName().toUtf8() + ">"),
-  };
-  for (const QByteArray &header : headers)
-    t.Headers = curl_slist_append(t.Headers, header.constData());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, t.Headers);
-
-  t.Mime = curl_mime_init(curl);
-  curl_mimepart *body = curl_mime_addpart(t.Mime);
-  const QByteArray html = Message.HtmlBody.toUtf8();
-  curl_mime_data(body, html.constData(), size_t(html.size()));
-  curl_mime_type(body, "text/html; charset=utf-8");
-  curl_mime_encoder(body, "quoted-printable");
-  for (const QString &file : Message.Attachments) {
-    curl_mimepart *part = curl_mime_addpart(t.Mime);
-    if (curl_mime_filedata(part, file.toLocal8Bit().constData()) != CURLE_OK) {
-      SetError(QStringLiteral("An attachment could not be read"));
-      return;
+  if (ownLogin) {
+    // Greeting, EHLO and STARTTLS by libcurl; no login of its own.
+    curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+  } else {
+    if (const char *options = LoginOptions(Message.AuthType)) {
+      curl_easy_setopt(curl, CURLOPT_USERNAME, username.constData());
+      curl_easy_setopt(curl, CURLOPT_LOGIN_OPTIONS, options);
+      if (Message.AuthType == smtpAuthXOAuth2 || Message.AuthType == smtpAuthOAuthBearer)
+        curl_easy_setopt(curl, CURLOPT_XOAUTH2_BEARER, password.constData());
+      else
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
-    const QString name = file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
-    curl_mime_filename(part, EncodeMailHeaderText(name).replace("\r\n ", " ").constData());
-    curl_mime_type(part, "application/octet-stream");
-    curl_mime_encoder(part, "base64");
+    const QByteArray from = "<" + Message.Sender.toUtf8() + ">";
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    t.Recipients = curl_slist_append(nullptr, ("<" + Message.Receiver.toUtf8() + ">").constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, t.Recipients);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &ReadMessage);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &source);
   }
-  curl_easy_setopt(curl, CURLOPT_MIMEPOST, t.Mime);
 
   if (curl_multi_add_handle(t.Multi, curl) != CURLM_OK) {
     SetError(QStringLiteral("libcurl could not be set up"));
     return;
   }
   t.Added = true;
-  {
-    std::lock_guard lock(FMutex);
-    FMulti = t.Multi;
-  }
-  int running = 1;
-  while (running > 0 && !FAbort) {
-    if (curl_multi_perform(t.Multi, &running) != CURLM_OK || running == 0 || FAbort)
-      break;
-    curl_multi_poll(t.Multi, nullptr, 0, 1000, nullptr);
-  }
-  {
-    std::lock_guard lock(FMutex);
-    FMulti = nullptr;
-  }
+  const auto result = CURLcode(PerformTransfer(curl, t.Multi));
   if (FAbort) {
     SetError(QStringLiteral("The transfer was stopped"));
     return;
   }
-  CURLcode result = CURLE_FAILED_INIT;
-  int left = 0;
-  while (CURLMsg *msg = curl_multi_info_read(t.Multi, &left))
-    if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl)
-      result = msg->data.result;
-  if (result == CURLE_OK) {
+  if (result != CURLE_OK) {
+    const QString detail = QString::fromUtf8(errorBuffer).trimmed();
+    SetError(!source.ErrorText().isEmpty() ? source.ErrorText()
+             : detail.isEmpty()            ? QString::fromUtf8(curl_easy_strerror(result))
+                                           : detail);
+    return;
+  }
+  if (!ownLogin) {
     FSent = true;
     return;
   }
-  const QString detail = QString::fromUtf8(errorBuffer).trimmed();
-  SetError(detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(result)) : detail);
+
+  // CRAM-SHA1: the server's challenge answered with the user name and the
+  // HMAC-SHA1 of the challenge keyed with the password; then the mail.
+  TSmtpConversation talk(curl, FAbort, clock, FTimeLimitMs);
+  QByteArray challenge;
+  QByteArray reply;
+  const auto done = [&](bool Ok) {
+    if (!Ok)
+      SetError(talk.ErrorText());
+    return Ok;
+  };
+  if (!done(talk.Command("AUTH CRAM-SHA1", {334},
+                         QStringLiteral("The server refused the login by CRAM-SHA1"), &challenge)))
+    return;
+  const QByteArray digest = QMessageAuthenticationCode::hash(QByteArray::fromBase64(challenge),
+                                                             password, QCryptographicHash::Sha1)
+                                .toHex();
+  if (!done(talk.Command((username + ' ' + digest).toBase64(), {235},
+                         QStringLiteral("Authentication failed"))) ||
+      !done(talk.Command("MAIL FROM:<" + Message.Sender.toUtf8() + ">", {250},
+                         QStringLiteral("The server refused the sender"))) ||
+      !done(talk.Command("RCPT TO:<" + Message.Receiver.toUtf8() + ">", {250, 251},
+                         QStringLiteral("The server refused the recipient"))) ||
+      !done(talk.Command("DATA", {354}, QStringLiteral("The server refused the mail"))))
+    return;
+  // No line of the message starts with a dot (see TMailMessageSource).
+  char buffer[16384];
+  for (;;) {
+    const qint64 read = source.Read(buffer, sizeof buffer);
+    if (read < 0) {
+      SetError(source.ErrorText());
+      return;
+    }
+    if (read == 0)
+      break;
+    if (!done(talk.Send(QByteArray::fromRawData(buffer, read))))
+      return;
+  }
+  if (!done(talk.Command(".", {250}, QStringLiteral("The server refused the mail"))))
+    return;
+  talk.Command("QUIT", {221}, QString());
+  FSent = true;
 }

@@ -80,6 +80,9 @@ public:
 
 private:
   void Run(const TSmtpMessage &Message);
+  // Drives one libcurl transfer to its end on the multi interface, so Abort
+  // can cut it short; its CURLcode.
+  int PerformTransfer(void *Easy, void *Multi);
   void SetError(const QString &Text);
 
   std::thread FThread;

@@ -2,10 +2,13 @@
 // have to ask (first start, unwritable settings folder); the converter itself
 // shows no window and reads no arguments.
 #include "settingsconverter/gui/converter_services.h"
+#include "startup/unattended.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
+  // Without a display to reach, the offscreen platform (else Qt aborts).
+  ChooseOffscreenPlatformWithoutDisplay();
   QApplication app(argc, argv);
   return ConverterProgramMain(ConverterServices());
 }

@@ -164,6 +164,10 @@ TConverterServices ConverterCoreServices(const QString &ProgramFile) {
   TProgramStartUpOptions &options = services.StartUp;
   options.ProgramFile = ProgramFile;
   options.Interactive = true;
+  // Run by the updater, or by a user on a fresh account: there is nothing
+  // to convert before the main program has made its settings, and nothing
+  // to ask.
+  options.FirstStartQuestion = false;
   options.FullSequence = false;
   options.AdminSwitch = TAdminSwitchMode::NotUsed;
   options.Language = TStartUpLanguageSource::System;

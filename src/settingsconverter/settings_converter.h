@@ -16,11 +16,11 @@ class TMemIniFile;
 class TStartUpDialogs;
 
 // What the converter relies on, gathered in one place: its start-up and the
-// start-up's questions (the first-start question of a portable folder). The
+// start-up's questions (an unwritable settings folder). The
 // program's start fills it (settingsconverter/gui/converter_services.h).
 struct TConverterServices {
-  // The shorter start-up: English texts, no admin switch, the portable
-  // first-start question allowed.
+  // The shorter start-up: English texts, no admin switch, no first-start
+  // question (portable only with the marker).
   TProgramStartUpOptions StartUp;
   // The start-up's questions and error box (installed by the program body).
   TStartUpDialogs *StartUpDialogs = nullptr;

@@ -183,7 +183,7 @@ void DecideSettingsFolder(const TProgramStartUpOptions &Options) {
     UsePortableFolder();
     return;
   }
-  if (!Options.Interactive)
+  if (!Options.Interactive || !Options.FirstStartQuestion)
     return;
   // An installed program folder (/usr/bin) cannot hold the portable folder:
   // asking would only lead into the unwritable-folder dialogue.
@@ -553,9 +553,16 @@ void TStartUpUtils::HandOverToUpdater() {
     IniF.DeleteKey(section, key);
     return;
   }
-  if (ShellExecuteAndWait(0, QStringLiteral("open"), updater,
-                          SwitchText(QStringLiteral("startupdater")), QString(), ShowCommandNormal,
-                          false, false, false)) {
+  // The updater starts this program again when it is done, with the
+  // command line this start was given: a scheduled "-runprofile ... -exit"
+  // still runs, and still ends. A restart of the program's own carries
+  // nothing worth passing on.
+  QStringList arguments{SwitchText(QStringLiteral("startupdater"))};
+  const QStringList parameters = ProgramParameters();
+  if (parameters.isEmpty() ||
+      parameters.first().trimmed().compare(DiffVariables::RestartMarker, Qt::CaseInsensitive) != 0)
+    arguments += parameters;
+  if (StartProgramWithArguments(updater, arguments, false, false)) {
     Stop();
     return;
   }

@@ -26,6 +26,11 @@ struct TProgramStartUpOptions {
   QString ProgramFile;
   // Questions may be asked (first start) and the write test runs.
   bool Interactive = true;
+  // A first start asks whether to run portable. A program that only works
+  // on settings the main program made (the settings converter) decides
+  // without asking: portable with the marker or "-noportabledialogue",
+  // else per user.
+  bool FirstStartQuestion = true;
   // The program was started by itself with the restart marker.
   bool Restarting = false;
   // The main program's whole sequence: settings load, start delay, creation
@@ -106,7 +111,9 @@ public:
   static void ShowSplashScreen(bool Show);
   // Moves a staged updater program into the program folder and, when the
   // staging folder holds an update to install, starts the updater with
-  // "-startupdater" (this program then stops).
+  // "-startupdater" followed by this start's parameters, which the updater
+  // hands back to the main program it starts at its end (this program then
+  // stops).
   static void HandOverToUpdater();
 };
 

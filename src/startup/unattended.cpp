@@ -1,13 +1,27 @@
-// The display test reads the environment only: it must run before the
-// application object, which is what aborts without a display.
+// The display test reads the environment and knocks at the X server's
+// door only: it must run before the application object, which is what
+// aborts without a display.
 #include "startup/unattended.h"
 
 #include "startup/startup_utils.h"
 #include "store/option_records.h"
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr int kX11TcpPortBase = 6000;
+// A forwarded display answers at once; a host that does not is no display.
+constexpr int kTcpConnectLimitMs = 2000;
 
 bool gWithoutDisplay = false;
 
@@ -15,10 +29,77 @@ bool IsSet(const char *Name) {
   return !qEnvironmentVariableIsEmpty(Name);
 }
 
+// A stream socket at this address takes a connection (Abstract: in the
+// abstract namespace, where X servers also listen).
+bool LocalSocketAnswers(const QByteArray &Path, bool Abstract) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const size_t offset = Abstract ? 1 : 0;
+  if (size_t(Path.size()) + offset >= sizeof(address.sun_path))
+    return false;
+  std::memcpy(address.sun_path + offset, Path.constData(), size_t(Path.size()));
+  const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(Path.size()) +
+                                (Abstract ? 0 : 1));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0)
+    return false;
+  const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
+  ::close(fd);
+  return answers;
+}
+
+bool TcpAnswers(const QByteArray &Host, int Port) {
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_NUMERICSERV;
+  addrinfo *list = nullptr;
+  if (::getaddrinfo(Host.constData(), QByteArray::number(Port).constData(), &hints, &list) != 0)
+    return false;
+  bool answers = false;
+  for (const addrinfo *entry = list; entry != nullptr && !answers; entry = entry->ai_next) {
+    const int fd = ::socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+      continue;
+    if (::connect(fd, entry->ai_addr, entry->ai_addrlen) == 0) {
+      answers = true;
+    } else if (errno == EINPROGRESS) {
+      pollfd wait{fd, POLLOUT, 0};
+      int error = 0;
+      socklen_t size = sizeof error;
+      answers = ::poll(&wait, 1, kTcpConnectLimitMs) == 1 &&
+                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    ::close(fd);
+  }
+  ::freeaddrinfo(list);
+  return answers;
+}
+
 } // namespace
 
+TDisplayAnswer XServerAnswers(const QString &Display) {
+  const qsizetype colon = Display.lastIndexOf(QLatin1Char(':'));
+  if (colon < 0)
+    return TDisplayAnswer::Unknown;
+  bool ok = false;
+  const uint number = Display.mid(colon + 1).section(QLatin1Char('.'), 0, 0).toUInt(&ok);
+  if (!ok || number > 60000)
+    return TDisplayAnswer::Unknown;
+  const QString host = Display.left(colon);
+  bool answers = false;
+  if (host.isEmpty() || host == QLatin1String("unix")) {
+    const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
+    answers = LocalSocketAnswers(socket, true) || LocalSocketAnswers(socket, false);
+  } else {
+    answers = TcpAnswers(host.toLocal8Bit(), kX11TcpPortBase + int(number));
+  }
+  return answers ? TDisplayAnswer::Answers : TDisplayAnswer::Silent;
+}
+
 void ChooseOffscreenPlatformWithoutDisplay() {
-  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
+  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("WAYLAND_DISPLAY") &&
+      (!IsSet("DISPLAY") ||
+       XServerAnswers(qEnvironmentVariable("DISPLAY")) == TDisplayAnswer::Silent))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
   gWithoutDisplay = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");

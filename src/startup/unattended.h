@@ -10,15 +10,24 @@
 
 #include <QString>
 
-// Called by a program's entry before its QApplication exists: without
-// DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM the offscreen platform is
-// chosen (a Qt GUI program would otherwise abort). Records whether the
-// program runs without a display (offscreen or minimal platform).
+// Called by every program's entry before its QApplication exists, which is
+// what aborts when there is no display to reach. Unless QT_QPA_PLATFORM
+// names a platform or a Wayland session is there (WAYLAND_DISPLAY): without
+// DISPLAY, and with a DISPLAY whose X server takes no connection, the
+// offscreen platform is chosen. Records whether the program runs without a
+// display (offscreen or minimal platform).
 void ChooseOffscreenPlatformWithoutDisplay();
 
 // The program runs without a display (recorded by the entry; tests set it).
 bool RunsWithoutDisplay();
 void SetRunsWithoutDisplay(bool Value);
+
+// Whether an X server takes a connection at a DISPLAY: ":0", ":1.0" and
+// "unix:0" at its socket in /tmp/.X11-unix (abstract or in the file
+// system), "host:10.0" at TCP port 6000 + 10 of that host (an ssh
+// forwarding). Unknown for a text that is no display.
+enum class TDisplayAnswer { Answers, Silent, Unknown };
+TDisplayAnswer XServerAnswers(const QString &Display);
 
 // Nobody answers: no display, or a switch that makes the program end by
 // itself.

@@ -291,7 +291,9 @@ TUpdateConfirmation TUpdateAboutCore::ConfirmUpdates(const TUpdateOffer &Offer) 
                             QStringLiteral("</b>");
     FDetails.ReleaseOlder = Offer.ReleaseOlder;
     FDetails.SwitchToSilent = false;
-    accepted = Hooks.ShowDetails && Hooks.ShowDetails(FDetails);
+    FDetails.DownloadAllowed = Offer.DownloadAllowed;
+    FDetails.Label4 = Offer.DownloadAllowed ? QString() : UpdaterStrings()->UpdatedByPackageManager;
+    accepted = Hooks.ShowDetails && Hooks.ShowDetails(FDetails) && Offer.DownloadAllowed;
     answer.SwitchToSilent = FDetails.SwitchToSilent;
   } else {
     accepted = !Offer.ReleaseOlder ||
@@ -354,6 +356,16 @@ void TUpdateAboutCore::ShowMessage(TUpdateMessage Message) {
     Hooks.ShowMessage(UpdaterStrings()->UpdatedByPackageManager, TUpdateDialogueKind::Information);
     break;
   }
+}
+
+void TUpdateAboutCore::ShowUpdateDiscarded() {
+  // The idle display, with the check button for another try, says why.
+  TUpdateVars &vars = UpdateVars();
+  vars.bUpdating = false;
+  vars.bInstallUpdates = false;
+  FormShowCode(false);
+  FDisplay.Label4 = UpdaterStrings()->UpdateDiscarded;
+  Emit();
 }
 
 void TUpdateAboutCore::StopUpdateChecker() {

@@ -52,6 +52,10 @@ struct TUpdateDetailsModel {
   QString KvHTMLLabel2;        // the user's version
   bool ReleaseOlder = false;   // Image1 shown
   bool SwitchToSilent = false; // CheckBox3
+  // The program folder can be written; else Label4 says who updates this
+  // installation and there is nothing to confirm.
+  bool DownloadAllowed = true;
+  QString Label4;
 };
 
 enum class TUpdateDialogueKind { Information, Error, Confirmation };
@@ -107,6 +111,7 @@ public:
   void ShowInstallState(bool ShowFinish) override;
   void ShowLastCheckAndInstallation() override;
   void ShowMessage(TUpdateMessage Message) override;
+  void ShowUpdateDiscarded() override;
   void StopUpdateChecker() override;
   void RunFinished() override;
 

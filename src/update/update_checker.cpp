@@ -1,5 +1,8 @@
 // A check interval below one day would ask the service every second; the
-// checker waits at least a day between two checks.
+// checker waits at least a day between two checks. A check that fell due
+// while the program was closed is not pushed one interval on at every
+// start (a program closed daily would never check): it comes soon after
+// the start, once the program is up.
 #include "update/update_checker.h"
 
 #include "shared/clock.h"
@@ -27,7 +30,7 @@ TUpdateChecker::TUpdateChecker(TDateTime NextCheck, qint64 IntervalSeconds, bool
       FbSilentUpdate(SilentUpdate), FbConfirmUpdateInstallation(ConfirmUpdateInstallation),
       FSettings(std::move(Settings)) {
   const TDateTime now = Clock::Now();
-  FiNextCheck = NextCheck > now ? NextCheck : SecondsLater(now, FIntervalSeconds);
+  FiNextCheck = NextCheck > now ? NextCheck : SecondsLater(now, OverdueCheckDelaySeconds);
   SetInterval(1000);
 }
 

@@ -18,13 +18,16 @@
 class TUpdateChecker : public QObject, private TCustomThread {
   Q_OBJECT
 public:
-  // NextCheck: the first check's local time (one interval from now when it
-  // has passed); IntervalSeconds between checks. Begin starts the thread,
-  // once the signals are connected.
+  // NextCheck: the first check's local time; one that has passed (a check
+  // missed while the program was closed) is made up soon after the start,
+  // OverdueCheckDelaySeconds from now. IntervalSeconds between checks.
+  // Begin starts the thread, once the signals are connected.
   TUpdateChecker(TDateTime NextCheck, qint64 IntervalSeconds, bool SilentUpdate,
                  bool ConfirmUpdateInstallation, TUpdateServiceSettings Settings,
                  QObject *Parent = nullptr);
   ~TUpdateChecker() override;
+
+  static constexpr qint64 OverdueCheckDelaySeconds = 10;
 
   void Begin();
   // Ends the thread: a wait ends at once, a check in progress is cut off.

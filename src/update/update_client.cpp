@@ -187,7 +187,7 @@ QString TUpdateClient::GetCachedServerAnswer(THTTPObject *HTTP) const {
   return answer;
 }
 
-TUpdateCheckResponse TUpdateClient::GetUpdateFileList(QStringList &List) const {
+TUpdateCheckResponse TUpdateClient::GetUpdateFileList(QStringList &List, bool *ListRefused) const {
   TUpdateCheckResponse result = updServerNotAvailable;
   THTTPObject http;
   [&] {
@@ -251,7 +251,17 @@ TUpdateCheckResponse TUpdateClient::GetUpdateFileList(QStringList &List) const {
         const QString localName = UpdateStaging::SafeRelativeName(entry.LocalName);
         // A name that would reach outside the program folder makes the
         // whole list unusable, like a size or digest that cannot be true.
-        if (entry.Size < 1 || entry.Md5.isEmpty() || localName.isEmpty()) {
+        QString refusal;
+        if (entry.Size < 1)
+          refusal = QStringLiteral("its size is not a positive number");
+        else if (entry.Md5.isEmpty())
+          refusal = QStringLiteral("it has no digest");
+        else if (localName.isEmpty())
+          refusal = QStringLiteral("its name lies outside the program folder");
+        if (!refusal.isEmpty()) {
+          TLogsExceptions::WriteExceptionLog(
+              QStringLiteral("Update error: the file list was refused at \"%1\" (\"%2\"): %3")
+                  .arg(entry.LocalName, entry.RemoteName, refusal));
           listError = true;
           break;
         }
@@ -268,9 +278,11 @@ TUpdateCheckResponse TUpdateClient::GetUpdateFileList(QStringList &List) const {
         List.append(line + QLatin1Char(',') + state);
       }
       // 8. The outcome.
-      if (listError)
+      if (listError) {
         result = updServerNotAvailable;
-      else
+        if (ListRefused != nullptr)
+          *ListRefused = true;
+      } else
         result = List.isEmpty() ? updIsUpToDate : updUpdateAvailable;
     } catch (const std::exception &) {
       LogStepFailure(QStringLiteral("Update error: unknown error while preparing update check"));

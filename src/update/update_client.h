@@ -90,8 +90,10 @@ public:
   QString GetCachedServerAnswer(THTTPObject *HTTP = nullptr) const;
   // Fills List with the listed lines (eight fields) of the files that differ
   // from the installed ones: up to date, update available, server not
-  // available or updates closed.
-  TUpdateCheckResponse GetUpdateFileList(QStringList &List) const;
+  // available or updates closed. ListRefused, when given, is set when the
+  // list itself named an impossible file (logged; the answer is then
+  // "not available").
+  TUpdateCheckResponse GetUpdateFileList(QStringList &List, bool *ListRefused = nullptr) const;
   // The open-check first (closed: updUpdatesClosed), then the file list.
   TUpdateCheckResponse CheckForUpdatesAvailable() const;
 

@@ -65,7 +65,17 @@ mode_t StagedMode(const QString &Installed, const QByteArray &Head) {
   return program ? 0755 : 0644;
 }
 
-enum class TStageResult { Staged, Failed, Cancelled };
+// Refused: the service sent something other than the file list promised,
+// so the update cannot be trusted. Failed: the transfer or the local copy
+// did not work out.
+enum class TStageResult { Staged, Refused, Failed, Cancelled };
+
+void LogRefusedDownload(const TUpdateFileEntry &Entry, const QString &Reason) {
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Update error: the download of \"%1\" (\"%2\") was refused: %3; nothing of "
+                     "this update is kept")
+          .arg(Entry.LocalName, Entry.RemoteName, Reason));
+}
 
 // Downloads Url to Target through a temporary file in Target's folder: the
 // body is cut off beyond the listed size, and only a body of exactly that
@@ -82,31 +92,52 @@ TStageResult DownloadVerified(THTTPObject &HTTP, const QString &Url, const QStri
   QCryptographicHash md5(QCryptographicHash::Md5);
   QByteArray head;
   qint64 written = 0;
+  // The limit is kept here rather than by the transfer, so a body that runs
+  // past the listed size is known as such (the transfer would only fail).
+  bool tooLong = false;
   HTTP.SetAbortFlag(&Stop);
   const bool complete = HTTP.Download(
       Url,
       [&](const char *Data, qint64 Size) {
+        if (written + Size > Entry.Size) {
+          tooLong = true;
+          return false;
+        }
         if (head.size() < 4)
           head.append(Data, static_cast<qsizetype>(std::min<qint64>(Size, 4 - head.size())));
         md5.addData(QByteArrayView(Data, static_cast<qsizetype>(Size)));
         written += Size;
         return file.write(Data, Size) == Size;
       },
-      Entry.Size);
+      0);
   if (Stop.load())
     return TStageResult::Cancelled;
   const QString digest = QString::fromLatin1(md5.result().toHex());
-  if (!complete || written != Entry.Size || digest != Entry.Md5) {
+  if (tooLong) {
+    LogRefusedDownload(
+        Entry, QStringLiteral("the service sent more than the listed %1 bytes").arg(Entry.Size));
+    return TStageResult::Refused;
+  }
+  if (!complete) {
     TLogsExceptions::WriteExceptionLog(
-        QStringLiteral("Update error: the download of \"%1\" does not match the file list "
-                       "(status %2, %3 of %4 bytes, MD5 %5 instead of %6); nothing of this "
-                       "update is kept")
-            .arg(Entry.RemoteName)
-            .arg(HTTP.Response.StatusCode)
+        QStringLiteral("Update error: the download of \"%1\" (\"%2\") failed after %3 of %4 "
+                       "bytes (status %5); nothing of this update is kept")
+            .arg(Entry.LocalName, Entry.RemoteName)
             .arg(written)
             .arg(Entry.Size)
-            .arg(digest, Entry.Md5));
+            .arg(HTTP.Response.StatusCode));
     return TStageResult::Failed;
+  }
+  if (written != Entry.Size) {
+    LogRefusedDownload(
+        Entry,
+        QStringLiteral("the service sent %1 of the listed %2 bytes").arg(written).arg(Entry.Size));
+    return TStageResult::Refused;
+  }
+  if (digest != Entry.Md5) {
+    LogRefusedDownload(
+        Entry, QStringLiteral("its MD5 is %1, the file list says %2").arg(digest, Entry.Md5));
+    return TStageResult::Refused;
   }
   const int fd = file.handle();
   bool ok = file.flush() && ::fsync(fd) == 0 && ::fchmod(fd, StagedMode(Installed, head)) == 0;
@@ -310,6 +341,7 @@ void TUpdateThread::Run() {
   vars.iUpdateCnt = 0;
   FCancelled = false;
   FCheckFailed = false;
+  FRefused = false;
   const TDateTime started = Clock::Now();
   const QString programVersion = FSettings.Service.ProgramVersion;
 
@@ -369,7 +401,8 @@ void TUpdateThread::Run() {
   // Offer, choose, download; false when nothing was chosen.
   const auto offerAndDownload = [&]() {
     QStringList listed;
-    switch (FClient.GetUpdateFileList(listed)) {
+    bool listRefused = false;
+    switch (FClient.GetUpdateFileList(listed, &listRefused)) {
     case updIsUpToDate:
       Sync([this] { FView.ShowIsCurrent(); });
       return;
@@ -381,7 +414,10 @@ void TUpdateThread::Run() {
     case updUpdateAvailable:
       break;
     default:
-      finish(true, updServerNotAvailable);
+      if (listRefused)
+        FRefused = true;
+      else
+        finish(true, updServerNotAvailable);
       return;
     }
     TUpdateOffer offer;
@@ -415,15 +451,17 @@ void TUpdateThread::Run() {
     offer.ProgramVersion = programVersion;
     offer.ReleaseOlder = CompareUpdateVersions(offer.ReleaseVersion, programVersion) < 0;
     offer.Silent = FSettings.SilentUpdate;
-    Sync([this, offer, &confirmation] { confirmation = FView.ConfirmUpdates(offer); });
-    if (!confirmation.Confirmed) {
-      if (UpdateVars().bUpdating)
-        finish(true, updNone);
-      return;
-    }
-    if (!FSettings.ProgramFolderWritable) {
+    offer.DownloadAllowed = FSettings.ProgramFolderWritable;
+    // A silent run has no window to say it in: the user hears it at once.
+    if (offer.Silent && !offer.DownloadAllowed) {
       Sync([this] { FView.ShowMessage(TUpdateMessage::UpdatedByPackageManager); });
       finish(true, updNone);
+      return;
+    }
+    Sync([this, offer, &confirmation] { confirmation = FView.ConfirmUpdates(offer); });
+    if (!confirmation.Confirmed || !offer.DownloadAllowed) {
+      if (UpdateVars().bUpdating)
+        finish(true, updNone);
       return;
     }
     if (!confirmation.ProgramUpdates && !confirmation.AdditionalUpdates) {
@@ -454,7 +492,9 @@ void TUpdateThread::Run() {
         finish(true, vars.bInstallUpdates ? updNone : updServerNotAvailable);
       }
       FinishDownloads(kindChosen);
-      if (FCheckFailed)
+      if (FRefused)
+        Sync([this] { FView.ShowUpdateDiscarded(); });
+      else if (FCheckFailed)
         finish(true, updServerNotAvailable);
 
       const bool downloaded = vars.iUpdateCnt > 0;
@@ -527,10 +567,8 @@ bool TUpdateThread::DownloadChosen(const QStringList &Chosen) {
 
     const QString name = UpdateStaging::SafeRelativeName(entry.LocalName);
     if (name.isEmpty() || !UpdateStaging::ResolvesInside(FStaging, name)) {
-      TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("Update error: the listed name \"%1\" lies outside the program folder")
-              .arg(entry.LocalName));
-      FCheckFailed = true;
+      LogRefusedDownload(entry, QStringLiteral("the listed name lies outside the program folder"));
+      FRefused = true;
       return false;
     }
     const QString target = FStaging + name;
@@ -547,6 +585,10 @@ bool TUpdateThread::DownloadChosen(const QStringList &Chosen) {
       FCancelled = true;
       return true;
     }
+    if (result == TStageResult::Refused) {
+      FRefused = true;
+      return false;
+    }
     if (result == TStageResult::Failed) {
       FCheckFailed = true;
       return false;
@@ -561,11 +603,18 @@ bool TUpdateThread::DownloadChosen(const QStringList &Chosen) {
 
 void TUpdateThread::FinishDownloads(bool KindChosen) {
   TUpdateVars &vars = UpdateVars();
-  if (FCheckFailed || Stopped()) {
+  if (FCheckFailed || FRefused || Stopped()) {
     // Nothing of a failed or cancelled run stays staged, also when it was
-    // stopped during its first download.
-    if (!FStaging.isEmpty())
+    // stopped during its first download. A failed run also takes back the
+    // key it wrote, so nothing points at the folder that is gone; a
+    // cancelled one (a close) leaves that to the next start.
+    if (!FStaging.isEmpty()) {
       RemoveTempWorkDirectory(FStaging);
+      Sync([] {
+        UpdateOptions.FUpdateFilePath.clear();
+        DeleteUpdateFilesPath();
+      });
+    }
     FFilesToUpdate.clear();
     vars.iUpdateCnt = 0;
     vars.SetUpdateDownloadPath(QString());
@@ -583,8 +632,7 @@ void TUpdateThread::FinishDownloads(bool KindChosen) {
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("Update error: could not write \"%1\"").arg(list), true);
   }
-  Sync([this] {
-    UpdateOptions.FUpdateLastInstallation = Clock::Now();
-    FView.ShowInstallState(true);
-  });
+  // Staged is not installed: only the updater, once it has moved verified
+  // files into place, records an installation.
+  Sync([this] { FView.ShowInstallState(true); });
 }

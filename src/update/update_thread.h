@@ -37,6 +37,9 @@ struct TUpdateOffer {
   // The release is older than the running program.
   bool ReleaseOlder = false;
   bool Silent = false;
+  // The program folder can be written: the update can be downloaded here
+  // (else the window says that the package manager updates it).
+  bool DownloadAllowed = true;
   qint64 ProgramUpdateSize = 0;
   qint64 AdditionalUpdateSize = 0;
 };
@@ -66,6 +69,9 @@ public:
   virtual void ShowInstallState(bool ShowFinish) = 0;
   virtual void ShowLastCheckAndInstallation() = 0;
   virtual void ShowMessage(TUpdateMessage Message) = 0;
+  // The service sent something other than its file list promised (a size,
+  // a digest, a name outside the folder): nothing was kept.
+  virtual void ShowUpdateDiscarded() = 0;
   // Stops the periodic checker (and hides its pop-up) before the run works.
   virtual void StopUpdateChecker() = 0;
   // The run has ended; the window may free it.
@@ -137,7 +143,8 @@ private:
   bool Stopped() const;
   void Run();
   // Downloads and stages the chosen lines, last to first; false when a file
-  // failed its check (the run then ends as "not available").
+  // failed (the run then ends as "not available") or was refused (the run
+  // ends as discarded).
   bool DownloadChosen(const QStringList &Chosen);
   void FinishDownloads(bool KindChosen);
   // Waits up to Milliseconds or until the run is told to stop.
@@ -152,6 +159,7 @@ private:
   QString FStaging;
   bool FCancelled = false;
   bool FCheckFailed = false;
+  bool FRefused = false;
 };
 
 // The install hand-over: needs the updater program in the program folder

@@ -13,6 +13,7 @@
 #include "shared/logs.h"
 #include "shared/process_utils.h"
 #include "shared/update_staging.h"
+#include "store/temp_work_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,7 +226,12 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
 
 void TUpdateInstaller::Finish() {
   QFile::remove(FStaging + DiffVariables::FilesToUpdateFileName);
-  if (IsDirectoryEmpty(FStaging))
+  // An installed update leaves nothing behind: the staging folder goes
+  // whole, with the subfolders its moved files leave empty. A refused one
+  // keeps its staged files; a folder that is not one of our work folders
+  // only goes when it is empty.
+  const bool installed = FVerified && FInstalled > 0;
+  if (!(installed && RemoveTempWorkDirectory(FStaging)) && IsDirectoryEmpty(FStaging))
     QDir().rmdir(FStaging);
   if (FReadOnlyMode)
     return;

@@ -45,8 +45,9 @@ public:
   // The settings converter was among the listed files.
   bool ConverterListed() const { return FConverterListed; }
 
-  // Deletes the list and, when empty, the staging folder; writes "LI" when
-  // something was installed and removes "updatefilespath".
+  // Deletes the list and, after an installation, the whole staging folder
+  // (else only when it is empty); writes "LI" when something was installed
+  // and removes "updatefilespath".
   void Finish();
 
   // Tests: called after each change the installation makes on disk, with

@@ -19,6 +19,13 @@ bool UpdaterStartedBySourceHelper(const QStringList &Parameters) {
                                       QLatin1String("source_helper"), Qt::CaseInsensitive) == 0;
 }
 
+QStringList MainProgramParameters(const QStringList &Parameters) {
+  const QString handOver = DiffVariables::SwitchPrefix + QStringLiteral("startupdater");
+  if (Parameters.isEmpty() || Parameters.first().trimmed().compare(handOver, Qt::CaseInsensitive))
+    return {};
+  return Parameters.mid(1);
+}
+
 void ApplyUpdaterLanguage(int Language) {
   const std::shared_ptr<TTextSource> source = TTextSource::ForLanguage(Language);
   if (source)

@@ -33,6 +33,13 @@ TUpdaterServices UpdaterCoreServices(const QString &ProgramFile = QString());
 // afterwards (an outside starter does that itself).
 bool UpdaterStartedBySourceHelper(const QStringList &Parameters);
 
+// What the main program is started with after the installation, besides
+// "origin-updater": the parameters that followed "-startupdater", which are
+// the command line of the main program's start that handed over (so a
+// "-runprofile ... -exit" from a schedule runs and ends after the update).
+// None for any other start.
+QStringList MainProgramParameters(const QStringList &Parameters);
+
 // Fills the updater's texts for Language (0 DE ... 4 RO); an index outside
 // 0 to 4 changes nothing.
 void ApplyUpdaterLanguage(int Language);

@@ -19,9 +19,11 @@ constexpr int kSettleMs = 500;
 } // namespace
 
 TUpdaterSequence::TUpdaterSequence(const QString &ProgramFolder, const QString &SettingsFile,
-                                   bool ReadOnlyMode, bool StartMainProgram, QObject *Parent)
+                                   bool ReadOnlyMode, bool StartMainProgram,
+                                   QStringList MainParameters, QObject *Parent)
     : QObject(Parent), FProgramFolder(ProgramFolder),
-      FInstaller(ProgramFolder, SettingsFile, ReadOnlyMode), FStartMainProgram(StartMainProgram) {
+      FInstaller(ProgramFolder, SettingsFile, ReadOnlyMode), FStartMainProgram(StartMainProgram),
+      FMainParameters(std::move(MainParameters)) {
   if (!FProgramFolder.endsWith(QLatin1Char('/')))
     FProgramFolder += QLatin1Char('/');
   FPoll.setInterval(kPollMs);
@@ -38,6 +40,7 @@ void TUpdaterSequence::Start() {
   }
   emit StatusChanged(UpdaterGeneralStrings()->InstallingUpdates + QLatin1Char(' '));
   emit AdviceChanged(QString());
+  FWaiting = true;
   connect(&FPoll, &QTimer::timeout, this, &TUpdaterSequence::WaitForPrograms);
   FPoll.start();
   WaitForPrograms();
@@ -53,10 +56,22 @@ void TUpdaterSequence::WaitForPrograms() {
     emit AdviceChanged(texts->PleaseCloseHelp);
     return;
   }
+  FWaiting = false;
   FPoll.stop();
   disconnect(&FPoll, nullptr, this, nullptr);
   emit AdviceChanged(QString());
   InstallStaged();
+}
+
+void TUpdaterSequence::Cancel() {
+  if (!FWaiting)
+    return;
+  FWaiting = false;
+  FPoll.stop();
+  disconnect(&FPoll, nullptr, this, nullptr);
+  emit AdviceChanged(QString());
+  FFinished = true;
+  emit Finished();
 }
 
 void TUpdaterSequence::InstallStaged() {
@@ -105,7 +120,8 @@ void TUpdaterSequence::WaitForConverter() {
 void TUpdaterSequence::End() {
   const QString mainProgram = FProgramFolder + DiffVariables::MainProgramFileName;
   if (FStartMainProgram && QFileInfo(mainProgram).isFile())
-    platform::SpawnDetached(mainProgram, {QStringLiteral("origin-updater")}, QString());
+    platform::SpawnDetached(
+        mainProgram, QStringList{QStringLiteral("origin-updater")} + FMainParameters, QString());
   emit ProgressChanged(FProgressMaximum, FProgressMaximum);
   FFinished = true;
   emit Finished();

@@ -15,12 +15,20 @@ class TUpdaterSequence : public QObject {
   Q_OBJECT
 public:
   // StartMainProgram: start the main program at the end (not when an
-  // outside starter said "source_helper").
+  // outside starter said "source_helper"), with "origin-updater" and
+  // MainParameters.
   TUpdaterSequence(const QString &ProgramFolder, const QString &SettingsFile, bool ReadOnlyMode,
-                   bool StartMainProgram, QObject *Parent = nullptr);
+                   bool StartMainProgram, QStringList MainParameters = {},
+                   QObject *Parent = nullptr);
 
   // Begins the work (the window calls it after its first paint).
   void Start();
+  // While it waits for the main program or the help viewer: gives up
+  // without installing anything. The staged update and its key stay, so the
+  // next start of the main program installs it; nothing is started.
+  void Cancel();
+  // It waits for the main program or the help viewer to end.
+  bool Waiting() const { return FWaiting; }
   bool IsFinished() const { return FFinished; }
   const TUpdateInstaller &Installer() const { return FInstaller; }
 
@@ -42,9 +50,11 @@ private:
   QString FProgramFolder;
   TUpdateInstaller FInstaller;
   bool FStartMainProgram = true;
+  QStringList FMainParameters;
   bool FStarted = false;
   bool FFinished = false;
   bool FStagingExists = false;
+  bool FWaiting = false;
   QTimer FPoll;
   qint64 FConverterPid = -1;
   int FProgressMaximum = 0;

@@ -157,14 +157,14 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   EXPECT_FALSE(updates->AboutWindow()->isVisible());
   EXPECT_EQ(UpdateVars().updateThread(), nullptr);
 
-  // The about window runs modally: once its run has offered the files and
-  // ended, it is closed.
+  // The about window opens beside the main window (not modal); its run
+  // offers the files in the modal selection window and ends.
   bool selectionShown = false;
   QSignalSpy offered(&updates->Core(), &TUpdateAboutCore::RunFreed);
   QElapsedTimer limit;
   limit.start();
   QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &poll, [&selectionShown, &offered, &limit] {
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&selectionShown, &limit] {
     QWidget *modal = QApplication::activeModalWidget();
     // The limit only turns a hang into a failure.
     if (modal && limit.elapsed() > testsupport::kWaitLimitMs) {
@@ -174,8 +174,6 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
     if (auto *details = qobject_cast<TFormUpdateDetails *>(modal)) {
       selectionShown = true;
       details->reject();
-    } else if (auto *about = qobject_cast<TFormUpdateAbout *>(modal); about && !offered.isEmpty()) {
-      about->close();
     }
   });
   poll.start(0);
@@ -184,7 +182,12 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   auto *install = popup->findChild<TKvHTMLLabel *>(QStringLiteral("KvLabel1"));
   ASSERT_NE(install, nullptr);
   QTest::mouseClick(install, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  EXPECT_TRUE(updates->AboutWindow()->isVisible());
+  EXPECT_FALSE(updates->AboutWindow()->isModal());
+  if (offered.isEmpty())
+    ASSERT_TRUE(offered.wait(testsupport::kWaitLimitMs));
   poll.stop();
+  updates->AboutWindow()->close();
   EXPECT_TRUE(selectionShown);
   if (hidden.isEmpty())
     ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));

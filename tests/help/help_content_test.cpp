@@ -13,11 +13,6 @@
 
 namespace {
 
-// Identifiers that pages link to on purpose although the index lacks them:
-// the profile wizard's help sends them too, and the viewer then shows
-// nothing new.
-const QSet<QString> kMissingOnPurpose{"profile_mode", "profile_advanced"};
-
 QList<THelpNode> RealIndex() {
   return ReadHelpIndex(LoadResourceText("EN_INDEX"), "EN", LoadResourceText);
 }
@@ -142,7 +137,6 @@ TEST(HelpContentTest, EveryPageAssemblesAndLinksOnlyWhereItMay) {
   QSet<QString> ids;
   for (const TTreeData &page : RealPages())
     ids << page.PageId;
-  QSet<QString> missingLinked;
   int webLinks = 0;
   for (const TTreeData &page : RealPages()) {
     SCOPED_TRACE(page.PageId.toStdString());
@@ -161,10 +155,7 @@ TEST(HelpContentTest, EveryPageAssemblesAndLinksOnlyWhereItMay) {
       if (href.startsWith("#loadHelpPage=")) {
         const QString target = href.mid(14);
         ++crossLinks;
-        if (kMissingOnPurpose.contains(target))
-          missingLinked << target;
-        else
-          EXPECT_TRUE(ids.contains(target)) << href.toStdString();
+        EXPECT_TRUE(ids.contains(target)) << href.toStdString();
       } else if (href.startsWith("https://") || href.startsWith("http://")) {
         ++webLinks;
       } else {
@@ -173,7 +164,6 @@ TEST(HelpContentTest, EveryPageAssemblesAndLinksOnlyWhereItMay) {
     }
     EXPECT_GT(crossLinks, 0) << "every page leads on to another";
   }
-  EXPECT_FALSE(missingLinked.isEmpty());
   EXPECT_GT(webLinks, 0);
 }
 

@@ -6,16 +6,19 @@
 #include "help/help_program.h"
 #include "help_test_support.h"
 #include "shared/desktop_services.h"
+#include "shared/help_pages.h"
 #include "startup/startup_dialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -115,9 +118,9 @@ TEST_F(HelpFormTest, TheArgumentOpensItsPageOrTheOverview) {
       {"loadHelpPage=profile_interval", "overview", "Overview"},
       {"#loadHelpPage=profile_interval=1", "overview", "Overview"},
       {"-help", "overview", "Overview"},
-      // An identifier the index lacks (the case counts): nothing is shown.
-      {"#loadHelpPage=profile_mode", "", ""},
-      {"#loadHelpPage=PROFILE_INTERVAL", "", ""},
+      // An identifier the index lacks (the case counts): the overview too.
+      {"#loadHelpPage=profile_mode", "overview", "Overview"},
+      {"#loadHelpPage=PROFILE_INTERVAL", "overview", "Overview"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Argument);
@@ -227,6 +230,70 @@ TEST_F(HelpFormTest, ACopyLinkPutsItsTextOnTheClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "kovra -runprofilegroup \"Weekly\" -nopreview");
 }
 
+// Every help identifier the program sends (help buttons, help menus,
+// links of its windows) opens its own page of the index, the empty one the
+// overview; so does every link from one page to another, clicked as a
+// reader would.
+TEST_F(HelpFormTest, EveryHelpIdOfTheProgramOpensItsPage) {
+  ASSERT_GT(ProgramHelpPageIds().size(), 10);
+  for (const QString &id : ProgramHelpPageIds()) {
+    SCOPED_TRACE(id.toStdString());
+    const auto form = Open("#loadHelpPage=" + id);
+    const QString expected = id.isEmpty() ? QStringLiteral("overview") : id;
+    EXPECT_EQ(form->CurrentPageId(), expected);
+    const auto *current = static_cast<THelpTreeItem *>(Tree(*form)->currentItem());
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Data().PageId, expected);
+    EXPECT_FALSE(form->CurrentContent().trimmed().isEmpty());
+  }
+
+  static const QRegularExpression link(QStringLiteral("href=\"(#loadHelpPage=([^\"]*))\""));
+  const auto form = Open("");
+  int links = 0;
+  QList<QTreeWidgetItem *> pages;
+  for (QTreeWidgetItemIterator it(Tree(*form)); *it; ++it)
+    if (!static_cast<THelpTreeItem *>(*it)->Data().PageId.isEmpty())
+      pages << *it;
+  for (QTreeWidgetItem *page : pages) {
+    const QString from = static_cast<THelpTreeItem *>(page)->Data().PageId;
+    Tree(*form)->setCurrentItem(page);
+    for (auto it = link.globalMatch(form->CurrentContent()); it.hasNext();) {
+      const QRegularExpressionMatch match = it.next();
+      SCOPED_TRACE((from + " -> " + match.captured(2)).toStdString());
+      form->OpenPageFromArgument("#loadHelpPage=" + from);
+      ClickLink(*form, match.captured(1));
+      EXPECT_EQ(form->CurrentPageId(), match.captured(2));
+      ++links;
+    }
+  }
+  EXPECT_GT(links, 100);
+}
+
+// The window keeps a readable size however it is dragged, and every page's
+// footer has its rule above its text.
+TEST_F(HelpFormTest, ReadableSizeAndTheFooterRuleAboveTheFooter) {
+  const auto form = Open("#loadHelpPage=overview");
+  EXPECT_GE(form->minimumWidth(), 500);
+  EXPECT_GE(form->minimumHeight(), 300);
+  form->resize(50, 50);
+  EXPECT_EQ(form->size(), form->minimumSize());
+
+  for (const QString &id : {QStringLiteral("overview"), QStringLiteral("profile_interval")}) {
+    SCOPED_TRACE(id.toStdString());
+    form->OpenPageFromArgument("#loadHelpPage=" + id);
+    const QTextDocument *document = View(*form)->document();
+    QTextBlock footer;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+      if (block.text().contains("Kovra Rizero, last change"))
+        footer = block;
+    ASSERT_TRUE(footer.isValid());
+    // Qt draws a block's rule at its bottom: the rule's block comes first.
+    EXPECT_FALSE(footer.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
+    EXPECT_TRUE(footer.previous().blockFormat().hasProperty(
+        QTextFormat::BlockTrailingHorizontalRulerWidth));
+  }
+}
+
 TEST_F(HelpFormTest, CrossLinksOpenTheirPageAndWebLinksGoToTheDesktop) {
   QList<QUrl> opened;
   SetDesktopUrlOpener([&opened](const QUrl &Url) {
@@ -234,9 +301,6 @@ TEST_F(HelpFormTest, CrossLinksOpenTheirPageAndWebLinksGoToTheDesktop) {
     return true;
   });
   const auto form = Open("#loadHelpPage=profile_setup_type");
-  // A link to a page the index lacks keeps the page.
-  ClickLink(*form, "#loadHelpPage=profile_mode");
-  EXPECT_EQ(form->CurrentPageId(), "profile_setup_type");
   ClickLink(*form, "#loadHelpPage=profile_copy_modes");
   EXPECT_EQ(form->CurrentPageId(), "profile_copy_modes");
   EXPECT_EQ(Tree(*form)->currentItem()->text(0), "Copy modes");
@@ -299,7 +363,7 @@ TEST(HelpProgramTest, ArgumentsAndCaption) {
   EXPECT_EQ(HelpWindowCaption(folder), "Kovra Rizero Help");
   ASSERT_TRUE(QFile::remove(folder + "kovra"));
   ASSERT_TRUE(QFile::link(KOVRA_MAIN_PROGRAM, folder + "kovra"));
-  // "0.2026.12.1.0" loses everything up to its first ".".
+  // "0.2026.12.1" loses everything up to its first ".".
   QString version = KOVRA_TEST_FILE_VERSION;
   version.remove(0, version.indexOf('.') + 1);
   EXPECT_EQ(HelpWindowCaption(folder), "Kovra Rizero Help (kovra Version " + version + ")");

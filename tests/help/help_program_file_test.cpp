@@ -113,4 +113,9 @@ TEST(HelpProgramFileTest, AnEmptyPageIdentifierOpensTheOverview) {
   EXPECT_EQ(RunViewer("#loadHelpPage=", false), "ready|Kovra Rizero Help|overview|Overview");
 }
 
+TEST(HelpProgramFileTest, AnIdentifierTheIndexLacksOpensTheOverview) {
+  EXPECT_EQ(RunViewer("#loadHelpPage=profile_mode", false),
+            "ready|Kovra Rizero Help|overview|Overview");
+}
+
 } // namespace

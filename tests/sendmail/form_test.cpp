@@ -238,6 +238,28 @@ TEST_F(SendMailFormTest, FailedTestMailIsReported) {
   EXPECT_TRUE(FullyShown(form_.get(), Child<QLabel>("StatusLabel")));
 }
 
+// The status line grows below the controls: a status of several lines
+// moves nothing above it, the Send button least of all.
+TEST_F(SendMailFormTest, ALongStatusLeavesTheButtonsWhereTheyAre) {
+  Open(ClosedPort());
+  QCoreApplication::sendPostedEvents();
+  const auto placeOf = [this](const QWidget *Widget) {
+    QCoreApplication::sendPostedEvents();
+    return QRect(Widget->mapTo(form_.get(), QPoint(0, 0)), Widget->size());
+  };
+  const QRect button = placeOf(Button());
+  const QRect list = placeOf(Child<QComboBox>("AuthComboBox"));
+  const QRect edit = placeOf(Edit(2));
+  EXPECT_FALSE(SendTestMail());
+  QCoreApplication::sendPostedEvents();
+  auto *status = Child<QLabel>("StatusLabel");
+  ASSERT_GE(status->height(), 2 * status->fontMetrics().height()) << status->text().toStdString();
+  EXPECT_EQ(placeOf(Button()), button);
+  EXPECT_EQ(placeOf(Child<QComboBox>("AuthComboBox")), list);
+  EXPECT_EQ(placeOf(Edit(2)), edit);
+  EXPECT_TRUE(FullyShown(form_.get(), status));
+}
+
 TEST_F(SendMailFormTest, TheListsShowTheirLongestEntryInEveryLanguage) {
   for (int language = 0; language <= 4; ++language) {
     SCOPED_TRACE(language);

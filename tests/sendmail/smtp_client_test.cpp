@@ -1,10 +1,14 @@
 // The SMTP client against the aiosmtpd test server: delivery in clear, with
-// STARTTLS and with implicit TLS, each login method, and every way a mail
-// must not go out (no STARTTLS offered, untrusted or foreign certificate,
-// TLS 1.1 only, refused recipient, wrong password, header injection).
+// STARTTLS and with implicit TLS, each login method (CRAM-SHA1 by the
+// client's own exchange), and every way a mail must not go out (no STARTTLS
+// offered, untrusted or foreign certificate, TLS 1.1 only, refused
+// recipient, wrong password, a login the server does not offer, header
+// injection).
+#include "sendmail/mail_message.h"
 #include "sendmail/smtp_client.h"
 #include "smtp_test_support.h"
 #include "support/scoped_env.h"
+#include "support/wait_for.h"
 
 #include <QTemporaryDir>
 
@@ -143,6 +147,9 @@ TEST_F(SmtpClientTest, EncryptedDeliveryAndLogins) {
       {"implicit TLS XOAUTH2 bearer", "implicit", smtpTlsImplicit, smtpAuthXOAuth2, "XOAUTH2"},
       {"clear text PLAIN", "plain", smtpTlsNone, smtpAuthPlain, "PLAIN"},
       {"clear text CRAM-MD5", "plain", smtpTlsNone, smtpAuthCramMD5, "CRAM-MD5"},
+      {"STARTTLS CRAM-SHA1", "starttls", smtpTlsExplicit, smtpAuthCramSha1, "CRAM-SHA1"},
+      {"implicit TLS CRAM-SHA1", "implicit", smtpTlsImplicit, smtpAuthCramSha1, "CRAM-SHA1"},
+      {"clear text CRAM-SHA1", "plain", smtpTlsNone, smtpAuthCramSha1, "CRAM-SHA1"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -174,24 +181,121 @@ TEST_F(SmtpClientTest, EncryptedDeliveryAndLogins) {
 }
 
 // With STARTTLS the greeting after the handshake is encrypted, and the
-// credentials are only sent after it.
+// credentials are only sent after it (also by the client's own exchange).
 TEST_F(SmtpClientTest, StartTlsComesBeforeTheLogin) {
+  for (const TSmtpAuthType auth : {smtpAuthPlain, smtpAuthCramSha1}) {
+    SCOPED_TRACE(int(auth));
+    SmtpTestServer server;
+    SmtpTestServer::Options options;
+    options.Mode = QStringLiteral("starttls");
+    options.Auth = QStringLiteral("mailer:pw");
+    ASSERT_TRUE(server.Start(options));
+    TSmtpMessage message = Message(server.Port());
+    message.SSLType = smtpTlsExplicit;
+    message.AuthType = auth;
+    message.Username = QStringLiteral("mailer");
+    message.Password = QStringLiteral("pw");
+    ASSERT_TRUE(Send(message).Sent);
+    QStringList sequence;
+    for (const QJsonObject &event : server.Events())
+      sequence << event.value("event").toString() +
+                      (event.value("tls").toBool() ? QStringLiteral("+tls") : QString());
+    EXPECT_EQ(sequence, QStringList({"ehlo", "ehlo+tls", "auth", "data+tls"}));
+  }
+}
+
+// The client's own CRAM-SHA1 exchange sends the message as libcurl would:
+// every part arrives, and a line of one dot survives.
+TEST_F(SmtpClientTest, CramSha1DeliversTheWholeMessage) {
   SmtpTestServer server;
   SmtpTestServer::Options options;
-  options.Mode = QStringLiteral("starttls");
   options.Auth = QStringLiteral("mailer:pw");
   ASSERT_TRUE(server.Start(options));
+  QTemporaryDir dir;
+  const QString attachment = dir.filePath("Profile log for Büro.html");
+  QByteArray bytes;
+  for (int i = 0; i < 10000; ++i)
+    bytes.append(char(i % 251));
+  QFile file(attachment);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
   TSmtpMessage message = Message(server.Port());
-  message.SSLType = smtpTlsExplicit;
-  message.AuthType = smtpAuthPlain;
+  message.AuthType = smtpAuthCramSha1;
   message.Username = QStringLiteral("mailer");
   message.Password = QStringLiteral("pw");
-  ASSERT_TRUE(Send(message).Sent);
-  QStringList sequence;
-  for (const QJsonObject &event : server.Events())
-    sequence << event.value("event").toString() +
-                    (event.value("tls").toBool() ? QStringLiteral("+tls") : QString());
-  EXPECT_EQ(sequence, QStringList({"ehlo", "ehlo+tls", "auth", "data+tls"}));
+  message.Subject = QStringLiteral("Sicherung «Büro» beendet");
+  message.HtmlBody = QStringLiteral("<p>Grüße</p>\r\n.\r\n..\r\n<p>") + QString(300, u'y') +
+                     QStringLiteral("</p>");
+  message.Attachments = {attachment};
+  const Outcome outcome = Send(message);
+  ASSERT_TRUE(outcome.Sent) << outcome.Error.toStdString();
+  const QList<QJsonObject> messages = server.Messages();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].value("authenticated").toBool());
+  const QJsonObject parsed = messages[0].value("message").toObject();
+  EXPECT_EQ(parsed.value("subject").toString(), message.Subject);
+  EXPECT_TRUE(parsed.value("seven_bit").toBool());
+  EXPECT_LE(parsed.value("longest_line").toInt(), 998);
+  EXPECT_EQ(parsed.value("html").toString().replace("\r\n", "\n").toStdString(),
+            QString(message.HtmlBody).replace("\r\n", "\n").toStdString());
+  const QJsonArray attachments = parsed.value("attachments").toArray();
+  ASSERT_EQ(attachments.size(), 1);
+  EXPECT_EQ(attachments[0].toObject().value("filename").toString(), "Profile log for Büro.html");
+  EXPECT_EQ(QByteArray::fromBase64(attachments[0].toObject().value("data").toString().toLatin1()),
+            bytes);
+}
+
+// A server that does not offer CRAM-SHA1 refuses it: no mail, and the
+// error says so.
+TEST_F(SmtpClientTest, CramSha1NotOfferedIsRefused) {
+  SmtpTestServer server;
+  ASSERT_TRUE(server.Start({}));
+  TSmtpMessage message = Message(server.Port());
+  message.AuthType = smtpAuthCramSha1;
+  message.Username = QStringLiteral("mailer");
+  message.Password = QStringLiteral("pw");
+  const Outcome outcome = Send(message);
+  EXPECT_FALSE(outcome.Sent);
+  EXPECT_TRUE(outcome.Error.contains("CRAM-SHA1")) << outcome.Error.toStdString();
+  EXPECT_TRUE(server.Messages().isEmpty());
+}
+
+// A server that goes silent during the client's own exchange: Abort ends
+// the transfer, and so does the time limit.
+TEST_F(SmtpClientTest, CramSha1ExchangeEndsOnAbortAndOnTheTimeLimit) {
+  for (const bool abort : {true, false}) {
+    SCOPED_TRACE(abort);
+    SmtpTestServer server;
+    SmtpTestServer::Options options;
+    options.Auth = QStringLiteral("mailer:pw");
+    options.StallAuth = true;
+    ASSERT_TRUE(server.Start(options));
+    TSmtpMessage message = Message(server.Port());
+    message.AuthType = smtpAuthCramSha1;
+    message.Username = QStringLiteral("mailer");
+    message.Password = QStringLiteral("pw");
+    TSmtpClient client;
+    if (!abort)
+      client.SetTimeLimitMs(3000);
+    std::promise<void> ended;
+    ASSERT_TRUE(client.Start(message, [&ended] { ended.set_value(); }));
+    if (abort) {
+      ASSERT_TRUE(
+          testsupport::WaitForFileContent(server.EventLogPath(), [](const QByteArray &Events) {
+            return Events.contains("auth-stalled");
+          }));
+      client.Abort();
+      EXPECT_EQ(ended.get_future().wait_for(std::chrono::seconds(0)), std::future_status::ready);
+      EXPECT_EQ(client.ErrorText(), "The transfer was stopped");
+    } else {
+      ASSERT_EQ(ended.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+      client.Join();
+      EXPECT_EQ(client.ErrorText(), "The SMTP server did not answer in time");
+    }
+    EXPECT_FALSE(client.Sent());
+    EXPECT_FALSE(MailSendBusy());
+  }
 }
 
 // Every case in which no mail may leave, and nothing may be delivered.
@@ -218,6 +322,12 @@ TEST_F(SmtpClientTest, NoMailWhenTheLinkOrTheServerIsNotAsRequired) {
        false},
       {"TLS 1.1 only", "tls11", "server", smtpTlsImplicit, smtpAuthNone, "pw", false},
       {"wrong password", "plain", "server", smtpTlsNone, smtpAuthLogin, "wrong", false},
+      {"wrong password, CRAM-SHA1", "plain", "server", smtpTlsNone, smtpAuthCramSha1, "wrong",
+       false},
+      {"no STARTTLS offered, CRAM-SHA1", "plain", "server", smtpTlsExplicit, smtpAuthCramSha1, "pw",
+       false},
+      {"untrusted certificate, CRAM-SHA1", "implicit", "untrusted", smtpTlsImplicit,
+       smtpAuthCramSha1, "pw", false},
       {"recipient refused", "plain", "server", smtpTlsNone, smtpAuthNone, "pw", true},
   };
   for (const Case &c : cases) {
@@ -256,7 +366,6 @@ TEST_F(SmtpClientTest, RefusedBeforeConnecting) {
     std::function<void(TSmtpMessage &)> Change;
   };
   const Case cases[] = {
-      {"CRAM-SHA1", [](TSmtpMessage &m) { m.AuthType = smtpAuthCramSha1; }},
       {"port -1", [](TSmtpMessage &m) { m.Port = -1; }},
       {"port 0", [](TSmtpMessage &m) { m.Port = 0; }},
       {"port 65536", [](TSmtpMessage &m) { m.Port = 65536; }},
@@ -328,6 +437,52 @@ TEST(MailHeaderTest, TextsAndAddresses) {
   EXPECT_EQ(CleanMailAddress(QString("a") + QChar(0x7f) + "@b.test"), "");
   EXPECT_FALSE(SmtpGreetingName().isEmpty());
   EXPECT_FALSE(SmtpGreetingName().contains(' '));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MailMessageTest, QuotedPrintableKeepsLinesShortSevenBitAndFreeOfLeadingDots) {
+  struct Case {
+    QByteArray Text;
+    QByteArray Encoded;
+  };
+  const Case cases[] = {
+      {"a=b", "a=3Db"},
+      {"Gr\xc3\xbc\xc3\x9f"
+       "e",
+       "Gr=C3=BC=C3=9Fe"},
+      {"end \r\nnext\t", "end=20\r\nnext=09"},
+      {".\r\n..\r\nx.", "=2E\r\n=2E.\r\nx."},
+      {"a\rb", "a=0Db"},
+      {"one\ntwo", "one\r\ntwo"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(QuotedPrintable(c.Text), c.Encoded) << c.Text.toStdString();
+
+  // A long line breaks softly; no line grows past 76 characters or starts
+  // with a dot, and the text comes back whole.
+  const QByteArray longLine = QByteArray(74, 'x') + "..." + QByteArray(200, '=') + "\xc3\xa4";
+  const QByteArray encoded = QuotedPrintable(longLine);
+  QByteArray decoded;
+  for (const QByteArray &line : encoded.split('\n')) {
+    const QByteArray text = line.endsWith('\r') ? line.chopped(1) : line;
+    EXPECT_LE(text.size(), 76);
+    EXPECT_FALSE(text.startsWith('.'));
+    for (const char c : text)
+      EXPECT_TRUE(uchar(c) < 128);
+    decoded += text.endsWith('=') ? text.chopped(1) : text;
+  }
+  QByteArray plain;
+  for (qsizetype i = 0; i < decoded.size(); ++i)
+    if (decoded.at(i) == '=') {
+      plain += char(decoded.mid(i + 1, 2).toInt(nullptr, 16));
+      i += 2;
+    } else {
+      plain += decoded.at(i);
+    }
+  EXPECT_EQ(plain, longLine);
 }
 
 } // namespace

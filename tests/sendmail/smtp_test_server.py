@@ -9,10 +9,11 @@
 #   starttls   STARTTLS offered (and required before MAIL)
 #   implicit   TLS from the first byte
 #   tls11      TLS from the first byte, but only up to TLS 1.1
-# --auth USER:SECRET offers PLAIN, LOGIN, CRAM-MD5 and XOAUTH2 (SECRET is the
-# password, or the bearer token for XOAUTH2) also without TLS, so each
-# mechanism can be tested on its own.
+# --auth USER:SECRET offers PLAIN, LOGIN, CRAM-MD5, CRAM-SHA1 and XOAUTH2
+# (SECRET is the password, or the bearer token for XOAUTH2) also without TLS,
+# so each mechanism can be tested on its own.
 # --refuse-rcpt answers every RCPT TO with 550.
+# --stall-auth never answers an AUTH CRAM-SHA1 (after recording it).
 import argparse
 import asyncio
 import base64
@@ -77,11 +78,12 @@ def parse_message(raw):
 
 
 class Handler:
-    def __init__(self, recorder, user, secret, refuse_rcpt):
+    def __init__(self, recorder, user, secret, refuse_rcpt, stall_auth):
         self.recorder = recorder
         self.user = user
         self.secret = secret
         self.refuse_rcpt = refuse_rcpt
+        self.stall_auth = stall_auth
 
     async def handle_EHLO(self, server, session, envelope, hostname, responses):
         session.host_name = hostname
@@ -127,16 +129,27 @@ class Handler:
         ok = self.check(mechanism, auth_data.login.decode(), auth_data.password.decode())
         return AuthResult(success=ok, handled=False)
 
-    async def auth_CRAM__MD5(self, server, args):
-        challenge = b"<1896.697170952@kovra.test>"
+    async def challenge_response(self, server, mechanism, challenge, hash_function):
+        """A CRAM login: the answer is the user and the keyed digest of the challenge."""
         answer = await server.challenge_auth(challenge)
         if not isinstance(answer, bytes) or b" " not in answer:
             return AuthResult(success=False)
         user, digest = answer.rsplit(b" ", 1)
-        expected = hmac.new((self.secret or "").encode(), challenge, hashlib.md5).hexdigest()
-        ok = self.check("CRAM-MD5", user.decode(),
+        expected = hmac.new((self.secret or "").encode(), challenge, hash_function).hexdigest()
+        ok = self.check(mechanism, user.decode(),
                         self.secret if digest.decode() == expected else None)
         return AuthResult(success=ok, handled=False)
+
+    async def auth_CRAM__MD5(self, server, args):
+        return await self.challenge_response(
+            server, "CRAM-MD5", b"<1896.697170952@kovra.test>", hashlib.md5)
+
+    async def auth_CRAM__SHA1(self, server, args):
+        if self.stall_auth:
+            self.recorder.write({"event": "auth-stalled", "mechanism": "CRAM-SHA1"})
+            await asyncio.sleep(3600)
+        return await self.challenge_response(
+            server, "CRAM-SHA1", b"<2718.2818284590@kovra.test>", hashlib.sha1)
 
     async def auth_XOAUTH2(self, server, args):
         if len(args) > 1:
@@ -164,13 +177,14 @@ def main():
     parser.add_argument("--folder", required=True)
     parser.add_argument("--auth")
     parser.add_argument("--refuse-rcpt", action="store_true")
+    parser.add_argument("--stall-auth", action="store_true")
     args = parser.parse_args()
 
     user = secret = None
     if args.auth:
         user, secret = args.auth.split(":", 1)
     recorder = Recorder(args.folder, os.path.join(args.folder, "events.jsonl"))
-    handler = Handler(recorder, user, secret, args.refuse_rcpt)
+    handler = Handler(recorder, user, secret, args.refuse_rcpt, args.stall_auth)
 
     context = None
     if args.mode != "plain":
@@ -194,7 +208,8 @@ def main():
         if args.mode == "starttls":
             options.update(tls_context=context, require_starttls=True)
         if not args.auth:
-            options.update(auth_exclude_mechanism=["PLAIN", "LOGIN", "CRAM-MD5", "XOAUTH2"])
+            options.update(
+                auth_exclude_mechanism=["PLAIN", "LOGIN", "CRAM-MD5", "CRAM-SHA1", "XOAUTH2"])
         return SMTP(handler, **options)
 
     implicit = context if args.mode in ("implicit", "tls11") else None

@@ -29,6 +29,7 @@ public:
     QString Certificate = QStringLiteral("server");
     QString Auth; // "user:secret"
     bool RefuseRecipient = false;
+    bool StallAuth = false; // AUTH CRAM-SHA1 is never answered
   };
 
   bool Start(const Options &Opts) {
@@ -47,6 +48,8 @@ public:
       args << "--auth" << Opts.Auth;
     if (Opts.RefuseRecipient)
       args << "--refuse-rcpt";
+    if (Opts.StallAuth)
+      args << "--stall-auth";
     return server_.Start(args);
   }
   int Port() const { return server_.Port(); }

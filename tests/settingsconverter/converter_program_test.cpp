@@ -174,6 +174,26 @@ TEST_F(ConverterProgram, WithoutAMainProgramBesideItNothingChanges) {
   EXPECT_EQ(kOneProfile, ReadBytes(ProfilesFile()));
 }
 
+// Run on a fresh account (no settings folder beside the program or in the
+// user's configuration), the converter asks nothing and makes nothing;
+// with the user's settings folder it converts there, still without a word.
+TEST_F(ConverterProgram, AFreshAccountGetsNoQuestion) {
+  ASSERT_TRUE(QFile::remove(Program() + "portable"));
+  UseMainProgramVersion("0.2023.5.37000");
+  ASSERT_EQ(0, Run()) << Output.constData();
+  EXPECT_TRUE(Output.isEmpty()) << Output.constData();
+  EXPECT_FALSE(QFile::exists(Program() + "Kovra"));
+  EXPECT_FALSE(QFile::exists(Program() + "portable"));
+  EXPECT_TRUE(QDir(Dir.filePath("env/XDG_CONFIG_HOME")).isEmpty());
+
+  const QString userProfiles = Dir.filePath("env/XDG_CONFIG_HOME/Kovra/profiles.dat");
+  ASSERT_TRUE(WriteBytes(userProfiles, kOneProfile));
+  ASSERT_EQ(0, Run()) << Output.constData();
+  EXPECT_TRUE(Output.isEmpty()) << Output.constData();
+  EXPECT_EQ("m7Lzma",
+            TMemIniFile(userProfiles, true).ReadString("Backup", "archivecompressmethod7z", ""));
+}
+
 TEST_F(ConverterProgram, WithoutAProfileFileNothingIsCreated) {
   UseMainProgramVersion("0.2023.5.37000");
   ASSERT_EQ(0, Run()) << Output.constData();

@@ -70,6 +70,37 @@ TEST_F(UpdaterHandOverTest, MovesTheTrustedUpdaterAndStartsIt) {
   EXPECT_TRUE(KeyPresent());
 }
 
+// The updater gets this start's command line after its own switch, each
+// parameter as it was (blanks kept), to start the main program with it
+// again; the program's own restart marker is not passed on.
+TEST_F(UpdaterHandOverTest, HandsTheCommandLineToTheUpdater) {
+  struct Case {
+    QStringList Params;
+    QByteArray Recorded;
+  };
+  const Case cases[] = {
+      {{"-runprofile", "Nightly run", "-nopreview", "-exit"},
+       "-startupdater\n-runprofile\nNightly run\n-nopreview\n-exit"},
+      {{"relaunch#BDB736D78636"}, "-startupdater"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Recorded.constData());
+    QFile::remove(RanFile());
+    StageKey(Staging());
+    StageList();
+    ASSERT_TRUE(WriteFile(ProgramFolder() + "kovra-updater",
+                          QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp' && mv "
+                                         "'%1.tmp' '%1'\n")
+                              .arg(RanFile())
+                              .toUtf8()));
+    ASSERT_EQ(0, ::chmod(QFile::encodeName(ProgramFolder() + "kovra-updater").constData(), 0755));
+    Params = c.Params;
+    TStartUpUtils::DetectWindowsVersion();
+    EXPECT_FALSE(ProgramStartUp(Options()));
+    EXPECT_EQ(WaitForUpdater(), c.Recorded);
+  }
+}
+
 TEST_F(UpdaterHandOverTest, StartsTheInstalledUpdaterForAStagedList) {
   StageKey(Staging());
   StageList();

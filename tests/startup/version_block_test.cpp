@@ -28,6 +28,22 @@ TEST(VersionBlock, ReadsTheBlockOfAProgram) {
   EXPECT_EQ(QString(), GetFileVersionValue(kProgram, "ProductName"));
 }
 
+// The five built programs carry the project's version as it stands: four
+// numbers, the last one the build, so "Build" is never a part appended to it.
+TEST(VersionBlock, EveryProgramCarriesTheProjectVersionWithItsBuildLast) {
+  const QString project = QStringLiteral(KOVRA_TEST_PROJECT_VERSION);
+  const QStringList parts = project.split('.');
+  ASSERT_EQ(parts.size(), 4) << project.toStdString();
+  for (const char *name :
+       {"kovra", "kovra-send-mail", "kovra-updater", "kovra-help", "kvsettingsconverter"}) {
+    SCOPED_TRACE(name);
+    const QString program = QStringLiteral(KOVRA_PROGRAM_FOLDER) + QLatin1String(name);
+    EXPECT_EQ(GetFileVersionValue(program, "FileVersion", true), project);
+    EXPECT_EQ(GetFileVersionValue(program, "FileVersion"), parts.mid(0, 3).join('.'));
+    EXPECT_EQ(GetFileVersionValue(program, "Build"), parts[3]);
+  }
+}
+
 TEST(VersionBlock, FilesWithoutABlockGiveEmptyTexts) {
   // This test program links the reader but carries no block.
   EXPECT_EQ(QString(), GetFileVersionValue(QCoreApplication::applicationFilePath(), "FileVersion"));

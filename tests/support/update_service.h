@@ -71,6 +71,8 @@ public:
     WriteTable();
   }
 
+  // The file the requests are appended to, one a line (to wait on).
+  QString RequestLogPath() const { return LogPath(); }
   // The request texts received so far, in order.
   QStringList Requests() const {
     QFile file(LogPath());

@@ -17,7 +17,9 @@ protected:
   static TDateTime SoonAfterNow() { return Clock::Now() + 1.0 / kDay; }
 };
 
-TEST_F(UpdateCheckerTest, PassedDateMovesTheFirstCheckOneIntervalAhead) {
+// A check that fell due while the program was closed comes soon after the
+// start, not one interval later; a date ahead stays as it is.
+TEST_F(UpdateCheckerTest, PassedDateChecksSoonAfterTheStart) {
   const QDateTime now(QDate(2026, 3, 10), QTime(12, 0));
   const Clock::ScopedFixedTime fixed(now);
   UpdateOptions.FAutoUpdaterEnabled = true;
@@ -28,18 +30,38 @@ TEST_F(UpdateCheckerTest, PassedDateMovesTheFirstCheckOneIntervalAhead) {
   start.IntervalSeconds = 2 * kDay;
   control.StartUpdateChecker(start);
   ASSERT_NE(control.Checker(), nullptr);
-  const TDateTime expected = DateTimeValue::FromQDateTime(now.addDays(2));
+  const TDateTime expected =
+      DateTimeValue::FromQDateTime(now.addSecs(TUpdateChecker::OverdueCheckDelaySeconds));
   EXPECT_DOUBLE_EQ(control.Checker()->NextCheck(), expected);
   EXPECT_DOUBLE_EQ(UpdateOptions.FAutoUpdaterNextCheck, expected);
 
-  // A date ahead stays as it is.
   start.NextCheck = DateTimeValue::FromQDateTime(now.addDays(5));
   control.StartUpdateChecker(start);
   EXPECT_DOUBLE_EQ(control.Checker()->NextCheck(), start.NextCheck);
   control.StopUpdateChecker();
   EXPECT_EQ(control.Checker(), nullptr);
-  // Nothing was due: the service was never asked.
+  // The clock stood still: nothing was due yet.
   EXPECT_TRUE(Service.Requests().isEmpty());
+}
+
+// Once the short delay has passed, the overdue check is made and the next
+// one lies a whole interval ahead.
+TEST_F(UpdateCheckerTest, OverdueCheckIsMadeOnceTheDelayHasPassed) {
+  ServeAvailableUpdate();
+  std::atomic<qint64> offsetSeconds{0};
+  Clock::SetNowSource(
+      [&offsetSeconds] { return QDateTime::currentDateTime().addSecs(offsetSeconds.load()); });
+  TUpdateChecker checker(Clock::Now() - 3.0, 2 * kDay, false, true, Settings());
+  QSignalSpy next(&checker, &TUpdateChecker::NextCheckChanged);
+  QSignalSpy requested(&checker, &TUpdateChecker::UpdateRequested);
+  checker.Begin();
+  offsetSeconds = TUpdateChecker::OverdueCheckDelaySeconds;
+  const bool checked = next.wait(120000);
+  checker.Stop();
+  Clock::SetNowSource({});
+  ASSERT_TRUE(checked);
+  EXPECT_EQ(requested.count(), 1);
+  EXPECT_GE(next.first().first().toDouble(), Clock::Now() + 1.9);
 }
 
 TEST_F(UpdateCheckerTest, StopDuringTheWaitEndsWithoutACheck) {

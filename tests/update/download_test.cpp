@@ -60,6 +60,7 @@ public:
     Calls << "Message";
     Messages << Message;
   }
+  void ShowUpdateDiscarded() override { Calls << "Discarded"; }
   void StopUpdateChecker() override { Calls << "StopChecker"; }
   void RunFinished() override {
     Calls << "Finished";
@@ -109,22 +110,6 @@ protected:
     UpdateVars().stopUpdateThread();
   }
   void Run() { Run(RunSettings()); }
-
-  // A file the service offers for download under the remote name.
-  void Offer(const QString &Remote, const QByteArray &Bytes) {
-    const QString file = Path("served/" + Remote);
-    ASSERT_TRUE(WriteFile(file, Bytes));
-    Service.Answer("check-file-available&architecture=x64&file=" + Remote, "0");
-    Service.AnswerFile("download-file&file=" + Remote + "&architecture=x64", file);
-  }
-
-  QString RecordedStaging() const {
-    const TMemIniFile ini(SettingsFolder() + "settings.dat", true);
-    return ini.ReadString("update", "updatefilespath", QString());
-  }
-  QStringList StagingFolders() const {
-    return QDir(Path("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  }
 
   ScriptedView View;
 };
@@ -184,6 +169,8 @@ TEST_F(UpdateRunTest, ChosenFilesAreCheckedStagedAndListed) {
                 .toUtf8());
   EXPECT_EQ(UpdateVars().iUpdateCnt, 3);
   EXPECT_TRUE(UpdateVars().bInstallUpdates);
+  // Staged is not installed: the installation's date is the updater's.
+  EXPECT_EQ(UpdateOptions.FUpdateLastInstallation, 0);
   EXPECT_TRUE(View.Calls.contains("InstallState(1)"));
   EXPECT_TRUE(View.Messages.isEmpty());
   EXPECT_EQ(View.Calls.first(), "LookingForUpdates");
@@ -193,22 +180,29 @@ TEST_F(UpdateRunTest, ChosenFilesAreCheckedStagedAndListed) {
   EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "kovra-updater"));
 }
 
-// Any file that does not arrive exactly as listed ends the run as "not
-// available" and nothing of it stays staged, also not the files before it.
+// Any file that does not arrive exactly as listed ends the run as
+// discarded and nothing of it stays staged, also not the files before it;
+// the log names the file and what was wrong with it, and no key is left
+// pointing at the staging folder that is gone.
 TEST_F(UpdateRunTest, FilesFailingTheirCheckStageNothing) {
   const QByteArray main("new main program"), extra("extra library");
   struct Case {
     const char *Name;
     QByteArray Served;
+    QString Logged;
   };
   const std::vector<Case> cases = {
-      {"shorter than listed", "extra libr"},
-      {"another digest", "extra librarY"},
-      {"longer than listed", "extra library and more and more"},
+      {"shorter than listed", "extra libr", "the service sent 10 of the listed 13 bytes"},
+      {"another digest", "extra librarY",
+       QStringLiteral("its MD5 is %1, the file list says %2")
+           .arg(Md5Of("extra librarY"), Md5Of(extra))},
+      {"longer than listed", "extra library and more and more",
+       "the service sent more than the listed 13 bytes"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     View.Calls.clear();
+    QFile::remove(ExceptionsLog());
     // Downloaded last to first: the main program is staged before the
     // extra file fails.
     ServeRelease("2026.12.7", {ListLine("extra-x64", "extra.so", "1", extra),
@@ -218,23 +212,50 @@ TEST_F(UpdateRunTest, FilesFailingTheirCheckStageNothing) {
 
     Run();
 
-    EXPECT_TRUE(View.Calls.contains("SetFinish(1,updServerNotAvailable)"))
-        << View.Calls.join(' ').toStdString();
+    EXPECT_TRUE(View.Calls.contains("Discarded")) << View.Calls.join(' ').toStdString();
+    EXPECT_FALSE(View.Calls.contains("SetFinish(1,updServerNotAvailable)"));
     EXPECT_FALSE(View.Calls.contains("InstallState(1)"));
     EXPECT_TRUE(StagingFolders().isEmpty()) << StagingFolders().join(' ').toStdString();
     EXPECT_EQ(UpdateVars().iUpdateCnt, 0);
     EXPECT_FALSE(UpdateVars().bInstallUpdates);
+    EXPECT_TRUE(RecordedStaging().isEmpty());
+    EXPECT_TRUE(UpdateOptions.FUpdateFilePath.isEmpty());
+    const QString log = QString::fromUtf8(ReadFile(ExceptionsLog()));
+    EXPECT_TRUE(
+        log.contains("the download of \"extra.so\" (\"extra-x64\") was refused: " + c.Logged))
+        << log.toStdString();
   }
+}
+
+// A transfer that breaks off is no refusal: the service counts as not
+// available, and still nothing stays staged.
+TEST_F(UpdateRunTest, FailedTransferStagesNothing) {
+  const QByteArray main("new main program");
+  ServeRelease("2026.12.7", {ListLine("kovra-x64", "kovra", "0", main)});
+  Service.Answer("check-file-available&architecture=x64&file=kovra-x64", "0");
+  Service.Answer("download-file&file=kovra-x64&architecture=x64", "gone", 404);
+  Run();
+  EXPECT_TRUE(View.Calls.contains("SetFinish(1,updServerNotAvailable)"))
+      << View.Calls.join(' ').toStdString();
+  EXPECT_FALSE(View.Calls.contains("Discarded"));
+  EXPECT_TRUE(StagingFolders().isEmpty());
+  EXPECT_TRUE(RecordedStaging().isEmpty());
+  EXPECT_TRUE(QString::fromUtf8(ReadFile(ExceptionsLog()))
+                  .contains("the download of \"kovra\" (\"kovra-x64\") failed"));
 }
 
 TEST_F(UpdateRunTest, NameOutsideTheFolderIsNeverDownloaded) {
   ServeRelease("2026.12.7", {ListLine("evil", "../../escape", "0", "evil")});
   Offer("evil", "evil");
   Run();
-  EXPECT_TRUE(View.Calls.contains("SetFinish(1,updServerNotAvailable)"));
+  EXPECT_TRUE(View.Calls.contains("Discarded")) << View.Calls.join(' ').toStdString();
+  EXPECT_FALSE(View.Calls.contains("Confirm"));
   EXPECT_FALSE(Service.Requests().join(' ').contains("download-file"));
   EXPECT_TRUE(StagingFolders().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(Path("escape")));
+  EXPECT_TRUE(QString::fromUtf8(ReadFile(ExceptionsLog()))
+                  .contains("the file list was refused at \"../../escape\" (\"evil\"): its name "
+                            "lies outside the program folder"));
 }
 
 TEST_F(UpdateRunTest, CancelDuringADownloadLeavesNoStagingFolder) {
@@ -365,16 +386,32 @@ TEST_F(UpdateRunTest, ReinstallDemandStopsTheRun) {
   }
 }
 
+// The offer says that the folder cannot take the download before anything
+// is confirmed; a silent run, which asks nothing, says it in a message.
 TEST_F(UpdateRunTest, UnwritableProgramFolderLeavesTheDownloadToThePackageManager) {
   ServeRelease("2026.12.7", {ListLine("kovra-x64", "kovra", "0", "new main")});
   Offer("kovra-x64", "new main");
-  TUpdateRunSettings settings = RunSettings();
-  settings.ProgramFolderWritable = false;
-  Run(settings);
-  EXPECT_TRUE(View.Calls.contains("Confirm"));
-  EXPECT_EQ(View.Messages, QList<TUpdateMessage>{TUpdateMessage::UpdatedByPackageManager});
-  EXPECT_FALSE(Service.Requests().join(' ').contains("download-file"));
-  EXPECT_TRUE(StagingFolders().isEmpty());
+  for (const bool silent : {false, true}) {
+    SCOPED_TRACE(silent);
+    View.Calls.clear();
+    View.Offers.clear();
+    View.Messages.clear();
+    Service.ClearRequests();
+    TUpdateRunSettings settings = RunSettings();
+    settings.ProgramFolderWritable = false;
+    settings.SilentUpdate = silent;
+    Run(settings);
+    if (silent) {
+      EXPECT_FALSE(View.Calls.contains("Confirm"));
+      EXPECT_EQ(View.Messages, QList<TUpdateMessage>{TUpdateMessage::UpdatedByPackageManager});
+    } else {
+      ASSERT_EQ(View.Offers.size(), 1);
+      EXPECT_FALSE(View.Offers[0].DownloadAllowed);
+      EXPECT_TRUE(View.Messages.isEmpty());
+    }
+    EXPECT_FALSE(Service.Requests().join(' ').contains("download-file"));
+    EXPECT_TRUE(StagingFolders().isEmpty());
+  }
 }
 
 TEST_F(UpdateRunTest, InstallNeedsTheUpdater) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shared/diff_variables.h"
+#include "shared/ini_file.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "support/scoped_env.h"
@@ -100,6 +101,25 @@ protected:
             "filelist-file-exists&architecture=x64",
             "filelist-file-content&architecture=x64",
             "increment-download&action=update_check"};
+  }
+
+  // A file the service offers for download under the remote name.
+  void Offer(const QString &Remote, const QByteArray &Bytes) {
+    const QString file = Path("served/" + Remote);
+    ASSERT_TRUE(WriteFile(file, Bytes));
+    Service.Answer("check-file-available&architecture=x64&file=" + Remote, "0");
+    Service.AnswerFile("download-file&file=" + Remote + "&architecture=x64", file);
+  }
+
+  // The staging folder "settings.dat" names (empty when none).
+  QString RecordedStaging() const {
+    const TMemIniFile ini(SettingsFolder() + "settings.dat", true);
+    return ini.ReadString("update", "updatefilespath", QString());
+  }
+  QString ExceptionsLog() const { return SettingsFolder() + "logs/system/exceptions.log"; }
+  // The staging folders in the temporary folder.
+  QStringList StagingFolders() const {
+    return QDir(Path("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   }
 
   const QString ProgramVersion = QStringLiteral("2026.12.5");

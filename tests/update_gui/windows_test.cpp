@@ -11,6 +11,7 @@
 #include "update/gui/update_about_form.h"
 #include "update/gui/update_available_content.h"
 #include "update/gui/update_details_form.h"
+#include "update/gui/update_windows.h"
 #include "update/update_about_core.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -78,11 +80,11 @@ TEST_F(UpdateWindowsTest, AboutWindowHasItsControlsAndCaptions) {
   EXPECT_EQ(tabs->tabText(2), QStringLiteral("3rd party software"));
   EXPECT_EQ(Child<QLabel>(about, "Label1")->text(), QStringLiteral("Kovra Rizero"));
   EXPECT_EQ(Child<QLabel>(about, "Label2")->text(), QStringLiteral("2026.12 Build 5"));
-  // The components named are those the program uses.
+  // The components named are those the program uses, not the tests' own.
   const QString components = ThirdPartyComponentsText();
-  for (const char *name : {"Qt", "libcurl", "OpenSSL", "7-Zip", "GoogleTest"})
+  for (const char *name : {"Qt", "libcurl", "OpenSSL", "7-Zip"})
     EXPECT_TRUE(components.contains(QLatin1String(name))) << name;
-  for (const char *name : {"mORMot", "DEC", "ICS"})
+  for (const char *name : {"mORMot", "DEC", "ICS", "GoogleTest"})
     EXPECT_FALSE(components.contains(QLatin1String(name))) << name;
 
   // A language applied to all windows reaches the existing window, and the
@@ -105,6 +107,53 @@ TEST_F(UpdateWindowsTest, AboutWindowHasItsControlsAndCaptions) {
   about.close();
   TranslateForm(int(TLanguageList::RO), nullptr, false);
   EXPECT_EQ(tabs->tabText(1), QStringLiteral("Copyright notices"));
+}
+
+// The about window opens beside the main window without holding it: the
+// main window can still be closed, and the program's close takes the about
+// window along.
+TEST_F(UpdateWindowsTest, AboutWindowLetsTheMainWindowClose) {
+  QWidget main;
+  main.show();
+  TUpdateWindowsHooks hooks;
+  hooks.MainWindow = [&main] { return &main; };
+  TUpdateWindows windows(hooks);
+  windows.ShowAbout();
+  TFormUpdateAbout *about = windows.AboutWindow();
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_FALSE(about->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // Shown again, it stays the one window.
+  windows.ShowAbout();
+  EXPECT_EQ(windows.AboutWindow(), about);
+
+  EXPECT_TRUE(main.close());
+  windows.Shutdown();
+  EXPECT_FALSE(about->isVisible());
+}
+
+// Each tab's title shows in full in every language.
+TEST_F(UpdateWindowsTest, AboutWindowTabTitlesAreNotCut) {
+  TUpdateAboutCore core;
+  TFormUpdateAbout about(core);
+  about.show();
+  auto *tabs = Child<QTabWidget>(about, "PageControl1");
+  for (const TLanguageList language : {TLanguageList::EN, TLanguageList::DE, TLanguageList::FR,
+                                       TLanguageList::IT, TLanguageList::RO}) {
+    SCOPED_TRACE(int(language));
+    TranslateForm(int(language), &about, false);
+    about.resize(about.minimumSizeHint());
+    about.layout()->activate();
+    QTabBar *bar = tabs->tabBar();
+    const QFontMetrics metrics(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+      EXPECT_GE(bar->tabRect(i).width(), metrics.horizontalAdvance(bar->tabText(i)))
+          << bar->tabText(i).toStdString();
+      EXPECT_LE(bar->tabRect(i).right(), bar->width()) << bar->tabText(i).toStdString();
+    }
+  }
+  TranslateForm(int(TLanguageList::EN), &about, false);
+  about.close();
 }
 
 // Shown with a staged update, the window offers the install and the
@@ -142,8 +191,8 @@ TEST_F(UpdateWindowsTest, SelectionWindowPagesAndChoices) {
   TFormUpdateDetails details;
   for (const char *name :
        {"PageControl1", "TabSheet1", "TabSheet2", "Label1", "CheckBox1", "CheckBox2", "CheckBox3",
-        "Label2", "Label3", "KvHTMLLabel1", "KvHTMLLabel2", "Image1", "Button1", "ListView1",
-        "Button4", "Button5", "Button3", "Button2"})
+        "Label2", "Label3", "Label4", "KvHTMLLabel1", "KvHTMLLabel2", "Image1", "Button1",
+        "ListView1", "Button4", "Button5", "Button3", "Button2"})
     EXPECT_NE(details.findChild<QObject *>(QLatin1String(name)), nullptr) << name;
   EXPECT_EQ(details.windowTitle(), QStringLiteral("Kovra Rizero update"));
 
@@ -175,6 +224,33 @@ TEST_F(UpdateWindowsTest, SelectionWindowPagesAndChoices) {
   // Escape cancels.
   QTimer::singleShot(0, &details, [&details] { details.reject(); });
   EXPECT_FALSE(details.Execute(model));
+}
+
+// The files page is hidden when the window opens; once shown, its columns
+// share the list's own width (29, 35, 17 and 17 percent), also after the
+// window is resized.
+TEST_F(UpdateWindowsTest, FileListColumnsShareTheListsWidth) {
+  EXPECT_EQ(UpdateDetailsColumnWidths(1000), (QList<int>{290, 350, 170, 170}));
+  EXPECT_EQ(UpdateDetailsColumnWidths(99), (QList<int>{28, 34, 16, 16}));
+
+  TUpdateDetailsModel model;
+  model.Rows = {{"kovra", 0, "Main program (modified)", "1.00 MiB", "0.90 MiB"}};
+  TFormUpdateDetails details;
+  details.Load(model);
+  details.show();
+  Child<QPushButton>(details, "Button1")->click();
+  auto *list = Child<QTreeWidget>(details, "ListView1");
+  for (const QSize size : {QSize(520, 320), QSize(900, 500)}) {
+    details.resize(size);
+    QApplication::sendPostedEvents();
+    details.layout()->activate();
+    const int width = list->viewport()->width();
+    ASSERT_GT(width, 300);
+    const QList<int> expected = UpdateDetailsColumnWidths(width);
+    for (int column = 0; column < 4; ++column)
+      EXPECT_EQ(list->columnWidth(column), expected[column]) << column;
+  }
+  details.close();
 }
 
 TEST_F(UpdateWindowsTest, SelectionTitlesPerLanguage) {

@@ -46,17 +46,17 @@ TEST_F(UpdateInstallerTest, VerifiedFilesAreInstalledAndRecorded) {
 
   EXPECT_EQ(ProgramFiles(), AfterUpdate());
   EXPECT_FALSE(QFileInfo::exists(List()));
-  // The staged files are gone; their emptied subfolders keep the staging folder.
-  EXPECT_TRUE(QDir(Staging() + "lib").isEmpty());
-  EXPECT_TRUE(QFileInfo::exists(Staging()));
+  // The staging folder goes whole, with the subfolders the moves emptied.
+  EXPECT_FALSE(QFileInfo::exists(Staging()));
+  EXPECT_TRUE(QFileInfo::exists(Path("stage")));
   EXPECT_TRUE(InstallationRecorded());
   EXPECT_FALSE(KeyPresent());
   EXPECT_TRUE(Settings().contains("LC=2026-01-02T03:04:05.000Z"));
   EXPECT_FALSE(installer.ConverterListed());
 }
 
-// The service writes names with "\\"; a list of files at the top only
-// leaves the staging folder empty, and it goes.
+// The service writes names with "\\"; whether the staged files lay in
+// subfolders or at the top, the staging folder goes.
 TEST_F(UpdateInstallerTest, BackslashNamesAndTheEmptiedStagingFolder) {
   ASSERT_TRUE(WriteFile(Staging() + "lib/extra.so", "new extra"));
   ASSERT_TRUE(WriteFile(
@@ -68,9 +68,8 @@ TEST_F(UpdateInstallerTest, BackslashNamesAndTheEmptiedStagingFolder) {
   installer.Install();
   installer.Finish();
   EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), "new extra");
-  EXPECT_TRUE(QFileInfo::exists(Staging() + "lib"));
+  EXPECT_FALSE(QFileInfo::exists(Staging()));
 
-  QDir(Staging()).removeRecursively();
   Updated = {{"kovra", "new main"}};
   ASSERT_TRUE(QDir().mkpath(Staging()));
   StageAll();

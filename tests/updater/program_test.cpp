@@ -36,6 +36,14 @@ protected:
   bool Recorded(const char *Key) const {
     return TMemIniFile(SettingsFile(), true).ValueExists("update", QLatin1String(Key));
   }
+  // The main programs of the program folder that run now.
+  QList<qint64> RunningMainPrograms() const {
+    QList<qint64> running;
+    for (const platform::TProcessEntry &process : platform::ListUserProcesses())
+      if (process.ExePath == QFileInfo(ProgramFolder() + "kovra").canonicalFilePath())
+        running << process.Pid;
+    return running;
+  }
 };
 
 TEST_F(UpdaterProgramTest, InstallsTheStagedUpdateAndStartsTheMainProgram) {
@@ -108,4 +116,42 @@ TEST_F(UpdaterProgramTest, HandOverFromTheMainProgramAndBack) {
   EXPECT_EQ(log.count("Kovra Rizero starting"), 2) << log.toStdString();
   EXPECT_EQ(log.count("Kovra Rizero initialised in "), 1);
   EXPECT_EQ(log.count("Kovra Rizero closed"), 1);
+}
+
+// A scheduled run that meets a staged update: the main program hands its
+// command line to the updater, which installs and starts the main program
+// again with it; the profile runs and, as "-exit" asked, no main program
+// stays behind. The staging folder is gone whole.
+TEST_F(UpdaterProgramTest, AScheduledRunSurvivesAStagedUpdateAndEnds) {
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  Updated = {{"docs/new/readme.txt", "installed by the updater"}};
+  StageAll();
+  const QString source = Path("source/");
+  const QString destination = Path("destination/");
+  ASSERT_TRUE(WriteFile(source + "sub/file.txt", "scheduled data"));
+  ASSERT_TRUE(WriteFile(SettingsFolder() + "profiles.dat",
+                        QStringLiteral("[Nightly run]\r\nguid={0A1B2C3D-4E5F-6071-8293-"
+                                       "A4B5C6D7E8F9}\r\nsourcedir=%1\r\ndestinationdir=%2\r\n"
+                                       "copymode=_Mirroring\r\n")
+                            .arg(source, destination)
+                            .toUtf8()));
+
+  ASSERT_EQ(Run(ProgramFolder() + "kovra", {"-runprofile", "Nightly run", "-nopreview", "-exit"}),
+            1);
+  // The main program started again closes once its run is done.
+  const QString systemLog = SettingsFolder() + "logs/system/system.log";
+  ASSERT_TRUE(testsupport::WaitForFileContent(
+      systemLog, [](const QByteArray &Log) { return Log.contains("Kovra Rizero closed"); }));
+  for (const qint64 pid : RunningMainPrograms())
+    ASSERT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(pid)));
+  EXPECT_TRUE(RunningMainPrograms().isEmpty());
+
+  EXPECT_EQ(ReadFile(destination + "sub/file.txt"), "scheduled data");
+  EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), "installed by the updater");
+  EXPECT_TRUE(Recorded("LI"));
+  EXPECT_FALSE(Recorded("updatefilespath"));
+  EXPECT_FALSE(QFileInfo::exists(Staging()));
+  const QString log = QString::fromUtf8(ReadFile(systemLog));
+  EXPECT_EQ(log.count("Kovra Rizero starting"), 2) << log.toStdString();
+  EXPECT_EQ(log.count("Kovra Rizero closed"), 1) << log.toStdString();
 }

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 
 class UpdaterSequenceTest : public UpdaterFixture {};
@@ -44,6 +45,53 @@ TEST_F(UpdaterSequenceTest, WaitsForTheRunningMainProgram) {
   EXPECT_EQ(sequence.Installer().Installed(), 3);
 }
 
+// While the updater waits for a program to close, its window offers Cancel
+// (and its close box does the same): nothing is installed, the staged
+// update stays for the next start, and nothing is started.
+TEST_F(UpdaterSequenceTest, WaitingCanBeCancelledFromTheWindow) {
+  QFile::remove(ProgramFolder() + "kovra-help");
+  ASSERT_TRUE(QFile::copy("/bin/sleep", ProgramFolder() + "kovra-help"));
+  WriteRecorder("kovra", Path("main-started"));
+  StageAll();
+  const QMap<QString, QByteArray> before = ProgramFiles();
+  const QByteArray list = ReadFile(List());
+
+  for (const bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox);
+    QProcess help;
+    help.start(ProgramFolder() + "kovra-help", {"600"});
+    ASSERT_TRUE(help.waitForStarted());
+    TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, true);
+    TFormMain form(sequence);
+    auto *cancel = form.findChild<QPushButton *>("Button1");
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    QSignalSpy advice(&sequence, &TUpdaterSequence::AdviceChanged);
+    QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
+    form.show();
+    while (advice.isEmpty() || advice.last().first().toString().isEmpty())
+      ASSERT_TRUE(advice.wait(testsupport::kWaitLimitMs));
+    EXPECT_EQ(advice.last().first().toString(), UpdaterGeneralStrings()->PleaseCloseHelp);
+    EXPECT_TRUE(sequence.Waiting());
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_FALSE(form.findChild<QWidget *>("ProgressBar1")->isVisible());
+
+    if (closeBox)
+      form.close();
+    else
+      cancel->click();
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(testsupport::kWaitLimitMs));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(ProgramFiles(), before);
+    EXPECT_EQ(ReadFile(List()), list);
+    EXPECT_TRUE(Settings().contains("updatefilespath=" + Staging()));
+    EXPECT_FALSE(Settings().contains("LI="));
+    EXPECT_FALSE(QFileInfo::exists(Path("main-started")));
+    help.kill();
+    help.waitForFinished();
+  }
+}
+
 TEST_F(UpdaterSequenceTest, RunsTheUpdatedConverterAndStartsTheMainProgram) {
   // The converter arrives with the update and is run before the end.
   const QString converterRecord = Path("converter-ran");
@@ -65,6 +113,23 @@ TEST_F(UpdaterSequenceTest, RunsTheUpdatedConverterAndStartsTheMainProgram) {
   EXPECT_EQ(ReadFile(Path("main-started")).trimmed(), "origin-updater");
 }
 
+// The main program is started again with the command line that reached the
+// updater after its own switch.
+TEST_F(UpdaterSequenceTest, StartsTheMainProgramWithTheHandedOverCommandLine) {
+  Updated.remove("kovra");
+  StageAll();
+  WriteRecorder("kovra", Path("main-started"));
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, true,
+                            MainProgramParameters({"-startupdater", "-runprofile", "Nightly run",
+                                                   "-nopreview", "-exit"}));
+  QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
+  sequence.Start();
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
+  ASSERT_TRUE(testsupport::WaitForFile(Path("main-started")));
+  EXPECT_EQ(ReadFile(Path("main-started")).trimmed(),
+            "origin-updater -runprofile Nightly run -nopreview -exit");
+}
+
 TEST_F(UpdaterSequenceTest, WindowStartsAfterItsFirstPaintAndClosesOnlyAtTheEnd) {
   ASSERT_TRUE(WriteFile(SettingsFile(), "[update]\r\n"));
   TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
@@ -83,6 +148,15 @@ TEST_F(UpdaterSequenceTest, WindowStartsAfterItsFirstPaintAndClosesOnlyAtTheEnd)
   EXPECT_TRUE(form.FirstPaintDone());
   EXPECT_TRUE(form.InstallFinished());
   EXPECT_FALSE(form.isVisible());
+}
+
+TEST(UpdaterProgram, MainProgramParametersFollowTheHandOverSwitch) {
+  EXPECT_EQ(MainProgramParameters({" -STARTUPDATER ", "-runprofile", "A B", "-exit"}),
+            QStringList({"-runprofile", "A B", "-exit"}));
+  EXPECT_EQ(MainProgramParameters({"-startupdater"}), QStringList());
+  EXPECT_EQ(MainProgramParameters({"source_helper", "-exit"}), QStringList());
+  EXPECT_EQ(MainProgramParameters({"runasadmin"}), QStringList());
+  EXPECT_EQ(MainProgramParameters({}), QStringList());
 }
 
 TEST(UpdaterProgram, SourceHelperParameter) {

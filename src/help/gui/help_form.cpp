@@ -34,6 +34,10 @@ namespace {
 
 constexpr int kWindowWidth = 980;
 constexpr int kWindowHeight = 611;
+// Small enough for any screen, large enough that the tree, the search box
+// and a page stay readable.
+constexpr int kMinimumWidth = 560;
+constexpr int kMinimumHeight = 360;
 constexpr int kTreeWidth = 257;
 constexpr int kSearchPanelHeight = 35;
 constexpr int kNodeHeight = 20;
@@ -70,6 +74,16 @@ bool ContainsText(const QString &Text, const QString &Term) {
 THelpPageView::THelpPageView(QWidget *Parent) : QTextBrowser(Parent) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
+}
+
+void THelpPageView::ShowPage(const QString &Page) {
+  // The pages are read with CR LF line ends. Qt's rich text takes a CR LF
+  // after "<hr />" into the next paragraph, which then carries the rule at
+  // its bottom: the footer's rule would stand under the footer's text. Plain
+  // line feeds are the same white space to HTML.
+  QString page = Page;
+  page.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  setHtml(page);
 }
 
 QVariant THelpPageView::loadResource(int Type, const QUrl &Name) {
@@ -181,6 +195,7 @@ TForm1::TForm1(const QString &ProgramFolder, const QString &Argument, THelpTextL
   connect(VST, &QTreeWidget::itemCollapsed, this,
           [this](QTreeWidgetItem *Node) { UpdateGroupImage(Node); });
 
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
   resize(kWindowWidth, kWindowHeight);
   if (const QScreen *screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -263,8 +278,10 @@ THelpTreeItem *TForm1::FindPage(const QString &PageId) const {
 }
 
 void TForm1::OpenPageFromArgument(const QString &Text) {
+  // An identifier the index does not hold would leave the reader before an
+  // empty page (or the page they were on): the overview opens instead.
   QString pageId;
-  if (PageIdFromArgument(Text, pageId))
+  if (PageIdFromArgument(Text, pageId) && FindPage(pageId) != nullptr)
     ShowHelpPage(pageId, FsLanguage);
   else
     ShowPageByTag(QString(HelpOverviewTag), FsLanguage);
@@ -287,7 +304,7 @@ void TForm1::ShowHelpPage(const QString &PageId, const QString &Language,
   SelectHelpNode(node);
   FsCurrentPageId = PageId;
   FsCurrentPage = plainPage;
-  HtmlViewer1->setHtml(page);
+  HtmlViewer1->ShowPage(page);
   qCDebug(lcHelpViewer).noquote() << QStringLiteral("page|%1").arg(PageId);
 }
 
@@ -353,7 +370,7 @@ void TForm1::Edit1Change() {
   if (!term.isEmpty() && HtmlTextContains(FsCurrentContent, term))
     ShowCurrentPageHighlighted(term);
   else
-    HtmlViewer1->setHtml(FsCurrentPage);
+    HtmlViewer1->ShowPage(FsCurrentPage);
   Edit1->setFocus();
   Edit1->end(false);
 }

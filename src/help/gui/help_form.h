@@ -32,6 +32,8 @@ class THelpPageView : public QTextBrowser {
   Q_OBJECT
 public:
   explicit THelpPageView(QWidget *Parent = nullptr);
+  // Shows an assembled page.
+  void ShowPage(const QString &Page);
 
 protected:
   QVariant loadResource(int Type, const QUrl &Name) override;
@@ -46,8 +48,8 @@ public:
   TForm1(const QString &ProgramFolder, const QString &Argument,
          THelpTextLoader Load = LoadResourceText, QWidget *Parent = nullptr);
 
-  // "#loadHelpPage=" + identifier opens that page; anything else, an empty
-  // identifier included, the overview.
+  // "#loadHelpPage=" + identifier opens that page of the index; anything
+  // else, an empty identifier or one the index lacks included, the overview.
   void OpenPageFromArgument(const QString &Text);
   // Shows the first page of the tree with exactly this identifier, its hits
   // of the search box's text highlighted, or Highlighted when given, and

@@ -179,6 +179,11 @@ void TSendMailMainForm::Translate() {
 // lists' entries or a wrapped status text need it.
 void TSendMailMainForm::FitToContent() {
   QLayout *content = layout();
+  // A new status text has not reached the cached height of the group box
+  // yet (it would only after the next layout pass): it is dropped first, so
+  // the window grows by what the text needs and the controls above the
+  // status keep their places.
+  GroupBox7->updateGeometry();
   content->activate();
   const QSize minimum = content->totalMinimumSize().expandedTo(QSize(577, 291));
   setMinimumSize(minimum);

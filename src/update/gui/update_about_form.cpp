@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,8 +39,8 @@ struct TComponent {
   const char *Url;
 };
 
-// What the suite is built with: the libraries the programs use at run time
-// and the test framework that checks them.
+// The libraries the programs use at run time; what only the tests use is not
+// part of the program.
 constexpr TComponent kComponents[] = {
     {"Qt", "The Qt Company and the Qt Project", "https://www.qt.io/"},
     {"libcurl", "Daniel Stenberg and the curl contributors", "https://curl.se/"},
@@ -48,7 +49,6 @@ constexpr TComponent kComponents[] = {
     {"GLib", "The GNOME Project", "https://gitlab.gnome.org/GNOME/glib"},
     {"libblkid (util-linux)", "the util-linux developers",
      "https://github.com/util-linux/util-linux"},
-    {"GoogleTest", "Google", "https://github.com/google/googletest"},
 };
 
 TKvHTMLLabel *HtmlLabel(QWidget *Parent, const char *Name, bool Link) {
@@ -100,6 +100,10 @@ void TFormUpdateAbout::Build() {
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  // Every tab's title in full: the window is at least as wide as the titles
+  // of the language in force.
+  PageControl1->tabBar()->setElideMode(Qt::ElideNone);
+  PageControl1->tabBar()->setUsesScrollButtons(false);
   layout->addWidget(PageControl1);
 
   // The about page with the update area.

@@ -1,5 +1,7 @@
 // The columns share the list's width in fixed proportions, as the window
-// has always divided it.
+// has always divided it. They follow the list's own width: the files page
+// is hidden when the window opens, and a share of its unlaid width would
+// leave each column a letter wide.
 #include "update/gui/update_details_form.h"
 
 #include "controls/kv_html_label.h"
@@ -10,6 +12,7 @@
 #include "update/update_client.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,7 +78,12 @@ TFormUpdateDetails::TFormUpdateDetails(QWidget *Parent) : QDialog(Parent) {
   Button1 = new QPushButton(TabSheet1);
   Button1->setObjectName(QStringLiteral("Button1"));
   choice->addWidget(Button1, 5, 0, Qt::AlignLeft);
-  choice->setRowStretch(6, 1);
+  Label4 = new QLabel(TabSheet1);
+  Label4->setObjectName(QStringLiteral("Label4"));
+  Label4->setWordWrap(true);
+  Label4->setVisible(false);
+  choice->addWidget(Label4, 6, 0, 1, 2);
+  choice->setRowStretch(7, 1);
   choice->setColumnStretch(1, 1);
   PageControl1->addWidget(TabSheet1);
 
@@ -88,6 +96,8 @@ TFormUpdateDetails::TFormUpdateDetails(QWidget *Parent) : QDialog(Parent) {
   ListView1->setRootIsDecorated(false);
   ListView1->setAlternatingRowColors(true);
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListView1->header()->setStretchLastSection(false);
+  ListView1->viewport()->installEventFilter(this);
   files->addWidget(ListView1);
   auto *fileButtons = new QHBoxLayout;
   Button4 = new QPushButton(TabSheet2);
@@ -156,6 +166,12 @@ void TFormUpdateDetails::Load(const TUpdateDetailsModel &Model) {
   KvHTMLLabel2->SetCaption(Model.KvHTMLLabel2);
   Image1->setVisible(Model.ReleaseOlder);
   CheckBox3->setChecked(Model.SwitchToSilent);
+  // Nothing can be downloaded into a folder this user cannot write: the
+  // window still shows what is new and says who updates the program.
+  Label4->setText(Model.Label4);
+  Label4->setVisible(!Model.DownloadAllowed);
+  Button3->setEnabled(Model.DownloadAllowed);
+  CheckBox3->setEnabled(Model.DownloadAllowed);
   ListView1->clear();
   for (const TUpdateDetailsRow &row : Model.Rows) {
     auto *item =
@@ -196,11 +212,15 @@ void TFormUpdateDetails::showEvent(QShowEvent *Event) {
   QDialog::showEvent(Event);
 }
 
-void TFormUpdateDetails::resizeEvent(QResizeEvent *Event) {
-  QDialog::resizeEvent(Event);
-  const int width = ListView1->viewport()->width();
-  ListView1->setColumnWidth(0, width * 29 / 100);
-  ListView1->setColumnWidth(1, width * 35 / 100);
-  ListView1->setColumnWidth(2, width * 17 / 100);
-  ListView1->setColumnWidth(3, width * 17 / 100);
+QList<int> UpdateDetailsColumnWidths(int ListWidth) {
+  return {ListWidth * 29 / 100, ListWidth * 35 / 100, ListWidth * 17 / 100, ListWidth * 17 / 100};
+}
+
+bool TFormUpdateDetails::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Watched == ListView1->viewport() && Event->type() == QEvent::Resize) {
+    const QList<int> widths = UpdateDetailsColumnWidths(ListView1->viewport()->width());
+    for (int column = 0; column < widths.size(); ++column)
+      ListView1->setColumnWidth(column, widths[column]);
+  }
+  return QDialog::eventFilter(Watched, Event);
 }

@@ -14,6 +14,9 @@ class QStackedWidget;
 class QTreeWidget;
 class TKvHTMLLabel;
 
+// The file list's columns for a list this wide: 29, 35, 17 and 17 percent.
+QList<int> UpdateDetailsColumnWidths(int ListWidth);
+
 class TFormUpdateDetails : public QDialog {
   Q_OBJECT
 public:
@@ -29,7 +32,7 @@ public:
 
 protected:
   void showEvent(QShowEvent *Event) override;
-  void resizeEvent(QResizeEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
   QStackedWidget *PageControl1;
@@ -44,6 +47,7 @@ private:
   TKvHTMLLabel *KvHTMLLabel2;
   QLabel *Image1;
   QPushButton *Button1;
+  QLabel *Label4;
   QTreeWidget *ListView1;
   QPushButton *Button4;
   QPushButton *Button5;

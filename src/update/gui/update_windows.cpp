@@ -1,6 +1,9 @@
 // Without a notice frame the announcement of an available update opens the
 // about window and starts the update there, so an automatic or menu check
-// never finds an update without the user seeing it.
+// never finds an update without the user seeing it. The about window is not
+// modal: the main window stays usable beside it, its close (or the close
+// the updater asks for) goes through, and the close takes the about window
+// along.
 #include "update/gui/update_windows.h"
 
 #include "language/updater_strings.h"
@@ -93,12 +96,10 @@ TUpdateAvailableContent *TUpdateWindows::NoticeContent() {
 
 void TUpdateWindows::ShowAbout() {
   TFormUpdateAbout *about = AboutWindow();
-  if (about->isVisible()) {
-    about->raise();
-    about->activateWindow();
-    return;
-  }
-  about->exec();
+  if (!about->isVisible())
+    about->show();
+  about->raise();
+  about->activateWindow();
 }
 
 void TUpdateWindows::ShowNotice(int State) {
@@ -133,8 +134,7 @@ void TUpdateWindows::NoticeUpdateRequested() {
   }
   TFormUpdateAbout *about = AboutWindow();
   FCore.Button2Click(about->isVisible());
-  if (!about->isVisible())
-    about->exec();
+  ShowAbout();
 }
 
 void TUpdateWindows::CheckerRequest(int Tag) {
@@ -171,4 +171,6 @@ void TUpdateWindows::Shutdown() {
   UpdateCheckerControl().StopUpdateChecker();
   FManualCheck.Stop();
   HideNotice();
+  if (FAbout)
+    FAbout->close();
 }

@@ -49,7 +49,8 @@ public:
   explicit TUpdateWindows(TUpdateWindowsHooks Hooks, QObject *Parent = nullptr);
   ~TUpdateWindows() override;
 
-  // The about and update window, modal.
+  // The about and update window, beside the main window (not modal);
+  // brought to the front when it is open already.
   void ShowAbout();
   // The menu's check: the answer is told (up to date) or announced (the
   // notice); the periodic checker stops meanwhile.
@@ -57,7 +58,7 @@ public:
   // A request of the periodic checker.
   void CheckerRequest(int Tag);
   // The close: a running download stops and removes what it staged, the
-  // checker and the menu's check end.
+  // checker and the menu's check end, the about window closes.
   void Shutdown();
 
   TUpdateAboutCore &Core() { return FCore; }

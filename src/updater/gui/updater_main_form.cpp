@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,7 +24,13 @@ TFormMain::TFormMain(TUpdaterSequence &Sequence, QWidget *Parent)
     : QWidget(Parent), FSequence(Sequence) {
   FormCreate();
   connect(&FSequence, &TUpdaterSequence::StatusChanged, Label1, &QLabel::setText);
-  connect(&FSequence, &TUpdaterSequence::AdviceChanged, Label2, &QLabel::setText);
+  connect(&FSequence, &TUpdaterSequence::AdviceChanged, this, [this](const QString &Text) {
+    Label2->setText(Text);
+    // Advice is given only while the sequence waits: then it can be left.
+    Button1->setVisible(FSequence.Waiting());
+    ProgressBar1->setVisible(!FSequence.Waiting());
+  });
+  connect(Button1, &QPushButton::clicked, &FSequence, &TUpdaterSequence::Cancel);
   connect(&FSequence, &TUpdaterSequence::ProgressChanged, this, [this](int Position, int Maximum) {
     ProgressBar1->setMaximum(std::max(Maximum, 1));
     ProgressBar1->setValue(std::min(Position, ProgressBar1->maximum()));
@@ -59,6 +66,11 @@ void TFormMain::FormCreate() {
   ProgressBar1->setRange(0, 1);
   ProgressBar1->setValue(0);
 
+  Button1 = new QPushButton(UpdaterGeneralStrings()->CancelWaiting, this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(92, 159, 75, 25);
+  Button1->setVisible(false);
+
   QFont bold = font();
   bold.setBold(true);
   Label2 = new QLabel(this);
@@ -89,6 +101,8 @@ void TFormMain::paintEvent(QPaintEvent *Event) {
 }
 
 void TFormMain::closeEvent(QCloseEvent *Event) {
+  if (!FInstallFinished && FSequence.Waiting())
+    FSequence.Cancel();
   if (FInstallFinished)
     Event->accept();
   else
@@ -99,7 +113,8 @@ int RunUpdaterMainForm() {
   const QStringList parameters =
       StartUpHooks().Parameters ? StartUpHooks().Parameters() : QStringList();
   TUpdaterSequence sequence(StartUpState().ProgramFolder, SettingsFilePath(),
-                            StartUpState().ReadOnlyMode, !UpdaterStartedBySourceHelper(parameters));
+                            StartUpState().ReadOnlyMode, !UpdaterStartedBySourceHelper(parameters),
+                            MainProgramParameters(parameters));
   TFormMain form(sequence);
   QObject::connect(&sequence, &TUpdaterSequence::Finished, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);

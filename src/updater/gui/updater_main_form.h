@@ -1,13 +1,16 @@
 // The updater's only window: the program icon, a progress bar, an advice
 // line in dark red (which program to close) and the status line. It starts
-// the installation once it has been painted and cannot be closed before
-// the installation has finished; then the program ends by itself.
+// the installation once it has been painted. While it waits for a program
+// to close, a Cancel button stands in the progress bar's place, and closing
+// the window cancels too; once the installation runs, the window cannot be
+// closed before it has finished; then the program ends by itself.
 #pragma once
 
 #include <QWidget>
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class TUpdaterSequence;
 
 class TFormMain : public QWidget {
@@ -28,6 +31,7 @@ private:
   TUpdaterSequence &FSequence;
   QLabel *Image1 = nullptr;
   QProgressBar *ProgressBar1 = nullptr;
+  QPushButton *Button1 = nullptr;
   QLabel *Label2 = nullptr;
   QLabel *Label1 = nullptr;
   bool FFirstPaintDone = false;
