@@ -22,6 +22,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,31 @@ QStringView TrimView(QStringView s) {
 
 QString TrimBlanks(QStringView s) {
   return TrimView(s).toString();
+}
+
+// The line of Text that starts at Pos, without its end (CR LF, LF or a lone
+// CR); Pos moves to the start of the next line.
+QStringView NextLine(QStringView Text, qsizetype &Pos) {
+  const char16_t *const chars = Text.utf16();
+  const qsizetype size = Text.size();
+  const qsizetype begin = Pos;
+  qsizetype end = begin;
+  while (end < size && chars[end] != u'\r' && chars[end] != u'\n')
+    ++end;
+  Pos = end + 1;
+  if (end + 1 < size && chars[end] == u'\r' && chars[end + 1] == u'\n')
+    ++Pos;
+  return Text.mid(begin, end - begin);
+}
+
+// A trimmed line that names a section.
+bool IsSectionLine(QStringView Line) {
+  return Line.size() >= 2 && Line.front() == u'[' && Line.back() == u']';
+}
+
+// A trimmed line that is neither blank nor a comment.
+bool IsContentLine(QStringView Line) {
+  return !Line.isEmpty() && Line.front() != u';';
 }
 
 bool IsLineBreaking(QChar c) {
@@ -94,22 +120,77 @@ size_t qHash(const TIniName &Name, size_t Seed) noexcept {
   return h;
 }
 
+std::vector<TMemIniFile::TEntry> &TMemIniFile::TSection::Lines() const {
+  if (Pending)
+    Parse();
+  return FLines;
+}
+
+void TMemIniFile::TSection::Parse() const {
+  Pending = false;
+  std::vector<TEntry> parsed;
+  const QStringView body = QStringView(Source).mid(Begin, End - Begin);
+  for (qsizetype pos = 0; pos < body.size();) {
+    const QStringView line = TrimView(NextLine(body, pos));
+    if (IsContentLine(line))
+      parsed.push_back(ParseEntry(line));
+  }
+  Source = QString();
+  Invalidate();
+  if (!AsCopied) {
+    FLines = std::move(parsed);
+    return;
+  }
+  // As CopySection's writes would have stored them: pairs only, written as
+  // one line each, a name given twice holding its last value in its first
+  // place.
+  AsCopied = false;
+  FLines.clear();
+  for (TEntry &e : parsed) {
+    if (!e.HasSeparator)
+      continue;
+    TEntry copied{OneLine(e.Name), OneLine(e.Value), true};
+    const int at = Find(copied.Name);
+    if (at >= 0) {
+      FLines[at].Value = std::move(copied.Value);
+    } else {
+      FLines.push_back(std::move(copied));
+      Added(static_cast<int>(FLines.size()) - 1);
+    }
+  }
+}
+
+bool TMemIniFile::TSection::HasPairs() const {
+  if (!Pending)
+    return std::any_of(FLines.cbegin(), FLines.cend(),
+                       [](const TEntry &e) { return e.HasSeparator; });
+  const QStringView body = QStringView(Source).mid(Begin, End - Begin);
+  for (qsizetype pos = 0; pos < body.size();) {
+    const QStringView line = TrimView(NextLine(body, pos));
+    if (IsContentLine(line) && line.contains(u'='))
+      return true;
+  }
+  return false;
+}
+
 int TMemIniFile::TSection::Find(const QString &Ident) const {
+  const std::vector<TEntry> &entries = Lines();
   constexpr size_t kLinearLimit = 16;
-  if (Entries.size() < kLinearLimit) {
-    for (size_t i = 0; i < Entries.size(); ++i)
-      if (Entries[i].HasSeparator &&
-          QString::compare(Entries[i].Name, Ident, Qt::CaseInsensitive) == 0)
+  if (entries.size() < kLinearLimit) {
+    // Names equal without regard to case have the same length.
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].HasSeparator && entries[i].Name.size() == Ident.size() &&
+          QString::compare(entries[i].Name, Ident, Qt::CaseInsensitive) == 0)
         return static_cast<int>(i);
     return -1;
   }
   if (!Indexed) {
     Index.clear();
-    Index.reserve(static_cast<qsizetype>(Entries.size()));
+    Index.reserve(static_cast<qsizetype>(entries.size()));
     // A key named twice is read from its first line.
-    for (int i = 0; i < static_cast<int>(Entries.size()); ++i)
-      if (Entries[i].HasSeparator) {
-        const TIniName key{Entries[i].Name};
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+      if (entries[i].HasSeparator) {
+        const TIniName key{entries[i].Name};
         if (!Index.contains(key))
           Index.insert(key, i);
       }
@@ -122,9 +203,22 @@ int TMemIniFile::TSection::Find(const QString &Ident) const {
 void TMemIniFile::TSection::Added(int Position) const {
   if (!Indexed)
     return;
-  const TIniName key{Entries[Position].Name};
+  const TIniName key{FLines[Position].Name};
   if (!Index.contains(key))
     Index.insert(key, Position);
+}
+
+TMemIniFile::TEntry TMemIniFile::ParseEntry(QStringView Line) {
+  TEntry entry;
+  const qsizetype eq = Line.indexOf(u'=');
+  if (eq >= 0) {
+    entry.Name = TrimBlanks(Line.left(eq));
+    entry.Value = TrimBlanks(Line.mid(eq + 1));
+  } else {
+    entry.Name = Line.toString();
+    entry.HasSeparator = false;
+  }
+  return entry;
 }
 
 TMemIniFile::TMemIniFile(const QString &aFileName, bool aReadOnlyMode)
@@ -186,62 +280,81 @@ void TMemIniFile::Load(const QString &aFileName, bool Detect, TEncoding aEncodin
   FModified = false;
 }
 
+// One pass over the text finds the sections; their lines stay in the text
+// until a section is first used.
 void TMemIniFile::SetText(const QString &Text) {
   FSections.clear();
   FSectionIndex.clear();
-  TSection *current = nullptr;
+  FLastSection = -1;
+  int current = -1;
+  bool pending = false;
   const QStringView all(Text);
-  qsizetype pos = 0;
-  while (pos <= all.size()) {
-    qsizetype end = pos;
-    while (end < all.size() && all[end] != '\r' && all[end] != '\n')
-      ++end;
-    const QStringView line = TrimView(all.mid(pos, end - pos));
-    if (end < all.size() && all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n')
-      ++end;
-    pos = end + 1;
-    if (line.isEmpty() || line[0] == ';')
+  for (qsizetype pos = 0; pos < all.size();) {
+    const qsizetype start = pos;
+    const QStringView line = TrimView(NextLine(all, pos));
+    if (!IsContentLine(line))
       continue;
-    if (line[0] == '[' && line.endsWith(']')) {
-      current = &AddSection(TrimBlanks(line.mid(1, line.size() - 2)));
+    if (IsSectionLine(line)) {
+      if (pending)
+        FSections[current].End = start;
+      const QString name = TrimBlanks(line.mid(1, line.size() - 2));
+      const auto it = FSectionIndex.constFind(TIniName{name});
+      if (it != FSectionIndex.constEnd()) {
+        // A section named twice is one section: later lines join the first.
+        current = it.value();
+        FSections[current].Lines();
+        pending = false;
+        continue;
+      }
+      current = static_cast<int>(FSections.size());
+      TSection &added = AppendSection(name);
+      added.Source = Text;
+      added.Begin = pos;
+      added.Pending = true;
+      pending = true;
       continue;
     }
-    if (!current)
+    if (current < 0 || pending)
       continue;
-    TEntry entry;
-    const qsizetype eq = line.indexOf('=');
-    if (eq >= 0) {
-      entry.Name = TrimBlanks(line.left(eq));
-      entry.Value = TrimBlanks(line.mid(eq + 1));
-    } else {
-      entry.Name = line.toString();
-      entry.HasSeparator = false;
-    }
-    current->Invalidate();
-    current->Entries.push_back(std::move(entry));
+    const TSection &section = FSections[current];
+    section.Lines().push_back(ParseEntry(line));
+    section.Invalidate();
   }
+  if (pending)
+    FSections[current].End = all.size();
 }
 
 const TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) const {
+  if (FLastSection >= 0 && Section == FLastSectionName)
+    return &FSections[FLastSection];
   const auto it = FSectionIndex.constFind(TIniName{Section});
-  return it == FSectionIndex.constEnd() ? nullptr : &FSections[it.value()];
+  if (it == FSectionIndex.constEnd())
+    return nullptr;
+  FLastSection = it.value();
+  FLastSectionName = Section;
+  return &FSections[FLastSection];
 }
 
 TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) {
-  const auto it = FSectionIndex.constFind(TIniName{Section});
-  return it == FSectionIndex.constEnd() ? nullptr : &FSections[it.value()];
+  return const_cast<TSection *>(std::as_const(*this).FindSection(Section));
 }
 
 // A section named twice in a file is one section: later lines join the first.
 TMemIniFile::TSection &TMemIniFile::AddSection(const QString &Section) {
   if (TSection *existing = FindSection(Section))
     return *existing;
+  return AppendSection(Section);
+}
+
+TMemIniFile::TSection &TMemIniFile::AppendSection(const QString &Section) {
   FSectionIndex.insert(TIniName{Section}, static_cast<int>(FSections.size()));
-  FSections.push_back(TSection{Section, {}, {}});
+  FSections.push_back(TSection{});
+  FSections.back().Name = Section;
   return FSections.back();
 }
 
 void TMemIniFile::ReindexSections() {
+  FLastSection = -1;
   FSectionIndex.clear();
   for (int i = 0; i < static_cast<int>(FSections.size()); ++i)
     FSectionIndex.insert(TIniName{FSections[i].Name}, i);
@@ -253,7 +366,7 @@ QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
   if (!s)
     return Default;
   const int at = s->Find(Ident);
-  return at < 0 ? Default : s->Entries[at].Value;
+  return at < 0 ? Default : s->Lines()[at].Value;
 }
 
 int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const {
@@ -299,10 +412,11 @@ void TMemIniFile::WriteString(const QString &Section, const QString &Ident, cons
   const QString ident = OneLine(Ident);
   const int at = s.Find(ident);
   if (at >= 0) {
-    s.Entries[at].Value = OneLine(Value);
+    s.Lines()[at].Value = OneLine(Value);
   } else {
-    s.Entries.push_back(TEntry{ident, OneLine(Value), true});
-    s.Added(static_cast<int>(s.Entries.size()) - 1);
+    std::vector<TEntry> &lines = s.Lines();
+    lines.push_back(TEntry{ident, OneLine(Value), true});
+    s.Added(static_cast<int>(lines.size()) - 1);
   }
   FModified = true;
 }
@@ -327,7 +441,7 @@ void TMemIniFile::DeleteKey(const QString &Section, const QString &Ident) {
   if (TSection *s = FindSection(Section)) {
     const int at = s->Find(Ident);
     if (at >= 0) {
-      s->Entries.erase(s->Entries.begin() + at);
+      s->Lines().erase(s->Lines().begin() + at);
       s->Invalidate();
     }
   }
@@ -345,10 +459,28 @@ void TMemIniFile::EraseSection(const QString &Section) {
 
 void TMemIniFile::CopySection(TMemIniFile &IniDest, const QString &SectionSource,
                               const QString &SectionDest) const {
+  const TSection *source = FindSection(SectionSource);
+  // A section not parsed yet, copied into another store that lacks it, is
+  // handed over unparsed: it shares this store's text and gets the copy's
+  // form when it is first used. Only whether it will hold a line is decided
+  // now, since a copy without pairs adds no section.
+  if (source && source->Pending && &IniDest != this && !IniDest.FReadOnlyMode &&
+      !IniTextHasControlChars(SectionDest) && !IniDest.FindSection(SectionDest)) {
+    IniDest.FModified = true;
+    if (!source->HasPairs())
+      return;
+    const TSection &copy = IniDest.AppendSection(SectionDest);
+    copy.Source = source->Source;
+    copy.Begin = source->Begin;
+    copy.End = source->End;
+    copy.Pending = true;
+    copy.AsCopied = true;
+    return;
+  }
   // Copied first: the destination may be this very store.
   std::vector<TEntry> pairs;
-  if (const TSection *s = FindSection(SectionSource))
-    for (const TEntry &e : s->Entries)
+  if (const TSection *s = source)
+    for (const TEntry &e : s->Lines())
       if (e.HasSeparator)
         pairs.push_back(e);
   IniDest.EraseSection(SectionDest);
@@ -367,7 +499,7 @@ QStringList TMemIniFile::ReadSections() const {
 QStringList TMemIniFile::ReadSection(const QString &Section) const {
   QStringList result;
   if (const TSection *s = FindSection(Section))
-    for (const TEntry &e : s->Entries)
+    for (const TEntry &e : s->Lines())
       if (e.HasSeparator)
         result << e.Name;
   return result;
@@ -376,7 +508,7 @@ QStringList TMemIniFile::ReadSection(const QString &Section) const {
 QStringList TMemIniFile::ReadSectionValues(const QString &Section) const {
   QStringList result;
   if (const TSection *s = FindSection(Section))
-    for (const TEntry &e : s->Entries)
+    for (const TEntry &e : s->Lines())
       result << (e.HasSeparator ? e.Name + '=' + e.Value : e.Name);
   return result;
 }
@@ -391,6 +523,7 @@ bool TMemIniFile::ValueExists(const QString &Section, const QString &Ident) cons
 }
 
 void TMemIniFile::Clear() {
+  FLastSection = -1;
   FSections.clear();
   FSectionIndex.clear();
   FModified = true;
@@ -401,7 +534,7 @@ QString TMemIniFile::ToText() const {
   qsizetype size = 0;
   for (const TSection &s : FSections) {
     size += s.Name.size() + 6;
-    for (const TEntry &e : s.Entries)
+    for (const TEntry &e : s.Lines())
       size += e.Name.size() + e.Value.size() + 3;
   }
   text.reserve(size);
@@ -411,7 +544,7 @@ QString TMemIniFile::ToText() const {
     text += s.Name;
     text += ']';
     text += crlf;
-    for (const TEntry &e : s.Entries) {
+    for (const TEntry &e : s.Lines()) {
       text += e.Name;
       if (e.HasSeparator) {
         text += '=';
