@@ -102,7 +102,7 @@ bool TProfileUtilsExists::ByName(const QString &Name, bool UseCleanProfileName,
     // A recycled profile is known by its GUID only.
     const QString &name =
         UseCleanProfileName && !P->RecycleBin() ? P->ProfileNameClean() : P->ProfileName();
-    found = name.compare(Name, Qt::CaseInsensitive) == 0;
+    found = SameTextIgnoringCase(name, Name);
     return !found;
   });
   return found || (!UsePresetList && list.HasUnloadedSection(Name));
@@ -261,6 +261,10 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
   LoadProfileKeys(r, *p, ProfileLoadStep::State + 1, ProfileLoadStep::Lists);
 
   // The four path lists; emptying marks them changed, so a save writes them.
+  // Without its meta folder a profile has no list file: one look at the
+  // folder spares a look for each of the six.
+  p->ListFolderMissing =
+      !p->ProfileMetaDirectory.isEmpty() && !QFileInfo(p->ProfileMetaDirectory).isDir();
   p->IncludeListClearSource();
   p->IncludeListLoadSource();
   p->ExcludeListClearSource();
@@ -273,6 +277,7 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
   LoadProfileKeys(r, *p, ProfileLoadStep::Lists, ProfileLoadStep::RunLists);
   if (Kind == ProfileKindProfiles)
     p->LoadRunBeforeAfterLists(true);
+  p->ListFolderMissing = false;
   LoadProfileKeys(r, *p, ProfileLoadStep::RunLists, ProfileLoadStep::End);
 
   if (created)

@@ -144,6 +144,31 @@ TEST_F(ProfileFileTest, CorrectionsAndDefaultsOnLoad) {
   }
 }
 
+// Each profile's list files come from its own meta folder; a profile
+// without one loads empty lists and still reads files made for it later.
+TEST_F(ProfileFileTest, ListFilesLoadFromEachProfilesOwnMetaFolder) {
+  const QString other = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-000000000001}");
+  auto probe = NewProfile(QStringLiteral("With lists"));
+  probe->GUID = kGUID;
+  probe->SetProfileName(QStringLiteral("With lists"));
+  WriteFile(probe->IncludeListFileSource, "/data/in\r\n");
+  WriteFile(probe->ExcludeListFileDestination, "/data/out\r\n");
+  WriteFile(probe->RunAfterListFile, "/opt/tools/sync,-q,1000,0,-1,1,0\r\n");
+  LoadText(QStringLiteral("[With lists]\nguid=%1\n[Without]\nguid=%2\n").arg(kGUID, other));
+  TProfileData *with = ProfileList().FindProfile(QStringLiteral("With lists"));
+  TProfileData *without = ProfileList().FindProfile(QStringLiteral("Without"));
+  ASSERT_TRUE(with && without);
+  EXPECT_EQ(with->IncludeListSource, QStringList{QStringLiteral("/data/in")});
+  EXPECT_EQ(with->ExcludeListDestination, QStringList{QStringLiteral("/data/out")});
+  ASSERT_EQ(with->RunAppBeforeAfterList.size(), 1u);
+  EXPECT_EQ(with->RunAppBeforeAfterList[0]->FilePath(), QStringLiteral("/opt/tools/sync"));
+  EXPECT_TRUE(without->IncludeListSource.isEmpty());
+  EXPECT_TRUE(without->RunAppBeforeAfterList.empty());
+  WriteFile(without->IncludeListFileSource, "/data/late\r\n");
+  without->IncludeListLoadSource();
+  EXPECT_EQ(without->IncludeListSource, QStringList{QStringLiteral("/data/late")});
+}
+
 TEST_F(ProfileFileTest, BadEmptyAndSharedGUIDsGetFreshOnes) {
   LoadText(QStringLiteral("[A]\nguid=%1\n[B]\nguid=%1\n[C]\nguid=../../x\n[D]\nguid=\n[E]\n")
                .arg(kGUID));
