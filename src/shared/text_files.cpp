@@ -7,10 +7,11 @@
 #include "shared/file_errors.h"
 #include "shared/text_encoding.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 
 #include <mutex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,9 +32,10 @@ QHash<QString, TKnownEncoding> gKnownEncodings;
 constexpr int kKnownEncodingsKept = 64;
 
 TEncoding AppendEncoding(const QString &FileName, qint64 &Size, bool &Exists) {
-  const QFileInfo info(FileName);
-  Exists = info.exists();
-  Size = info.size();
+  // One look at the file for both answers: a log gets many entries in a row.
+  struct stat st {};
+  Exists = ::stat(QFile::encodeName(FileName).constData(), &st) == 0;
+  Size = Exists ? static_cast<qint64>(st.st_size) : 0;
   {
     const std::lock_guard<std::mutex> lock(gKnownMutex);
     const auto it = gKnownEncodings.constFind(FileName);
