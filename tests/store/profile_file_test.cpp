@@ -170,11 +170,13 @@ TEST_F(ProfileFileTest, ListFilesLoadFromEachProfilesOwnMetaFolder) {
 }
 
 TEST_F(ProfileFileTest, BadEmptyAndSharedGUIDsGetFreshOnes) {
-  LoadText(QStringLiteral("[A]\nguid=%1\n[B]\nguid=%1\n[C]\nguid=../../x\n[D]\nguid=\n[E]\n")
-               .arg(kGUID));
-  ASSERT_EQ(ProfileList().Count(), 5);
+  // F shares A's GUID written in small letters.
+  LoadText(QStringLiteral("[A]\nguid=%1\n[B]\nguid=%1\n[C]\nguid=../../x\n[D]\nguid=\n[E]\n"
+                          "[F]\nguid=%2\n")
+               .arg(kGUID, kGUID.toLower()));
+  ASSERT_EQ(ProfileList().Count(), 6);
   QStringList guids;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {
     TProfileData *p = ProfileList().Items(i);
     EXPECT_TRUE(IsValidProfileGUID(p->GUID)) << p->ProfileName().toStdString();
     EXPECT_TRUE(p->ProfileMetaDirectory.startsWith(Settings() + QStringLiteral("profile-meta/{")));
@@ -182,7 +184,7 @@ TEST_F(ProfileFileTest, BadEmptyAndSharedGUIDsGetFreshOnes) {
   }
   EXPECT_EQ(ProfileList().Items(0)->GUID, kGUID);
   guids.removeDuplicates();
-  EXPECT_EQ(guids.size(), 5);
+  EXPECT_EQ(guids.size(), 6);
   // The fresh GUID is stable once saved.
   const QString e = ProfileList().Items(4)->GUID;
   ASSERT_TRUE(TProfileUtilsSave::Profiles());
@@ -190,6 +192,27 @@ TEST_F(ProfileFileTest, BadEmptyAndSharedGUIDsGetFreshOnes) {
   CreateProfileLists();
   TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
   EXPECT_EQ(ProfileList().FindProfile(QStringLiteral("E"))->GUID, e);
+}
+
+TEST_F(ProfileFileTest, OnlyABracedGUIDOfHexadecimalDigitsIsValid) {
+  const struct {
+    QString GUID;
+    bool Valid;
+  } cases[] = {
+      {kGUID, true},
+      {kGUID.toLower(), true},
+      {QStringLiteral("{0a1B2c3D-4E5F-6071-8293-A4B5C6D7E8F9}"), true},
+      {QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"), false},
+      {QStringLiteral("{0A1B2C3D4-E5F-6071-8293-A4B5C6D7E8F9}"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8G9}"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F\u0669}"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}\n"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F}"), false},
+      {QString(), false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(IsValidProfileGUID(c.GUID), c.Valid) << c.GUID.toStdString();
 }
 
 TEST_F(ProfileFileTest, SectionsBeyondTheLimitAreKeptUnread) {
