@@ -41,20 +41,39 @@ QString TrimBlanks(QStringView s) {
   return TrimView(s).toString();
 }
 
-// The line of Text that starts at Pos, without its end (CR LF, LF or a lone
-// CR); Pos moves to the start of the next line.
-QStringView NextLine(QStringView Text, qsizetype &Pos) {
-  const char16_t *const chars = Text.utf16();
-  const qsizetype size = Text.size();
-  const qsizetype begin = Pos;
-  qsizetype end = begin;
-  while (end < size && chars[end] != u'\r' && chars[end] != u'\n')
-    ++end;
-  Pos = end + 1;
-  if (end + 1 < size && chars[end] == u'\r' && chars[end + 1] == u'\n')
-    ++Pos;
-  return Text.mid(begin, end - begin);
-}
+// The lines of a text, each without its end (CR LF, LF or a lone CR). The
+// next LF and the next CR are each looked for with the library's vector
+// search and remembered until passed, so every character is looked at
+// about twice whatever line ends the text uses.
+class TLineReader {
+public:
+  explicit TLineReader(QStringView Text) : FText(Text) {}
+  bool AtEnd() const { return FPos >= FText.size(); }
+  // Where the next line starts.
+  qsizetype Pos() const { return FPos; }
+  QStringView Next() {
+    const qsizetype begin = FPos;
+    if (FLineFeed < begin)
+      FLineFeed = Find(u'\n', begin);
+    if (FReturn < begin)
+      FReturn = Find(u'\r', begin);
+    const qsizetype end = std::min(FLineFeed, FReturn);
+    FPos = std::min(end + 1, FText.size());
+    if (end == FReturn && FLineFeed == end + 1)
+      ++FPos;
+    return FText.mid(begin, end - begin);
+  }
+
+private:
+  qsizetype Find(char16_t C, qsizetype From) const {
+    const qsizetype at = FText.indexOf(QChar(C), From);
+    return at < 0 ? FText.size() : at;
+  }
+  QStringView FText;
+  qsizetype FPos = 0;
+  qsizetype FLineFeed = -1;
+  qsizetype FReturn = -1;
+};
 
 // A trimmed line that names a section.
 bool IsSectionLine(QStringView Line) {
@@ -100,6 +119,24 @@ bool ParseInt64(const QString &text, qint64 &value) {
 
 } // namespace
 
+bool SameTextIgnoringCase(QStringView A, QStringView B) {
+  // Folding works one UTF-16 unit at a time: equal texts have equal lengths.
+  if (A.size() != B.size())
+    return false;
+  const char16_t *a = A.utf16();
+  const char16_t *b = B.utf16();
+  const auto lower = [](char16_t C) { return C >= u'A' && C <= u'Z' ? char16_t(C + 32) : C; };
+  for (qsizetype i = 0; i < A.size(); ++i) {
+    if (a[i] == b[i])
+      continue;
+    if (a[i] >= 0x80 || b[i] >= 0x80)
+      return A.compare(B, Qt::CaseInsensitive) == 0;
+    if (lower(a[i]) != lower(b[i]))
+      return false;
+  }
+  return true;
+}
+
 bool IniTextHasControlChars(const QString &Text) {
   return std::any_of(Text.cbegin(), Text.cend(), IsLineBreaking);
 }
@@ -129,9 +166,8 @@ std::vector<TMemIniFile::TEntry> &TMemIniFile::TSection::Lines() const {
 void TMemIniFile::TSection::Parse() const {
   Pending = false;
   std::vector<TEntry> parsed;
-  const QStringView body = QStringView(Source).mid(Begin, End - Begin);
-  for (qsizetype pos = 0; pos < body.size();) {
-    const QStringView line = TrimView(NextLine(body, pos));
+  for (TLineReader lines(QStringView(Source).mid(Begin, End - Begin)); !lines.AtEnd();) {
+    const QStringView line = TrimView(lines.Next());
     if (IsContentLine(line))
       parsed.push_back(ParseEntry(line));
   }
@@ -164,9 +200,8 @@ bool TMemIniFile::TSection::HasPairs() const {
   if (!Pending)
     return std::any_of(FLines.cbegin(), FLines.cend(),
                        [](const TEntry &e) { return e.HasSeparator; });
-  const QStringView body = QStringView(Source).mid(Begin, End - Begin);
-  for (qsizetype pos = 0; pos < body.size();) {
-    const QStringView line = TrimView(NextLine(body, pos));
+  for (TLineReader lines(QStringView(Source).mid(Begin, End - Begin)); !lines.AtEnd();) {
+    const QStringView line = TrimView(lines.Next());
     if (IsContentLine(line) && line.contains(u'='))
       return true;
   }
@@ -177,10 +212,8 @@ int TMemIniFile::TSection::Find(const QString &Ident) const {
   const std::vector<TEntry> &entries = Lines();
   constexpr size_t kLinearLimit = 16;
   if (entries.size() < kLinearLimit) {
-    // Names equal without regard to case have the same length.
     for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i].HasSeparator && entries[i].Name.size() == Ident.size() &&
-          QString::compare(entries[i].Name, Ident, Qt::CaseInsensitive) == 0)
+      if (entries[i].HasSeparator && SameTextIgnoringCase(entries[i].Name, Ident))
         return static_cast<int>(i);
     return -1;
   }
@@ -288,10 +321,10 @@ void TMemIniFile::SetText(const QString &Text) {
   FLastSection = -1;
   int current = -1;
   bool pending = false;
-  const QStringView all(Text);
-  for (qsizetype pos = 0; pos < all.size();) {
-    const qsizetype start = pos;
-    const QStringView line = TrimView(NextLine(all, pos));
+  TLineReader lines(Text);
+  while (!lines.AtEnd()) {
+    const qsizetype start = lines.Pos();
+    const QStringView line = TrimView(lines.Next());
     if (!IsContentLine(line))
       continue;
     if (IsSectionLine(line)) {
@@ -309,7 +342,7 @@ void TMemIniFile::SetText(const QString &Text) {
       current = static_cast<int>(FSections.size());
       TSection &added = AppendSection(name);
       added.Source = Text;
-      added.Begin = pos;
+      added.Begin = lines.Pos();
       added.Pending = true;
       pending = true;
       continue;
@@ -321,7 +354,7 @@ void TMemIniFile::SetText(const QString &Text) {
     section.Invalidate();
   }
   if (pending)
-    FSections[current].End = all.size();
+    FSections[current].End = Text.size();
 }
 
 const TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) const {

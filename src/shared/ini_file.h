@@ -14,12 +14,17 @@
 #include <QStringList>
 #include <vector>
 
+// Equal without regard to case, the answer QString::compare gives with
+// Qt::CaseInsensitive; plain ASCII text is compared without the general
+// folding. Names and keys are matched so at every read.
+bool SameTextIgnoringCase(QStringView A, QStringView B);
+
 // A section or key name as a hash key that matches without case, so look-ups
 // need no folded copy of the name.
 struct TIniName {
   QString Text;
   friend bool operator==(const TIniName &A, const TIniName &B) {
-    return A.Text.compare(B.Text, Qt::CaseInsensitive) == 0;
+    return SameTextIgnoringCase(A.Text, B.Text);
   }
 };
 size_t qHash(const TIniName &Name, size_t Seed = 0) noexcept;

@@ -60,6 +60,9 @@ void RememberEncoding(const QString &FileName, qint64 SizeBefore, qint64 Written
 } // namespace
 
 QString TFilesUtils::ToCrLf(const QString &Text) {
+  // A log entry is mostly one line without a break of its own.
+  if (!Text.contains(QLatin1Char('\r')) && !Text.contains(QLatin1Char('\n')))
+    return Text;
   QString out;
   out.reserve(Text.size() + Text.size() / 32);
   for (qsizetype i = 0; i < Text.size(); ++i) {

@@ -13,11 +13,6 @@
 
 class TMemIniFile;
 
-// Equal without regard to case, the answer QString::compare gives with
-// Qt::CaseInsensitive; names and GUIDs of plain ASCII are compared without
-// the general folding. Every profile's load looks up all loaded before it.
-bool SameTextIgnoringCase(QStringView A, QStringView B);
-
 // The most profiles or presets loaded from one file and visited by a walk.
 inline constexpr int MaxProfileCount = 250;
 
