@@ -10,6 +10,7 @@
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
+#include "shared/strings_utils.h"
 #include "store/profile_list.h"
 
 #include <QCoreApplication>
@@ -332,8 +333,9 @@ void TProfileWatchList::ForEachProfileWatch(bool AutomatedOnly,
 }
 
 int TProfileWatchList::GetProfileWatchID(const QString &Name) const {
+  // Asked for every profile the start loads, against every watch so far.
   for (int i = 0; i < FItems.size(); ++i)
-    if (FItems[i]->sProfileName.compare(Name, Qt::CaseInsensitive) == 0)
+    if (SameTextIgnoringCase(FItems[i]->sProfileName, Name))
       return i;
   return -1;
 }

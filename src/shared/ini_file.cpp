@@ -119,24 +119,6 @@ bool ParseInt64(const QString &text, qint64 &value) {
 
 } // namespace
 
-bool SameTextIgnoringCase(QStringView A, QStringView B) {
-  // Folding works one UTF-16 unit at a time: equal texts have equal lengths.
-  if (A.size() != B.size())
-    return false;
-  const char16_t *a = A.utf16();
-  const char16_t *b = B.utf16();
-  const auto lower = [](char16_t C) { return C >= u'A' && C <= u'Z' ? char16_t(C + 32) : C; };
-  for (qsizetype i = 0; i < A.size(); ++i) {
-    if (a[i] == b[i])
-      continue;
-    if (a[i] >= 0x80 || b[i] >= 0x80)
-      return A.compare(B, Qt::CaseInsensitive) == 0;
-    if (lower(a[i]) != lower(b[i]))
-      return false;
-  }
-  return true;
-}
-
 bool IniTextHasControlChars(const QString &Text) {
   return std::any_of(Text.cbegin(), Text.cend(), IsLineBreaking);
 }
@@ -213,7 +195,8 @@ int TMemIniFile::TSection::Find(const QString &Ident) const {
   constexpr size_t kLinearLimit = 16;
   if (entries.size() < kLinearLimit) {
     for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i].HasSeparator && SameTextIgnoringCase(entries[i].Name, Ident))
+      if (entries[i].HasSeparator && entries[i].Name.size() == Ident.size() &&
+          SameTextIgnoringCase(entries[i].Name, Ident))
         return static_cast<int>(i);
     return -1;
   }

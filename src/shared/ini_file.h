@@ -7,17 +7,13 @@
 #pragma once
 
 #include "shared/date_time_value.h"
+#include "shared/strings_utils.h"
 #include "shared/text_encoding.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-// Equal without regard to case, the answer QString::compare gives with
-// Qt::CaseInsensitive; plain ASCII text is compared without the general
-// folding. Names and keys are matched so at every read.
-bool SameTextIgnoringCase(QStringView A, QStringView B);
 
 // A section or key name as a hash key that matches without case, so look-ups
 // need no folded copy of the name.

@@ -87,7 +87,8 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
   bool exists = false;
   const TEncoding found = AppendEncoding(FileName, size, exists);
   TEncoding encoding = found == TEncoding::UTF7 ? TEncoding::UTF8 : found;
-  const QString text = ToCrLf(exists && BreakIfExists ? QStringLiteral("\r\n") + Text : Text);
+  const QString text =
+      exists && BreakIfExists ? QStringLiteral("\r\n") + ToCrLf(Text) : ToCrLf(Text);
   // An ANSI file that cannot hold the text stays as it is rather than gain
   // question marks; the entry is written in UTF-8.
   if (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text))

@@ -17,6 +17,7 @@
 #include "shared/secret_files.h"
 #include "shared/startup_state.h"
 #include "shared/stopwatch.h"
+#include "shared/strings_utils.h"
 #include "store/profile_keys.h"
 #include "store/profile_list.h"
 

@@ -2,6 +2,7 @@
 #include "store/profile_list.h"
 
 #include "shared/ini_file.h"
+#include "shared/strings_utils.h"
 
 #include <algorithm>
 
