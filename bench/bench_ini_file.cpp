@@ -1,6 +1,8 @@
 // Load and save of a large store (250 sections of 100 keys, the most profiles
 // "profiles.dat" holds): both should take a few milliseconds and grow
-// linearly with the size. The save includes the flush to disk.
+// linearly with the size. The save includes the flush to disk. A file of
+// 2,000 such sections is loaded as the profile loader does it: the sections
+// past the 250th cost little more than finding them.
 #include "shared/ini_file.h"
 
 #include <QTemporaryDir>
@@ -46,6 +48,30 @@ void BM_LoadAndReadAll(benchmark::State &state) {
   state.SetComplexityN(state.range(0));
 }
 
+// As the profile loader reads "profiles.dat": the first 250 sections key by
+// key, every other section carried unread into a store of its own.
+void BM_LoadFirstAndCarryRest(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString path = MakeStore(dir.path(), static_cast<int>(state.range(0)));
+  QStringList keys;
+  for (int k = 0; k < 100; ++k)
+    keys << QStringLiteral("SettingKey%1").arg(k);
+  for (auto _ : state) {
+    TMemIniFile ini(path, true);
+    TMemIniFile carried{QString()};
+    const QStringList sections = ini.ReadSections();
+    for (int i = 0; i < sections.size(); ++i) {
+      if (i >= 250) {
+        ini.CopySection(carried, sections[i], sections[i]);
+        continue;
+      }
+      for (const QString &key : keys)
+        benchmark::DoNotOptimize(ini.ReadString(sections[i], key, QString()));
+    }
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 void BM_Save(benchmark::State &state) {
   QTemporaryDir dir;
   const QString path = MakeStore(dir.path(), static_cast<int>(state.range(0)));
@@ -75,6 +101,7 @@ BENCHMARK(BM_LoadAndReadAll)
     ->Range(32, 256)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+BENCHMARK(BM_LoadFirstAndCarryRest)->Arg(250)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->RangeMultiplier(2)->Range(32, 256)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SaveWithoutDisk)
     ->RangeMultiplier(2)

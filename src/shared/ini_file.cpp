@@ -64,6 +64,26 @@ public:
     return FText.mid(begin, end - begin);
   }
 
+  // Passes over lines up to the next one whose first character after
+  // blanks is "[", the only lines that can name a section.
+  void SkipToBracketLine() {
+    while (FPos < FText.size()) {
+      const qsizetype bracket = FText.indexOf(QChar(u'['), FPos);
+      if (bracket < 0) {
+        FPos = FText.size();
+        return;
+      }
+      qsizetype start = bracket;
+      while (start > FPos && FText[start - 1] != u'\r' && FText[start - 1] != u'\n')
+        --start;
+      FPos = start;
+      const QStringView before = FText.mid(start, bracket - start);
+      if (std::all_of(before.begin(), before.end(), [](QChar C) { return C.unicode() <= 0x20; }))
+        return;
+      Next();
+    }
+  }
+
 private:
   qsizetype Find(char16_t C, qsizetype From) const {
     const qsizetype at = FText.indexOf(QChar(C), From);
@@ -306,6 +326,13 @@ void TMemIniFile::SetText(const QString &Text) {
   bool pending = false;
   TLineReader lines(Text);
   while (!lines.AtEnd()) {
+    // Lines before the first section, and those of a section parsed later,
+    // matter only when they name a section.
+    if (current < 0 || pending) {
+      lines.SkipToBracketLine();
+      if (lines.AtEnd())
+        break;
+    }
     const qsizetype start = lines.Pos();
     const QStringView line = TrimView(lines.Next());
     if (!IsContentLine(line))

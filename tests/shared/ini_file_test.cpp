@@ -550,3 +550,20 @@ TEST_F(IniFileTest, SectionsEditedBeforeOthersAreReadSaveAsRead) {
   EXPECT_EQ(QStringList({"Two", "Three", "Four"}), again.ReadSections());
   EXPECT_EQ("y", again.ReadString("three", "X", ""));
 }
+
+// Loading passes over the lines of sections it does not parse yet: a "["
+// inside a value or a line that only begins with one must not start a
+// section, and an indented section line after a lone CR must.
+TEST_F(IniFileTest, SectionLinesAreFoundAmongBracketsInValues) {
+  const QString path = tree.file("brackets.ini", "pre=[a]\r\nx [b]\r\n"
+                                                 "[One]\r\npath=/data/[2024]/x\r\n"
+                                                 "  [not a header\r\nkey=v [Two]\r\n"
+                                                 "\t [Two]  \rlate=1\r\n"
+                                                 "[Three]\nk=[v]\n[]");
+  TMemIniFile ini(path, true);
+  EXPECT_EQ(QStringList({"One", "Two", "Three", ""}), ini.ReadSections());
+  EXPECT_EQ(QStringList({"path=/data/[2024]/x", "[not a header", "key=v [Two]"}),
+            ini.ReadSectionValues("one"));
+  EXPECT_EQ(QStringList({"late=1"}), ini.ReadSectionValues("two"));
+  EXPECT_EQ("[v]", ini.ReadString("three", "k", ""));
+}
