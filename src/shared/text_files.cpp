@@ -12,6 +12,7 @@
 
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,11 +32,10 @@ std::mutex gKnownMutex;
 QHash<QString, TKnownEncoding> gKnownEncodings;
 constexpr int kKnownEncodingsKept = 64;
 
-TEncoding AppendEncoding(const QString &FileName, qint64 &Size, bool &Exists) {
-  // One look at the file for both answers: a log gets many entries in a row.
-  struct stat st {};
-  Exists = ::stat(QFile::encodeName(FileName).constData(), &st) == 0;
-  Size = Exists ? static_cast<qint64>(st.st_size) : 0;
+TEncoding AppendEncoding(const QString &FileName, qint64 &Size, bool &Exists, struct stat &St) {
+  // One look at the file for all answers: a log gets many entries in a row.
+  Exists = ::stat(QFile::encodeName(FileName).constData(), &St) == 0;
+  Size = Exists ? static_cast<qint64>(St.st_size) : 0;
   {
     const std::lock_guard<std::mutex> lock(gKnownMutex);
     const auto it = gKnownEncodings.constFind(FileName);
@@ -57,7 +57,55 @@ void RememberEncoding(const QString &FileName, qint64 SizeBefore, qint64 Written
   gKnownEncodings.insert(FileName, {SizeBefore + Written, Encoding});
 }
 
+// The burst of appends this thread has open, the innermost when nested.
+thread_local TAppendBurst::TFile *gBurst = nullptr;
+
 } // namespace
+
+// The file a burst holds open, and which file that is.
+struct TAppendBurst::TFile {
+  QString Name;
+  int Fd = -1;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+
+  // Writes through the held descriptor while the file found at the name (St,
+  // when Exists) is the one held; opens the name again otherwise.
+  bool Append(bool Exists, const struct stat &St, const QByteArray &Bytes) {
+    if (Fd >= 0 && !(Exists && St.st_dev == Device && St.st_ino == Inode))
+      Close();
+    if (Fd < 0) {
+      Fd = platform::OpenForAppend(Name);
+      struct stat held {};
+      if (Fd < 0 || ::fstat(Fd, &held) != 0) {
+        Close();
+        return false;
+      }
+      Device = held.st_dev;
+      Inode = held.st_ino;
+    }
+    if (platform::AppendAll(Fd, Bytes))
+      return true;
+    Close();
+    return false;
+  }
+  void Close() {
+    if (Fd >= 0)
+      ::close(Fd);
+    Fd = -1;
+  }
+};
+
+TAppendBurst::TAppendBurst(const QString &FileName)
+    : FFile(std::make_unique<TFile>()), FOuter(gBurst) {
+  FFile->Name = FileName;
+  gBurst = FFile.get();
+}
+
+TAppendBurst::~TAppendBurst() {
+  FFile->Close();
+  gBurst = FOuter;
+}
 
 QString TFilesUtils::ToCrLf(const QString &Text) {
   // A log entry is mostly one line without a break of its own.
@@ -85,7 +133,8 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
   // Logs grow for months and get an entry at a time.
   qint64 size = 0;
   bool exists = false;
-  const TEncoding found = AppendEncoding(FileName, size, exists);
+  struct stat st {};
+  const TEncoding found = AppendEncoding(FileName, size, exists, st);
   TEncoding encoding = found == TEncoding::UTF7 ? TEncoding::UTF8 : found;
   const QString text =
       exists && BreakIfExists ? QStringLiteral("\r\n") + ToCrLf(Text) : ToCrLf(Text);
@@ -94,7 +143,8 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
   if (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text))
     encoding = TEncoding::UTF8;
   const QByteArray bytes = EncodeText(text, encoding);
-  if (!platform::AppendToFile(FileName, bytes))
+  TAppendBurst::TFile *burst = gBurst && gBurst->Name == FileName ? gBurst : nullptr;
+  if (!(burst ? burst->Append(exists, st, bytes) : platform::AppendToFile(FileName, bytes)))
     return false;
   RememberEncoding(FileName, size, bytes.size(), found);
   return true;

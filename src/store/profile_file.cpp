@@ -150,6 +150,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
     return;
   TProfileList &list = ListOfKind(Kind);
   const TStopwatch timer;
+  const TLogsSystem::TBurst logEntries;
   std::unique_ptr<TMemIniFile> ini;
   try {
     ini = std::make_unique<TMemIniFile>(FileName, true);
