@@ -58,10 +58,10 @@ public:
 };
 
 // While one lives, its thread's AppendTextToFile calls for FileName keep the
-// file open between entries instead of opening and closing it for each, as
-// long as the file found at the name is the one held open (a file replaced
-// or removed meanwhile is opened anew). Every entry is still written at once:
-// nothing waits in memory. For bursts of log entries.
+// file open between entries instead of opening and closing it for each. A
+// file replaced, removed or rewritten meanwhile is looked up and opened
+// anew; one only renamed away keeps the burst's entries. Every entry is
+// still written at once: nothing waits in memory. For bursts of log entries.
 class TAppendBurst {
 public:
   explicit TAppendBurst(const QString &FileName);

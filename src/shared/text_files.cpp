@@ -68,6 +68,19 @@ struct TAppendBurst::TFile {
   int Fd = -1;
   dev_t Device = 0;
   ino_t Inode = 0;
+  // The size the held file had after this burst's last entry, and the
+  // encoding that entry found.
+  qint64 Size = -1;
+  TEncoding Found = TEncoding::UTF8;
+
+  // The held file is still linked and no one else appended to it since this
+  // burst's last entry, and its head is long enough that no append changes
+  // its encoding: its name need not be looked at again for the next entry.
+  bool Unchanged() const {
+    struct stat held {};
+    return Fd >= 0 && Size >= kEncodingScanBytes && ::fstat(Fd, &held) == 0 && held.st_nlink > 0 &&
+           held.st_size == Size;
+  }
 
   // Writes through the held descriptor while the file found at the name (St,
   // when Exists) is the one held; opens the name again otherwise.
@@ -134,7 +147,17 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
   qint64 size = 0;
   bool exists = false;
   struct stat st {};
-  const TEncoding found = AppendEncoding(FileName, size, exists, st);
+  TAppendBurst::TFile *burst = gBurst && gBurst->Name == FileName ? gBurst : nullptr;
+  TEncoding found = TEncoding::UTF8;
+  if (burst && burst->Unchanged()) {
+    exists = true;
+    size = burst->Size;
+    found = burst->Found;
+    st.st_dev = burst->Device;
+    st.st_ino = burst->Inode;
+  } else {
+    found = AppendEncoding(FileName, size, exists, st);
+  }
   TEncoding encoding = found == TEncoding::UTF7 ? TEncoding::UTF8 : found;
   const QString text =
       exists && BreakIfExists ? QStringLiteral("\r\n") + ToCrLf(Text) : ToCrLf(Text);
@@ -143,9 +166,12 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
   if (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text))
     encoding = TEncoding::UTF8;
   const QByteArray bytes = EncodeText(text, encoding);
-  TAppendBurst::TFile *burst = gBurst && gBurst->Name == FileName ? gBurst : nullptr;
   if (!(burst ? burst->Append(exists, st, bytes) : platform::AppendToFile(FileName, bytes)))
     return false;
+  if (burst) {
+    burst->Size = size + bytes.size();
+    burst->Found = found;
+  }
   RememberEncoding(FileName, size, bytes.size(), found);
   return true;
 }

@@ -88,6 +88,32 @@ TEST(TextFiles, ABurstHoldsTheFileOpenAndWritesEachEntryAtOnce) {
   EXPECT_EQ(0, descriptorsOnLog());
 }
 
+// On a long log a burst's entries do not look at the name again, yet a file
+// rewritten in place or removed between two entries is still followed.
+TEST(TextFiles, ABurstOnALongLogFollowsARewriteInPlaceAndARemoval) {
+  TempTree tree;
+  const QString log = tree.file("long.log", "\xe4\r\n" + QByteArray(5000, 'a'));
+  const TAppendBurst burst(log);
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, QString::fromUtf8("\u00fc"), true));
+  EXPECT_TRUE(tree.read("long.log").endsWith("a\r\n\xfc\r\n\xfc\r\n\xfc")) << "ANSI, as its head";
+
+  QByteArray utf16("\xFF\xFE", 2);
+  for (int i = 0; i < 2600; ++i)
+    utf16.append("a\0", 2);
+  {
+    QFile same(log);
+    ASSERT_TRUE(same.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    same.write(utf16);
+  }
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, "b", true));
+  EXPECT_TRUE(tree.read("long.log").endsWith(QByteArray("a\0\r\0\n\0b\0", 8)));
+
+  ASSERT_TRUE(QFile::remove(log));
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, QString::fromUtf8("\u00fc"), true));
+  EXPECT_EQ(QByteArray("\xC3\xBC"), tree.read("long.log"));
+}
+
 TEST(TextFiles, WriteReplacesWholeFileWithBomAndCrLf) {
   TempTree tree;
   const QString path = tree.path("list.txt");
