@@ -269,9 +269,15 @@ void TProfileData::SetCompressArchiveType(const QString &Value) {
 }
 
 void TProfileData::SetCompressThreadCount(int Value) {
+  // One thread needs no look at the processors (a system call), and is what
+  // most profiles store.
+  if (Value <= 1) {
+    FCompressThreadCount = 1;
+    return;
+  }
   const auto &provider = ProfileEnvironment().ProcessorCount;
   const int cpus = provider ? provider() : QThread::idealThreadCount();
-  FCompressThreadCount = (Value >= 1 && Value <= cpus) ? Value : 1;
+  FCompressThreadCount = Value <= cpus ? Value : 1;
 }
 
 void TProfileData::SetCompressLevel(int Value) {
