@@ -24,9 +24,18 @@ TProfileEnvironment &ProfileEnvironment() {
 }
 
 bool IsValidProfileGUID(const QString &GUID) {
-  static const QRegularExpression pattern(QStringLiteral(
-      "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
-  return GUID.size() == 38 && pattern.match(GUID).hasMatch();
+  // "{" 8 "-" 4 "-" 4 "-" 4 "-" 12 hexadecimal digits "}".
+  if (GUID.size() != 38 || GUID.front() != u'{' || GUID.back() != u'}')
+    return false;
+  for (qsizetype i = 1; i < 37; ++i) {
+    const char16_t c = GUID[i].unicode();
+    const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
+    const bool hex =
+        (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    if (dash ? c != u'-' : !hex)
+      return false;
+  }
+  return true;
 }
 
 QString NewProfileGUID() {
@@ -260,9 +269,15 @@ void TProfileData::SetCompressArchiveType(const QString &Value) {
 }
 
 void TProfileData::SetCompressThreadCount(int Value) {
+  // One thread needs no look at the processors (a system call), and is what
+  // most profiles store.
+  if (Value <= 1) {
+    FCompressThreadCount = 1;
+    return;
+  }
   const auto &provider = ProfileEnvironment().ProcessorCount;
   const int cpus = provider ? provider() : QThread::idealThreadCount();
-  FCompressThreadCount = (Value >= 1 && Value <= cpus) ? Value : 1;
+  FCompressThreadCount = Value <= cpus ? Value : 1;
 }
 
 void TProfileData::SetCompressLevel(int Value) {

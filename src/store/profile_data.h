@@ -338,6 +338,9 @@ public:
   QString RunBeforeListFile, RunAfterListFile;
   TRunAppBeforeAfterList RunAppBeforeAfterList;
   bool FRunFilesListLoaded = false;
+  // Set by the file loader while it loads the lists of a profile whose meta
+  // folder is missing: none of the six list files is looked for then.
+  bool ListFolderMissing = false;
 
   // --- Per-run parameters
   bool UseTemporaryPassedParameters = false;
@@ -425,6 +428,7 @@ private:
   void ReexpandPaths();
   void SaveOnePathList(const QStringList &List, const QString &FileName, bool Changed);
   void LoadOnePathList(QStringList &List, const QString &FileName);
+  QStringList ReadListFile(const QString &FileName) const;
   static void AddPathToList(QStringList &List, const QString &Path);
 
   QString FProfileName, FProfileNameClean, FPresetName;
