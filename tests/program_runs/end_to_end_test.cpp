@@ -129,12 +129,13 @@ TEST_P(EndToEndTest, ACopyModeLeavesNoDifference) {
   const QString mode = QString::fromLatin1(GetParam());
   AddProfile("Tree", Path("src"), Path("dst"), mode);
   WriteProfiles();
-  ASSERT_EQ(RunProfiles({"Tree"}), 0);
   // The move modes leave the source empty of files: the destination is
   // judged against the tree as it was. A source name of 255 bytes leaves no
   // room for the trash's ".trashinfo" suffix: that one source stays where it
-  // is (its copy arrived), with an error, never deleted for good.
+  // is (its copy arrived), with an error, never deleted for good; the
+  // status says that the run had an error.
   const bool moves = mode == "_Move" || mode == "_ExactMove";
+  ASSERT_EQ(RunProfiles({"Tree"}), moves ? 1 : 0);
   ExpectCleanLog(moves ? 1 : 0, true);
   if (moves) {
     EXPECT_TRUE(RunLog().contains("File name too long")) << Problems(RunLog());
