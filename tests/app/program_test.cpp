@@ -43,6 +43,11 @@ TEST_F(ProgramTest, ExitStartsAndClosesPerUserWithoutADisplay) {
   ASSERT_TRUE(QDir().mkpath(UserSettings()));
   ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
   ExpectCleanStartAndClose(UserSettings());
+  // The first save wrote the report keys of the mail hand-over, empty.
+  const QString settings = ReadText(UserSettings() + "settings.dat");
+  for (const char *key : {"emailreportprofilelist=\r\n", "emailreportfilepath=\r\n",
+                          "emailreportcopycount=0\r\n", "emailreportcopyingerrors=0\r\n"})
+    EXPECT_TRUE(settings.contains(QLatin1String(key))) << key << settings.toStdString();
   // A second clean run finds the clean shutdown recorded, and keeps it.
   ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-EXIT"}), 0);
   EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("correctshutdown=1"));
