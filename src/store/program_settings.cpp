@@ -72,9 +72,12 @@ TOptionRecords &FileBaseline() {
 // The report keys belong to the hand-over and to the mail sender, which runs
 // beside this program and empties them once it has sent the report. Every
 // other save writes back the file it read a moment ago: it takes the report
-// keys again from the file just before its write, so it cannot undo the
-// mail sender's emptying, nor bring back a report that was taken.
-bool UpdateKeepingReportKeys(TMemIniFile &IniF) {
+// keys again from the file just before its write (the caller holds the
+// settings lock), so it cannot undo the mail sender's emptying, nor bring
+// back a report that was taken. A save of a file without them (a new one)
+// writes them with the values a missing key reads as, empty and 0, so every
+// saved file has the same layout; the load leaves them as they are.
+bool UpdateKeepingReportKeys(TMemIniFile &IniF, bool Save = true) {
   try {
     const TMemIniFile current(IniF.FileName(), true);
     for (const TSettingKey &row : SettingKeys()) {
@@ -82,12 +85,16 @@ bool UpdateKeepingReportKeys(TMemIniFile &IniF) {
         continue;
       const QString section = IniSectionName(row.Section);
       const bool there = current.ValueExists(section, row.Key);
-      const QString value = current.ReadString(section, row.Key, QString());
-      if (there && (!IniF.ValueExists(section, row.Key) ||
-                    IniF.ReadString(section, row.Key, QString()) != value))
+      if (!there && !Save) {
+        if (IniF.ValueExists(section, row.Key))
+          IniF.DeleteKey(section, row.Key);
+        continue;
+      }
+      const QString value =
+          there ? current.ReadString(section, row.Key, QString()) : row.Default().toString();
+      if (!IniF.ValueExists(section, row.Key) ||
+          IniF.ReadString(section, row.Key, QString()) != value)
         IniF.WriteString(section, row.Key, value);
-      else if (!there && IniF.ValueExists(section, row.Key))
-        IniF.DeleteKey(section, row.Key);
     }
   } catch (const EFileError &) {
     // The write that follows fails the same way and says so.
@@ -108,7 +115,7 @@ void LoadAllSettings() {
     const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath(), StartUpState().ReadOnlyMode);
     LoadAllFrom(IniF);
-    UpdateKeepingReportKeys(IniF);
+    UpdateKeepingReportKeys(IniF, false);
   } catch (const EFileError &E) {
     // An unreadable file gives the defaults; it stays as it is, because
     // every save opens it again and fails the same way before writing.

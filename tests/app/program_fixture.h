@@ -12,6 +12,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -25,6 +26,35 @@ inline bool WriteBytes(const QString &Name, const QByteArray &Bytes) {
   QFile file(Name);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(Bytes) == Bytes.size();
 }
+
+// Kills the program that Timeout (a `timeout` process) runs, and then
+// Timeout: a failed check must not leave a program behind that ignores
+// SIGTERM while it is stuck.
+inline void KillProgramUnder(QProcess &Timeout) {
+  if (Timeout.state() == QProcess::NotRunning)
+    return;
+  QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(Timeout.processId()));
+  if (children.open(QIODevice::ReadOnly))
+    for (const QByteArray &pid : children.readAll().trimmed().split(' '))
+      if (pid.toInt() > 0)
+        ::kill(pid.toInt(), SIGKILL);
+  Timeout.kill();
+  Timeout.waitForFinished(60000);
+}
+
+// Ends the program under `timeout` in order (timeout hands SIGTERM on) when
+// a failed check leaves the test early, and hard when it does not end:
+// killing timeout alone would leave the program running.
+struct TEndsInOrder {
+  QProcess &Instance;
+  ~TEndsInOrder() {
+    if (Instance.state() == QProcess::NotRunning)
+      return;
+    Instance.terminate();
+    if (!Instance.waitForFinished(60000))
+      KillProgramUnder(Instance);
+  }
+};
 
 // What one run of a program did.
 struct TProgramRun {
@@ -88,16 +118,18 @@ protected:
   QString SocketPath() const {
     return Path("run/kovra-rizero-") + QString(DiffVariables::SingleInstanceName) + ".socket";
   }
-  // Waits for the running instance's socket (or for the instance to end).
+  // Waits for the running instance's socket, which answers from the start
+  // on, and for its system log, so a test can wait on the log's lines next
+  // (false when the instance ended instead).
   bool WaitForSocket(QProcess &Instance) {
-    while (!QFileInfo::exists(SocketPath()))
+    while (!QFileInfo::exists(SocketPath()) || !QFileInfo::exists(SystemLog()))
       if (Instance.waitForFinished(20))
         return false;
     return true;
   }
   // Hands "-exit" to the running instance and waits for its clean end.
   void ExitInstance(QProcess &Instance) {
-    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 1);
+    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
     const bool ended = Instance.waitForFinished(180000);
     if (!ended) {
       Instance.terminate();

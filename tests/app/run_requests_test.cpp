@@ -104,6 +104,68 @@ TEST_F(RunRequestsTest, AValueThatNamesNoProfileIsAListOfNames) {
             QStringList{"daily, my rizero"});
 }
 
+TEST_F(RunRequestsTest, ThePartsOfAListTakeTheLongestRunThatNamesAProfile) {
+  for (const char *name : {"B, C", "B", "C, D, E", "x,,y"}) {
+    auto profile = std::make_unique<TProfileData>();
+    profile->GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E9%1}")
+                        .arg(list_.Count(), 2, 10, QChar('0'));
+    profile->SetProfileName(QString::fromUtf8(name));
+    list_.Add(std::move(profile));
+  }
+  const struct {
+    const char *Name;
+    QStringList Expected;
+    bool Refused; // a part named no profile
+  } cases[] = {
+      {"Daily, B, C", {"Daily", "B, C"}, false},
+      {"b, c, d, e", {"b, c"}, true},
+      {"Daily, C, D, E, Off", {"Daily", "C, D, E", "Off"}, false},
+      {" x,,y , B", {"x,,y", "B"}, false},
+      {"Gone, B,", {"B"}, true},
+  };
+  for (const auto &c : cases) {
+    bool refused = false;
+    EXPECT_EQ(TRunRequests::ResolveNames({QString::fromUtf8(c.Name)}, list_, &refused), c.Expected)
+        << c.Name;
+    EXPECT_EQ(refused, c.Refused) << c.Name;
+  }
+}
+
+TEST_F(RunRequestsTest, TheExitStatusReportsTheWorstTrackedRun) {
+  const TRunRequest request = Parse("-runprofile \"My Rizero\" Daily -exit");
+  const QString first = list_.FindProfile("My Rizero")->GUID;
+  const QString second = list_.FindProfile("Daily")->GUID;
+  {
+    // A request that is not tracked (a hand-over) never changes the status.
+    TRunRequests requests;
+    requests.Mark(request, list_);
+    requests.NoteRunEnded(first, TRunOutcome::Errors);
+    EXPECT_EQ(requests.ExitCode(), ProgramExitCodeSuccess);
+  }
+  TRunRequests requests;
+  requests.Mark(request, list_, true);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeNotRun) << "nothing has run yet";
+  requests.NoteRunEnded(first, TRunOutcome::Succeeded);
+  requests.NoteRunEnded(second, TRunOutcome::Succeeded);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeSuccess);
+  requests.NoteRunEnded(second, TRunOutcome::Errors);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeRunErrors);
+  // A later run without errors does not hide the earlier one.
+  requests.NoteRunEnded(second, TRunOutcome::Succeeded);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeRunErrors);
+  requests.NoteRunEnded(first, TRunOutcome::NotRun);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeNotRun);
+
+  // Names that do not run make it "not run" at once.
+  TRunRequests refusing;
+  refusing.Mark(Parse("-runprofile Daily Off Missing -exit"), list_, true);
+  refusing.NoteRunEnded(second, TRunOutcome::Succeeded);
+  EXPECT_EQ(refusing.ExitCode(), ProgramExitCodeNotRun);
+  TRunRequests group;
+  group.Mark(Parse("-rungroup Nobody -exit"), list_, true);
+  EXPECT_EQ(group.ExitCode(), ProgramExitCodeNotRun);
+}
+
 TEST_F(RunRequestsTest, ARequestOfOnlyMissingProfilesLetsTheProgramClose) {
   TRunRequests requests;
   EXPECT_TRUE(requests.Mark(Parse("-runprofile Nobody -exit"), list_).isEmpty());

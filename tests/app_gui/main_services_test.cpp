@@ -201,7 +201,7 @@ TEST_F(MainServicesTest, TheCopyThreadsAndArchiveStepsMessagesReachTheWindowsOnT
   EXPECT_TRUE(view.OnMainThread);
 }
 
-TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
+TEST_F(MainServicesTest, ADryRunWithExitWritesItsPlanToTheRunLogAndCloses) {
   QFile source(Path("src/a.txt"));
   ASSERT_TRUE(QDir().mkpath(Path("src")));
   ASSERT_TRUE(source.open(QIODevice::WriteOnly));
@@ -219,7 +219,8 @@ TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
   TMainProgramServices services(window);
   TProfileUtilsLoad::LoadAllProfiles();
   int previews = 0;
-  // The preview is modal: it is found and closed from inside its loop.
+  // Nobody would see a preview before the program ends: none may open (a
+  // modal one that did is found and closed from inside its loop).
   QTimer closer;
   closer.setInterval(10);
   QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -241,8 +242,19 @@ TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
   loop.exec();
   closer.stop();
   EXPECT_TRUE(closed);
-  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(previews, 0);
   EXPECT_FALSE(QFile::exists(Path("dst/a.txt")));
+  // The plan is in the run log instead.
+  QString log;
+  for (const QString &name :
+       QDir(StartUpState().SettingsFolder + "logs").entryList({"log-*.log"}, QDir::Files)) {
+    QFile file(StartUpState().SettingsFolder + "logs/" + name);
+    if (file.open(QIODevice::ReadOnly))
+      log += QString::fromUtf8(file.readAll());
+  }
+  EXPECT_TRUE(log.contains("PREVIEW - no data will be copied")) << log.toStdString();
+  EXPECT_TRUE(log.contains(Path("src") + "/a.txt  =>  " + Path("dst") + "/a.txt"))
+      << log.toStdString();
 }
 
 TEST_F(MainServicesTest, TheImportAndExportCommandsOpenTheirWizards) {

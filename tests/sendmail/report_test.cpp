@@ -115,6 +115,22 @@ TEST(ReportFiles, OnlyRegularFilesDirectlyInTheSettingsFolder) {
     EXPECT_EQ(ReportAttachmentFiles(c.List, s), c.Expected) << c.List.toStdString();
 }
 
+TEST(ReportFiles, ASettingsFolderWithCommasKeepsEveryReport) {
+  QTemporaryDir dir;
+  const QString settings = dir.filePath("a,b, c/Kovra");
+  ASSERT_TRUE(QDir().mkpath(settings));
+  const QString s = settings + "/";
+  ASSERT_TRUE(WriteFile(s + "Profile log for One.html", "1"));
+  ASSERT_TRUE(WriteFile(s + "Profile log for Two.html", "2"));
+  ASSERT_TRUE(WriteFile(dir.filePath("a"), "a"));
+  // Each entry is found across the folder's commas; a part that alone names
+  // a file elsewhere is no entry of the list.
+  EXPECT_EQ(ReportAttachmentFiles(s + "Profile log for One.html," + dir.filePath("a") + ",," + s +
+                                      "Missing.html," + s + "Profile log for Two.html",
+                                  s),
+            (QStringList{s + "Profile log for One.html", s + "Profile log for Two.html"}));
+}
+
 // Report mode in process: settings.dat as the main program leaves it, the
 // report files beside it and one outside, the test server as the peer.
 class ReportModeTest : public ::testing::Test {

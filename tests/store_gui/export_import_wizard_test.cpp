@@ -306,4 +306,28 @@ TEST_F(WizardTest, TheFileDialoguesOpenInTheHomeFolder) {
   importing.reject();
 }
 
+TEST_F(WizardTest, TheImportWizardSaysThatAnExistingProfileIsOverwrittenInEveryLanguage) {
+  // What the adding import does with a profile of the same name: it is
+  // overwritten and takes the file's GUID.
+  const struct {
+    TLanguageList Language;
+    const char *Overwritten;
+  } cases[] = {
+      {TLanguageList::EN, "is then overwritten by the imported one"},
+      {TLanguageList::DE, "überschrieben"},
+      {TLanguageList::FR, "remplacé"},
+      {TLanguageList::IT, "sovrascritto"},
+      {TLanguageList::RO, "suprascris"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(int(c.Language));
+    ASSERT_TRUE(SwitchTextLanguage(int(c.Language)));
+    TFormProfilesImport importer;
+    const QString text = importer.Label1->text();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.Overwritten))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("GUID"))) << text.toStdString();
+  }
+  ASSERT_TRUE(SwitchTextLanguage(int(TLanguageList::EN)));
+}
+
 } // namespace

@@ -209,9 +209,11 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   // The run log asks the queue and the profile list.
   TRunLogHooks &log = RunLogHooks();
   log.IsLastQueuedProfile = [window] {
-    // The mail report covers the whole pass: it goes once no profile waits
-    // behind the one just run, or when the program ends the pass early.
-    return window->RunQueue().NothingQueuedBehindCurrent() || ProgramExiting.load();
+    // The mail report covers the whole queue: it goes once no profile waits
+    // behind the one just run, nor any profile a run request made due for
+    // the next seconds, or when the program ends the pass early.
+    return (window->RunQueue().NothingQueuedBehindCurrent() && !window->RunRequests.Waiting()) ||
+           ProgramExiting.load();
   };
   log.SetProfileHasLogs = [window](bool HasLogs) {
     for (const char *name : {"DeleteLogForProfile1", "DeleteLogForProfile2"})

@@ -21,6 +21,7 @@
 #include "engine/io_cleaner.h"
 #include "engine/run_before_after.h"
 #include "engine/run_helpers.h"
+#include "engine/run_log.h"
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
 #include "language/general_strings.h"
@@ -50,6 +51,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -148,6 +150,11 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   FRunQueue->SetView(this);
   FRunQueue->SetExitAfterQueue(
       [this](bool) { return RunRequests.ExitRequested() && !RunRequests.Waiting(); });
+  FRunner->OnRunEnded = [this](const QString &GUID, TRunOutcome Outcome) {
+    RunRequests.NoteRunEnded(GUID, Outcome);
+  };
+  connect(FRunQueue.get(), &TRunQueue::QueueFinished, this,
+          &TKovraMainForm::HandOverMailReportWhenQueueDone);
   InstallRunQueue(FRunQueue.get());
   FWatches->ProgramStart = Clock::Now();
   FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
@@ -172,20 +179,13 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   if (FLogind->Attach()) {
     ConnectPowerEvents(*FLogind, *FWatches);
     connect(FLogind, &TLogindSession::ShutdownAnnounced, this, [this](bool Starting) {
-      if (Starting && !ProgramExiting) {
-        CloseReason = CloseUnconditional;
-        programClose();
-      }
+      if (Starting)
+        EndForSession();
     });
   }
   // The session manager's end of session closes without the run-at-end
   // profiles, like logind's shutdown and SIGTERM.
-  connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
-    if (!ProgramExiting) {
-      CloseReason = CloseUnconditional;
-      programClose();
-    }
-  });
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { EndForSession(); });
   qApp->installEventFilter(this);
   ApplyCaptions();
   // The chosen pack's pictures (the colour pack's until the settings choose).
@@ -683,7 +683,29 @@ void TKovraMainForm::ProcessCommandText(const QString &Text) {
 void TKovraMainForm::ProcessStartUpParameters(const QStringList &Parameters) {
   StartParameters = Parameters;
   const QString text = TParameterProcessingUtils::JoinParameters(Parameters);
+  // The exit status reports the runs this command line asks for.
+  FStartUpRequest = true;
   ProcessParameters(text, ParameterModeFull, *this);
+  FStartUpRequest = false;
+}
+
+void TKovraMainForm::EndForSession() {
+  if (!ProgramExiting) {
+    CloseReason = CloseUnconditional;
+    programClose();
+  }
+  // Nobody answers a window once the session ends: a run's preview closed
+  // without OK cancels its run, and the close timer ends the program once
+  // the queue is idle.
+  const QList<QWidget *> windows = QApplication::topLevelWidgets();
+  for (QWidget *window : windows) {
+    if (!window->isVisible() || !window->isModal())
+      continue;
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+      dialog->reject();
+    else
+      window->close();
+  }
 }
 
 void TKovraMainForm::BringToFront() {
@@ -759,10 +781,11 @@ void TKovraMainForm::SilentModeCommand() {
 }
 
 void TKovraMainForm::RequestRun(const TRunRequest &Request) {
+  const bool track = FStartUpRequest && Request.ParamExitProgram;
   // Marked here, on the main thread, before anything else reads the
   // profiles; the due check hands them to the queue.
   if (!ProfileListExists()) {
-    TRunRequests::RefuseAll(Request);
+    RunRequests.RefuseAll(Request, track);
     if (Request.ParamExitProgram)
       FTimerCloseProgram->start();
     return;
@@ -770,7 +793,7 @@ void TKovraMainForm::RequestRun(const TRunRequest &Request) {
   // The request hands its profiles over itself, at their due time: their
   // watches stay quiet until a second after it, so a profile is never
   // handed over twice, and take over again once the run has ended.
-  for (TProfileData *profile : RunRequests.Mark(Request, ProfileList()))
+  for (TProfileData *profile : RunRequests.Mark(Request, ProfileList(), track))
     if (TProfileThread *watch =
             FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName())))
       watch->RestUntil = qMax(watch->RestUntil, profile->NextRun() + 1.0 / 86400.0);
@@ -817,6 +840,7 @@ void TKovraMainForm::CheckDueRequests() {
             QStringLiteral("Profile \"%1\" was not run: no run queue is available")
                 .arg(profile->ProfileName()));
         profile->ResetTemporaryParameters();
+        RunRequests.NoteRunEnded(profile->GUID, TRunOutcome::NotRun);
         continue;
       }
       // The watch follows the run as if it had handed the profile over:
@@ -831,11 +855,20 @@ void TKovraMainForm::CheckDueRequests() {
             QStringLiteral("Profile \"%1\" was not run: the run queue refused it")
                 .arg(profile->ProfileName()));
         profile->ResetTemporaryParameters();
+        RunRequests.NoteRunEnded(profile->GUID, TRunOutcome::NotRun);
       }
     }
   }
-  if (!RunRequests.Waiting())
+  if (!RunRequests.Waiting()) {
     FDueTimer->stop();
+    HandOverMailReportWhenQueueDone();
+  }
+}
+
+void TKovraMainForm::HandOverMailReportWhenQueueDone() {
+  const TProfileRunQueue *queue = InstalledRunQueue();
+  if (!RunRequests.Waiting() && (!queue || queue->QueueIdle()))
+    TLogFunctions::HandOverPendingMailReport();
 }
 
 bool TKovraMainForm::ProfileRunning() const {
@@ -847,6 +880,7 @@ void TKovraMainForm::CancelQueue() {
   RunRequests.Clear();
   if (TProfileRunQueue *queue = InstalledRunQueue())
     queue->profileStopCopy(true);
+  HandOverMailReportWhenQueueDone();
 }
 
 bool TKovraMainForm::CopyPaused() const {
@@ -1262,6 +1296,9 @@ void TKovraMainForm::programCloseBody() {
   FWatches->StopProfileWatches(QString());
   if (ProfileListExists() && ProfileList().FileState == TProfilesFileState::Loaded)
     TProfileUtilsSave::Profiles();
+  // A report collected for profiles of a request that never came to run
+  // still goes; its keys are saved before the settings.
+  TLogFunctions::HandOverPendingMailReport();
   TSettingsCore::Save();
   TSettingsCore::SaveGUI();
   // Meta folders no profile owns any more go now. Also at an unconditional
@@ -1297,8 +1334,11 @@ void TKovraMainForm::programDestroy() {
   // loop is left with exit(), not quit(): quit() first asks every window to
   // close and gives up when one refuses (a fading pop-up, a busy details
   // window), which left a closed program running for good.
+  // The status reports the runs of the program's own "-runprofile ... -exit"
+  // (0 for every other end).
   QMetaObject::invokeMethod(
-      qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+      qApp, [code = RunRequests.ExitCode()] { QCoreApplication::exit(code); },
+      Qt::QueuedConnection);
 }
 
 void TKovraMainForm::programRestart(bool Admin) {

@@ -92,6 +92,13 @@ public:
   void ProcessCommandText(const QString &Text);
   // The program's own command line after the start-up phase.
   void ProcessStartUpParameters(const QStringList &Parameters);
+  // The ordered close has run.
+  bool Closed() const { return FClosed; }
+  // The session ends (SIGTERM, SIGHUP, logind's shutdown, the session
+  // manager): the close is unconditional, and a modal window on screen (a
+  // run's preview, a question) is closed unanswered, so a run waiting for
+  // it is cancelled and the program ends.
+  void EndForSession();
 
   // programClose: the sender decides the reason when none is set.
   enum class TCloseSender { None, MainMenu, CloseCommand, Other };
@@ -229,6 +236,9 @@ private:
   void FirstPaintInit();
   void CheckDueRequests();
   void TimerCloseProgramAfterProfileTimer();
+  // A report mail collected over passes of the queue goes once nothing of a
+  // run request waits and the queue is idle.
+  void HandOverMailReportWhenQueueDone();
   void TimerCloseProgramTimer();
   // The shell state the watches read.
   void SyncWatchFields();
@@ -260,6 +270,8 @@ private:
   QTimer *FTimerCloseProgram = nullptr;
   bool FClosed = false;
   bool FEndQueueRunning = false;
+  // The program's own command line is being processed.
+  bool FStartUpRequest = false;
   // Declared in dependency order: the watches and the start/end runs hold
   // the queue and go first.
   std::unique_ptr<TEngineProfileRunner> FRunner;
