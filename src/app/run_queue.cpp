@@ -233,6 +233,7 @@ void TRunQueue::Work() {
       FCurrent = profile;
       FCurrentGUID = profile->GUID;
       FRunActive = true;
+      FRunEndUnannounced = false;
       if (FView)
         FView->RunStateChanged();
       if (FRunner) {
@@ -276,13 +277,26 @@ void TRunQueue::Work() {
 void TRunQueue::OnRunDone() {
   FRunActive = false;
   FHeadDone = true;
-  if (FView)
-    FView->RunStateChanged();
+  // What the selection shows is refreshed when the pass ends with this run:
+  // in a long queue the next run's start follows at once and names its
+  // profile, and refreshing the window after every run would cost each run.
+  if (NothingQueuedBehindCurrent()) {
+    if (FView)
+      FView->RunStateChanged();
+  } else {
+    FRunEndUnannounced = true;
+  }
   Work();
 }
 
 void TRunQueue::Finalise() {
   Debug(QStringLiteral("[PROFILE FINALISATION] Cleaning up queue"));
+  // The profiles that waited behind the last run were deleted or cancelled.
+  if (FRunEndUnannounced) {
+    FRunEndUnannounced = false;
+    if (FView)
+      FView->RunStateChanged();
+  }
   CleanUp();
   QueueRunning = false;
   if (FRunner)
