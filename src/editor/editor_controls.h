@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/profile_settings_contract.h"
+#include "ui/named_widget.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -18,11 +19,6 @@ class TTokenPopup;
 
 // Small builders of the editor's windows: each control gets its object
 // name, by which the control-to-property table finds it.
-template <typename T> T *Named(QWidget *Parent, const char *Name) {
-  auto *widget = new T(Parent);
-  widget->setObjectName(QLatin1String(Name));
-  return widget;
-}
 // A named label that wraps its text.
 inline QLabel *NamedLabel(QWidget *Parent, const char *Name) {
   auto *label = Named<QLabel>(Parent, Name);

@@ -13,6 +13,7 @@
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
+#include "language/icon_pack_strings.h"
 #include "language/language_state.h"
 #include "language/message_dialogs.h"
 #include "language/options_form_strings.h"
@@ -809,8 +810,7 @@ void TFormOptions::FitToTexts(bool AtMinimum) {
 // ---------------------------------------------------------------- texts
 
 void TFormOptions::ApplyTexts() {
-  // The lists are filled anew below and by the translation's common step
-  // after this procedure: what they show is put back afterwards.
+  // The lists are filled anew below: what they show is put back afterwards.
   RememberListValues();
   QTimer::singleShot(0, this, &TFormOptions::RestoreListValues);
 
@@ -971,14 +971,36 @@ void TFormOptions::ApplyTexts() {
   caption("Button1", t->Button1);
   caption("Button2", t->Button2);
 
-  // The navigation list and the help menu are the translation's common
-  // step; without a translation (a window built before any language was
-  // applied) the navigation list is filled here.
-  if (FNavigation->count() != OptionsPageCount) {
-    FNavigation->clear();
-    for (int i = 0; i < OptionsPageCount; ++i)
-      FNavigation->addItem(FPages->tabText(i));
-  }
+  // The help button and its menu, one entry per page with help, each named
+  // after its page.
+  caption("Button6", general->Help);
+  caption("HelpOpen", general->OpenHelp);
+  const char *helpItems[][2] = {
+      {"HelpOpenGeneral", "TabSheet1"},     {"HelpOpenProgramOptions", "TabSheet3"},
+      {"HelpOpenPerformance", "TabSheet2"}, {"HelpOpenFileProcessing", "TabSheet4"},
+      {"HelpDateTime", "TabSheet8"},        {"HelpOpenUpdate", "TabSheet6"},
+      {"HelpResetDialogues", "TabSheet9"}};
+  for (const auto &item : helpItems)
+    caption(item[0], general->Help + QStringLiteral(" \"") +
+                         ControlCaption(findChild<QObject *>(QLatin1String(item[1]))) +
+                         QLatin1Char('"'));
+  // The lists of texts: the languages (the one in force chosen), the log
+  // kinds, the pages and the icon packs.
+  const auto tables = GeneralTables();
+  auto *languages = findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+  FillItems(languages, QStringList(tables->LanguageNames.begin(), tables->LanguageNames.end()));
+  if (CurrentLanguage() >= 0 && CurrentLanguage() < languages->count())
+    languages->setCurrentIndex(CurrentLanguage());
+  FillItems(findChild<QComboBox *>(QStringLiteral("ComboBox4")),
+            QStringList(general->LogTypes.begin(), general->LogTypes.end()));
+  FNavigation->clear();
+  for (int i = 0; i < OptionsPageCount; ++i)
+    FNavigation->addItem(FPages->tabText(i));
+  const auto titles = IconPackTitles();
+  FillItems(findChild<QComboBox *>(QStringLiteral("ComboBox12")),
+            {titles->tiltColor, titles->tiltMaterialFilled, titles->tiltVanuBlue,
+             titles->tiltVanuGrey, titles->tiltVanuRed, titles->tiltVanuWhite,
+             general->CustomIconPack});
   SetResetLinkText();
   UpdateSliderLabels();
   const QVariant pack = findChild<QComboBox *>(QStringLiteral("ComboBox12"))->currentData();

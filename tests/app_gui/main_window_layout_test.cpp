@@ -10,6 +10,7 @@
 #include "app/gui/profile_list_view.h"
 #include "language/general_strings.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -65,7 +66,7 @@ protected:
     SwitchTextLanguage(1);
   }
   template <typename T = QWidget> static T *Find(TKovraMainForm &W, const char *Name) {
-    return W.findChild<T *>(QLatin1String(Name));
+    return MainWindowNamed<T>(W, Name);
   }
   static QImage Picture(const QIcon &Icon) { return Icon.pixmap(16, 16).toImage(); }
 

@@ -9,6 +9,8 @@
 #include "store/settings_fixture.h"
 
 #include "controls/kv_html_label.h"
+#include "language/general_strings.h"
+#include "language/general_tables.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/options_form_strings.h"
@@ -721,6 +723,33 @@ TEST_F(OptionsFormTest, TheLogLevelNoteAndTheFormatSamplesKeepTheirOwnTexts) {
   // The EU preset's date, number and size.
   EXPECT_EQ(Control<QLabel>("Label36")->text(), TFormatSettingsUtilsShared::GetNumberEU());
   EXPECT_EQ(Control<QLabel>("Label37")->text(), TFormatSettingsUtilsShared::GetFileSizeEU());
+}
+
+// The window fills its own lists and help menu in the language applied:
+// the five languages with the one in force chosen, the pages by their
+// names, the icon packs with the user's own last, and a help entry per page
+// named after it.
+TEST_F(OptionsFormTest, TheWindowFillsItsListsAndHelpMenuInTheLanguageApplied) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  TFormOptions &form = Open();
+  TranslateForm(int(TLanguageList::FR), &form, false);
+  auto *languages = Control<QComboBox>("ComboBox2");
+  ASSERT_EQ(languages->count(), 5);
+  EXPECT_EQ(languages->currentIndex(), int(TLanguageList::FR));
+  EXPECT_EQ(languages->itemText(1), GeneralTables()->LanguageNames[1]);
+  auto *pages = Control<QTabWidget>("PageControl1");
+  auto *pageList = Control<QListWidget>("ListBox1");
+  ASSERT_EQ(pageList->count(), OptionsPageCount);
+  for (int i = 0; i < OptionsPageCount; ++i)
+    EXPECT_EQ(pageList->item(i)->text(), pages->tabText(i)) << i;
+  auto *icons = Control<QComboBox>("ComboBox12");
+  ASSERT_EQ(icons->count(), 7);
+  EXPECT_EQ(icons->itemText(6), GeneralStrings()->CustomIconPack);
+  EXPECT_EQ(Control<QComboBox>("ComboBox4")->itemText(0), GeneralStrings()->LogTypes[0]);
+  EXPECT_EQ(ControlCaption(Control<QAction>("HelpOpenGeneral")),
+            GeneralStrings()->Help + " \"" + pages->tabText(0) + "\"");
+  EXPECT_EQ(ControlCaption(Control<QAction>("HelpOpen")), GeneralStrings()->OpenHelp);
+  EXPECT_EQ(Control<QToolButton>("Button6")->text(), GeneralStrings()->Help);
 }
 
 TEST_F(OptionsFormTest, CaptionsOfEveryLanguage) {
