@@ -103,6 +103,10 @@ QList<int> RunListOptions(bool AfterList);
 QIcon WizardPageIcon(const QString &Hint, bool Disabled);
 QIcon CaseImageIcon(int CaseIndex);
 
+// The widget of Window that shows the table's control Name (its object
+// name), or null for a value the window keeps without one. The one place the
+// editor's windows find a control by its name: the table names them.
+QObject *EditorControlWidget(const QWidget *Window, const QString &Name);
 // Reads the values of Controls from Window's widgets; a Field (and a Lines
 // value without a program tree of that name) comes from Fields.
 TEditorControlValues ReadControlValues(const QWidget *Window,

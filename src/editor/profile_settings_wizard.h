@@ -68,6 +68,8 @@ public:
   // Activates a page as the page list does (ignored for a disabled page).
   void SelectPage(int Page);
   TFormProfileSettingsAdvanced *AdvancedForm() const { return FAdvanced; }
+  // The wizard's controls, page by page.
+  const TProfileWizardControls &Controls() const { return FUi; }
   TFormProfileSettingsArchiveOptions *ArchiveForm() const { return FArchive; }
   TFormProfileSettingsIncludeExclude *IncludeExcludeForm() const { return FIncludeExclude; }
   // The wizard's values (the contract's map, its fields included).

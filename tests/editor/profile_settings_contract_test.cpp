@@ -69,8 +69,8 @@ TEST(Contract, EveryShownKeyHasOneRowAndEveryRowItsRules) {
 
 // The table finds its controls by name in their window: each name gives a
 // control of the table's kind that belongs to that window itself, never one
-// of another window inside it (the advanced dialogue is the wizard's child
-// and reuses the wizard's control names).
+// of another window inside it (the wizard's archive and include/exclude
+// dialogues are its children, and the windows share control names).
 TEST_F(ContractTest, EveryTableControlIsFoundInItsOwnWindowWithItsKind) {
   TFormProfileSettings form;
   for (const auto &[window, owner] :
