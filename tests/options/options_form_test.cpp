@@ -729,6 +729,41 @@ TEST_F(OptionsFormTest, TheLogLevelNoteAndTheFormatSamplesKeepTheirOwnTexts) {
 // the five languages with the one in force chosen, the pages by their
 // names, the icon packs with the user's own last, and a help entry per page
 // named after it.
+// The options table names the window's controls: every name it binds, reads,
+// gives values to or gives a state to is a control of this window, and each
+// list holds one item per value the table gives it.
+TEST_F(OptionsFormTest, EveryControlTheTableNamesIsAControlOfTheWindow) {
+  TFormOptions &form = Open();
+  const auto control = [&form](const QString &Name) {
+    QObject *object = form.findChild<QObject *>(Name);
+    EXPECT_NE(object, nullptr) << Name.toStdString();
+    if (auto *widget = qobject_cast<QWidget *>(object))
+      EXPECT_EQ(widget->window(), &form) << Name.toStdString();
+    return object;
+  };
+  for (const TOptionBinding &binding : OptionBindings())
+    for (const QStringList *names : {&binding.Controls, &binding.Reads})
+      for (const QString &name : *names)
+        control(name);
+  for (const QString &name : OptionValueLists()) {
+    auto *combo = qobject_cast<QComboBox *>(control(name));
+    ASSERT_NE(combo, nullptr) << name.toStdString();
+    EXPECT_EQ(combo->count(), OptionListValues(name).size()) << name.toStdString();
+  }
+  for (const bool flag : {false, true}) {
+    TOptionsEnvironment environment;
+    environment.ProcessorCount = flag ? 1 : 4;
+    environment.MailProgramExists = flag;
+    environment.Is64BitSystem = flag;
+    environment.SilentMode = flag;
+    environment.ReadOnlyMode = flag;
+    environment.RunLogsExist = flag;
+    const auto states = OptionControlStates(form.ReadControls(), environment);
+    for (auto it = states.cbegin(); it != states.cend(); ++it)
+      EXPECT_NE(qobject_cast<QWidget *>(control(it.key())), nullptr) << it.key().toStdString();
+  }
+}
+
 TEST_F(OptionsFormTest, TheWindowFillsItsListsAndHelpMenuInTheLanguageApplied) {
   LoadFile("[settings]\r\nlanguage=1\r\n");
   TFormOptions &form = Open();
