@@ -105,7 +105,7 @@ public:
   void ApplySettings();
   void ApplyGUISettings();
 
-  // --- commands (the handlers of the named controls)
+  // --- commands (the handlers of the window's commands)
   void profileNew();
   void OpenEditor(int Mode);
   void profilePreview(const QString &Name);
