@@ -6,6 +6,7 @@
 #include "editor/archive_options_form.h"
 #include "editor/editor_controls.h"
 #include "language/general_tables.h"
+#include "language/gui/translate_form.h"
 #include "language/quick_copy_strings.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/folder_browser.h"
@@ -47,6 +48,12 @@ QString BuildQuickCopyProfile(const QString &Source, const QString &Destination,
 TFormQuickCopy::TFormQuickCopy(QWidget *Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("FormQuickCopy"));
   setModal(false);
+  static const bool registered =
+      RegisterCaptionProcedure(QStringLiteral("TFormQuickCopy"), [](int, QWidget *Window) {
+        if (auto *form = qobject_cast<TFormQuickCopy *>(Window))
+          form->ApplyTexts();
+      });
+  Q_UNUSED(registered);
   auto named = [this](QWidget *Widget, const char *Name) {
     Widget->setObjectName(QLatin1String(Name));
     return Widget;

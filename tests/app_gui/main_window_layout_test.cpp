@@ -10,6 +10,7 @@
 #include "app/gui/profile_list_view.h"
 #include "language/general_strings.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -65,7 +66,7 @@ protected:
     SwitchTextLanguage(1);
   }
   template <typename T = QWidget> static T *Find(TKovraMainForm &W, const char *Name) {
-    return W.findChild<T *>(QLatin1String(Name));
+    return MainWindowNamed<T>(W, Name);
   }
   static QImage Picture(const QIcon &Icon) { return Icon.pixmap(16, 16).toImage(); }
 
@@ -324,6 +325,31 @@ TEST_F(MainWindowLayoutTest, MenusToolButtonsAndSideBarShowTheChosenPack) {
   EXPECT_NE(pictureOf(4, "trash"), pictureOf(1, "trash"));
   // The window and tray carry the program icon.
   EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+// The picture table names the main window's controls: every name is a
+// control of the window, shown with the row's picture (a name of no control
+// would leave its command without a picture and go unnoticed).
+TEST_F(MainWindowLayoutTest, EveryControlOfThePictureTableShowsItsPicture) {
+  TKovraMainForm window;
+  SetIconPack(4);
+  for (const TMainWindowPicture &row : MainWindowPictures()) {
+    const QString picture = QString::fromUtf8(row.Picture.data(), qsizetype(row.Picture.size()));
+    const QImage expected = Picture(IconPackSelection().Main->Icon(picture));
+    for (std::string_view name : row.Controls) {
+      if (name.empty())
+        continue;
+      const QString control = QString::fromUtf8(name.data(), qsizetype(name.size()));
+      QObject *object = window.findChild<QObject *>(control);
+      ASSERT_NE(object, nullptr) << control.toStdString();
+      QIcon icon;
+      if (auto *action = qobject_cast<QAction *>(object))
+        icon = action->icon();
+      else if (auto *button = qobject_cast<QToolButton *>(object))
+        icon = button->icon();
+      EXPECT_EQ(Picture(icon), expected) << control.toStdString();
+    }
+  }
 }
 
 TEST_F(MainWindowLayoutTest, TheMainWindowOpensWhereItWasAndIsSavedThere) {

@@ -11,6 +11,7 @@
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "options/options_form.h"
 #include "options/options_hooks.h"
 #include "shared/diff_variables.h"
@@ -98,7 +99,7 @@ TEST_F(MainWindowOptionsTest, TheOptionsCommandOpensItAndItsLanguageTranslatesTh
   EXPECT_EQ(TMemIniFile(SettingsFilePath(), true).ReadString("settings", "language", ""), "0");
 
   // The tray's command opens the same window.
-  window.findChild<QAction *>("Options2")->trigger();
+  MainWindowNamed<QAction>(window, "Options2")->trigger();
   EXPECT_EQ(TFormOptions::Existing(), options);
   EXPECT_TRUE(options->isVisible());
   options->findChild<QPushButton *>("Button2")->click();

@@ -15,6 +15,7 @@
 #include "controls/kv_tabs.h"
 #include "language/main_window_strings.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/gui/import_wizard.h"
@@ -126,7 +127,7 @@ protected:
   }
   TProfileListView &View() { return *Window->Profiles().View(); }
   TKvTabs &Tabs() { return *Window->findChild<TKvTabs *>("KvTabs1"); }
-  QAction *Action(const char *Name) { return Window->findChild<QAction *>(QLatin1String(Name)); }
+  QAction *Action(const char *Name) { return MainWindowNamed<QAction>(*Window, Name); }
   QStringList Shown() {
     QStringList names;
     for (int row = 0; row < View().model()->rowCount(); ++row)

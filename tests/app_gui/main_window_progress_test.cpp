@@ -13,6 +13,7 @@
 #include "engine/progress_handler.h"
 #include "engine/taskbar_utils.h"
 #include "language/general_tables.h"
+#include "main_window_names.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -189,7 +190,7 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
   auto *status = window.findChild<QLabel *>(QStringLiteral("StatusPanel1"));
   auto *bar = window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
   const auto action = [&window](const char *Name) {
-    return window.findChild<QAction *>(QLatin1String(Name));
+    return MainWindowNamed<QAction>(window, Name);
   };
   const auto image = [&window](const char *Name) {
     return window.findChild<QToolButton *>(QLatin1String(Name));

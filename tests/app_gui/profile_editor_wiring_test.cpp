@@ -15,6 +15,7 @@
 #include "editor/profile_editor_hooks.h"
 #include "editor/profile_settings_wizard.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "platform/volumes.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -87,7 +88,7 @@ protected:
       GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = false;
       form->close();
     });
-    Window.findChild<QAction *>(QLatin1String(Action))->trigger();
+    MainWindowNamed<QAction>(Window, Action)->trigger();
     return seen;
   }
 
@@ -290,7 +291,7 @@ TEST_F(EditorWiringTest, AProfileSavedInTheWizardIsInTheListAtOnce) {
     form->Forward();
     form->SaveClicked();
   });
-  window.findChild<QAction *>(QStringLiteral("DuplicateProfile2"))->trigger();
+  MainWindowNamed<QAction>(window, "DuplicateProfile2")->trigger();
   EXPECT_EQ(shown(), QStringList({"Docs", "Docs (copy 1)", "Letters"}));
   EXPECT_EQ(status(), " 3/3 profiles");
   EXPECT_EQ(changed.count(), 2);

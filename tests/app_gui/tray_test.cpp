@@ -14,6 +14,7 @@
 #include "engine/run_helpers.h"
 #include "engine/run_session.h"
 #include "language/gui/translate_form.h"
+#include "main_window_names.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
@@ -443,7 +444,7 @@ TEST_F(TrayTest, HidingTheIconHoldsFromTheStartAndFollowsTheOptions) {
   window.showNormal();
 
   const auto answerOptions = [&window](const char *Command, bool Hide) {
-    window.findChild<QAction *>(QLatin1String(Command))->trigger();
+    MainWindowNamed<QAction>(window, Command)->trigger();
     TFormOptions *options = TFormOptions::Existing();
     ASSERT_NE(options, nullptr);
     ASSERT_TRUE(options->isVisible());

@@ -9,6 +9,7 @@
 #include "app/gui/update_available_popup.h"
 #include "controls/kv_html_label.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
@@ -270,7 +271,7 @@ TEST_F(UpdateCommandsTest, SettingsStartTheCheckerAndTheCloseStopsIt) {
   SettingsHooks().UpdateChecker->StartUpdateChecker(start);
   EXPECT_NE(UpdateCheckerControl().Checker(), nullptr);
   ProgramOptions.FConfirmExit = false;
-  window.findChild<QAction *>(QStringLiteral("ExitProgram1"))->trigger();
+  MainWindowNamed<QAction>(window, "ExitProgram1")->trigger();
   EXPECT_EQ(UpdateCheckerControl().Checker(), nullptr);
 }
 
