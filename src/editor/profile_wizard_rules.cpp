@@ -13,6 +13,7 @@
 #include "shared/volume_utils.h"
 #include "store/cleanup_path.h"
 #include "store/profile_data.h"
+#include "store/profile_keys.h"
 
 #include <QFile>
 
@@ -114,6 +115,7 @@ TPathIssue CheckTypedPath(const QString &Text) {
 
 TPathIssue CheckSourceDestination(const TSourceDestinationInputs &In) {
   TProfileData profile;
+  SetProfileKeyDefaults(profile);
   profile.SetProfileName(In.ProfileName);
   profile.CopyMode = In.CopyMode;
   profile.TransferSourceStructur = In.TransferSourceStructure;

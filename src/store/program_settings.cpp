@@ -96,6 +96,9 @@ bool UpdateKeepingReportKeys(TMemIniFile &IniF) {
 }
 
 void LoadAllFrom(TMemIniFile &IniF) {
+  // Keys the main program does not read (the mail sender's) keep the
+  // table's defaults.
+  OptionRecords = DefaultOptionRecords();
   LoadSettingKeys(IniF, OptionRecords, TSettingReader::MainProgram);
   LoadDetailsDialogueWidth(IniF, OptionRecords);
   FileBaseline() = OptionRecords;
