@@ -835,9 +835,10 @@ void TFormProfileSettings::ApplyCaptions() {
   KV_SET(StaticText2)
   KV_SET(StaticText3)
   const QString quote = QStringLiteral("\"");
-  set("StaticText4", t->StaticText4Opening + quote + tables->CopyModeNames[2] + quote +
-                         QLatin1Char(' ') + t->StaticText4Joining + QLatin1Char(' ') + quote +
-                         tables->CopyModeNames[6] + quote + QLatin1Char('.'));
+  set("StaticText4", t->StaticText4Opening + quote + CopyModeDisplayName(TCopyModes::_Move) +
+                         quote + QLatin1Char(' ') + t->StaticText4Joining + QLatin1Char(' ') +
+                         quote + CopyModeDisplayName(TCopyModes::_Synchronise) + quote +
+                         QLatin1Char('.'));
   KV_SET(CheckBox26)
   KV_SET(TabSheet6)
   set("GroupBox11", caption("TabSheet6"));
@@ -878,7 +879,7 @@ void TFormProfileSettings::ApplyCaptions() {
          QStringList(tables->IntervalModeNames.begin(), tables->IntervalModeNames.end()));
   refill("ComboBox2", QStringList(tables->CopyModeNames.begin(), tables->CopyModeNames.end()));
   refill("ComboBox13", QStringList(tables->ProfilePriorityNames.begin(),
-                                   tables->ProfilePriorityNames.begin() + 3));
+                                   tables->ProfilePriorityNames.begin() + ppVeryHigh));
   for (const char *edit : {"Edit9", "Edit10", "Edit12"})
     if (auto *e = findChild<QLineEdit *>(QLatin1String(edit)))
       e->setPlaceholderText(g->VolumeName);
@@ -1417,10 +1418,11 @@ void TFormProfileSettings::UpdateStates() {
   const auto tables = GeneralTables();
   const int method = index("ComboBox4");
   const bool compared = method > 0;
-  if (method >= 0 && method < 8)
+  if (IsEnumOrdinal<TFileComparisonTypes>(method))
     qobject_cast<QLabel *>(w("Label45"))
-        ->setText(FormatText(tables->ComparisonMethodDescriptions[method],
-                             {tables->ComparisonMethodNames[method]}));
+        ->setText(FormatText(
+            EnumListEntry(tables->ComparisonMethodDescriptions, TFileComparisonTypes(method)),
+            {EnumListEntry(tables->ComparisonMethodNames, TFileComparisonTypes(method))}));
   for (const char *name : {"CheckBox25", "CheckBox27", "CheckBox28", "StaticText5"})
     w(name)->setVisible(method != 0);
   w("CheckBox5")->setVisible(method == fcArchiveBit);
@@ -1453,9 +1455,10 @@ void TFormProfileSettings::UpdateStates() {
 
   // Mode.
   const int mode = index("ComboBox2");
-  if (mode >= 0 && mode < 8)
+  if (IsEnumOrdinal<TCopyModes>(mode))
     qobject_cast<QLabel *>(w("Label49"))
-        ->setText(FormatText(tables->CopyModeDescriptions[mode], {tables->CopyModeNames[mode]}));
+        ->setText(FormatText(EnumListEntry(tables->CopyModeDescriptions, TCopyModes(mode)),
+                             {CopyModeDisplayName(TCopyModes(mode))}));
   w("Panel7")->setVisible(mode >= 0 && IsCompressMode(static_cast<TCopyModes>(mode)));
   // The file list instead of a run.
   const bool listOnly = checked("CheckBox22");
