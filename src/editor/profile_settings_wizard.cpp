@@ -28,6 +28,7 @@
 #include "shared/help_launcher.h"
 #include "shared/help_pages.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
 #include "shared/text_fader_utils.h"
@@ -215,7 +216,7 @@ void TFormProfileSettings::Build() {
       return;
     const QString path = Drop.Files.first();
     if (QFileInfo(path).isDir())
-      edit->setText(path.endsWith(u'/') ? path : path + u'/');
+      edit->setText(WithTrailingSlash(path));
   };
 }
 
@@ -1764,7 +1765,7 @@ void TFormProfileSettings::BrowseClicked(QObject *Button) {
         BrowseForFolder(MessageDialogs()->PleaseSelectDirectory, start, this, true).trimmed();
     if (!chosen.isEmpty()) {
       if (name == QLatin1String("Button6"))
-        edit->setText((chosen.endsWith(u'/') ? chosen : chosen + u'/') + kFileListName);
+        edit->setText(WithTrailingSlash(chosen) + kFileListName);
       else
         edit->setText(chosen);
       if (*e[2]) {

@@ -14,6 +14,7 @@
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/math_utils.h"
+#include "shared/paths_utils.h"
 #include "shared/secret_files.h"
 #include "shared/startup_state.h"
 #include "shared/stopwatch.h"
@@ -26,10 +27,6 @@
 namespace {
 
 using Key = TIniProfileSettings;
-
-QString WithSeparator(const QString &Folder) {
-  return Folder.isEmpty() || Folder.endsWith('/') ? Folder : Folder + '/';
-}
 
 TProfileList &ListOfKind(int Kind) {
   return Kind == ProfileKindPresets ? PresetList() : ProfileList();
@@ -81,11 +78,11 @@ void SetAsideUnreadableFile(TProfileList &List) {
 } // namespace
 
 QString TProfileUtilsLoad::ProfilesFilePath() {
-  return WithSeparator(StartUpState().SettingsFolder) + DiffVariables::ProfilesFileName;
+  return WithTrailingSlash(StartUpState().SettingsFolder) + DiffVariables::ProfilesFileName;
 }
 
 QString TProfileUtilsLoad::PresetMetaDirectory() {
-  return WithSeparator(StartUpState().SettingsFolder) + DiffVariables::PresetMetaFolderName;
+  return WithTrailingSlash(StartUpState().SettingsFolder) + DiffVariables::PresetMetaFolderName;
 }
 
 QString TProfileUtilsLoad::PresetsFilePath() {
