@@ -25,6 +25,7 @@
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_time_utils.h"
+#include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
@@ -48,7 +49,6 @@ std::atomic<bool> NoProfileRunning{true};
 
 namespace {
 
-const QString kProductName = QStringLiteral("Kovra Rizero");
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString RedTag() {
@@ -979,10 +979,10 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
                                        &RunLogLines(), -1, false, false);
     }
     if (error == ppeCanNotWriteToSourceOrDest)
-      TLogFunctions::AddProfileLogLine(
-          RedTag() + QLatin1Char(' ') +
-              FormatText(BalloonHints()->ErrorNetworkDriveAdvice, {kProductName}),
-          lkError, &RunLogLines(), -1, false, false);
+      TLogFunctions::AddProfileLogLine(RedTag() + QLatin1Char(' ') +
+                                           FormatText(BalloonHints()->ErrorNetworkDriveAdvice,
+                                                      {QString(DiffVariables::ProductTitle)}),
+                                       lkError, &RunLogLines(), -1, false, false);
   }
 
   DebugFinal(QStringLiteral("save profile log"));
