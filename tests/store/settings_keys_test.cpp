@@ -139,7 +139,7 @@ TEST_F(SettingsTest, EveryKeySurvivesTheSavesAndAReloadRowByRow) {
   ResetAllOptions();
   SetScramblerKey(QString());
   LoadAllSettings();
-  TOptionRecords mailSender;
+  TOptionRecords mailSender = DefaultOptionRecords();
   {
     TMemIniFile file(SettingsFilePath(), true);
     LoadSettingKeys(file, mailSender, TSettingReader::MailSender);
@@ -218,7 +218,7 @@ TEST_F(SettingsTest, TheDefaultRecordsAreTheTablesDefaults) {
 
 TEST_F(SettingsTest, ResetLinksPutEachRowsResetValue) {
   machine_->Processors = 1;
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   records.General.FLanguage = TLanguageList::IT;
   records.General.FDrivesToIgnore = {"/media/a"};
   records.General.FLogsSaveTime = 3;
