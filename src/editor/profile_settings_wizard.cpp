@@ -30,6 +30,7 @@
 #include "shared/help_launcher.h"
 #include "shared/help_pages.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "shared/text_fader_utils.h"
 #include "store/cleanup_path.h"
@@ -195,7 +196,7 @@ void TFormProfileSettings::Build() {
       return;
     const QString path = Drop.Files.first();
     if (QFileInfo(path).isDir())
-      edit->setText(path.endsWith(u'/') ? path : path + u'/');
+      edit->setText(WithTrailingSlash(path));
   };
 }
 
@@ -544,9 +545,10 @@ void TFormProfileSettings::UpdateStates() {
   // File comparison, with the chosen method's description.
   const auto tables = GeneralTables();
   const int method = u.Comparison.ComboBox4->currentIndex();
-  if (method >= 0 && method < 8)
-    u.Comparison.Label45->setText(FormatText(tables->ComparisonMethodDescriptions[method],
-                                             {tables->ComparisonMethodNames[method]}));
+  if (IsEnumOrdinal<TFileComparisonTypes>(method))
+    u.Comparison.Label45->setText(FormatText(
+        EnumListEntry(tables->ComparisonMethodDescriptions, TFileComparisonTypes(method)),
+        {EnumListEntry(tables->ComparisonMethodNames, TFileComparisonTypes(method))}));
   for (QWidget *option :
        std::initializer_list<QWidget *>{u.Comparison.CheckBox25, u.Comparison.CheckBox27,
                                         u.Comparison.CheckBox28, u.Comparison.StaticText5})
@@ -575,9 +577,9 @@ void TFormProfileSettings::UpdateStates() {
 
   // Mode, with its description; the file list instead of a run.
   const int mode = u.Mode.ComboBox2->currentIndex();
-  if (mode >= 0 && mode < 8)
-    u.Mode.Label49->setText(
-        FormatText(tables->CopyModeDescriptions[mode], {tables->CopyModeNames[mode]}));
+  if (IsEnumOrdinal<TCopyModes>(mode))
+    u.Mode.Label49->setText(FormatText(EnumListEntry(tables->CopyModeDescriptions, TCopyModes(mode)),
+                                       {CopyModeDisplayName(TCopyModes(mode))}));
   u.Mode.Panel7->setVisible(s.ArchivePanelVisible);
   u.OtherOptions.Panel8->setVisible(s.BackupFolderPanelVisible);
   for (QWidget *fileList :
@@ -848,7 +850,7 @@ void TFormProfileSettings::BrowseClicked(QAbstractButton *Button) {
       BrowseForFolder(MessageDialogs()->PleaseSelectDirectory, start, this, true).trimmed();
   if (!chosen.isEmpty()) {
     if (fileList)
-      edit->setText((chosen.endsWith(u'/') ? chosen : chosen + u'/') + kFileListName);
+      edit->setText(WithTrailingSlash(chosen) + kFileListName);
     else
       edit->setText(chosen);
     if (!fileList && !rows[which].VolumeName->text().trimmed().isEmpty())

@@ -68,7 +68,7 @@ void TWizardCompletionPage::ApplyCaptions() {
   Label29->setText(t->Label29);
   Label30->setText(t->Label30);
   RefillKeepingChoice(ComboBox13, QStringList(tables->ProfilePriorityNames.begin(),
-                                              tables->ProfilePriorityNames.begin() + 3));
+                                              tables->ProfilePriorityNames.begin() + ppVeryHigh));
   // The group list ends with the entry that makes a new group.
   if (ComboBox3->count())
     ComboBox3->setItemText(ComboBox3->count() - 1, QStringLiteral("(") +

@@ -38,8 +38,9 @@ void TWizardShadowCopiesPage::ApplyCaptions() {
   StaticText3->setText(t->StaticText3);
   // The two modes the snapshot serves, quoted by their names.
   const QString quote = QStringLiteral("\"");
-  StaticText4->setText(t->StaticText4Opening + quote + tables->CopyModeNames[2] + quote +
-                       QLatin1Char(' ') + t->StaticText4Joining + QLatin1Char(' ') + quote +
-                       tables->CopyModeNames[6] + quote + QLatin1Char('.'));
+  StaticText4->setText(t->StaticText4Opening + quote + CopyModeDisplayName(TCopyModes::_Move) +
+                       quote + QLatin1Char(' ') + t->StaticText4Joining + QLatin1Char(' ') +
+                       quote + CopyModeDisplayName(TCopyModes::_Synchronise) + quote +
+                       QLatin1Char('.'));
   CheckBox26->setText(t->CheckBox26);
 }

@@ -146,12 +146,13 @@ void TFormQuickCopy::ApplyTexts() {
   FTip->SetCaption(t->Tip);
   FOk->setText(t->OK);
   FCancel->setText(t->Cancel);
-  // The eight copy modes in their order: the name and its one-line
-  // description.
+  // The copy modes in their order: the name and its one-line description.
   const int row = FModes->currentRow();
   FModes->clear();
-  for (int i = 0; i < 8; ++i) {
-    auto *item = new QListWidgetItem(tables->CopyModeNames[i] + '\n' + tables->CopyModeSubs[i]);
+  for (int i = 0; i < EnumCount<TCopyModes>(); ++i) {
+    const auto mode = static_cast<TCopyModes>(i);
+    auto *item = new QListWidgetItem(CopyModeDisplayName(mode) + '\n' +
+                                     EnumListEntry(tables->CopyModeSubs, mode));
     item->setData(Qt::UserRole, i);
     FModes->addItem(item);
   }

@@ -42,10 +42,6 @@ namespace {
 
 using DiffVariables::SwitchPrefix;
 
-QString WithSlash(const QString &Folder) {
-  return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
-}
-
 QString SwitchText(const QString &Word) {
   return SwitchPrefix + Word;
 }
@@ -140,7 +136,7 @@ void DecideSettingsFolder(const TProgramStartUpOptions &Options) {
   TStartUpState &state = StartUpState();
   state.Portable = false;
   state.FirstStart = false;
-  state.ProgramFolder = WithSlash(QFileInfo(ProgramFile()).absolutePath());
+  state.ProgramFolder = WithTrailingSlash(QFileInfo(ProgramFile()).absolutePath());
   state.AppDataFolder = TPathsUtils::GetAppDataPath();
   const QString portableFolder = state.ProgramFolder + DiffVariables::SettingsFolderName;
   // Without a home folder there is no per-user folder (never a relative one).
@@ -221,9 +217,7 @@ QString JoinedParameters() {
 }
 
 bool IsWorkFolderName(const QString &Folder) {
-  QString path = Folder;
-  while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-    path.chop(1);
+  const QString path = WithoutTrailingSlash(Folder);
   const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
   return name.startsWith(DiffVariables::TempFolderPrefix + QLatin1Char('-'));
 }
@@ -506,7 +500,7 @@ void TStartUpUtils::HandOverToUpdater() {
   // Only an absolute path names a folder: an empty value would become the
   // root folder and a relative one would depend on where the program started.
   const QString value = IniF.ReadString(section, key, QString());
-  const QString staging = WithSlash(value);
+  const QString staging = WithTrailingSlash(value);
   if (!QDir::isAbsolutePath(value) || !TDirectoriesUtils::IsDirectory(staging)) {
     IniF.DeleteKey(section, key);
     return;

@@ -13,6 +13,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "support/dialogue_test_support.h"
+#include "support/user_profile.h"
 #include "ui/message_dialogue.h"
 
 #include <QAction>
@@ -292,13 +293,13 @@ TEST_F(MainWindowDialoguesTest, TheMainWindowRunsGetTheRunWindows) {
   TKovraMainForm window;
   TRunWindows *windows = InstallMainWindowDialogues(window);
   ASSERT_NE(windows, nullptr);
-  TProfileData plain;
+  testsupport::TUserProfile plain;
   EXPECT_EQ(window.Runner().WindowsFor(plain), windows);
   // Unattended command-line runs stay headless.
-  TProfileData noPreview;
+  testsupport::TUserProfile noPreview;
   noPreview.UseTemporaryPassedParameters = true;
   noPreview.ParamNoShowPreview = true;
-  TProfileData exitAfter;
+  testsupport::TUserProfile exitAfter;
   exitAfter.UseTemporaryPassedParameters = true;
   exitAfter.ParamExitProgram = true;
   EXPECT_EQ(window.Runner().WindowsFor(noPreview), nullptr);

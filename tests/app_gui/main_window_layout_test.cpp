@@ -22,6 +22,7 @@
 #include "store/profile_tree_model.h"
 #include "store/program_settings.h"
 #include "support/dialogue_test_support.h"
+#include "support/user_profile.h"
 #include "support/wait_for.h"
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
@@ -94,7 +95,7 @@ TEST_F(MainWindowLayoutTest, CounterTexts) {
 TEST_F(MainWindowLayoutTest, CountersReadTheVisibleAndSelectedNodes) {
   CreateProfileLists();
   for (const char *name : {"A", "B", "C", "D", "E"}) {
-    auto profile = std::make_unique<TProfileData>();
+    auto profile = testsupport::NewUserProfile();
     profile->SetProfileName(name);
     ProfileList().Add(std::move(profile));
   }
@@ -211,7 +212,7 @@ TEST_F(MainWindowLayoutTest, TheDetailsPanelFoldsToItsToggle) {
 // the list view with the sidebar (unfolding a folded one) and back.
 TEST_F(MainWindowLayoutTest, TheDetailsSidebarCommandShowsAndHidesTheSidebar) {
   CreateProfileLists();
-  auto profile = std::make_unique<TProfileData>();
+  auto profile = testsupport::NewUserProfile();
   profile->SetProfileName("Docs");
   TProfileData *docs = ProfileList().Add(std::move(profile));
   GUIOptions.FShowProfileDetails = false;

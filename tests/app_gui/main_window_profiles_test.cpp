@@ -21,8 +21,10 @@
 #include "store/gui/import_wizard.h"
 #include "store/option_records.h"
 #include "store/profile_list.h"
+#include "store/settings_keys.h"
 #include "support/dialogue_test_support.h"
 #include "support/trash_home.h"
+#include "support/user_profile.h"
 #include "support/wait_for.h"
 
 #include <QAction>
@@ -74,6 +76,7 @@ protected:
     Saved = StartUpState();
     SavedGui = GUIOptions;
     SavedList = ProfileListOptions;
+    SavedDifferent = DifferentOptions;
     StartUpState().SettingsFolder = Dir.filePath("settings") + "/";
     StartUpState().ProgramFolder = Dir.path() + "/";
     StartUpState().ReadOnlyMode = false;
@@ -81,7 +84,10 @@ protected:
     QDir().mkpath(Dir.filePath("settings"));
     ProgramExiting = false;
     StartUpPhase = false;
-    GUIOptions = TGUIOptions();
+    GUIOptions = DefaultOptionRecords().GUI;
+    GUIOptions.FProfileListViewType = lvListWithDetails;
+    // The last end was clean: no notice about it after the first paint.
+    DifferentOptions.FCorrectShutdown = true;
     GUIOptions.FShowProfileDetails = true;
     GUIOptions.FShowProfileGroups = true;
     GUIOptions.FShowStatusBar = true;
@@ -100,12 +106,13 @@ protected:
     StartUpState() = Saved;
     GUIOptions = SavedGui;
     ProfileListOptions = SavedList;
+    DifferentOptions = SavedDifferent;
     ProgramExiting = false;
     SwitchTextLanguage(1);
   }
 
   TProfileData *Add(const QString &Name) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->GUID = NewProfileGUID();
     p->SetProfileName(Name);
     const QString source = Dir.filePath("src-" + Name);
@@ -146,6 +153,7 @@ protected:
   TStartUpState Saved;
   TGUIOptions SavedGui;
   TProfileListOptions SavedList;
+  TDifferentOptions SavedDifferent;
   TRecordingRunner Runner;
   std::unique_ptr<TKovraMainForm> Window;
 };

@@ -27,6 +27,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/user_profile.h"
 #include "support/wait_for.h"
 
 #include <QAction>
@@ -573,7 +574,7 @@ TEST_F(MainWindowTest, CaptionsFollowTheLanguage) {
 // markup.
 TEST_F(MainWindowTest, ALanguageSwitchReachesTheStatusBarAndTheSearchLabelAtOnce) {
   CreateProfileLists();
-  auto profile = std::make_unique<TProfileData>();
+  auto profile = testsupport::NewUserProfile();
   profile->SetProfileName("Docs");
   TProfileData *docs = ProfileList().Add(std::move(profile));
   TKovraMainForm window;

@@ -23,6 +23,7 @@
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/unprivileged.h"
+#include "support/user_profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,7 +204,7 @@ protected:
     Plan("empty", true);
   }
 
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
   TProcessFileList plan_;
   QString source_;
   QString destination_;

@@ -18,9 +18,11 @@
 #include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "store/settings_keys.h"
 #include "support/mounts.h"
 #include "support/trash_home.h"
 #include "support/unprivileged.h"
+#include "support/user_profile.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -100,24 +102,13 @@ protected:
     savedFileOptions_ = FileProcessingOptions;
     savedLogType_ = GeneralOptions.FLogType;
     GeneralOptions.FLogType = elLogEverything;
-    TimeShiftOptions = TTimeShiftOptions();
+    TimeShiftOptions = DefaultOptionRecords().TimeShift;
     FileProcessingOptions.FMoveFilesToBin = false;
     QueueRunning = true; // the run's lines stay in RunLogLines
     RunLogLines().Clear();
     profile_.SetProfileName("Copy");
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
-    profile_.IncludeSubdirectories = true;
-    profile_.CopyEmptyFolders = true;
-    profile_.CopyHiddenFiles = true;
-    profile_.CopyProtectedFiles = true;
-    profile_.CopySystemFiles = true;
-    profile_.DataTypeAllSource = true;
-    profile_.DataTypeAllDestination = true;
-    profile_.CopyFileAttributes = true;
-    profile_.FileComparisonMode = fcLastModificationDate;
-    profile_.FileComparisonModeSecondary = fcNone;
-    profile_.CompressKeepArchives = -1;
     profile_.ProfilePriority = 2;
   }
   void TearDown() override {
@@ -186,7 +177,7 @@ protected:
 
   RawTree src_{QFile::encodeName(tree_.root()) + "/src"};
   RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
   QString versionFolder_;
   TTimeShiftOptions savedShift_;
   TFileProcessingOptions savedFileOptions_;

@@ -9,6 +9,7 @@
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "store/profile_data.h"
+#include "support/user_profile.h"
 
 #include <QCoreApplication>
 
@@ -174,7 +175,7 @@ TEST_F(ProgressHandlerTest, PathLinkTextEscapesUserDataAndShortensThePath) {
 }
 
 TEST_F(ProgressHandlerTest, PrepareShowsTheDetailsOnlyWhenProgressIsShown) {
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   profile.SetProfileName("Docs");
   profile.SetSourceDirectory("/data/docs");
   profile.SetDestinationDirectory("/backup/docs");

@@ -9,6 +9,7 @@
 #include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "support/user_profile.h"
 
 #include <future>
 #include <thread>
@@ -25,7 +26,7 @@ protected:
     RunLogLines().Clear();
     EngineTest::TearDown();
   }
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
 };
 
 } // namespace
@@ -52,7 +53,7 @@ TEST_F(RunHelpersTest, NextRunOfIntervalProfilesWithAWatch) {
             "2025-03-10 10:05:01.000");
 
   for (TIntervalModes mode : {imManual, imFilesChange}) {
-    TProfileData other;
+    testsupport::TUserProfile other;
     other.SetIntervalMode(mode);
     other.SetNextRun(DateTimeValue::EncodeDate(2030, 1, 1));
     const TDateTime before = other.NextRun();
@@ -61,7 +62,7 @@ TEST_F(RunHelpersTest, NextRunOfIntervalProfilesWithAWatch) {
   }
   // Without a running watch nothing is scheduled.
   RunHelperHooks().HasRunningWatch = [](const TProfileData &) { return false; };
-  TProfileData unwatched;
+  testsupport::TUserProfile unwatched;
   unwatched.SetIntervalMode(imEveryHours);
   unwatched.SetInterval(1);
   unwatched.SetNextRun(DateTimeValue::EncodeDate(2030, 1, 1));

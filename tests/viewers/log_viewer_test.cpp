@@ -19,6 +19,7 @@
 #include "support/dialogue_test_support.h"
 #include "support/scoped_env.h"
 #include "support/text_contrast.h"
+#include "support/user_profile.h"
 #include "ui/themes.h"
 #include "viewer_test_support.h"
 #include "viewers/log_filter.h"
@@ -73,7 +74,7 @@ protected:
     CreateProfileLists();
     ProfileList().Clear();
     for (const TBlock *block : {&A1, &B, &C}) {
-      auto profile = std::make_unique<TProfileData>();
+      auto profile = testsupport::NewUserProfile();
       profile->GUID = block->Guid;
       profile->SetProfileName(block->Name);
       ProfileList().Add(std::move(profile));
