@@ -362,6 +362,11 @@ void TFormLog::CancelLoad() {
 
 void TFormLog::FilterLogBlocks() {
   CancelLoad();
+  // The page shown is replaced by this load's first page: it no longer lays
+  // itself out in the background meanwhile (a long day's page would keep the
+  // window busy in steps of tens of milliseconds).
+  if (FDocument)
+    FDocument->documentLayout()->installEventFilter(this);
   FLogDay = TLogDayText();
   bLoadingDone = false;
   UpdateLogButtons();
@@ -565,6 +570,11 @@ void TFormLog::SetDocument(QTextDocument *Document) {
     QCoreApplication::postEvent(this, new QEvent(RetireEvent()), Qt::LowEventPriority);
   }
   FDocument.reset(Document);
+}
+
+bool TFormLog::eventFilter(QObject *Watched, QEvent *Event) {
+  // Only the layouts of pages being replaced are watched: their steps stop.
+  return Event->type() == QEvent::Timer && qobject_cast<QAbstractTextDocumentLayout *>(Watched);
 }
 
 bool TFormLog::event(QEvent *Event) {

@@ -110,6 +110,7 @@ signals:
 
 protected:
   bool event(QEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
   void showEvent(QShowEvent *Event) override;
   void closeEvent(QCloseEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;
