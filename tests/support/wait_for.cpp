@@ -1,13 +1,14 @@
 // Event waits for the tests: see wait_for.h.
 #include "support/wait_for.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace testsupport {
@@ -18,10 +19,9 @@ namespace {
 // empties the descriptor after each wake-up.
 template <typename DoneFn, typename DrainFn>
 bool WaitOn(int Fd, int LimitMs, DoneFn Done, DrainFn Drain) {
-  QElapsedTimer timer;
-  timer.start();
+  const QDeadlineTimer limit(LimitMs);
   while (!Done()) {
-    const qint64 left = LimitMs - timer.elapsed();
+    const qint64 left = limit.remainingTime();
     if (left <= 0)
       return false;
     pollfd p{Fd, POLLIN, 0};
@@ -89,6 +89,16 @@ bool WaitForProcessEnd(pid_t Pid, int LimitMs) {
       fd, LimitMs, [&] { return ended; }, [&] { ended = true; });
   ::close(fd);
   return ok;
+}
+
+bool SpinUntil(const std::function<bool()> &Done, int LimitMs) {
+  const QDeadlineTimer limit(LimitMs);
+  while (!Done()) {
+    if (limit.hasExpired())
+      return false;
+    std::this_thread::yield();
+  }
+  return true;
 }
 
 } // namespace testsupport

@@ -22,5 +22,8 @@ bool WaitForFileContent(const QString &Path, const std::function<bool(const QByt
 // True once the process Pid has ended (it may be a child not yet reaped, or
 // any process of the user).
 bool WaitForProcessEnd(pid_t Pid, int LimitMs = kWaitLimitMs);
+// For a state another thread reaches without telling anyone (a flag it
+// clears): true once Done answers true, yielding between the looks.
+bool SpinUntil(const std::function<bool()> &Done, int LimitMs = kWaitLimitMs);
 
 } // namespace testsupport
