@@ -28,6 +28,7 @@
 #include "store/profile_import.h"
 #include "store/profile_list.h"
 #include "store/settings_hooks.h"
+#include "support/modal_windows.h"
 #include "support/trash_home.h"
 #include "ui/message_dialogue.h"
 
@@ -220,15 +221,14 @@ TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
   TProfileUtilsLoad::LoadAllProfiles();
   int previews = 0;
   // The preview is modal: it is found and closed from inside its loop.
-  QTimer closer;
-  closer.setInterval(10);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto *preview = qobject_cast<TFormProfilePreview *>(QApplication::activeModalWidget())) {
-      ++previews;
-      preview->close();
-    }
+  testsupport::TModalWindows closer([&previews](QWidget &Window) {
+    auto *preview = qobject_cast<TFormProfilePreview *>(&Window);
+    if (!preview)
+      return false;
+    ++previews;
+    preview->close();
+    return true;
   });
-  closer.start();
   // The limit only turns a hang into a failure.
   QEventLoop loop;
   bool closed = false;
@@ -239,7 +239,7 @@ TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
   QTimer::singleShot(120000, &loop, &QEventLoop::quit);
   window.ProcessStartUpParameters({"-runprofile", "Dry", "-dryrun", "-exit"});
   loop.exec();
-  closer.stop();
+  closer.Stop();
   EXPECT_TRUE(closed);
   EXPECT_EQ(previews, 1);
   EXPECT_FALSE(QFile::exists(Path("dst/a.txt")));

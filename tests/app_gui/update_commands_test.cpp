@@ -16,6 +16,7 @@
 #include "store/option_records.h"
 #include "store/settings_hooks.h"
 #include "support/dialogue_test_support.h"
+#include "support/modal_windows.h"
 #include "support/test_files.h"
 #include "support/update_service.h"
 #include "support/wait_for.h"
@@ -31,7 +32,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -161,22 +161,14 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   // offers the files in the modal selection window and ends.
   bool selectionShown = false;
   QSignalSpy offered(&updates->Core(), &TUpdateAboutCore::RunFreed);
-  QElapsedTimer limit;
-  limit.start();
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &poll, [&selectionShown, &limit] {
-    QWidget *modal = QApplication::activeModalWidget();
-    // The limit only turns a hang into a failure.
-    if (modal && limit.elapsed() > testsupport::kWaitLimitMs) {
-      modal->close();
-      return;
-    }
-    if (auto *details = qobject_cast<TFormUpdateDetails *>(modal)) {
-      selectionShown = true;
-      details->reject();
-    }
+  testsupport::TModalWindows selection([&selectionShown](QWidget &Window) {
+    auto *details = qobject_cast<TFormUpdateDetails *>(&Window);
+    if (!details)
+      return false;
+    selectionShown = true;
+    details->reject();
+    return true;
   });
-  poll.start(0);
   Answer.NoneExpected();
   QSignalSpy hidden(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden);
   auto *install = popup->findChild<TKvHTMLLabel *>(QStringLiteral("KvLabel1"));
@@ -186,7 +178,7 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   EXPECT_FALSE(updates->AboutWindow()->isModal());
   if (offered.isEmpty())
     ASSERT_TRUE(offered.wait(testsupport::kWaitLimitMs));
-  poll.stop();
+  selection.Stop();
   updates->AboutWindow()->close();
   EXPECT_TRUE(selectionShown);
   if (hidden.isEmpty())
