@@ -19,6 +19,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/trash_home.h"
 #include "support/unprivileged.h"
 
@@ -467,9 +468,7 @@ TEST_F(CopyRunTest, AnUnwritableDestinationFolderFailsEveryCopyWithAnError) {
   });
   ::chmod(dst_.root().constData(), 0755);
   if (result < 0) {
-    if (std::getenv("CI"))
-      FAIL() << "could not drop to the unprivileged user";
-    GTEST_SKIP() << "cannot run as an unprivileged user here";
+    KV_SKIP_OR_FAIL("cannot run as an unprivileged user here");
   }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"keep.txt = k @0 #644"}));
@@ -477,9 +476,7 @@ TEST_F(CopyRunTest, AnUnwritableDestinationFolderFailsEveryCopyWithAnError) {
 
 TEST_F(CopyRunTest, AFullDestinationLeavesNoTruncatedFile) {
   if (::geteuid() != 0) {
-    if (std::getenv("CI"))
-      FAIL() << "needs root to mount a small tmpfs";
-    GTEST_SKIP() << "needs root to mount a small tmpfs";
+    KV_SKIP_OR_FAIL("needs root to mount a small tmpfs");
   }
   testsupport::ScopedMount mount;
   QString why;
@@ -711,9 +708,7 @@ TEST_F(CopyRunTest, AStopEndsALargeCopyCleanlyAndIsLoggedAsCancelled) {
 
 TEST_F(CopyRunTest, ExactCompressWipesThePreviousDestinationOnlyAfterTheArchiveExists) {
   if (TGenFunctions::Get7zDllPath().isEmpty()) {
-    if (std::getenv("CI"))
-      FAIL() << "7-Zip's library is missing";
-    GTEST_SKIP() << "7-Zip's library is missing";
+    KV_SKIP_OR_FAIL("7-Zip's library is missing");
   }
   src_.file("a.txt", "alpha", kBaseTime);
   src_.file("sub/b.txt", "beta", kBaseTime);

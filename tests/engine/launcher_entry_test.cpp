@@ -2,6 +2,7 @@
 // session bus started by the test; without a bus nothing is sent and
 // nothing fails.
 #include "engine/launcher_entry.h"
+#include "support/privileged.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -12,8 +13,6 @@
 #include <QProcess>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -57,9 +56,7 @@ private:
 TEST(LauncherEntryTest, ProgressAndResetReachTheBus) {
   PrivateBus bus;
   if (bus.Address.isEmpty()) {
-    if (std::getenv("CI"))
-      FAIL() << "no private session bus could be started";
-    GTEST_SKIP() << "dbus-daemon is not available";
+    KV_SKIP_OR_FAIL("no private session bus could be started");
   }
   QDBusConnection sender = QDBusConnection::connectToBus(bus.Address, "launcher-sender");
   QDBusConnection receiver = QDBusConnection::connectToBus(bus.Address, "launcher-receiver");
