@@ -29,6 +29,7 @@
 #include "store/profile_list.h"
 #include "store/settings_hooks.h"
 #include "support/modal_windows.h"
+#include "support/program_state.h"
 #include "support/trash_home.h"
 #include "ui/message_dialogue.h"
 
@@ -46,6 +47,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -125,28 +127,15 @@ class MainServicesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedOptions_ = ProgramOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/settings/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    StartUpState().FirstStart = false;
+    state_.emplace(dir_.path() + "/settings/", dir_.path() + "/");
     ProgramOptions.FMsgBoxShowCountdown = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
   }
-  void TearDown() override {
-    StartUpState() = saved_;
-    ProgramOptions = savedOptions_;
-    ProgramExiting = false;
-  }
+  void TearDown() override { state_.reset(); }
   QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TProgramOptions savedOptions_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {

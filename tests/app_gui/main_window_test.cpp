@@ -23,6 +23,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/program_state.h"
 #include "support/wait_for.h"
 
 #include <QAction>
@@ -39,6 +40,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -47,21 +49,9 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedOptions_ = ProgramOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
   }
-  void TearDown() override {
-    StartUpState() = saved_;
-    ProgramOptions = savedOptions_;
-    ProgramExiting = false;
-    SwitchTextLanguage(1);
-  }
+  void TearDown() override { state_.reset(); }
   QAction *Action(TKovraMainForm &W, const char *Name) {
     return W.findChild<QAction *>(QLatin1String(Name));
   }
@@ -75,8 +65,7 @@ protected:
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TProgramOptions savedOptions_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(MainWindowTest, EveryNamedCommandExistsWithItsTag) {
