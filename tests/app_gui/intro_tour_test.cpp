@@ -17,6 +17,7 @@
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "support/program_state.h"
 #include "viewers/log_viewer.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -188,38 +190,19 @@ class IntroTourTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedGui_ = GUIOptions;
-    savedGeneral_ = GeneralOptions;
-    savedProgram_ = ProgramOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/settings/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    StartUpState().FirstStart = false;
+    state_.emplace(dir_.path() + "/settings/", dir_.path() + "/");
     ProgramOptions.FMsgBoxShowCountdown = false;
-    GeneralOptions.FLanguage = TLanguageList::EN;
-    SwitchTextLanguage(int(TLanguageList::EN));
-    ProgramExiting = false;
-    StartUpPhase = false;
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
     DestroyProfileLists();
     TProfileUtilsLoad::LoadAllProfiles();
   }
   void TearDown() override {
     DestroyProfileLists();
-    StartUpState() = saved_;
-    GUIOptions = savedGui_;
-    GeneralOptions = savedGeneral_;
-    ProgramOptions = savedProgram_;
-    ProgramExiting = false;
+    state_.reset();
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TGUIOptions savedGui_;
-  TGeneralOptions savedGeneral_;
-  TProgramOptions savedProgram_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 // The arrow stands beside the control it points at, as a tool window of

@@ -21,6 +21,7 @@
 #include "store/option_records.h"
 #include "store/profile_list.h"
 #include "support/dialogue_test_support.h"
+#include "support/program_state.h"
 #include "support/trash_home.h"
 #include "support/wait_for.h"
 
@@ -43,6 +44,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -70,16 +72,8 @@ protected:
     // Deletions reach the trash, the desktop and the application menu of a
     // private home only.
     testsupport::IsolatedTrashHome();
-    Saved = StartUpState();
-    SavedGui = GUIOptions;
-    SavedList = ProfileListOptions;
-    StartUpState().SettingsFolder = Dir.filePath("settings") + "/";
-    StartUpState().ProgramFolder = Dir.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
+    State.emplace(Dir.filePath("settings") + "/", Dir.path() + "/");
     QDir().mkpath(Dir.filePath("settings"));
-    ProgramExiting = false;
-    StartUpPhase = false;
     GUIOptions = TGUIOptions();
     GUIOptions.FShowProfileDetails = true;
     GUIOptions.FShowProfileGroups = true;
@@ -96,11 +90,7 @@ protected:
     Window.reset();
     MainWindowWindows() = TMainWindowWindows();
     DestroyProfileLists();
-    StartUpState() = Saved;
-    GUIOptions = SavedGui;
-    ProfileListOptions = SavedList;
-    ProgramExiting = false;
-    SwitchTextLanguage(1);
+    State.reset();
   }
 
   TProfileData *Add(const QString &Name) {
@@ -142,9 +132,7 @@ protected:
   }
 
   QTemporaryDir Dir;
-  TStartUpState Saved;
-  TGUIOptions SavedGui;
-  TProfileListOptions SavedList;
+  std::optional<testsupport::TProgramStateScope> State;
   TRecordingRunner Runner;
   std::unique_ptr<TKovraMainForm> Window;
 };

@@ -23,6 +23,7 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "support/copy_profile.h"
+#include "support/program_state.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
 #include "ui/image_lists.h"
@@ -44,6 +45,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -53,18 +55,8 @@ class TrayTest : public ::testing::Test {
 protected:
   void SetUp() override {
     testsupport::IsolatedTrashHome();
-    saved_ = StartUpState();
-    savedProgram_ = ProgramOptions;
-    savedFile_ = FileProcessingOptions;
-    savedLanguage_ = GeneralOptions.FLanguage;
-    // The pop-up translates itself when first shown.
-    GeneralOptions.FLanguage = TLanguageList::EN;
-    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
-    StartUpState().ProgramFolder = tree_.folder("program") + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    // The pop-up translates itself when first shown: in English.
+    state_.emplace(tree_.folder("settings") + "/", tree_.folder("program") + "/");
     MessageDialogueShown = false;
     ProgramOptions.FEnableLowMemoryWarning = false;
     ProgramOptions.FHideTrayStatusOverlayIcon = false;
@@ -80,11 +72,7 @@ protected:
   void TearDown() override {
     TTrayIconUtils::Install(nullptr);
     DestroyProfileLists();
-    StartUpState() = saved_;
-    ProgramOptions = savedProgram_;
-    FileProcessingOptions = savedFile_;
-    GeneralOptions.FLanguage = savedLanguage_;
-    ProgramExiting = false;
+    state_.reset();
     MessageDialogueShown = false;
     SetActiveRunSession(nullptr);
   }
@@ -100,10 +88,7 @@ protected:
 
   TempTree tree_;
   TRecordingTray *tray_ = nullptr;
-  TStartUpState saved_;
-  TProgramOptions savedProgram_;
-  TFileProcessingOptions savedFile_;
-  TLanguageList savedLanguage_ = TLanguageList::EN;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "store/settings_hooks.h"
 #include "support/dialogue_test_support.h"
 #include "support/modal_windows.h"
+#include "support/program_state.h"
 #include "support/test_files.h"
 #include "support/update_service.h"
 #include "support/wait_for.h"
@@ -43,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -51,14 +53,8 @@ class UpdateCommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Saved = StartUpState();
+    State.emplace(Dir.path() + "/", Dir.path() + "/program/");
     SavedVersion = AppVersionInfo();
-    StartUpState().SettingsFolder = Dir.path() + "/";
-    StartUpState().ProgramFolder = Dir.path() + "/program/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
     ResetAllOptions();
     // The windows show their texts in the options' language.
     GeneralOptions.FLanguage = TLanguageList::EN;
@@ -75,12 +71,9 @@ protected:
   }
   void TearDown() override {
     SettingsHooks().UpdateChecker = nullptr;
-    ResetAllOptions();
     ClearCachedServerAnswer();
     AppVersionInfo() = SavedVersion;
-    StartUpState() = Saved;
-    ProgramExiting = false;
-    SwitchTextLanguage(1);
+    State.reset();
   }
   // The file list: the installed main program, or another one.
   void ServeList(const QByteArray &Main) {
@@ -94,7 +87,7 @@ protected:
   QTemporaryDir Dir;
   UpdateServiceServer Service;
   TDialogueAnswerer Answer;
-  TStartUpState Saved;
+  std::optional<testsupport::TProgramStateScope> State;
   TAppVersionInfo SavedVersion;
 };
 
