@@ -56,6 +56,38 @@ bool WaitForFile(const QString &Path, int LimitMs) {
   return ok;
 }
 
+bool WaitForFileWhileRunning(const QString &Path, pid_t Pid, int LimitMs) {
+  const int files = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  const int process = static_cast<int>(::syscall(SYS_pidfd_open, Pid, 0));
+  bool ok = false;
+  const QByteArray folder = QFile::encodeName(QFileInfo(Path).absolutePath());
+  if (files >= 0 && process >= 0 &&
+      ::inotify_add_watch(files, folder.constData(), IN_CREATE | IN_MOVED_TO) >= 0) {
+    const QDeadlineTimer limit(LimitMs);
+    bool ended = false;
+    while (!(ok = QFileInfo::exists(Path)) && !ended) {
+      const qint64 left = limit.remainingTime();
+      if (left <= 0)
+        break;
+      pollfd p[2] = {{files, POLLIN, 0}, {process, POLLIN, 0}};
+      const int n = ::poll(p, 2, static_cast<int>(left));
+      if (n < 0 && errno != EINTR)
+        break;
+      char buffer[4096];
+      while (::read(files, buffer, sizeof buffer) > 0) {
+      }
+      // The file may have come just before the end.
+      ended = n > 0 && (p[1].revents & POLLIN);
+    }
+    ok = ok || QFileInfo::exists(Path);
+  }
+  if (files >= 0)
+    ::close(files);
+  if (process >= 0)
+    ::close(process);
+  return ok;
+}
+
 bool WaitForFileContent(const QString &Path, const std::function<bool(const QByteArray &)> &Done,
                         int LimitMs) {
   const int fd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);

@@ -15,6 +15,8 @@ inline constexpr int kWaitLimitMs = 120000;
 
 // True once Path exists (created, or renamed into its folder).
 bool WaitForFile(const QString &Path, int LimitMs = kWaitLimitMs);
+// True once Path exists; false at once when the process Pid ends first.
+bool WaitForFileWhileRunning(const QString &Path, pid_t Pid, int LimitMs = kWaitLimitMs);
 // True once the content of Path satisfies Done (it is read whenever a file
 // of its folder is created, written or renamed there).
 bool WaitForFileContent(const QString &Path, const std::function<bool(const QByteArray &)> &Done,
