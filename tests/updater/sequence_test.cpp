@@ -3,9 +3,11 @@
 // the main program at the end, and its window cannot be closed early.
 #include "updater/updater_fixture.h"
 
+#include "controls/color_value.h"
 #include "language/updater_program_strings.h"
 #include "shared/diff_variables.h"
 #include "support/wait_for.h"
+#include "ui/themes.h"
 #include "updater/gui/updater_main_form.h"
 #include "updater/updater_program.h"
 #include "updater/updater_sequence.h"
@@ -137,7 +139,6 @@ TEST_F(UpdaterSequenceTest, WindowStartsAfterItsFirstPaintAndClosesOnlyAtTheEnd)
   for (const char *name : {"Image1", "ProgressBar1", "Label1", "Label2"})
     EXPECT_NE(form.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Kovra Rizero Updater"));
-  EXPECT_EQ(form.size(), QSize(259, 233));
   QCloseEvent early;
   QCoreApplication::sendEvent(&form, &early);
   EXPECT_FALSE(early.isAccepted());
@@ -148,6 +149,54 @@ TEST_F(UpdaterSequenceTest, WindowStartsAfterItsFirstPaintAndClosesOnlyAtTheEnd)
   EXPECT_TRUE(form.FirstPaintDone());
   EXPECT_TRUE(form.InstallFinished());
   EXPECT_FALSE(form.isVisible());
+}
+
+// One column: the icon over the progress bar (the Cancel button in the same
+// place), the advice and the status line; the window takes the column's
+// size, cannot be resized, and keeps it when the texts change.
+TEST_F(UpdaterSequenceTest, TheWindowStacksItsPartsInOneColumnOfFixedSize) {
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  TFormMain form(sequence);
+  form.adjustSize();
+  const auto place = [&form](const char *Name) {
+    const QWidget *w = form.findChild<QWidget *>(QLatin1String(Name));
+    return w ? QRect(w->mapTo(&form, QPoint(0, 0)), w->size()) : QRect();
+  };
+  const QRect image = place("Image1"), bar = place("ProgressBar1"), cancel = place("Button1");
+  const QRect advice = place("Label2"), status = place("Label1");
+  EXPECT_LE(image.bottom(), cancel.top());
+  // Centred on one another (to the pixel that halving an odd width costs).
+  EXPECT_NEAR(bar.center().y(), cancel.center().y(), 1);
+  EXPECT_NEAR(bar.center().x(), image.center().x(), 1);
+  EXPECT_NEAR(cancel.center().x(), image.center().x(), 1);
+  EXPECT_LE(qMax(bar.bottom(), cancel.bottom()), advice.top());
+  EXPECT_LE(advice.bottom(), status.top());
+  EXPECT_EQ(advice.width(), status.width());
+  EXPECT_EQ(form.width(), advice.width() + 16);
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+
+  const QSize size = form.size();
+  form.findChild<QLabel *>("Label1")->setText(
+      QStringLiteral("Installing update 12 of 40 ").repeated(3));
+  form.findChild<QLabel *>("Label2")->setText(UpdaterGeneralStrings()->PleaseCloseHelp);
+  form.adjustSize();
+  EXPECT_EQ(form.size(), size);
+}
+
+// The background and the advice's colour are the theme's, in either theme.
+TEST_F(UpdaterSequenceTest, TheWindowTakesItsColoursFromTheTheme) {
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    ASSERT_TRUE(ApplyStoredTheme(dark, true));
+    TFormMain form(sequence);
+    EXPECT_EQ(form.palette().color(QPalette::Window), ColorToQColor(ThemeLabelBackgroundColor));
+    EXPECT_EQ(form.findChild<QLabel *>("Label2")->palette().color(QPalette::WindowText),
+              ColorToQColor(ThemeAdviceTextColor));
+  }
+  // The light theme's are the window's white and its dark red.
+  EXPECT_EQ(ColorToQColor(ThemeLabelBackgroundColor), QColor(Qt::white));
+  EXPECT_EQ(ColorToQColor(ThemeAdviceTextColor), QColor(216, 0, 0));
 }
 
 TEST(UpdaterProgram, MainProgramParametersFollowTheHandOverSwitch) {
