@@ -12,6 +12,7 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "support/program_state.h"
+#include "support/wait_for.h"
 
 #include <QAction>
 #include <QDir>
@@ -80,7 +81,7 @@ protected:
     TProfileUtilsLoad::LoadAllProfiles();
     TSettingsCore::ApplySettings();
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.MainFormInitDone; }));
+    EXPECT_TRUE(testsupport::WaitUntil([&window] { return window.MainFormInitDone; }));
     return Look(window);
   }
 

@@ -18,6 +18,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "support/program_state.h"
+#include "support/window_waits.h"
 #include "viewers/log_viewer.h"
 
 #include <QAction>
@@ -243,10 +244,10 @@ TEST_F(IntroTourTest, TheFirstStartsIntroductionOpensInFrontOfTheMainWindow) {
   window.show();
   window.raise();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(testsupport::WaitForActive(window));
   shell.ShowIntroductionAtFirstStart();
   TFormIntro &intro = shell.IntroWindow();
-  EXPECT_TRUE(QTest::qWaitFor([&intro] { return QApplication::activeWindow() == &intro; }));
+  EXPECT_TRUE(testsupport::WaitUntil([&intro] { return QApplication::activeWindow() == &intro; }));
   ASSERT_NE(intro.windowHandle(), nullptr);
   EXPECT_EQ(intro.windowHandle()->transientParent(), window.windowHandle());
   EXPECT_FALSE(intro.isModal()) << "the main window stays usable";

@@ -24,6 +24,7 @@
 #include "support/program_state.h"
 #include "support/trash_home.h"
 #include "support/wait_for.h"
+#include "support/window_waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,7 +113,7 @@ protected:
     Window->Profiles().ApplyGUISettings();
     Window->resize(1000, 600);
     Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    ASSERT_TRUE(testsupport::WaitForExposed(*Window));
   }
   TProfileListView &View() { return *Window->Profiles().View(); }
   TKvTabs &Tabs() { return *Window->findChild<TKvTabs *>("KvTabs1"); }

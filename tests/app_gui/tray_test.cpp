@@ -26,6 +26,7 @@
 #include "support/program_state.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
+#include "support/wait_for.h"
 #include "ui/image_lists.h"
 #include "ui/info_windows.h"
 #include "ui/message_dialogue.h"
@@ -448,8 +449,9 @@ TEST_F(TrayTest, HidingTheIconHoldsFromTheStartAndFollowsTheOptions) {
 
   answerOptions("Options2", true);
   EXPECT_FALSE(tray->Visible);
-  EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.HiddenInTray() && window.isVisible(); }))
-      << "the window stays hidden with no icon to bring it back";
+  EXPECT_TRUE(testsupport::WaitUntil([&window] {
+    return !window.HiddenInTray() && window.isVisible();
+  })) << "the window stays hidden with no icon to bring it back";
 }
 
 // The tray's hint is the program's title and, on a line of its own, the

@@ -3,6 +3,7 @@
 // menu; scrolling and its animation; paint order and the draw events; and
 // tabs dropped within the bar and into another bar.
 #include "controls/kv_tabs.h"
+#include "support/window_waits.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,7 +30,7 @@ protected:
     ABar.SetTabIndex(AActive);
     ABar.resize(400, 35);
     ABar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ABar));
+    ASSERT_TRUE(testsupport::WaitForExposed(ABar));
     ABar.Relayout();
     ABar.OnTabClose = [this](int AIndex, bool &, bool &) {
       Log << QStringLiteral("close %1").arg(AIndex);
@@ -459,7 +460,7 @@ TEST_F(TabBarWidget, TabDroppedOnAnotherBarMovesThereWithItsObject) {
   auto *source = new TKvTabs(&sourcePanel);
   auto *target = new TKvTabs(&targetPanel);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(testsupport::WaitForExposed(window));
   QWidget page(&sourcePanel);
   for (int i = 0; i < 3; ++i)
     source->AddTab(-1, QString(QChar('A' + i)), QStringLiteral("sub"), false, ttUserGroup, 2,

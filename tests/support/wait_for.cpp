@@ -1,9 +1,12 @@
 // Event waits for the tests: see wait_for.h.
 #include "support/wait_for.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <cerrno>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -121,6 +124,23 @@ bool WaitForProcessEnd(pid_t Pid, int LimitMs) {
       fd, LimitMs, [&] { return ended; }, [&] { ended = true; });
   ::close(fd);
   return ok;
+}
+
+bool WaitUntil(const std::function<bool()> &Done, int LimitMs) {
+  if (Done())
+    return true;
+  QEventLoop loop;
+  bool done = false;
+  if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+      if (!done && Done()) {
+        done = true;
+        loop.quit();
+      }
+    });
+  QTimer::singleShot(LimitMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done || Done();
 }
 
 bool SpinUntil(const std::function<bool()> &Done, int LimitMs) {

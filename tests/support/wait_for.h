@@ -24,6 +24,11 @@ bool WaitForFileContent(const QString &Path, const std::function<bool(const QByt
 // True once the process Pid has ended (it may be a child not yet reaped, or
 // any process of the user).
 bool WaitForProcessEnd(pid_t Pid, int LimitMs = kWaitLimitMs);
+// For a state that events of this thread bring about (a window shown, a
+// first paint done): runs the event loop and asks Done each time the loop
+// has handled what was queued and is about to sleep; true once it answers
+// true.
+bool WaitUntil(const std::function<bool()> &Done, int LimitMs = kWaitLimitMs);
 // For a state another thread reaches without telling anyone (a flag it
 // clears): true once Done answers true, yielding between the looks.
 bool SpinUntil(const std::function<bool()> &Done, int LimitMs = kWaitLimitMs);
