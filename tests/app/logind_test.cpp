@@ -5,6 +5,7 @@
 #include "shared/diff_variables.h"
 #include "shared/startup_state.h"
 #include "support/privileged.h"
+#include "support/wait_for.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -87,7 +88,7 @@ protected:
     }
     bus_.start(daemon, {"--session", "--nofork", "--print-address=1"});
     ASSERT_TRUE(bus_.waitForStarted());
-    ASSERT_TRUE(bus_.waitForReadyRead(30000));
+    ASSERT_TRUE(bus_.waitForReadyRead(testsupport::kWaitLimitMs));
     address_ = QString::fromUtf8(bus_.readLine()).trimmed();
     ASSERT_FALSE(address_.isEmpty());
     serviceThread_.start();

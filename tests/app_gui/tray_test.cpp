@@ -287,7 +287,7 @@ TEST_F(TrayTest, OnePopupAtATimeEachFadingIn51Steps) {
 
   TInfoWindowUtils::ShowHideInfoWindow(&first, true, firstBusy);
   EXPECT_TRUE(firstBusy);
-  ASSERT_TRUE(shown.wait());
+  ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
   EXPECT_FALSE(firstBusy);
   EXPECT_EQ(shown.at(0).at(1).toInt(), 51);
   EXPECT_DOUBLE_EQ(first.windowOpacity(), 1.0);
@@ -304,10 +304,10 @@ TEST_F(TrayTest, OnePopupAtATimeEachFadingIn51Steps) {
   EXPECT_FALSE(second.isVisible());
   CurrentInfoWindow = nullptr;
   TInfoWindowUtils::ShowHideInfoWindow(&first, false, firstBusy);
-  ASSERT_TRUE(hidden.wait());
+  ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
   EXPECT_EQ(hidden.at(0).at(1).toInt(), 51);
   EXPECT_FALSE(first.isVisible());
-  ASSERT_TRUE(shown.wait());
+  ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
   EXPECT_EQ(shown.at(1).at(0).value<QWidget *>(), &second);
   EXPECT_TRUE(second.isVisible());
 
@@ -317,7 +317,7 @@ TEST_F(TrayTest, OnePopupAtATimeEachFadingIn51Steps) {
   EXPECT_FALSE(secondBusy);
   MessageDialogueShown = false;
   TInfoWindowUtils::ShowHideInfoWindow(&second, false, secondBusy);
-  ASSERT_TRUE(hidden.wait());
+  ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
 }
 
 // A run of the main window's queue while the window is minimised: the run's

@@ -3,6 +3,7 @@
 // menu; scrolling and its animation; paint order and the draw events; and
 // tabs dropped within the bar and into another bar.
 #include "controls/kv_tabs.h"
+#include "support/wait_for.h"
 #include "support/window_waits.h"
 
 #include <QApplication>
@@ -283,7 +284,7 @@ TEST_F(TabBarWidget, ScrollAnimationDisablesTheBarUntilItArrives) {
   bar.DoScrollLeft();
   EXPECT_TRUE(bar.AnimationRunning());
   EXPECT_FALSE(bar.isEnabled());
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
   EXPECT_EQ(max - 320, bar.ScrollPos());
   EXPECT_TRUE(bar.isEnabled());
 }
@@ -298,7 +299,7 @@ TEST_F(TabBarWidget, AddAndCloseAnimations) {
   EXPECT_FALSE(bar.isEnabled());
   const TKvRect plain = bar.GetTabRect(index, false, false);
   EXPECT_EQ(plain.Top + 24, bar.GetTabRect(index, false, true).Top); // (30 div 4 - 1) x 4
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
   EXPECT_TRUE(bar.isEnabled());
   EXPECT_EQ(plain, bar.GetTabRect(index, false, true));
 
@@ -308,7 +309,7 @@ TEST_F(TabBarWidget, AddAndCloseAnimations) {
   EXPECT_TRUE(bar.AnimationRunning());
   EXPECT_FALSE(bar.isEnabled());
   EXPECT_FALSE(bar.grab().isNull());
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
   EXPECT_TRUE(bar.isEnabled());
   EXPECT_FALSE(bar.AnimationRunning());
 }

@@ -3,6 +3,7 @@
 // nothing fails.
 #include "engine/launcher_entry.h"
 #include "support/privileged.h"
+#include "support/wait_for.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -37,7 +38,7 @@ public:
     if (!QFile::exists(daemon))
       return;
     process_.start(daemon, {"--session", "--nofork", "--print-address=1"});
-    if (!process_.waitForStarted() || !process_.waitForReadyRead(30000))
+    if (!process_.waitForStarted() || !process_.waitForReadyRead(testsupport::kWaitLimitMs))
       return;
     Address = QString::fromUtf8(process_.readLine()).trimmed();
   }
@@ -78,7 +79,7 @@ TEST(LauncherEntryTest, ProgressAndResetReachTheBus) {
       timedOut = true;
       loop.quit();
     });
-    guard.start(30000);
+    guard.start(testsupport::kWaitLimitMs);
     while (sink.Received.size() < Count && !timedOut)
       loop.exec();
     sink.Loop = nullptr;
