@@ -624,8 +624,14 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     for (const RawTree *side : {&src, &dst})
       for (const QString &line : Tree(side->root()))
         EXPECT_FALSE(line.contains(" = outside @")) << line.toStdString();
+    // A swap before the first entry is met by every entry of the folder; a
+    // later one may still meet a parallel thread's entry that was inside
+    // the folder at that moment, so there it is named at most once.
     const int named = Log().count(QStringLiteral("Directory replaced while the profile ran"));
-    EXPECT_EQ(named, c.SwapBefore == 0 ? 1 : 0) << Log().toStdString();
+    if (c.SwapBefore == 0 || !c.Parallel)
+      EXPECT_EQ(named, c.SwapBefore == 0 ? 1 : 0) << Log().toStdString();
+    else
+      EXPECT_LE(named, 1) << Log().toStdString();
     if (c.SwapBefore == 0)
       EXPECT_GE(CopyProcessVars().iCopyErrors.load(), 1);
   }
