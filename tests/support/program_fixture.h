@@ -5,6 +5,7 @@
 #pragma once
 
 #include "support/hermetic_env.h"
+#include "support/hermetic_program.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -44,11 +45,7 @@ protected:
   // goes to the test's.
   void Prepare(QProcess &Process, const QString &Program, const QStringList &Args,
                const QProcessEnvironment &Env, const QStringList &Prefix = {}) const {
-    Process.setProcessEnvironment(Env);
-    Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    Process.setProgram(QStringLiteral("/usr/bin/timeout"));
-    Process.setArguments(QStringList{QString::number(FLimitSeconds)} + Prefix +
-                         QStringList{Program} + Args);
+    PrepareProgram(Process, Env, Program, Args, Prefix, FLimitSeconds);
   }
   void Prepare(QProcess &Process, const QString &Program, const QStringList &Args) const {
     Prepare(Process, Program, Args, Environment());
