@@ -63,10 +63,11 @@ protected:
     return ::kill(static_cast<pid_t>(Pid), 0) != 0 && errno == ESRCH;
   }
 
-  // A copy of sleep under a name of our own, so the /proc scan can find it.
-  QString CopyOfSleep(const QString &Name) {
+  // A copy of the shell under a name of our own, so the /proc scan can find
+  // it; the tests hold it on a FIFO.
+  QString CopyOfShell(const QString &Name) {
     const QString path = tree.path(Name);
-    EXPECT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), path));
+    EXPECT_TRUE(QFile::copy(QStringLiteral("/bin/sh"), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
   }
@@ -226,11 +227,13 @@ TEST_F(ProcessUtilsTest, WaitWorksOffTheMainThread) {
 
 TEST_F(ProcessUtilsTest, ProgramExitingEndsTheWaitAndLeavesTheProgramRunning) {
   const QString name = Unique("Kovra-Wait");
-  const QString path = CopyOfSleep(name);
-  // The program runs for an hour: the wait's end can only come from the flag.
+  const QString path = CopyOfShell(name);
+  // The program is held until it is killed: the wait's end can only come
+  // from the flag.
+  const QString hold = Hold("hold");
   QTimer::singleShot(0, [] { ProgramExiting = true; });
-  EXPECT_TRUE(
-      ShellExecuteAndWait(0, "", path, "3600", QString(), ShowCommandNormal, true, true, false));
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", path, "-c \"read x < '" + hold + "'\"", QString(),
+                                  ShowCommandNormal, true, true, false));
   EXPECT_TRUE(IsProcessRunning(name));
   EXPECT_TRUE(KillByName(name));
   EXPECT_FALSE(IsProcessRunning(name));
@@ -243,9 +246,7 @@ TEST_F(ProcessUtilsTest, ProgramExitingEndsTheWaitAndLeavesTheProgramRunning) {
 // find the other still held.
 TEST_F(ProcessUtilsTest, WaitForNameGoneWaitsWhileAProcessOfThatNameRuns) {
   const QString name = Unique("Kovra-Gone");
-  const QString shell = tree.path(name);
-  ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sh"), shell));
-  QFile::setPermissions(shell, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString shell = CopyOfShell(name);
   const QString holdOther = Hold("hold other");
   const QString holdStarted = Hold("hold started");
   const qint64 other = platform::SpawnChild(
@@ -286,9 +287,10 @@ TEST_F(ProcessUtilsTest, WaitForNameGoneWaitsWhileAProcessOfThatNameRuns) {
 }
 
 TEST_F(ProcessUtilsTest, IsProcessRunningMatchesTheExecutableNameWithoutCase) {
-  const QString name = Unique("Kovra-Test-Sleep");
-  const QString path = CopyOfSleep(name);
-  const qint64 pid = platform::SpawnChild(path, {QStringLiteral("30")}, QString());
+  const QString name = Unique("Kovra-Test-Held");
+  const QString path = CopyOfShell(name);
+  const qint64 pid =
+      platform::SpawnChild(path, {QStringLiteral("-c"), "read x < '" + Hold("hold") + "'"}, {});
   ASSERT_GT(pid, 0);
   EXPECT_TRUE(IsProcessRunning(name.toLower() + ".exe"));
   EXPECT_TRUE(IsProcessRunning(name.toUpper() + ".EXE"));

@@ -18,14 +18,27 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-class UpdaterSequenceTest : public UpdaterFixture {};
+#include <sys/stat.h>
+
+class UpdaterSequenceTest : public UpdaterFixture {
+protected:
+  // The arguments that hold a copy of the shell until it is killed: it
+  // reads a FIFO nobody writes.
+  QStringList HeldOnAFifo() {
+    const QString fifo = Path("hold");
+    if (!QFileInfo::exists(fifo))
+      EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    return {QStringLiteral("-c"), "read x < '" + fifo + "'"};
+  }
+};
 
 TEST_F(UpdaterSequenceTest, WaitsForTheRunningMainProgram) {
-  // The running "kovra" is a program of this folder.
+  // The running "kovra" is a program of this folder, held until it is
+  // killed.
   QFile::remove(ProgramFolder() + "kovra");
-  ASSERT_TRUE(QFile::copy("/bin/sleep", ProgramFolder() + "kovra"));
+  ASSERT_TRUE(QFile::copy("/bin/sh", ProgramFolder() + "kovra"));
   QProcess running;
-  running.start(ProgramFolder() + "kovra", {"600"});
+  running.start(ProgramFolder() + "kovra", HeldOnAFifo());
   ASSERT_TRUE(running.waitForStarted());
   StageAll();
   const QMap<QString, QByteArray> before = ProgramFiles();
@@ -52,7 +65,7 @@ TEST_F(UpdaterSequenceTest, WaitsForTheRunningMainProgram) {
 // update stays for the next start, and nothing is started.
 TEST_F(UpdaterSequenceTest, WaitingCanBeCancelledFromTheWindow) {
   QFile::remove(ProgramFolder() + "kovra-help");
-  ASSERT_TRUE(QFile::copy("/bin/sleep", ProgramFolder() + "kovra-help"));
+  ASSERT_TRUE(QFile::copy("/bin/sh", ProgramFolder() + "kovra-help"));
   WriteRecorder("kovra", Path("main-started"));
   StageAll();
   const QMap<QString, QByteArray> before = ProgramFiles();
@@ -61,7 +74,7 @@ TEST_F(UpdaterSequenceTest, WaitingCanBeCancelledFromTheWindow) {
   for (const bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox);
     QProcess help;
-    help.start(ProgramFolder() + "kovra-help", {"600"});
+    help.start(ProgramFolder() + "kovra-help", HeldOnAFifo());
     ASSERT_TRUE(help.waitForStarted());
     TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, true);
     TFormMain form(sequence);
