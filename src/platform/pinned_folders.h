@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHashFunctions> // std::hash<QByteArray>, before any map of them
 #include <QtGlobal>
 
 #include <functional>
