@@ -206,8 +206,111 @@ QString StampText() {
 
 } // namespace
 
-TThreadStringList &RunLogLines() {
-  static TThreadStringList lines;
+namespace {
+// Lines go into blocks of this size; a longer line gets a block of its own.
+constexpr qsizetype kLogBlockBytes = 1024 * 1024;
+// The day's file gets the lines in pieces of about this many characters.
+constexpr qsizetype kLogPieceChars = 512 * 1024;
+} // namespace
+
+TRunLogLines::TLineRef TRunLogLines::Store(const QByteArray &Bytes) {
+  if (FBlocks.empty() || FBlocks.back().size() + Bytes.size() > FBlocks.back().capacity()) {
+    FBlocks.emplace_back();
+    FBlocks.back().reserve(std::max(kLogBlockBytes, Bytes.size()));
+  }
+  QByteArray &block = FBlocks.back();
+  TLineRef ref;
+  ref.Block = static_cast<quint32>(FBlocks.size() - 1);
+  ref.Offset = static_cast<quint32>(block.size());
+  ref.Length = static_cast<quint32>(Bytes.size());
+  block.append(Bytes);
+  return ref;
+}
+
+QString TRunLogLines::LineAt(const TLineRef &Ref) const {
+  return QString::fromUtf8(FBlocks[Ref.Block].constData() + Ref.Offset, Ref.Length);
+}
+
+int TRunLogLines::Add(const QString &Line) {
+  const QByteArray bytes = Line.toUtf8();
+  const std::lock_guard<std::mutex> lock(FLock);
+  FLines.push_back(Store(bytes));
+  return static_cast<int>(FLines.size()) - 1;
+}
+
+void TRunLogLines::Insert(int Index, const QString &Line) {
+  const QByteArray bytes = Line.toUtf8();
+  const std::lock_guard<std::mutex> lock(FLock);
+  if (Index < 0 || Index > static_cast<int>(FLines.size()))
+    return;
+  FLines.insert(FLines.begin() + Index, Store(bytes));
+}
+
+void TRunLogLines::Clear() {
+  const std::lock_guard<std::mutex> lock(FLock);
+  FLines = {};
+  FBlocks = {};
+}
+
+QString TRunLogLines::GetStrings(int Index) const {
+  const std::lock_guard<std::mutex> lock(FLock);
+  if (Index < 0 || Index >= static_cast<int>(FLines.size()))
+    return QString();
+  return LineAt(FLines[Index]);
+}
+
+int TRunLogLines::Count() const {
+  const std::lock_guard<std::mutex> lock(FLock);
+  return static_cast<int>(FLines.size());
+}
+
+QString TRunLogLines::Text() const {
+  QString text;
+  WritePieces(kLogPieceChars, [&text](const QString &Piece) {
+    text += Piece;
+    return true;
+  });
+  return text;
+}
+
+bool TRunLogLines::WritePieces(qsizetype PieceChars,
+                               const std::function<bool(const QString &Piece)> &Write) const {
+  const std::lock_guard<std::mutex> lock(FLock);
+  QString piece;
+  for (const TLineRef &ref : FLines) {
+    piece += LineAt(ref);
+    piece += QLatin1String("\r\n");
+    if (piece.size() >= PieceChars) {
+      if (!Write(piece))
+        return false;
+      piece.clear();
+    }
+  }
+  return piece.isEmpty() || Write(piece);
+}
+
+bool TRunLogLines::HasText() const {
+  const std::lock_guard<std::mutex> lock(FLock);
+  for (const TLineRef &ref : FLines) {
+    const char *line = FBlocks[ref.Block].constData() + ref.Offset;
+    for (quint32 i = 0; i < ref.Length; ++i) {
+      const uchar c = static_cast<uchar>(line[i]);
+      if (c >= 0x80) {
+        // Blanks beyond ASCII (a no-break space) count as blanks too.
+        const QString text = LineAt(ref);
+        if (!std::all_of(text.cbegin(), text.cend(), [](QChar C) { return C.isSpace(); }))
+          return true;
+        break;
+      }
+      if (!QChar::isSpace(c))
+        return true;
+    }
+  }
+  return false;
+}
+
+TRunLogLines &RunLogLines() {
+  static TRunLogLines lines;
   return lines;
 }
 
@@ -244,7 +347,7 @@ QString TLogFunctions::InformationTag() {
   return ColouredTag(QStringLiteral("008000"), GeneralStrings()->Information);
 }
 
-void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TThreadStringList *List,
+void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TRunLogLines *List,
                                       int Index, bool KeepTextBlanks, bool AddLastError) {
   const TEventLogging level = GeneralOptions.FLogType;
   if (Text.trimmed().isEmpty() || !List)
@@ -332,8 +435,7 @@ void TLogFunctions::LogFileNotArchived(const QString &Source, const QString &Des
                     lkAction, &RunLogLines());
 }
 
-void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TThreadStringList *List,
-                                    int Index) {
+void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index) {
   RunBlock.LoggingSwitchedOff = false;
   if (!Profile.LogEnabled) {
     RunBlock.SavedLevel = GeneralOptions.FLogType;
@@ -358,7 +460,7 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TThreadStringLi
       lkSummary, List, Index);
 }
 
-void TLogFunctions::EndProfileLog(const TProfileData &Profile, TThreadStringList *List) {
+void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *List) {
   if (GeneralOptions.FLogType == elLogNothing) {
     if (RunBlock.LoggingSwitchedOff) {
       GeneralOptions.SetLogType(RunBlock.SavedLevel);
@@ -408,6 +510,26 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TThreadStringList
   const auto &isLast = RunLogHooks().IsLastQueuedProfile;
   if (!isLast || isLast() || IsStopRequested())
     HandOverMailReport();
+}
+
+void TLogFunctions::SaveProfileLog(const TRunLogLines &List) {
+  if (StartUpState().ReadOnlyMode || !List.HasText())
+    return;
+  try {
+    const QString path = GetLogFileName();
+    // The first piece parts the queue's lines from what the day's file
+    // already holds; the others follow it directly.
+    bool first = true;
+    if (!List.WritePieces(kLogPieceChars, [&](const QString &Piece) {
+          const bool written = TFilesUtils::AppendTextToFile(path, Piece, first);
+          first = false;
+          return written;
+        }))
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Could not save the run log \"%1\"").arg(path), true);
+  } catch (const std::exception &E) {
+    TLogsExceptions::LogException(E);
+  }
 }
 
 void TLogFunctions::SaveProfileLog(TThreadStringList &List) {

@@ -283,6 +283,26 @@ TEST_F(RunLogTest, TwoQueuesOnOneDayShareTheFileWithAnEmptyLineBetween) {
   EXPECT_EQ(ReadBytes(file).count("\r\n"), 3);
 }
 
+TEST_F(RunLogTest, ALogOfManyLinesIsSavedWholeAndInOrder) {
+  // More lines than one piece of the save holds (a first copy of many files
+  // writes one per file), with text beyond ASCII, one line inserted in front.
+  QByteArray expected;
+  for (int i = 0; i < 40000; ++i) {
+    const QString line = QString("<span>Datei kopiert: /quelle/ü%1.txt</span>").arg(i);
+    RunLogLines().Add(line);
+    expected += line.toUtf8() + "\r\n";
+  }
+  RunLogLines().Insert(0, "<p>head</p>");
+  expected.prepend("<p>head</p>\r\n");
+  EXPECT_EQ(RunLogLines().Count(), 40001);
+  EXPECT_EQ(RunLogLines().GetStrings(40000), "<span>Datei kopiert: /quelle/ü39999.txt</span>");
+  EXPECT_EQ(RunLogLines().Text().toUtf8(), expected);
+
+  const QString file = tree_.file("settings/logs/log-20250102.log", "<p>earlier</p>\r\n");
+  TLogFunctions::SaveProfileLog(RunLogLines());
+  EXPECT_EQ(ReadBytes(file), "<p>earlier</p>\r\n\r\n" + expected);
+}
+
 TEST_F(RunLogTest, DamagedOrUnreadableLogsLoadAsTheDamagedText) {
   const QString damaged = "This log file seems to be damaged and can not be loaded. Sorry.";
   QByteArray bytes("<!-- START LOG 20250102 \"x\" #200 -->\r\n<span>ok</span>\r\n");
