@@ -677,9 +677,10 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     return;
   }
   platform::SetLastError(0);
-  const int result =
-      copyFileOrDirectory(FProfileData, Entry, Entry, false, FProfileData.CopyFileAttributes, true,
-                          Entry.iFileSize, Entry.aFileAction);
+  bool verified = true;
+  const int result = copyFileOrDirectory(
+      FProfileData, Entry, Entry, false, FProfileData.CopyFileAttributes, true, Entry.iFileSize,
+      Entry.aFileAction, FProfileData.VerifyFileHashAfterCopying ? &verified : nullptr);
   if (!(result & crCopied)) {
     ReportFailure(result, Entry, false);
     return;
@@ -688,8 +689,7 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     TLogFunctions::LogFileCopied(Entry);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
-  if (FProfileData.VerifyFileHashAfterCopying &&
-      !CompareFilesAfterCopy(Entry.sSourceDirItem, Entry.sDestDirItem))
+  if (!verified)
     AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem);
 }
 
