@@ -471,6 +471,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
   if (From >= To)
     return;
   if (!Parallel) {
+    const TRunLogLines::TBatch lines(RunLogLines());
     for (int i = From; i < To; ++i) {
       bool stopped = false;
       if (RunHelpers::CheckStopRequest(stopped)) {
@@ -481,20 +482,24 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
     }
     return;
   }
-  // A bounded pool: each worker takes the next run of Stride entries from
-  // the shared index until the range is done or a stop comes.
+  // A bounded pool: each worker takes the next run of entries from the
+  // shared index until the range is done or a stop comes.
   TCopyProcessVars &v = CopyProcessVars();
   int threads = static_cast<int>(v.iThreadCount.load());
   if (threads <= 0)
     threads = QThread::idealThreadCount();
   threads = std::clamp(threads, 1, kMaxThreads);
+  // Runs of a few hundred entries keep a worker in one folder or two (its
+  // descriptor reused, no other worker creating names there) while a worker
+  // slowed down by the machine holds up the end by one short run only.
   const int count = To - From;
-  const int stride = std::max(1, count / threads);
+  const int stride = std::clamp(count / (threads * 8), 1, 256);
   const int workers = std::min(threads, (count + stride - 1) / stride);
   std::atomic<int> next{From};
   std::atomic<bool> stop{false};
   auto body = [&] {
     ApplyPriority(FProfileData.ProfilePriority);
+    const TRunLogLines::TBatch lines(RunLogLines());
     while (!stop.load()) {
       const int first = next.fetch_add(stride);
       if (first >= To)

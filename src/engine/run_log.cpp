@@ -213,18 +213,64 @@ constexpr qsizetype kLogBlockBytes = 1024 * 1024;
 constexpr qsizetype kLogPieceChars = 512 * 1024;
 } // namespace
 
-TRunLogLines::TLineRef TRunLogLines::Store(const QByteArray &Bytes) {
-  if (FBlocks.empty() || FBlocks.back().size() + Bytes.size() > FBlocks.back().capacity()) {
+namespace {
+// The lines of a thread's batch, one after the other, with their lengths.
+struct TLogBatch {
+  const TRunLogLines *Owner = nullptr;
+  int Depth = 0;
+  QByteArray Bytes;
+  std::vector<qsizetype> Lengths;
+};
+thread_local TLogBatch tLogBatch;
+constexpr std::size_t kLogBatchLines = 256;
+} // namespace
+
+TRunLogLines::TBatch::TBatch(TRunLogLines &Lines) : FOuter(&Lines) {
+  TLogBatch &batch = tLogBatch;
+  if (batch.Owner && batch.Owner != FOuter) {
+    FOuter = nullptr; // a batch of another list is running: lines go directly
+    return;
+  }
+  batch.Owner = FOuter;
+  ++batch.Depth;
+}
+
+TRunLogLines::TBatch::~TBatch() {
+  if (!FOuter)
+    return;
+  FOuter->Flush();
+  if (--tLogBatch.Depth == 0)
+    tLogBatch.Owner = nullptr;
+}
+
+TRunLogLines::TLineRef TRunLogLines::Store(const char *Bytes, qsizetype Size) const {
+  if (FBlocks.empty() || FBlocks.back().size() + Size > FBlocks.back().capacity()) {
     FBlocks.emplace_back();
-    FBlocks.back().reserve(std::max(kLogBlockBytes, Bytes.size()));
+    FBlocks.back().reserve(std::max(kLogBlockBytes, Size));
   }
   QByteArray &block = FBlocks.back();
   TLineRef ref;
   ref.Block = static_cast<quint32>(FBlocks.size() - 1);
   ref.Offset = static_cast<quint32>(block.size());
-  ref.Length = static_cast<quint32>(Bytes.size());
-  block.append(Bytes);
+  ref.Length = static_cast<quint32>(Size);
+  block.append(Bytes, Size);
   return ref;
+}
+
+void TRunLogLines::Flush() const {
+  TLogBatch &batch = tLogBatch;
+  if (batch.Owner != this || batch.Lengths.empty())
+    return;
+  {
+    const std::lock_guard<std::mutex> lock(FLock);
+    const char *at = batch.Bytes.constData();
+    for (const qsizetype length : batch.Lengths) {
+      FLines.push_back(Store(at, length));
+      at += length;
+    }
+  }
+  batch.Bytes.clear();
+  batch.Lengths.clear();
 }
 
 QString TRunLogLines::LineAt(const TLineRef &Ref) const {
@@ -233,26 +279,40 @@ QString TRunLogLines::LineAt(const TLineRef &Ref) const {
 
 int TRunLogLines::Add(const QString &Line) {
   const QByteArray bytes = Line.toUtf8();
+  TLogBatch &batch = tLogBatch;
+  if (batch.Owner == this) {
+    batch.Bytes.append(bytes);
+    batch.Lengths.push_back(bytes.size());
+    if (batch.Lengths.size() >= kLogBatchLines)
+      Flush();
+    return -1;
+  }
   const std::lock_guard<std::mutex> lock(FLock);
-  FLines.push_back(Store(bytes));
+  FLines.push_back(Store(bytes.constData(), bytes.size()));
   return static_cast<int>(FLines.size()) - 1;
 }
 
 void TRunLogLines::Insert(int Index, const QString &Line) {
+  Flush();
   const QByteArray bytes = Line.toUtf8();
   const std::lock_guard<std::mutex> lock(FLock);
   if (Index < 0 || Index > static_cast<int>(FLines.size()))
     return;
-  FLines.insert(FLines.begin() + Index, Store(bytes));
+  FLines.insert(FLines.begin() + Index, Store(bytes.constData(), bytes.size()));
 }
 
 void TRunLogLines::Clear() {
+  if (tLogBatch.Owner == this) {
+    tLogBatch.Bytes.clear();
+    tLogBatch.Lengths.clear();
+  }
   const std::lock_guard<std::mutex> lock(FLock);
   FLines = {};
   FBlocks = {};
 }
 
 QString TRunLogLines::GetStrings(int Index) const {
+  Flush();
   const std::lock_guard<std::mutex> lock(FLock);
   if (Index < 0 || Index >= static_cast<int>(FLines.size()))
     return QString();
@@ -260,6 +320,7 @@ QString TRunLogLines::GetStrings(int Index) const {
 }
 
 int TRunLogLines::Count() const {
+  Flush();
   const std::lock_guard<std::mutex> lock(FLock);
   return static_cast<int>(FLines.size());
 }
@@ -275,6 +336,7 @@ QString TRunLogLines::Text() const {
 
 bool TRunLogLines::WritePieces(qsizetype PieceChars,
                                const std::function<bool(const QString &Piece)> &Write) const {
+  Flush();
   const std::lock_guard<std::mutex> lock(FLock);
   QString piece;
   for (const TLineRef &ref : FLines) {
@@ -290,6 +352,7 @@ bool TRunLogLines::WritePieces(qsizetype PieceChars,
 }
 
 bool TRunLogLines::HasText() const {
+  Flush();
   const std::lock_guard<std::mutex> lock(FLock);
   for (const TLineRef &ref : FLines) {
     const char *line = FBlocks[ref.Block].constData() + ref.Offset;

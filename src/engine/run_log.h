@@ -40,7 +40,22 @@ enum : quint8 {
 // time, never as one text.
 class TRunLogLines {
 public:
-  // Appends a line; answers its index.
+  // While a thread holds a batch, the lines it adds reach the list together
+  // (when the batch is full and when it ends), in their order: a worker
+  // that logs every file it copies takes the list's lock once per batch,
+  // not once per file. What the thread reads of the list includes its batch.
+  class TBatch {
+  public:
+    explicit TBatch(TRunLogLines &Lines);
+    ~TBatch();
+    TBatch(const TBatch &) = delete;
+    TBatch &operator=(const TBatch &) = delete;
+
+  private:
+    TRunLogLines *FOuter;
+  };
+
+  // Appends a line; answers its index (-1 while it waits in a batch).
   int Add(const QString &Line);
   // Inserts a line before Index (0..Count); another index changes nothing.
   void Insert(int Index, const QString &Line);
@@ -65,11 +80,13 @@ private:
     quint32 Length = 0;
   };
   QString LineAt(const TLineRef &Ref) const;
-  TLineRef Store(const QByteArray &Bytes);
+  TLineRef Store(const char *Bytes, qsizetype Size) const;
+  // Moves the calling thread's batch into the list.
+  void Flush() const;
 
   mutable std::mutex FLock;
-  std::vector<QByteArray> FBlocks;
-  std::vector<TLineRef> FLines;
+  mutable std::vector<QByteArray> FBlocks;
+  mutable std::vector<TLineRef> FLines;
 };
 
 // The lines of the current queue.

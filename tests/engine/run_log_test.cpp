@@ -303,6 +303,35 @@ TEST_F(RunLogTest, ALogOfManyLinesIsSavedWholeAndInOrder) {
   EXPECT_EQ(ReadBytes(file), "<p>earlier</p>\r\n\r\n" + expected);
 }
 
+// Workers add their lines in batches: every line arrives, each worker's in
+// its order, and a worker reading the list sees its own lines at once.
+TEST_F(RunLogTest, LinesOfWorkersInBatchesAllArriveInTheirOrder) {
+  constexpr int kWorkers = 8;
+  constexpr int kLines = 1000;
+  std::vector<std::thread> workers;
+  std::atomic<int> unseen{0};
+  for (int w = 0; w < kWorkers; ++w)
+    workers.emplace_back([w, &unseen] {
+      const TRunLogLines::TBatch batch(RunLogLines());
+      for (int i = 0; i < kLines; ++i) {
+        RunLogLines().Add(QString("w%1 line %2").arg(w).arg(i));
+        if (i == 3 && !RunLogLines().Text().contains(QString("w%1 line 3\r\n").arg(w)))
+          ++unseen;
+      }
+    });
+  for (std::thread &worker : workers)
+    worker.join();
+  EXPECT_EQ(unseen.load(), 0);
+  ASSERT_EQ(RunLogLines().Count(), kWorkers * kLines);
+  std::vector<int> next(kWorkers, 0);
+  for (int i = 0; i < RunLogLines().Count(); ++i) {
+    const QStringList parts = RunLogLines().GetStrings(i).split(' ');
+    ASSERT_EQ(parts.size(), 3);
+    const int worker = parts[0].mid(1).toInt();
+    EXPECT_EQ(parts[2].toInt(), next[worker]++) << "worker " << worker;
+  }
+}
+
 TEST_F(RunLogTest, DamagedOrUnreadableLogsLoadAsTheDamagedText) {
   const QString damaged = "This log file seems to be damaged and can not be loaded. Sorry.";
   QByteArray bytes("<!-- START LOG 20250102 \"x\" #200 -->\r\n<span>ok</span>\r\n");
