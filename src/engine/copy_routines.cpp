@@ -44,10 +44,6 @@ namespace {
 
 using namespace CopyPaths;
 
-TRunPlace PlaceOf(const QString &Path, bool CreateFolders) {
-  return RunFolders().PlaceOf(Raw(Path), CreateFolders);
-}
-
 bool StatAt(const TRunPlace &Place, struct stat &St) {
   return Place.Ok() &&
          ::fstatat(Place.Dir(), Place.Name.constData(), &St, AT_SYMLINK_NOFOLLOW) == 0;
@@ -382,8 +378,11 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
                         TFileEntry_CopyProcess &DestEntry, bool DeleteSource, bool KeepAttributes,
                         bool LargeFilePath, qint64 Size, TProcessFileAction Action,
                         bool *Verified) {
-  const QString source = SourceEntry.sSourceDirItem;
-  const QString dest = DestEntry.sDestDirItem;
+  // The file system gets the raw paths; the texts are made for the log.
+  const QByteArray sourceRaw = SourceEntry.SourceItemRaw();
+  const QByteArray destRaw = DestEntry.DestItemRaw();
+  const QString source = SourceEntry.sSourceDirItem();
+  const QString dest = DestEntry.sDestDirItem();
   const bool destIsFolderEntry = DestEntry.aDataType == dtDirectory;
   // A write-protected destination file is decided from its mode bits at the
   // time of the copy (a plan made without a preview does not know it, and
@@ -394,7 +393,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
       !DeleteSource && !destIsFolderEntry && SourceEntry.aDataType != dtDirectory;
   const bool stopping = ProgramExiting.load() || IsStopRequested();
   if (!plainCopy || stopping) {
-    const TRunPlace existing = PlaceOf(dest, false);
+    const TRunPlace existing = RunFolders().PlaceOf(destRaw, false);
     if (!existing.Ok() && !stopping && ReportUnenterable(existing))
       return crNotCopied;
     if (IsReadOnlyAt(existing))
@@ -412,7 +411,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   const QString snapshot = DeleteSource ? QString() : SnapshotPathOf(source);
   TRunPlace from;
   if (snapshot.isEmpty()) {
-    from = PlaceOf(source, false);
+    from = RunFolders().PlaceOf(sourceRaw, false);
     if (!from.Ok()) {
       if (ReportUnenterable(from))
         return crNotCopied;
@@ -443,7 +442,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   }
   // The folder first: nothing of the destination is looked at, trashed or
   // written before its folder is entered without a link on the way.
-  const TRunPlace to = PlaceOf(dest, true);
+  const TRunPlace to = RunFolders().PlaceOf(destRaw, true);
   if (!to.Ok()) {
     ReportUnenterable(to);
     return crNotCopied;
@@ -509,7 +508,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
     if (Profile.FileComparisonMode == fcArchiveBit && !DeleteSource && Profile.ResetArchiveBit &&
         !CopyModeFacts(Profile.CopyMode).Archive &&
         !CopyModeFacts(Profile.CopyMode).ChangesSource() && ExistsAt(from))
-      ResetArchiveBit(Raw(source));
+      ResetArchiveBit(sourceRaw);
     // A move keeps the source's times and mode exactly (the copy carries
     // them to the nanosecond) when the profile keeps attributes.
     if (resetsAttributes)

@@ -301,7 +301,7 @@ void TCopyProcessThread::BackupVersions() {
     TFileEntry_CopyProcess *entry = aFileList->Items(i);
     try {
       TCopyProcessUtilsCore::SetCurrentItemGlobal(entry);
-      const QString d = WithoutSlash(RemoveLongPathPrefix(entry->sDestDirItem));
+      const QString d = WithoutSlash(RemoveLongPathPrefix(entry->sDestDirItem()));
       const QString versionPath = versionRoot + d;
       if (entry->aFileAction == pfaMove)
         continue;
@@ -340,8 +340,8 @@ void TCopyProcessThread::BackupVersions() {
           continue;
         }
         TFileEntry_CopyProcess work = *entry;
-        work.sSourceDirItem = d;
-        work.sDestDirItem = versionPath;
+        work.SetSourceDirItem(d);
+        work.SetDestDirItem(versionPath);
         work.aDataType = dtFile;
         const int result =
             copyFileOrDirectory(FProfileData, work, work, false, FProfileData.CopyFileAttributes,
@@ -397,10 +397,10 @@ void TCopyProcessThread::SaveDirectoryTimestamps() {
     if (entry->aDataType != dtDirectory)
       continue;
     TTransferDirectoryTimestamps record;
-    record.sSourceDirectoryName = entry->sSourceDirItem;
+    record.sSourceDirectoryName = entry->sSourceDirItem();
     // The root is replaced once, as a leading prefix: the same folder name
     // deeper in the path stays.
-    const QString source = RemoveLongPathPrefix(entry->sSourceDirItem);
+    const QString source = RemoveLongPathPrefix(entry->sSourceDirItem());
     record.sDestinationDirectoryName =
         source.startsWith(sourceRoot) ? destRoot + source.mid(sourceRoot.size()) : source;
     record.iAttr = entry->aFileAttr;
@@ -569,8 +569,8 @@ void TCopyProcessThread::Guarded(const char *Context, TFileEntry_CopyProcess *En
 void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool WriteErrors) {
   const auto texts = GeneralStrings();
   const QString target =
-      FolderOf(RemoveLongPathPrefix(Entry.sDestDirItem)) + QLatin1Char('/') +
-      TGenFunctions::GetLastFolderName(RemoveLongPathPrefix(Entry.sSourceDirItem));
+      FolderOf(RemoveLongPathPrefix(Entry.sDestDirItem())) + QLatin1Char('/') +
+      TGenFunctions::GetLastFolderName(RemoveLongPathPrefix(Entry.sSourceDirItem()));
   const TRunPlace existing = RunFolders().FolderAt(Raw(target), false);
   if (existing.Ok())
     return;
@@ -582,7 +582,7 @@ void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool Wr
                              : existing;
   if (made.Ok()) {
     if (FTransferDirectoryTimestampsManually) {
-      FTransferDirectoryTimestampsManually->Add(Entry.sSourceDirItem);
+      FTransferDirectoryTimestampsManually->Add(Entry.sSourceDirItem());
       FTransferDirectoryTimestampsManually->Add(target);
     }
   } else if (!ReportUnenterable(made) && platform::LastError() != 0 && !IsStopRequested() &&
@@ -594,7 +594,7 @@ void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool Wr
 void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErrors) {
   const auto texts = GeneralStrings();
   const bool toBin = FileProcessingOptions.FMoveFilesToBin;
-  const QString path = RemoveLongPathPrefix(Entry.sDestDirItem);
+  const QString path = RemoveLongPathPrefix(Entry.sDestDirItem());
   const TRunPlace place = RunFolders().PlaceOf(Raw(path), false);
   if (!place.Ok()) {
     // A folder that changed since the listing is named once and left alone;
@@ -640,7 +640,7 @@ void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess 
   const auto texts = GeneralStrings();
   if (Result & crReadOnlyDest) {
     AdviceLine(Move ? texts->FileNotMovedWriteProtection : texts->FileNotCopiedWriteProtection,
-               Entry.sDestDirItem);
+               Entry.sDestDirItem());
     return;
   }
   if ((Result & crInUse) || IsStopRequested() || ProgramExiting.load())
@@ -654,15 +654,15 @@ void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess 
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::ErrorTag() + QLatin1Char(' ') +
           TLogFunctions::FileActionText(Move ? texts->FileNotMoved : texts->FileNotCopied,
-                                        RemoveLongPathPrefix(Entry.sSourceDirItem),
-                                        RemoveLongPathPrefix(Entry.sDestDirItem), fdtNone),
+                                        RemoveLongPathPrefix(Entry.sSourceDirItem()),
+                                        RemoveLongPathPrefix(Entry.sDestDirItem()), fdtNone),
       lkError, &RunLogLines());
 }
 
 void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestination) {
   const auto texts = GeneralStrings();
   if (Entry.aDataType == dtDirectory) {
-    const QString dest = WithSlash(RemoveLongPathPrefix(Entry.sDestDirItem));
+    const QString dest = WithSlash(RemoveLongPathPrefix(Entry.sDestDirItem()));
     if (RunFolders().FolderAt(Raw(dest), false).Ok())
       return;
     const int result =
@@ -670,14 +670,14 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
                             true, Entry.iFileSize, Entry.aFileAction);
     if (result & crCopied) {
       ActionLine(texts->DirectoryCopied, ShowDestination
-                                             ? RemoveLongPathPrefix(Entry.sSourceDirItem) +
+                                             ? RemoveLongPathPrefix(Entry.sSourceDirItem()) +
                                                    QStringLiteral("  =>  ") +
-                                                   RemoveLongPathPrefix(Entry.sDestDirItem)
-                                             : Entry.sSourceDirItem);
+                                                   RemoveLongPathPrefix(Entry.sDestDirItem())
+                                             : Entry.sSourceDirItem());
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirscopied, 1);
     } else if (!IsStopRequested() && platform::LastError() != 0 &&
-               !RunFolders().FolderAt(Raw(Entry.sDestDirItem), false).Ok()) {
-      ErrorLine(FProfileData, texts->DirNotCopied, Entry.sSourceDirItem);
+               !RunFolders().FolderAt(Raw(Entry.sDestDirItem()), false).Ok()) {
+      ErrorLine(FProfileData, texts->DirNotCopied, Entry.sSourceDirItem());
     }
     return;
   }
@@ -695,7 +695,7 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
   if (!verified)
-    AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem);
+    AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem());
 }
 
 void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
@@ -743,7 +743,7 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
       if (entry.aFileAction != pfaDelete && entry.aDataType == dtDirectory) {
         CreateFolderStep(entry, true);
         const std::lock_guard<std::mutex> lock(FFoldersLock);
-        FMovedSourceFolders.insert(WithoutSlash(RemoveLongPathPrefix(entry.sSourceDirItem)));
+        FMovedSourceFolders.insert(WithoutSlash(RemoveLongPathPrefix(entry.sSourceDirItem())));
       }
       if (entry.aFileAction == pfaDelete) {
         DeleteStep(entry, true);
@@ -757,7 +757,7 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::moved, 1);
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::movedsize, entry.iFileSize);
           const std::lock_guard<std::mutex> lock(FFoldersLock);
-          FMovedSourceFolders.insert(FolderOf(RemoveLongPathPrefix(entry.sSourceDirItem)));
+          FMovedSourceFolders.insert(FolderOf(RemoveLongPathPrefix(entry.sSourceDirItem())));
         } else {
           ReportFailure(result, entry, true);
         }

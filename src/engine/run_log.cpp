@@ -482,14 +482,14 @@ QString TLogFunctions::ItemText(const QString &Title, const QString &Path) {
 }
 
 void TLogFunctions::LogFileCopied(const TFileEntry_CopyProcess &Entry) {
-  AddProfileLogLine(FileActionText(GeneralStrings()->FileCopied, Entry.sSourceDirItem,
-                                   Entry.sDestDirItem, Entry.aFileDifferenceType),
+  AddProfileLogLine(FileActionText(GeneralStrings()->FileCopied, Entry.sSourceDirItem(),
+                                   Entry.sDestDirItem(), Entry.aFileDifferenceType),
                     lkAction, &RunLogLines());
 }
 
 void TLogFunctions::LogFileMoved(const TFileEntry_CopyProcess &Entry) {
-  AddProfileLogLine(FileActionText(GeneralStrings()->FileMoved, Entry.sSourceDirItem,
-                                   Entry.sDestDirItem, Entry.aFileDifferenceType),
+  AddProfileLogLine(FileActionText(GeneralStrings()->FileMoved, Entry.sSourceDirItem(),
+                                   Entry.sDestDirItem(), Entry.aFileDifferenceType),
                     lkAction, &RunLogLines());
 }
 
@@ -838,7 +838,7 @@ void TLogsExceptionsRun::LogProcessException(const QString &Section,
                                              const QString &Message) {
   try {
     const auto texts = GeneralStrings();
-    const QString item = Entry ? Entry->sSourceDirItem : texts->Unknown;
+    const QString item = Entry ? Entry->sSourceDirItem() : texts->Unknown;
     const QString message = Message.trimmed();
     QString text;
     QString line;

@@ -243,8 +243,8 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
     return Path;
   };
   const bool folder = Entry.aDataType == dtDirectory;
-  const QString source = withoutSlash(folder ? Entry.sSourceDirPath : Entry.sSourceDirItem);
-  const QString dest = withoutSlash(folder ? Entry.sDestDirPath : Entry.sDestDirItem);
+  const QString source = withoutSlash(folder ? Entry.sSourceDirPath() : Entry.sSourceDirItem());
+  const QString dest = withoutSlash(folder ? Entry.sDestDirPath() : Entry.sDestDirItem());
   QString line;
   switch (Profile.SaveFileToFileListType()) {
   case ltfExtended:
@@ -827,7 +827,7 @@ bool TProfileRun::SaveFileList() {
       continue;
     lines << line;
     const bool folder = entry->aDataType == dtDirectory;
-    QString source = folder ? entry->sSourceDirPath : entry->sSourceDirItem;
+    QString source = folder ? entry->sSourceDirPath() : entry->sSourceDirItem();
     while (source.size() > 1 && source.endsWith(QLatin1Char('/')))
       source.chop(1);
     TLogFunctions::AddProfileLogLine(texts->AddedEntryToFileList + texts->SpaceColon +

@@ -655,8 +655,9 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     SetBeforeEntryHook([&](const TFileEntry_CopyProcess &Entry) {
       // A planned deletion names a source path too, but acts only in the
       // destination.
-      const bool reads = Entry.aFileAction != pfaDelete && Entry.sSourceDirItem.startsWith(folder);
-      if (!reads && !Entry.sDestDirItem.startsWith(folder))
+      const bool reads =
+          Entry.aFileAction != pfaDelete && Entry.sSourceDirItem().startsWith(folder);
+      if (!reads && !Entry.sDestDirItem().startsWith(folder))
         return;
       const std::lock_guard<std::mutex> guard(lock);
       if (swapped || seen++ != c.SwapBefore)

@@ -79,8 +79,8 @@ private:
 TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
   TFileEntry_CopyProcess copied;
-  copied.sSourceDirItem = "/src/a & b.txt";
-  copied.sDestDirItem = "/dst/a & b.txt";
+  copied.SetSourceDirItem("/src/a & b.txt");
+  copied.SetDestDirItem("/dst/a & b.txt");
   copied.aFileDifferenceType = fdtSourceNewerThanDest;
   TLogFunctions::LogFileCopied(copied);
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
@@ -225,8 +225,8 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   TFileEntry_CopyProcess entry;
   // A block number the run never draws (0..125), so the name cannot match
   // the real end marker by chance.
-  entry.sSourceDirItem = "/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->";
-  entry.sDestDirItem = "/dst/<script>x</script>";
+  entry.SetSourceDirItem("/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->");
+  entry.SetDestDirItem("/dst/<script>x</script>");
   TLogFunctions::LogFileMoved(entry);
   TLogFunctions::EndProfileLog(profile_, &RunLogLines());
   const QString text = RunLogLines().Text();
@@ -235,8 +235,8 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   EXPECT_EQ(text.count("<!-- END LOG"), 1);
 
   const QString plain = TLogFunctions::LogToPlainText(RunLogLines().GetStrings(3));
-  EXPECT_EQ(plain, "02-01-2025 10:20:30|File moved: " + entry.sSourceDirItem + "  =>  " +
-                       entry.sDestDirItem);
+  EXPECT_EQ(plain, "02-01-2025 10:20:30|File moved: " + entry.sSourceDirItem() + "  =>  " +
+                       entry.sDestDirItem());
   EXPECT_TRUE(
       TLogFunctions::LogToPlainText(RunLogLines().GetStrings(2)).endsWith("Start: A<b>\"&\""));
 
@@ -443,7 +443,7 @@ TEST_F(RunLogTest, BackgroundCheckReportsThroughTheHook) {
 
 TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
   TFileEntry_CopyProcess entry;
-  entry.sSourceDirItem = "/src/<a>";
+  entry.SetSourceDirItem("/src/<a>");
   profile_.StatisticsEnabled = true;
   ActivateRun(profile_);
   TLogsExceptionsRun::LogProcessException("TCopyProcessThread.Execute", &entry, " disk full ");
