@@ -113,5 +113,10 @@ gehört einem anderen Benutzer oder ist für andere zugänglich.&#xd;
 &#xd;
 Setzen Sie XDG_RUNTIME_DIR auf einen Ordner, den nur Sie öffnen können, oder entfernen Sie diesen Ordner.</translation>
     </message>
+    <message>
+        <source>This program is already running but did not take this command line: it does not answer, or it refused the command. Nothing was done.</source>
+        <comment>HandOverFailed</comment>
+        <translation>Dieses Programm läuft bereits, hat diese Befehlszeile aber nicht angenommen: Es antwortet nicht oder hat den Befehl abgelehnt. Es wurde nichts ausgeführt.</translation>
+    </message>
 </context>
 </TS>

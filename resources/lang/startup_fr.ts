@@ -113,5 +113,10 @@ appartient à un autre utilisateur ou est accessible à d&apos;autres.&#xd;
 &#xd;
 Définissez XDG_RUNTIME_DIR sur un dossier auquel vous seul avez accès, ou supprimez ce dossier.</translation>
     </message>
+    <message>
+        <source>This program is already running but did not take this command line: it does not answer, or it refused the command. Nothing was done.</source>
+        <comment>HandOverFailed</comment>
+        <translation>Ce programme est déjà en cours d&apos;exécution mais n&apos;a pas accepté cette ligne de commande : il ne répond pas ou a refusé la commande. Rien n&apos;a été fait.</translation>
+    </message>
 </context>
 </TS>

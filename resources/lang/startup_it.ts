@@ -115,5 +115,10 @@ appartiene a un altro utente o è accessibile ad altri.&#xd;
 &#xd;
 Impostare XDG_RUNTIME_DIR su una cartella accessibile solo a voi, oppure rimuovere quella cartella.</translation>
     </message>
+    <message>
+        <source>This program is already running but did not take this command line: it does not answer, or it refused the command. Nothing was done.</source>
+        <comment>HandOverFailed</comment>
+        <translation>Questo programma è già in esecuzione ma non ha accettato questa riga di comando: non risponde o ha rifiutato il comando. Non è stato fatto nulla.</translation>
+    </message>
 </context>
 </TS>

@@ -113,5 +113,10 @@ aparține altui utilizator sau poate fi accesat de alții.&#xd;
 &#xd;
 Setați XDG_RUNTIME_DIR la un folder pe care doar dumneavoastră îl puteți accesa sau eliminați acel folder.</translation>
     </message>
+    <message>
+        <source>This program is already running but did not take this command line: it does not answer, or it refused the command. Nothing was done.</source>
+        <comment>HandOverFailed</comment>
+        <translation>Acest program rulează deja, dar nu a preluat această linie de comandă: nu răspunde sau a refuzat comanda. Nu s-a executat nimic.</translation>
+    </message>
 </context>
 </TS>

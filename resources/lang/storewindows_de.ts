@@ -109,9 +109,9 @@
         <translation>{ProductTitle} Profile (*%s);;%s-Listen (*.lst);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.</source>
+        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile of the same name that already exists is then overwritten by the imported one and takes its GUID from the file.</source>
         <comment>ImportInfo</comment>
-        <translation>Mit diesem Werkzeug können Sie Profile importieren und je nach Einstellung die alten löschen. Sie können die importierten Profile aber auch zu den bereits vorhandenen Profilen hinzufügen. Ein bereits vorhandenes Profil wird übersprungen.</translation>
+        <translation>Mit diesem Werkzeug können Sie Profile importieren und je nach Einstellung die alten löschen. Sie können die importierten Profile aber auch zu den bereits vorhandenen Profilen hinzufügen. Ein bereits vorhandenes Profil gleichen Namens wird dann vom importierten überschrieben und übernimmt dessen GUID aus der Datei.</translation>
     </message>
     <message>
         <source>Click and select the file to import or drop it here</source>

@@ -109,9 +109,9 @@
         <translation>Profils {ProductTitle} (*%s);;Listes %s (*.lst);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.</source>
+        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile of the same name that already exists is then overwritten by the imported one and takes its GUID from the file.</source>
         <comment>ImportInfo</comment>
-        <translation>Cet outil vous permet d'importer des profils et, selon les paramètres, de supprimer les anciens. Vous pouvez aussi ajouter les profils importés aux profils existants. Un profil qui existe déjà est ignoré.</translation>
+        <translation>Cet outil vous permet d&apos;importer des profils et, selon les paramètres, de supprimer les anciens. Vous pouvez aussi ajouter les profils importés aux profils existants. Un profil existant du même nom est alors remplacé par le profil importé et prend le GUID indiqué dans le fichier.</translation>
     </message>
     <message>
         <source>Click and select the file to import or drop it here</source>

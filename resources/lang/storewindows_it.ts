@@ -109,9 +109,9 @@
         <translation>{ProductTitle} profili (*%s);;Elenchi %s (*.lst);;Tutti i file (*)</translation>
     </message>
     <message>
-        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.</source>
+        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile of the same name that already exists is then overwritten by the imported one and takes its GUID from the file.</source>
         <comment>ImportInfo</comment>
-        <translation>Con questo strumento è possibile importare i profili e, a seconda delle impostazioni, eliminare quelli vecchi. È anche possibile aggiungere i profili importati a quelli già esistenti. Un profilo già esistente viene saltato.</translation>
+        <translation>Con questo strumento è possibile importare i profili e, a seconda delle impostazioni, eliminare quelli vecchi. È anche possibile aggiungere i profili importati a quelli già esistenti. Un profilo esistente con lo stesso nome viene allora sovrascritto da quello importato e assume il GUID indicato nel file.</translation>
     </message>
     <message>
         <source>Click and select the file to import or drop it here</source>

@@ -109,9 +109,9 @@
         <translation>{ProductTitle} profiles (*%s);;Liste %s (*.lst);;Toate fișierele (*)</translation>
     </message>
     <message>
-        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.</source>
+        <source>With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile of the same name that already exists is then overwritten by the imported one and takes its GUID from the file.</source>
         <comment>ImportInfo</comment>
-        <translation>Cu acest instrument puteți importa profiluri și, în funcție de setări, le puteți șterge pe cele vechi. Puteți însă și adăuga profilurile importate la cele existente. Un profil care există deja este omis.</translation>
+        <translation>Cu acest instrument puteți importa profiluri și, în funcție de setări, le puteți șterge pe cele vechi. Puteți însă și adăuga profilurile importate la cele existente. Un profil existent cu același nume este atunci suprascris de cel importat și preia GUID-ul din fișier.</translation>
     </message>
     <message>
         <source>Click and select the file to import or drop it here</source>

@@ -4,21 +4,31 @@
 #include "engine/copy_process_vars.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
+#include "engine/run_planning.h"
 #include "engine/run_profile.h"
 #include "engine/run_session.h"
-#include "shared/thread_string_list.h"
+#include "language/general_strings.h"
+#include "language/preview_form_strings.h"
+#include "startup/unattended.h"
 #include "store/profile_list.h"
 
 namespace {
 
 // The preview of an unattended dry run; every question takes its default
-// answer and nothing else is shown.
+// answer and nothing else is shown. ToRunLog: nobody would see the preview
+// (the program ends after the run, or it has no display), so the plan goes
+// to the run log instead.
 class TPreviewOnlyWindows : public IRunWindows {
 public:
-  explicit TPreviewOnlyWindows(IRunWindows *&Windows) : FWindows(Windows) {}
+  TPreviewOnlyWindows(IRunWindows *&Windows, bool ToRunLog)
+      : FWindows(Windows), FToRunLog(ToRunLog) {}
   bool ConfirmRun(const QString &, bool &) override { return true; }
   int AskFileCount(const QString &, bool) override { return 3; }
   int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
+    if (FToRunLog) {
+      LogDryRunPlan(Session);
+      return 1;
+    }
     return FWindows ? FWindows->ShowPreview(Session, DryRun, DontShowAgain) : 1;
   }
   void ShowBalloon(const TNotificationContent &) override {}
@@ -27,13 +37,71 @@ public:
 
 private:
   IRunWindows *&FWindows;
+  bool FToRunLog;
 };
+
+// How a finished run ended, for the exit status of "-runprofile ... -exit".
+TRunOutcome OutcomeOf(const TProfileRun &Run) {
+  const TCopyProcessVars &v = CopyProcessVars();
+  const TProcessPreparingError error = Run.Error();
+  const bool cancelled = v.bPreviewCancelled || v.bCancelledWhenAsking ||
+                         error == ppeProfileCancelled ||
+                         error == ppeProfileCanelledOnFileCountDialog ||
+                         error == ppeProfileCancelledOnReallyWantDialog;
+  if (cancelled || (error != ppeNone && !Run.CopyJobStarted()))
+    return TRunOutcome::NotRun;
+  if (error != ppeNone || v.iCopyErrors.load() > 0)
+    return TRunOutcome::Errors;
+  return TRunOutcome::Succeeded;
+}
 
 } // namespace
 
+void LogDryRunPlan(const TRunSession &Session) {
+  const TProfileData &profile = Session.Profile();
+  const auto preview = PreviewFormStrings();
+  TRunLogLines *lines = &RunLogLines();
+  const auto information = [lines](const QString &Text) {
+    TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') + Text,
+                                     lkInformation, lines, -1, false, false);
+  };
+  information(HtmlEscape(PreviewCaption(profile.ProfileName())));
+  information(HtmlEscape(preview->SourceLabel + QLatin1Char(' ') + profile.SourceDirectory() +
+                         QStringLiteral("  -  ") + SourceSummaryText(Session.PlanCounts.Source)));
+  information(HtmlEscape(preview->DestinationLabel + QLatin1Char(' ') +
+                         profile.DestinationDirectory() + QStringLiteral("  -  ") +
+                         DestinationSummaryText(Session.PlanCounts.Destination)));
+  if (!Session.PreviewLines)
+    return;
+  for (const std::unique_ptr<TTreeData> &line : *Session.PreviewLines) {
+    const QString source = line->sSourceDir + line->sSource;
+    const QString destination = line->sDestinationDir + line->sDestination;
+    QString text;
+    switch (line->aPreviewEntryAction) {
+    case peaSourceToDest:
+      text =
+          TLogFunctions::FileActionText(preview->LegendToDestination, source, destination, fdtNone);
+      break;
+    case peaDestToSource:
+      text = TLogFunctions::FileActionText(preview->LegendToSource, destination, source, fdtNone);
+      break;
+    case peaDelete:
+      text = TLogFunctions::ItemText(preview->LegendDeleted, line->sFileName);
+      break;
+    case peaNone:
+      text = TLogFunctions::ItemText(preview->LegendIgnored, line->sFileName);
+      break;
+    }
+    // The plan is what a dry run is for: it stays at every level but
+    // "nothing", like the counts.
+    TLogFunctions::AddProfileLogLine(text, lkInformation, lines, -1, false, false);
+  }
+}
+
 TEngineProfileRunner::TEngineProfileRunner(IRunWindows *Windows, QObject *Parent)
     : QObject(Parent), FWindows(Windows),
-      FPreviewOnly(std::make_unique<TPreviewOnlyWindows>(FWindows)) {}
+      FPreviewOnly(std::make_unique<TPreviewOnlyWindows>(FWindows, false)),
+      FDryRunToLog(std::make_unique<TPreviewOnlyWindows>(FWindows, true)) {}
 
 TEngineProfileRunner::~TEngineProfileRunner() = default;
 
@@ -55,7 +123,12 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
   if (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)
     FPassUnattended = true;
   IRunWindows *windows = WindowsFor(Profile);
-  if (!windows && PreviewOnly && FWindows)
+  // A dry run that nobody could look at, because the program ends after it
+  // or has no display, writes its plan to the run log and ends.
+  if (PreviewOnly &&
+      (RunsWithoutDisplay() || (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)))
+    windows = FDryRunToLog.get();
+  else if (!windows && PreviewOnly && FWindows)
     windows = FPreviewOnly.get();
   FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows);
   FRun->QueuedProfileNames = Queued;
@@ -72,7 +145,10 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
 }
 
 void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<void()> &Done) {
+  const TRunOutcome outcome = OutcomeOf(*FRun);
   FRun.reset();
+  if (OnRunEnded)
+    OnRunEnded(GUID, outcome);
   // A command line's options belong to its one run.
   if (ProfileListExists())
     if (TProfileData *profile = ProfileList().ProfileDataByGUID(GUID))
@@ -95,7 +171,9 @@ void TEngineProfileRunner::ShowFinalMessage() {
   // debug log only.
   ::ShowFinalMessage(FPassUnattended ? nullptr : FWindows);
   FPassUnattended = false;
-  // The next pass counts its own errors.
+  // The next pass counts its own errors; a report mail that waits for
+  // later profiles keeps this pass's totals.
+  TLogFunctions::CarryMailReportTotals();
   CopyProcessVars().resetCopyErrorCnt();
 }
 

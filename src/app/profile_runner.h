@@ -6,11 +6,14 @@
 // without any window: no question, no preview, no balloon; a pass with an
 // "-exit" run also ends without the final message, as nobody is there to
 // close it. A dry run is the exception: its preview is all it is for, so it
-// shows the preview (and only that) also then. Other runs get the
-// program's run windows, when it installed any.
+// shows the preview (and only that) after "-nopreview"; after "-exit", or
+// without a display, nobody would see it, and its plan (the counts and each
+// planned action) goes to the run log instead. Other runs get the program's
+// run windows, when it installed any.
 #pragma once
 
 #include "app/run_queue.h"
+#include "app/run_requests.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,6 +22,11 @@
 
 class IRunWindows;
 class TProfileRun;
+class TRunSession;
+
+// The plan of a dry run in the run log: the preview's caption, both sides'
+// counts and one line per planned action.
+void LogDryRunPlan(const TRunSession &Session);
 
 class TEngineProfileRunner : public QObject, public IProfileRunner {
   Q_OBJECT
@@ -41,6 +49,8 @@ public:
 
   // Test hook: called with each run before it starts.
   std::function<void(TProfileRun &)> OnRunCreated;
+  // Called on the main thread when a run has ended, with its profile's GUID.
+  std::function<void(const QString &GUID, TRunOutcome Outcome)> OnRunEnded;
 
 private:
   void RunEnded(const QString &GUID, const std::function<void()> &Done);
@@ -48,6 +58,8 @@ private:
   IRunWindows *FWindows = nullptr;
   // The preview alone, for the dry runs that get no other window.
   std::unique_ptr<IRunWindows> FPreviewOnly;
+  // The dry runs nobody could look at: their plan goes to the run log.
+  std::unique_ptr<IRunWindows> FDryRunToLog;
   // A run of the current pass closes the program afterwards.
   bool FPassUnattended = false;
   std::unique_ptr<TProfileRun> FRun;

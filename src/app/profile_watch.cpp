@@ -10,6 +10,7 @@
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
+#include "shared/strings_utils.h"
 #include "store/profile_list.h"
 
 #include <QCoreApplication>
@@ -339,11 +340,12 @@ void TProfileWatchList::ForEachProfileWatch(bool AutomatedOnly,
 int TProfileWatchList::GetProfileWatchID(const QString &Name) const {
   // A watch answers to its profile's current name as well as to the name it
   // was given: moving a profile into the recycle bin or back renames the
-  // profile without telling its watch.
+  // profile without telling its watch. Asked for every profile the start
+  // loads, against every watch so far: the comparison stays cheap.
   for (int i = 0; i < FItems.size(); ++i) {
     const TProfileThread *w = FItems[i];
-    if ((w->ProfileData && w->ProfileData->ProfileName().compare(Name, Qt::CaseInsensitive) == 0) ||
-        w->sProfileName.compare(Name, Qt::CaseInsensitive) == 0)
+    if ((w->ProfileData && SameTextIgnoringCase(w->ProfileData->ProfileName(), Name)) ||
+        SameTextIgnoringCase(w->sProfileName, Name))
       return i;
   }
   return -1;

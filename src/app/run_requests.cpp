@@ -56,7 +56,19 @@ void RefuseName(const QString &Name, const TProfileList &Profiles) {
 
 } // namespace
 
-QStringList TRunRequests::ResolveNames(const QStringList &Names, const TProfileList &Profiles) {
+QStringList TRunRequests::ResolveNames(const QStringList &Names, const TProfileList &Profiles,
+                                       bool *Refused) {
+  const auto refuse = [&](const QString &Name) {
+    RefuseName(Name, Profiles);
+    if (Refused)
+      *Refused = true;
+  };
+  // The most parts a profile's name spans: no longer run can name one.
+  qsizetype longestRun = 1;
+  Profiles.ForEachProfile([&](TProfileData *Profile) {
+    longestRun = std::max(longestRun, Profile->ProfileName().count(QLatin1Char(',')) + 1);
+    return true;
+  });
   QStringList resolved;
   for (const QString &name : Names) {
     if (Profiles.FindProfile(name)) {
@@ -64,49 +76,69 @@ QStringList TRunRequests::ResolveNames(const QStringList &Names, const TProfileL
       continue;
     }
     // The exported script names several profiles in one value, joined by
-    // ", ": a value that names no profile is taken as such a list.
-    const QStringList parts = name.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // ", ": a value that names no profile is taken as such a list, in which
+    // a name may itself hold commas.
+    const QStringList parts = name.split(QLatin1Char(','));
     if (parts.size() < 2) {
-      RefuseName(name, Profiles);
+      refuse(name);
       continue;
     }
-    for (const QString &part : parts) {
-      const QString trimmed = part.trimmed();
-      if (trimmed.isEmpty())
+    for (qsizetype from = 0; from < parts.size();) {
+      if (parts[from].trimmed().isEmpty()) {
+        ++from;
         continue;
-      if (Profiles.FindProfile(trimmed))
-        resolved << trimmed;
-      else
-        RefuseName(trimmed, Profiles);
+      }
+      qsizetype to = std::min(parts.size(), from + longestRun);
+      for (; to > from; --to) {
+        const QString candidate = parts.mid(from, to - from).join(QLatin1Char(',')).trimmed();
+        if (Profiles.FindProfile(candidate)) {
+          resolved << candidate;
+          break;
+        }
+      }
+      if (to == from) {
+        refuse(parts[from].trimmed());
+        ++from;
+      } else {
+        from = to;
+      }
     }
   }
   return resolved;
 }
 
-void TRunRequests::RefuseAll(const TRunRequest &Request) {
+void TRunRequests::RefuseAll(const TRunRequest &Request, bool Track) {
   if (Request.RunMode == 0)
     for (const QString &name : Request.RunNames)
       Refuse(GlobalVars::SysLogCommandLineProfileNotLoaded, name);
   else if (Request.RunMode == 1)
     Refuse(GlobalVars::SysLogCommandLineGroupWithoutProfiles, Request.RunGroupName);
+  if (Track && Request.RunMode >= 0)
+    FTrackedRefusal = true;
 }
 
-QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProfileList &Profiles) {
+QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProfileList &Profiles,
+                                         bool Track) {
   QList<TProfileData *> marked;
+  bool refused = false;
   const auto mark = [&](TProfileData *Profile, int Index) {
     if (!Profile || !Profile->IsActive())
       return;
     CopyRunOptions(Request, *Profile);
     Profile->SetNextRunInTheNextFewSeconds(static_cast<quint8>(Index));
     FWaiting.insert(Profile->GUID);
+    if (Track)
+      FTracked.insert(Profile->GUID, std::nullopt);
     marked << Profile;
   };
   if (Request.RunMode == 0) {
-    const QStringList names = ResolveNames(Request.RunNames, Profiles);
+    const QStringList names = ResolveNames(Request.RunNames, Profiles, &refused);
     for (int i = 0; i < names.size(); ++i) {
       TProfileData *profile = Profiles.FindProfile(names[i]);
-      if (profile && !profile->IsActive())
+      if (profile && !profile->IsActive()) {
         Refuse(GlobalVars::SysLogCommandLineProfileInactive, profile->ProfileName());
+        refused = true;
+      }
       mark(profile, i);
     }
   } else if (Request.RunMode == 1) {
@@ -115,9 +147,13 @@ QList<TProfileData *> TRunRequests::Mark(const TRunRequest &Request, const TProf
         mark(Profile, 0);
       return true;
     });
-    if (marked.isEmpty())
+    if (marked.isEmpty()) {
       Refuse(GlobalVars::SysLogCommandLineGroupWithoutProfiles, Request.RunGroupName);
+      refused = true;
+    }
   }
+  if (Track && refused)
+    FTrackedRefusal = true;
   if (Request.ParamExitProgram)
     FExitRequested = true;
   return marked;
@@ -153,6 +189,26 @@ bool TRunRequests::ReadyToExit(bool QueueIdle) const {
 void TRunRequests::Clear() {
   FWaiting.clear();
   FExitRequested = false;
+}
+
+void TRunRequests::NoteRunEnded(const QString &GUID, TRunOutcome Outcome) {
+  const auto tracked = FTracked.find(GUID);
+  if (tracked == FTracked.end())
+    return;
+  // A profile run twice (its schedule came round) reports its worse run.
+  if (!tracked.value() || *tracked.value() < Outcome)
+    tracked.value() = Outcome;
+}
+
+int TRunRequests::ExitCode() const {
+  int code = FTrackedRefusal ? ProgramExitCodeNotRun : ProgramExitCodeSuccess;
+  for (const std::optional<TRunOutcome> &outcome : FTracked) {
+    if (!outcome || *outcome == TRunOutcome::NotRun)
+      code = std::max<int>(code, ProgramExitCodeNotRun);
+    else if (*outcome == TRunOutcome::Errors)
+      code = std::max<int>(code, ProgramExitCodeRunErrors);
+  }
+  return code;
 }
 
 bool TRunRequests::MarkedByRequest(const TProfileData *Profile) {

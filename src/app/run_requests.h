@@ -11,12 +11,39 @@
 
 #include "app/command_line.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TProfileData;
 class TProfileList;
+
+// The statuses the main program ends with.
+enum : int {
+  // Every run of "-runprofile ... -exit" ended without errors; any other
+  // start that ends normally; a command handed over to the running instance.
+  ProgramExitCodeSuccess = 0,
+  // A run of "-runprofile ... -exit" had errors.
+  ProgramExitCodeRunErrors = 1,
+  // The start stopped (a start-up question cancelled, the settings folder
+  // refused, another instance that never let go of the lock).
+  ProgramExitCodeStartStopped = 1,
+  // A profile of "-runprofile ... -exit" could not run at all: not found,
+  // not active, refused by its checks or by the queue, or cancelled.
+  ProgramExitCodeNotRun = 2,
+  // The running instance did not take the handed-over command line.
+  ProgramExitCodeHandOverFailed = 3,
+};
+
+// How one run of a profile ended, for the exit status.
+enum class TRunOutcome {
+  Succeeded,
+  Errors, // it ran and counted errors
+  NotRun, // refused by its checks, cancelled, or never started
+};
 
 // What the run path needs of the run queue.
 class TProfileRunQueue {
@@ -44,14 +71,18 @@ public:
   // Marks the request's profiles due (name i at now + 4 s + i s, a group's
   // at now + 4 s) with the request's options. Missing, not loaded or
   // inactive profiles are skipped, each with a system-log line. Returns the
-  // profiles marked.
-  QList<TProfileData *> Mark(const TRunRequest &Request, const TProfileList &Profiles);
+  // profiles marked. Track (the program's own command line with "-exit"):
+  // the exit status reports how these profiles' runs end.
+  QList<TProfileData *> Mark(const TRunRequest &Request, const TProfileList &Profiles,
+                             bool Track = false);
   // The names that name profiles: a name as it stands, else (it names no
-  // profile) its parts between commas, trimmed. Each name or part that names
-  // none gets its system-log line.
-  static QStringList ResolveNames(const QStringList &Names, const TProfileList &Profiles);
+  // profile) its parts between commas, the longest run of parts that names
+  // a profile first, each trimmed. Each name or part that names none gets
+  // its system-log line (and sets Refused).
+  static QStringList ResolveNames(const QStringList &Names, const TProfileList &Profiles,
+                                  bool *Refused = nullptr);
   // The profiles could not be loaded at all: one system-log line per name.
-  static void RefuseAll(const TRunRequest &Request);
+  void RefuseAll(const TRunRequest &Request, bool Track = false);
   // The marked profiles whose time has come, in due order; each is taken
   // off the list of waiting profiles.
   QList<TProfileData *> TakeDue(const TProfileList &Profiles);
@@ -62,8 +93,16 @@ public:
   // Every profile of the exit request was handed over or skipped and the
   // queue is idle.
   bool ReadyToExit(bool QueueIdle) const;
-  // Forgets everything (cancel of the whole queue).
+  // Forgets everything (cancel of the whole queue); tracked profiles that
+  // waited did not run.
   void Clear();
+
+  // A run of the profile ended (or the queue refused it). Only tracked
+  // profiles count.
+  void NoteRunEnded(const QString &GUID, TRunOutcome Outcome);
+  // The exit status of the tracked requests: the worst outcome, a tracked
+  // profile that never ran counting as not run.
+  int ExitCode() const;
   // Whether the command line made the profile due (the run-at-start pass
   // leaves such a profile alone).
   static bool MarkedByRequest(const TProfileData *Profile);
@@ -71,6 +110,9 @@ public:
 private:
   QSet<QString> FWaiting; // GUIDs
   bool FExitRequested = false;
+  // Tracked profiles (GUIDs) and how their last run ended; none yet: not run.
+  QHash<QString, std::optional<TRunOutcome>> FTracked;
+  bool FTrackedRefusal = false;
 };
 
 void CopyRunOptions(const TRunRequest &Request, TProfileData &Profile);

@@ -21,14 +21,12 @@
 
 namespace {
 
-// A hand-over is a command line: anything longer is not ours.
-constexpr quint32 kMaxFrameBytes = 1u << 20;
 // Connections served at once, bytes held for all of them together, and how
-// long a connection may hold half a frame: a same-user process that opens
-// many connections and sends half frames costs a bounded amount of memory,
-// and a stuck one gives its place back.
+// long a connection may stay without bringing a whole frame: a same-user
+// process that opens many connections and sends nothing or half frames
+// costs a bounded amount of memory, and a stuck one gives its place back.
 constexpr int kMaxConnections = 16;
-constexpr qint64 kMaxBufferedBytes = 4 * (qint64(kMaxFrameBytes) + 8);
+constexpr qint64 kMaxBufferedBytes = 4 * (qint64(kMaxHandOverFrameBytes) + 8);
 constexpr int kIdleLimitMs = 10000;
 
 // A usable folder: ours, a real folder (no link), nobody else may enter.
@@ -77,8 +75,13 @@ bool UsablePrivateFolder(const QString &Folder, QString *Refused) {
 
 QString SingleInstanceFolder(QString *Refused) {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && CheckFolder(runtime) == TFolderCheck::Private)
-    return QDir(runtime).absolutePath() + QLatin1Char('/');
+  if (!runtime.isEmpty() && CheckFolder(runtime) == TFolderCheck::Private) {
+    const QString folder = QDir(runtime).absolutePath() + QLatin1Char('/');
+    // A runtime folder deep enough that the socket's path cannot be bound
+    // is passed over like the others.
+    if (SocketPathFits(folder))
+      return folder;
+  }
   // Without a runtime folder: a folder of our own in the temporary folder,
   // and when someone else holds that name, one below the user's cache
   // folder, where no other user can plant anything.
@@ -120,21 +123,25 @@ QByteArray EncodeHandOverFrame(const QString &Text, quint32 Identifier) {
   return frame + payload;
 }
 
-bool DecodeHandOverFrames(QByteArray &Buffer, QStringList &Texts, quint32 Identifier) {
+TFrameCheck DecodeHandOverFrames(QByteArray &Buffer, QStringList &Texts, quint32 Identifier,
+                                 quint32 *TooLongBytes) {
   while (Buffer.size() >= 4) {
     if (qFromBigEndian<quint32>(Buffer.constData()) != Identifier)
-      return false;
+      return TFrameCheck::Foreign;
     if (Buffer.size() < 8)
-      return true;
+      return TFrameCheck::Complete;
     const quint32 length = qFromBigEndian<quint32>(Buffer.constData() + 4);
-    if (length > kMaxFrameBytes)
-      return false;
+    if (length > kMaxHandOverFrameBytes) {
+      if (TooLongBytes)
+        *TooLongBytes = length;
+      return TFrameCheck::TooLong;
+    }
     if (static_cast<quint32>(Buffer.size()) < 8 + length)
-      return true;
+      return TFrameCheck::Complete;
     Texts << QString::fromUtf8(Buffer.constData() + 8, static_cast<int>(length));
     Buffer.remove(0, static_cast<int>(8 + length));
   }
-  return true;
+  return TFrameCheck::Complete;
 }
 
 QString BuildHandOverText(const QStringList &Parameters) {
@@ -152,37 +159,33 @@ long PeerUserId(qintptr SocketDescriptor) {
   return static_cast<long>(cred.uid);
 }
 
-bool RunningInstanceFound() {
+THandOverResult HandOverToRunningInstance(const QStringList &Parameters, int TimeoutMs) {
   const QString path = SingleInstanceSocketPath();
   if (path.isEmpty())
-    return false;
-  QLocalSocket socket;
-  socket.connectToServer(path);
-  const bool found = socket.waitForConnected(2000);
-  socket.abort();
-  return found;
-}
-
-bool HandOverToRunningInstance(const QStringList &Parameters, int TimeoutMs) {
-  const QString path = SingleInstanceSocketPath();
-  if (path.isEmpty())
-    return false;
+    return THandOverResult::NoInstance;
   QLocalSocket socket;
   socket.connectToServer(path);
   if (!socket.waitForConnected(TimeoutMs))
-    return false;
+    return THandOverResult::NoInstance;
   QByteArray data =
       EncodeHandOverFrame(QStringLiteral("setforeground"), DiffVariables::CopyDataIdentifier);
-  if (!Parameters.isEmpty())
+  int texts = 1;
+  if (!Parameters.isEmpty()) {
     data += EncodeHandOverFrame(BuildHandOverText(Parameters), DiffVariables::CopyDataIdentifier);
+    ++texts;
+  }
   socket.write(data);
-  while (socket.bytesToWrite() > 0)
-    if (!socket.waitForBytesWritten(TimeoutMs))
-      return false;
-  socket.disconnectFromServer();
-  if (socket.state() != QLocalSocket::UnconnectedState)
-    socket.waitForDisconnected(TimeoutMs);
-  return true;
+  // Every text taken is answered with one byte; a refused text closes the
+  // connection before its answer (perhaps while this side still writes).
+  QByteArray answers;
+  while (answers.size() < texts) {
+    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(TimeoutMs))
+      break;
+    answers += socket.read(texts - answers.size());
+  }
+  socket.abort();
+  return answers == QByteArray(texts, kHandOverAcknowledgement) ? THandOverResult::Delivered
+                                                                : THandOverResult::Refused;
 }
 
 TSingleInstanceServer::TSingleInstanceServer(QObject *Parent) : QObject(Parent) {
@@ -223,6 +226,10 @@ bool TSingleInstanceServer::Listening() const {
   return FServer.isListening();
 }
 
+QString TSingleInstanceServer::ListenError() const {
+  return FServer.errorString();
+}
+
 void TSingleInstanceServer::Accept() {
   while (QLocalSocket *socket = FServer.nextPendingConnection()) {
     if (PeerUserId(socket->socketDescriptor()) != static_cast<long>(::getuid()) ||
@@ -236,6 +243,9 @@ void TSingleInstanceServer::Accept() {
     ++FConnections;
     auto buffer = std::make_shared<QByteArray>();
     auto released = std::make_shared<bool>(false);
+    // Every connection must bring a whole frame within the limit, from
+    // its start and after each frame: one that stays silent gives its
+    // place back.
     auto *idle = new QTimer(socket);
     idle->setSingleShot(true);
     idle->setInterval(kIdleLimitMs);
@@ -267,21 +277,27 @@ void TSingleInstanceServer::Accept() {
       FBuffered += data.size();
       const qsizetype before = buffer->size();
       QStringList texts;
-      const bool ok = DecodeHandOverFrames(*buffer, texts, DiffVariables::CopyDataIdentifier);
+      quint32 announced = 0;
+      const TFrameCheck check =
+          DecodeHandOverFrames(*buffer, texts, DiffVariables::CopyDataIdentifier, &announced);
       FBuffered -= before - buffer->size();
-      for (const QString &text : texts)
-        emit TextReceived(text);
-      if (!ok) {
-        drop();
-        return;
-      }
-      // Time runs only while part of a frame waits for the rest.
-      if (buffer->isEmpty())
-        idle->stop();
-      else if (!idle->isActive())
+      if (!texts.isEmpty()) {
+        socket->write(QByteArray(texts.size(), kHandOverAcknowledgement));
+        socket->flush();
         idle->start();
+      }
+      // The receivers run from the event loop, after this handler: one of
+      // them may close the program, and with it this socket.
+      for (const QString &text : texts)
+        QMetaObject::invokeMethod(
+            this, [this, text] { emit TextReceived(text); }, Qt::QueuedConnection);
+      if (check == TFrameCheck::TooLong && Log)
+        Log(QString(GlobalVars::SysLogHandOverTooLong).arg(announced).arg(kMaxHandOverFrameBytes));
+      if (check != TFrameCheck::Complete)
+        drop();
     });
     connect(socket, &QLocalSocket::disconnected, this, release);
+    idle->start();
     if (socket->bytesAvailable() > 0)
       emit socket->readyRead();
   }

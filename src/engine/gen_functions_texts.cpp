@@ -25,6 +25,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_file.h"
+#include "store/profile_keys.h"
 #include "store/tokens.h"
 
 #include <QCoreApplication>
@@ -185,6 +186,7 @@ QString TGenFunctions::BuildArchiveFileName(const TProfileData *Profile, quint8 
     // The options window shows an example before any profile exists.
     const auto texts = GeneralStrings();
     example = std::make_unique<TProfileData>();
+    SetProfileKeyDefaults(*example);
     example->SetProfileName(ProfileName.isEmpty() ? texts->ExampleProfileName : ProfileName);
     example->SetSourceDirectory(texts->ExampleDirectory);
     example->SetDestinationDirectory(texts->ExampleDirectory);
@@ -226,6 +228,20 @@ QString TGenFunctions::BuildArchiveFileName(const TProfileData *Profile, quint8 
   return TCleanupPathFunctions::ReplaceInvalidChars(name, true, QStringLiteral("-"));
 }
 
+QString TGenFunctions::MailReportFileName(const TProfileData &Profile, const QString &Folder,
+                                          const QString &Taken) {
+  QString base = GeneralStrings()->ProfileLog + QLatin1Char(' ') + Profile.ProfileNameClean();
+  base.remove(QLatin1Char(','));
+  const QStringList taken = Taken.split(QLatin1Char(','));
+  for (int number = 1;; ++number) {
+    const QString path =
+        Folder + (number == 1 ? base : base + QStringLiteral(" (%1)").arg(number)).trimmed() +
+        QStringLiteral(".html");
+    if (!taken.contains(path) && !QFileInfo::exists(path))
+      return path;
+  }
+}
+
 bool TGenFunctions::SaveProfileReport(const TProfileData &Profile, const QString &LogText,
                                       qint64 CopiedCount, qint64 ErrorCount, QString ProfileList,
                                       bool ForMail) {
@@ -240,9 +256,8 @@ bool TGenFunctions::SaveProfileReport(const TProfileData &Profile, const QString
   QString target;
   try {
     if (ForMail) {
-      target = StartUpState().SettingsFolder + texts->ProfileLog + QLatin1Char(' ') +
-               Profile.ProfileNameClean() + QStringLiteral(".html");
       QString &paths = EmailNotificationOptions.FEmailReportFilePath;
+      target = MailReportFileName(Profile, StartUpState().SettingsFolder, paths);
       paths = paths.trimmed().isEmpty() ? target : paths + QLatin1Char(',') + target;
     } else {
       target = AddLongPathPrefix(Profile.SaveReportToDiskPath);

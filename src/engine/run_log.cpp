@@ -42,8 +42,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <ctime>
+#include <mutex>
 
 const QString LogLineSeparator = QStringLiteral("&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;");
 
@@ -157,20 +159,45 @@ QString SpeedPart(const TProfileData &Profile) {
   return QString();
 }
 
+// The report mail of a queue: one mail after its last profile with every
+// profile's report. A command line's profiles become due a second apart, so
+// one request may run in several passes of the run queue, each of which
+// resets its own totals: the totals of the passes before the mail is handed
+// over are carried here, and Pending says that report files wait for it.
+struct TMailReportCarry {
+  std::mutex Lock;
+  qint64 Copied = 0;
+  qint64 Errors = 0;
+  bool Pending = false;
+};
+TMailReportCarry &MailReportCarry() {
+  static TMailReportCarry carry;
+  return carry;
+}
+
 // The mail hand-over after the last profile of a queue. The log of a run
 // outside a queue ends on the copy thread, but "settings.dat" is written by
 // the main thread alone (its saves would race): the counts are taken here,
 // the save and the mail sender's start, which reads the saved keys, follow
 // on the main thread.
 void HandOverMailReport() {
-  const int copied = static_cast<int>(CopyProcessVars().iCopyCntAllProfiles.load());
-  const int errors = static_cast<int>(CopyProcessVars().iCopyErrorsAllProfiles.load());
+  qint64 copied = 0;
+  qint64 errors = 0;
+  {
+    TMailReportCarry &carry = MailReportCarry();
+    const std::lock_guard<std::mutex> lock(carry.Lock);
+    copied = carry.Copied + CopyProcessVars().iCopyCntAllProfiles.load();
+    errors = carry.Errors + CopyProcessVars().iCopyErrorsAllProfiles.load();
+    carry.Copied = 0;
+    carry.Errors = 0;
+    carry.Pending = false;
+  }
   CopyProcessVars().resetCopyErrorCnt();
   RunOnMainThread([copied, errors] {
     TEmailNotificationOptions &mail = EmailNotificationOptions;
     if (mail.FNotificationsEnabled) {
-      mail.FEmailReportCopyCount = copied;
-      mail.FEmailReportCopyErrors = errors;
+      mail.FEmailReportCopyCount = static_cast<int>(std::min<qint64>(copied, INT_MAX));
+      mail.FEmailReportCopyErrors = static_cast<int>(std::min<qint64>(errors, INT_MAX));
       SaveMailReportKeys();
       const QString program = StartUpState().ProgramFolder + DiffVariables::SendMailProgramFileName;
       if (!platform::SpawnDetached(
@@ -566,13 +593,36 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
     TGenFunctions::SaveProfileReport(Profile, logText, v.iCopyCnt, v.iCopyErrors,
                                      EmailNotificationOptions.FEmailReportProfileList, false);
   }
-  if (EmailNotificationOptions.FNotificationsEnabled)
+  if (EmailNotificationOptions.FNotificationsEnabled) {
     TGenFunctions::SaveProfileReport(Profile, logText, v.iCopyCnt, v.iCopyErrors,
                                      EmailNotificationOptions.FEmailReportProfileList, true);
+    TMailReportCarry &carry = MailReportCarry();
+    const std::lock_guard<std::mutex> lock(carry.Lock);
+    carry.Pending = true;
+  }
 
   const auto &isLast = RunLogHooks().IsLastQueuedProfile;
   if (!isLast || isLast() || IsStopRequested())
     HandOverMailReport();
+}
+
+void TLogFunctions::CarryMailReportTotals() {
+  TMailReportCarry &carry = MailReportCarry();
+  const std::lock_guard<std::mutex> lock(carry.Lock);
+  if (!carry.Pending)
+    return;
+  carry.Copied += CopyProcessVars().iCopyCntAllProfiles.load();
+  carry.Errors += CopyProcessVars().iCopyErrorsAllProfiles.load();
+}
+
+void TLogFunctions::HandOverPendingMailReport() {
+  {
+    TMailReportCarry &carry = MailReportCarry();
+    const std::lock_guard<std::mutex> lock(carry.Lock);
+    if (!carry.Pending)
+      return;
+  }
+  HandOverMailReport();
 }
 
 void TLogFunctions::SaveProfileLog(const TRunLogLines &List) {

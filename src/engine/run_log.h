@@ -95,7 +95,8 @@ TRunLogLines &RunLogLines();
 // What the run log asks of the main window; each has a default that holds
 // until the main program installs its own.
 struct TRunLogHooks {
-  // The profile just run was the last one of the queue (default true).
+  // The profile just run was the last one of the queue, and no profile of a
+  // run request waits to join it (default true).
   std::function<bool()> IsLastQueuedProfile;
   // The "delete log for profile" commands: enabled when the selected profile
   // has logs. Called on the main thread.
@@ -140,6 +141,12 @@ public:
 
   static void BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index = -1);
   static void EndProfileLog(const TProfileData &Profile, TRunLogLines *List);
+  // A pass of the run queue ends and resets its totals next: a report mail
+  // still waiting for later profiles keeps them.
+  static void CarryMailReportTotals();
+  // Hands the waiting report mail over now (the profiles it waited for will
+  // not come: the request is done or the program closes). Main thread.
+  static void HandOverPendingMailReport();
   // Appends the list's text to today's file (an empty line before it when
   // the file already exists).
   static void SaveProfileLog(const TRunLogLines &List);

@@ -8,6 +8,7 @@
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/long_path.h"
+#include "shared/paths_utils.h"
 #include "store/profile_data.h"
 
 #include <QFileInfo>
@@ -232,16 +233,6 @@ QString PreparationDebugHead(const QString &ProfileName) {
 }
 
 namespace {
-
-QString WithoutTrailingSlash(QString Path) {
-  while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
-    Path.chop(1);
-  return Path;
-}
-
-QString WithTrailingSlash(const QString &Path) {
-  return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
-}
 
 QString ArchiveExtension(const TProfileData &Profile) {
   return Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0

@@ -28,7 +28,7 @@
   TEXT(ExportFilter, "All files (*);;{ProductTitle} profiles (*%s)") \
   TEXT(ScriptFilter, "All files (*);;Shell scripts (*.sh)") \
   TEXT(ImportFilter, "{ProductTitle} profiles (*%s);;%s lists (*.lst);;All files (*)") \
-  TEXT(ImportInfo, "With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile that already exists will be skipped.") \
+  TEXT(ImportInfo, "With this tool you can import profiles and depending on the settings delete the old ones. But you can also add the imported profiles to the already existing profiles. A profile of the same name that already exists is then overwritten by the imported one and takes its GUID from the file.") \
   TEXT(ImportDropZone, "Click and select the file to import or drop it here") \
   TEXT(ImportListCaption, "The following list shows all the profiles by their names, which will be imported:") \
   TEXT(ImportTypeText, "The process is almost complete. Please select below whether the profiles displayed on the previous page should be imported or added to the existing ones.") \

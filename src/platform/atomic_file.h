@@ -28,6 +28,12 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data,
 // creating the file (and its missing folders) when needed. False with the last
 // error set on failure. Appends are for logs: small entries, never a rewrite.
 bool AppendToFile(const QString &FileName, const QByteArray &Data);
+// The two halves of AppendToFile, for a caller that appends several entries
+// through one descriptor: the file opened for appending (made, with its
+// missing folders, when needed; -1 with the last error set on failure), and
+// all of Data written to it (false with the last error set).
+int OpenForAppend(const QString &FileName);
+bool AppendAll(int Fd, const QByteArray &Data);
 
 // Creates the folder with every missing parent (new folders 0700); true when
 // it exists afterwards. Sets the last error on failure.

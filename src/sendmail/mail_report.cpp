@@ -10,6 +10,7 @@
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_settings.h"
 #include "shared/clock.h"
+#include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
@@ -96,7 +97,8 @@ QString BuildReportBody(const QString &ProfileList, const QString &Title, int Co
   if (!logo.isEmpty())
     logo.last() += QLatin1Char('"');
   lines << logo;
-  lines << QStringLiteral("alt=\"Kovra Rizero\" width=\"48\" height=\"48\" style=\"float:left;\">")
+  lines << QStringLiteral("alt=\"%1\" width=\"48\" height=\"48\" style=\"float:left;\">")
+               .arg(DiffVariables::ProductTitle)
         << QStringLiteral("  <h1 style=\"float:left;font-size:160%;\">&nbsp;&nbsp;<b><i>") + title +
                QStringLiteral("</i></b></h1>")
         << QStringLiteral("  <p style=\"clear:both;\"></p>")
@@ -126,15 +128,33 @@ QStringList ReportAttachmentFiles(const QString &FileList, const QString &Settin
   if (FileList.trimmed().isEmpty() || SettingsFolder.isEmpty())
     return files;
   const QString folder = QDir::cleanPath(SettingsFolder);
-  for (const QString &entry : FileList.split(QLatin1Char(','))) {
-    if (entry.isEmpty() || !QDir::isAbsolutePath(entry))
+  const auto attachable = [&folder](const QString &Entry, QString &Path) {
+    if (Entry.isEmpty() || !QDir::isAbsolutePath(Entry))
+      return false;
+    Path = QDir::cleanPath(Entry);
+    const qsizetype slash = Path.lastIndexOf(QLatin1Char('/'));
+    const QString parent = slash <= 0 ? QStringLiteral("/") : Path.left(slash);
+    return parent == folder && IsRegularFile(Path);
+  };
+  // The list is split at every comma; a settings folder whose path holds
+  // commas splits each of its entries too, so the longest run of parts
+  // that names a report file is one entry (no run is longer than the
+  // folder's commas allow).
+  const QStringList parts = FileList.split(QLatin1Char(','));
+  const qsizetype longestRun = folder.count(QLatin1Char(',')) + 1;
+  for (qsizetype from = 0; from < parts.size();) {
+    qsizetype to = std::min(parts.size(), from + longestRun);
+    QString path;
+    for (; to > from; --to)
+      if (attachable(parts.mid(from, to - from).join(QLatin1Char(',')), path))
+        break;
+    if (to == from) {
+      ++from;
       continue;
-    const QString path = QDir::cleanPath(entry);
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString parent = slash <= 0 ? QStringLiteral("/") : path.left(slash);
-    if (parent != folder || !IsRegularFile(path) || files.contains(path))
-      continue;
-    files << path;
+    }
+    if (!files.contains(path))
+      files << path;
+    from = to;
   }
   return files;
 }

@@ -42,7 +42,8 @@ QString ReportProfileNames(const QString &ProfileList);
 
 // The entries of the comma-separated list that may be attached and deleted:
 // absolute paths of regular files (not links) lying directly inside
-// SettingsFolder, each once, in list order.
+// SettingsFolder, each once, in list order. An entry in a settings folder
+// whose path holds commas is found across the commas.
 QStringList ReportAttachmentFiles(const QString &FileList, const QString &SettingsFolder);
 
 // One mail in flight: started on the main thread, it reports its end through

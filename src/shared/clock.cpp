@@ -2,6 +2,7 @@
 // its own source; the lock lets worker threads read it while a test swaps it.
 #include "shared/clock.h"
 
+#include <limits>
 #include <mutex>
 
 namespace Clock {
@@ -9,6 +10,25 @@ namespace Clock {
 namespace {
 std::mutex gMutex;
 std::function<QDateTime()> gSource;
+
+// The system clock's local time. Reading the local offset from UTC looks at
+// the system's time zone file each time, and a load of many profiles reads
+// the clock several times for each; the offset changes only on a whole
+// second, so each thread reads it once a second.
+QDateTime SystemLocalNow() {
+  const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+  const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+  struct TOffset {
+    qint64 Second = std::numeric_limits<qint64>::min();
+    int Seconds = 0;
+  };
+  thread_local TOffset offset;
+  if (second != offset.Second) {
+    offset.Seconds = QDateTime::fromMSecsSinceEpoch(second * 1000, Qt::LocalTime).offsetFromUtc();
+    offset.Second = second;
+  }
+  return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset.Seconds);
+}
 } // namespace
 
 QDateTime NowDateTime() {
@@ -21,7 +41,8 @@ QDateTime NowDateTime() {
 }
 
 TDateTime Now() {
-  return DateTimeValue::FromQDateTime(NowDateTime());
+  // The same wall-clock date and time as NowDateTime() gives.
+  return DateTimeValue::FromQDateTime(HasSource() ? NowDateTime() : SystemLocalNow());
 }
 
 TDateTime Today() {

@@ -222,6 +222,10 @@ inline constexpr L1 SysLogWatchThreadStopped{"Profile watch thread for profile \
 inline constexpr L1 SysLogCopyingStarted{"Copying started. %1 files. Priority %2"};
 inline constexpr L1 SysLogCopyingFinished{"Copying finished"};
 inline constexpr L1 SysLogCopyingCancelled{"Copying cancelled"};
+inline constexpr L1 SysLogHandOverNotListening{
+    "Commands of later starts cannot be taken: the socket \"%1\" could not be opened (%2)"};
+inline constexpr L1 SysLogHandOverTooLong{
+    "A handed-over command of %1 bytes was refused: a command may hold at most %2 bytes"};
 inline constexpr L1 SysLogPossibleCrash{"Possible crash detected (not closed correctly last time)"};
 inline constexpr L1 SysLogObsoleteArchiveFile{
     "Obsolete archive file \"%1\" has been moved to the recycle bin. This occurs after the PC or "

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class TFilesUtils {
 public:
   // Something exists at the path: a file, a folder or a symlink (also a dangling one).
@@ -53,6 +55,25 @@ public:
   [[noreturn]] static void RaiseReadFailure(const QString &FileName, bool OpenFailed);
   // Lone LF and lone CR become CR LF.
   static QString ToCrLf(const QString &Text);
+};
+
+// While one lives, its thread's AppendTextToFile calls for FileName keep the
+// file open between entries instead of opening and closing it for each. A
+// file replaced, removed or rewritten meanwhile is looked up and opened
+// anew; one only renamed away keeps the burst's entries. Every entry is
+// still written at once: nothing waits in memory. For bursts of log entries.
+class TAppendBurst {
+public:
+  explicit TAppendBurst(const QString &FileName);
+  ~TAppendBurst();
+  TAppendBurst(const TAppendBurst &) = delete;
+  TAppendBurst &operator=(const TAppendBurst &) = delete;
+
+  struct TFile;
+
+private:
+  std::unique_ptr<TFile> FFile;
+  TFile *FOuter = nullptr;
 };
 
 // Moves a file or folder to the trash; an extended "\\?\" path is deleted

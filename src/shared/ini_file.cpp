@@ -22,6 +22,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,70 @@ QStringView TrimView(QStringView s) {
 
 QString TrimBlanks(QStringView s) {
   return TrimView(s).toString();
+}
+
+// The lines of a text, each without its end (CR LF, LF or a lone CR). The
+// next LF and the next CR are each looked for with the library's vector
+// search and remembered until passed, so every character is looked at
+// about twice whatever line ends the text uses.
+class TLineReader {
+public:
+  explicit TLineReader(QStringView Text) : FText(Text) {}
+  bool AtEnd() const { return FPos >= FText.size(); }
+  // Where the next line starts.
+  qsizetype Pos() const { return FPos; }
+  QStringView Next() {
+    const qsizetype begin = FPos;
+    if (FLineFeed < begin)
+      FLineFeed = Find(u'\n', begin);
+    if (FReturn < begin)
+      FReturn = Find(u'\r', begin);
+    const qsizetype end = std::min(FLineFeed, FReturn);
+    FPos = std::min(end + 1, FText.size());
+    if (end == FReturn && FLineFeed == end + 1)
+      ++FPos;
+    return FText.mid(begin, end - begin);
+  }
+
+  // Passes over lines up to the next one whose first character after
+  // blanks is "[", the only lines that can name a section.
+  void SkipToBracketLine() {
+    while (FPos < FText.size()) {
+      const qsizetype bracket = FText.indexOf(QChar(u'['), FPos);
+      if (bracket < 0) {
+        FPos = FText.size();
+        return;
+      }
+      qsizetype start = bracket;
+      while (start > FPos && FText[start - 1] != u'\r' && FText[start - 1] != u'\n')
+        --start;
+      FPos = start;
+      const QStringView before = FText.mid(start, bracket - start);
+      if (std::all_of(before.begin(), before.end(), [](QChar C) { return C.unicode() <= 0x20; }))
+        return;
+      Next();
+    }
+  }
+
+private:
+  qsizetype Find(char16_t C, qsizetype From) const {
+    const qsizetype at = FText.indexOf(QChar(C), From);
+    return at < 0 ? FText.size() : at;
+  }
+  QStringView FText;
+  qsizetype FPos = 0;
+  qsizetype FLineFeed = -1;
+  qsizetype FReturn = -1;
+};
+
+// A trimmed line that names a section.
+bool IsSectionLine(QStringView Line) {
+  return Line.size() >= 2 && Line.front() == u'[' && Line.back() == u']';
+}
+
+// A trimmed line that is neither blank nor a comment.
+bool IsContentLine(QStringView Line) {
+  return !Line.isEmpty() && Line.front() != u';';
 }
 
 bool IsLineBreaking(QChar c) {
@@ -94,22 +159,74 @@ size_t qHash(const TIniName &Name, size_t Seed) noexcept {
   return h;
 }
 
+std::vector<TMemIniFile::TEntry> &TMemIniFile::TSection::Lines() const {
+  if (Pending)
+    Parse();
+  return FLines;
+}
+
+void TMemIniFile::TSection::Parse() const {
+  Pending = false;
+  std::vector<TEntry> parsed;
+  for (TLineReader lines(QStringView(Source).mid(Begin, End - Begin)); !lines.AtEnd();) {
+    const QStringView line = TrimView(lines.Next());
+    if (IsContentLine(line))
+      parsed.push_back(ParseEntry(line));
+  }
+  Source = QString();
+  Invalidate();
+  if (!AsCopied) {
+    FLines = std::move(parsed);
+    return;
+  }
+  // As CopySection's writes would have stored them: pairs only, written as
+  // one line each, a name given twice holding its last value in its first
+  // place.
+  AsCopied = false;
+  FLines.clear();
+  for (TEntry &e : parsed) {
+    if (!e.HasSeparator)
+      continue;
+    TEntry copied{OneLine(e.Name), OneLine(e.Value), true};
+    const int at = Find(copied.Name);
+    if (at >= 0) {
+      FLines[at].Value = std::move(copied.Value);
+    } else {
+      FLines.push_back(std::move(copied));
+      Added(static_cast<int>(FLines.size()) - 1);
+    }
+  }
+}
+
+bool TMemIniFile::TSection::HasPairs() const {
+  if (!Pending)
+    return std::any_of(FLines.cbegin(), FLines.cend(),
+                       [](const TEntry &e) { return e.HasSeparator; });
+  for (TLineReader lines(QStringView(Source).mid(Begin, End - Begin)); !lines.AtEnd();) {
+    const QStringView line = TrimView(lines.Next());
+    if (IsContentLine(line) && line.contains(u'='))
+      return true;
+  }
+  return false;
+}
+
 int TMemIniFile::TSection::Find(const QString &Ident) const {
+  const std::vector<TEntry> &entries = Lines();
   constexpr size_t kLinearLimit = 16;
-  if (Entries.size() < kLinearLimit) {
-    for (size_t i = 0; i < Entries.size(); ++i)
-      if (Entries[i].HasSeparator &&
-          QString::compare(Entries[i].Name, Ident, Qt::CaseInsensitive) == 0)
+  if (entries.size() < kLinearLimit) {
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].HasSeparator && entries[i].Name.size() == Ident.size() &&
+          SameTextIgnoringCase(entries[i].Name, Ident))
         return static_cast<int>(i);
     return -1;
   }
   if (!Indexed) {
     Index.clear();
-    Index.reserve(static_cast<qsizetype>(Entries.size()));
+    Index.reserve(static_cast<qsizetype>(entries.size()));
     // A key named twice is read from its first line.
-    for (int i = 0; i < static_cast<int>(Entries.size()); ++i)
-      if (Entries[i].HasSeparator) {
-        const TIniName key{Entries[i].Name};
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+      if (entries[i].HasSeparator) {
+        const TIniName key{entries[i].Name};
         if (!Index.contains(key))
           Index.insert(key, i);
       }
@@ -122,9 +239,22 @@ int TMemIniFile::TSection::Find(const QString &Ident) const {
 void TMemIniFile::TSection::Added(int Position) const {
   if (!Indexed)
     return;
-  const TIniName key{Entries[Position].Name};
+  const TIniName key{FLines[Position].Name};
   if (!Index.contains(key))
     Index.insert(key, Position);
+}
+
+TMemIniFile::TEntry TMemIniFile::ParseEntry(QStringView Line) {
+  TEntry entry;
+  const qsizetype eq = Line.indexOf(u'=');
+  if (eq >= 0) {
+    entry.Name = TrimBlanks(Line.left(eq));
+    entry.Value = TrimBlanks(Line.mid(eq + 1));
+  } else {
+    entry.Name = Line.toString();
+    entry.HasSeparator = false;
+  }
+  return entry;
 }
 
 TMemIniFile::TMemIniFile(const QString &aFileName, bool aReadOnlyMode)
@@ -186,62 +316,88 @@ void TMemIniFile::Load(const QString &aFileName, bool Detect, TEncoding aEncodin
   FModified = false;
 }
 
+// One pass over the text finds the sections; their lines stay in the text
+// until a section is first used.
 void TMemIniFile::SetText(const QString &Text) {
   FSections.clear();
   FSectionIndex.clear();
-  TSection *current = nullptr;
-  const QStringView all(Text);
-  qsizetype pos = 0;
-  while (pos <= all.size()) {
-    qsizetype end = pos;
-    while (end < all.size() && all[end] != '\r' && all[end] != '\n')
-      ++end;
-    const QStringView line = TrimView(all.mid(pos, end - pos));
-    if (end < all.size() && all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n')
-      ++end;
-    pos = end + 1;
-    if (line.isEmpty() || line[0] == ';')
+  FLastSection = -1;
+  int current = -1;
+  bool pending = false;
+  TLineReader lines(Text);
+  while (!lines.AtEnd()) {
+    // Lines before the first section, and those of a section parsed later,
+    // matter only when they name a section.
+    if (current < 0 || pending) {
+      lines.SkipToBracketLine();
+      if (lines.AtEnd())
+        break;
+    }
+    const qsizetype start = lines.Pos();
+    const QStringView line = TrimView(lines.Next());
+    if (!IsContentLine(line))
       continue;
-    if (line[0] == '[' && line.endsWith(']')) {
-      current = &AddSection(TrimBlanks(line.mid(1, line.size() - 2)));
+    if (IsSectionLine(line)) {
+      if (pending)
+        FSections[current].End = start;
+      const QString name = TrimBlanks(line.mid(1, line.size() - 2));
+      const auto it = FSectionIndex.constFind(TIniName{name});
+      if (it != FSectionIndex.constEnd()) {
+        // A section named twice is one section: later lines join the first.
+        current = it.value();
+        FSections[current].Lines();
+        pending = false;
+        continue;
+      }
+      current = static_cast<int>(FSections.size());
+      TSection &added = AppendSection(name);
+      added.Source = Text;
+      added.Begin = lines.Pos();
+      added.Pending = true;
+      pending = true;
       continue;
     }
-    if (!current)
+    if (current < 0 || pending)
       continue;
-    TEntry entry;
-    const qsizetype eq = line.indexOf('=');
-    if (eq >= 0) {
-      entry.Name = TrimBlanks(line.left(eq));
-      entry.Value = TrimBlanks(line.mid(eq + 1));
-    } else {
-      entry.Name = line.toString();
-      entry.HasSeparator = false;
-    }
-    current->Invalidate();
-    current->Entries.push_back(std::move(entry));
+    const TSection &section = FSections[current];
+    section.Lines().push_back(ParseEntry(line));
+    section.Invalidate();
   }
+  if (pending)
+    FSections[current].End = Text.size();
 }
 
 const TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) const {
+  if (FLastSection >= 0 && Section == FLastSectionName)
+    return &FSections[FLastSection];
   const auto it = FSectionIndex.constFind(TIniName{Section});
-  return it == FSectionIndex.constEnd() ? nullptr : &FSections[it.value()];
+  if (it == FSectionIndex.constEnd())
+    return nullptr;
+  FLastSection = it.value();
+  FLastSectionName = Section;
+  return &FSections[FLastSection];
 }
 
 TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) {
-  const auto it = FSectionIndex.constFind(TIniName{Section});
-  return it == FSectionIndex.constEnd() ? nullptr : &FSections[it.value()];
+  return const_cast<TSection *>(std::as_const(*this).FindSection(Section));
 }
 
 // A section named twice in a file is one section: later lines join the first.
 TMemIniFile::TSection &TMemIniFile::AddSection(const QString &Section) {
   if (TSection *existing = FindSection(Section))
     return *existing;
+  return AppendSection(Section);
+}
+
+TMemIniFile::TSection &TMemIniFile::AppendSection(const QString &Section) {
   FSectionIndex.insert(TIniName{Section}, static_cast<int>(FSections.size()));
-  FSections.push_back(TSection{Section, {}, {}});
+  FSections.push_back(TSection{});
+  FSections.back().Name = Section;
   return FSections.back();
 }
 
 void TMemIniFile::ReindexSections() {
+  FLastSection = -1;
   FSectionIndex.clear();
   for (int i = 0; i < static_cast<int>(FSections.size()); ++i)
     FSectionIndex.insert(TIniName{FSections[i].Name}, i);
@@ -253,7 +409,7 @@ QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
   if (!s)
     return Default;
   const int at = s->Find(Ident);
-  return at < 0 ? Default : s->Entries[at].Value;
+  return at < 0 ? Default : s->Lines()[at].Value;
 }
 
 int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const {
@@ -299,10 +455,11 @@ void TMemIniFile::WriteString(const QString &Section, const QString &Ident, cons
   const QString ident = OneLine(Ident);
   const int at = s.Find(ident);
   if (at >= 0) {
-    s.Entries[at].Value = OneLine(Value);
+    s.Lines()[at].Value = OneLine(Value);
   } else {
-    s.Entries.push_back(TEntry{ident, OneLine(Value), true});
-    s.Added(static_cast<int>(s.Entries.size()) - 1);
+    std::vector<TEntry> &lines = s.Lines();
+    lines.push_back(TEntry{ident, OneLine(Value), true});
+    s.Added(static_cast<int>(lines.size()) - 1);
   }
   FModified = true;
 }
@@ -327,7 +484,7 @@ void TMemIniFile::DeleteKey(const QString &Section, const QString &Ident) {
   if (TSection *s = FindSection(Section)) {
     const int at = s->Find(Ident);
     if (at >= 0) {
-      s->Entries.erase(s->Entries.begin() + at);
+      s->Lines().erase(s->Lines().begin() + at);
       s->Invalidate();
     }
   }
@@ -345,10 +502,28 @@ void TMemIniFile::EraseSection(const QString &Section) {
 
 void TMemIniFile::CopySection(TMemIniFile &IniDest, const QString &SectionSource,
                               const QString &SectionDest) const {
+  const TSection *source = FindSection(SectionSource);
+  // A section not parsed yet, copied into another store that lacks it, is
+  // handed over unparsed: it shares this store's text and gets the copy's
+  // form when it is first used. Only whether it will hold a line is decided
+  // now, since a copy without pairs adds no section.
+  if (source && source->Pending && &IniDest != this && !IniDest.FReadOnlyMode &&
+      !IniTextHasControlChars(SectionDest) && !IniDest.FindSection(SectionDest)) {
+    IniDest.FModified = true;
+    if (!source->HasPairs())
+      return;
+    const TSection &copy = IniDest.AppendSection(SectionDest);
+    copy.Source = source->Source;
+    copy.Begin = source->Begin;
+    copy.End = source->End;
+    copy.Pending = true;
+    copy.AsCopied = true;
+    return;
+  }
   // Copied first: the destination may be this very store.
   std::vector<TEntry> pairs;
-  if (const TSection *s = FindSection(SectionSource))
-    for (const TEntry &e : s->Entries)
+  if (const TSection *s = source)
+    for (const TEntry &e : s->Lines())
       if (e.HasSeparator)
         pairs.push_back(e);
   IniDest.EraseSection(SectionDest);
@@ -367,7 +542,7 @@ QStringList TMemIniFile::ReadSections() const {
 QStringList TMemIniFile::ReadSection(const QString &Section) const {
   QStringList result;
   if (const TSection *s = FindSection(Section))
-    for (const TEntry &e : s->Entries)
+    for (const TEntry &e : s->Lines())
       if (e.HasSeparator)
         result << e.Name;
   return result;
@@ -376,7 +551,7 @@ QStringList TMemIniFile::ReadSection(const QString &Section) const {
 QStringList TMemIniFile::ReadSectionValues(const QString &Section) const {
   QStringList result;
   if (const TSection *s = FindSection(Section))
-    for (const TEntry &e : s->Entries)
+    for (const TEntry &e : s->Lines())
       result << (e.HasSeparator ? e.Name + '=' + e.Value : e.Name);
   return result;
 }
@@ -391,6 +566,7 @@ bool TMemIniFile::ValueExists(const QString &Section, const QString &Ident) cons
 }
 
 void TMemIniFile::Clear() {
+  FLastSection = -1;
   FSections.clear();
   FSectionIndex.clear();
   FModified = true;
@@ -401,7 +577,7 @@ QString TMemIniFile::ToText() const {
   qsizetype size = 0;
   for (const TSection &s : FSections) {
     size += s.Name.size() + 6;
-    for (const TEntry &e : s.Entries)
+    for (const TEntry &e : s.Lines())
       size += e.Name.size() + e.Value.size() + 3;
   }
   text.reserve(size);
@@ -411,7 +587,7 @@ QString TMemIniFile::ToText() const {
     text += s.Name;
     text += ']';
     text += crlf;
-    for (const TEntry &e : s.Entries) {
+    for (const TEntry &e : s.Lines()) {
       text += e.Name;
       if (e.HasSeparator) {
         text += '=';

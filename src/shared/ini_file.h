@@ -7,6 +7,7 @@
 #pragma once
 
 #include "shared/date_time_value.h"
+#include "shared/strings_utils.h"
 #include "shared/text_encoding.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@
 struct TIniName {
   QString Text;
   friend bool operator==(const TIniName &A, const TIniName &B) {
-    return A.Text.compare(B.Text, Qt::CaseInsensitive) == 0;
+    return SameTextIgnoringCase(A.Text, B.Text);
   }
 };
 size_t qHash(const TIniName &Name, size_t Seed = 0) noexcept;
@@ -104,22 +105,43 @@ private:
   };
   struct TSection {
     QString Name;
-    std::vector<TEntry> Entries;
-    // Built on the first look-up of a large section: loading stays a plain
-    // parse, and small sections are searched without one.
+    // A loaded section's lines are parsed on its first use: loading only
+    // finds where each section lies in the loaded text, which the section
+    // shares rather than copies, so a section never read costs no entries.
+    mutable QString Source;
+    mutable qsizetype Begin = 0;
+    mutable qsizetype End = 0;
+    mutable bool Pending = false;
+    // Taken over by CopySection while unparsed: its lines become what the
+    // copy's writes would have made of them once they are parsed.
+    mutable bool AsCopied = false;
+    // Built on the first look-up of a large section: small sections are
+    // searched without one.
     mutable QHash<TIniName, int> Index;
     mutable bool Indexed = false;
+    // The lines, parsed first when still pending.
+    std::vector<TEntry> &Lines() const;
     // The first entry of that name, -1 when none.
     int Find(const QString &Ident) const;
     void Added(int Position) const;
     void Invalidate() const { Indexed = false; }
+    // Whether any line of a pending section is a "key=value" line.
+    bool HasPairs() const;
+
+  private:
+    mutable std::vector<TEntry> FLines;
+    void Parse() const;
   };
 
+  // One trimmed "key=value" line, or a line without "=".
+  static TEntry ParseEntry(QStringView Line);
   void Load(const QString &aFileName, bool Detect, TEncoding aEncoding);
   void SetText(const QString &Text);
   const TSection *FindSection(const QString &Section) const;
   TSection *FindSection(const QString &Section);
   TSection &AddSection(const QString &Section);
+  // A new section at the end; the name must not be in the store yet.
+  TSection &AppendSection(const QString &Section);
   void ReindexSections();
 
   bool FModified = false;
@@ -128,4 +150,7 @@ private:
   TEncoding FEncoding = TEncoding::UTF8;
   std::vector<TSection> FSections;
   QHash<TIniName, int> FSectionIndex;
+  // The section found last: readers ask for one section many times in a row.
+  mutable int FLastSection = -1;
+  mutable QString FLastSectionName;
 };

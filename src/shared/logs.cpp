@@ -75,6 +75,13 @@ void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore) {
   }
 }
 
+TLogsSystem::TBurst::TBurst() {
+  if (Writable())
+    FBurst = std::make_unique<TAppendBurst>(SystemFolder() + DiffVariables::SystemLogFileName);
+}
+
+TLogsSystem::TBurst::~TBurst() = default;
+
 void TLogsExceptions::WriteExceptionLog(const QString &Text, bool AddLastError) {
   if (!Writable() || Text.trimmed().isEmpty())
     return;

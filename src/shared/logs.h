@@ -5,10 +5,27 @@
 
 #include <QString>
 #include <exception>
+#include <memory>
+
+class TAppendBurst;
 
 class TLogsSystem {
 public:
   static void WriteSystemLog(const QString &Text, bool BlankLineBefore = false);
+
+  // While one lives, its thread's entries keep "system.log" open between
+  // them rather than opening and closing it for each (the load of many
+  // profiles writes three for each); every entry is still written at once.
+  class TBurst {
+  public:
+    TBurst();
+    ~TBurst();
+    TBurst(const TBurst &) = delete;
+    TBurst &operator=(const TBurst &) = delete;
+
+  private:
+    std::unique_ptr<TAppendBurst> FBurst;
+  };
 };
 
 class TLogsExceptions {

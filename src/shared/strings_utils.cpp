@@ -153,6 +153,24 @@ bool IsValidEmailAddress(const QString &Address) {
   return state == Label;
 }
 
+bool SameTextIgnoringCase(QStringView A, QStringView B) {
+  // Folding works one UTF-16 unit at a time: equal texts have equal lengths.
+  if (A.size() != B.size())
+    return false;
+  const char16_t *a = A.utf16();
+  const char16_t *b = B.utf16();
+  const auto lower = [](char16_t C) { return C >= u'A' && C <= u'Z' ? char16_t(C + 32) : C; };
+  for (qsizetype i = 0; i < A.size(); ++i) {
+    if (a[i] == b[i])
+      continue;
+    if (a[i] >= 0x80 || b[i] >= 0x80)
+      return A.compare(B, Qt::CaseInsensitive) == 0;
+    if (lower(a[i]) != lower(b[i]))
+      return false;
+  }
+  return true;
+}
+
 void AppendToStringArray(QStringList &Values, const QString &S) {
   Values.append(S);
 }

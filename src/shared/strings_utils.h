@@ -34,6 +34,11 @@ QString FormatByteSize(qint64 Bytes, int Decimals, bool ShortUnits,
 // Linear in the length of the text; CR, LF, blanks, "," and ";" are refused.
 bool IsValidEmailAddress(const QString &Address);
 
+// Equal without regard to case, the answer QString::compare gives with
+// Qt::CaseInsensitive; plain ASCII text is compared without the general
+// folding. Names, keys and GUIDs are matched so many times at each start.
+bool SameTextIgnoringCase(QStringView A, QStringView B);
+
 // Grows the list by one element holding S.
 void AppendToStringArray(QStringList &Values, const QString &S);
 

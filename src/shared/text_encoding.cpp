@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // Windows-1252 bytes 80..9F; the undefined five keep their own number.
@@ -38,6 +41,14 @@ bool IsValidUtf8(const QByteArray &bytes) {
   const qsizetype n = bytes.size();
   qsizetype i = 0;
   while (i < n) {
+    // Runs of plain ASCII, the most of any stored file, eight bytes at a time.
+    for (std::uint64_t word = 0; i + 8 <= n; i += 8) {
+      std::memcpy(&word, p + i, sizeof word);
+      if (word & 0x8080808080808080ULL)
+        break;
+    }
+    if (i >= n)
+      break;
     const unsigned char b = p[i++];
     int follow;
     if (b < 0x80)

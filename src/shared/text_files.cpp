@@ -7,10 +7,12 @@
 #include "shared/file_errors.h"
 #include "shared/text_encoding.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,10 +32,10 @@ std::mutex gKnownMutex;
 QHash<QString, TKnownEncoding> gKnownEncodings;
 constexpr int kKnownEncodingsKept = 64;
 
-TEncoding AppendEncoding(const QString &FileName, qint64 &Size, bool &Exists) {
-  const QFileInfo info(FileName);
-  Exists = info.exists();
-  Size = info.size();
+TEncoding AppendEncoding(const QString &FileName, qint64 &Size, bool &Exists, struct stat &St) {
+  // One look at the file for all answers: a log gets many entries in a row.
+  Exists = ::stat(QFile::encodeName(FileName).constData(), &St) == 0;
+  Size = Exists ? static_cast<qint64>(St.st_size) : 0;
   {
     const std::lock_guard<std::mutex> lock(gKnownMutex);
     const auto it = gKnownEncodings.constFind(FileName);
@@ -55,9 +57,73 @@ void RememberEncoding(const QString &FileName, qint64 SizeBefore, qint64 Written
   gKnownEncodings.insert(FileName, {SizeBefore + Written, Encoding});
 }
 
+// The burst of appends this thread has open, the innermost when nested.
+thread_local TAppendBurst::TFile *gBurst = nullptr;
+
 } // namespace
 
+// The file a burst holds open, and which file that is.
+struct TAppendBurst::TFile {
+  QString Name;
+  int Fd = -1;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  // The size the held file had after this burst's last entry, and the
+  // encoding that entry found.
+  qint64 Size = -1;
+  TEncoding Found = TEncoding::UTF8;
+
+  // The held file is still linked and no one else appended to it since this
+  // burst's last entry, and its head is long enough that no append changes
+  // its encoding: its name need not be looked at again for the next entry.
+  bool Unchanged() const {
+    struct stat held {};
+    return Fd >= 0 && Size >= kEncodingScanBytes && ::fstat(Fd, &held) == 0 && held.st_nlink > 0 &&
+           held.st_size == Size;
+  }
+
+  // Writes through the held descriptor while the file found at the name (St,
+  // when Exists) is the one held; opens the name again otherwise.
+  bool Append(bool Exists, const struct stat &St, const QByteArray &Bytes) {
+    if (Fd >= 0 && !(Exists && St.st_dev == Device && St.st_ino == Inode))
+      Close();
+    if (Fd < 0) {
+      Fd = platform::OpenForAppend(Name);
+      struct stat held {};
+      if (Fd < 0 || ::fstat(Fd, &held) != 0) {
+        Close();
+        return false;
+      }
+      Device = held.st_dev;
+      Inode = held.st_ino;
+    }
+    if (platform::AppendAll(Fd, Bytes))
+      return true;
+    Close();
+    return false;
+  }
+  void Close() {
+    if (Fd >= 0)
+      ::close(Fd);
+    Fd = -1;
+  }
+};
+
+TAppendBurst::TAppendBurst(const QString &FileName)
+    : FFile(std::make_unique<TFile>()), FOuter(gBurst) {
+  FFile->Name = FileName;
+  gBurst = FFile.get();
+}
+
+TAppendBurst::~TAppendBurst() {
+  FFile->Close();
+  gBurst = FOuter;
+}
+
 QString TFilesUtils::ToCrLf(const QString &Text) {
+  // A log entry is mostly one line without a break of its own.
+  if (!Text.contains(QLatin1Char('\r')) && !Text.contains(QLatin1Char('\n')))
+    return Text;
   QString out;
   out.reserve(Text.size() + Text.size() / 32);
   for (qsizetype i = 0; i < Text.size(); ++i) {
@@ -80,16 +146,32 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
   // Logs grow for months and get an entry at a time.
   qint64 size = 0;
   bool exists = false;
-  const TEncoding found = AppendEncoding(FileName, size, exists);
+  struct stat st {};
+  TAppendBurst::TFile *burst = gBurst && gBurst->Name == FileName ? gBurst : nullptr;
+  TEncoding found = TEncoding::UTF8;
+  if (burst && burst->Unchanged()) {
+    exists = true;
+    size = burst->Size;
+    found = burst->Found;
+    st.st_dev = burst->Device;
+    st.st_ino = burst->Inode;
+  } else {
+    found = AppendEncoding(FileName, size, exists, st);
+  }
   TEncoding encoding = found == TEncoding::UTF7 ? TEncoding::UTF8 : found;
-  const QString text = ToCrLf(exists && BreakIfExists ? QStringLiteral("\r\n") + Text : Text);
+  const QString text =
+      exists && BreakIfExists ? QStringLiteral("\r\n") + ToCrLf(Text) : ToCrLf(Text);
   // An ANSI file that cannot hold the text stays as it is rather than gain
   // question marks; the entry is written in UTF-8.
   if (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text))
     encoding = TEncoding::UTF8;
   const QByteArray bytes = EncodeText(text, encoding);
-  if (!platform::AppendToFile(FileName, bytes))
+  if (!(burst ? burst->Append(exists, st, bytes) : platform::AppendToFile(FileName, bytes)))
     return false;
+  if (burst) {
+    burst->Size = size + bytes.size();
+    burst->Found = found;
+  }
   RememberEncoding(FileName, size, bytes.size(), found);
   return true;
 }

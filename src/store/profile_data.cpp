@@ -24,9 +24,18 @@ TProfileEnvironment &ProfileEnvironment() {
 }
 
 bool IsValidProfileGUID(const QString &GUID) {
-  static const QRegularExpression pattern(QStringLiteral(
-      "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
-  return GUID.size() == 38 && pattern.match(GUID).hasMatch();
+  // "{" 8 "-" 4 "-" 4 "-" 4 "-" 12 hexadecimal digits "}".
+  if (GUID.size() != 38 || GUID.front() != u'{' || GUID.back() != u'}')
+    return false;
+  for (qsizetype i = 1; i < 37; ++i) {
+    const char16_t c = GUID[i].unicode();
+    const bool dash = i == 9 || i == 14 || i == 19 || i == 24;
+    const bool hex =
+        (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    if (dash ? c != u'-' : !hex)
+      return false;
+  }
+  return true;
 }
 
 QString NewProfileGUID() {
@@ -35,14 +44,8 @@ QString NewProfileGUID() {
 
 namespace {
 
-QString WithTrailingSeparator(const QString &Path) {
-  if (Path.isEmpty() || Path.endsWith('/'))
-    return Path;
-  return Path + '/';
-}
-
 QString DataFolder() {
-  return WithTrailingSeparator(StartUpState().SettingsFolder);
+  return WithTrailingSlash(StartUpState().SettingsFolder);
 }
 
 // First 32 characters, then trimmed.
@@ -260,9 +263,15 @@ void TProfileData::SetCompressArchiveType(const QString &Value) {
 }
 
 void TProfileData::SetCompressThreadCount(int Value) {
+  // One thread needs no look at the processors (a system call), and is what
+  // most profiles store.
+  if (Value <= 1) {
+    FCompressThreadCount = 1;
+    return;
+  }
   const auto &provider = ProfileEnvironment().ProcessorCount;
   const int cpus = provider ? provider() : QThread::idealThreadCount();
-  FCompressThreadCount = (Value >= 1 && Value <= cpus) ? Value : 1;
+  FCompressThreadCount = Value <= cpus ? Value : 1;
 }
 
 void TProfileData::SetCompressLevel(int Value) {
@@ -342,7 +351,7 @@ QString TProfileData::GenerateAppendSourcePathDir(const QString &aBasePath,
   QString structure = aStructureToAppend;
   if (structure.endsWith('/'))
     structure.chop(1);
-  return WithTrailingSeparator(WithTrailingSeparator(aBasePath) + GetLastDir(structure));
+  return WithTrailingSlash(WithTrailingSlash(aBasePath) + GetLastDir(structure));
 }
 
 QString TProfileData::GenerateTransferSrcStructurDir(const QString &aBasePath,
@@ -355,18 +364,18 @@ QString TProfileData::GenerateTransferSrcStructurDir(const QString &aBasePath,
                                                  true);
   while (s.startsWith('/'))
     s.remove(0, 1);
-  QString result = WithTrailingSeparator(aBasePath) + s;
-  return WithTrailingSeparator(result);
+  QString result = WithTrailingSlash(aBasePath) + s;
+  return WithTrailingSlash(result);
 }
 
 void TProfileData::SetSourceDirectory(const QString &Value) {
   // An empty path stays empty: "/" would name the root folder.
-  FSourceDirectory_RAW = WithTrailingSeparator(Value.trimmed().isEmpty() ? QString() : Value);
+  FSourceDirectory_RAW = WithTrailingSlash(Value.trimmed().isEmpty() ? QString() : Value);
   QString t = TCleanupPathFunctions::CleanupPath(FSourceDirectory_RAW, PathKindFolder);
   if (IsActive()) {
     const TTokenContext context = TokenContext();
     SourceDirParseResponse = ReplaceTokens(t, 0, TokenClassesDefault, &context);
-    FSourceDirectory = WithTrailingSeparator(t);
+    FSourceDirectory = WithTrailingSlash(t);
     CheckAreDirectoryResponsesValid();
   } else {
     FSourceDirectory = t;
@@ -374,7 +383,7 @@ void TProfileData::SetSourceDirectory(const QString &Value) {
 }
 
 void TProfileData::SetDestinationDirectory(const QString &Value) {
-  FDestinationDirectory_RAW = WithTrailingSeparator(Value.trimmed().isEmpty() ? QString() : Value);
+  FDestinationDirectory_RAW = WithTrailingSlash(Value.trimmed().isEmpty() ? QString() : Value);
   QString t = TCleanupPathFunctions::CleanupPath(FDestinationDirectory_RAW, PathKindFolder);
   if (IsActive()) {
     if (!t.isEmpty()) {
@@ -385,7 +394,7 @@ void TProfileData::SetDestinationDirectory(const QString &Value) {
     }
     const TTokenContext context = TokenContext();
     DestinationDirParseResponse = ReplaceTokens(t, 0, TokenClassesDefault, &context);
-    FDestinationDirectory = WithTrailingSeparator(t);
+    FDestinationDirectory = WithTrailingSlash(t);
     CheckAreDirectoryResponsesValid();
   } else {
     FDestinationDirectory = t;

@@ -14,37 +14,52 @@
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/math_utils.h"
+#include "shared/paths_utils.h"
 #include "shared/secret_files.h"
 #include "shared/startup_state.h"
 #include "shared/stopwatch.h"
+#include "shared/strings_utils.h"
 #include "store/profile_keys.h"
 #include "store/profile_list.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 namespace {
 
 using Key = TIniProfileSettings;
 
-QString WithSeparator(const QString &Folder) {
-  return Folder.isEmpty() || Folder.endsWith('/') ? Folder : Folder + '/';
-}
-
 TProfileList &ListOfKind(int Kind) {
   return Kind == ProfileKindPresets ? PresetList() : ProfileList();
 }
 
+// What a load of a whole file has put into its emptied list so far: each
+// section is checked against all loaded before it, and looking them up here
+// keeps the load of many sections from comparing each with every other.
+struct TLoadedSoFar {
+  QSet<TIniName> Names;
+  // Valid GUIDs only (plain ASCII), in capitals.
+  QHash<QString, TProfileData *> GUIDs;
+  void Add(TProfileData *P) {
+    Names.insert(TIniName{P->ProfileName()});
+    if (IsValidProfileGUID(P->GUID))
+      GUIDs.insert(P->GUID.toUpper(), P);
+  }
+};
+
 // The GUID a section may use: a braced GUID no other entry of the list has.
 QString AcceptedGUID(const QString &Stored, const QString &Name, TProfileList &List,
-                     const TProfileData *Target) {
+                     const TProfileData *Target, const TLoadedSoFar *Loaded) {
   QString reason;
   if (Stored.isEmpty())
     return NewProfileGUID();
   if (!IsValidProfileGUID(Stored)) {
     reason = QStringLiteral("is no valid GUID");
   } else {
-    const TProfileData *other = List.ProfileDataByGUID(Stored);
+    const TProfileData *other =
+        Loaded ? Loaded->GUIDs.value(Stored.toUpper()) : List.ProfileDataByGUID(Stored);
     if (other && other != Target)
       reason = QStringLiteral("is already used by profile \"%1\"").arg(other->ProfileName());
   }
@@ -78,14 +93,17 @@ void SetAsideUnreadableFile(TProfileList &List) {
   List.FileState = TProfilesFileState::Loaded;
 }
 
+TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniFile *Ini,
+                          bool Reload, int Kind, TLoadedSoFar *Loaded);
+
 } // namespace
 
 QString TProfileUtilsLoad::ProfilesFilePath() {
-  return WithSeparator(StartUpState().SettingsFolder) + DiffVariables::ProfilesFileName;
+  return WithTrailingSlash(StartUpState().SettingsFolder) + DiffVariables::ProfilesFileName;
 }
 
 QString TProfileUtilsLoad::PresetMetaDirectory() {
-  return WithSeparator(StartUpState().SettingsFolder) + DiffVariables::PresetMetaFolderName;
+  return WithTrailingSlash(StartUpState().SettingsFolder) + DiffVariables::PresetMetaFolderName;
 }
 
 QString TProfileUtilsLoad::PresetsFilePath() {
@@ -102,7 +120,7 @@ bool TProfileUtilsExists::ByName(const QString &Name, bool UseCleanProfileName,
     // A recycled profile is known by its GUID only.
     const QString &name =
         UseCleanProfileName && !P->RecycleBin() ? P->ProfileNameClean() : P->ProfileName();
-    found = name.compare(Name, Qt::CaseInsensitive) == 0;
+    found = SameTextIgnoringCase(name, Name);
     return !found;
   });
   return found || (!UsePresetList && list.HasUnloadedSection(Name));
@@ -129,6 +147,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
     return;
   TProfileList &list = ListOfKind(Kind);
   const TStopwatch timer;
+  const TLogsSystem::TBurst logEntries;
   std::unique_ptr<TMemIniFile> ini;
   try {
     ini = std::make_unique<TMemIniFile>(FileName, true);
@@ -162,6 +181,9 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
         observer->StartUpProgress(0);
     }
   }
+  // The path LoadProfileFromDataFile gives each section.
+  const QString path = Kind == ProfileKindPresets ? PresetsFilePath() : ProfilesFilePath();
+  TLoadedSoFar loaded;
   int processed = 0;
   for (int i = 0; i < sections.size(); ++i) {
     if (i >= MaxProfileCount) {
@@ -170,7 +192,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
       continue;
     }
     ++processed;
-    TProfileData *p = LoadProfileFromDataFile(sections[i], ini.get(), false, Kind);
+    TProfileData *p = LoadSection(sections[i], path, ini.get(), false, Kind, &loaded);
     if (p && Kind == ProfileKindProfiles && observer)
       observer->StartWatch(p);
     if (observer)
@@ -194,10 +216,21 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
 
 TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const QString &FileName,
                                                     TMemIniFile *Ini, bool Reload, int Kind) {
+  return LoadSection(Name, FileName, Ini, Reload, Kind, nullptr);
+}
+
+namespace {
+
+// LoadProfileSection; Loaded, when given, holds all the list has: the whole
+// file's load emptied it first.
+TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniFile *Ini,
+                          bool Reload, int Kind, TLoadedSoFar *Loaded) {
   if (Kind == ProfileKindPresets) {
     if (!PresetListExists())
       return nullptr;
-  } else if (!ProfileListExists() || (!Reload && TProfileUtilsExists::ByName(Name, false, false))) {
+  } else if (!ProfileListExists() ||
+             (!Reload && (Loaded ? Loaded->Names.contains(TIniName{Name})
+                                 : TProfileUtilsExists::ByName(Name, false, false)))) {
     return nullptr;
   }
   std::unique_ptr<TMemIniFile> owned;
@@ -228,7 +261,7 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
   const TProfileSectionReader r(*Ini, Name);
 
   // Identity: the GUID first, the meta names follow it.
-  p->GUID = AcceptedGUID(r.Str(Key::guid).trimmed(), Name, list, p);
+  p->GUID = AcceptedGUID(r.Str(Key::guid).trimmed(), Name, list, p, Loaded);
   p->IsPresetData = Kind == ProfileKindPresets;
   if (p->IsPresetData)
     p->SetPresetName(Name);
@@ -261,6 +294,10 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
   LoadProfileKeys(r, *p, ProfileLoadStep::State + 1, ProfileLoadStep::Lists);
 
   // The four path lists; emptying marks them changed, so a save writes them.
+  // Without its meta folder a profile has no list file: one look at the
+  // folder spares a look for each of the six.
+  p->ListFolderMissing =
+      !p->ProfileMetaDirectory.isEmpty() && !QFileInfo(p->ProfileMetaDirectory).isDir();
   p->IncludeListClearSource();
   p->IncludeListLoadSource();
   p->ExcludeListClearSource();
@@ -273,10 +310,13 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
   LoadProfileKeys(r, *p, ProfileLoadStep::Lists, ProfileLoadStep::RunLists);
   if (Kind == ProfileKindProfiles)
     p->LoadRunBeforeAfterLists(true);
+  p->ListFolderMissing = false;
   LoadProfileKeys(r, *p, ProfileLoadStep::RunLists, ProfileLoadStep::End);
 
   if (created)
     list.Add(std::move(created));
+  if (Loaded)
+    Loaded->Add(p);
   if (Kind == ProfileKindProfiles && observer)
     observer->SetProfileListRowCount(list.Count());
   const TStopwatch::TReading took = timer.Read();
@@ -285,6 +325,8 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
           .arg(Name, QString::number(took.Ticks), QString::number(took.Milliseconds)));
   return p;
 }
+
+} // namespace
 
 void TProfileUtilsSave::WriteProfileSection(TProfileData *P, TMemIniFile &Ini, bool SaveLists) {
   const QString section = P->ProfileName();

@@ -17,49 +17,64 @@
 #include <algorithm>
 #include <type_traits>
 
+namespace {
+
+// The stored name of each key, made once: a profile's load reads every key.
+const QString &KeyName(TIniProfileSettings Key) {
+  static const std::vector<QString> names = [] {
+    std::vector<QString> all;
+    for (int i = 0; i < EnumCount<TIniProfileSettings>(); ++i)
+      all.push_back(ProfileSettingKey(static_cast<TIniProfileSettings>(i)));
+    return all;
+  }();
+  return names[static_cast<size_t>(Key)];
+}
+
+} // namespace
+
 bool TProfileSectionReader::Exists(TIniProfileSettings Key) const {
-  return FIni.ValueExists(FSection, ProfileSettingKey(Key));
+  return FIni.ValueExists(FSection, KeyName(Key));
 }
 
 QString TProfileSectionReader::Str(TIniProfileSettings Key, const QString &Default) const {
-  return FIni.ReadString(FSection, ProfileSettingKey(Key), Default);
+  return FIni.ReadString(FSection, KeyName(Key), Default);
 }
 
 bool TProfileSectionReader::Bool(TIniProfileSettings Key, bool Default) const {
-  return FIni.ReadBool(FSection, ProfileSettingKey(Key), Default);
+  return FIni.ReadBool(FSection, KeyName(Key), Default);
 }
 
 int TProfileSectionReader::Int(TIniProfileSettings Key, int Default) const {
-  return FIni.ReadInteger(FSection, ProfileSettingKey(Key), Default);
+  return FIni.ReadInteger(FSection, KeyName(Key), Default);
 }
 
 qint64 TProfileSectionReader::Int64(TIniProfileSettings Key, qint64 Default) const {
-  return FIni.ReadInt64(FSection, ProfileSettingKey(Key), Default);
+  return FIni.ReadInt64(FSection, KeyName(Key), Default);
 }
 
 double TProfileSectionReader::Date(TIniProfileSettings Key, double Default) const {
   // The store reads a blank date as 0; only a missing key gives Default.
-  return Exists(Key) ? FIni.ReadISO8601(FSection, ProfileSettingKey(Key), Default) : Default;
+  return Exists(Key) ? FIni.ReadISO8601(FSection, KeyName(Key), Default) : Default;
 }
 
 void TProfileSectionWriter::Str(TIniProfileSettings Key, const QString &Value) {
-  FIni.WriteString(FSection, ProfileSettingKey(Key), Value);
+  FIni.WriteString(FSection, KeyName(Key), Value);
 }
 
 void TProfileSectionWriter::Bool(TIniProfileSettings Key, bool Value) {
-  FIni.WriteBool(FSection, ProfileSettingKey(Key), Value);
+  FIni.WriteBool(FSection, KeyName(Key), Value);
 }
 
 void TProfileSectionWriter::Int(TIniProfileSettings Key, int Value) {
-  FIni.WriteInteger(FSection, ProfileSettingKey(Key), Value);
+  FIni.WriteInteger(FSection, KeyName(Key), Value);
 }
 
 void TProfileSectionWriter::Int64(TIniProfileSettings Key, qint64 Value) {
-  FIni.WriteInt64(FSection, ProfileSettingKey(Key), Value);
+  FIni.WriteInt64(FSection, KeyName(Key), Value);
 }
 
 void TProfileSectionWriter::Date(TIniProfileSettings Key, double Value) {
-  FIni.WriteISO8061(FSection, ProfileSettingKey(Key), Value);
+  FIni.WriteISO8061(FSection, KeyName(Key), Value);
 }
 
 namespace {
@@ -564,16 +579,26 @@ void LoadProfileKeys(const TProfileSectionReader &Reader, TProfileData &Profile,
     int Rank;
     const TProfileKey *Row;
   };
-  std::vector<TStep> steps;
-  for (const TProfileKey &row : ProfileKeys()) {
-    for (const int rank : {row.LoadRank, row.LoadAgainRank})
-      if (rank >= 0 && rank >= From && rank < To)
-        steps.push_back(TStep{rank, &row});
-  }
-  std::sort(steps.begin(), steps.end(),
-            [](const TStep &A, const TStep &B) { return A.Rank < B.Rank; });
-  for (const TStep &step : steps)
-    step.Row->Load(Reader, Profile);
+  static const std::vector<TStep> steps = [] {
+    std::vector<TStep> all;
+    for (const TProfileKey &row : ProfileKeys())
+      for (const int rank : {row.LoadRank, row.LoadAgainRank})
+        if (rank >= 0)
+          all.push_back(TStep{rank, &row});
+    std::sort(all.begin(), all.end(),
+              [](const TStep &A, const TStep &B) { return A.Rank < B.Rank; });
+    return all;
+  }();
+  auto step = std::lower_bound(steps.begin(), steps.end(), From,
+                               [](const TStep &S, int Rank) { return S.Rank < Rank; });
+  for (; step != steps.end() && step->Rank < To; ++step)
+    step->Row->Load(Reader, Profile);
+}
+
+void SetProfileKeyDefaults(TProfileData &Profile) {
+  const TMemIniFile empty(QString(), true);
+  const QString section;
+  LoadProfileKeys(TProfileSectionReader(empty, section), Profile, 0, ProfileLoadStep::End);
 }
 
 void WriteProfileKeys(TProfileSectionWriter &Writer, const TProfileData &Profile) {

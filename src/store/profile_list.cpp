@@ -2,6 +2,7 @@
 #include "store/profile_list.h"
 
 #include "shared/ini_file.h"
+#include "shared/strings_utils.h"
 
 #include <algorithm>
 
@@ -93,7 +94,7 @@ TProfileData *TProfileList::Insert(int Index, std::unique_ptr<TProfileData> Prof
 
 TProfileData *TProfileList::FindProfile(const QString &Name) const {
   for (const auto &p : FItems)
-    if (p->ProfileName().compare(Name, Qt::CaseInsensitive) == 0)
+    if (SameTextIgnoringCase(p->ProfileName(), Name))
       return p.get();
   return nullptr;
 }
@@ -102,7 +103,7 @@ TProfileData *TProfileList::ProfileDataByGUID(const QString &GUID) const {
   if (GUID.isEmpty())
     return nullptr;
   for (const auto &p : FItems)
-    if (p->GUID.compare(GUID, Qt::CaseInsensitive) == 0)
+    if (SameTextIgnoringCase(p->GUID, GUID))
       return p.get();
   return nullptr;
 }

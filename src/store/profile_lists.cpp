@@ -91,8 +91,12 @@ void TProfileData::AddPathToList(QStringList &List, const QString &Path) {
     List.append(p);
 }
 
+QStringList TProfileData::ReadListFile(const QString &FileName) const {
+  return ListFolderMissing ? QStringList() : ReadLines(FileName);
+}
+
 void TProfileData::LoadOnePathList(QStringList &List, const QString &FileName) {
-  for (const QString &line : ReadLines(FileName))
+  for (const QString &line : ReadListFile(FileName))
     AddPathToList(List, line);
 }
 
@@ -202,7 +206,7 @@ void TProfileData::RunBeforeAfterListLoad(TRunAppOn ListType, const QStringList 
     if (!entry.trimmed().isEmpty())
       lines.append(entry);
   if (List.isEmpty())
-    lines = ReadLines(ListType == raBeforeProfile ? RunBeforeListFile : RunAfterListFile);
+    lines = ReadListFile(ListType == raBeforeProfile ? RunBeforeListFile : RunAfterListFile);
   const int fieldCount = ListType == raBeforeProfile ? 6 : 7;
   const QString own = OwnExecutable();
   for (const QString &line : lines) {

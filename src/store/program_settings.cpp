@@ -14,6 +14,7 @@
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
+#include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "shared/stopwatch.h"
 #include "store/autostart.h"
@@ -41,10 +42,7 @@ bool SavesAllowed() {
 }
 
 QString MainProgramPath() {
-  QString folder = StartUpState().ProgramFolder;
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  return folder + DiffVariables::MainProgramFileName;
+  return WithTrailingSlash(StartUpState().ProgramFolder) + DiffVariables::MainProgramFileName;
 }
 
 } // namespace
@@ -54,10 +52,7 @@ platform::TFolderLock LockSettingsFile() {
 }
 
 QString SettingsFilePath() {
-  QString folder = StartUpState().SettingsFolder;
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  return folder + DiffVariables::SettingsFileName;
+  return WithTrailingSlash(StartUpState().SettingsFolder) + DiffVariables::SettingsFileName;
 }
 
 namespace {
@@ -72,9 +67,12 @@ TOptionRecords &FileBaseline() {
 // The report keys belong to the hand-over and to the mail sender, which runs
 // beside this program and empties them once it has sent the report. Every
 // other save writes back the file it read a moment ago: it takes the report
-// keys again from the file just before its write, so it cannot undo the
-// mail sender's emptying, nor bring back a report that was taken.
-bool UpdateKeepingReportKeys(TMemIniFile &IniF) {
+// keys again from the file just before its write (the caller holds the
+// settings lock), so it cannot undo the mail sender's emptying, nor bring
+// back a report that was taken. A save of a file without them (a new one)
+// writes them with the values a missing key reads as, empty and 0, so every
+// saved file has the same layout; the load leaves them as they are.
+bool UpdateKeepingReportKeys(TMemIniFile &IniF, bool Save = true) {
   try {
     const TMemIniFile current(IniF.FileName(), true);
     for (const TSettingKey &row : SettingKeys()) {
@@ -82,12 +80,16 @@ bool UpdateKeepingReportKeys(TMemIniFile &IniF) {
         continue;
       const QString section = IniSectionName(row.Section);
       const bool there = current.ValueExists(section, row.Key);
-      const QString value = current.ReadString(section, row.Key, QString());
-      if (there && (!IniF.ValueExists(section, row.Key) ||
-                    IniF.ReadString(section, row.Key, QString()) != value))
+      if (!there && !Save) {
+        if (IniF.ValueExists(section, row.Key))
+          IniF.DeleteKey(section, row.Key);
+        continue;
+      }
+      const QString value =
+          there ? current.ReadString(section, row.Key, QString()) : row.Default().toString();
+      if (!IniF.ValueExists(section, row.Key) ||
+          IniF.ReadString(section, row.Key, QString()) != value)
         IniF.WriteString(section, row.Key, value);
-      else if (!there && IniF.ValueExists(section, row.Key))
-        IniF.DeleteKey(section, row.Key);
     }
   } catch (const EFileError &) {
     // The write that follows fails the same way and says so.
@@ -96,6 +98,9 @@ bool UpdateKeepingReportKeys(TMemIniFile &IniF) {
 }
 
 void LoadAllFrom(TMemIniFile &IniF) {
+  // Keys the main program does not read (the mail sender's) keep the
+  // table's defaults.
+  OptionRecords = DefaultOptionRecords();
   LoadSettingKeys(IniF, OptionRecords, TSettingReader::MainProgram);
   LoadDetailsDialogueWidth(IniF, OptionRecords);
   FileBaseline() = OptionRecords;
@@ -108,7 +113,7 @@ void LoadAllSettings() {
     const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath(), StartUpState().ReadOnlyMode);
     LoadAllFrom(IniF);
-    UpdateKeepingReportKeys(IniF);
+    UpdateKeepingReportKeys(IniF, false);
   } catch (const EFileError &E) {
     // An unreadable file gives the defaults; it stays as it is, because
     // every save opens it again and fails the same way before writing.

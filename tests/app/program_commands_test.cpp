@@ -7,8 +7,14 @@
 #include "store/profile_export.h"
 #include "support/wait_for.h"
 
+#include <QDate>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,7 +55,7 @@ TEST_F(CommandsTest, AQuoteInAProfileNameNeitherSwallowsExitNorStopsTheRun) {
   Prepare(first, KOVRA_MAIN_PROGRAM, {});
   first.start();
   ASSERT_TRUE(WaitForSocket(first));
-  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", name, "-nopreview", "-exit"}), 1);
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", name, "-nopreview", "-exit"}), 0);
   ASSERT_TRUE(first.waitForFinished(180000));
   EXPECT_EQ(first.exitCode(), 0);
   EXPECT_TRUE(Copied("odd")) << ReadText(SystemLog()).toStdString();
@@ -81,13 +87,26 @@ TEST_F(CommandsTest, ANameWithACommaThatNamesAProfileWins) {
   EXPECT_FALSE(Copied("beta"));
 }
 
+TEST_F(CommandsTest, TheLongestRunOfPartsThatNamesAProfileIsThatProfile) {
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Alpha", 1, Source("alpha"), Destination("alpha")) +
+                            ProfileSection("Beta", 2, Source("beta"), Destination("beta")) +
+                            ProfileSection("Beta, Gamma", 3, Source("bg"), Destination("bg"))));
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "Alpha, Beta, Gamma", "-nopreview", "-exit"}),
+            0)
+      << ReadText(SystemLog()).toStdString();
+  EXPECT_TRUE(Copied("alpha"));
+  EXPECT_TRUE(Copied("bg"));
+  EXPECT_FALSE(Copied("beta"));
+}
+
 TEST_F(CommandsTest, EveryNameThatDoesNotRunHasItsSystemLogLine) {
   ASSERT_TRUE(WriteProfiles(ProfileSection("Active", 1, Source("active"), Destination("active")) +
                             ProfileSection("Switched off", 2, Source("off"), Destination("off"),
                                            "state=psInactive\r\n")));
+  // The names that did not run make the status say so.
   ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM,
                 {"-runprofile", "Missing", "Switched off", "Active, Gone", "-nopreview", "-exit"}),
-            0);
+            2);
   const QString log = ReadText(SystemLog());
   EXPECT_TRUE(log.contains("there is no profile \"Missing\"")) << log.toStdString();
   EXPECT_TRUE(log.contains("there is no profile \"Gone\""));
@@ -95,41 +114,177 @@ TEST_F(CommandsTest, EveryNameThatDoesNotRunHasItsSystemLogLine) {
   EXPECT_TRUE(Copied("active"));
   EXPECT_FALSE(Copied("off"));
 
-  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-rungroup", "Nobody", "-exit"}), 0);
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-rungroup", "Nobody", "-exit"}), 2);
   EXPECT_TRUE(ReadText(SystemLog()).contains("the group \"Nobody\" has no active profile"));
 }
 
+// The run is held by its before-program, which waits on a FIFO, so the
+// pause and the program's end reach it wherever the machine's speed would
+// have left a copy.
 TEST_F(CommandsTest, ARunCancelledByExitOrSigtermNamesNoForeignSystemError) {
-  // Enough files that the run is still at work when the pause reaches it.
-  const QString source = Path("many/");
-  for (int i = 0; i < 9000; ++i)
-    ASSERT_TRUE(WriteBytes(source + QStringLiteral("f%1.txt").arg(i), QByteArray(1024, 'x')));
-  ASSERT_TRUE(WriteProfiles(ProfileSection("Many", 1, source, Destination("many"))));
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}");
+  const QString hold = Path("hold");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(hold).constData(), 0600), 0);
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Held", 1, Source("held"), Destination("held"))));
   for (const bool bySignal : {false, true}) {
     SCOPED_TRACE(bySignal ? "SIGTERM" : "-exit");
     QDir(UserSettings() + "logs").removeRecursively();
+    const QString started = Path(bySignal ? "started-2" : "started-1");
+    ASSERT_TRUE(WriteBytes(
+        UserSettings() + "profile-meta/" + guid + "/2.rbp",
+        QStringLiteral("cmd,/C : > '%1'; read x < '%2',0,-1,0,0\r\n").arg(started, hold).toUtf8()));
     QProcess program;
-    Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Many", "-nopreview"});
+    Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Held", "-nopreview"});
     program.start();
     ASSERT_TRUE(WaitForSocket(program));
-    ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
-      return Log.contains("Profile run \"Many\" started");
-    }));
+    ASSERT_TRUE(testsupport::WaitForFile(started));
     // Held where it is, then cancelled by the program's end.
-    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-pause"}), 1);
+    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-pause"}), 0);
     if (bySignal)
       program.terminate(); // timeout hands SIGTERM on to the program
     else
-      EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 1);
+      EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
     ASSERT_TRUE(program.waitForFinished(180000));
     EXPECT_EQ(program.exitCode(), 0);
+    // The end leaves the before-program running; it is let go here.
+    const int writer = ::open(QFile::encodeName(hold).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) {
+      EXPECT_EQ(::write(writer, "go\n", 3), 3);
+      ::close(writer);
+    }
     QString runLog;
     QDirIterator it(UserSettings() + "logs", {"log-*.log"}, QDir::Files);
     while (it.hasNext())
       runLog += ReadText(it.next());
     ASSERT_TRUE(runLog.contains("Operation cancelled")) << runLog.toStdString();
     EXPECT_FALSE(runLog.contains("Error code")) << runLog.toStdString();
+    EXPECT_FALSE(Copied("held"));
   }
+}
+
+} // namespace
+
+namespace {
+
+// The text of every run log of the settings folder, without its markup.
+QString RunLogText(const QString &SettingsFolder) {
+  QString text;
+  QDirIterator it(SettingsFolder + "logs", {"log-*.log"}, QDir::Files);
+  while (it.hasNext())
+    text += ReadText(it.next());
+  text.remove(QRegularExpression("<[^>]*>"));
+  text.replace("&nbsp;", " ");
+  return text;
+}
+
+TEST_F(CommandsTest, TheExitStatusSaysHowTheRunsOfTheCommandLineEnded) {
+  // "Broken" copies one file and fails on the other: its destination holds
+  // a file where the source has a folder.
+  const QString broken = Source("broken");
+  ASSERT_TRUE(WriteBytes(broken + "sub/file.txt", "in a folder"));
+  ASSERT_TRUE(WriteBytes(Destination("broken") + "sub", "a file"));
+  ASSERT_TRUE(WriteProfiles(
+      ProfileSection("Good", 1, Source("good"), Destination("good")) +
+      ProfileSection("Broken", 2, broken, Destination("broken")) +
+      ProfileSection("No source", 3, Path("gone/"), Destination("gone")) +
+      ProfileSection("Off", 4, Source("off"), Destination("off"), "state=psInactive\r\n")));
+  const struct {
+    QStringList Names;
+    int Status;
+  } cases[] = {
+      {{"Good"}, 0},
+      // The worst run decides.
+      {{"Good", "Broken"}, 1},
+      {{"No source"}, 2},
+      {{"Good", "Missing"}, 2},
+      {{"Off"}, 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Names.join(", ").toStdString());
+    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM,
+                  QStringList{"-runprofile"} + c.Names + QStringList{"-nopreview", "-exit"}),
+              c.Status)
+        << ReadText(SystemLog()).toStdString();
+  }
+  EXPECT_TRUE(Copied("good"));
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+
+  // A run handed over to a running instance is the instance's: the second
+  // start says that the command arrived, and the instance, started without
+  // a run of its own, ends with 0.
+  QProcess first;
+  const TEndsInOrder guard{first};
+  Prepare(first, KOVRA_MAIN_PROGRAM, {});
+  first.start();
+  ASSERT_TRUE(WaitForSocket(first));
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "Broken", "-nopreview", "-exit"}), 0);
+  ASSERT_TRUE(first.waitForFinished(180000));
+  EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST_F(CommandsTest, ADryRunNobodyCanSeeWritesItsPlanToTheRunLogAndEnds) {
+  ASSERT_TRUE(WriteBytes(Source("plan") + "sub/second.txt", "two"));
+  ASSERT_TRUE(WriteBytes(Destination("plan") + "extra.txt", "extra"));
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Plan", 1, Source("plan"), Destination("plan"))
+                                .replace("_SimpleCopy", "_ExactCopy")));
+  const auto expectPlan = [this] {
+    const QString log = RunLogText(UserSettings());
+    EXPECT_TRUE(log.contains("PREVIEW - no data will be copied")) << log.toStdString();
+    EXPECT_TRUE(log.contains("data to process: 2")) << log.toStdString();
+    EXPECT_TRUE(
+        log.contains("File will be copied/moved from source to destination: " + Source("plan") +
+                     "sub/second.txt  =>  " + Destination("plan") + "sub/second.txt"))
+        << log.toStdString();
+    EXPECT_TRUE(
+        log.contains("File or directory will be deleted: " + Destination("plan") + "extra.txt"));
+    // A plan, nothing done.
+    EXPECT_FALSE(Copied("plan"));
+    EXPECT_TRUE(QFileInfo::exists(Destination("plan") + "extra.txt"));
+  };
+  for (const QStringList &options :
+       {QStringList{"-dryrun", "-exit"}, QStringList{"-dryrun", "-nopreview", "-exit"},
+        QStringList{"-previewonly", "-exit"}}) {
+    SCOPED_TRACE(options.join(' ').toStdString());
+    QDir(UserSettings() + "logs").removeRecursively();
+    ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, QStringList{"-runprofile", "Plan"} + options), 0);
+    expectPlan();
+  }
+
+  // Without "-exit" and without a display the program stays, and the plan
+  // goes to the run log all the same.
+  for (const QString &name : QDir(UserSettings() + "logs").entryList({"log-*.log"}))
+    ASSERT_TRUE(QFile::remove(UserSettings() + "logs/" + name));
+  QProcess program;
+  const TEndsInOrder guard{program};
+  Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Plan", "-dryrun"});
+  program.start();
+  ASSERT_TRUE(WaitForSocket(program));
+  ASSERT_TRUE(testsupport::WaitForFileContent(
+      UserSettings() + "logs/" + QDate::currentDate().toString("'log-'yyyyMMdd'.log'"),
+      [](const QByteArray &Log) { return Log.contains("<!-- END LOG "); }));
+  expectPlan();
+  ExitInstance(program);
+}
+
+TEST_F(CommandsTest, ASigtermWhileARunsPreviewIsOpenCancelsTheRunAndEnds) {
+  // The preview is on (the profile's default) and nobody answers it.
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Shown", 1, Source("shown"), Destination("shown"))));
+  QProcess program;
+  const TEndsInOrder guard{program};
+  Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Shown", "-debuglog", "enabled"});
+  program.start();
+  ASSERT_TRUE(WaitForSocket(program));
+  ASSERT_TRUE(
+      testsupport::WaitForFileContent(UserSettings() + "debug.log", [](const QByteArray &Log) {
+        return Log.contains("show profile preview");
+      }));
+  program.terminate(); // timeout hands SIGTERM on to the program
+  ASSERT_TRUE(program.waitForFinished(180000)) << ReadText(SystemLog()).toStdString();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_FALSE(Copied("shown"));
+  EXPECT_TRUE(ReadText(UserSettings() + "debug.log").contains("profile preview cancelled"));
+  EXPECT_TRUE(ReadText(SystemLog()).contains("Kovra Rizero closed"));
 }
 
 } // namespace

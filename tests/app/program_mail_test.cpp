@@ -4,11 +4,12 @@
 // sender has taken them, so every mail carries its attachment and its
 // profile list, try after try.
 #include "program_fixture.h"
-#include "sendmail/smtp_test_support.h"
 #include "shared/scrambler.h"
+#include "support/smtp_test_server.h"
 #include "support/wait_for.h"
 
 #include <QDirIterator>
+#include <QSet>
 
 namespace {
 
@@ -74,6 +75,79 @@ TEST_F(ProgramTest, TheReportMailAfterExitKeepsItsAttachmentTryAfterTry) {
     EXPECT_EQ(attachments[0].toObject().value("filename").toString(), "Profile log for Daily.html");
     EXPECT_TRUE(mail.value("html").toString().contains("<i>Daily</i>"));
     EXPECT_FALSE(QFileInfo::exists(report));
+  }
+}
+
+// Waits for the Count-th mail, then for every mail sender of this test to
+// end (it has then deleted the report files it attached).
+void WaitForMailsAndSenders(const SmtpTestServer &Server, int Count, const QByteArray &Config) {
+  ASSERT_TRUE(testsupport::WaitForFileContent(Server.EventLogPath(), [&](const QByteArray &Events) {
+    return Events.count("\"event\": \"data\"") >= Count;
+  }));
+  for (const pid_t pid : ProcessesOf(KOVRA_SEND_MAIL_PROGRAM, "XDG_CONFIG_HOME=" + Config))
+    ASSERT_TRUE(testsupport::WaitForProcessEnd(pid));
+}
+
+TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFile) {
+  SmtpTestServer server;
+  ASSERT_TRUE(server.Start({}));
+  ASSERT_TRUE(WriteBytes(UserSettings() + "settings.dat", MailSection(server.Port())));
+  // Names with a comma, names the clean-up empties, names it makes equal.
+  const QStringList names{"One", "A, B", "日本", "中文", "x/y", "x:y"};
+  QString profiles;
+  for (int i = 0; i < names.size(); ++i) {
+    const QString source = Path(QStringLiteral("source%1/").arg(i));
+    ASSERT_TRUE(WriteBytes(source + "file.txt", "data"));
+    profiles += QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E%2}\r\n"
+                               "sourcedir=%3\r\ndestinationdir=%4\r\ncopymode=_SimpleCopy\r\n")
+                    .arg(names[i])
+                    .arg(i, 3, 10, QLatin1Char('0'))
+                    .arg(source, Path(QStringLiteral("destination%1/").arg(i)));
+  }
+  ASSERT_TRUE(WriteProfiles(profiles));
+  const QByteArray config = QFile::encodeName(Path("config"));
+
+  const struct {
+    QStringList Queue;
+    bool HandedOver; // to an instance started without a run of its own
+  } cases[] = {
+      {{"日本", "中文", "A, B"}, false},
+      {{"x/y", "x:y", "One"}, true},
+  };
+  int mails = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Queue.join(" | ").toStdString());
+    const QStringList args =
+        QStringList{"-runprofile"} + c.Queue + QStringList{"-nopreview", "-exit"};
+    if (c.HandedOver) {
+      QProcess first;
+      const TEndsInOrder guard{first};
+      Prepare(first, KOVRA_MAIN_PROGRAM, {});
+      first.start();
+      ASSERT_TRUE(WaitForSocket(first));
+      EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, args), 0);
+      // The request asked for "-exit": the instance ends after its queue.
+      ASSERT_TRUE(first.waitForFinished(180000));
+    } else {
+      EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, args), 0) << ReadText(SystemLog()).toStdString();
+    }
+    ++mails;
+    WaitForMailsAndSenders(server, mails, config);
+    // One mail for the queue, with one report for each of its profiles.
+    const QList<QJsonObject> messages = server.Messages();
+    ASSERT_EQ(messages.size(), mails);
+    const QJsonObject mail = messages.last().value("message").toObject();
+    const QJsonArray attachments = mail.value("attachments").toArray();
+    QSet<QString> files;
+    for (const QJsonValue &attachment : attachments)
+      files.insert(attachment.toObject().value("filename").toString());
+    EXPECT_EQ(attachments.size(), c.Queue.size()) << QJsonDocument(mail).toJson().toStdString();
+    EXPECT_EQ(files.size(), c.Queue.size()) << "every report its own file";
+    for (const QString &name : c.Queue)
+      EXPECT_TRUE(mail.value("html").toString().contains(name.toHtmlEscaped()))
+          << name.toStdString();
+    EXPECT_TRUE(QDir(UserSettings()).entryList({"Profile log for*"}).isEmpty())
+        << QDir(UserSettings()).entryList().join(' ').toStdString();
   }
 }
 

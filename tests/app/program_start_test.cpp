@@ -51,7 +51,7 @@ TEST_F(ProgramTest, StartsAndTakesAHandOverWithoutAnyDisplayVariable) {
   Prepare(first, KOVRA_MAIN_PROGRAM, {}, env);
   first.start();
   ASSERT_TRUE(WaitForSocket(first));
-  EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, env).ExitCode, 1);
+  EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, env).ExitCode, 0);
   ASSERT_TRUE(first.waitForFinished(180000));
   EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(first.exitCode(), 0);

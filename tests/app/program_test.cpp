@@ -5,6 +5,7 @@
 #include "app/single_instance.h"
 #include "program_fixture.h"
 #include "shared/diff_variables.h"
+#include "support/privileged.h"
 #include "support/unprivileged.h"
 #include "support/wait_for.h"
 
@@ -43,6 +44,11 @@ TEST_F(ProgramTest, ExitStartsAndClosesPerUserWithoutADisplay) {
   ASSERT_TRUE(QDir().mkpath(UserSettings()));
   ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
   ExpectCleanStartAndClose(UserSettings());
+  // The first save wrote the report keys of the mail hand-over, empty.
+  const QString settings = ReadText(UserSettings() + "settings.dat");
+  for (const char *key : {"emailreportprofilelist=\r\n", "emailreportfilepath=\r\n",
+                          "emailreportcopycount=0\r\n", "emailreportcopyingerrors=0\r\n"})
+    EXPECT_TRUE(settings.contains(QLatin1String(key))) << key << settings.toStdString();
   // A second clean run finds the clean shutdown recorded, and keeps it.
   ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-EXIT"}), 0);
   EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("correctshutdown=1"));
@@ -82,9 +88,9 @@ TEST_F(ProgramTest, RunRequestWithExitClosesAfterEveryNamedProfile) {
   profiles.write("[Alpha]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F1}\r\n"
                  "[Beta]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F2}\r\n");
   profiles.close();
-  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "alpha", "BETA", "-nopreview", "-exit"}), 0);
-  // Each profile runs (neither has folders, so neither copies), in due
-  // order, and the program closes only after both.
+  // Each profile runs (neither has folders, so neither can copy: the status
+  // says so), in due order, and the program closes only after both.
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "alpha", "BETA", "-nopreview", "-exit"}), 2);
   const QString log = ReadText(UserSettings() + "logs/system/system.log");
   const int alpha = log.indexOf("Profile run \"Alpha\" finished");
   const int beta = log.indexOf("Profile run \"Beta\" started");
@@ -153,7 +159,7 @@ bool SendAndWaitForDrop(const QByteArray &Socket, const QByteArray &Bytes) {
   return written && got <= 0;
 }
 
-TEST_F(ProgramTest, SecondInstanceHandsOverAndEndsWithCodeOne) {
+TEST_F(ProgramTest, SecondInstanceHandsOverAndEndsWithCodeZero) {
   ASSERT_TRUE(QDir().mkpath(UserSettings()));
   QProcess first;
   Prepare(first, KOVRA_MAIN_PROGRAM, {});
@@ -173,14 +179,14 @@ TEST_F(ProgramTest, SecondInstanceHandsOverAndEndsWithCodeOne) {
     EXPECT_EQ(
         testsupport::RunUnprivileged([&] { return SendAndWaitForDrop(socket, frame) ? 0 : 1; }), 0);
     ::chmod(QFile::encodeName(Path("run")).constData(), 0700);
-  } else if (qEnvironmentVariableIsSet("CI")) {
+  } else if (testsupport::InCi()) {
     ADD_FAILURE() << "CI runs as root: the other-user case must run";
   }
   EXPECT_EQ(first.state(), QProcess::Running);
 
-  // The second start hands "-exit" over and ends with code 1, leaving the
-  // settings folder to the first.
-  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-Exit"}), 1);
+  // The second start hands "-exit" over and, once the first has taken it,
+  // ends with code 0, leaving the settings folder to the first.
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-Exit"}), 0);
   const bool ended = first.waitForFinished(180000);
   if (!ended) {
     // SIGTERM reaches the program through timeout and closes it in order.
@@ -264,18 +270,31 @@ TEST(HandOver, FramesKeepCaseAndForeignFramesAreRefused) {
   const QByteArray tail = buffer.right(5);
   buffer.chop(5);
   QStringList texts;
-  ASSERT_TRUE(DecodeHandOverFrames(buffer, texts, DiffVariables::CopyDataIdentifier));
+  ASSERT_EQ(DecodeHandOverFrames(buffer, texts, DiffVariables::CopyDataIdentifier),
+            TFrameCheck::Complete);
   EXPECT_EQ(texts, QStringList{"setforeground"});
   buffer += tail;
-  ASSERT_TRUE(DecodeHandOverFrames(buffer, texts, DiffVariables::CopyDataIdentifier));
+  ASSERT_EQ(DecodeHandOverFrames(buffer, texts, DiffVariables::CopyDataIdentifier),
+            TFrameCheck::Complete);
   EXPECT_EQ(texts, (QStringList{"setforeground", "\"-RunProfile\" \"My Rizero\""}));
   EXPECT_TRUE(buffer.isEmpty());
 
   QByteArray foreign = EncodeHandOverFrame("-exit", 1u);
-  EXPECT_FALSE(DecodeHandOverFrames(foreign, texts, DiffVariables::CopyDataIdentifier));
+  EXPECT_EQ(DecodeHandOverFrames(foreign, texts, DiffVariables::CopyDataIdentifier),
+            TFrameCheck::Foreign);
+  // The longest frame is taken; one byte more is refused from its header,
+  // with the length it announced.
+  QByteArray longest =
+      EncodeHandOverFrame(QString(kMaxHandOverFrameBytes, 'x'), DiffVariables::CopyDataIdentifier);
+  EXPECT_EQ(DecodeHandOverFrames(longest, texts, DiffVariables::CopyDataIdentifier),
+            TFrameCheck::Complete);
+  EXPECT_EQ(texts.last().size(), qsizetype(kMaxHandOverFrameBytes));
   QByteArray huge = EncodeHandOverFrame("", DiffVariables::CopyDataIdentifier);
-  huge[4] = char(0x7f);
-  EXPECT_FALSE(DecodeHandOverFrames(huge, texts, DiffVariables::CopyDataIdentifier));
+  qToBigEndian<quint32>(kMaxHandOverFrameBytes + 1, huge.data() + 4);
+  quint32 announced = 0;
+  EXPECT_EQ(DecodeHandOverFrames(huge, texts, DiffVariables::CopyDataIdentifier, &announced),
+            TFrameCheck::TooLong);
+  EXPECT_EQ(announced, kMaxHandOverFrameBytes + 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "shared/clock.h"
 #include "shared/date_time_value.h"
 #include "store/profile_list.h"
+#include "support/user_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ protected:
     const char *names[][2] = {{"My Rizero", "Nightly"}, {"Daily", "nightly"}, {"Off", "Other"}};
     int n = 0;
     for (const auto &entry : names) {
-      auto profile = std::make_unique<TProfileData>();
+      auto profile = testsupport::NewUserProfile();
       profile->GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F%1}").arg(n++);
       profile->SetProfileName(QString::fromUtf8(entry[0]));
       profile->Group = QString::fromUtf8(entry[1]);
@@ -96,12 +97,74 @@ TEST_F(RunRequestsTest, AValueThatNamesNoProfileIsAListOfNames) {
   EXPECT_DOUBLE_EQ(std::round(Seconds(now, marked[1]->NextRun())), 5.0);
 
   // A profile whose name holds the comma is that profile.
-  auto both = std::make_unique<TProfileData>();
+  auto both = testsupport::NewUserProfile();
   both->GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FF}");
   both->SetProfileName(QStringLiteral("Daily, My Rizero"));
   list_.Add(std::move(both));
   EXPECT_EQ(TRunRequests::ResolveNames({"daily, my rizero"}, list_),
             QStringList{"daily, my rizero"});
+}
+
+TEST_F(RunRequestsTest, ThePartsOfAListTakeTheLongestRunThatNamesAProfile) {
+  for (const char *name : {"B, C", "B", "C, D, E", "x,,y"}) {
+    auto profile = std::make_unique<TProfileData>();
+    profile->GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E9%1}")
+                        .arg(list_.Count(), 2, 10, QChar('0'));
+    profile->SetProfileName(QString::fromUtf8(name));
+    list_.Add(std::move(profile));
+  }
+  const struct {
+    const char *Name;
+    QStringList Expected;
+    bool Refused; // a part named no profile
+  } cases[] = {
+      {"Daily, B, C", {"Daily", "B, C"}, false},
+      {"b, c, d, e", {"b, c"}, true},
+      {"Daily, C, D, E, Off", {"Daily", "C, D, E", "Off"}, false},
+      {" x,,y , B", {"x,,y", "B"}, false},
+      {"Gone, B,", {"B"}, true},
+  };
+  for (const auto &c : cases) {
+    bool refused = false;
+    EXPECT_EQ(TRunRequests::ResolveNames({QString::fromUtf8(c.Name)}, list_, &refused), c.Expected)
+        << c.Name;
+    EXPECT_EQ(refused, c.Refused) << c.Name;
+  }
+}
+
+TEST_F(RunRequestsTest, TheExitStatusReportsTheWorstTrackedRun) {
+  const TRunRequest request = Parse("-runprofile \"My Rizero\" Daily -exit");
+  const QString first = list_.FindProfile("My Rizero")->GUID;
+  const QString second = list_.FindProfile("Daily")->GUID;
+  {
+    // A request that is not tracked (a hand-over) never changes the status.
+    TRunRequests requests;
+    requests.Mark(request, list_);
+    requests.NoteRunEnded(first, TRunOutcome::Errors);
+    EXPECT_EQ(requests.ExitCode(), ProgramExitCodeSuccess);
+  }
+  TRunRequests requests;
+  requests.Mark(request, list_, true);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeNotRun) << "nothing has run yet";
+  requests.NoteRunEnded(first, TRunOutcome::Succeeded);
+  requests.NoteRunEnded(second, TRunOutcome::Succeeded);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeSuccess);
+  requests.NoteRunEnded(second, TRunOutcome::Errors);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeRunErrors);
+  // A later run without errors does not hide the earlier one.
+  requests.NoteRunEnded(second, TRunOutcome::Succeeded);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeRunErrors);
+  requests.NoteRunEnded(first, TRunOutcome::NotRun);
+  EXPECT_EQ(requests.ExitCode(), ProgramExitCodeNotRun);
+
+  // Names that do not run make it "not run" at once.
+  TRunRequests refusing;
+  refusing.Mark(Parse("-runprofile Daily Off Missing -exit"), list_, true);
+  refusing.NoteRunEnded(second, TRunOutcome::Succeeded);
+  EXPECT_EQ(refusing.ExitCode(), ProgramExitCodeNotRun);
+  TRunRequests group;
+  group.Mark(Parse("-rungroup Nobody -exit"), list_, true);
+  EXPECT_EQ(group.ExitCode(), ProgramExitCodeNotRun);
 }
 
 TEST_F(RunRequestsTest, ARequestOfOnlyMissingProfilesLetsTheProgramClose) {

@@ -28,6 +28,8 @@
 #include "store/profile_import.h"
 #include "store/profile_list.h"
 #include "store/settings_hooks.h"
+#include "support/modal_windows.h"
+#include "support/program_state.h"
 #include "support/trash_home.h"
 #include "ui/message_dialogue.h"
 
@@ -45,6 +47,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -124,28 +127,15 @@ class MainServicesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedOptions_ = ProgramOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/settings/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    StartUpState().FirstStart = false;
+    state_.emplace(dir_.path() + "/settings/", dir_.path() + "/");
     ProgramOptions.FMsgBoxShowCountdown = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
   }
-  void TearDown() override {
-    StartUpState() = saved_;
-    ProgramOptions = savedOptions_;
-    ProgramExiting = false;
-  }
+  void TearDown() override { state_.reset(); }
   QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TProgramOptions savedOptions_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
@@ -201,7 +191,7 @@ TEST_F(MainServicesTest, TheCopyThreadsAndArchiveStepsMessagesReachTheWindowsOnT
   EXPECT_TRUE(view.OnMainThread);
 }
 
-TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
+TEST_F(MainServicesTest, ADryRunWithExitWritesItsPlanToTheRunLogAndCloses) {
   QFile source(Path("src/a.txt"));
   ASSERT_TRUE(QDir().mkpath(Path("src")));
   ASSERT_TRUE(source.open(QIODevice::WriteOnly));
@@ -219,16 +209,16 @@ TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
   TMainProgramServices services(window);
   TProfileUtilsLoad::LoadAllProfiles();
   int previews = 0;
-  // The preview is modal: it is found and closed from inside its loop.
-  QTimer closer;
-  closer.setInterval(10);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto *preview = qobject_cast<TFormProfilePreview *>(QApplication::activeModalWidget())) {
-      ++previews;
-      preview->close();
-    }
+  // Nobody would see a preview before the program ends: none may open (a
+  // modal one that did is found and closed from inside its loop).
+  testsupport::TModalWindows closer([&previews](QWidget &Window) {
+    auto *preview = qobject_cast<TFormProfilePreview *>(&Window);
+    if (!preview)
+      return false;
+    ++previews;
+    preview->close();
+    return true;
   });
-  closer.start();
   // The limit only turns a hang into a failure.
   QEventLoop loop;
   bool closed = false;
@@ -239,10 +229,21 @@ TEST_F(MainServicesTest, ADryRunWithExitShowsItsPreviewAndThenCloses) {
   QTimer::singleShot(120000, &loop, &QEventLoop::quit);
   window.ProcessStartUpParameters({"-runprofile", "Dry", "-dryrun", "-exit"});
   loop.exec();
-  closer.stop();
+  closer.Stop();
   EXPECT_TRUE(closed);
-  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(previews, 0);
   EXPECT_FALSE(QFile::exists(Path("dst/a.txt")));
+  // The plan is in the run log instead.
+  QString log;
+  for (const QString &name :
+       QDir(StartUpState().SettingsFolder + "logs").entryList({"log-*.log"}, QDir::Files)) {
+    QFile file(StartUpState().SettingsFolder + "logs/" + name);
+    if (file.open(QIODevice::ReadOnly))
+      log += QString::fromUtf8(file.readAll());
+  }
+  EXPECT_TRUE(log.contains("PREVIEW - no data will be copied")) << log.toStdString();
+  EXPECT_TRUE(log.contains(Path("src") + "/a.txt  =>  " + Path("dst") + "/a.txt"))
+      << log.toStdString();
 }
 
 TEST_F(MainServicesTest, TheImportAndExportCommandsOpenTheirWizards) {

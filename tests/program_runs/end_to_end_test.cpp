@@ -129,12 +129,12 @@ TEST_P(EndToEndTest, ACopyModeLeavesNoDifference) {
   const QString mode = QString::fromLatin1(GetParam());
   AddProfile("Tree", Path("src"), Path("dst"), mode);
   WriteProfiles();
-  ASSERT_EQ(RunProfiles({"Tree"}), 0);
   // The move modes leave the source empty of files: the destination is
   // judged against the tree as it was. A source name of 255 bytes goes to
   // the trash under a shorter name (a ".trashinfo" beside it must fit),
   // whose record keeps the whole name.
   const bool moves = mode == "_Move" || mode == "_ExactMove";
+  ASSERT_EQ(RunProfiles({"Tree"}), 0);
   ExpectCleanLog(0, true);
   if (moves) {
     const QString longName = QString(251, 'n') + ".txt";

@@ -73,7 +73,8 @@ TEST_F(RunFaultsTest, ALinkInTheDestinationIsNeverWrittenThrough) {
     AddProfile("Links", Path(root + "src"), Path(root + "dst"), c.Mode);
     WriteProfiles();
     QDir(Settings() + "logs").removeRecursively();
-    ASSERT_EQ(RunProfiles({"Links"}), 0);
+    // The refused writes are errors of the run, and its status says so.
+    ASSERT_EQ(RunProfiles({"Links"}), c.Replaced ? 0 : 1);
 
     EXPECT_EQ(ReadText(Path(root + "outside/b.txt")), "outside, keep me");
     EXPECT_EQ(QDir(Path(root + "outside")).entryList(QDir::Files), QStringList({"b.txt"}));
@@ -135,7 +136,7 @@ TEST_F(RunFaultsTest, TheSummaryCountsWhatWasDoneAndEachError) {
                {"filecomparisonmode=fcNone"});
     WriteProfiles();
     QDir(Settings() + "logs").removeRecursively();
-    ASSERT_EQ(RunProfiles({"Counts"}), 0);
+    ASSERT_EQ(RunProfiles({"Counts"}), c.Failing > 0 ? 1 : 0);
     const QString log = RunLog();
     const TSummary summary = LastSummary(log);
     EXPECT_EQ(summary.Processed, c.Good) << Problems(log);
@@ -148,7 +149,8 @@ TEST_F(RunFaultsTest, AnEmptySourceInAnExactModeSaysWhyItIsAnError) {
   File("dst/keep.txt", "keep");
   AddProfile("Empty", Path("src"), Path("dst"), "_ExactCopy");
   WriteProfiles();
-  ASSERT_EQ(RunProfiles({"Empty"}), 0);
+  // Nothing to take: the run does not start, and the status says so.
+  ASSERT_EQ(RunProfiles({"Empty"}), 2);
   EXPECT_EQ(ReadText(Path("dst/keep.txt")), "keep");
   const QString log = RunLog();
   EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);

@@ -8,8 +8,8 @@
 #include "shared/clock.h"
 #include "shared/scrambler.h"
 #include "shared/startup_scope.h"
-#include "smtp_test_support.h"
 #include "store/option_records.h"
+#include "support/smtp_test_server.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -113,6 +113,22 @@ TEST(ReportFiles, OnlyRegularFilesDirectlyInTheSettingsFolder) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(ReportAttachmentFiles(c.List, s), c.Expected) << c.List.toStdString();
+}
+
+TEST(ReportFiles, ASettingsFolderWithCommasKeepsEveryReport) {
+  QTemporaryDir dir;
+  const QString settings = dir.filePath("a,b, c/Kovra");
+  ASSERT_TRUE(QDir().mkpath(settings));
+  const QString s = settings + "/";
+  ASSERT_TRUE(WriteFile(s + "Profile log for One.html", "1"));
+  ASSERT_TRUE(WriteFile(s + "Profile log for Two.html", "2"));
+  ASSERT_TRUE(WriteFile(dir.filePath("a"), "a"));
+  // Each entry is found across the folder's commas; a part that alone names
+  // a file elsewhere is no entry of the list.
+  EXPECT_EQ(ReportAttachmentFiles(s + "Profile log for One.html," + dir.filePath("a") + ",," + s +
+                                      "Missing.html," + s + "Profile log for Two.html",
+                                  s),
+            (QStringList{s + "Profile log for One.html", s + "Profile log for Two.html"}));
 }
 
 // Report mode in process: settings.dat as the main program leaves it, the

@@ -3,6 +3,8 @@
 #include "shared/date_time_value.h"
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <time.h>
 
 using namespace DateTimeValue;
 
@@ -41,4 +43,29 @@ TEST(Clock, FixedTimeIsSeenAndReleased) {
     EXPECT_DOUBLE_EQ(EncodeDate(2024, 2, 29), Clock::Today());
   }
   EXPECT_NE(when, Clock::NowDateTime());
+}
+
+// The clock's local time in zones whose offsets are no whole hours, each
+// read on a fresh thread, so that no offset read earlier can stand in.
+TEST(Clock, NowIsTheLocalWallClockOfTheZone) {
+  const QByteArray oldZone = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  for (const char *zone : {"UTC0", "NPT-5:45", "NST3:30"}) {
+    SCOPED_TRACE(zone);
+    qputenv("TZ", zone);
+    tzset();
+    double before = 0, now = 0, after = 0;
+    std::thread([&] {
+      before = FromQDateTime(QDateTime::currentDateTime());
+      now = Clock::Now();
+      after = FromQDateTime(QDateTime::currentDateTime());
+    }).join();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
+  }
+  if (hadZone)
+    qputenv("TZ", oldZone);
+  else
+    qunsetenv("TZ");
+  tzset();
 }

@@ -484,3 +484,86 @@ TEST_F(IniFileTest, LargeSectionsMatchWithoutCaseAfterEdits) {
     EXPECT_FALSE(ini.SectionExists(QString::fromUtf8("\u00dcbung")));
   }
 }
+
+// A section copied before anything read it is handed over unparsed; what the
+// copy holds, and saves, must be what the copy of the parsed section holds:
+// pairs only, a name given twice in its first place with its last value,
+// control characters as blanks, no section at all without a pair.
+TEST_F(IniFileTest, CopyOfAnUnreadSectionIsTheCopyOfTheReadSection) {
+  QString twenty;
+  for (int i = 0; i < 20; ++i)
+    twenty += QStringLiteral("k%1=%1\r\n").arg(i);
+  struct Case {
+    const char *name;
+    QString file;
+    QString copied;
+  };
+  const Case cases[] = {
+      {"duplicates, bare lines and comments",
+       "[S]\r\ndup=one\r\nno separator\r\n; note\r\nDUP=two\r\n  spaced  =  value  \r\n",
+       "[S]\r\ndup=two\r\nspaced=value\r\n\r\n"},
+      {"control characters", "[S]\nname\twith tab=value\twith tab\n",
+       "[S]\r\nname with tab=value with tab\r\n\r\n"},
+      {"no pair", "[S]\r\nonly words\r\n; note\r\n[T]\r\nt=1\r\n", ""},
+      {"empty", "[S]\r\n[T]\r\nt=1\r\n", ""},
+      {"named twice", "[S]\r\nk=1\r\n[T]\r\nt=1\r\n[s]\r\nk=2\r\nm=3\r\n",
+       "[S]\r\nk=2\r\nm=3\r\n\r\n"},
+      {"large, last line repeats the first key", "[S]\r\n" + twenty + "K0=last\r\n",
+       "[S]\r\n" + QString(twenty).replace("k0=0", "k0=last") + "\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = tree.file("copy.ini", c.file.toUtf8());
+    TMemIniFile unread(path, true);
+    TMemIniFile read(path, true);
+    read.ReadSectionValues("S");
+    TMemIniFile fromUnread{QString()};
+    TMemIniFile fromRead{QString()};
+    unread.CopySection(fromUnread, "S", "S");
+    read.CopySection(fromRead, "S", "S");
+    EXPECT_TRUE(fromUnread.Modified());
+    EXPECT_EQ(c.copied, fromRead.ToText());
+    EXPECT_EQ(c.copied, fromUnread.ToText());
+    // Carried on once more, as the rewrite of the profile file does.
+    TMemIniFile again{QString()};
+    fromUnread.CopySection(again, "S", "S");
+    EXPECT_EQ(c.copied, again.ToText());
+    EXPECT_EQ(!c.copied.isEmpty(), again.SectionExists("s"));
+  }
+}
+
+// Sections are parsed on first use; editing one before the others are read
+// must leave every other section as the reading rules give it.
+TEST_F(IniFileTest, SectionsEditedBeforeOthersAreReadSaveAsRead) {
+  const QString path = tree.file("lazy.ini", "[One]\r\na=1\r\n"
+                                             "[Two]\r\n b = 2 \r\n;c\r\n"
+                                             "[Three]\r\n x = y \r\nbare\r\n"
+                                             "[Four]\r\nz=\r\n");
+  TMemIniFile ini(path);
+  ini.WriteString("TWO", "c", "3");
+  ini.EraseSection("one");
+  ini.DeleteKey("four", "z");
+  EXPECT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(kBom + "[Two]\r\nb=2\r\nc=3\r\n\r\n[Three]\r\nx=y\r\nbare\r\n\r\n[Four]\r\n\r\n",
+            tree.read("lazy.ini"));
+  TMemIniFile again(path, true);
+  EXPECT_EQ(QStringList({"Two", "Three", "Four"}), again.ReadSections());
+  EXPECT_EQ("y", again.ReadString("three", "X", ""));
+}
+
+// Loading passes over the lines of sections it does not parse yet: a "["
+// inside a value or a line that only begins with one must not start a
+// section, and an indented section line after a lone CR must.
+TEST_F(IniFileTest, SectionLinesAreFoundAmongBracketsInValues) {
+  const QString path = tree.file("brackets.ini", "pre=[a]\r\nx [b]\r\n"
+                                                 "[One]\r\npath=/data/[2024]/x\r\n"
+                                                 "  [not a header\r\nkey=v [Two]\r\n"
+                                                 "\t [Two]  \rlate=1\r\n"
+                                                 "[Three]\nk=[v]\n[]");
+  TMemIniFile ini(path, true);
+  EXPECT_EQ(QStringList({"One", "Two", "Three", ""}), ini.ReadSections());
+  EXPECT_EQ(QStringList({"path=/data/[2024]/x", "[not a header", "key=v [Two]"}),
+            ini.ReadSectionValues("one"));
+  EXPECT_EQ(QStringList({"late=1"}), ini.ReadSectionValues("two"));
+  EXPECT_EQ("[v]", ini.ReadString("three", "k", ""));
+}

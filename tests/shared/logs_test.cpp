@@ -43,6 +43,19 @@ TEST_F(LogsTest, EntriesAreSeparatedByLeadingLineBreaks) {
   EXPECT_EQ(stamp + "first\r\n" + stamp + "second\r\n\r\n" + stamp + "third", log);
 }
 
+TEST_F(LogsTest, EntriesOfABurstAreWrittenAtOnceAndAsWithoutIt) {
+  const QString stamp = "2023-09-17 15:52:31   |   ";
+  {
+    const TLogsSystem::TBurst burst;
+    TLogsSystem::WriteSystemLog("first");
+    EXPECT_EQ(stamp + "first", text("logs/system/system.log"));
+    TLogsSystem::WriteSystemLog("second", true);
+  }
+  TLogsSystem::WriteSystemLog("third");
+  EXPECT_EQ(stamp + "first\r\n\r\n" + stamp + "second\r\n" + stamp + "third",
+            text("logs/system/system.log"));
+}
+
 TEST_F(LogsTest, ExceptionLogSkipsBlankTextAndKeepsOneLine) {
   TLogsExceptions::WriteExceptionLog("   ");
   EXPECT_FALSE(tree_.exists("logs/system/exceptions.log"));
@@ -93,6 +106,7 @@ TEST_F(LogsTest, ExceptionLogAddsAndClearsTheLastError) {
 TEST_F(LogsTest, ReadOnlyModeCreatesNothing) {
   StartUpState().ReadOnlyMode = true;
   TLogsDebug::SetEnabled(true);
+  const TLogsSystem::TBurst burst;
   TLogsSystem::WriteSystemLog("x");
   TLogsExceptions::WriteExceptionLog("x");
   TLogsDebug::WriteDebugLog("x");

@@ -47,6 +47,33 @@ TEST(FastStringReplace, FlagsAndPositions) {
         << c.source.toStdString() << " / " << c.oldPattern.toStdString() << " / " << c.flags;
 }
 
+// The quick case-blind comparison gives the library's answer: ASCII letters
+// fold, the characters 32 apart that are no letters do not, and other text
+// folds as the library folds it.
+TEST(SameTextIgnoringCase, AnswersAsTheLibraryComparison) {
+  const struct {
+    QString A, B;
+    bool Same;
+  } cases[] = {
+      {"Profile 1", "PROFILE 1", true},
+      {"Profile 1", "Profile 10", false},
+      {"", "", true},
+      {"@[\\]^", "`{|}~", false},
+      {"{0a1b2c3d}", "{0A1B2C3D}", true},
+      {QString::fromUtf8("K\u00e4se"), QString::fromUtf8("K\u00c4SE"), true},
+      {QString::fromUtf8("\u212a"), "k", true}, // Kelvin sign
+      {QString::fromUtf8("\U00010400x"), QString::fromUtf8("\U00010428X"), true},
+      {QString::fromUtf8("\U00010400"), QString::fromUtf8("\U00010401"), false},
+      {QString::fromUtf8("stra\u00dfe"), "STRASSE", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.A.toStdString() + " / " + c.B.toStdString());
+    EXPECT_EQ(SameTextIgnoringCase(c.A, c.B), c.Same);
+    EXPECT_EQ(SameTextIgnoringCase(c.B, c.A), c.Same);
+    EXPECT_EQ(QString::compare(c.A, c.B, Qt::CaseInsensitive) == 0, c.Same);
+  }
+}
+
 TEST(Implode, JoinsWithSeparator) {
   EXPECT_EQ("", Implode(", ", {}));
   EXPECT_EQ("a", Implode(", ", {"a"}));

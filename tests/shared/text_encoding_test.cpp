@@ -56,6 +56,17 @@ TEST(TextEncoding, PrefixTableAndUtf8Scan) {
       {QByteArray("a\xF5\x80\x80\x80"), TEncoding::ANSI}, // beyond U+10FFFF
       {QByteArray("a\xE2\x82"), TEncoding::UTF8},         // cut off at the end passes
       {QByteArray("a\xE2\x41\x41"), TEncoding::ANSI},     // continuation missing
+      // Longer runs of ASCII, with the other bytes on either side of each
+      // eighth byte.
+      {QByteArray("seven..\xC3\xA4"
+                  "eight...sixteen........"),
+       TEncoding::UTF8},
+      {QByteArray("eight...\xE4ten.......more"), TEncoding::ANSI},
+      {QByteArray("fifteen........\xE2\x82"), TEncoding::UTF8},
+      {QByteArray("nine.....\xC3"
+                  "Aeight..."),
+       TEncoding::ANSI},
+      {QByteArray("sixteen.........twenty-four.....\xF0\x9F\x98\x80"), TEncoding::UTF8},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.bytes.toHex().toStdString());

@@ -5,6 +5,8 @@
 #include "shared/files_utils.h"
 #include "support/temp_tree.h"
 
+#include <QDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +50,68 @@ TEST(TextFiles, AppendsToALongLogFollowAFileReplacedBetweenThem) {
   tree.file("long.log", utf16);
   ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, "b"));
   EXPECT_TRUE(tree.read("long.log").endsWith(QByteArray("a\0b\0", 4)));
+}
+
+// A burst holds the file open between entries, yet each entry is in the
+// file at once, and a file removed or replaced meanwhile gets the entries
+// that follow, as appends without a burst would.
+TEST(TextFiles, ABurstHoldsTheFileOpenAndWritesEachEntryAtOnce) {
+  TempTree tree;
+  const QString log = tree.path("logs/burst.log");
+  const auto descriptorsOnLog = [&log] {
+    int count = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+      count += QFile::symLinkTarget(fds.filePath(fd)) == log ? 1 : 0;
+    return count;
+  };
+  {
+    const TAppendBurst burst(log);
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, "one", true));
+    EXPECT_EQ(QByteArray("one"), tree.read("logs/burst.log"));
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, "two\n", true));
+    EXPECT_EQ(QByteArray("one\r\ntwo\r\n"), tree.read("logs/burst.log"));
+    EXPECT_EQ(1, descriptorsOnLog());
+
+    ASSERT_TRUE(QFile::remove(log));
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, "three", true));
+    EXPECT_EQ(QByteArray("three"), tree.read("logs/burst.log"));
+
+    // Replaced by a legacy file: its encoding, and the new file, take the entry.
+    const QString legacy = tree.file("logs/legacy.log", "\xe4x");
+    ASSERT_EQ(0,
+              ::rename(QFile::encodeName(legacy).constData(), QFile::encodeName(log).constData()));
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, QString::fromUtf8("\u00fc"), true));
+    EXPECT_EQ(QByteArray("\xe4x\r\n\xfc"), tree.read("logs/burst.log"));
+    EXPECT_EQ(1, descriptorsOnLog());
+  }
+  EXPECT_EQ(0, descriptorsOnLog());
+}
+
+// On a long log a burst's entries do not look at the name again, yet a file
+// rewritten in place or removed between two entries is still followed.
+TEST(TextFiles, ABurstOnALongLogFollowsARewriteInPlaceAndARemoval) {
+  TempTree tree;
+  const QString log = tree.file("long.log", "\xe4\r\n" + QByteArray(5000, 'a'));
+  const TAppendBurst burst(log);
+  for (int i = 0; i < 3; ++i)
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, QString::fromUtf8("\u00fc"), true));
+  EXPECT_TRUE(tree.read("long.log").endsWith("a\r\n\xfc\r\n\xfc\r\n\xfc")) << "ANSI, as its head";
+
+  QByteArray utf16("\xFF\xFE", 2);
+  for (int i = 0; i < 2600; ++i)
+    utf16.append("a\0", 2);
+  {
+    QFile same(log);
+    ASSERT_TRUE(same.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    same.write(utf16);
+  }
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, "b", true));
+  EXPECT_TRUE(tree.read("long.log").endsWith(QByteArray("a\0\r\0\n\0b\0", 8)));
+
+  ASSERT_TRUE(QFile::remove(log));
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, QString::fromUtf8("\u00fc"), true));
+  EXPECT_EQ(QByteArray("\xC3\xBC"), tree.read("long.log"));
 }
 
 TEST(TextFiles, WriteReplacesWholeFileWithBomAndCrLf) {

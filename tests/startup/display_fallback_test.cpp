@@ -24,7 +24,9 @@
 namespace {
 
 // A listening socket that stands for an X server: the abstract socket of a
-// local display, or a loopback TCP port of a forwarded one.
+// local display, or a loopback TCP port of a forwarded one. Reserved instead
+// of listening, the socket is bound but takes no connection: a display
+// nobody answers, whose number no other test running meanwhile can take.
 class FakeXServer {
 public:
   ~FakeXServer() {
@@ -32,7 +34,15 @@ public:
       ::close(fd_);
   }
   // A local display number whose abstract socket is free; listens on it.
-  bool ListenLocal() {
+  bool ListenLocal() { return BindLocal(true); }
+  bool ReserveLocal() { return BindLocal(false); }
+  // A loopback port of 6000 or more; listens on it.
+  bool ListenTcp() { return BindTcp(true); }
+  bool ReserveTcp() { return BindTcp(false); }
+  int Number() const { return number_; }
+
+private:
+  bool BindLocal(bool Listen) {
     for (int number = 4000 + ::getpid() % 20000; number < 60000; number += 7) {
       if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
         continue;
@@ -43,7 +53,7 @@ public:
       fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
       const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
       if (::bind(fd_, reinterpret_cast<sockaddr *>(&address), length) == 0 &&
-          ::listen(fd_, 4) == 0) {
+          (!Listen || ::listen(fd_, 4) == 0)) {
         number_ = number;
         return true;
       }
@@ -52,33 +62,24 @@ public:
     }
     return false;
   }
-  // A loopback port of 6000 or more; listens on it.
-  bool ListenTcp() {
+  bool BindTcp(bool Listen) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     if (::bind(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-        ::listen(fd_, 4) != 0 ||
+        (Listen && ::listen(fd_, 4) != 0) ||
         ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
       return false;
     number_ = ntohs(address.sin_port) - 6000;
     return number_ >= 0;
   }
-  int Number() const { return number_; }
 
-private:
   int fd_ = -1;
   int number_ = -1;
 };
 
-// A local display number nothing listens on (any more).
-int SilentLocalDisplay() {
-  FakeXServer probe;
-  EXPECT_TRUE(probe.ListenLocal());
-  return probe.Number();
-}
 
 } // namespace
 
@@ -87,12 +88,11 @@ TEST(DisplayFallback, AnXServerAnswersOnlyWhereSomethingListens) {
   ASSERT_TRUE(local.ListenLocal());
   FakeXServer tcp;
   ASSERT_TRUE(tcp.ListenTcp());
-  int closedNumber = -1;
-  {
-    FakeXServer closed;
-    ASSERT_TRUE(closed.ListenTcp());
-    closedNumber = closed.Number();
-  }
+  FakeXServer silent;
+  ASSERT_TRUE(silent.ReserveLocal());
+  FakeXServer closed;
+  ASSERT_TRUE(closed.ReserveTcp());
+  const int closedNumber = closed.Number();
 
   struct Case {
     QString Display;
@@ -102,7 +102,7 @@ TEST(DisplayFallback, AnXServerAnswersOnlyWhereSomethingListens) {
       {QStringLiteral(":%1").arg(local.Number()), TDisplayAnswer::Answers},
       {QStringLiteral(":%1.0").arg(local.Number()), TDisplayAnswer::Answers},
       {QStringLiteral("unix:%1").arg(local.Number()), TDisplayAnswer::Answers},
-      {QStringLiteral(":%1").arg(local.Number() + 1), TDisplayAnswer::Silent},
+      {QStringLiteral(":%1").arg(silent.Number()), TDisplayAnswer::Silent},
       {QStringLiteral("127.0.0.1:%1.0").arg(tcp.Number()), TDisplayAnswer::Answers},
       {QStringLiteral("localhost:%1").arg(tcp.Number()), TDisplayAnswer::Answers},
       {QStringLiteral("127.0.0.1:%1").arg(closedNumber), TDisplayAnswer::Silent},
@@ -117,8 +117,10 @@ TEST(DisplayFallback, AnXServerAnswersOnlyWhereSomethingListens) {
 TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
   FakeXServer local;
   ASSERT_TRUE(local.ListenLocal());
+  FakeXServer nobody;
+  ASSERT_TRUE(nobody.ReserveLocal());
   const QByteArray answering = ":" + QByteArray::number(local.Number());
-  const QByteArray silent = ":" + QByteArray::number(local.Number() + 1);
+  const QByteArray silent = ":" + QByteArray::number(nobody.Number());
   struct Case {
     const char *Name;
     QByteArray Platform, Display, Wayland;
@@ -151,7 +153,9 @@ TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
 // while its report mode works.
 TEST(DisplayFallback, EveryProgramRunsWithoutADisplay) {
   const QString bin = QStringLiteral(KOVRA_PROGRAM_FOLDER);
-  const QByteArray silent = ":" + QByteArray::number(SilentLocalDisplay());
+  FakeXServer nobody;
+  ASSERT_TRUE(nobody.ReserveLocal());
+  const QByteArray silent = ":" + QByteArray::number(nobody.Number());
   struct Case {
     const char *Program;
     QStringList Arguments;
@@ -198,7 +202,9 @@ TEST(DisplayFallback, EveryProgramRunsWithoutADisplay) {
 
 // The help viewer has a window of its own and keeps running: it comes up.
 TEST(DisplayFallback, TheHelpViewerComesUpWithoutADisplay) {
-  const QByteArray silent = ":" + QByteArray::number(SilentLocalDisplay());
+  FakeXServer nobody;
+  ASSERT_TRUE(nobody.ReserveLocal());
+  const QByteArray silent = ":" + QByteArray::number(nobody.Number());
   for (const QByteArray &display : {QByteArray(), silent}) {
     SCOPED_TRACE(display.toStdString());
     QTemporaryDir dir;

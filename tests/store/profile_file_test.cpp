@@ -5,9 +5,11 @@
 #include "profile_test_support.h"
 
 #include "platform/atomic_file.h"
+#include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
 #include "store/profile_keys.h"
+#include "support/user_profile.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -62,6 +64,34 @@ TEST_F(ProfileFileTest, RoundTripKeepsKeysOrderAndValues) {
   TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
   ASSERT_TRUE(TProfileUtilsSave::Profiles());
   EXPECT_EQ(SavedText(), text);
+}
+
+// A profile made with the key table's defaults writes every key exactly as a
+// profile read from a section that holds none of them, so the one function
+// the program and the tests use gives the profile a user gets.
+TEST_F(ProfileFileTest, KeyDefaultsAreWhatASectionWithoutKeysReads) {
+  TProfileData *read = LoadOne(QString());
+  ASSERT_NE(read, nullptr);
+  testsupport::TUserProfile made;
+  made.GUID = kGUID;
+  made.SetProfileName(QStringLiteral("P"));
+
+  const auto written = [](const TProfileData &Profile) {
+    TMemIniFile ini{QString()};
+    const QString section = QStringLiteral("P");
+    TProfileSectionWriter writer(ini, section);
+    WriteProfileKeys(writer, Profile);
+    QMap<QString, QString> keys;
+    for (const QString &key : ini.ReadSection(section))
+      keys.insert(key, ini.ReadString(section, key, QString()));
+    return keys;
+  };
+  const QMap<QString, QString> fromFile = written(*read);
+  const QMap<QString, QString> fromTable = written(made);
+  EXPECT_EQ(fromTable.size(), int(ProfileKeys().size()));
+  for (auto it = fromFile.cbegin(); it != fromFile.cend(); ++it)
+    EXPECT_EQ(fromTable.value(it.key()), it.value()) << it.key().toStdString();
+  EXPECT_EQ(fromTable.keys(), fromFile.keys());
 }
 
 TEST_F(ProfileFileTest, CorrectionsAndDefaultsOnLoad) {
@@ -144,12 +174,39 @@ TEST_F(ProfileFileTest, CorrectionsAndDefaultsOnLoad) {
   }
 }
 
+// Each profile's list files come from its own meta folder; a profile
+// without one loads empty lists and still reads files made for it later.
+TEST_F(ProfileFileTest, ListFilesLoadFromEachProfilesOwnMetaFolder) {
+  const QString other = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-000000000001}");
+  auto probe = NewProfile(QStringLiteral("With lists"));
+  probe->GUID = kGUID;
+  probe->SetProfileName(QStringLiteral("With lists"));
+  WriteFile(probe->IncludeListFileSource, "/data/in\r\n");
+  WriteFile(probe->ExcludeListFileDestination, "/data/out\r\n");
+  WriteFile(probe->RunAfterListFile, "/opt/tools/sync,-q,1000,0,-1,1,0\r\n");
+  LoadText(QStringLiteral("[With lists]\nguid=%1\n[Without]\nguid=%2\n").arg(kGUID, other));
+  TProfileData *with = ProfileList().FindProfile(QStringLiteral("With lists"));
+  TProfileData *without = ProfileList().FindProfile(QStringLiteral("Without"));
+  ASSERT_TRUE(with && without);
+  EXPECT_EQ(with->IncludeListSource, QStringList{QStringLiteral("/data/in")});
+  EXPECT_EQ(with->ExcludeListDestination, QStringList{QStringLiteral("/data/out")});
+  ASSERT_EQ(with->RunAppBeforeAfterList.size(), 1u);
+  EXPECT_EQ(with->RunAppBeforeAfterList[0]->FilePath(), QStringLiteral("/opt/tools/sync"));
+  EXPECT_TRUE(without->IncludeListSource.isEmpty());
+  EXPECT_TRUE(without->RunAppBeforeAfterList.empty());
+  WriteFile(without->IncludeListFileSource, "/data/late\r\n");
+  without->IncludeListLoadSource();
+  EXPECT_EQ(without->IncludeListSource, QStringList{QStringLiteral("/data/late")});
+}
+
 TEST_F(ProfileFileTest, BadEmptyAndSharedGUIDsGetFreshOnes) {
-  LoadText(QStringLiteral("[A]\nguid=%1\n[B]\nguid=%1\n[C]\nguid=../../x\n[D]\nguid=\n[E]\n")
-               .arg(kGUID));
-  ASSERT_EQ(ProfileList().Count(), 5);
+  // F shares A's GUID written in small letters.
+  LoadText(QStringLiteral("[A]\nguid=%1\n[B]\nguid=%1\n[C]\nguid=../../x\n[D]\nguid=\n[E]\n"
+                          "[F]\nguid=%2\n")
+               .arg(kGUID, kGUID.toLower()));
+  ASSERT_EQ(ProfileList().Count(), 6);
   QStringList guids;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {
     TProfileData *p = ProfileList().Items(i);
     EXPECT_TRUE(IsValidProfileGUID(p->GUID)) << p->ProfileName().toStdString();
     EXPECT_TRUE(p->ProfileMetaDirectory.startsWith(Settings() + QStringLiteral("profile-meta/{")));
@@ -157,7 +214,7 @@ TEST_F(ProfileFileTest, BadEmptyAndSharedGUIDsGetFreshOnes) {
   }
   EXPECT_EQ(ProfileList().Items(0)->GUID, kGUID);
   guids.removeDuplicates();
-  EXPECT_EQ(guids.size(), 5);
+  EXPECT_EQ(guids.size(), 6);
   // The fresh GUID is stable once saved.
   const QString e = ProfileList().Items(4)->GUID;
   ASSERT_TRUE(TProfileUtilsSave::Profiles());
@@ -165,6 +222,27 @@ TEST_F(ProfileFileTest, BadEmptyAndSharedGUIDsGetFreshOnes) {
   CreateProfileLists();
   TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
   EXPECT_EQ(ProfileList().FindProfile(QStringLiteral("E"))->GUID, e);
+}
+
+TEST_F(ProfileFileTest, OnlyABracedGUIDOfHexadecimalDigitsIsValid) {
+  const struct {
+    QString GUID;
+    bool Valid;
+  } cases[] = {
+      {kGUID, true},
+      {kGUID.toLower(), true},
+      {QStringLiteral("{0a1B2c3D-4E5F-6071-8293-A4B5C6D7E8F9}"), true},
+      {QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"), false},
+      {QStringLiteral("{0A1B2C3D4-E5F-6071-8293-A4B5C6D7E8F9}"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8G9}"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F\u0669}"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}\n"), false},
+      {QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F}"), false},
+      {QString(), false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(IsValidProfileGUID(c.GUID), c.Valid) << c.GUID.toStdString();
 }
 
 TEST_F(ProfileFileTest, SectionsBeyondTheLimitAreKeptUnread) {

@@ -277,8 +277,15 @@ TEST_F(SettingsTest, MissingFileIsCreatedAndTheFirstSaveWritesEveryKey) {
                                     "archivcompresslastfilename"};
   EXPECT_EQ(saved.ReadSection("settings"), settingsKeys);
   EXPECT_EQ(saved.ReadSection("update"), QStringList({"LC", "LI"}));
-  // The report keys belong to the hand-over to the mail sender.
-  EXPECT_EQ(saved.ReadSection("mail"), QStringList({"notenabled"}));
+  // The report keys are the file's layout too: a new file holds none, so
+  // they are written as a missing key reads, empty and 0.
+  EXPECT_EQ(saved.ReadSection("mail"),
+            QStringList({"notenabled", "emailreportprofilelist", "emailreportfilepath",
+                         "emailreportcopycount", "emailreportcopyingerrors"}));
+  EXPECT_EQ(saved.ReadString("mail", "emailreportprofilelist", "?"), "");
+  EXPECT_EQ(saved.ReadString("mail", "emailreportfilepath", "?"), "");
+  EXPECT_EQ(saved.ReadString("mail", "emailreportcopycount", "?"), "0");
+  EXPECT_EQ(saved.ReadString("mail", "emailreportcopyingerrors", "?"), "0");
   EXPECT_EQ(saved.ReadSection("messagedialogstates").size(), 6);
   EXPECT_EQ(saved.ReadString("settings", "correctshutdown", ""), "1");
   EXPECT_EQ(saved.ReadString("settings", "iconset", ""), "tiltColor");
@@ -485,4 +492,28 @@ TEST_F(SettingsTest, TheReportKeysAreWrittenOnlyByTheHandOverAndSurviveTheSave) 
   EXPECT_EQ(saved.ReadString("mail", "emailreportcopycount", ""), "42");
   EXPECT_EQ(saved.ReadString("mail", "emailreportcopyingerrors", ""), "3");
   EXPECT_EQ(saved.ReadString("mail", "notsmtp", ""), "x");
+}
+
+TEST_F(SettingsTest, EverySaveWritesTheReportKeysTheFileHoldsNeverTheRecords) {
+  // A file with one report key of a hand-over; the records hold another
+  // queue's report that the hand-over has not written.
+  WriteSettings("[mail]\r\nnotsmtp=x\r\nemailreportcopycount=7\r\n");
+  LoadAllSettings();
+  EmailNotificationOptions.FEmailReportProfileList = "Stale";
+  EmailNotificationOptions.FEmailReportFilePath = "/s/stale.html";
+  EmailNotificationOptions.FEmailReportCopyCount = 99;
+  EmailNotificationOptions.FEmailReportCopyErrors = 5;
+  for (const auto &save : {std::function<bool()>(SaveProgramSettings),
+                           std::function<bool()>(TSettingsSave::GUISettings)}) {
+    ASSERT_TRUE(save());
+    TMemIniFile saved(SettingsFilePath(), true);
+    EXPECT_EQ(
+        saved.ReadSection("mail"),
+        QStringList({"notsmtp", "emailreportcopycount", "notenabled", "emailreportprofilelist",
+                     "emailreportfilepath", "emailreportcopyingerrors"}));
+    EXPECT_EQ(saved.ReadString("mail", "emailreportprofilelist", "?"), "");
+    EXPECT_EQ(saved.ReadString("mail", "emailreportfilepath", "?"), "");
+    EXPECT_EQ(saved.ReadString("mail", "emailreportcopycount", "?"), "7");
+    EXPECT_EQ(saved.ReadString("mail", "emailreportcopyingerrors", "?"), "0");
+  }
 }

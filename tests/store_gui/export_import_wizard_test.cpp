@@ -11,6 +11,7 @@
 #include "store/profile_file.h"
 #include "store/profile_tree_tray.h"
 #include "support/scoped_env.h"
+#include "support/user_profile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,7 +43,7 @@ protected:
   ~WizardTest() override { ProfileImportHooks() = TProfileImportHooks(); }
 
   TProfileData *AddProfile(const QString &Name, const QString &GUID) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->GUID = GUID;
     p->SetProfileName(Name);
     p->SetSourceDirectory(QStringLiteral("/src/") + Name);
@@ -304,6 +305,30 @@ TEST_F(WizardTest, TheFileDialoguesOpenInTheHomeFolder) {
   const auto opened = folderOfTheDialogue([&] { importing.StaticText1->click(); });
   EXPECT_EQ(opened.first, home);
   importing.reject();
+}
+
+TEST_F(WizardTest, TheImportWizardSaysThatAnExistingProfileIsOverwrittenInEveryLanguage) {
+  // What the adding import does with a profile of the same name: it is
+  // overwritten and takes the file's GUID.
+  const struct {
+    TLanguageList Language;
+    const char *Overwritten;
+  } cases[] = {
+      {TLanguageList::EN, "is then overwritten by the imported one"},
+      {TLanguageList::DE, "überschrieben"},
+      {TLanguageList::FR, "remplacé"},
+      {TLanguageList::IT, "sovrascritto"},
+      {TLanguageList::RO, "suprascris"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(int(c.Language));
+    ASSERT_TRUE(SwitchTextLanguage(int(c.Language)));
+    TFormProfilesImport importer;
+    const QString text = importer.Label1->text();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.Overwritten))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("GUID"))) << text.toStdString();
+  }
+  ASSERT_TRUE(SwitchTextLanguage(int(TLanguageList::EN)));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST_F(UpdateProgramCheckTest, OverdueCheckRunsSoonAfterTheStart) {
         return Log.contains("check-updates-open");
       });
   const TDateTime checkedBy = Clock::Now();
-  EXPECT_EQ(testsupport::RunHermeticProgram(root, program, {"-exit"}), 1);
+  EXPECT_EQ(testsupport::RunHermeticProgram(root, program, {"-exit"}), 0);
   EXPECT_TRUE(running.waitForFinished(testsupport::kWaitLimitMs));
   ASSERT_TRUE(checked) << "no check was made";
 

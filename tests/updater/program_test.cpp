@@ -97,9 +97,13 @@ TEST_F(UpdaterProgramTest, HandOverFromTheMainProgramAndBack) {
   StageAll();
 
   ASSERT_EQ(Run(ProgramFolder() + "kovra", {}), 1);
-  // The second main program listens once it runs.
+  // The second main program listens from its start on, and says in its
+  // system log when the start is done.
   const QString socket = Path("run/kovra-rizero-{6234844C-F3CE-4DBF-8D15-CBE98765E7B0}.socket");
   ASSERT_TRUE(testsupport::WaitForFile(socket));
+  ASSERT_TRUE(testsupport::WaitForFileContent(
+      SettingsFolder() + "logs/system/system.log",
+      [](const QByteArray &Log) { return Log.contains("Kovra Rizero initialised in "); }));
   EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), "installed by the updater");
   EXPECT_TRUE(Recorded("LI"));
   EXPECT_FALSE(Recorded("updatefilespath"));
@@ -109,7 +113,8 @@ TEST_F(UpdaterProgramTest, HandOverFromTheMainProgramAndBack) {
     if (process.ExePath == QFileInfo(ProgramFolder() + "kovra").canonicalFilePath())
       running << process.Pid;
   ASSERT_EQ(running.size(), 1);
-  ASSERT_EQ(Run(ProgramFolder() + "kovra", {"-exit"}), 1);
+  // A hand-over the running program took ends the second start with 0.
+  ASSERT_EQ(Run(ProgramFolder() + "kovra", {"-exit"}), 0);
   ASSERT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(running.first())));
 
   const QString log = QString::fromUtf8(ReadFile(SettingsFolder() + "logs/system/system.log"));

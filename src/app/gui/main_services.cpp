@@ -175,8 +175,7 @@ std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
   hooks.OpenWebsite = [&Window] { Window.OpenWebsite(); };
   hooks.VersionText = [] { return BuildVersionString(false, false); };
   hooks.CheckCommandEnabled = [&Window](bool Enabled) {
-    if (auto *action = Window.findChild<QAction *>(QStringLiteral("CheckForUpdates1")))
-      action->setEnabled(Enabled);
+    Window.Controls().CheckForUpdates1->setEnabled(Enabled);
   };
   hooks.OpenUpdateOptions = [&Window] {
     TFormOptions *options = TFormOptions::Instance(&Window);
@@ -209,14 +208,14 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   // The run log asks the queue and the profile list.
   TRunLogHooks &log = RunLogHooks();
   log.IsLastQueuedProfile = [window] {
-    // The mail report covers the whole pass: it goes once no profile waits
-    // behind the one just run, or when the program ends the pass early.
-    return window->RunQueue().NothingQueuedBehindCurrent() || ProgramExiting.load();
+    // The mail report covers the whole queue: it goes once no profile waits
+    // behind the one just run, nor any profile a run request made due for
+    // the next seconds, or when the program ends the pass early.
+    return (window->RunQueue().NothingQueuedBehindCurrent() && !window->RunRequests.Waiting()) ||
+           ProgramExiting.load();
   };
   log.SetProfileHasLogs = [window](bool HasLogs) {
-    for (const char *name : {"DeleteLogForProfile1", "DeleteLogForProfile2"})
-      if (auto *action = window->findChild<QAction *>(QLatin1String(name)))
-        action->setEnabled(HasLogs);
+    window->Controls().DeleteLogForProfile1->setEnabled(HasLogs);
   };
   log.IsSelectedProfile = [window](const QString &GUID) {
     return window->Profiles().IsSelectedProfileGUID(GUID);
@@ -350,12 +349,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
     window->Profiles().CaptureProfileListLayout(Options);
   };
   settings.Layout = FPlacements.get();
-  RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
-    if (auto *main = qobject_cast<TKovraMainForm *>(Form))
-      main->ApplyCaptions();
-  });
   TTranslateFormHooks translation;
-  translation.HiddenInTray = [window] { return window->HiddenInTray(); };
   translation.SetProgramCaptions = [window] { window->SetProgramCaptions(); };
   SetTranslateFormHooks(translation);
   // The about window, the update check and the periodic checker.

@@ -1,6 +1,9 @@
 // The start of the main program in its binding order. On Linux the lock is
 // taken before the start-up reads anything, so a second start while the
-// first is still starting leaves the settings folder untouched too.
+// first is still starting leaves the settings folder untouched too; and the
+// instance listens for hand-overs as soon as it holds the lock, so a second
+// start in those first moments hands its command line over (it waits in
+// the instance until its loop runs) instead of losing it.
 #include "app/gui/program_main.h"
 
 #include "app/gui/main_services.h"
@@ -23,6 +26,7 @@
 #include "startup/startup_dialogs.h"
 #include "startup/startup_strings.h"
 #include "startup/startup_utils.h"
+#include "startup/unattended.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_file.h"
@@ -33,11 +37,13 @@
 #include "ui/themes.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
 #include <exception>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -52,25 +58,58 @@ void OnTerminationSignal(int) {
 }
 
 // SIGTERM and SIGHUP (the session's end) close the program in order, from
-// the main thread.
-void WatchTerminationSignals(TKovraMainForm *Window) {
+// the main thread. They are caught from the moment this process is the
+// instance; one that comes while the program starts waits in the pipe and
+// closes the program as soon as its loop runs.
+void CatchTerminationSignals() {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0)
     return;
-  auto *notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, Window);
-  QObject::connect(notifier, &QSocketNotifier::activated, Window, [Window] {
-    char byte = 0;
-    [[maybe_unused]] const auto read = ::read(gSignalPipe[0], &byte, 1);
-    if (!ProgramExiting) {
-      Window->CloseReason = TKovraMainForm::CloseUnconditional;
-      Window->programClose();
-    }
-  });
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
   ::sigaction(SIGHUP, &action, nullptr);
+}
+
+void DeliverTerminationSignals(TKovraMainForm *Window) {
+  if (gSignalPipe[0] < 0)
+    return;
+  auto *notifier = new QSocketNotifier(gSignalPipe[0], QSocketNotifier::Read, Window);
+  QObject::connect(notifier, &QSocketNotifier::activated, Window, [Window] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(gSignalPipe[0], &byte, 1);
+    Window->EndForSession();
+  });
+}
+
+// How long a second start waits for an instance that holds the lock but
+// does not answer yet (it is starting, or a restart waits for the old one),
+// and the step of that wait.
+constexpr int kHandOverWaitMs = 60000;
+constexpr int kLockPollMs = 100;
+
+// The second start could not hand its command line over: it says so on its
+// error output and ends with its own status.
+int HandOverFailed() {
+  TStartUpUtils::LoadStartUpStrings();
+  const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+  ReportUnattendedMessage(texts.ErrorCaption, texts.HandOverFailed);
+  return ProgramExitCodeHandOverFailed;
+}
+
+// Hands the command line to the running instance: the second start's status
+// when one answered, nothing when none listens.
+std::optional<int> HandOver(const QStringList &Parameters) {
+  switch (HandOverToRunningInstance(Parameters)) {
+  case THandOverResult::Delivered:
+    return ProgramExitCodeSuccess;
+  case THandOverResult::Refused:
+    return HandOverFailed();
+  case THandOverResult::NoInstance:
+    break;
+  }
+  return std::nullopt;
 }
 
 } // namespace
@@ -96,10 +135,9 @@ int ProgramMain(const QStringList &Parameters) {
   const bool restarting =
       !Parameters.isEmpty() &&
       Parameters.first().trimmed().compare(DiffVariables::RestartMarker, Qt::CaseInsensitive) == 0;
-  if (!restarting && RunningInstanceFound()) {
-    HandOverToRunningInstance(Parameters);
-    return 1;
-  }
+  if (!restarting)
+    if (const std::optional<int> status = HandOver(Parameters))
+      return *status;
   TStartUpUtils::DetectWindowsVersion();
   FillAppVersionInfo();
   // The start-up dialogues (with the splash) before anything may need to
@@ -113,16 +151,49 @@ int ProgramMain(const QStringList &Parameters) {
     TStartUpUtils::LoadStartUpStrings();
     const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
     ShowStartUpErrorBox(FormatText(texts.InstanceFolderRefused, {refused}), texts.ErrorCaption);
-    return 1;
+    return ProgramExitCodeStartStopped;
   }
   TSingleInstanceServer server;
   if (!server.Start(restarting ? 30000 : 0)) {
-    // An instance that is starting or ending holds it: hand over when it
-    // already answers, and end either way.
-    if (!restarting)
-      HandOverToRunningInstance(Parameters, 2000);
-    return 1;
+    if (restarting)
+      return ProgramExitCodeStartStopped;
+    // Another instance holds the lock. One that is starting listens as soon
+    // as it holds it, one that is ending lets go of it soon: hand over once
+    // it answers, or take its place once it has gone.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+      if (const std::optional<int> status = HandOver(Parameters))
+        return *status;
+      if (server.Start(kLockPollMs))
+        break;
+      if (waited.elapsed() > kHandOverWaitMs)
+        return HandOverFailed();
+    }
   }
+  CatchTerminationSignals();
+  // Commands of later starts are taken from now on; until the window takes
+  // them they wait here, as do the system-log lines of refused ones (the
+  // system log has no folder before the start-up has chosen it).
+  QStringList early;
+  QStringList earlyLog;
+  QPointer<TKovraMainForm> receiver;
+  QObject::connect(&server, &TSingleInstanceServer::TextReceived, &server,
+                   [&early, &receiver](const QString &Text) {
+                     if (receiver && early.isEmpty())
+                       receiver->ProcessCommandText(Text);
+                     else
+                       early << Text;
+                   });
+  server.Log = [&earlyLog](const QString &Line) {
+    if (StartUpState().SettingsFolder.isEmpty())
+      earlyLog << Line;
+    else
+      TLogsSystem::WriteSystemLog(Line);
+  };
+  if (!server.Listen())
+    server.Log(QString(GlobalVars::SysLogHandOverNotListening)
+                   .arg(SingleInstanceSocketPath(), server.ListenError()));
 
   ProfileEnvironment().DisabledByCommandLine = [Parameters](const QString &Name) {
     return TParameterProcessingUtils::IsProfileDisabledByParameters(
@@ -132,25 +203,15 @@ int ProgramMain(const QStringList &Parameters) {
   options.Restarting = restarting;
   StartUpPhase = true;
   if (!ProgramStartUp(options))
-    return 1;
+    return ProgramExitCodeStartStopped;
+  for (const QString &line : std::exchange(earlyLog, {}))
+    TLogsSystem::WriteSystemLog(line);
 
   QApplication::setQuitOnLastWindowClosed(false);
   // The pictures and the icon packs exist before the main window.
   TDataModulImageLists::Instance();
   TDataModulIconPacks::Instance();
   TKovraMainForm window;
-  // Texts that arrive while the program is still starting wait for the
-  // loop: a close then would run before there is a loop to end.
-  QStringList early;
-  QObject::connect(&server, &TSingleInstanceServer::TextReceived, &window,
-                   [&window, &early](const QString &Text) {
-                     if (StartUpPhase)
-                       early << Text;
-                     else
-                       window.ProcessCommandText(Text);
-                   });
-  server.Listen();
-  WatchTerminationSignals(&window);
   TMainProgramServices services(window);
   // Leftovers of a run that a crash or a kill interrupted (an archive's
   // temporary file) go before anything new is written.
@@ -163,7 +224,7 @@ int ProgramMain(const QStringList &Parameters) {
   TProfileUtilsLoad::LoadAllProfiles();
   TSettingsCore::ApplySettings();
   if (StartUpState().StopFlag)
-    return 1;
+    return ProgramExitCodeStartStopped;
   // The stored theme, its colours applied whatever was in force.
   ApplyStoredTheme(ThemeOptions.FDarkTheme, true);
   // The tray's profile menus and the jump list, in the language in force.
@@ -197,17 +258,26 @@ int ProgramMain(const QStringList &Parameters) {
   }
   shellWindows.ShowIntroductionAtFirstStart();
 
+  // A signal that came during the start closes the program once its loop
+  // runs.
+  DeliverTerminationSignals(&window);
   StartUpPhase = false;
   // The full command line once the loop runs; the run request is marked on
   // the main thread before anything else looks at the profiles.
-  QTimer::singleShot(0, &window, [&window, &early, Parameters, restarting] {
+  // Handed-over texts follow it, in the order they came.
+  QTimer::singleShot(0, &window, [&window, &early, &receiver, Parameters, restarting] {
     if (!restarting && !Parameters.isEmpty())
       window.ProcessStartUpParameters(Parameters);
     // Profiles marked to run at the start become due; those the command
     // line made due keep their time.
     window.RunOnStartEnd().RunAtStart();
-    for (const QString &text : std::exchange(early, {}))
-      window.ProcessCommandText(text);
+    receiver = &window;
+    while (!early.isEmpty() && receiver)
+      receiver->ProcessCommandText(early.takeFirst());
   });
+  // A close that ran while the start still dispatched events (the session's
+  // end announced meanwhile) asked a loop to end that did not run yet.
+  if (window.Closed())
+    return window.RunRequests.ExitCode();
   return QApplication::exec();
 }

@@ -240,7 +240,7 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAcces
   return true;
 }
 
-bool AppendToFile(const QString &FileName, const QByteArray &Data) {
+int OpenForAppend(const QString &FileName) {
   const std::string target = QFile::encodeName(FileName).toStdString();
   constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC;
   // The folders are made only when they are missing: a log's entries find
@@ -248,24 +248,36 @@ bool AppendToFile(const QString &FileName, const QByteArray &Data) {
   int fd = open(target.c_str(), kFlags, 0666);
   if (fd < 0 && errno == ENOENT) {
     if (!MakeFolders(ParentOf(target)))
-      return false;
+      return -1;
     fd = open(target.c_str(), kFlags, 0666);
   }
-  if (fd < 0) {
+  if (fd < 0)
     SetLastErrorFromErrno();
-    return false;
-  }
+  return fd;
+}
+
+bool AppendAll(int Fd, const QByteArray &Data) {
   qsizetype done = 0;
   while (done < Data.size()) {
-    const ssize_t n = write(fd, Data.constData() + done, static_cast<size_t>(Data.size() - done));
+    const ssize_t n = write(Fd, Data.constData() + done, static_cast<size_t>(Data.size() - done));
     if (n < 0) {
       if (errno == EINTR)
         continue;
       SetLastErrorFromErrno();
-      close(fd);
       return false;
     }
     done += n;
+  }
+  return true;
+}
+
+bool AppendToFile(const QString &FileName, const QByteArray &Data) {
+  const int fd = OpenForAppend(FileName);
+  if (fd < 0)
+    return false;
+  if (!AppendAll(fd, Data)) {
+    close(fd);
+    return false;
   }
   if (close(fd) != 0) {
     SetLastErrorFromErrno();

@@ -1,0 +1,220 @@
+// The hand-over between two built programs, out of process: a handed-over
+// "-exit" closes an instance with several scheduled profiles cleanly, a
+// command handed over while the instance is still starting is taken, silent
+// connections give their places back, a socket folder too long for a local
+// socket falls back, and a hand-over the instance cannot take ends the
+// second start with its own status and a line on its error output.
+#include "program_fixture.h"
+#include "support/wait_for.h"
+
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// The status of a second start whose hand-over the instance did not take.
+constexpr int kHandOverFailed = 3;
+
+QString ScheduledProfile(const QString &Name, int Number) {
+  return QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E%2}\r\n"
+                        "intervalmode=imEveryMinutes\r\ninterval=30\r\nshowpreview=0\r\n")
+      .arg(Name)
+      .arg(Number, 3, 10, QLatin1Char('0'));
+}
+
+// Connects to Socket without sending anything; -1 when it cannot.
+int ConnectSilently(const QByteArray &Socket) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, Socket.constData(),
+              std::min<size_t>(Socket.size(), sizeof(address.sun_path) - 1));
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0)
+    return fd;
+  if (fd >= 0)
+    ::close(fd);
+  return -1;
+}
+
+// True once the instance has closed the connection Fd.
+bool DroppedByInstance(int Fd) {
+  pollfd p{Fd, POLLIN, 0};
+  if (::poll(&p, 1, testsupport::kWaitLimitMs) != 1)
+    return false;
+  char byte = 0;
+  return ::read(Fd, &byte, 1) <= 0;
+}
+
+class HandOverTest : public ProgramTest {
+protected:
+  // Starts the instance in Env and waits until it answers at Socket and
+  // has its system log.
+  bool StartInstance(QProcess &Instance, const QProcessEnvironment &Env, const QString &Socket,
+                     const QStringList &Args = {}) {
+    Prepare(Instance, KOVRA_MAIN_PROGRAM, Args, Env);
+    Instance.start();
+    if (!Instance.waitForStarted())
+      return false;
+    const pid_t pid = pid_t(Instance.processId());
+    return testsupport::WaitForFileWhileRunning(Socket, pid) &&
+           testsupport::WaitForFileWhileRunning(SystemLog(), pid);
+  }
+  // Waits for the instance's end; true when it ended by itself.
+  bool WaitForEnd(QProcess &Instance) {
+    if (Instance.waitForFinished(180000))
+      return true;
+    Instance.terminate();
+    Instance.waitForFinished(60000);
+    return false;
+  }
+};
+
+TEST_F(HandOverTest, AHandedOverExitClosesAnInstanceWithScheduledProfilesTryAfterTry) {
+  ASSERT_TRUE(WriteProfiles(ScheduledProfile("Morning", 1) + ScheduledProfile("Evening", 2) +
+                            ScheduledProfile("Night", 3)));
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SCOPED_TRACE(attempt);
+    QProcess first;
+    const TEndsInOrder guard{first};
+    ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+    // A command whose line shows that the instance has started: the
+    // "-exit" after it reaches the instance at work, not one still starting.
+    const QString group = QStringLiteral("Nobody%1").arg(attempt);
+    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-rungroup", group}), 0);
+    ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [&](const QByteArray &Log) {
+      return Log.contains("the group \"" + group.toUtf8() + "\" has no active profile");
+    }));
+    EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+    ASSERT_TRUE(WaitForEnd(first)) << ReadText(SystemLog()).toStdString();
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0) << ReadText(SystemLog()).toStdString();
+    EXPECT_EQ(ReadText(SystemLog()).count("Kovra Rizero closed"), attempt);
+  }
+}
+
+TEST_F(HandOverTest, ARunHandedOverWhileTheInstanceStartsIsTakenAndRun) {
+  const QString source = Path("source/");
+  ASSERT_TRUE(WriteBytes(source + "file.txt", "data"));
+  ASSERT_TRUE(WriteProfiles(QStringLiteral("[Early]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E011}"
+                                           "\r\nsourcedir=%1\r\ndestinationdir=%2\r\n"
+                                           "copymode=_SimpleCopy\r\n")
+                                .arg(source, Path("destination/"))));
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SCOPED_TRACE(attempt);
+    QFile::remove(Path("destination/file.txt"));
+    // The second start follows the first at once: whichever of them holds
+    // the lock first, the other hands its command line over to it.
+    QProcess first;
+    const TEndsInOrder guard{first};
+    Prepare(first, KOVRA_MAIN_PROGRAM, {});
+    first.start();
+    ASSERT_TRUE(first.waitForStarted());
+    const TProgramRun second =
+        RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Early", "-nopreview", "-exit"}, Environment());
+    EXPECT_EQ(second.ExitCode, 0) << second.Errors.toStdString();
+    ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [attempt](const QByteArray &Log) {
+      return Log.count("Profile run \"Early\" finished") >= attempt;
+    })) << ReadText(SystemLog()).toStdString();
+    // The run asked for "-exit": the instance that ran it ends by itself.
+    ASSERT_TRUE(WaitForEnd(first));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(ReadText(Path("destination/file.txt")), "data");
+  }
+}
+
+TEST_F(HandOverTest, SilentConnectionsGiveTheirPlacesBackToLaterHandOvers) {
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  // As many connections as the instance serves at once, none sending a
+  // byte: each is dropped in time, and a hand-over reaches the instance.
+  const QByteArray socket = QFile::encodeName(SocketPath());
+  std::vector<int> silent;
+  for (int i = 0; i < 16; ++i) {
+    const int fd = ConnectSilently(socket);
+    ASSERT_GE(fd, 0);
+    silent.push_back(fd);
+  }
+  for (const int fd : silent) {
+    EXPECT_TRUE(DroppedByInstance(fd));
+    ::close(fd);
+  }
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+  ASSERT_TRUE(WaitForEnd(first));
+  EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST_F(HandOverTest, ARuntimeFolderTooDeepForASocketFallsBackToAFolderOfOurOwn) {
+  // A temporary folder short enough for the fallback's socket path.
+  QTemporaryDir shortTemp(QStringLiteral("/tmp/kv-XXXXXX"));
+  ASSERT_TRUE(shortTemp.isValid());
+  // A private runtime folder of 60 characters: the socket's path in it
+  // would not fit a local socket address.
+  QString runtime = Path("r");
+  ASSERT_LT(runtime.size(), 60);
+  runtime += QString(60 - runtime.size(), QLatin1Char('r'));
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  ::chmod(QFile::encodeName(runtime).constData(), 0700);
+  QProcessEnvironment env = Environment();
+  env.insert("XDG_RUNTIME_DIR", runtime);
+  env.insert("TMPDIR", shortTemp.path());
+  const QString socket = shortTemp.path() +
+                         QStringLiteral("/kovra-rizero-%1/kovra-rizero-").arg(::getuid()) +
+                         QString(DiffVariables::SingleInstanceName) + ".socket";
+
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, env, socket)) << ReadText(SystemLog()).toStdString();
+  EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, env).ExitCode, 0);
+  ASSERT_TRUE(WaitForEnd(first)) << ReadText(SystemLog()).toStdString();
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_FALSE(ReadText(SystemLog()).contains("cannot be taken"));
+}
+
+TEST_F(HandOverTest, AnOverLongCommandIsRefusedWithALogLineAndTheSecondStartSaysSo) {
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  // More than a mebibyte of command line in arguments of 110 KiB (one
+  // argument may hold at most 128 KiB).
+  QStringList args{"-runprofile"};
+  for (int i = 0; i < 10; ++i)
+    args << QString(110 * 1024, QLatin1Char('n'));
+  const TProgramRun second = RunWith(KOVRA_MAIN_PROGRAM, args, Environment());
+  EXPECT_EQ(second.ExitCode, kHandOverFailed);
+  EXPECT_TRUE(second.Errors.contains("did not take this command line"))
+      << second.Errors.left(500).toStdString();
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("A handed-over command of ") && Log.contains(" bytes was refused");
+  }));
+  // The instance goes on taking commands.
+  ExitInstance(first);
+}
+
+TEST_F(HandOverTest, AnInstanceThatCannotListenSaysSoInItsSystemLog) {
+  // Something that is no socket where the socket belongs.
+  ASSERT_TRUE(QDir().mkpath(SocketPath()));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(SystemLog()).absolutePath()));
+  QProcess first;
+  const TEndsInOrder guard{first};
+  Prepare(first, KOVRA_MAIN_PROGRAM, {});
+  first.start();
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Commands of later starts cannot be taken: the socket");
+  })) << ReadText(SystemLog()).toStdString();
+  // SIGTERM (handed on by timeout) while it may still be starting: held
+  // until its loop runs, it ends the program in order.
+  first.terminate();
+  ASSERT_TRUE(first.waitForFinished(180000));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_TRUE(ReadText(SystemLog()).contains("Kovra Rizero closed"));
+}
+
+} // namespace
