@@ -236,8 +236,9 @@ QString FileListPath(const QString &SettingsFolder, const QString &Path) {
 
 QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &Entry) {
   const bool folder = Entry.aDataType == dtDirectory;
-  const QString source = WithoutTrailingSlash(folder ? Entry.sSourceDirPath : Entry.sSourceDirItem);
-  const QString dest = WithoutTrailingSlash(folder ? Entry.sDestDirPath : Entry.sDestDirItem);
+  const QString source =
+      WithoutTrailingSlash(folder ? Entry.sSourceDirPath() : Entry.sSourceDirItem());
+  const QString dest = WithoutTrailingSlash(folder ? Entry.sDestDirPath() : Entry.sDestDirItem());
   QString line;
   switch (Profile.SaveFileToFileListType()) {
   case ltfExtended:
@@ -829,7 +830,7 @@ bool TProfileRun::SaveFileList() {
     lines << line;
     const bool folder = entry->aDataType == dtDirectory;
     const QString source =
-        WithoutTrailingSlash(folder ? entry->sSourceDirPath : entry->sSourceDirItem);
+        WithoutTrailingSlash(folder ? entry->sSourceDirPath() : entry->sSourceDirItem());
     TLogFunctions::AddProfileLogLine(texts->AddedEntryToFileList + texts->SpaceColon +
                                          QLatin1Char(' ') + HtmlEscape(source) +
                                          QStringLiteral("  =>  ") + HtmlEscape(path),
