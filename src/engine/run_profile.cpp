@@ -273,8 +273,7 @@ TProfileRun::TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedMa
       FStartedManually(StartedManually), FWindows(Windows) {}
 
 TProfileRun::~TProfileRun() {
-  if (FWorker.joinable())
-    FWorker.join();
+  FWorker.WaitForFinished();
   if (FCopyThread)
     FCopyThread->WaitFor();
   FinishSnapshot();
@@ -298,34 +297,6 @@ void TProfileRun::DebugFinal(const QString &Text) const {
 
 bool TProfileRun::HasError() const {
   return FSession->HasError();
-}
-
-template <typename Work, typename Done> void TProfileRun::OnWorker(Work W, Done D) {
-  if (FWorker.joinable())
-    FWorker.join();
-  FWorker = std::thread([this, W = std::move(W), D = std::move(D)]() mutable {
-    decltype(W()) result{};
-    QString failure;
-    try {
-      result = W();
-    } catch (const std::exception &e) {
-      failure = QString::fromUtf8(e.what());
-    } catch (...) {
-      failure = QStringLiteral("unknown exception");
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, D = std::move(D), result = std::move(result), failure]() mutable {
-          if (FWorker.joinable())
-            FWorker.join();
-          if (!failure.isNull()) {
-            Abort(failure);
-            return;
-          }
-          Guarded([&] { D(std::move(result)); });
-        },
-        Qt::QueuedConnection);
-  });
 }
 
 void TProfileRun::Guarded(const std::function<void()> &Step) {
@@ -576,29 +547,37 @@ void TProfileRun::CheckSourceAndDrives() {
 }
 
 void TProfileRun::RunBeforePrograms() {
-  OnWorker([list = TRunAppListCopy::From(
-                FProfile)] { return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true); },
-           [this](bool Failed) {
-             if (Failed)
-               FSession->SetError(ppeRunBeforeProfileError);
-             if (HasError() || IsStopRequested()) {
-               StepA(false);
-               End();
-               return;
-             }
-             StartDataPart();
-           });
+  FWorker = RunOnWorker(
+      this,
+      [list = TRunAppListCopy::From(FProfile)] {
+        return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true);
+      },
+      [this](bool Failed) {
+        Guarded([&] {
+          if (Failed)
+            FSession->SetError(ppeRunBeforeProfileError);
+          if (HasError() || IsStopRequested()) {
+            StepA(false);
+            End();
+            return;
+          }
+          StartDataPart();
+        });
+      },
+      [this](const QString &Failure) { Abort(Failure); });
 }
 
 void TProfileRun::StartDataPart() {
   // The session is the worker's until its result comes back.
-  OnWorker(
+  FWorker = RunOnWorker(
+      this,
       [this, preview = FPreviewOnly, show = FShowPreview] {
         if (OnPlanningStarted)
           OnPlanningStarted();
         return std::make_shared<TRunPlanResult>(PrepareProfileRunData(*FSession, preview, show));
       },
-      [this](std::shared_ptr<TRunPlanResult> Plan) { DataPartDone(*Plan); });
+      [this](std::shared_ptr<TRunPlanResult> Plan) { Guarded([&] { DataPartDone(*Plan); }); },
+      [this](const QString &Failure) { Abort(Failure); });
 }
 
 void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
