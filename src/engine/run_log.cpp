@@ -28,6 +28,7 @@
 #include "shared/strings_utils.h"
 #include "shared/text_encoding.h"
 #include "shared/thread_string_list.h"
+#include "shared/worker_task.h"
 #include "startup/startup_dialogs.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -38,7 +39,6 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -849,34 +849,33 @@ void TLogFunctions::CheckProfileHasLogs(const TProfileData &Profile) {
     return;
   if (hooks.SetProfileHasLogs)
     hooks.SetProfileHasLogs(false);
-  QThreadPool::globalInstance()->start([guid, name] {
-    const TRunLogHooks &h = RunLogHooks();
-    auto stillWanted = [&] {
-      return !ProgramExiting && !(h.IsProfileRunning && h.IsProfileRunning(guid)) &&
-             (!h.IsSelectedProfile || h.IsSelectedProfile(guid));
-    };
-    bool hasLogs = false;
-    try {
-      hasLogs = ProfileHasLogs(guid, name, stillWanted);
-    } catch (const std::exception &E) {
-      TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("Could not check for logs for profile \"%1\" [General error]: %2")
-              .arg(name, QString::fromUtf8(E.what())));
-    }
-    // The answer is given on the main thread, which owns the commands; the
-    // check counts as running until then.
-    auto report = [guid, hasLogs] {
-      const TRunLogHooks &main = RunLogHooks();
-      if (!ProgramExiting && !(main.IsProfileRunning && main.IsProfileRunning(guid)) &&
-          (!main.IsSelectedProfile || main.IsSelectedProfile(guid)) && main.SetProfileHasLogs)
-        main.SetProfileHasLogs(hasLogs);
-      LogCheckRunning = false;
-    };
-    if (QCoreApplication *app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(app, report, Qt::QueuedConnection);
-    else
-      report();
-  });
+  RunOnWorker(
+      QCoreApplication::instance(),
+      [guid, name] {
+        const TRunLogHooks &h = RunLogHooks();
+        auto stillWanted = [&] {
+          return !ProgramExiting && !(h.IsProfileRunning && h.IsProfileRunning(guid)) &&
+                 (!h.IsSelectedProfile || h.IsSelectedProfile(guid));
+        };
+        bool hasLogs = false;
+        try {
+          hasLogs = ProfileHasLogs(guid, name, stillWanted);
+        } catch (const std::exception &E) {
+          TLogsExceptions::WriteExceptionLog(
+              QStringLiteral("Could not check for logs for profile \"%1\" [General error]: %2")
+                  .arg(name, QString::fromUtf8(E.what())));
+        }
+        return hasLogs;
+      },
+      // The answer is given on the main thread, which owns the commands; the
+      // check counts as running until then.
+      [guid](bool HasLogs) {
+        const TRunLogHooks &main = RunLogHooks();
+        if (!ProgramExiting && !(main.IsProfileRunning && main.IsProfileRunning(guid)) &&
+            (!main.IsSelectedProfile || main.IsSelectedProfile(guid)) && main.SetProfileHasLogs)
+          main.SetProfileHasLogs(HasLogs);
+        LogCheckRunning = false;
+      });
 }
 
 bool TLogFunctions::IsProfileLogCheckRunning() {
