@@ -11,6 +11,7 @@
 #include "platform/atomic_file.h"
 #include "platform/elevation.h"
 #include "platform/volumes.h"
+#include "shared/clock.h"
 #include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
@@ -31,8 +32,8 @@
 #include "store/program_settings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -70,9 +71,12 @@ TStartUpHooks DefaultHooks() {
   return hooks;
 }
 
+// The splash's time on screen is read from the suite's clock, so tests fix
+// it; a clock set back while the splash shows never makes it stay longer
+// than its minimum.
 struct TSplashState {
   bool Shown = false;
-  QElapsedTimer Stopwatch;
+  QDateTime ShownAt;
 };
 
 TSplashState &Splash() {
@@ -459,8 +463,9 @@ void TStartUpUtils::ShowSplashScreen(bool Show) {
   if (!Show) {
     if (!splash.Shown)
       return;
-    const qint64 elapsed = splash.Stopwatch.elapsed();
     const int minimum = StartUpHooks().SplashMinimumMilliseconds;
+    const qint64 elapsed =
+        qBound(qint64(0), splash.ShownAt.msecsTo(Clock::NowDateTime()), qint64(minimum));
     if (elapsed < minimum)
       WaitWithMessages(static_cast<int>(minimum - elapsed), true);
     if (dialogs != nullptr)
@@ -476,7 +481,7 @@ void TStartUpUtils::ShowSplashScreen(bool Show) {
     return;
   dialogs->ShowSplash();
   splash.Shown = true;
-  splash.Stopwatch.start();
+  splash.ShownAt = Clock::NowDateTime();
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,8 @@
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "support/program_state.h"
+#include "support/window_waits.h"
 #include "viewers/log_viewer.h"
 
 #include <QAction>
@@ -36,6 +38,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -189,38 +192,19 @@ class IntroTourTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedGui_ = GUIOptions;
-    savedGeneral_ = GeneralOptions;
-    savedProgram_ = ProgramOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/settings/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    StartUpState().FirstStart = false;
+    state_.emplace(dir_.path() + "/settings/", dir_.path() + "/");
     ProgramOptions.FMsgBoxShowCountdown = false;
-    GeneralOptions.FLanguage = TLanguageList::EN;
-    SwitchTextLanguage(int(TLanguageList::EN));
-    ProgramExiting = false;
-    StartUpPhase = false;
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
     DestroyProfileLists();
     TProfileUtilsLoad::LoadAllProfiles();
   }
   void TearDown() override {
     DestroyProfileLists();
-    StartUpState() = saved_;
-    GUIOptions = savedGui_;
-    GeneralOptions = savedGeneral_;
-    ProgramOptions = savedProgram_;
-    ProgramExiting = false;
+    state_.reset();
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TGUIOptions savedGui_;
-  TGeneralOptions savedGeneral_;
-  TProgramOptions savedProgram_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 // The arrow stands beside the control it points at, as a tool window of
@@ -261,10 +245,10 @@ TEST_F(IntroTourTest, TheFirstStartsIntroductionOpensInFrontOfTheMainWindow) {
   window.show();
   window.raise();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(testsupport::WaitForActive(window));
   shell.ShowIntroductionAtFirstStart();
   TFormIntro &intro = shell.IntroWindow();
-  EXPECT_TRUE(QTest::qWaitFor([&intro] { return QApplication::activeWindow() == &intro; }));
+  EXPECT_TRUE(testsupport::WaitUntil([&intro] { return QApplication::activeWindow() == &intro; }));
   ASSERT_NE(intro.windowHandle(), nullptr);
   EXPECT_EQ(intro.windowHandle()->transientParent(), window.windowHandle());
   EXPECT_FALSE(intro.isModal()) << "the main window stays usable";

@@ -22,6 +22,7 @@
 #include "store/profile_tree_model.h"
 #include "store/program_settings.h"
 #include "support/dialogue_test_support.h"
+#include "support/program_state.h"
 #include "support/user_profile.h"
 #include "support/wait_for.h"
 #include "ui/icon_packs.h"
@@ -42,6 +43,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -51,20 +53,11 @@ class MainWindowLayoutTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedGui_ = GUIOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
   }
   void TearDown() override {
-    StartUpState() = saved_;
-    GUIOptions = savedGui_;
-    ProgramExiting = false;
+    state_.reset();
     SetIconPack(1);
-    SwitchTextLanguage(1);
   }
   template <typename T = QWidget> static T *Find(TKovraMainForm &W, const char *Name) {
     return MainWindowNamed<T>(W, Name);
@@ -72,8 +65,7 @@ protected:
   static QImage Picture(const QIcon &Icon) { return Icon.pixmap(16, 16).toImage(); }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TGUIOptions savedGui_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(MainWindowLayoutTest, CounterTexts) {

@@ -21,6 +21,7 @@
 #include "store/option_records.h"
 #include "store/program_settings.h"
 #include "support/dialogue_test_support.h"
+#include "support/program_state.h"
 #include "ui/icon_packs.h"
 #include "ui/themes.h"
 
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -43,13 +45,7 @@ class MainWindowOptionsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
     ResetAllOptions();
     QFile file(SettingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -57,7 +53,6 @@ protected:
     file.close();
     LoadAllSettings();
     ClearTranslatedForms();
-    SwitchTextLanguage(1);
     SetCurrentLanguage(1);
     // The main window joins the form translation as the program makes it.
     RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
@@ -68,15 +63,13 @@ protected:
   void TearDown() override {
     GUIOptions.MessageDialogVisibilityStates.OptionsDlg = false;
     UninstallOptionsWindow();
-    ResetAllOptions();
-    StartUpState() = saved_;
-    SwitchTextLanguage(1);
+    state_.reset();
     SetCurrentLanguage(1);
     ClearTranslatedForms();
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 } // namespace

@@ -23,9 +23,11 @@
 #include "store/profile_list.h"
 #include "store/settings_keys.h"
 #include "support/dialogue_test_support.h"
+#include "support/program_state.h"
 #include "support/trash_home.h"
 #include "support/user_profile.h"
 #include "support/wait_for.h"
+#include "support/window_waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,6 +48,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -73,17 +76,8 @@ protected:
     // Deletions reach the trash, the desktop and the application menu of a
     // private home only.
     testsupport::IsolatedTrashHome();
-    Saved = StartUpState();
-    SavedGui = GUIOptions;
-    SavedList = ProfileListOptions;
-    SavedDifferent = DifferentOptions;
-    StartUpState().SettingsFolder = Dir.filePath("settings") + "/";
-    StartUpState().ProgramFolder = Dir.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
+    State.emplace(Dir.filePath("settings") + "/", Dir.path() + "/");
     QDir().mkpath(Dir.filePath("settings"));
-    ProgramExiting = false;
-    StartUpPhase = false;
     GUIOptions = DefaultOptionRecords().GUI;
     GUIOptions.FProfileListViewType = lvListWithDetails;
     // The last end was clean: no notice about it after the first paint.
@@ -103,12 +97,7 @@ protected:
     Window.reset();
     MainWindowWindows() = TMainWindowWindows();
     DestroyProfileLists();
-    StartUpState() = Saved;
-    GUIOptions = SavedGui;
-    ProfileListOptions = SavedList;
-    DifferentOptions = SavedDifferent;
-    ProgramExiting = false;
-    SwitchTextLanguage(1);
+    State.reset();
   }
 
   TProfileData *Add(const QString &Name) {
@@ -130,7 +119,7 @@ protected:
     Window->Profiles().ApplyGUISettings();
     Window->resize(1000, 600);
     Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    ASSERT_TRUE(testsupport::WaitForExposed(*Window));
   }
   TProfileListView &View() { return *Window->Profiles().View(); }
   TKvTabs &Tabs() { return *Window->findChild<TKvTabs *>("KvTabs1"); }
@@ -150,10 +139,7 @@ protected:
   }
 
   QTemporaryDir Dir;
-  TStartUpState Saved;
-  TGUIOptions SavedGui;
-  TProfileListOptions SavedList;
-  TDifferentOptions SavedDifferent;
+  std::optional<testsupport::TProgramStateScope> State;
   TRecordingRunner Runner;
   std::unique_ptr<TKovraMainForm> Window;
 };

@@ -22,6 +22,7 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "support/copy_profile.h"
+#include "support/program_state.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
 #include "ui/icon_packs.h"
@@ -40,6 +41,7 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -53,15 +55,7 @@ class MainWindowProgressTest : public ::testing::Test {
 protected:
   void SetUp() override {
     testsupport::IsolatedTrashHome();
-    saved_ = StartUpState();
-    savedProgram_ = ProgramOptions;
-    savedFile_ = FileProcessingOptions;
-    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
-    StartUpState().ProgramFolder = tree_.folder("program") + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(tree_.folder("settings") + "/", tree_.folder("program") + "/");
     ProgramOptions.FEnableLowMemoryWarning = false;
     ProgramOptions.FHideTaskbarOverlayIcon = false;
     FileProcessingOptions.FMoveFilesToBin = false;
@@ -70,14 +64,10 @@ protected:
     DestroyProfileLists();
     CreateProfileLists();
     ProfileList().FileState = TProfilesFileState::Loaded;
-    PauseRequested = false;
   }
   void TearDown() override {
     DestroyProfileLists();
-    StartUpState() = saved_;
-    ProgramOptions = savedProgram_;
-    FileProcessingOptions = savedFile_;
-    ProgramExiting = false;
+    state_.reset();
   }
 
   TProfileData *AddProfile(const QString &Name) {
@@ -94,9 +84,7 @@ protected:
   }
 
   TempTree tree_;
-  TStartUpState saved_;
-  TProgramOptions savedProgram_;
-  TFileProcessingOptions savedFile_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 } // namespace

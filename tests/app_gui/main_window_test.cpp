@@ -27,6 +27,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/program_state.h"
 #include "support/user_profile.h"
 #include "support/wait_for.h"
 
@@ -47,6 +48,7 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -55,21 +57,9 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedOptions_ = ProgramOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
   }
-  void TearDown() override {
-    StartUpState() = saved_;
-    ProgramOptions = savedOptions_;
-    ProgramExiting = false;
-    SwitchTextLanguage(1);
-  }
+  void TearDown() override { state_.reset(); }
   QAction *Action(TKovraMainForm &W, const char *Name) { return MainWindowNamed<QAction>(W, Name); }
   QString SystemLog() {
     QFile file(dir_.path() + "/logs/system/system.log");
@@ -81,8 +71,7 @@ protected:
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TProgramOptions savedOptions_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(MainWindowTest, EveryNamedCommandExistsWithItsTag) {

@@ -23,6 +23,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/profile_save_settings.h"
+#include "support/program_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -47,17 +49,9 @@ class EditorWiringTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
-    FileProcessingOptions.FShowBalloonHints = true;
     // English names ("copy") whatever language an earlier test left.
-    savedLanguage_ = GeneralOptions.FLanguage;
-    GeneralOptions.FLanguage = TLanguageList::EN;
-    SwitchTextLanguage(int(TLanguageList::EN));
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
+    FileProcessingOptions.FShowBalloonHints = true;
     QFile profiles(dir_.path() + "/profiles.dat");
     ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
     profiles.write(QStringLiteral("[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F4}\r\n"
@@ -72,8 +66,7 @@ protected:
     SetProfileSaveHost(nullptr);
     SetProfileEditorHost(nullptr);
     DestroyProfileLists();
-    GeneralOptions.FLanguage = savedLanguage_;
-    StartUpState() = saved_;
+    state_.reset();
   }
 
   // Triggers Action and reports the wizard's mode and shown name while it
@@ -105,8 +98,7 @@ protected:
 
   platform::ScopedVolumeSources volumes_{FixtureVolumes()};
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TLanguageList savedLanguage_ = TLanguageList::EN;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shared/startup_state.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/qstring_print.h"
 #include "support/user_profile.h"
 
 #include <QDir>
@@ -21,11 +22,6 @@
 
 #include <deque>
 #include <functional>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &S, std::ostream *Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 class TRecordingRunner : public IProfileRunner {
 public:

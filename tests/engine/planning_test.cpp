@@ -13,6 +13,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/settings_keys.h"
+#include "support/privileged.h"
 #include "support/unprivileged.h"
 #include "support/user_profile.h"
 
@@ -291,9 +292,7 @@ TEST_F(PlanningTest, UnreadableSourceFolderPlansNoDeletionThere) {
   });
   ::chmod(src_.path("closed").constData(), 0755);
   if (result == -1) {
-    if (qEnvironmentVariableIsSet("CI"))
-      FAIL() << "could not run as user 65534";
-    GTEST_SKIP() << "cannot run as user 65534";
+    KV_SKIP_OR_FAIL("cannot run as user 65534");
   }
   EXPECT_EQ(result, 0);
 }

@@ -10,9 +10,9 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/user_profile.h"
+#include "support/wait_for.h"
 
 #include <future>
-#include <thread>
 
 namespace {
 
@@ -80,9 +80,11 @@ TEST_F(RunHelpersTest, StopCheckWaitsOutAPauseAndThenReportsTheStop) {
     return stopped;
   });
   // The worker acknowledges the pause by clearing the flag.
-  while (RunAcknowledged.load())
-    std::this_thread::yield();
+  const bool acknowledged = testsupport::SpinUntil([] { return !RunAcknowledged.load(); });
   StopRequested = true;
+  if (!acknowledged)
+    RunHelpers::SetPauseRequested(false);
+  ASSERT_TRUE(acknowledged) << "the worker never took up the pause";
   EXPECT_FALSE(returned.load());
   RunHelpers::SetPauseRequested(false);
   EXPECT_TRUE(worker.get());

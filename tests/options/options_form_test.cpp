@@ -21,6 +21,7 @@
 #include "support/dialogue_test_support.h"
 #include "support/text_contrast.h"
 #include "support/wait_for.h"
+#include "support/window_waits.h"
 #include "ui/icon_packs.h"
 #include "ui/themes.h"
 
@@ -562,7 +563,7 @@ TEST_F(OptionsFormTest, LinksAndNotesReadOnTheirBackgroundsInBothThemes) {
     ASSERT_TRUE(ApplyStoredTheme(dark, true));
     form_.reset();
     TFormOptions &form = Open(3);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(testsupport::WaitForExposed(form));
     // The pack's author link on the theme page, the two reset links and the
     // mail settings link.
     Choose("ComboBox12", 2);
@@ -877,7 +878,7 @@ TEST_F(OptionsFormTest, AWindowThatAsksForAStartPageGetsItsTurnBackAtTheClose) {
 TEST_F(OptionsFormTest, EveryPageNameShowsWholeAndTheWidthFollowsTheLanguage) {
   LoadFile("[settings]\r\nlanguage=1\r\n");
   TFormOptions &form = Open();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(testsupport::WaitForExposed(form));
   auto *pages = Control<QListWidget>("ListBox1");
   const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
   // Each name as wide as the list draws it, and every page in view.
