@@ -238,10 +238,7 @@ TThreadStringList &RunLogLines() {
   return lines;
 }
 
-TRunLogHooks &RunLogHooks() {
-  static TRunLogHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TRunLogHooks, RunLogHooks)
 
 QString HtmlEscape(const QString &Text) {
   QString escaped = Text.toHtmlEscaped();

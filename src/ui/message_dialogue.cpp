@@ -121,10 +121,7 @@ bool IsMouseEvent(QEvent::Type Type) {
 
 } // namespace
 
-TMessageDialogueHooks &MessageDialogueHooks() {
-  static TMessageDialogueHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TMessageDialogueHooks, MessageDialogueHooks)
 
 int MessageButtonResult(TMsgDlgBtn Button) {
   const int index = static_cast<int>(Button);
