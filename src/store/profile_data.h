@@ -62,14 +62,8 @@ public:
 // The questions the model asks of the rest of the program. Each has a
 // default that holds until the owning subsystem installs its answer.
 struct TProfileEnvironment {
-  // Logical processors (CompressThreadCount); default QThread::idealThreadCount.
-  std::function<int()> ProcessorCount;
-  // Whether snapshots can be taken; while unset a stored True is kept.
-  std::function<bool()> SnapshotUsable;
   // Whether this program run's command line switched the profile off.
   std::function<bool(const QString &ProfileName)> DisabledByCommandLine;
-  // The program's own executable (program lists never run it).
-  std::function<QString()> OwnExecutable;
   IProfileWindowObserver *Observer = nullptr;
 };
 
