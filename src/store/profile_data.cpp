@@ -19,10 +19,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 
-TProfileEnvironment &ProfileEnvironment() {
-  static TProfileEnvironment environment;
-  return environment;
-}
+KV_DEFINE_HOOK_RECORD(TProfileEnvironment, ProfileEnvironment)
 
 bool IsValidProfileGUID(const QString &GUID) {
   // "{" 8 "-" 4 "-" 4 "-" 4 "-" 12 hexadecimal digits "}".

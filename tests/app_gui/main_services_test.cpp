@@ -93,11 +93,36 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
        {"TRunLogHooks", "TCleanUpIOHooks", "TCopyCoreHooks", "TCopyThreadHooks", "TCompressHooks",
         "TProfileImportHooks", "TRunHelperHooks", "TProfileDeleteHooks", "TSettingsHooks",
         "TOptionsHooks", "TMainWindowWindows", "TMessageDialogueHooks", "QuickCopyDropTarget",
-        "TranslateFormHooks", "DesktopUrlOpener"})
+        "TranslateFormHooks", "DesktopUrlOpener", "TProfileEnvironment"})
     EXPECT_FALSE(
         installed.filter(QRegularExpression(QStringLiteral("^%1\\.").arg(record))).isEmpty())
         << record;
   EXPECT_EQ(HooksWhere(true), QStringList()) << "the services leave hooks behind";
+}
+
+// The profiles the program's command line switches off load inactive for
+// this run only; without that switch every profile keeps its state.
+TEST_F(MainServicesTest, TheCommandLinesDisabledProfilesLoadInactiveForThisRun) {
+  QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  profiles.write("[Alpha]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n"
+                 "[Beta]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n");
+  profiles.close();
+  const auto load = [](const QStringList &Parameters) {
+    TKovraMainForm window;
+    TMainProgramServices services(window, Parameters);
+    TProfileUtilsLoad::LoadAllProfiles();
+    QStringList disabled;
+    for (const char *name : {"Alpha", "Beta"}) {
+      TProfileData *profile = ProfileList().FindProfile(QLatin1String(name));
+      if (profile && profile->DisabledForThisRun && profile->ProfileState() == psInactive)
+        disabled << QLatin1String(name);
+    }
+    DestroyProfileLists();
+    return disabled;
+  };
+  EXPECT_EQ(load({"-disableprofiles", "beta"}), QStringList({"Beta"}));
+  EXPECT_EQ(load({}), QStringList());
 }
 
 // What the run's windows are told, and on which thread.

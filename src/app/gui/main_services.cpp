@@ -1,6 +1,7 @@
 // The main program's services (see the header).
 #include "app/gui/main_services.h"
 
+#include "app/command_line.h"
 #include "app/gui/clean_up_window.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
@@ -196,7 +197,7 @@ std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
   return windows;
 }
 
-TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
+TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QStringList &Parameters)
     : FWindow(Window), FSettings(std::make_unique<TMainWindowSettings>(Window)),
       FRunLogCleanUp(std::make_unique<TEngineRunLogCleanUp>()),
       FSaveLines(std::make_unique<TSettingsSaveLines>()),
@@ -292,6 +293,13 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   deleting.RefreshMarkers = [window] { window->Profiles().RefreshMarkers(); };
   deleting.ListChanged = [window] { window->Profiles().ProfileListChanged(); };
 
+  // The profiles the command line switches off for this run load inactive.
+  ProfileEnvironment().DisabledByCommandLine = [Parameters](const QString &Name) {
+    return !Parameters.isEmpty() &&
+           TParameterProcessingUtils::IsProfileDisabledByParameters(
+               Name, TParameterProcessingUtils::JoinParameters(Parameters));
+  };
+
   // A profile's next run is set after its run only when it has a watch.
   RunHelperHooks().HasRunningWatch = [window](const TProfileData &Profile) {
     return window->Watches().GetProfileWatchIndex(&Profile) >= 0;
@@ -372,6 +380,7 @@ TMainProgramServices::~TMainProgramServices() {
   CompressHooks().ResetCompressGUI = nullptr;
   ProfileImportHooks() = TProfileImportHooks();
   RunHelperHooks() = TRunHelperHooks();
+  ProfileEnvironment().DisabledByCommandLine = nullptr;
   ProfileDeleteHooks() = TProfileDeleteHooks();
   TSettingsHooks &settings = SettingsHooks();
   if (settings.MainWindow == FSettings.get())
