@@ -93,7 +93,7 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
        {"TRunLogHooks", "TCleanUpIOHooks", "TCopyCoreHooks", "TCopyThreadHooks", "TCompressHooks",
         "TProfileImportHooks", "TRunHelperHooks", "TProfileDeleteHooks", "TSettingsHooks",
         "TOptionsHooks", "TMainWindowWindows", "TMessageDialogueHooks", "QuickCopyDropTarget",
-        "TranslateFormHooks", "DesktopUrlOpener", "TProfileEnvironment"})
+        "TranslateFormHooks", "DesktopUrlOpener", "TProfileEnvironment", "ThemedMainWindow"})
     EXPECT_FALSE(
         installed.filter(QRegularExpression(QStringLiteral("^%1\\.").arg(record))).isEmpty())
         << record;

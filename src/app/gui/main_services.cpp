@@ -18,6 +18,7 @@
 #include "app/profile_delete.h"
 #include "app/shell_drop.h"
 #include "app/version_text.h"
+#include "controls/kv_edit.h"
 #include "controls/kv_tabs.h"
 #include "editor/preview_window.h"
 #include "engine/compress.h"
@@ -48,6 +49,7 @@
 #include "store/settings_hooks.h"
 #include "ui/icon_packs.h"
 #include "ui/message_dialogue.h"
+#include "ui/themes.h"
 #include "update/gui/update_windows.h"
 #include "update/update_checker.h"
 
@@ -56,6 +58,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
+#include <QToolBar>
 
 #include <atomic>
 
@@ -305,6 +308,17 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
     return window->Watches().GetProfileWatchIndex(&Profile) >= 0;
   };
 
+  // The themes colour the main window's tab bar, panels and console.
+  ThemedMainWindow() = [window] {
+    const TMainWindowControls &c = window->Controls();
+    TThemedMainWindow parts;
+    parts.Window = window;
+    parts.Tabs = c.KvTabs1;
+    parts.Panels = {c.ToolBar1, c.Panel3, c.Panel1, c.Panel7};
+    parts.Console = c.KvEdit1;
+    return parts;
+  };
+
   // The main window's questions, and the run windows with the preview.
   TRunWindows *runWindows = InstallMainWindowDialogues(Window);
   runWindows->Preview = [window](TRunSession &Session, bool DryRun, bool &DontShowAgain) {
@@ -381,6 +395,7 @@ TMainProgramServices::~TMainProgramServices() {
   ProfileImportHooks() = TProfileImportHooks();
   RunHelperHooks() = TRunHelperHooks();
   ProfileEnvironment().DisabledByCommandLine = nullptr;
+  ThemedMainWindow() = nullptr;
   ProfileDeleteHooks() = TProfileDeleteHooks();
   TSettingsHooks &settings = SettingsHooks();
   if (settings.MainWindow == FSettings.get())
