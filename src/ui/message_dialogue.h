@@ -11,6 +11,7 @@
 #include "shared/hook_record.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -150,6 +151,8 @@ private:
   QTimer *FTimer;
   QPushButton *FDefault = nullptr;
   QPushButton *FCancel = nullptr;
+  // The buttons shown, by their TMsgDlgBtn value.
+  QHash<int, QPushButton *> FButtonOf;
   bool FCountdownRunning = false;
   int FRemaining = 0;
   int FTicks = 0;
