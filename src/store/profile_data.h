@@ -69,7 +69,7 @@ public:
 // clang-format off
 #define KV_HOOKS_TProfileEnvironment(HOOK, MEMBER) \
   HOOK(std::function<bool(const QString &ProfileName)>, DisabledByCommandLine) \
-  MEMBER(IProfileWindowObserver *, Observer)
+  HOOK(IProfileWindowObserver *, Observer)
 // clang-format on
 struct TProfileEnvironment {
   KV_HOOK_RECORD(TProfileEnvironment)

@@ -9,6 +9,7 @@
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "shared/date_format.h"
+#include "shared/hook_record.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
@@ -237,6 +238,7 @@ QString DateTimeTextWithMidnight(TDateTime Value) {
 IProfileListHeader *&ProfileListHeader() {
   return GHeader;
 }
+KV_REGISTER_HOOK_SLOT(ProfileListHeader, GHeader)
 
 void ForEachProfileColumn(const std::function<bool(int Column)> &Callback) {
   if (!GHeader)

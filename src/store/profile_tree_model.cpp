@@ -3,6 +3,7 @@
 // refers to and never owns them.
 #include "store/profile_tree_model.h"
 
+#include "shared/hook_record.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
 
@@ -141,3 +142,4 @@ void InstallProfileTree(TProfileTreeModel *Model, QItemSelectionModel *Selection
   GBinding.Model = Model;
   GBinding.Selection = Selection;
 }
+KV_REGISTER_HOOK_SLOT(ProfileTree, GBinding.Model &&GBinding.Selection)

@@ -81,23 +81,35 @@ protected:
 };
 
 TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
-  TKovraMainForm window;
   QStringList installed;
+  QStringList windowsOwn;
   {
-    TMainProgramServices services(window);
-    EXPECT_EQ(HooksWhere(false), QStringList());
-    installed = HooksWhere(true);
+    TKovraMainForm window;
+    {
+      TMainProgramServices services(window);
+      EXPECT_EQ(HooksWhere(false), QStringList());
+      installed = HooksWhere(true);
+    }
+    // What the window installs for itself stays while it lives; nothing of
+    // the services' does.
+    windowsOwn = HooksWhere(true);
   }
-  // The records the services install are all linked in.
+  // The records the services and the window install are all linked in.
   for (const char *record :
-       {"TRunLogHooks", "TCleanUpIOHooks", "TCopyCoreHooks", "TCopyThreadHooks", "TCompressHooks",
-        "TProfileImportHooks", "TRunHelperHooks", "TProfileDeleteHooks", "TSettingsHooks",
-        "TOptionsHooks", "TMainWindowWindows", "TMessageDialogueHooks", "QuickCopyDropTarget",
-        "TranslateFormHooks", "DesktopUrlOpener", "TProfileEnvironment", "ThemedMainWindow"})
+       {"TRunLogHooks",        "TCleanUpIOHooks",     "TCopyCoreHooks",     "TCopyThreadHooks",
+        "TCompressHooks",      "TProfileImportHooks", "TRunHelperHooks",    "TProfileDeleteHooks",
+        "TSettingsHooks",      "TOptionsHooks",       "TMainWindowWindows", "TMessageDialogueHooks",
+        "QuickCopyDropTarget", "TranslateFormHooks",  "DesktopUrlOpener",   "TProfileEnvironment",
+        "ThemedMainWindow",    "ProgramMainWindow",   "ProfileSaveHost",    "ProfileTree",
+        "ProfileListHeader"})
     EXPECT_FALSE(
         installed.filter(QRegularExpression(QStringLiteral("^%1\\.").arg(record))).isEmpty())
         << record;
-  EXPECT_EQ(HooksWhere(true), QStringList()) << "the services leave hooks behind";
+  windowsOwn.sort();
+  EXPECT_EQ(windowsOwn, QStringList({"ProfileListHeader.", "ProfileSaveHost.", "ProfileTree.",
+                                     "ProgramMainWindow.", "TProfileEnvironment.Observer"}))
+      << "the services leave hooks behind";
+  EXPECT_EQ(HooksWhere(true), QStringList()) << "the window leaves hooks behind";
 }
 
 // The profiles the program's command line switches off load inactive for
