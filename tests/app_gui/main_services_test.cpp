@@ -101,7 +101,7 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
         "TSettingsHooks",      "TOptionsHooks",       "TMainWindowWindows", "TMessageDialogueHooks",
         "QuickCopyDropTarget", "TranslateFormHooks",  "DesktopUrlOpener",   "TProfileEnvironment",
         "ThemedMainWindow",    "ProgramMainWindow",   "ProfileSaveHost",    "ProfileTree",
-        "ProfileListHeader"})
+        "ProfileListHeader",   "ProfileEditorHost",   "FolderBrowserWindow"})
     EXPECT_FALSE(
         installed.filter(QRegularExpression(QStringLiteral("^%1\\.").arg(record))).isEmpty())
         << record;
