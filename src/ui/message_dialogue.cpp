@@ -126,11 +126,6 @@ TMessageDialogueHooks &MessageDialogueHooks() {
   return hooks;
 }
 
-int MessageButtonResult(TMsgDlgBtn Button) {
-  const int index = static_cast<int>(Button);
-  return index >= 0 && index < kButtonCount ? kButtons[index].Result : -1;
-}
-
 int MessageCancelButton(TMsgDlgButtons Buttons) {
   for (TMsgDlgBtn candidate : {mbCancel, mbNo, mbOK})
     if (Buttons & MsgDlgButton(candidate))
