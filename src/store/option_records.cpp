@@ -55,16 +55,6 @@ bool IsLoopbackHost(const QString &Host) {
 // ---------------------------------------------------------------------------
 // Key helpers.
 
-QString ReadSettingString(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                          const QString &Default) {
-  return IniF.ReadString(IniSectionName(Section), ProgramSettingKey(Key), Default);
-}
-
-int ReadSettingInteger(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                       int Default) {
-  return IniF.ReadInteger(IniSectionName(Section), ProgramSettingKey(Key), Default);
-}
-
 void WriteSettingString(TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
                         const QString &Value) {
   IniF.WriteString(IniSectionName(Section), ProgramSettingKey(Key), Value);

@@ -30,10 +30,6 @@ KV_DECLARE_ENUM(TSortDirection, KV_LIST_TSortDirection);
 // Reading and writing one key by its vocabulary names (the window placements,
 // which keep their own keys).
 
-QString ReadSettingString(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                          const QString &Default);
-int ReadSettingInteger(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                       int Default);
 void WriteSettingString(TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
                         const QString &Value);
 
