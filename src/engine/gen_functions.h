@@ -43,9 +43,6 @@ public:
   // A process of this user whose executable's base name equals ExeName
   // without regard to case.
   static bool ProcessExists(const QString &ExeName);
-  // Asks every such process of this user to end; the result of the last
-  // request (false when none matched).
-  static bool TerminateProcessByName(const QString &ExeName);
   // The file cannot be opened for reading, or another process holds a lock
   // on it; also true when it does not exist.
   static bool IsFileLocked(const QString &FileName);

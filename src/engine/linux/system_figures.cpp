@@ -13,7 +13,6 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -96,17 +95,6 @@ bool TGenFunctions::ProcessExists(const QString &ExeName) {
     if (process.ExeName.compare(ExeName, Qt::CaseInsensitive) == 0)
       return true;
   return false;
-}
-
-bool TGenFunctions::TerminateProcessByName(const QString &ExeName) {
-  // Only processes of this user are listed, so another user's program of the
-  // same name is never touched; the program itself is never asked to end.
-  bool result = false;
-  const qint64 self = ::getpid();
-  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
-    if (process.Pid != self && process.ExeName.compare(ExeName, Qt::CaseInsensitive) == 0)
-      result = ::kill(static_cast<pid_t>(process.Pid), SIGTERM) == 0;
-  return result;
 }
 
 bool TGenFunctions::IsFileLocked(const QString &FileName) {
