@@ -173,7 +173,7 @@ TEST_F(FormPlacementTest, ASecondScreenKeepsItsOrigin) {
 
 TEST_F(FormPlacementTest, TheHelpersActOnTheWindowsScreen) {
   QWidget form;
-  form.setGeometry(2000, -900, 5000, 300);
+  form.setGeometry(2000, -900, 1280, 300);
   TFormsUtils::CenterFormIfOffScreen(&form);
   EXPECT_EQ(form.pos(), QPoint(320, 390)) << "above B, where no screen is: centred on A";
   form.move(3000, 500);
