@@ -17,10 +17,6 @@ bool FilesEqualByContent(const QString &FileName1, const QString &FileName2);
 // equal).
 bool FilesEqualByContentAt(int Dir1, const QByteArray &Name1, int Dir2, const QByteArray &Name2);
 
-// The lower-case hexadecimal SHA-256 of the file; empty when it is missing.
-// Raises EFOpenError / EReadError when it cannot be read.
-QString FileDigest(const QString &FileName);
-
 // False when either file is missing; otherwise whether the two files' digests
 // would agree, answered by comparing sizes and bytes. Raises like
 // FilesEqualByContent.

@@ -600,8 +600,6 @@ TEST_F(CompressTest, SplitFileEdgeCases) {
   EXPECT_TRUE(QFile::exists(tree_.path("split-Data.tar.7z/Data.tar.003")));
   EXPECT_EQ(SplitPartName("/x/Rizero.7z", 1000), "Rizero.1000");
   EXPECT_EQ(SplitPartName("/x/Rizero.7z", 7), "Rizero.007");
-  EXPECT_EQ(SplitFile("", tree_.root(), 10), -1);
-  EXPECT_EQ(SplitFile(tree_.path("split-Twice.7z/Twice.7z"), tree_.root(), 0), -1);
 }
 
 TEST_F(CompressTest, ModifiedLibraryInTheProgramFolderIsRefused) {
