@@ -156,13 +156,6 @@ void TGUIOptions::ProfileGroupRenameItem(const QString &OldValue, const QString 
     FProfileGroups[index] = NewValue;
 }
 
-void TGUIOptions::ProfileGroupSwap(int Index1, int Index2) {
-  const int count = static_cast<int>(FProfileGroups.size());
-  if (Index1 < 0 || Index1 >= count || Index2 < 0 || Index2 >= count)
-    return;
-  FProfileGroups.swapItemsAt(Index1, Index2);
-}
-
 void TGUIOptions::ProfileGroupDeleteItem(int Index) {
   if (Index >= 0 && Index < FProfileGroups.size())
     FProfileGroups.removeAt(Index);

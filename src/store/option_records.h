@@ -127,8 +127,6 @@ struct TGUIOptions {
   void ProfileGroupAddItem(const QString &Value);
   // Renames the first entry equal to OldValue; nothing when there is none.
   void ProfileGroupRenameItem(const QString &OldValue, const QString &NewValue);
-  // Exchanges two entries when both indexes lie within the list.
-  void ProfileGroupSwap(int Index1, int Index2);
   void ProfileGroupDeleteItem(int Index);
   // A name "settings.dat" can hold and give back unchanged: not empty, no
   // "|" (it splits the "profilegroups" list), no "=" (it breaks the name's

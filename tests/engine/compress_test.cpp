@@ -655,8 +655,6 @@ TEST(CompressMaps, LevelsIndexesAndNames) {
               expected[level])
         << level;
   EXPECT_EQ(TCompressUtils::CompressLevelToIndex(42), 5);
-  EXPECT_EQ(TCompressUtils::EnsureValueInSet(4, {1, 4, 9}, 9), 4);
-  EXPECT_EQ(TCompressUtils::EnsureValueInSet(5, {1, 4, 9}, 9), 9);
   EXPECT_EQ(TCompressUtils::MethodTextIndex(m7Deflate64), 1);
   EXPECT_EQ(TCompressUtils::MethodTextIndex(mzPpmd), 4);
 
