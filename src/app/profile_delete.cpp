@@ -209,11 +209,6 @@ bool TProfileUtilsDelete::Profile(bool ToRecycleBin, TProfileData *Profile, bool
   return DeleteProfiles(ToRecycleBin, {Profile}, Silent, AlsoBinned);
 }
 
-bool TProfileUtilsDelete::ProfileByName(bool ToRecycleBin, const QString &Name, bool Silent,
-                                        bool AlsoBinned) {
-  return Profile(ToRecycleBin, FindProfile(Name), Silent, AlsoBinned);
-}
-
 // ---------------------------------------------------------------- presets
 
 void TProfileUtilsDelete::PresetsByIndex(QList<int> Indexes) {
@@ -236,12 +231,8 @@ void TProfileUtilsDelete::PresetsByIndex(QList<int> Indexes) {
   file.UpdateFile();
 }
 
-void TProfileUtilsDelete::PresetByIndex(int Index) {
-  PresetsByIndex({Index});
-}
-
 void TProfileUtilsDelete::PresetByName(const QString &Name) {
   const int index = TProfileUtilsFind::IDByName(Name, false, true);
   if (index >= 0)
-    PresetByIndex(index);
+    PresetsByIndex({index});
 }

@@ -64,12 +64,10 @@ public:
   // Every profile of the list / one profile.
   static bool Profiles(bool ToRecycleBin, bool Silent, bool AlsoBinned);
   static bool Profile(bool ToRecycleBin, TProfileData *Profile, bool Silent, bool AlsoBinned);
-  static bool ProfileByName(bool ToRecycleBin, const QString &Name, bool Silent, bool AlsoBinned);
 
   // Presets: their meta folders, list entries and sections of
   // "profile-presets.dat" (saved unless read-only).
   static void PresetsByIndex(QList<int> Indexes);
-  static void PresetByIndex(int Index);
   static void PresetByName(const QString &Name);
 
   // The launchers named after a profile on the desktop and in the

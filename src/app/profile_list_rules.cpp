@@ -39,10 +39,6 @@ int ActiveProfileCount() {
   return count;
 }
 
-int PresetCount() {
-  return PresetListExists() ? PresetList().Count() : 0;
-}
-
 QString CurrentProfileName() {
   const TProfileData *running = RunningProfile();
   return running ? running->ProfileName() : QString();

@@ -22,8 +22,6 @@ class TProfileData;
 // Profiles of the profile list that are no quick-copy profiles (0 without a
 // list); the node loops and several commands do nothing at 0.
 int ActiveProfileCount();
-// The number of presets (0 without a preset list).
-int PresetCount();
 // The name of the profile being run; empty when none runs.
 QString CurrentProfileName();
 // The profiles of "profiles.dat" that were not loaded because the file holds

@@ -96,24 +96,6 @@ void TDirectoryWatch::Restart() {
   Start();
 }
 
-void TDirectoryWatch::SetDirectory(const QString &Value) {
-  const QString v = Value.trimmed();
-  if (v.compare(FDirectory, Qt::CaseInsensitive) == 0)
-    return;
-  FDirectory = v;
-  Restart();
-}
-
-void TDirectoryWatch::SetWatchSubTree(bool Value) {
-  FWatchSubTree = Value;
-  Restart();
-}
-
-void TDirectoryWatch::SetWatchOptions(TWatchOptions Value) {
-  FWatchOptions = Value;
-  Restart();
-}
-
 void TDirectoryWatch::SetWatchActions(TWatchActions Value) {
   FWatchActions = Value;
 }

@@ -46,11 +46,8 @@ public:
   bool Running() const { return FWatchId > 0; }
 
   const QString &Directory() const { return FDirectory; }
-  void SetDirectory(const QString &Value);
   bool WatchSubTree() const { return FWatchSubTree; }
-  void SetWatchSubTree(bool Value);
   TWatchOptions WatchOptions() const { return FWatchOptions; }
-  void SetWatchOptions(TWatchOptions Value);
   TWatchActions WatchActions() const { return FWatchActions; }
   void SetWatchActions(TWatchActions Value);
 

@@ -222,10 +222,6 @@ bool TSingleInstanceServer::Listen() {
   return FServer.listen(socketPath);
 }
 
-bool TSingleInstanceServer::Listening() const {
-  return FServer.isListening();
-}
-
 QString TSingleInstanceServer::ListenError() const {
   return FServer.errorString();
 }

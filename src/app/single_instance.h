@@ -76,7 +76,6 @@ public:
   // cannot. Texts that arrive before anyone takes them wait in the signal's
   // queue.
   bool Listen();
-  bool Listening() const;
   QString ListenError() const;
   // Receives the system-log lines of refused hand-overs.
   std::function<void(const QString &)> Log;

@@ -80,24 +80,10 @@ void TKvHTMLLabel::SetMaxWidth(int Value) {
   BuildLines();
 }
 
-void TKvHTMLLabel::SetTabWidth(int Value) {
-  if (Value == FTabWidth)
-    return;
-  FTabWidth = Value;
-  BuildLines();
-}
-
 void TKvHTMLLabel::SetTextAlignment(TAlignment Value) {
   if (Value == FTextAlignment)
     return;
   FTextAlignment = Value;
-  BuildLines();
-}
-
-void TKvHTMLLabel::SetCompressSpaces(bool Value) {
-  if (Value == FCompressSpaces)
-    return;
-  FCompressSpaces = Value;
   BuildLines();
 }
 
@@ -106,10 +92,6 @@ bool TKvHTMLLabel::IsLinkHovered(int LinkID) const {
     if (rect.FLinkID == LinkID && rect.FMouseOver)
       return true;
   return false;
-}
-
-void TKvHTMLLabel::ForceUpdateSize() {
-  ParseText();
 }
 
 int TKvHTMLLabel::BaseFontSize() const {

@@ -32,11 +32,9 @@ public:
   int MaxWidth() const { return FMaxWidth; }
   void SetMaxWidth(int Value);
   int TabWidth() const { return FTabWidth; }
-  void SetTabWidth(int Value);
   TAlignment TextAlignment() const { return FTextAlignment; }
   void SetTextAlignment(TAlignment Value);
   bool CompressSpaces() const { return FCompressSpaces; }
-  void SetCompressSpaces(bool Value);
   // The height of all lines after the last automatic height change.
   int TextHeight() const { return FTextHeight; }
 
@@ -71,9 +69,6 @@ public:
   const std::vector<TLinkRect> &LinkRects() const { return FLinkRCs; }
   THtmlContent &Content() { return FContent; }
   bool IsLinkHovered(int LinkID) const;
-  // Parses and lays out at once (the size is then known before the label is
-  // shown).
-  void ForceUpdateSize();
   void BuildLines();
 
   QSize sizeHint() const override;

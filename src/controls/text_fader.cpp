@@ -152,20 +152,6 @@ void TTextFader::SetLineDelay(int Value) {
   SyncTimer();
 }
 
-void TTextFader::SetAlignment(TAlignment Value) {
-  if (Value == FAlignment)
-    return;
-  FAlignment = Value;
-  update();
-}
-
-void TTextFader::SetWordWrap(bool Value) {
-  if (Value == FWordWrap)
-    return;
-  FWordWrap = Value;
-  update();
-}
-
 void TTextFader::SetTransparent(bool Value) {
   if (Value == FTransparent)
     return;

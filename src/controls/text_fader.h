@@ -102,9 +102,7 @@ public:
   void SetBlackAfter(bool Value) { FBlackAfter = Value; }
 
   TAlignment Alignment() const { return FAlignment; }
-  void SetAlignment(TAlignment Value);
   bool WordWrap() const { return FWordWrap; }
-  void SetWordWrap(bool Value);
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool Value);
   QPixmap Background() const { return FBackground; }

@@ -118,14 +118,6 @@ quint8 profileDuplicate(const QString &Name) {
   return OpenProfileEditor(Name, 2);
 }
 
-quint8 profileRename(const QString &Name) {
-  return OpenProfileEditor(Name, 3);
-}
-
-quint8 profileNewFromPreset(const QString &PresetName) {
-  return OpenProfileEditor(PresetName, 4);
-}
-
 bool DeletePresetByName(const QString &Name) {
   if (!PresetListExists())
     return false;

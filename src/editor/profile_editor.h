@@ -33,8 +33,6 @@ void profileNew();
 void profileNewForDrive(const QString &DriveRoot, TRemovableMediaAutoRunTypes AutoRun);
 quint8 profileEdit(const QString &Name);
 quint8 profileDuplicate(const QString &Name);
-quint8 profileRename(const QString &Name);
-quint8 profileNewFromPreset(const QString &PresetName);
 
 // Deletes a preset: its section in "profile-presets.dat", its meta folder
 // and its entry in the preset list. False when no preset has the name.

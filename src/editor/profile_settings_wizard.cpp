@@ -510,10 +510,6 @@ TWizardStateInputs TFormProfileSettings::StateInputs() const {
   return in;
 }
 
-TPathIssues TFormProfileSettings::PathIssues() const {
-  return WizardStates(StateInputs()).Issues;
-}
-
 void TFormProfileSettings::UpdateStates() {
   const TProfileWizardControls &u = FUi;
   FIsAdvancedSetup = u.Welcome.RadioButton2->isChecked();

@@ -78,8 +78,6 @@ public:
   // The source and destination as typed.
   QString SourceText() const;
   QString DestinationText() const;
-  // The issues of the typed paths (the notes under the edits).
-  ProfileWizard::TPathIssues PathIssues() const;
   // What the contract's loads need of the request and the program.
   TEditorLoadContext LoadContext() const;
   // The copy mode chosen in the mode list.

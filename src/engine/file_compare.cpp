@@ -5,7 +5,6 @@
 #include "engine/file_names.h"
 
 #include "shared/file_errors.h"
-#include "shared/hashing_utils.h"
 
 #include <QFile>
 
@@ -21,15 +20,6 @@
 namespace {
 
 constexpr qint64 kBlockSize = 1024 * 1024;
-
-// A regular file (links followed, as an open would) and its size.
-bool StatFile(const QByteArray &Path, qint64 &Size) {
-  struct stat st {};
-  if (::stat(Path.constData(), &st) != 0 || S_ISDIR(st.st_mode))
-    return false;
-  Size = st.st_size;
-  return true;
-}
 
 class TReadFile {
 public:
@@ -120,13 +110,6 @@ bool FilesEqualByContent(const QString &FileName1, const QString &FileName2) {
   TReadFile file1(AT_FDCWD, name1, false);
   TReadFile file2(AT_FDCWD, name2, false);
   return OpenFilesEqual(file1, file2);
-}
-
-QString FileDigest(const QString &FileName) {
-  qint64 size = 0;
-  if (!StatFile(StringToRawName(FileName), size))
-    return QString();
-  return THashingUtils::GetFileSHA256(FileName);
 }
 
 bool FilesEqualByDigest(const QString &FileName1, const QString &FileName2) {

@@ -12,9 +12,6 @@
 // bytes. Raises EFOpenError / EReadError when a file cannot be read.
 bool FilesEqualByContent(const QString &FileName1, const QString &FileName2);
 
-// The lower-case hexadecimal SHA-256 of the file; empty when it is missing.
-// Raises EFOpenError / EReadError when it cannot be read.
-QString FileDigest(const QString &FileName);
 
 // False when either file is missing; otherwise whether the two files' digests
 // would agree, answered by comparing sizes and bytes. Raises like

@@ -309,10 +309,6 @@ void TFileListing::AddEntry(TListedEntry Entry, QByteArrayView Folder, QByteArra
   Entries.push_back(Entry);
 }
 
-void TFileListing::Reserve(std::size_t Count) {
-  Entries.reserve(Count);
-}
-
 void TFileListing::RemoveSkipped(const std::vector<bool> &Skip) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < Entries.size(); ++i)
@@ -373,10 +369,6 @@ TFileListEntry_Compare TFileListing::ToCompareRecord(const TListedEntry &Entry,
   record.ScheduledForDeletion = Entry.ScheduledForDeletion;
   record.IgnoreFileInLoop = Entry.IgnoreFileInLoop;
   return record;
-}
-
-qint64 TFileListing::MemoryBytes() const {
-  return static_cast<qint64>(Entries.capacity() * sizeof(TListedEntry) + FNames.capacity());
 }
 
 TFileListing GetFilesInDirectory(const QString &Folder, const TListingOptions &Options) {
@@ -505,13 +497,6 @@ void TGetFilesInDirectoryFunctions::GetFilesInDirectory(const TProfileData *Prof
                                                         std::vector<TFileListEntry_Compare> &List,
                                                         bool Recursive) {
   AppendRecords(ListFolder(Profile, Folder, Mask, Recursive), List);
-}
-
-void TGetFilesInDirectoryFunctions::GetFilesInDirectoryFiltered(
-    const TProfileData *Profile, const QString &Folder, const QString &Mask,
-    std::vector<TFileListEntry_Compare> &List, bool Recursive, const QStringList &IncludeList,
-    const QStringList &ExcludeList) {
-  AppendRecords(ListFolder(Profile, Folder, Mask, Recursive, true, IncludeList, ExcludeList), List);
 }
 
 void TGetFilesInDirectoryFunctions::GetFilesInDirectoryToThreadList(const TProfileData *Profile,

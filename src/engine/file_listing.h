@@ -101,12 +101,9 @@ public:
   // The entry in the record form of the preparation ("/" + relative name,
   // local times); without its name unless WithName.
   TFileListEntry_Compare ToCompareRecord(const TListedEntry &Entry, bool WithName = true) const;
-  // Bytes the listing holds (entries and names), for the benchmark.
-  qint64 MemoryBytes() const;
 
   // Used by the walk.
   void AddEntry(TListedEntry Entry, QByteArrayView Folder, QByteArrayView Name);
-  void Reserve(std::size_t Count);
   void RemoveSkipped(const std::vector<bool> &Skip);
 
 private:
@@ -141,12 +138,6 @@ public:
   static void GetFilesInDirectory(const TProfileData *Profile, const QString &Folder,
                                   const QString &Mask, std::vector<TFileListEntry_Compare> &List,
                                   bool Recursive);
-  // Filtered by include and exclude lists (paths relative to Folder).
-  static void GetFilesInDirectoryFiltered(const TProfileData *Profile, const QString &Folder,
-                                          const QString &Mask,
-                                          std::vector<TFileListEntry_Compare> &List, bool Recursive,
-                                          const QStringList &IncludeList,
-                                          const QStringList &ExcludeList);
   static void GetFilesInDirectoryToThreadList(const TProfileData *Profile, const QString &Folder,
                                               const QString &Mask, TThreadStringList &List,
                                               bool Recursive);

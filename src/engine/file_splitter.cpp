@@ -132,10 +132,6 @@ TSplitResult SplitFileParts(const QString &FileName, const QString &Folder, qint
   return result;
 }
 
-int SplitFile(const QString &FileName, const QString &Folder, qint64 PartSize) {
-  return SplitFileParts(FileName, Folder, PartSize).Code;
-}
-
 void WriteJoinBatch(const QString &FileName, const QStringList &Parts) {
   QStringList quoted;
   for (const QString &part : Parts)

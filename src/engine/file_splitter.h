@@ -1,6 +1,6 @@
 // Cutting a finished archive into numbered parts of a fixed size beside a
 // batch file that joins them back ("copy /b"). The archive itself is left in
-// place: only the caller deletes it, and only when SplitFile reports that
+// place: only the caller deletes it, and only when SplitFileParts reports that
 // every part was written and the part sizes add up to the archive's size.
 #pragma once
 
@@ -21,8 +21,6 @@ struct TSplitResult {
 // the join batch file. Parts of the same name from an earlier, larger split
 // ("Name.NNN" beyond the new count) are removed so a join cannot pick them up.
 TSplitResult SplitFileParts(const QString &FileName, const QString &Folder, qint64 PartSize);
-// The answer of SplitFileParts as a number (see TSplitResult::Code).
-int SplitFile(const QString &FileName, const QString &Folder, qint64 PartSize);
 // Writes "<FileName>.bat" with the one line that joins Parts into FileName;
 // a file that cannot be written is skipped.
 void WriteJoinBatch(const QString &FileName, const QStringList &Parts);

@@ -24,8 +24,6 @@ public:
   static int Percentage(double Total, double Part);
   // RoundTo(Part / Total * 100, Digits); 0 when either is not above 0.
   static double PercentageRounded(double Total, double Part, quint8 Digits);
-  // Total / 100 * Percent, truncated; 0 when either is not above 0.
-  static int PercentOf(double Total, double Percent);
   // Rounded to Digits decimals, ties to the even neighbour.
   static double RoundTo(double Value, int Digits);
   // Part of Total in percent, computed in 64 bits and clamped to 0..100.
@@ -35,30 +33,11 @@ public:
   // Kind 0: bytes free for the caller; 1: the volume's size; other: 0. Read
   // on the nearest folder of Path that exists; 0 when none can be read.
   static qint64 GetDiskFreeSpace(const QString &Path, quint8 Kind);
-  // InPercent: 100 - memory load; else available bytes.
-  static qint64 GetFreeMemory(bool InPercent);
-  static qint64 GetTotalMemory();
-  static QString GetUserName();
-  static QString GetComputerName();
-  // A process of this user whose executable's base name equals ExeName
-  // without regard to case.
-  static bool ProcessExists(const QString &ExeName);
-  // Asks every such process of this user to end; the result of the last
-  // request (false when none matched).
-  static bool TerminateProcessByName(const QString &ExeName);
-  // The file cannot be opened for reading, or another process holds a lock
-  // on it; also true when it does not exist.
-  static bool IsFileLocked(const QString &FileName);
   // "7z.so" of the program folder, else the system's; empty when neither exists.
   static QString Get7zDllPath();
   static bool Is7zDllPresent();
 
   // --- Files
-  // Entries (not folders) of Folder matching Mask (without regard to case);
-  // with Recursive also in the subfolders whose names match Mask.
-  static int CountFiles(const QString &Folder, const QString &Mask, bool Recursive);
-  // The section names of Ini, or of "profiles.dat" when Ini is none; sorted.
-  static void ReadIniSections(QStringList &List, const TMemIniFile *Ini = nullptr);
   // Creates each missing folder with its parents; with Report and outside
   // silent mode tells the user when something was created.
   static void CreateProfileDirectories(const QString &Source, const QString &Destination,
@@ -97,17 +76,12 @@ public:
                                       const QString &Format, const QString &Extension,
                                       const QString &ProfileName);
   static QString GetLastFolderName(const QString &Path);
-  // Times of -1.0 are not given; Attributes -1 take the source's.
-  static void TransferFileAttributes(const QString &Source, const QString &Dest,
-                                     TCopyModes CopyMode, int Attributes, TDateTime Creation,
-                                     TDateTime LastAccess, TDateTime LastWrite);
   // Source's times and mode (or the times and attributes given) onto the
   // folder held open as DestFd (the run's own folder, never reached through
   // a link).
   static void TransferDirectoryAttributesAt(const QString &Source, int DestFd, TCopyModes CopyMode,
                                             int Attributes, TDateTime Creation,
                                             TDateTime LastAccess, TDateTime LastWrite);
-  static void ListEmptyDirectoriesDeepestFirst(const QString &Folder, QStringList &List);
   static void ListEmptyDirectories(const QString &Folder, QStringList &List);
 
   // --- Run logs and reports

@@ -46,30 +46,6 @@ bool IsRealFolder(const fs::directory_entry &Entry) {
   return Entry.is_directory(ec) && !Entry.is_symlink(ec);
 }
 
-// Bytes of the files below Folder (links not followed); -1 when a part of
-// the tree cannot be read.
-qint64 TreeSize(const fs::path &Folder) {
-  std::error_code ec;
-  fs::directory_iterator it(Folder, ec);
-  if (ec)
-    return -1;
-  qint64 total = 0;
-  for (const fs::directory_entry &entry : it) {
-    if (IsRealFolder(entry)) {
-      const qint64 sub = TreeSize(entry.path());
-      if (sub < 0)
-        return -1;
-      total += sub;
-    } else if (entry.is_regular_file(ec) && !entry.is_symlink(ec)) {
-      const auto size = entry.file_size(ec);
-      if (ec)
-        return -1;
-      total += static_cast<qint64>(size);
-    }
-  }
-  return total;
-}
-
 bool FolderHasNoEntry(const fs::path &Folder) {
   std::error_code ec;
   fs::directory_iterator it(Folder, ec);
@@ -192,34 +168,6 @@ QString TGenFunctions::GetLastFolderName(const QString &Path) {
   return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-void TGenFunctions::TransferFileAttributes(const QString &Source, const QString &Dest,
-                                           TCopyModes CopyMode, int Attributes, TDateTime Creation,
-                                           TDateTime LastAccess, TDateTime LastWrite) {
-  Q_UNUSED(Creation); // a birth time cannot be set on Linux
-  const TTransferSides sides(Source, Dest);
-  if (!sides.Applies(CopyMode))
-    return;
-
-  if (LastAccess != -1.0 || LastWrite != -1.0) {
-    if (!sides.DestExists)
-      throw EFOpenError(QStringLiteral("File not found: %1").arg(Dest));
-    timespec times[2];
-    times[0] = LastAccess != -1.0 ? ToTimespec(LastAccess) : timespec{0, UTIME_OMIT};
-    times[1] = LastWrite != -1.0 ? ToTimespec(LastWrite) : timespec{0, UTIME_OMIT};
-    if (::utimensat(AT_FDCWD, sides.Dest.constData(), times, 0) != 0)
-      throw EFileError(QStringLiteral("Cannot set the times of %1").arg(Dest));
-  }
-
-  if (!sides.DestExists)
-    throw EFOpenError(QStringLiteral("File not found: %1").arg(Dest));
-  const mode_t mode =
-      Attributes == -1
-          ? (sides.SourceExists ? sides.SourceStat.st_mode & 07777 : sides.DestStat.st_mode & 07777)
-          : ModeFromAttributes(sides.DestStat.st_mode & 07777, Attributes);
-  if (::chmod(sides.Dest.constData(), mode) != 0)
-    throw EFileError(QStringLiteral("Cannot set the attributes of %1").arg(Dest));
-}
-
 void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int DestFd,
                                                   TCopyModes CopyMode, int Attributes,
                                                   TDateTime Creation, TDateTime LastAccess,
@@ -252,10 +200,6 @@ void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int Des
     mode = ModeFromAttributes(mode, Attributes);
   }
   ::fchmod(DestFd, mode);
-}
-
-void TGenFunctions::ListEmptyDirectoriesDeepestFirst(const QString &Folder, QStringList &List) {
-  WalkFolders(FsPath(Folder), List, true, [](const fs::path &Path) { return TreeSize(Path) == 0; });
 }
 
 void TGenFunctions::ListEmptyDirectories(const QString &Folder, QStringList &List) {

@@ -15,12 +15,6 @@ double TGenFunctions::PercentageRounded(double Total, double Part, quint8 Digits
   return RoundTo(Part / Total * 100, Digits);
 }
 
-int TGenFunctions::PercentOf(double Total, double Percent) {
-  if (Total <= 0 || Percent <= 0)
-    return 0;
-  return static_cast<int>(std::trunc(Total / 100 * Percent));
-}
-
 double TGenFunctions::RoundTo(double Value, int Digits) {
   const double factor = std::pow(10.0, Digits);
   // nearbyint rounds ties to the even neighbour in the default rounding mode.

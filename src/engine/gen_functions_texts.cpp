@@ -15,7 +15,6 @@
 #include "shared/directories_utils.h"
 #include "shared/files_utils.h"
 #include "shared/format_presets.h"
-#include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/long_path.h"
 #include "shared/main_flags.h"
@@ -37,9 +36,6 @@
 
 #include <atomic>
 #include <exception>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -52,61 +48,7 @@ bool NameInUse(const QString &Name) {
          TProfileUtilsExists::ByName(Name, false, true);
 }
 
-// Masks match without regard to case, and "*.*" matches every name, also
-// one without a dot.
-bool MatchesMask(const QString &Name, const QString &Mask) {
-  const QString mask = Mask.toLower();
-  if (mask == QLatin1String("*.*") || mask == QLatin1String("*"))
-    return true;
-  const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(mask),
-                                   QRegularExpression::CaseInsensitiveOption);
-  return pattern.match(Name).hasMatch();
-}
-
-int CountIn(const fs::path &Folder, const QString &Mask, bool Recursive) {
-  std::error_code ec;
-  fs::directory_iterator it(Folder, ec);
-  if (ec)
-    return 0;
-  int count = 0;
-  for (const fs::directory_entry &entry : it) {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(entry.path().filename()));
-    if (!MatchesMask(name, Mask))
-      continue;
-    if (entry.is_directory(ec) && !entry.is_symlink(ec)) {
-      if (Recursive)
-        count += CountIn(entry.path(), Mask, Recursive);
-    } else {
-      ++count;
-    }
-  }
-  return count;
-}
-
 } // namespace
-
-int TGenFunctions::CountFiles(const QString &Folder, const QString &Mask, bool Recursive) {
-  return CountIn(fs::path(QFile::encodeName(Folder).toStdString()), Mask, Recursive);
-}
-
-void TGenFunctions::ReadIniSections(QStringList &List, const TMemIniFile *Ini) {
-  try {
-    if (Ini) {
-      List = Ini->ReadSections();
-    } else {
-      const TMemIniFile profiles(TProfileUtilsLoad::ProfilesFilePath(),
-                                 StartUpState().ReadOnlyMode);
-      List = profiles.ReadSections();
-    }
-  } catch (const std::exception &E) {
-    TLogsExceptions::LogException(E);
-    List.clear();
-  }
-  for (QString &section : List)
-    section = section.trimmed();
-  List.removeAll(QString());
-  List.sort();
-}
 
 void TGenFunctions::CreateProfileDirectories(const QString &Source, const QString &Destination,
                                              bool Report) {

@@ -244,21 +244,7 @@ void TProgressTimers::PostFinalising() {
       this, [this] { FHandler.HandleFinalising(); }, Qt::QueuedConnection);
 }
 
-void TProgressTimers::PostCurrentFileName() {
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        FHandler.HandleCurrentFileName(FVars.CurrentItemGlobal(), FVars.bIsCompressMode.load());
-      },
-      Qt::QueuedConnection);
-}
-
 void TProgressTimers::PostMarqueeStart() {
   QMetaObject::invokeMethod(
       this, [this] { FHandler.PostMarqueeStart(); }, Qt::QueuedConnection);
-}
-
-void TProgressTimers::PostSplashGauge(int Percent) {
-  QMetaObject::invokeMethod(
-      this, [this, Percent] { FHandler.HandleSplashGauge(Percent); }, Qt::QueuedConnection);
 }

@@ -83,9 +83,7 @@ public:
   // From any thread: queued to the main thread, never waited for.
   void PostSplittingArchive();
   void PostFinalising();
-  void PostCurrentFileName();
   void PostMarqueeStart();
-  void PostSplashGauge(int Percent);
 
 private:
   void SetterStep();

@@ -517,11 +517,6 @@ void TLogFunctions::LogFileMoved(const TFileEntry_CopyProcess &Entry) {
                     lkAction, &RunLogLines());
 }
 
-void TLogFunctions::LogFileNotArchived(const QString &Source, const QString &Dest) {
-  AddProfileLogLine(FileActionText(GeneralStrings()->FileNotArchived, Source, Dest, fdtNone),
-                    lkAction, &RunLogLines());
-}
-
 void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index) {
   RunBlock.LoggingSwitchedOff = false;
   if (!Profile.LogEnabled) {

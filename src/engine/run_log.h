@@ -133,7 +133,6 @@ public:
   // the difference kind that selected it.
   static void LogFileCopied(const TFileEntry_CopyProcess &Entry);
   static void LogFileMoved(const TFileEntry_CopyProcess &Entry);
-  static void LogFileNotArchived(const QString &Source, const QString &Dest);
   // "Title: SOURCE  =>  DEST" + hint, paths escaped (the text of an action line).
   static QString FileActionText(const QString &Title, const QString &Source, const QString &Dest,
                                 TFileDifferenceType Difference);

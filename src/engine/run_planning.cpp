@@ -192,14 +192,6 @@ bool IsFilteredOut(const TListedEntry &Entry, const TProfileData &Profile) {
   return false;
 }
 
-bool IsInRizeroDirectory(const TProfileData &Profile, const QString &Path) {
-  if (!Profile.RizeroDirectoryEnabled || Profile.RizeroDirectory().trimmed().isEmpty())
-    return false;
-  const QByteArray backup = StringToRawName(Profile.RizeroDirectory().trimmed());
-  const QByteArray path = StringToRawName(Path);
-  return IsSameOrBelow(View(path), View(backup)) || IsSameOrBelow(View(backup), View(path));
-}
-
 namespace {
 
 // The path with every link resolved; a missing tail is kept as written

@@ -85,10 +85,6 @@ bool CompressVersioningEnabled(const TProfileData &Profile);
 
 // The attribute and date filter (files), or CopyEmptyFolders off (folders).
 bool IsFilteredOut(const TListedEntry &Entry, const TProfileData &Profile);
-// Path lies in the backup folder, is the backup folder or one of the folders
-// that hold it, by whole path components. False when the backup folder is
-// off or empty.
-bool IsInRizeroDirectory(const TProfileData &Profile, const QString &Path);
 
 // How the source and destination folders lie to each other, by identity
 // (device and inode, walked up from each; see platform::AncestryOf), so a

@@ -17,7 +17,6 @@
 namespace {
 
 std::array<std::atomic<qint64>, EnumCount<TIniStatistic>()> RunCounters{};
-std::atomic<qint64> RunsStartedCounter{0};
 
 QString StatsSection() {
   return IniSectionName(TIniSections::stats);
@@ -40,14 +39,6 @@ void TLogsStatistics::AddToCounter(const TProfileData *Profile, TIniStatistic Co
 
 qint64 TLogsStatistics::RunCounter(TIniStatistic Counter) {
   return RunCounters[static_cast<size_t>(Counter)].load();
-}
-
-void TLogsStatistics::AddRunStarted() {
-  RunsStartedCounter.fetch_add(1);
-}
-
-qint64 TLogsStatistics::RunsStarted() {
-  return RunsStartedCounter.load();
 }
 
 QString StatisticsFileName() {
@@ -88,5 +79,4 @@ void TGenFunctions::ResetStatistics() {
 void TGenFunctions::ResetRunCounters() {
   for (auto &counter : RunCounters)
     counter.store(0);
-  RunsStartedCounter.store(0);
 }

@@ -19,9 +19,6 @@ public:
   static void AddToCounter(const TProfileData *Profile, TIniStatistic Counter, qint64 Amount);
   // The current value of one run counter.
   static qint64 RunCounter(TIniStatistic Counter);
-  // The profile runs started since the last reset of the counters.
-  static void AddRunStarted();
-  static qint64 RunsStarted();
 };
 
 // The statistics file of the settings folder.

@@ -43,10 +43,6 @@ bool OverlayAllowed(bool Force) {
 
 } // namespace
 
-void TTaskBarUtils::StartProgress() {
-  ProgressHandler().HandleTaskbar(0, 0);
-}
-
 void TTaskBarUtils::ResetProgress() {
   ProgressHandler().ResetTaskbar();
 }

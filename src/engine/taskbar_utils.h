@@ -9,8 +9,6 @@
 
 class TTaskBarUtils {
 public:
-  // Progress 0 of 100 in the normal state, and no progress.
-  static void StartProgress();
   static void ResetProgress();
   // No progress and no overlay, whatever the options say.
   static void Reset();

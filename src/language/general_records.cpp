@@ -1,11 +1,10 @@
-// The fill of the six small records of the general texts.
+// The fill of the five small records of the general texts.
 #include "language/general_records.h"
 
 KV_TEXT_RECORD_FILL_PLAIN(TCleanUpFormStrings)
 KV_TEXT_RECORD_FILL_PLAIN(TProfileGroupStrings)
 KV_TEXT_RECORD_FILL_PLAIN(TProfileColumnStrings)
 KV_TEXT_RECORD_FILL_PLAIN(TFileComparisonStrings)
-KV_TEXT_RECORD_FILL_PLAIN(TDriveStrings)
 KV_TEXT_RECORD_FILL(TRemovableMediaOptionStrings)
 
 void TRemovableMediaOptionStrings::BuildTexts() {

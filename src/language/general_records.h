@@ -1,7 +1,6 @@
-// The six small records filled with the general texts: the clean-up window's
+// The five small records filled with the general texts: the clean-up window's
 // status lines, the fixed profile groups, the profile list's columns, the
-// reasons of a file difference, the drive kinds and the removable-drive
-// options of a profile.
+// reasons of a file difference and the removable-drive options of a profile.
 #pragma once
 
 #include "language/text_record.h"
@@ -40,13 +39,6 @@
   TEXT(BinarySourceNotEqualBinaryDest, "Files are binary unequal") \
   TEXT(SourceArchiveBitSet, "Source file has archive bit set")
 
-#define KV_TEXTS_TDriveStrings(TEXT, BUILT, LIST, ITEM) \
-  TEXT(Removable, "Removable disk") \
-  TEXT(Fixed, "Local disk") \
-  TEXT(Network, "Network drive") \
-  TEXT(CDROM, "CD-ROM drive") \
-  TEXT(RAMDisk, "RAM disk")
-
 // The explanations are markup of the HTML-subset label; "%s1%" and "%s2%"
 // are replaced as plain text by the window (not formatted).
 #define KV_TEXTS_TRemovableMediaOptionStrings(TEXT, BUILT, LIST, ITEM) \
@@ -72,9 +64,6 @@ struct TProfileColumnStrings {
 struct TFileComparisonStrings {
   KV_TEXT_RECORD(TFileComparisonStrings)
 };
-struct TDriveStrings {
-  KV_TEXT_RECORD(TDriveStrings)
-};
 // DriveLetterDestination and DriveLabelDestination copy their source fields.
 struct TRemovableMediaOptionStrings {
   KV_TEXT_RECORD(TRemovableMediaOptionStrings)
@@ -91,9 +80,6 @@ inline std::shared_ptr<const TProfileColumnStrings> ProfileColumnStrings() {
 }
 inline std::shared_ptr<const TFileComparisonStrings> FileComparisonStrings() {
   return TTextRecordHolder<TFileComparisonStrings>::Current();
-}
-inline std::shared_ptr<const TDriveStrings> DriveStrings() {
-  return TTextRecordHolder<TDriveStrings>::Current();
 }
 inline std::shared_ptr<const TRemovableMediaOptionStrings> RemovableMediaOptionStrings() {
   return TTextRecordHolder<TRemovableMediaOptionStrings>::Current();

@@ -37,7 +37,6 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TProfileGroupStrings>(),
       TextRecordEntry<TProfileColumnStrings>(),
       TextRecordEntry<TFileComparisonStrings>(),
-      TextRecordEntry<TDriveStrings>(),
       TextRecordEntry<TRemovableMediaOptionStrings>(),
       TextRecordEntry<TListingStrings>(),
       TextRecordEntry<TTranslateShortCutText>(),

@@ -19,27 +19,12 @@ TDateTime DateOrToday(TDateTime date) {
 
 } // namespace
 
-QString TDateTimeUtils::YearText(TDateTime Date) {
-  return QString::number(DateTimeValue::DatePart(DateOrToday(Date)).year());
-}
-
 QString TDateTimeUtils::DateStamp(TDateTime Date) {
   return FormatDateTime(QStringLiteral("yyyymmdd"), DateOrToday(Date));
 }
 
 int TDateTimeUtils::DayOfWeekMondayFirst(TDateTime Date) {
   return DateTimeValue::DatePart(DateOrToday(Date)).dayOfWeek() - 1;
-}
-
-int TDateTimeUtils::TimeOfDayInSeconds(TDateTime DateTime) {
-  const QTime t = DateTimeValue::TimePart(DateTime);
-  return t.hour() * 3600 + t.minute() * 60 + t.second();
-}
-
-TDateTime TDateTimeUtils::SecondsToTime(qint64 Seconds) {
-  return DateTimeValue::EncodeTime(static_cast<int>(Seconds / 3600 % 24),
-                                   static_cast<int>(Seconds / 60 % 60),
-                                   static_cast<int>(Seconds % 60));
 }
 
 TDateTime TDateTimeUtils::SetTimeOfDay(TDateTime Date, qint64 Seconds) {
@@ -49,37 +34,12 @@ TDateTime TDateTimeUtils::SetTimeOfDay(TDateTime Date, qint64 Seconds) {
       static_cast<int>(Seconds / 60 % 60), static_cast<int>(Seconds % 60));
 }
 
-int TDateTimeUtils::BetweenOrDefault(int Value, int Upper, int Lower, int Default) {
-  return Lower < Value && Value < Upper ? Value : Default;
-}
-
 TDateTime TDateTimeUtils::UnixSecondsToDateTime(qint64 Seconds) {
   return static_cast<double>(Seconds) / kSecondsPerDay + DateTimeValue::kUnixDateDelta;
 }
 
 qint64 TDateTimeUtils::DateTimeToUnixSeconds(TDateTime DateTime) {
   return std::llround((DateTime - DateTimeValue::kUnixDateDelta) * kSecondsPerDay);
-}
-
-qint64 TDateTimeUtils::SecondsPart(qint64 Seconds, int Part) {
-  switch (Part) {
-  case 0:
-    return Seconds / kSecondsPerDay % 30;
-  case 1:
-    return Seconds / 3600 % 24;
-  case 2:
-    return Seconds / 60 % 60;
-  case 3:
-    return Seconds % 60;
-  default:
-    return 0;
-  }
-}
-
-qint64 TDateTimeUtils::PartsToSeconds(qint64 Days, qint64 Hours, qint64 Minutes, qint64 Seconds) {
-  const auto positive = [](qint64 v) { return v > 0 ? v : 0; };
-  return positive(Days) * kSecondsPerDay + positive(Hours) * 3600 + positive(Minutes) * 60 +
-         positive(Seconds);
 }
 
 QString DurationToWords(qint64 Seconds, const QStringList &Words) {

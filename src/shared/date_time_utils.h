@@ -13,27 +13,15 @@ public:
   // A Date argument of -1 means today.
   static constexpr TDateTime kToday = -1;
 
-  // The year as decimal text.
-  static QString YearText(TDateTime Date = kToday);
   // "yyyymmdd" (names the daily run-log files).
   static QString DateStamp(TDateTime Date = kToday);
   // 0 for Monday to 6 for Sunday.
   static int DayOfWeekMondayFirst(TDateTime Date = kToday);
-  // Hours * 3600 + minutes * 60 + seconds of the time of day.
-  static int TimeOfDayInSeconds(TDateTime DateTime);
-  // The time of day of a number of seconds (hours wrap at 24).
-  static TDateTime SecondsToTime(qint64 Seconds);
   // Date with its time replaced by the time of day of Seconds (milliseconds 0).
   static TDateTime SetTimeOfDay(TDateTime Date, qint64 Seconds);
-  // Value when Lower < Value < Upper, otherwise Default.
-  static int BetweenOrDefault(int Value, int Upper, int Lower, int Default);
   // Unix seconds and TDateTime, without time-zone conversion.
   static TDateTime UnixSecondsToDateTime(qint64 Seconds);
   static qint64 DateTimeToUnixSeconds(TDateTime DateTime);
-  // Part 0: days (mod 30), 1: hours (mod 24), 2: minutes, 3: seconds; else 0.
-  static qint64 SecondsPart(qint64 Seconds, int Part);
-  // The sum of the positive parts in seconds.
-  static qint64 PartsToSeconds(qint64 Days, qint64 Hours, qint64 Minutes, qint64 Seconds);
 };
 
 // Seconds as words, e.g. "1 hour 2 minutes and 5 seconds". Words: "and", then

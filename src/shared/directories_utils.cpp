@@ -3,7 +3,6 @@
 // created file proves that it takes data.
 #include "shared/directories_utils.h"
 
-#include "platform/dir_walker.h"
 #include "platform/last_error.h"
 #include "platform/remove_tree.h"
 #include "shared/files_utils.h"
@@ -22,22 +21,6 @@ namespace {
 QByteArray Native(const QString &Path) {
   return QFile::encodeName(Path);
 }
-
-class SubfolderCollector : public platform::DirVisitor {
-public:
-  QStringList Names;
-  platform::WalkAction OnEntry(const QByteArray &Folder, const platform::DirEntry &Entry) override {
-    if (Entry.Kind == platform::EntryKind::Directory) {
-      QByteArray relative = Folder;
-      if (!relative.isEmpty())
-        relative.append('/');
-      relative.append(Entry.Name, Entry.NameLength);
-      relative.append('/');
-      Names.append(QFile::decodeName(relative));
-    }
-    return platform::WalkAction::Continue;
-  }
-};
 } // namespace
 
 bool TDirectoriesUtils::IsDirectory(const QString &Path) {
@@ -56,17 +39,6 @@ bool TDirectoriesUtils::IsDriveReady(const QString &Path) {
     return false;
   }
   return true;
-}
-
-QStringList TDirectoriesUtils::GetSubfolders(const QString &Path, bool Recursive) {
-  if (Path.isEmpty() || Path == u"/" || Path == u"\\")
-    return {};
-  SubfolderCollector collector;
-  platform::WalkOptions options;
-  options.Recursive = Recursive;
-  options.ReadDetails = false;
-  platform::WalkDirectory(Native(AddLongPathPrefix(Path)), collector, options);
-  return collector.Names;
 }
 
 bool DeleteFolder(const QString &Path, bool ToRecycleBin) {

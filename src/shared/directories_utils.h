@@ -11,10 +11,6 @@ public:
   static bool IsDirectory(const QString &Path);
   // The filesystem holding the path answers (statvfs).
   static bool IsDriveReady(const QString &Path);
-  // Names of the direct subfolders, each with a trailing "/", in directory
-  // order; symlinks to folders are not listed. With Recursive, the paths of
-  // all folders below, relative to Path. "", "/" and "\" give an empty list.
-  static QStringList GetSubfolders(const QString &Path, bool Recursive = false);
 };
 
 // False when the folder does not exist. With ToRecycleBin the folder goes to

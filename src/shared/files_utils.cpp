@@ -56,15 +56,6 @@ bool TFilesUtils::MoveFileByCopy(const QString &Source, const QString &Dest) {
   return CopyFile(Source, Dest) && DeleteFile(Source, false);
 }
 
-qint64 TFilesUtils::GetFileSize(const QString &Path) {
-  struct stat st {};
-  if (Path.isEmpty() || ::stat(Native(AddLongPathPrefix(Path)).constData(), &st) != 0) {
-    platform::SetLastErrorFromErrno();
-    return -1;
-  }
-  return static_cast<qint64>(st.st_size);
-}
-
 TDateTime TFilesUtils::FileTimeToLocalDateTime(qint64 FileTime) {
   if (FileTime == 0)
     return 0;

@@ -20,8 +20,6 @@ public:
   static bool CopyFile(const QString &Source, const QString &Dest);
   // CopyFile, then a plain delete of Source; true only when both succeed.
   static bool MoveFileByCopy(const QString &Source, const QString &Dest);
-  // The size in bytes, -1 when it cannot be read.
-  static qint64 GetFileSize(const QString &Path);
   // A file time (nanoseconds since 1970-01-01 UTC) as local TDateTime; 0 for 0.
   static TDateTime FileTimeToLocalDateTime(qint64 FileTime);
   // The entry's last modification time (links not followed); 0 when missing.

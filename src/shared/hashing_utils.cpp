@@ -4,7 +4,6 @@
 #include "shared/hashing_utils.h"
 
 #include "shared/file_errors.h"
-#include "shared/text_encoding.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -37,21 +36,10 @@ QString FileDigest(const QString &FileName, QCryptographicHash::Algorithm algori
 
 } // namespace
 
-QString THashingUtils::GetStringMD5(const QString &Text) {
-  return QString::fromLatin1(
-      QCryptographicHash::hash(StringToAnsi(Text), QCryptographicHash::Md5).toHex());
-}
-
 QString THashingUtils::GetFileMD5(const QString &FileName) {
   return FileDigest(FileName, QCryptographicHash::Md5);
 }
 
 QString THashingUtils::GetFileSHA256(const QString &FileName) {
   return FileDigest(FileName, QCryptographicHash::Sha256);
-}
-
-QString THashingUtils::GetStreamMD5(QIODevice &Stream) {
-  QCryptographicHash hash(QCryptographicHash::Md5);
-  AddDevice(hash, Stream, QStringLiteral("stream"));
-  return QString::fromLatin1(hash.result().toHex());
 }

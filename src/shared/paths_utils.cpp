@@ -139,10 +139,6 @@ QString TPathsUtils::ShortenPathByParts(const QString &Path, int First, int Last
          Path.mid(positions[count - Last]);
 }
 
-bool TPathsUtils::StartsWithLabelToken(const QString &Path) {
-  return Path.startsWith(u'[') && Path.indexOf(u']') >= 2;
-}
-
 bool TPathsUtils::StartsWithPlaceholderToken(const QString &Path) {
   return Path.startsWith(u'{') && Path.indexOf(u'}') >= 2;
 }
@@ -162,15 +158,6 @@ QString TPathsUtils::ExpandRelativePath(const QString &Path, const QString &Base
   if (trailing && !clean.endsWith(u'/'))
     clean += u'/';
   return clean;
-}
-
-bool TPathsUtils::IsUnrootedPath(const QString &Path) {
-  if (Path.isEmpty())
-    return false;
-  const QChar first = Path.at(0);
-  if (first == u'/' || first == u'~' || first == u'%' || first == u'[' || first == u'{')
-    return false;
-  return !Path.startsWith(kNetwork);
 }
 
 QString TPathsUtils::GetDesktopPath() {

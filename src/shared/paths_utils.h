@@ -34,8 +34,6 @@ public:
   // counted from the end, with "/..." between ("/a/b/c/d/f.txt", 2, 2 gives
   // "/a/.../d/f.txt"). Short paths come back unchanged.
   static QString ShortenPathByParts(const QString &Path, int First, int Last);
-  // "[" first and the first "]" at index 2 or later (a volume-label path).
-  static bool StartsWithLabelToken(const QString &Path);
   // "{" first and the first "}" at index 2 or later (a path that starts with a token).
   static bool StartsWithPlaceholderToken(const QString &Path);
   // Not absolute and beginning with "." (so "." and ".." forms).
@@ -43,9 +41,6 @@ public:
   // A relative path joined to BaseDir; the result canonicalised ("." and ".."
   // resolved) when it fits in PATH_MAX, otherwise returned as joined.
   static QString ExpandRelativePath(const QString &Path, const QString &BaseDir);
-  // True when a typed path is to be taken relative to the program folder:
-  // it is not empty and begins with none of "/", "~", "%", "[", "{", "\\".
-  static bool IsUnrootedPath(const QString &Path);
 
   // The user's folders with a trailing "/"; "" when unknown.
   static QString GetDesktopPath();

@@ -67,11 +67,6 @@ QSize FitToScreen(const QRect &Screen, const QSize &Size) {
   return size;
 }
 
-QSize FitToMonitor(const QList<QRect> &Screens, const QRect &Frame) {
-  const int nearest = NearestScreen(Screens, Frame);
-  return FitToScreen(nearest >= 0 ? Screens[nearest] : QRect(), Frame.size());
-}
-
 QPoint RestoredPosition(const QList<QRect> &Screens, const std::optional<QRect> &MainWindow,
                         const QSize &Size, bool HasStored, std::optional<int> StoredLeft,
                         std::optional<int> StoredTop) {

@@ -29,13 +29,11 @@ bool OnSomeScreen(const QList<QRect> &Screens, const QRect &Frame);
 // without screens) it stays where it is. The new top-left corner.
 QPoint CenterIfOffScreen(const QList<QRect> &Screens, const QRect &Frame);
 
-// The size that fits Frame on its nearest screen: no wider or taller than
-// that screen; then a width of 150 or less becomes 1050 and a height of 100
-// or less becomes 650 (the sizes a window opens with when none is usable).
+// The size that fits Size on Screen: no wider or taller than that screen;
+// then a width of 150 or less becomes 1050 and a height of 100 or less
+// becomes 650 (the sizes a window opens with when none is usable).
 inline constexpr int DefaultFormWidth = 1050;
 inline constexpr int DefaultFormHeight = 650;
-QSize FitToMonitor(const QList<QRect> &Screens, const QRect &Frame);
-// The same rule for one given screen.
 QSize FitToScreen(const QRect &Screen, const QSize &Size);
 
 // The position of a window of Size that had StoredLeft and StoredTop stored

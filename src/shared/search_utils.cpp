@@ -23,10 +23,6 @@ int TSearchUtils::PosEx(const QString &SubStr, const QString &S, bool CaseSensit
   return static_cast<int>(hit + 1);
 }
 
-int TSearchUtils::PosText(const QString &SubStr, const QString &S) {
-  return PosEx(SubStr, S, false, 1);
-}
-
 namespace {
 
 // One column step of the edit-distance programme: row 0 stays 0 (an

@@ -24,8 +24,6 @@ public:
   // Position of SubStr in S from Offset (one-based) on; 0 when not found,
   // when SubStr is empty or Offset lies outside S.
   static int PosEx(const QString &SubStr, const QString &S, bool CaseSensitive, int Offset);
-  // PosEx without case, from position 1.
-  static int PosText(const QString &SubStr, const QString &S);
   // Start of the first approximate occurrence of Pattern in Text with at most
   // MaxErrors edits (insertions, deletions, substitutions); 0 when there is
   // none, for an empty pattern and for a negative MaxErrors. With MaxErrors at

@@ -65,20 +65,6 @@ QString FastStringReplace(const QString &Source, const QString &OldPattern,
   return result;
 }
 
-QString Implode(const QString &Separator, const QStringList &Values) {
-  return Values.join(Separator);
-}
-
-QString ImplodeIntegers(const QString &Separator, const QList<qint32> &Values) {
-  QString result;
-  for (qsizetype i = 0; i < Values.size(); ++i) {
-    if (i > 0)
-      result += Separator;
-    result += QString::number(Values.at(i));
-  }
-  return result;
-}
-
 QString FormatByteSize(qint64 Bytes, int Decimals, bool ShortUnits,
                        const TFormatSettings &Settings) {
   const TSharedTexts &texts = SharedTexts();
@@ -171,10 +157,6 @@ bool SameTextIgnoringCase(QStringView A, QStringView B) {
   return true;
 }
 
-void AppendToStringArray(QStringList &Values, const QString &S) {
-  Values.append(S);
-}
-
 QString TStringsUtils::NormalizeCommaList(const QString &Source) {
   const QStringList parts = Source.split(QLatin1Char(','), Qt::KeepEmptyParts);
   if (parts.size() < 2)
@@ -229,20 +211,6 @@ QString TStringsUtils::LastErrorText(const QString &Prefix) {
   // must stay text rather than become a placeholder of a later arg().
   return Prefix + QStringLiteral(" #") + QString::number(code) + QStringLiteral(": ") +
          platform::SystemErrorText(code) + QLatin1Char('.');
-}
-
-QChar TStringsUtils::FirstChar(const QString &S) {
-  return S.isEmpty() ? QChar(0) : S.at(0);
-}
-
-bool TStringsUtils::StringInArray(const QStringList &Values, const QString &S, bool CaseSensitive) {
-  if (CaseSensitive)
-    return Values.contains(S);
-  const QString wanted = S.toLower();
-  for (const QString &value : Values)
-    if (value.toLower() == wanted)
-      return true;
-  return false;
 }
 
 QString TStringsUtils::UpperFirstChar(const QString &S) {

@@ -21,10 +21,6 @@ constexpr int rfIgnoreCase = 2;
 QString FastStringReplace(const QString &Source, const QString &OldPattern,
                           const QString &NewPattern, int Flags);
 
-// The values joined with Separator between them; no values give "".
-QString Implode(const QString &Separator, const QStringList &Values);
-QString ImplodeIntegers(const QString &Separator, const QList<qint32> &Values);
-
 // A byte count in units of powers of 1024 ("1.00 MiB", "1 Mebibyte" style),
 // with the decimal separator of Settings and the unit words of the language.
 QString FormatByteSize(qint64 Bytes, int Decimals, bool ShortUnits,
@@ -39,9 +35,6 @@ bool IsValidEmailAddress(const QString &Address);
 // folding. Names, keys and GUIDs are matched so many times at each start.
 bool SameTextIgnoringCase(QStringView A, QStringView B);
 
-// Grows the list by one element holding S.
-void AppendToStringArray(QStringList &Values, const QString &S);
-
 class TStringsUtils {
 public:
   // "a,b" -> "a, b": the parts as split, each put behind ", ", leading
@@ -53,9 +46,6 @@ public:
   // Prefix + " #" + code + ": " + system text + "." for the thread's last
   // error, which is then reset; "" when there is none.
   static QString LastErrorText(const QString &Prefix);
-  // The first character, or the zero character for an empty text.
-  static QChar FirstChar(const QString &S);
-  static bool StringInArray(const QStringList &Values, const QString &S, bool CaseSensitive);
   // The first character upper-cased, the rest unchanged.
   static QString UpperFirstChar(const QString &S);
   // Every character upper-cased on its own, so the length and every position

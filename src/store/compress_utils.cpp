@@ -3,14 +3,6 @@
 
 #include "language/general_tables.h"
 
-quint8 TCompressUtils::EnsureValueInSet(quint8 Value, std::initializer_list<quint8> Allowed,
-                                        quint8 Default) {
-  for (const quint8 allowed : Allowed)
-    if (allowed == Value)
-      return Value;
-  return Default;
-}
-
 int TCompressUtils::CompressLevelToIndex(int Level) {
   // A level between two of the list's counts as the next higher one.
   if (Level >= 0)

@@ -8,13 +8,9 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <initializer_list>
 
 class TCompressUtils {
 public:
-  // Value when it is one of Allowed, else Default.
-  static quint8 EnsureValueInSet(quint8 Value, std::initializer_list<quint8> Allowed,
-                                 quint8 Default);
   // A level as the level box's index, its place in CompressionLevels (the
   // language's tables): 0, 1, 2-3, 4-5, 6-7, else 5.
   static int CompressLevelToIndex(int Level);

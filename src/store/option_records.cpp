@@ -55,16 +55,6 @@ bool IsLoopbackHost(const QString &Host) {
 // ---------------------------------------------------------------------------
 // Key helpers.
 
-QString ReadSettingString(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                          const QString &Default) {
-  return IniF.ReadString(IniSectionName(Section), ProgramSettingKey(Key), Default);
-}
-
-int ReadSettingInteger(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                       int Default) {
-  return IniF.ReadInteger(IniSectionName(Section), ProgramSettingKey(Key), Default);
-}
-
 void WriteSettingString(TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
                         const QString &Value) {
   IniF.WriteString(IniSectionName(Section), ProgramSettingKey(Key), Value);
@@ -164,13 +154,6 @@ void TGUIOptions::ProfileGroupRenameItem(const QString &OldValue, const QString 
   const qsizetype index = FProfileGroups.indexOf(OldValue);
   if (index >= 0)
     FProfileGroups[index] = NewValue;
-}
-
-void TGUIOptions::ProfileGroupSwap(int Index1, int Index2) {
-  const int count = static_cast<int>(FProfileGroups.size());
-  if (Index1 < 0 || Index1 >= count || Index2 < 0 || Index2 >= count)
-    return;
-  FProfileGroups.swapItemsAt(Index1, Index2);
 }
 
 void TGUIOptions::ProfileGroupDeleteItem(int Index) {

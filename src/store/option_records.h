@@ -31,10 +31,6 @@ KV_DECLARE_ENUM(TSortDirection, KV_LIST_TSortDirection);
 // Reading and writing one key by its vocabulary names (the window placements,
 // which keep their own keys).
 
-QString ReadSettingString(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                          const QString &Default);
-int ReadSettingInteger(const TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
-                       int Default);
 void WriteSettingString(TMemIniFile &IniF, TIniSections Section, TIniProgramSettings Key,
                         const QString &Value);
 
@@ -120,8 +116,6 @@ struct TGUIOptions {
   void ProfileGroupAddItem(const QString &Value);
   // Renames the first entry equal to OldValue; nothing when there is none.
   void ProfileGroupRenameItem(const QString &OldValue, const QString &NewValue);
-  // Exchanges two entries when both indexes lie within the list.
-  void ProfileGroupSwap(int Index1, int Index2);
   void ProfileGroupDeleteItem(int Index);
   // A name "settings.dat" can hold and give back unchanged: not empty, no
   // "|" (it splits the "profilegroups" list), no "=" (it breaks the name's

@@ -136,12 +136,6 @@ void TProfileUtilsLoad::LoadPresetsFile() {
   LoadProfilesFromFile(PresetsFilePath(), ProfileKindPresets);
 }
 
-TProfileData *TProfileUtilsLoad::LoadProfileFromDataFile(const QString &Name, TMemIniFile *Ini,
-                                                         bool Reload, int Kind) {
-  return LoadProfileSection(
-      Name, Kind == ProfileKindPresets ? PresetsFilePath() : ProfilesFilePath(), Ini, Reload, Kind);
-}
-
 void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) {
   if (Kind == ProfileKindPresets ? !PresetListExists() : !ProfileListExists())
     return;
@@ -181,7 +175,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
         observer->StartUpProgress(0);
     }
   }
-  // The path LoadProfileFromDataFile gives each section.
+  // Each section is read from the file of its kind.
   const QString path = Kind == ProfileKindPresets ? PresetsFilePath() : ProfilesFilePath();
   TLoadedSoFar loaded;
   int processed = 0;

@@ -24,8 +24,6 @@ public:
   // Every section of one file (at most 250) into the list of that kind.
   static void LoadProfilesFromFile(const QString &FileName, int Kind);
   static void LoadPresetsFile();
-  static TProfileData *LoadProfileFromDataFile(const QString &Name, TMemIniFile *Ini, bool Reload,
-                                               int Kind);
   // One section; Ini may be null (FileName is then opened). Also the import's reader.
   static TProfileData *LoadProfileSection(const QString &Name, const QString &FileName,
                                           TMemIniFile *Ini, bool Reload, int Kind);

@@ -189,11 +189,6 @@ IProfileEditorForms *ProfileEditorForms() {
   return InstalledForms;
 }
 
-void ReadArchiveOptionsIntoStaging() {
-  if (InstalledForms)
-    InstalledForms->ReadArchive(ProfileSettingsStaging());
-}
-
 void ReadSettingsFormsIntoStaging() {
   TProfileSettingsStaging &s = ProfileSettingsStaging();
   if (IProfileEditorForms *forms = InstalledForms) {

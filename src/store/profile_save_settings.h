@@ -71,8 +71,6 @@ IProfileEditorForms *ProfileEditorForms();
 // the record is taken as staged), makes the new name unique where it clashes
 // and stages the opened profile's run state and its watch's paused state.
 void ReadSettingsFormsIntoStaging();
-// The archive dialogue's values only (the quick-copy window's call).
-void ReadArchiveOptionsIntoStaging();
 
 // Saves the staged profile and answers it (owned by the profile list), or
 // null when an edited or renamed profile no longer exists or the name holds

@@ -199,18 +199,6 @@ QString ExtractVolumeLabel(const QString &Path) {
   return Path.mid(1, Path.indexOf(u']') - 1);
 }
 
-QString StripVolumeLabel(const QString &Path) {
-  if (!IsVolumeLabelPath(Path))
-    return QString();
-  QString result = Path;
-  result.remove(u'[' + ExtractVolumeLabel(Path) + u']');
-  return result;
-}
-
-quint8 TokenSetWithout(quint8 Classes) {
-  return static_cast<quint8>(TokenClassesAll & ~Classes);
-}
-
 QString LanguageCode(TLanguageList Language) {
   return EnumToName(Language);
 }

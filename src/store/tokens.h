@@ -67,9 +67,5 @@ bool ResolveVolumeLabelPath(QString &Path);
 bool IsVolumeLabelPath(const QString &Path);
 // The text between the "[" and the first "]"; empty for other paths.
 QString ExtractVolumeLabel(const QString &Path);
-// The path with every "[LABEL]" removed; empty for other paths.
-QString StripVolumeLabel(const QString &Path);
-// All four classes without the given ones.
-quint8 TokenSetWithout(quint8 Classes);
 // The language's member name ("DE", "EN", "FR", "IT", "RO").
 QString LanguageCode(TLanguageList Language);

@@ -63,16 +63,6 @@ void TFormsUtils::CenterFormIfOffScreen(QWidget *Form) {
     MoveFrameTo(Form, target);
 }
 
-void TFormsUtils::FitFormToMonitor(QWidget *Form) {
-  if (!Form)
-    return;
-  // The frame's size less the frame itself is the window's own size.
-  const QRect frame = Form->frameGeometry();
-  const QSize fitted = PlacementRules::FitToMonitor(ScreenGeometries(), frame);
-  if (fitted != frame.size())
-    Form->resize(fitted - (frame.size() - Form->size()));
-}
-
 void TFormsUtils::RestoreFormPosition(QWidget *Form, TIniSections Section,
                                       const TMemIniFile &IniF) {
   if (!Form)
@@ -109,11 +99,6 @@ bool TFormsUtils::FormInList(const QList<QPointer<QWidget>> &Forms, const QWidge
     if (form && form.data() == Form)
       return true;
   return false;
-}
-
-bool TFormsUtils::ConfirmCloseDialogue() {
-  bool show = true;
-  return ConfirmCloseDialogueWithState(show);
 }
 
 bool TFormsUtils::ConfirmCloseDialogueWithState(bool &Show) {

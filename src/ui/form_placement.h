@@ -25,9 +25,6 @@ class TFormsUtils {
 public:
   // A window that no screen shows any part of is centred on the first screen.
   static void CenterFormIfOffScreen(QWidget *Form);
-  // A window larger than its nearest screen shrinks to it; then a width of
-  // 150 or less becomes 1050 and a height of 100 or less becomes 650.
-  static void FitFormToMonitor(QWidget *Form);
   // Position from "posx" and "posy" of Section when both exist (an
   // unreadable one falls back alone); otherwise the centre of the screen
   // nearest to the main window (the window's parent, else the program's
@@ -41,9 +38,8 @@ public:
   static bool FormInList(const QList<QPointer<QWidget>> &Forms, const QWidget *Form);
   // The question before an editing window closes with unsaved changes:
   // Yes and Cancel, Cancel the default; true on Yes, and a suppressed
-  // question counts as Yes.
-  static bool ConfirmCloseDialogue();
-  // The same with the box against asking again; Show is the caller's state.
+  // question counts as Yes. Show is the caller's state of the box against
+  // asking again.
   static bool ConfirmCloseDialogueWithState(bool &Show);
 };
 

@@ -123,11 +123,6 @@ bool IsMouseEvent(QEvent::Type Type) {
 
 KV_DEFINE_HOOK_RECORD(TMessageDialogueHooks, MessageDialogueHooks)
 
-int MessageButtonResult(TMsgDlgBtn Button) {
-  const int index = static_cast<int>(Button);
-  return index >= 0 && index < kButtonCount ? kButtons[index].Result : -1;
-}
-
 int MessageCancelButton(TMsgDlgButtons Buttons) {
   for (TMsgDlgBtn candidate : {mbCancel, mbNo, mbOK})
     if (Buttons & MsgDlgButton(candidate))

@@ -68,8 +68,6 @@ enum : int { MessageOptionDontShowAgain = 1, MessageOptionSilentMode = 2 };
 // ButtonIfNotShown: the default button's result.
 inline constexpr int MessageNotShownDefault = 6;
 
-// The modal result of a button.
-int MessageButtonResult(TMsgDlgBtn Button);
 // The button Escape presses: Cancel, else No, else OK (-1: none).
 int MessageCancelButton(TMsgDlgButtons Buttons);
 // The answer of a dialogue that is not shown.

@@ -876,9 +876,3 @@ TFormLog *OpenLogViewer() {
 TFormLog *FormLog() {
   return LogFormInstance();
 }
-
-void SaveLogFormPosition(TMemIniFile &IniF) {
-  const TFormLog *form = FormLog();
-  TFormsUtils::SaveFormPosition(form, TIniSections::logform, &IniF,
-                                form && form->bWindowPositionSet);
-}

@@ -193,5 +193,3 @@ public:
 TFormLog *OpenLogViewer();
 // The viewer if it exists.
 TFormLog *FormLog();
-// Its placement for the save of the window layout.
-void SaveLogFormPosition(TMemIniFile &IniF);

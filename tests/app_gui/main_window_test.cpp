@@ -7,6 +7,7 @@
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/tray_icon.h"
 #include "app/run_requests.h"
 #include "controls/kv_edit.h"
 #include "controls/kv_html_label.h"
@@ -303,6 +304,28 @@ TEST_F(MainWindowTest, TheCloseEndsTheAfterProgramsWorkerAndWaitsForIt) {
   QFile writer(fifo);
   ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
   writer.write("go\n");
+}
+
+// The title and the tray hint name the modes in force; the debug-log command
+// changes them at once.
+TEST_F(MainWindowTest, TheTitleAndTheTrayHintNameTheModesInForce) {
+  StartUpState().Portable = true;
+  StartUpState().Silent = true;
+  {
+    TKovraMainForm window;
+    EXPECT_EQ(window.windowTitle(), "Kovra Rizero (Portable mode, Silent mode)");
+    EXPECT_EQ(Action(window, "SetSilentMode1")->text(), "Deactivate Silent Mode");
+    window.SetDebugLog(true);
+    EXPECT_EQ(window.windowTitle(), "Kovra Rizero (Portable mode, Silent mode, debug logs)");
+    EXPECT_EQ(TTrayIconUtils::Hint().section('\n', 0, 0), window.windowTitle());
+    window.SetDebugLog(false);
+    EXPECT_EQ(window.windowTitle(), "Kovra Rizero (Portable mode, Silent mode)");
+  }
+  StartUpState().Portable = false;
+  StartUpState().Silent = false;
+  TKovraMainForm plain;
+  EXPECT_EQ(plain.windowTitle(), "Kovra Rizero");
+  EXPECT_EQ(Action(plain, "SetSilentMode1")->text(), "Activate Silent Mode");
 }
 
 TEST_F(MainWindowTest, ARestartInSilentModeStartsTheProgramWithTheMarkerAndSilent) {

@@ -600,8 +600,6 @@ TEST_F(CompressTest, SplitFileEdgeCases) {
   EXPECT_TRUE(QFile::exists(tree_.path("split-Data.tar.7z/Data.tar.003")));
   EXPECT_EQ(SplitPartName("/x/Rizero.7z", 1000), "Rizero.1000");
   EXPECT_EQ(SplitPartName("/x/Rizero.7z", 7), "Rizero.007");
-  EXPECT_EQ(SplitFile("", tree_.root(), 10), -1);
-  EXPECT_EQ(SplitFile(tree_.path("split-Twice.7z/Twice.7z"), tree_.root(), 0), -1);
 }
 
 TEST_F(CompressTest, ModifiedLibraryInTheProgramFolderIsRefused) {
@@ -657,8 +655,6 @@ TEST(CompressMaps, LevelsIndexesAndNames) {
               expected[level])
         << level;
   EXPECT_EQ(TCompressUtils::CompressLevelToIndex(42), 5);
-  EXPECT_EQ(TCompressUtils::EnsureValueInSet(4, {1, 4, 9}, 9), 4);
-  EXPECT_EQ(TCompressUtils::EnsureValueInSet(5, {1, 4, 9}, 9), 9);
   EXPECT_EQ(TCompressUtils::MethodTextIndex(m7Deflate64), 1);
   EXPECT_EQ(TCompressUtils::MethodTextIndex(mzPpmd), 4);
 

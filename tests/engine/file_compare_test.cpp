@@ -50,7 +50,6 @@ TEST(FileCompare, BothComparisonsAgreeAtTheBoundaries) {
     const QString b = tree.file("b", c.b);
     EXPECT_EQ(FilesEqualByContent(a, b), c.equal) << c.name;
     EXPECT_EQ(FilesEqualByDigest(a, b), c.equal) << c.name;
-    EXPECT_EQ(FileDigest(a) == FileDigest(b), c.equal) << c.name;
   }
 }
 
@@ -62,13 +61,4 @@ TEST(FileCompare, MissingFilesAreNeverEqualNotEvenToThemselves) {
   EXPECT_FALSE(FilesEqualByDigest(missing, missing));
   EXPECT_FALSE(FilesEqualByContent(present, missing));
   EXPECT_FALSE(FilesEqualByDigest(missing, present));
-  EXPECT_TRUE(FileDigest(missing).isEmpty());
-}
-
-TEST(FileCompare, DigestIsTheSha256OfTheWholeFile) {
-  TempTree tree;
-  EXPECT_EQ(FileDigest(tree.file("empty")),
-            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-  EXPECT_EQ(FileDigest(tree.file("abc", "abc")),
-            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }

@@ -308,9 +308,6 @@ TEST_F(PlanningTest, BackupFolderInsideTheDestinationIsNeverEmptied) {
   EXPECT_FALSE(plan.join('|').contains("del versions/"));
   EXPECT_TRUE(plan.contains("del versions2/other.txt"));
   EXPECT_TRUE(plan.contains("del versions2/"));
-  EXPECT_TRUE(IsInRizeroDirectory(profile_, QFile::decodeName(dst_.path("versions/1. Rizero/a"))));
-  EXPECT_TRUE(IsInRizeroDirectory(profile_, QFile::decodeName(dst_.root())));
-  EXPECT_FALSE(IsInRizeroDirectory(profile_, QFile::decodeName(dst_.path("versions2/a"))));
 }
 
 TEST_F(PlanningTest, RootsAndNestedPathsAreRefused) {

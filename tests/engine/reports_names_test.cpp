@@ -134,27 +134,6 @@ TEST_F(TextHelpersTest, MissingProfileFoldersAreCreated) {
   TGenFunctions::CreateProfileDirectories("", "", true);
 }
 
-TEST_F(TextHelpersTest, CountFilesAndReadSections) {
-  tree_.file("c/a.LOG");
-  tree_.file("c/b.txt");
-  tree_.file("c/Makefile");
-  tree_.file("c/sub.log/d.log");
-  tree_.file("c/other/e.log");
-  EXPECT_EQ(TGenFunctions::CountFiles(tree_.path("c"), "*.log", false), 1);
-  EXPECT_EQ(TGenFunctions::CountFiles(tree_.path("c"), "*.log", true), 2);
-  EXPECT_EQ(TGenFunctions::CountFiles(tree_.path("c"), "*.*", false), 3);
-
-  TMemIniFile ini("");
-  ini.WriteString("zeta", "k", "v");
-  ini.WriteString("Alpha", "k", "v");
-  QStringList sections;
-  TGenFunctions::ReadIniSections(sections, &ini);
-  EXPECT_EQ(sections, QStringList({"Alpha", "zeta"}));
-  tree_.file("settings/profiles.dat", "[B]\r\nguid=1\r\n[A]\r\n");
-  TGenFunctions::ReadIniSections(sections);
-  EXPECT_EQ(sections, QStringList({"A", "B"}));
-}
-
 TEST_F(TextHelpersTest, CaptionSuffixNamesTheModesInForce) {
   StartUpState().Portable = false;
   EXPECT_EQ(TGenFunctions::ProgramCaptionSuffix(false), "");

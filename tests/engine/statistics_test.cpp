@@ -64,11 +64,9 @@ TEST_F(EngineTest, ReadOnlyModeLeavesTheFileButResetsTheCounters) {
   ActivateRun(profile);
   StartUpState().ReadOnlyMode = true;
   TLogsStatistics::AddToCounter(TIniStatistic::deleted, 4);
-  TLogsStatistics::AddRunStarted();
   TGenFunctions::SaveStatistics();
   EXPECT_FALSE(QFile::exists(StatisticsFileName()));
   EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::deleted), 0);
-  EXPECT_EQ(TLogsStatistics::RunsStarted(), 0);
 }
 
 TEST_F(EngineTest, AValueThatIsNoNumberCountsAsZeroAndIsOverwritten) {

@@ -190,8 +190,9 @@ TEST_F(Fill, EveryLanguageLoadsItsTopicsAndLanguageTextReadsTheCurrentOne) {
         TTextSource::ForLanguage(int(language))->Topics().contains(QStringLiteral("general")));
   EXPECT_TRUE(TTextSource::ForLanguage(int(TLanguageList::EN))->Topics().isEmpty());
   ASSERT_TRUE(SwitchTextLanguage(int(TLanguageList::DE)));
-  EXPECT_EQ(LanguageText("TDriveStrings", "Network", "Network drive"),
-            QString::fromUtf8("Netzlaufwerk"));
+  EXPECT_EQ(LanguageText("TFileComparisonStrings", "SourceArchiveBitSet",
+                         "Source file has archive bit set"),
+            QString::fromUtf8("Quelldatei hat Archivbit gesetzt"));
   // A text no topic knows stays English.
   EXPECT_EQ(LanguageText("TNoSuchRecord", "Field", "Some text"), QStringLiteral("Some text"));
 }

@@ -116,11 +116,6 @@ TEST_F(TranslateFormTest, MenusShowTheShortcutInTheLanguageApplied) {
   EXPECT_EQ(action->text(), QString::fromUtf8("New profile\tSTRG+N"));
   EXPECT_EQ(ActionCaption(action), "New profile");
   EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-  // Switched off, the menu draws Qt's own shortcut text again.
-  SetShortCutTranslationEnabled(false);
-  EXPECT_EQ(action->text(), "New profile");
-  SetShortCutTranslationEnabled(true);
-  EXPECT_EQ(action->text(), QString::fromUtf8("New profile\tSTRG+N"));
 }
 
 TEST_F(TranslateFormTest, OnlyOnceSkipsAWindowTranslatedBefore) {

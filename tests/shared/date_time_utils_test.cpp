@@ -11,44 +11,24 @@ using namespace DateTimeValue;
 TEST(DateTimeUtils, DateHelpers) {
   EXPECT_EQ("20230907", TDateTimeUtils::DateStamp(EncodeDate(2023, 9, 7)));
   EXPECT_EQ("20231231", TDateTimeUtils::DateStamp(EncodeDateTime(2023, 12, 31, 23, 59, 59)));
-  EXPECT_EQ("1999", TDateTimeUtils::YearText(EncodeDate(1999, 1, 1)));
   // Sunday 17th to Monday 18th of September 2023.
   EXPECT_EQ(6, TDateTimeUtils::DayOfWeekMondayFirst(EncodeDate(2023, 9, 17)));
   EXPECT_EQ(0, TDateTimeUtils::DayOfWeekMondayFirst(EncodeDate(2023, 9, 18)));
   EXPECT_EQ(4, TDateTimeUtils::DayOfWeekMondayFirst(EncodeDateTime(2023, 9, 22, 23, 0, 0)));
-  EXPECT_EQ(57151,
-            TDateTimeUtils::TimeOfDayInSeconds(EncodeDateTime(2023, 9, 17, 15, 52, 31, 999)));
-  EXPECT_EQ(0, TDateTimeUtils::TimeOfDayInSeconds(EncodeDate(2023, 9, 17)));
 }
 
 TEST(DateTimeUtils, MinusOneIsTodayOfTheClock) {
   Clock::ScopedFixedTime fixed(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
   EXPECT_EQ("20240229", TDateTimeUtils::DateStamp());
-  EXPECT_EQ("2024", TDateTimeUtils::YearText(-1));
   EXPECT_EQ(3, TDateTimeUtils::DayOfWeekMondayFirst(-1));
   EXPECT_DOUBLE_EQ(EncodeDateTime(2024, 2, 29, 0, 1, 0), TDateTimeUtils::SetTimeOfDay(-1, 60));
 }
 
 TEST(DateTimeUtils, TimeOfDayFromSeconds) {
-  EXPECT_DOUBLE_EQ(EncodeTime(1, 1, 1), TDateTimeUtils::SecondsToTime(3661));
-  // Hours wrap at a day.
-  EXPECT_DOUBLE_EQ(EncodeTime(1, 1, 1), TDateTimeUtils::SecondsToTime(86400 + 3661));
-  EXPECT_DOUBLE_EQ(0.0, TDateTimeUtils::SecondsToTime(86400));
-  EXPECT_DOUBLE_EQ(EncodeTime(23, 59, 59), TDateTimeUtils::SecondsToTime(86399));
   // The old time and its milliseconds are replaced; the date stays.
   EXPECT_DOUBLE_EQ(
       EncodeDateTime(2023, 9, 17, 1, 0, 0),
       TDateTimeUtils::SetTimeOfDay(EncodeDateTime(2023, 9, 17, 15, 52, 31, 500), 3600));
-}
-
-TEST(DateTimeUtils, BetweenOrDefaultExcludesBothBounds) {
-  struct Case {
-    int value, upper, lower, def, expected;
-  } cases[] = {
-      {5, 5, 0, 9, 9}, {0, 5, 0, 9, 9}, {3, 5, 0, 9, 3}, {-1, 5, 0, 9, 9}, {1, 5, 0, 9, 1}};
-  for (const Case &c : cases)
-    EXPECT_EQ(c.expected, TDateTimeUtils::BetweenOrDefault(c.value, c.upper, c.lower, c.def))
-        << c.value;
 }
 
 TEST(DateTimeUtils, UnixSecondsWithoutTimeZone) {
@@ -62,23 +42,6 @@ TEST(DateTimeUtils, UnixSecondsWithoutTimeZone) {
   EXPECT_EQ(0, TDateTimeUtils::DateTimeToUnixSeconds(25569.0 + 0.4 / 86400));
   EXPECT_EQ(1, TDateTimeUtils::DateTimeToUnixSeconds(25569.0 + 0.6 / 86400));
   EXPECT_EQ(-86400, TDateTimeUtils::DateTimeToUnixSeconds(25568.0));
-}
-
-TEST(DateTimeUtils, SecondsParts) {
-  struct Case {
-    qint64 seconds;
-    int part;
-    qint64 expected;
-  } cases[] = {
-      {40 * 86400, 0, 10}, {90061, 0, 1},  {90061, 1, 1},  {90061, 2, 1}, {90061, 3, 1},
-      {86399, 1, 23},      {86399, 2, 59}, {86399, 3, 59}, {90061, 4, 0}, {90061, -1, 0},
-  };
-  for (const Case &c : cases)
-    EXPECT_EQ(c.expected, TDateTimeUtils::SecondsPart(c.seconds, c.part))
-        << c.seconds << " part " << c.part;
-  EXPECT_EQ(93784, TDateTimeUtils::PartsToSeconds(1, 2, 3, 4));
-  EXPECT_EQ(7, TDateTimeUtils::PartsToSeconds(-1, 0, -5, 7));
-  EXPECT_EQ(0, TDateTimeUtils::PartsToSeconds(0, 0, 0, 0));
 }
 
 TEST(DurationToWords, EnglishWords) {

@@ -119,24 +119,6 @@ TEST(DirectoriesUtils, DeleteFolderNeverFollowsALinkOutside) {
   EXPECT_TRUE(tree.exists("plain.txt"));
 }
 
-TEST(DirectoriesUtils, SubfoldersAreNamesWithSeparator) {
-  TempTree tree;
-  tree.folder("b/inner");
-  tree.folder("a");
-  tree.file("file.txt");
-  TempTree outside;
-  ASSERT_EQ(0, ::symlink(N(outside.root()).constData(), N(tree.path("link")).constData()));
-  QStringList names = TDirectoriesUtils::GetSubfolders(tree.root());
-  names.sort();
-  EXPECT_EQ((QStringList{"a/", "b/"}), names);
-  QStringList all = TDirectoriesUtils::GetSubfolders(tree.root(), true);
-  all.sort();
-  EXPECT_EQ((QStringList{"a/", "b/", "b/inner/"}), all);
-  EXPECT_TRUE(TDirectoriesUtils::GetSubfolders("").isEmpty());
-  EXPECT_TRUE(TDirectoriesUtils::GetSubfolders("/").isEmpty());
-  EXPECT_TRUE(TDirectoriesUtils::GetSubfolders(tree.path("missing")).isEmpty());
-}
-
 TEST(DirectoriesUtils, RecycleFileWritesTheTrashEntry) {
   const testsupport::TrashHome &home = testsupport::IsolatedTrashHome();
   if (N(home.DataHome + "/Trash") != platform::HomeTrashFolder())

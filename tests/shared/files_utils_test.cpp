@@ -83,9 +83,6 @@ TEST(FilesUtils, CopyAndMoveKeepTimeAndExecutableBit) {
 
 TEST(FilesUtils, SizesAndTimes) {
   TempTree tree;
-  tree.sizedFile("five", 5);
-  EXPECT_EQ(5, TFilesUtils::GetFileSize(tree.path("five")));
-  EXPECT_EQ(-1, TFilesUtils::GetFileSize(tree.path("missing")));
   EXPECT_EQ(0.0, TFilesUtils::GetFileModifiedTime(tree.path("missing")));
   EXPECT_EQ(0.0, TFilesUtils::FileTimeToLocalDateTime(0));
   const QDateTime utc(QDate(2020, 1, 2), QTime(3, 4, 5, 6), Qt::UTC);

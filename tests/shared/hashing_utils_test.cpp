@@ -1,10 +1,9 @@
-// Digests in lower-case hexadecimal: known values, the Windows-1252 form of
-// texts, chunked files, streams from their position, and open errors.
+// Digests in lower-case hexadecimal: known values, chunked files and open
+// errors.
 #include "shared/file_errors.h"
 #include "shared/hashing_utils.h"
 #include "support/temp_tree.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <gtest/gtest.h>
 
@@ -13,8 +12,6 @@ TEST(HashingUtils, KnownDigests) {
   const QString empty = tree.file("empty");
   const QString abc = tree.file("abc", "abc");
   const QString big = tree.sizedFile("big", 3 * 1024 * 1024 + 17);
-  EXPECT_EQ("d41d8cd98f00b204e9800998ecf8427e", THashingUtils::GetStringMD5(""));
-  EXPECT_EQ("900150983cd24fb0d6963f7d28e17f72", THashingUtils::GetStringMD5("abc"));
   EXPECT_EQ("d41d8cd98f00b204e9800998ecf8427e", THashingUtils::GetFileMD5(empty));
   EXPECT_EQ("900150983cd24fb0d6963f7d28e17f72", THashingUtils::GetFileMD5(abc));
   EXPECT_EQ("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855",
@@ -29,24 +26,6 @@ TEST(HashingUtils, KnownDigests) {
   EXPECT_EQ(
       QString::fromLatin1(QCryptographicHash::hash(bigBytes, QCryptographicHash::Md5).toHex()),
       THashingUtils::GetFileMD5(big));
-}
-
-TEST(HashingUtils, StringsAreHashedInWindows1252) {
-  // "ä" and "€" are the single bytes E4 and 80; a Greek letter becomes "?".
-  const QString expected = QString::fromLatin1(
-      QCryptographicHash::hash("K\xe4se \x80", QCryptographicHash::Md5).toHex());
-  EXPECT_EQ(expected, THashingUtils::GetStringMD5(QString::fromUtf8("K\u00e4se \u20ac")));
-  EXPECT_EQ(THashingUtils::GetStringMD5("a?b"),
-            THashingUtils::GetStringMD5(QString::fromUtf8("a\u0394b")));
-}
-
-TEST(HashingUtils, StreamFromCurrentPosition) {
-  QByteArray data("0123456789abc");
-  QBuffer buffer(&data);
-  ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-  EXPECT_EQ(THashingUtils::GetStringMD5("0123456789abc"), THashingUtils::GetStreamMD5(buffer));
-  ASSERT_TRUE(buffer.seek(10));
-  EXPECT_EQ(THashingUtils::GetStringMD5("abc"), THashingUtils::GetStreamMD5(buffer));
 }
 
 TEST(HashingUtils, UnreadableFilesRaise) {

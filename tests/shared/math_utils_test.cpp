@@ -17,32 +17,6 @@ TEST(TMathUtils, UnitsToBytes) {
   EXPECT_EQ(0, TMathUtils::UnitsToBytes(1, 255));
 }
 
-TEST(TMathUtils, RoundHalfAway) {
-  const std::pair<double, qint64> cases[] = {
-      {2.5, 3},   {-2.5, -3}, {2.4, 2},          {-2.4, -2}, {0.5, 1},
-      {-0.5, -1}, {0.0, 0},   {1e30, INT64_MAX}, {3.5, 4},   {-1e30, INT64_MIN}};
-  for (const auto &[x, expected] : cases)
-    EXPECT_EQ(expected, TMathUtils::RoundHalfAway(x)) << x;
-}
-
-TEST(TMathUtils, MulDivRound) {
-  const std::tuple<qint32, qint32, qint32, qint32> cases[] = {
-      {5, 3, 2, 8},
-      {5, 3, 0, -1},
-      {-5, 3, 2, -8},
-      {7, 1, 3, 2},
-      {1, 1, 3, 0},
-      {2, 1, 3, 1},
-      // The product is taken in 64 bits.
-      {2147483647, 2147483647, 2147483647, 2147483647},
-      {100000, 100000, 1000, 10000000},
-      // A result outside 32 bits is refused like a division by 0.
-      {2147483647, 2, 1, -1},
-  };
-  for (const auto &[a, b, c, expected] : cases)
-    EXPECT_EQ(expected, TMathUtils::MulDivRound(a, b, c)) << a << " " << b << " " << c;
-}
-
 TEST(TMathUtils, Percentages) {
   const std::tuple<qint64, qint64, qint32> percent[] = {
       {0, 5, 0},  {3, 1, 33},  {3, 2, 67},   {10, 0, 0},      {-1, 5, 0},
@@ -50,18 +24,6 @@ TEST(TMathUtils, Percentages) {
   };
   for (const auto &[total, part, expected] : percent)
     EXPECT_EQ(expected, TMathUtils::Percent(total, part)) << total << " " << part;
-
-  const std::tuple<qint32, qint64, qint64> percentOf[] = {
-      {50, 200, 100},
-      {0, 5, 0},
-      {33, 10, 3},
-      {150, 10, 15},
-      {5, -1, 0},
-      {-5, 100, 0},
-      {10, 10000000000LL, 1000000000LL},
-  };
-  for (const auto &[p, value, expected] : percentOf)
-    EXPECT_EQ(expected, TMathUtils::PercentOf(p, value)) << p << " " << value;
 }
 
 } // namespace

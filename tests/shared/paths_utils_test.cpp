@@ -59,18 +59,13 @@ TEST(PathsUtils, TrailingSlashAddedOnceAndRemovedDownToTheRoot) {
   EXPECT_EQ(WithoutTrailingSlash(QByteArray("/d\xff/")), QByteArray("/d\xff"));
 }
 
-TEST(PathsUtils, RecognisesLabelAndTokenPaths) {
-  EXPECT_TRUE(TPathsUtils::StartsWithLabelToken("[DATA]/x"));
-  EXPECT_TRUE(TPathsUtils::StartsWithLabelToken("[D]"));
-  EXPECT_FALSE(TPathsUtils::StartsWithLabelToken("[]x]"));
-  EXPECT_FALSE(TPathsUtils::StartsWithLabelToken("/[DATA]"));
-  EXPECT_FALSE(TPathsUtils::StartsWithLabelToken("[DATA"));
+TEST(PathsUtils, RecognisesTokenPaths) {
   EXPECT_TRUE(TPathsUtils::StartsWithPlaceholderToken("{HOME}/x"));
   EXPECT_FALSE(TPathsUtils::StartsWithPlaceholderToken("{}"));
   EXPECT_FALSE(TPathsUtils::StartsWithPlaceholderToken("[HOME]"));
 }
 
-TEST(PathsUtils, RelativeAndUnrootedPaths) {
+TEST(PathsUtils, RelativePaths) {
   EXPECT_TRUE(TPathsUtils::IsRelativePath("./x"));
   EXPECT_TRUE(TPathsUtils::IsRelativePath("../x"));
   EXPECT_FALSE(TPathsUtils::IsRelativePath("x/y"));
@@ -80,12 +75,6 @@ TEST(PathsUtils, RelativeAndUnrootedPaths) {
   EXPECT_EQ(QString("/x/"), TPathsUtils::ExpandRelativePath("../x/", "/base/"));
   EXPECT_EQ(QString("/a/c"), TPathsUtils::ExpandRelativePath("/a/b/../c", "/base"));
   EXPECT_EQ(QString("plain"), TPathsUtils::ExpandRelativePath("plain", "/base"));
-
-  for (const char *rooted :
-       {"/home/x", "~/x", "%HOME%/x", "[DATA]/x", "{HOME}/x", "\\\\srv\\sh", ""})
-    EXPECT_FALSE(TPathsUtils::IsUnrootedPath(rooted)) << rooted;
-  for (const char *unrooted : {"backup", "C:\\x", "./x", "..\\x", "\\x"})
-    EXPECT_TRUE(TPathsUtils::IsUnrootedPath(unrooted)) << unrooted;
 }
 
 TEST(PathsUtils, ExpandsEnvironmentVariablesAndHome) {

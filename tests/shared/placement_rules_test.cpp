@@ -57,21 +57,23 @@ TEST(PlacementRulesTest, AWindowNoScreenShowsIsCentredOnTheFirstScreen) {
   EXPECT_EQ(CenterIfOffScreen({B, A}, QRect(-5000, 0, 280, 24)), QPoint(1920 + 500, -200 + 500));
 }
 
-TEST(PlacementRulesTest, FittingShrinksToTheNearestScreenAndReplacesTinySizes) {
+TEST(PlacementRulesTest, FittingShrinksToTheScreenAndReplacesTinySizes) {
   const struct {
     const char *Case;
-    QRect Frame;
+    QRect Screen;
+    QSize Size;
     QSize Expected;
   } cases[] = {
-      {"fits", {0, 0, 800, 600}, {800, 600}},
-      {"larger than A", {0, 0, 5000, 4000}, {1920, 1080}},
-      {"larger than B, on B", {2000, 0, 5000, 4000}, {1280, 1024}},
-      {"stored width 120", {0, 0, 120, 600}, {1050, 600}},
-      {"width 150 and height 100", {0, 0, 150, 100}, {1050, 650}},
-      {"width 151 and height 101", {0, 0, 151, 101}, {151, 101}},
+      {"fits", A, {800, 600}, {800, 600}},
+      {"larger than A", A, {5000, 4000}, {1920, 1080}},
+      {"larger than B", B, {5000, 4000}, {1280, 1024}},
+      {"no screen", {}, {5000, 4000}, {5000, 4000}},
+      {"stored width 120", A, {120, 600}, {1050, 600}},
+      {"width 150 and height 100", A, {150, 100}, {1050, 650}},
+      {"width 151 and height 101", A, {151, 101}, {151, 101}},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(FitToMonitor(Two, c.Frame), c.Expected) << c.Case;
+    EXPECT_EQ(FitToScreen(c.Screen, c.Size), c.Expected) << c.Case;
 }
 
 TEST(PlacementRulesTest, RestoringUsesTheStoredPlaceElseTheMainWindowsScreen) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(TSearchUtils, PosExAndPosText) {
+TEST(TSearchUtils, PosEx) {
   EXPECT_EQ(2, TSearchUtils::PosEx("b", "abcb", true, 1));
   EXPECT_EQ(4, TSearchUtils::PosEx("b", "abcb", true, 3));
   EXPECT_EQ(4, TSearchUtils::PosEx("b", "abcb", true, 4));
@@ -20,9 +20,9 @@ TEST(TSearchUtils, PosExAndPosText) {
   EXPECT_EQ(0, TSearchUtils::PosEx("", "abcb", false, 1));
   EXPECT_EQ(0, TSearchUtils::PosEx("a", "", false, 1));
   // Positions are those of the caller's text, whatever case mapping does.
-  EXPECT_EQ(2, TSearchUtils::PosText("X", "İx"));
-  EXPECT_EQ(2, TSearchUtils::PosText("X", "ßx"));
-  EXPECT_EQ(4, TSearchUtils::PosText("profile", "My Profile"));
+  EXPECT_EQ(2, TSearchUtils::PosEx("X", "İx", false, 1));
+  EXPECT_EQ(2, TSearchUtils::PosEx("X", "ßx", false, 1));
+  EXPECT_EQ(4, TSearchUtils::PosEx("profile", "My Profile", false, 1));
 }
 
 TEST(TSearchUtils, FindDispatchesByOptions) {

@@ -74,20 +74,6 @@ TEST(SameTextIgnoringCase, AnswersAsTheLibraryComparison) {
   }
 }
 
-TEST(Implode, JoinsWithSeparator) {
-  EXPECT_EQ("", Implode(", ", {}));
-  EXPECT_EQ("a", Implode(", ", {"a"}));
-  EXPECT_EQ("a, , c", Implode(", ", {"a", "", "c"}));
-  EXPECT_EQ("", ImplodeIntegers(";", {}));
-  EXPECT_EQ("1;-2;2147483647;-2147483648",
-            ImplodeIntegers(";", {1, -2, 2147483647, qint32(-2147483647 - 1)}));
-
-  QStringList values;
-  AppendToStringArray(values, "x");
-  AppendToStringArray(values, "");
-  EXPECT_EQ(QStringList({"x", ""}), values);
-}
-
 TEST(NormalizeCommaList, PartsAsSplit) {
   const std::pair<QString, QString> cases[] = {
       {"a,b", "a, b"},
@@ -232,17 +218,6 @@ TEST(LastErrorText, ReportsOnceThenResets) {
 }
 
 TEST(StringsUtils, SmallHelpers) {
-  EXPECT_EQ(QChar(0), TStringsUtils::FirstChar(""));
-  EXPECT_EQ(QChar('a'), TStringsUtils::FirstChar("abc"));
-
-  const QStringList values = {"Alpha", "Beta", "Größe"};
-  EXPECT_TRUE(TStringsUtils::StringInArray(values, "beta", false));
-  EXPECT_FALSE(TStringsUtils::StringInArray(values, "beta", true));
-  EXPECT_TRUE(TStringsUtils::StringInArray(values, "Beta", true));
-  EXPECT_TRUE(TStringsUtils::StringInArray(values, "größe", false));
-  EXPECT_FALSE(TStringsUtils::StringInArray(values, "Gamma", false));
-  EXPECT_FALSE(TStringsUtils::StringInArray({}, "", false));
-
   const std::pair<QString, QString> upper[] = {
       {"", ""},
       {"abc", "Abc"},

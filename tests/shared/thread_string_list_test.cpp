@@ -1,5 +1,5 @@
-// The locked string list: order and duplicates, the text forms and locked
-// use from several threads.
+// The locked string list: order and duplicates, the text form and use from
+// several threads.
 #include "shared/thread_string_list.h"
 
 #include <gtest/gtest.h>
@@ -22,83 +22,35 @@ TEST(ThreadStringList, EqualLinesAreAllKeptInOrder) {
   EXPECT_EQ(0, list.Count());
 }
 
-TEST(ThreadStringList, TextEndsEachLineWithCrLfAndReadsAnyLineEnd) {
+TEST(ThreadStringList, TextEndsEachLineWithCrLf) {
   TThreadStringList list;
-  list.SetText(QStringLiteral("a\r\nb\nc\rd\r\n\r\ne"));
-  EXPECT_EQ(QStringList({"a", "b", "c", "d", "", "e"}), *list.LockList());
-  list.UnlockList();
-  list.SetText(QStringLiteral("x\r\ny\r\n"));
-  EXPECT_EQ(2, list.Count());
-  EXPECT_EQ(QStringLiteral("x\r\ny\r\n"), list.Text());
+  EXPECT_EQ(QString(), list.Text());
+  list.Add(QStringLiteral("x"));
+  list.Add(QString());
+  list.Add(QStringLiteral("y"));
+  EXPECT_EQ(QStringLiteral("x\r\n\r\ny\r\n"), list.Text());
 }
 
-TEST(ThreadStringList, CommaTextQuotesWhatNeedsIt) {
-  struct Case {
-    QStringList lines;
-    QString text;
-  } cases[] = {
-      {{}, ""},
-      {{""}, "\"\""},
-      {{"a", "b"}, "a,b"},
-      {{"a b", "c,d", "e\"f", "", "g"}, "\"a b\",\"c,d\",\"e\"\"f\",,g"},
-      {{"tab\there"}, "\"tab\there\""},
-  };
-  for (const Case &c : cases) {
-    TThreadStringList list;
-    for (const QString &line : c.lines)
-      list.Add(line);
-    EXPECT_EQ(c.text, list.CommaText()) << c.text.toStdString();
-    TThreadStringList back;
-    back.SetCommaText(c.text);
-    QStringList expected = c.lines;
-    EXPECT_EQ(expected, *back.LockList()) << c.text.toStdString();
-    back.UnlockList();
-  }
-}
-
-TEST(ThreadStringList, ReadingDelimitedTextSplitsAtBlanksOutsideQuotes) {
-  struct Case {
-    QString text;
-    QStringList lines;
-  } cases[] = {
-      {"  a, \"b c\" ,d", {"a", "b c", "d"}},
-      {"a b", {"a", "b"}},
-      {"a,", {"a", ""}},
-      {"\"open", {"open"}},
-      {"\"x\"\"y\"", {"x\"y"}},
-  };
-  for (const Case &c : cases) {
-    EXPECT_EQ(c.lines, TThreadStringList::SplitDelimited(c.text, QLatin1Char(',')))
-        << c.text.toStdString();
-  }
-}
-
-TEST(ThreadStringList, DelimitedTextUsesTheDelimiter) {
-  TThreadStringList list;
-  list.SetDelimiter(QLatin1Char(';'));
-  list.SetDelimitedText(QStringLiteral("a;b,c;\"d;e\""));
-  ASSERT_EQ(3, list.Count());
-  EXPECT_EQ(QStringLiteral("b,c"), list.GetStrings(1));
-  EXPECT_EQ(QStringLiteral("a;b,c;\"d;e\""), list.DelimitedText());
-}
-
-TEST(ThreadStringList, LockedAddsFromSeveralThreadsAreAllKept) {
+TEST(ThreadStringList, AddsFromSeveralThreadsAreAllKept) {
   TThreadStringList list;
   std::vector<std::thread> workers;
   for (int t = 0; t < 4; ++t)
-    workers.emplace_back([&list] {
+    workers.emplace_back([&list, t] {
       for (int i = 0; i < 1000; ++i)
-        list.Add(QStringLiteral("line"));
+        list.Add(QString::number(t));
     });
-  // A compound read-and-clear under the lock while the others add.
-  int taken = 0;
+  // Reads while the others add see whole lines only.
   for (int i = 0; i < 50; ++i) {
-    QStringList *inner = list.LockList();
-    taken += static_cast<int>(inner->size());
-    list.Clear(); // the lock is re-entrant for its holder
-    list.UnlockList();
+    const int count = list.Count();
+    if (count > 0)
+      EXPECT_FALSE(list.GetStrings(count - 1).isEmpty());
   }
   for (std::thread &worker : workers)
     worker.join();
-  EXPECT_EQ(4000, taken + list.Count());
+  ASSERT_EQ(4000, list.Count());
+  int perThread[4] = {};
+  for (int i = 0; i < list.Count(); ++i)
+    ++perThread[list.GetStrings(i).toInt()];
+  for (int count : perThread)
+    EXPECT_EQ(1000, count);
 }

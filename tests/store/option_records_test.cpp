@@ -12,20 +12,16 @@ TEST_F(OptionRecordsTest, GroupRenameChangesOnlyTheFirstExactMatch) {
   EXPECT_EQ(gui.FProfileGroups, QStringList({"Office", "Home", "Work", "work"}));
 }
 
-TEST_F(OptionRecordsTest, GroupSwapAndDeleteIgnoreIndexesOutsideTheList) {
+TEST_F(OptionRecordsTest, GroupDeleteIgnoresIndexesOutsideTheList) {
   TGUIOptions gui;
   gui.FProfileGroups = {"A", "B", "C"};
-  gui.ProfileGroupSwap(0, 3);
-  gui.ProfileGroupSwap(-1, 1);
   gui.ProfileGroupDeleteItem(-1);
   gui.ProfileGroupDeleteItem(3);
   EXPECT_EQ(gui.FProfileGroups, QStringList({"A", "B", "C"}));
-  gui.ProfileGroupSwap(0, 2);
-  EXPECT_EQ(gui.FProfileGroups, QStringList({"C", "B", "A"}));
   gui.ProfileGroupDeleteItem(1);
-  EXPECT_EQ(gui.FProfileGroups, QStringList({"C", "A"}));
+  EXPECT_EQ(gui.FProfileGroups, QStringList({"A", "C"}));
   gui.ProfileGroupAddItem("D");
-  EXPECT_EQ(gui.FProfileGroups, QStringList({"C", "A", "D"}));
+  EXPECT_EQ(gui.FProfileGroups, QStringList({"A", "C", "D"}));
 }
 
 TEST_F(OptionRecordsTest, DrivesToIgnoreDeleteOutsideIsNoOp) {

@@ -160,11 +160,6 @@ TEST_F(TokensTest, ClassMasksChooseTheSets) {
             Expanded(all, TokenClassExtra | TokenClassSourceDestData, &ctx));
   // Without a profile only the date and time are known.
   EXPECT_EQ(QString("2024|{profilename}|{filelistfilename}|{sourcepath}"), Expanded(all, 15));
-
-  EXPECT_EQ(7, TokenSetWithout(8));
-  EXPECT_EQ(15, TokenSetWithout(0));
-  EXPECT_EQ(0, TokenSetWithout(15));
-  EXPECT_EQ(10, TokenSetWithout(5));
 }
 
 TEST_F(TokensTest, TextIsTrimmedAndBlanksBeforeTheFinalSeparatorGo) {
@@ -239,8 +234,6 @@ TEST_F(TokensTest, LabelHelpers) {
   EXPECT_FALSE(IsVolumeLabelPath(" [A]/x"));
   EXPECT_EQ(QString("MY DISK"), ExtractVolumeLabel("[MY DISK]:/x]"));
   EXPECT_EQ(QString(), ExtractVolumeLabel("/x/[A]"));
-  EXPECT_EQ(QString(":/x/"), StripVolumeLabel("[A]:/x/[A]"));
-  EXPECT_EQ(QString(), StripVolumeLabel("/x/[A]"));
   EXPECT_EQ(QString("RO"), LanguageCode(TLanguageList::RO));
   EXPECT_EQ(QString("DE"), LanguageCode(TLanguageList::DE));
 }

@@ -173,10 +173,7 @@ TEST_F(FormPlacementTest, ASecondScreenKeepsItsOrigin) {
 
 TEST_F(FormPlacementTest, TheHelpersActOnTheWindowsScreen) {
   QWidget form;
-  form.setGeometry(2000, -100, 5000, 300);
-  TFormsUtils::FitFormToMonitor(&form);
-  EXPECT_EQ(form.size(), QSize(1280, 300)) << "shrunk to B, its nearest screen";
-  form.move(2000, -900);
+  form.setGeometry(2000, -900, 1280, 300);
   TFormsUtils::CenterFormIfOffScreen(&form);
   EXPECT_EQ(form.pos(), QPoint(320, 390)) << "above B, where no screen is: centred on A";
   form.move(3000, 500);
@@ -257,11 +254,11 @@ TEST_F(FormPlacementTest, TheCloseConfirmation) {
     EXPECT_EQ(Form.Button(mbNo), nullptr);
     Form.Button(mbYes)->click();
   });
-  EXPECT_TRUE(TFormsUtils::ConfirmCloseDialogue());
-  answer.Next([](TFormMessageDialogTemplate &Form) { Form.Button(mbCancel)->click(); });
-  EXPECT_FALSE(TFormsUtils::ConfirmCloseDialogue());
-
   bool show = true;
+  EXPECT_TRUE(TFormsUtils::ConfirmCloseDialogueWithState(show));
+  answer.Next([](TFormMessageDialogTemplate &Form) { Form.Button(mbCancel)->click(); });
+  EXPECT_FALSE(TFormsUtils::ConfirmCloseDialogueWithState(show));
+  EXPECT_TRUE(show);
   answer.Next([](TFormMessageDialogTemplate &Form) {
     Form.DontShowAgainCheckBox()->setChecked(true);
     Form.Button(mbYes)->click();

@@ -75,7 +75,6 @@
 
 namespace {
 
-TKovraMainForm *gInstance = nullptr;
 // How long the close waits for the after-programs' workers.
 constexpr int kAfterWorkersCloseWaitMs = 10000;
 
@@ -87,7 +86,6 @@ const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1
 // ---------------------------------------------------------------- main window
 
 TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
-  gInstance = this;
   SetProgramMainWindow(this);
   setObjectName(QStringLiteral("KovraMainForm"));
   setProperty("windowClass", QString(DiffVariables::MainFormClassName));
@@ -186,18 +184,12 @@ TKovraMainForm::~TKovraMainForm() {
   delete FProfiles;
   FProfiles = nullptr;
   FRunQueue->SetView(nullptr);
-  if (gInstance == this)
-    gInstance = nullptr;
   if (ProgramMainWindow() == this)
     SetProgramMainWindow(nullptr);
 }
 
 TKvTabs *TKovraMainForm::GroupTabs() const {
   return FControls.KvTabs1;
-}
-
-TKovraMainForm *TKovraMainForm::Instance() {
-  return gInstance;
 }
 
 void TKovraMainForm::ApplyReadOnlyMode() {

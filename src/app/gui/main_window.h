@@ -66,8 +66,6 @@ public:
   explicit TKovraMainForm(QWidget *Parent = nullptr);
   ~TKovraMainForm() override;
 
-  static TKovraMainForm *Instance();
-
   // Close reasons.
   enum : int {
     CloseUnconditional = 1,

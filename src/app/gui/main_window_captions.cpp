@@ -10,6 +10,7 @@
 #include "controls/kv_edit.h"
 #include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
+#include "engine/gen_functions.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
@@ -17,7 +18,6 @@
 #include "language/gui/translate_form.h"
 #include "language/main_window_strings.h"
 #include "language/updater_strings.h"
-#include "shared/diff_variables.h"
 #include "ui/image_lists.h"
 
 #include <QAction>
@@ -179,11 +179,9 @@ void TKovraMainForm::SetMenuCaptions(int SelectedCount) {
 void TKovraMainForm::SetProgramCaptions() {
   const TMainWindowControls &c = FControls;
   c.ShowHide->setText(HiddenInTrayFlag ? GeneralTables()->sShow : GeneralTables()->sHide);
-  const auto general = GeneralStrings();
-  c.SetSilentMode1->setText(general->ActivateDeactiveSilentMode[SilentMode() ? 1 : 0]);
-  QString title = QString(DiffVariables::ProductTitle);
-  if (SilentMode())
-    title += QStringLiteral(" - ") + general->SilentMode;
+  c.SetSilentMode1->setText(TGenFunctions::SilentModeCaption(SilentMode()));
+  // The product name and the modes in force: portable, silent, debug logs.
+  const QString title = TGenFunctions::ProgramTitle(SilentMode());
   setWindowTitle(title);
   TTrayIconUtils::SetHintTitle(title);
   if (c.TrayIcon1)

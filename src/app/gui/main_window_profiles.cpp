@@ -865,10 +865,6 @@ void TMainWindowProfiles::SetView(TCurrentView View, int Flags) {
     FWindow.setUpdatesEnabled(true);
 }
 
-void TMainWindowProfiles::ToggleView() {
-  SetView(FCurrentView == lvDetails ? lvListWithDetails : lvDetails);
-}
-
 void TMainWindowProfiles::ToggleDetailsSidebar() {
   // The sidebar lives in the list view; the all-columns view has none, so
   // folding or unfolding it there would change nothing the user sees.

@@ -88,7 +88,6 @@ public:
   void IncreaseNodeHeight();
   void DecreaseNodeHeight();
   void SetView(TCurrentView View, int Flags = 0);
-  void ToggleView();
   // "Toggle details sidebar": hides the sidebar by going to the view with
   // every column; shows it by going to the list view with the sidebar,
   // unfolding the sidebar when it lies folded to its arrow.

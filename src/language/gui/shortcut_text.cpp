@@ -13,8 +13,6 @@
 
 namespace {
 
-bool gTranslationEnabled = true;
-
 QString KeyName(const TTranslateShortCutText &Names, Qt::Key Key) {
   switch (Key) {
   case Qt::Key_Backspace:
@@ -94,7 +92,7 @@ void SetActionCaption(QAction *Action, const QString &Caption) {
   if (!Action)
     return;
   // Without our text after a tab, QMenu draws the action's own shortcut.
-  const QString shortcut = gTranslationEnabled ? ShortCutText(Action->shortcut()) : QString();
+  const QString shortcut = ShortCutText(Action->shortcut());
   Action->setText(shortcut.isEmpty() ? Caption : Caption + QLatin1Char('\t') + shortcut);
   // Tool buttons show the icon text, which Qt would otherwise derive from the
   // text including the shortcut column.
@@ -126,7 +124,7 @@ namespace {
 // The text an action with a shortcut should carry.
 QString WantedText(const QAction *Action) {
   const QString caption = ActionCaption(Action);
-  const QString shortcut = gTranslationEnabled ? ShortCutText(Action->shortcut()) : QString();
+  const QString shortcut = ShortCutText(Action->shortcut());
   return shortcut.isEmpty() ? caption : caption + QLatin1Char('\t') + shortcut;
 }
 
@@ -162,15 +160,4 @@ void InstallShortCutTextKeeper() {
     return;
   keeper = new TShortCutTextKeeper(qApp);
   qApp->installEventFilter(keeper);
-}
-
-void SetShortCutTranslationEnabled(bool Enabled) {
-  if (Enabled == gTranslationEnabled)
-    return;
-  gTranslationEnabled = Enabled;
-  RefreshMenuItems();
-}
-
-bool ShortCutTranslationEnabled() {
-  return gTranslationEnabled;
 }

@@ -35,8 +35,3 @@ void RefreshMenuItems();
 // changes, however it was set, the column is written again. Installed once
 // for the application; the form translation installs it.
 void InstallShortCutTextKeeper();
-
-// With the translation off, menus show Qt's own shortcut texts (English key
-// names in Qt's order); on by default. A change refreshes every menu.
-void SetShortCutTranslationEnabled(bool Enabled);
-bool ShortCutTranslationEnabled();

@@ -242,13 +242,6 @@ void SetControlCaption(QObject *Control, const QString &Caption) {
   }
 }
 
-void SetControlHint(QObject *Control, const QString &Hint) {
-  if (auto *action = qobject_cast<QAction *>(Control))
-    action->setToolTip(Hint);
-  else if (auto *widget = qobject_cast<QWidget *>(Control))
-    widget->setToolTip(Hint);
-}
-
 QWidget *FindTranslatedWindow(const QString &ClassName) {
   const QString name = TranslatedWindowName(ClassName);
   for (QWidget *window : QApplication::topLevelWidgets())

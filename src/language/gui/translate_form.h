@@ -54,6 +54,5 @@ void ClearTranslatedForms();
 // group box, tab page); unknown kinds are left alone.
 QString ControlCaption(const QObject *Control);
 void SetControlCaption(QObject *Control, const QString &Caption);
-void SetControlHint(QObject *Control, const QString &Hint);
 // The existing instance of a translated window, or null.
 QWidget *FindTranslatedWindow(const QString &ClassName);
