@@ -93,6 +93,14 @@ protected:
     return ProfileList().Add(
         testsupport::NewCopyProfile(Name, tree_.folder("src"), tree_.path("dst")));
   }
+  // A profile run every hour, due in an hour.
+  TProfileData *AddHourlyProfile(const QString &Name) {
+    TProfileData *profile = AddProfile(Name);
+    profile->SetIntervalMode(imEveryHours);
+    profile->SetInterval(1);
+    profile->SetNextRun(Clock::Now() + 1.0 / 24);
+    return profile;
+  }
 
   static QImage Plain() {
     return TDataModulImageLists::Instance().ProgramIcon(false).pixmap(32, 32).toImage();
@@ -470,10 +478,7 @@ TEST_F(TrayTest, HidingTheIconHoldsFromTheStartAndFollowsTheOptions) {
 // The tray's hint is the program's title and, on a line of its own, the
 // main window's next-run label; it follows the label and the title.
 TEST_F(TrayTest, TheHintShowsTheNextRunUnderTheTitleAndFollowsIt) {
-  TProfileData *docs = AddProfile("Docs");
-  docs->SetIntervalMode(imEveryHours);
-  docs->SetInterval(1);
-  docs->SetNextRun(Clock::Now() + 1.0 / 24);
+  TProfileData *docs = AddHourlyProfile("Docs");
   TKovraMainForm window;
   TMainProgramServices services(window);
   auto fake = std::make_unique<TRecordingTray>();
@@ -498,6 +503,54 @@ TEST_F(TrayTest, TheHintShowsTheNextRunUnderTheTitleAndFollowsIt) {
   window.Profiles().ToggleActive(docs);
   EXPECT_TRUE(window.findChild<QLabel *>("Label5")->text().isEmpty());
   EXPECT_EQ(tray->ToolTip, "Kovra Rizero");
+}
+
+// The label is measured against the window's width, which the window has
+// before its status bar is laid out: a name that fits is shown whole in a
+// window not yet shown, one that does not is cut to the width; once shown,
+// the label follows the window's width both ways, and the tray's hint
+// follows the label.
+TEST_F(TrayTest, TheNextRunLabelFitsTheWindowBeforeAndAfterItIsLaidOut) {
+  const QString name = QString("Backup of the photo archive ").repeated(2).trimmed();
+  TProfileData *photos = AddHourlyProfile(name);
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  auto fake = std::make_unique<TRecordingTray>();
+  TRecordingTray *tray = fake.get();
+  TTrayShell shell(window, std::move(fake));
+  window.SetProgramCaptions();
+  auto *label = window.findChild<QLabel *>("Label5");
+  ASSERT_NE(label, nullptr);
+  ASSERT_TRUE(window.Watches().AddProfileWatch(photos));
+  const QString whole = NextRunLabel(ChooseNextRun(window.Watches().NextRunSnapshot()), {});
+  const int wide = label->fontMetrics().horizontalAdvance(whole) + 120;
+  const int narrow = wide - 240;
+  // The offscreen screen is 800 pixels wide: both widths fit on it.
+  ASSERT_LT(wide, 790);
+
+  window.resize(wide, 500);
+  window.Profiles().ProfileListChanged();
+  EXPECT_EQ(label->text().toStdString(), whole.toStdString());
+  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + whole).toStdString());
+
+  window.resize(narrow, 500);
+  window.Profiles().ProfileListChanged();
+  const QString cut = label->text();
+  EXPECT_TRUE(cut.contains("\"Backup of the")) << cut.toStdString();
+  EXPECT_TRUE(cut.contains(" ...\" - ")) << cut.toStdString();
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(cut), narrow);
+  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + cut).toStdString());
+
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.resize(wide, 500);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == whole; }))
+      << label->text().toStdString();
+  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + whole).toStdString());
+  window.resize(narrow, 500);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == cut; })) << label->text().toStdString();
+  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + cut).toStdString());
+  window.hide();
 }
 
 // Recycling and restoring profiles in the main window rebuild the tray's
