@@ -371,8 +371,11 @@ void TProfileRun::StartSteps() {
   const bool uiAllowed = !StartUpState().Silent && !FProfile.ParamNoShowPreview;
   FShowPreview = FProfile.ShowPreview && uiAllowed;
   FAskFirst = FProfile.AskMeBeforeRunning && uiAllowed;
+  // "No preview" keeps the run from stopping for the preview or a question;
+  // its progress shows as any run's does. Only silent mode hides it.
   v.bShowProgress = FileProcessingOptions.GetShowProgress() &&
-                    FileProcessingOptions.GetProgressType() != ptNoProgress && uiAllowed;
+                    FileProcessingOptions.GetProgressType() != ptNoProgress &&
+                    !StartUpState().Silent;
   v.bShowNotifications =
       (FileProcessingOptions.FShowBalloonHints && FProfile.ShowNotifications && uiAllowed) ||
       FPreviewOnly;
