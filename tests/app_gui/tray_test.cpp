@@ -10,9 +10,11 @@
 #include "app/gui/tray_shell.h"
 #include "app/profile_delete.h"
 #include "app_gui/recording_tray.h"
+#include "engine/gui/progress_bar_message.h"
 #include "engine/progress_handler.h"
 #include "engine/run_helpers.h"
 #include "engine/run_session.h"
+#include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
@@ -405,6 +407,90 @@ TEST_F(TrayTest, ARunShowsItsProgressInTheTrayPopup) {
   EXPECT_EQ(highest, 100);
   EXPECT_FALSE(popup.isVisible());
   EXPECT_FALSE(popup.TrayWindowActive());
+}
+
+// The pop-up's run buttons follow the run's controls whoever uses them:
+// paused from the main window, resumed, paused again and stopped with the
+// pop-up's own buttons; the pause button shows resume while paused, the bar
+// its paused and error states, and after the run everything is plain again.
+TEST_F(TrayTest, ThePopupsRunButtonsFollowPauseResumeAndStop) {
+  for (int i = 0; i < 4; ++i)
+    tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 128 * 1024);
+  AddProfile("Docs");
+  FileProcessingOptions.FProgressType = ptProgressInSystemTray;
+  TKovraMainForm window;
+  TTrayShell shell(window, std::make_unique<TRecordingTray>());
+  TFormProgressTray &popup = shell.ProgressTray();
+  auto *pause = popup.findChild<QToolButton *>("ToolButton2");
+  auto *stop = popup.findChild<QToolButton *>("ToolButton5");
+  auto *bar = popup.findChild<QProgressBar *>("ProgressBar1");
+  ASSERT_TRUE(pause && stop && bar);
+  struct Reading {
+    QString Pause;
+    bool PauseEnabled;
+    QString PauseHint;
+    QString Stop;
+    bool StopEnabled;
+    TProgressBarState Bar;
+  };
+  const auto read = [&] {
+    return Reading{
+        pause->property("imageName").toString(), pause->isEnabled(), pause->toolTip(),
+        stop->property("imageName").toString(),  stop->isEnabled(),  ProgressBarState(*bar)};
+  };
+  const auto texts = GeneralStrings();
+  QList<Reading> readings;
+  struct TAtStart : TProgressView {
+    std::function<void()> Act;
+    void PrepareRun(TProcessTypes, const TProgressRunInfo &) override {
+      if (auto act = std::exchange(Act, nullptr))
+        act();
+    }
+  } atStart;
+  atStart.Act = [&] {
+    window.PauseResumeCopy();
+    readings << read();
+    // The rest from the pop-up, once the run's start is through.
+    QTimer::singleShot(0, &popup, [&] {
+      pause->click();
+      readings << read();
+      pause->click();
+      readings << read();
+      stop->click();
+      readings << read();
+    });
+  };
+  ProgressHandler().AddView(&atStart);
+  QEventLoop loop;
+  QObject::connect(&window.RunQueue(), &TRunQueue::QueueFinished, &loop, &QEventLoop::quit);
+  // The timer only guards a hang.
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  ASSERT_TRUE(window.RunQueue().profileStartCopy({"Docs"}, false, true));
+  loop.exec();
+  ProgressHandler().RemoveView(&atStart);
+  RunHelpers::SetPauseRequested(false);
+  readings << read();
+
+  const Reading expected[] = {
+      {"start", true, texts->ResumeHint, "stop_squared", true, TProgressBarState::Paused},
+      {"pause_squared", true, texts->PauseHint, "stop_squared", true, TProgressBarState::Normal},
+      {"start", true, texts->ResumeHint, "stop_squared", true, TProgressBarState::Paused},
+      {"pause_squared_Disabled", false, texts->PauseHint, "stop_squared_Disabled", false,
+       TProgressBarState::Error},
+      {"pause_squared_Disabled", false, texts->PauseHint, "stop_squared", true,
+       TProgressBarState::Normal},
+  };
+  const char *steps[] = {"paused", "resumed", "paused again", "stopped", "after the run"};
+  ASSERT_EQ(readings.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(steps[i]);
+    EXPECT_EQ(readings[i].Pause, expected[i].Pause);
+    EXPECT_EQ(readings[i].PauseEnabled, expected[i].PauseEnabled);
+    EXPECT_EQ(readings[i].PauseHint, expected[i].PauseHint);
+    EXPECT_EQ(readings[i].Stop, expected[i].Stop);
+    EXPECT_EQ(readings[i].StopEnabled, expected[i].StopEnabled);
+    EXPECT_EQ(readings[i].Bar, expected[i].Bar);
+  }
 }
 
 // The pop-up's captions: the button names the product, the close image says
