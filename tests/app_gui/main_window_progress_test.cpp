@@ -223,6 +223,50 @@ void RunQueued(TKovraMainForm &Window, const QStringList &Names) {
   loop.exec();
 }
 
+// With the progress in the list, the bar paints the running profile's name
+// once the copy has a percentage; while the run prepares, the name cell
+// still shows the name. Read from the rendered cell: a cell without text is
+// one flat colour.
+TEST_F(MainWindowProgressTest, TheRunningProfilesNameShowsInTheListWhileItsRunPrepares) {
+  FileProcessingOptions.FProgressType = ptProgressInProfileList;
+  tree_.sizedFile(QStringLiteral("src/file.bin"), 64 * 1024);
+  TProfileData *docs = AddProfile("Documents of the office");
+  TKovraMainForm window;
+  window.show();
+  TProfileListView &view = *window.Profiles().View();
+  const auto inkedPixels = [&view, docs] {
+    const QModelIndex cell = view.IndexOf(docs).siblingAtColumn(plcProfileName);
+    const QImage image = view.viewport()->grab(view.visualRect(cell)).toImage();
+    const QRgb ground = image.pixel(image.width() - 1, image.height() / 2);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        inked += image.pixel(x, y) != ground;
+    return inked;
+  };
+  ASSERT_GT(inkedPixels(), 0) << "the idle row shows its name";
+
+  int whilePreparing = -1;
+  TProfileNodeState stateThen = psUnknown;
+  struct TWhilePreparing : TProgressView {
+    std::function<void()> Act;
+    void HideRun(TProcessTypes) override {
+      if (auto act = std::exchange(Act, nullptr))
+        act();
+    }
+  } preparing;
+  preparing.Act = [&] {
+    stateThen = docs->ProfileState();
+    whilePreparing = inkedPixels();
+  };
+  ProgressHandler().AddView(&preparing);
+  RunQueued(window, {docs->ProfileName()});
+  ProgressHandler().RemoveView(&preparing);
+  EXPECT_EQ(stateThen, psPreparing);
+  EXPECT_GT(whilePreparing, 0) << "the preparing row is nameless";
+  EXPECT_TRUE(tree_.exists("dst/file.bin"));
+}
+
 // The run controls at the end of the tool bar and in the side bar: pause
 // and resume change the pause buttons and the bar, cancel-all is there
 // while more than one profile waits and ends the queue; the status bar
