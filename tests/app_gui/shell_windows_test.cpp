@@ -222,6 +222,42 @@ TEST_F(NewDriveOfferTest, ADriveWithoutANameGetsItsDisplayName) {
   }
 }
 
+// "Yes" names the new profile after the volume and its mount point; a
+// volume without a label, shown by its mount point, is named by the mount
+// point's folder, so the name does not hold the mount point twice.
+TEST_F(NewDriveOfferTest, YesNamesTheProfileByTheVolumeBesideItsMountPoint) {
+  TKovraMainForm window;
+  TShellWindows shell(window);
+  TFormNewDriveInfo &offer = shell.NewDriveWindow();
+  QList<TNewDriveProfileRequest> wizard;
+  offer.OpenWizard = [&](const TNewDriveProfileRequest &R) { wizard << R; };
+  struct Case {
+    const char *MountPoint;
+    const char *Reported;
+    const char *ProfileName;
+  };
+  const Case cases[] = {
+      {"/kvfix/usb stick", "", "USB STICK (/kvfix/usb stick)"},
+      {"/kvfix/backup", "  ", "backup (/kvfix/backup)"},
+      {"/kvfix/card", "CARD", "CARD (/kvfix/card)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.MountPoint);
+    wizard.clear();
+    emit window.DriveNotifier().OnDeviceMounted(c.MountPoint, c.Reported);
+    ASSERT_TRUE(offer.isVisible());
+    offer.findChild<QPushButton *>("Button1")->click();
+    ASSERT_EQ(wizard.size(), 1);
+    EXPECT_EQ(wizard[0].Source, c.MountPoint);
+    EXPECT_EQ(wizard[0].ProfileName, c.ProfileName);
+  }
+  // The name rule's edges: a trailing "/" on either side, and a volume
+  // mounted at the root, which has no folder name.
+  EXPECT_EQ(NewDriveProfileName("/media/x/", "/media/x"), "x (/media/x)");
+  EXPECT_EQ(NewDriveProfileName("/media/x", "DATA"), "DATA (/media/x)");
+  EXPECT_EQ(NewDriveProfileName("/", "/"), "/");
+}
+
 // The offer opens centred on the screen with its title bar, in front of the
 // modal dialogue the user works in (the profile wizard) and usable while
 // that dialogue stays open; without one it belongs to the main window.
