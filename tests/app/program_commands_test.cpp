@@ -114,6 +114,36 @@ TEST_F(CommandsTest, EveryNameThatDoesNotRunHasItsSystemLogLine) {
   EXPECT_TRUE(ReadText(SystemLog()).contains("the group \"Nobody\" has no active profile"));
 }
 
+// A profile that shows its preview, run where nobody can see the preview:
+// with "-exit", and without a display in a program that stays open. The
+// preview takes its default answer (OK: there is room for the copy), says
+// so on the error output, and the run goes on; the program that stays open
+// ends at a later "-exit".
+TEST_F(CommandsTest, APreviewNobodyCanSeeTakesItsDefaultAnswer) {
+  const QString preview = QStringLiteral("showpreview=1\r\naskmebeforerunning=0\r\n");
+  ASSERT_TRUE(
+      WriteProfiles(ProfileSection("Shown", 1, Source("shown"), Destination("shown"), preview)));
+  const TProgramRun run =
+      RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Shown", "-exit"}, Environment());
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(Copied("shown"));
+  EXPECT_TRUE(run.Errors.contains("Preview of \"Shown\": OK")) << run.Errors.toStdString();
+
+  ASSERT_TRUE(QFile::remove(Destination("shown") + "file.txt"));
+  QProcess program;
+  Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Shown"});
+  program.setProcessChannelMode(QProcess::SeparateChannels);
+  program.start();
+  TEndsInOrder ends{program};
+  ASSERT_TRUE(testsupport::WaitForFile(Destination("shown") + "file.txt"))
+      << "the run waits in a preview nobody sees";
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+  ASSERT_TRUE(program.waitForFinished(180000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_TRUE(
+      QString::fromLocal8Bit(program.readAllStandardError()).contains("Preview of \"Shown\": OK"));
+}
+
 TEST_F(CommandsTest, ARunCancelledByExitOrSigtermNamesNoForeignSystemError) {
   // Enough files that the run is still at work when the pause reaches it.
   const QString source = Path("many/");
