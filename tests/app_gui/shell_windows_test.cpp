@@ -8,12 +8,14 @@
 #include "app/gui/new_drive_window.h"
 #include "app/gui/shell_windows.h"
 #include "app/gui/splash_window.h"
+#include "controls/kv_html_label.h"
 #include "engine/io_cleaner.h"
 #include "engine/progress_handler.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/small_window_strings.h"
+#include "language/text_records.h"
 #include "platform/volumes.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -147,6 +149,29 @@ TEST_F(NewDriveTest, TheCheckBoxStopsTheCountdownClearsTheRadiosAndEndsTheNotice
   form_.findChild<QPushButton *>("Button2")->click();
   EXPECT_FALSE(GeneralOptions.FIgnoreNewDrives);
   EXPECT_FALSE(NewDriveNoticeWanted("/media/other", false));
+}
+
+// The tip under the choices speaks the window's language.
+TEST_F(NewDriveTest, TheTipIsInTheWindowsLanguage) {
+  const struct {
+    TLanguageList Language;
+    const char *Start;
+  } rows[] = {{TLanguageList::DE, "<b>Tipp:</b> "},
+              {TLanguageList::FR, "<b>Astuce :</b> "},
+              {TLanguageList::IT, "<b>Suggerimento:</b> "},
+              {TLanguageList::RO, "<b>Sfat:</b> "},
+              {TLanguageList::EN, "<b>Tip:</b> "}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(int(row.Language));
+    GeneralOptions.FLanguage = row.Language;
+    SwitchTextLanguage(int(row.Language));
+    TFormNewDriveInfo form;
+    form.Offer("/media/stick", "STICK");
+    const auto *tip = form.findChild<TKvHTMLLabel *>("KvHTMLLabel1");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->Caption().startsWith(row.Start)) << tip->Caption().toStdString();
+    form.close();
+  }
 }
 
 TEST_F(NewDriveTest, RadioButtonsExcludeEachOther) {
@@ -469,6 +494,27 @@ TEST(IntroWindow, CaptionsInTwoLanguagesWithHeadlinesFromTheirTabs) {
   EXPECT_EQ(f.form->Pages()->tabText(5), "Mises à jour");
   TranslateForm(EN, nullptr, false);
   EXPECT_EQ(f.form->findChild<QLabel *>("Label10")->text(), "Updates");
+  f.form->close();
+  ClearTranslatedForms();
+}
+
+// The English pages read as English: none of the slips they once carried.
+TEST(IntroWindow, TheEnglishPagesCarryNoSlips) {
+  ClearTranslatedForms();
+  IntroFixture f;
+  f.form->show();
+  const QStringList slips = {"this profiles", "dsplaying", "(lupe)",  "  ",
+                             "a animated",    "is easier", "profil ", "data.The"};
+  int pagesRead = 0;
+  for (const auto *label : f.form->findChildren<QLabel *>()) {
+    const QString text = label->text();
+    if (text.size() > 200)
+      ++pagesRead;
+    for (const QString &slip : slips)
+      EXPECT_FALSE(text.contains(slip)) << label->objectName().toStdString() << ": \""
+                                        << slip.toStdString() << "\" in " << text.toStdString();
+  }
+  EXPECT_GE(pagesRead, 5);
   f.form->close();
   ClearTranslatedForms();
 }

@@ -123,6 +123,9 @@ TEST_F(StatisticsWindowTest, TheFourChartsShowTheTotalsOfTheFile) {
                                        {L(4, size(3)), 3},
                                        {L(6, size(10)), 10}}));
   EXPECT_EQ(Bars(form, 3), (QList<Bar>{{L(7, "11"), 11}, {L(8, "12"), 12}, {L(9, "13"), 13}}));
+  // The amount kept in backup folders is called what it is.
+  EXPECT_TRUE(Bars(form, 2).back().first.startsWith("Backed up"))
+      << Bars(form, 2).back().first.toStdString();
 
   // The window writes nothing; closing clears the charts.
   form.close();
