@@ -1,8 +1,8 @@
 // The log viewer as a whole program for log_viewer_vs_grep.sh: opens the
 // viewer offscreen on a day log, then filters it to one profile, and prints
-// how long the window took to show lines, the filtered page and the whole
-// filtered page, the longest time the window did not answer events, and the
-// peak memory of the process.
+// how long the window took to show its first lines and to paint them, to
+// know the lines and to have the whole page, the longest time the window did
+// not answer events, and the peak memory of the process.
 // Usage: kv_log_viewer_open SETTINGS_FOLDER YYYYMMDD GUID
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
@@ -33,12 +33,64 @@ qint64 PeakKiB() {
   return -1;
 }
 
-// Runs the loop until Signal of Form is emitted.
-template <class Signal> void WaitFor(TFormLog &Form, Signal What) {
-  QEventLoop loop;
-  QObject::connect(&Form, What, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+// When the window's signals of one load came, in milliseconds from Start,
+// and when the viewer had painted after its first lines showed.
+struct TLoadTimes {
+  double First = -1;
+  double Painted = -1;
+  double Shown = -1;
+  double Loaded = -1;
+};
+
+class TLoadClock : public QObject {
+public:
+  explicit TLoadClock(TFormLog &Form) {
+    connect(&Form, &TFormLog::FirstLinesShown, this, [this] {
+      Times.First = Elapsed();
+      FPaintAwaited = true;
+    });
+    connect(&Form, &TFormLog::LogShown, this, [this] {
+      Times.Shown = Elapsed();
+      FLoop.quit();
+    });
+    connect(&Form, &TFormLog::LogLoaded, this, [this] {
+      Times.Loaded = Elapsed();
+      FLoop.quit();
+    });
+    Form.Viewer()->viewport()->installEventFilter(this);
+  }
+  void Start() {
+    Times = TLoadTimes();
+    FPaintAwaited = false;
+    FClock.start();
+  }
+  // Runs the loop until the load's time Which is known.
+  void WaitFor(double TLoadTimes::*Which) {
+    while (Times.*Which < 0)
+      FLoop.exec();
+  }
+  TLoadTimes Times;
+
+protected:
+  // The viewer's first paint after the first lines showed is delivered from
+  // here, so its end is known.
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Event->type() != QEvent::Paint || !FPaintAwaited)
+      return false;
+    FPaintAwaited = false;
+    QCoreApplication::sendEvent(Watched, Event);
+    Times.Painted = Elapsed();
+    FLoop.quit();
+    return true;
+  }
+
+private:
+  double Elapsed() const { return static_cast<double>(FClock.nsecsElapsed()) / 1e6; }
+
+  QElapsedTimer FClock;
+  QEventLoop FLoop;
+  bool FPaintAwaited = false;
+};
 
 } // namespace
 
@@ -70,34 +122,33 @@ int main(int argc, char **argv) {
 
   TFormLog form;
   form.resize(1000, 700);
-  QElapsedTimer clock;
-  clock.start();
+  TLoadClock load(form);
+  load.Start();
   sinceTick.start();
   ticker.start();
   form.show();
-  WaitFor(form, &TFormLog::LogShown);
-  const qint64 opened = clock.elapsed();
+  load.WaitFor(&TLoadTimes::Shown);
+  const TLoadTimes opened = load.Times;
   const qint64 openStall = longestStall;
 
   // The profile is chosen while the whole day may still be building.
   longestStall = 0;
-  clock.restart();
   sinceTick.restart();
+  load.Start();
   QTimer::singleShot(0, &form, [&form] {
     form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
   });
-  WaitFor(form, &TFormLog::LogShown);
-  const qint64 filteredShown = clock.elapsed();
-  if (form.IsLoading())
-    WaitFor(form, &TFormLog::LogLoaded);
-  const qint64 filteredLoaded = clock.elapsed();
+  load.WaitFor(&TLoadTimes::Loaded);
+  load.WaitFor(&TLoadTimes::Painted);
+  const TLoadTimes filtered = load.Times;
   ticker.stop();
 
-  std::printf("opened_ms=%lld\nopen_longest_stall_ms=%lld\nfiltered_shown_ms=%lld\n"
-              "filtered_loaded_ms=%lld\nfilter_longest_stall_ms=%lld\nfiltered_lines=%lld\n"
+  std::printf("opened_first_ms=%.2f\nopened_ms=%.2f\nopen_longest_stall_ms=%lld\n"
+              "filtered_first_ms=%.2f\nfiltered_painted_ms=%.2f\nfiltered_shown_ms=%.2f\n"
+              "filtered_loaded_ms=%.2f\nfilter_longest_stall_ms=%lld\nfiltered_lines=%lld\n"
               "peak_kib=%lld\n",
-              static_cast<long long>(opened), static_cast<long long>(openStall),
-              static_cast<long long>(filteredShown), static_cast<long long>(filteredLoaded),
+              opened.First, opened.Shown, static_cast<long long>(openStall), filtered.First,
+              filtered.Painted, filtered.Shown, filtered.Loaded,
               static_cast<long long>(longestStall),
               static_cast<long long>(form.ShownLines().size()), static_cast<long long>(PeakKiB()));
   DestroyProfileLists();

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Opens a 50 MB day log of 2,000 runs (20 profiles, a run every few minutes)
 # in the log viewer and filters it to one profile, against grep finding that
-# profile's runs in the same file (the lines of its run markers). Both run
-# with a warm cache; the viewer's figures are the medians of its runs.
-# Prints how long the viewer took to show the day, to show the filtered page
-# and to have it whole, the longest time its window did not answer events,
-# its peak memory, and the ratio filtered page / grep last.
-# Usage: bench/log_viewer_vs_grep.sh [build-dir] [runs]
+# profile's runs in the same file (the lines of its run markers, written to
+# a file: with its output on /dev/null grep stops at the first match). The
+# two run in turn, round by round, with a warm cache; the figures are
+# medians, and the machine's load is printed before and after.
+# Prints how long the viewer took to show and paint the first lines of the
+# day and of the filtered page, to know the filtered lines and to have the
+# whole page, the longest time its window did not answer events, its peak
+# memory, and last the target: the filtered page painted / grep, as the
+# median of the rounds' ratios.
+# Usage: bench/log_viewer_vs_grep.sh [build-dir] [rounds]
 set -euo pipefail
 
 build_dir="${1:-build}"
@@ -65,28 +69,38 @@ PY
 bytes=$(stat -c %s "$log")
 echo "day log: $bytes bytes, 2000 runs of 20 profiles; filtering to $guid"
 
-. "$(dirname "$0")/timing.sh"
-
-grep_ns=$(time_runs grep -F -e "\"$guid\"" "$log")
-grep_blocks=$(grep -c -F -e "<!-- START LOG 20250102 \"$guid\"" "$log")
+echo "load before: $(uptime)"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Milliseconds since the epoch, without starting a process.
+now_ms() { echo "${EPOCHREALTIME/[.,]/}" | awk '{ printf "%.3f", $1 / 1000 }'; }
+
 results="$work/results"
 : >"$results"
+# One warm-up of each, then the rounds.
+grep -F -e "\"$guid\"" "$log" >"$work/grep.out"
+"$viewer" "$work/settings" 20250102 "$guid" >/dev/null 2>&1
 for _ in $(seq "$runs"); do
-  "$viewer" "$work/settings" 20250102 "$guid" >>"$results"
+  start=$(now_ms)
+  grep -F -e "\"$guid\"" "$log" >"$work/grep.out"
+  end=$(now_ms)
+  echo "grep_ms=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }')" >>"$results"
+  round="$work/round"
+  "$viewer" "$work/settings" 20250102 "$guid" >"$round" 2>/dev/null
+  cat "$round" >>"$results"
+  awk -F= -v g="$(grep '^grep_ms=' "$results" | tail -1 | cut -d= -f2)" \
+    '$1 == "filtered_painted_ms" { printf "ratio=%.4f\n", $2 / g }' "$round" >>"$results"
 done
+echo "load after: $(uptime)"
 value() { grep "^$1=" "$results" | cut -d= -f2 | median; }
 
-opened=$(value opened_ms)
-shown=$(value filtered_shown_ms)
-loaded=$(value filtered_loaded_ms)
-echo "viewer: day shown after ${opened} ms (longest stall $(value open_longest_stall_ms) ms)"
-echo "viewer: filtered page shown after ${shown} ms, whole after ${loaded} ms," \
-     "$(value filtered_lines) lines (longest stall $(value filter_longest_stall_ms) ms)"
+grep_lines=$(wc -l <"$work/grep.out")
+echo "grep: $(value grep_ms) ms to find the profile's $((grep_lines / 2)) runs ($grep_lines marker lines)"
+echo "viewer: the day's first lines shown after $(value opened_first_ms) ms, its lines known" \
+     "after $(value opened_ms) ms (longest stall $(value open_longest_stall_ms) ms)"
+echo "viewer: filtered page's first lines shown after $(value filtered_first_ms) ms, painted" \
+     "after $(value filtered_painted_ms) ms; lines known after $(value filtered_shown_ms) ms," \
+     "whole after $(value filtered_loaded_ms) ms, $(value filtered_lines) lines" \
+     "(longest stall $(value filter_longest_stall_ms) ms)"
 echo "viewer: peak memory $(value peak_kib) KiB"
-awk -v g="$grep_ns" -v n="$runs" -v s="$shown" -v l="$loaded" -v b="$grep_blocks" 'BEGIN {
-  gm = g / n / 1e6
-  printf "grep: %.1f ms to find the profile'"'"'s %d runs\n", gm, b
-  printf "ratio filtered page shown / grep: %.2f (whole page: %.2f)\n", s / gm, l / gm
-}'
+echo "ratio filtered page painted / grep: $(value ratio) (median of $runs rounds; goal <= 2)"

@@ -2,6 +2,7 @@
 // request, and a refused call only costs its log line.
 #include "app/logind_session.h"
 
+#include "shared/diff_variables.h"
 #include "shared/logs.h"
 
 #include <QDBusInterface>
@@ -42,9 +43,10 @@ bool TLogindSession::Attach() {
 
 bool TLogindSession::TakeInhibitor() {
   QDBusInterface manager(kService, kManagerPath, kManager, FBus);
-  const QDBusReply<QDBusUnixFileDescriptor> reply = manager.call(
-      QStringLiteral("Inhibit"), QStringLiteral("shutdown:sleep"), QStringLiteral("Kovra Rizero"),
-      QStringLiteral("Saving profiles and settings"), QStringLiteral("delay"));
+  const QDBusReply<QDBusUnixFileDescriptor> reply =
+      manager.call(QStringLiteral("Inhibit"), QStringLiteral("shutdown:sleep"),
+                   QString(DiffVariables::ProductTitle),
+                   QStringLiteral("Saving profiles and settings"), QStringLiteral("delay"));
   if (!reply.isValid()) {
     LogRefusal(QStringLiteral("Inhibit"), reply.error());
     return false;

@@ -1,7 +1,8 @@
 // Which profile commands of the main window are enabled, as one pure function
 // of the selection, the active tab and the run state. The main window
-// gathers the inputs, calls CheckMenu and sets each command and its copies
-// (pop-up entries, tool buttons, side images) from the answer.
+// gathers the inputs, calls CheckMenu and sets each command from the answer:
+// one action, shown by the menus, the pop-up and the tool bar, which its
+// side image follows.
 #pragma once
 
 #include "shared/diff_enums_types.h"

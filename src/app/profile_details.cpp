@@ -15,10 +15,6 @@
 
 namespace {
 
-template <std::size_t N> QString Entry(const std::array<QString, N> &List, int Index) {
-  return Index >= 0 && Index < int(N) ? List[Index] : QString();
-}
-
 QString YesNo(bool Value) {
   const auto texts = MessageDialogsButtons();
   return Value ? texts->Yes : texts->No;
@@ -60,8 +56,8 @@ QVector<TProfileListDetailsData> ProfileDetailsRows(const TProfileData &P) {
   if (P.IsAutomatedProfile())
     add(2, DateText(P.NextRun()));
   else if (P.IntervalMode() == imManual || P.IntervalMode() == imFilesChange)
-    add(2, Entry(tables->IntervalModeNames, P.IntervalMode()));
-  add(3, Entry(tables->ProfilePriorityNames, P.ProfilePriority));
+    add(2, EnumListEntry(tables->IntervalModeNames, P.IntervalMode()));
+  add(3, EnumListEntry(tables->ProfilePriorityNames, TProfilePriority(P.ProfilePriority)));
   add(4, P.AdvancedSetup ? general->SetupCustom : general->SetupExpress);
   add(5, P.SourceDirectory());
   add(6, QString(), true);
@@ -73,9 +69,9 @@ QVector<TProfileListDetailsData> ProfileDetailsRows(const TProfileData &P) {
     destination =
         TProfileData::GenerateAppendSourcePathDir(P.DestinationDirectory(), P.SourceDirectory());
   add(7, destination);
-  add(8, Entry(tables->ComparisonMethodNames, P.FileComparisonMode));
+  add(8, EnumListEntry(tables->ComparisonMethodNames, P.FileComparisonMode));
   add(9, YesNo(P.IncludeSubdirectories));
-  QString interval = Entry(tables->IntervalModeNames, P.IntervalMode());
+  QString interval = EnumListEntry(tables->IntervalModeNames, P.IntervalMode());
   if (P.IntervalMode() == imOnceDay)
     interval += QStringLiteral(" (") +
                 FormatDateTime(FormatSettings().LongTimeFormat, P.RunOnceADayTime() / 86400.0) +
@@ -83,7 +79,7 @@ QVector<TProfileListDetailsData> ProfileDetailsRows(const TProfileData &P) {
   else if (P.IntervalMode() == imFilesChange)
     interval += QStringLiteral(" (") + QString::number(P.Interval()) + QLatin1Char(')');
   add(10, interval);
-  QString mode = Entry(tables->CopyModeNames, static_cast<int>(P.CopyMode));
+  QString mode = CopyModeDisplayName(P.CopyMode);
   if (P.SaveFileToFileList)
     mode += QStringLiteral(" (") + general->SaveFileListToFile + QLatin1Char(')');
   add(11, mode);

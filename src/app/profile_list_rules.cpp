@@ -28,19 +28,8 @@ int Sign(double Value) {
   return Value < 0 ? -1 : Value > 0 ? 1 : 0;
 }
 
-QString CopyModeName(TCopyModes Mode) {
-  const auto tables = GeneralTables();
-  const int index = static_cast<int>(Mode);
-  return index >= 0 && index < int(tables->CopyModeNames.size()) ? tables->CopyModeNames[index]
-                                                                 : QString();
-}
-
 QString IntervalModeName(TIntervalModes Mode) {
-  const auto tables = GeneralTables();
-  const int index = static_cast<int>(Mode);
-  return index >= 0 && index < int(tables->IntervalModeNames.size())
-             ? tables->IntervalModeNames[index]
-             : QString();
+  return EnumListEntry(GeneralTables()->IntervalModeNames, Mode);
 }
 
 QString LastRunText(const TProfileData &Profile) {
@@ -137,7 +126,7 @@ QString ProfileCellText(const TProfileData &Profile, int Column,
     return QString();
   }
   case plcCopyMode:
-    return CopyModeName(Profile.CopyMode);
+    return CopyModeDisplayName(Profile.CopyMode);
   case plcSource:
     return Profile.SourceDirectoryResponseIsValid() ? Profile.SourceDirectory()
                                                     : GeneralStrings()->PathNotFoundShort;
@@ -164,7 +153,7 @@ QString ProfileCellHint(const TProfileData &Profile, int Column) {
       return IntervalModeName(Profile.IntervalMode());
     return QString();
   case plcCopyMode:
-    return CopyModeName(Profile.CopyMode);
+    return CopyModeDisplayName(Profile.CopyMode);
   case plcSource:
     return Profile.SourceDirectory().isEmpty() ? Profile.SourceDirectory_RAW()
                                                : Profile.SourceDirectory();
@@ -193,7 +182,7 @@ int CompareProfiles(const TProfileData &A, const TProfileData &B, int Column) {
   case plcNextRun:
     return Sign(A.NextRun() - B.NextRun());
   case plcCopyMode:
-    return text(CopyModeName(A.CopyMode), CopyModeName(B.CopyMode));
+    return text(CopyModeDisplayName(A.CopyMode), CopyModeDisplayName(B.CopyMode));
   case plcSource:
     return text(A.SourceDirectory(), B.SourceDirectory());
   case plcDestination:

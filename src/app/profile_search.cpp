@@ -25,11 +25,12 @@ bool ProfileMatchesSearch(const TProfileData &P, const QString &Input) {
     return true;
   const auto tables = GeneralTables();
   const TIntervalModes mode = P.IntervalMode();
-  const QString next = mode == imManual || mode == imFilesChange ? tables->IntervalModeNames[mode]
-                                                                 : DateTimeToStr(P.NextRun());
+  const QString next = mode == imManual || mode == imFilesChange
+                           ? EnumListEntry(tables->IntervalModeNames, mode)
+                           : DateTimeToStr(P.NextRun());
   if (found(next))
     return true;
-  if (found(tables->CopyModeNames[static_cast<int>(P.CopyMode)]))
+  if (found(CopyModeDisplayName(P.CopyMode)))
     return true;
   return found(P.SourceDirectory()) || found(P.DestinationDirectory());
 }

@@ -3,6 +3,7 @@
 
 #include "engine/file_names.h"
 #include "platform/dir_walker.h"
+#include "shared/paths_utils.h"
 
 #include <algorithm>
 
@@ -57,9 +58,7 @@ TCheckTree::TCheckTree(ICheckTreeChildren &Provider)
 TCheckTree::~TCheckTree() = default;
 
 void TCheckTree::SetRoot(const QString &Root, bool LoadChildren) {
-  FRoot = Root;
-  if (FRoot.size() > 1 && FRoot.endsWith('/'))
-    FRoot.chop(1);
+  FRoot = WithoutTrailingSlash(Root);
   FIndex.clear();
   FNoSubfolders.clear();
   FInvisibleRoot = std::make_unique<TNode>();

@@ -247,12 +247,16 @@ QIcon CaseImageIcon(int CaseIndex) {
 
 // --- Values
 
+QObject *EditorControlWidget(const QWidget *Window, const QString &Name) {
+  return Window ? Window->findChild<QObject *>(Name) : nullptr;
+}
+
 TEditorControlValues ReadControlValues(const QWidget *Window,
                                        const std::vector<TEditorControl> &Controls,
                                        const TEditorControlValues &Fields) {
   TEditorControlValues values;
   for (const TEditorControl &control : Controls) {
-    QObject *object = Window->findChild<QObject *>(control.Name);
+    QObject *object = EditorControlWidget(Window, control.Name);
     switch (control.Kind) {
     case TEditorControlKind::Check:
       if (auto *button = qobject_cast<QAbstractButton *>(object))
@@ -303,7 +307,7 @@ void WriteControlValues(QWidget *Window, const std::vector<TEditorControl> &Cont
     if (!Values.contains(control.Name))
       continue;
     const QVariant value = Values.value(control.Name);
-    QObject *object = Window->findChild<QObject *>(control.Name);
+    QObject *object = EditorControlWidget(Window, control.Name);
     switch (control.Kind) {
     case TEditorControlKind::Check:
       if (auto *button = qobject_cast<QAbstractButton *>(object)) {

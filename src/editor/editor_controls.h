@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/profile_settings_contract.h"
+#include "ui/named_widget.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -18,11 +19,6 @@ class TTokenPopup;
 
 // Small builders of the editor's windows: each control gets its object
 // name, by which the control-to-property table finds it.
-template <typename T> T *Named(QWidget *Parent, const char *Name) {
-  auto *widget = new T(Parent);
-  widget->setObjectName(QLatin1String(Name));
-  return widget;
-}
 // A named label that wraps its text.
 inline QLabel *NamedLabel(QWidget *Parent, const char *Name) {
   auto *label = Named<QLabel>(Parent, Name);
@@ -107,6 +103,10 @@ QList<int> RunListOptions(bool AfterList);
 QIcon WizardPageIcon(const QString &Hint, bool Disabled);
 QIcon CaseImageIcon(int CaseIndex);
 
+// The widget of Window that shows the table's control Name (its object
+// name), or null for a value the window keeps without one. The one place the
+// editor's windows find a control by its name: the table names them.
+QObject *EditorControlWidget(const QWidget *Window, const QString &Name);
 // Reads the values of Controls from Window's widgets; a Field (and a Lines
 // value without a program tree of that name) comes from Fields.
 TEditorControlValues ReadControlValues(const QWidget *Window,

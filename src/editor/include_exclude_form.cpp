@@ -6,6 +6,7 @@
 #include "language/include_exclude_strings.h"
 #include "language/text_format.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "store/cleanup_path.h"
 #include "store/profile_data.h"
 #include "store/tokens.h"
@@ -73,9 +74,7 @@ QString IncludeExcludeRootFolder(const QString &FolderText, const TProfileData *
     ReplaceTokens(folder, 0, TokenClassesDefault, nullptr);
   }
   folder.replace('\\', '/');
-  while (folder.size() > 1 && folder.endsWith('/'))
-    folder.chop(1);
-  return folder;
+  return WithoutTrailingSlash(folder);
 }
 
 // --- TPlainFileIconProvider

@@ -11,6 +11,7 @@
 #include "shared/copy_mode_facts.h"
 #include "shared/date_format.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/strings_utils.h"
 #include "shared/volume_utils.h"
 #include "store/option_records.h"
@@ -92,14 +93,6 @@ QColor ActionColor(TPreviewEntryActions Action) {
 
 QString DateText(TDateTime Value) {
   return Value > 0 ? DateTimeToStr(Value) : QStringLiteral("-");
-}
-
-bool EndsWithSlash(const QString &Path) {
-  return Path.endsWith(QLatin1Char('/'));
-}
-
-QString WithSlash(const QString &Path) {
-  return EndsWithSlash(Path) ? Path : Path + QLatin1Char('/');
 }
 
 // The key a row's planned entry is found by: the item the copy thread reads.
@@ -380,9 +373,7 @@ TPreviewTexts PreviewTextsFor(const TProfileData &Profile, bool DryRun,
 }
 
 QString PreviewDiskName(const QString &DestinationFolder) {
-  QString root = TVolumeUtils::GetDriveRoot(DestinationFolder);
-  if (root.size() > 1 && EndsWithSlash(root))
-    root.chop(1);
+  const QString root = WithoutTrailingSlash(TVolumeUtils::GetDriveRoot(DestinationFolder));
   return GeneralStrings()->DestinationDisk + QStringLiteral(" \"") +
          TVolumeUtils::GetPathDriveDisplayName(DestinationFolder) + QStringLiteral(" (") + root +
          QStringLiteral(")\"");
@@ -782,9 +773,9 @@ QString TFormProfilePreview::OpenPath(const TTreeData &Row) {
   const TPreviewEntryActions action = Row.aPreviewEntryAction;
   QString path;
   if ((action == peaSourceToDest || action == peaDelete) && !Row.sSource.isEmpty())
-    path = WithSlash(Row.sSourceDir) + Row.sSource;
+    path = WithTrailingSlash(Row.sSourceDir) + Row.sSource;
   if ((action == peaDestToSource || action == peaDelete) && !Row.sDestination.isEmpty())
-    path = WithSlash(Row.sDestinationDir) + Row.sDestination;
+    path = WithTrailingSlash(Row.sDestinationDir) + Row.sDestination;
   return path;
 }
 
@@ -792,11 +783,9 @@ void TFormProfilePreview::OpenItem() {
   const TTreeData *row = FModel->Row(FocusedRow());
   if (!row)
     return;
-  QString path = OpenPath(*row);
+  const QString path = WithoutTrailingSlash(OpenPath(*row));
   if (path.isEmpty())
     return;
-  while (path.size() > 1 && EndsWithSlash(path))
-    path.chop(1);
   // The folder that holds the item.
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }

@@ -169,34 +169,41 @@ TFormProfileSettingsAdvanced::~TFormProfileSettingsAdvanced() = default;
 // --------------------------------------------------------------- building
 
 void TFormProfileSettingsAdvanced::Build() {
+  TAdvancedSettingsControls &u = FUi;
   auto *outer = new QVBoxLayout(this);
-  FPages = Named<QTabWidget>(this, "PageControl1");
-  outer->addWidget(FPages, 1);
-  const std::pair<QWidget *, const char *> pages[] = {{BuildFileProcessingPage(), "TabSheet1"},
-                                                      {BuildProgramsPage(), "TabSheet3"},
-                                                      {BuildFileListPage(), "TabSheet2"},
-                                                      {BuildRemovableMediaPage(), "TabSheet4"},
-                                                      {BuildLogPage(), "TabSheet5"}};
+  u.PageControl1 = Named<QTabWidget>(this, "PageControl1");
+  outer->addWidget(u.PageControl1, 1);
+  u.TabSheet1 = BuildFileProcessingPage();
+  u.TabSheet3 = BuildProgramsPage();
+  u.TabSheet2 = BuildFileListPage();
+  u.TabSheet4 = BuildRemovableMediaPage();
+  u.TabSheet5 = BuildLogPage();
+  const std::pair<QWidget *, const char *> pages[] = {{u.TabSheet1, "TabSheet1"},
+                                                      {u.TabSheet3, "TabSheet3"},
+                                                      {u.TabSheet2, "TabSheet2"},
+                                                      {u.TabSheet4, "TabSheet4"},
+                                                      {u.TabSheet5, "TabSheet5"}};
   for (const auto &[page, name] : pages) {
     page->setObjectName(QLatin1String(name));
-    FPages->addTab(page, QString());
+    u.PageControl1->addTab(page, QString());
   }
-  connect(FPages, &QTabWidget::currentChanged, this, &TFormProfileSettingsAdvanced::PageChanged);
+  connect(u.PageControl1, &QTabWidget::currentChanged, this,
+          &TFormProfileSettingsAdvanced::PageChanged);
 
   auto *bottom = new QHBoxLayout;
-  FResetPage = Named<TKvLabel>(this, "KvLabel1");
-  auto *resetAll = Named<TKvLabel>(this, "KvLabel2");
-  for (TKvLabel *link : {FResetPage, resetAll}) {
+  u.KvLabel1 = Named<TKvLabel>(this, "KvLabel1");
+  u.KvLabel2 = Named<TKvLabel>(this, "KvLabel2");
+  for (TKvLabel *link : {u.KvLabel1, u.KvLabel2}) {
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
     bottom->addWidget(link);
   }
   bottom->addStretch(1);
-  auto *ok = Named<QPushButton>(this, "Button2");
-  ok->setProperty("Tag", 0);
-  auto *cancel = Named<QPushButton>(this, "Button3");
-  cancel->setProperty("Tag", 1);
-  for (QPushButton *button : {ok, cancel}) {
+  u.Button2 = Named<QPushButton>(this, "Button2");
+  u.Button2->setProperty("Tag", 0);
+  u.Button3 = Named<QPushButton>(this, "Button3");
+  u.Button3->setProperty("Tag", 1);
+  for (QPushButton *button : {u.Button2, u.Button3}) {
     button->setAutoDefault(false);
     bottom->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, button] {
@@ -211,10 +218,9 @@ void TFormProfileSettingsAdvanced::Build() {
   // stored).
   for (QCheckBox *check : findChildren<QCheckBox *>())
     connect(check, &QCheckBox::toggled, this, [this, check](bool On) {
-      if (!FLoading && !On && check->objectName() == QLatin1String("CheckBox2")) {
-        auto *overwrite = findChild<QCheckBox *>(QStringLiteral("CheckBox8"));
-        const QSignalBlocker block(overwrite);
-        overwrite->setChecked(false);
+      if (!FLoading && !On && check == FUi.CheckBox2) {
+        const QSignalBlocker block(FUi.CheckBox8);
+        FUi.CheckBox8->setChecked(false);
       }
       Changed();
     });
@@ -222,38 +228,45 @@ void TFormProfileSettingsAdvanced::Build() {
     connect(radio, &QRadioButton::toggled, this, [this, radio](bool On) {
       if (!On)
         return;
-      const QString name = radio->objectName();
-      if (name == QLatin1String("RadioButton4"))
+      if (radio == FUi.RadioButton4)
         SetFileListType(ltfDefault);
-      else if (name == QLatin1String("RadioButton5"))
+      else if (radio == FUi.RadioButton5)
         SetFileListType(ltfExtended);
-      else if (name == QLatin1String("RadioButton6"))
+      else if (radio == FUi.RadioButton6)
         SetFileListType(ltfCustom);
       Changed();
     });
-  for (QLineEdit *edit : findChildren<QLineEdit *>())
-    if (edit->objectName().startsWith(QLatin1String("Edit")))
-      connect(edit, &QLineEdit::textChanged, this, [this] { Changed(); });
-  for (QDateEdit *picker : findChildren<QDateEdit *>())
+  for (QLineEdit *edit : {u.Edit2, u.Edit3})
+    connect(edit, &QLineEdit::textChanged, this, [this] { Changed(); });
+  for (QDateEdit *picker : {u.DateTimePicker1, u.DateTimePicker2})
     connect(picker, &QDateEdit::dateChanged, this, [this] { Changed(); });
 }
 
 QWidget *TFormProfileSettingsAdvanced::BuildFileProcessingPage() {
+  TAdvancedSettingsControls &u = FUi;
   auto *scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
   auto *page = Named<QWidget>(scroll, "ScrollBox1Content");
   auto *l = new QVBoxLayout(page);
-  for (const char *name : {"CheckBox9", "CheckBox11", "CheckBox7", "CheckBox1", "CheckBox2",
-                           "CheckBox8", "CheckBox3", "CheckBox4", "CheckBox14"})
-    l->addWidget(Named<QCheckBox>(page, name));
-  for (const auto &[check, picker] :
-       {std::pair{"CheckBox5", "DateTimePicker1"}, std::pair{"CheckBox6", "DateTimePicker2"}}) {
+  const std::pair<QCheckBox **, const char *> checks[] = {
+      {&u.CheckBox9, "CheckBox9"}, {&u.CheckBox11, "CheckBox11"}, {&u.CheckBox7, "CheckBox7"},
+      {&u.CheckBox1, "CheckBox1"}, {&u.CheckBox2, "CheckBox2"},   {&u.CheckBox8, "CheckBox8"},
+      {&u.CheckBox3, "CheckBox3"}, {&u.CheckBox4, "CheckBox4"},   {&u.CheckBox14, "CheckBox14"}};
+  for (const auto &[check, name] : checks) {
+    *check = Named<QCheckBox>(page, name);
+    l->addWidget(*check);
+  }
+  const std::tuple<QCheckBox **, const char *, QDateEdit **, const char *> dates[] = {
+      {&u.CheckBox5, "CheckBox5", &u.DateTimePicker1, "DateTimePicker1"},
+      {&u.CheckBox6, "CheckBox6", &u.DateTimePicker2, "DateTimePicker2"}};
+  for (const auto &[check, checkName, picker, pickerName] : dates) {
     auto *row = new QHBoxLayout;
-    row->addWidget(Named<QCheckBox>(page, check));
-    auto *date = Named<QDateEdit>(page, picker);
-    date->setCalendarPopup(true);
-    date->setDisplayFormat(QStringLiteral("dddd, d MMMM yyyy"));
-    row->addWidget(date);
+    *check = Named<QCheckBox>(page, checkName);
+    row->addWidget(*check);
+    *picker = Named<QDateEdit>(page, pickerName);
+    (*picker)->setCalendarPopup(true);
+    (*picker)->setDisplayFormat(QStringLiteral("dddd, d MMMM yyyy"));
+    row->addWidget(*picker);
     row->addStretch(1);
     l->addLayout(row);
   }
@@ -266,140 +279,164 @@ QWidget *TFormProfileSettingsAdvanced::BuildFileProcessingPage() {
 }
 
 QWidget *TFormProfileSettingsAdvanced::BuildProgramsPage() {
+  TAdvancedSettingsControls &u = FUi;
   auto *page = new QWidget;
-  auto *l = new QVBoxLayout(page);
-  FMenu = Named<QMenu>(this, "PopupMenu1");
-  FCopy = FMenu->addAction(QString());
-  FCopy->setObjectName(QStringLiteral("Kopieren1"));
-  FPaste = FMenu->addAction(QString());
-  FPaste->setObjectName(QStringLiteral("Einfgen1"));
-  connect(FCopy, &QAction::triggered, this, &TFormProfileSettingsAdvanced::CopyProgram);
-  connect(FPaste, &QAction::triggered, this, &TFormProfileSettingsAdvanced::PasteProgram);
-  const QStyle::StandardPixmap glyphs[] = {QStyle::SP_FileDialogNewFolder,
-                                           QStyle::SP_DialogOpenButton, QStyle::SP_TrashIcon,
-                                           QStyle::SP_ArrowDown, QStyle::SP_ArrowUp};
-  const auto list = [&](bool After, const char *Caption, const char *Tree, int FirstButton,
-                        const char *Link) {
-    auto *head = new QHBoxLayout;
-    head->addWidget(NamedLabel(page, Caption), 1);
-    auto *link = Named<TKvLabel>(page, Link);
-    link->setCursor(Qt::PointingHandCursor);
-    link->installEventFilter(this);
-    head->addWidget(link);
-    l->addLayout(head);
-    auto *row = new QHBoxLayout;
-    auto *tree = new TRunListTree(After, page);
-    tree->setObjectName(QLatin1String(Tree));
-    tree->setItemDelegate(new TRunListDelegate(tree, this));
-    tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    row->addWidget(tree, 1);
-    auto *buttons = new QVBoxLayout;
-    for (int i = 0; i < 5; ++i) {
-      auto *button = Named<QToolButton>(
-          page, qPrintable(QStringLiteral("SpeedButton%1").arg(FirstButton + i)));
-      button->setIcon(style()->standardIcon(glyphs[i]));
-      button->setProperty("Action", i);
-      buttons->addWidget(button);
-      connect(button, &QToolButton::clicked, this, [this, button, tree] {
-        switch (button->property("Action").toInt()) {
-        case 0: {
-          const QString path = ChooseProgram();
-          if (!path.isEmpty())
-            AddProgram(tree, path);
-          break;
-        }
-        case 1: {
-          const QString path = ChooseProgram();
-          if (!path.isEmpty())
-            ChangeProgram(tree, path);
-          break;
-        }
-        case 2:
-          DeleteProgram(tree);
-          break;
-        case 3:
-          MoveProgram(tree, true);
-          break;
-        default:
-          MoveProgram(tree, false);
-          break;
-        }
-      });
-    }
-    buttons->addStretch(1);
-    row->addLayout(buttons);
-    l->addLayout(row, 1);
-    connect(tree, &QTreeWidget::currentItemChanged, this,
-            [this, tree] { UpdateListButtons(tree); });
-    connect(tree, &TRunListTree::DropMove, this,
-            [this, tree](bool Down) { MoveProgram(tree, Down); });
-    connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint &Pos) {
-      QTreeWidgetItem *node = tree->itemAt(Pos);
-      if (node)
-        tree->setCurrentItem(node);
-      PrepareMenu(tree, node);
-      FMenu->popup(tree->viewport()->mapToGlobal(Pos));
-    });
-    return tree;
-  };
-  FBefore = list(false, "Label3", "TreeView1", 1, "KvLabel4");
-  FAfter = list(true, "Label4", "TreeView2", 6, "KvLabel5");
+  new QVBoxLayout(page);
+  u.PopupMenu1 = Named<QMenu>(this, "PopupMenu1");
+  u.Kopieren1 = u.PopupMenu1->addAction(QString());
+  u.Kopieren1->setObjectName(QStringLiteral("Kopieren1"));
+  u.Einfgen1 = u.PopupMenu1->addAction(QString());
+  u.Einfgen1->setObjectName(QStringLiteral("Einfgen1"));
+  connect(u.Kopieren1, &QAction::triggered, this, &TFormProfileSettingsAdvanced::CopyProgram);
+  connect(u.Einfgen1, &QAction::triggered, this, &TFormProfileSettingsAdvanced::PasteProgram);
+  u.TreeView1 = BuildProgramList(page, false, "Label3", "TreeView1", 1, "KvLabel4");
+  u.TreeView2 = BuildProgramList(page, true, "Label4", "TreeView2", 6, "KvLabel5");
   return page;
 }
 
-QWidget *TFormProfileSettingsAdvanced::BuildFileListPage() {
-  auto *page = new QWidget;
-  auto *l = new QVBoxLayout(page);
-  l->addWidget(NamedLabel(page, "Label1"));
-  for (const char *name : {"RadioButton4", "RadioButton5", "RadioButton6"})
-    l->addWidget(Named<QRadioButton>(page, name));
-  auto *row = new QHBoxLayout;
-  row->addWidget(Named<QLineEdit>(page, "Edit2"), 1);
-  auto *link = Named<TKvLabel>(page, "KvLabel3");
+TRunListTree *TFormProfileSettingsAdvanced::BuildProgramList(QWidget *Page, bool After,
+                                                             const char *Caption, const char *Tree,
+                                                             int FirstButton, const char *Link) {
+  static const QStyle::StandardPixmap glyphs[] = {QStyle::SP_FileDialogNewFolder,
+                                                  QStyle::SP_DialogOpenButton, QStyle::SP_TrashIcon,
+                                                  QStyle::SP_ArrowDown, QStyle::SP_ArrowUp};
+  auto *l = static_cast<QVBoxLayout *>(Page->layout());
+  auto *head = new QHBoxLayout;
+  QLabel *caption = NamedLabel(Page, Caption);
+  head->addWidget(caption, 1);
+  auto *link = Named<TKvLabel>(Page, Link);
   link->setCursor(Qt::PointingHandCursor);
   link->installEventFilter(this);
-  row->addWidget(link);
+  head->addWidget(link);
+  l->addLayout(head);
+  (After ? FUi.Label4 : FUi.Label3) = caption;
+  (After ? FUi.KvLabel5 : FUi.KvLabel4) = link;
+  auto *row = new QHBoxLayout;
+  auto *tree = new TRunListTree(After, Page);
+  tree->setObjectName(QLatin1String(Tree));
+  tree->setItemDelegate(new TRunListDelegate(tree, this));
+  tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+  row->addWidget(tree, 1);
+  auto *buttons = new QVBoxLayout;
+  std::array<QToolButton *, 5> &listButtons = After ? FUi.AfterButtons : FUi.BeforeButtons;
+  for (int i = 0; i < 5; ++i) {
+    auto *button =
+        Named<QToolButton>(Page, qPrintable(QStringLiteral("SpeedButton%1").arg(FirstButton + i)));
+    listButtons[i] = button;
+    button->setIcon(style()->standardIcon(glyphs[i]));
+    buttons->addWidget(button);
+    connect(button, &QToolButton::clicked, this, [this, i, tree] {
+      switch (i) {
+      case 0: {
+        const QString path = ChooseProgram();
+        if (!path.isEmpty())
+          AddProgram(tree, path);
+        break;
+      }
+      case 1: {
+        const QString path = ChooseProgram();
+        if (!path.isEmpty())
+          ChangeProgram(tree, path);
+        break;
+      }
+      case 2:
+        DeleteProgram(tree);
+        break;
+      case 3:
+        MoveProgram(tree, true);
+        break;
+      default:
+        MoveProgram(tree, false);
+        break;
+      }
+    });
+  }
+  buttons->addStretch(1);
+  row->addLayout(buttons);
+  l->addLayout(row, 1);
+  connect(tree, &QTreeWidget::currentItemChanged, this, [this, tree] { UpdateListButtons(tree); });
+  connect(tree, &TRunListTree::DropMove, this,
+          [this, tree](bool Down) { MoveProgram(tree, Down); });
+  connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint &Pos) {
+    QTreeWidgetItem *node = tree->itemAt(Pos);
+    if (node)
+      tree->setCurrentItem(node);
+    PrepareMenu(tree, node);
+    FUi.PopupMenu1->popup(tree->viewport()->mapToGlobal(Pos));
+  });
+  return tree;
+}
+
+QWidget *TFormProfileSettingsAdvanced::BuildFileListPage() {
+  TAdvancedSettingsControls &u = FUi;
+  auto *page = new QWidget;
+  auto *l = new QVBoxLayout(page);
+  u.Label1 = NamedLabel(page, "Label1");
+  l->addWidget(u.Label1);
+  u.RadioButton4 = Named<QRadioButton>(page, "RadioButton4");
+  u.RadioButton5 = Named<QRadioButton>(page, "RadioButton5");
+  u.RadioButton6 = Named<QRadioButton>(page, "RadioButton6");
+  for (QRadioButton *radio : {u.RadioButton4, u.RadioButton5, u.RadioButton6})
+    l->addWidget(radio);
+  auto *row = new QHBoxLayout;
+  u.Edit2 = Named<QLineEdit>(page, "Edit2");
+  row->addWidget(u.Edit2, 1);
+  u.KvLabel3 = Named<TKvLabel>(page, "KvLabel3");
+  u.KvLabel3->setCursor(Qt::PointingHandCursor);
+  u.KvLabel3->installEventFilter(this);
+  row->addWidget(u.KvLabel3);
   l->addLayout(row);
-  l->addWidget(Named<TKvHTMLLabel>(page, "KvHTMLLabel1"));
+  u.KvHTMLLabel1 = Named<TKvHTMLLabel>(page, "KvHTMLLabel1");
+  l->addWidget(u.KvHTMLLabel1);
   l->addStretch(1);
   return page;
 }
 
 QWidget *TFormProfileSettingsAdvanced::BuildRemovableMediaPage() {
+  TAdvancedSettingsControls &u = FUi;
   auto *page = new QWidget;
   auto *pl = new QVBoxLayout(page);
-  FRemovableStack = new QStackedWidget(page);
-  pl->addWidget(FRemovableStack);
-  auto *content = new QWidget(FRemovableStack);
+  u.RemovableStack = new QStackedWidget(page);
+  pl->addWidget(u.RemovableStack);
+  auto *content = new QWidget(u.RemovableStack);
   auto *l = new QVBoxLayout(content);
-  l->addWidget(NamedLabel(content, "Label8"));
-  l->addWidget(Named<QRadioButton>(content, "RadioButton3"));
-  l->addWidget(Named<QRadioButton>(content, "RadioButton1"));
-  l->addWidget(Named<TKvHTMLLabel>(content, "KvHTMLLabel2"));
-  l->addWidget(Named<QRadioButton>(content, "RadioButton2"));
-  l->addWidget(Named<TKvHTMLLabel>(content, "KvHTMLLabel3"));
-  l->addWidget(Named<TKvHTMLLabel>(content, "KvHTMLLabel4"));
+  u.Label8 = NamedLabel(content, "Label8");
+  u.RadioButton3 = Named<QRadioButton>(content, "RadioButton3");
+  u.RadioButton1 = Named<QRadioButton>(content, "RadioButton1");
+  u.KvHTMLLabel2 = Named<TKvHTMLLabel>(content, "KvHTMLLabel2");
+  u.RadioButton2 = Named<QRadioButton>(content, "RadioButton2");
+  u.KvHTMLLabel3 = Named<TKvHTMLLabel>(content, "KvHTMLLabel3");
+  u.KvHTMLLabel4 = Named<TKvHTMLLabel>(content, "KvHTMLLabel4");
+  for (QWidget *control :
+       std::initializer_list<QWidget *>{u.Label8, u.RadioButton3, u.RadioButton1, u.KvHTMLLabel2,
+                                        u.RadioButton2, u.KvHTMLLabel3, u.KvHTMLLabel4})
+    l->addWidget(control);
   l->addStretch(1);
-  FRemovableStack->addWidget(content);
-  auto *cover = NamedLabel(FRemovableStack, "Panel1");
-  cover->setAlignment(Qt::AlignCenter);
-  cover->setAutoFillBackground(true);
-  FRemovableStack->addWidget(cover);
+  u.RemovableStack->addWidget(content);
+  u.Panel1 = NamedLabel(u.RemovableStack, "Panel1");
+  u.Panel1->setAlignment(Qt::AlignCenter);
+  u.Panel1->setAutoFillBackground(true);
+  u.RemovableStack->addWidget(u.Panel1);
   return page;
 }
 
 QWidget *TFormProfileSettingsAdvanced::BuildLogPage() {
+  TAdvancedSettingsControls &u = FUi;
   auto *page = new QWidget;
   auto *l = new QVBoxLayout(page);
-  l->addWidget(NamedLabel(page, "Label2"));
-  l->addWidget(Named<QRadioButton>(page, "RadioButton7"));
-  l->addWidget(Named<QRadioButton>(page, "RadioButton8"));
+  u.Label2 = NamedLabel(page, "Label2");
+  u.RadioButton7 = Named<QRadioButton>(page, "RadioButton7");
+  u.RadioButton8 = Named<QRadioButton>(page, "RadioButton8");
+  for (QWidget *control :
+       std::initializer_list<QWidget *>{u.Label2, u.RadioButton7, u.RadioButton8})
+    l->addWidget(control);
   auto *row = new QHBoxLayout;
-  row->addWidget(Named<QLineEdit>(page, "Edit3"), 1);
-  auto *link = Named<TKvLabel>(page, "KvLabel6");
-  link->setCursor(Qt::PointingHandCursor);
-  link->installEventFilter(this);
-  row->addWidget(link);
+  u.Edit3 = Named<QLineEdit>(page, "Edit3");
+  row->addWidget(u.Edit3, 1);
+  u.KvLabel6 = Named<TKvLabel>(page, "KvLabel6");
+  u.KvLabel6->setCursor(Qt::PointingHandCursor);
+  u.KvLabel6->installEventFilter(this);
+  row->addWidget(u.KvLabel6);
   l->addLayout(row);
   l->addStretch(1);
   return page;
@@ -410,62 +447,58 @@ QWidget *TFormProfileSettingsAdvanced::BuildLogPage() {
 void TFormProfileSettingsAdvanced::ApplyCaptions() {
   const auto t = ProfileSettingsAdvancedStrings();
   const auto g = GeneralStrings();
-  const auto set = [this](const char *Name, const QString &Text) {
-    SetControlCaption(findChild<QObject *>(QLatin1String(Name)), Text);
-  };
+  const TAdvancedSettingsControls &u = FUi;
   // The title is the caption of the wizard's button that opens the window.
-  if (auto *button = FWizard->findChild<QPushButton *>(QStringLiteral("Button7")))
-    setWindowTitle(button->text());
-#define KV_SET(Name) set(#Name, t->Name);
-  KV_SET(TabSheet1)
-  KV_SET(CheckBox9)
-  KV_SET(CheckBox11)
-  KV_SET(CheckBox7)
-  KV_SET(CheckBox1)
-  KV_SET(CheckBox2)
-  KV_SET(CheckBox8)
-  KV_SET(CheckBox3)
-  KV_SET(CheckBox4)
-  KV_SET(CheckBox14)
-  KV_SET(CheckBox5)
-  KV_SET(CheckBox6)
-  KV_SET(TabSheet3)
-  KV_SET(Kopieren1)
-  KV_SET(Einfgen1)
-  set("KvLabel4", g->TokenShowList);
-  KV_SET(Label3)
-  set("KvLabel5", g->TokenShowList);
-  KV_SET(Label4)
-  KV_SET(TabSheet2)
-  KV_SET(Label1)
-  KV_SET(RadioButton4)
-  KV_SET(RadioButton5)
-  KV_SET(RadioButton6)
-  set("KvLabel3", g->TokenShowList);
-  if (auto *hint = findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel1")))
-    hint->SetCaption(
-        FormatText(t->KvHTMLLabel1Pattern,
-                   {TokenText(TTokens_ExtendedPaths::_filelist),
-                    TokenText(TTokens_ExtendedPaths::_filelistdirectory),
-                    TokenText(TTokens_ExtendedPaths::_filelistfilename),
-                    ControlCaption(findChild<QWidget *>(QStringLiteral("TabSheet3")))}));
-  KV_SET(TabSheet4)
-  KV_SET(Panel1)
-  KV_SET(Label8)
-  KV_SET(RadioButton3)
-  if (auto *hint = findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel4")))
-    hint->SetCaption(t->KvHTMLLabel4);
-  KV_SET(TabSheet5)
-  KV_SET(Label2)
-  KV_SET(RadioButton7)
-  KV_SET(RadioButton8)
-  set("KvLabel6", g->TokenShowList);
-  KV_SET(KvLabel2)
-  KV_SET(Button2)
-  KV_SET(Button3)
-#undef KV_SET
-  FBefore->ApplyTexts();
-  FAfter->ApplyTexts();
+  setWindowTitle(FWizard->Controls().OtherOptions.Button7->text());
+  const std::pair<QObject *, QString> captions[] = {
+      {u.TabSheet1, t->TabSheet1},
+      {u.CheckBox9, t->CheckBox9},
+      {u.CheckBox11, t->CheckBox11},
+      {u.CheckBox7, t->CheckBox7},
+      {u.CheckBox1, t->CheckBox1},
+      {u.CheckBox2, t->CheckBox2},
+      {u.CheckBox8, t->CheckBox8},
+      {u.CheckBox3, t->CheckBox3},
+      {u.CheckBox4, t->CheckBox4},
+      {u.CheckBox14, t->CheckBox14},
+      {u.CheckBox5, t->CheckBox5},
+      {u.CheckBox6, t->CheckBox6},
+      {u.TabSheet3, t->TabSheet3},
+      {u.Kopieren1, t->Kopieren1},
+      {u.Einfgen1, t->Einfgen1},
+      {u.KvLabel4, g->TokenShowList},
+      {u.Label3, t->Label3},
+      {u.KvLabel5, g->TokenShowList},
+      {u.Label4, t->Label4},
+      {u.TabSheet2, t->TabSheet2},
+      {u.Label1, t->Label1},
+      {u.RadioButton4, t->RadioButton4},
+      {u.RadioButton5, t->RadioButton5},
+      {u.RadioButton6, t->RadioButton6},
+      {u.KvLabel3, g->TokenShowList},
+      {u.TabSheet4, t->TabSheet4},
+      {u.Panel1, t->Panel1},
+      {u.Label8, t->Label8},
+      {u.RadioButton3, t->RadioButton3},
+      {u.TabSheet5, t->TabSheet5},
+      {u.Label2, t->Label2},
+      {u.RadioButton7, t->RadioButton7},
+      {u.RadioButton8, t->RadioButton8},
+      {u.KvLabel6, g->TokenShowList},
+      {u.KvLabel2, t->KvLabel2},
+      {u.Button2, t->Button2},
+      {u.Button3, t->Button3},
+  };
+  for (const auto &[control, caption] : captions)
+    SetControlCaption(control, caption);
+  // The file list's tokens, and the page of the programs that use them.
+  u.KvHTMLLabel1->SetCaption(FormatText(
+      t->KvHTMLLabel1Pattern, {TokenText(TTokens_ExtendedPaths::_filelist),
+                               TokenText(TTokens_ExtendedPaths::_filelistdirectory),
+                               TokenText(TTokens_ExtendedPaths::_filelistfilename), t->TabSheet3}));
+  u.KvHTMLLabel4->SetCaption(t->KvHTMLLabel4);
+  u.TreeView1->ApplyTexts();
+  u.TreeView2->ApplyTexts();
   PageChanged();
   RefreshRemovableMedia();
 }
@@ -492,8 +525,8 @@ void TFormProfileSettingsAdvanced::WriteControls(const TEditorControlValues &Val
 
 void TFormProfileSettingsAdvanced::SetFileListType(TSaveFileListToFileType Type) {
   FWizard->Fields()[QStringLiteral("aSaveFileListToFileType")] = static_cast<int>(Type);
-  const char *radios[] = {"RadioButton4", "RadioButton5", "RadioButton6"};
-  auto *radio = findChild<QRadioButton *>(QLatin1String(radios[qBound(0, int(Type), 2)]));
+  QRadioButton *const radios[] = {FUi.RadioButton4, FUi.RadioButton5, FUi.RadioButton6};
+  QRadioButton *radio = radios[qBound(0, int(Type), 2)];
   if (!radio->isChecked()) {
     const bool loading = FLoading;
     FLoading = true;
@@ -505,7 +538,7 @@ void TFormProfileSettingsAdvanced::SetFileListType(TSaveFileListToFileType Type)
 
 void TFormProfileSettingsAdvanced::LoadAdvancedOptionsIntoForm() {
   FLoading = true;
-  FPages->setCurrentIndex(0);
+  FUi.PageControl1->setCurrentIndex(0);
   const TEditorLoadContext context = FWizard->LoadContext();
   TEditorControlValues values;
   ResetEditorControls(TProfileKeyWindow::Advanced, values, context);
@@ -529,21 +562,21 @@ void TFormProfileSettingsAdvanced::LoadAdvancedOptionsIntoForm() {
 void TFormProfileSettingsAdvanced::ResetAdvancedOptionsForm() {
   if (!bAdvancedDlgOpened)
     TranslateForm(static_cast<int>(GeneralOptions.FLanguage), this, true);
-  for (int page = 0; page < FPages->count(); ++page)
+  for (int page = 0; page < FUi.PageControl1->count(); ++page)
     ResetPage(page);
   FBaseline.reset();
-  FPages->setCurrentIndex(0);
+  FUi.PageControl1->setCurrentIndex(0);
 }
 
 void TFormProfileSettingsAdvanced::ResetPage(int Page) {
-  QWidget *page = FPages->widget(Page);
+  QWidget *page = FUi.PageControl1->widget(Page);
   if (!page)
     return;
   TEditorControlValues values;
   ResetEditorControls(TProfileKeyWindow::Advanced, values, FWizard->LoadContext());
   // Only the controls of that page.
   for (auto it = values.begin(); it != values.end();) {
-    QWidget *control = findChild<QWidget *>(it.key());
+    const auto *control = qobject_cast<const QWidget *>(EditorControlWidget(this, it.key()));
     if (control && page->isAncestorOf(control))
       ++it;
     else
@@ -552,9 +585,9 @@ void TFormProfileSettingsAdvanced::ResetPage(int Page) {
   const bool loading = FLoading;
   FLoading = true;
   WriteControls(values);
-  if (page->objectName() == QLatin1String("TabSheet2"))
+  if (page == FUi.TabSheet2)
     SetFileListType(ltfDefault);
-  if (page->objectName() == QLatin1String("TabSheet1")) {
+  if (page == FUi.TabSheet1) {
     if (auto *scroll = page->findChild<QScrollArea *>())
       scroll->ensureVisible(0, 0);
   }
@@ -572,30 +605,26 @@ void TFormProfileSettingsAdvanced::Changed() {
 }
 
 void TFormProfileSettingsAdvanced::UpdateStates() {
-  const auto w = [this](const char *Name) { return findChild<QWidget *>(QLatin1String(Name)); };
-  const auto checked = [this](const char *Name) {
-    auto *b = findChild<QAbstractButton *>(QLatin1String(Name));
-    return b && b->isChecked();
-  };
+  const TAdvancedSettingsControls &u = FUi;
   // "Try to overwrite" only while write-protected files are processed.
-  w("CheckBox8")->setEnabled(checked("CheckBox2"));
-  w("DateTimePicker1")->setEnabled(checked("CheckBox5"));
-  w("DateTimePicker2")->setEnabled(checked("CheckBox6"));
-  const bool custom = checked("RadioButton6");
-  w("KvLabel3")->setEnabled(custom && w("RadioButton6")->isEnabled());
-  if (w("RadioButton6")->isEnabled())
-    w("Edit2")->setEnabled(custom);
-  w("Edit3")->setEnabled(checked("RadioButton8"));
-  w("KvLabel6")->setEnabled(checked("RadioButton8"));
-  UpdateListButtons(FBefore);
-  UpdateListButtons(FAfter);
+  u.CheckBox8->setEnabled(u.CheckBox2->isChecked());
+  u.DateTimePicker1->setEnabled(u.CheckBox5->isChecked());
+  u.DateTimePicker2->setEnabled(u.CheckBox6->isChecked());
+  const bool custom = u.RadioButton6->isChecked();
+  u.KvLabel3->setEnabled(custom && u.RadioButton6->isEnabled());
+  if (u.RadioButton6->isEnabled())
+    u.Edit2->setEnabled(custom);
+  u.Edit3->setEnabled(u.RadioButton8->isChecked());
+  u.KvLabel6->setEnabled(u.RadioButton8->isChecked());
+  UpdateListButtons(u.TreeView1);
+  UpdateListButtons(u.TreeView2);
 }
 
 void TFormProfileSettingsAdvanced::enableDisableSaveListOnlySettings(bool bEnable) {
-  for (const char *name : {"RadioButton4", "RadioButton5", "RadioButton6"})
-    findChild<QWidget *>(QLatin1String(name))->setEnabled(bEnable);
-  if (findChild<QRadioButton *>(QStringLiteral("RadioButton6"))->isChecked())
-    findChild<QWidget *>(QStringLiteral("Edit2"))->setEnabled(bEnable);
+  for (QRadioButton *radio : {FUi.RadioButton4, FUi.RadioButton5, FUi.RadioButton6})
+    radio->setEnabled(bEnable);
+  if (FUi.RadioButton6->isChecked())
+    FUi.Edit2->setEnabled(bEnable);
 }
 
 void TFormProfileSettingsAdvanced::RefreshRemovableMedia() {
@@ -604,11 +633,11 @@ void TFormProfileSettingsAdvanced::RefreshRemovableMedia() {
   const ProfileWizard::TRemovableMediaTexts texts = ProfileWizard::RemovableMediaTexts(
       FWizard->SourceText(), FWizard->DestinationText(),
       [](const QString &Path) { return TVolumeUtils::GetDriveRoot(Path); });
-  findChild<QRadioButton *>(QStringLiteral("RadioButton1"))->setText(texts.SourceCaption);
-  findChild<QRadioButton *>(QStringLiteral("RadioButton2"))->setText(texts.DestinationCaption);
-  findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel2"))->SetCaption(texts.SourceExample);
-  findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel3"))->SetCaption(texts.DestinationExample);
-  FRemovableStack->setCurrentIndex(texts.Covered ? 1 : 0);
+  FUi.RadioButton1->setText(texts.SourceCaption);
+  FUi.RadioButton2->setText(texts.DestinationCaption);
+  FUi.KvHTMLLabel2->SetCaption(texts.SourceExample);
+  FUi.KvHTMLLabel3->SetCaption(texts.DestinationExample);
+  FUi.RemovableStack->setCurrentIndex(texts.Covered ? 1 : 0);
 }
 
 // --------------------------------------------------------------- programs
@@ -694,24 +723,22 @@ void TFormProfileSettingsAdvanced::MoveProgram(TRunListTree *List, bool Down) {
 void TFormProfileSettingsAdvanced::UpdateListButtons(TRunListTree *List) {
   if (!List)
     return;
-  const int first = List == FBefore ? 1 : 6;
-  const auto button = [this, first](int Action) {
-    return findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(first + Action));
-  };
+  const std::array<QToolButton *, 5> &buttons =
+      List == FUi.TreeView1 ? FUi.BeforeButtons : FUi.AfterButtons;
   QTreeWidgetItem *node = List->currentItem();
   const bool top = node && !node->parent();
   const int at = top ? List->indexOfTopLevelItem(node) : -1;
-  button(1)->setEnabled(node != nullptr);
-  button(2)->setEnabled(node != nullptr);
-  button(3)->setEnabled(top && at < List->topLevelItemCount() - 1);
-  button(4)->setEnabled(top && at > 0);
+  buttons[1]->setEnabled(node != nullptr);
+  buttons[2]->setEnabled(node != nullptr);
+  buttons[3]->setEnabled(top && at < List->topLevelItemCount() - 1);
+  buttons[4]->setEnabled(top && at > 0);
 }
 
 void TFormProfileSettingsAdvanced::PrepareMenu(TRunListTree *List, QTreeWidgetItem *Node) {
   FMenuList = List;
   const bool onEntry = Node && !Node->parent();
   FNodeToCopyTmp = onEntry ? Node : nullptr;
-  FCopy->setEnabled(onEntry);
+  FUi.Kopieren1->setEnabled(onEntry);
   // A copied entry that vanished or lost its path is forgotten.
   bool alive = false;
   if (FNodeToCopy && FTreeViewToCopy)
@@ -721,7 +748,7 @@ void TFormProfileSettingsAdvanced::PrepareMenu(TRunListTree *List, QTreeWidgetIt
     FNodeToCopy = nullptr;
     FTreeViewToCopy = nullptr;
   }
-  FPaste->setEnabled(!onEntry && FNodeToCopy != nullptr);
+  FUi.Einfgen1->setEnabled(!onEntry && FNodeToCopy != nullptr);
 }
 
 void TFormProfileSettingsAdvanced::CopyProgram() {
@@ -759,9 +786,9 @@ void TFormProfileSettingsAdvanced::PasteProgram() {
 // --------------------------------------------------------------- show and close
 
 void TFormProfileSettingsAdvanced::PageChanged() {
-  QWidget *page = FPages->currentWidget();
-  if (page && page->objectName() == QLatin1String("TabSheet3")) {
-    for (TRunListTree *list : {FAfter, FBefore}) {
+  QTabWidget *pages = FUi.PageControl1;
+  if (pages->currentWidget() == FUi.TabSheet3) {
+    for (TRunListTree *list : {FUi.TreeView2, FUi.TreeView1}) {
       if (list->topLevelItemCount() > 0) {
         list->setCurrentItem(list->topLevelItem(0));
         list->setFocus();
@@ -769,8 +796,8 @@ void TFormProfileSettingsAdvanced::PageChanged() {
       UpdateListButtons(list);
     }
   }
-  FResetPage->setText(
-      FormatText(GeneralStrings()->ResetSettings, {FPages->tabText(FPages->currentIndex())}));
+  FUi.KvLabel1->setText(
+      FormatText(GeneralStrings()->ResetSettings, {pages->tabText(pages->currentIndex())}));
 }
 
 void TFormProfileSettingsAdvanced::showEvent(QShowEvent *Event) {
@@ -782,8 +809,7 @@ void TFormProfileSettingsAdvanced::showEvent(QShowEvent *Event) {
     FTreeViewToCopy = FMenuList = nullptr;
   }
   RefreshRemovableMedia();
-  FPages->setCurrentWidget(findChild<QWidget *>(
-      bSenderIsFileListToFile ? QStringLiteral("TabSheet2") : QStringLiteral("TabSheet1")));
+  FUi.PageControl1->setCurrentWidget(bSenderIsFileListToFile ? FUi.TabSheet2 : FUi.TabSheet1);
   PageChanged();
   FResetSettingsOnClose = true;
   QDialog::showEvent(Event);
@@ -804,34 +830,34 @@ void TFormProfileSettingsAdvanced::reject() {
 
 void TFormProfileSettingsAdvanced::keyPressEvent(QKeyEvent *Event) {
   // Escape belongs to an open in-place editor.
-  if (Event->key() == Qt::Key_Escape && (FBefore->Editing() || FAfter->Editing()))
+  if (Event->key() == Qt::Key_Escape && (FUi.TreeView1->Editing() || FUi.TreeView2->Editing()))
     return;
   QDialog::keyPressEvent(Event);
 }
 
 bool TFormProfileSettingsAdvanced::eventFilter(QObject *Watched, QEvent *Event) {
   if (Event->type() == QEvent::MouseButtonRelease) {
-    const QString name = Watched->objectName();
-    if (name == QLatin1String("KvLabel1")) {
-      ResetPage(FPages->currentIndex());
+    const TAdvancedSettingsControls &u = FUi;
+    if (Watched == u.KvLabel1) {
+      ResetPage(u.PageControl1->currentIndex());
       return true;
     }
-    if (name == QLatin1String("KvLabel2")) {
-      for (int page = 0; page < FPages->count(); ++page)
+    if (Watched == u.KvLabel2) {
+      for (int page = 0; page < u.PageControl1->count(); ++page)
         ResetPage(page);
       return true;
     }
     QLineEdit *edit = nullptr;
     quint8 classes = 0;
-    if (name == QLatin1String("KvLabel3")) {
-      edit = findChild<QLineEdit *>(QStringLiteral("Edit2"));
+    if (Watched == u.KvLabel3) {
+      edit = u.Edit2;
       classes = TokenClassSourceDestData;
-    } else if (name == QLatin1String("KvLabel6")) {
-      edit = findChild<QLineEdit *>(QStringLiteral("Edit3"));
+    } else if (Watched == u.KvLabel6) {
+      edit = u.Edit3;
       classes = TokenClassDateTime | TokenClassExtra | TokenClassSourceDestData;
-    } else if (name == QLatin1String("KvLabel4") || name == QLatin1String("KvLabel5")) {
+    } else if (Watched == u.KvLabel4 || Watched == u.KvLabel5) {
       // Into the in-place editor of the list's selected node.
-      TRunListTree *list = name == QLatin1String("KvLabel4") ? FBefore : FAfter;
+      TRunListTree *list = Watched == u.KvLabel4 ? u.TreeView1 : u.TreeView2;
       edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
       if (!edit || !list->isAncestorOf(edit)) {
         if (list->currentItem() && list->OptionOf(list->currentItem()) <= 1) {

@@ -16,7 +16,10 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QAction;
+class QDateEdit;
 class QDateTimeEdit;
 class QLineEdit;
 class QMenu;
@@ -32,6 +35,74 @@ class TFormProfileSettings;
 class TKvHTMLLabel;
 class TKvLabel;
 class TRunListTree;
+
+// The window's controls, each named after its object name (which the
+// control-to-property table and the tests use).
+struct TAdvancedSettingsControls {
+  QTabWidget *PageControl1 = nullptr;
+  // File processing.
+  QWidget *TabSheet1 = nullptr;
+  QCheckBox *CheckBox9 = nullptr;
+  QCheckBox *CheckBox11 = nullptr;
+  QCheckBox *CheckBox7 = nullptr;
+  QCheckBox *CheckBox1 = nullptr;
+  QCheckBox *CheckBox2 = nullptr; // write-protected files
+  QCheckBox *CheckBox8 = nullptr; // try to overwrite them
+  QCheckBox *CheckBox3 = nullptr;
+  QCheckBox *CheckBox4 = nullptr;
+  QCheckBox *CheckBox14 = nullptr;
+  QCheckBox *CheckBox5 = nullptr;
+  QDateEdit *DateTimePicker1 = nullptr;
+  QCheckBox *CheckBox6 = nullptr;
+  QDateEdit *DateTimePicker2 = nullptr;
+  // The programs run before and after, each list with its buttons (add,
+  // change, delete, down, up) and its token link.
+  QWidget *TabSheet3 = nullptr;
+  QMenu *PopupMenu1 = nullptr;
+  QAction *Kopieren1 = nullptr; // copy
+  QAction *Einfgen1 = nullptr;  // paste
+  QLabel *Label3 = nullptr;
+  TKvLabel *KvLabel4 = nullptr;
+  TRunListTree *TreeView1 = nullptr;
+  std::array<QToolButton *, 5> BeforeButtons = {}; // SpeedButton1 .. SpeedButton5
+  QLabel *Label4 = nullptr;
+  TKvLabel *KvLabel5 = nullptr;
+  TRunListTree *TreeView2 = nullptr;
+  std::array<QToolButton *, 5> AfterButtons = {}; // SpeedButton6 .. SpeedButton10
+  // The file list's format.
+  QWidget *TabSheet2 = nullptr;
+  QLabel *Label1 = nullptr;
+  QRadioButton *RadioButton4 = nullptr; // default
+  QRadioButton *RadioButton5 = nullptr; // extended
+  QRadioButton *RadioButton6 = nullptr; // custom, in Edit2
+  QLineEdit *Edit2 = nullptr;
+  TKvLabel *KvLabel3 = nullptr;
+  TKvHTMLLabel *KvHTMLLabel1 = nullptr;
+  // The start on a connected removable drive, covered by Panel1 while a
+  // path is missing.
+  QWidget *TabSheet4 = nullptr;
+  QStackedWidget *RemovableStack = nullptr;
+  QLabel *Label8 = nullptr;
+  QRadioButton *RadioButton3 = nullptr;
+  QRadioButton *RadioButton1 = nullptr;
+  TKvHTMLLabel *KvHTMLLabel2 = nullptr;
+  QRadioButton *RadioButton2 = nullptr;
+  TKvHTMLLabel *KvHTMLLabel3 = nullptr;
+  TKvHTMLLabel *KvHTMLLabel4 = nullptr;
+  QLabel *Panel1 = nullptr;
+  // The profile's log file.
+  QWidget *TabSheet5 = nullptr;
+  QLabel *Label2 = nullptr;
+  QRadioButton *RadioButton7 = nullptr;
+  QRadioButton *RadioButton8 = nullptr; // a log file of its own, in Edit3
+  QLineEdit *Edit3 = nullptr;
+  TKvLabel *KvLabel6 = nullptr;
+  // Reset this page, reset all; OK, Cancel.
+  TKvLabel *KvLabel1 = nullptr;
+  TKvLabel *KvLabel2 = nullptr;
+  QPushButton *Button2 = nullptr;
+  QPushButton *Button3 = nullptr;
+};
 
 class TFormProfileSettingsAdvanced : public QDialog {
   Q_OBJECT
@@ -66,9 +137,9 @@ public:
   // The removable-media captions and cover from the wizard's paths.
   void RefreshRemovableMedia();
 
-  TRunListTree *BeforeList() const { return FBefore; }
-  TRunListTree *AfterList() const { return FAfter; }
-  QTabWidget *Pages() const { return FPages; }
+  TRunListTree *BeforeList() const { return FUi.TreeView1; }
+  TRunListTree *AfterList() const { return FUi.TreeView2; }
+  QTabWidget *Pages() const { return FUi.PageControl1; }
   // The list a program button, the token links and the menu act on.
   void AddProgram(TRunListTree *List, const QString &Path);
   void ChangeProgram(TRunListTree *List, const QString &Path);
@@ -78,8 +149,8 @@ public:
   void PrepareMenu(TRunListTree *List, QTreeWidgetItem *Node);
   void CopyProgram();
   void PasteProgram();
-  QAction *CopyAction() const { return FCopy; }
-  QAction *PasteAction() const { return FPaste; }
+  QAction *CopyAction() const { return FUi.Kopieren1; }
+  QAction *PasteAction() const { return FUi.Einfgen1; }
   // Sets a node's value as the in-place editor does; false (and the note
   // shown) for a path or parameters with a comma.
   bool CommitNodeValue(QTreeWidgetItem *Node, const QString &Value, bool ByClick);
@@ -97,6 +168,8 @@ private:
   void Build();
   QWidget *BuildFileProcessingPage();
   QWidget *BuildProgramsPage();
+  TRunListTree *BuildProgramList(QWidget *Page, bool After, const char *Caption, const char *Tree,
+                                 int FirstButton, const char *Link);
   QWidget *BuildFileListPage();
   QWidget *BuildRemovableMediaPage();
   QWidget *BuildLogPage();
@@ -107,17 +180,9 @@ private:
   void PageChanged();
   void UpdateListButtons(TRunListTree *List);
   QString ChooseProgram();
-  TRunListTree *ListOfButton(QObject *Button) const;
 
   TFormProfileSettings *FWizard;
-  QTabWidget *FPages = nullptr;
-  TRunListTree *FBefore = nullptr;
-  TRunListTree *FAfter = nullptr;
-  QMenu *FMenu = nullptr;
-  QAction *FCopy = nullptr;
-  QAction *FPaste = nullptr;
-  QStackedWidget *FRemovableStack = nullptr;
-  TKvLabel *FResetPage = nullptr;
+  TAdvancedSettingsControls FUi;
   bool FResetSettingsOnClose = true;
   bool FLoading = false;
   std::unique_ptr<TEditorBaseline> FBaseline;

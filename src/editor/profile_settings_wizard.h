@@ -5,12 +5,16 @@
 // profile (or resets them) and the store's editor save reads them back
 // through the wizard's implementation of IProfileEditorForms. One instance
 // lives for the program's run, a top-level window of its own, shown modally
-// by the editor's entry points (profile_editor.h).
+// by the editor's entry points (profile_editor.h). Its controls are the typed
+// members of its pages (profile_wizard_pages.h); which of them are enabled
+// and shown is worked out by WizardStates (profile_wizard_states.h).
 #pragma once
 
 #include "editor/profile_editor_hooks.h"
 #include "editor/profile_settings_contract.h"
+#include "editor/profile_wizard_pages.h"
 #include "editor/profile_wizard_rules.h"
+#include "editor/profile_wizard_states.h"
 #include "store/profile_save_settings.h"
 
 #include <QDialog>
@@ -18,24 +22,16 @@
 #include <array>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenu;
-class QPushButton;
-class QStackedWidget;
 class QTabWidget;
-class QToolButton;
 class TFormProfileSettingsAdvanced;
 class TFormProfileSettingsArchiveOptions;
 class TFormProfileSettingsIncludeExclude;
-class TKvHTMLLabel;
-class TKvLabel;
 class TProfileData;
 class TShellDropper;
-class TTextFader;
 
 class TFormProfileSettings : public QDialog, private IProfileEditorForms {
   Q_OBJECT
@@ -72,6 +68,8 @@ public:
   // Activates a page as the page list does (ignored for a disabled page).
   void SelectPage(int Page);
   TFormProfileSettingsAdvanced *AdvancedForm() const { return FAdvanced; }
+  // The wizard's controls, page by page.
+  const TProfileWizardControls &Controls() const { return FUi; }
   TFormProfileSettingsArchiveOptions *ArchiveForm() const { return FArchive; }
   TFormProfileSettingsIncludeExclude *IncludeExcludeForm() const { return FIncludeExclude; }
   // The wizard's values (the contract's map, its fields included).
@@ -112,18 +110,18 @@ private:
   void ReadArchive(TProfileSettingsStaging &Staging) override;
 
   void Build();
-  QWidget *BuildWelcomePage();
-  QWidget *BuildSourcePage();
-  QWidget *BuildDestinationPage();
-  QWidget *BuildSelectDataPage();
-  QWidget *BuildComparisonPage();
-  QWidget *BuildIntervalPage();
-  QWidget *BuildModePage();
-  QWidget *BuildOtherOptionsPage();
-  QWidget *BuildShadowCopyPage();
-  QWidget *BuildCompletionPage();
-  void BuildNavigation();
   void ConnectHandlers();
+  // A path of the source, destination and backup folder rows: its edit, its
+  // volume-name check and edit, its browse button.
+  struct TPathRow {
+    QLineEdit *Path = nullptr;
+    QCheckBox *VolumeCheck = nullptr;
+    QLineEdit *VolumeName = nullptr;
+    QAbstractButton *Browse = nullptr;
+  };
+  std::array<TPathRow, 3> PathRows() const;
+  // The edits the user types into.
+  QList<QLineEdit *> Edits() const;
   // The wizard's own controls of type T. The advanced, archive and
   // include/exclude dialogues are its children too, but each is a window of
   // its own with its own rules: the wizard's handlers never reach them (its
@@ -143,9 +141,13 @@ private:
   void LoadProfileIntoWizard();
   void WriteControls(const TEditorControlValues &Values);
   void FillRunAfterList();
+  // The inputs of WizardStates as the controls show them now.
+  ProfileWizard::TWizardStateInputs StateInputs() const;
   void UpdateStates();
   void UpdateNavigationButtons();
   void RefreshPageList();
+  void ApplyPageList(const ProfileWizard::TWizardStates &States);
+  void ApplyNavigation(const ProfileWizard::TWizardStates &States);
   void FocusPageComponents(bool FromButton);
   void ActivatePage(int Page, bool FromButton);
   void NormalisePathEdit(QLineEdit *Edit);
@@ -153,7 +155,7 @@ private:
   void VolumeNameChanged(int Which);
   void VolumeCheckToggled(int Which);
   void NameChanged();
-  void BrowseClicked(QObject *Button);
+  void BrowseClicked(QAbstractButton *Button);
   void ShowTokenPopup(QWidget *Link, QLineEdit *Edit);
   void PresetChosen(int Index);
   void DeleteCurrentPreset();
@@ -177,16 +179,10 @@ private:
   TFormProfileSettingsAdvanced *FAdvanced = nullptr;
   TFormProfileSettingsArchiveOptions *FArchive = nullptr;
   TFormProfileSettingsIncludeExclude *FIncludeExclude = nullptr;
+  TProfileWizardControls FUi;
   QTabWidget *FPages = nullptr;
   QListWidget *FPageList = nullptr;
-  QStackedWidget *FIntervalPages = nullptr;
-  QWidget *FDontRunBeforePanel = nullptr;
-  QWidget *FOnceADayTimePanel = nullptr;
-  QWidget *FEveryDaysTimePanel = nullptr;
-  QWidget *FBackupFolderPanel = nullptr;
-  TTextFader *FFader = nullptr;
   TShellDropper *FDropper = nullptr;
-  QMenu *FHelpMenu = nullptr;
   TEditorControlValues FFields;
   std::unique_ptr<TEditorBaseline> FBaseline;
   // The mount point each volume-name rewrite replaced (source,

@@ -13,6 +13,7 @@
 #include "shared/volume_utils.h"
 #include "store/cleanup_path.h"
 #include "store/profile_data.h"
+#include "store/profile_keys.h"
 
 #include <QFile>
 
@@ -24,24 +25,14 @@ constexpr int kMaxChanges = 65535;
 constexpr int kMaxVersions = 255;
 constexpr qint64 kSecondsPerDay = 86400;
 
-QString WithSlash(const QString &Path) {
-  return Path.endsWith(u'/') ? Path : Path + u'/';
-}
-
-QString WithoutSlash(QString Path) {
-  while (Path.size() > 1 && Path.endsWith(u'/'))
-    Path.chop(1);
-  return Path;
-}
-
 bool IsTokenLed(const QString &Path) {
   return TPathsUtils::StartsWithPlaceholderToken(Path);
 }
 
 // Whether Inner names the folder Outer or one below it (whole segments).
 bool IsSameOrBelow(const QString &Inner, const QString &Outer) {
-  const QString inner = WithSlash(Inner);
-  const QString outer = WithSlash(Outer);
+  const QString inner = WithTrailingSlash(Inner);
+  const QString outer = WithTrailingSlash(Outer);
   return inner.startsWith(outer);
 }
 
@@ -114,6 +105,7 @@ TPathIssue CheckTypedPath(const QString &Text) {
 
 TPathIssue CheckSourceDestination(const TSourceDestinationInputs &In) {
   TProfileData profile;
+  SetProfileKeyDefaults(profile);
   profile.SetProfileName(In.ProfileName);
   profile.CopyMode = In.CopyMode;
   profile.TransferSourceStructur = In.TransferSourceStructure;
@@ -129,9 +121,10 @@ TPathIssue CheckSourceDestination(const TSourceDestinationInputs &In) {
     return piNone;
   if (CheckSourceAndDestination(profile) != ppeSourceDirIsDestDir)
     return piNone;
-  const QString s = WithoutSlash(TCleanupPathFunctions::CleanupSeparators(source, PathKindFolder));
+  const QString s =
+      WithoutTrailingSlash(TCleanupPathFunctions::CleanupSeparators(source, PathKindFolder));
   const QString d =
-      WithoutSlash(TCleanupPathFunctions::CleanupSeparators(destination, PathKindFolder));
+      WithoutTrailingSlash(TCleanupPathFunctions::CleanupSeparators(destination, PathKindFolder));
   if (s == d)
     return piSameFolder;
   if (IsSameOrBelow(d, s))
@@ -156,8 +149,8 @@ bool PathsLookIdentical(const QString &Source, const QString &Destination) {
   const QString d = Destination.trimmed();
   if (s.isEmpty() || d.isEmpty())
     return false;
-  return WithSlash(TCleanupPathFunctions::CleanupSeparators(s, PathKindFolder)) ==
-         WithSlash(TCleanupPathFunctions::CleanupSeparators(d, PathKindFolder));
+  return WithTrailingSlash(TCleanupPathFunctions::CleanupSeparators(s, PathKindFolder)) ==
+         WithTrailingSlash(TCleanupPathFunctions::CleanupSeparators(d, PathKindFolder));
 }
 
 QString NormalisePathText(const QString &Text) {
@@ -168,7 +161,7 @@ QString NormalisePathText(const QString &Text) {
       TCleanupPathFunctions::CleanupSeparators(t, PathKindFolder));
   if (cleaned.isEmpty())
     return QStringLiteral("/");
-  return WithSlash(cleaned);
+  return WithTrailingSlash(cleaned);
 }
 
 TVolumeRewriteSources SystemVolumeRewriteSources() {
@@ -201,7 +194,7 @@ QString RewriteVolumeNamePath(const QString &Path, const QString &VolumeName, QS
     QString root = MountRoot;
     if (root.isEmpty() && Sources.LabelMount)
       root = Sources.LabelMount(ExtractVolumeLabel(path));
-    root = WithoutSlash(root.isEmpty() ? QStringLiteral("/") : root);
+    root = WithoutTrailingSlash(root.isEmpty() ? QStringLiteral("/") : root);
     if (root == u"/")
       root.clear();
     if (!rest.startsWith(u'/'))
@@ -211,7 +204,7 @@ QString RewriteVolumeNamePath(const QString &Path, const QString &VolumeName, QS
   if (!path.startsWith(u'/'))
     return path;
   QString root = Sources.MountRootOf ? Sources.MountRootOf(path) : QStringLiteral("/");
-  root = WithoutSlash(root.isEmpty() ? QStringLiteral("/") : root);
+  root = WithoutTrailingSlash(root.isEmpty() ? QStringLiteral("/") : root);
   if (!IsSameOrBelow(path, root))
     root = QStringLiteral("/");
   MountRoot = root;

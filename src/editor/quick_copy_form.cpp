@@ -6,6 +6,7 @@
 #include "editor/archive_options_form.h"
 #include "editor/editor_controls.h"
 #include "language/general_tables.h"
+#include "language/gui/translate_form.h"
 #include "language/quick_copy_strings.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/folder_browser.h"
@@ -47,6 +48,12 @@ QString BuildQuickCopyProfile(const QString &Source, const QString &Destination,
 TFormQuickCopy::TFormQuickCopy(QWidget *Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("FormQuickCopy"));
   setModal(false);
+  static const bool registered =
+      RegisterCaptionProcedure(QStringLiteral("TFormQuickCopy"), [](int, QWidget *Window) {
+        if (auto *form = qobject_cast<TFormQuickCopy *>(Window))
+          form->ApplyTexts();
+      });
+  Q_UNUSED(registered);
   auto named = [this](QWidget *Widget, const char *Name) {
     Widget->setObjectName(QLatin1String(Name));
     return Widget;
@@ -139,12 +146,13 @@ void TFormQuickCopy::ApplyTexts() {
   FTip->SetCaption(t->Tip);
   FOk->setText(t->OK);
   FCancel->setText(t->Cancel);
-  // The eight copy modes in their order: the name and its one-line
-  // description.
+  // The copy modes in their order: the name and its one-line description.
   const int row = FModes->currentRow();
   FModes->clear();
-  for (int i = 0; i < 8; ++i) {
-    auto *item = new QListWidgetItem(tables->CopyModeNames[i] + '\n' + tables->CopyModeSubs[i]);
+  for (int i = 0; i < EnumCount<TCopyModes>(); ++i) {
+    const auto mode = static_cast<TCopyModes>(i);
+    auto *item = new QListWidgetItem(CopyModeDisplayName(mode) + '\n' +
+                                     EnumListEntry(tables->CopyModeSubs, mode));
     item->setData(Qt::UserRole, i);
     FModes->addItem(item);
   }

@@ -26,6 +26,7 @@
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/math_utils.h"
+#include "shared/paths_utils.h"
 #include "shared/scrambler.h"
 #include "store/cleanup_path.h"
 #include "store/compress_utils.h"
@@ -96,16 +97,6 @@ void CreatingArchiveLine(const QString &Archive) {
 
 bool IsFolderEntry(const TFileEntry_CopyProcess &Entry) {
   return Entry.aDataType == dtDirectory;
-}
-
-QString WithoutTrailingSlash(QString Path) {
-  while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
-    Path.chop(1);
-  return Path;
-}
-
-QString WithTrailingSlash(const QString &Path) {
-  return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
 }
 
 qint64 FileSize(const QString &Path) {

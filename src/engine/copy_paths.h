@@ -12,10 +12,6 @@ namespace CopyPaths {
 
 // The native bytes of a path (long-path prefix removed).
 QByteArray Raw(const QString &Path);
-// Path without trailing "/" ("/" stays).
-QString WithoutSlash(QString Path);
-// Path with a trailing "/".
-QString WithSlash(const QString &Path);
 // The folder holding Path ("/" for a top-level name).
 QString FolderOf(const QString &Path);
 // The folder can be listed and holds no entry.

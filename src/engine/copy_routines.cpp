@@ -24,6 +24,7 @@
 #include "shared/date_time_value.h"
 #include "shared/long_path.h"
 #include "shared/main_flags.h"
+#include "shared/paths_utils.h"
 #include "shared/vss_utils.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -135,18 +136,8 @@ QByteArray Raw(const QString &Path) {
   return StringToRawName(RemoveLongPathPrefix(Path));
 }
 
-QString WithoutSlash(QString Path) {
-  while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
-    Path.chop(1);
-  return Path;
-}
-
-QString WithSlash(const QString &Path) {
-  return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
-}
-
 QString FolderOf(const QString &Path) {
-  const QString path = WithoutSlash(Path);
+  const QString path = WithoutTrailingSlash(Path);
   const int slash = path.lastIndexOf(QLatin1Char('/'));
   return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
@@ -276,8 +267,9 @@ void TCopyProcessUtilsCore::ResetPreparedFolders(const TProfileData *Profile,
     return;
   }
   const auto raw = [](const QString &Path) {
-    return Path.trimmed().isEmpty() ? QByteArray()
-                                    : StringToRawName(WithoutSlash(RemoveLongPathPrefix(Path)));
+    return Path.trimmed().isEmpty()
+               ? QByteArray()
+               : StringToRawName(WithoutTrailingSlash(RemoveLongPathPrefix(Path)));
   };
   const QByteArray destination = raw(Destination);
   const QByteArray source = raw(Source);
@@ -305,8 +297,8 @@ void TCopyProcessUtilsCore::RestoreFolderTimes() {
 
 void TCopyProcessUtilsCore::FixFolderTimes(const TProfileData &Profile,
                                            const std::vector<QByteArray> &Folders) {
-  const QByteArray source = Raw(WithoutSlash(Profile.SourceDirectory()));
-  const QByteArray destination = Raw(WithoutSlash(Profile.DestinationDirectory()));
+  const QByteArray source = Raw(WithoutTrailingSlash(Profile.SourceDirectory()));
+  const QByteArray destination = Raw(WithoutTrailingSlash(Profile.DestinationDirectory()));
   for (const QByteArray &folder : Folders) {
     if (IsStopRequested())
       break;
@@ -470,7 +462,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
     sourceIsFolder = S_ISDIR(sourceStat.st_mode);
   }
   if (destIsFolderEntry || sourceIsFolder) {
-    const TRunPlace folder = RunFolders().FolderAt(Raw(WithoutSlash(dest)), true);
+    const TRunPlace folder = RunFolders().FolderAt(Raw(WithoutTrailingSlash(dest)), true);
     if (!folder.Ok())
       ReportUnenterable(folder);
     return crNotCopied;

@@ -27,6 +27,7 @@
 #include "shared/logs.h"
 #include "shared/long_path.h"
 #include "shared/main_flags.h"
+#include "shared/paths_utils.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 
@@ -281,17 +282,17 @@ void TCopyProcessThread::RotateVersions() {
   if (!FProfileData.RizeroDirectoryEnabled || FProfileData.RizeroCount() <= 0)
     return;
   const QString base =
-      WithSlash(FProfileData.RizeroDirectory() + FProfileData.RizeroDirectoryTokens());
+      WithTrailingSlash(FProfileData.RizeroDirectory() + FProfileData.RizeroDirectoryTokens());
   const QString folder = TGenFunctions::RotateRizeroFolders(
       base, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255)), false, &FRetiredVersion);
   if (!folder.isEmpty())
-    FRizeroDirectoryNew = WithSlash(folder);
+    FRizeroDirectoryNew = WithTrailingSlash(folder);
 }
 
 void TCopyProcessThread::BackupVersions() {
   const auto texts = GeneralStrings();
   DebugLine(QStringLiteral(": started backing up files to be deleted"));
-  const QString versionRoot = WithoutSlash(RemoveLongPathPrefix(FRizeroDirectoryNew));
+  const QString versionRoot = WithoutTrailingSlash(RemoveLongPathPrefix(FRizeroDirectoryNew));
   for (int i = 0; i < aFileList->Count(); ++i) {
     bool stopped = false;
     if (RunHelpers::CheckStopRequest(stopped)) {
@@ -301,7 +302,7 @@ void TCopyProcessThread::BackupVersions() {
     TFileEntry_CopyProcess *entry = aFileList->Items(i);
     try {
       TCopyProcessUtilsCore::SetCurrentItemGlobal(entry);
-      const QString d = WithoutSlash(RemoveLongPathPrefix(entry->sDestDirItem));
+      const QString d = WithoutTrailingSlash(RemoveLongPathPrefix(entry->sDestDirItem));
       const QString versionPath = versionRoot + d;
       if (entry->aFileAction == pfaMove)
         continue;
@@ -389,8 +390,8 @@ void TCopyProcessThread::SaveDirectoryTimestamps() {
   if (!aFileList || aFileList->IsEmpty())
     return;
   DebugLine(QStringLiteral(": saving directory timestamps"));
-  const QString sourceRoot = WithSlash(FProfileData.SourceDirectory());
-  const QString destRoot = WithSlash(FProfileData.DestinationDirectory());
+  const QString sourceRoot = WithTrailingSlash(FProfileData.SourceDirectory());
+  const QString destRoot = WithTrailingSlash(FProfileData.DestinationDirectory());
   for (const auto &entry : *aFileList) {
     if (IsStopRequested())
       break;
@@ -657,7 +658,7 @@ void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess 
 void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestination) {
   const auto texts = GeneralStrings();
   if (Entry.aDataType == dtDirectory) {
-    const QString dest = WithSlash(RemoveLongPathPrefix(Entry.sDestDirItem));
+    const QString dest = WithTrailingSlash(RemoveLongPathPrefix(Entry.sDestDirItem));
     if (RunFolders().FolderAt(Raw(dest), false).Ok())
       return;
     const int result =
@@ -738,7 +739,8 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
       if (entry.aFileAction != pfaDelete && entry.aDataType == dtDirectory) {
         CreateFolderStep(entry, true);
         const std::lock_guard<std::mutex> lock(FFoldersLock);
-        FMovedSourceFolders.insert(WithoutSlash(RemoveLongPathPrefix(entry.sSourceDirItem)));
+        FMovedSourceFolders.insert(
+            WithoutTrailingSlash(RemoveLongPathPrefix(entry.sSourceDirItem)));
       }
       if (entry.aFileAction == pfaDelete) {
         DeleteStep(entry, true);
@@ -769,7 +771,7 @@ void TCopyProcessThread::RemoveMovedSourceFolders() {
   // Only folders that held this run's moved files (or were folder entries of
   // it) and are empty now; never the source root, never a folder the user
   // kept empty on purpose elsewhere in the tree.
-  const QString root = WithoutSlash(RemoveLongPathPrefix(FProfileData.SourceDirectory()));
+  const QString root = WithoutTrailingSlash(RemoveLongPathPrefix(FProfileData.SourceDirectory()));
   std::vector<QString> folders;
   {
     const std::lock_guard<std::mutex> lock(FFoldersLock);

@@ -2,6 +2,7 @@
 // sizes checked after the last part so a short write can never be mistaken
 // for a finished split.
 #include "engine/file_splitter.h"
+#include "shared/paths_utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,10 +74,7 @@ QString SplitPartName(const QString &FileName, int Number) {
 TSplitResult SplitFileParts(const QString &FileName, const QString &Folder, qint64 PartSize) {
   TSplitResult result;
   const QString file = FileName.trimmed();
-  QString folder = Folder.trimmed();
-  while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
-    folder.chop(1);
-  folder = folder.trimmed();
+  const QString folder = WithoutTrailingSlash(Folder.trimmed()).trimmed();
   if (file.isEmpty() || folder.isEmpty() || PartSize <= 0)
     return result;
   const QByteArray source = QFile::encodeName(file);

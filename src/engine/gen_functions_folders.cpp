@@ -9,6 +9,7 @@
 #include "shared/directories_utils.h"
 #include "shared/file_errors.h"
 #include "shared/long_path.h"
+#include "shared/paths_utils.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -27,10 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const QString kRizeroSuffix = QStringLiteral(". Rizero");
-
-QString WithSlash(const QString &Path) {
-  return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
-}
 
 QByteArray Native(const QString &Path) {
   return QFile::encodeName(RemoveLongPathPrefix(Path));
@@ -151,7 +148,7 @@ QString TGenFunctions::RotateRizeroFolders(const QString &Base, quint8 Count, bo
   // version must not be deleted for nothing.
   if (Count == 0)
     return QString();
-  const QString base = WithSlash(Base);
+  const QString base = WithTrailingSlash(Base);
   auto folderOf = [&](int n) { return base + QString::number(n) + kRizeroSuffix; };
   auto create = [&](const QString &Path) {
     if (CreateFolder)

@@ -25,6 +25,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_file.h"
+#include "store/profile_keys.h"
 #include "store/tokens.h"
 
 #include <QCoreApplication>
@@ -185,6 +186,7 @@ QString TGenFunctions::BuildArchiveFileName(const TProfileData *Profile, quint8 
     // The options window shows an example before any profile exists.
     const auto texts = GeneralStrings();
     example = std::make_unique<TProfileData>();
+    SetProfileKeyDefaults(*example);
     example->SetProfileName(ProfileName.isEmpty() ? texts->ExampleProfileName : ProfileName);
     example->SetSourceDirectory(texts->ExampleDirectory);
     example->SetDestinationDirectory(texts->ExampleDirectory);

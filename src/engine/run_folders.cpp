@@ -6,6 +6,7 @@
 
 #include "engine/file_names.h"
 #include "platform/file_copy.h"
+#include "shared/paths_utils.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,12 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray WithoutSlash(QByteArray Path) {
-  while (Path.size() > 1 && Path.endsWith('/'))
-    Path.chop(1);
-  return Path;
-}
 
 QByteArray ParentOf(const QByteArray &Relative) {
   const int slash = Relative.lastIndexOf('/');
@@ -69,8 +64,8 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
   FProtected.clear();
   FReported.clear();
   for (TRunRoot &root : Roots) {
-    root.Root = WithoutSlash(root.Root);
-    root.Counterpart = WithoutSlash(root.Counterpart);
+    root.Root = WithoutTrailingSlash(root.Root);
+    root.Counterpart = WithoutTrailingSlash(root.Counterpart);
     if (root.Root.isEmpty())
       continue;
     auto tree = std::make_unique<TTree>();
@@ -126,7 +121,7 @@ int TRunFolders::TreeOf(const QByteArray &Path) const {
 
 TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const {
   TRunPlace place;
-  place.Path = WithoutSlash(Path);
+  place.Path = WithoutTrailingSlash(Path);
   const int slash = place.Path.lastIndexOf('/');
   place.Name = slash < 0 ? place.Path : place.Path.mid(slash + 1);
   const QByteArray folder = slash <= 0 ? QByteArray("/") : place.Path.left(slash);
@@ -149,7 +144,7 @@ TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const
 
 TRunPlace TRunFolders::FolderAt(const QByteArray &Path, bool Create) const {
   TRunPlace place;
-  place.Path = WithoutSlash(Path);
+  place.Path = WithoutTrailingSlash(Path);
   const int tree = TreeOf(place.Path);
   if (tree >= 0) {
     const QByteArray &root = FTrees[tree]->Root.Root;

@@ -22,6 +22,7 @@
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
+#include "shared/paths_utils.h"
 #include "shared/strings_utils.h"
 #include "store/profile_data.h"
 
@@ -49,16 +50,6 @@ std::string_view View(QByteArrayView Bytes) {
   return std::string_view(Bytes.data(), static_cast<std::size_t>(Bytes.size()));
 }
 
-QString WithSlash(const QString &Path) {
-  return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
-}
-
-QByteArray WithoutSlash(QByteArray Path) {
-  while (Path.size() > 1 && Path.endsWith('/'))
-    Path.chop(1);
-  return Path;
-}
-
 // Whether Inner is Outer or lies below it, by whole components.
 bool IsSameOrBelow(std::string_view Inner, std::string_view Outer) {
   while (Outer.size() > 1 && Outer.back() == '/')
@@ -79,8 +70,9 @@ public:
   BackupFolderTest(const TProfileData &Profile, const QByteArray &Root) {
     if (!Profile.RizeroDirectoryEnabled || Profile.RizeroDirectory().trimmed().isEmpty())
       return;
-    const QByteArray backup = WithoutSlash(StringToRawName(Profile.RizeroDirectory().trimmed()));
-    const QByteArray root = WithoutSlash(Root);
+    const QByteArray backup =
+        WithoutTrailingSlash(StringToRawName(Profile.RizeroDirectory().trimmed()));
+    const QByteArray root = WithoutTrailingSlash(Root);
     if (IsSameOrBelow(View(root), View(backup))) {
       everything_ = true;
     } else if (IsSameOrBelow(View(backup), View(root))) {
@@ -213,14 +205,14 @@ namespace {
 // The path with every link resolved; a missing tail is kept as written
 // behind its nearest existing folder.
 QByteArray ResolvedPath(const QString &Path) {
-  QByteArray path = WithoutSlash(StringToRawName(QDir::cleanPath(Path)));
+  QByteArray path = WithoutTrailingSlash(StringToRawName(QDir::cleanPath(Path)));
   QByteArray tail;
   while (!path.isEmpty()) {
     char *resolved = ::realpath(path.constData(), nullptr);
     if (resolved) {
       QByteArray result(resolved);
       std::free(resolved);
-      return WithoutSlash(result + tail);
+      return WithoutTrailingSlash(result + tail);
     }
     const int slash = path.lastIndexOf('/');
     if (slash < 0)
@@ -229,10 +221,10 @@ QByteArray ResolvedPath(const QString &Path) {
     path = slash == 0 ? QByteArray("/") : path.left(slash);
     if (path == "/") {
       tail.prepend("");
-      return WithoutSlash("/" + tail.mid(1));
+      return WithoutTrailingSlash("/" + tail.mid(1));
     }
   }
-  return WithoutSlash(StringToRawName(Path));
+  return WithoutTrailingSlash(StringToRawName(Path));
 }
 
 bool IsRootOrEmpty(const QString &Path) {
@@ -246,8 +238,9 @@ bool IsRootOrEmpty(const QString &Path) {
 } // namespace
 
 TRootRelation RootRelation(const QString &Source, const QString &Destination) {
-  const QByteArray sourceRaw = WithoutSlash(StringToRawName(QDir::cleanPath(Source)));
-  const QByteArray destinationRaw = WithoutSlash(StringToRawName(QDir::cleanPath(Destination)));
+  const QByteArray sourceRaw = WithoutTrailingSlash(StringToRawName(QDir::cleanPath(Source)));
+  const QByteArray destinationRaw =
+      WithoutTrailingSlash(StringToRawName(QDir::cleanPath(Destination)));
   const platform::FolderAncestry source = platform::AncestryOf(sourceRaw);
   const platform::FolderAncestry destination = platform::AncestryOf(destinationRaw);
   if (source.Self.Known() && destination.Self.Known() && !(source.Missing && destination.Missing)) {
@@ -305,8 +298,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   const TSourcePass sourceGroup = CopyModeFacts(mode).SourcePass;
   const TDestinationPass destinationGroup = CopyModeFacts(mode).DestinationPass;
   const TComparisonSettings settings = TComparisonSettings::FromProfile(Profile);
-  const QString sourceDir = WithSlash(Profile.SourceDirectory());
-  const QString destinationDir = WithSlash(Profile.DestinationDirectory());
+  const QString sourceDir = WithTrailingSlash(Profile.SourceDirectory());
+  const QString destinationDir = WithTrailingSlash(Profile.DestinationDirectory());
   const QByteArray sourceRaw = StringToRawName(sourceDir);
   const QByteArray destinationRaw = StringToRawName(destinationDir);
   const BackupFolderTest sourceBackup(Profile, sourceRaw);
@@ -324,7 +317,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
           (listing == &Destination || sourceMissing))
         continue;
       result.Notes.push_back({TPlanNote::FolderNotReadable,
-                              RawNameToString(WithoutSlash(root + folder)),
+                              RawNameToString(WithoutTrailingSlash(root + folder)),
                               folder.isEmpty() ? listing->RootError : 0});
     }
   }
@@ -481,8 +474,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         planned->sSourceDirItem = sourceDir + record.sFileName;
         planned->sDestDirItem = destinationDir + record.sFileName;
         if (Entry.IsFolder()) {
-          planned->sSourceDirItem = WithSlash(planned->sSourceDirItem);
-          planned->sDestDirItem = WithSlash(planned->sDestDirItem);
+          planned->sSourceDirItem = WithTrailingSlash(planned->sSourceDirItem);
+          planned->sDestDirItem = WithTrailingSlash(planned->sDestDirItem);
         }
         planned->sSourceDirPath = planned->sSourceDirItem;
         planned->sDestDirPath = planned->sDestDirItem;
@@ -573,7 +566,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
           if (!Options.PreviewOnly) {
             auto planned =
                 TCopyProcessUtilsPrepare::NewPlannedEntry(Profile, record, pfaCopy, false, 0, true);
-            planned->sSourceDirItem = WithSlash(destinationDir + record.sFileName);
+            planned->sSourceDirItem = WithTrailingSlash(destinationDir + record.sFileName);
             planned->sDestDirItem = sourceDir + record.sFileName;
             std::swap(planned->sSourceDirPath, planned->sDestDirPath);
             plan.Add(std::move(planned));
@@ -663,7 +656,8 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
     prepare.sArchiveFile = TGenFunctions::BuildArchiveFileName(
         &Profile, static_cast<quint8>(Profile.CompressFileNameType()), Profile.CompressFileNameMask,
         extension, Profile.ProfileName());
-    vars.sArchiveFileGlobal = WithSlash(Profile.DestinationDirectory()) + prepare.sArchiveFile;
+    vars.sArchiveFileGlobal =
+        WithTrailingSlash(Profile.DestinationDirectory()) + prepare.sArchiveFile;
   }
   const bool versioning = CompressVersioningEnabled(Profile);
   vars.bCompressVersioningEnabled.store(versioning);
@@ -711,7 +705,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
 
   // The source root and the folders that hold it, by identity.
   const platform::FolderAncestry sourceAncestry =
-      platform::AncestryOf(WithoutSlash(StringToRawName(Profile.SourceDirectory())));
+      platform::AncestryOf(WithoutTrailingSlash(StringToRawName(Profile.SourceDirectory())));
   Session.ProtectedFolders = sourceAncestry.Above;
   if (!sourceAncestry.Missing && sourceAncestry.Self.Known())
     Session.ProtectedFolders.insert({sourceAncestry.Self.Device, sourceAncestry.Self.Inode});

@@ -26,9 +26,11 @@
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_time_utils.h"
+#include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
+#include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "shared/thread_string_list.h"
 #include "shared/volume_utils.h"
@@ -49,7 +51,6 @@ std::atomic<bool> NoProfileRunning{true};
 
 namespace {
 
-const QString kProductName = QStringLiteral("Kovra Rizero");
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString RedTag() {
@@ -232,21 +233,13 @@ QString FileListPath(const QString &SettingsFolder, const QString &Path) {
   if (Path.contains(QLatin1Char('/')))
     return Path;
   // The program folder is not writable in an installed suite.
-  QString folder = SettingsFolder;
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  return folder + Path;
+  return WithTrailingSlash(SettingsFolder) + Path;
 }
 
 QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &Entry) {
-  auto withoutSlash = [](QString Path) {
-    while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
-      Path.chop(1);
-    return Path;
-  };
   const bool folder = Entry.aDataType == dtDirectory;
-  const QString source = withoutSlash(folder ? Entry.sSourceDirPath : Entry.sSourceDirItem);
-  const QString dest = withoutSlash(folder ? Entry.sDestDirPath : Entry.sDestDirItem);
+  const QString source = WithoutTrailingSlash(folder ? Entry.sSourceDirPath : Entry.sSourceDirItem);
+  const QString dest = WithoutTrailingSlash(folder ? Entry.sDestDirPath : Entry.sDestDirItem);
   QString line;
   switch (Profile.SaveFileToFileListType()) {
   case ltfExtended:
@@ -850,9 +843,8 @@ bool TProfileRun::SaveFileList() {
       continue;
     lines << line;
     const bool folder = entry->aDataType == dtDirectory;
-    QString source = folder ? entry->sSourceDirPath : entry->sSourceDirItem;
-    while (source.size() > 1 && source.endsWith(QLatin1Char('/')))
-      source.chop(1);
+    const QString source =
+        WithoutTrailingSlash(folder ? entry->sSourceDirPath : entry->sSourceDirItem);
     TLogFunctions::AddProfileLogLine(texts->AddedEntryToFileList + texts->SpaceColon +
                                          QLatin1Char(' ') + HtmlEscape(source) +
                                          QStringLiteral("  =>  ") + HtmlEscape(path),
@@ -1010,10 +1002,10 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
                                        &RunLogLines(), -1, false, false);
     }
     if (error == ppeCanNotWriteToSourceOrDest)
-      TLogFunctions::AddProfileLogLine(
-          RedTag() + QLatin1Char(' ') +
-              FormatText(BalloonHints()->ErrorNetworkDriveAdvice, {kProductName}),
-          lkError, &RunLogLines(), -1, false, false);
+      TLogFunctions::AddProfileLogLine(RedTag() + QLatin1Char(' ') +
+                                           FormatText(BalloonHints()->ErrorNetworkDriveAdvice,
+                                                      {QString(DiffVariables::ProductTitle)}),
+                                       lkError, &RunLogLines(), -1, false, false);
   }
 
   DebugFinal(QStringLiteral("save profile log"));

@@ -7,6 +7,7 @@
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/long_path.h"
+#include "shared/paths_utils.h"
 #include "store/profile_data.h"
 
 #include <QFileInfo>
@@ -73,16 +74,6 @@ QString PreparationDebugHead(const QString &ProfileName) {
 }
 
 namespace {
-
-QString WithoutTrailingSlash(QString Path) {
-  while (Path.size() > 1 && Path.endsWith(QLatin1Char('/')))
-    Path.chop(1);
-  return Path;
-}
-
-QString WithTrailingSlash(const QString &Path) {
-  return Path.endsWith(QLatin1Char('/')) ? Path : Path + QLatin1Char('/');
-}
 
 // Folder + "/" + relative name in one allocation (the plan builds two such
 // paths for every entry).

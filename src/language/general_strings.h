@@ -4,6 +4,7 @@
 #pragma once
 
 #include "language/text_record.h"
+#include "shared/diff_enums_types.h"
 
 // clang-format off
 #define KV_TEXTS_TGeneralStrings(TEXT, BUILT, LIST, ITEM) \
@@ -199,15 +200,15 @@
   TEXT(PresetLoadedSuccessfully, "Preset loaded successfully") \
   TEXT(PresetNotLoaded, "Preset could not be loaded") \
   TEXT(CustomIconPack, "User defined icon pack") \
-  LIST(ArchitectureList, 2) \
+  LIST(ArchitectureList, EnumCount<TArchitectureList>()) \
   ITEM(ArchitectureList, 0, "32 bit architecture") \
   ITEM(ArchitectureList, 1, "64 bit architecture") \
-  LIST(LogTypes, 3) \
+  LIST(LogTypes, EnumCount<TEventLogging>()) \
   ITEM(LogTypes, 0, "Only log errors and summaries") \
   ITEM(LogTypes, 1, "Log everything") \
   ITEM(LogTypes, 2, "Log nothing") \
   LIST(ContactTypes, 4) \
-  LIST(UpdateChannelList, 2) \
+  LIST(UpdateChannelList, EnumCount<TUpdateChannels>()) \
   ITEM(UpdateChannelList, 0, "Stable") \
   ITEM(UpdateChannelList, 1, "Preview") \
   LIST(ActivateDeactiveSilentMode, 2) \

@@ -31,10 +31,11 @@ template <std::size_t N> QStringList ToList(const std::array<QString, N> &Texts)
 int CompressionMethodFamily(const QString &MethodName) {
   static const struct {
     const char *Name;
-    int Family;
-  } families[] = {{"m7Copy", 0},      {"m7Lzma", 3},      {"m7BZip2", 2}, {"m7Ppmd", 4},
-                  {"m7Deflate", 1},   {"m7Deflate64", 1}, {"mzCopy", 0},  {"mzDeflate", 1},
-                  {"mzDeflate64", 1}, {"mzBZip2", 2},     {"mzLzma", 3},  {"mzPpmd", 4}};
+    TCompressionFamily Family;
+  } families[] = {{"m7Copy", cfStore},  {"m7Lzma", cfLzma},       {"m7BZip2", cfBZip2},
+                  {"m7Ppmd", cfPpmd},   {"m7Deflate", cfDeflate}, {"m7Deflate64", cfDeflate},
+                  {"mzCopy", cfStore},  {"mzDeflate", cfDeflate}, {"mzDeflate64", cfDeflate},
+                  {"mzBZip2", cfBZip2}, {"mzLzma", cfLzma},       {"mzPpmd", cfPpmd}};
   for (const auto &f : families)
     if (MethodName.compare(QLatin1String(f.Name), Qt::CaseInsensitive) == 0)
       return f.Family;
@@ -42,17 +43,14 @@ int CompressionMethodFamily(const QString &MethodName) {
 }
 
 QString CopyModeDisplayName(TCopyModes Mode) {
-  const auto tables = GeneralTables();
-  const int index = static_cast<int>(Mode);
-  return index >= 0 && index < int(tables->CopyModeNames.size()) ? tables->CopyModeNames[index]
-                                                                 : QString();
+  return EnumListEntry(GeneralTables()->CopyModeNames, Mode);
 }
 
 QString CompressionFamilyText(int Family, bool Short) {
   const auto tables = GeneralTables();
-  const auto &texts =
-      Short ? tables->CompressionMethodSubTitles : tables->CompressionMethodDescriptions;
-  return texts[Family >= 0 && Family < int(texts.size()) ? Family : 0];
+  const auto family = OrdinalToEnum<TCompressionFamily>(Family, cfStore);
+  return EnumListEntry(
+      Short ? tables->CompressionMethodSubTitles : tables->CompressionMethodDescriptions, family);
 }
 
 QString CompressionMethodText(const QString &MethodName, bool Short) {
@@ -61,10 +59,8 @@ QString CompressionMethodText(const QString &MethodName, bool Short) {
 }
 
 QString EncryptionMethodText(int Index) {
-  const auto tables = GeneralTables();
-  if (Index < 0 || Index >= int(tables->EncryptionMethodDescriptions.size()))
-    return QString();
-  return tables->EncryptionMethodDescriptions[Index];
+  return EnumListEntry(GeneralTables()->EncryptionMethodDescriptions,
+                       static_cast<TZipEncryptionMethod>(Index));
 }
 
 QString FileDialogFilterToQt(const QString &Filter) {

@@ -8,13 +8,28 @@
 
 #include "language/text_record.h"
 #include "shared/diff_enums_types.h"
+#include "shared/diff_variables.h"
+#include "shared/profiles_types.h"
+
+#include <array>
+#include <cstddef>
+
+// clang-format off
+// The compression families the method texts describe, in the order of their
+// lists: every 7z and ZIP method belongs to one.
+#define KV_LIST_TCompressionFamily(X) X(cfStore) X(cfDeflate) X(cfBZip2) X(cfLzma) X(cfPpmd)
+KV_DECLARE_ENUM(TCompressionFamily, KV_LIST_TCompressionFamily);
+// clang-format on
+
+// The levels the archive options offer, in the order of their names.
+inline constexpr std::array<int, 6> CompressionLevels{0, 1, 3, 5, 7, 9};
 
 // clang-format off
 #define KV_TEXTS_TGeneralTables(TEXT, BUILT, LIST, ITEM) \
   LIST(CaseSensitivityTexts, 2) \
   ITEM(CaseSensitivityTexts, 0, "Ignore case sensitivity") \
   ITEM(CaseSensitivityTexts, 1, "Respect case sensitivity") \
-  LIST(ComparisonMethodDescriptions, 8) \
+  LIST(ComparisonMethodDescriptions, EnumCount<TFileComparisonTypes>()) \
   ITEM(ComparisonMethodDescriptions, 0, "No files are compared.") \
   ITEM(ComparisonMethodDescriptions, 1, "If this option is enabled only source data with a creation date newer than destination data will be processed. If the source file is newer than the destination file the source file will be processed. Otherwise, the source file will be ignored. If both data have the same last modification date the source file will be ignored too.") \
   ITEM(ComparisonMethodDescriptions, 2, "If this option is enabled only source data with a last modification date newer than destination data will be processed. If the source file is newer than the destination file the source file will be processed. Otherwise, the source file will be ignored. If both data have the same last modification date the source file will be ignored too.") \
@@ -24,14 +39,14 @@
   ITEM(ComparisonMethodDescriptions, 6, "When comparing files binary the source file will be compared with the target file binary bit by bit. This comparison is relatively reliable but can take a bit longer than the other comparison methods.\r\nThis file comparison mode is faster than the file hash comparison mode when comparing big files.\r\n\r\n{ComparisonWarning}") \
   ITEM(ComparisonMethodDescriptions, 7, "This option generates a checksum (hash) for the source and destination file (in case they exist). If the checksums of the two files are identical the source file will be ignored. If the destination file is does not exist the source file will be processed.\r\nThis file comparison mode is faster than the binary file comparison mode when comparing many small files.\r\n\r\n{ComparisonWarning}") \
   TEXT(ComparisonWarning, "Warning: comparing files with this method may take longer for externally attached data carriers (USB drives, network drives etc).") \
-  LIST(IntervalModeNames, 6) \
+  LIST(IntervalModeNames, EnumCount<TIntervalModes>()) \
   ITEM(IntervalModeNames, 0, "Manually") \
   ITEM(IntervalModeNames, 1, "Every few minutes") \
   ITEM(IntervalModeNames, 2, "Every few hours") \
   ITEM(IntervalModeNames, 3, "Once a day") \
   ITEM(IntervalModeNames, 4, "Every few days") \
   ITEM(IntervalModeNames, 5, "When files change") \
-  LIST(ComparisonMethodNames, 8) \
+  LIST(ComparisonMethodNames, EnumCount<TFileComparisonTypes>()) \
   ITEM(ComparisonMethodNames, 0, "No comparison") \
   ITEM(ComparisonMethodNames, 1, "Compare creation date") \
   ITEM(ComparisonMethodNames, 2, "Compare last modification date") \
@@ -40,10 +55,10 @@
   ITEM(ComparisonMethodNames, 5, "Compare archive bit") \
   ITEM(ComparisonMethodNames, 6, "Compare binary") \
   ITEM(ComparisonMethodNames, 7, "Compare file checksum") \
-  LIST(LogicalOperatorWords, 2) \
+  LIST(LogicalOperatorWords, EnumCount<TFileComparisonLogics>()) \
   ITEM(LogicalOperatorWords, 0, "and") \
   ITEM(LogicalOperatorWords, 1, "or") \
-  LIST(CopyModeNames, 8) \
+  LIST(CopyModeNames, EnumCount<TCopyModes>()) \
   ITEM(CopyModeNames, 0, "Simple copy") \
   ITEM(CopyModeNames, 1, "Exact copy") \
   ITEM(CopyModeNames, 2, "Move") \
@@ -52,7 +67,7 @@
   ITEM(CopyModeNames, 5, "Exact compress") \
   ITEM(CopyModeNames, 6, "Synchronise") \
   ITEM(CopyModeNames, 7, "Mirror copy") \
-  LIST(CopyModeSubs, 8) \
+  LIST(CopyModeSubs, EnumCount<TCopyModes>()) \
   ITEM(CopyModeSubs, 0, "Copies source data to the destination directory") \
   ITEM(CopyModeSubs, 1, "Copies source data to the destination directory, deletes obsolete data") \
   ITEM(CopyModeSubs, 2, "Moves the source data to the destination directory") \
@@ -61,7 +76,7 @@
   ITEM(CopyModeSubs, 5, "Compresses the content of the source directory, deletes obsolete data from dest. dir.") \
   ITEM(CopyModeSubs, 6, "Source and destination directory will be synchronised") \
   ITEM(CopyModeSubs, 7, "Source directory will be mirrored (no data comparison)") \
-  LIST(CopyModeDescriptions, 8) \
+  LIST(CopyModeDescriptions, EnumCount<TCopyModes>()) \
   ITEM(CopyModeDescriptions, 0, "The processing mode \"%s\" is the easiest and fastest, but maybe not always the best mode to back up files.\r\n\r\nSource files that does not exist in the destination directory will simply be copied to the destination directory.\r\nFiles that exist in the destination directory but not in the source directory will not be deleted.") \
   ITEM(CopyModeDescriptions, 1, "The processing mode \"%s\" is just as fast as the processing mode \"{SimpleCopyName}\", but there is a difference.\r\n\r\nFiles that exist in the destination directory but not in the source directory will be deleted from the destination directory.\r\nAccordingly, data which is not up-to-date will be deleted.") \
   ITEM(CopyModeDescriptions, 2, "The processing mode \"%s\" moves all files located in the source directory to the destination directory.\r\n\r\nIf there is a file identical in the source and in the destination directory, the destination file will not be overwritten.") \
@@ -70,7 +85,7 @@
   ITEM(CopyModeDescriptions, 5, "The processing mode \"%s\" compresses all data stored in the source directory to an archive. This archive can optionally be encrypted with a password up to AES-256.\r\nFurthermore, the archive name can be freely selected. More options are available.\r\n\r\nFiles that exist in the destination directory but not in the source directory will be deleted from the destination directory.") \
   ITEM(CopyModeDescriptions, 6, "The processing mode \"%s\" synchronizes source and destination directory.\r\n\r\nIf there is a file \"A\" in the source directory and a file \"B\" in the destination directory, then, after synchronisation, the source and destination directory contain each file \"A\" and \"B\".") \
   ITEM(CopyModeDescriptions, 7, "The processing mode \"%s\" copies all files located in the source directory to the destination directory. This mode creates a one-to-one copy of the original. No files are being compared.\r\n\r\nThis means, after mirroring the source directory, the destination directory contains exactly the same files and directories like the source directory.") \
-  LIST(ProfilePriorityNames, 4) \
+  LIST(ProfilePriorityNames, EnumCount<TProfilePriority>()) \
   ITEM(ProfilePriorityNames, 0, "Very low profile priority") \
   ITEM(ProfilePriorityNames, 1, "Normal profile priority") \
   ITEM(ProfilePriorityNames, 2, "High profile priority") \
@@ -78,31 +93,31 @@
   LIST(FileDialogFilters, 2) \
   ITEM(FileDialogFilters, 0, "All files|*.*|{ProductTitle} profiles|*{ExportExtension}") \
   ITEM(FileDialogFilters, 1, "All files|*.*|Batch files|*.sh") \
-  LIST(CompressionLevelNames, 6) \
+  LIST(CompressionLevelNames, CompressionLevels.size()) \
   ITEM(CompressionLevelNames, 0, "0 - Store") \
   ITEM(CompressionLevelNames, 1, "1 - Fastest") \
   ITEM(CompressionLevelNames, 2, "3 - Fast") \
   ITEM(CompressionLevelNames, 3, "5 - Normal") \
   ITEM(CompressionLevelNames, 4, "7 - Maximum") \
   ITEM(CompressionLevelNames, 5, "9 - Ultra") \
-  LIST(CompressionMethodSubTitles, 5) \
+  LIST(CompressionMethodSubTitles, EnumCount<TCompressionFamily>()) \
   ITEM(CompressionMethodSubTitles, 0, "No compression. The data will be stored only.") \
   ITEM(CompressionMethodSubTitles, 1, "Two-stage, lossless LZSS-Huffman compression") \
   ITEM(CompressionMethodSubTitles, 2, "Three-stage compression using Burrows-Wheeler algorithm") \
   ITEM(CompressionMethodSubTitles, 3, "Faster and better version of LZSS-Huffman (Deflate)") \
   ITEM(CompressionMethodSubTitles, 4, "Very good but slow compression") \
-  LIST(CompressionMethodDescriptions, 5) \
+  LIST(CompressionMethodDescriptions, EnumCount<TCompressionFamily>()) \
   ITEM(CompressionMethodDescriptions, 0, "The data will be stored only and not compressed at all.") \
   ITEM(CompressionMethodDescriptions, 1, "Deflate is a lossless compression alorithmand. It is a combination of the LZ77 algorithm and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a dictionary. This is followed by an entropy encoding by Huffman.") \
   ITEM(CompressionMethodDescriptions, 2, "The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of the characters and puts the individual blocks close together. Stage 2 (GST) transforms the local structure of the first stage into a global structure. Stage 3 (EC) tranforms the indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the data.") \
   ITEM(CompressionMethodDescriptions, 3, "LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better version of the LZ77 algorithm, Markov chains and Markow-Ketten and a range encoder. LZMA uses a dictionary and is some kind of advanced Deflate algorith.") \
   ITEM(CompressionMethodDescriptions, 4, "PPMd is a static compression algorithm based on context modeling and prediction. PPMd does not use a dictionary but uses for every symbol stream a set of symbols from the previous symbol stream.") \
-  LIST(EncryptionMethodNames, 4) \
+  LIST(EncryptionMethodNames, EnumCount<TZipEncryptionMethod>()) \
   ITEM(EncryptionMethodNames, 0, "AES-128") \
   ITEM(EncryptionMethodNames, 1, "AES-192") \
   ITEM(EncryptionMethodNames, 2, "AES-256") \
   ITEM(EncryptionMethodNames, 3, "Zip Crypto") \
-  LIST(EncryptionMethodDescriptions, 4) \
+  LIST(EncryptionMethodDescriptions, EnumCount<TZipEncryptionMethod>()) \
   ITEM(EncryptionMethodDescriptions, 0, "AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126,1 steps.") \
   ITEM(EncryptionMethodDescriptions, 1, "AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189,7 steps.") \
   ITEM(EncryptionMethodDescriptions, 2, "AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254,4 steps.") \
@@ -236,7 +251,7 @@
   TEXT(IntroHintContact, "Stay up-to-date, contact the developer for help and find some information") \
   TEXT(sHide, "Minimise {ProductTitle} to tray") \
   TEXT(sShow, "Show {ProductTitle}") \
-  LIST(LanguageNames, 5) \
+  LIST(LanguageNames, EnumCount<TLanguageList>()) \
   ITEM(LanguageNames, 0, "German") \
   ITEM(LanguageNames, 1, "English") \
   ITEM(LanguageNames, 2, "French") \
@@ -244,8 +259,9 @@
   ITEM(LanguageNames, 4, "Romanian")
 // clang-format on
 
-// Lists bound to an enumeration have one entry per member, in member order.
-// Day names start with Sunday, month names with January.
+// Lists bound to an enumeration have one entry per member, in member order,
+// and take their count from it (a missing entry stops the build). Day names
+// start with Sunday, month names with January.
 struct TGeneralTables {
   KV_TEXT_RECORD(TGeneralTables)
 };
@@ -253,19 +269,28 @@ inline std::shared_ptr<const TGeneralTables> GeneralTables() {
   return TTextRecordHolder<TGeneralTables>::Current();
 }
 
+// The entry of a list bound to enumeration E for Value; empty for a value
+// outside the enumeration (a damaged file, a list box with nothing chosen).
+// Every read of such a list by a member goes through it.
+template <typename E, std::size_t N>
+QString EnumListEntry(const std::array<QString, N> &List, E Value) {
+  static_assert(N == std::size_t(EnumCount<E>()), "a list bound to E has one entry per member");
+  const int ordinal = static_cast<int>(Value);
+  return IsEnumOrdinal<E>(ordinal) ? List[std::size_t(ordinal)] : QString();
+}
+
 // The display name of a copy mode in the language in force ("Simple copy"),
 // empty for a value outside the enumeration.
 QString CopyModeDisplayName(TCopyModes Mode);
 // The compression family of a 7z or ZIP method by its stored name ("m7Lzma",
-// "mzDeflate64", ...): 0 store, 1 Deflate, 2 BZip2, 3 LZMA, 4 PPMd; -1 for an
-// unknown name.
+// "mzDeflate64", ...); -1 for an unknown name.
 int CompressionMethodFamily(const QString &MethodName);
 // The short or long text of compression family Family; a family beyond the
-// list answers the text of family 0.
+// list answers the text of the first.
 QString CompressionFamilyText(int Family, bool Short);
 // The short or long text of a method's family; empty for an unknown method.
 QString CompressionMethodText(const QString &MethodName, bool Short);
-// The description of an encryption method; empty above 3.
+// The description of an encryption method by its ordinal; empty for none.
 QString EncryptionMethodText(int Index);
 // A filter of the tables or the message texts ("All files|*.*|Text
 // files|*.txt": description and patterns in turn) in the form Qt's file

@@ -6,8 +6,17 @@
 //   TEXT(Field, "English text")   a field filled from the translation;
 //   BUILT(Field)                  a field the record's BuildTexts() writes
 //                                 from other fields (after all TEXT/ITEM);
-//   LIST(Field, Count)            a fixed array of texts;
+//   LIST(Field, Count)            a fixed array of texts (a list indexed by an
+//                                 enumeration takes its count from it,
+//                                 EnumCount<T>(), a list beside a table the
+//                                 table's size);
 //   ITEM(Field, Index, "English") one translated entry of such an array.
+// An ITEM twice for one entry, or beyond its list, stops the compilation of
+// the record's fill; so does a missing entry in a list whose count is no
+// plain number (EnumCount<T>(), a table's size): a new member of an
+// enumeration cannot be given its text in one list and forgotten in another.
+// (Lists with a plain count may leave entries to the record's BuildTexts() or
+// to a window's caption table.)
 // KV_TEXT_RECORD(Record) in the struct declares the fields and the fill and
 // visit functions; KV_TEXT_RECORD_FILL(Record) in one .cpp defines the fill
 // (the record then defines BuildTexts() itself), KV_TEXT_RECORD_FILL_PLAIN
@@ -38,12 +47,20 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 // Reports one field: its name ("Field" or "Field[2]") and its text.
 using TTextFieldVisitor = std::function<void(const QString &Name, const QString &Value)>;
+
+// A list's count written as a number ("4"), not taken from an enumeration
+// or a table.
+constexpr bool IsPlainCount(std::string_view Count) {
+  return !Count.empty() && Count.front() >= '0' && Count.front() <= '9';
+}
 
 #define KV_TEXT_IGNORE(...)
 #define KV_TEXT_DECLARE_TEXT(Field, English) QString Field;
@@ -57,6 +74,16 @@ using TTextFieldVisitor = std::function<void(const QString &Name, const QString 
 #define KV_TEXT_VISIT_LIST(Field, Count)                                                           \
   for (std::size_t i = 0; i < Field.size(); ++i)                                                   \
     Visitor(QStringLiteral(#Field "[%1]").arg(i), Field[i]);
+// Counts the ITEMs of the list named List, entry by entry.
+#define KV_TEXT_COUNT_ITEM(Field, Index, English)                                                  \
+  if (std::string_view(#Field) == List) {                                                          \
+    if (std::size_t(Index) >= Count)                                                               \
+      return false;                                                                                \
+    ++seen[std::size_t(Index)];                                                                    \
+  }
+#define KV_TEXT_CHECK_LIST(Field, Count)                                                           \
+  static_assert(ListItemsValid<Count>(#Field, !IsPlainCount(#Count)),                              \
+                "the ITEMs of " #Field " do not match its entries");
 
 // Inside the struct of a record.
 #define KV_TEXT_RECORD(Record)                                                                     \
@@ -72,12 +99,24 @@ using TTextFieldVisitor = std::function<void(const QString &Name, const QString 
   void BuildTexts();                                                                               \
   void VisitFields(const TTextFieldVisitor &Visitor) const {                                       \
     KV_TEXTS_##Record(KV_TEXT_VISIT_TEXT, KV_TEXT_VISIT_BUILT, KV_TEXT_VISIT_LIST, KV_TEXT_IGNORE) \
+  }                                                                                                \
+  /* No entry of List has two ITEMs or one beyond its Count entries; when   */                     \
+  /* Complete, every entry has one.                                          */                    \
+  template <std::size_t Count>                                                                     \
+  static constexpr bool ListItemsValid(std::string_view List, bool Complete) {                     \
+    std::array<int, Count> seen{};                                                                 \
+    KV_TEXTS_##Record(KV_TEXT_IGNORE, KV_TEXT_IGNORE, KV_TEXT_IGNORE,                              \
+                      KV_TEXT_COUNT_ITEM) for (const int n :                                       \
+                                               seen) if (n > 1 ||                                  \
+                                                         (Complete && n == 0)) return false;       \
+    return true;                                                                                   \
   }
 
 // In one .cpp of the record.
 #define KV_TEXT_RECORD_FILL(Record)                                                                \
   void Record::FillTexts(const TTextSource &Source) {                                              \
-    KV_TEXTS_##Record(KV_TEXT_FILL_TEXT, KV_TEXT_IGNORE, KV_TEXT_IGNORE, KV_TEXT_FILL_ITEM)        \
+    KV_TEXTS_##Record(KV_TEXT_IGNORE, KV_TEXT_IGNORE, KV_TEXT_CHECK_LIST, KV_TEXT_IGNORE)          \
+        KV_TEXTS_##Record(KV_TEXT_FILL_TEXT, KV_TEXT_IGNORE, KV_TEXT_IGNORE, KV_TEXT_FILL_ITEM)    \
   }
 
 #define KV_TEXT_RECORD_FILL_PLAIN(Record)                                                          \

@@ -1,7 +1,9 @@
 // The options window's widgets and behaviour. The rules of the pages (what
 // a control shows, what it stores, what the resets put in, which controls
-// are enabled) are the options table's; this file lays the controls out,
-// reads and writes them by name and runs the previews.
+// are enabled) are the options table's; the pages are built and captioned in
+// their own files (options_page_*.cpp). This file reads and writes the
+// table's controls, which it finds by the names the table gives, and runs
+// the previews.
 #include "options/options_form.h"
 
 #include "controls/color_value.h"
@@ -12,11 +14,14 @@
 #include "engine/run_log.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
+#include "language/gui/shortcut_text.h"
 #include "language/gui/translate_form.h"
+#include "language/icon_pack_strings.h"
 #include "language/language_state.h"
 #include "language/message_dialogs.h"
 #include "language/options_form_strings.h"
 #include "options/options_hooks.h"
+#include "options/options_page_parts.h"
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
 #include "shared/format_presets.h"
@@ -31,6 +36,7 @@
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
 #include "ui/message_dialogue.h"
+#include "ui/named_widget.h"
 #include "ui/themed_items.h"
 #include "ui/themes.h"
 
@@ -83,16 +89,14 @@ bool MailSenderExists() {
   return QFileInfo(MailSenderProgramPath()).isFile();
 }
 
+using OptionsParts::Box;
+
 namespace {
 
 QPointer<TFormOptions> gInstance;
 
 // The page list's width when every page's name fits into it.
 constexpr int kNavigationWidth = 210;
-
-const char *const PageNames[OptionsPageCount] = {
-    "TabSheet1", "TabSheet3",  "TabSheet11", "TabSheet7", "TabSheet2", "TabSheet4",
-    "TabSheet8", "TabSheet10", "TabSheet5",  "TabSheet6", "TabSheet9"};
 
 // The help menu's entries (Tag 0 to 7).
 const char *const HelpEntries[8] = {"HelpOpen",
@@ -103,100 +107,6 @@ const char *const HelpEntries[8] = {"HelpOpen",
                                     "HelpDateTime",
                                     "HelpOpenUpdate",
                                     "HelpResetDialogues"};
-
-template <class T> T *Make(QWidget *Parent, const char *Name) {
-  auto *widget = new T(Parent);
-  widget->setObjectName(QLatin1String(Name));
-  return widget;
-}
-
-QLabel *Text(QWidget *Parent, const char *Name) {
-  auto *label = Make<QLabel>(Parent, Name);
-  label->setWordWrap(true);
-  return label;
-}
-
-QLabel *Word(QWidget *Parent, const char *Name) {
-  return Make<QLabel>(Parent, Name);
-}
-
-TKvHTMLLabel *Html(QWidget *Parent, const char *Name) {
-  auto *label = Make<TKvHTMLLabel>(Parent, Name);
-  label->SetAutoSizeHeight(true);
-  return label;
-}
-
-// An edit for a whole number of at most MaxLength digits.
-QLineEdit *NumberEdit(QWidget *Parent, const char *Name, int MaxLength) {
-  auto *edit = Make<QLineEdit>(Parent, Name);
-  edit->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(MaxLength)), edit));
-  edit->setMaxLength(MaxLength);
-  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (MaxLength + 2) +
-                      12);
-  return edit;
-}
-
-QComboBox *List(QWidget *Parent, const char *Name) {
-  auto *combo = Make<QComboBox>(Parent, Name);
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  return combo;
-}
-
-// A row of widgets from the left, the rest of the row empty.
-QHBoxLayout *Row(std::initializer_list<QWidget *> Widgets) {
-  auto *row = new QHBoxLayout;
-  for (QWidget *widget : Widgets)
-    row->addWidget(widget);
-  row->addStretch(1);
-  return row;
-}
-
-QGroupBox *Group(QWidget *Parent, const char *Name) {
-  auto *group = Make<QGroupBox>(Parent, Name);
-  new QVBoxLayout(group);
-  return group;
-}
-
-QVBoxLayout *Box(QWidget *Widget) {
-  return static_cast<QVBoxLayout *>(Widget->layout());
-}
-
-QWidget *Page(const char *Name) {
-  auto *page = new QWidget;
-  page->setObjectName(QLatin1String(Name));
-  new QVBoxLayout(page);
-  return page;
-}
-
-// "<b><fc:223>WORD</fc></b> TEXT": the advice and error labels.
-QString MarkedText(const QString &Colour, const QString &Word, const QString &Text) {
-  return QStringLiteral("<b><fc:") + Colour + QStringLiteral(">") + Word +
-         QStringLiteral("</fc></b> ") + Text;
-}
-
-QString UnitLabel(int Word) {
-  return TStringsUtils::UpperFirstChar(GeneralTables()->TimeUnitWords[Word]) +
-         GeneralStrings()->SpaceColon;
-}
-
-QString RomanianTranslatorsPage() {
-  return QStringLiteral("https://%1/translators/ro").arg(DiffVariables::WebHost);
-}
-
-// The samples of the number/date format page: "Label31" to "Label43" in
-// preset order, without "Label35", the log level note of the General page.
-QByteArray FormatSampleName(int Preset, int Sample) {
-  int number = 31 + Preset * 3 + Sample;
-  if (number >= 35)
-    ++number;
-  return "Label" + QByteArray::number(number);
-}
-
-void FillItems(QComboBox *Combo, const QStringList &Items) {
-  Combo->clear();
-  Combo->addItems(Items);
-}
 
 } // namespace
 
@@ -238,7 +148,7 @@ void TFormOptions::BuildWindow() {
   auto *body = new QHBoxLayout;
   outer->addLayout(body, 1);
 
-  FNavigation = Make<QListWidget>(this, "ListBox1");
+  FNavigation = Named<QListWidget>(this, "ListBox1");
   FNavigation->setIconSize(QSize(32, 32));
   FNavigation->setUniformItemSizes(true);
   FNavigation->setFixedWidth(kNavigationWidth);
@@ -247,14 +157,15 @@ void TFormOptions::BuildWindow() {
   FNavigation->installEventFilter(this);
   body->addWidget(FNavigation);
 
-  FPages = Make<QTabWidget>(this, "PageControl1");
+  FPages = Named<QTabWidget>(this, "PageControl1");
   FPages->tabBar()->hide();
   FPages->setFocusPolicy(Qt::NoFocus);
   body->addWidget(FPages, 1);
-  QWidget *pages[] = {BuildGeneralPage(),    BuildProgramOptionsPage(), BuildProfileListPage(),
-                      BuildThemePage(),      BuildPerformancePage(),    BuildFileProcessingPage(),
-                      BuildNumberDatePage(), BuildTimeShiftPage(),      BuildMailPage(),
-                      BuildUpdatePage(),     BuildResetDialoguesPage()};
+  TOptionsControls &u = FUi;
+  QWidget *pages[] = {u.General.Build(),    u.Program.Build(),       u.ProfileList.Build(),
+                      u.Theme.Build(),      u.Performance.Build(),   u.FileProcessing.Build(),
+                      u.NumberDate.Build(), u.TimeShift.Build(),     u.Mail.Build(),
+                      u.Update.Build(),     u.ResetDialogues.Build()};
   for (int i = 0; i < OptionsPageCount; ++i) {
     Box(pages[i])->addStretch(1);
     pages[i]->setProperty("Hint", QLatin1String(OptionsPageHints[i]));
@@ -263,17 +174,17 @@ void TFormOptions::BuildWindow() {
 
   auto *bottom = new QHBoxLayout;
   outer->addLayout(bottom);
-  FResetPage = Make<TKvLabel>(this, "KvLabel1");
-  FResetAll = Make<TKvLabel>(this, "KvLabel2");
+  FResetPage = Named<TKvLabel>(this, "KvLabel1");
+  FResetAll = Named<TKvLabel>(this, "KvLabel2");
   for (TKvLabel *link : {FResetPage, FResetAll}) {
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
   }
-  FHelp = Make<QToolButton>(this, "Button6");
+  FHelp = Named<QToolButton>(this, "Button6");
   FHelp->setPopupMode(QToolButton::InstantPopup);
-  auto *helpMenu = Make<QMenu>(FHelp, "PopupMenu1");
+  auto *helpMenu = Named<QMenu>(FHelp, "PopupMenu1");
   for (int tag = 0; tag < 8; ++tag) {
-    auto *entry = helpMenu->addAction(QString());
+    QAction *entry = FHelpEntries[tag] = helpMenu->addAction(QString());
     entry->setObjectName(QLatin1String(HelpEntries[tag]));
     entry->setProperty("Tag", tag);
     const QString page = QLatin1String(OptionsHelpPages[tag]);
@@ -282,8 +193,8 @@ void TFormOptions::BuildWindow() {
       helpMenu->addSeparator();
   }
   FHelp->setMenu(helpMenu);
-  FOK = Make<QPushButton>(this, "Button1");
-  FCancel = Make<QPushButton>(this, "Button2");
+  FOK = Named<QPushButton>(this, "Button1");
+  FCancel = Named<QPushButton>(this, "Button2");
   FOK->setDefault(true);
   auto *links = new QVBoxLayout;
   links->addWidget(FResetPage);
@@ -295,244 +206,21 @@ void TFormOptions::BuildWindow() {
   bottom->addWidget(FCancel);
 }
 
-QWidget *TFormOptions::BuildGeneralPage() {
-  QWidget *page = Page("TabSheet1");
-  QGroupBox *language = Group(page, "GroupBox8");
-  Box(language)->addWidget(Text(language, "Label13"));
-  auto *languages = List(language, "ComboBox2");
-  languages->setIconSize(TDataModulImageLists::Instance().ImageList9().Size());
-  Box(language)->addLayout(Row({languages}));
-  Box(language)->addWidget(Html(language, "KvHTMLLabel4"));
-  Box(page)->addWidget(language);
-
-  QGroupBox *log = Group(page, "GroupBox1");
-  Box(log)->addWidget(Text(log, "Label1"));
-  auto *row = Row({Word(log, "Label29"), NumberEdit(log, "Edit1", 5)});
-  row->addWidget(Make<QPushButton>(log, "Button4"));
-  Box(log)->addLayout(row);
-  Box(log)->addWidget(Text(log, "Label35"));
-  Box(log)->addLayout(Row({List(log, "ComboBox4")}));
-  Box(page)->addWidget(log);
-
-  QGroupBox *drives = Group(page, "GroupBox5");
-  auto *driveRow = new QHBoxLayout;
-  driveRow->addWidget(Text(drives, "Label7"), 1);
-  auto *driveList = Make<QListWidget>(drives, "CheckListBox1");
-  driveList->setMaximumHeight(90);
-  driveRow->addWidget(driveList, 1);
-  Box(drives)->addLayout(driveRow);
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(Make<QCheckBox>(drives, "CheckBox8"));
-  buttons->addStretch(1);
-  buttons->addWidget(Make<QPushButton>(drives, "Button3"));
-  Box(drives)->addLayout(buttons);
-  Box(page)->addWidget(drives);
-  return page;
-}
-
-QWidget *TFormOptions::BuildProgramOptionsPage() {
-  QWidget *page = Page("TabSheet3");
-  QGroupBox *start = Group(page, "GroupBox14");
-  for (const char *name : {"CheckBox3", "CheckBox4", "CheckBox32"})
-    Box(start)->addWidget(Make<QCheckBox>(start, name));
-  Box(start)->addLayout(
-      Row({Word(start, "Label44"), NumberEdit(start, "Edit11", 4), Word(start, "Label44After")}));
-  Box(start)->addLayout(
-      Row({Word(start, "Label6"), NumberEdit(start, "Edit12", 4), Word(start, "Label6After")}));
-  Box(start)->addWidget(Html(start, "KvHTMLLabel1"));
-  Box(page)->addWidget(start);
-
-  QGroupBox *behaviour = Group(page, "GroupBox4");
-  for (const char *name :
-       {"CheckBox5", "CheckBox35", "CheckBox36", "CheckBox6", "CheckBox1", "CheckBox13"})
-    Box(behaviour)->addWidget(Make<QCheckBox>(behaviour, name));
-  Box(behaviour)->addLayout(
-      Row({Make<QCheckBox>(behaviour, "CheckBox22"), NumberEdit(behaviour, "Edit10", 4),
-           Word(behaviour, "CheckBox22After")}));
-  for (const char *name : {"CheckBox23", "CheckBox25", "CheckBox31"})
-    Box(behaviour)->addWidget(Make<QCheckBox>(behaviour, name));
-  Box(page)->addWidget(behaviour);
-  return page;
-}
-
-QWidget *TFormOptions::BuildProfileListPage() {
-  QWidget *page = Page("TabSheet11");
-  QGroupBox *group = Group(page, "GroupBox17");
-  Box(group)->addWidget(Text(group, "Label50"));
-  for (const char *name :
-       {"CheckBox33", "CheckBox11", "CheckBox14", "CheckBox20", "CheckBox38", "CheckBox34"})
-    Box(group)->addWidget(Make<QCheckBox>(group, name));
-  const struct {
-    const char *Caption;
-    const char *Slider;
-    const char *Value;
-    int Maximum;
-  } sliders[] = {{"Label21", "TrackBar2", "Label51", GroupTabWidthSliderMax},
-                 {"Label46", "TrackBar3", "Label54", GroupTabHeightSliderMax},
-                 {"Label55", "TrackBar4", "Label56", GroupTabSpacingSliderMax}};
-  for (const auto &s : sliders) {
-    Box(group)->addWidget(Word(group, s.Caption));
-    auto *slider = Make<QSlider>(group, s.Slider);
-    slider->setOrientation(Qt::Horizontal);
-    slider->setRange(0, s.Maximum);
-    auto *row = new QHBoxLayout;
-    row->addWidget(slider, 1);
-    auto *value = Word(group, s.Value);
-    value->setMinimumWidth(60);
-    row->addWidget(value);
-    Box(group)->addLayout(row);
-  }
-  Box(page)->addWidget(group);
-  return page;
-}
-
-QWidget *TFormOptions::BuildThemePage() {
-  QWidget *page = Page("TabSheet7");
-  QGroupBox *icons = Group(page, "GroupBox12");
-  Box(icons)->addWidget(Text(icons, "Label24"));
-  Box(icons)->addLayout(Row({List(icons, "ComboBox12")}));
-  Box(icons)->addWidget(Text(icons, "Label52"));
-  Box(icons)->addWidget(Text(icons, "Label53"));
-  Box(icons)->addWidget(Html(icons, "KvHTMLLabel5"));
-  // The folder hint wraps at the page's width (a path can be long).
-  TKvHTMLLabel *folderHint = Html(icons, "KvHTMLLabel8");
-  folderHint->SetAutoSizeWidth(false);
-  folderHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  Box(icons)->addWidget(folderHint);
-  Box(page)->addWidget(icons);
-  QGroupBox *dark = Group(page, "GroupBox18");
-  Box(dark)->addWidget(Text(dark, "Label45"));
-  Box(dark)->addWidget(Make<QCheckBox>(dark, "CheckBox37"));
-  Box(page)->addWidget(dark);
-  return page;
-}
-
-QWidget *TFormOptions::BuildPerformancePage() {
-  QWidget *page = Page("TabSheet2");
-  Box(page)->addWidget(Html(page, "KvHTMLLabel2"));
-  QGroupBox *group = Group(page, "GroupBox9");
-  Box(group)->addWidget(Make<QCheckBox>(group, "CheckBox12"));
-  Box(group)->addWidget(Text(group, "Label14"));
-  Box(group)->addLayout(Row({Word(group, "Label15"), NumberEdit(group, "Edit7", 2)}));
-  Box(group)->addLayout(
-      Row({Word(group, "Label16"), NumberEdit(group, "Edit8", 6), Word(group, "Label16After")}));
-  Box(page)->addWidget(group);
-  return page;
-}
-
-QWidget *TFormOptions::BuildFileProcessingPage() {
-  QWidget *page = Page("TabSheet4");
-  QGroupBox *general = Group(page, "GroupBox6");
-  Box(general)->addWidget(Make<QCheckBox>(general, "CheckBox7"));
-  Box(general)->addWidget(Make<QCheckBox>(general, "CheckBox9"));
-  Box(general)->addLayout(Row({Word(general, "Label30"), List(general, "ComboBox7")}));
-  Box(page)->addWidget(general);
-  Box(page)->addWidget(Html(page, "KvHTMLLabel3"));
-  QGroupBox *progress = Group(page, "GroupBox3");
-  Box(progress)->addWidget(Make<QCheckBox>(progress, "CheckBox2"));
-  Box(progress)->addWidget(Text(progress, "Label5"));
-  Box(progress)->addWidget(Word(progress, "Label27"));
-  Box(progress)->addLayout(Row({List(progress, "ComboBox6")}));
-  Box(progress)->addWidget(Make<QCheckBox>(progress, "CheckBox24"));
-  Box(progress)->addWidget(Word(progress, "Label28"));
-  Box(page)->addWidget(progress);
-  return page;
-}
-
-QWidget *TFormOptions::BuildNumberDatePage() {
-  QWidget *page = Page("TabSheet8");
-  QGroupBox *group = Group(page, "GroupBox13");
-  Box(group)->addWidget(Text(group, "Label22"));
-  auto *grid = new QGridLayout;
-  // One row per preset: its button, then the date, the number and the size
-  // written in that preset.
-  for (int preset = 0; preset < 4; ++preset) {
-    const QByteArray radio = "RadioButton" + QByteArray::number(preset + 1);
-    grid->addWidget(Make<QRadioButton>(group, radio.constData()), preset, 0);
-    for (int sample = 0; sample < 3; ++sample) {
-      grid->addWidget(Word(group, FormatSampleName(preset, sample).constData()), preset,
-                      sample + 1);
-    }
-  }
-  grid->setColumnStretch(4, 1);
-  Box(group)->addLayout(grid);
-  Box(page)->addWidget(group);
-  return page;
-}
-
-QWidget *TFormOptions::BuildTimeShiftPage() {
-  QWidget *page = Page("TabSheet10");
-  QGroupBox *group = Group(page, "GroupBox16");
-  Box(group)->addWidget(Text(group, "Label19"));
-  auto *comparison = List(group, "ComboBox1");
-  comparison->addItems({QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("=")});
-  Box(group)->addLayout(Row({Word(group, "Label25"), comparison}));
-  auto *hours = List(group, "ComboBox9");
-  auto *minutes = List(group, "ComboBox10");
-  auto *seconds = List(group, "ComboBox11");
-  for (auto [combo, last] : {std::pair{hours, 48}, {minutes, 60}, {seconds, 60}}) {
-    combo->addItem(QString());
-    for (int n = 1; n <= last; ++n)
-      combo->addItem(QString::number(n));
-  }
-  Box(group)->addLayout(Row({Word(group, "Label47"), hours, Word(group, "Label48"), minutes,
-                             Word(group, "Label49"), seconds}));
-  Box(page)->addWidget(group);
-  return page;
-}
-
-QWidget *TFormOptions::BuildMailPage() {
-  QWidget *page = Page("TabSheet5");
-  QGroupBox *group = Group(page, "GroupBox2");
-  Box(group)->addWidget(Text(group, "StaticText1"));
-  Box(group)->addWidget(Make<QCheckBox>(group, "CheckBox10"));
-  TKvHTMLLabel *link = Html(group, "KvHTMLLabel6");
-  link->setCursor(Qt::PointingHandCursor);
-  Box(group)->addWidget(link);
-  Box(group)->addWidget(Html(group, "KvHTMLLabel7"));
-  Box(page)->addWidget(group);
-  return page;
-}
-
-QWidget *TFormOptions::BuildUpdatePage() {
-  QWidget *page = Page("TabSheet6");
-  QGroupBox *auto_ = Group(page, "GroupBox10");
-  Box(auto_)->addWidget(Text(auto_, "Label20"));
-  Box(auto_)->addLayout(Row({Make<QCheckBox>(auto_, "CheckBox17"), NumberEdit(auto_, "Edit9", 3),
-                             Word(auto_, "CheckBox17After")}));
-  Box(auto_)->addWidget(Make<QCheckBox>(auto_, "CheckBox21"));
-  Box(page)->addWidget(auto_);
-  QGroupBox *other = Group(page, "GroupBox11");
-  Box(other)->addWidget(Make<QCheckBox>(other, "CheckBox19"));
-  Box(other)->addWidget(Text(other, "Label23"));
-  Box(other)->addWidget(Text(other, "Label2"));
-  Box(other)->addLayout(Row({List(other, "ComboBox5")}));
-  Box(other)->addLayout(Row({List(other, "ComboBox8")}));
-  Box(other)->addWidget(Text(other, "Label26"));
-  Box(page)->addWidget(other);
-  return page;
-}
-
-QWidget *TFormOptions::BuildResetDialoguesPage() {
-  QWidget *page = Page("TabSheet9");
-  QGroupBox *group = Group(page, "GroupBox15");
-  Box(group)->addWidget(Text(group, "Label17"));
-  for (const char *name : {"CheckBox26", "CheckBox27", "CheckBox28", "CheckBox29", "CheckBox30"})
-    Box(group)->addWidget(Make<QCheckBox>(group, name));
-  Box(page)->addWidget(group);
-  return page;
-}
-
 // ---------------------------------------------------------------- wiring
 
+QObject *TFormOptions::TableControl(const QString &Name) const {
+  return findChild<QObject *>(Name);
+}
+
 void TFormOptions::ConnectControls() {
+  const TOptionsControls &u = FUi;
   // Every bound control marks the window changed and re-evaluates the
   // dependent controls.
   QStringList names;
   for (const TOptionBinding &binding : OptionBindings())
     names << binding.Controls;
   for (const QString &name : names) {
-    QObject *control = findChild<QObject *>(name);
+    QObject *control = TableControl(name);
     if (auto *check = qobject_cast<QAbstractButton *>(control))
       connect(check, &QAbstractButton::toggled, this, &TFormOptions::MarkChanged);
     else if (auto *edit = qobject_cast<QLineEdit *>(control))
@@ -550,44 +238,37 @@ void TFormOptions::ConnectControls() {
   connect(FOK, &QPushButton::clicked, this, &TFormOptions::accept);
   connect(FCancel, &QPushButton::clicked, this, &TFormOptions::reject);
 
-  connect(findChild<QComboBox *>(QStringLiteral("ComboBox2")), &QComboBox::currentIndexChanged,
-          this, &TFormOptions::LanguageChanged);
-  connect(findChild<QComboBox *>(QStringLiteral("ComboBox12")), &QComboBox::currentIndexChanged,
-          this, &TFormOptions::IconPackChanged);
-  connect(findChild<QCheckBox *>(QStringLiteral("CheckBox37")), &QCheckBox::toggled, this,
-          &TFormOptions::ThemeChanged);
-  const char *sliders[] = {"TrackBar2", "TrackBar3", "TrackBar4"};
+  connect(u.General.ComboBox2, &QComboBox::currentIndexChanged, this,
+          &TFormOptions::LanguageChanged);
+  connect(u.Theme.ComboBox12, &QComboBox::currentIndexChanged, this,
+          &TFormOptions::IconPackChanged);
+  connect(u.Theme.CheckBox37, &QCheckBox::toggled, this, &TFormOptions::ThemeChanged);
+  QSlider *const sliders[] = {u.ProfileList.TrackBar2, u.ProfileList.TrackBar3,
+                              u.ProfileList.TrackBar4};
   for (int which = 0; which < 3; ++which)
-    connect(findChild<QSlider *>(QLatin1String(sliders[which])), &QSlider::valueChanged, this,
-            [this, which] { SliderMoved(which); });
-  for (int i = 1; i <= 4; ++i)
-    connect(findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(i)),
-            &QRadioButton::clicked, this, [this] { FDateTimeFormatChanged = true; });
+    connect(sliders[which], &QSlider::valueChanged, this, [this, which] { SliderMoved(which); });
+  for (QRadioButton *preset : u.NumberDate.Presets)
+    connect(preset, &QRadioButton::clicked, this, [this] { FDateTimeFormatChanged = true; });
 
-  for (const char *name : {"Edit7", "Edit8"}) {
-    auto *edit = findChild<QLineEdit *>(QLatin1String(name));
+  for (QLineEdit *edit : {u.Performance.Edit7, u.Performance.Edit8})
     connect(edit, &QLineEdit::editingFinished, this, [edit] {
       const QString corrected = OptionEditCorrectedOnLeave(edit->objectName(), edit->text());
       if (corrected != edit->text())
         edit->setText(corrected);
     });
-  }
-  auto *interval = findChild<QLineEdit *>(QStringLiteral("Edit9"));
+  QLineEdit *interval = u.Update.Edit9;
   connect(interval, &QLineEdit::textEdited, this, [interval] {
     const QString corrected =
-        OptionEditCorrectedWhileTyping(QStringLiteral("Edit9"), interval->text());
+        OptionEditCorrectedWhileTyping(interval->objectName(), interval->text());
     if (corrected != interval->text())
       interval->setText(corrected);
   });
 
-  auto *drives = findChild<QListWidget *>(QStringLiteral("CheckListBox1"));
-  connect(drives, &QListWidget::itemChanged, this, &TFormOptions::UpdateDeleteDrivesButton);
-  connect(findChild<QPushButton *>(QStringLiteral("Button3")), &QPushButton::clicked, this,
-          &TFormOptions::DeleteCheckedDrives);
-  connect(findChild<QPushButton *>(QStringLiteral("Button4")), &QPushButton::clicked, this,
-          &TFormOptions::DeleteAllLogs);
-  connect(findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel6")), &TKvHTMLLabel::Clicked, this,
-          &TFormOptions::OpenMailSettings);
+  connect(u.General.CheckListBox1, &QListWidget::itemChanged, this,
+          &TFormOptions::UpdateDeleteDrivesButton);
+  connect(u.General.Button3, &QPushButton::clicked, this, &TFormOptions::DeleteCheckedDrives);
+  connect(u.General.Button4, &QPushButton::clicked, this, &TFormOptions::DeleteAllLogs);
+  connect(u.Mail.KvHTMLLabel6, &TKvHTMLLabel::Clicked, this, &TFormOptions::OpenMailSettings);
 }
 
 bool TFormOptions::eventFilter(QObject *Watched, QEvent *Event) {
@@ -639,7 +320,7 @@ TControlValues TFormOptions::ReadControls() const {
   TControlValues values;
   for (const TOptionBinding &binding : OptionBindings())
     for (const QString &name : binding.Controls) {
-      QObject *control = findChild<QObject *>(name);
+      QObject *control = TableControl(name);
       if (auto *button = qobject_cast<QAbstractButton *>(control))
         values.insert(name, button->isChecked());
       else if (auto *edit = qobject_cast<QLineEdit *>(control))
@@ -660,7 +341,7 @@ TControlValues TFormOptions::ReadControls() const {
 
 void TFormOptions::WriteControls(const TControlValues &Values) {
   for (auto it = Values.cbegin(); it != Values.cend(); ++it) {
-    QObject *control = findChild<QObject *>(it.key());
+    QObject *control = TableControl(it.key());
     if (auto *button = qobject_cast<QAbstractButton *>(control))
       button->setChecked(it.value().toBool());
     else if (auto *edit = qobject_cast<QLineEdit *>(control))
@@ -685,8 +366,7 @@ void TFormOptions::WriteControls(const TControlValues &Values) {
                         !Values.value(QStringLiteral("RadioButton3")).toBool() &&
                         !Values.value(QStringLiteral("RadioButton4")).toBool();
   if (noFormat)
-    for (int i = 1; i <= 4; ++i) {
-      auto *radio = findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(i));
+    for (QRadioButton *radio : FUi.NumberDate.Presets) {
       radio->setAutoExclusive(false);
       radio->setChecked(false);
       radio->setAutoExclusive(true);
@@ -696,7 +376,7 @@ void TFormOptions::WriteControls(const TControlValues &Values) {
 void TFormOptions::UpdateStates() {
   const auto states = OptionControlStates(ReadControls(), Environment());
   for (auto it = states.cbegin(); it != states.cend(); ++it)
-    if (auto *widget = findChild<QWidget *>(it.key())) {
+    if (auto *widget = qobject_cast<QWidget *>(TableControl(it.key()))) {
       widget->setEnabled(it.value().Enabled);
       widget->setVisible(it.value().Visible);
     }
@@ -714,14 +394,14 @@ void TFormOptions::MarkChanged() {
 
 void TFormOptions::AttachListValues() {
   for (const QString &name : OptionValueLists()) {
-    auto *combo = findChild<QComboBox *>(name);
+    auto *combo = qobject_cast<QComboBox *>(TableControl(name));
     const QList<QVariant> values = OptionListValues(name);
     for (int i = 0; combo && i < combo->count() && i < values.size(); ++i)
       combo->setItemData(i, values[i]);
   }
   // Each language shows its flag (the flags lie in the order of the
   // languages).
-  auto *languages = findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+  QComboBox *languages = FUi.General.ComboBox2;
   TImageCollection &flags = TDataModulImageLists::Instance().ImageList9();
   for (int i = 0; i < languages->count(); ++i)
     languages->setItemIcon(i, flags.Icon(i));
@@ -809,179 +489,48 @@ void TFormOptions::FitToTexts(bool AtMinimum) {
 // ---------------------------------------------------------------- texts
 
 void TFormOptions::ApplyTexts() {
-  // The lists are filled anew below and by the translation's common step
-  // after this procedure: what they show is put back afterwards.
+  // The lists are filled anew below: what they show is put back afterwards.
   RememberListValues();
   QTimer::singleShot(0, this, &TFormOptions::RestoreListValues);
 
   const auto t = FormOptionsStrings();
-  const auto caption = [this](const char *Name, const QString &Text) {
-    SetControlCaption(findChild<QObject *>(QLatin1String(Name)), Text);
-  };
-  const auto html = [this](const char *Name, const QString &Text) {
-    if (auto *label = findChild<TKvHTMLLabel *>(QLatin1String(Name)))
-      label->SetCaption(Text);
-  };
-  const QString advice = QString::number(223);
-  setWindowTitle(t->Caption);
-
-  caption("TabSheet1", t->TabSheet1);
-  caption("GroupBox8", t->GroupBox8);
-  caption("Label13", t->Label13);
-  // The credit is set whole each time, so the names never appear twice; the
-  // Romanian translators are named with a link to their page.
-  QString translators = t->Translators;
-  if (CurrentLanguage() == int(TLanguageList::RO))
-    translators = QStringLiteral("<a:%1>%2</a>").arg(RomanianTranslatorsPage(), translators);
-  html("KvHTMLLabel4", t->TranslatedBy + QLatin1Char(' ') + translators);
-  caption("GroupBox1", t->GroupBox1);
-  caption("Label1", t->Label1);
-  caption("Label29", UnitLabel(8));
-  caption("Button4", t->Button4);
-  caption("Label35", t->Label35);
-  caption("GroupBox5", t->GroupBox5);
-  caption("Label7", t->Label7);
-  caption("Button3", t->Button3);
-  caption("CheckBox8", t->CheckBox8);
-
-  caption("TabSheet3", t->TabSheet3);
-  caption("GroupBox14", t->GroupBox14);
-  caption("CheckBox3", t->CheckBox3);
-  caption("CheckBox4", t->CheckBox4);
-  caption("CheckBox32", t->CheckBox32);
-  caption("Label44", t->Label44);
-  caption("Label44After", t->Label44After);
-  caption("Label6", t->Label6);
-  caption("Label6After", t->Label6After);
-  html("KvHTMLLabel1", MarkedText(advice, t->AdviceWord, t->KvHTMLLabel1));
-  caption("GroupBox4", t->GroupBox4);
-  caption("CheckBox5", t->CheckBox5);
-  caption("CheckBox35", t->CheckBox35);
-  caption("CheckBox36", t->CheckBox36);
-  caption("CheckBox6", t->CheckBox6);
-  caption("CheckBox1", t->CheckBox1);
-  caption("CheckBox13", t->CheckBox13);
-  caption("CheckBox22", t->CheckBox22);
-  caption("CheckBox22After", t->CheckBox22After);
-  caption("CheckBox23", t->CheckBox23);
-  caption("CheckBox25", t->CheckBox25);
-  caption("CheckBox31", t->CheckBox31);
-
-  caption("TabSheet11", t->TabSheet11);
-  caption("GroupBox17", t->GroupBox17);
-  caption("Label50", t->Label50);
-  caption("CheckBox33", t->CheckBox33);
-  caption("CheckBox11", t->CheckBox11);
-  caption("CheckBox14", t->CheckBox14);
-  caption("CheckBox20", t->CheckBox20);
-  caption("CheckBox38", t->CheckBox38);
-  caption("CheckBox34", t->CheckBox34);
-  caption("Label21", t->Label21);
-  caption("Label46", t->Label46);
-  caption("Label55", t->Label55);
-
-  caption("TabSheet7", t->TabSheet7);
-  caption("GroupBox12", t->GroupBox12);
-  caption("Label24", t->Label24);
-  caption("GroupBox18", t->GroupBox18);
-  caption("Label45", t->Label45);
-  caption("CheckBox37", t->CheckBox37);
-
-  caption("TabSheet2", t->TabSheet2);
-  html("KvHTMLLabel2", MarkedText(advice, t->AdviceWord, t->KvHTMLLabel2));
-  caption("GroupBox9", t->GroupBox9);
-  caption("CheckBox12", t->CheckBox12);
-  caption("Label14", t->Label14);
-  caption("Label15", t->Label15);
-  caption("Label16", t->Label16);
-  caption("Label16After", t->Label16After);
-
-  caption("TabSheet4", t->TabSheet4);
-  caption("GroupBox6", t->GroupBox6);
-  caption("CheckBox7", t->CheckBox7);
-  caption("CheckBox9", t->CheckBox9);
-  caption("Label30", t->Label30);
-  FillItems(findChild<QComboBox *>(QStringLiteral("ComboBox7")),
-            QStringList(t->ComboBox7.begin(), t->ComboBox7.end()));
-  html("KvHTMLLabel3", MarkedText(advice, t->AdviceWord, t->KvHTMLLabel3));
-  caption("GroupBox3", t->GroupBox3);
-  caption("CheckBox2", t->CheckBox2);
-  caption("Label5", t->Label5);
-  caption("Label27", t->Label27);
-  FillItems(findChild<QComboBox *>(QStringLiteral("ComboBox6")),
-            QStringList(t->ComboBox6.begin(), t->ComboBox6.end()));
-  caption("CheckBox24", t->CheckBox24);
-  caption("Label28", t->Label28);
-
-  caption("TabSheet8", t->TabSheet8);
-  caption("GroupBox13", t->GroupBox13);
-  caption("Label22", t->Label22);
-  caption("RadioButton1", t->RadioButton1);
-  caption("RadioButton2", t->RadioButton2);
-  caption("RadioButton3", t->RadioButton3);
-  caption("RadioButton4", t->RadioButton4);
-
-  caption("TabSheet10", t->TabSheet10);
-  caption("GroupBox16", t->GroupBox16);
-  caption("Label19", t->Label19);
-  caption("Label25", t->Label25);
-  caption("Label47", UnitLabel(6));
-  caption("Label48", UnitLabel(4));
-  caption("Label49", UnitLabel(2));
-
-  caption("TabSheet5", t->TabSheet5);
-  caption("GroupBox2", t->GroupBox2);
-  caption("StaticText1", t->StaticText1);
-  caption("CheckBox10", t->CheckBox10);
-  html("KvHTMLLabel6", t->KvHTMLLabel6);
-  html("KvHTMLLabel7", MarkedText(QStringLiteral("$000000DF"), t->ErrorWord, t->KvHTMLLabel7));
-
-  caption("TabSheet6", t->TabSheet6);
-  caption("GroupBox10", t->GroupBox10);
-  caption("Label20", t->Label20);
-  caption("CheckBox17", t->CheckBox17);
-  caption("CheckBox17After", t->CheckBox17After);
-  caption("CheckBox21", t->CheckBox21);
-  caption("GroupBox11", t->GroupBox11);
-  caption("CheckBox19", t->CheckBox19);
-  // The option it overrides is quoted as its check box now reads.
-  caption("Label23", t->Label23 + QLatin1Char('"') +
-                         ControlCaption(findChild<QObject *>(QStringLiteral("CheckBox21"))) +
-                         QStringLiteral("\"."));
   const auto general = GeneralStrings();
-  FillItems(findChild<QComboBox *>(QStringLiteral("ComboBox5")),
-            QStringList(general->ArchitectureList.begin(), general->ArchitectureList.end()));
-  // A 32-bit system shows no architecture; its explanation keeps its text.
-  if (Environment().Is64BitSystem)
-    caption("Label2", t->Label2);
-  FillItems(findChild<QComboBox *>(QStringLiteral("ComboBox8")),
-            QStringList(general->UpdateChannelList.begin(), general->UpdateChannelList.end()));
-  caption("Label26", t->Label26);
+  setWindowTitle(t->Caption);
+  TOptionsControls &u = FUi;
+  u.General.ApplyCaptions();
+  u.Program.ApplyCaptions();
+  u.ProfileList.ApplyCaptions();
+  u.Theme.ApplyCaptions();
+  u.Performance.ApplyCaptions();
+  u.FileProcessing.ApplyCaptions();
+  u.NumberDate.ApplyCaptions();
+  u.TimeShift.ApplyCaptions();
+  u.Mail.ApplyCaptions();
+  u.Update.ApplyCaptions(Environment().Is64BitSystem);
+  u.ResetDialogues.ApplyCaptions();
+  FResetAll->setText(t->KvLabel2);
+  FOK->setText(t->Button1);
+  FCancel->setText(t->Button2);
 
-  caption("TabSheet9", t->TabSheet9);
-  caption("GroupBox15", t->GroupBox15);
-  caption("Label17", t->Label17);
-  caption("CheckBox26", t->CheckBox26);
-  caption("CheckBox27", t->CheckBox27);
-  caption("CheckBox28", t->CheckBox28);
-  caption("CheckBox29", t->CheckBox29);
-  caption("CheckBox30", t->CheckBox30);
-
-  caption("KvLabel2", t->KvLabel2);
-  caption("Button1", t->Button1);
-  caption("Button2", t->Button2);
-
-  // The navigation list and the help menu are the translation's common
-  // step; without a translation (a window built before any language was
-  // applied) the navigation list is filled here.
-  if (FNavigation->count() != OptionsPageCount) {
-    FNavigation->clear();
-    for (int i = 0; i < OptionsPageCount; ++i)
-      FNavigation->addItem(FPages->tabText(i));
-  }
+  // The help button and its menu, one entry per page with help, each named
+  // after its page.
+  FHelp->setText(general->Help);
+  SetActionCaption(FHelpEntries[0], general->OpenHelp);
+  const TOptionsPage helpPages[] = {TOptionsPage::General,          TOptionsPage::ProgramOptions,
+                                    TOptionsPage::Performance,      TOptionsPage::FileProcessing,
+                                    TOptionsPage::NumberDateFormat, TOptionsPage::Update,
+                                    TOptionsPage::ResetDialogues};
+  for (int tag = 1; tag < 8; ++tag)
+    SetActionCaption(FHelpEntries[tag], general->Help + QStringLiteral(" \"") +
+                                            FPages->tabText(int(helpPages[tag - 1])) +
+                                            QLatin1Char('"'));
+  // The page list names the pages as their tabs do.
+  FNavigation->clear();
+  for (int i = 0; i < OptionsPageCount; ++i)
+    FNavigation->addItem(FPages->tabText(i));
   SetResetLinkText();
   UpdateSliderLabels();
-  const QVariant pack = findChild<QComboBox *>(QStringLiteral("ComboBox12"))->currentData();
+  const QVariant pack = u.Theme.ComboBox12->currentData();
   ShowCustomPackHint(pack.isValid() ? pack.toInt() : 0);
 }
 
@@ -992,14 +541,14 @@ void TFormOptions::SetResetLinkText() {
 
 void TFormOptions::UpdateSliderLabels() {
   const QString format = FormOptionsStrings()->PixelValue;
-  const auto show = [this, &format](const char *Slider, const char *Label, int Offset) {
-    const int value = findChild<QSlider *>(QLatin1String(Slider))->value() + Offset;
-    findChild<QLabel *>(QLatin1String(Label))
-        ->setText(QString(format).replace(QStringLiteral("%d"), QString::number(value)));
+  const auto show = [&format](QSlider *Slider, QLabel *Label, int Offset) {
+    Label->setText(
+        QString(format).replace(QStringLiteral("%d"), QString::number(Slider->value() + Offset)));
   };
-  show("TrackBar2", "Label51", GroupTabWidthOffset);
-  show("TrackBar3", "Label54", GroupTabHeightOffset);
-  show("TrackBar4", "Label56", 0);
+  const TOptionsProfileListPage &list = FUi.ProfileList;
+  show(list.TrackBar2, list.Label51, GroupTabWidthOffset);
+  show(list.TrackBar3, list.Label54, GroupTabHeightOffset);
+  show(list.TrackBar4, list.Label56, 0);
 }
 
 void TFormOptions::ApplyPageIcons() {
@@ -1013,20 +562,19 @@ void TFormOptions::ShowIconPackInfo(int Pack) {
   TOptionsIconPackInfo info;
   if (TOptionsLook *look = OptionsHooks().Look)
     info = look->IconPackInfo(Pack);
-  findChild<QLabel *>(QStringLiteral("Label52"))->setText(info.Description);
-  findChild<QLabel *>(QStringLiteral("Label53"))->setText(info.Copyright);
-  findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel5"))
-      ->SetCaption(info.URL.isEmpty()
-                       ? QString()
-                       : QStringLiteral("<a:") + info.URL + QLatin1Char('>') + info.Creator +
-                             QStringLiteral(" (") + info.URL + QStringLiteral(")</a>"));
+  FUi.Theme.Label52->setText(info.Description);
+  FUi.Theme.Label53->setText(info.Copyright);
+  FUi.Theme.KvHTMLLabel5->SetCaption(
+      info.URL.isEmpty() ? QString()
+                         : QStringLiteral("<a:") + info.URL + QLatin1Char('>') + info.Creator +
+                               QStringLiteral(" (") + info.URL + QStringLiteral(")</a>"));
   ShowCustomPackHint(Pack);
 }
 
 void TFormOptions::ShowCustomPackHint(int Pack) {
   // The user-defined pack says where its pictures go; the folder is a link
   // once it exists.
-  auto *hint = findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel8"));
+  TKvHTMLLabel *hint = FUi.Theme.KvHTMLLabel8;
   hint->setVisible(Pack == tiltCustom);
   const QString folder = QDir::toNativeSeparators(CustomIconPackFolder());
   const QString shown = EscapeHtmlLabelText(folder);
@@ -1051,8 +599,7 @@ void TFormOptions::ShowFormatSamples() {
       {F::GetDateTimeFormatWindows(now), F::GetNumberWindows(), F::GetFileSizeWindows()}};
   for (int preset = 0; preset < 4; ++preset)
     for (int sample = 0; sample < 3; ++sample)
-      findChild<QLabel *>(QLatin1String(FormatSampleName(preset, sample)))
-          ->setText(samples[preset][sample]);
+      FUi.NumberDate.Samples[preset][sample]->setText(samples[preset][sample]);
 }
 
 // ---------------------------------------------------------------- showing
@@ -1079,7 +626,7 @@ void TFormOptions::ShowOptions() {
   FFilling = true;
   WriteControls(LoadOptionControls(FRecords, environment));
   // The window's language list shows the language in force.
-  auto *languages = findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+  QComboBox *languages = FUi.General.ComboBox2;
   languages->setCurrentIndex(languages->findData(CurrentLanguage()));
   UpdateSliderLabels();
   ShowIconPackInfo(FRecords.Theme.FIconSet);
@@ -1120,8 +667,11 @@ void TFormOptions::ShowOptions() {
 void TFormOptions::ApplyLabelColours() {
   // The notes take the theme's label colours and the links the theme's link
   // colour; before any theme ran they keep the window's own.
-  for (int i = 1; i <= 7; ++i)
-    ApplyThemeLabelColours(findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel%1").arg(i)));
+  const TOptionsControls &u = FUi;
+  for (TKvHTMLLabel *label :
+       {u.Program.KvHTMLLabel1, u.Performance.KvHTMLLabel2, u.FileProcessing.KvHTMLLabel3,
+        u.General.KvHTMLLabel4, u.Theme.KvHTMLLabel5, u.Mail.KvHTMLLabel6, u.Mail.KvHTMLLabel7})
+    ApplyThemeLabelColours(label);
   ApplyThemeLinkColours(FResetPage);
   ApplyThemeLinkColours(FResetAll);
   ApplyMailLinkColours();
@@ -1135,7 +685,7 @@ void TFormOptions::ShowPage(int Index) {
 // ---------------------------------------------------------------- previews
 
 int TFormOptions::ChosenLanguage() const {
-  const QVariant value = findChild<QComboBox *>(QStringLiteral("ComboBox2"))->currentData();
+  const QVariant value = FUi.General.ComboBox2->currentData();
   return value.isValid() ? value.toInt() : CurrentLanguage();
 }
 
@@ -1155,7 +705,7 @@ void TFormOptions::LanguageChanged() {
     ShowMessageDialogueInformation(MessageDialogs()->ChangingLanguageAfterProfileFinished);
     bLangChanged = chosen != CurrentLanguage();
   } else if (chosen != CurrentLanguage()) {
-    auto *languages = findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+    QComboBox *languages = FUi.General.ComboBox2;
     if (main)
       main->SetRedraw(false);
     languages->setEnabled(false);
@@ -1166,7 +716,7 @@ void TFormOptions::LanguageChanged() {
     bLangChanged = false;
   }
   if (FPages->currentIndex() == int(TOptionsPage::General))
-    findChild<QComboBox *>(QStringLiteral("ComboBox2"))->setFocus();
+    FUi.General.ComboBox2->setFocus();
 }
 
 void TFormOptions::applyLanguage() {
@@ -1186,7 +736,7 @@ void TFormOptions::ApplyPendingLanguage() {
 void TFormOptions::IconPackChanged() {
   if (FFilling || Translating())
     return;
-  const QVariant pack = findChild<QComboBox *>(QStringLiteral("ComboBox12"))->currentData();
+  const QVariant pack = FUi.Theme.ComboBox12->currentData();
   if (!pack.isValid())
     return;
   if (TOptionsLook *look = OptionsHooks().Look)
@@ -1200,7 +750,7 @@ void TFormOptions::ThemeChanged() {
   if (FFilling)
     return;
   if (TOptionsLook *look = OptionsHooks().Look)
-    look->ApplyTheme(findChild<QCheckBox *>(QStringLiteral("CheckBox37"))->isChecked(), false);
+    look->ApplyTheme(FUi.Theme.CheckBox37->isChecked(), false);
   ApplyLabelColours();
   FThemeChanged = true;
 }
@@ -1210,8 +760,9 @@ void TFormOptions::SliderMoved(int Which) {
   if (FFilling)
     return;
   TOptionsMainWindow *main = OptionsHooks().MainWindow;
-  const char *names[] = {"TrackBar2", "TrackBar3", "TrackBar4"};
-  const int position = findChild<QSlider *>(QLatin1String(names[Which]))->value();
+  QSlider *const sliders[] = {FUi.ProfileList.TrackBar2, FUi.ProfileList.TrackBar3,
+                              FUi.ProfileList.TrackBar4};
+  const int position = sliders[Which]->value();
   switch (Which) {
   case 0:
     if (main)
@@ -1236,7 +787,7 @@ void TFormOptions::TakeBackPreviews() {
   // The language first; the flag of the width slider stays, so a previewed
   // tab width is set back below as well.
   if (ChosenLanguage() != FOldLangIndex || CurrentLanguage() != FOldLangIndex) {
-    auto *languages = findChild<QComboBox *>(QStringLiteral("ComboBox2"));
+    QComboBox *languages = FUi.General.ComboBox2;
     FFilling = true;
     languages->setCurrentIndex(languages->findData(FOldLangIndex));
     FFilling = false;
@@ -1280,16 +831,16 @@ void TFormOptions::ResetControls(std::optional<TOptionsPage> Page) {
 // ---------------------------------------------------------------- commands
 
 void TFormOptions::UpdateDeleteDrivesButton() {
-  auto *drives = findChild<QListWidget *>(QStringLiteral("CheckListBox1"));
+  QListWidget *drives = FUi.General.CheckListBox1;
   bool ticked = false;
   for (int i = 0; i < drives->count() && !ticked; ++i)
     ticked = drives->item(i)->checkState() == Qt::Checked;
-  findChild<QPushButton *>(QStringLiteral("Button3"))->setEnabled(ticked);
+  FUi.General.Button3->setEnabled(ticked);
 }
 
 void TFormOptions::DeleteCheckedDrives() {
-  auto *button = findChild<QPushButton *>(QStringLiteral("Button3"));
-  auto *drives = findChild<QListWidget *>(QStringLiteral("CheckListBox1"));
+  QPushButton *button = FUi.General.Button3;
+  QListWidget *drives = FUi.General.CheckListBox1;
   button->setEnabled(false);
   // The entry leaves the list and the records at once; Cancel does not
   // bring it back.
@@ -1308,7 +859,7 @@ void TFormOptions::DeleteCheckedDrives() {
 }
 
 void TFormOptions::DeleteAllLogs() {
-  auto *button = findChild<QPushButton *>(QStringLiteral("Button4"));
+  QPushButton *button = FUi.General.Button4;
   // Every day's log goes, not only the old ones: the question says so.
   if (!TLogFunctions::RunLogFiles().isEmpty() &&
       ShowMessageDialogueWithDefault(FormOptionsStrings()->DeleteAllLogs, mtConfirmation, mbYesNo,
@@ -1319,7 +870,7 @@ void TFormOptions::DeleteAllLogs() {
 }
 
 void TFormOptions::OpenMailSettings() {
-  const bool enabled = findChild<QCheckBox *>(QStringLiteral("CheckBox10"))->isChecked();
+  const bool enabled = FUi.Mail.CheckBox10->isChecked();
   if (!enabled || !MailSenderExists())
     return;
   // The mail sender shows the e-mail switch as "settings.dat" holds it, so
@@ -1340,7 +891,7 @@ void TFormOptions::OpenMailSettings() {
 void TFormOptions::ApplyMailLinkColours() {
   // The link to the mail settings looks like a link while it works and
   // like disabled text while the switch is off.
-  auto *link = findChild<TKvHTMLLabel *>(QStringLiteral("KvHTMLLabel6"));
+  TKvHTMLLabel *link = FUi.Mail.KvHTMLLabel6;
   const bool themed = !ActiveThemeName().isEmpty();
   const TColor colour = themed ? ThemeLinkColor : TKvHTMLLabel::LinkColor;
   QPalette palette = link->palette();

@@ -6,17 +6,21 @@
 // nothing changed. The group tab sizes, the icon pack, the theme and the
 // language are previewed while the window is open and taken back when it
 // closes without OK. A language chosen while a profile runs is applied when
-// the run has ended (ApplyPendingLanguage).
+// the run has ended (ApplyPendingLanguage). Its controls are the typed
+// members of its pages (options_pages.h).
 #pragma once
 
 #include "options/options_bindings.h"
+#include "options/options_pages.h"
 #include "store/option_records.h"
 
 #include <QDialog>
 #include <QHash>
 
+#include <array>
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QListWidget;
 class QMenu;
@@ -81,18 +85,10 @@ protected:
 
 private:
   void BuildWindow();
-  QWidget *BuildGeneralPage();
-  QWidget *BuildProgramOptionsPage();
-  QWidget *BuildProfileListPage();
-  QWidget *BuildThemePage();
-  QWidget *BuildPerformancePage();
-  QWidget *BuildFileProcessingPage();
-  QWidget *BuildNumberDatePage();
-  QWidget *BuildTimeShiftPage();
-  QWidget *BuildMailPage();
-  QWidget *BuildUpdatePage();
-  QWidget *BuildResetDialoguesPage();
   void ConnectControls();
+  // The control the options table names Name (its object name), or null:
+  // the one place the window finds a control by its name.
+  QObject *TableControl(const QString &Name) const;
 
   TOptionsEnvironment Environment() const;
   void WriteControls(const TControlValues &Values);
@@ -151,11 +147,14 @@ private:
   // The window's width when it was shown, before its texts widened it.
   int FShownWidth = 0;
 
+  TOptionsControls FUi;
   QListWidget *FNavigation = nullptr;
   QTabWidget *FPages = nullptr;
   TKvLabel *FResetPage = nullptr;
   TKvLabel *FResetAll = nullptr;
   QToolButton *FHelp = nullptr;
+  // The help menu's entries (Tag 0 to 7).
+  std::array<QAction *, 8> FHelpEntries = {};
   QPushButton *FOK = nullptr;
   QPushButton *FCancel = nullptr;
 };

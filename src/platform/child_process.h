@@ -35,4 +35,10 @@ namespace platform {
 // background thread, so it does not linger as a zombie after it ends.
 void ReapChildInBackground(qint64 Pid);
 
+// A descriptor that becomes readable once the process Pid has ended (a
+// child not yet reaped counts as ended), for poll or a socket notifier; the
+// caller closes it. -1 when the process is gone already (Gone is then true)
+// or the kernel offers no such descriptor.
+int OpenProcessEndHandle(qint64 Pid, bool &Gone);
+
 } // namespace platform

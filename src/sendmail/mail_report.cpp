@@ -10,6 +10,7 @@
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_settings.h"
 #include "shared/clock.h"
+#include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
@@ -96,7 +97,8 @@ QString BuildReportBody(const QString &ProfileList, const QString &Title, int Co
   if (!logo.isEmpty())
     logo.last() += QLatin1Char('"');
   lines << logo;
-  lines << QStringLiteral("alt=\"Kovra Rizero\" width=\"48\" height=\"48\" style=\"float:left;\">")
+  lines << QStringLiteral("alt=\"%1\" width=\"48\" height=\"48\" style=\"float:left;\">")
+               .arg(DiffVariables::ProductTitle)
         << QStringLiteral("  <h1 style=\"float:left;font-size:160%;\">&nbsp;&nbsp;<b><i>") + title +
                QStringLiteral("</i></b></h1>")
         << QStringLiteral("  <p style=\"clear:both;\"></p>")

@@ -27,7 +27,7 @@ TOptionRecords &FileBaseline() {
 } // namespace
 
 void LoadMailSettings() {
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   try {
     TMemIniFile IniF(SettingsFilePath(), true);
     LoadSettingKeys(IniF, records, TSettingReader::MailSender);
@@ -35,9 +35,7 @@ void LoadMailSettings() {
     // An unreadable file (a folder of that name, no rights) gives the
     // defaults: notifications off.
     TLogsExceptions::LogException(E);
-    TMemIniFile defaults(QString(), true);
-    records = {};
-    LoadSettingKeys(defaults, records, TSettingReader::MailSender);
+    records = DefaultOptionRecords();
   }
   MailLanguage = records.General.FLanguage;
   EmailNotificationOptions = records.Mail;
@@ -61,12 +59,12 @@ bool TakeMailReportKeys() {
   try {
     const platform::TFolderLock lock = LockSettingsFile();
     TMemIniFile IniF(SettingsFilePath(), false);
-    TOptionRecords stored;
+    TOptionRecords stored = DefaultOptionRecords();
     LoadSettingKeys(IniF, stored, TSettingReader::MailSender);
     // A newer report handed over meanwhile is the next mail sender's.
     if (!SameReport(stored.Mail, EmailNotificationOptions))
       return false;
-    WriteSettingKeys(IniF, TOptionRecords(), TSettingSave::MailReport);
+    WriteSettingKeys(IniF, DefaultOptionRecords(), TSettingSave::MailReport);
     return IniF.UpdateFile();
   } catch (const EFileError &E) {
     TLogsExceptions::LogException(E);

@@ -15,7 +15,9 @@
 #include <mutex>
 #include <thread>
 
-// The stored settings keep the ordinal numbers of these members.
+// The stored settings keep the ordinal numbers of these members, and the
+// settings window's lists show them in this order: a new member goes last
+// (its count follows it) and needs its entry in the window's list.
 enum TSmtpAuthType : quint8 {
   smtpAuthNone,
   smtpAuthPlain,
@@ -29,8 +31,8 @@ enum TSmtpAuthType : quint8 {
 };
 enum TSmtpSslType : quint8 { smtpTlsNone, smtpTlsImplicit, smtpTlsExplicit };
 
-inline constexpr int SmtpAuthTypeCount = 9;
-inline constexpr int SmtpSslTypeCount = 3;
+inline constexpr int SmtpAuthTypeCount = smtpAuthOAuthBearer + 1;
+inline constexpr int SmtpSslTypeCount = smtpTlsExplicit + 1;
 
 // A stored ordinal as a member; anything outside the list (a missing key
 // reads -1) means no authentication / no encryption.

@@ -12,6 +12,7 @@
 #include "shared/files_utils.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/replace_by_index.h"
 #include "shared/startup_state.h"
 #include "shared/version_block.h"
@@ -54,9 +55,7 @@ QString MainProgramFile() {
   QString folder = StartUpState().ProgramFolder;
   if (folder.isEmpty())
     folder = QCoreApplication::applicationDirPath();
-  if (!folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  return folder + DiffVariables::MainProgramFileName;
+  return WithTrailingSlash(folder) + DiffVariables::MainProgramFileName;
 }
 
 void ConvertSection(TMemIniFile &IniF, const QString &Section) {

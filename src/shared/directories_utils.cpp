@@ -108,9 +108,7 @@ bool IsDirectoryEmpty(const QString &Path, bool CheckExists) {
 bool IsFolderWritable(const QString &Path) {
   if (Path.isEmpty())
     return false;
-  QByteArray folder = Native(Path);
-  while (folder.size() > 1 && folder.endsWith('/'))
-    folder.chop(1);
+  const QByteArray folder = WithoutTrailingSlash(Native(Path));
 
   struct stat before {};
   const bool existed = ::stat(folder.constData(), &before) == 0;

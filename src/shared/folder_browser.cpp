@@ -1,5 +1,6 @@
 // Forwards to the installed browser window and normalises its answer.
 #include "shared/folder_browser.h"
+#include "shared/paths_utils.h"
 
 #include <atomic>
 
@@ -16,10 +17,5 @@ QString BrowseForFolder(const QString &Title, const QString &InitialFolder, QObj
   TFolderBrowserWindow *window = gWindow;
   if (!window)
     return {};
-  QString folder = window->ChooseFolder(Title, InitialFolder, Owner, NewFolderAllowed);
-  if (folder.isEmpty())
-    return {};
-  if (!folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  return folder;
+  return WithTrailingSlash(window->ChooseFolder(Title, InitialFolder, Owner, NewFolderAllowed));
 }

@@ -12,27 +12,41 @@
 #include <QVector>
 #include <climits>
 
-namespace {
-const QString kExtended = QStringLiteral("\\\\?\\");
-const QString kExtendedUnc = QStringLiteral("\\\\?\\UNC\\");
-const QString kNetwork = QStringLiteral("\\\\");
-
-QString WithTrailingSeparator(const QString &Path) {
+QString WithTrailingSlash(const QString &Path) {
   if (Path.isEmpty() || Path.endsWith(u'/'))
     return Path;
   return Path + u'/';
 }
+
+QString WithoutTrailingSlash(const QString &Path) {
+  qsizetype size = Path.size();
+  while (size > 1 && Path.at(size - 1) == u'/')
+    --size;
+  return Path.left(size);
+}
+
+QByteArray WithoutTrailingSlash(const QByteArray &Path) {
+  qsizetype size = Path.size();
+  while (size > 1 && Path.at(size - 1) == '/')
+    --size;
+  return Path.left(size);
+}
+
+namespace {
+const QString kExtended = QStringLiteral("\\\\?\\");
+const QString kExtendedUnc = QStringLiteral("\\\\?\\UNC\\");
+const QString kNetwork = QStringLiteral("\\\\");
 
 // An XDG base folder: the variable when it holds an absolute path, else the
 // default below the home folder; empty without a home folder.
 QString XdgFolder(const char *Variable, const QString &DefaultBelowHome) {
   const QString value = qEnvironmentVariable(Variable);
   if (value.startsWith(u'/'))
-    return WithTrailingSeparator(value);
+    return WithTrailingSlash(value);
   const QString home = platform::UserHomeFolder();
   if (home.isEmpty())
     return QString();
-  return WithTrailingSeparator(home + u'/' + DefaultBelowHome);
+  return WithTrailingSlash(home + u'/' + DefaultBelowHome);
 }
 
 // "\\server\share" or "//server/share" at the start of Path: its length, else 0.
@@ -140,7 +154,7 @@ bool TPathsUtils::IsRelativePath(const QString &Path) {
 QString TPathsUtils::ExpandRelativePath(const QString &Path, const QString &BaseDir) {
   QString result = Path;
   if (IsRelativePath(Path))
-    result = WithTrailingSeparator(BaseDir) + Path;
+    result = WithTrailingSlash(BaseDir) + Path;
   if (result.size() >= PATH_MAX || result.isEmpty())
     return result;
   const bool trailing = result.endsWith(u'/');
@@ -160,7 +174,7 @@ bool TPathsUtils::IsUnrootedPath(const QString &Path) {
 }
 
 QString TPathsUtils::GetDesktopPath() {
-  return WithTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+  return WithTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
 }
 
 QString TPathsUtils::GetStartMenuPath() {

@@ -5,7 +5,17 @@
 
 #include "shared/long_path.h"
 
+#include <QByteArray>
 #include <QString>
+
+// A folder's path with one "/" at its end: Path itself when it ends with
+// "/", else Path + "/". An empty path stays empty: it names no folder, and
+// "/" would be the root.
+QString WithTrailingSlash(const QString &Path);
+// The path without the "/"s at its end; the root "/" stays "/".
+QString WithoutTrailingSlash(const QString &Path);
+// The same for a native byte path.
+QByteArray WithoutTrailingSlash(const QByteArray &Path);
 
 class TPathsUtils {
 public:

@@ -2,7 +2,9 @@
 // wait reads their real end from waitpid; documents, folders and addresses
 // go to the desktop opener. A wait has no time limit (programs run before or
 // after a backup may take long) but ends when the program is closing, and
-// then leaves the started program running.
+// then leaves the started program running. A wait sleeps on the process's
+// pidfd, which becomes readable when the process ends: on the main thread a
+// socket notifier ends a local event loop, elsewhere the thread sits in poll.
 #include "shared/process_utils.h"
 
 #include "platform/child_process.h"
@@ -13,13 +15,19 @@
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QUrl>
 
+#include <cerrno>
 #include <csignal>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,18 +52,95 @@ void PumpAfterPoll(bool ProcessMessages) {
     QCoreApplication::processEvents();
 }
 
+// True once Handle is readable (its process has ended); waits at most
+// Milliseconds (-1: without limit).
+bool HandleSignalled(int Handle, int Milliseconds) {
+  pollfd p{Handle, POLLIN, 0};
+  int n;
+  while ((n = ::poll(&p, 1, Milliseconds)) < 0 && errno == EINTR) {
+  }
+  return n > 0;
+}
+
+// Waits until Handle (a process-end descriptor) is readable; false when the
+// program's close ended the wait first. On the main thread the event loop
+// runs meanwhile: the flag is set by code that runs in this loop, so it is
+// read whenever the loop is about to sleep. Elsewhere, and when the
+// application is quitting (its loops then return at once), poll sleeps on
+// the handle and wakes in steps only to read the flag.
+bool WaitForHandle(int Handle) {
+  if (IsMainThread() && !QCoreApplication::closingDown() && !ProgramExiting.load() &&
+      !HandleSignalled(Handle, 0)) {
+    QEventLoop loop;
+    QSocketNotifier ended(Handle, QSocketNotifier::Read);
+    QObject::connect(&ended, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+      QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&loop] {
+        if (ProgramExiting.load())
+          loop.quit();
+      });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
+                     &QEventLoop::quit);
+    loop.exec();
+  }
+  while (!HandleSignalled(Handle, 0)) {
+    if (ProgramExiting.load())
+      return false;
+    HandleSignalled(Handle, kPollStep);
+  }
+  return true;
+}
+
+// The first process of this user that runs an executable of that name
+// (compared without case, a trailing ".exe" ignored); -1 when none does.
+qint64 FirstProcessNamed(const QString &ExeName) {
+  QString name = ExeName;
+  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+    name.chop(4);
+  if (name.isEmpty())
+    return -1;
+  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
+    if (process.ExeName.compare(name, Qt::CaseInsensitive) == 0)
+      return process.Pid;
+  return -1;
+}
+
+// Waits while a process of that name runs; each one found is waited for on
+// its handle, then the list is read again.
 void WaitWhileNameRuns(const QString &Name, bool ProcessMessages) {
-  while (!ProgramExiting.load() && IsProcessRunning(Name)) {
-    ShellWaitPumping(kPollStep);
-    PumpAfterPoll(ProcessMessages);
+  while (!ProgramExiting.load()) {
+    const qint64 pid = FirstProcessNamed(Name);
+    if (pid < 0)
+      return;
+    bool gone = false;
+    const int handle = platform::OpenProcessEndHandle(pid, gone);
+    if (handle >= 0) {
+      WaitForHandle(handle);
+      ::close(handle);
+    } else if (!gone) {
+      // A kernel without process handles: the list is read in steps.
+      ShellWaitPumping(kPollStep);
+      PumpAfterPoll(ProcessMessages);
+    }
   }
 }
 
 // Waits for a child to end; returns its exit code, -1 when the wait was cut
 // short or the child could not be watched.
 int WaitForChild(qint64 Pid, bool ProcessMessages) {
+  bool gone = false;
+  const int handle = platform::OpenProcessEndHandle(Pid, gone);
+  if (handle >= 0) {
+    const bool ended = WaitForHandle(handle);
+    ::close(handle);
+    if (!ended) {
+      platform::ReapChildInBackground(Pid);
+      return -1;
+    }
+  }
+  // The child has ended, so the first poll reaps it; on a kernel without
+  // process handles the poll repeats in steps.
   for (;;) {
-    ShellWaitPumping(kPollStep);
     int exitCode = -1;
     switch (platform::PollChild(Pid, exitCode)) {
     case platform::TChildState::Exited:
@@ -69,6 +154,7 @@ int WaitForChild(qint64 Pid, bool ProcessMessages) {
       platform::ReapChildInBackground(Pid);
       return -1;
     }
+    ShellWaitPumping(kPollStep);
     PumpAfterPoll(ProcessMessages);
   }
 }
@@ -167,16 +253,7 @@ bool StartProgramWithArguments(const QString &Program, const QStringList &Argume
 }
 
 bool IsProcessRunning(const QString &ExeName) {
-  QString name = ExeName;
-  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
-    name.chop(4);
-  if (name.isEmpty())
-    return false;
-  const QList<platform::TProcessEntry> processes = platform::ListUserProcesses();
-  for (const platform::TProcessEntry &process : processes)
-    if (process.ExeName.compare(name, Qt::CaseInsensitive) == 0)
-      return true;
-  return false;
+  return FirstProcessNamed(ExeName) >= 0;
 }
 
 QList<qint64> ProgramProcesses(const QString &Folder, const QString &ExeName) {

@@ -1,5 +1,6 @@
-// The enumerations of a profile's state in the profile list and the tray.
-// They are stored by member name like every enumeration of the suite.
+// The enumerations of a profile's state in the profile list and the tray,
+// and of its priority. The states are stored by member name like every
+// enumeration of the suite.
 #pragma once
 
 #include "shared/diff_enums_types.h"
@@ -20,5 +21,10 @@ KV_DECLARE_ENUM(TProfileToggleState, KV_LIST_TProfileToggleState);
 
 #define KV_LIST_TRunAppOn(X) X(raBeforeProfile) X(raAfterProfile)
 KV_DECLARE_ENUM(TRunAppOn, KV_LIST_TRunAppOn);
+
+// The priorities a profile's run can have ("profilepriority" holds the
+// ordinal); the profile wizard offers all but the highest.
+#define KV_LIST_TProfilePriority(X) X(ppVeryLow) X(ppNormal) X(ppHigh) X(ppVeryHigh)
+KV_DECLARE_ENUM(TProfilePriority, KV_LIST_TProfilePriority);
 
 // clang-format on

@@ -1,5 +1,6 @@
 // ".desktop" launchers with the Desktop Entry quoting and escaping rules.
 #include "shared/shell_link.h"
+#include "shared/paths_utils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,10 +47,7 @@ QString ShellLinkPath(const QString &LinkName, const QString &LinkFolder) {
   const QString name = CleanLinkFileName(LinkName);
   if (name.isEmpty())
     return {};
-  QString folder = LinkFolder;
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  return folder + name + QLatin1String(".desktop");
+  return WithTrailingSlash(LinkFolder) + name + QLatin1String(".desktop");
 }
 
 QString QuoteDesktopExecArgument(const QString &Argument) {

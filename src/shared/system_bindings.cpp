@@ -3,6 +3,7 @@
 
 #include "platform/dynamic_library.h"
 #include "platform/volumes.h"
+#include "shared/paths_utils.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,13 @@ void *LoadLibraryNoErrorBox(const QString &FileName, unsigned ErrorMode, QString
 }
 
 QString GetTempDirectory() {
-  QString folder = QDir::tempPath();
-  if (!folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  return folder;
+  return WithTrailingSlash(QDir::tempPath());
 }
 
 QString GetVolumeGuidName(const QString &MountPoint) {
   if (MountPoint.isEmpty() || !MountPoint.endsWith(QLatin1Char('/')))
     return {};
-  QString point = MountPoint;
-  while (point.size() > 1 && point.endsWith(QLatin1Char('/')))
-    point.chop(1);
-  return platform::VolumeIdentityOfMountPoint(QFile::encodeName(point),
+  return platform::VolumeIdentityOfMountPoint(QFile::encodeName(WithoutTrailingSlash(MountPoint)),
                                               platform::CurrentVolumeSources());
 }
 

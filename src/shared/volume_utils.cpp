@@ -90,10 +90,7 @@ void ListLogicalDrives(QStringList *List, int DriveType) {
 QString GetDriveDisplayName(const QString &DriveRoot) {
   if (DriveRoot.isEmpty())
     return {};
-  QString point = DriveRoot;
-  while (point.size() > 1 && point.endsWith(QLatin1Char('/')))
-    point.chop(1);
-  const QByteArray wanted = QFile::encodeName(point);
+  const QByteArray wanted = QFile::encodeName(WithoutTrailingSlash(DriveRoot));
   const platform::VolumeSources sources = platform::CurrentVolumeSources();
   for (const MountEntry &mount : platform::ListDriveMounts(sources))
     if (mount.MountPoint == wanted)

@@ -3,6 +3,7 @@
 #include "shared/vss_provider_components.h"
 
 #include "platform/last_error.h"
+#include "shared/paths_utils.h"
 
 #include <QSysInfo>
 #include <cerrno>
@@ -11,10 +12,6 @@ namespace {
 
 const QUuid kProviderId =
     QUuid::fromString(QStringLiteral("{6B4E7F3A-0C51-4B8E-9D0A-5E2C1B7A9F10}"));
-
-QString WithoutTrailingSeparator(const QString &path) {
-  return (path.size() > 1 && path.endsWith(QLatin1Char('/'))) ? path.chopped(1) : path;
-}
 
 class TSnapshotEnumerator : public IVssEnumObject {
 public:
@@ -117,7 +114,7 @@ vss::HRESULT TSnapshotProviderComponents::AddToSnapshotSet(const QString &volume
                                                            QUuid &snapshotId) {
   if (setId_.isNull())
     return vss::VSS_E_BAD_STATE;
-  const QString volume = WithoutTrailingSeparator(volumeName);
+  const QString volume = WithoutTrailingSlash(volumeName);
   const platform::SnapshotProbe probe = provider_->Probe(volume);
   if (!probe.Usable || probe.VolumeRoot != volume) {
     lastError_ =
@@ -145,7 +142,7 @@ vss::HRESULT TSnapshotProviderComponents::DoSnapshotSet(std::shared_ptr<IVssAsyn
     if (entry.Created)
       continue;
     QString error;
-    if (!provider_->Create(WithoutTrailingSeparator(entry.Volume), entry.Info, error)) {
+    if (!provider_->Create(WithoutTrailingSlash(entry.Volume), entry.Info, error)) {
       lastError_ = error;
       return platform::LastError() == ENOSPC ? vss::VSS_E_INSUFFICIENT_STORAGE
                                              : vss::VSS_E_PROVIDER_VETO;

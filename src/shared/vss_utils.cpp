@@ -7,6 +7,7 @@
 
 #include "platform/last_error.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/vss_provider_components.h"
 #include "shared/vss_requester.h"
 
@@ -32,10 +33,6 @@ TSnapshotProviderFactory gFactory;
 
 const QString kNotUsable =
     QStringLiteral("[Error] Volume Shadow Copy can not be used. No snapshot tool is installed");
-
-QString WithSeparator(const QString &path) {
-  return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
 
 std::shared_ptr<platform::ISnapshotProvider> ProviderFor(const QString &sourceRoot) {
   if (gFactory)
@@ -68,11 +65,11 @@ TSnapshotStatus TVolumeShadowCopyUtils::StartSnapshot(const QString &sourceRoot)
   TSnapshotStatus status{TSnapshotState::ssFailed, QString()};
   try {
     auto state = std::make_unique<TShadowCopyState>();
-    state->SourceRoot = WithSeparator(sourceRoot);
+    state->SourceRoot = WithTrailingSlash(sourceRoot);
     state->Provider = ProviderFor(sourceRoot);
     const platform::SnapshotProbe probe = state->Provider->Probe(sourceRoot);
     if (probe.Usable)
-      state->VolumeName = WithSeparator(probe.VolumeRoot);
+      state->VolumeName = WithTrailingSlash(probe.VolumeRoot);
     if (!state->VolumeName.isEmpty())
       state->VolumeList.append(state->VolumeName);
     TShadowCopyState *raw = state.get();
@@ -127,7 +124,7 @@ TSnapshotStatus TVolumeShadowCopyUtils::StartSnapshot(const QString &sourceRoot)
         QString relative = canonicalSource.mid(volumeRoot.size());
         if (volumeRoot == QLatin1String("/"))
           relative = canonicalSource;
-        gState->SnapshotBase = WithSeparator(info.SnapshotRoot + relative);
+        gState->SnapshotBase = WithTrailingSlash(info.SnapshotRoot + relative);
         gState->StorageFolder = info.StorageFolder;
       }
       if (!gState->SnapshotBase.isEmpty() && canonicalSource.startsWith(volumeRoot))

@@ -14,10 +14,6 @@
 
 namespace {
 
-QString WithTrailingSeparator(const QString &path) {
-  return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
 void AddSortedUnique(QStringList &list, const QString &value) {
   if (list.contains(value))
     return;
@@ -31,7 +27,7 @@ bool VolumeNameOfPath(const QString &path, QString &volumeName) {
   volumeName.clear();
   if (path.isEmpty())
     return false;
-  const QString withDelimiter = WithTrailingSeparator(path);
+  const QString withDelimiter = WithTrailingSlash(path);
   if (ClusterIsPathOnSharedVolume(withDelimiter))
     return ClusterGetVolumePathName(withDelimiter, volumeName) && !volumeName.isEmpty();
   if (!withDelimiter.startsWith(QLatin1Char('/')))
@@ -40,7 +36,7 @@ bool VolumeNameOfPath(const QString &path, QString &volumeName) {
   const int index = platform::FindMountOf(mounts, QFile::encodeName(withDelimiter));
   if (index < 0)
     return false;
-  volumeName = WithTrailingSeparator(mounts[index].MountPointText());
+  volumeName = WithTrailingSlash(mounts[index].MountPointText());
   return !volumeName.isEmpty();
 }
 
@@ -56,7 +52,7 @@ bool ShortestMountPathOfVolume(const QString &volumeName, QString &path) {
   for (const platform::MountEntry &entry : mounts) {
     if (entry.Major != volume.Major || entry.Minor != volume.Minor || entry.Root != volume.Root)
       continue;
-    const QString candidate = WithTrailingSeparator(entry.MountPointText());
+    const QString candidate = WithTrailingSlash(entry.MountPointText());
     if (path.isEmpty() || candidate.size() < path.size())
       path = candidate;
   }
@@ -79,7 +75,7 @@ void TVssFileDescriptor::Initialize(IVssWMFiledesc &pFileDesc, _VSS_DESCRIPTOR_T
                  fWriteLineToLog);
   if (path.isEmpty())
     return;
-  ExpandedPath = WithTrailingSeparator(TPathsUtils::ExpandEnvironmentPath(path));
+  ExpandedPath = WithTrailingSlash(TPathsUtils::ExpandEnvironmentPath(path));
   if (!VolumeNameOfPath(ExpandedPath, AffectedVolume))
     AffectedVolume = ExpandedPath;
 }

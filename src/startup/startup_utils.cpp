@@ -11,6 +11,7 @@
 #include "platform/atomic_file.h"
 #include "platform/elevation.h"
 #include "platform/volumes.h"
+#include "shared/clock.h"
 #include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
@@ -31,8 +32,8 @@
 #include "store/program_settings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -41,10 +42,6 @@
 namespace {
 
 using DiffVariables::SwitchPrefix;
-
-QString WithSlash(const QString &Folder) {
-  return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
-}
 
 QString SwitchText(const QString &Word) {
   return SwitchPrefix + Word;
@@ -74,9 +71,12 @@ TStartUpHooks DefaultHooks() {
   return hooks;
 }
 
+// The splash's time on screen is read from the suite's clock, so tests fix
+// it; a clock set back while the splash shows never makes it stay longer
+// than its minimum.
 struct TSplashState {
   bool Shown = false;
-  QElapsedTimer Stopwatch;
+  QDateTime ShownAt;
 };
 
 TSplashState &Splash() {
@@ -140,7 +140,7 @@ void DecideSettingsFolder(const TProgramStartUpOptions &Options) {
   TStartUpState &state = StartUpState();
   state.Portable = false;
   state.FirstStart = false;
-  state.ProgramFolder = WithSlash(QFileInfo(ProgramFile()).absolutePath());
+  state.ProgramFolder = WithTrailingSlash(QFileInfo(ProgramFile()).absolutePath());
   state.AppDataFolder = TPathsUtils::GetAppDataPath();
   const QString portableFolder = state.ProgramFolder + DiffVariables::SettingsFolderName;
   // Without a home folder there is no per-user folder (never a relative one).
@@ -221,9 +221,7 @@ QString JoinedParameters() {
 }
 
 bool IsWorkFolderName(const QString &Folder) {
-  QString path = Folder;
-  while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-    path.chop(1);
+  const QString path = WithoutTrailingSlash(Folder);
   const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
   return name.startsWith(DiffVariables::TempFolderPrefix + QLatin1Char('-'));
 }
@@ -465,8 +463,9 @@ void TStartUpUtils::ShowSplashScreen(bool Show) {
   if (!Show) {
     if (!splash.Shown)
       return;
-    const qint64 elapsed = splash.Stopwatch.elapsed();
     const int minimum = StartUpHooks().SplashMinimumMilliseconds;
+    const qint64 elapsed =
+        qBound(qint64(0), splash.ShownAt.msecsTo(Clock::NowDateTime()), qint64(minimum));
     if (elapsed < minimum)
       WaitWithMessages(static_cast<int>(minimum - elapsed), true);
     if (dialogs != nullptr)
@@ -482,7 +481,7 @@ void TStartUpUtils::ShowSplashScreen(bool Show) {
     return;
   dialogs->ShowSplash();
   splash.Shown = true;
-  splash.Stopwatch.start();
+  splash.ShownAt = Clock::NowDateTime();
 }
 
 // ---------------------------------------------------------------------------
@@ -506,7 +505,7 @@ void TStartUpUtils::HandOverToUpdater() {
   // Only an absolute path names a folder: an empty value would become the
   // root folder and a relative one would depend on where the program started.
   const QString value = IniF.ReadString(section, key, QString());
-  const QString staging = WithSlash(value);
+  const QString staging = WithTrailingSlash(value);
   if (!QDir::isAbsolutePath(value) || !TDirectoriesUtils::IsDirectory(staging)) {
     IniF.DeleteKey(section, key);
     return;

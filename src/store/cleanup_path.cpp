@@ -94,9 +94,7 @@ QString ProgramFolder() {
   QString folder = StartUpState().ProgramFolder;
   if (folder.isEmpty())
     folder = QCoreApplication::applicationDirPath();
-  if (!folder.endsWith(u'/'))
-    folder += u'/';
-  return folder;
+  return WithTrailingSlash(folder);
 }
 
 // Paths that become absolute only later: a volume label resolves to a mount
@@ -125,8 +123,7 @@ QString TCleanupPathFunctions::CleanupPath(const QString &Path, int PathKind) {
       p.clear();
   }
   if (PathKind == PathKindFolder) {
-    if (!p.endsWith(u'/'))
-      p += u'/';
+    p = WithTrailingSlash(p);
     if (p == u"/")
       p.clear();
   }

@@ -12,62 +12,51 @@ quint8 TCompressUtils::EnsureValueInSet(quint8 Value, std::initializer_list<quin
 }
 
 int TCompressUtils::CompressLevelToIndex(int Level) {
-  switch (Level) {
-  case 0:
-    return 0;
-  case 1:
-    return 1;
-  case 2:
-  case 3:
-    return 2;
-  case 4:
-  case 5:
-    return 3;
-  case 6:
-  case 7:
-    return 4;
-  default:
-    return 5;
-  }
+  // A level between two of the list's counts as the next higher one.
+  if (Level >= 0)
+    for (std::size_t i = 0; i < CompressionLevels.size(); ++i)
+      if (Level <= CompressionLevels[i])
+        return int(i);
+  return int(CompressionLevels.size()) - 1;
 }
 
 int TCompressUtils::IndexToCompressLevel(int Index) {
-  static const int levels[] = {0, 1, 3, 5, 7};
-  return Index >= 0 && Index < 5 ? levels[Index] : 9;
+  return Index >= 0 && Index < int(CompressionLevels.size()) ? CompressionLevels[Index]
+                                                             : CompressionLevels.back();
 }
 
 int TCompressUtils::MethodTextIndex(T7zCompressionMethod Method) {
   switch (Method) {
   case m7Copy:
-    return 0;
+    return cfStore;
   case m7Deflate:
   case m7Deflate64:
-    return 1;
+    return cfDeflate;
   case m7BZip2:
-    return 2;
+    return cfBZip2;
   case m7Lzma:
-    return 3;
+    return cfLzma;
   case m7Ppmd:
-    return 4;
+    return cfPpmd;
   }
-  return 1;
+  return cfDeflate;
 }
 
 int TCompressUtils::MethodTextIndex(TZipCompressionMethod Method) {
   switch (Method) {
   case mzCopy:
-    return 0;
+    return cfStore;
   case mzDeflate:
   case mzDeflate64:
-    return 1;
+    return cfDeflate;
   case mzBZip2:
-    return 2;
+    return cfBZip2;
   case mzLzma:
-    return 3;
+    return cfLzma;
   case mzPpmd:
-    return 4;
+    return cfPpmd;
   }
-  return 1;
+  return cfDeflate;
 }
 
 QString TCompressUtils::Get7zMethodText(T7zCompressionMethod Method, bool Short) {

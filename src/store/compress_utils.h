@@ -15,13 +15,14 @@ public:
   // Value when it is one of Allowed, else Default.
   static quint8 EnsureValueInSet(quint8 Value, std::initializer_list<quint8> Allowed,
                                  quint8 Default);
-  // A level as the level box's index: 0, 1, 2-3, 4-5, 6-7, else 5.
+  // A level as the level box's index, its place in CompressionLevels (the
+  // language's tables): 0, 1, 2-3, 4-5, 6-7, else 5.
   static int CompressLevelToIndex(int Level);
   // The level box's index as a level: 0, 1, 3, 5, 7, else 9.
   static int IndexToCompressLevel(int Index);
-  // The method's place in the method text lists: store 0, Deflate and
-  // Deflate64 1, BZip2 2, LZMA 3, PPMd 4; a value outside the enumeration
-  // (a damaged profile) counts as Deflate.
+  // The method's family, its place in the method text lists (store,
+  // Deflate and Deflate64, BZip2, LZMA, PPMd); a value outside the
+  // enumeration (a damaged profile) counts as Deflate.
   static int MethodTextIndex(T7zCompressionMethod Method);
   static int MethodTextIndex(TZipCompressionMethod Method);
   // The short (Short) or long text of the method's family in the language

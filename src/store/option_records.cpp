@@ -6,6 +6,7 @@
 #include "shared/clock.h"
 #include "shared/ini_file.h"
 #include "store/machine_info.h"
+#include "store/settings_keys.h"
 
 #include <QUrl>
 
@@ -25,7 +26,7 @@ TTimeShiftOptions &TimeShiftOptions = OptionRecords.TimeShift;
 TLogViewOptions &LogViewOptions = OptionRecords.LogView;
 
 void ResetAllOptions() {
-  OptionRecords = {};
+  OptionRecords = DefaultOptionRecords();
 }
 
 namespace {

@@ -3,9 +3,11 @@
 // "settings.dat" fills a field, with its default, is declared once in the
 // settings key table (settings_keys.h); where a range applies, the record has
 // a setter that the load and the options dialogue both go through, so a value
-// out of range is corrected the same way wherever it comes from. Worker
-// threads read single fields; strings and arrays are handed to them as copies
-// made on the main thread.
+// out of range is corrected the same way wherever it comes from. The records
+// hold no defaults of their own: a set starts zeroed, and the defaults a user
+// gets are the table's (DefaultOptionRecords). Worker threads read single
+// fields; strings and arrays are handed to them as copies made on the main
+// thread.
 #pragma once
 
 #include "shared/date_time_value.h"
@@ -39,11 +41,11 @@ void WriteSettingString(TMemIniFile &IniF, TIniSections Section, TIniProgramSett
 // The records.
 
 struct TGeneralOptions {
-  TLanguageList FLanguage = TLanguageList::DE;
-  int FLogsSaveTime = 0;
-  TEventLogging FLogType = elLogOnlyErrorsAndSummary;
+  TLanguageList FLanguage{};
+  int FLogsSaveTime{};
+  TEventLogging FLogType{};
   QStringList FDrivesToIgnore;
-  bool FIgnoreNewDrives = false;
+  bool FIgnoreNewDrives{};
 
   // The low byte of a stored value: 0 DE, 2 FR, 3 IT, 4 RO, 1 and 5 EN, any
   // other the language of the user's locale (EN when it has none of ours).
@@ -56,17 +58,17 @@ struct TGeneralOptions {
 };
 
 struct TUpdateOptions {
-  bool FAutoUpdaterEnabled = false;
-  int FAutoUpdaterCheckInterval = 0;
-  TDateTime FAutoUpdaterNextCheck = 0;
-  bool FConfirmUpdateInstallation = false;
-  bool FSilentUpdateEnabled = false;
+  bool FAutoUpdaterEnabled{};
+  int FAutoUpdaterCheckInterval{};
+  TDateTime FAutoUpdaterNextCheck{};
+  bool FConfirmUpdateInstallation{};
+  bool FSilentUpdateEnabled{};
   QString FAppArchitecture;
-  int FAppArchitectureIndex = 0;
-  TDateTime FUpdateLastCheck = 0;
-  TDateTime FUpdateLastInstallation = 0;
+  int FAppArchitectureIndex{};
+  TDateTime FUpdateLastCheck{};
+  TDateTime FUpdateLastInstallation{};
   QString FUpdateFilePath;
-  TUpdateChannels FAppUpdateChannel = ucStable;
+  TUpdateChannels FAppUpdateChannel{};
   // The update service's address ("updateurl" of "update", read only).
   QString FUpdateUrl;
 
@@ -82,46 +84,46 @@ bool IsAcceptableUpdateUrl(const QString &Url);
 
 // One Integer per profile-list column, in column order.
 struct TProfileListColumns {
-  int Favourite = 0;
-  int ProfileName = 0;
-  int LastRun = 0;
-  int NextRun = 0;
-  int Mode = 0;
-  int Source = 0;
-  int Dest = 0;
-  int Group = 0;
+  int Favourite{};
+  int ProfileName{};
+  int LastRun{};
+  int NextRun{};
+  int Mode{};
+  int Source{};
+  int Dest{};
+  int Group{};
 };
 
 struct TMessageDialogVisibilityStates {
-  bool SilentmodeDlg = false;
-  bool RestartDlg = false;
-  bool ProfileSettingsDlg = false;
-  bool TooManyFilesDlg = false;
-  bool CrashedDlg = false;
-  bool OptionsDlg = false;
+  bool SilentmodeDlg{};
+  bool RestartDlg{};
+  bool ProfileSettingsDlg{};
+  bool TooManyFilesDlg{};
+  bool CrashedDlg{};
+  bool OptionsDlg{};
 };
 
 struct TGUIOptions {
-  TToolBarPosition FToolBarPosition = tbpTop;
-  bool FShowProfileGroups = false;
-  int FProfileGroupIndex = 0;
+  TToolBarPosition FToolBarPosition{};
+  bool FShowProfileGroups{};
+  int FProfileGroupIndex{};
   // Group name to subtitle.
   QMap<QString, QString> FProfileGroupData;
   QStringList FProfileGroups;
-  TProfileGroupPosition FProfileGroupPosition = pgpTop;
-  TCurrentView FProfileListViewType = lvListWithDetails;
-  bool FShowStatusBar = false;
-  bool FShowProfileSearch = false;
+  TProfileGroupPosition FProfileGroupPosition{};
+  TCurrentView FProfileListViewType{};
+  bool FShowStatusBar{};
+  bool FShowProfileSearch{};
   // Bit set of TSearchOptions (bit 0 soCaseSensitive, bit 1 soFuzzySearch).
-  quint8 FSearchOptions = 0;
-  bool FShowProfileDetails = false;
+  quint8 FSearchOptions{};
+  bool FShowProfileDetails{};
   QList<int> FProfilesSected;
-  int FDetailsDialogueWidth = 0;
-  bool FShowConsole = false;
+  int FDetailsDialogueWidth{};
+  bool FShowConsole{};
   TProfileListColumns ProfileListColumnWidths;
   TProfileListColumns ProfileListColumnPositions;
-  qint16 ProfileListSortedColumn = 0;
-  TSortDirection ProfileListSortedColumnDirection = sdAscending;
+  qint16 ProfileListSortedColumn{};
+  TSortDirection ProfileListSortedColumnDirection{};
   TMessageDialogVisibilityStates MessageDialogVisibilityStates;
 
   void ProfilesSelectedCleanList();
@@ -160,8 +162,8 @@ struct TGUIOptions {
 };
 
 struct TDifferentOptions {
-  int FProfileItemHeight = 0;
-  bool FCorrectShutdown = false;
+  int FProfileItemHeight{};
+  bool FCorrectShutdown{};
   QString FCompressTempFile;
   QString FCompressTempDirectory;
   QString FCompressLastFileName;
@@ -174,8 +176,8 @@ struct TDifferentOptions {
 QStringList Accepted7zLibraryDigestsWithSettings();
 
 struct TEmailNotificationOptions {
-  bool FNotificationsEnabled = false;
-  bool FNotificationOnlySendOnError = false;
+  bool FNotificationsEnabled{};
+  bool FNotificationOnlySendOnError{};
   QString FNotificationEmail;
   QString FNotificationSMTPServer;
   QString FNotificationPort;
@@ -183,34 +185,34 @@ struct TEmailNotificationOptions {
   QString FNotificationPassword;
   QString FNotificationSenderEMail;
   QString FNotificationSenderName;
-  // Ordinals of the mail sender's authentication and encryption lists; -1
-  // (missing) selects nothing.
-  int FNotificationAuthenticationType = -1;
-  int FNotificationSSLType = -1;
+  // Ordinals of the mail sender's authentication and encryption lists; the
+  // table's -1 (missing) selects nothing.
+  int FNotificationAuthenticationType{};
+  int FNotificationSSLType{};
   QString FEmailReportProfileList;
   QString FEmailReportFilePath;
-  int FEmailReportCopyCount = 0;
-  int FEmailReportCopyErrors = 0;
+  int FEmailReportCopyCount{};
+  int FEmailReportCopyErrors{};
 };
 
 struct TProgramOptions {
-  bool FStartWithWindows = false;
-  bool FStartMinimised = false;
-  bool FStartInSilentMode = false;
-  int FDelayProgramStart = 0;
-  int FWaitAfterStart = 0;
-  int FWaitAfterStartCopy = 0;
-  bool FHideSysIcon = false;
-  bool FHideTrayStatusOverlayIcon = false;
-  bool FHideTaskbarOverlayIcon = false;
-  bool FMinimizeToTrayOnClose = false;
-  bool FConfirmExit = false;
-  bool FShowSplashScreen = false;
-  bool FMsgBoxShowCountdown = false;
-  int FMsgBoxCountdown = 0;
-  bool FEnableLowMemoryWarning = false;
-  bool FRunProgramAsAdmin = false;
-  bool FUseIOCleaner = false;
+  bool FStartWithWindows{};
+  bool FStartMinimised{};
+  bool FStartInSilentMode{};
+  int FDelayProgramStart{};
+  int FWaitAfterStart{};
+  int FWaitAfterStartCopy{};
+  bool FHideSysIcon{};
+  bool FHideTrayStatusOverlayIcon{};
+  bool FHideTaskbarOverlayIcon{};
+  bool FMinimizeToTrayOnClose{};
+  bool FConfirmExit{};
+  bool FShowSplashScreen{};
+  bool FMsgBoxShowCountdown{};
+  int FMsgBoxCountdown{};
+  bool FEnableLowMemoryWarning{};
+  bool FRunProgramAsAdmin{};
+  bool FUseIOCleaner{};
 
   void SetDelayProgramStart(int Value);
   // Also sets the working copy the profile watches read.
@@ -220,41 +222,41 @@ struct TProgramOptions {
 };
 
 struct TProfileListOptions {
-  bool FShowToggleProfileSwitch = false;
-  bool FFavouritesEnabled = false;
-  bool FFavouritesShowTab = false;
-  bool FRecycleBinEnabled = false;
-  bool FShowStatusIconsInGroupHeaders = false;
-  bool FShowGroupSubtitles = false;
-  int FProfileGroupWidth = 0;
-  int FProfileGroupHeight = 0;
-  int FProfileGroupSpaceBetweenTabs = 0;
+  bool FShowToggleProfileSwitch{};
+  bool FFavouritesEnabled{};
+  bool FFavouritesShowTab{};
+  bool FRecycleBinEnabled{};
+  bool FShowStatusIconsInGroupHeaders{};
+  bool FShowGroupSubtitles{};
+  int FProfileGroupWidth{};
+  int FProfileGroupHeight{};
+  int FProfileGroupSpaceBetweenTabs{};
 };
 
 struct TThemeOptions {
-  TImageListType FIconSet = tiltNone;
-  bool FDarkTheme = false;
+  TImageListType FIconSet{};
+  bool FDarkTheme{};
 
   // A member other than tiltNone is stored, anything else gives tiltColor.
   void SetIconSet(int Value);
 };
 
 struct TPerformanceOptions {
-  bool FUseMultithreading = false;
-  int FMaxThreadNumber = 0;
-  int FMinCopyVolume = 0;
+  bool FUseMultithreading{};
+  int FMaxThreadNumber{};
+  int FMinCopyVolume{};
 
   void SetMaxThreadNumber(int Value);
   void SetMinCopyVolume(int Value);
 };
 
 struct TFileProcessingOptions {
-  bool FMoveFilesToBin = false;
-  bool FShowBalloonHints = false;
-  TTempDirType FTempDir = tdtWinTemp;
-  bool FShowProgress = false;
-  TProcessTypes FProgressType = ptNoProgress;
-  bool FDetailsDialogueExpanded = false;
+  bool FMoveFilesToBin{};
+  bool FShowBalloonHints{};
+  TTempDirType FTempDir{};
+  bool FShowProgress{};
+  TProcessTypes FProgressType{};
+  bool FDetailsDialogueExpanded{};
 
   void SetTempDir(int Value);
   void SetProgressType(int Value);
@@ -263,20 +265,20 @@ struct TFileProcessingOptions {
 };
 
 struct TDateTimeOptions {
-  TFormatSettingsDefaults FFormatSettingsDefault = dtfISO;
+  TFormatSettingsDefaults FFormatSettingsDefault{};
 
   void SetFormatSettingsDefault(int Value);
 };
 
 struct TTimeShiftOptions {
-  TTimeZoneCorrectionComparisonModes FTimeZoneCorrectionComparisonMode = tzcmBigger;
-  int FTimeZoneCorrectionSeconds = 0;
+  TTimeZoneCorrectionComparisonModes FTimeZoneCorrectionComparisonMode{};
+  int FTimeZoneCorrectionSeconds{};
 };
 
 struct TLogViewOptions {
-  bool FLogShowOnlyInformations = false;
-  bool FLogShowOnlyErrors = false;
-  bool FLogShowOnlyAdvices = false;
+  bool FLogShowOnlyInformations{};
+  bool FLogShowOnlyErrors{};
+  bool FLogShowOnlyAdvices{};
 };
 
 // ---------------------------------------------------------------------------
@@ -315,5 +317,12 @@ extern TDateTimeOptions &DateTimeOptions;
 extern TTimeShiftOptions &TimeShiftOptions;
 extern TLogViewOptions &LogViewOptions;
 
-// Sets every record back to its zeroed start state.
+// The records as a settings file without a single key fills them: every
+// row of the settings key table with its default (through the row's own load
+// and the record's setter), the progress-details width with its own. The
+// program's loads start from it, and so does every test that needs the
+// options a user has before changing any.
+TOptionRecords DefaultOptionRecords();
+
+// Sets the program's set to DefaultOptionRecords().
 void ResetAllOptions();

@@ -44,14 +44,8 @@ QString NewProfileGUID() {
 
 namespace {
 
-QString WithTrailingSeparator(const QString &Path) {
-  if (Path.isEmpty() || Path.endsWith('/'))
-    return Path;
-  return Path + '/';
-}
-
 QString DataFolder() {
-  return WithTrailingSeparator(StartUpState().SettingsFolder);
+  return WithTrailingSlash(StartUpState().SettingsFolder);
 }
 
 // First 32 characters, then trimmed.
@@ -357,7 +351,7 @@ QString TProfileData::GenerateAppendSourcePathDir(const QString &aBasePath,
   QString structure = aStructureToAppend;
   if (structure.endsWith('/'))
     structure.chop(1);
-  return WithTrailingSeparator(WithTrailingSeparator(aBasePath) + GetLastDir(structure));
+  return WithTrailingSlash(WithTrailingSlash(aBasePath) + GetLastDir(structure));
 }
 
 QString TProfileData::GenerateTransferSrcStructurDir(const QString &aBasePath,
@@ -370,18 +364,18 @@ QString TProfileData::GenerateTransferSrcStructurDir(const QString &aBasePath,
                                                  true);
   while (s.startsWith('/'))
     s.remove(0, 1);
-  QString result = WithTrailingSeparator(aBasePath) + s;
-  return WithTrailingSeparator(result);
+  QString result = WithTrailingSlash(aBasePath) + s;
+  return WithTrailingSlash(result);
 }
 
 void TProfileData::SetSourceDirectory(const QString &Value) {
   // An empty path stays empty: "/" would name the root folder.
-  FSourceDirectory_RAW = WithTrailingSeparator(Value.trimmed().isEmpty() ? QString() : Value);
+  FSourceDirectory_RAW = WithTrailingSlash(Value.trimmed().isEmpty() ? QString() : Value);
   QString t = TCleanupPathFunctions::CleanupPath(FSourceDirectory_RAW, PathKindFolder);
   if (IsActive()) {
     const TTokenContext context = TokenContext();
     SourceDirParseResponse = ReplaceTokens(t, 0, TokenClassesDefault, &context);
-    FSourceDirectory = WithTrailingSeparator(t);
+    FSourceDirectory = WithTrailingSlash(t);
     CheckAreDirectoryResponsesValid();
   } else {
     FSourceDirectory = t;
@@ -389,7 +383,7 @@ void TProfileData::SetSourceDirectory(const QString &Value) {
 }
 
 void TProfileData::SetDestinationDirectory(const QString &Value) {
-  FDestinationDirectory_RAW = WithTrailingSeparator(Value.trimmed().isEmpty() ? QString() : Value);
+  FDestinationDirectory_RAW = WithTrailingSlash(Value.trimmed().isEmpty() ? QString() : Value);
   QString t = TCleanupPathFunctions::CleanupPath(FDestinationDirectory_RAW, PathKindFolder);
   if (IsActive()) {
     if (!t.isEmpty()) {
@@ -400,7 +394,7 @@ void TProfileData::SetDestinationDirectory(const QString &Value) {
     }
     const TTokenContext context = TokenContext();
     DestinationDirParseResponse = ReplaceTokens(t, 0, TokenClassesDefault, &context);
-    FDestinationDirectory = WithTrailingSeparator(t);
+    FDestinationDirectory = WithTrailingSlash(t);
     CheckAreDirectoryResponsesValid();
   } else {
     FDestinationDirectory = t;

@@ -4,12 +4,14 @@
 // from a damaged file, typed in the editor or passed on the command line can
 // never leave the object out of range. Paths exist twice: the "_RAW" form as
 // the user wrote it (what the profile file stores) and the usable form,
-// cleaned and, while the profile is active, expanded.
+// cleaned and, while the profile is active, expanded. A new object is
+// zeroed; the members the profile key table fills carry no value of their
+// own: what a profile gets when its file has no value for a key is the
+// table's default, which SetProfileKeyDefaults (profile_keys.h) gives.
 #pragma once
 
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
-#include "shared/diff_variables.h"
 #include "shared/profiles_types.h"
 #include "shared/scrambler.h"
 #include "store/tokens.h"
@@ -130,10 +132,10 @@ public:
   QString ProfileNameRecycled;
   QString Group;
   QString Description;
-  bool Favorite = false;
+  bool Favorite{};
   bool IsPresetData = false;
   bool IsQuickCopyProfile = false;
-  bool AdvancedSetup = false;
+  bool AdvancedSetup{};
 
   void SetProfileName(const QString &Value);
   const QString &ProfileName() const { return FProfileName; }
@@ -159,17 +161,17 @@ public:
   TDateTime LastRun() const { return FLastRun; }
   void SetExcludeDays(TDayOfWeekSet Value);
   TDayOfWeekSet ExcludeDays() const { return FExcludeDays; }
-  bool DontRunBefore = false;
+  bool DontRunBefore{};
   void SetDontRunBeforeDate(TDateTime Value);
   TDateTime DontRunBeforeDate() const { return FDontRunBeforeDate; }
   void SetForceProfileAfterSecondsWithoutDataChanges(int Value);
   int ForceProfileAfterSecondsWithoutDataChanges() const { return FForceProfileAfter; }
   void SetMinimalNumberOfChanges(int Value);
   int MinimalNumberOfChanges() const { return FMinimalNumberOfChanges; }
-  TRunProfileOnStartStopSet RunProfileOnStartStopSet = 0;
+  TRunProfileOnStartStopSet RunProfileOnStartStopSet{};
   void SetProfileToRunAfterProfileFinalisationGUID(const QString &Value);
   const QString &ProfileToRunAfterProfileFinalisationGUID() const { return FProfileToRunAfter; }
-  int ProfilePriority = 0;
+  int ProfilePriority{};
 
   // --- State and statistics
   void SetProfileState(TProfileNodeState Value);
@@ -186,8 +188,8 @@ public:
   // plugged in, deleted): an active profile shows psPathInvalid until its
   // watch is armed again. Set by the profile's watch, never stored.
   bool WatchedFolderMissing = false;
-  TDateTime SourceDirLastCalculated = 0;
-  qint64 SourceDirSize = 0;
+  TDateTime SourceDirLastCalculated{};
+  qint64 SourceDirSize{};
 
   // Switched off by this program run's command line: the profile file keeps
   // the stored state and mode, so the switch never outlives the run.
@@ -216,16 +218,16 @@ public:
   TPathParseResponse DestinationDirParseResponse = psNone;
   TPathParseResponse SetSaveFileListToFileResponse = psNone;
   TPathParseResponse RizeroDirParseResponse = psNone;
-  bool AppendSourcePath = false;
-  bool TransferSourceStructur = false;
-  bool IncludeSubdirectories = false;
-  bool DataTypeAllSource = false;
-  bool DataTypeAllDestination = false;
-  TListTypeOption SourceListOption = ltoNone;
-  TListTypeOption DestinationListOption = ltoNone;
-  bool SourceDirObligation = false;
-  bool DestinationDirObligation = false;
-  bool RizeroDirObligation = false;
+  bool AppendSourcePath{};
+  bool TransferSourceStructur{};
+  bool IncludeSubdirectories{};
+  bool DataTypeAllSource{};
+  bool DataTypeAllDestination{};
+  TListTypeOption SourceListOption{};
+  TListTypeOption DestinationListOption{};
+  bool SourceDirObligation{};
+  bool DestinationDirObligation{};
+  bool RizeroDirObligation{};
   void SetSourceDirObligationName(const QString &Value);
   const QString &SourceDirObligationName() const { return FSourceDirObligationName; }
   void SetDestinationDirObligationName(const QString &Value);
@@ -241,25 +243,25 @@ public:
   bool RizeroDirectoryEnabled = false;
 
   // --- Comparison and copying
-  TCopyModes CopyMode = TCopyModes::_SimpleCopy;
-  TFileComparisonTypes FileComparisonMode = fcNone;
-  TFileComparisonTypes FileComparisonModeSecondary = fcNone;
-  TFileComparisonLogics FileComparisonLogic = fclAnd;
-  bool RespectCaseSensitivityInFileNames = false;
-  bool DoNotOverwriteNewerFilesWithOlderFiles = false;
-  bool VerifyFileHashAfterCopying = false;
-  bool ResetArchiveBit = false;
-  bool UseUnbufferedFileCopy = false;
-  bool CopyFileAttributes = false;
-  bool CopySystemFiles = false;
-  bool CopyHiddenFiles = false;
-  bool CopyProtectedFiles = false;
-  bool TryToOverwriteProtectedFiles = false;
-  bool CopyEmptyFolders = false;
-  bool DeleteEmptyFoldersFromSource = false;
-  bool DeleteEmptyFoldersFromDest = false;
-  bool IgnoreFilesOlderThan = false;
-  bool IgnoreFilesNewerThan = false;
+  TCopyModes CopyMode{};
+  TFileComparisonTypes FileComparisonMode{};
+  TFileComparisonTypes FileComparisonModeSecondary{};
+  TFileComparisonLogics FileComparisonLogic{};
+  bool RespectCaseSensitivityInFileNames{};
+  bool DoNotOverwriteNewerFilesWithOlderFiles{};
+  bool VerifyFileHashAfterCopying{};
+  bool ResetArchiveBit{};
+  bool UseUnbufferedFileCopy{};
+  bool CopyFileAttributes{};
+  bool CopySystemFiles{};
+  bool CopyHiddenFiles{};
+  bool CopyProtectedFiles{};
+  bool TryToOverwriteProtectedFiles{};
+  bool CopyEmptyFolders{};
+  bool DeleteEmptyFoldersFromSource{};
+  bool DeleteEmptyFoldersFromDest{};
+  bool IgnoreFilesOlderThan{};
+  bool IgnoreFilesNewerThan{};
   void SetIgnoreFilesOlderThanDate(TDateTime Value);
   TDateTime IgnoreFilesOlderThanDate() const { return FIgnoreFilesOlderThanDate; }
   void SetIgnoreFilesNewerThanDate(TDateTime Value);
@@ -270,23 +272,23 @@ public:
   bool VolumeShadowCopyEnabled() const { return FVolumeShadowCopyEnabled; }
 
   // --- File list, report and behaviour
-  bool SaveFileToFileList = false;
+  bool SaveFileToFileList{};
   void SetSaveFileToFileListType(int Value);
   TSaveFileListToFileType SaveFileToFileListType() const { return FSaveFileToFileListType; }
   QString SaveFileListToFileCustomFormat;
-  bool SaveReportToDiskEnabled = false;
+  bool SaveReportToDiskEnabled{};
   QString SaveReportToDiskPath;
-  TRemovableMediaAutoRunTypes RemovableMediaAutorunType = arDisabled;
-  bool ShowPreview = false;
-  bool AskMeBeforeRunning = false;
-  bool LogEnabled = false;
-  bool StatisticsEnabled = false;
-  bool ShowNotifications = false;
+  TRemovableMediaAutoRunTypes RemovableMediaAutorunType{};
+  bool ShowPreview{};
+  bool AskMeBeforeRunning{};
+  bool LogEnabled{};
+  bool StatisticsEnabled{};
+  bool ShowNotifications{};
 
   // --- Archives
   void SetCompressArchiveType(const QString &Value);
   const QString &CompressArchiveType() const { return FCompressArchiveType; }
-  TCompressFileMode CompressFileMode = cfmAll;
+  TCompressFileMode CompressFileMode{};
   void SetCompressThreadCount(int Value);
   int CompressThreadCount() const { return FCompressThreadCount; }
   void SetCompressLevel(int Value);
@@ -295,18 +297,18 @@ public:
   qint64 CompressSplitSize() const { return FCompressSplitSize; }
   void SetCompressSplitSizeMultiplicator(int Value);
   int CompressSplitSizeMultiplicator() const { return FCompressSplitSizeMultiplicator; }
-  bool CompressAvoidHighCPUUsage = false;
-  T7zCompressionMethod CompressMethod7z = m7Copy;
-  TZipCompressionMethod CompressMethodZip = mzCopy;
+  bool CompressAvoidHighCPUUsage{};
+  T7zCompressionMethod CompressMethod7z{};
+  TZipCompressionMethod CompressMethodZip{};
   void SetCompressEncryption(int Value);
   TZipEncryptionMethod CompressEncryption() const { return FCompressEncryption; }
   // The archive password as the profile file holds it (scrambled); only its
   // user unscrambles it (UnscramblePassword), so it is never lost or
   // unscrambled twice.
   TScrambledPassword CompressPassword;
-  int CompressKeepArchives = 0;
-  TDayOfWeekSet CompressKeepArchivesOfDayOfWeekSet = 0;
-  int CompressKeepArchivesOfNthDay = 0;
+  int CompressKeepArchives{};
+  TDayOfWeekSet CompressKeepArchivesOfDayOfWeekSet{};
+  int CompressKeepArchivesOfNthDay{};
   void SetCompressKeepArchivesFirstDayMonth(bool Value);
   bool CompressKeepArchivesFirstDayMonth() const {
     return DateHelperSet & SetBit(dhsStartOfTheMonth);
@@ -319,7 +321,7 @@ public:
   }
   void SetCompressKeepArchivesLastDayYear(bool Value);
   bool CompressKeepArchivesLastDayYear() const { return DateHelperSet & SetBit(dhsEndOfTheYear); }
-  TDateHelperSet DateHelperSet = 0;
+  TDateHelperSet DateHelperSet{};
   QString CompressOnlyFilterArchivesContainingName;
   void SetCompressFileNameType(int Value);
   int CompressFileNameType() const { return FCompressFileNameType; }
@@ -432,35 +434,33 @@ private:
   static void AddPathToList(QStringList &List, const QString &Path);
 
   QString FProfileName, FProfileNameClean, FPresetName;
-  bool FRecycleBin = false;
-  TIntervalModes FIntervalMode = imManual;
+  bool FRecycleBin{};
+  TIntervalModes FIntervalMode{};
   bool FIsAutomatedProfile = false;
-  int FInterval = 0;
-  int FRunOnceADayTime = 0;
-  bool FTimeForEveryFewDaysEnabled = false;
-  TDateTime FNextRun = 0, FLastRun = 0, FDontRunBeforeDate = 0;
-  TDayOfWeekSet FExcludeDays = 0;
-  int FForceProfileAfter = 0;
-  int FMinimalNumberOfChanges = 0;
+  int FInterval{};
+  int FRunOnceADayTime{};
+  bool FTimeForEveryFewDaysEnabled{};
+  TDateTime FNextRun{}, FLastRun{}, FDontRunBeforeDate{};
+  TDayOfWeekSet FExcludeDays{};
+  int FForceProfileAfter{};
+  int FMinimalNumberOfChanges{};
   QString FProfileToRunAfter;
-  TProfileNodeState FProfileState = psActive;
-  int FExecutedCount = 0, FExecutedErrorCount = 0;
+  TProfileNodeState FProfileState{};
+  int FExecutedCount{}, FExecutedErrorCount{};
   QString FSourceDirectory, FSourceDirectory_RAW, FDestinationDirectory, FDestinationDirectory_RAW;
   QString FRizeroDirectory, FRizeroDirectory_RAW, FRizeroDirectoryTokens,
       FRizeroDirectoryTokens_RAW;
   QString FSaveFileListToFilePath, FSaveFileListToFilePath_RAW;
   QString FSourceDirObligationName, FDestinationDirObligationName, FRizeroDirObligationName;
-  int FSourceDirObligationCase = 0, FDestinationDirObligationCase = 0, FRizeroDirObligationCase = 0;
-  TDateTime FIgnoreFilesOlderThanDate = 0, FIgnoreFilesNewerThanDate = 0;
-  int FRizeroCount = 0;
-  bool FVolumeShadowCopyEnabled = false;
-  TSaveFileListToFileType FSaveFileToFileListType = ltfDefault;
-  // A profile that was never read or edited builds ZIP archives, as a new
-  // one does (the profile key table's default).
-  QString FCompressArchiveType{GlobalVars::ArchiveExtensionZip};
-  int FCompressThreadCount = 0, FCompressLevel = 0;
-  qint64 FCompressSplitSize = 0;
-  int FCompressSplitSizeMultiplicator = 0;
-  TZipEncryptionMethod FCompressEncryption = emAes128;
-  int FCompressFileNameType = 0;
+  int FSourceDirObligationCase{}, FDestinationDirObligationCase{}, FRizeroDirObligationCase{};
+  TDateTime FIgnoreFilesOlderThanDate{}, FIgnoreFilesNewerThanDate{};
+  int FRizeroCount{};
+  bool FVolumeShadowCopyEnabled{};
+  TSaveFileListToFileType FSaveFileToFileListType{};
+  QString FCompressArchiveType;
+  int FCompressThreadCount{}, FCompressLevel{};
+  qint64 FCompressSplitSize{};
+  int FCompressSplitSizeMultiplicator{};
+  TZipEncryptionMethod FCompressEncryption{};
+  int FCompressFileNameType{};
 };

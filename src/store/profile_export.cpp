@@ -14,6 +14,7 @@
 #include "shared/files_utils.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
 #include "shared/text_encoding.h"
@@ -215,10 +216,7 @@ QString TProfileExport::BuildBatchScript(const QStringList &Names, const TBatchO
             QLatin1Char('\n');
     program = QStringLiteral("\"$program\"");
   } else {
-    QString folder = StartUpState().ProgramFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-      folder += QLatin1Char('/');
-    program = ShellQuote(folder + MainProgramFileName);
+    program = ShellQuote(WithTrailingSlash(StartUpState().ProgramFolder) + MainProgramFileName);
   }
   QStringList words{program, ShellQuote(SwitchPrefix + QStringLiteral("runprofile")),
                     ShellQuote(Names.join(QStringLiteral(", ")))};

@@ -14,6 +14,7 @@
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/math_utils.h"
+#include "shared/paths_utils.h"
 #include "shared/secret_files.h"
 #include "shared/startup_state.h"
 #include "shared/stopwatch.h"
@@ -29,10 +30,6 @@
 namespace {
 
 using Key = TIniProfileSettings;
-
-QString WithSeparator(const QString &Folder) {
-  return Folder.isEmpty() || Folder.endsWith('/') ? Folder : Folder + '/';
-}
 
 TProfileList &ListOfKind(int Kind) {
   return Kind == ProfileKindPresets ? PresetList() : ProfileList();
@@ -102,11 +99,11 @@ TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniF
 } // namespace
 
 QString TProfileUtilsLoad::ProfilesFilePath() {
-  return WithSeparator(StartUpState().SettingsFolder) + DiffVariables::ProfilesFileName;
+  return WithTrailingSlash(StartUpState().SettingsFolder) + DiffVariables::ProfilesFileName;
 }
 
 QString TProfileUtilsLoad::PresetMetaDirectory() {
-  return WithSeparator(StartUpState().SettingsFolder) + DiffVariables::PresetMetaFolderName;
+  return WithTrailingSlash(StartUpState().SettingsFolder) + DiffVariables::PresetMetaFolderName;
 }
 
 QString TProfileUtilsLoad::PresetsFilePath() {

@@ -595,6 +595,12 @@ void LoadProfileKeys(const TProfileSectionReader &Reader, TProfileData &Profile,
     step->Row->Load(Reader, Profile);
 }
 
+void SetProfileKeyDefaults(TProfileData &Profile) {
+  const TMemIniFile empty(QString(), true);
+  const QString section;
+  LoadProfileKeys(TProfileSectionReader(empty, section), Profile, 0, ProfileLoadStep::End);
+}
+
 void WriteProfileKeys(TProfileSectionWriter &Writer, const TProfileData &Profile) {
   for (const TProfileKey &row : ProfileKeys())
     row.Write(Writer, Profile);

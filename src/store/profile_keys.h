@@ -119,6 +119,12 @@ inline constexpr int End = 1000;
 void LoadProfileKeys(const TProfileSectionReader &Reader, TProfileData &Profile, int From, int To);
 // Writes every key, in the writer's order.
 void WriteProfileKeys(TProfileSectionWriter &Writer, const TProfileData &Profile);
+// Gives every key of the table its default through its setter, in the
+// reader's order, as reading a section without a single key does: the
+// profile as a user gets it before changing anything. The GUID and the
+// state stay as they are (a new object has none and psActive): the reader
+// and the editor's save give those themselves.
+void SetProfileKeyDefaults(TProfileData &Profile);
 // Stages the keys of one editor window from a profile.
 void StageProfileKeys(TProfileSettingsStaging &Staging, const TProfileData &Profile,
                       TProfileKeyWindow Window);

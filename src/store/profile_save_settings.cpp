@@ -272,7 +272,10 @@ TProfileData *SaveProfileSettings(bool SaveAsPreset, const QString &PresetName, 
   if (IsNewObjectMode(mode)) {
     if (!ProfileListExists())
       CreateProfileLists();
+    // Keys the editor does not stage (the run counts, the recycle bin)
+    // start with the table's defaults, as in a profile read from a file.
     created = std::make_unique<TProfileData>();
+    SetProfileKeyDefaults(*created);
     created->GUID = NewProfileGUID();
     created->IsQuickCopyProfile = QuickCopy;
     if (QuickCopy)

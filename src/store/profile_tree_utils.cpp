@@ -7,6 +7,7 @@
 #include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
@@ -39,10 +40,6 @@ void WalkNodes(const TProfileNodeCallback &Callback, bool SelectedOnly) {
 
 bool SameName(const QString &A, const QString &B) {
   return A.compare(B, Qt::CaseInsensitive) == 0;
-}
-
-QString WithSeparator(const QString &Path) {
-  return Path.endsWith('/') ? Path : Path + '/';
 }
 
 // True when Path names something strictly inside Base (never Base itself).
@@ -162,7 +159,7 @@ bool TProfileUtilsDeleteMeta::MetaFolder(const TProfileData *ProfileData, bool I
   const QString folder =
       IsPreset ? ProfileData->ProfileMetaPresetDirectory : ProfileData->ProfileMetaDirectory;
   const QString base = IsPreset ? GetPresetMetaDirectory()
-                                : WithSeparator(StartUpState().SettingsFolder) +
+                                : WithTrailingSlash(StartUpState().SettingsFolder) +
                                       DiffVariables::ProfileMetaFolderName;
   // The meta folder is built from the GUID; without a valid one it would be
   // the common folder itself, which holds every profile's lists (or the

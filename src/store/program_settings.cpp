@@ -14,6 +14,7 @@
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
+#include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "shared/stopwatch.h"
 #include "store/autostart.h"
@@ -41,10 +42,7 @@ bool SavesAllowed() {
 }
 
 QString MainProgramPath() {
-  QString folder = StartUpState().ProgramFolder;
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  return folder + DiffVariables::MainProgramFileName;
+  return WithTrailingSlash(StartUpState().ProgramFolder) + DiffVariables::MainProgramFileName;
 }
 
 } // namespace
@@ -54,10 +52,7 @@ platform::TFolderLock LockSettingsFile() {
 }
 
 QString SettingsFilePath() {
-  QString folder = StartUpState().SettingsFolder;
-  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-    folder += QLatin1Char('/');
-  return folder + DiffVariables::SettingsFileName;
+  return WithTrailingSlash(StartUpState().SettingsFolder) + DiffVariables::SettingsFileName;
 }
 
 namespace {
@@ -103,6 +98,9 @@ bool UpdateKeepingReportKeys(TMemIniFile &IniF, bool Save = true) {
 }
 
 void LoadAllFrom(TMemIniFile &IniF) {
+  // Keys the main program does not read (the mail sender's) keep the
+  // table's defaults.
+  OptionRecords = DefaultOptionRecords();
   LoadSettingKeys(IniF, OptionRecords, TSettingReader::MainProgram);
   LoadDetailsDialogueWidth(IniF, OptionRecords);
   FileBaseline() = OptionRecords;

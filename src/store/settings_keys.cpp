@@ -853,6 +853,20 @@ void ResetSettingKeys(TOptionRecords &Records, std::optional<TOptionsPage> Page,
   }
 }
 
+TOptionRecords DefaultOptionRecords() {
+  // A file without keys: each row's load gives its default, so the rows
+  // whose load does more than read (the language, the architecture, the
+  // next update check) answer as a first start does. Rows that fill no
+  // member (the scrambler's key) are left alone: they are no record's.
+  TOptionRecords records;
+  TMemIniFile empty(QString(), true);
+  for (const TSettingKey &row : SettingKeys())
+    if (row.Set && row.Load)
+      row.Load(empty, records);
+  LoadDetailsDialogueWidth(empty, records);
+  return records;
+}
+
 void LoadDetailsDialogueWidth(const TMemIniFile &IniF, TOptionRecords &Records) {
   Records.GUI.SetDetailsDialogueWidth(
       IniF.ReadInteger(IniSectionName(S::detailsform), ProgramSettingKey(K::width), 465));

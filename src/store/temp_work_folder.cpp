@@ -9,6 +9,7 @@
 #include "platform/remove_tree.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 
@@ -20,17 +21,13 @@
 
 namespace {
 
-QString WithSlash(const QString &Folder) {
-  return Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
-}
-
 QString TempBase() {
-  return WithSlash(QDir::tempPath());
+  return WithTrailingSlash(QDir::tempPath());
 }
 
 QString ProgramFolderBase() {
   const QString folder = StartUpState().ProgramFolder;
-  return WithSlash(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
+  return WithTrailingSlash(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
 }
 
 QString ConfiguredBase() {
@@ -120,9 +117,7 @@ bool IsTempWorkFolderName(const QString &Path) {
 }
 
 bool RemoveTempWorkDirectory(const QString &Path) {
-  QString folder = Path;
-  while (folder.endsWith(QLatin1Char('/')))
-    folder.chop(1);
+  const QString folder = WithoutTrailingSlash(Path);
   const QString prefix = DiffVariables::TempFolderPrefix + QLatin1Char('-');
   if (!QFileInfo(folder).fileName().startsWith(prefix))
     return false;

@@ -4,8 +4,12 @@
 // lists, so a name lives here once; the picture table
 // (resources/pictures/pictures.txt) says where each picture comes from, and
 // the renderer stops the build when a name has no line there.
-// Plain constants only: the renderer links no library of the program.
+// Plain constants only: the renderer links no library of the program (the
+// enumerations that size two lists are header-only).
 #pragma once
+
+#include "shared/diff_enums_types.h"
+#include "shared/diff_variables.h"
 
 #include <array>
 #include <span>
@@ -115,10 +119,12 @@ inline constexpr std::array<std::string_view, 9> States{
 inline constexpr std::array<std::string_view, 2> Favourites{"pfsFavoriteActive",
                                                             "pfsFavoriteInactive"};
 inline constexpr std::array<std::string_view, 2> Toggles{"ptsActivated", "ptsDeactivated"};
-// In the order of the copy modes.
-inline constexpr std::array<std::string_view, 8> CopyModes{
-    "simple_copy", "exact_copy",     "move",        "exact_move",
-    "compress",    "exact_compress", "synchronise", "mirror"};
+// In the order of the copy modes, one name for each.
+inline constexpr auto CopyModes =
+    std::to_array<std::string_view>({"simple_copy", "exact_copy", "move", "exact_move", "compress",
+                                     "exact_compress", "synchronise", "mirror"});
+static_assert(CopyModes.size() == std::size_t(EnumCount<TCopyModes>()),
+              "every copy mode needs its picture");
 // The general 16 x 16 list: its indexes are used by windows (2 the wizard's
 // window icon, 15 and 16 the details panel's toggle collapsed and expanded,
 // 26 the statistics and 27 the contact window icons).
@@ -156,7 +162,9 @@ inline constexpr int DetailsToggleExpanded = 16;
 inline constexpr std::array<std::string_view, 6> General14{"check",   "cross",       "info",
                                                            "warning", "arrow_right", "arrow_down"};
 // The 16 x 11 list: the language flags, in the order of the languages.
-inline constexpr std::array<std::string_view, 5> Flags{"de", "en", "fr", "it", "ro"};
+inline constexpr auto Flags = std::to_array<std::string_view>({"de", "en", "fr", "it", "ro"});
+static_assert(Flags.size() == std::size_t(EnumCount<TLanguageList>()),
+              "every language needs its flag");
 
 struct TPictureList {
   std::string_view Store;

@@ -37,6 +37,7 @@ TColor ThemePreviewToSourceColor = 0;
 TColor ThemePreviewDeleteColor = 0;
 TColor ThemeLinkColor = 0;
 TColor ThemeLinkHoverColor = 0;
+TColor ThemeAdviceTextColor = 0;
 
 namespace {
 
@@ -82,6 +83,7 @@ const TThemeColour kThemeColours[] = {
     {&ThemePreviewDeleteColor, clWindowText, 0xFF0000},
     {&ThemeLinkColor, 0xE2AD5D, 0xAA5500},
     {&ThemeLinkHoverColor, 0x7070FF, 223},
+    {&ThemeAdviceTextColor, 0x7070FF, 0x0000D8},
 };
 
 // What else a theme sets: the tab bar, the main window's panels and

@@ -45,6 +45,9 @@ extern TColor ThemePreviewDeleteColor;
 // dark theme's backgrounds.
 extern TColor ThemeLinkColor;
 extern TColor ThemeLinkHoverColor;
+// An advice that asks the user to act (the updater's "Please close ..."):
+// the dark red of the light theme, a light red on the dark theme.
+extern TColor ThemeAdviceTextColor;
 
 inline const QString DarkThemeName = QStringLiteral("Carbon");
 inline const QString LightThemeName = QStringLiteral("Windows");

@@ -10,6 +10,7 @@
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
+#include "shared/paths_utils.h"
 #include "shared/process_utils.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
@@ -127,9 +128,7 @@ void TUpdateAboutCore::ShowLastCheckAndInstallation() {
 
 void TUpdateAboutCore::FormShowCode(bool CheckUpdateFilesExist) {
   TUpdateVars &vars = UpdateVars();
-  QString staging = UpdateOptions.FUpdateFilePath;
-  if (!staging.isEmpty() && !staging.endsWith(QLatin1Char('/')))
-    staging += QLatin1Char('/');
+  const QString staging = WithTrailingSlash(UpdateOptions.FUpdateFilePath);
   if (CheckUpdateFilesExist && !staging.isEmpty() &&
       QFileInfo(staging + DiffVariables::FilesToUpdateFileName).isFile()) {
     FButtonInstalls = true;

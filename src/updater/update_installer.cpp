@@ -11,6 +11,7 @@
 #include "shared/directories_utils.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
+#include "shared/paths_utils.h"
 #include "shared/process_utils.h"
 #include "shared/update_staging.h"
 #include "store/temp_work_folder.h"
@@ -65,8 +66,7 @@ QString UpdateFilesPathKey() {
 TUpdateInstaller::TUpdateInstaller(QString ProgramFolder, QString SettingsFile, bool ReadOnlyMode)
     : FProgramFolder(std::move(ProgramFolder)), FSettingsFile(std::move(SettingsFile)),
       FReadOnlyMode(ReadOnlyMode) {
-  if (!FProgramFolder.endsWith(QLatin1Char('/')))
-    FProgramFolder += QLatin1Char('/');
+  FProgramFolder = WithTrailingSlash(FProgramFolder);
 }
 
 bool TUpdateInstaller::Open() {
@@ -81,8 +81,7 @@ bool TUpdateInstaller::Open() {
   // the folder the updater happened to start in.
   if (FStaging.isEmpty() || !QDir::isAbsolutePath(FStaging))
     return false;
-  if (!FStaging.endsWith(QLatin1Char('/')))
-    FStaging += QLatin1Char('/');
+  FStaging = WithTrailingSlash(FStaging);
   return IsDirectoryEntry(FStaging);
 }
 

@@ -7,6 +7,7 @@
 #include "language/updater_program_strings.h"
 #include "platform/child_process.h"
 #include "shared/diff_variables.h"
+#include "shared/paths_utils.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,8 +25,7 @@ TUpdaterSequence::TUpdaterSequence(const QString &ProgramFolder, const QString &
     : QObject(Parent), FProgramFolder(ProgramFolder),
       FInstaller(ProgramFolder, SettingsFile, ReadOnlyMode), FStartMainProgram(StartMainProgram),
       FMainParameters(std::move(MainParameters)) {
-  if (!FProgramFolder.endsWith(QLatin1Char('/')))
-    FProgramFolder += QLatin1Char('/');
+  FProgramFolder = WithTrailingSlash(FProgramFolder);
   FPoll.setInterval(kPollMs);
 }
 

@@ -1,13 +1,15 @@
 // The filter walks the bytes once, from one run marker to the next (a "<!-- "
 // at a line start), and splits only the blocks it keeps into lines; a file is
-// read in pieces through one buffer (never mapped: a file cut short by
-// another program must not end this one). Marker lines are the only lines a
-// pattern is matched against, and a block ends at the next marker line:
+// read in pieces through one buffer that is reused (never mapped: a file cut
+// short by another program must not end this one). Marker lines are the only
+// lines a pattern is matched against, by their bytes: a start marker is
+// decoded only when it opens a block. A block ends at the next marker line:
 // blocks never nest, since a queue writes one block per run after the other. Pairing each
 // start with the marker line that follows it keeps two runs of a profile that
 // drew the same number on the same day apart (their marker lines are the
 // same text), where pairing by first occurrence would show the first run
-// twice and the second never.
+// twice and the second never. Since a block is a pair of neighbouring marker
+// lines, the end of a day can also be read from the end of its file.
 #include "viewers/log_filter.h"
 
 #include "engine/run_log.h"
@@ -26,6 +28,7 @@ namespace {
 const QByteArray kStartHead = QByteArrayLiteral("<!-- START LOG ");
 const QByteArray kEndHead = QByteArrayLiteral("<!-- END LOG ");
 const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+const QByteArray kClose = QByteArrayLiteral(" -->");
 
 struct TLineView {
   qsizetype From = 0;
@@ -87,11 +90,52 @@ bool ContainsNoCase(QByteArrayView Text, const TLineView &Line, const QByteArray
   return false;
 }
 
-QRegularExpression StartPattern(const QString &GUID) {
-  const QString pattern =
-      GUID.isEmpty() ? QStringLiteral("<!-- START LOG (.*) -->")
-                     : TLogFunctions::BlockMarkerPattern(QStringLiteral("START"), GUID).pattern();
-  return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+// Which marker lines open a block of the filter's profile, read as the
+// engine's block marker pattern reads them ("." matches all but a line feed,
+// which a line never holds): the start head, the quoted GUID and " #" after
+// it, and " -->" at the end; any start marker without a profile.
+class TStartMarkers {
+public:
+  explicit TStartMarkers(const QString &GUID) {
+    if (GUID.isEmpty())
+      return;
+    const QString escaped = HtmlEscape(GUID);
+    // A replacement character would also stand for bytes that are no UTF-8:
+    // such a GUID is left to the pattern itself.
+    if (escaped.contains(QChar::ReplacementCharacter))
+      FPattern = QRegularExpression(QRegularExpression::anchoredPattern(
+          TLogFunctions::BlockMarkerPattern(QStringLiteral("START"), GUID).pattern()));
+    else
+      FNeedle = (QStringLiteral(" \"") + escaped + QStringLiteral("\" #")).toUtf8();
+  }
+
+  // Marker is a whole line.
+  bool Opens(QByteArrayView Marker) const {
+    if (Marker.size() < kStartHead.size() + kClose.size() || !Marker.startsWith(kStartHead) ||
+        !Marker.endsWith(kClose))
+      return false;
+    if (!FPattern.pattern().isEmpty())
+      return FPattern.match(QString::fromUtf8(Marker)).hasMatch();
+    if (FNeedle.isEmpty())
+      return true;
+    const qsizetype at = Marker.indexOf(FNeedle, kStartHead.size());
+    return at >= 0 && at + FNeedle.size() <= Marker.size() - kClose.size();
+  }
+
+private:
+  QByteArray FNeedle;
+  QRegularExpression FPattern;
+};
+
+// The end marker line that closes the block Start opens.
+QString ExpectedEnd(QByteArrayView Start) {
+  QString end = QString::fromUtf8(Start);
+  end.replace(QStringLiteral("START LOG "), QStringLiteral("END LOG "), Qt::CaseInsensitive);
+  return end;
+}
+
+bool IsMarkerLine(QByteArrayView Text, qsizetype At) {
+  return StartsWith(Text, At, kStartHead) || StartsWith(Text, At, kEndHead);
 }
 
 // A lone CR never ends a line of the decoded text's split either.
@@ -129,16 +173,66 @@ QStringList TLogFilter::Classes() const {
 
 namespace {
 
-// The block filter over a text that comes in pieces: each call of Feed sees
-// the bytes kept from before followed by new ones, and says from where on it
-// still needs them (a pending block, or the start of a marker line that the
-// piece cut). Kept lines go to Out at once, joined with CR LF.
-class TBlockScanner {
+// The kept lines of blocks, joined with CR LF.
+class TKeptLines {
 public:
-  explicit TBlockScanner(const TLogFilter &Filter) : FStart(StartPattern(Filter.GUID)) {
+  explicit TKeptLines(const TLogFilter &Filter) {
     for (const QString &name : Filter.Classes())
       FClasses.push_back(QByteArrayLiteral("class=\"") + name.toLatin1() + '"');
   }
+
+  // Adds what the filter keeps of one block of Text: from the start of its
+  // start marker line to the end of its end marker line.
+  void Take(QByteArrayView Text, qsizetype From, qsizetype To) {
+    FLines.clear();
+    SplitLines(Text, From, To, FLines);
+    if (FLines.size() < 4)
+      return;
+    const size_t last = FLines.size() - 1;
+    const size_t innerFrom = 3;
+    const size_t innerTo = last - 2;
+    if (FClasses.empty()) {
+      for (size_t i = innerFrom; i <= innerTo; ++i)
+        Append(Text, FLines[i]);
+      return;
+    }
+    FPicked.clear();
+    for (size_t i = innerFrom; i <= innerTo; ++i)
+      for (const QByteArray &name : FClasses)
+        if (ContainsNoCase(Text, FLines[i], name))
+          FPicked.push_back(i);
+    if (FPicked.empty())
+      return;
+    for (size_t i = 0; i <= 2; ++i)
+      Append(Text, FLines[i]);
+    for (size_t i : FPicked)
+      Append(Text, FLines[i]);
+    for (size_t i = last - 3; i <= last; ++i)
+      Append(Text, FLines[i]);
+  }
+
+  QByteArray Out;
+  qsizetype Lines = 0;
+
+private:
+  void Append(QByteArrayView Text, const TLineView &Line) {
+    if (Lines++ > 0)
+      Out += kCrLf;
+    Out.append(Text.data() + Line.From, Line.Length);
+  }
+
+  std::vector<QByteArray> FClasses;
+  std::vector<TLineView> FLines;
+  std::vector<size_t> FPicked;
+};
+
+// The block filter over a text that comes in pieces: each call of Feed sees
+// the bytes kept from before followed by new ones, and says from where on it
+// still needs them (a pending block, or the start of a marker line that the
+// piece cut). Kept lines go to Kept at once.
+class TBlockScanner {
+public:
+  explicit TBlockScanner(const TLogFilter &Filter) : Kept(Filter), FStarts(Filter.GUID) {}
 
   // Window holds the text from some point on (its first byte is the start
   // of the text on the first call); Final: the text ends with Window. Returns
@@ -172,33 +266,27 @@ public:
         return Consumed(from > 0 ? from - 1 : 0);
       }
       FAt = to;
-      if (!lineStart)
+      if (!lineStart || !IsMarkerLine(Window, from))
         continue;
-      const bool startHead = StartsWith(Window, from, kStartHead);
-      if (!startHead && !StartsWith(Window, from, kEndHead))
-        continue;
-      const QString marker = QString::fromUtf8(data + from, to - from);
+      const QByteArrayView marker(data + from, to - from);
       if (FPending >= 0) {
-        const bool closes = marker == FExpectedEnd;
+        const bool closes = QString::fromUtf8(marker) == FExpectedEnd;
         if (closes)
-          TakeBlock(Window, FPending, to);
+          Kept.Take(Window, FPending, to);
         FPending = -1;
         if (closes)
           continue;
       }
-      if (startHead && FStart.match(marker).hasMatch()) {
+      if (FStarts.Opens(marker)) {
         FPending = from;
-        FExpectedEnd = marker;
-        FExpectedEnd.replace(QStringLiteral("START LOG "), QStringLiteral("END LOG "),
-                             Qt::CaseInsensitive);
+        FExpectedEnd = ExpectedEnd(marker);
       }
     }
     // The last two bytes tell whether a "!" right after them starts a line.
     return Consumed(std::max<qsizetype>(0, size - 2));
   }
 
-  QByteArray Out;
-  qsizetype Lines = 0;
+  TKeptLines Kept;
 
 private:
   qsizetype Consumed(qsizetype Upto) {
@@ -211,46 +299,7 @@ private:
     return done;
   }
 
-  void Append(QByteArrayView Window, const TLineView &Line) {
-    if (Lines++ > 0)
-      Out += kCrLf;
-    Out.append(Window.data() + Line.From, Line.Length);
-  }
-
-  // One block: from the start of its start marker line to the end of its
-  // end marker line.
-  void TakeBlock(QByteArrayView Window, qsizetype From, qsizetype To) {
-    FLines.clear();
-    SplitLines(Window, From, To, FLines);
-    if (FLines.size() < 4)
-      return;
-    const size_t last = FLines.size() - 1;
-    const size_t innerFrom = 3;
-    const size_t innerTo = last - 2;
-    if (FClasses.empty()) {
-      for (size_t i = innerFrom; i <= innerTo; ++i)
-        Append(Window, FLines[i]);
-      return;
-    }
-    FPicked.clear();
-    for (size_t i = innerFrom; i <= innerTo; ++i)
-      for (const QByteArray &name : FClasses)
-        if (ContainsNoCase(Window, FLines[i], name))
-          FPicked.push_back(i);
-    if (FPicked.empty())
-      return;
-    for (size_t i = 0; i <= 2; ++i)
-      Append(Window, FLines[i]);
-    for (size_t i : FPicked)
-      Append(Window, FLines[i]);
-    for (size_t i = last - 3; i <= last; ++i)
-      Append(Window, FLines[i]);
-  }
-
-  const QRegularExpression FStart;
-  std::vector<QByteArray> FClasses;
-  std::vector<TLineView> FLines;
-  std::vector<size_t> FPicked;
+  const TStartMarkers FStarts;
   qsizetype FAt = 0;
   qsizetype FPending = -1;
   bool FTextStart = true;
@@ -262,58 +311,137 @@ bool IsBlank(char C) {
   return C == ' ' || (C >= '\t' && C <= '\r');
 }
 
+// Whether the first bytes of a file tell an encoding that only the
+// whole-file path reads.
+bool NeedsDecoding(const QByteArray &Head) {
+  const TEncoding encoding = DetectBytesEncoding(Head, TEncoding::UTF8);
+  return encoding == TEncoding::UTF7 || encoding == TEncoding::UTF16LE ||
+         encoding == TEncoding::UTF16BE;
+}
+
 enum class TFileFilter { Done, Whole, Cancelled };
 
 // Filters an open day file piece by piece, as grep reads a file: the file is
-// never held whole, and only the kept lines are copied. Whole: the file
-// needs the whole-file path (another encoding, a NUL byte, a read error).
+// never held whole, and only the kept lines are copied. One buffer takes
+// every piece; it grows only while a kept block is longer than it. Whole:
+// the file needs the whole-file path (another encoding, a NUL byte, a read
+// error).
 TFileFilter FilterLogFile(QFile &File, const TLogFilter &Filter, TLogDayText &Day,
                           const std::function<bool()> &Cancelled) {
   constexpr qsizetype kPiece = 256 * 1024;
   TBlockScanner scanner(Filter);
-  QByteArray buffer;
+  QByteArray buffer(2 * kPiece, Qt::Uninitialized);
+  // The bytes still needed are those from begin to end.
+  qsizetype begin = 0;
+  qsizetype end = 0;
   bool head = true;
+  bool first = true;
   for (;;) {
     if (Cancelled && Cancelled())
       return TFileFilter::Cancelled;
-    const qsizetype old = buffer.size();
-    buffer.resize(old + kPiece);
-    const qint64 read = File.read(buffer.data() + old, kPiece);
+    if (buffer.size() - end < kPiece) {
+      std::memmove(buffer.data(), buffer.constData() + begin, static_cast<size_t>(end - begin));
+      end -= begin;
+      begin = 0;
+      if (buffer.size() - end < kPiece)
+        buffer.resize(std::max(2 * buffer.size(), end + kPiece));
+    }
+    const qint64 read = File.read(buffer.data() + end, kPiece);
     if (read < 0)
       return TFileFilter::Whole;
-    buffer.resize(old + read);
-    const bool end = read == 0;
-    if (std::memchr(buffer.constData() + old, '\0', static_cast<size_t>(read)))
+    if (std::memchr(buffer.constData() + end, '\0', static_cast<size_t>(read)))
       return TFileFilter::Whole;
-    if (head && !buffer.isEmpty()) {
+    end += read;
+    const bool last = read == 0;
+    if (head && end > begin) {
       // The text starts after a byte-order mark and blanks.
-      if (old == 0) {
-        const TEncoding encoding = DetectBytesEncoding(buffer.left(8), TEncoding::UTF8);
-        if (encoding == TEncoding::UTF7 || encoding == TEncoding::UTF16LE ||
-            encoding == TEncoding::UTF16BE)
+      if (first) {
+        if (NeedsDecoding(QByteArray(buffer.constData(), std::min<qsizetype>(end, 8))))
           return TFileFilter::Whole;
-        if (buffer.startsWith("\xEF\xBB\xBF"))
-          buffer.remove(0, 3);
+        if (QByteArrayView(buffer).first(end).startsWith("\xEF\xBB\xBF"))
+          begin += 3;
       }
-      qsizetype blanks = 0;
-      while (blanks < buffer.size() && IsBlank(buffer.at(blanks)))
-        ++blanks;
-      buffer.remove(0, blanks);
-      head = buffer.isEmpty();
+      while (begin < end && IsBlank(buffer.at(begin)))
+        ++begin;
+      head = begin == end;
     }
-    QByteArrayView window(buffer);
-    if (end) {
+    first = false;
+    QByteArrayView window(buffer.constData() + begin, end - begin);
+    if (last) {
       qsizetype size = window.size();
       while (size > 0 && IsBlank(window.at(size - 1)))
         --size;
       scanner.Feed(window.first(size), true);
       break;
     }
-    buffer.remove(0, scanner.Feed(window, false));
+    begin += scanner.Feed(window, false);
   }
-  Day.Text = std::move(scanner.Out);
-  Day.LineCount = scanner.Lines;
+  Day.Text = std::move(scanner.Kept.Out);
+  Day.LineCount = scanner.Kept.Lines;
   return TFileFilter::Done;
+}
+
+// The marker lines of Text from From on (From is a line start; the text
+// ends with its last line), in their order.
+void FindMarkerLines(QByteArrayView Text, qsizetype From, std::vector<TLineView> &Markers) {
+  const char *data = Text.data();
+  const qsizetype size = Text.size();
+  qsizetype at = From;
+  while (at < size) {
+    const void *hit = std::memchr(data + at, '!', static_cast<size_t>(size - at));
+    if (!hit)
+      break;
+    const qsizetype from = static_cast<const char *>(hit) - data - 1;
+    if (from < From || data[from] != '<') {
+      at = from + 2;
+      continue;
+    }
+    qsizetype to = from;
+    while (to < size && data[to] != '\n' && data[to] != '\r')
+      ++to;
+    at = to;
+    const bool lineStart = from == From || data[from - 1] == '\n' || data[from - 1] == '\r';
+    if (lineStart && IsMarkerLine(Text, from))
+      Markers.push_back({from, to - from});
+  }
+}
+
+// The last Count lines of the kept blocks of Text, whose first line starts
+// at From; empty when its blocks keep fewer lines.
+QByteArray LastKeptLines(QByteArrayView Text, qsizetype From, const TLogFilter &Filter,
+                         qsizetype Count) {
+  std::vector<TLineView> markers;
+  FindMarkerLines(Text, From, markers);
+  const TStartMarkers starts(Filter.GUID);
+  TKeptLines kept(Filter);
+  // Blocks from the last one back; each is a start marker and the marker
+  // line right after it.
+  std::vector<QByteArray> blocks;
+  qsizetype lines = 0;
+  for (size_t j = markers.size(); j-- > 1 && lines < Count;) {
+    const TLineView &start = markers[j - 1];
+    const TLineView &close = markers[j];
+    const QByteArrayView marker = Text.sliced(start.From, start.Length);
+    if (!starts.Opens(marker) ||
+        QString::fromUtf8(Text.sliced(close.From, close.Length)) != ExpectedEnd(marker))
+      continue;
+    kept.Out.clear();
+    kept.Lines = 0;
+    kept.Take(Text, start.From, close.From + close.Length);
+    if (kept.Lines == 0)
+      continue;
+    blocks.push_back(kept.Out);
+    lines += kept.Lines;
+  }
+  if (lines < Count)
+    return QByteArray();
+  QByteArray joined;
+  for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+    if (block != blocks.rbegin())
+      joined += kCrLf;
+    joined += *block;
+  }
+  return joined.sliced(LogTailStart(joined, Count));
 }
 
 } // namespace
@@ -327,8 +455,8 @@ QByteArray FilterLogBlocks(QByteArrayView Text, const TLogFilter &Filter, qsizet
   TBlockScanner scanner(Filter);
   scanner.Feed(Text, true);
   if (LineCount)
-    *LineCount = scanner.Lines;
-  return scanner.Out;
+    *LineCount = scanner.Kept.Lines;
+  return scanner.Kept.Out;
 }
 
 QStringList FilterLogBlocks(const QString &Text, const TLogFilter &Filter) {
@@ -414,10 +542,8 @@ TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
     // Files of another encoding than UTF-8 or ANSI (never written by the
     // program) are turned into UTF-8 first, so the byte filter reads them
     // too.
-    const TEncoding encoding = DetectBytesEncoding(bytes.left(8), TEncoding::UTF8);
-    if (encoding == TEncoding::UTF7 || encoding == TEncoding::UTF16LE ||
-        encoding == TEncoding::UTF16BE)
-      bytes = DecodeText(bytes, encoding).toUtf8();
+    if (NeedsDecoding(bytes.left(8)))
+      bytes = DecodeText(bytes, DetectBytesEncoding(bytes.left(8), TEncoding::UTF8)).toUtf8();
     else if (bytes.startsWith("\xEF\xBB\xBF"))
       bytes.remove(0, 3);
     bytes = std::move(bytes).trimmed();
@@ -431,5 +557,59 @@ TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
   // The kept bytes decide: clean UTF-8 is read as such, anything else as ANSI.
   if (!QByteArrayView(day.Text).isValidUtf8())
     day.Text = AnsiToString(day.Text).toUtf8();
+  return day;
+}
+
+TLogDayText ReadLogDayTail(const QString &FileName, const TLogFilter &Filter, qsizetype Count,
+                           const std::function<bool()> &Cancelled) {
+  // The end is read in growing spans up to this many bytes; further back the
+  // whole read is as quick.
+  constexpr qint64 kFirstSpan = 64 * 1024;
+  constexpr qint64 kLastSpan = 4 * 1024 * 1024;
+  TLogDayText day;
+  QFile file(FileName);
+  if (Count <= 0 || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+      NeedsDecoding(file.read(8)))
+    return day;
+  const qint64 size = file.size();
+  QByteArray span;
+  QByteArray lines;
+  // A span that reaches the file's start is the whole read's (the file's
+  // first line may stand after a byte-order mark and blanks).
+  for (qint64 length = kFirstSpan; length < size && length <= kLastSpan; length *= 2) {
+    if (Cancelled && Cancelled())
+      return day;
+    span.resize(length);
+    if (!file.seek(size - length) || file.read(span.data(), length) != length ||
+        span.contains('\0'))
+      return day;
+    QByteArrayView text(span);
+    while (!text.isEmpty() && IsBlank(text.back()))
+      text.chop(1);
+    // The span's first line may begin before it.
+    qsizetype from = 0;
+    while (from < text.size() && text[from] != '\n' && text[from] != '\r')
+      ++from;
+    if (from < text.size() && text[from] == '\r' && from + 1 < text.size() &&
+        text[from + 1] == '\n')
+      ++from;
+    if (++from >= text.size())
+      continue;
+    if (Filter.Active()) {
+      lines = LastKeptLines(text, from, Filter, Count);
+    } else {
+      const qsizetype at = LogTailStart(text.sliced(from), Count);
+      if (at > 0)
+        lines = text.sliced(from + at).toByteArray();
+    }
+    if (!lines.isEmpty())
+      break;
+  }
+  if (lines.isEmpty())
+    return day;
+  if (!QByteArrayView(lines).isValidUtf8())
+    lines = AnsiToString(lines).toUtf8();
+  day.Text = std::move(lines);
+  day.LineCount = Count;
   return day;
 }

@@ -3,7 +3,8 @@
 // have a log, and the reading of a day's file. Day logs grow to tens of
 // megabytes, so a filter reads the file piece by piece as grep does, looks
 // for the run markers in one pass over the bytes, copies only the kept lines
-// and decodes nothing until it is shown.
+// and decodes nothing until it is shown; the end of a day, which the viewer
+// shows first, is read from the end of the file.
 #pragma once
 
 #include <QByteArray>
@@ -74,3 +75,11 @@ struct TLogDayText {
 // between the steps; a cancelled read answers no lines.
 TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
                        const std::function<bool()> &Cancelled = {});
+// The last Count lines of what ReadLogDay answers, read from the end of the
+// file, so a long day's end shows before the whole day is read. Answers no
+// lines where that is not quick to tell: the lines lie further back than a
+// few megabytes or reach the file's start, or the file needs the whole read
+// (another encoding, a NUL byte in the end read). The lines are decoded by
+// their own bytes, where ReadLogDay decides on all the lines it keeps.
+TLogDayText ReadLogDayTail(const QString &FileName, const TLogFilter &Filter, qsizetype Count,
+                           const std::function<bool()> &Cancelled = {});

@@ -1,10 +1,13 @@
-// The log viewer's window. A load runs in three steps: a worker reads and
-// filters the day (log_filter) and builds the page of its last lines (all of
-// them when they are few), the window shows it, and for many lines the
-// worker then builds the whole page as a document in pieces and hands it
-// over. Each load has a number; answers of an older load are dropped, so a
-// filter change or another day simply starts a new load. The page takes the
-// theme's page colours, and is loaded again when the theme changes.
+// The log viewer's window. A load runs in steps on a worker: first as many
+// of the day's last lines as fill the viewer (log_filter reads them from the
+// end of the file, so they show before the rest of a long day is read); then
+// the whole day is read and filtered, and the page of its last lines (all of
+// them when they are few) replaces the first one where they differ; for many
+// lines the worker then builds the whole page as a document in pieces and
+// hands it over. Each load has a number; answers of an older load are
+// dropped, so a filter change or another day simply starts a new load. The
+// page takes the theme's page colours, and is loaded again when the theme
+// changes.
 #include "viewers/log_viewer.h"
 
 #include "engine/gen_functions.h"
@@ -43,6 +46,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,13 +71,23 @@
 namespace {
 
 // A page of up to this many lines is shown whole at once; a longer one shows
-// its last lines this way (a few screens) while the whole page is built.
+// its last lines first, as many as fill the viewer, while the whole page is
+// built.
 constexpr int kTailLines = 120;
+// Lines beyond a screenful in the first page: room for a horizontal scroll
+// bar and lines taller than the font's.
+constexpr int kSpareLines = 8;
 // Bytes the worker adds to a long page at a time (the piece ends at a line
 // end, after the end of a run when one ends nearby).
 constexpr qsizetype kChunkBytes = 64 * 1024;
 
 const QString kLineEnd = QStringLiteral("\r\n");
+
+// The event that frees the pages shown before.
+QEvent::Type RetireEvent() {
+  static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+  return type;
+}
 
 QPointer<TFormLog> &LogFormInstance() {
   static QPointer<TFormLog> form;
@@ -348,6 +362,11 @@ void TFormLog::CancelLoad() {
 
 void TFormLog::FilterLogBlocks() {
   CancelLoad();
+  // The page shown is replaced by this load's first page: it no longer lays
+  // itself out in the background meanwhile (a long day's page would keep the
+  // window busy in steps of tens of milliseconds).
+  if (FDocument)
+    FDocument->documentLayout()->installEventFilter(this);
   FLogDay = TLogDayText();
   bLoadingDone = false;
   UpdateLogButtons();
@@ -370,65 +389,101 @@ void TFormLog::FilterLogBlocks() {
   const quint64 generation = ++FGeneration;
   auto cancel = std::make_shared<std::atomic<bool>>(false);
   FCancel = cancel;
+  FFirstLinesShown = false;
   const QPointer<TFormLog> self(this);
   const QString file = FCurrentLogFile;
   const QFont font = HtmlViewer1->document()->defaultFont();
   const TLogPageLook look = PageLook();
+  const qsizetype screen =
+      std::min<qsizetype>(kTailLines, HtmlViewer1->viewport()->height() /
+                                              std::max(1, QFontMetrics(font).lineSpacing()) +
+                                          kSpareLines);
   QThread *main = thread();
-  QThreadPool::globalInstance()->start([self, generation, cancel, file, filter, font, look, main] {
-    const auto cancelled = [cancel] { return cancel->load(); };
-    const TLogDayText day = ReadLogDay(file, filter, cancelled);
-    if (cancelled())
-      return;
-    // The page of the last lines (of all of them when they are few).
-    QTextDocument *tail = nullptr;
-    if (day.LineCount > 0) {
-      const QByteArrayView text(day.Text);
-      tail = NewLogDocument(font, look);
-      QTextCursor cursor(tail);
-      AppendLogPage(cursor,
-                    text.sliced(day.LineCount <= kTailLines ? 0 : LogTailStart(text, kTailLines)),
-                    look);
-      tail->moveToThread(main);
-    }
-    RunOnMainThread([self, generation, day, tail] {
-      if (self)
-        self->ShowLines(generation, day, tail);
-      else
-        delete tail;
-    });
-    if (day.LineCount <= kTailLines)
-      return;
-    // The whole page, in pieces, so a newer load stops this one early.
-    std::unique_ptr<QTextDocument> document(NewLogDocument(font, look));
-    QTextCursor cursor(document.get());
-    const QByteArrayView text(day.Text);
-    qsizetype done = 0;
-    int reported = 0;
-    while (done < text.size()) {
-      if (cancelled())
-        return;
-      const qsizetype end = LogPieceEnd(text, done, kChunkBytes);
-      AppendLogPage(cursor, text.sliced(done, end - done), look);
-      done = end;
-      const int percent = static_cast<int>(done * 100 / text.size());
-      if (percent > reported) {
-        reported = percent;
-        RunOnMainThread([self, generation, percent] {
+  QThreadPool::globalInstance()->start(
+      [self, generation, cancel, file, filter, font, look, main, screen] {
+        const auto cancelled = [cancel] { return cancel->load(); };
+        const auto build = [font, look, main](QByteArrayView Lines) {
+          QTextDocument *document = NewLogDocument(font, look);
+          QTextCursor cursor(document);
+          AppendLogPage(cursor, Lines, look);
+          document->moveToThread(main);
+          return document;
+        };
+        // The day's last lines from the end of its file.
+        const TLogDayText end = ReadLogDayTail(file, filter, screen, cancelled);
+        if (cancelled())
+          return;
+        if (end.LineCount > 0) {
+          QTextDocument *first = build(end.Text);
+          RunOnMainThread([self, generation, first] {
+            if (self)
+              self->ShowEnd(generation, first);
+            else
+              delete first;
+          });
+        }
+        const TLogDayText day = ReadLogDay(file, filter, cancelled);
+        if (cancelled())
+          return;
+        // The page of the last lines (of all of them when they are few), unless
+        // the end shown is already that.
+        QTextDocument *tail = nullptr;
+        if (day.LineCount > 0) {
+          const QByteArrayView text(day.Text);
+          const QByteArrayView last =
+              text.sliced(day.LineCount <= kTailLines ? 0 : LogTailStart(text, screen));
+          if (day.LineCount <= kTailLines || end.LineCount == 0 || last != QByteArrayView(end.Text))
+            tail = build(last);
+        }
+        RunOnMainThread([self, generation, day, tail] {
           if (self)
-            self->ShowProgress(generation, percent);
+            self->ShowLines(generation, day, tail);
+          else
+            delete tail;
         });
-      }
-    }
-    document->moveToThread(main);
-    QTextDocument *page = document.release();
-    RunOnMainThread([self, generation, page] {
-      if (self)
-        self->ShowDocument(generation, page);
-      else
-        delete page;
-    });
-  });
+        if (day.LineCount <= kTailLines)
+          return;
+        // The whole page, in pieces, so a newer load stops this one early.
+        std::unique_ptr<QTextDocument> document(NewLogDocument(font, look));
+        QTextCursor cursor(document.get());
+        const QByteArrayView text(day.Text);
+        qsizetype done = 0;
+        int reported = 0;
+        while (done < text.size()) {
+          if (cancelled())
+            return;
+          const qsizetype end = LogPieceEnd(text, done, kChunkBytes);
+          AppendLogPage(cursor, text.sliced(done, end - done), look);
+          done = end;
+          const int percent = static_cast<int>(done * 100 / text.size());
+          if (percent > reported) {
+            reported = percent;
+            RunOnMainThread([self, generation, percent] {
+              if (self)
+                self->ShowProgress(generation, percent);
+            });
+          }
+        }
+        document->moveToThread(main);
+        QTextDocument *page = document.release();
+        RunOnMainThread([self, generation, page] {
+          if (self)
+            self->ShowDocument(generation, page);
+          else
+            delete page;
+        });
+      });
+}
+
+void TFormLog::ShowEnd(quint64 Generation, QTextDocument *Page) {
+  if (Generation != FGeneration) {
+    delete Page;
+    return;
+  }
+  // The lines are not known yet: the buttons wait for them.
+  SetDocument(Page);
+  ScrollToEnd();
+  FirstLinesIn();
 }
 
 void TFormLog::ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocument *Tail) {
@@ -443,7 +498,9 @@ void TFormLog::ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocume
     FinishLoad();
     return;
   }
-  SetDocument(Tail);
+  // Without a page the end shown first stays.
+  if (Tail)
+    SetDocument(Tail);
   if (FLogDay.LineCount <= kTailLines) {
     FinishLoad();
     return;
@@ -451,7 +508,15 @@ void TFormLog::ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocume
   // The last lines now; the whole page follows from the worker.
   ScrollToEnd();
   UpdateLogButtons();
+  FirstLinesIn();
   emit LogShown();
+}
+
+void TFormLog::FirstLinesIn() {
+  if (FFirstLinesShown)
+    return;
+  FFirstLinesShown = true;
+  emit FirstLinesShown();
 }
 
 void TFormLog::ShowProgress(quint64 Generation, int Percent) {
@@ -479,6 +544,7 @@ void TFormLog::FinishLoad() {
   Panel1->hide();
   ScrollToEnd();
   UpdateLogButtons();
+  FirstLinesIn();
   emit LogShown();
   emit LogLoaded();
 }
@@ -492,8 +558,30 @@ void TFormLog::SetPage(const QString &Html) {
 }
 
 void TFormLog::SetDocument(QTextDocument *Document) {
+  // A page without a size is not laid out when the viewer takes it: the
+  // viewer lays it out once, for its own width.
+  Document->setPageSize(QSizeF(0, 0));
   HtmlViewer1->setDocument(Document);
+  // A long day's page takes a while to free: that waits until the new page
+  // is painted. The paint is requested at low priority when the page is set,
+  // so an event of that priority posted now comes after it.
+  if (FDocument) {
+    FRetiredDocuments.push_back(std::move(FDocument));
+    QCoreApplication::postEvent(this, new QEvent(RetireEvent()), Qt::LowEventPriority);
+  }
   FDocument.reset(Document);
+}
+
+bool TFormLog::eventFilter(QObject *Watched, QEvent *Event) {
+  // Only the layouts of pages being replaced are watched: their steps stop.
+  return Event->type() == QEvent::Timer && qobject_cast<QAbstractTextDocumentLayout *>(Watched);
+}
+
+bool TFormLog::event(QEvent *Event) {
+  if (Event->type() != RetireEvent())
+    return QWidget::event(Event);
+  FRetiredDocuments.clear();
+  return true;
 }
 
 void TFormLog::ScrollToEnd() {

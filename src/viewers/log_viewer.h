@@ -2,12 +2,12 @@
 // marks the days with a log, filtered by profile and message class, exported
 // as text or as an HTML page, printed, and deleted (the day, or one
 // profile's runs of it). A day's log can be tens of megabytes: the file is
-// read and filtered on a worker, the last lines show at once, and the whole
-// page is built on the worker and put in place when it is complete, so the
-// window answers input all the while. Each line of the page is a paragraph
-// of its own (log_page.h), so the view lays out only what it shows and the
-// rest bit by bit. Printing runs on a worker too (log_print.h). The page is
-// shown by a QTextBrowser
+// read and filtered on a worker, its end first, so the last lines show
+// before the rest of the day is read; the whole page is built on the worker
+// and put in place when it is complete, so the window answers input all the
+// while. Each line of the page is a paragraph of its own (log_page.h), so
+// the view lays out only what it shows and the rest bit by bit. Printing
+// runs on a worker too (log_print.h). The page is shown by a QTextBrowser
 // that loads nothing from outside the page and follows no link: run logs
 // carry file names from disk.
 #pragma once
@@ -24,6 +24,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCalendarWidget;
@@ -92,7 +93,12 @@ public:
   std::function<bool(QPrinter &Printer)> ChoosePrinter;
 
 signals:
-  // Lines of the chosen day show (the last ones of a long page first).
+  // The first lines of a load show: the end of the chosen day (of a long day
+  // read from the end of its file, before the rest is read) or the empty-log
+  // text. Comes before LogShown or with it.
+  void FirstLinesShown();
+  // Lines of the chosen day show and are known (the last ones of a long page
+  // first).
   void LogShown();
   // The whole page is in place.
   void LogLoaded();
@@ -103,6 +109,8 @@ signals:
   void DaysMarked();
 
 protected:
+  bool event(QEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
   void showEvent(QShowEvent *Event) override;
   void closeEvent(QCloseEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;
@@ -113,7 +121,9 @@ private:
   void FormShow();
   void FillProfiles();
   void FilterChanged();
+  void ShowEnd(quint64 Generation, QTextDocument *Page);
   void ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocument *Tail);
+  void FirstLinesIn();
   void ShowDocument(quint64 Generation, QTextDocument *Document);
   void ShowProgress(quint64 Generation, int Percent);
   void SetPage(const QString &Html);
@@ -165,12 +175,14 @@ private:
   bool bLoadingDone = true;
   bool FSettingControls = false;
   bool FStickToEnd = false;
+  bool FFirstLinesShown = false;
   QString FLastExportFileName;
   QString FLastExportFolder;
   QString FLoadedSignature;
   quint64 FGeneration = 0;
   std::shared_ptr<std::atomic<bool>> FCancel;
   std::unique_ptr<QTextDocument> FDocument;
+  std::vector<std::unique_ptr<QTextDocument>> FRetiredDocuments;
 
 public:
   bool bWindowPositionSet = false;

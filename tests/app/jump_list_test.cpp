@@ -7,6 +7,7 @@
 #include "store/profile_list.h"
 #include "support/scoped_env.h"
 #include "support/temp_tree.h"
+#include "support/user_profile.h"
 
 #include <QFile>
 
@@ -23,7 +24,7 @@ protected:
   void TearDown() override { DestroyProfileLists(); }
 
   TProfileData *Add(const QString &Name) {
-    auto profile = std::make_unique<TProfileData>();
+    auto profile = testsupport::NewUserProfile();
     profile->SetProfileName(Name);
     return ProfileList().Add(std::move(profile));
   }

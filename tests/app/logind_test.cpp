@@ -4,6 +4,8 @@
 #include "app/logind_session.h"
 #include "shared/diff_variables.h"
 #include "shared/startup_state.h"
+#include "support/privileged.h"
+#include "support/wait_for.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -82,13 +84,11 @@ protected:
   void SetUp() override {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty()) {
-      if (qEnvironmentVariableIsSet("CI"))
-        FAIL() << "dbus-daemon is not installed";
-      GTEST_SKIP() << "dbus-daemon is not installed";
+      KV_SKIP_OR_FAIL("dbus-daemon is not installed");
     }
     bus_.start(daemon, {"--session", "--nofork", "--print-address=1"});
     ASSERT_TRUE(bus_.waitForStarted());
-    ASSERT_TRUE(bus_.waitForReadyRead(30000));
+    ASSERT_TRUE(bus_.waitForReadyRead(testsupport::kWaitLimitMs));
     address_ = QString::fromUtf8(bus_.readLine()).trimmed();
     ASSERT_FALSE(address_.isEmpty());
     serviceThread_.start();

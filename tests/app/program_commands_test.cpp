@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A profile section copying Source to Destination (missing folders: the run
@@ -144,22 +148,26 @@ TEST_F(CommandsTest, APreviewNobodyCanSeeTakesItsDefaultAnswer) {
       QString::fromLocal8Bit(program.readAllStandardError()).contains("Preview of \"Shown\": OK"));
 }
 
+// The run is held by its before-program, which waits on a FIFO, so the
+// pause and the program's end reach it wherever the machine's speed would
+// have left a copy.
 TEST_F(CommandsTest, ARunCancelledByExitOrSigtermNamesNoForeignSystemError) {
-  // Enough files that the run is still at work when the pause reaches it.
-  const QString source = Path("many/");
-  for (int i = 0; i < 9000; ++i)
-    ASSERT_TRUE(WriteBytes(source + QStringLiteral("f%1.txt").arg(i), QByteArray(1024, 'x')));
-  ASSERT_TRUE(WriteProfiles(ProfileSection("Many", 1, source, Destination("many"))));
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}");
+  const QString hold = Path("hold");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(hold).constData(), 0600), 0);
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Held", 1, Source("held"), Destination("held"))));
   for (const bool bySignal : {false, true}) {
     SCOPED_TRACE(bySignal ? "SIGTERM" : "-exit");
     QDir(UserSettings() + "logs").removeRecursively();
+    const QString started = Path(bySignal ? "started-2" : "started-1");
+    ASSERT_TRUE(WriteBytes(
+        UserSettings() + "profile-meta/" + guid + "/2.rbp",
+        QStringLiteral("cmd,/C : > '%1'; read x < '%2',0,-1,0,0\r\n").arg(started, hold).toUtf8()));
     QProcess program;
-    Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Many", "-nopreview"});
+    Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Held", "-nopreview"});
     program.start();
     ASSERT_TRUE(WaitForSocket(program));
-    ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
-      return Log.contains("Profile run \"Many\" started");
-    }));
+    ASSERT_TRUE(testsupport::WaitForFile(started));
     // Held where it is, then cancelled by the program's end.
     EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-pause"}), 0);
     if (bySignal)
@@ -168,12 +176,19 @@ TEST_F(CommandsTest, ARunCancelledByExitOrSigtermNamesNoForeignSystemError) {
       EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
     ASSERT_TRUE(program.waitForFinished(180000));
     EXPECT_EQ(program.exitCode(), 0);
+    // The end leaves the before-program running; it is let go here.
+    const int writer = ::open(QFile::encodeName(hold).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) {
+      EXPECT_EQ(::write(writer, "go\n", 3), 3);
+      ::close(writer);
+    }
     QString runLog;
     QDirIterator it(UserSettings() + "logs", {"log-*.log"}, QDir::Files);
     while (it.hasNext())
       runLog += ReadText(it.next());
     ASSERT_TRUE(runLog.contains("Operation cancelled")) << runLog.toStdString();
     EXPECT_FALSE(runLog.contains("Error code")) << runLog.toStdString();
+    EXPECT_FALSE(Copied("held"));
   }
 }
 

@@ -60,10 +60,11 @@ protected:
                      const QStringList &Args = {}) {
     Prepare(Instance, KOVRA_MAIN_PROGRAM, Args, Env);
     Instance.start();
-    while (!QFileInfo::exists(Socket) || !QFileInfo::exists(SystemLog()))
-      if (Instance.waitForFinished(20))
-        return false;
-    return true;
+    if (!Instance.waitForStarted())
+      return false;
+    const pid_t pid = pid_t(Instance.processId());
+    return testsupport::WaitForFileWhileRunning(Socket, pid) &&
+           testsupport::WaitForFileWhileRunning(SystemLog(), pid);
   }
   // Waits for the instance's end; true when it ended by itself.
   bool WaitForEnd(QProcess &Instance) {

@@ -4,8 +4,8 @@
 // sender has taken them, so every mail carries its attachment and its
 // profile list, try after try.
 #include "program_fixture.h"
-#include "sendmail/smtp_test_support.h"
 #include "shared/scrambler.h"
+#include "support/smtp_test_server.h"
 #include "support/wait_for.h"
 
 #include <QDirIterator>

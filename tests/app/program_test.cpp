@@ -5,6 +5,7 @@
 #include "app/single_instance.h"
 #include "program_fixture.h"
 #include "shared/diff_variables.h"
+#include "support/privileged.h"
 #include "support/unprivileged.h"
 #include "support/wait_for.h"
 
@@ -178,7 +179,7 @@ TEST_F(ProgramTest, SecondInstanceHandsOverAndEndsWithCodeZero) {
     EXPECT_EQ(
         testsupport::RunUnprivileged([&] { return SendAndWaitForDrop(socket, frame) ? 0 : 1; }), 0);
     ::chmod(QFile::encodeName(Path("run")).constData(), 0700);
-  } else if (qEnvironmentVariableIsSet("CI")) {
+  } else if (testsupport::InCi()) {
     ADD_FAILURE() << "CI runs as root: the other-user case must run";
   }
   EXPECT_EQ(first.state(), QProcess::Running);

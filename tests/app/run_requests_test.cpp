@@ -6,6 +6,7 @@
 #include "shared/clock.h"
 #include "shared/date_time_value.h"
 #include "store/profile_list.h"
+#include "support/user_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ protected:
     const char *names[][2] = {{"My Rizero", "Nightly"}, {"Daily", "nightly"}, {"Off", "Other"}};
     int n = 0;
     for (const auto &entry : names) {
-      auto profile = std::make_unique<TProfileData>();
+      auto profile = testsupport::NewUserProfile();
       profile->GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F%1}").arg(n++);
       profile->SetProfileName(QString::fromUtf8(entry[0]));
       profile->Group = QString::fromUtf8(entry[1]);
@@ -96,7 +97,7 @@ TEST_F(RunRequestsTest, AValueThatNamesNoProfileIsAListOfNames) {
   EXPECT_DOUBLE_EQ(std::round(Seconds(now, marked[1]->NextRun())), 5.0);
 
   // A profile whose name holds the comma is that profile.
-  auto both = std::make_unique<TProfileData>();
+  auto both = testsupport::NewUserProfile();
   both->GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8FF}");
   both->SetProfileName(QStringLiteral("Daily, My Rizero"));
   list_.Add(std::move(both));

@@ -11,6 +11,8 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
+#include "support/program_state.h"
+#include "support/wait_for.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -29,23 +32,13 @@ class FirstSessionTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedOptions_ = OptionRecords;
-    StartUpState().SettingsFolder = dir_.path() + "/settings/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    SwitchTextLanguage(int(TLanguageList::EN));
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(dir_.path() + "/settings/", dir_.path() + "/");
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
     DestroyProfileLists();
   }
   void TearDown() override {
     DestroyProfileLists();
-    StartUpState() = saved_;
-    OptionRecords = savedOptions_;
-    ProgramExiting = false;
+    state_.reset();
   }
   void WriteProfiles(const QByteArray &Text) {
     QFile file(StartUpState().SettingsFolder + "profiles.dat");
@@ -88,13 +81,12 @@ protected:
     TProfileUtilsLoad::LoadAllProfiles();
     TSettingsCore::ApplySettings();
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.MainFormInitDone; }));
+    EXPECT_TRUE(testsupport::WaitUntil([&window] { return window.MainFormInitDone; }));
     return Look(window);
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TOptionRecords savedOptions_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(FirstSessionTest, AFirstSessionLooksLikeEveryLaterOne) {

@@ -12,11 +12,14 @@
 #include "language/general_strings.h"
 #include "language/profile_settings_strings.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "support/program_state.h"
+#include "support/window_waits.h"
 #include "viewers/log_viewer.h"
 
 #include <QAction>
@@ -35,6 +38,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -92,7 +96,7 @@ TEST(IntroTourRules, TheStepTablePointsAtTheControlsWithTheirTexts) {
   };
   using enum TAnimationDirection;
   const Row rows[] = {
-      {isCreateProfile, 0, "NewProfile3", "Create a new profile", adRightToLeft},
+      {isCreateProfile, 0, "NewProfile1", "Create a new profile", adRightToLeft},
       {isCreateProfile, 1, "RadioButton1", "Click on \"Express setup\"", adLeftToRight},
       {isCreateProfile, 6, "Button2", "Click on \"Forward\"", adLeftToRight},
       {isCreateProfile, 3, "Button4", "Select a source directory", adLeftToRight},
@@ -101,8 +105,8 @@ TEST(IntroTourRules, TheStepTablePointsAtTheControlsWithTheirTexts) {
       {isCreateProfile, 9, "ComboBox2", "Choose a copy mode", adRightToLeft},
       {isCreateProfile, 11, "Edit8", "Choose a profile name", adRightToLeft},
       {isCreateProfile, 12, "Button10", "Save the profile", adLeftToRight},
-      {isChangeView, 0, "ToolButton3", "Here you can change the profile view", adRightToLeft},
-      {isOpenLog, 0, "ViewLog2", "Here you can view all saved reports", adLeftToRight},
+      {isChangeView, 0, "IconSize3", "Here you can change the profile view", adRightToLeft},
+      {isOpenLog, 0, "ViewLog1", "Here you can view all saved reports", adLeftToRight},
       {isProfileGroups, 0, "KvTabs1",
        "For a better overview, you can organize your profiles in profile groups\n\n"
        "(click to close)",
@@ -188,38 +192,19 @@ class IntroTourTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedGui_ = GUIOptions;
-    savedGeneral_ = GeneralOptions;
-    savedProgram_ = ProgramOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/settings/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    StartUpState().FirstStart = false;
+    state_.emplace(dir_.path() + "/settings/", dir_.path() + "/");
     ProgramOptions.FMsgBoxShowCountdown = false;
-    GeneralOptions.FLanguage = TLanguageList::EN;
-    SwitchTextLanguage(int(TLanguageList::EN));
-    ProgramExiting = false;
-    StartUpPhase = false;
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
     DestroyProfileLists();
     TProfileUtilsLoad::LoadAllProfiles();
   }
   void TearDown() override {
     DestroyProfileLists();
-    StartUpState() = saved_;
-    GUIOptions = savedGui_;
-    GeneralOptions = savedGeneral_;
-    ProgramOptions = savedProgram_;
-    ProgramExiting = false;
+    state_.reset();
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TGUIOptions savedGui_;
-  TGeneralOptions savedGeneral_;
-  TProgramOptions savedProgram_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 // The arrow stands beside the control it points at, as a tool window of
@@ -260,10 +245,10 @@ TEST_F(IntroTourTest, TheFirstStartsIntroductionOpensInFrontOfTheMainWindow) {
   window.show();
   window.raise();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(testsupport::WaitForActive(window));
   shell.ShowIntroductionAtFirstStart();
   TFormIntro &intro = shell.IntroWindow();
-  EXPECT_TRUE(QTest::qWaitFor([&intro] { return QApplication::activeWindow() == &intro; }));
+  EXPECT_TRUE(testsupport::WaitUntil([&intro] { return QApplication::activeWindow() == &intro; }));
   ASSERT_NE(intro.windowHandle(), nullptr);
   EXPECT_EQ(intro.windowHandle()->transientParent(), window.windowHandle());
   EXPECT_FALSE(intro.isModal()) << "the main window stays usable";
@@ -278,7 +263,7 @@ TEST_F(IntroTourTest, ASingleStepTourStopsAtItsLaterStep) {
   ASSERT_EQ(IntroTour(), &tour);
   tour.ShowIntroStep(isChangeView, &window, 0, 0, false);
   EXPECT_TRUE(tour.Animating());
-  EXPECT_EQ(Pointed(tour), "ToolButton3");
+  EXPECT_EQ(Pointed(tour), "IconSize3");
   tour.ShowIntroStep(isChangeView, &window, 1, 0, false);
   EXPECT_FALSE(tour.Animating());
   EXPECT_FALSE(tour.Arrows().isVisible());
@@ -304,12 +289,12 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   intro.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
   ASSERT_TRUE(tour.Animating());
   EXPECT_EQ(tour.CurrentTour(), isCreateProfile);
-  EXPECT_EQ(Pointed(tour), "NewProfile3");
+  EXPECT_EQ(Pointed(tour), "NewProfile1");
   EXPECT_EQ(arrowText->text(), "Create a new profile");
   ExpectBesideItsControl(tour);
 
   // "New profile" opens the wizard without waiting; the tour goes on there.
-  window.findChild<QAction *>(QStringLiteral("NewProfile3"))->trigger();
+  MainWindowNamed<QAction>(window, "NewProfile3")->trigger();
   TFormProfileSettings *wizard = ExistingProfileSettingsForm();
   ASSERT_NE(wizard, nullptr);
   EXPECT_TRUE(wizard->isVisible());
@@ -351,14 +336,14 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = false;
   wizard->close();
   EXPECT_EQ(tour.CurrentTour(), isChangeView);
-  EXPECT_EQ(Pointed(tour), "ToolButton3");
+  EXPECT_EQ(Pointed(tour), "IconSize3");
   ExpectBesideItsControl(tour);
-  window.findChild<QAction *>(QStringLiteral("ToolButton3"))->trigger();
+  MainWindowNamed<QAction>(window, "ToolButton3")->trigger();
   EXPECT_EQ(tour.CurrentTour(), isOpenLog);
-  EXPECT_EQ(Pointed(tour), "ViewLog2");
+  EXPECT_EQ(Pointed(tour), "ViewLog1");
 
   // The log viewer pauses the tour until it closes.
-  window.findChild<QAction *>(QStringLiteral("ViewLog2"))->trigger();
+  MainWindowNamed<QAction>(window, "ViewLog2")->trigger();
   ASSERT_NE(FormLog(), nullptr);
   EXPECT_TRUE(FormLog()->isVisible());
   EXPECT_FALSE(tour.Animating());

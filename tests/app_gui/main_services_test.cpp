@@ -28,6 +28,8 @@
 #include "store/profile_import.h"
 #include "store/profile_list.h"
 #include "store/settings_hooks.h"
+#include "support/modal_windows.h"
+#include "support/program_state.h"
 #include "support/trash_home.h"
 #include "ui/message_dialogue.h"
 
@@ -45,6 +47,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -124,28 +127,15 @@ class MainServicesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedOptions_ = ProgramOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/settings/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    StartUpState().FirstStart = false;
+    state_.emplace(dir_.path() + "/settings/", dir_.path() + "/");
     ProgramOptions.FMsgBoxShowCountdown = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
   }
-  void TearDown() override {
-    StartUpState() = saved_;
-    ProgramOptions = savedOptions_;
-    ProgramExiting = false;
-  }
+  void TearDown() override { state_.reset(); }
   QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TProgramOptions savedOptions_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
@@ -221,15 +211,14 @@ TEST_F(MainServicesTest, ADryRunWithExitWritesItsPlanToTheRunLogAndCloses) {
   int previews = 0;
   // Nobody would see a preview before the program ends: none may open (a
   // modal one that did is found and closed from inside its loop).
-  QTimer closer;
-  closer.setInterval(10);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto *preview = qobject_cast<TFormProfilePreview *>(QApplication::activeModalWidget())) {
-      ++previews;
-      preview->close();
-    }
+  testsupport::TModalWindows closer([&previews](QWidget &Window) {
+    auto *preview = qobject_cast<TFormProfilePreview *>(&Window);
+    if (!preview)
+      return false;
+    ++previews;
+    preview->close();
+    return true;
   });
-  closer.start();
   // The limit only turns a hang into a failure.
   QEventLoop loop;
   bool closed = false;
@@ -240,7 +229,7 @@ TEST_F(MainServicesTest, ADryRunWithExitWritesItsPlanToTheRunLogAndCloses) {
   QTimer::singleShot(120000, &loop, &QEventLoop::quit);
   window.ProcessStartUpParameters({"-runprofile", "Dry", "-dryrun", "-exit"});
   loop.exec();
-  closer.stop();
+  closer.Stop();
   EXPECT_TRUE(closed);
   EXPECT_EQ(previews, 0);
   EXPECT_FALSE(QFile::exists(Path("dst/a.txt")));

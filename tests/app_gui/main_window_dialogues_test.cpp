@@ -13,6 +13,8 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "support/dialogue_test_support.h"
+#include "support/program_state.h"
+#include "support/user_profile.h"
 #include "ui/message_dialogue.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -29,31 +32,14 @@ class MainWindowDialoguesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedOptions_ = ProgramOptions;
-    savedGui_ = GUIOptions.MessageDialogVisibilityStates;
-    savedDifferent_ = DifferentOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    StartUpState().FirstStart = false;
-    StartUpState().NoProfileFile = false;
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
     ProgramOptions.FMsgBoxShowCountdown = false;
     ProgramOptions.FStartMinimised = false;
     ProgramOptions.FStartInSilentMode = false;
     GUIOptions.MessageDialogVisibilityStates.CrashedDlg = true;
     GUIOptions.MessageDialogVisibilityStates.RestartDlg = true;
-    ProgramExiting = false;
-    StartUpPhase = false;
   }
-  void TearDown() override {
-    StartUpState() = saved_;
-    ProgramOptions = savedOptions_;
-    GUIOptions.MessageDialogVisibilityStates = savedGui_;
-    DifferentOptions = savedDifferent_;
-    ProgramExiting = false;
-  }
+  void TearDown() override { state_.reset(); }
   QString SystemLog() {
     QFile file(dir_.path() + "/logs/system/system.log");
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -70,10 +56,7 @@ protected:
 
   QTemporaryDir dir_;
   TDialogueAnswerer answer_;
-  TStartUpState saved_;
-  TProgramOptions savedOptions_;
-  TMessageDialogVisibilityStates savedGui_;
-  TDifferentOptions savedDifferent_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(MainWindowDialoguesTest, AnUncleanEndShowsTheCrashNoticeOnce) {
@@ -292,13 +275,13 @@ TEST_F(MainWindowDialoguesTest, TheMainWindowRunsGetTheRunWindows) {
   TKovraMainForm window;
   TRunWindows *windows = InstallMainWindowDialogues(window);
   ASSERT_NE(windows, nullptr);
-  TProfileData plain;
+  testsupport::TUserProfile plain;
   EXPECT_EQ(window.Runner().WindowsFor(plain), windows);
   // Unattended command-line runs stay headless.
-  TProfileData noPreview;
+  testsupport::TUserProfile noPreview;
   noPreview.UseTemporaryPassedParameters = true;
   noPreview.ParamNoShowPreview = true;
-  TProfileData exitAfter;
+  testsupport::TUserProfile exitAfter;
   exitAfter.UseTemporaryPassedParameters = true;
   exitAfter.ParamExitProgram = true;
   EXPECT_EQ(window.Runner().WindowsFor(noPreview), nullptr);

@@ -10,6 +10,7 @@
 #include "app/gui/profile_list_view.h"
 #include "language/general_strings.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -21,6 +22,8 @@
 #include "store/profile_tree_model.h"
 #include "store/program_settings.h"
 #include "support/dialogue_test_support.h"
+#include "support/program_state.h"
+#include "support/user_profile.h"
 #include "support/wait_for.h"
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
@@ -40,6 +43,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -49,29 +53,19 @@ class MainWindowLayoutTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedGui_ = GUIOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
   }
   void TearDown() override {
-    StartUpState() = saved_;
-    GUIOptions = savedGui_;
-    ProgramExiting = false;
+    state_.reset();
     SetIconPack(1);
-    SwitchTextLanguage(1);
   }
   template <typename T = QWidget> static T *Find(TKovraMainForm &W, const char *Name) {
-    return W.findChild<T *>(QLatin1String(Name));
+    return MainWindowNamed<T>(W, Name);
   }
   static QImage Picture(const QIcon &Icon) { return Icon.pixmap(16, 16).toImage(); }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TGUIOptions savedGui_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(MainWindowLayoutTest, CounterTexts) {
@@ -93,7 +87,7 @@ TEST_F(MainWindowLayoutTest, CounterTexts) {
 TEST_F(MainWindowLayoutTest, CountersReadTheVisibleAndSelectedNodes) {
   CreateProfileLists();
   for (const char *name : {"A", "B", "C", "D", "E"}) {
-    auto profile = std::make_unique<TProfileData>();
+    auto profile = testsupport::NewUserProfile();
     profile->SetProfileName(name);
     ProfileList().Add(std::move(profile));
   }
@@ -210,7 +204,7 @@ TEST_F(MainWindowLayoutTest, TheDetailsPanelFoldsToItsToggle) {
 // the list view with the sidebar (unfolding a folded one) and back.
 TEST_F(MainWindowLayoutTest, TheDetailsSidebarCommandShowsAndHidesTheSidebar) {
   CreateProfileLists();
-  auto profile = std::make_unique<TProfileData>();
+  auto profile = testsupport::NewUserProfile();
   profile->SetProfileName("Docs");
   TProfileData *docs = ProfileList().Add(std::move(profile));
   GUIOptions.FShowProfileDetails = false;
@@ -324,6 +318,31 @@ TEST_F(MainWindowLayoutTest, MenusToolButtonsAndSideBarShowTheChosenPack) {
   EXPECT_NE(pictureOf(4, "trash"), pictureOf(1, "trash"));
   // The window and tray carry the program icon.
   EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+// The picture table names the main window's controls: every name is a
+// control of the window, shown with the row's picture (a name of no control
+// would leave its command without a picture and go unnoticed).
+TEST_F(MainWindowLayoutTest, EveryControlOfThePictureTableShowsItsPicture) {
+  TKovraMainForm window;
+  SetIconPack(4);
+  for (const TMainWindowPicture &row : MainWindowPictures()) {
+    const QString picture = QString::fromUtf8(row.Picture.data(), qsizetype(row.Picture.size()));
+    const QImage expected = Picture(IconPackSelection().Main->Icon(picture));
+    for (std::string_view name : row.Controls) {
+      if (name.empty())
+        continue;
+      const QString control = QString::fromUtf8(name.data(), qsizetype(name.size()));
+      QObject *object = window.findChild<QObject *>(control);
+      ASSERT_NE(object, nullptr) << control.toStdString();
+      QIcon icon;
+      if (auto *action = qobject_cast<QAction *>(object))
+        icon = action->icon();
+      else if (auto *button = qobject_cast<QToolButton *>(object))
+        icon = button->icon();
+      EXPECT_EQ(Picture(icon), expected) << control.toStdString();
+    }
+  }
 }
 
 TEST_F(MainWindowLayoutTest, TheMainWindowOpensWhereItWasAndIsSavedThere) {

@@ -11,6 +11,7 @@
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "options/options_form.h"
 #include "options/options_hooks.h"
 #include "shared/diff_variables.h"
@@ -20,6 +21,7 @@
 #include "store/option_records.h"
 #include "store/program_settings.h"
 #include "support/dialogue_test_support.h"
+#include "support/program_state.h"
 #include "ui/icon_packs.h"
 #include "ui/themes.h"
 
@@ -35,6 +37,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -42,13 +45,7 @@ class MainWindowOptionsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
     ResetAllOptions();
     QFile file(SettingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -56,7 +53,6 @@ protected:
     file.close();
     LoadAllSettings();
     ClearTranslatedForms();
-    SwitchTextLanguage(1);
     SetCurrentLanguage(1);
     // The main window joins the form translation as the program makes it.
     RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
@@ -67,15 +63,13 @@ protected:
   void TearDown() override {
     GUIOptions.MessageDialogVisibilityStates.OptionsDlg = false;
     UninstallOptionsWindow();
-    ResetAllOptions();
-    StartUpState() = saved_;
-    SwitchTextLanguage(1);
+    state_.reset();
     SetCurrentLanguage(1);
     ClearTranslatedForms();
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 } // namespace
@@ -98,7 +92,7 @@ TEST_F(MainWindowOptionsTest, TheOptionsCommandOpensItAndItsLanguageTranslatesTh
   EXPECT_EQ(TMemIniFile(SettingsFilePath(), true).ReadString("settings", "language", ""), "0");
 
   // The tray's command opens the same window.
-  window.findChild<QAction *>("Options2")->trigger();
+  MainWindowNamed<QAction>(window, "Options2")->trigger();
   EXPECT_EQ(TFormOptions::Existing(), options);
   EXPECT_TRUE(options->isVisible());
   options->findChild<QPushButton *>("Button2")->click();

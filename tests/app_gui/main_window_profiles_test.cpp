@@ -15,14 +15,19 @@
 #include "controls/kv_tabs.h"
 #include "language/main_window_strings.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/gui/import_wizard.h"
 #include "store/option_records.h"
 #include "store/profile_list.h"
+#include "store/settings_keys.h"
 #include "support/dialogue_test_support.h"
+#include "support/program_state.h"
 #include "support/trash_home.h"
+#include "support/user_profile.h"
 #include "support/wait_for.h"
+#include "support/window_waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +48,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -70,17 +76,12 @@ protected:
     // Deletions reach the trash, the desktop and the application menu of a
     // private home only.
     testsupport::IsolatedTrashHome();
-    Saved = StartUpState();
-    SavedGui = GUIOptions;
-    SavedList = ProfileListOptions;
-    StartUpState().SettingsFolder = Dir.filePath("settings") + "/";
-    StartUpState().ProgramFolder = Dir.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
+    State.emplace(Dir.filePath("settings") + "/", Dir.path() + "/");
     QDir().mkpath(Dir.filePath("settings"));
-    ProgramExiting = false;
-    StartUpPhase = false;
-    GUIOptions = TGUIOptions();
+    GUIOptions = DefaultOptionRecords().GUI;
+    GUIOptions.FProfileListViewType = lvListWithDetails;
+    // The last end was clean: no notice about it after the first paint.
+    DifferentOptions.FCorrectShutdown = true;
     GUIOptions.FShowProfileDetails = true;
     GUIOptions.FShowProfileGroups = true;
     GUIOptions.FShowStatusBar = true;
@@ -96,15 +97,11 @@ protected:
     Window.reset();
     MainWindowWindows() = TMainWindowWindows();
     DestroyProfileLists();
-    StartUpState() = Saved;
-    GUIOptions = SavedGui;
-    ProfileListOptions = SavedList;
-    ProgramExiting = false;
-    SwitchTextLanguage(1);
+    State.reset();
   }
 
   TProfileData *Add(const QString &Name) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->GUID = NewProfileGUID();
     p->SetProfileName(Name);
     const QString source = Dir.filePath("src-" + Name);
@@ -122,11 +119,11 @@ protected:
     Window->Profiles().ApplyGUISettings();
     Window->resize(1000, 600);
     Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    ASSERT_TRUE(testsupport::WaitForExposed(*Window));
   }
   TProfileListView &View() { return *Window->Profiles().View(); }
   TKvTabs &Tabs() { return *Window->findChild<TKvTabs *>("KvTabs1"); }
-  QAction *Action(const char *Name) { return Window->findChild<QAction *>(QLatin1String(Name)); }
+  QAction *Action(const char *Name) { return MainWindowNamed<QAction>(*Window, Name); }
   QStringList Shown() {
     QStringList names;
     for (int row = 0; row < View().model()->rowCount(); ++row)
@@ -142,9 +139,7 @@ protected:
   }
 
   QTemporaryDir Dir;
-  TStartUpState Saved;
-  TGUIOptions SavedGui;
-  TProfileListOptions SavedList;
+  std::optional<testsupport::TProgramStateScope> State;
   TRecordingRunner Runner;
   std::unique_ptr<TKovraMainForm> Window;
 };

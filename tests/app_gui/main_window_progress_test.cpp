@@ -15,6 +15,7 @@
 #include "engine/progress_handler.h"
 #include "engine/taskbar_utils.h"
 #include "language/general_tables.h"
+#include "main_window_names.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -23,6 +24,7 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "support/copy_profile.h"
+#include "support/program_state.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
 #include "ui/icon_packs.h"
@@ -42,6 +44,7 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -55,15 +58,7 @@ class MainWindowProgressTest : public ::testing::Test {
 protected:
   void SetUp() override {
     testsupport::IsolatedTrashHome();
-    saved_ = StartUpState();
-    savedProgram_ = ProgramOptions;
-    savedFile_ = FileProcessingOptions;
-    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
-    StartUpState().ProgramFolder = tree_.folder("program") + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(tree_.folder("settings") + "/", tree_.folder("program") + "/");
     ProgramOptions.FEnableLowMemoryWarning = false;
     ProgramOptions.FHideTaskbarOverlayIcon = false;
     FileProcessingOptions.FMoveFilesToBin = false;
@@ -72,14 +67,10 @@ protected:
     DestroyProfileLists();
     CreateProfileLists();
     ProfileList().FileState = TProfilesFileState::Loaded;
-    PauseRequested = false;
   }
   void TearDown() override {
     DestroyProfileLists();
-    StartUpState() = saved_;
-    ProgramOptions = savedProgram_;
-    FileProcessingOptions = savedFile_;
-    ProgramExiting = false;
+    state_.reset();
   }
 
   TProfileData *AddProfile(const QString &Name) {
@@ -96,9 +87,7 @@ protected:
   }
 
   TempTree tree_;
-  TStartUpState saved_;
-  TProgramOptions savedProgram_;
-  TFileProcessingOptions savedFile_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 } // namespace
@@ -287,7 +276,7 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
   auto *status = window.findChild<QLabel *>(QStringLiteral("StatusPanel1"));
   auto *bar = window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
   const auto action = [&window](const char *Name) {
-    return window.findChild<QAction *>(QLatin1String(Name));
+    return MainWindowNamed<QAction>(window, Name);
   };
   const auto image = [&window](const char *Name) {
     return window.findChild<QToolButton *>(QLatin1String(Name));

@@ -3,6 +3,7 @@
 // the captions of a language.
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_controls.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
@@ -12,10 +13,13 @@
 #include "controls/kv_tabs.h"
 #include "editor/quick_copy_form.h"
 #include "engine/run_before_after.h"
+#include "language/general_records.h"
 #include "language/general_strings.h"
+#include "language/gui/shortcut_text.h"
 #include "language/gui/translate_form.h"
 #include "language/main_window_strings.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
@@ -23,6 +27,8 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/program_state.h"
+#include "support/user_profile.h"
 #include "support/wait_for.h"
 
 #include <QAction>
@@ -36,9 +42,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -47,24 +57,10 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    savedOptions_ = ProgramOptions;
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
   }
-  void TearDown() override {
-    StartUpState() = saved_;
-    ProgramOptions = savedOptions_;
-    ProgramExiting = false;
-    SwitchTextLanguage(1);
-  }
-  QAction *Action(TKovraMainForm &W, const char *Name) {
-    return W.findChild<QAction *>(QLatin1String(Name));
-  }
+  void TearDown() override { state_.reset(); }
+  QAction *Action(TKovraMainForm &W, const char *Name) { return MainWindowNamed<QAction>(W, Name); }
   QString SystemLog() {
     QFile file(dir_.path() + "/logs/system/system.log");
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -75,8 +71,7 @@ protected:
   }
 
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TProgramOptions savedOptions_;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 TEST_F(MainWindowTest, EveryNamedCommandExistsWithItsTag) {
@@ -402,6 +397,153 @@ TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
   EXPECT_FALSE(window.ConsoleRowShown());
 }
 
+// Each command is one action wherever it shows: the Profile menu and the
+// list's pop-up show the same entries, the tool bar shows the menus'
+// actions, the tray's pop-up the File, Edit, View and Help entries, and a
+// name a former copy had still names the command.
+TEST_F(MainWindowTest, EachCommandIsOneActionInEveryMenuAndToolBar) {
+  TKovraMainForm window;
+  const TMainWindowControls &c = window.Controls();
+  EXPECT_EQ(c.ProfileMenu1->actions(), c.PopupMenu2->actions());
+  EXPECT_TRUE(c.ProfileMenu1->actions().contains(c.ProfileGroup1->menuAction()));
+  EXPECT_TRUE(c.PopupMenu4->actions().contains(c.NewProfileGroup1));
+  EXPECT_TRUE(c.PopupMenu4->actions().contains(c.TabPosition1->menuAction()));
+  for (QAction *shown : {c.NewProfile1, c.DeleteProfile1, c.Properties1, c.ShowPreview2,
+                         c.IconSize3, c.ToolButton10, c.ViewLog1})
+    EXPECT_NE(c.ToolBar1->widgetForAction(shown), nullptr) << shown->objectName().toStdString();
+  // The run button drops the group runs down even when the selection
+  // cannot run.
+  EXPECT_EQ(c.StartCopyDropDown->menu(), c.PopupMenu1);
+  EXPECT_TRUE(c.PopupMenu1->actions().contains(c.StartCopy1));
+  c.StartCopy1->setEnabled(false);
+  EXPECT_TRUE(c.StartCopyDropDown->isEnabled());
+  for (QAction *shown :
+       {c.Options1, c.SetSilentMode1, c.ViewLog1, c.Website1, c.About2, c.CloseProgram})
+    EXPECT_TRUE(c.PopupMenu3->actions().contains(shown)) << shown->objectName().toStdString();
+  for (auto it = MainWindowAliases().cbegin(); it != MainWindowAliases().cend(); ++it) {
+    EXPECT_EQ(window.findChild<QObject *>(it.key()), nullptr)
+        << it.key().toStdString() << " is no control of its own";
+    EXPECT_NE(window.findChild<QObject *>(it.value()), nullptr) << it.key().toStdString();
+  }
+  // One command, one state: the menu entry, the tool button and the side
+  // image go off and on together, and a click on either runs it once.
+  for (const auto &[command, image] :
+       {std::pair{c.NewProfile1, c.Image1}, std::pair{c.DeleteProfile1, c.Image2},
+        std::pair{c.Properties1, c.Image3}, std::pair{c.ShowPreview2, c.Image4}}) {
+    SCOPED_TRACE(command->objectName().toStdString());
+    command->setEnabled(false);
+    EXPECT_FALSE(c.ToolBar1->widgetForAction(command)->isEnabled());
+    EXPECT_FALSE(image->isEnabled());
+    command->setEnabled(true);
+    EXPECT_TRUE(c.ToolBar1->widgetForAction(command)->isEnabled());
+    EXPECT_TRUE(image->isEnabled());
+  }
+  c.ToolBarPositionNone->trigger();
+  EXPECT_FALSE(c.ToolBarPositionTop->isChecked());
+  EXPECT_TRUE(c.ToolBarPositionNone->isChecked());
+  c.Bottom1->trigger();
+  EXPECT_TRUE(c.Bottom1->isChecked());
+  EXPECT_FALSE(c.Top1->isChecked());
+  EXPECT_EQ(c.ListColumn->indexOf(c.KvTabs1), c.ListColumn->count() - 1)
+      << "the group tabs sit below the list";
+}
+
+// Every field of the caption table is the caption of the control it names,
+// a former copy's name naming the one command.
+TEST_F(MainWindowTest, EveryFieldOfTheCaptionTableIsItsControlsCaption) {
+  TKovraMainForm window;
+  for (const int language : {0, 2, 1}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(SwitchTextLanguage(language));
+    window.ApplyCaptions();
+    int checked = 0;
+    MainFormStrings()->VisitFields([&](const QString &Name, const QString &Text) {
+      const QByteArray name = Name.toLatin1();
+      if (auto *action = MainWindowNamed<QAction>(window, name.constData())) {
+        EXPECT_EQ(ActionCaption(action), Text) << name.constData();
+        ++checked;
+      } else if (auto *menu = MainWindowNamed<QMenu>(window, name.constData())) {
+        EXPECT_EQ(menu->title(), Text) << name.constData();
+        ++checked;
+      }
+    });
+    // All but the details columns, the search label and the three hints.
+    EXPECT_EQ(checked, 68);
+  }
+}
+
+// The run, cancel, delete, activate and restore commands follow the number
+// of selected profiles, and the tool bar's run and delete buttons and their
+// side images say the same.
+TEST_F(MainWindowTest, MenuCaptionsFollowTheSelectionCount) {
+  TKovraMainForm window;
+  const TMainWindowControls &c = window.Controls();
+  struct Case {
+    int Count;
+    const char *Run;
+    const char *Delete;
+    const char *Activate;
+  } cases[] = {{0, "Run profile", "Delete profile", "Activate/deactivate profile"},
+               {1, "Run profile", "Delete profile", "Activate/deactivate profile"},
+               {2, "Run profiles", "Delete profiles", "Activate/deactivate profiles"}};
+  for (const Case &t : cases) {
+    SCOPED_TRACE(t.Count);
+    window.SetMenuCaptions(t.Count);
+    for (const char *run : {"StartCopy1", "StartCopy2", "StartCopy3"})
+      EXPECT_EQ(ActionCaption(Action(window, run)), t.Run) << run;
+    EXPECT_EQ(c.StartCopyDropDown->toolTip(), t.Run);
+    EXPECT_EQ(c.Image8->toolTip(), t.Run);
+    for (const char *remove : {"DeleteProfile1", "DeleteProfile2", "DeleteProfile4"})
+      EXPECT_EQ(ActionCaption(Action(window, remove)), t.Delete) << remove;
+    EXPECT_EQ(c.ToolBar1->widgetForAction(c.DeleteProfile1)->toolTip(), t.Delete);
+    EXPECT_EQ(c.Image2->toolTip(), t.Delete);
+    EXPECT_EQ(ActionCaption(Action(window, "ActivateDeactivateProfile2")), t.Activate);
+  }
+  EXPECT_EQ(ActionCaption(c.RestoreProfiles1), "Restore profiles");
+  EXPECT_EQ(ActionCaption(Action(window, "CancelProfile2")), "Cancel profiles");
+}
+
+// A translation reaches the group tabs, the list's columns (the first,
+// without a text, stays), the hints of the tool bar and side bar, the
+// search's prompt and the show/hide entry as the tray state says.
+TEST_F(MainWindowTest, ATranslationReachesTabsColumnsHintsAndTheTrayEntry) {
+  TKovraMainForm window;
+  const TMainWindowControls &c = window.Controls();
+  QAbstractItemModel *model = window.Profiles().View()->model();
+  const QVariant firstHeader = model->headerData(0, Qt::Horizontal);
+  window.HiddenInTrayFlag = true;
+  window.show();
+  TranslateForm(int(TLanguageList::DE), &window, false);
+  ASSERT_GE(c.KvTabs1->TabCount(), 3);
+  EXPECT_EQ(c.KvTabs1->GetTabData(0)->TabCaption, ProfileGroupStrings()->AllProfiles);
+  EXPECT_EQ(c.KvTabs1->GetTabData(2)->TabCaption, ProfileGroupStrings()->ScheduledForDeletion);
+  EXPECT_EQ(model->headerData(0, Qt::Horizontal), firstHeader);
+  EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), ProfileColumnStrings()->ProfileName);
+  EXPECT_EQ(model->headerData(7, Qt::Horizontal).toString(), ProfileColumnStrings()->Group);
+  const auto general = GeneralStrings();
+  EXPECT_EQ(c.ToolBar1->widgetForAction(c.ViewLog1)->toolTip(), ActionCaption(c.ViewLog1));
+  EXPECT_EQ(c.Image9->toolTip(), ActionCaption(c.ViewLog1));
+  EXPECT_EQ(c.ToolBar1->widgetForAction(c.IconSize3)->toolTip(), ActionCaption(c.IconSize3));
+  EXPECT_EQ(c.Image6->toolTip(), ActionCaption(c.IconSize3));
+  EXPECT_EQ(c.ToolBar1->widgetForAction(c.ToolButton10)->toolTip(),
+            ActionCaption(c.SelectAllProfiles1));
+  EXPECT_EQ(c.ToolBar1->widgetForAction(c.NewProfile1)->toolTip(),
+            MainFormStrings()->NewProfile3Hint);
+  for (const auto &[action, image, hint] :
+       {std::tuple{c.ToolButton2, c.Image10, general->PauseHint},
+        std::tuple{c.ToolButton5, c.Image11, general->CancelHint},
+        std::tuple{c.ToolButton6, c.Image12, general->CancelAllHint}}) {
+    EXPECT_EQ(action->toolTip(), hint);
+    EXPECT_EQ(image->toolTip(), hint);
+  }
+  EXPECT_EQ(c.Edit2->placeholderText(), general->FindProfile);
+  EXPECT_EQ(c.ShowHide->text(), "Kovra Rizero anzeigen");
+  window.HiddenInTrayFlag = false;
+  TranslateForm(int(TLanguageList::EN), &window, false);
+  EXPECT_EQ(c.ShowHide->text(), "Minimise Kovra Rizero to tray");
+  EXPECT_EQ(c.KvTabs1->GetTabData(0)->TabCaption, ProfileGroupStrings()->AllProfiles);
+}
+
 TEST_F(MainWindowTest, CaptionsFollowTheLanguage) {
   TKovraMainForm window;
   EXPECT_EQ(window.findChild<QMenu *>("File1")->title(), "&File");
@@ -421,7 +563,7 @@ TEST_F(MainWindowTest, CaptionsFollowTheLanguage) {
 // markup.
 TEST_F(MainWindowTest, ALanguageSwitchReachesTheStatusBarAndTheSearchLabelAtOnce) {
   CreateProfileLists();
-  auto profile = std::make_unique<TProfileData>();
+  auto profile = testsupport::NewUserProfile();
   profile->SetProfileName("Docs");
   TProfileData *docs = ProfileList().Add(std::move(profile));
   TKovraMainForm window;
@@ -482,9 +624,9 @@ TEST_F(MainWindowTest, CaptionTablesOfEveryLanguage) {
     EXPECT_EQ(window.findChild<QMenu *>("Help1")->title(), QString::fromUtf8(row.Help));
     EXPECT_EQ(Action(window, "Top1")->text(), QString::fromUtf8(row.Top));
     EXPECT_EQ(Action(window, "Top2")->text(), QString::fromUtf8(row.Top));
-    EXPECT_EQ(window.findChild<QMenu *>("ShortCutStartMenu1")->title(),
+    EXPECT_EQ(MainWindowNamed<QMenu>(window, "ShortCutStartMenu1")->title(),
               QString::fromUtf8(row.StartMenu));
-    EXPECT_EQ(window.findChild<QMenu *>("ShortCutStartMenu2")->title(),
+    EXPECT_EQ(MainWindowNamed<QMenu>(window, "ShortCutStartMenu2")->title(),
               QString::fromUtf8(row.StartMenu));
     EXPECT_EQ(Action(window, "WindowsShutdown1")->text(), QString::fromUtf8(row.Shutdown));
     EXPECT_EQ(Action(window, "Website1")->text(), QString::fromUtf8(row.Website));

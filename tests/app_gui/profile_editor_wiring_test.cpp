@@ -15,6 +15,7 @@
 #include "editor/profile_editor_hooks.h"
 #include "editor/profile_settings_wizard.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "platform/volumes.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -22,6 +23,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/profile_save_settings.h"
+#include "support/program_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +41,7 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -46,17 +49,9 @@ class EditorWiringTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    saved_ = StartUpState();
-    StartUpState().SettingsFolder = dir_.path() + "/";
-    StartUpState().ProgramFolder = dir_.path() + "/";
-    StartUpState().ReadOnlyMode = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
-    FileProcessingOptions.FShowBalloonHints = true;
     // English names ("copy") whatever language an earlier test left.
-    savedLanguage_ = GeneralOptions.FLanguage;
-    GeneralOptions.FLanguage = TLanguageList::EN;
-    SwitchTextLanguage(int(TLanguageList::EN));
+    state_.emplace(dir_.path() + "/", dir_.path() + "/");
+    FileProcessingOptions.FShowBalloonHints = true;
     QFile profiles(dir_.path() + "/profiles.dat");
     ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
     profiles.write(QStringLiteral("[Docs]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F4}\r\n"
@@ -71,8 +66,7 @@ protected:
     SetProfileSaveHost(nullptr);
     SetProfileEditorHost(nullptr);
     DestroyProfileLists();
-    GeneralOptions.FLanguage = savedLanguage_;
-    StartUpState() = saved_;
+    state_.reset();
   }
 
   // Triggers Action and reports the wizard's mode and shown name while it
@@ -87,7 +81,7 @@ protected:
       GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = false;
       form->close();
     });
-    Window.findChild<QAction *>(QLatin1String(Action))->trigger();
+    MainWindowNamed<QAction>(Window, Action)->trigger();
     return seen;
   }
 
@@ -104,8 +98,7 @@ protected:
 
   platform::ScopedVolumeSources volumes_{FixtureVolumes()};
   QTemporaryDir dir_;
-  TStartUpState saved_;
-  TLanguageList savedLanguage_ = TLanguageList::EN;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 } // namespace
@@ -290,7 +283,7 @@ TEST_F(EditorWiringTest, AProfileSavedInTheWizardIsInTheListAtOnce) {
     form->Forward();
     form->SaveClicked();
   });
-  window.findChild<QAction *>(QStringLiteral("DuplicateProfile2"))->trigger();
+  MainWindowNamed<QAction>(window, "DuplicateProfile2")->trigger();
   EXPECT_EQ(shown(), QStringList({"Docs", "Docs (copy 1)", "Letters"}));
   EXPECT_EQ(status(), " 3/3 profiles");
   EXPECT_EQ(changed.count(), 2);

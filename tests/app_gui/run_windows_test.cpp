@@ -10,6 +10,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/dialogue_test_support.h"
+#include "support/user_profile.h"
 #include "ui/message_dialogue.h"
 
 #include <QCheckBox>
@@ -159,7 +160,7 @@ TEST_F(RunWindowsTest, BalloonsNeedTheOptionAndATrayAndLastTwentySeconds) {
 }
 
 TEST_F(RunWindowsTest, ThePreviewGoesAheadUntilAWindowIsPluggedIn) {
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   TRunSession session(profile);
   bool dontShowAgain = false;
   EXPECT_EQ(windows_.ShowPreview(session, false, dontShowAgain), 1);

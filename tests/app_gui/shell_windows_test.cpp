@@ -21,6 +21,7 @@
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_list.h"
+#include "support/window_waits.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -290,7 +291,7 @@ TEST_F(NewDriveOfferTest, TheOfferOpensCentredInFrontOfAModalDialogueAndAnswers)
   TKovraMainForm window;
   TShellWindows shell(window);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(testsupport::WaitForExposed(window));
   TFormNewDriveInfo &offer = shell.NewDriveWindow();
 
   QDialog wizard(&window);

@@ -16,6 +16,7 @@
 #include "engine/run_session.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
+#include "main_window_names.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
@@ -25,8 +26,10 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "support/copy_profile.h"
+#include "support/program_state.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
+#include "support/wait_for.h"
 #include "ui/image_lists.h"
 #include "ui/info_windows.h"
 #include "ui/message_dialogue.h"
@@ -46,6 +49,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -55,18 +59,8 @@ class TrayTest : public ::testing::Test {
 protected:
   void SetUp() override {
     testsupport::IsolatedTrashHome();
-    saved_ = StartUpState();
-    savedProgram_ = ProgramOptions;
-    savedFile_ = FileProcessingOptions;
-    savedLanguage_ = GeneralOptions.FLanguage;
-    // The pop-up translates itself when first shown.
-    GeneralOptions.FLanguage = TLanguageList::EN;
-    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
-    StartUpState().ProgramFolder = tree_.folder("program") + "/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
+    // The pop-up translates itself when first shown: in English.
+    state_.emplace(tree_.folder("settings") + "/", tree_.folder("program") + "/");
     MessageDialogueShown = false;
     ProgramOptions.FEnableLowMemoryWarning = false;
     ProgramOptions.FHideTrayStatusOverlayIcon = false;
@@ -82,11 +76,7 @@ protected:
   void TearDown() override {
     TTrayIconUtils::Install(nullptr);
     DestroyProfileLists();
-    StartUpState() = saved_;
-    ProgramOptions = savedProgram_;
-    FileProcessingOptions = savedFile_;
-    GeneralOptions.FLanguage = savedLanguage_;
-    ProgramExiting = false;
+    state_.reset();
     MessageDialogueShown = false;
     SetActiveRunSession(nullptr);
   }
@@ -110,10 +100,7 @@ protected:
 
   TempTree tree_;
   TRecordingTray *tray_ = nullptr;
-  TStartUpState saved_;
-  TProgramOptions savedProgram_;
-  TFileProcessingOptions savedFile_;
-  TLanguageList savedLanguage_ = TLanguageList::EN;
+  std::optional<testsupport::TProgramStateScope> state_;
 };
 
 } // namespace
@@ -311,7 +298,7 @@ TEST_F(TrayTest, OnePopupAtATimeEachFadingIn51Steps) {
 
   TInfoWindowUtils::ShowHideInfoWindow(&first, true, firstBusy);
   EXPECT_TRUE(firstBusy);
-  ASSERT_TRUE(shown.wait());
+  ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
   EXPECT_FALSE(firstBusy);
   EXPECT_EQ(shown.at(0).at(1).toInt(), 51);
   EXPECT_DOUBLE_EQ(first.windowOpacity(), 1.0);
@@ -328,10 +315,10 @@ TEST_F(TrayTest, OnePopupAtATimeEachFadingIn51Steps) {
   EXPECT_FALSE(second.isVisible());
   CurrentInfoWindow = nullptr;
   TInfoWindowUtils::ShowHideInfoWindow(&first, false, firstBusy);
-  ASSERT_TRUE(hidden.wait());
+  ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
   EXPECT_EQ(hidden.at(0).at(1).toInt(), 51);
   EXPECT_FALSE(first.isVisible());
-  ASSERT_TRUE(shown.wait());
+  ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
   EXPECT_EQ(shown.at(1).at(0).value<QWidget *>(), &second);
   EXPECT_TRUE(second.isVisible());
 
@@ -341,7 +328,7 @@ TEST_F(TrayTest, OnePopupAtATimeEachFadingIn51Steps) {
   EXPECT_FALSE(secondBusy);
   MessageDialogueShown = false;
   TInfoWindowUtils::ShowHideInfoWindow(&second, false, secondBusy);
-  ASSERT_TRUE(hidden.wait());
+  ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
 }
 
 // A run of the main window's queue while the window is minimised: the run's
@@ -537,7 +524,7 @@ TEST_F(TrayTest, HidingTheIconHoldsFromTheStartAndFollowsTheOptions) {
   window.showNormal();
 
   const auto answerOptions = [&window](const char *Command, bool Hide) {
-    window.findChild<QAction *>(QLatin1String(Command))->trigger();
+    MainWindowNamed<QAction>(window, Command)->trigger();
     TFormOptions *options = TFormOptions::Existing();
     ASSERT_NE(options, nullptr);
     ASSERT_TRUE(options->isVisible());
@@ -557,8 +544,9 @@ TEST_F(TrayTest, HidingTheIconHoldsFromTheStartAndFollowsTheOptions) {
 
   answerOptions("Options2", true);
   EXPECT_FALSE(tray->Visible);
-  EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.HiddenInTray() && window.isVisible(); }))
-      << "the window stays hidden with no icon to bring it back";
+  EXPECT_TRUE(testsupport::WaitUntil([&window] {
+    return !window.HiddenInTray() && window.isVisible();
+  })) << "the window stays hidden with no icon to bring it back";
 }
 
 // The tray's hint is the program's title and, on a line of its own, the

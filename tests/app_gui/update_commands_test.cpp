@@ -9,6 +9,7 @@
 #include "app/gui/update_available_popup.h"
 #include "controls/kv_html_label.h"
 #include "language/text_records.h"
+#include "main_window_names.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
@@ -16,6 +17,8 @@
 #include "store/option_records.h"
 #include "store/settings_hooks.h"
 #include "support/dialogue_test_support.h"
+#include "support/modal_windows.h"
+#include "support/program_state.h"
 #include "support/test_files.h"
 #include "support/update_service.h"
 #include "support/wait_for.h"
@@ -31,7 +34,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +46,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -52,14 +55,8 @@ class UpdateCommandsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Dir.isValid());
-    Saved = StartUpState();
+    State.emplace(Dir.path() + "/", Dir.path() + "/program/");
     SavedVersion = AppVersionInfo();
-    StartUpState().SettingsFolder = Dir.path() + "/";
-    StartUpState().ProgramFolder = Dir.path() + "/program/";
-    StartUpState().ReadOnlyMode = false;
-    StartUpState().Silent = false;
-    ProgramExiting = false;
-    StartUpPhase = false;
     ResetAllOptions();
     // The windows show their texts in the options' language.
     GeneralOptions.FLanguage = TLanguageList::EN;
@@ -76,12 +73,9 @@ protected:
   }
   void TearDown() override {
     SettingsHooks().UpdateChecker = nullptr;
-    ResetAllOptions();
     ClearCachedServerAnswer();
     AppVersionInfo() = SavedVersion;
-    StartUpState() = Saved;
-    ProgramExiting = false;
-    SwitchTextLanguage(1);
+    State.reset();
   }
   // The file list: the installed main program, or another one.
   void ServeList(const QByteArray &Main) {
@@ -95,7 +89,7 @@ protected:
   QTemporaryDir Dir;
   UpdateServiceServer Service;
   TDialogueAnswerer Answer;
-  TStartUpState Saved;
+  std::optional<testsupport::TProgramStateScope> State;
   TAppVersionInfo SavedVersion;
 };
 
@@ -162,22 +156,14 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   // offers the files in the modal selection window and ends.
   bool selectionShown = false;
   QSignalSpy offered(&updates->Core(), &TUpdateAboutCore::RunFreed);
-  QElapsedTimer limit;
-  limit.start();
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &poll, [&selectionShown, &limit] {
-    QWidget *modal = QApplication::activeModalWidget();
-    // The limit only turns a hang into a failure.
-    if (modal && limit.elapsed() > testsupport::kWaitLimitMs) {
-      modal->close();
-      return;
-    }
-    if (auto *details = qobject_cast<TFormUpdateDetails *>(modal)) {
-      selectionShown = true;
-      details->reject();
-    }
+  testsupport::TModalWindows selection([&selectionShown](QWidget &Window) {
+    auto *details = qobject_cast<TFormUpdateDetails *>(&Window);
+    if (!details)
+      return false;
+    selectionShown = true;
+    details->reject();
+    return true;
   });
-  poll.start(0);
   Answer.NoneExpected();
   QSignalSpy hidden(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden);
   auto *install = popup->findChild<TKvHTMLLabel *>(QStringLiteral("KvLabel1"));
@@ -187,7 +173,7 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   EXPECT_FALSE(updates->AboutWindow()->isModal());
   if (offered.isEmpty())
     ASSERT_TRUE(offered.wait(testsupport::kWaitLimitMs));
-  poll.stop();
+  selection.Stop();
   updates->AboutWindow()->close();
   EXPECT_TRUE(selectionShown);
   if (hidden.isEmpty())
@@ -329,7 +315,7 @@ TEST_F(UpdateCommandsTest, SettingsStartTheCheckerAndTheCloseStopsIt) {
   SettingsHooks().UpdateChecker->StartUpdateChecker(start);
   EXPECT_NE(UpdateCheckerControl().Checker(), nullptr);
   ProgramOptions.FConfirmExit = false;
-  window.findChild<QAction *>(QStringLiteral("ExitProgram1"))->trigger();
+  MainWindowNamed<QAction>(window, "ExitProgram1")->trigger();
   EXPECT_EQ(UpdateCheckerControl().Checker(), nullptr);
 }
 

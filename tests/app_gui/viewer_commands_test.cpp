@@ -2,6 +2,7 @@
 // connected the way the program connects them at start-up.
 #include "app/gui/main_window.h"
 #include "app/gui/viewer_commands.h"
+#include "main_window_names.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -48,7 +49,7 @@ TEST(ViewerCommands, TheMainWindowsCommandsOpenTheViewers) {
     for (const auto &command : commands) {
       if (QWidget *open = TopLevel(command.Window))
         open->close();
-      auto *action = window.findChild<QAction *>(command.Command);
+      auto *action = MainWindowNamed<QAction>(window, command.Command);
       ASSERT_NE(action, nullptr) << command.Command;
       action->trigger();
       QWidget *opened = TopLevel(command.Window);

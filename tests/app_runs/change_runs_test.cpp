@@ -166,6 +166,7 @@ TEST_F(ChangeRunsTest, TenQuietSecondsAfterAChangeRun) {
 
 TEST_F(ChangeRunsTest, AMissingSourceIsReportedAndNeverCreated) {
   TProfileData *p = AddProfile("Gone", imFilesChange, 1);
+  p->SetMinimalNumberOfChanges(1);
   ASSERT_TRUE(QDir(Source("Gone")).removeRecursively());
   Watches.StartProfileWatch(false, p);
   EXPECT_EQ(Watches.Count(), 1);

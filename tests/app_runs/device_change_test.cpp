@@ -7,6 +7,7 @@
 #include "runs_test_support.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
+#include "support/user_profile.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -111,7 +112,7 @@ TEST_F(DriveProfilesTest, AConnectedDriveRunsTheProfilesSetForIt) {
       {"ToDisc", "/kvfix/data/h", "/kvfix/cdrom/y", arWhenDestConnected, TCopyModes::_SimpleCopy},
   };
   for (const Case &c : cases) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->GUID = NewProfileGUID();
     p->SetProfileName(c.Name);
     p->SetSourceDirectory(c.Source);

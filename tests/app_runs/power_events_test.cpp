@@ -4,6 +4,7 @@
 #include "app/power_events.h"
 
 #include "runs_test_support.h"
+#include "support/wait_for.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -23,7 +24,7 @@ protected:
     Bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
                        QStringLiteral("--print-address=1")});
     ASSERT_TRUE(Bus.waitForStarted());
-    ASSERT_TRUE(Bus.waitForReadyRead(10000));
+    ASSERT_TRUE(Bus.waitForReadyRead(testsupport::kWaitLimitMs));
     Address = QString::fromUtf8(Bus.readLine()).trimmed();
     ASSERT_FALSE(Address.isEmpty());
   }

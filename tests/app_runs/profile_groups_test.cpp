@@ -8,6 +8,7 @@
 #include "shared/ini_file.h"
 #include "store/option_records.h"
 #include "store/program_settings.h"
+#include "store/settings_keys.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class ProfileGroupsTest : public RunsTestBase {
 protected:
   ProfileGroupsTest() : Groups(Bar, GUIOptions) {
     Saved = GUIOptions;
-    GUIOptions = TGUIOptions();
+    GUIOptions = DefaultOptionRecords().GUI;
     SavedList = ProfileListOptions;
     Groups.SetUpGroupTabs();
   }

@@ -6,6 +6,7 @@
 #include "app/profile_search.h"
 #include "runs_test_support.h"
 #include "store/option_records.h"
+#include "store/settings_keys.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
   }
 
   TProfileListModel Model;
-  TGUIOptions Options;
+  TGUIOptions Options = DefaultOptionRecords().GUI;
   TProfileSearch Search;
   bool BarShown = true;
   int Tab = 0;

@@ -11,6 +11,8 @@
 #include "shared/startup_state.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/qstring_print.h"
+#include "support/user_profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +22,6 @@
 
 #include <deque>
 #include <functional>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &S, std::ostream *Out) {
-  *Out << '"' << S.toStdString() << '"';
-}
 
 class TRecordingRunner : public IProfileRunner {
 public:
@@ -99,7 +96,7 @@ protected:
 
   // A profile on its own source and destination folders in the list.
   TProfileData *AddProfile(const QString &Name, TIntervalModes Mode = imManual, int Interval = 0) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->GUID = NewProfileGUID();
     p->SetProfileName(Name);
     const QString source = Dir.filePath("src-" + Name), destination = Dir.filePath("dst-" + Name);

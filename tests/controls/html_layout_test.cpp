@@ -2,7 +2,7 @@
 // as wide as the font's size in points, a line is size + 4 high and the
 // descent is size / 4, so widths and positions can be written down.
 #include "controls/html_layout.h"
-#include "qstring_print.h"
+#include "support/qstring_print.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The label's markup: tokens as a table of captions, entities, colours, the
 // words built from the tokens, links, and the escaping of user data.
 #include "controls/html_markup.h"
-#include "qstring_print.h"
+#include "support/qstring_print.h"
 
 #include <QStringList>
 #include <QUrl>

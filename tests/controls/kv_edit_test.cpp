@@ -2,7 +2,7 @@
 // types, drawn in grey after the text; password characters; the selected
 // text colour.
 #include "controls/kv_edit.h"
-#include "qstring_print.h"
+#include "support/qstring_print.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,8 +3,8 @@
 // addresses and existing files and folders.
 #include "controls/kv_html_label.h"
 #include "controls/link_opener.h"
-#include "qstring_print.h"
 #include "shared/desktop_services.h"
+#include "support/qstring_print.h"
 #include "support/temp_tree.h"
 
 #include <QApplication>

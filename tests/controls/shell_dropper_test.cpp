@@ -2,7 +2,7 @@
 // drag's data, the target found from a child, widgets that take nothing,
 // and leave versus cancel.
 #include "controls/shell_dropper.h"
-#include "qstring_print.h"
+#include "support/qstring_print.h"
 #include "support/temp_tree.h"
 
 #include <QApplication>

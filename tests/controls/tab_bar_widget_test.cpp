@@ -3,6 +3,8 @@
 // menu; scrolling and its animation; paint order and the draw events; and
 // tabs dropped within the bar and into another bar.
 #include "controls/kv_tabs.h"
+#include "support/wait_for.h"
+#include "support/window_waits.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,7 +31,7 @@ protected:
     ABar.SetTabIndex(AActive);
     ABar.resize(400, 35);
     ABar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ABar));
+    ASSERT_TRUE(testsupport::WaitForExposed(ABar));
     ABar.Relayout();
     ABar.OnTabClose = [this](int AIndex, bool &, bool &) {
       Log << QStringLiteral("close %1").arg(AIndex);
@@ -282,7 +284,7 @@ TEST_F(TabBarWidget, ScrollAnimationDisablesTheBarUntilItArrives) {
   bar.DoScrollLeft();
   EXPECT_TRUE(bar.AnimationRunning());
   EXPECT_FALSE(bar.isEnabled());
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
   EXPECT_EQ(max - 320, bar.ScrollPos());
   EXPECT_TRUE(bar.isEnabled());
 }
@@ -297,7 +299,7 @@ TEST_F(TabBarWidget, AddAndCloseAnimations) {
   EXPECT_FALSE(bar.isEnabled());
   const TKvRect plain = bar.GetTabRect(index, false, false);
   EXPECT_EQ(plain.Top + 24, bar.GetTabRect(index, false, true).Top); // (30 div 4 - 1) x 4
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
   EXPECT_TRUE(bar.isEnabled());
   EXPECT_EQ(plain, bar.GetTabRect(index, false, true));
 
@@ -307,7 +309,7 @@ TEST_F(TabBarWidget, AddAndCloseAnimations) {
   EXPECT_TRUE(bar.AnimationRunning());
   EXPECT_FALSE(bar.isEnabled());
   EXPECT_FALSE(bar.grab().isNull());
-  ASSERT_TRUE(finished.wait(10000));
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
   EXPECT_TRUE(bar.isEnabled());
   EXPECT_FALSE(bar.AnimationRunning());
 }
@@ -459,7 +461,7 @@ TEST_F(TabBarWidget, TabDroppedOnAnotherBarMovesThereWithItsObject) {
   auto *source = new TKvTabs(&sourcePanel);
   auto *target = new TKvTabs(&targetPanel);
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(testsupport::WaitForExposed(window));
   QWidget page(&sourcePanel);
   for (int i = 0; i < 3; ++i)
     source->AddTab(-1, QString(QChar('A' + i)), QStringLiteral("sub"), false, ttUserGroup, 2,

@@ -2,7 +2,7 @@
 // repeats, the stop, line index clamping, escapes, and the widget behind
 // the shared SetFaderText.
 #include "controls/text_fader.h"
-#include "qstring_print.h"
+#include "support/qstring_print.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "store/gui/token_popup.h"
 #include "store/profile_keys.h"
 #include "store/profile_save_staging.h"
+#include "support/user_profile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,7 +188,7 @@ TEST(ArchiveOptionsValuesTest, EveryFreshStartBuildsTheKeyTablesArchiveType) {
   const QString tableDefault = fromTable.CompressArchiveType();
   EXPECT_EQ(tableDefault, "zip");
 
-  const TProfileData fresh;
+  const testsupport::TUserProfile fresh;
   EXPECT_EQ(fresh.CompressArchiveType(), tableDefault);
   EXPECT_EQ(TProfileSettingsStaging().CompressArchiveType, tableDefault);
   TProfileSettingsStaging reset;

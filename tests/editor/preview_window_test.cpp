@@ -25,6 +25,7 @@
 #include "support/run_queue_driver.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
+#include "support/user_profile.h"
 #include "ui/form_placement.h"
 #include "ui/themes.h"
 
@@ -84,16 +85,6 @@ protected:
     profile_.SetProfileName("Docs");
     profile_.SetSourceDirectory(tree_.folder("src"));
     profile_.SetDestinationDirectory(tree_.folder("dst"));
-    profile_.IncludeSubdirectories = true;
-    profile_.CopyEmptyFolders = true;
-    profile_.CopyHiddenFiles = true;
-    profile_.CopyProtectedFiles = true;
-    profile_.CopySystemFiles = true;
-    profile_.DataTypeAllSource = true;
-    profile_.DataTypeAllDestination = true;
-    profile_.FileComparisonMode = fcLastModificationDate;
-    profile_.FileComparisonModeSecondary = fcNone;
-    profile_.CompressKeepArchives = -1;
   }
   void TearDown() override {
     CopyProcessVars().resetVars();
@@ -188,7 +179,7 @@ protected:
   }
 
   TempTree tree_;
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
   // The last plan and its preview lines.
   std::unique_ptr<TProcessFileList> planned_;
   std::unique_ptr<TPreviewTreeDataList> preview_;
@@ -590,20 +581,14 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
   DestroyProfileLists();
   CreateProfileLists();
   ProfileList().FileState = TProfilesFileState::Loaded;
-  auto owned = std::make_unique<TProfileData>();
+  auto owned = testsupport::NewUserProfile();
   owned->SetProfileName("Daily");
   owned->GUID = NewProfileGUID();
   owned->SetProfileState(psActive);
   owned->SetSourceDirectory(tree_.folder("run-src"));
   owned->SetDestinationDirectory(tree_.path("run-dst"));
-  owned->IncludeSubdirectories = true;
-  owned->CopyHiddenFiles = true;
-  owned->CopyProtectedFiles = true;
-  owned->DataTypeAllSource = true;
-  owned->DataTypeAllDestination = true;
-  owned->FileComparisonMode = fcLastModificationDate;
-  owned->CompressKeepArchives = -1;
-  owned->ShowPreview = true;
+  // A new profile shows its preview before it runs.
+  ASSERT_TRUE(owned->ShowPreview);
   TProfileData *profile = ProfileList().Add(std::move(owned));
   tree_.file("run-src/keep.txt", "keep");
   tree_.file("run-src/skip.log", "skip");

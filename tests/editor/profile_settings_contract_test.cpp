@@ -13,6 +13,10 @@
 #include "store/profile_keys.h"
 #include "store/profile_test_support.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QSet>
 
 namespace {
@@ -60,6 +64,56 @@ TEST(Contract, EveryShownKeyHasOneRowAndEveryRowItsRules) {
       if (row.Key && *row.Key == key.Key)
         EXPECT_EQ(row.Window, key.Window) << name;
     EXPECT_TRUE(bool(key.CopyStaged)) << name;
+  }
+}
+
+// The table finds its controls by name in their window: each name gives a
+// control of the table's kind that belongs to that window itself, never one
+// of another window inside it (the wizard's archive and include/exclude
+// dialogues are its children, and the windows share control names).
+TEST_F(ContractTest, EveryTableControlIsFoundInItsOwnWindowWithItsKind) {
+  TFormProfileSettings form;
+  for (const auto &[window, owner] :
+       {std::pair<TProfileKeyWindow, QWidget *>{TProfileKeyWindow::Wizard, &form},
+        std::pair<TProfileKeyWindow, QWidget *>{TProfileKeyWindow::Advanced,
+                                                form.AdvancedForm()}}) {
+    for (const TEditorControl &control : EditorControls(window)) {
+      const std::string name = control.Name.toStdString();
+      if (control.Kind == TEditorControlKind::Field)
+        continue;
+      QObject *object = owner->findChild<QObject *>(control.Name);
+      // A list of lines without a program tree is a value the window keeps.
+      if (control.Kind == TEditorControlKind::Lines && !qobject_cast<TRunListTree *>(object))
+        continue;
+      ASSERT_NE(object, nullptr) << name;
+      ASSERT_TRUE(object->isWidgetType()) << name;
+      EXPECT_EQ(static_cast<QWidget *>(object)->window(), owner) << name;
+      bool kind = false;
+      switch (control.Kind) {
+      case TEditorControlKind::Check:
+        kind = qobject_cast<QAbstractButton *>(object);
+        break;
+      case TEditorControlKind::Text:
+        kind = qobject_cast<QLineEdit *>(object);
+        break;
+      case TEditorControlKind::Index:
+      case TEditorControlKind::ItemText:
+        kind = qobject_cast<QComboBox *>(object);
+        break;
+      case TEditorControlKind::DateTime:
+      case TEditorControlKind::TimeOfDay:
+        kind = qobject_cast<QDateTimeEdit *>(object);
+        break;
+      case TEditorControlKind::CaseImage:
+        kind = qobject_cast<TCaseImage *>(object);
+        break;
+      case TEditorControlKind::Lines:
+      case TEditorControlKind::Field:
+        kind = true;
+        break;
+      }
+      EXPECT_TRUE(kind) << name << " is no control of its kind";
+    }
   }
 }
 

@@ -21,15 +21,15 @@
 #include "shared/scrambler.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
-#include "ui/icon_packs.h"
 #include "support/dialogue_test_support.h"
 #include "support/program_environment.h"
+#include "ui/icon_packs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QHash>
 #include <QImage>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

@@ -10,6 +10,9 @@
 #include "engine/copy_process_vars.h"
 #include "engine/run_log.h"
 #include "engine/run_profile.h"
+#include "language/general_tables.h"
+#include "language/gui/translate_form.h"
+#include "language/quick_copy_strings.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
@@ -119,6 +122,25 @@ TEST_F(QuickCopyTest, OkNeedsBothFoldersAndTheArchiveButtonFollowsTheMode) {
   C<QPushButton>("Button2")->click();
   EXPECT_TRUE(C<QLineEdit>("Edit1")->text().isEmpty());
   EXPECT_FALSE(form_.isVisible());
+}
+
+// A language applied while the window is open: every mode keeps its name
+// and its description in the new language, and the chosen mode stays.
+TEST_F(QuickCopyTest, ALanguageSwitchKeepsTheModesDescriptionsAndTheChoice) {
+  form_.show();
+  auto *modes = C<QListWidget>("ComboBox1");
+  modes->setCurrentRow(int(TCopyModes::_Synchronise));
+  TranslateForm(int(TLanguageList::DE), nullptr, false);
+  const auto tables = GeneralTables();
+  ASSERT_EQ(modes->count(), 8);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(modes->item(i)->text(), tables->CopyModeNames[i] + '\n' + tables->CopyModeSubs[i])
+        << i;
+  EXPECT_EQ(modes->currentRow(), int(TCopyModes::_Synchronise));
+  EXPECT_EQ(form_.windowTitle(), QuickCopyFormStrings()->Caption);
+  TranslateForm(int(TLanguageList::EN), nullptr, false);
+  EXPECT_EQ(modes->item(0)->text(),
+            GeneralTables()->CopyModeNames[0] + '\n' + GeneralTables()->CopyModeSubs[0]);
 }
 
 TEST_F(QuickCopyTest, DroppedFoldersFillTheEdits) {

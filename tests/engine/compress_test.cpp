@@ -23,6 +23,7 @@
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/unprivileged.h"
+#include "support/user_profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,7 +204,7 @@ protected:
     Plan("empty", true);
   }
 
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
   TProcessFileList plan_;
   QString source_;
   QString destination_;
@@ -504,9 +505,7 @@ TEST_F(CompressTest, UnreadableFileIsLeftOutWithAnErrorLine) {
     return 0;
   });
   if (result == -1) {
-    if (qEnvironmentVariableIsSet("CI"))
-      FAIL() << "could not run as an unprivileged user";
-    GTEST_SKIP() << "cannot drop to an unprivileged user here";
+    KV_SKIP_OR_FAIL("cannot drop to an unprivileged user here");
   }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(List(Archive()).Paths(), QStringList({"empty", "readme.txt", "sub/deep/note.txt"}));

@@ -18,9 +18,12 @@
 #include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "store/settings_keys.h"
 #include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/trash_home.h"
 #include "support/unprivileged.h"
+#include "support/user_profile.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -100,24 +103,13 @@ protected:
     savedFileOptions_ = FileProcessingOptions;
     savedLogType_ = GeneralOptions.FLogType;
     GeneralOptions.FLogType = elLogEverything;
-    TimeShiftOptions = TTimeShiftOptions();
+    TimeShiftOptions = DefaultOptionRecords().TimeShift;
     FileProcessingOptions.FMoveFilesToBin = false;
     QueueRunning = true; // the run's lines stay in RunLogLines
     RunLogLines().Clear();
     profile_.SetProfileName("Copy");
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
-    profile_.IncludeSubdirectories = true;
-    profile_.CopyEmptyFolders = true;
-    profile_.CopyHiddenFiles = true;
-    profile_.CopyProtectedFiles = true;
-    profile_.CopySystemFiles = true;
-    profile_.DataTypeAllSource = true;
-    profile_.DataTypeAllDestination = true;
-    profile_.CopyFileAttributes = true;
-    profile_.FileComparisonMode = fcLastModificationDate;
-    profile_.FileComparisonModeSecondary = fcNone;
-    profile_.CompressKeepArchives = -1;
     profile_.ProfilePriority = 2;
   }
   void TearDown() override {
@@ -186,7 +178,7 @@ protected:
 
   RawTree src_{QFile::encodeName(tree_.root()) + "/src"};
   RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
   QString versionFolder_;
   TTimeShiftOptions savedShift_;
   TFileProcessingOptions savedFileOptions_;
@@ -467,9 +459,7 @@ TEST_F(CopyRunTest, AnUnwritableDestinationFolderFailsEveryCopyWithAnError) {
   });
   ::chmod(dst_.root().constData(), 0755);
   if (result < 0) {
-    if (std::getenv("CI"))
-      FAIL() << "could not drop to the unprivileged user";
-    GTEST_SKIP() << "cannot run as an unprivileged user here";
+    KV_SKIP_OR_FAIL("cannot run as an unprivileged user here");
   }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"keep.txt = k @0 #644"}));
@@ -477,9 +467,7 @@ TEST_F(CopyRunTest, AnUnwritableDestinationFolderFailsEveryCopyWithAnError) {
 
 TEST_F(CopyRunTest, AFullDestinationLeavesNoTruncatedFile) {
   if (::geteuid() != 0) {
-    if (std::getenv("CI"))
-      FAIL() << "needs root to mount a small tmpfs";
-    GTEST_SKIP() << "needs root to mount a small tmpfs";
+    KV_SKIP_OR_FAIL("needs root to mount a small tmpfs");
   }
   testsupport::ScopedMount mount;
   QString why;
@@ -627,8 +615,14 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     for (const RawTree *side : {&src, &dst})
       for (const QString &line : Tree(side->root()))
         EXPECT_FALSE(line.contains(" = outside @")) << line.toStdString();
+    // A swap before the first entry is met by every entry of the folder; a
+    // later one may still meet a parallel thread's entry that was inside
+    // the folder at that moment, so there it is named at most once.
     const int named = Log().count(QStringLiteral("Directory replaced while the profile ran"));
-    EXPECT_EQ(named, c.SwapBefore == 0 ? 1 : 0) << Log().toStdString();
+    if (c.SwapBefore == 0 || !c.Parallel)
+      EXPECT_EQ(named, c.SwapBefore == 0 ? 1 : 0) << Log().toStdString();
+    else
+      EXPECT_LE(named, 1) << Log().toStdString();
     if (c.SwapBefore == 0)
       EXPECT_GE(CopyProcessVars().iCopyErrors.load(), 1);
   }
@@ -711,9 +705,7 @@ TEST_F(CopyRunTest, AStopEndsALargeCopyCleanlyAndIsLoggedAsCancelled) {
 
 TEST_F(CopyRunTest, ExactCompressWipesThePreviousDestinationOnlyAfterTheArchiveExists) {
   if (TGenFunctions::Get7zDllPath().isEmpty()) {
-    if (std::getenv("CI"))
-      FAIL() << "7-Zip's library is missing";
-    GTEST_SKIP() << "7-Zip's library is missing";
+    KV_SKIP_OR_FAIL("7-Zip's library is missing");
   }
   src_.file("a.txt", "alpha", kBaseTime);
   src_.file("sub/b.txt", "beta", kBaseTime);

@@ -11,6 +11,7 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "support/trash_home.h"
+#include "support/user_profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,10 +154,10 @@ TEST_F(IOCleanerTest, OptionOffTouchesNothingAndWritesNothing) {
 
 TEST_F(IOCleanerTest, MetaFoldersGoOnlyWithoutAnOwnerOrWhenEmpty) {
   const QString meta = settings() + DiffVariables::ProfileMetaFolderName;
-  auto owned = std::make_unique<TProfileData>();
+  auto owned = testsupport::NewUserProfile();
   owned->GUID = "{11111111-2222-3333-4444-555555555555}";
   owned->SetProfileName("Owned");
-  auto ownedEmpty = std::make_unique<TProfileData>();
+  auto ownedEmpty = testsupport::NewUserProfile();
   ownedEmpty->GUID = "{AAAAAAAA-2222-3333-4444-555555555555}";
   ownedEmpty->SetProfileName("Empty");
   ProfileList().Add(std::move(owned));

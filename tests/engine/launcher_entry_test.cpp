@@ -2,6 +2,8 @@
 // session bus started by the test; without a bus nothing is sent and
 // nothing fails.
 #include "engine/launcher_entry.h"
+#include "support/privileged.h"
+#include "support/wait_for.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -12,8 +14,6 @@
 #include <QProcess>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -38,7 +38,7 @@ public:
     if (!QFile::exists(daemon))
       return;
     process_.start(daemon, {"--session", "--nofork", "--print-address=1"});
-    if (!process_.waitForStarted() || !process_.waitForReadyRead(30000))
+    if (!process_.waitForStarted() || !process_.waitForReadyRead(testsupport::kWaitLimitMs))
       return;
     Address = QString::fromUtf8(process_.readLine()).trimmed();
   }
@@ -57,9 +57,7 @@ private:
 TEST(LauncherEntryTest, ProgressAndResetReachTheBus) {
   PrivateBus bus;
   if (bus.Address.isEmpty()) {
-    if (std::getenv("CI"))
-      FAIL() << "no private session bus could be started";
-    GTEST_SKIP() << "dbus-daemon is not available";
+    KV_SKIP_OR_FAIL("no private session bus could be started");
   }
   QDBusConnection sender = QDBusConnection::connectToBus(bus.Address, "launcher-sender");
   QDBusConnection receiver = QDBusConnection::connectToBus(bus.Address, "launcher-receiver");
@@ -81,7 +79,7 @@ TEST(LauncherEntryTest, ProgressAndResetReachTheBus) {
       timedOut = true;
       loop.quit();
     });
-    guard.start(30000);
+    guard.start(testsupport::kWaitLimitMs);
     while (sink.Received.size() < Count && !timedOut)
       loop.exec();
     sink.Loop = nullptr;

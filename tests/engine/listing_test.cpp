@@ -6,6 +6,7 @@
 #include "listing_fixture.h"
 #include "shared/thread_string_list.h"
 #include "store/list_entry.h"
+#include "support/privileged.h"
 #include "support/unprivileged.h"
 
 #include <QFile>
@@ -219,9 +220,7 @@ TEST_F(ListingTest, UnreadableFolderIsRecordedNotEmpty) {
   });
   ::chmod(raw_.path("closed").constData(), 0755);
   if (result == -1) {
-    if (qEnvironmentVariableIsSet("CI"))
-      FAIL() << "could not run as user 65534";
-    GTEST_SKIP() << "cannot run as user 65534";
+    KV_SKIP_OR_FAIL("cannot run as user 65534");
   }
   EXPECT_EQ(result, 0);
 }

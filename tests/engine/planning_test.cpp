@@ -12,7 +12,10 @@
 #include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "store/settings_keys.h"
+#include "support/privileged.h"
 #include "support/unprivileged.h"
+#include "support/user_profile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -28,22 +31,11 @@ protected:
   void SetUp() override {
     EngineTest::SetUp();
     savedShift_ = TimeShiftOptions;
-    TimeShiftOptions = TTimeShiftOptions();
+    TimeShiftOptions = DefaultOptionRecords().TimeShift;
     base_ = QFile::encodeName(tree_.root());
     profile_.SetProfileName("Plan");
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
-    profile_.IncludeSubdirectories = true;
-    profile_.CopyEmptyFolders = true;
-    profile_.CopyHiddenFiles = true;
-    profile_.CopyProtectedFiles = true;
-    profile_.CopySystemFiles = true;
-    profile_.DataTypeAllSource = true;
-    profile_.DataTypeAllDestination = true;
-    profile_.FileComparisonMode = fcLastModificationDate;
-    profile_.FileComparisonModeSecondary = fcNone;
-    profile_.CompressKeepArchives = -1;
-    profile_.SetCompressArchiveType("zip");
   }
   void TearDown() override {
     TimeShiftOptions = savedShift_;
@@ -133,7 +125,7 @@ protected:
   QByteArray base_;
   RawTree src_{QFile::encodeName(tree_.root()) + "/src"};
   RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
   // The last plan and its preview lines.
   std::unique_ptr<TProcessFileList> planned_;
   std::unique_ptr<TPreviewTreeDataList> preview_;
@@ -300,9 +292,7 @@ TEST_F(PlanningTest, UnreadableSourceFolderPlansNoDeletionThere) {
   });
   ::chmod(src_.path("closed").constData(), 0755);
   if (result == -1) {
-    if (qEnvironmentVariableIsSet("CI"))
-      FAIL() << "could not run as user 65534";
-    GTEST_SKIP() << "cannot run as user 65534";
+    KV_SKIP_OR_FAIL("cannot run as user 65534");
   }
   EXPECT_EQ(result, 0);
 }
@@ -344,7 +334,7 @@ TEST_F(PlanningTest, RootsAndNestedPathsAreRefused) {
        ppeNone},
   };
   for (const Case &c : cases) {
-    TProfileData profile;
+    testsupport::TUserProfile profile;
     profile.SetSourceDirectory(c.source);
     profile.SetDestinationDirectory(c.destination);
     profile.CopyMode = c.mode;
@@ -353,7 +343,7 @@ TEST_F(PlanningTest, RootsAndNestedPathsAreRefused) {
   }
   // A link to the source is the source.
   ASSERT_EQ(::symlink(src_.root().constData(), (base_ + "/alias").constData()), 0);
-  TProfileData linked;
+  testsupport::TUserProfile linked;
   linked.SetSourceDirectory(QFile::decodeName(src_.root()));
   linked.SetDestinationDirectory(QFile::decodeName(base_ + "/alias/copy"));
   EXPECT_EQ(CheckSourceAndDestination(linked), ppeSourceDirIsDestDir);

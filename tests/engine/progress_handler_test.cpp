@@ -2,13 +2,14 @@
 // what each message shows where, the link texts, the status text per display
 // type, the run's preparation and end, the tray watcher, and a run's ticks
 // seen from a view (percentages rise and end at 100).
-#include "controls/qstring_print.h"
 #include "engine/progress_handler.h"
 #include "engine/progress_timers.h"
 #include "engine_fixture.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "store/profile_data.h"
+#include "support/qstring_print.h"
+#include "support/user_profile.h"
 
 #include <QCoreApplication>
 
@@ -174,7 +175,7 @@ TEST_F(ProgressHandlerTest, PathLinkTextEscapesUserDataAndShortensThePath) {
 }
 
 TEST_F(ProgressHandlerTest, PrepareShowsTheDetailsOnlyWhenProgressIsShown) {
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   profile.SetProfileName("Docs");
   profile.SetSourceDirectory("/data/docs");
   profile.SetDestinationDirectory("/backup/docs");

@@ -4,7 +4,7 @@
 #include "engine/progress_model.h"
 #include "engine/progress_texts.h"
 
-#include "controls/qstring_print.h"
+#include "support/qstring_print.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,8 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "store/settings_keys.h"
+#include "support/user_profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,7 @@ protected:
   void SetUp() override {
     EngineTest::SetUp();
     savedMail_ = EmailNotificationOptions;
-    EmailNotificationOptions = TEmailNotificationOptions();
+    EmailNotificationOptions = DefaultOptionRecords().Mail;
     TFormatSettingsUtilsShared::SetFormatSettings(dtfISO);
     CreateProfileLists();
     profile_.SetProfileName("Daily");
@@ -39,12 +41,12 @@ protected:
     EngineTest::TearDown();
   }
   void AddProfile(const QString &Name) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->SetProfileName(Name);
     ProfileList().Add(std::move(p));
   }
 
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
   Clock::ScopedFixedTime clock_{QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7))};
 
 private:
@@ -116,7 +118,7 @@ TEST_F(TextHelpersTest, ArchiveNamesOfTheThreeTypes) {
   EXPECT_EQ(TGenFunctions::BuildArchiveFileName(&profile_, 2, "  a:b*c?{dd}", "zip", ""),
             "a-b-c-04.zip");
 
-  TProfileData atRoot;
+  testsupport::TUserProfile atRoot;
   atRoot.SetProfileName("Root copy");
   atRoot.SetSourceDirectory("/");
   EXPECT_EQ(TGenFunctions::BuildArchiveFileName(&atRoot, 0, "", "zip", ""), "Root copy.zip");

@@ -2,6 +2,7 @@
 // never deletes, and a "1. Rizero" that cannot be deleted moves nothing.
 #include "engine_fixture.h"
 
+#include "support/privileged.h"
 #include "support/unprivileged.h"
 
 #include <QDir>
@@ -63,9 +64,7 @@ TEST_F(EngineTest, RotationFailsAndMovesNothingWhenTheOldestCannotBeDeleted) {
   });
   ::chmod(locked.constData(), 0755);
   if (result < 0) {
-    if (qEnvironmentVariableIsSet("CI"))
-      FAIL() << "could not drop to the unprivileged user";
-    GTEST_SKIP() << "could not drop to the unprivileged user";
+    KV_SKIP_OR_FAIL("could not drop to the unprivileged user");
   }
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(QFile::exists(base + "1. Rizero/locked/keep"));

@@ -9,9 +9,10 @@
 #include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
+#include "support/user_profile.h"
+#include "support/wait_for.h"
 
 #include <future>
-#include <thread>
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
     RunLogLines().Clear();
     EngineTest::TearDown();
   }
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
 };
 
 } // namespace
@@ -52,7 +53,7 @@ TEST_F(RunHelpersTest, NextRunOfIntervalProfilesWithAWatch) {
             "2025-03-10 10:05:01.000");
 
   for (TIntervalModes mode : {imManual, imFilesChange}) {
-    TProfileData other;
+    testsupport::TUserProfile other;
     other.SetIntervalMode(mode);
     other.SetNextRun(DateTimeValue::EncodeDate(2030, 1, 1));
     const TDateTime before = other.NextRun();
@@ -61,7 +62,7 @@ TEST_F(RunHelpersTest, NextRunOfIntervalProfilesWithAWatch) {
   }
   // Without a running watch nothing is scheduled.
   RunHelperHooks().HasRunningWatch = [](const TProfileData &) { return false; };
-  TProfileData unwatched;
+  testsupport::TUserProfile unwatched;
   unwatched.SetIntervalMode(imEveryHours);
   unwatched.SetInterval(1);
   unwatched.SetNextRun(DateTimeValue::EncodeDate(2030, 1, 1));
@@ -79,9 +80,11 @@ TEST_F(RunHelpersTest, StopCheckWaitsOutAPauseAndThenReportsTheStop) {
     return stopped;
   });
   // The worker acknowledges the pause by clearing the flag.
-  while (RunAcknowledged.load())
-    std::this_thread::yield();
+  const bool acknowledged = testsupport::SpinUntil([] { return !RunAcknowledged.load(); });
   StopRequested = true;
+  if (!acknowledged)
+    RunHelpers::SetPauseRequested(false);
+  ASSERT_TRUE(acknowledged) << "the worker never took up the pause";
   EXPECT_FALSE(returned.load());
   RunHelpers::SetPauseRequested(false);
   EXPECT_TRUE(worker.get());

@@ -15,7 +15,9 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 
+#include "store/settings_keys.h"
 #include "support/scoped_env.h"
+#include "support/user_profile.h"
 #include "support/wait_for.h"
 
 #include <QDir>
@@ -42,12 +44,11 @@ protected:
     savedGeneral_ = GeneralOptions;
     savedMail_ = EmailNotificationOptions;
     GeneralOptions.FLogType = elLogEverything;
-    EmailNotificationOptions = TEmailNotificationOptions();
+    EmailNotificationOptions = DefaultOptionRecords().Mail;
     TFormatSettingsUtilsShared::SetFormatSettings(dtfEU);
     RunLogLines().Clear();
     profile_.GUID = kGuid;
     profile_.SetProfileName("Daily");
-    profile_.LogEnabled = true;
     platform::SetLastError(0);
   }
   void TearDown() override {
@@ -66,7 +67,7 @@ protected:
   }
   QString Dt() const { return DateTimeToStr(Clock::Now()); }
 
-  TProfileData profile_;
+  testsupport::TUserProfile profile_;
   Clock::ScopedFixedTime clock_{QDateTime(QDate(2025, 1, 2), QTime(10, 20, 30))};
 
 private:

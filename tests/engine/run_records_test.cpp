@@ -5,6 +5,7 @@
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "store/profile_data.h"
+#include "support/user_profile.h"
 
 #include <QFile>
 #include <thread>
@@ -47,7 +48,7 @@ TEST(ProcessFileList, DeletionsStayInFrontOfCopiesInTheirOwnOrder) {
 }
 
 TEST_F(EngineTest, EachRunSessionStartsWithoutErrorAndOwnsItsPlan) {
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   profile.SetProfileName("Daily");
   {
     TRunSession session(profile);
@@ -72,7 +73,7 @@ TEST_F(EngineTest, SetPreparingErrorWritesTheDebugLineNamingTheProfile) {
   const QString debugLog = settings() + "debug.log";
   EXPECT_FALSE(QFile::exists(debugLog));
 
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   profile.SetProfileName("Daily");
   TRunSession session(profile);
   session.SetError(ppeSourceDirDoesNotExist);
@@ -85,7 +86,7 @@ TEST_F(EngineTest, SetPreparingErrorWritesTheDebugLineNamingTheProfile) {
 }
 
 TEST_F(EngineTest, FolderEntryIsEmptyOnlyForAnEmptySourceFolderOfAnArchiveRun) {
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   profile.SetProfileName("P");
   profile.SetSourceDirectory(tree_.folder("src") + "/");
   profile.SetDestinationDirectory(tree_.folder("dst") + "/");
@@ -161,7 +162,7 @@ TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
 }
 
 TEST_F(EngineTest, StopWithAnErrorRecordsTheErrorInTheActiveRun) {
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   TRunSession &session = ActivateRun(profile);
   StopRequested = false;
   EXPECT_FALSE(TGenFunctions::IsStopRequested());

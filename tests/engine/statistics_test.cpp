@@ -5,6 +5,7 @@
 #include "engine/statistics.h"
 #include "shared/ini_file.h"
 #include "store/profile_data.h"
+#include "support/user_profile.h"
 
 #include <QFile>
 
@@ -18,7 +19,7 @@ qint64 Stored(TIniStatistic Key) {
 } // namespace
 
 TEST_F(EngineTest, StatisticsAddUpOverRunsAndResetToZero) {
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   profile.StatisticsEnabled = true;
   ActivateRun(profile);
 
@@ -47,7 +48,7 @@ TEST_F(EngineTest, StatisticsAddUpOverRunsAndResetToZero) {
 }
 
 TEST_F(EngineTest, StatisticsCountOnlyForProfilesThatKeepThem) {
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   profile.StatisticsEnabled = false;
   ActivateRun(profile);
   TLogsStatistics::AddToCounter(TIniStatistic::copied, 3);
@@ -58,7 +59,7 @@ TEST_F(EngineTest, StatisticsCountOnlyForProfilesThatKeepThem) {
 }
 
 TEST_F(EngineTest, ReadOnlyModeLeavesTheFileButResetsTheCounters) {
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   profile.StatisticsEnabled = true;
   ActivateRun(profile);
   StartUpState().ReadOnlyMode = true;
@@ -72,7 +73,7 @@ TEST_F(EngineTest, ReadOnlyModeLeavesTheFileButResetsTheCounters) {
 
 TEST_F(EngineTest, AValueThatIsNoNumberCountsAsZeroAndIsOverwritten) {
   tree_.file("settings/meta/statistics.dat", "[stats]\r\ncopied=abc\r\n");
-  TProfileData profile;
+  testsupport::TUserProfile profile;
   profile.StatisticsEnabled = true;
   ActivateRun(profile);
   TLogsStatistics::AddToCounter(TIniStatistic::copied, 6);

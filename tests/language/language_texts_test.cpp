@@ -420,6 +420,41 @@ TEST_F(LanguageTexts, CompressionAndEncryptionTextsByFamily) {
   EXPECT_EQ(EncryptionMethodText(4), QString());
 }
 
+// Every list an enumeration indexes is read through one accessor: each
+// member has its text, and a value outside the enumeration (a damaged file,
+// a list box with nothing chosen) gives an empty text instead of a read
+// beyond the list.
+TEST_F(LanguageTexts, ListsBoundToAnEnumerationAnswerEachMemberAndNothingElse) {
+  const auto tables = GeneralTables();
+  const auto check = [](const auto &List, auto Member, const char *Name) {
+    using E = decltype(Member);
+    for (int i = 0; i < EnumCount<E>(); ++i)
+      EXPECT_FALSE(EnumListEntry(List, static_cast<E>(i)).isEmpty()) << Name << " " << i;
+    for (const int outside : {-1, EnumCount<E>(), 255})
+      EXPECT_EQ(EnumListEntry(List, static_cast<E>(outside)), QString()) << Name << " " << outside;
+  };
+  check(tables->CopyModeNames, TCopyModes(), "copy mode names");
+  check(tables->CopyModeSubs, TCopyModes(), "copy mode sub-texts");
+  check(tables->CopyModeDescriptions, TCopyModes(), "copy mode descriptions");
+  check(tables->IntervalModeNames, TIntervalModes(), "interval modes");
+  check(tables->ComparisonMethodNames, TFileComparisonTypes(), "comparison names");
+  check(tables->ComparisonMethodDescriptions, TFileComparisonTypes(), "comparison texts");
+  check(tables->LogicalOperatorWords, TFileComparisonLogics(), "logic words");
+  check(tables->ProfilePriorityNames, TProfilePriority(), "priorities");
+  check(tables->EncryptionMethodNames, TZipEncryptionMethod(), "encryption names");
+  check(tables->EncryptionMethodDescriptions, TZipEncryptionMethod(), "encryption texts");
+  check(tables->CompressionMethodSubTitles, TCompressionFamily(), "family sub-titles");
+  check(tables->CompressionMethodDescriptions, TCompressionFamily(), "family texts");
+  check(tables->LanguageNames, TLanguageList(), "languages");
+
+  EXPECT_EQ(CopyModeDisplayName(TCopyModes::_Synchronise), "Synchronise");
+  EXPECT_EQ(CopyModeDisplayName(static_cast<TCopyModes>(EnumCount<TCopyModes>())), QString());
+  // A family beyond the list answers the first family's text.
+  EXPECT_EQ(CompressionFamilyText(EnumCount<TCompressionFamily>(), true),
+            tables->CompressionMethodSubTitles[cfStore]);
+  EXPECT_EQ(EncryptionMethodText(-1), QString());
+}
+
 // The shared library's formatters sit below the language subsystem; a switch
 // hands them the names of the new language, never the system's.
 TEST_F(LanguageTexts, DatesAndSizesFollowTheProgramLanguage) {

@@ -8,12 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 TEST(LanguageSwitch, ReadersSeeWholeRecordsWhileLanguagesChange) {
   ASSERT_TRUE(SwitchTextLanguage(int(TLanguageList::EN)));
   std::atomic<bool> stop{false};
-  std::atomic<bool> started{false};
+  // The reader tells once that it reads, so the switches below overlap
+  // its reads.
+  std::promise<void> started;
+  std::future<void> reading = started.get_future();
+  bool told = false;
   std::atomic<long> reads{0};
   std::atomic<long> torn{0};
   std::thread reader([&] {
@@ -32,11 +37,13 @@ TEST(LanguageSwitch, ReadersSeeWholeRecordsWhileLanguagesChange) {
       if (line.isEmpty())
         ++torn;
       ++reads;
-      started.store(true);
+      if (!told) {
+        told = true;
+        started.set_value();
+      }
     }
   });
-  while (!started.load())
-    std::this_thread::yield();
+  reading.wait();
   const TLanguageList cycle[] = {TLanguageList::DE, TLanguageList::FR, TLanguageList::IT,
                                  TLanguageList::RO, TLanguageList::EN};
   for (int round = 0; round < 60; ++round)

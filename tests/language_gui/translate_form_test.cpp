@@ -1,7 +1,7 @@
 // Applying a language to windows: the caption procedures by window, the
-// once-only translation, the texts every translation refreshes, the menu
-// captions of the profile selection, the common caption steps and the
-// translated shortcut texts.
+// once-only translation, the texts every translation refreshes, the hand
+// cursor of numbered check boxes and the translated shortcut texts. Each
+// window's own captions are tested with the window.
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
@@ -34,18 +34,6 @@ namespace {
 
 constexpr int DE = 0, EN = 1, FR = 2;
 
-// Stands for the program's own tab bar, which offers the tab captions to the
-// translation through the meta-object system.
-class TFakeTabs : public QWidget {
-  Q_OBJECT
-public:
-  using QWidget::QWidget;
-  Q_INVOKABLE void SetTabCaption(int AIndex, const QString &ACaption) {
-    Captions[AIndex] = ACaption;
-  }
-  QMap<int, QString> Captions;
-};
-
 QAction *AddAction(QWidget *Owner, const char *Name, const QKeySequence &Key = {}) {
   auto *action = new QAction(Owner);
   action->setObjectName(QLatin1String(Name));
@@ -74,64 +62,16 @@ protected:
     SetTranslateFormHooks({});
     TranslateForm(EN, nullptr, false);
   }
-  // A main window with the controls the menu captions and the common step
-  // write.
+  // A window with a menu entry, standing for the main window.
   std::unique_ptr<QMainWindow> MainWindow() {
     auto main = std::make_unique<QMainWindow>();
     main->setObjectName("KovraMainForm");
-    for (const char *name :
-         {"StartCopy1", "StartCopy2", "StartCopy3", "CancelProfile1", "CancelProfile2",
-          "DeleteProfile1", "DeleteProfile2", "DeleteProfile4", "ActivateDeactivateProfile1",
-          "ActivateDeactivateProfile2", "RestoreProfiles1", "ShowHide", "IconSize3", "ViewLog1",
-          "ViewLog2", "SelectAllProfiles1"})
-      AddAction(main.get(), name);
-    for (const char *name : {"StartCopyDropDown", "DeleteProfile3", "ToolButton2", "ToolButton3",
-                             "ToolButton5", "ToolButton6", "ToolButton10"})
-      Add<QToolButton>(main.get(), name);
-    for (const char *name : {"Image2", "Image6", "Image8", "Image10"})
-      Add<QLabel>(main.get(), name);
-    Add<QLineEdit>(main.get(), "Edit2");
+    AddAction(main.get(), "ShowHide");
     return main;
   }
 };
 
-QString Caption(QWidget *Window, const char *Name) {
-  return ControlCaption(FindControl(Window, QLatin1String(Name)));
-}
-QString Hint(QWidget *Window, const char *Name) {
-  QObject *control = FindControl(Window, QLatin1String(Name));
-  if (auto *action = qobject_cast<QAction *>(control))
-    return action->toolTip();
-  return qobject_cast<QWidget *>(control)->toolTip();
-}
-
 } // namespace
-
-TEST_F(TranslateFormTest, MenuCaptionsFollowTheSelectionCount) {
-  auto main = MainWindow();
-  struct Case {
-    int Count;
-    const char *Run;
-    const char *Delete;
-  } cases[] = {{0, "Run profile", "Delete profile"},
-               {1, "Run profile", "Delete profile"},
-               {2, "Run profiles", "Delete profiles"}};
-  for (const Case &c : cases) {
-    SetMenuCaptions(c.Count);
-    EXPECT_EQ(Caption(main.get(), "StartCopy1"), c.Run) << c.Count;
-    for (const char *copy : {"StartCopy2", "StartCopy3"})
-      EXPECT_EQ(Caption(main.get(), copy), c.Run);
-    EXPECT_EQ(Hint(main.get(), "StartCopyDropDown"), c.Run);
-    EXPECT_EQ(Hint(main.get(), "Image8"), c.Run);
-    for (const char *copy : {"DeleteProfile2", "DeleteProfile4"})
-      EXPECT_EQ(Caption(main.get(), copy), c.Delete);
-    EXPECT_EQ(Hint(main.get(), "DeleteProfile3"), c.Delete);
-    EXPECT_EQ(Hint(main.get(), "Image2"), c.Delete);
-  }
-  EXPECT_EQ(Caption(main.get(), "ActivateDeactivateProfile2"), "Activate/deactivate profiles");
-  EXPECT_EQ(Caption(main.get(), "RestoreProfiles1"), "Restore profiles");
-  EXPECT_EQ(Caption(main.get(), "CancelProfile2"), "Cancel profiles");
-}
 
 TEST_F(TranslateFormTest, ShortcutTextsComposeTranslatedKeyNames) {
   struct Case {
@@ -210,6 +150,8 @@ TEST_F(TranslateFormTest, NoWindowGivenTranslatesEveryExistingWindowOnly) {
   log.setObjectName("FormLog");
   contact.setObjectName("FormContact");
   other.setObjectName("FormLog2");
+  // The translation fills no list of a window: the window's own procedure
+  // does.
   auto *requests = Add<QComboBox>(&contact, "ComboBox1");
   for (QWidget *w : {&log, &contact, &other})
     w->show();
@@ -222,9 +164,7 @@ TEST_F(TranslateFormTest, NoWindowGivenTranslatesEveryExistingWindowOnly) {
   EXPECT_EQ(logCalls, QList<int>{FR});
   EXPECT_EQ(contactCalls, QList<int>{FR});
   EXPECT_FALSE(IsTranslatedForm(&log));
-  // The contact window offers the first three request kinds only.
-  ASSERT_EQ(requests->count(), 3);
-  EXPECT_EQ(requests->itemText(0), GeneralStrings()->ContactTypes[0]);
+  EXPECT_EQ(requests->count(), 0);
   // A window given by name translates only itself.
   TranslateForm(DE, &contact, false);
   EXPECT_EQ(logCalls, QList<int>{FR});
@@ -235,7 +175,7 @@ TEST_F(TranslateFormTest, IndexThatIsNoLanguageChangesNoTextButStillRefreshes) {
   auto main = MainWindow();
   main->show();
   int captions = 0;
-  SetTranslateFormHooks({nullptr, [&] { ++captions; }});
+  SetTranslateFormHooks({[&] { ++captions; }});
   TranslateForm(EN, nullptr, false);
   const QString english = GeneralTables()->sHide;
   int procedureCalls = 0;
@@ -245,69 +185,22 @@ TEST_F(TranslateFormTest, IndexThatIsNoLanguageChangesNoTextButStillRefreshes) {
     EXPECT_EQ(CurrentLanguage(), index);
     EXPECT_EQ(CurrentLanguageCode(), "en");
     EXPECT_EQ(GeneralTables()->sHide, english);
-    EXPECT_EQ(Caption(main.get(), "ShowHide"), english);
   }
   EXPECT_EQ(procedureCalls, 0);
   EXPECT_EQ(captions, 3);
 }
 
-TEST_F(TranslateFormTest, ShowHideFollowsTheTrayState) {
+// The translation sets no caption of its own: a window's controls keep
+// whatever its procedure (here none) gave them.
+TEST_F(TranslateFormTest, AWindowWithoutProcedureKeepsItsCaptions) {
   auto main = MainWindow();
+  QAction *showHide = main->findChild<QAction *>("ShowHide");
+  showHide->setText("as set");
+  auto *edit = Add<QLineEdit>(main.get(), "Edit2");
   main->show();
-  bool hidden = true;
-  SetTranslateFormHooks({[&] { return hidden; }, nullptr});
   TranslateForm(DE, nullptr, false);
-  EXPECT_EQ(Caption(main.get(), "ShowHide"), "Kovra Rizero anzeigen");
-  hidden = false;
-  TranslateForm(EN, nullptr, false);
-  EXPECT_EQ(Caption(main.get(), "ShowHide"), "Minimise Kovra Rizero to tray");
-}
-
-TEST_F(TranslateFormTest, MainWindowCommonStep) {
-  auto main = MainWindow();
-  auto *view = Add<QTreeView>(main.get(), "VST");
-  auto *tabs = Add<TFakeTabs>(main.get(), "KvTabs1");
-  QStandardItemModel model(0, 8);
-  view->setModel(&model);
-  model.setHeaderData(0, Qt::Horizontal, "keep");
-  SetActionCaption(qobject_cast<QAction *>(FindControl(main.get(), "ViewLog1")), "Show log");
-  main->show();
-  TranslateForm(DE, main.get(), true);
-  EXPECT_EQ(tabs->Captions.value(0), ProfileGroupStrings()->AllProfiles);
-  EXPECT_EQ(tabs->Captions.value(2), ProfileGroupStrings()->ScheduledForDeletion);
-  EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "keep");
-  EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), ProfileColumnStrings()->ProfileName);
-  EXPECT_EQ(model.headerData(7, Qt::Horizontal).toString(), ProfileColumnStrings()->Group);
-  EXPECT_EQ(Hint(main.get(), "ViewLog2"), "Show log");
-  EXPECT_EQ(Hint(main.get(), "ToolButton2"), GeneralStrings()->PauseHint);
-  EXPECT_EQ(Hint(main.get(), "Image10"), GeneralStrings()->PauseHint);
-  EXPECT_EQ(Hint(main.get(), "ToolButton5"), GeneralStrings()->CancelHint);
-  EXPECT_EQ(qobject_cast<QLineEdit *>(FindControl(main.get(), "Edit2"))->placeholderText(),
-            GeneralStrings()->FindProfile);
-}
-
-TEST_F(TranslateFormTest, OptionsCommonStepFillsItsLists) {
-  QWidget options;
-  options.setObjectName("FormOptions");
-  auto *pages = Add<QTabWidget>(&options, "PageControl1");
-  auto *general = Add<QWidget>(pages, "TabSheet1");
-  pages->addTab(general, "General");
-  pages->addTab(Add<QWidget>(pages, "TabSheet3"), "Program");
-  auto *languages = Add<QComboBox>(&options, "ComboBox2");
-  auto *pageList = Add<QListWidget>(&options, "ListBox1");
-  auto *icons = Add<QComboBox>(&options, "ComboBox12");
-  auto *helpMenu = Add<QMenu>(&options, "HelpMenu");
-  AddAction(helpMenu, "HelpOpenGeneral");
-  options.show();
-  TranslateForm(FR, &options, true);
-  ASSERT_EQ(languages->count(), 5);
-  EXPECT_EQ(languages->currentIndex(), FR);
-  EXPECT_EQ(languages->itemText(1), GeneralTables()->LanguageNames[1]);
-  EXPECT_EQ(pageList->count(), 2);
-  EXPECT_EQ(pageList->item(1)->text(), "Program");
-  ASSERT_EQ(icons->count(), 7);
-  EXPECT_EQ(icons->itemText(6), GeneralStrings()->CustomIconPack);
-  EXPECT_EQ(Caption(&options, "HelpOpenGeneral"), GeneralStrings()->Help + " \"General\"");
+  EXPECT_EQ(showHide->text(), "as set");
+  EXPECT_TRUE(edit->placeholderText().isEmpty());
 }
 
 TEST_F(TranslateFormTest, NumberedCheckBoxesAndRadioButtonsGetTheHandCursor) {
@@ -316,15 +209,17 @@ TEST_F(TranslateFormTest, NumberedCheckBoxesAndRadioButtonsGetTheHandCursor) {
   auto *first = Add<QCheckBox>(&window, "CheckBox1");
   auto *radio = Add<QRadioButton>(&window, "RadioButton2");
   auto *zero = Add<QCheckBox>(&window, "CheckBox0");
-  // Five children: numbers 1 to 4 are looked at, 5 is not.
+  // Eight children: numbers 1 to 7 are looked at, 8 is not; names that only
+  // begin with a number, or write it with a leading zero, are no numbers.
   Add<QLabel>(&window, "Label1");
-  auto *beyond = Add<QCheckBox>(&window, "CheckBox5");
+  auto *beyond = Add<QCheckBox>(&window, "CheckBox8");
+  auto *tail = Add<QCheckBox>(&window, "CheckBox3After");
+  auto *padded = Add<QRadioButton>(&window, "RadioButton03");
+  auto *plain = Add<QCheckBox>(&window, "CheckBox");
   window.show();
   TranslateForm(EN, &window, true);
   EXPECT_EQ(first->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(radio->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(zero->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(beyond->cursor().shape(), Qt::ArrowCursor);
+  for (QWidget *other : std::initializer_list<QWidget *>{zero, beyond, tail, padded, plain})
+    EXPECT_EQ(other->cursor().shape(), Qt::ArrowCursor) << other->objectName().toStdString();
 }
-
-#include "translate_form_test.moc"

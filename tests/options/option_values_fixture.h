@@ -14,10 +14,7 @@
 inline TOptionRecords NonDefaultOptionRecords() {
   using K = TIniProgramSettings;
   using S = TIniSections;
-  TOptionRecords records;
-  for (const TSettingKey &row : SettingKeys())
-    if (row.Set && row.Default)
-      row.Set(records, row.Default());
+  TOptionRecords records = DefaultOptionRecords();
   const std::vector<std::pair<K, QVariant>> settings = {
       {K::language, 2},
       {K::savelogsfordays, 12},

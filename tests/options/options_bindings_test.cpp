@@ -63,7 +63,7 @@ TEST(OptionBindings, EverySaveRuleGivesBackWhatItsLoadShowed) {
 }
 
 TEST(OptionBindings, ListsHoldValuesNotItemIndexes) {
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   records.FileProcessing.FProgressType = ptProgressInSystemTray;
   records.FileProcessing.FShowProgress = true;
   records.General.FLogType = elLogNothing;
@@ -83,7 +83,7 @@ TEST(OptionBindings, ListsHoldValuesNotItemIndexes) {
 TEST(OptionBindings, UntouchedControlsKeepWhatTheyCannotShow) {
   // 60 hours of time shift (the hours list ends at 48), the widest stored
   // tab width, and the tab bar's own spacing (-1, no slider position).
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   records.TimeShift.FTimeZoneCorrectionSeconds = 60 * 3600 + 61;
   records.ProfileList.FProfileGroupWidth = 300;
   records.ProfileList.FProfileGroupSpaceBetweenTabs = -1;
@@ -119,7 +119,7 @@ TEST(OptionBindings, TimeShiftSplitsWithoutWrappingTheHours) {
     EXPECT_EQ(parts.Minutes, c.Minutes) << c.Seconds;
     EXPECT_EQ(parts.Seconds, c.Secs) << c.Seconds;
   }
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   records.TimeShift.FTimeZoneCorrectionSeconds = 3600;
   const TControlValues values = LoadOptionControls(records, Env(), TOptionsPage::SummerWinterTime);
   EXPECT_EQ(values.value("ComboBox9").toInt(), 1);
@@ -150,7 +150,7 @@ TEST(OptionBindings, BlankAndEmptyFieldsStoreTheirFallbacks) {
        7},
   };
   for (const auto &c : cases) {
-    TOptionRecords records;
+    TOptionRecords records = DefaultOptionRecords();
     const TControlValues shown = LoadOptionControls(records, Env(c.Processors));
     TControlValues values = shown;
     values[c.Control] = c.Text;
@@ -176,7 +176,7 @@ TEST(OptionBindings, EditsCorrectThemselvesWhenLeftOrWhileTyping) {
 }
 
 TEST(OptionBindings, ProgressTypeFollowsShowProgress) {
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   records.FileProcessing.FShowProgress = true;
   records.FileProcessing.FProgressType = ptProgressWithDetails;
   const TControlValues shown = LoadOptionControls(records, Env());
@@ -196,7 +196,7 @@ TEST(OptionBindings, ProgressTypeFollowsShowProgress) {
 }
 
 TEST(OptionBindings, MailSwitchIsOffWhileTheMailSenderIsMissing) {
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   records.Mail.FNotificationsEnabled = true;
   const TControlValues shown = LoadOptionControls(records, Env(8, false));
   EXPECT_FALSE(shown.value("CheckBox10").toBool());
@@ -211,7 +211,7 @@ TEST(OptionBindings, MailSwitchIsOffWhileTheMailSenderIsMissing) {
 }
 
 TEST(OptionBindings, SingleCoreShowsMultithreadingOff) {
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   records.Performance.FUseMultithreading = true;
   EXPECT_FALSE(LoadOptionControls(records, Env(1)).value("CheckBox12").toBool());
   EXPECT_TRUE(LoadOptionControls(records, Env(2)).value("CheckBox12").toBool());
@@ -220,7 +220,7 @@ TEST(OptionBindings, SingleCoreShowsMultithreadingOff) {
 TEST(OptionBindings, ThirtyTwoBitSystemsNeitherShowNorStoreTheArchitecture) {
   TOptionsEnvironment environment = Env();
   environment.Is64BitSystem = false;
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   records.Update.FAppArchitectureIndex = 1;
   const TControlValues shown = LoadOptionControls(records, environment);
   EXPECT_FALSE(shown.contains("ComboBox5"));

@@ -9,6 +9,8 @@
 #include "store/settings_fixture.h"
 
 #include "controls/kv_html_label.h"
+#include "language/general_strings.h"
+#include "language/general_tables.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/options_form_strings.h"
@@ -19,6 +21,7 @@
 #include "support/dialogue_test_support.h"
 #include "support/text_contrast.h"
 #include "support/wait_for.h"
+#include "support/window_waits.h"
 #include "ui/icon_packs.h"
 #include "ui/themes.h"
 
@@ -560,7 +563,7 @@ TEST_F(OptionsFormTest, LinksAndNotesReadOnTheirBackgroundsInBothThemes) {
     ASSERT_TRUE(ApplyStoredTheme(dark, true));
     form_.reset();
     TFormOptions &form = Open(3);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(testsupport::WaitForExposed(form));
     // The pack's author link on the theme page, the two reset links and the
     // mail settings link.
     Choose("ComboBox12", 2);
@@ -723,6 +726,68 @@ TEST_F(OptionsFormTest, TheLogLevelNoteAndTheFormatSamplesKeepTheirOwnTexts) {
   EXPECT_EQ(Control<QLabel>("Label37")->text(), TFormatSettingsUtilsShared::GetFileSizeEU());
 }
 
+// The window fills its own lists and help menu in the language applied:
+// the five languages with the one in force chosen, the pages by their
+// names, the icon packs with the user's own last, and a help entry per page
+// named after it.
+// The options table names the window's controls: every name it binds, reads,
+// gives values to or gives a state to is a control of this window, and each
+// list holds one item per value the table gives it.
+TEST_F(OptionsFormTest, EveryControlTheTableNamesIsAControlOfTheWindow) {
+  TFormOptions &form = Open();
+  const auto control = [&form](const QString &Name) {
+    QObject *object = form.findChild<QObject *>(Name);
+    EXPECT_NE(object, nullptr) << Name.toStdString();
+    if (auto *widget = qobject_cast<QWidget *>(object))
+      EXPECT_EQ(widget->window(), &form) << Name.toStdString();
+    return object;
+  };
+  for (const TOptionBinding &binding : OptionBindings())
+    for (const QStringList *names : {&binding.Controls, &binding.Reads})
+      for (const QString &name : *names)
+        control(name);
+  for (const QString &name : OptionValueLists()) {
+    auto *combo = qobject_cast<QComboBox *>(control(name));
+    ASSERT_NE(combo, nullptr) << name.toStdString();
+    EXPECT_EQ(combo->count(), OptionListValues(name).size()) << name.toStdString();
+  }
+  for (const bool flag : {false, true}) {
+    TOptionsEnvironment environment;
+    environment.ProcessorCount = flag ? 1 : 4;
+    environment.MailProgramExists = flag;
+    environment.Is64BitSystem = flag;
+    environment.SilentMode = flag;
+    environment.ReadOnlyMode = flag;
+    environment.RunLogsExist = flag;
+    const auto states = OptionControlStates(form.ReadControls(), environment);
+    for (auto it = states.cbegin(); it != states.cend(); ++it)
+      EXPECT_NE(qobject_cast<QWidget *>(control(it.key())), nullptr) << it.key().toStdString();
+  }
+}
+
+TEST_F(OptionsFormTest, TheWindowFillsItsListsAndHelpMenuInTheLanguageApplied) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  TFormOptions &form = Open();
+  TranslateForm(int(TLanguageList::FR), &form, false);
+  auto *languages = Control<QComboBox>("ComboBox2");
+  ASSERT_EQ(languages->count(), 5);
+  EXPECT_EQ(languages->currentIndex(), int(TLanguageList::FR));
+  EXPECT_EQ(languages->itemText(1), GeneralTables()->LanguageNames[1]);
+  auto *pages = Control<QTabWidget>("PageControl1");
+  auto *pageList = Control<QListWidget>("ListBox1");
+  ASSERT_EQ(pageList->count(), OptionsPageCount);
+  for (int i = 0; i < OptionsPageCount; ++i)
+    EXPECT_EQ(pageList->item(i)->text(), pages->tabText(i)) << i;
+  auto *icons = Control<QComboBox>("ComboBox12");
+  ASSERT_EQ(icons->count(), 7);
+  EXPECT_EQ(icons->itemText(6), GeneralStrings()->CustomIconPack);
+  EXPECT_EQ(Control<QComboBox>("ComboBox4")->itemText(0), GeneralStrings()->LogTypes[0]);
+  EXPECT_EQ(ControlCaption(Control<QAction>("HelpOpenGeneral")),
+            GeneralStrings()->Help + " \"" + pages->tabText(0) + "\"");
+  EXPECT_EQ(ControlCaption(Control<QAction>("HelpOpen")), GeneralStrings()->OpenHelp);
+  EXPECT_EQ(Control<QToolButton>("Button6")->text(), GeneralStrings()->Help);
+}
+
 TEST_F(OptionsFormTest, CaptionsOfEveryLanguage) {
   LoadFile("[settings]\r\nlanguage=1\r\n");
   TFormOptions &form = Open();
@@ -813,7 +878,7 @@ TEST_F(OptionsFormTest, AWindowThatAsksForAStartPageGetsItsTurnBackAtTheClose) {
 TEST_F(OptionsFormTest, EveryPageNameShowsWholeAndTheWidthFollowsTheLanguage) {
   LoadFile("[settings]\r\nlanguage=1\r\n");
   TFormOptions &form = Open();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(testsupport::WaitForExposed(form));
   auto *pages = Control<QListWidget>("ListBox1");
   const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
   // Each name as wide as the list draws it, and every page in view.

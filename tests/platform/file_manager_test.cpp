@@ -1,5 +1,6 @@
 // The FileManager1 call against a fake file manager on a private bus.
 #include "platform/file_manager.h"
+#include "support/wait_for.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -33,7 +34,7 @@ TEST(FileManager, ShowItemsReachesTheFileManagerOnTheBus) {
   bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
                      QStringLiteral("--print-address=1")});
   ASSERT_TRUE(bus.waitForStarted());
-  ASSERT_TRUE(bus.waitForReadyRead(10000));
+  ASSERT_TRUE(bus.waitForReadyRead(testsupport::kWaitLimitMs));
   const QString address = QString::fromUtf8(bus.readLine()).trimmed();
   ASSERT_FALSE(address.isEmpty());
 

@@ -7,17 +7,16 @@
 #pragma once
 
 #include "platform/remove_tree.h"
-#include "support/hermetic_env.h"
+#include "support/program_fixture.h"
+#include "support/test_files.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -28,15 +27,9 @@
 
 namespace programrun {
 
-inline QString ReadText(const QString &Name) {
-  QFile file(Name);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
+using testsupport::ReadText;
 inline bool WriteBytes(const QString &Name, const QByteArray &Bytes) {
-  QDir().mkpath(QFileInfo(Name).absolutePath());
-  QFile file(Name);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(Bytes) == Bytes.size();
+  return testsupport::WriteFile(Name, Bytes);
 }
 
 // The counts of a run-log summary line.
@@ -46,19 +39,19 @@ struct TSummary {
   int Notes = -1;
 };
 
-class ProgramRunTest : public ::testing::Test {
+// Whole runs take longer than a start: `timeout` allows each ten minutes.
+class ProgramRunTest : public testsupport::TProgramFixture {
 protected:
+  ProgramRunTest() : TProgramFixture(600) {}
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    env_ = testsupport::HermeticEnvironment(dir_.path());
+    TProgramFixture::SetUp();
     ASSERT_TRUE(QDir().mkpath(Settings()));
   }
   // The trees hold names that are not UTF-8, which QDir cannot remove.
   void TearDown() override { platform::RemoveTree(QFile::encodeName(dir_.path())); }
 
-  QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
   QByteArray Raw(const QString &Sub) const { return QFile::encodeName(Path(Sub)); }
-  QString Settings() const { return Path("config/Kovra/"); }
+  QString Settings() const { return UserSettings(); }
 
   // One profile section. Extra holds "key=value" lines; the defaults are
   // those of a new profile.
@@ -76,19 +69,17 @@ protected:
     ASSERT_TRUE(WriteBytes(Settings() + "settings.dat", Text.toUtf8()));
   }
 
-  const QProcessEnvironment &Environment() const { return env_; }
+  // The main program with Args; its output goes to the test's.
   void Prepare(QProcess &Process, const QStringList &Args) const {
-    Process.setProcessEnvironment(Environment());
+    TProgramFixture::Prepare(Process, QStringLiteral(KOVRA_MAIN_PROGRAM), Args);
     Process.setProcessChannelMode(QProcess::ForwardedChannels);
-    Process.setProgram(QStringLiteral("/usr/bin/timeout"));
-    Process.setArguments(QStringList{"600", QStringLiteral(KOVRA_MAIN_PROGRAM)} + Args);
   }
-  // Runs the program to its end: its exit code, -1 when it did not end.
+  // Runs the main program to its end: its exit code, -1 when it did not end.
   int Run(const QStringList &Args) const {
     QProcess process;
     Prepare(process, Args);
     process.start();
-    if (!process.waitForFinished(700000))
+    if (!process.waitForFinished(RunWaitMs()))
       return -1;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   }
@@ -150,8 +141,6 @@ protected:
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   }
 
-  QTemporaryDir dir_;
-  QProcessEnvironment env_;
   QString profiles_;
 };
 

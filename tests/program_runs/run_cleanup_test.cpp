@@ -2,9 +2,9 @@
 // start (a crashed archive's temporary file) and at close (meta folders no
 // profile owns), a date-named archive whose save was killed, and the mail
 // report handed over once for a whole queue.
-#include "../sendmail/smtp_test_support.h"
 #include "program_run.h"
 #include "shared/scrambler.h"
+#include "support/smtp_test_server.h"
 #include "support/wait_for.h"
 
 #include <QDirIterator>

@@ -2,9 +2,9 @@
 // program starts it: a report mail over STARTTLS reaches the loopback
 // server, which checks the login's digest.
 #include "shared/scrambler.h"
-#include "smtp_test_support.h"
 #include "support/program_environment.h"
 #include "support/scoped_env.h"
+#include "support/smtp_test_server.h"
 #include "support/test_files.h"
 
 #include <QProcess>

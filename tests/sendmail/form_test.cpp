@@ -9,8 +9,8 @@
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "shared/startup_scope.h"
-#include "smtp_test_support.h"
 #include "store/option_records.h"
+#include "support/smtp_test_server.h"
 
 #include <QCheckBox>
 #include <QComboBox>

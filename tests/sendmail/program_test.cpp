@@ -5,9 +5,9 @@
 #include "sendmail/sendmail_program.h"
 #include "shared/scrambler.h"
 #include "shared/version_block.h"
-#include "smtp_test_support.h"
 #include "startup/startup_fixture.h"
 #include "support/program_environment.h"
+#include "support/smtp_test_server.h"
 
 #include <QProcessEnvironment>
 

@@ -8,8 +8,8 @@
 #include "shared/clock.h"
 #include "shared/scrambler.h"
 #include "shared/startup_scope.h"
-#include "smtp_test_support.h"
 #include "store/option_records.h"
+#include "support/smtp_test_server.h"
 
 #include <QEventLoop>
 #include <QFileInfo>

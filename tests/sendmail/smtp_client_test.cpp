@@ -6,8 +6,8 @@
 // injection).
 #include "sendmail/mail_message.h"
 #include "sendmail/smtp_client.h"
-#include "smtp_test_support.h"
 #include "support/scoped_env.h"
+#include "support/smtp_test_server.h"
 #include "support/wait_for.h"
 
 #include <QTemporaryDir>

@@ -3,14 +3,11 @@
 // midnight rule of DateTimeToStr and the two number formats.
 #include "shared/date_format.h"
 #include "shared/shared_texts.h"
+#include "support/qstring_print.h"
 
 #include <gtest/gtest.h>
 
 using namespace DateTimeValue;
-
-static void PrintTo(const QString &text, std::ostream *os) {
-  *os << text.toStdString();
-}
 
 namespace {
 

@@ -2,14 +2,11 @@
 #include "shared/clock.h"
 #include "shared/date_time_utils.h"
 #include "shared/shared_texts.h"
+#include "support/qstring_print.h"
 
 #include <gtest/gtest.h>
 
 using namespace DateTimeValue;
-
-static void PrintTo(const QString &text, std::ostream *os) {
-  *os << text.toStdString();
-}
 
 TEST(DateTimeUtils, DateHelpers) {
   EXPECT_EQ("20230907", TDateTimeUtils::DateStamp(EncodeDate(2023, 9, 7)));

@@ -2,14 +2,11 @@
 // settings they write, and the conversion of the system locale's patterns.
 #include "shared/date_format.h"
 #include "shared/format_presets.h"
+#include "support/qstring_print.h"
 
 #include <gtest/gtest.h>
 
 using namespace DateTimeValue;
-
-static void PrintTo(const QString &text, std::ostream *os) {
-  *os << text.toStdString();
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // same server behind TLS with a CA and certificates made here with openssl.
 #include "shared/http_object.h"
 #include "support/http_test_server.h"
+#include "support/loopback_ports.h"
 #include "support/scoped_env.h"
 #include "support/test_certificates.h"
 
@@ -22,19 +23,6 @@ namespace {
 const QString kUtf8Text = QStringLiteral("Grüße aus Köln – 5 € ✓");
 
 using TestServer = testsupport::TestHttpServer;
-
-// A loopback port with nothing listening on it.
-int ClosedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
 
 class HttpObjectTest : public ::testing::Test {
 protected:

@@ -34,6 +34,31 @@ TEST(PathsUtils, CountsAndShortensBySeparators) {
         << c.path << " " << c.first << " " << c.last;
 }
 
+// One "/" at the end of a folder, or none: an empty path never becomes the
+// root, and the root never becomes empty.
+TEST(PathsUtils, TrailingSlashAddedOnceAndRemovedDownToTheRoot) {
+  const struct {
+    const char *Path, *With, *Without;
+  } cases[] = {
+      {"", "", ""},
+      {"/", "/", "/"},
+      {"//", "//", "/"},
+      {"/data", "/data/", "/data"},
+      {"/data/", "/data/", "/data"},
+      {"/data///", "/data///", "/data"},
+      {"relative/x", "relative/x/", "relative/x"},
+      {"/a b/ü/", "/a b/ü/", "/a b/ü"},
+  };
+  for (const auto &c : cases) {
+    const QString path = QString::fromUtf8(c.Path);
+    EXPECT_EQ(WithTrailingSlash(path), QString::fromUtf8(c.With)) << c.Path;
+    EXPECT_EQ(WithoutTrailingSlash(path), QString::fromUtf8(c.Without)) << c.Path;
+    EXPECT_EQ(WithoutTrailingSlash(QByteArray(c.Path)), QByteArray(c.Without)) << c.Path;
+  }
+  // A name that is no valid UTF-8 keeps its bytes.
+  EXPECT_EQ(WithoutTrailingSlash(QByteArray("/d\xff/")), QByteArray("/d\xff"));
+}
+
 TEST(PathsUtils, RecognisesLabelAndTokenPaths) {
   EXPECT_TRUE(TPathsUtils::StartsWithLabelToken("[DATA]/x"));
   EXPECT_TRUE(TPathsUtils::StartsWithLabelToken("[D]"));

@@ -10,25 +10,64 @@
 #include "support/temp_tree.h"
 #include "support/wait_for.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 class ProcessUtilsTest : public ::testing::Test {
 protected:
-  void TearDown() override { ProgramExiting = false; }
+  void TearDown() override {
+    ProgramExiting = false;
+    // A releaser whose program never came to read is let go, so no thread
+    // is left blocked in its open.
+    for (const QString &fifo : fifos_) {
+      const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+      for (std::thread &releaser : releasers_)
+        if (releaser.joinable())
+          releaser.join();
+      if (reader >= 0)
+        ::close(reader);
+    }
+  }
 
-  // A copy of sleep under a name of our own, so the /proc scan can find it.
-  QString CopyOfSleep(const QString &Name) {
+  // A FIFO that a started program reads one line from: the program is held
+  // there until Release.
+  QString Hold(const QString &Name) {
+    const QString fifo = tree.path(Name);
+    EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    fifos_.append(fifo);
+    return fifo;
+  }
+  // Lets the program held on Fifo go on. Opening a FIFO for writing waits
+  // for its reader, so this runs on a thread of its own.
+  void Release(const QString &Fifo) {
+    releasers_.emplace_back([Fifo] {
+      const int fd = ::open(QFile::encodeName(Fifo).constData(), O_WRONLY);
+      if (fd >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd, "go\n", 3);
+        ::close(fd);
+      }
+    });
+  }
+  static bool ProcessGone(qint64 Pid) {
+    return ::kill(static_cast<pid_t>(Pid), 0) != 0 && errno == ESRCH;
+  }
+
+  // A copy of the shell under a name of our own, so the /proc scan can find
+  // it; the tests hold it on a FIFO.
+  QString CopyOfShell(const QString &Name) {
     const QString path = tree.path(Name);
-    EXPECT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), path));
+    EXPECT_TRUE(QFile::copy(QStringLiteral("/bin/sh"), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
   }
@@ -50,6 +89,8 @@ protected:
   }
 
   TempTree tree;
+  QStringList fifos_;
+  std::vector<std::thread> releasers_;
 };
 
 } // namespace
@@ -94,7 +135,7 @@ TEST_F(ProcessUtilsTest, ProgramPathWithBlanksGetsItsArgumentsIntactWithoutAShel
 }
 
 TEST_F(ProcessUtilsTest, StartWithoutWaitReturnsAndTheProgramRuns) {
-  const QString script = tree.file("touch.sh", "#!/bin/sh\nsleep 0.1\ntouch \"$1\"\n");
+  const QString script = tree.file("touch.sh", "#!/bin/sh\ntouch \"$1\"\n");
   QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const QString marker = tree.path("started marker");
   EXPECT_TRUE(ShellExecuteAndWait(0, "open", script, "\"" + marker + "\"", QString(),
@@ -137,34 +178,48 @@ TEST_F(ProcessUtilsTest, RunasStartsNothingAndWritesOneExceptionLine) {
   EXPECT_TRUE(log.contains("runas")) << log.constData();
 }
 
+// The program is held on a FIFO that only the releaser opens; the wait
+// returns with its exit code, and the program is reaped by then.
 TEST_F(ProcessUtilsTest, WaitLastsUntilTheProgramEnds) {
   EXPECT_TRUE(
       ShellExecuteAndWait(0, "", "/bin/true", "", QString(), ShowCommandNormal, true, true, false));
-  QElapsedTimer timer;
-  timer.start();
-  EXPECT_TRUE(ShellExecuteAndWait(0, "", "/bin/sleep", "0.3", QString(), ShowCommandNormal, true,
-                                  true, false));
-  EXPECT_GE(timer.elapsed(), 250);
+  const QString hold = Hold("hold");
+  Release(hold);
+  int exitCode = -1;
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", "cmd", "echo $$ > pid; read x < '" + hold + "'; exit 7",
+                                  tree.root(), ShowCommandNormal, true, true, false, &exitCode));
+  EXPECT_EQ(7, exitCode);
+  const qint64 pid = tree.read("pid").trimmed().toLongLong();
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(ProcessGone(pid));
 }
 
-// The program waits for a file that only a timer of the waiting main thread
-// creates: the wait ends only when events run during it.
+// The program is released only by a timer of the waiting main thread: the
+// wait ends only when events run during it, also without ProcessMessages.
 TEST_F(ProcessUtilsTest, EventsRunDuringTheWaitOnTheMainThread) {
-  const QString marker = tree.path("timer fired");
-  QTimer::singleShot(0, [&] { tree.file("timer fired"); });
-  EXPECT_TRUE(ShellExecuteAndWait(0, "", "cmd",
-                                  "while [ ! -e '" + marker + "' ]; do sleep 0.01; done", QString(),
+  const QString hold = Hold("hold");
+  bool releasedDuringTheWait = false;
+  QObject context;
+  QTimer::singleShot(0, &context, [&] {
+    releasedDuringTheWait = true;
+    Release(hold);
+  });
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", "cmd", "read x < '" + hold + "'", QString(),
                                   ShowCommandNormal, true, false, false));
-  EXPECT_TRUE(QFileInfo::exists(marker));
+  EXPECT_TRUE(releasedDuringTheWait);
+  if (!releasedDuringTheWait)
+    Release(hold);
 }
 
 TEST_F(ProcessUtilsTest, WaitWorksOffTheMainThread) {
+  const QString hold = Hold("hold");
   bool started = false;
   int exitCode = -1;
   std::thread worker([&] {
-    started = ShellExecuteAndWait(0, "", "cmd", "sleep 0.1; exit 4", QString(), ShowCommandNormal,
-                                  true, true, false, &exitCode);
+    started = ShellExecuteAndWait(0, "", "cmd", "read x < '" + hold + "'; exit 4", QString(),
+                                  ShowCommandNormal, true, true, false, &exitCode);
   });
+  Release(hold);
   worker.join();
   EXPECT_TRUE(started);
   EXPECT_EQ(4, exitCode);
@@ -172,31 +227,70 @@ TEST_F(ProcessUtilsTest, WaitWorksOffTheMainThread) {
 
 TEST_F(ProcessUtilsTest, ProgramExitingEndsTheWaitAndLeavesTheProgramRunning) {
   const QString name = Unique("Kovra-Wait");
-  const QString path = CopyOfSleep(name);
-  // The program runs for an hour: the wait's end can only come from the flag.
+  const QString path = CopyOfShell(name);
+  // The program is held until it is killed: the wait's end can only come
+  // from the flag.
+  const QString hold = Hold("hold");
   QTimer::singleShot(0, [] { ProgramExiting = true; });
-  EXPECT_TRUE(
-      ShellExecuteAndWait(0, "", path, "3600", QString(), ShowCommandNormal, true, true, false));
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", path, "-c \"read x < '" + hold + "'\"", QString(),
+                                  ShowCommandNormal, true, true, false));
   EXPECT_TRUE(IsProcessRunning(name));
   EXPECT_TRUE(KillByName(name));
   EXPECT_FALSE(IsProcessRunning(name));
 }
 
+// Two programs of one name, each held on its own FIFO: the started one and
+// another that was already running. The wait outlasts the started one and
+// ends with the other; the other is released from inside the wait, once the
+// started one has gone, so a wait that ended with its own program would
+// find the other still held.
 TEST_F(ProcessUtilsTest, WaitForNameGoneWaitsWhileAProcessOfThatNameRuns) {
   const QString name = Unique("Kovra-Gone");
-  const QString path = CopyOfSleep(name);
-  QElapsedTimer timer;
-  timer.start();
-  EXPECT_TRUE(
-      ShellExecuteAndWait(0, "", path, "0.3", QString(), ShowCommandNormal, true, false, true));
-  EXPECT_GE(timer.elapsed(), 250);
+  const QString shell = CopyOfShell(name);
+  const QString holdOther = Hold("hold other");
+  const QString holdStarted = Hold("hold started");
+  const qint64 other = platform::SpawnChild(
+      shell, {"-c", "echo > '" + tree.path("other up") + "'; read x < '" + holdOther + "'"},
+      QString());
+  ASSERT_GT(other, 0);
+  ASSERT_TRUE(testsupport::WaitForFile(tree.path("other up")));
+
+  QObject context;
+  bool otherReleasedInTheWait = false;
+  std::thread watcher([&] {
+    // The started program says who it is; once it has ended, the main
+    // thread lets the other go.
+    if (!testsupport::WaitForFile(tree.path("started pid")))
+      return;
+    testsupport::WaitForFileContent(tree.path("started pid"),
+                                    [](const QByteArray &Pid) { return Pid.endsWith('\n'); });
+    const qint64 started = tree.read("started pid").trimmed().toLongLong();
+    testsupport::WaitForProcessEnd(static_cast<pid_t>(started));
+    QMetaObject::invokeMethod(&context, [&] {
+      otherReleasedInTheWait = true;
+      Release(holdOther);
+    });
+  });
+  Release(holdStarted);
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", shell,
+                                  "-c \"echo $$ > '" + tree.path("started pid") + "'; read x < '" +
+                                      holdStarted + "'\"",
+                                  QString(), ShowCommandNormal, true, false, true));
+  watcher.join();
+  EXPECT_TRUE(otherReleasedInTheWait);
   EXPECT_FALSE(IsProcessRunning(name));
+  if (!otherReleasedInTheWait)
+    Release(holdOther);
+  EXPECT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(other)));
+  int exitCode = -1;
+  EXPECT_EQ(platform::TChildState::Exited, platform::PollChild(other, exitCode));
 }
 
 TEST_F(ProcessUtilsTest, IsProcessRunningMatchesTheExecutableNameWithoutCase) {
-  const QString name = Unique("Kovra-Test-Sleep");
-  const QString path = CopyOfSleep(name);
-  const qint64 pid = platform::SpawnChild(path, {QStringLiteral("30")}, QString());
+  const QString name = Unique("Kovra-Test-Held");
+  const QString path = CopyOfShell(name);
+  const qint64 pid =
+      platform::SpawnChild(path, {QStringLiteral("-c"), "read x < '" + Hold("hold") + "'"}, {});
   ASSERT_GT(pid, 0);
   EXPECT_TRUE(IsProcessRunning(name.toLower() + ".exe"));
   EXPECT_TRUE(IsProcessRunning(name.toUpper() + ".EXE"));

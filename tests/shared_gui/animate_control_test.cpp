@@ -2,6 +2,7 @@
 // swap that animates back, the order of frames, and that the event loop
 // keeps running while a control moves.
 #include "shared/gui/animate_control.h"
+#include "support/wait_for.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -47,7 +48,7 @@ struct Fixture {
 };
 
 // Runs the event loop until the animation has finished; false when it has
-// not finished within a generous limit.
+// not finished within the limit that only turns a hang into a failure.
 bool RunToEnd(TControlAnimation *animation) {
   QEventLoop loop;
   bool done = false;
@@ -55,7 +56,7 @@ bool RunToEnd(TControlAnimation *animation) {
     done = true;
     loop.quit();
   });
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  QTimer::singleShot(testsupport::kWaitLimitMs, &loop, &QEventLoop::quit);
   loop.exec();
   return done;
 }
@@ -113,30 +114,28 @@ TEST(AnimateControl, AtToValueAnimatesBack) {
   EXPECT_EQ(200, f.control->width());
 }
 
+// The animation lasts a minute, so it cannot end while the test looks,
+// however slow the machine; the wait ends with the control's first step.
 TEST(AnimateControl, EventLoopKeepsRunning) {
   Fixture f;
   bool finished = false;
   QPointer<TControlAnimation> animation =
-      AnimateControl(f.control, 100, 400, 3, 0, 0, 3000, [&] { finished = true; });
+      AnimateControl(f.control, 100, 400, 3, 0, 0, 60000, [&] { finished = true; });
   // The call returns before any frame: nothing has moved yet.
   EXPECT_EQ(100, f.control->width());
   EXPECT_FALSE(finished);
 
   // Other timers keep firing while the control is on its way.
-  QEventLoop loop;
-  bool sawMovingControl = false;
+  int probeTicks = 0;
   QTimer probe;
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    const int width = f.control->width();
-    if (!finished && width > 100 && width < 400) {
-      sawMovingControl = true;
-      loop.quit();
-    }
-  });
+  QObject::connect(&probe, &QTimer::timeout, [&probeTicks] { ++probeTicks; });
   probe.start(5);
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  loop.exec();
-  EXPECT_TRUE(sawMovingControl);
+  const bool moved = testsupport::WaitUntil([&] {
+    const int width = f.control->width();
+    return width > 100 && width < 400;
+  });
+  EXPECT_TRUE(moved);
+  EXPECT_GT(probeTicks, 0);
   EXPECT_FALSE(finished);
   delete animation;
 }

@@ -7,9 +7,9 @@
 
 #include <QDBusConnection>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -46,11 +46,14 @@ TEST_F(DesktopOpenTest, WebAddressOpensAndReturnsAtOnceEvenWithWait) {
   for (const QString &address :
        {QStringLiteral("https://example.org/a?b=1 2"), QStringLiteral("http://127.0.0.1/x")}) {
     recorder.Urls.clear();
-    QElapsedTimer timer;
-    timer.start();
+    // Nothing is waited for: no event runs during the call, as it would in
+    // a wait.
+    QObject context;
+    bool eventRan = false;
+    QTimer::singleShot(0, &context, [&eventRan] { eventRan = true; });
     EXPECT_TRUE(ShellExecuteAndWait(0, "open", address, "ignored", QString(), ShowCommandNormal,
                                     true, true, true));
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_FALSE(eventRan);
     ASSERT_EQ(1, recorder.Urls.size());
     EXPECT_EQ(QUrl(address), recorder.Urls.first());
   }

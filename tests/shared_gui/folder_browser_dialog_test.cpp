@@ -1,6 +1,7 @@
 // The folder browser's Qt form driven like a user would: the test finds the
 // open dialogue, picks a folder and confirms or cancels.
 #include "shared/gui/folder_browser_dialog.h"
+#include "support/modal_windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,21 +14,20 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
-// Runs Action on the file dialogue as soon as it is open.
+// Runs Action on the file dialogue as soon as it is open; the watch ends
+// with the test that made it.
+std::vector<std::unique_ptr<testsupport::TWhenModal<QFileDialog>>> &PendingActions() {
+  static std::vector<std::unique_ptr<testsupport::TWhenModal<QFileDialog>>> actions;
+  return actions;
+}
 void WhenDialogOpens(std::function<void(QFileDialog *)> Action) {
-  auto *timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, Action] {
-    if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      Action(dialog);
-    }
-  });
-  timer->start();
+  PendingActions().push_back(std::make_unique<testsupport::TWhenModal<QFileDialog>>(
+      [Action = std::move(Action)](QFileDialog &Dialog) { Action(&Dialog); }, QDialog::Rejected));
 }
 
 // The dialogue keeps its state in the user's configuration and reads the
@@ -50,6 +50,7 @@ protected:
     SetFolderBrowserWindow(&Window);
   }
   void TearDown() override {
+    PendingActions().clear();
     SetFolderBrowserWindow(nullptr);
     for (auto it = Saved.cbegin(); it != Saved.cend(); ++it)
       if (it.value().isEmpty())

@@ -1,6 +1,7 @@
 // Every start-up test gets its own program folder, XDG folders and mount
-// table (the root filesystem a fixed disk), fixed machine facts, zeroed
-// option records and default hooks, and gets the process state back after.
+// table (the root filesystem a fixed disk), fixed machine facts, the option
+// records at the table's defaults and default hooks, and gets the process
+// state back after.
 #pragma once
 
 #include "platform/volumes.h"

@@ -1,46 +1,48 @@
 // The start-up's Qt dialogue and splash, answered in-process: a timer finds
 // the modal dialogue and presses a button (or Escape).
+#include "shared/clock.h"
 #include "startup/gui/simple_message_dialog.h"
 #include "startup/gui/startup_gui.h"
 #include "startup/startup_fixture.h"
 #include "startup/unattended.h"
+#include "support/modal_windows.h"
+#include "support/wait_for.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
 // The result of a dialogue the test had to close itself (no button has it).
 constexpr int kLeftOpen = -100;
 
+// The answers waiting for their dialogue; each test's end drops those whose
+// dialogue never came, so none answers a later test's dialogue.
+std::vector<std::unique_ptr<testsupport::TWhenModal<TSimpleMessageDialog>>> &PendingAnswers() {
+  static std::vector<std::unique_ptr<testsupport::TWhenModal<TSimpleMessageDialog>>> answers;
+  return answers;
+}
+
 // Once the dialogue is up, runs Act on it (on the event loop of its exec()).
 // Act is to close the dialogue; when a failed check inside it returned
-// early, the dialogue is closed here, so the test fails at once instead of
-// waiting for the time-out with the dialogue open.
+// early, the dialogue is closed with kLeftOpen, so the test fails at once
+// instead of waiting for the time-out with the dialogue open.
 void WhenModal(const std::function<void(TSimpleMessageDialog *)> &Act) {
-  auto *timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, Act] {
-    auto *dialog = qobject_cast<TSimpleMessageDialog *>(QApplication::activeModalWidget());
-    if (dialog == nullptr)
-      return;
-    timer->stop();
-    timer->deleteLater();
-    const QPointer<TSimpleMessageDialog> open(dialog);
-    Act(dialog);
-    if (open && open->isVisible()) {
-      ADD_FAILURE() << "the dialogue was left open";
-      open->done(kLeftOpen);
-    }
-  });
-  timer->start();
+  PendingAnswers().push_back(std::make_unique<testsupport::TWhenModal<TSimpleMessageDialog>>(
+      [Act](TSimpleMessageDialog &Dialog) {
+        Act(&Dialog);
+        if (Dialog.isVisible())
+          ADD_FAILURE() << "the dialogue was left open";
+      },
+      kLeftOpen));
 }
 
 void Press(TMsgDlgBtn Button) {
@@ -67,6 +69,7 @@ protected:
     SetStartUpDialogs(&Gui);
   }
   void TearDown() override {
+    PendingAnswers().clear();
     SetStartUpDialogs(nullptr);
     StartUpTest::TearDown();
   }
@@ -134,20 +137,46 @@ TEST_F(StartUpGuiTest, FirstStartQuestionCancelledInTheRealDialogue) {
   EXPECT_FALSE(QFileInfo::exists(Marker()));
 }
 
+// The splash's time on screen comes from the suite's clock: the hide waits
+// out the rest of the minimum (with the splash still up), nothing once the
+// minimum has passed, and never more than the minimum when the clock was
+// set back meanwhile.
 TEST_F(StartUpGuiTest, SplashStaysAtLeastItsMinimum) {
-  ResetStartUpHooks();
-  StartUpHooks().Parameters = [] { return QStringList(); };
-  StartUpHooks().SplashMinimumMilliseconds = 300;
-  StartUpState().SettingsFolder = UserFolder();
-  QElapsedTimer timer;
-  timer.start();
-  TStartUpUtils::ShowSplashScreen(true);
-  ASSERT_NE(nullptr, Gui.SplashWindow());
-  EXPECT_TRUE(Gui.SplashWindow()->isVisible());
-  EXPECT_TRUE(StartUpState().NoProfileFile);
-  TStartUpUtils::ShowSplashScreen(false);
-  EXPECT_GE(timer.elapsed(), 300);
-  EXPECT_FALSE(Gui.SplashWindow()->isVisible());
+  struct Case {
+    const char *Name;
+    qint64 Shown; // milliseconds on the clock between show and hide
+    QList<int> Waits;
+  } cases[] = {
+      {"shown briefly", 120, {180}},
+      {"shown exactly its minimum", 300, {}},
+      {"shown longer", 5000, {}},
+      {"clock set back", -3600000, {300}},
+  };
+  QDateTime now = QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59, 900));
+  Clock::SetNowSource([&now] { return now; });
+  const struct TRestoreClock {
+    ~TRestoreClock() { Clock::SetNowSource({}); }
+  } restoreClock;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ResetStartUpHooks();
+    StartUpHooks().Parameters = [] { return QStringList(); };
+    StartUpHooks().SplashMinimumMilliseconds = 300;
+    QList<int> waits;
+    StartUpHooks().Wait = [&](int Milliseconds, bool) {
+      waits.append(Milliseconds);
+      EXPECT_TRUE(Gui.SplashWindow()->isVisible());
+    };
+    StartUpState().SettingsFolder = UserFolder();
+    TStartUpUtils::ShowSplashScreen(true);
+    ASSERT_NE(nullptr, Gui.SplashWindow());
+    EXPECT_TRUE(Gui.SplashWindow()->isVisible());
+    EXPECT_TRUE(StartUpState().NoProfileFile);
+    now = now.addMSecs(c.Shown);
+    TStartUpUtils::ShowSplashScreen(false);
+    EXPECT_EQ(waits, c.Waits);
+    EXPECT_FALSE(Gui.SplashWindow()->isVisible());
+  }
 }
 
 TEST_F(StartUpGuiTest, UnattendedQuestionsTakeTheirDefault) {
@@ -165,20 +194,17 @@ TEST_F(StartUpGuiTest, UnattendedQuestionsTakeTheirDefault) {
   Params = {"-runprofile", "x", "-exit"};
   ProgramOptions.FMsgBoxCountdown = 1;
   bool sawCountdown = false;
-  auto *watch = new QTimer;
-  watch->setInterval(10);
-  QObject::connect(watch, &QTimer::timeout, [watch, &sawCountdown] {
-    auto *dialog = qobject_cast<TSimpleMessageDialog *>(QApplication::activeModalWidget());
+  // The dialogue is left to answer itself; a broken countdown must not hold
+  // the test.
+  testsupport::TModalWindows watch([&sawCountdown](QWidget &Window) {
+    auto *dialog = qobject_cast<TSimpleMessageDialog *>(&Window);
     if (dialog == nullptr)
-      return;
-    watch->stop();
-    watch->deleteLater();
+      return false;
     auto *label = dialog->findChild<QLabel *>("CountdownLabel");
     sawCountdown = label != nullptr && label->text().contains('1');
-    // A broken countdown must not hold the test.
-    QTimer::singleShot(60000, dialog, [dialog] { dialog->done(kLeftOpen); });
+    QTimer::singleShot(testsupport::kWaitLimitMs, dialog, [dialog] { dialog->done(kLeftOpen); });
+    return true;
   });
-  watch->start();
   EXPECT_EQ(mrIgnore,
             ShowSimpleMessageDialog("Error", "Error", mtError, mbCancel | mbIgnore, mbIgnore));
   EXPECT_TRUE(sawCountdown);

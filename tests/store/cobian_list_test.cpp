@@ -5,6 +5,7 @@
 #include "shared/startup_state.h"
 #include "store/cleanup_path.h"
 #include "store/cobian_list.h"
+#include "support/qstring_print.h"
 #include "support/temp_tree.h"
 
 #include <QFile>
@@ -13,9 +14,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-static void PrintTo(const QString &text, std::ostream *os) {
-  *os << '"' << text.toStdString() << '"';
-}
 #include <map>
 
 namespace {

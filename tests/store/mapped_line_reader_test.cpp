@@ -3,16 +3,13 @@
 #include "platform/file_views.h"
 #include "shared/file_errors.h"
 #include "store/mapped_line_reader.h"
+#include "support/qstring_print.h"
 #include "support/temp_tree.h"
 
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <ostream>
-
-static void PrintTo(const QString &text, std::ostream *os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

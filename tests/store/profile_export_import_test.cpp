@@ -10,6 +10,7 @@
 #include "store/profile_export.h"
 #include "store/profile_file.h"
 #include "store/profile_import.h"
+#include "support/user_profile.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -44,7 +45,7 @@ protected:
 
   TProfileData *AddProfile(const QString &Name, const QString &GUID,
                            const QString &Source = QStringLiteral("/data/src")) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->GUID = GUID;
     p->SetProfileName(Name);
     p->SetSourceDirectory(Source);

@@ -5,9 +5,11 @@
 #include "profile_test_support.h"
 
 #include "platform/atomic_file.h"
+#include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
 #include "store/profile_keys.h"
+#include "support/user_profile.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -62,6 +64,34 @@ TEST_F(ProfileFileTest, RoundTripKeepsKeysOrderAndValues) {
   TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
   ASSERT_TRUE(TProfileUtilsSave::Profiles());
   EXPECT_EQ(SavedText(), text);
+}
+
+// A profile made with the key table's defaults writes every key exactly as a
+// profile read from a section that holds none of them, so the one function
+// the program and the tests use gives the profile a user gets.
+TEST_F(ProfileFileTest, KeyDefaultsAreWhatASectionWithoutKeysReads) {
+  TProfileData *read = LoadOne(QString());
+  ASSERT_NE(read, nullptr);
+  testsupport::TUserProfile made;
+  made.GUID = kGUID;
+  made.SetProfileName(QStringLiteral("P"));
+
+  const auto written = [](const TProfileData &Profile) {
+    TMemIniFile ini{QString()};
+    const QString section = QStringLiteral("P");
+    TProfileSectionWriter writer(ini, section);
+    WriteProfileKeys(writer, Profile);
+    QMap<QString, QString> keys;
+    for (const QString &key : ini.ReadSection(section))
+      keys.insert(key, ini.ReadString(section, key, QString()));
+    return keys;
+  };
+  const QMap<QString, QString> fromFile = written(*read);
+  const QMap<QString, QString> fromTable = written(made);
+  EXPECT_EQ(fromTable.size(), int(ProfileKeys().size()));
+  for (auto it = fromFile.cbegin(); it != fromFile.cend(); ++it)
+    EXPECT_EQ(fromTable.value(it.key()), it.value()) << it.key().toStdString();
+  EXPECT_EQ(fromTable.keys(), fromFile.keys());
 }
 
 TEST_F(ProfileFileTest, CorrectionsAndDefaultsOnLoad) {

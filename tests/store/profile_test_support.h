@@ -7,6 +7,7 @@
 #include "shared/startup_scope.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/user_profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +76,7 @@ protected:
 
   // A new active profile with a valid GUID and a name (meta names set).
   static std::unique_ptr<TProfileData> NewProfile(const QString &Name = QStringLiteral("Docs")) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
     p->SetProfileName(Name);
     return p;

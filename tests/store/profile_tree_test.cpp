@@ -9,6 +9,7 @@
 #include "store/profile_tree_model.h"
 #include "store/profile_tree_utils.h"
 #include "support/trash_home.h"
+#include "support/user_profile.h"
 
 #include <QItemSelectionModel>
 
@@ -19,7 +20,7 @@ protected:
   ~ProfileTreeTest() override { InstallProfileTree(nullptr, nullptr); }
 
   static TProfileData *Add(const QString &Name, bool Recycled = false, bool Preset = false) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->GUID = NewProfileGUID();
     p->SetProfileName(Name);
     if (Recycled)

@@ -1,6 +1,7 @@
 // A settings folder of its own for every test: the start-up state, the XDG
 // folders and the machine facts point at fixed test values, and the option
-// records start zeroed, so no test sees the machine or another test.
+// records start from the table's defaults (as a first start has them), so no
+// test sees the machine or another test.
 #pragma once
 
 #include "shared/clock.h"

@@ -139,7 +139,7 @@ TEST_F(SettingsTest, EveryKeySurvivesTheSavesAndAReloadRowByRow) {
   ResetAllOptions();
   SetScramblerKey(QString());
   LoadAllSettings();
-  TOptionRecords mailSender;
+  TOptionRecords mailSender = DefaultOptionRecords();
   {
     TMemIniFile file(SettingsFilePath(), true);
     LoadSettingKeys(file, mailSender, TSettingReader::MailSender);
@@ -169,9 +169,56 @@ TEST_F(SettingsTest, EveryKeySurvivesTheSavesAndAReloadRowByRow) {
   SetScramblerKey(QString());
 }
 
+// The records hold no defaults of their own: DefaultOptionRecords() gives
+// each row's default through its setter, and it is what a start without
+// "settings.dat" loads and what ResetAllOptions() puts back, whatever the
+// records held before.
+TEST_F(SettingsTest, TheDefaultRecordsAreTheTablesDefaults) {
+  const TOptionRecords defaults = DefaultOptionRecords();
+  const auto differences = [&](const TOptionRecords &Records) {
+    QStringList rows;
+    for (const TSettingKey &row : SettingKeys())
+      if (row.Get && !SameValue(row, row.Get(Records), row.Get(defaults)))
+        rows << RowName(row);
+    return rows;
+  };
+  int compared = 0;
+  for (const TSettingKey &row : SettingKeys()) {
+    if (!row.Get)
+      continue;
+    TOptionRecords byRow;
+    row.Set(byRow, row.Default());
+    EXPECT_TRUE(SameValue(row, row.Get(defaults), row.Get(byRow)))
+        << RowName(row).toStdString() << ": " << row.Get(defaults).toString().toStdString()
+        << " instead of " << row.Get(byRow).toString().toStdString();
+    ++compared;
+  }
+  EXPECT_GT(compared, 90);
+  // The fields no row of their own fills.
+  EXPECT_EQ(defaults.GUI.FDetailsDialogueWidth, 465);
+  EXPECT_EQ(defaults.Program.FWaitAfterStartCopy, defaults.Program.FWaitAfterStart);
+  EXPECT_EQ(defaults.Update.FAppArchitecture, "x64");
+
+  const auto everyRowChanged = [] {
+    for (const TSettingKey &row : SettingKeys())
+      if (row.Set)
+        row.Set(OptionRecords, NonDefaultValue(row));
+  };
+  everyRowChanged();
+  ASSERT_GT(differences(OptionRecords).size(), 90);
+  ASSERT_FALSE(QFile::exists(SettingsFilePath()));
+  LoadAllSettings();
+  EXPECT_EQ(differences(OptionRecords), QStringList());
+  EXPECT_EQ(OptionRecords.GUI.FDetailsDialogueWidth, 465);
+
+  everyRowChanged();
+  ResetAllOptions();
+  EXPECT_EQ(differences(OptionRecords), QStringList());
+}
+
 TEST_F(SettingsTest, ResetLinksPutEachRowsResetValue) {
   machine_->Processors = 1;
-  TOptionRecords records;
+  TOptionRecords records = DefaultOptionRecords();
   records.General.FLanguage = TLanguageList::IT;
   records.General.FDrivesToIgnore = {"/media/a"};
   records.General.FLogsSaveTime = 3;

@@ -11,6 +11,7 @@
 #include "store/profile_file.h"
 #include "store/profile_tree_tray.h"
 #include "support/scoped_env.h"
+#include "support/user_profile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,7 +43,7 @@ protected:
   ~WizardTest() override { ProfileImportHooks() = TProfileImportHooks(); }
 
   TProfileData *AddProfile(const QString &Name, const QString &GUID) {
-    auto p = std::make_unique<TProfileData>();
+    auto p = testsupport::NewUserProfile();
     p->GUID = GUID;
     p->SetProfileName(Name);
     p->SetSourceDirectory(QStringLiteral("/src/") + Name);

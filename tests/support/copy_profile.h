@@ -1,9 +1,12 @@
-// A plain copy profile for whole-run tests: every file of the source tree,
-// compared by modification date, with its run log on. Header-only, for the
-// suites that link the profile store.
+// A plain copy profile for whole-run tests: a user's new profile (every key
+// at its default: every file of the source tree, compared by modification
+// date, with its run log on) with a name, a GUID and its two folders, that
+// runs without questions (no confirmation, no preview), as the user who
+// switches them off has it. Header-only, for the suites that link the
+// profile store.
 #pragma once
 
-#include "store/profile_data.h"
+#include "support/user_profile.h"
 
 #include <memory>
 
@@ -11,24 +14,14 @@ namespace testsupport {
 
 inline std::unique_ptr<TProfileData> NewCopyProfile(const QString &Name, const QString &Source,
                                                     const QString &Destination) {
-  auto p = std::make_unique<TProfileData>();
+  auto p = NewUserProfile();
   p->SetProfileName(Name);
   p->GUID = NewProfileGUID();
   p->SetProfileState(psActive);
   p->SetSourceDirectory(Source);
   p->SetDestinationDirectory(Destination);
-  p->IncludeSubdirectories = true;
-  p->CopyEmptyFolders = true;
-  p->CopyHiddenFiles = true;
-  p->CopyProtectedFiles = true;
-  p->CopySystemFiles = true;
-  p->DataTypeAllSource = true;
-  p->DataTypeAllDestination = true;
-  p->FileComparisonMode = fcLastModificationDate;
-  p->FileComparisonModeSecondary = fcNone;
-  p->CompressKeepArchives = -1;
-  p->ProfilePriority = 2;
-  p->LogEnabled = true;
+  p->AskMeBeforeRunning = false;
+  p->ShowPreview = false;
   return p;
 }
 

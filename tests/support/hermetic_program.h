@@ -10,12 +10,26 @@
 
 namespace testsupport {
 
-inline void PrepareHermeticProgram(QProcess &Process, const QString &Root, const QString &Program,
-                                   const QStringList &Args) {
-  Process.setProcessEnvironment(HermeticEnvironment(Root));
+// Program with Args in Env under `timeout` (which ends it after
+// LimitSeconds) and under Prefix (for example setpriv or unshare) when
+// given; its error output goes to the test's. The program is killed when
+// `timeout` dies: a test that fails early kills `timeout`, and a program
+// left running would keep the test's output open and stall the whole suite.
+inline void PrepareProgram(QProcess &Process, const QProcessEnvironment &Env,
+                           const QString &Program, const QStringList &Args,
+                           const QStringList &Prefix = {}, int LimitSeconds = 120) {
+  Process.setProcessEnvironment(Env);
   Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   Process.setProgram(QStringLiteral("/usr/bin/timeout"));
-  Process.setArguments(QStringList{"120", Program} + Args);
+  Process.setArguments(QStringList{QString::number(LimitSeconds)} + Prefix +
+                       QStringList{QStringLiteral("/usr/bin/setpriv"),
+                                   QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), Program} +
+                       Args);
+}
+
+inline void PrepareHermeticProgram(QProcess &Process, const QString &Root, const QString &Program,
+                                   const QStringList &Args) {
+  PrepareProgram(Process, HermeticEnvironment(Root), Program, Args);
 }
 
 // Runs it to its end; its exit code, -1 when it did not end normally.

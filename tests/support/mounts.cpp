@@ -1,5 +1,6 @@
 // Mount and loop-device guards for privileged tests.
 #include "support/mounts.h"
+#include "support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ int RunTool(const QString &Program, const QStringList &Arguments, QString *Outpu
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(Program, Arguments);
-  if (!process.waitForStarted(30000))
+  if (!process.waitForStarted(testsupport::kWaitLimitMs))
     return -1;
   // No time limit: a slow machine must not turn into a failed set-up.
   process.waitForFinished(-1);

@@ -3,6 +3,8 @@
 // chose on its first output line, and it is killed with this object.
 #pragma once
 
+#include "support/wait_for.h"
+
 #include <QProcess>
 #include <QStringList>
 
@@ -14,10 +16,10 @@ public:
     process_.setArguments(ScriptAndArguments);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start();
-    if (!process_.waitForStarted(10000))
+    if (!process_.waitForStarted(testsupport::kWaitLimitMs))
       return false;
     while (!process_.canReadLine())
-      if (!process_.waitForReadyRead(15000))
+      if (!process_.waitForReadyRead(testsupport::kWaitLimitMs))
         return false;
     port_ = process_.readLine().trimmed().toInt();
     return port_ > 0;

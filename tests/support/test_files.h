@@ -22,4 +22,9 @@ inline QByteArray ReadFile(const QString &FileName) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The file's text (UTF-8); empty when it cannot be read.
+inline QString ReadText(const QString &FileName) {
+  return QString::fromUtf8(ReadFile(FileName));
+}
+
 } // namespace testsupport

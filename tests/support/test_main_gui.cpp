@@ -2,6 +2,8 @@
 // is chosen when none is set, so the suites also run (and are listed) without
 // a display. A suite that needs its own screens defines KovraTestPlatform()
 // (for example offscreen with a screen layout); that choice always wins.
+#include "support/event_loop_reset.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -17,5 +19,6 @@ int main(int argc, char **argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  testsupport::InstallEventLoopReset();
   return RUN_ALL_TESTS();
 }

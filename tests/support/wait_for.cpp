@@ -1,13 +1,17 @@
 // Event waits for the tests: see wait_for.h.
 #include "support/wait_for.h"
 
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <cerrno>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace testsupport {
@@ -18,10 +22,9 @@ namespace {
 // empties the descriptor after each wake-up.
 template <typename DoneFn, typename DrainFn>
 bool WaitOn(int Fd, int LimitMs, DoneFn Done, DrainFn Drain) {
-  QElapsedTimer timer;
-  timer.start();
+  const QDeadlineTimer limit(LimitMs);
   while (!Done()) {
-    const qint64 left = LimitMs - timer.elapsed();
+    const qint64 left = limit.remainingTime();
     if (left <= 0)
       return false;
     pollfd p{Fd, POLLIN, 0};
@@ -34,18 +37,33 @@ bool WaitOn(int Fd, int LimitMs, DoneFn Done, DrainFn Drain) {
   return true;
 }
 
+// Watches Path's folder for new entries, or while that folder does not
+// exist yet, its nearest existing ancestor: a folder made there wakes the
+// waiter, which watches one level deeper next. Called before every look, so
+// nothing is created between the watch and the look unseen.
+bool WatchFolderOf(int Fd, const QString &Path) {
+  QString folder = QFileInfo(Path).absolutePath();
+  while (!QFileInfo(folder).isDir()) {
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent == folder)
+      return false;
+    folder = parent;
+  }
+  return ::inotify_add_watch(Fd, QFile::encodeName(folder).constData(),
+                             IN_CREATE | IN_MOVED_TO) >= 0;
+}
+
 } // namespace
 
 bool WaitForFile(const QString &Path, int LimitMs) {
   const int fd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
   if (fd < 0)
     return false;
-  const QByteArray folder = QFile::encodeName(QFileInfo(Path).absolutePath());
   bool ok = false;
   // The watch exists before the first look, so no creation falls between.
-  if (::inotify_add_watch(fd, folder.constData(), IN_CREATE | IN_MOVED_TO) >= 0) {
+  if (WatchFolderOf(fd, Path)) {
     ok = WaitOn(
-        fd, LimitMs, [&] { return QFileInfo::exists(Path); },
+        fd, LimitMs, [&] { return WatchFolderOf(fd, Path) && QFileInfo::exists(Path); },
         [fd] {
           char buffer[4096];
           while (::read(fd, buffer, sizeof buffer) > 0) {
@@ -53,6 +71,36 @@ bool WaitForFile(const QString &Path, int LimitMs) {
         });
   }
   ::close(fd);
+  return ok;
+}
+
+bool WaitForFileWhileRunning(const QString &Path, pid_t Pid, int LimitMs) {
+  const int files = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  const int process = static_cast<int>(::syscall(SYS_pidfd_open, Pid, 0));
+  bool ok = false;
+  if (files >= 0 && process >= 0) {
+    const QDeadlineTimer limit(LimitMs);
+    bool ended = false;
+    while (WatchFolderOf(files, Path) && !(ok = QFileInfo::exists(Path)) && !ended) {
+      const qint64 left = limit.remainingTime();
+      if (left <= 0)
+        break;
+      pollfd p[2] = {{files, POLLIN, 0}, {process, POLLIN, 0}};
+      const int n = ::poll(p, 2, static_cast<int>(left));
+      if (n < 0 && errno != EINTR)
+        break;
+      char buffer[4096];
+      while (::read(files, buffer, sizeof buffer) > 0) {
+      }
+      // The file may have come just before the end.
+      ended = n > 0 && (p[1].revents & POLLIN);
+    }
+    ok = ok || QFileInfo::exists(Path);
+  }
+  if (files >= 0)
+    ::close(files);
+  if (process >= 0)
+    ::close(process);
   return ok;
 }
 
@@ -89,6 +137,33 @@ bool WaitForProcessEnd(pid_t Pid, int LimitMs) {
       fd, LimitMs, [&] { return ended; }, [&] { ended = true; });
   ::close(fd);
   return ok;
+}
+
+bool WaitUntil(const std::function<bool()> &Done, int LimitMs) {
+  if (Done())
+    return true;
+  QEventLoop loop;
+  bool done = false;
+  if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+      if (!done && Done()) {
+        done = true;
+        loop.quit();
+      }
+    });
+  QTimer::singleShot(LimitMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done || Done();
+}
+
+bool SpinUntil(const std::function<bool()> &Done, int LimitMs) {
+  const QDeadlineTimer limit(LimitMs);
+  while (!Done()) {
+    if (limit.hasExpired())
+      return false;
+    std::this_thread::yield();
+  }
+  return true;
 }
 
 } // namespace testsupport

@@ -36,7 +36,7 @@ QImage Image(const QIcon &Icon, QIcon::Mode Mode = QIcon::Normal) {
 class FakeMainWindow : public QWidget {
 public:
   FakeMainWindow() {
-    for (const char *name : {"DeleteProfile1", "DeleteProfile3", "NewProfile1", "ShowConsole1"}) {
+    for (const char *name : {"DeleteProfile1", "DeleteProfile4", "NewProfile1", "ShowConsole1"}) {
       auto *action = new QAction(this);
       action->setObjectName(QLatin1String(name));
     }
@@ -112,7 +112,7 @@ TEST_F(IconPacksTest, SwitchingPacksChangesThePicturesOfTheNamedControls) {
   const QImage colour = window.Of("DeleteProfile1");
   ASSERT_FALSE(colour.isNull());
   EXPECT_EQ(colour, Image(TDataModulIconPacks::Instance().Collection(1, puMain)->Icon("trash")));
-  EXPECT_EQ(window.Of("DeleteProfile3"), colour);
+  EXPECT_EQ(window.Of("DeleteProfile4"), colour);
   EXPECT_EQ(window.Of("Image2"), colour) << "the side bar shows the same picture";
   EXPECT_NE(window.Of("NewProfile1"), colour);
 

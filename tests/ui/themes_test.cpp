@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,13 +37,30 @@ public:
   QLineEdit *Console;
 };
 
+// The state before the first theme belongs to a fresh process: the checks
+// run in a new run of this test program (gtest's re-executing death-test
+// style), where no other test can have applied a theme. The exit code
+// counts the failed checks; each is named on the error output.
+int FailedChecksBeforeTheFirstTheme() {
+  int failed = 0;
+  const auto check = [&failed](bool Ok, const char *What) {
+    if (!Ok) {
+      std::fprintf(stderr, "failed: %s\n", What);
+      ++failed;
+    }
+  };
+  check(ActiveThemeName().isEmpty(), "no theme is active at the start");
+  check(ThemeProfileAlternateRowColor == 0u, "the colours are 0 at the start");
+  check(!ApplyDarkTheme(false), "the dark theme without force does nothing");
+  check(!ApplyLightTheme(false), "the light theme without force does nothing");
+  check(ActiveThemeName().isEmpty(), "still no theme is active");
+  check(ThemeSelectionColor == 0u, "the colours are still 0");
+  return failed;
+}
+
 TEST(ThemesTest, NothingHappensWithoutForceBeforeTheFirstTheme) {
-  EXPECT_TRUE(ActiveThemeName().isEmpty());
-  EXPECT_EQ(ThemeProfileAlternateRowColor, 0u);
-  EXPECT_FALSE(ApplyDarkTheme(false));
-  EXPECT_FALSE(ApplyLightTheme(false));
-  EXPECT_TRUE(ActiveThemeName().isEmpty());
-  EXPECT_EQ(ThemeSelectionColor, 0u);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(FailedChecksBeforeTheFirstTheme()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ThemesTest, TheDarkThemeSetsPaletteTabBarPanelsConsoleAndColours) {

@@ -123,7 +123,7 @@ TEST_F(UpdateAboutCoreTest, IdleDisplayOffersTheCheck) {
   EXPECT_FALSE(display.KvLabel4Visible);
   EXPECT_TRUE(display.Label4.isEmpty());
   EXPECT_EQ(display.Label6, QStringLiteral("-"));
-  EXPECT_EQ(display.Label20, QStringLiteral("32 bit architecture, Stable"));
+  EXPECT_EQ(display.Label20, QStringLiteral("64 bit architecture, Stable"));
   EXPECT_TRUE(Service.Requests().isEmpty());
 }
 

@@ -47,6 +47,7 @@ protected:
     ASSERT_TRUE(Service.Start());
     UpdateOptions.FUpdateUrl = Service.Url();
     UpdateOptions.FAppArchitecture = QStringLiteral("x64");
+    UpdateOptions.FAppArchitectureIndex = 1;
   }
   void TearDown() override {
     ResetAllOptions();

@@ -9,6 +9,7 @@
 #include "update/update_fixture.h"
 
 #include "language/text_records.h"
+#include "support/modal_windows.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/wait_for.h"
@@ -22,9 +23,11 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -35,29 +38,31 @@ namespace {
 class TDetailsAnswerer {
 public:
   void Next(std::function<void(TFormUpdateDetails &)> Answer) {
-    QTimer::singleShot(0, FContext.get(), [this, Answer = std::move(Answer)] { Try(Answer); });
+    FAnswer = std::move(Answer);
+    FWindows = std::make_unique<testsupport::TModalWindows>([this](QWidget &Window) {
+      auto *form = qobject_cast<TFormUpdateDetails *>(&Window);
+      if (form && FAnswer) {
+        ++Seen;
+        const std::function<void(TFormUpdateDetails &)> answer = std::exchange(FAnswer, nullptr);
+        answer(*form);
+        if (form->isVisible())
+          form->reject();
+        return true;
+      }
+      ADD_FAILURE() << "an unexpected window came up: " << Window.windowTitle().toStdString();
+      Window.close();
+      return true;
+    });
   }
-  void Cancel() { FContext = std::make_unique<QObject>(); }
+  void Cancel() {
+    FWindows.reset();
+    FAnswer = nullptr;
+  }
   int Seen = 0;
 
 private:
-  void Try(const std::function<void(TFormUpdateDetails &)> &Answer) {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (auto *form = qobject_cast<TFormUpdateDetails *>(modal); form && Answer) {
-      ++Seen;
-      Answer(*form);
-      if (form->isVisible())
-        form->reject();
-      QTimer::singleShot(0, FContext.get(), [this] { Try({}); });
-      return;
-    }
-    if (modal != nullptr) {
-      ADD_FAILURE() << "an unexpected window came up: " << modal->windowTitle().toStdString();
-      modal->close();
-    }
-    QTimer::singleShot(0, FContext.get(), [this, Answer] { Try(Answer); });
-  }
-  std::unique_ptr<QObject> FContext = std::make_unique<QObject>();
+  std::function<void(TFormUpdateDetails &)> FAnswer;
+  std::unique_ptr<testsupport::TModalWindows> FWindows;
 };
 
 template <class T> T *Child(QWidget *Window, const char *Name) {

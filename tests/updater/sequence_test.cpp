@@ -3,9 +3,11 @@
 // the main program at the end, and its window cannot be closed early.
 #include "updater/updater_fixture.h"
 
+#include "controls/color_value.h"
 #include "language/updater_program_strings.h"
 #include "shared/diff_variables.h"
 #include "support/wait_for.h"
+#include "ui/themes.h"
 #include "updater/gui/updater_main_form.h"
 #include "updater/updater_program.h"
 #include "updater/updater_sequence.h"
@@ -16,14 +18,27 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-class UpdaterSequenceTest : public UpdaterFixture {};
+#include <sys/stat.h>
+
+class UpdaterSequenceTest : public UpdaterFixture {
+protected:
+  // The arguments that hold a copy of the shell until it is killed: it
+  // reads a FIFO nobody writes.
+  QStringList HeldOnAFifo() {
+    const QString fifo = Path("hold");
+    if (!QFileInfo::exists(fifo))
+      EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    return {QStringLiteral("-c"), "read x < '" + fifo + "'"};
+  }
+};
 
 TEST_F(UpdaterSequenceTest, WaitsForTheRunningMainProgram) {
-  // The running "kovra" is a program of this folder.
+  // The running "kovra" is a program of this folder, held until it is
+  // killed.
   QFile::remove(ProgramFolder() + "kovra");
-  ASSERT_TRUE(QFile::copy("/bin/sleep", ProgramFolder() + "kovra"));
+  ASSERT_TRUE(QFile::copy("/bin/sh", ProgramFolder() + "kovra"));
   QProcess running;
-  running.start(ProgramFolder() + "kovra", {"600"});
+  running.start(ProgramFolder() + "kovra", HeldOnAFifo());
   ASSERT_TRUE(running.waitForStarted());
   StageAll();
   const QMap<QString, QByteArray> before = ProgramFiles();
@@ -50,7 +65,7 @@ TEST_F(UpdaterSequenceTest, WaitsForTheRunningMainProgram) {
 // update stays for the next start, and nothing is started.
 TEST_F(UpdaterSequenceTest, WaitingCanBeCancelledFromTheWindow) {
   QFile::remove(ProgramFolder() + "kovra-help");
-  ASSERT_TRUE(QFile::copy("/bin/sleep", ProgramFolder() + "kovra-help"));
+  ASSERT_TRUE(QFile::copy("/bin/sh", ProgramFolder() + "kovra-help"));
   WriteRecorder("kovra", Path("main-started"));
   StageAll();
   const QMap<QString, QByteArray> before = ProgramFiles();
@@ -59,7 +74,7 @@ TEST_F(UpdaterSequenceTest, WaitingCanBeCancelledFromTheWindow) {
   for (const bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox);
     QProcess help;
-    help.start(ProgramFolder() + "kovra-help", {"600"});
+    help.start(ProgramFolder() + "kovra-help", HeldOnAFifo());
     ASSERT_TRUE(help.waitForStarted());
     TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, true);
     TFormMain form(sequence);
@@ -137,7 +152,6 @@ TEST_F(UpdaterSequenceTest, WindowStartsAfterItsFirstPaintAndClosesOnlyAtTheEnd)
   for (const char *name : {"Image1", "ProgressBar1", "Label1", "Label2"})
     EXPECT_NE(form.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Kovra Rizero Updater"));
-  EXPECT_EQ(form.size(), QSize(259, 233));
   QCloseEvent early;
   QCoreApplication::sendEvent(&form, &early);
   EXPECT_FALSE(early.isAccepted());
@@ -148,6 +162,54 @@ TEST_F(UpdaterSequenceTest, WindowStartsAfterItsFirstPaintAndClosesOnlyAtTheEnd)
   EXPECT_TRUE(form.FirstPaintDone());
   EXPECT_TRUE(form.InstallFinished());
   EXPECT_FALSE(form.isVisible());
+}
+
+// One column: the icon over the progress bar (the Cancel button in the same
+// place), the advice and the status line; the window takes the column's
+// size, cannot be resized, and keeps it when the texts change.
+TEST_F(UpdaterSequenceTest, TheWindowStacksItsPartsInOneColumnOfFixedSize) {
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  TFormMain form(sequence);
+  form.adjustSize();
+  const auto place = [&form](const char *Name) {
+    const QWidget *w = form.findChild<QWidget *>(QLatin1String(Name));
+    return w ? QRect(w->mapTo(&form, QPoint(0, 0)), w->size()) : QRect();
+  };
+  const QRect image = place("Image1"), bar = place("ProgressBar1"), cancel = place("Button1");
+  const QRect advice = place("Label2"), status = place("Label1");
+  EXPECT_LE(image.bottom(), cancel.top());
+  // Centred on one another (to the pixel that halving an odd width costs).
+  EXPECT_NEAR(bar.center().y(), cancel.center().y(), 1);
+  EXPECT_NEAR(bar.center().x(), image.center().x(), 1);
+  EXPECT_NEAR(cancel.center().x(), image.center().x(), 1);
+  EXPECT_LE(qMax(bar.bottom(), cancel.bottom()), advice.top());
+  EXPECT_LE(advice.bottom(), status.top());
+  EXPECT_EQ(advice.width(), status.width());
+  EXPECT_EQ(form.width(), advice.width() + 16);
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+
+  const QSize size = form.size();
+  form.findChild<QLabel *>("Label1")->setText(
+      QStringLiteral("Installing update 12 of 40 ").repeated(3));
+  form.findChild<QLabel *>("Label2")->setText(UpdaterGeneralStrings()->PleaseCloseHelp);
+  form.adjustSize();
+  EXPECT_EQ(form.size(), size);
+}
+
+// The background and the advice's colour are the theme's, in either theme.
+TEST_F(UpdaterSequenceTest, TheWindowTakesItsColoursFromTheTheme) {
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    ASSERT_TRUE(ApplyStoredTheme(dark, true));
+    TFormMain form(sequence);
+    EXPECT_EQ(form.palette().color(QPalette::Window), ColorToQColor(ThemeLabelBackgroundColor));
+    EXPECT_EQ(form.findChild<QLabel *>("Label2")->palette().color(QPalette::WindowText),
+              ColorToQColor(ThemeAdviceTextColor));
+  }
+  // The light theme's are the window's white and its dark red.
+  EXPECT_EQ(ColorToQColor(ThemeLabelBackgroundColor), QColor(Qt::white));
+  EXPECT_EQ(ColorToQColor(ThemeAdviceTextColor), QColor(216, 0, 0));
 }
 
 TEST(UpdaterProgram, MainProgramParametersFollowTheHandOverSwitch) {

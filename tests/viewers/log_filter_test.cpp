@@ -1,9 +1,12 @@
 // The log viewer's filter as tables over one fixture day: classes, profiles
 // (one GUID full of pattern characters, one that an unescaped "." would
 // confuse with another), two runs with the same marker, an unterminated
-// block; the calendar's days over two years; reading damaged and legacy files.
+// block, start markers as the engine's pattern reads them; the calendar's
+// days over two years; reading damaged and legacy files, and a long file's
+// end read from its end.
 #include "viewers/log_filter.h"
 
+#include "engine/run_log.h"
 #include "language/general_strings.h"
 #include "log_fixture.h"
 #include "shared/startup_state.h"
@@ -94,6 +97,56 @@ TEST(FilterLogBlocks, ABlockWithoutItsEndIsSkippedAndTheNextOneKept) {
   EXPECT_EQ(FilterLogBlocks(mixed, Filter(kB, false, false, false)), B.Inner + B.Closing());
 }
 
+// A start marker opens a block of the profile exactly when the engine's
+// block marker pattern matches the whole line.
+TEST(FilterLogBlocks, AStartMarkerOpensABlockWhereTheEnginesPatternMatches) {
+  const QString amp = QStringLiteral("{A&B}");
+  const struct {
+    const char *Name;
+    QString Guid;
+    QString Marker;
+    bool Opens;
+  } cases[] = {
+      {"as the engine writes it", kA, R"(<!-- START LOG 20250102 "{A.C}" #5 -->)", true},
+      {"empty date and number", kA, R"(<!-- START LOG  "{A.C}" # -->)", true},
+      {"the GUID twice", kA, R"(<!-- START LOG 1 "{A.C}" "{A.C}" #5 -->)", true},
+      {"another GUID", kA, R"(<!-- START LOG 20250102 "{ABC}" #5 -->)", false},
+      {"no blank before the GUID's quote", kA, R"(<!-- START LOG "{A.C}" #5 -->)", false},
+      {"no blank before the close", kA, R"(<!-- START LOG 20250102 "{A.C}" #5-->)", false},
+      {"text after the close", kA, R"(<!-- START LOG 20250102 "{A.C}" #5 --> x)", false},
+      {"no number sign", kA, R"(<!-- START LOG 20250102 "{A.C}" 5 -->)", false},
+      {"the GUID HTML-escaped", amp, R"(<!-- START LOG 20250102 "{A&amp;B}" #1 -->)", true},
+      {"the GUID unescaped", amp, R"(<!-- START LOG 20250102 "{A&B}" #1 -->)", false},
+      {"any profile", {}, R"(<!-- START LOG x -->)", true},
+      {"any profile, empty", {}, R"(<!-- START LOG  -->)", true},
+      {"any profile, no close", {}, R"(<!-- START LOG -->)", false},
+  };
+  // Without a profile the error filter tells whether the block opened.
+  const QRegularExpression anyProfile(
+      QRegularExpression::anchoredPattern(QStringLiteral("<!-- START LOG (.*) -->")));
+  for (const auto &c : cases) {
+    QString end = c.Marker;
+    end.replace("START LOG ", "END LOG ");
+    const QString day = QStringList{c.Marker,
+                                    "<div>",
+                                    Line("summary", "start"),
+                                    e1,
+                                    Line("summary", "sum"),
+                                    Line("summary", "end"),
+                                    "</div>",
+                                    end}
+                            .join("\r\n");
+    const QRegularExpression pattern =
+        c.Guid.isEmpty() ? anyProfile
+                         : QRegularExpression(QRegularExpression::anchoredPattern(
+                               TLogFunctions::BlockMarkerPattern("START", c.Guid).pattern()));
+    EXPECT_EQ(pattern.match(c.Marker).hasMatch(), c.Opens) << c.Name;
+    const TLogFilter filter =
+        c.Guid.isEmpty() ? Filter({}, false, true, false) : Filter(c.Guid, false, false, false);
+    EXPECT_EQ(!FilterLogBlocks(day, filter).isEmpty(), c.Opens) << c.Name;
+  }
+}
+
 TEST(LogDaysOfMonth, MarksOnlyTheShownYearAndMonth) {
   const QStringList names = {"log-20240305.log", "log-20250307.log",     "log-20250331.log",
                              "log-20250401.log", "log-20250307.log.bak", "notes.log",
@@ -143,10 +196,10 @@ TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
                   .isEmpty());
 }
 
-// A filter reads a long file piece by piece: blocks that straddle the pieces,
-// a "!" of no marker, an unterminated block and blanks around the text give
-// the same page as the filter over the whole text.
-TEST_F(ReadLogDayTest, ALongFileReadInPiecesFiltersAsTheWholeText) {
+// A long day of 150 runs of three profiles and of every class, with blocks
+// of every length, a "!" of no marker, an unterminated block and blanks
+// around the text.
+QString LongDay() {
   const QString guids[] = {kA, kB, kC};
   const char *classes[] = {"action", "information", "error", "advice"};
   QStringList lines;
@@ -161,7 +214,14 @@ TEST_F(ReadLogDayTest, ALongFileReadInPiecesFiltersAsTheWholeText) {
       blockLines.removeLast();
     lines += blockLines;
   }
-  const QString day = "\r\n  " + lines.join("\r\n") + "\r\n \r\n";
+  return "\r\n  " + lines.join("\r\n") + "\r\n \r\n";
+}
+
+// A filter reads a long file piece by piece: blocks that straddle the pieces,
+// a "!" of no marker, an unterminated block and blanks around the text give
+// the same page as the filter over the whole text.
+TEST_F(ReadLogDayTest, ALongFileReadInPiecesFiltersAsTheWholeText) {
+  const QString day = LongDay();
   ASSERT_GT(day.size(), 1024 * 1024);
   const QString file = tree_.file("settings/logs/log-20250106.log", day.toUtf8());
   for (const TLogFilter &filter : {Filter(kA, false, false, false), Filter(kC, false, false, false),
@@ -173,4 +233,66 @@ TEST_F(ReadLogDayTest, ALongFileReadInPiecesFiltersAsTheWholeText) {
     EXPECT_EQ(read.LineCount, expected.size()) << filter.GUID.toStdString();
     EXPECT_EQ(read.Lines(), expected) << filter.GUID.toStdString();
   }
+}
+
+// The end of a long day read from the end of its file is the end of what the
+// whole read keeps, for every filter and every count of lines, wherever the
+// spans read from the end cut lines and blocks. Up to a few hundred lines,
+// the end read answers.
+TEST_F(ReadLogDayTest, TheEndReadFromTheFilesEndIsTheEndOfTheWholeRead) {
+  const QString file = tree_.file("settings/logs/log-20250107.log", LongDay().toUtf8());
+  for (const TLogFilter &filter :
+       {TLogFilter(), Filter(kA, false, false, false), Filter(kC, false, false, false),
+        Filter({}, false, true, false), Filter(kB, true, false, true)}) {
+    const QStringList whole = ReadLogDay(file, filter).Lines();
+    const std::string name = filter.GUID.toStdString();
+    for (qsizetype count = 1; count <= std::min<qsizetype>(whole.size(), 1000); ++count) {
+      const TLogDayText end = ReadLogDayTail(file, filter, count);
+      if (count <= 700) {
+        ASSERT_EQ(end.LineCount, count) << name << " " << count;
+      }
+      if (end.LineCount > 0) {
+        ASSERT_EQ(end.Lines(), whole.mid(whole.size() - count)) << name << " " << count;
+      }
+    }
+  }
+}
+
+// Where the end is not quick to tell, the end read answers nothing and the
+// whole read shows the day.
+TEST_F(ReadLogDayTest, TheEndReadLeavesToTheWholeReadWhatItCannotTellQuickly) {
+  const QString day = LongDay();
+  // The profile's only run opens the file: the end read would reach its
+  // start, where a byte-order mark and blanks may stand.
+  const TBlock only{"{FIRST}", 1, "First", {a1}};
+  const QString first = tree_.file("settings/logs/log-20250108.log",
+                                   (only.Lines().join("\r\n") + "\r\n" + day).toUtf8());
+  EXPECT_EQ(ReadLogDayTail(first, Filter(only.Guid, false, false, false), 1).LineCount, 0);
+  EXPECT_EQ(ReadLogDay(first, Filter(only.Guid, false, false, false)).Lines(),
+            only.Inner + only.Closing());
+
+  const QString small =
+      tree_.file("settings/logs/log-20250109.log", logfixture::DayText({A1, B}).toUtf8());
+  EXPECT_EQ(ReadLogDayTail(small, {}, 1).LineCount, 0);
+
+  QByteArray utf16("\xFF\xFE");
+  const QString text = day.trimmed();
+  utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+  const QString wide = tree_.file("settings/logs/log-20250110.log", utf16);
+  EXPECT_EQ(ReadLogDayTail(wide, {}, 1).LineCount, 0);
+
+  QByteArray nul = day.toUtf8();
+  nul.insert(nul.size() - 100, '\0');
+  const QString damaged = tree_.file("settings/logs/log-20250111.log", nul);
+  EXPECT_EQ(ReadLogDayTail(damaged, {}, 1).LineCount, 0);
+  EXPECT_TRUE(ReadLogDay(damaged, {}).Damaged);
+
+  // More lines than the end read looks for.
+  const TLogDayText all =
+      ReadLogDay(tree_.file("settings/logs/log-20250107.log", day.toUtf8()), {});
+  EXPECT_EQ(
+      ReadLogDayTail(tree_.path("settings/logs/log-20250107.log"), {}, all.LineCount).LineCount, 0);
+  EXPECT_EQ(ReadLogDayTail(tree_.path("settings/logs/log-20250107.log"), {}, 1, [] { return true; })
+                .LineCount,
+            0);
 }

@@ -19,6 +19,7 @@
 #include "support/dialogue_test_support.h"
 #include "support/scoped_env.h"
 #include "support/text_contrast.h"
+#include "support/user_profile.h"
 #include "ui/themes.h"
 #include "viewer_test_support.h"
 #include "viewers/log_filter.h"
@@ -73,7 +74,7 @@ protected:
     CreateProfileLists();
     ProfileList().Clear();
     for (const TBlock *block : {&A1, &B, &C}) {
-      auto profile = std::make_unique<TProfileData>();
+      auto profile = testsupport::NewUserProfile();
       profile->GUID = block->Guid;
       profile->SetProfileName(block->Name);
       ProfileList().Add(std::move(profile));
@@ -572,6 +573,85 @@ TEST_F(LogViewerTest, ALongPageShowsItsEndFirstAndPrintsOnceComplete) {
   EXPECT_TRUE(text.contains("line 2999"));
   EXPECT_EQ(form.ShownLines().size(), inner.size() + 7);
   EXPECT_TRUE(Child<QPushButton>(form, "Button3")->isEnabled());
+}
+
+// What the page showed when its first lines came, whether the lines were
+// known then, and how often that happened.
+struct TFirstLines {
+  QString Text;
+  bool LinesKnown = false;
+  bool ExportEnabled = false;
+  int Count = 0;
+};
+
+void RecordFirstLines(TFormLog &Form, TFirstLines &First, const QSignalSpy &Shown) {
+  QObject::connect(&Form, &TFormLog::FirstLinesShown, &Form, [&Form, &First, &Shown] {
+    First.Text = Form.Viewer()->toPlainText();
+    First.LinesKnown = Shown.count() > 0;
+    First.ExportEnabled = Form.findChild<QPushButton *>("Button2")->isEnabled();
+    ++First.Count;
+  });
+}
+
+TEST_F(LogViewerTest, ALongDaysEndShowsBeforeTheDayIsReadAndEndsItsPage) {
+  QList<TBlock> blocks;
+  for (int n = 0; n < 40; ++n) {
+    TBlock block = n % 2 ? B : A1;
+    block.Inner.clear();
+    for (int i = 0; i < 100; ++i)
+      block.Inner << Line(i % 10 ? "action" : "error",
+                          QStringLiteral("run %1 line %2").arg(n).arg(i));
+    blocks << block;
+  }
+  const QString day = logfixture::DayText(blocks);
+  Day("20250307", day);
+  TFormLog form;
+  QSignalSpy shown(&form, &TFormLog::LogShown);
+  TFirstLines first;
+  RecordFirstLines(form, first, shown);
+  Open(form);
+  EXPECT_EQ(first.Count, 1);
+  EXPECT_FALSE(first.LinesKnown);
+  EXPECT_FALSE(first.ExportEnabled) << "the buttons wait for the day's lines";
+  EXPECT_TRUE(first.Text.contains("run 39 line 99"));
+  EXPECT_FALSE(first.Text.contains("run 0 line 0"));
+  EXPECT_TRUE(form.Viewer()->toPlainText().endsWith(first.Text));
+  EXPECT_EQ(form.ShownLines(), day.trimmed().split("\r\n"));
+
+  // A profile's end: its last run, not the other profile's after it.
+  first = TFirstLines();
+  shown.clear();
+  Reload(form, [&] { Child<QComboBox>(form, "ComboBox1")->setCurrentIndex(1); });
+  EXPECT_EQ(first.Count, 1);
+  EXPECT_FALSE(first.LinesKnown);
+  EXPECT_TRUE(first.Text.contains("run 38 line 99"));
+  EXPECT_FALSE(first.Text.contains("run 39"));
+  EXPECT_TRUE(form.Viewer()->toPlainText().endsWith(first.Text));
+  EXPECT_EQ(form.ShownLines(), FilterLogBlocks(day, TLogFilter{kA}));
+}
+
+// A legacy day whose end alone reads as UTF-8: the end shows so first, and
+// the page then follows the reading of the whole day, as ANSI.
+TEST_F(LogViewerTest, AnEndReadAsUtf8GivesWayToTheDaysReadingAsAnsi) {
+  QByteArray bytes("<span class=\"action\">Gr\xFC\xDF"
+                   "e</span><br />\r\n");
+  for (int i = 0; i < 2000; ++i)
+    bytes += Line("action", QStringLiteral("line %1").arg(i)).toUtf8() + "\r\n";
+  bytes += Line("action", "M\u00FCller").toUtf8() + "\r\n";
+  tree_.file("settings/logs/log-20250307.log", bytes);
+  TFormLog form;
+  QSignalSpy shown(&form, &TFormLog::LogShown);
+  TFirstLines first;
+  RecordFirstLines(form, first, shown);
+  QString atShown;
+  QObject::connect(&form, &TFormLog::LogShown, &form,
+                   [&] { atShown = form.Viewer()->toPlainText(); });
+  Open(form);
+  EXPECT_TRUE(first.Text.trimmed().endsWith("M\u00FCller"));
+  EXPECT_TRUE(atShown.trimmed().endsWith("M\u00C3\u00BCller"));
+  EXPECT_TRUE(form.Viewer()->toPlainText().trimmed().endsWith("M\u00C3\u00BCller"));
+  EXPECT_TRUE(form.Viewer()->toPlainText().startsWith("Gr\u00FC\u00DF"
+                                                      "e"));
 }
 
 TEST_F(LogViewerTest, AQueueWritingTheDayShownRefreshesThePage) {

@@ -11,6 +11,7 @@
 #include "shared/format_presets.h"
 #include "shared/strings_utils.h"
 #include "support/dialogue_test_support.h"
+#include "support/window_waits.h"
 #include "viewer_test_support.h"
 
 #include <QAbstractBarSeries>
@@ -188,7 +189,7 @@ TEST_F(StatisticsWindowTest, EveryLabelShowsWholeUnderItsBarAtTheDefaultSizeInEv
     GeneralOptions.FLanguage = language;
     TFormStatistics form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(testsupport::WaitForExposed(form));
     // English fits the window's own size; a longer language may widen it.
     if (language == TLanguageList::EN)
       EXPECT_EQ(form.width(), 700);

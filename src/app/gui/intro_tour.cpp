@@ -33,7 +33,7 @@ TIntroStepTarget IntroStepTarget(TIntro_Steps Tour, int Step) {
   case isCreateProfile:
     switch (Step) {
     case 0:
-      return {QStringLiteral("NewProfile3"), texts[0], adRightToLeft, true};
+      return {QStringLiteral("NewProfile1"), texts[0], adRightToLeft, true};
     case 1:
       return {QStringLiteral("RadioButton1"), texts[1], adLeftToRight, false};
     case 2:
@@ -59,11 +59,11 @@ TIntroStepTarget IntroStepTarget(TIntro_Steps Tour, int Step) {
     }
   case isChangeView:
     if (Step == 0)
-      return {QStringLiteral("ToolButton3"), tables->IntroHintProfileView, adRightToLeft, true};
+      return {QStringLiteral("IconSize3"), tables->IntroHintProfileView, adRightToLeft, true};
     return {};
   case isOpenLog:
     if (Step == 0)
-      return {QStringLiteral("ViewLog2"), tables->IntroHintReports, adLeftToRight, true};
+      return {QStringLiteral("ViewLog1"), tables->IntroHintReports, adLeftToRight, true};
     return {};
   case isProfileGroups:
     if (Step == 0)
@@ -109,7 +109,7 @@ TIntroTour::TIntroTour(THooks Hooks) : FHooks(std::move(Hooks)) {
   // The view command of the main window moves the tour from its view step
   // to the log.
   if (QWidget *main = MainWindow())
-    for (const char *name : {"ToolButton3", "IconSize3", "Image6"}) {
+    for (const char *name : {"IconSize3", "Image6"}) {
       const QString objectName = QLatin1String(name);
       if (auto *action = main->findChild<QAction *>(objectName))
         connect(action, &QAction::triggered, this, &TIntroTour::ViewChanged);

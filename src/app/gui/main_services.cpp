@@ -175,8 +175,7 @@ std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
   hooks.OpenWebsite = [&Window] { Window.OpenWebsite(); };
   hooks.VersionText = [] { return BuildVersionString(false, false); };
   hooks.CheckCommandEnabled = [&Window](bool Enabled) {
-    if (auto *action = Window.findChild<QAction *>(QStringLiteral("CheckForUpdates1")))
-      action->setEnabled(Enabled);
+    Window.Controls().CheckForUpdates1->setEnabled(Enabled);
   };
   hooks.OpenUpdateOptions = [&Window] {
     TFormOptions *options = TFormOptions::Instance(&Window);
@@ -216,9 +215,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
            ProgramExiting.load();
   };
   log.SetProfileHasLogs = [window](bool HasLogs) {
-    for (const char *name : {"DeleteLogForProfile1", "DeleteLogForProfile2"})
-      if (auto *action = window->findChild<QAction *>(QLatin1String(name)))
-        action->setEnabled(HasLogs);
+    window->Controls().DeleteLogForProfile1->setEnabled(HasLogs);
   };
   log.IsSelectedProfile = [window](const QString &GUID) {
     return window->Profiles().IsSelectedProfileGUID(GUID);
@@ -352,12 +349,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
     window->Profiles().CaptureProfileListLayout(Options);
   };
   settings.Layout = FPlacements.get();
-  RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
-    if (auto *main = qobject_cast<TKovraMainForm *>(Form))
-      main->ApplyCaptions();
-  });
   TTranslateFormHooks translation;
-  translation.HiddenInTray = [window] { return window->HiddenInTray(); };
   translation.SetProgramCaptions = [window] { window->SetProgramCaptions(); };
   SetTranslateFormHooks(translation);
   // The about window, the update check and the periodic checker.

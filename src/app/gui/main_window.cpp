@@ -27,6 +27,7 @@
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/shortcut_text.h"
+#include "language/gui/translate_form.h"
 #include "language/main_window_strings.h"
 #include "language/message_dialogs.h"
 #include "language/text_source.h"
@@ -81,11 +82,6 @@ constexpr int kAfterWorkersCloseWaitMs = 10000;
 // The first paint's event (the window's own message number 1025).
 const QEvent::Type kFirstPaintEvent = static_cast<QEvent::Type>(QEvent::User + 1025);
 
-// Names of the side-bar images and their tool-bar twins (Image5 is the
-// details panel's toggle).
-const char *const kSideImages[] = {"Image1", "Image2", "Image3", "Image4",
-                                   "Image6", "Image7", "Image8", "Image9"};
-
 } // namespace
 
 // ---------------------------------------------------------------- main window
@@ -95,15 +91,18 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   SetProgramMainWindow(this);
   setObjectName(QStringLiteral("KovraMainForm"));
   setProperty("windowClass", QString(DiffVariables::MainFormClassName));
+  // The window's caption procedure, for the translation of every window.
+  RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), [](int, QWidget *Form) {
+    if (auto *main = qobject_cast<TKovraMainForm *>(Form))
+      main->ApplyCaptions();
+  });
   // The window icon before the progress view takes it as its plain icon.
   setWindowIcon(TDataModulImageLists::Instance().ProgramIcon(false));
   BuildMenus();
   BuildControls();
   BuildTray();
-  FLayout = new TMainWindowLayout(*this);
-  FProgressView = std::make_unique<TMainWindowProgressView>(
-      *this, FProgress, findChild<QWidget *>(QStringLiteral("Panel3")),
-      findChild<QWidget *>(QStringLiteral("Panel22")), FTray);
+  FLayout = new TMainWindowLayout(*this, FControls);
+  FProgressView = std::make_unique<TMainWindowProgressView>(*this, FControls);
   // The details window's buttons and its close during a run act as the
   // window's own run controls do.
   TFormProgressDetails &details = FProgressView->Details();
@@ -112,21 +111,20 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   details.RunActive = [this] { return ProfileRunning(); };
 
   // The shortcuts of the zoom entries (the numpad twins stay hidden).
-  auto find = [this](const char *Name) { return findChild<QAction *>(QLatin1String(Name)); };
-  find("ZoomBigger")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
-  find("ZoomBiggerGhostItemNumpad")
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus));
-  find("ZoomSmaller")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-  find("ZoomSmallerGhostItemNumpad")
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus));
-  find("ZoomDefault")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-  find("ShowConsole1")->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  const TMainWindowControls &c = FControls;
+  c.ZoomBigger->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+  c.ZoomBiggerGhostItemNumpad->setShortcut(
+      QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus));
+  c.ZoomSmaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  c.ZoomSmallerGhostItemNumpad->setShortcut(
+      QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus));
+  c.ZoomDefault->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  c.ShowConsole1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   // Elevated restarts do not exist here (the programs never run as root
   // windows), so the entry stays hidden.
-  find("RestartWithAdminRights1")->setVisible(false);
-  find("SetSilentMode1")->setEnabled(false);
-  find("SetSilentMode2")->setEnabled(false);
-  FProgress->setVisible(false);
+  c.RestartWithAdminRights1->setVisible(false);
+  c.SetSilentMode1->setEnabled(false);
+  c.ProgressBar1->setVisible(false);
   ApplyReadOnlyMode();
 
   FTimerCloseProgramAfterProfile = new QTimer(this);
@@ -159,16 +157,7 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   FWatches->ProgramStart = Clock::Now();
   FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
   FWatches->StartTimer();
-  TMainWindowProfilesControls controls;
-  controls.Tabs = FTabs;
-  controls.Details = FDetails;
-  controls.DetailsPanel = findChild<QWidget *>(QStringLiteral("Panel1"));
-  controls.Status0 = FStatus0;
-  controls.Status1 = FStatus1;
-  controls.NextRunLabel = FNextRunLabel;
-  controls.Search = FSearch;
-  controls.BottomRow = FBottomRow;
-  FProfiles->Attach(controls);
+  FProfiles->Attach(FControls);
   FDrives = std::make_unique<TzkXDeviceChangeNotifier>();
   connect(FDrives.get(), &TzkXDeviceChangeNotifier::OnDeviceMounted, this,
           [this](const QString &MountPoint, const QString &) { DriveConnected(MountPoint); });
@@ -204,470 +193,24 @@ TKovraMainForm::~TKovraMainForm() {
 }
 
 TKvTabs *TKovraMainForm::GroupTabs() const {
-  return FTabs;
+  return FControls.KvTabs1;
 }
 
 TKovraMainForm *TKovraMainForm::Instance() {
   return gInstance;
 }
 
-QAction *TKovraMainForm::Act(const char *Name, QMenu *Menu, int Tag) {
-  auto *action = new QAction(this);
-  action->setObjectName(QLatin1String(Name));
-  action->setProperty("Tag", Tag);
-  if (Menu)
-    Menu->addAction(action);
-  return action;
-}
-
-void TKovraMainForm::BuildMenus() {
-  auto menu = [this](QWidget *Parent, const char *Name) {
-    auto *m = new QMenu(Parent);
-    m->setObjectName(QLatin1String(Name));
-    m->menuAction()->setObjectName(QLatin1String(Name) + QStringLiteral("Action"));
-    if (auto *bar = qobject_cast<QMenuBar *>(Parent))
-      bar->addMenu(m);
-    else if (auto *parentMenu = qobject_cast<QMenu *>(Parent))
-      parentMenu->addMenu(m);
-    return m;
-  };
-  QMenuBar *bar = menuBar();
-  bar->setObjectName(QStringLiteral("MainMenu1"));
-
-  QMenu *file = menu(bar, "File1");
-  connect(Act("SetSilentMode1", file), &QAction::triggered, this,
-          &TKovraMainForm::SilentModeCommand);
-  connect(Act("MinimizeToTray", file), &QAction::triggered, this,
-          [this] { programShowHide(true, false); });
-  connect(Act("RestartProgram1", file), &QAction::triggered, this,
-          [this] { programRestart(false); });
-  connect(Act("RestartWithAdminRights1", file, 1), &QAction::triggered, this,
-          [this] { programRestart(true); });
-  file->addSeparator();
-  connect(Act("CloseProgram", file), &QAction::triggered, this,
-          [this] { programClose(TCloseSender::CloseCommand); });
-
-  QMenu *edit = menu(bar, "EditMenu1");
-  connect(Act("ShowConsole1", edit), &QAction::triggered, this,
-          [this] { ShowBottomBar(TMainWindowLayout::BottomBarConsole); });
-  Act("ReloadProfiles1", edit);
-  Act("SelectAllProfiles1", edit);
-  connect(Act("PauseResumeAllProfiles1", edit), &QAction::triggered, this,
-          [this] { ToggleAllWatches(true); });
-  Act("ResetErrorFlagForAll1", edit);
-  Act("Options1", edit);
-
-  QMenu *profile = menu(bar, "ProfileMenu1");
-  for (const char *name : {"NewProfile1", "StartCopy1", "CancelProfile1"})
-    Act(name, profile);
-  Act("RenameProfile1", profile, 1);
-  for (const char *name :
-       {"DuplicateProfile1", "DeleteProfile1", "PauseResumeProfile1", "ActivateDeactivateProfile1",
-        "ShowPreview2", "ResetErrorFlag1", "DeleteLogForProfile1"})
-    Act(name, profile);
-  Act("ShowSourceDir1", profile, 0);
-  Act("ShowDestinationDir1", profile, 1);
-  QMenu *group1 = menu(profile, "ProfileGroup1");
-  Act("NewProfileGroup1", group1);
-  Act("DeleteProfileGroup1", group1);
-  Act("RenameProfileGroup1", group1, 1);
-  QMenu *tabs1 = menu(group1, "TabPosition1");
-  Act("Top1", tabs1, 0);
-  Act("Bottom1", tabs1, 1);
-  QMenu *shortcut2 = menu(profile, "CreateDeleteShortCut2");
-  QMenu *desktop2 = menu(shortcut2, "ShortCutDesktop2");
-  Act("CreateShortCut3", desktop2, 0);
-  Act("DeleteShortCut3", desktop2, 0);
-  QMenu *start2 = menu(shortcut2, "ShortCutStartMenu2");
-  start2->menuAction()->setProperty("Tag", 1);
-  Act("CreateShortCut4", start2, 1);
-  Act("DeleteShortCut4", start2, 1);
-  Act("Properties1", profile);
-
-  QMenu *tools = menu(bar, "Tools1");
-  for (const char *name : {"ImportProfiles1", "ExportProfiles1"})
-    Act(name, tools);
-  connect(Act("QuickCopy1", tools), &QAction::triggered, this, [this] { ShowQuickCopy(); });
-
-  QMenu *view = menu(bar, "View1");
-  QMenu *toolbarPos = menu(view, "ToolBarPosition");
-  for (const char *name : {"ToolBarPositionTop", "ToolBarPositionLeft", "ToolBarPositionNone"}) {
-    QAction *position = Act(name, toolbarPos, int(toolbarPos->actions().size()));
-    position->setCheckable(true);
-    connect(position, &QAction::triggered, this, [this, position] {
-      GUIOptions.FToolBarPosition =
-          static_cast<TToolBarPosition>(position->property("Tag").toInt());
-      FLayout->ApplyToolBarPosition();
-    });
-  }
-  Act("ProfileGroupsVisible", view)->setCheckable(true);
-  QAction *statusBarVisible = Act("StatusBarVisible", view);
-  statusBarVisible->setCheckable(true);
-  connect(statusBarVisible, &QAction::triggered, this,
-          [this] { FLayout->ShowHideStatusBar(true); });
-  connect(Act("IconSize3", view), &QAction::triggered, this,
-          [this] { FProfiles->ToggleDetailsSidebar(); });
-  connect(Act("FindProfile1", view), &QAction::triggered, this,
-          [this] { ShowBottomBar(TMainWindowLayout::BottomBarSearch); });
-  QMenu *zoom = menu(view, "Zoom1");
-  Act("ZoomBigger", zoom);
-  Act("ZoomBiggerGhostItemNumpad", zoom)->setVisible(false);
-  Act("ZoomSmaller", zoom);
-  Act("ZoomSmallerGhostItemNumpad", zoom)->setVisible(false);
-  Act("ZoomDefault", zoom);
-  Act("ViewLog1", view);
-
-  QMenu *help = menu(bar, "Help1");
-  for (const char *name : {"Statistic1", "ShowFirstStartDialog1", "Contact1"})
-    Act(name, help);
-  connect(Act("Website1", help), &QAction::triggered, this, &TKovraMainForm::OpenWebsite);
-  connect(Act("CheckForUpdates1", help, 1), &QAction::triggered, this,
-          &TKovraMainForm::CheckForUpdates);
-  connect(Act("About2", help, 0), &QAction::triggered, this, [this] {
-    if (Updates.ShowAbout)
-      Updates.ShowAbout();
-  });
-  connect(Act("HelpOpen", help, 2), &QAction::triggered, this, [] { StartHelpViewer(QString()); });
-
-  // The run drop-down.
-  QMenu *popup1 = menu(this, "PopupMenu1");
-  for (const char *name : {"StartCopy3", "RunAllProfilesInGroup1",
-                           "RunAllScheduledProfilesInGroup1", "RunAllManualProfilesInGroup1"})
-    Act(name, popup1);
-
-  // The profile list's pop-up.
-  QMenu *popup2 = menu(this, "PopupMenu2");
-  for (const char *name : {"NewProfile2", "StartCopy2", "CancelProfile2"})
-    Act(name, popup2);
-  Act("RenameProfile2", popup2, 1);
-  for (const char *name :
-       {"DuplicateProfile2", "DeleteProfile2", "PauseResumeProfile2", "ActivateDeactivateProfile2",
-        "ShowPreview1", "ResetErrorFlag2", "DeleteLogForProfile2"})
-    Act(name, popup2);
-  Act("ShowSourceDir2", popup2, 0);
-  Act("ShowDestinationDir2", popup2, 1);
-  QMenu *group2 = menu(popup2, "ProfileGroup2");
-  Act("NewProfileGroup3", group2);
-  Act("DeleteProfileGroup3", group2);
-  Act("RenameProfileGroup3", group2, 1);
-  QMenu *tabs3 = menu(group2, "TabPosition3");
-  Act("Top3", tabs3, 0);
-  Act("Bottom3", tabs3, 1);
-  QMenu *shortcut1 = menu(popup2, "CreateDeleteShortCut1");
-  QMenu *desktop1 = menu(shortcut1, "ShortCutDesktop1");
-  Act("CreateShortCut1", desktop1, 0);
-  Act("DeleteShortCut1", desktop1, 0);
-  QMenu *start1 = menu(shortcut1, "ShortCutStartMenu1");
-  Act("CreateShortCut2", start1, 1);
-  Act("DeleteShortCut2", start1, 1);
-  Act("Properties2", popup2);
-
-  // The tray's pop-up.
-  QMenu *popup3 = menu(this, "PopupMenu3");
-  QAction *showHide = Act("ShowHide", popup3);
-  popup3->setDefaultAction(showHide);
-  connect(showHide, &QAction::triggered, this, [this] { programShowHide(true, false); });
-  Act("Options2", popup3);
-  connect(Act("SetSilentMode2", popup3), &QAction::triggered, this,
-          &TKovraMainForm::SilentModeCommand);
-  menu(popup3, "ProfilesTrayMenu1");
-  Act("ViewLog3", popup3);
-  connect(Act("Website2", popup3), &QAction::triggered, this, &TKovraMainForm::OpenWebsite);
-  connect(Act("About3", popup3, 0), &QAction::triggered, this, [this] {
-    if (Updates.ShowAbout)
-      Updates.ShowAbout();
-  });
-  QMenu *exitAnd = menu(popup3, "ExitAppAnd");
-  connect(Act("WindowsLogout1", exitAnd, 0), &QAction::triggered, this,
-          [this] { programExitWindows(0); });
-  connect(Act("WindowsShutdown1", exitAnd, 1), &QAction::triggered, this,
-          [this] { programExitWindows(1); });
-  connect(Act("WindowsRestart1", exitAnd, 2), &QAction::triggered, this,
-          [this] { programExitWindows(2); });
-  connect(Act("ExitProgram1", popup3), &QAction::triggered, this,
-          [this] { programClose(TCloseSender::CloseCommand); });
-
-  QMenu *popup4 = menu(this, "PopupMenu4");
-  Act("NewProfileGroup2", popup4);
-  Act("DeleteProfileGroup2", popup4);
-  Act("RenameProfileGroup2", popup4, 1);
-  QMenu *tabs2 = menu(popup4, "TabPosition2");
-  Act("Top2", tabs2, 0);
-  Act("Bottom2", tabs2, 1);
-
-  QMenu *popup5 = menu(this, "PopupMenu5");
-  Act("DeleteProfile4", popup5);
-  Act("RestoreProfiles1", popup5);
-  Act("Properties4", popup5);
-}
-
-void TKovraMainForm::BuildControls() {
-  auto *toolBar = addToolBar(QString());
-  toolBar->setObjectName(QStringLiteral("ToolBar1"));
-  for (const char *name : {"NewProfile3", "DeleteProfile3", "Properties3", "ShowPreview3",
-                           "ToolButton3", "ToolButton10", "StartCopyDropDown", "ViewLog2"})
-    toolBar->addAction(Act(name, nullptr));
-  connect(findChild<QAction *>(QStringLiteral("ToolButton3")), &QAction::triggered, this,
-          [this] { FProfiles->ToggleDetailsSidebar(); });
-  findChild<QAction *>(QStringLiteral("StartCopyDropDown"))
-      ->setMenu(findChild<QMenu *>(QStringLiteral("PopupMenu1")));
-  // The run's controls close the tool bar at its right end while a profile
-  // runs: pause or resume, stop the running profile, cancel the queue.
-  auto *toolBarGap = new QWidget(toolBar);
-  toolBarGap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  toolBar->addWidget(toolBarGap);
-  auto *runControls = new QWidget(toolBar);
-  runControls->setObjectName(QStringLiteral("Panel3"));
-  auto *runControlsLayout = new QHBoxLayout(runControls);
-  runControlsLayout->setContentsMargins(0, 0, 0, 0);
-  auto *runToolBar = new QToolBar(runControls);
-  runToolBar->setObjectName(QStringLiteral("ToolBar2"));
-  for (const char *name : {"ToolButton2", "ToolButton5", "ToolButton6"})
-    runToolBar->addAction(Act(name, nullptr));
-  connect(findChild<QAction *>(QStringLiteral("ToolButton2")), &QAction::triggered, this,
-          &TKovraMainForm::PauseResumeCopy);
-  connect(findChild<QAction *>(QStringLiteral("ToolButton6")), &QAction::triggered, this,
-          &TKovraMainForm::CancelQueue);
-  runControlsLayout->addWidget(runToolBar);
-  toolBar->addWidget(runControls);
-
-  auto *central = new QWidget(this);
-  auto *outer = new QVBoxLayout(central);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto *row = new QHBoxLayout();
-  outer->addLayout(row, 1);
-
-  // The tool bar at the left: the side bar's images and the run's images.
-  auto *leftToolBar = new QWidget(central);
-  leftToolBar->setObjectName(QStringLiteral("Panel7"));
-  auto *leftLayout = new QVBoxLayout(leftToolBar);
-  leftLayout->setContentsMargins(0, 0, 0, 0);
-  auto *sideBar = new QWidget(leftToolBar);
-  sideBar->setObjectName(QStringLiteral("Panel16"));
-  leftLayout->addWidget(sideBar);
-  auto *sideLayout = new QVBoxLayout(sideBar);
-  for (const char *name : kSideImages) {
-    auto *button = new QToolButton(sideBar);
-    button->setObjectName(QLatin1String(name));
-    button->setCursor(Qt::PointingHandCursor);
-    sideLayout->addWidget(button);
-  }
-  auto *runBar = new QWidget(sideBar);
-  runBar->setObjectName(QStringLiteral("Panel22"));
-  auto *runLayout = new QVBoxLayout(runBar);
-  // The run's images line up with the side bar's, so the bar keeps its width.
-  runLayout->setContentsMargins(0, 0, 0, 0);
-  for (const char *name : {"Image10", "Image11", "Image12"}) {
-    auto *button = new QToolButton(runBar);
-    button->setObjectName(QLatin1String(name));
-    button->setCursor(Qt::PointingHandCursor);
-    runLayout->addWidget(button);
-  }
-  sideLayout->addWidget(runBar);
-  sideLayout->addStretch();
-  row->addWidget(leftToolBar);
-
-  auto *listColumn = new QVBoxLayout();
-  listColumn->setObjectName(QStringLiteral("ListColumn"));
-  FTabs = new TKvTabs(central);
-  FTabs->setObjectName(QStringLiteral("KvTabs1"));
-  listColumn->addWidget(FTabs);
-  FProfiles = new TMainWindowProfiles(*this);
-  FProfileList = FProfiles->View();
-  listColumn->addWidget(FProfileList, 1);
-  row->addLayout(listColumn, 1);
-
-  // The details panel: its toggle lies at its left edge, over the margin
-  // the tree leaves free, and stays when the panel folds to it.
-  auto *detailsPanel = new QWidget(central);
-  detailsPanel->setObjectName(QStringLiteral("Panel1"));
-  auto *toggle = new QWidget(detailsPanel);
-  toggle->setObjectName(QStringLiteral("Panel8"));
-  toggle->setFixedSize(20, 48);
-  auto *toggleImage = new QToolButton(toggle);
-  toggleImage->setObjectName(QStringLiteral("Image5"));
-  toggleImage->setAutoRaise(true);
-  toggleImage->setCursor(Qt::PointingHandCursor);
-  toggleImage->setGeometry(toggle->rect());
-  auto *detailsLayout = new QHBoxLayout(detailsPanel);
-  detailsLayout->setContentsMargins(toggle->width() + 5, 0, 0, 0);
-  FDetails = new QTreeWidget(detailsPanel);
-  FDetails->setObjectName(QStringLiteral("VSTProfileDetails"));
-  FDetails->setColumnCount(3);
-  detailsLayout->addWidget(FDetails);
-  row->addWidget(detailsPanel);
-
-  // The bottom bar slides over the list's bottom edge from below the
-  // window; the search panel and the console panel lie on top of each other.
-  FBottomRow = new QWidget(central);
-  FBottomRow->setObjectName(QStringLiteral("Panel4"));
-  FBottomRow->setFixedHeight(40);
-  FBottomRow->setAutoFillBackground(true);
-  auto *searchPanel = new QWidget(FBottomRow);
-  searchPanel->setObjectName(QStringLiteral("Panel5"));
-  auto *search = new QHBoxLayout(searchPanel);
-  search->setContentsMargins(6, 6, 6, 6);
-  FSearchLabel = new TKvHTMLLabel(searchPanel);
-  FSearchLabel->setObjectName(QStringLiteral("KvHTMLLabel1"));
-  search->addWidget(FSearchLabel, 0, Qt::AlignVCenter);
-  FSearch = new QLineEdit(searchPanel);
-  FSearch->setObjectName(QStringLiteral("Edit2"));
-  search->addWidget(FSearch);
-  FSearch->installEventFilter(this);
-  auto *consolePanel = new QWidget(FBottomRow);
-  consolePanel->setObjectName(QStringLiteral("Panel9"));
-  auto *console = new QHBoxLayout(consolePanel);
-  console->setContentsMargins(6, 6, 6, 6);
-  FConsole = new TKvEdit(consolePanel);
-  FConsole->setObjectName(QStringLiteral("KvEdit1"));
-  FConsole->SetTextHintAlwaysVisible(true);
-  console->addWidget(FConsole);
-  connect(FConsole, &QLineEdit::textChanged, this, [this] {
-    // After the change event, as the proposal may change the text again.
-    QTimer::singleShot(0, this, &TKovraMainForm::ConsoleParseInput);
-  });
-  setCentralWidget(central);
-
-  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-  FStatus0 = new QLabel(this);
-  FStatus0->setObjectName(QStringLiteral("StatusPanel0"));
-  FStatus1 = new QLabel(this);
-  FStatus1->setObjectName(QStringLiteral("StatusPanel1"));
-  FNextRunLabel = new QLabel(this);
-  FNextRunLabel->setObjectName(QStringLiteral("Label5"));
-  FProgress = new QProgressBar(this);
-  FProgress->setObjectName(QStringLiteral("ProgressBar1"));
-  statusBar()->addWidget(FStatus0);
-  statusBar()->addWidget(FStatus1, 1);
-  statusBar()->addPermanentWidget(FProgress);
-  statusBar()->addPermanentWidget(FNextRunLabel);
-}
-
-void TKovraMainForm::BuildTray() {
-  // Without a tray the window is the only way back: hiding to the tray then
-  // minimises instead.
-  if (!QSystemTrayIcon::isSystemTrayAvailable())
-    return;
-  FTray = new QSystemTrayIcon(this);
-  FTray->setObjectName(QStringLiteral("TrayIcon1"));
-  FTray->setIcon(TDataModulImageLists::Instance().ProgramIcon(SilentMode()));
-  FTray->setToolTip(QString(DiffVariables::ProductTitle));
-  FTray->setContextMenu(findChild<QMenu *>(QStringLiteral("PopupMenu3")));
-  connect(FTray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason R) {
-    if (R == QSystemTrayIcon::DoubleClick)
-      programShowHide(true, false);
-  });
-  // "Hide the system tray icon" holds from the start.
-  FTray->setVisible(!ProgramOptions.FHideSysIcon);
-}
-
 void TKovraMainForm::ApplyReadOnlyMode() {
   const bool enabled = !StartUpState().ReadOnlyMode;
-  static const char *const changing[] = {
-      "NewProfile1",         "NewProfile2",         "NewProfile3",           "Properties1",
-      "Properties2",         "Properties3",         "Properties4",           "DeleteProfile1",
-      "DeleteProfile2",      "DeleteProfile3",      "DeleteProfile4",        "RestoreProfiles1",
-      "DuplicateProfile1",   "DuplicateProfile2",   "NewProfileGroup1",      "NewProfileGroup2",
-      "NewProfileGroup3",    "RenameProfileGroup1", "RenameProfileGroup2",   "RenameProfileGroup3",
-      "DeleteProfileGroup1", "DeleteProfileGroup2", "DeleteProfileGroup3",   "ImportProfiles1",
-      "ResetErrorFlag1",     "ResetErrorFlag2",     "ResetErrorFlagForAll1", "DeleteLogForProfile1",
-      "DeleteLogForProfile2"};
-  for (const char *name : changing)
-    if (QAction *action = findChild<QAction *>(QLatin1String(name)))
-      action->setEnabled(enabled);
-  for (const char *name : {"Image1", "Image2", "Image3"})
-    if (QWidget *image = findChild<QWidget *>(QLatin1String(name)))
-      image->setEnabled(enabled);
-}
-
-void TKovraMainForm::ApplyCaptions() {
-  const auto t = MainFormStrings();
-  // Captions of entries with a shortcut carry its text in our key names.
-  auto set = [this](const char *Name, const QString &Text) {
-    if (QAction *a = findChild<QAction *>(QLatin1String(Name)))
-      SetActionCaption(a, Text);
-    else if (QMenu *m = findChild<QMenu *>(QLatin1String(Name)))
-      m->setTitle(Text);
-  };
-  auto text = [this](const char *Name) {
-    if (QAction *a = findChild<QAction *>(QLatin1String(Name)))
-      return ActionCaption(a);
-    if (QMenu *m = findChild<QMenu *>(QLatin1String(Name)))
-      return m->title();
-    return QString();
-  };
-  auto copy = [&](const char *Target, const char *Source) { set(Target, text(Source)); };
-  FDetails->setHeaderLabels({QString(), t->DetailsColumn1, t->DetailsColumn2});
-  // Every field named after a control is that control's caption.
-  t->VisitFields(
-      [&set](const QString &Name, const QString &Text) { set(Name.toLatin1().constData(), Text); });
-  // The update check reads as the updater names it.
-  set("CheckForUpdates1", UpdaterStrings()->CheckForUpdates);
-  copy("RenameProfile1", "RenameProfile2");
-  copy("PauseResumeProfile1", "PauseResumeProfile2");
-  copy("DeleteLogForProfile1", "DeleteLogForProfile2");
-  copy("CreateDeleteShortCut2", "CreateDeleteShortCut1");
-  copy("ShortCutDesktop2", "ShortCutDesktop1");
-  copy("ShortCutStartMenu2", "ShortCutStartMenu1");
-  for (const char *pair : {"CreateShortCut3", "CreateShortCut4", "CreateShortCut2"})
-    copy(pair, "CreateShortCut1");
-  for (const char *pair : {"DeleteShortCut3", "DeleteShortCut4", "DeleteShortCut2"})
-    copy(pair, "DeleteShortCut1");
-  copy("NewProfile2", "NewProfile1");
-  copy("DuplicateProfile2", "DuplicateProfile1");
-  copy("ShowPreview1", "ShowPreview2");
-  copy("ResetErrorFlag2", "ResetErrorFlag1");
-  copy("ShowSourceDir2", "ShowSourceDir1");
-  copy("ShowDestinationDir2", "ShowDestinationDir1");
-  copy("ProfileGroup2", "ProfileGroup1");
-  for (const char *suffix : {"2", "3"}) {
-    for (const char *base : {"NewProfileGroup", "DeleteProfileGroup", "RenameProfileGroup",
-                             "TabPosition", "Top", "Bottom"})
-      set((QByteArray(base) + suffix).constData(), text((QByteArray(base) + "1").constData()));
-  }
-  copy("Properties2", "Properties1");
-  copy("Properties4", "Properties1");
-  copy("Options2", "Options1");
-  copy("ViewLog3", "ViewLog1");
-  copy("Website2", "Website1");
-  copy("About3", "About2");
-  copy("ExitProgram1", "CloseProgram");
-  FSearchLabel->SetCaption(t->KvHTMLLabel1);
-  auto hint = [this](const char *Name, const QString &Hint) {
-    if (QAction *a = findChild<QAction *>(QLatin1String(Name)))
-      a->setToolTip(Hint);
-    else if (QWidget *w = findChild<QWidget *>(QLatin1String(Name)))
-      w->setToolTip(Hint);
-  };
-  hint("NewProfile3", t->NewProfile3Hint);
-  hint("Properties3", t->Properties3Hint);
-  hint("ShowPreview3", t->ShowPreview3Hint);
-  hint("Image1", t->NewProfile3Hint);
-  hint("Image3", t->Properties3Hint);
-  hint("Image4", t->ShowPreview3Hint);
-  hint("Image5", t->IconSize3);
-  SetProgramCaptions();
-  // The status bar, the next-run label, the selection's menu captions and
-  // the details rows are texts too: they follow the language at once, not
-  // at the next change of the selection.
-  FProfiles->profileSelectionChanged();
-}
-
-void TKovraMainForm::SetProgramCaptions() {
-  if (QAction *showHide = findChild<QAction *>(QStringLiteral("ShowHide")))
-    showHide->setText(HiddenInTrayFlag ? GeneralTables()->sShow : GeneralTables()->sHide);
-  const auto general = GeneralStrings();
-  const QString silentEntry = general->ActivateDeactiveSilentMode[SilentMode() ? 1 : 0];
-  for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
-    if (QAction *a = findChild<QAction *>(QLatin1String(name)))
-      a->setText(silentEntry);
-  QString title = QString(DiffVariables::ProductTitle);
-  if (SilentMode())
-    title += QStringLiteral(" - ") + general->SilentMode;
-  setWindowTitle(title);
-  TTrayIconUtils::SetHintTitle(title);
-  if (FTray)
-    FTray->setIcon(TDataModulImageLists::Instance().ProgramIcon(SilentMode()));
+  const TMainWindowControls &c = FControls;
+  for (QAction *changing :
+       {c.NewProfile1, c.Properties1, c.Properties4, c.DeleteProfile1, c.DeleteProfile4,
+        c.RestoreProfiles1, c.DuplicateProfile1, c.NewProfileGroup1, c.RenameProfileGroup1,
+        c.DeleteProfileGroup1, c.ImportProfiles1, c.ResetErrorFlag1, c.ResetErrorFlagForAll1,
+        c.DeleteLogForProfile1})
+    changing->setEnabled(enabled);
+  for (QToolButton *image : {c.Image1, c.Image2, c.Image3})
+    image->setEnabled(enabled);
 }
 
 bool TKovraMainForm::SilentMode() const {
@@ -1044,10 +587,11 @@ void TKovraMainForm::ShowBottomBar(int Kind) {
 // ---------------------------------------------------------------- keys
 
 bool TKovraMainForm::HandleTabKeys(QKeyEvent *Event) {
-  if (!(Event->modifiers() & Qt::ControlModifier) || !FTabs || focusWidget() == FConsole)
+  TKvTabs *tabs = FControls.KvTabs1;
+  if (!(Event->modifiers() & Qt::ControlModifier) || !tabs || focusWidget() == FControls.KvEdit1)
     return false;
-  const int count = FTabs->TabCount();
-  const int index = FTabs->TabIndex();
+  const int count = tabs->TabCount();
+  const int index = tabs->TabIndex();
   const int key = Event->key();
   int target = -2;
   if (key == Qt::Key_Tab)
@@ -1065,40 +609,42 @@ bool TKovraMainForm::HandleTabKeys(QKeyEvent *Event) {
   else
     return false;
   if (target >= 0 && target != index)
-    FTabs->SetTabIndex(target);
+    tabs->SetTabIndex(target);
   return true;
 }
 
 // The console's proposal: the rest of the switch or value being typed.
 void TKovraMainForm::ConsoleParseInput() {
-  FConsole->SetTextHint(QString());
-  if (FConsole->text().trimmed().isEmpty())
+  TKvEdit *console = FControls.KvEdit1;
+  console->SetTextHint(QString());
+  if (console->text().trimmed().isEmpty())
     return;
-  int caret = FConsole->cursorPosition();
-  const QString folded = CollapseDoubleBlanks(FConsole->text(), caret);
-  if (folded != FConsole->text()) {
-    QSignalBlocker block(FConsole);
-    FConsole->setText(folded);
-    FConsole->setCursorPosition(caret);
+  int caret = console->cursorPosition();
+  const QString folded = CollapseDoubleBlanks(console->text(), caret);
+  if (folded != console->text()) {
+    QSignalBlocker block(console);
+    console->setText(folded);
+    console->setCursorPosition(caret);
   }
-  FConsole->SetTextHint(ProposeConsoleHint(folded));
+  console->SetTextHint(ProposeConsoleHint(folded));
 }
 
 // Alt+Right takes the shown rest of the proposal, Enter submits the line,
 // Escape closes the console row.
 bool TKovraMainForm::ConsoleKey(QKeyEvent *Event) {
+  TKvEdit *console = FControls.KvEdit1;
   if (Event->key() == Qt::Key_Right && (Event->modifiers() & Qt::AltModifier)) {
-    const QString rest = FConsole->TextHintText();
+    const QString rest = console->TextHintText();
     if (!rest.isEmpty()) {
-      FConsole->setText(FConsole->text() + rest);
-      FConsole->setCursorPosition(FConsole->text().size());
+      console->setText(console->text() + rest);
+      console->setCursorPosition(console->text().size());
     }
     return true;
   }
   if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-    const QString command = FConsole->text().trimmed();
+    const QString command = console->text().trimmed();
     if (!command.isEmpty()) {
-      FConsole->clear();
+      console->clear();
       ProcessCommandText(command);
     }
     return true;
@@ -1113,13 +659,13 @@ bool TKovraMainForm::ConsoleKey(QKeyEvent *Event) {
 
 bool TKovraMainForm::eventFilter(QObject *Watched, QEvent *Event) {
   if (Event->type() == QEvent::KeyPress) {
-    if (Watched == FConsole && ConsoleKey(static_cast<QKeyEvent *>(Event)))
+    if (Watched == FControls.KvEdit1 && ConsoleKey(static_cast<QKeyEvent *>(Event)))
       return true;
     auto *widget = qobject_cast<QWidget *>(Watched);
-    if (widget && widget != FConsole && widget->window() == this &&
+    if (widget && widget != FControls.KvEdit1 && widget->window() == this &&
         HandleTabKeys(static_cast<QKeyEvent *>(Event)))
       return true;
-    if (Watched == FSearch && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape) {
+    if (Watched == FControls.Edit2 && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape) {
       if (FLayout->BottomBarShown())
         FLayout->Toggle(TMainWindowLayout::BottomBarSearch, true);
       return true;
@@ -1183,8 +729,7 @@ void TKovraMainForm::FirstPaintInit() {
   if (!notLoaded.isEmpty() && !ProgramExiting && !SilentMode() && Dialogs.ShowProfilesNotLoaded)
     Dialogs.ShowProfilesNotLoaded(ProfilesNotLoadedText(
         MaxProfileCount, ProfileList().Count() + int(notLoaded.size()), notLoaded));
-  for (const char *name : {"SetSilentMode1", "SetSilentMode2"})
-    findChild<QAction *>(QLatin1String(name))->setEnabled(true);
+  FControls.SetSilentMode1->setEnabled(true);
   MainFormInitDone = true;
 }
 
@@ -1326,8 +871,8 @@ void TKovraMainForm::programDestroy() {
     DestroyProfileLists();
   TLogsSystem::WriteSystemLog(
       QString(GlobalVars::SysLogProgramClosed).arg(DiffVariables::ProductTitle));
-  if (FTray)
-    FTray->hide();
+  if (FControls.TrayIcon1)
+    FControls.TrayIcon1->hide();
   hide();
   emit ProgramClosed();
   // Queued: a close that happens before the loop runs still ends it. The

@@ -2,12 +2,13 @@
 // places of the profile list and details panel, the status bar, the bottom
 // row with the console and the search, and the tray icon. It owns the
 // program's close: the close reason, the close query and the ordered close.
-// Every control carries its name as object name, so the language's caption
-// tables and the tests find it.
+// Its controls are typed members (main_window_controls.h), made in
+// main_window_build.cpp; its captions are set in main_window_captions.cpp.
 #pragma once
 
 #include "app/command_line.h"
 #include "app/device_change_notifier.h"
+#include "app/gui/main_window_controls.h"
 #include "app/logind_session.h"
 #include "app/profile_runner.h"
 #include "app/profile_watch.h"
@@ -23,17 +24,10 @@
 #include <memory>
 
 class QAction;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QProgressBar;
 class QSystemTrayIcon;
 class QTimer;
-class QTreeView;
-class QTreeWidget;
 class TFormQuickCopy;
-class TKvEdit;
-class TKvHTMLLabel;
 class TKvTabs;
 class TMainWindowLayout;
 class TMainWindowProfiles;
@@ -132,7 +126,9 @@ public:
   TMainWindowUpdates Updates;
   TRunRequests RunRequests;
   TLogindSession *Logind() const { return FLogind; }
-  QSystemTrayIcon *TrayIcon() const { return FTray; }
+  QSystemTrayIcon *TrayIcon() const { return FControls.TrayIcon1; }
+  // The window's commands, menus and controls.
+  const TMainWindowControls &Controls() const { return FControls; }
   // The run queue (installed as the program's queue), the profile watches
   // and the profiles run at program start and end.
   TRunQueue &RunQueue() { return *FRunQueue; }
@@ -199,6 +195,9 @@ public:
 
   // The captions of the main window's table in the language in force.
   void ApplyCaptions();
+  // The run, cancel, delete, activate and restore commands for the number
+  // of selected profiles: singular texts for 0 and 1, plural texts above.
+  void SetMenuCaptions(int SelectedCount);
   // The silent-mode entries and window title.
   void SetProgramCaptions();
   void ShowConsoleRow(bool Show);
@@ -249,20 +248,9 @@ private:
 
   QAction *Act(const char *Name, QMenu *Menu, int Tag = 0);
 
-  QPointer<TKvTabs> FTabs;
+  TMainWindowControls FControls;
   TMainWindowProfiles *FProfiles = nullptr;
-  QTreeView *FProfileList = nullptr;
   QPointer<TFormQuickCopy> FQuickCopy;
-  QTreeWidget *FDetails = nullptr;
-  QProgressBar *FProgress = nullptr;
-  QLabel *FStatus0 = nullptr;
-  QLabel *FStatus1 = nullptr;
-  QLabel *FNextRunLabel = nullptr;
-  QWidget *FBottomRow = nullptr;
-  TKvEdit *FConsole = nullptr;
-  QLineEdit *FSearch = nullptr;
-  TKvHTMLLabel *FSearchLabel = nullptr;
-  QSystemTrayIcon *FTray = nullptr;
   TMainWindowLayout *FLayout = nullptr;
   TLogindSession *FLogind = nullptr;
   QTimer *FDueTimer = nullptr;

@@ -1,6 +1,7 @@
 // The main window's layout (see the header).
 #include "app/gui/main_window_layout.h"
 
+#include "controls/kv_edit.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
 #include "shared/gui/animate_control.h"
@@ -19,6 +20,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 // ---------------------------------------------------------------- texts
 
@@ -44,24 +46,25 @@ QString TStatusBarUtils::RunningText(const QString &ProfileName) {
 
 // ---------------------------------------------------------------- layout
 
-TMainWindowLayout::TMainWindowLayout(QMainWindow &Window) : QObject(&Window), FWindow(Window) {
-  auto find = [&Window](const char *Name) {
-    return Window.findChild<QWidget *>(QLatin1String(Name));
-  };
+TMainWindowLayout::TMainWindowLayout(QMainWindow &Window, const TMainWindowControls &Controls)
+    : QObject(&Window), FWindow(Window) {
   FCentral = Window.centralWidget();
-  FBottomBar = find("Panel4");
-  FSearchPanel = find("Panel5");
-  FConsolePanel = find("Panel9");
-  FSearchEdit = Window.findChild<QLineEdit *>(QStringLiteral("Edit2"));
-  FConsoleEdit = Window.findChild<QLineEdit *>(QStringLiteral("KvEdit1"));
-  FDetailsPanel = find("Panel1");
-  FTogglePanel = find("Panel8");
-  FToggleImage = Window.findChild<QToolButton *>(QStringLiteral("Image5"));
-  FDetailsTree = find("VSTProfileDetails");
-  FToolBar = Window.findChild<QToolBar *>(QStringLiteral("ToolBar1"));
-  FLeftToolBar = find("Panel7");
-  FStatus0 = Window.findChild<QLabel *>(QStringLiteral("StatusPanel0"));
-  FStatus1 = Window.findChild<QLabel *>(QStringLiteral("StatusPanel1"));
+  FBottomBar = Controls.Panel4;
+  FSearchPanel = Controls.Panel5;
+  FConsolePanel = Controls.Panel9;
+  FSearchEdit = Controls.Edit2;
+  FConsoleEdit = Controls.KvEdit1;
+  FDetailsPanel = Controls.Panel1;
+  FTogglePanel = Controls.Panel8;
+  FToggleImage = Controls.Image5;
+  FDetailsTree = Controls.VSTProfileDetails;
+  FToolBar = Controls.ToolBar1;
+  FLeftToolBar = Controls.Panel7;
+  FStatus0 = Controls.StatusPanel0;
+  FStatus1 = Controls.StatusPanel1;
+  FToolBarPositionItems = {Controls.ToolBarPositionTop, Controls.ToolBarPositionLeft,
+                           Controls.ToolBarPositionNone};
+  FStatusBarItem = Controls.StatusBarVisible;
   for (QWidget *watched : {FCentral.data(), FBottomBar.data(), FDetailsPanel.data()})
     if (watched)
       watched->installEventFilter(this);
@@ -230,16 +233,11 @@ void TMainWindowLayout::ApplyToolBarPosition() {
     FToolBar->setVisible(position == tbpTop);
   if (FLeftToolBar)
     FLeftToolBar->setVisible(position == tbpLeft);
-  const struct {
-    const char *Item;
-    TToolBarPosition Position;
-  } items[] = {{"ToolBarPositionTop", tbpTop},
-               {"ToolBarPositionLeft", tbpLeft},
-               {"ToolBarPositionNone", tbpNone}};
-  for (const auto &item : items)
-    if (QAction *action = FWindow.findChild<QAction *>(QLatin1String(item.Item))) {
-      action->setCheckable(true);
-      action->setChecked(item.Position == position);
+  const TToolBarPosition positions[] = {tbpTop, tbpLeft, tbpNone};
+  for (int i = 0; i < 3; ++i)
+    if (QAction *item = FToolBarPositionItems[i]) {
+      item->setCheckable(true);
+      item->setChecked(positions[i] == position);
     }
 }
 
@@ -249,9 +247,9 @@ void TMainWindowLayout::ShowHideStatusBar(bool Toggle) {
   if (Toggle)
     GUIOptions.FShowStatusBar = !GUIOptions.FShowStatusBar;
   FWindow.statusBar()->setVisible(GUIOptions.FShowStatusBar);
-  if (QAction *item = FWindow.findChild<QAction *>(QStringLiteral("StatusBarVisible"))) {
-    item->setCheckable(true);
-    item->setChecked(GUIOptions.FShowStatusBar);
+  if (FStatusBarItem) {
+    FStatusBarItem->setCheckable(true);
+    FStatusBarItem->setChecked(GUIOptions.FShowStatusBar);
   }
 }
 

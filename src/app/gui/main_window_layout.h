@@ -1,16 +1,19 @@
 // The main window's layout: the bottom bar that slides in with the profile
 // search or the command console, the details panel beside the profile list
 // that folds to its toggle, the tool bar's place (top, left or none), and
-// the status bar with its two counters. The main window owns one of these;
-// it finds its parts by their names.
+// the status bar with its two counters. The main window owns one of these
+// and hands it its controls.
 #pragma once
 
+#include "app/gui/main_window_controls.h"
 #include "store/settings_hooks.h"
 
+#include <QAction>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 class QLabel;
@@ -40,7 +43,7 @@ public:
   static constexpr int AnimationMilliseconds = 300;
   static constexpr int AnimationEasing = 3;
 
-  explicit TMainWindowLayout(QMainWindow &Window);
+  TMainWindowLayout(QMainWindow &Window, const TMainWindowControls &Controls);
 
   // The stored layout at the first show: tool bar, status bar, details
   // panel, and the bottom bar hidden.
@@ -115,6 +118,9 @@ private:
   QPointer<QWidget> FLeftToolBar;
   QPointer<QLabel> FStatus0;
   QPointer<QLabel> FStatus1;
+  // The View menu's tool-bar places (top, left, none) and status-bar entry.
+  std::array<QPointer<QAction>, 3> FToolBarPositionItems;
+  QPointer<QAction> FStatusBarItem;
   bool FBottomBarShown = false;
   int FBottomBarKind = BottomBarNone;
   bool FBottomBarBusy = false;

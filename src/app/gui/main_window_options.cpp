@@ -6,6 +6,8 @@
 #include "app/gui/main_window_options.h"
 
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_profiles.h"
+#include "app/gui/profile_list_view.h"
 #include "controls/kv_tabs.h"
 #include "engine/progress_handler.h"
 #include "options/options_form.h"
@@ -51,10 +53,7 @@ public:
     if (On)
       FWindow.update();
   }
-  void RepaintProfileList() override {
-    if (auto *list = FWindow.findChild<QTreeView *>(QStringLiteral("VST")))
-      list->viewport()->update();
-  }
+  void RepaintProfileList() override { FWindow.Profiles().View()->viewport()->update(); }
   void LanguageApplied() override { FWindow.SetProgramCaptions(); }
   void ProgressTypeChanged(TProcessTypes Old, TProcessTypes New) override {
     TProgressHandler &progress = ProgressHandler();
@@ -79,7 +78,7 @@ public:
   }
 
 private:
-  TKvTabs *Tabs() const { return FWindow.findChild<TKvTabs *>(QStringLiteral("KvTabs1")); }
+  TKvTabs *Tabs() const { return FWindow.GroupTabs(); }
   static void Relayout(TKvTabs *Tabs) {
     Tabs->updateGeometry();
     Tabs->update();
@@ -103,9 +102,7 @@ void InstallOptionsWindow(TKovraMainForm &Window) {
     if (!options->isVisible())
       options->ShowOptions();
   };
-  for (const char *name : {"Options1", "Options2"})
-    if (auto *action = Window.findChild<QAction *>(QLatin1String(name)))
-      QObject::connect(action, &QAction::triggered, &Window, open);
+  QObject::connect(Window.Controls().Options1, &QAction::triggered, &Window, open);
   QObject::connect(&Window.RunQueue(), &TRunQueue::QueueFinished, &Window, [] {
     if (TFormOptions *options = TFormOptions::Existing())
       options->ApplyPendingLanguage();

@@ -1,6 +1,7 @@
-// The main window's body. Every command is found by its control's name, so
-// the menu bar entry, its pop-up copy, the tool button and the side image
-// of one command share one handler and one enabled state.
+// The main window's body. Each command is one action of the window's
+// controls, shown by the menu bar, the pop-ups and the tool bar alike, so one
+// handler and one enabled state serve them all; a side image follows its
+// command.
 #include "app/gui/main_window_profiles.h"
 
 #include "app/folder_size.h"
@@ -148,7 +149,7 @@ TMainWindowProfiles::TMainWindowProfiles(TKovraMainForm &Window)
   FView->setObjectName(QStringLiteral("VST"));
   FView->Closing = [this] { return Closing(); };
   FView->WidthBeside = [this] {
-    const QWidget *panel = FControls.DetailsPanel;
+    const QWidget *panel = FControls.Panel1;
     return panel && panel->isVisible() && panel->parentWidget() == FView->parentWidget()
                ? qMax(0, panel->geometry().right() - FView->geometry().right())
                : 0;
@@ -167,10 +168,9 @@ TMainWindowProfiles::~TMainWindowProfiles() {
     SetProfileSaveHost(nullptr);
 }
 
-void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
+void TMainWindowProfiles::Attach(const TMainWindowControls &Controls) {
   FControls = Controls;
-  auto *tabMenu = FWindow.findChild<QMenu *>(QStringLiteral("PopupMenu4"));
-  FTabBar = std::make_unique<TTabBar>(*FControls.Tabs, tabMenu);
+  FTabBar = std::make_unique<TTabBar>(*FControls.KvTabs1, FControls.PopupMenu4);
   FGroups = std::make_unique<TProfileGroups>(*FTabBar, GUIOptions);
   FGroups->Hooks.EditGroup = [this](QString &Name, QString &SubTitle) {
     return EditGroup && EditGroup(Name, SubTitle);
@@ -190,11 +190,11 @@ void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
   FSearch->SelectionChanged = [this] { profileSelectionChanged(); };
   FSearch->ShowAssociatedProfiles = [this](int Tab) { ShowAssociatedProfiles(Tab); };
 
-  if (FControls.Details) {
-    FControls.Details->setColumnCount(3);
-    FControls.Details->setRootIsDecorated(false);
-    FControls.Details->header()->setSectionResizeMode(QHeaderView::Interactive);
-    FControls.Details->header()->resizeSection(0, 8);
+  if (FControls.VSTProfileDetails) {
+    FControls.VSTProfileDetails->setColumnCount(3);
+    FControls.VSTProfileDetails->setRootIsDecorated(false);
+    FControls.VSTProfileDetails->header()->setSectionResizeMode(QHeaderView::Interactive);
+    FControls.VSTProfileDetails->header()->resizeSection(0, 8);
   }
   for (int i = 0; i < 10; ++i)
     FTabImages.Icons << ProfileStateImage(static_cast<TProfileNodeState>(i + 1), 16);
@@ -202,9 +202,9 @@ void TMainWindowProfiles::Attach(const TMainWindowProfilesControls &Controls) {
   ConnectTabs();
   // The next-run label is shortened to the status bar's width, again
   // whenever that width changes; its text never holds the window wide.
-  if (FControls.NextRunLabel && FControls.NextRunLabel->parentWidget()) {
-    FControls.NextRunLabel->setMinimumWidth(1);
-    FControls.NextRunLabel->parentWidget()->installEventFilter(this);
+  if (FControls.Label5 && FControls.Label5->parentWidget()) {
+    FControls.Label5->setMinimumWidth(1);
+    FControls.Label5->parentWidget()->installEventFilter(this);
   }
   ConnectList();
   ConnectCommands();
@@ -236,21 +236,19 @@ void TMainWindowProfiles::ConnectList() {
             if (Profile && !Profile->RecycleBin())
               CheckMenu(false, Profile);
             const bool bin = FGroups->ActiveTab() == RecycleBinTab;
-            if (auto *menu = FWindow.findChild<QMenu *>(bin ? QStringLiteral("PopupMenu5")
-                                                            : QStringLiteral("PopupMenu2")))
-              menu->popup(Pos);
+            (bin ? FControls.PopupMenu5 : FControls.PopupMenu2)->popup(Pos);
           });
   connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { profileSelectionChanged(); });
-  if (FControls.Search) {
-    connect(FControls.Search, &QLineEdit::textChanged, this,
+  if (FControls.Edit2) {
+    connect(FControls.Edit2, &QLineEdit::textChanged, this,
             [this](const QString &Text) { FSearch->Search(Text); });
   }
   // The search holds while its bar is shown; gone with its bar, the tab
   // shows all its profiles again, and shown again the text searches again.
   connect(&FWindow.Layout(), &TMainWindowLayout::BottomBarChanged, this, [this] {
-    if (FSearch->BottomBarShown() && FControls.Search && !FControls.Search->text().isEmpty())
-      FSearch->Search(FControls.Search->text());
+    if (FSearch->BottomBarShown() && FControls.Edit2 && !FControls.Edit2->text().isEmpty())
+      FSearch->Search(FControls.Edit2->text());
     else
       FilterActiveTab();
   });
@@ -264,7 +262,7 @@ void TMainWindowProfiles::ConnectList() {
 }
 
 void TMainWindowProfiles::ConnectTabs() {
-  TKvTabs *tabs = FControls.Tabs;
+  TKvTabs *tabs = FControls.KvTabs1;
   tabs->SetOptButtonLayout(QString());
   tabs->OptTabFirstXFixed = FirstUserTab;
   tabs->OptShowXButtons = atbxShowMouseOver;
@@ -289,21 +287,11 @@ void TMainWindowProfiles::ConnectTabs() {
   };
   tabs->OnTabMove = [this](int From, int To) { FGroups->TabMoved(From, To); };
   tabs->OnContextPopup = [this](const QPoint &Pos, bool &) {
-    EnableGroupMenuItems(FControls.Tabs->GetTabAt(Pos.x(), Pos.y()));
+    EnableGroupMenuItems(FControls.KvTabs1->GetTabAt(Pos.x(), Pos.y()));
   };
   // Profiles dragged out of the list are dropped on the tabs.
   tabs->setAcceptDrops(true);
   tabs->installEventFilter(this);
-}
-
-void TMainWindowProfiles::Enable(const char *Name, bool Enabled) {
-  const QString name = QLatin1String(Name);
-  if (QAction *action = FWindow.findChild<QAction *>(name))
-    action->setEnabled(Enabled);
-  else if (QMenu *menu = FWindow.findChild<QMenu *>(name))
-    menu->menuAction()->setEnabled(Enabled);
-  else if (QWidget *widget = FWindow.findChild<QWidget *>(name))
-    widget->setEnabled(Enabled);
 }
 
 bool TMainWindowProfiles::Closing() const {
@@ -317,88 +305,75 @@ bool TMainWindowProfiles::ReadOnly() const {
 // ---------------------------------------------------------------- commands
 
 void TMainWindowProfiles::ConnectCommands() {
-  auto on = [this](const char *Name, auto Handler) {
-    const QString name = QLatin1String(Name);
-    if (QAction *action = FWindow.findChild<QAction *>(name))
-      connect(action, &QAction::triggered, this, Handler);
-    else if (auto *button = FWindow.findChild<QToolButton *>(name))
-      connect(button, &QToolButton::clicked, this, Handler);
+  const TMainWindowControls &c = FControls;
+  const auto on = [this](QAction *Action, auto Handler) {
+    connect(Action, &QAction::triggered, this, Handler);
   };
-  for (const char *name : {"NewProfile1", "NewProfile2", "NewProfile3", "Image1"})
-    on(name, [this] { profileNew(); });
-  for (const char *name : {"Properties1", "Properties2", "Properties3", "Properties4", "Image3"})
-    on(name, [this] { OpenEditor(EditorModeEdit); });
-  for (const char *name : {"DuplicateProfile1", "DuplicateProfile2"})
-    on(name, [this] { OpenEditor(EditorModeDuplicate); });
-  for (const char *name : {"RenameProfile1", "RenameProfile2"})
-    on(name, [this] { OpenEditor(EditorModeRename); });
-  for (const char *name :
-       {"DeleteProfile1", "DeleteProfile2", "DeleteProfile3", "DeleteProfile4", "Image2"})
-    on(name, [this] { DeleteSelected(); });
-  on("RestoreProfiles1", [this] { RestoreSelected(); });
-  for (const char *name : {"StartCopy1", "StartCopy2", "StartCopy3", "StartCopyDropDown"})
-    on(name, [this] { StartSelected(TRunSender::Other); });
-  on("RunAllProfilesInGroup1", [this] { StartSelected(TRunSender::RunAllProfilesInGroup); });
-  on("RunAllScheduledProfilesInGroup1",
+  const auto click = [this](QToolButton *Image, auto Handler) {
+    connect(Image, &QToolButton::clicked, this, Handler);
+  };
+  // A side image does what its command does and is enabled with it.
+  const auto side = [this, &click](QToolButton *Image, QAction *Command, auto Handler) {
+    click(Image, Handler);
+    connect(Command, &QAction::enabledChanged, Image, &QWidget::setEnabled);
+  };
+  on(c.NewProfile1, [this] { profileNew(); });
+  side(c.Image1, c.NewProfile1, [this] { profileNew(); });
+  for (QAction *properties : {c.Properties1, c.Properties4})
+    on(properties, [this] { OpenEditor(EditorModeEdit); });
+  side(c.Image3, c.Properties1, [this] { OpenEditor(EditorModeEdit); });
+  on(c.DuplicateProfile1, [this] { OpenEditor(EditorModeDuplicate); });
+  on(c.RenameProfile1, [this] { OpenEditor(EditorModeRename); });
+  for (QAction *remove : {c.DeleteProfile1, c.DeleteProfile4})
+    on(remove, [this] { DeleteSelected(); });
+  side(c.Image2, c.DeleteProfile1, [this] { DeleteSelected(); });
+  on(c.RestoreProfiles1, [this] { RestoreSelected(); });
+  on(c.StartCopy1, [this] { StartSelected(TRunSender::Other); });
+  click(c.StartCopyDropDown, [this] { StartSelected(TRunSender::Other); });
+  on(c.RunAllProfilesInGroup1, [this] { StartSelected(TRunSender::RunAllProfilesInGroup); });
+  on(c.RunAllScheduledProfilesInGroup1,
      [this] { StartSelected(TRunSender::RunAllScheduledProfilesInGroup); });
-  on("RunAllManualProfilesInGroup1",
+  on(c.RunAllManualProfilesInGroup1,
      [this] { StartSelected(TRunSender::RunAllManualProfilesInGroup); });
-  for (const char *name : {"CancelProfile1", "CancelProfile2"})
-    on(name, [this] { CancelSelected(); });
-  for (const char *name : {"PauseResumeProfile1", "PauseResumeProfile2"})
-    on(name, [this] { PauseResumeSelected(); });
-  for (const char *name : {"ActivateDeactivateProfile1", "ActivateDeactivateProfile2"})
-    on(name, [this] { ToggleActiveSelected(); });
-  for (const char *name : {"ResetErrorFlag1", "ResetErrorFlag2"})
-    on(name, [this] { ResetErrorFlag(false); });
-  on("ResetErrorFlagForAll1", [this] { ResetErrorFlag(true); });
-  for (const char *name : {"DeleteLogForProfile1", "DeleteLogForProfile2"})
-    on(name, [this] { DeleteLogForFocused(); });
-  for (const char *name : {"ShowPreview1", "ShowPreview2", "ShowPreview3", "Image4"})
-    on(name, [this] {
-      if (FView->SelectedCount() == 1)
-        if (TProfileData *p = FView->FocusedProfile())
-          profilePreview(p->ProfileName());
-    });
-  for (const char *name : {"ShowSourceDir1", "ShowSourceDir2"})
-    on(name, [this] { profileShowDirectory(0); });
-  for (const char *name : {"ShowDestinationDir1", "ShowDestinationDir2"})
-    on(name, [this] { profileShowDirectory(1); });
-  on("CreateShortCut1", [this] { CreateShortCut(0, true); });
-  on("CreateShortCut3", [this] { CreateShortCut(0, true); });
-  on("CreateShortCut2", [this] { CreateShortCut(1, true); });
-  on("CreateShortCut4", [this] { CreateShortCut(1, true); });
-  on("DeleteShortCut1", [this] { CreateShortCut(0, false); });
-  on("DeleteShortCut3", [this] { CreateShortCut(0, false); });
-  on("DeleteShortCut2", [this] { CreateShortCut(1, false); });
-  on("DeleteShortCut4", [this] { CreateShortCut(1, false); });
-  for (const char *name : {"NewProfileGroup1", "NewProfileGroup2", "NewProfileGroup3"})
-    on(name, [this] { GroupAddRename(false); });
-  for (const char *name : {"RenameProfileGroup1", "RenameProfileGroup2", "RenameProfileGroup3"})
-    on(name, [this] { GroupAddRename(true); });
-  for (const char *name : {"DeleteProfileGroup1", "DeleteProfileGroup2", "DeleteProfileGroup3"})
-    on(name, [this] { DeleteActiveGroup(); });
-  for (const char *name : {"Top1", "Top2", "Top3"})
-    on(name, [this] { SetTabPosition(0); });
-  for (const char *name : {"Bottom1", "Bottom2", "Bottom3"})
-    on(name, [this] { SetTabPosition(1); });
-  on("ProfileGroupsVisible", [this] { ShowHideGroupTabs(true); });
-  for (const char *name : {"ZoomBigger", "ZoomBiggerGhostItemNumpad"})
-    on(name, [this] { IncreaseNodeHeight(); });
-  for (const char *name : {"ZoomSmaller", "ZoomSmallerGhostItemNumpad"})
-    on(name, [this] { DecreaseNodeHeight(); });
-  on("ZoomDefault", [this] { SetNodeHeight(DefaultRowHeight); });
-  on("Image6", [this] { ToggleDetailsSidebar(); });
-  for (const char *name : {"SelectAllProfiles1", "Image7"})
-    on(name, [this] {
-      if (FView->hasFocus())
-        SelectAll();
-    });
-  on("ToolButton10", [this] { SelectAll(); });
-  on("Image8", [this] {
-    if (auto *menu = FWindow.findChild<QMenu *>(QStringLiteral("PopupMenu1")))
-      menu->popup(QCursor::pos());
-  });
+  on(c.CancelProfile1, [this] { CancelSelected(); });
+  on(c.PauseResumeProfile1, [this] { PauseResumeSelected(); });
+  on(c.ActivateDeactivateProfile1, [this] { ToggleActiveSelected(); });
+  on(c.ResetErrorFlag1, [this] { ResetErrorFlag(false); });
+  on(c.ResetErrorFlagForAll1, [this] { ResetErrorFlag(true); });
+  on(c.DeleteLogForProfile1, [this] { DeleteLogForFocused(); });
+  const auto preview = [this] {
+    if (FView->SelectedCount() == 1)
+      if (TProfileData *p = FView->FocusedProfile())
+        profilePreview(p->ProfileName());
+  };
+  on(c.ShowPreview2, preview);
+  side(c.Image4, c.ShowPreview2, preview);
+  on(c.ShowSourceDir1, [this] { profileShowDirectory(0); });
+  on(c.ShowDestinationDir1, [this] { profileShowDirectory(1); });
+  on(c.CreateShortCut3, [this] { CreateShortCut(0, true); });
+  on(c.CreateShortCut4, [this] { CreateShortCut(1, true); });
+  on(c.DeleteShortCut3, [this] { CreateShortCut(0, false); });
+  on(c.DeleteShortCut4, [this] { CreateShortCut(1, false); });
+  on(c.NewProfileGroup1, [this] { GroupAddRename(false); });
+  on(c.RenameProfileGroup1, [this] { GroupAddRename(true); });
+  on(c.DeleteProfileGroup1, [this] { DeleteActiveGroup(); });
+  on(c.Top1, [this] { SetTabPosition(0); });
+  on(c.Bottom1, [this] { SetTabPosition(1); });
+  on(c.ProfileGroupsVisible, [this] { ShowHideGroupTabs(true); });
+  for (QAction *bigger : {c.ZoomBigger, c.ZoomBiggerGhostItemNumpad})
+    on(bigger, [this] { IncreaseNodeHeight(); });
+  for (QAction *smaller : {c.ZoomSmaller, c.ZoomSmallerGhostItemNumpad})
+    on(smaller, [this] { DecreaseNodeHeight(); });
+  on(c.ZoomDefault, [this] { SetNodeHeight(DefaultRowHeight); });
+  click(c.Image6, [this] { ToggleDetailsSidebar(); });
+  const auto selectAllFocused = [this] {
+    if (FView->hasFocus())
+      SelectAll();
+  };
+  on(c.SelectAllProfiles1, selectAllFocused);
+  click(c.Image7, selectAllFocused);
+  on(c.ToolButton10, [this] { SelectAll(); });
+  click(c.Image8, [this] { FControls.PopupMenu1->popup(QCursor::pos()); });
   // The viewers, the options, quick copy, the introduction and the about
   // window connect their own commands; the import and export go through
   // the windows the program installs.
@@ -408,13 +383,14 @@ void TMainWindowProfiles::ConnectCommands() {
         open();
     };
   };
-  on("ImportProfiles1", window(&TMainWindowWindows::ImportProfiles));
-  on("ExportProfiles1", window(&TMainWindowWindows::ExportProfiles));
-  for (const char *name : {"ToolButton5", "Image11"})
-    on(name, [this] { FWindow.RunQueue().profileStopCopy(false); });
-  on("Image12", [this] { FWindow.CancelQueue(); });
-  on("Image10", [this] { FWindow.PauseResumeCopy(); });
-  on("ReloadProfiles1", [this] { ReloadList(); });
+  on(c.ImportProfiles1, window(&TMainWindowWindows::ImportProfiles));
+  on(c.ExportProfiles1, window(&TMainWindowWindows::ExportProfiles));
+  const auto stop = [this] { FWindow.RunQueue().profileStopCopy(false); };
+  on(c.ToolButton5, stop);
+  click(c.Image11, stop);
+  click(c.Image12, [this] { FWindow.CancelQueue(); });
+  click(c.Image10, [this] { FWindow.PauseResumeCopy(); });
+  on(c.ReloadProfiles1, [this] { ReloadList(); });
 }
 
 void TMainWindowProfiles::profileNew() {
@@ -551,38 +527,29 @@ void TMainWindowProfiles::DeleteActiveGroup() {
   if (ReadOnly() || tab < FirstUserTab)
     return;
   // The bar asks through its close event, as a click on the close mark does.
-  FControls.Tabs->DeleteTab(tab, true, true, aocDefault);
+  FControls.KvTabs1->DeleteTab(tab, true, true, aocDefault);
 }
 
 void TMainWindowProfiles::SetTabPosition(int Tag) {
   GUIOptions.FProfileGroupPosition = Tag == 1 ? pgpBottom : pgpTop;
-  TKvTabs *tabs = FControls.Tabs;
+  TKvTabs *tabs = FControls.KvTabs1;
   tabs->OptPosition = Tag == 1 ? tpBottom : tpTop;
   // The bar sits above or below the list in the list's column.
-  if (QWidget *parent = tabs->parentWidget())
-    if (auto *column = parent->findChild<QBoxLayout *>(QStringLiteral("ListColumn"))) {
-      column->removeWidget(tabs);
-      column->insertWidget(Tag == 1 ? column->count() : 0, tabs);
-    }
-  for (const char *name : {"Top1", "Top2", "Top3"})
-    if (QAction *a = FWindow.findChild<QAction *>(QLatin1String(name))) {
-      a->setCheckable(true);
-      a->setChecked(Tag != 1);
-    }
-  for (const char *name : {"Bottom1", "Bottom2", "Bottom3"})
-    if (QAction *a = FWindow.findChild<QAction *>(QLatin1String(name))) {
-      a->setCheckable(true);
-      a->setChecked(Tag == 1);
-    }
+  QVBoxLayout *column = FControls.ListColumn;
+  column->removeWidget(tabs);
+  column->insertWidget(Tag == 1 ? column->count() : 0, tabs);
+  FControls.Top1->setCheckable(true);
+  FControls.Top1->setChecked(Tag != 1);
+  FControls.Bottom1->setCheckable(true);
+  FControls.Bottom1->setChecked(Tag == 1);
   tabs->update();
 }
 
 void TMainWindowProfiles::ShowHideGroupTabs(bool Toggle) {
   if (Toggle)
     GUIOptions.FShowProfileGroups = !GUIOptions.FShowProfileGroups;
-  FControls.Tabs->setVisible(GUIOptions.FShowProfileGroups);
-  if (QAction *a = FWindow.findChild<QAction *>(QStringLiteral("ProfileGroupsVisible")))
-    a->setChecked(GUIOptions.FShowProfileGroups);
+  FControls.KvTabs1->setVisible(GUIOptions.FShowProfileGroups);
+  FControls.ProfileGroupsVisible->setChecked(GUIOptions.FShowProfileGroups);
   if (!GUIOptions.FShowProfileGroups)
     FTabBar->SetTabIndex(AllProfilesTab);
 }
@@ -663,8 +630,7 @@ void TMainWindowProfiles::profileSelectionChanged(TProfileData *Node) {
   }
   if (one) {
     CheckMenu(false, one);
-    if (FControls.DetailsPanel && FControls.DetailsPanel->isVisible() &&
-        GUIOptions.FShowProfileDetails)
+    if (FControls.Panel1 && FControls.Panel1->isVisible() && GUIOptions.FShowProfileDetails)
       ShowProfileDetails(one);
   } else {
     ShowProfileDetails(nullptr);
@@ -675,7 +641,7 @@ void TMainWindowProfiles::CheckMenu(bool Refresh, TProfileData *Profile) {
   if (!FAttached)
     return;
   const int selected = FView->SelectedCount();
-  SetMenuCaptions(selected);
+  FWindow.SetMenuCaptions(selected);
   TMenuInput input;
   input.Refresh = Refresh;
   input.Selected = selected;
@@ -704,54 +670,51 @@ void TMainWindowProfiles::CheckMenu(bool Refresh, TProfileData *Profile) {
   const TMenuState s = ::CheckMenu(input);
 
   const bool writable = !ReadOnly();
-  auto set = [this](std::initializer_list<const char *> Names, bool Enabled) {
-    for (const char *name : Names)
-      Enable(name, Enabled);
+  const TMainWindowControls &c = FControls;
+  const auto set = [](std::initializer_list<QAction *> Actions, bool Enabled) {
+    for (QAction *action : Actions)
+      action->setEnabled(Enabled);
   };
-  set({"ResetErrorFlag1", "ResetErrorFlag2"}, s.ResetErrorFlag && writable);
-  set({"ResetErrorFlagForAll1"}, s.ResetErrorFlagForAll && writable);
-  set({"NewProfile1", "NewProfile2", "NewProfile3", "Image1"}, s.NewProfile && writable);
-  set({"StartCopy1", "StartCopy2", "StartCopy3"}, s.StartCopy);
-  set({"RunAllProfilesInGroup1", "RunAllScheduledProfilesInGroup1", "RunAllManualProfilesInGroup1"},
+  set({c.ResetErrorFlag1}, s.ResetErrorFlag && writable);
+  set({c.ResetErrorFlagForAll1}, s.ResetErrorFlagForAll && writable);
+  set({c.NewProfile1}, s.NewProfile && writable);
+  set({c.StartCopy1}, s.StartCopy);
+  set({c.RunAllProfilesInGroup1, c.RunAllScheduledProfilesInGroup1, c.RunAllManualProfilesInGroup1},
       s.RunAllInGroup);
-  set({"CancelProfile1", "CancelProfile2"}, s.CancelProfile);
-  set({"DeleteProfile1", "DeleteProfile2", "DeleteProfile3", "Image2"},
-      s.DeleteProfile && writable);
-  set({"DeleteProfile4", "RestoreProfiles1"}, s.DeleteFromBin && writable);
-  set({"Properties4"}, s.Properties4 && writable);
-  set({"RenameProfile1", "RenameProfile2"}, s.RenameProfile);
+  set({c.CancelProfile1}, s.CancelProfile);
+  set({c.DeleteProfile1}, s.DeleteProfile && writable);
+  set({c.DeleteProfile4, c.RestoreProfiles1}, s.DeleteFromBin && writable);
+  set({c.Properties4}, s.Properties4 && writable);
+  set({c.RenameProfile1}, s.RenameProfile);
   if (s.DeleteLog == TDeleteLogCommand::Disable) {
-    set({"DeleteLogForProfile2", "DeleteLogForProfile1"}, false);
+    set({c.DeleteLogForProfile1}, false);
   } else if (s.DeleteLog == TDeleteLogCommand::CheckLogs && writable) {
     TProfileData *p = Profile ? Profile : SingleSelected();
     if (p)
       TLogFunctions::CheckProfileHasLogs(*p);
   }
-  set({"DuplicateProfile1", "DuplicateProfile2"}, s.DuplicateProfile && writable);
-  set({"ShowPreview1", "ShowPreview2", "ShowPreview3", "Image4"}, s.ShowPreview);
-  set({"Properties1", "Properties2", "Properties3", "Image3"}, s.Properties && writable);
-  set({"ShowSourceDir1", "ShowSourceDir2"}, s.ShowSourceDir);
-  set({"ShowDestinationDir1", "ShowDestinationDir2"}, s.ShowDestinationDir);
-  set({"PauseResumeProfile1", "PauseResumeProfile2"}, s.PauseResume);
-  for (const char *name : {"PauseResumeProfile1", "PauseResumeProfile2"})
-    if (QAction *a = FWindow.findChild<QAction *>(QLatin1String(name)))
-      a->setProperty("ImageName", s.PauseResumeShowsStart ? QStringLiteral("start")
-                                                          : QStringLiteral("pause_squared"));
-  set({"ActivateDeactivateProfile1", "ActivateDeactivateProfile2"}, s.ActivateDeactivate);
-  set({"PauseResumeAllProfiles1"}, s.PauseResumeAll);
-  set({"CreateDeleteShortCut1", "CreateDeleteShortCut2"}, s.CreateDeleteShortCut);
-  set({"ExportProfiles1"}, s.ExportProfiles);
+  set({c.DuplicateProfile1}, s.DuplicateProfile && writable);
+  set({c.ShowPreview2}, s.ShowPreview);
+  set({c.Properties1}, s.Properties && writable);
+  set({c.ShowSourceDir1}, s.ShowSourceDir);
+  set({c.ShowDestinationDir1}, s.ShowDestinationDir);
+  set({c.PauseResumeProfile1}, s.PauseResume);
+  c.PauseResumeProfile1->setProperty("ImageName", s.PauseResumeShowsStart
+                                                      ? QStringLiteral("start")
+                                                      : QStringLiteral("pause_squared"));
+  set({c.ActivateDeactivateProfile1}, s.ActivateDeactivate);
+  set({c.PauseResumeAllProfiles1}, s.PauseResumeAll);
+  set({c.CreateDeleteShortCut2->menuAction()}, s.CreateDeleteShortCut);
+  set({c.ExportProfiles1}, s.ExportProfiles);
   if (s.SelectAll)
-    set({"SelectAllProfiles1", "ToolButton10"}, *s.SelectAll);
+    set({c.SelectAllProfiles1, c.ToolButton10}, *s.SelectAll);
 }
 
 void TMainWindowProfiles::EnableRunMenuItems(bool Enabled) {
-  if (FWindow.MainFormInitDone) {
-    Enable("SetSilentMode1", Enabled);
-    Enable("SetSilentMode2", Enabled);
-  }
-  Enable("ExportProfiles1", Enabled);
-  Enable("ImportProfiles1", Enabled && !ReadOnly());
+  if (FWindow.MainFormInitDone)
+    FControls.SetSilentMode1->setEnabled(Enabled);
+  FControls.ExportProfiles1->setEnabled(Enabled);
+  FControls.ImportProfiles1->setEnabled(Enabled && !ReadOnly());
 }
 
 void TMainWindowProfiles::StopFolderSizeThread() {
@@ -764,7 +727,7 @@ void TMainWindowProfiles::StopFolderSizeThread() {
 
 void TMainWindowProfiles::ShowProfileDetails(TProfileData *Profile) {
   StopFolderSizeThread();
-  QTreeWidget *tree = FControls.Details;
+  QTreeWidget *tree = FControls.VSTProfileDetails;
   if (!tree)
     return;
   FSizeItem = nullptr;
@@ -834,15 +797,14 @@ void TMainWindowProfiles::TabClicked() {
   ShowAssociatedProfiles(tab);
   EnableGroupMenuItems(tab);
   profileSelectionChanged();
-  if (FControls.Search && !FControls.Search->text().isEmpty())
-    FSearch->Search(FControls.Search->text());
+  if (FControls.Edit2 && !FControls.Edit2->text().isEmpty())
+    FSearch->Search(FControls.Edit2->text());
 }
 
 void TMainWindowProfiles::EnableGroupMenuItems(int TabIndex) {
   const bool user = TabIndex >= FirstUserTab && !ReadOnly();
-  for (const char *name : {"DeleteProfileGroup1", "DeleteProfileGroup2", "DeleteProfileGroup3",
-                           "RenameProfileGroup1", "RenameProfileGroup2", "RenameProfileGroup3"})
-    Enable(name, user);
+  FControls.DeleteProfileGroup1->setEnabled(user);
+  FControls.RenameProfileGroup1->setEnabled(user);
 }
 
 void TMainWindowProfiles::EnsureGroup(const QString &Group) {
@@ -885,8 +847,8 @@ void TMainWindowProfiles::SetView(TCurrentView View, int Flags) {
   if (ready)
     FWindow.setUpdatesEnabled(false);
   StopFolderSizeThread();
-  if (FControls.DetailsPanel)
-    FControls.DetailsPanel->setVisible(View == lvListWithDetails);
+  if (FControls.Panel1)
+    FControls.Panel1->setVisible(View == lvListWithDetails);
   if (!(Flags & ViewFlagKeepLayout) && FViewSet && FCurrentView == lvDetails) {
     TProfileUtilsColumnsResize::SaveColumnSizesToArray();
     TProfileUtilsColumnsReposition::SaveColumnPositionsToArray();
@@ -933,11 +895,8 @@ void TMainWindowProfiles::ToggleDetailsSidebar() {
 void TMainWindowProfiles::SetSidebarChecks() {
   // The view's entry and tool button are down while the list shows its
   // details sidebar.
-  for (const char *name : {"IconSize3", "ToolButton3"})
-    if (QAction *a = FWindow.findChild<QAction *>(QLatin1String(name))) {
-      a->setCheckable(true);
-      a->setChecked(FCurrentView == lvListWithDetails);
-    }
+  FControls.IconSize3->setCheckable(true);
+  FControls.IconSize3->setChecked(FCurrentView == lvListWithDetails);
 }
 
 QVector<TProfileData *> TMainWindowProfiles::VisibleProfiles() const {
@@ -990,19 +949,19 @@ void TMainWindowProfiles::ApplySettings() {
   if (!FAttached)
     return;
   FGroups->ApplyFixedTabs();
-  FControls.Tabs->Images =
+  FControls.KvTabs1->Images =
       ProfileListOptions.FShowStatusIconsInGroupHeaders ? &FTabImages : nullptr;
   // Unloaded options (0) keep the bar's own width.
   if (ProfileListOptions.FProfileGroupWidth > 0)
-    FControls.Tabs->OptTabWidthNormal = ProfileListOptions.FProfileGroupWidth;
-  FControls.Tabs->OptTabShowSubTitles = ProfileListOptions.FShowGroupSubtitles;
+    FControls.KvTabs1->OptTabWidthNormal = ProfileListOptions.FProfileGroupWidth;
+  FControls.KvTabs1->OptTabShowSubTitles = ProfileListOptions.FShowGroupSubtitles;
   if (ProfileListOptions.FProfileGroupSpaceBetweenTabs >= 0)
-    FControls.Tabs->OptSpaceBetweenTabs = ProfileListOptions.FProfileGroupSpaceBetweenTabs;
+    FControls.KvTabs1->OptSpaceBetweenTabs = ProfileListOptions.FProfileGroupSpaceBetweenTabs;
   if (ProfileListOptions.FProfileGroupHeight > 0) {
-    FControls.Tabs->setFixedHeight(ProfileListOptions.FProfileGroupHeight + 4);
-    FControls.Tabs->OptTabHeight = ProfileListOptions.FProfileGroupHeight + 4 - 5;
+    FControls.KvTabs1->setFixedHeight(ProfileListOptions.FProfileGroupHeight + 4);
+    FControls.KvTabs1->OptTabHeight = ProfileListOptions.FProfileGroupHeight + 4 - 5;
   }
-  FControls.Tabs->update();
+  FControls.KvTabs1->update();
   FGroups->CheckAllGroupsHaveProfilesWithError();
   FModel->Repaint();
 }
@@ -1069,8 +1028,8 @@ void TMainWindowProfiles::SetTabImageIndex(int TabIndex, int ImageIndex) {
 }
 
 void TMainWindowProfiles::RepaintTabs() {
-  if (FControls.Tabs)
-    FControls.Tabs->update();
+  if (FControls.KvTabs1)
+    FControls.KvTabs1->update();
 }
 
 void TMainWindowProfiles::ShowTrayOverlay(TProfileNodeState State) {
@@ -1157,7 +1116,7 @@ void TMainWindowProfiles::ReloadList() {
 }
 
 void TMainWindowProfiles::CalcNextRun() {
-  if (!FControls.NextRunLabel)
+  if (!FControls.Label5)
     return;
   FNextRun = ChooseNextRun(FWindow.Watches().NextRunSnapshot());
   ShowNextRun();
@@ -1167,7 +1126,7 @@ void TMainWindowProfiles::CalcNextRun() {
 // width is the window's, known from the restored placement even before the
 // status bar is laid out; the run's progress bar beside it takes its part.
 int TMainWindowProfiles::NextRunRoom() const {
-  QLabel *label = FControls.NextRunLabel;
+  QLabel *label = FControls.Label5;
   int room = FWindow.width();
   if (auto *bar = qobject_cast<QStatusBar *>(label->parentWidget())) {
     for (QWidget *other : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -1181,7 +1140,7 @@ int TMainWindowProfiles::NextRunRoom() const {
 }
 
 void TMainWindowProfiles::ShowNextRun() {
-  QLabel *label = FControls.NextRunLabel;
+  QLabel *label = FControls.Label5;
   const int room = NextRunRoom();
   label->setText(NextRunLabel(FNextRun, [label, room](const QString &Text) {
     return label->fontMetrics().horizontalAdvance(Text) <= room;
@@ -1229,7 +1188,7 @@ bool TMainWindowProfiles::TabDragEvent(QEvent *Event) {
     return true;
   }
   const QPoint pos = drag->position().toPoint();
-  const int tab = FControls.Tabs->GetTabAt(pos.x(), pos.y());
+  const int tab = FControls.KvTabs1->GetTabAt(pos.x(), pos.y());
   drag->acceptProposedAction();
   if (tab < 0)
     return true;
@@ -1244,10 +1203,10 @@ bool TMainWindowProfiles::TabDragEvent(QEvent *Event) {
 }
 
 bool TMainWindowProfiles::eventFilter(QObject *Watched, QEvent *Event) {
-  if (Event->type() == QEvent::Resize && FControls.NextRunLabel &&
-      Watched == FControls.NextRunLabel->parentWidget() && FNextRun.Found())
+  if (Event->type() == QEvent::Resize && FControls.Label5 &&
+      Watched == FControls.Label5->parentWidget() && FNextRun.Found())
     ShowNextRun();
-  if (Watched == FControls.Tabs) {
+  if (Watched == FControls.KvTabs1) {
     switch (Event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:

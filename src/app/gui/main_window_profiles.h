@@ -6,6 +6,7 @@
 // cores (list rules, menu state, groups, search, details, delete).
 #pragma once
 
+#include "app/gui/main_window_controls.h"
 #include "app/menu_state.h"
 #include "app/profile_groups.h"
 #include "app/profile_list_model.h"
@@ -35,18 +36,6 @@ class TKovraMainForm;
 class TKvTabs;
 class TProfileListView;
 
-// The controls of the main window the body works with.
-struct TMainWindowProfilesControls {
-  TKvTabs *Tabs = nullptr;
-  QTreeWidget *Details = nullptr;
-  QWidget *DetailsPanel = nullptr;
-  QLabel *Status0 = nullptr;
-  QLabel *Status1 = nullptr;
-  QLabel *NextRunLabel = nullptr;
-  QLineEdit *Search = nullptr;
-  QWidget *BottomRow = nullptr;
-};
-
 // The view switch's flags: keep the column layout as it is; switch even
 // to the view in force.
 enum : int { ViewFlagKeepLayout = 1, ViewFlagForce = 2 };
@@ -73,7 +62,7 @@ public:
   std::function<bool(QString &Name, QString &SubTitle)> EditGroup;
 
   // Wires the controls, the tabs and every command.
-  void Attach(const TMainWindowProfilesControls &Controls);
+  void Attach(const TMainWindowControls &Controls);
 
   // --- the list
   void profileSelectionChanged(TProfileData *Node = nullptr);
@@ -117,7 +106,7 @@ public:
   void ApplySettings();
   void ApplyGUISettings();
 
-  // --- commands (the handlers of the named controls)
+  // --- commands (the handlers of the window's commands)
   void profileNew();
   void OpenEditor(int Mode);
   void profilePreview(const QString &Name);
@@ -193,7 +182,6 @@ private:
   void ConnectCommands();
   void ConnectList();
   void ConnectTabs();
-  void Enable(const char *Name, bool Enabled);
   void SetStatusTexts();
   bool Closing() const;
   bool ReadOnly() const;
@@ -209,7 +197,7 @@ private:
   TKovraMainForm &FWindow;
   TProfileListModel *FModel;
   TProfileListView *FView;
-  TMainWindowProfilesControls FControls;
+  TMainWindowControls FControls;
   std::unique_ptr<TTabBar> FTabBar;
   std::unique_ptr<TProfileGroups> FGroups;
   std::unique_ptr<TProfileSearch> FSearch;

@@ -9,7 +9,6 @@
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QIcon>
 #include <QPainter>
@@ -17,6 +16,7 @@
 #include <QProgressBar>
 #include <QSystemTrayIcon>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -27,10 +27,13 @@ QIcon MainImage(const QString &Name) {
 
 } // namespace
 
-TMainWindowProgressView::TMainWindowProgressView(QWidget &Window, QProgressBar *Bar,
-                                                 QWidget *Panel3, QWidget *Panel22,
-                                                 QSystemTrayIcon *Tray)
-    : FWindow(&Window), FBar(Bar), FPanel3(Panel3), FPanel22(Panel22), FTray(Tray),
+TMainWindowProgressView::TMainWindowProgressView(QWidget &Window,
+                                                 const TMainWindowControls &Controls)
+    : FWindow(&Window), FBar(Controls.ProgressBar1), FPanel3(Controls.Panel3),
+      FPanel22(Controls.Panel22),
+      FTray(Controls.TrayIcon1), FPause{Controls.ToolButton2, Controls.Image10},
+      FStop{Controls.ToolButton5, Controls.Image11}, FCancelAll{Controls.ToolButton6,
+                                                                Controls.Image12},
       FPlainIcon(Window.windowIcon()) {
   if (FPlainIcon.isNull())
     FPlainIcon = TDataModulImageLists::Instance().ProgramIcon(false);
@@ -75,28 +78,24 @@ void TMainWindowProgressView::ShowPanels() {
   SetPanelsVisible(true);
 }
 
-void TMainWindowProgressView::SetImage(const char *Control, const QString &Picture, bool Enabled) {
-  if (!FWindow)
-    return;
-  const QString name = QLatin1String(Control);
+void TMainWindowProgressView::SetImage(const TRunControl &Control, const QString &Picture,
+                                       bool Enabled) {
   const QIcon icon = MainImage(Enabled ? Picture : Picture + QStringLiteral("_Disabled"));
-  if (QAction *action = FWindow->findChild<QAction *>(name)) {
-    action->setEnabled(Enabled);
-    action->setIcon(icon);
-  } else if (auto *button = FWindow->findChild<QAbstractButton *>(name)) {
-    button->setEnabled(Enabled);
-    button->setIcon(icon);
+  if (Control.Action) {
+    Control.Action->setEnabled(Enabled);
+    Control.Action->setIcon(icon);
+  }
+  if (Control.Image) {
+    Control.Image->setEnabled(Enabled);
+    Control.Image->setIcon(icon);
   }
 }
 
-void TMainWindowProgressView::SetHint(const char *Control, const QString &Hint) {
-  if (!FWindow)
-    return;
-  const QString name = QLatin1String(Control);
-  if (QAction *action = FWindow->findChild<QAction *>(name))
-    action->setToolTip(Hint);
-  else if (QWidget *widget = FWindow->findChild<QWidget *>(name))
-    widget->setToolTip(Hint);
+void TMainWindowProgressView::SetHint(const TRunControl &Control, const QString &Hint) {
+  if (Control.Action)
+    Control.Action->setToolTip(Hint);
+  if (Control.Image)
+    Control.Image->setToolTip(Hint);
 }
 
 void TMainWindowProgressView::ResetRunButtons() {
@@ -104,14 +103,10 @@ void TMainWindowProgressView::ResetRunButtons() {
   const QString pause = QStringLiteral("pause_squared");
   const QString stop = QStringLiteral("stop_squared");
   const QString stopAll = QStringLiteral("stop_multiple_squared");
-  for (const char *control : {"ToolButton2", "Image10"}) {
-    SetImage(control, pause, false);
-    SetHint(control, general->PauseHint);
-  }
-  for (const char *control : {"ToolButton5", "Image11"})
-    SetImage(control, stop, true);
-  for (const char *control : {"ToolButton6", "Image12"})
-    SetImage(control, stopAll, true);
+  SetImage(FPause, pause, false);
+  SetHint(FPause, general->PauseHint);
+  SetImage(FStop, stop, true);
+  SetImage(FCancelAll, stopAll, true);
   if (FBar)
     SetProgressBarState(*FBar, TProgressBarState::Normal);
   FDetails->SetPauseButtonState(false);
@@ -128,26 +123,21 @@ void TMainWindowProgressView::SetTrayWindow(TFormProgressTray *Window) {
 }
 
 void TMainWindowProgressView::SetCancelQueueVisible(bool Visible) {
-  if (!FWindow)
-    return;
-  if (QAction *button = FWindow->findChild<QAction *>(QStringLiteral("ToolButton6")))
-    button->setVisible(Visible);
-  if (QWidget *image = FWindow->findChild<QWidget *>(QStringLiteral("Image12")))
-    image->setVisible(Visible);
+  if (FCancelAll.Action)
+    FCancelAll.Action->setVisible(Visible);
+  if (FCancelAll.Image)
+    FCancelAll.Image->setVisible(Visible);
 }
 
 void TMainWindowProgressView::SetCancelQueueDisabled() {
-  for (const char *control : {"ToolButton6", "Image12"})
-    SetImage(control, QStringLiteral("stop_multiple_squared"), false);
+  SetImage(FCancelAll, QStringLiteral("stop_multiple_squared"), false);
 }
 
 void TMainWindowProgressView::ShowCopyPaused(bool Paused) {
   const auto general = GeneralStrings();
   const QString picture = Paused ? QStringLiteral("start") : QStringLiteral("pause_squared");
-  for (const char *control : {"ToolButton2", "Image10"}) {
-    SetImage(control, picture, true);
-    SetHint(control, Paused ? general->ResumeHint : general->PauseHint);
-  }
+  SetImage(FPause, picture, true);
+  SetHint(FPause, Paused ? general->ResumeHint : general->PauseHint);
   if (FBar)
     SetProgressBarState(*FBar, Paused ? TProgressBarState::Paused : TProgressBarState::Normal);
   FDetails->ShowCopyPaused(Paused);
@@ -164,16 +154,14 @@ void TMainWindowProgressView::ShowCancelling() {
 }
 
 void TMainWindowProgressView::SetPauseButtonState(bool Enabled) {
-  for (const char *control : {"ToolButton2", "Image10"})
-    SetImage(control, QStringLiteral("pause_squared"), Enabled);
+  SetImage(FPause, QStringLiteral("pause_squared"), Enabled);
   FDetails->SetPauseButtonState(Enabled);
   if (FTrayWindow)
     FTrayWindow->SetPauseButtonState(Enabled);
 }
 
 void TMainWindowProgressView::SetStopButtonState(bool Enabled) {
-  for (const char *control : {"ToolButton5", "Image11"})
-    SetImage(control, QStringLiteral("stop_squared"), Enabled);
+  SetImage(FStop, QStringLiteral("stop_squared"), Enabled);
   FDetails->SetStopButtonState(Enabled);
   if (FTrayWindow)
     FTrayWindow->SetStopButtonState(Enabled);

@@ -8,9 +8,11 @@
 // window that a run with details shows.
 #pragma once
 
+#include "app/gui/main_window_controls.h"
 #include "engine/launcher_entry.h"
 #include "engine/progress_handler.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QPointer>
 
@@ -18,6 +20,7 @@
 
 class QProgressBar;
 class QSystemTrayIcon;
+class QToolButton;
 class QWidget;
 class TFormProgressDetails;
 class TFormProgressTray;
@@ -26,8 +29,7 @@ class TMainWindowProgressView : public TProgressView {
 public:
   // Registers itself and the launcher entry with the program's progress
   // handler.
-  TMainWindowProgressView(QWidget &Window, QProgressBar *Bar, QWidget *Panel3, QWidget *Panel22,
-                          QSystemTrayIcon *Tray);
+  TMainWindowProgressView(QWidget &Window, const TMainWindowControls &Controls);
   ~TMainWindowProgressView() override;
   TMainWindowProgressView(const TMainWindowProgressView &) = delete;
   TMainWindowProgressView &operator=(const TMainWindowProgressView &) = delete;
@@ -72,9 +74,14 @@ private:
   void ShowPanels();
   void SetPanelsVisible(bool Visible);
   void ResetMainBar();
-  // A picture of the main image list on a named control of the window.
-  void SetImage(const char *Control, const QString &Picture, bool Enabled);
-  void SetHint(const char *Control, const QString &Hint);
+  // A run control: its tool-bar action and its side-bar image.
+  struct TRunControl {
+    QPointer<QAction> Action;
+    QPointer<QToolButton> Image;
+  };
+  // A picture of the main image list on a run control.
+  void SetImage(const TRunControl &Control, const QString &Picture, bool Enabled);
+  void SetHint(const TRunControl &Control, const QString &Hint);
 
   QPointer<QWidget> FWindow;
   QPointer<QProgressBar> FBar;
@@ -82,6 +89,9 @@ private:
   QPointer<QWidget> FPanel22;
   QPointer<QSystemTrayIcon> FTray;
   QPointer<TFormProgressTray> FTrayWindow;
+  TRunControl FPause;
+  TRunControl FStop;
+  TRunControl FCancelAll;
   QIcon FPlainIcon;
   TProfileNodeState FOverlayState = psActive;
   TLauncherEntry FLauncher;

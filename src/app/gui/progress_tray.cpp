@@ -154,6 +154,10 @@ void TFormProgressTray::ApplyTexts() {
   FLabel1->setText(QString(DiffVariables::ProductTitle));
   FCloseImage->setToolTip(texts->CloseHint);
   FButton1->setText(texts->ShowProgram);
+  if (FHooks.PauseHint)
+    FPause->setToolTip(FHooks.PauseHint());
+  if (FHooks.StopHint)
+    FStop->setToolTip(FHooks.StopHint());
   SetIsOnTop(FIsOnTop);
 }
 

@@ -32,6 +32,10 @@ struct TProgressTrayHooks {
   std::function<QProgressBar *()> MainBar;
   std::function<void()> PauseResume;
   std::function<void()> Stop;
+  // The hints the main window's pause and stop buttons show now, which the
+  // pop-up's buttons take with its captions.
+  std::function<QString()> PauseHint;
+  std::function<QString()> StopHint;
 };
 
 class TFormProgressTray : public QWidget, public TProgressView, public TTrayProgressHost {

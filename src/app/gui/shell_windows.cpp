@@ -46,11 +46,10 @@ TShellWindows::TShellWindows(TKovraMainForm &Window)
   intro.StartTour = [this] { FTour->StartTour(); };
   // A dialogue of the main window: window managers keep it in front of it.
   FIntro = std::make_unique<TFormIntro>(std::move(intro), &Window);
-  if (auto *menu = Window.findChild<QAction *>(QStringLiteral("ShowFirstStartDialog1")))
-    connect(menu, &QAction::triggered, this, [this] {
-      FIntro->bSenderIsMainForm = true;
-      ShowIntroduction();
-    });
+  connect(Window.Controls().ShowFirstStartDialog1, &QAction::triggered, this, [this] {
+    FIntro->bSenderIsMainForm = true;
+    ShowIntroduction();
+  });
   FNewDrive->MainWindow = [&Window]() -> QWidget * { return &Window; };
   // "Yes" opens the profile wizard with the drive as the new profile's source.
   FNewDrive->OpenWizard = [](const TNewDriveProfileRequest &Request) {
@@ -84,8 +83,7 @@ void TShellWindows::RebuildJumpList() {
   QString tasks = texts->Different;
   if (!tasks.isEmpty())
     tasks[0] = tasks[0].toUpper();
-  const auto *website = FWindow.findChild<QAction *>(QStringLiteral("Website1"));
-  const TJumpListCaptions captions{tasks, website ? StripHotKey(website->text()) : QString(),
+  const TJumpListCaptions captions{tasks, StripHotKey(FWindow.Controls().Website1->text()),
                                    texts->FindUpdates};
   FWindow.RunQueue().JumpListBusy = true;
   TJumpListFunctions::addProfiles(captions, QCoreApplication::applicationFilePath());

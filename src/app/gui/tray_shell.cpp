@@ -10,6 +10,7 @@
 #include "shared/startup_state.h"
 #include "ui/info_windows.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QProgressBar>
 
@@ -34,10 +35,10 @@ TTrayShell::TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon) 
   tray.MainWindow = [&Window]() -> QWidget * { return &Window; };
   tray.HiddenInTray = [&Window] { return Window.HiddenInTray(); };
   tray.ShowHide = [&Window] { Window.programShowHide(false, true); };
-  tray.MainBar = [&Window] {
-    return Window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
-  };
+  tray.MainBar = [&Window] { return Window.Controls().ProgressBar1; };
   tray.PauseResume = [&Window] { Window.PauseResumeCopy(); };
+  tray.PauseHint = [&Window] { return Window.Controls().ToolButton2->toolTip(); };
+  tray.StopHint = [&Window] { return Window.Controls().ToolButton5->toolTip(); };
   tray.Stop = [] {
     if (TProfileRunQueue *queue = InstalledRunQueue())
       queue->profileStopCopy(false);
@@ -63,7 +64,7 @@ TTrayShell::~TTrayShell() {
 }
 
 void TTrayShell::RebuildProfileMenus() {
-  auto *menu = FWindow.findChild<QMenu *>(QStringLiteral("ProfilesTrayMenu1"));
+  QMenu *menu = FWindow.Controls().ProfilesTrayMenu1;
   TProfileUtilsSystemTrayAdd::THandlers handlers;
   handlers.Run = [](const QString &Name) {
     TProfileRunQueue *queue = InstalledRunQueue();

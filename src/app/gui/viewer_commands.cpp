@@ -1,14 +1,15 @@
-// The commands are found by their object names, so the main window can be
-// built without knowing the viewers.
+// The main window's commands are connected here, so the window can be built
+// without knowing the viewers.
 #include "app/gui/viewer_commands.h"
 
+#include "app/gui/main_window.h"
 #include "ui/intro_tour.h"
 #include "viewers/contact_form.h"
 #include "viewers/log_viewer.h"
 #include "viewers/statistics_window.h"
 
-#include <QAbstractButton>
 #include <QAction>
+#include <QToolButton>
 #include <QWidget>
 
 void OpenLogCommand() {
@@ -26,20 +27,12 @@ void OpenContactCommand() {
   OpenContactForm();
 }
 
-void ConnectViewerCommands(QWidget *Window) {
+void ConnectViewerCommands(TKovraMainForm *Window) {
   if (!Window)
     return;
-  const struct {
-    const char *Name;
-    void (*Open)();
-  } commands[] = {{"ViewLog1", OpenLogCommand},          {"ViewLog2", OpenLogCommand},
-                  {"ViewLog3", OpenLogCommand},          {"Image9", OpenLogCommand},
-                  {"Statistic1", OpenStatisticsCommand}, {"Contact1", OpenContactCommand}};
-  for (const auto &command : commands) {
-    const QString name = QLatin1String(command.Name);
-    if (auto *action = Window->findChild<QAction *>(name))
-      QObject::connect(action, &QAction::triggered, Window, command.Open);
-    else if (auto *button = Window->findChild<QAbstractButton *>(name))
-      QObject::connect(button, &QAbstractButton::clicked, Window, command.Open);
-  }
+  const TMainWindowControls &c = Window->Controls();
+  QObject::connect(c.ViewLog1, &QAction::triggered, Window, OpenLogCommand);
+  QObject::connect(c.Image9, &QAbstractButton::clicked, Window, OpenLogCommand);
+  QObject::connect(c.Statistic1, &QAction::triggered, Window, OpenStatisticsCommand);
+  QObject::connect(c.Contact1, &QAction::triggered, Window, OpenContactCommand);
 }

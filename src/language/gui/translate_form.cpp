@@ -1,41 +1,30 @@
 // The form translation. Windows whose caption tables are not written yet are
 // still listed in their place: a window translates once its module registers
-// its procedure, and the common caption steps act on whatever controls of
-// theirs exist.
+// its procedure. Each window's captions, its lists of texts among them, are
+// its own procedure's; this layer fills the records and runs the procedures.
 #include "language/gui/translate_form.h"
 
-#include "language/general_records.h"
-#include "language/general_strings.h"
-#include "language/general_tables.h"
 #include "language/gui/shortcut_text.h"
-#include "language/icon_pack_strings.h"
 #include "language/language_state.h"
-#include "shared/diff_variables.h"
+#include "language/text_records.h"
 #include "shared/logs.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
 
 #include <vector>
 
 namespace {
-
-const QString kMainWindowClass = QStringLiteral("TKovraMainForm");
 
 QMap<QString, TCaptionProcedure> &Procedures() {
   static QMap<QString, TCaptionProcedure> procedures;
@@ -67,154 +56,6 @@ QTabWidget *PageOwner(const QWidget *Page, int &Index) {
   return nullptr;
 }
 
-void FillList(QObject *Control, const QStringList &Items, int Selected = -1) {
-  if (auto *combo = qobject_cast<QComboBox *>(Control)) {
-    combo->clear();
-    combo->addItems(Items);
-    if (Selected >= 0 && Selected < Items.size())
-      combo->setCurrentIndex(Selected);
-  } else if (auto *list = qobject_cast<QListWidget *>(Control)) {
-    list->clear();
-    list->addItems(Items);
-    if (Selected >= 0 && Selected < Items.size())
-      list->setCurrentRow(Selected);
-  }
-}
-
-template <std::size_t N> QStringList ToList(const std::array<QString, N> &Texts, int Count = N) {
-  return QStringList(Texts.begin(), Texts.begin() + Count);
-}
-
-QString ShowHideText() {
-  const auto tables = GeneralTables();
-  const bool hidden = Hooks().HiddenInTray && Hooks().HiddenInTray();
-  return hidden ? tables->sShow : tables->sHide;
-}
-
-void SetShowHideCaption() {
-  if (QWidget *main = FindTranslatedWindow(kMainWindowClass))
-    SetControlCaption(FindControl(main, QStringLiteral("ShowHide")), ShowHideText());
-}
-
-void CopyHint(QWidget *Window, const char *Target, const char *SourceCaption) {
-  SetControlHint(FindControl(Window, QLatin1String(Target)),
-                 ControlCaption(FindControl(Window, QLatin1String(SourceCaption))));
-}
-
-void ApplyMainWindowCommonCaptions(QWidget *Main) {
-  const auto groups = ProfileGroupStrings();
-  if (QObject *tabs = FindControl(Main, QStringLiteral("KvTabs1"))) {
-    const QString captions[] = {groups->AllProfiles, groups->Favourites,
-                                groups->ScheduledForDeletion};
-    for (int i = 0; i < 3; ++i) {
-      if (auto *bar = qobject_cast<QTabBar *>(tabs)) {
-        if (i < bar->count())
-          bar->setTabText(i, captions[i]);
-      } else if (tabs->metaObject()->indexOfMethod("SetTabCaption(int,QString)") >= 0) {
-        // The program's own tab bar sits above this library; it offers this.
-        QMetaObject::invokeMethod(tabs, "SetTabCaption", Q_ARG(int, i),
-                                  Q_ARG(QString, captions[i]));
-      }
-    }
-  }
-  if (auto *view = qobject_cast<QAbstractItemView *>(FindControl(Main, QStringLiteral("VST")))) {
-    const auto columns = ProfileColumnStrings();
-    const QString headers[] = {
-        columns->ProfileName, columns->LastRun,         columns->NextRun,
-        columns->CopyMode,    columns->SourceDirectory, columns->DestinationDirectory,
-        columns->Group};
-    if (QAbstractItemModel *model = view->model())
-      for (int column = 1; column <= 7 && column < model->columnCount(); ++column)
-        model->setHeaderData(column, Qt::Horizontal, headers[column - 1]);
-  }
-  CopyHint(Main, "ToolButton3", "IconSize3");
-  CopyHint(Main, "ToolButton10", "SelectAllProfiles1");
-  CopyHint(Main, "ViewLog2", "ViewLog1");
-  CopyHint(Main, "Image6", "IconSize3");
-  CopyHint(Main, "Image7", "SelectAllProfiles1");
-  CopyHint(Main, "Image9", "ViewLog1");
-  SetControlCaption(FindControl(Main, QStringLiteral("ShowHide")), ShowHideText());
-  const auto general = GeneralStrings();
-  if (auto *edit = qobject_cast<QLineEdit *>(FindControl(Main, QStringLiteral("Edit2"))))
-    edit->setPlaceholderText(general->FindProfile);
-  const QString runHints[] = {general->PauseHint, general->CancelHint, general->CancelAllHint};
-  const char *buttons[] = {"ToolButton2", "ToolButton5", "ToolButton6"};
-  const char *images[] = {"Image10", "Image11", "Image12"};
-  for (int i = 0; i < 3; ++i) {
-    SetControlHint(FindControl(Main, QLatin1String(buttons[i])), runHints[i]);
-    SetControlHint(FindControl(Main, QLatin1String(images[i])), runHints[i]);
-  }
-}
-
-void ApplyOptionsCommonCaptions(QWidget *Options) {
-  const auto general = GeneralStrings();
-  SetControlCaption(FindControl(Options, QStringLiteral("Button6")), general->Help);
-  SetControlCaption(FindControl(Options, QStringLiteral("HelpOpen")), general->OpenHelp);
-  const char *helpItems[][2] = {
-      {"HelpOpenGeneral", "TabSheet1"},     {"HelpOpenProgramOptions", "TabSheet3"},
-      {"HelpOpenPerformance", "TabSheet2"}, {"HelpOpenFileProcessing", "TabSheet4"},
-      {"HelpDateTime", "TabSheet8"},        {"HelpOpenUpdate", "TabSheet6"},
-      {"HelpResetDialogues", "TabSheet9"}};
-  for (const auto &item : helpItems) {
-    QObject *entry = FindControl(Options, QLatin1String(item[0]));
-    if (!entry)
-      continue;
-    const QString page = ControlCaption(FindControl(Options, QLatin1String(item[1])));
-    SetControlCaption(entry, general->Help + QStringLiteral(" \"") + page + QLatin1Char('"'));
-  }
-  const auto tables = GeneralTables();
-  FillList(FindControl(Options, QStringLiteral("ComboBox2")), ToList(tables->LanguageNames),
-           CurrentLanguage());
-  FillList(FindControl(Options, QStringLiteral("ComboBox4")), ToList(general->LogTypes));
-  if (auto *pages =
-          qobject_cast<QTabWidget *>(FindControl(Options, QStringLiteral("PageControl1")))) {
-    QStringList captions;
-    for (int i = 0; i < pages->count(); ++i)
-      captions << pages->tabText(i);
-    FillList(FindControl(Options, QStringLiteral("ListBox1")), captions);
-  }
-  const auto titles = IconPackTitles();
-  FillList(FindControl(Options, QStringLiteral("ComboBox12")),
-           {titles->tiltColor, titles->tiltMaterialFilled, titles->tiltVanuBlue,
-            titles->tiltVanuGrey, titles->tiltVanuRed, titles->tiltVanuWhite,
-            general->CustomIconPack});
-}
-
-void ApplyQuickCopyCommonCaptions(QWidget *QuickCopy) {
-  FillList(FindControl(QuickCopy, QStringLiteral("ComboBox1")),
-           ToList(GeneralTables()->CopyModeNames));
-}
-
-void ApplyProgressTrayCommonCaptions(QWidget *Tray) {
-  QWidget *main = FindTranslatedWindow(kMainWindowClass);
-  // The main window's run buttons may be tool-bar actions or buttons: both
-  // carry their hint as "toolTip".
-  for (const char *name : {"ToolButton2", "ToolButton5"}) {
-    const QObject *source = main ? FindControl(main, QLatin1String(name)) : nullptr;
-    if (source)
-      SetControlHint(FindControl(Tray, QLatin1String(name)),
-                     source->property("toolTip").toString());
-  }
-}
-
-void ApplyContactCommonCaptions(QWidget *Contact) {
-  // The fourth request kind is not offered.
-  FillList(FindControl(Contact, QStringLiteral("ComboBox1")),
-           ToList(GeneralStrings()->ContactTypes, 3));
-}
-
-using TCommonStep = void (*)(QWidget *);
-
-TCommonStep CommonStep(const QString &ClassName) {
-  static const QMap<QString, TCommonStep> steps = {
-      {kMainWindowClass, ApplyMainWindowCommonCaptions},
-      {QStringLiteral("TFormOptions"), ApplyOptionsCommonCaptions},
-      {QStringLiteral("TFormQuickCopy"), ApplyQuickCopyCommonCaptions},
-      {QStringLiteral("TFormProgressTray"), ApplyProgressTrayCommonCaptions},
-      {QStringLiteral("TFormContact"), ApplyContactCommonCaptions}};
-  return steps.value(ClassName, nullptr);
-}
-
 // Runs every caption procedure of the table on Form or, with none, on every
 // existing window; each acts only on its own window's instance.
 void TranslateForms(int Language, QWidget *Form) {
@@ -228,32 +69,46 @@ void TranslateForms(int Language, QWidget *Form) {
       continue;
     if (const TCaptionProcedure procedure = Procedures().value(className))
       procedure(Language, window);
-    if (const TCommonStep step = CommonStep(className))
-      step(window);
   }
+}
+
+// The number of a control named Prefix followed by a number ("CheckBox12"
+// gives 12), or 0 for another name.
+int NumberAfter(const QString &Name, QLatin1String Prefix) {
+  if (!Name.startsWith(Prefix) || Name.size() == Prefix.size() || Name.at(Prefix.size()) == u'0')
+    return 0;
+  int number = 0;
+  for (qsizetype i = Prefix.size(); i < Name.size(); ++i) {
+    if (!Name.at(i).isDigit() || number > 100000)
+      return 0;
+    number = number * 10 + Name.at(i).digitValue();
+  }
+  return number;
 }
 
 // Numbered check boxes and radio buttons get the hand cursor. Their width
 // follows their caption through the window's layout, so the fitting step only
 // reports a numbered control of another kind, as the caption tables rely on
-// the numbering.
+// the numbering. The numbers looked at run from 1 to below the window's
+// count of children.
 void AdjustWindow(QWidget *Window) {
-  const int count = Window->findChildren<QObject *>().size();
-  for (int n = 1; n < count; ++n) {
-    for (const char *prefix : {"CheckBox", "RadioButton"}) {
-      QObject *control = FindControl(Window, QLatin1String(prefix) + QString::number(n));
-      if (!control)
-        continue;
-      auto *button = qobject_cast<QAbstractButton *>(control);
-      if (!qobject_cast<QCheckBox *>(control) && !qobject_cast<QRadioButton *>(control)) {
-        TLogsExceptions::WriteExceptionLog(
-            QStringLiteral("[RadioButton CheckBox modifier] ") + control->objectName() +
-                QStringLiteral(" is not a check box or radio button"),
-            true);
-        continue;
-      }
-      button->setCursor(Qt::PointingHandCursor);
+  const QList<QObject *> children = Window->findChildren<QObject *>();
+  const int count = int(children.size());
+  for (QObject *control : children) {
+    int number = 0;
+    for (const QLatin1String prefix : {QLatin1String("CheckBox"), QLatin1String("RadioButton")})
+      if (!number)
+        number = NumberAfter(control->objectName(), prefix);
+    if (number < 1 || number >= count)
+      continue;
+    if (!qobject_cast<QCheckBox *>(control) && !qobject_cast<QRadioButton *>(control)) {
+      TLogsExceptions::WriteExceptionLog(QStringLiteral("[RadioButton CheckBox modifier] ") +
+                                             control->objectName() +
+                                             QStringLiteral(" is not a check box or radio button"),
+                                         true);
+      continue;
     }
+    static_cast<QAbstractButton *>(control)->setCursor(Qt::PointingHandCursor);
   }
 }
 
@@ -274,7 +129,7 @@ const QStringList &TranslatedWindowClasses() {
                                       QStringLiteral("TFormGroupAddEdit"),
                                       QStringLiteral("TFormIntro"),
                                       QStringLiteral("TFormLog"),
-                                      kMainWindowClass,
+                                      QStringLiteral("TKovraMainForm"),
                                       QStringLiteral("TFormMemoryLow"),
                                       QStringLiteral("TFormNewDriveInfo"),
                                       QStringLiteral("TFormOptions"),
@@ -322,7 +177,6 @@ void TranslateForm(int Language, QWidget *Form, bool OnlyOnce) {
     TranslateForms(Language, Form);
   }
   AdjustCheckBoxesAndRadioButtons(Form);
-  SetShowHideCaption();
   if (Hooks().SetProgramCaptions)
     Hooks().SetProgramCaptions();
   if (OnlyOnce && Form)
@@ -340,35 +194,6 @@ bool IsTranslatedForm(const QWidget *Form) {
 
 void ClearTranslatedForms() {
   TranslatedForms().clear();
-}
-
-void SetMenuCaptions(int SelectedCount) {
-  QWidget *main = FindTranslatedWindow(kMainWindowClass);
-  if (!main)
-    return;
-  const auto g = GeneralStrings();
-  const bool one = SelectedCount <= 1;
-  const QString run = one ? g->RunProfile : g->RunProfiles;
-  auto control = [main](const char *Name) { return FindControl(main, QLatin1String(Name)); };
-  SetControlCaption(control("StartCopy1"), run);
-  SetControlCaption(control("CancelProfile1"), one ? g->CancelProfile : g->CancelProfiles);
-  SetControlCaption(control("DeleteProfile1"), one ? g->DeleteProfile : g->DeleteProfiles);
-  SetControlCaption(control("ActivateDeactivateProfile1"),
-                    one ? g->ActivateDeactivateProfile : g->ActivateDeactivateProfiles);
-  SetControlCaption(control("RestoreProfiles1"), one ? g->RestoreProfile : g->RestoreProfiles);
-  SetControlHint(control("StartCopyDropDown"), run);
-  SetControlHint(control("Image8"), run);
-  const auto copy = [&](const char *Target, const char *Source) {
-    SetControlCaption(control(Target), ControlCaption(control(Source)));
-  };
-  copy("StartCopy2", "StartCopy1");
-  copy("StartCopy3", "StartCopy1");
-  copy("CancelProfile2", "CancelProfile1");
-  copy("DeleteProfile2", "DeleteProfile1");
-  copy("DeleteProfile4", "DeleteProfile1");
-  SetControlHint(control("DeleteProfile3"), ControlCaption(control("DeleteProfile1")));
-  SetControlHint(control("Image2"), ControlCaption(control("DeleteProfile1")));
-  copy("ActivateDeactivateProfile2", "ActivateDeactivateProfile1");
 }
 
 QString ControlCaption(const QObject *Control) {
@@ -420,12 +245,6 @@ void SetControlHint(QObject *Control, const QString &Hint) {
     action->setToolTip(Hint);
   else if (auto *widget = qobject_cast<QWidget *>(Control))
     widget->setToolTip(Hint);
-}
-
-QObject *FindControl(const QWidget *Window, const QString &Name) {
-  if (!Window || Name.isEmpty())
-    return nullptr;
-  return Window->findChild<QObject *>(Name);
 }
 
 QWidget *FindTranslatedWindow(const QString &ClassName) {

@@ -1,10 +1,11 @@
 // Applying a language to windows: TranslateForm refills every text record and
 // general table for a language, runs the caption procedures of one window or
 // of every existing window, and refreshes the texts every translation keeps
-// current (the tray's show/hide entry, the program's title texts). Windows
-// are found by their object name among the top-level widgets; each window's
-// module registers its caption procedure when it is built, so the table of
-// translated windows can name windows that do not exist yet. Main thread
+// current (the program's title texts). Windows are found by their object
+// name among the top-level widgets; each window's module registers its
+// caption procedure when it is built, so the table of translated windows can
+// name windows that do not exist yet. A window's captions are its own
+// procedure's to set; this layer knows no window's controls. Main thread
 // only.
 #pragma once
 
@@ -29,10 +30,9 @@ using TCaptionProcedure = std::function<void(int Language, QWidget *Window)>;
 // a class that is not in it.
 bool RegisterCaptionProcedure(const QString &ClassName, TCaptionProcedure Procedure);
 
-// What the translation reads of the main program (installed at start-up;
-// left empty the main window counts as shown and nothing else happens).
+// What the translation calls of the main program (installed at start-up;
+// left empty nothing happens).
 struct TTranslateFormHooks {
-  std::function<bool()> HiddenInTray;
   // The title texts of the main window, tray icon and application, and the
   // silent-mode entries, in the language in force.
   std::function<void()> SetProgramCaptions;
@@ -50,17 +50,10 @@ bool IsTranslatedForm(const QWidget *Form);
 // Forgets the windows translated once (tests; the program never does).
 void ClearTranslatedForms();
 
-// Sets the run, cancel, delete, activate and restore commands of the main
-// window for the number of selected profiles: singular texts for 0 and 1,
-// plural texts above.
-void SetMenuCaptions(int SelectedCount);
-
 // The caption and hint of a control of any kind (menu entry, button, label,
 // group box, tab page); unknown kinds are left alone.
 QString ControlCaption(const QObject *Control);
 void SetControlCaption(QObject *Control, const QString &Caption);
 void SetControlHint(QObject *Control, const QString &Hint);
-// The child of Window with the object name Name, or null.
-QObject *FindControl(const QWidget *Window, const QString &Name);
 // The existing instance of a translated window, or null.
 QWidget *FindTranslatedWindow(const QString &ClassName);

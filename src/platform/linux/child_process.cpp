@@ -10,8 +10,10 @@
 #include <QProcess>
 #include <cerrno>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -77,6 +79,18 @@ void ReapChildInBackground(qint64 Pid) {
     while (waitpid(static_cast<pid_t>(Pid), &status, 0) < 0 && errno == EINTR) {
     }
   }).detach();
+}
+
+} // namespace platform
+
+namespace platform {
+
+int OpenProcessEndHandle(qint64 Pid, bool &Gone) {
+  const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(Pid), 0));
+  Gone = fd < 0 && errno == ESRCH;
+  if (fd < 0)
+    SetLastErrorFromErrno();
+  return fd;
 }
 
 } // namespace platform

@@ -24,6 +24,19 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <tuple>
+
+// The two lists choose by position: one entry per member of their enumeration.
+static_assert(TSendMailMainFormStrings::ListItemsValid<SmtpAuthTypeCount>("AuthComboBox", true) &&
+                  std::tuple_size_v<decltype(TSendMailMainFormStrings::AuthComboBox)> ==
+                      SmtpAuthTypeCount,
+              "the authentication list has one entry per TSmtpAuthType member");
+static_assert(TSendMailMainFormStrings::ListItemsValid<SmtpSslTypeCount>("SmtpSslModeCombobox",
+                                                                         true) &&
+                  std::tuple_size_v<decltype(TSendMailMainFormStrings::SmtpSslModeCombobox)> ==
+                      SmtpSslTypeCount,
+              "the encryption list has one entry per TSmtpSslType member");
+
 namespace {
 
 template <class T> T *Make(QWidget *Parent, const char *Name) {

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,19 +35,12 @@ QString BatchFilter() {
 
 } // namespace
 
-TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
+TFormProfilesExport::TFormProfilesExport(QWidget *Parent)
+    : TProfilesTransferWizard(StripHotKey(MainFormStrings()->ExportProfiles1),
+                              ProfilesTransferTexts()->ExportInfo, Parent) {
   const auto texts = ProfilesTransferTexts();
-  setWindowTitle(StripHotKey(MainFormStrings()->ExportProfiles1));
-  auto *layout = new QVBoxLayout(this);
-  GroupBox2 = new QGroupBox(this);
-  Label1 = new QLabel(texts->ExportInfo);
-  Label1->setWordWrap(true);
-  (new QVBoxLayout(GroupBox2))->addWidget(Label1);
-  layout->addWidget(GroupBox2);
-  StaticText1 = new QLabel(this);
-  layout->addWidget(StaticText1);
-  PageControl1 = new QStackedWidget(this);
-  layout->addWidget(PageControl1, 1);
+  GroupBox2 = FInfoBox;
+  StaticText1 = FStepLine;
 
   TabSheet1 = new QWidget;
   auto *l1 = new QVBoxLayout(TabSheet1);
@@ -68,16 +60,9 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
   l1->addStretch();
   PageControl1->addWidget(TabSheet1);
 
-  TabSheet2 = new QWidget;
-  auto *l2 = new QVBoxLayout(TabSheet2);
-  Label3 = new QLabel(texts->ExportListCaption);
-  Label3->setWordWrap(true);
-  VSTExport = new TProfileRowsView(lkExport);
-  CheckBox1 = new QCheckBox(GeneralStrings()->CheckUncheckAllProfiles);
-  l2->addWidget(Label3);
-  l2->addWidget(VSTExport, 1);
-  l2->addWidget(CheckBox1);
-  PageControl1->addWidget(TabSheet2);
+  QVBoxLayout *l2 = nullptr;
+  TabSheet2 = AddRowsPage(lkExport, texts->ExportListCaption, l2);
+  VSTExport = FRowsView;
 
   Finish = new QWidget;
   auto *l3 = new QVBoxLayout(Finish);
@@ -96,10 +81,6 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
   l3->addStretch();
   PageControl1->addWidget(Finish);
 
-  const TWizardButtons buttons = AddWizardButtons(layout);
-  Button2 = buttons.Back;
-  Button3 = buttons.Forward;
-  Button4 = buttons.Cancel;
   Button3->setDefault(true);
 
   connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(RadioButton3); });
@@ -109,12 +90,6 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
   connect(CheckBox3, &QCheckBox::clicked, this, &TFormProfilesExport::CheckBox3Click);
   for (QCheckBox *c : {CheckBox2, CheckBox4, CheckBox5})
     connect(c, &QCheckBox::clicked, this, [this] { FSaved = false; });
-  connect(CheckBox1, &QCheckBox::clicked, this, &TFormProfilesExport::CheckBox1Click);
-  connect(VSTExport, &TProfileRowsView::CheckStateChanged, this,
-          &TFormProfilesExport::UpdateButtons);
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button2Click(Button3); });
-  connect(Button4, &QPushButton::clicked, this, &TFormProfilesExport::reject);
 
   ChooseSaveFile = [this](const QString &Proposed, const QString &Filter,
                           const QString &DefaultSuffix) {
@@ -132,18 +107,6 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent) : QDialog(Parent) {
   };
 }
 
-int TFormProfilesExport::PageIndex() const {
-  return PageControl1->currentIndex();
-}
-
-int TFormProfilesExport::PageCount() const {
-  return PageControl1->count();
-}
-
-QString TFormProfilesExport::StepText() const {
-  return StaticText1->text();
-}
-
 void TFormProfilesExport::showEvent(QShowEvent *Event) {
   QDialog::showEvent(Event);
   if (!Event->spontaneous())
@@ -159,13 +122,7 @@ void TFormProfilesExport::FormShow() {
   for (QCheckBox *c : {CheckBox2, CheckBox3, CheckBox4, CheckBox5})
     c->setChecked(false);
   CheckBox2->setEnabled(true);
-  // Radio buttons of one group cannot be unchecked one by one.
-  RadioButton1->setAutoExclusive(false);
-  RadioButton2->setAutoExclusive(false);
-  RadioButton1->setChecked(false);
-  RadioButton2->setChecked(false);
-  RadioButton1->setAutoExclusive(true);
-  RadioButton2->setAutoExclusive(true);
+  Uncheck({RadioButton1, RadioButton2});
   RadioButton3Click(RadioButton3);
   LoadProfiles();
   UpdateStepText();
@@ -197,17 +154,6 @@ void TFormProfilesExport::CheckBox3Click() {
   CheckBox2->setEnabled(!CheckBox3->isChecked());
 }
 
-void TFormProfilesExport::CheckBox1Click() {
-  VSTExport->SetAllChecked(CheckBox1->isChecked());
-  UpdateButtons();
-}
-
-void TFormProfilesExport::UpdateStepText() {
-  StaticText1->setText(windowTitle() + QStringLiteral(" - ") +
-                       FormatText(GeneralStrings()->StepXOfY,
-                                  {PageControl1->currentIndex() + 1, PageControl1->count()}));
-}
-
 void TFormProfilesExport::UpdateButtons() {
   const int page = PageControl1->currentIndex();
   const int last = PageControl1->count() - 1;
@@ -227,9 +173,7 @@ void TFormProfilesExport::Button2Click(QPushButton *Sender) {
     return;
   }
   Button3->setText(GeneralStrings()->Next);
-  const int step = Sender->property("tag").toInt() == 0 ? -1 : 1;
-  const int page = qBound(0, PageControl1->currentIndex() + step, PageControl1->count() - 1);
-  PageControl1->setCurrentIndex(page);
+  StepPage(Sender);
   if (PageControl1->currentWidget() == Finish)
     Button3->setText(GeneralStrings()->Save);
   UpdateStepText();

@@ -6,19 +6,10 @@
 
 #include "store/gui/import_export_wizard_rows.h"
 
-#include <QDialog>
-
 #include <functional>
 #include <vector>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
-
-class TFormProfilesExport : public QDialog {
+class TFormProfilesExport : public TProfilesTransferWizard {
   Q_OBJECT
 public:
   explicit TFormProfilesExport(QWidget *Parent = nullptr);
@@ -34,23 +25,15 @@ public:
   std::function<void(const QString &Text)> ShowError;
 
   bool Saved() const { return FSaved; }
-  int PageIndex() const;
-  int PageCount() const;
-  QString StepText() const;
 
   QGroupBox *GroupBox2;
-  QLabel *Label1;
-  QStackedWidget *PageControl1;
   QWidget *TabSheet1, *TabSheet2, *Finish;
   QRadioButton *RadioButton3, *RadioButton4;
   QGroupBox *GroupBox3;
   QCheckBox *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5;
-  QLabel *Label3;
   TProfileRowsView *VSTExport;
-  QCheckBox *CheckBox1;
   QLabel *Label7, *Label6;
   QRadioButton *RadioButton1, *RadioButton2;
-  QPushButton *Button2, *Button3, *Button4;
   QLabel *StaticText1;
 
   void reject() override;
@@ -58,17 +41,15 @@ public:
 
 protected:
   void showEvent(QShowEvent *Event) override;
+  void Button2Click(QPushButton *Sender) override;
+  void UpdateButtons() override;
 
 private:
   void FormShow();
   void LoadProfiles();
   void RadioButton3Click(QRadioButton *Sender);
   void CheckBox3Click();
-  void CheckBox1Click();
-  void Button2Click(QPushButton *Sender);
   void Save();
-  void UpdateButtons();
-  void UpdateStepText();
   void ClearPreparation();
 
   std::vector<TProfileImportExportData> FRows;

@@ -6,8 +6,15 @@
 #include "language/profiles_transfer_texts.h"
 #include "language/text_format.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 TProfileRowsView::TProfileRowsView(TImportExportListKind Kind, QWidget *Parent)
     : QTreeView(Parent), FKind(Kind) {
@@ -91,17 +98,88 @@ void TProfileRowsView::ItemChanged(QStandardItem *Item) {
   emit CheckStateChanged();
 }
 
-TWizardButtons AddWizardButtons(QVBoxLayout *Layout) {
+TProfilesTransferWizard::TProfilesTransferWizard(const QString &Title, const QString &Info,
+                                                 QWidget *Parent)
+    : QDialog(Parent) {
+  setWindowTitle(Title);
+  auto *layout = new QVBoxLayout(this);
+  FInfoBox = new QGroupBox(this);
+  Label1 = new QLabel(Info);
+  Label1->setWordWrap(true);
+  (new QVBoxLayout(FInfoBox))->addWidget(Label1);
+  layout->addWidget(FInfoBox);
+  FStepLine = new QLabel(this);
+  layout->addWidget(FStepLine);
+  PageControl1 = new QStackedWidget(this);
+  layout->addWidget(PageControl1, 1);
+
   auto *row = new QHBoxLayout;
   const auto texts = GeneralStrings();
-  TWizardButtons buttons{new QPushButton(texts->GoBackwards), new QPushButton(texts->Next),
-                         new QPushButton(texts->Cancel)};
-  buttons.Back->setProperty("tag", 0);
-  buttons.Forward->setProperty("tag", 1);
+  Button2 = new QPushButton(texts->GoBackwards);
+  Button3 = new QPushButton(texts->Next);
+  Button4 = new QPushButton(texts->Cancel);
+  Button2->setProperty("tag", 0);
+  Button3->setProperty("tag", 1);
   row->addStretch();
-  row->addWidget(buttons.Back);
-  row->addWidget(buttons.Forward);
-  row->addWidget(buttons.Cancel);
-  Layout->addLayout(row);
-  return buttons;
+  for (QPushButton *button : {Button2, Button3, Button4})
+    row->addWidget(button);
+  layout->addLayout(row);
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button2Click(Button3); });
+  connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QWidget *TProfilesTransferWizard::AddRowsPage(TImportExportListKind Kind, const QString &Caption,
+                                              QVBoxLayout *&Layout) {
+  auto *page = new QWidget;
+  Layout = new QVBoxLayout(page);
+  Label3 = new QLabel(Caption);
+  Label3->setWordWrap(true);
+  FRowsView = new TProfileRowsView(Kind);
+  CheckBox1 = new QCheckBox(GeneralStrings()->CheckUncheckAllProfiles);
+  Layout->addWidget(Label3);
+  Layout->addWidget(FRowsView, 1);
+  Layout->addWidget(CheckBox1);
+  PageControl1->addWidget(page);
+  connect(CheckBox1, &QCheckBox::clicked, this, &TProfilesTransferWizard::CheckBox1Click);
+  connect(FRowsView, &TProfileRowsView::CheckStateChanged, this,
+          &TProfilesTransferWizard::UpdateButtons);
+  return page;
+}
+
+int TProfilesTransferWizard::PageIndex() const {
+  return PageControl1->currentIndex();
+}
+
+int TProfilesTransferWizard::PageCount() const {
+  return PageControl1->count();
+}
+
+QString TProfilesTransferWizard::StepText() const {
+  return FStepLine->text();
+}
+
+void TProfilesTransferWizard::StepPage(QPushButton *Sender) {
+  const int step = Sender->property("tag").toInt() == 0 ? -1 : 1;
+  PageControl1->setCurrentIndex(
+      qBound(0, PageControl1->currentIndex() + step, PageControl1->count() - 1));
+}
+
+void TProfilesTransferWizard::UpdateStepText() {
+  FStepLine->setText(windowTitle() + QStringLiteral(" - ") +
+                     FormatText(GeneralStrings()->StepXOfY,
+                                {PageControl1->currentIndex() + 1, PageControl1->count()}));
+}
+
+void TProfilesTransferWizard::Uncheck(std::initializer_list<QRadioButton *> Buttons) {
+  for (QRadioButton *button : Buttons) {
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+  }
+}
+
+void TProfilesTransferWizard::CheckBox1Click() {
+  FRowsView->SetAllChecked(CheckBox1->isChecked());
+  UpdateButtons();
 }

@@ -1,17 +1,24 @@
-// The checkable profile list shared by the export and the import wizard:
-// one checked row per profile with two detail lines (source, destination).
-// The rows live in the wizard's vector; unchecking a row sets its
-// ExcludeItem, so the export and the import read the choice from the rows.
+// What the export and the import wizard share: the checkable profile list
+// (one checked row per profile with two detail lines, source and
+// destination; unchecking a row sets its ExcludeItem, so the export and the
+// import read the choice from the rows), and the frame around their pages.
 #pragma once
 
 #include "store/profile_export.h"
 
-#include <QPushButton>
+#include <QDialog>
 #include <QStandardItemModel>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QVBoxLayout;
 
 class TProfileRowsView : public QTreeView {
   Q_OBJECT
@@ -44,11 +51,45 @@ private:
   bool FFilling = false;
 };
 
-// The Back / Forward / Cancel row both wizards end with; Back and Forward
-// carry the "tag" 0 and 1 that their shared click handler reads.
-struct TWizardButtons {
-  QPushButton *Back;
-  QPushButton *Forward;
-  QPushButton *Cancel;
+// The frame of both wizards: the explanation in a group box at the top, the
+// step line ("Title - Step 2 of 3"), the pages, and the Back / Forward /
+// Cancel row; the page of the profile rows with its caption and its box
+// that checks or unchecks every row. Back and Forward carry the "tag" 0 and
+// 1 that their shared click handler reads.
+class TProfilesTransferWizard : public QDialog {
+  Q_OBJECT
+public:
+  int PageIndex() const;
+  int PageCount() const;
+  QString StepText() const;
+
+  QLabel *Label1;
+  QStackedWidget *PageControl1;
+  QLabel *Label3;
+  QCheckBox *CheckBox1;
+  QPushButton *Button2, *Button3, *Button4;
+
+protected:
+  TProfilesTransferWizard(const QString &Title, const QString &Info, QWidget *Parent);
+
+  // The page of the profile rows: its caption, the rows and the check-all
+  // box, in Layout; the rows' changes reach UpdateButtons.
+  QWidget *AddRowsPage(TImportExportListKind Kind, const QString &Caption, QVBoxLayout *&Layout);
+  // Back (tag 0) or Forward (tag 1) move one page, within the pages.
+  void StepPage(QPushButton *Sender);
+  void UpdateStepText();
+  // Both radio buttons of one group unchecked (they cannot be unchecked one
+  // by one while they are exclusive).
+  static void Uncheck(std::initializer_list<QRadioButton *> Buttons);
+
+  // The click on Back or Forward, and the enabled states after a change.
+  virtual void Button2Click(QPushButton *Sender) = 0;
+  virtual void UpdateButtons() = 0;
+
+  QGroupBox *FInfoBox;
+  QLabel *FStepLine;
+  TProfileRowsView *FRowsView = nullptr;
+
+private:
+  void CheckBox1Click();
 };
-TWizardButtons AddWizardButtons(QVBoxLayout *Layout);

@@ -17,7 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -26,19 +25,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
+TFormProfilesImport::TFormProfilesImport(QWidget *Parent)
+    : TProfilesTransferWizard(StripHotKey(MainFormStrings()->ImportProfiles1),
+                              ProfilesTransferTexts()->ImportInfo, Parent) {
   const auto texts = ProfilesTransferTexts();
-  setWindowTitle(StripHotKey(MainFormStrings()->ImportProfiles1));
-  auto *layout = new QVBoxLayout(this);
-  GroupBox1 = new QGroupBox(this);
-  Label1 = new QLabel(texts->ImportInfo);
-  Label1->setWordWrap(true);
-  (new QVBoxLayout(GroupBox1))->addWidget(Label1);
-  layout->addWidget(GroupBox1);
-  StaticText2 = new QLabel(this);
-  layout->addWidget(StaticText2);
-  PageControl1 = new QStackedWidget(this);
-  layout->addWidget(PageControl1, 1);
+  GroupBox1 = FInfoBox;
+  StaticText2 = FStepLine;
 
   ChoseFile = new QWidget;
   auto *l0 = new QVBoxLayout(ChoseFile);
@@ -57,22 +49,16 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
   l0->addWidget(StaticText1, 1);
   PageControl1->addWidget(ChoseFile);
 
-  ProfileList = new QWidget;
-  auto *l1 = new QVBoxLayout(ProfileList);
+  // The source's kind above the rows, the list's message below them.
+  QVBoxLayout *l1 = nullptr;
+  ProfileList = AddRowsPage(lkImport, texts->ImportListCaption, l1);
+  VSTImport = FRowsView;
   KvHTMLLabel1 = new QLabel;
   KvHTMLLabel1->setTextFormat(Qt::RichText);
-  Label3 = new QLabel(texts->ImportListCaption);
-  Label3->setWordWrap(true);
-  VSTImport = new TProfileRowsView(lkImport);
-  CheckBox1 = new QCheckBox(GeneralStrings()->CheckUncheckAllProfiles);
   ListMessage = new QLabel;
   ListMessage->setWordWrap(true);
-  l1->addWidget(Label3);
-  l1->addWidget(KvHTMLLabel1);
-  l1->addWidget(VSTImport, 1);
-  l1->addWidget(ListMessage);
-  l1->addWidget(CheckBox1);
-  PageControl1->addWidget(ProfileList);
+  l1->insertWidget(l1->indexOf(VSTImport), KvHTMLLabel1);
+  l1->insertWidget(l1->indexOf(VSTImport) + 1, ListMessage);
 
   ImportType = new QWidget;
   auto *l2 = new QVBoxLayout(ImportType);
@@ -107,20 +93,9 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent) : QDialog(Parent) {
   l3->addStretch();
   PageControl1->addWidget(Finish);
 
-  const TWizardButtons buttons = AddWizardButtons(layout);
-  Button2 = buttons.Back;
-  Button3 = buttons.Forward;
-  Button4 = buttons.Cancel;
-
   connect(StaticText1, &QPushButton::clicked, this, &TFormProfilesImport::StaticText1Click);
-  connect(CheckBox1, &QCheckBox::clicked, this, &TFormProfilesImport::CheckBox1Click);
-  connect(VSTImport, &TProfileRowsView::CheckStateChanged, this,
-          &TFormProfilesImport::UpdateButtons);
   connect(RadioButton1, &QRadioButton::clicked, this, &TFormProfilesImport::UpdateButtons);
   connect(RadioButton2, &QRadioButton::clicked, this, &TFormProfilesImport::UpdateButtons);
-  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-  connect(Button3, &QPushButton::clicked, this, [this] { Button2Click(Button3); });
-  connect(Button4, &QPushButton::clicked, this, &TFormProfilesImport::reject);
 
   ChooseOpenFile = [this] {
     return QFileDialog::getOpenFileName(this, ProfilesTransferTexts()->ImportOpenTitle,
@@ -137,14 +112,6 @@ TImportFileType TFormProfilesImport::ImportFileType() const {
   return FImport ? FImport->ImportFileType() : iftUnknown;
 }
 
-int TFormProfilesImport::PageIndex() const {
-  return PageControl1->currentIndex();
-}
-
-QString TFormProfilesImport::StepText() const {
-  return StaticText2->text();
-}
-
 void TFormProfilesImport::showEvent(QShowEvent *Event) {
   QDialog::showEvent(Event);
   if (!Event->spontaneous())
@@ -159,12 +126,7 @@ void TFormProfilesImport::FormShow() {
   Button3->setText(GeneralStrings()->Next);
   PageControl1->setCurrentIndex(0);
   Button2->setEnabled(false);
-  RadioButton1->setAutoExclusive(false);
-  RadioButton2->setAutoExclusive(false);
-  RadioButton1->setChecked(false);
-  RadioButton2->setChecked(false);
-  RadioButton1->setAutoExclusive(true);
-  RadioButton2->setAutoExclusive(true);
+  Uncheck({RadioButton1, RadioButton2});
   CheckBox1->setChecked(true);
   ResultText->clear();
   Label7->setVisible(false);
@@ -224,9 +186,7 @@ void TFormProfilesImport::Button2Click(QPushButton *Sender) {
     return;
   }
   Button3->setText(GeneralStrings()->Next);
-  const int step = Sender->property("tag").toInt() == 0 ? -1 : 1;
-  PageControl1->setCurrentIndex(
-      qBound(0, PageControl1->currentIndex() + step, PageControl1->count() - 1));
+  StepPage(Sender);
   if (PageControl1->currentWidget() == ProfileList) {
     BuildList();
   } else if (PageControl1->currentWidget() == Finish) {
@@ -260,11 +220,8 @@ void TFormProfilesImport::BuildList() {
   // Replacing would drop the stored profiles for only a part of the file.
   const bool replaceAllowed = ok && FImport->AllProfilesOffered();
   RadioButton1->setEnabled(replaceAllowed);
-  if (!replaceAllowed && RadioButton1->isChecked()) {
-    RadioButton1->setAutoExclusive(false);
-    RadioButton1->setChecked(false);
-    RadioButton1->setAutoExclusive(true);
-  }
+  if (!replaceAllowed)
+    Uncheck({RadioButton1});
   ReplaceHint->setText(replaceAllowed ? QString() : ProfilesTransferTexts()->ReplaceNotAllowed);
 }
 
@@ -277,17 +234,6 @@ void TFormProfilesImport::RunImport() {
   // A failed import never reads as a success.
   Label7->setVisible(FResult.Done);
   Label8->setVisible(FResult.Done);
-}
-
-void TFormProfilesImport::CheckBox1Click() {
-  VSTImport->SetAllChecked(CheckBox1->isChecked());
-  UpdateButtons();
-}
-
-void TFormProfilesImport::UpdateStepText() {
-  StaticText2->setText(windowTitle() + QStringLiteral(" - ") +
-                       FormatText(GeneralStrings()->StepXOfY,
-                                  {PageControl1->currentIndex() + 1, PageControl1->count()}));
 }
 
 void TFormProfilesImport::UpdateButtons() {

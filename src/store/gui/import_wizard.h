@@ -7,19 +7,10 @@
 #include "store/gui/import_export_wizard_rows.h"
 #include "store/profile_import.h"
 
-#include <QDialog>
-
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QStackedWidget;
-
-class TFormProfilesImport : public QDialog {
+class TFormProfilesImport : public TProfilesTransferWizard {
   Q_OBJECT
 public:
   explicit TFormProfilesImport(QWidget *Parent = nullptr);
@@ -38,18 +29,12 @@ public:
   // The running import (null before the window is shown).
   TProfileImport *Import() const { return FImport.get(); }
   const TImportResult &LastResult() const { return FResult; }
-  int PageIndex() const;
-  QString StepText() const;
 
   QGroupBox *GroupBox1;
-  QLabel *Label1;
-  QStackedWidget *PageControl1;
   QWidget *ChoseFile, *ProfileList, *ImportType, *Finish;
   QPushButton *StaticText1;
   QLabel *Label4;
-  QLabel *Label3;
   TProfileRowsView *VSTImport;
-  QCheckBox *CheckBox1;
   QLabel *KvHTMLLabel1;
   QLabel *ListMessage;
   QLabel *Label6, *Label5;
@@ -57,7 +42,6 @@ public:
   QLabel *ReplaceHint;
   QLabel *Label7, *Label8, *Label9;
   QLabel *ResultText;
-  QPushButton *Button2, *Button3, *Button4;
   QLabel *StaticText2;
 
   void reject() override;
@@ -66,16 +50,14 @@ public:
 protected:
   void showEvent(QShowEvent *Event) override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
+  void Button2Click(QPushButton *Sender) override;
+  void UpdateButtons() override;
 
 private:
   void FormShow();
   void StaticText1Click();
-  void Button2Click(QPushButton *Sender);
   void BuildList();
   void RunImport();
-  void CheckBox1Click();
-  void UpdateButtons();
-  void UpdateStepText();
   static QString DroppedFile(const class QMimeData *Data);
 
   QString FImportedFilePath;

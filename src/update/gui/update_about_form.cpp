@@ -31,7 +31,7 @@ namespace {
 const QString kClassName = QStringLiteral("TFormUpdateAbout");
 
 // The developer named in the product sentence.
-const QString kDeveloperName = QStringLiteral("the Kovra Rizero developers");
+const QString kDeveloperName = QStringLiteral("the %1 developers").arg(DiffVariables::ProductTitle);
 
 struct TComponent {
   const char *Name;

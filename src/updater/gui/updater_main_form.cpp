@@ -1,22 +1,29 @@
-// Fixed size and places as the window has always had them; Qt scales the
-// logical pixels for the screen.
+// One column in a layout: the icon, the progress bar (the Cancel button in
+// its place while the updater waits), the advice and the status line. The
+// window takes the layout's size and cannot be resized; the two text lines
+// keep one width, so a longer status never resizes the window. Its colours
+// come from the theme.
 #include "updater/gui/updater_main_form.h"
 
+#include "controls/color_value.h"
 #include "language/updater_program_strings.h"
 #include "shared/startup_state.h"
 #include "startup/startup_utils.h"
 #include "store/program_settings.h"
 #include "ui/image_lists.h"
+#include "ui/themes.h"
 #include "updater/updater_program.h"
 #include "updater/updater_sequence.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -45,50 +52,70 @@ void TFormMain::FormCreate() {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(UpdaterGeneralStrings()->Caption);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-  setFixedSize(259, 233);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::Window, ColorToQColor(ThemeLabelBackgroundColor, palette));
   setPalette(palette);
   const QIcon icon = TDataModulImageLists::Instance().ProgramIcon(false);
   setWindowIcon(icon);
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(64, 16, 128, 128);
   Image1->setAlignment(Qt::AlignCenter);
   Image1->setPixmap(icon.pixmap(128, 128));
 
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setGeometry(32, 163, 195, 17);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setRange(0, 1);
   ProgressBar1->setValue(0);
+  ProgressBar1->setFixedWidth(195);
 
   Button1 = new QPushButton(UpdaterGeneralStrings()->CancelWaiting, this);
   Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(92, 159, 75, 25);
   Button1->setVisible(false);
+  // Either stands in the other's place: the row keeps its height.
+  for (QWidget *w : {static_cast<QWidget *>(ProgressBar1), static_cast<QWidget *>(Button1)}) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+  }
 
   QFont bold = font();
   bold.setBold(true);
   Label2 = new QLabel(this);
   Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setGeometry(8, 193, 243, 13);
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setFont(bold);
   QPalette advice = Label2->palette();
-  advice.setColor(QPalette::WindowText, QColor(216, 0, 0));
+  advice.setColor(QPalette::WindowText, ColorToQColor(ThemeAdviceTextColor, advice));
   Label2->setPalette(advice);
 
   QFont boldItalic = bold;
   boldItalic.setItalic(true);
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(8, 212, 243, 13);
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setFont(boldItalic);
+  // Each line holds its height while it is empty.
+  for (QLabel *line : {Label2, Label1}) {
+    line->setFixedWidth(243);
+    line->setMinimumHeight(QFontMetrics(line->font()).height());
+  }
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 16, 8, 8);
+  layout->setSpacing(6);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(Image1, 0, Qt::AlignHCenter);
+  layout->addSpacing(9);
+  auto *place = new QGridLayout;
+  place->addWidget(ProgressBar1, 0, 0, Qt::AlignCenter);
+  place->addWidget(Button1, 0, 0, Qt::AlignCenter);
+  layout->addLayout(place);
+  layout->addSpacing(3);
+  layout->addWidget(Label2, 0, Qt::AlignHCenter);
+  layout->addWidget(Label1, 0, Qt::AlignHCenter);
 }
 
 void TFormMain::paintEvent(QPaintEvent *Event) {
@@ -115,6 +142,8 @@ int RunUpdaterMainForm() {
   TUpdaterSequence sequence(StartUpState().ProgramFolder, SettingsFilePath(),
                             StartUpState().ReadOnlyMode, !UpdaterStartedBySourceHelper(parameters),
                             MainProgramParameters(parameters));
+  // The updater keeps the light look; the theme gives its colours.
+  ApplyLightTheme(true);
   TFormMain form(sequence);
   QObject::connect(&sequence, &TUpdaterSequence::Finished, qApp, &QCoreApplication::quit,
                    Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 // The updater's only window: the program icon, a progress bar, an advice
-// line in dark red (which program to close) and the status line. It starts
+// line in the theme's advice colour (which program to close) and the status
+// line. It starts
 // the installation once it has been painted. While it waits for a program
 // to close, a Cancel button stands in the progress bar's place, and closing
 // the window cancels too; once the installation runs, the window cannot be

@@ -1,8 +1,9 @@
-// Real peers for the mail sender's tests: the aiosmtpd test server (on
-// 127.0.0.1, its port read back), the test CA with its server certificates,
-// and a silent socket that accepts connections but never says a word.
+// Real peers for the mail tests: the aiosmtpd test server (on 127.0.0.1,
+// its port read back) with the test CA's server certificates, and the
+// loopback ports that hear nothing.
 #pragma once
 
+#include "support/loopback_ports.h"
 #include "support/python_server.h"
 #include "support/test_certificates.h"
 
@@ -15,13 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <memory>
 
-// The aiosmtpd server of tests/sendmail/smtp_test_server.py.
+// The aiosmtpd server of tests/fixtures/smtp/smtp_test_server.py.
 class SmtpTestServer {
 public:
   struct Options {
@@ -35,8 +32,8 @@ public:
   bool Start(const Options &Opts) {
     if (!dir_.isValid())
       return false;
-    QStringList args{QStringLiteral(KOVRA_SMTP_TEST_SERVER), "--mode", Opts.Mode, "--folder",
-                     dir_.path()};
+    QStringList args{QStringLiteral(KOVRA_FIXTURES_DIR "/smtp/smtp_test_server.py"), "--mode",
+                     Opts.Mode, "--folder", dir_.path()};
     if (Opts.Mode != QLatin1String("plain")) {
       const TestCertificates &certs = TestCertificates::Instance();
       if (!certs.Ready())
@@ -86,39 +83,3 @@ private:
   QTemporaryDir dir_;
   PythonServerProcess server_;
 };
-
-// A listening socket that never accepts: connections complete in the
-// kernel's backlog and then hear nothing.
-class SilentSocket {
-public:
-  SilentSocket() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
-        listen(fd_, 8) == 0 &&
-        getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-      port_ = ntohs(address.sin_port);
-  }
-  ~SilentSocket() { close(fd_); }
-  int Port() const { return port_; }
-
-private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
-// A loopback port with nothing listening on it.
-inline int ClosedPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}

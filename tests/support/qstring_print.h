@@ -1,4 +1,5 @@
-// Readable QString values in the messages of failed expectations.
+// Readable QString values (quoted) in the messages of failed expectations;
+// one definition for every suite, so no test prints them differently.
 #pragma once
 
 #include <QString>

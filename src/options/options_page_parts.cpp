@@ -1,0 +1,96 @@
+// The pieces of the options window's pages (see the header).
+#include "options/options_page_parts.h"
+
+#include "controls/kv_html_label.h"
+#include "language/general_strings.h"
+#include "language/general_tables.h"
+#include "shared/strings_utils.h"
+#include "ui/named_widget.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace OptionsParts {
+
+QLabel *Text(QWidget *Parent, const char *Name) {
+  auto *label = Named<QLabel>(Parent, Name);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLabel *Word(QWidget *Parent, const char *Name) {
+  return Named<QLabel>(Parent, Name);
+}
+
+TKvHTMLLabel *Html(QWidget *Parent, const char *Name) {
+  auto *label = Named<TKvHTMLLabel>(Parent, Name);
+  label->SetAutoSizeHeight(true);
+  return label;
+}
+
+QLineEdit *NumberEdit(QWidget *Parent, const char *Name, int MaxLength) {
+  auto *edit = Named<QLineEdit>(Parent, Name);
+  edit->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(MaxLength)), edit));
+  edit->setMaxLength(MaxLength);
+  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (MaxLength + 2) +
+                      12);
+  return edit;
+}
+
+QComboBox *List(QWidget *Parent, const char *Name) {
+  auto *combo = Named<QComboBox>(Parent, Name);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  return combo;
+}
+
+QHBoxLayout *Row(std::initializer_list<QWidget *> Widgets) {
+  auto *row = new QHBoxLayout;
+  for (QWidget *widget : Widgets)
+    row->addWidget(widget);
+  row->addStretch(1);
+  return row;
+}
+
+QGroupBox *Group(QWidget *Parent, const char *Name) {
+  auto *group = Named<QGroupBox>(Parent, Name);
+  new QVBoxLayout(group);
+  return group;
+}
+
+QVBoxLayout *Box(QWidget *Widget) {
+  return static_cast<QVBoxLayout *>(Widget->layout());
+}
+
+QWidget *Page(const char *Name) {
+  auto *page = new QWidget;
+  page->setObjectName(QLatin1String(Name));
+  new QVBoxLayout(page);
+  return page;
+}
+
+QString MarkedText(const QString &Colour, const QString &Word, const QString &Text) {
+  return QStringLiteral("<b><fc:") + Colour + QStringLiteral(">") + Word +
+         QStringLiteral("</fc></b> ") + Text;
+}
+
+QString AdviceColour() {
+  return QString::number(223);
+}
+
+QString UnitLabel(int Word) {
+  return TStringsUtils::UpperFirstChar(GeneralTables()->TimeUnitWords[Word]) +
+         GeneralStrings()->SpaceColon;
+}
+
+void FillItems(QComboBox *Combo, const QStringList &Items) {
+  Combo->clear();
+  Combo->addItems(Items);
+}
+
+} // namespace OptionsParts
