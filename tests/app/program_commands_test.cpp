@@ -297,11 +297,19 @@ TEST_F(CommandsTest, ADryRunNobodyCanSeeWritesItsPlanToTheRunLogAndEnds) {
 }
 
 TEST_F(CommandsTest, ASigtermWhileARunsPreviewIsOpenCancelsTheRunAndEnds) {
-  // The preview is on (the profile's default) and nobody answers it.
+  // The preview is on (the profile's default) and nobody answers it. It
+  // is shown only where the program has a display: the platform list names
+  // the user's X11 platform first, which the program takes for a display,
+  // and Qt, finding no X server, paints offscreen.
   ASSERT_TRUE(WriteProfiles(ProfileSection("Shown", 1, Source("shown"), Destination("shown"))));
   QProcess program;
   const TEndsInOrder guard{program};
   Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Shown", "-debuglog", "enabled"});
+  QProcessEnvironment environment = program.processEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "xcb;offscreen");
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  program.setProcessEnvironment(environment);
   program.start();
   ASSERT_TRUE(WaitForSocket(program));
   ASSERT_TRUE(
