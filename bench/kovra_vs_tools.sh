@@ -33,32 +33,8 @@ for tool in rsync 7z; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kovra-vs-tools-XXXXXX")"
-trap 'rm -rf -- "$work"' EXIT
-settings="$work/config/Kovra"
-mkdir -p "$work/home" "$work/config" "$work/data" "$work/run" "$settings"
-chmod 700 "$work/run"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen
-
-# measure COMMAND...: runs it, flushes the filesystem, prints "ms maxrss-KiB".
-measure() {
-  /usr/bin/python3 - "$work" "$@" <<'PY'
-import os, resource, subprocess, sys, time
-work, command = sys.argv[1], sys.argv[2:]
-start = time.monotonic()
-code = subprocess.call(command, stdout=subprocess.DEVNULL)
-fd = os.open(work, os.O_RDONLY)
-os.syncfs(fd) if hasattr(os, "syncfs") else os.sync()
-os.close(fd)
-ms = (time.monotonic() - start) * 1000
-rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-if code != 0:
-    print("command failed (%d): %s" % (code, " ".join(command)), file=sys.stderr)
-    sys.exit(1)
-print("%d %d" % (ms, rss))
-PY
-}
+. "$(dirname "$0")/timing.sh"
+program_work kovra-vs-tools
 
 make_small_tree() { /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$1" "$2"; }
 
@@ -66,14 +42,6 @@ make_small_tree() { /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$1" "
 digests() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
 compare_digests() { cmp -s <(digests "$1") <(digests "$2"); }
 export -f digests compare_digests
-
-profile() { # NAME SOURCE DESTINATION MODE [key=value...]
-  local name="$1" source="$2" destination="$3" mode="$4"
-  shift 4
-  printf '[%s]\r\nguid={%s}\r\nsourcedir=%s\r\ndestinationdir=%s\r\ncopymode=%s\r\n' \
-    "$name" "$(cat /proc/sys/kernel/random/uuid | tr a-z A-Z)" "$source" "$destination" "$mode"
-  for line in "$@"; do printf '%s\r\n' "$line"; done
-}
 
 src="$work/src"
 echo "making $files small files ..." >&2

@@ -1,4 +1,5 @@
-# Shared by the bench scripts (sourced, not run): wall-clock timing.
+# Shared by the bench scripts (sourced, not run): wall-clock timing and the
+# private folders and profiles of the scripts that time the whole program.
 
 # Wall time in nanoseconds of $runs runs of a command (after one warm-up run).
 time_runs() {
@@ -10,4 +11,50 @@ time_runs() {
   done
   end=$(date +%s%N)
   echo $((end - start))
+}
+
+# The whole program's scripts time one process at a time, each with the
+# filesystem flushed before the clock stops, so a copy's write-back is part
+# of its time.
+# measure COMMAND...: runs it (output discarded), flushes the filesystem that
+# holds $work, prints "ms peak-KiB"; a command that fails ends the script.
+measure() {
+  /usr/bin/python3 - "$work" "$@" <<'PY'
+import os, resource, subprocess, sys, time
+work, command = sys.argv[1], sys.argv[2:]
+start = time.monotonic()
+code = subprocess.call(command, stdout=subprocess.DEVNULL)
+fd = os.open(work, os.O_RDONLY)
+os.syncfs(fd) if hasattr(os, "syncfs") else os.sync()
+os.close(fd)
+ms = (time.monotonic() - start) * 1000
+rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+if code != 0:
+    print("command failed (%d): %s" % (code, " ".join(command[:4])), file=sys.stderr)
+    sys.exit(1)
+print("%d %d" % (ms, rss))
+PY
+}
+
+# profile NAME SOURCE DESTINATION MODE [key=value...]: one section of a
+# benchmark's profiles.dat.
+profile() {
+  local name="$1" source="$2" destination="$3" mode="$4"
+  shift 4
+  printf '[%s]\r\nguid={%s}\r\nsourcedir=%s\r\ndestinationdir=%s\r\ncopymode=%s\r\n' \
+    "$name" "$(tr a-z A-Z </proc/sys/kernel/random/uuid)" "$source" "$destination" "$mode"
+  for line in "$@"; do printf '%s\r\n' "$line"; done
+}
+
+# program_work NAME: a fresh folder $work (removed when the script ends)
+# holding a private home for the program, its settings folder $settings
+# included, exported so every program the script starts uses it.
+program_work() {
+  work="$(mktemp -d "${TMPDIR:-/tmp}/$1-XXXXXX")"
+  trap 'rm -rf -- "$work"' EXIT
+  settings="$work/config/Kovra"
+  mkdir -p "$work/home" "$work/config" "$work/data" "$work/run" "$settings"
+  chmod 700 "$work/run"
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+  export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen
 }

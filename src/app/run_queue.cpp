@@ -48,9 +48,14 @@ TProfileData *TRunQueue::Lookup(const Entry &E) const {
 bool TRunQueue::profileIsQueued(const TProfileData *Profile) const {
   if (!Profile)
     return false;
-  for (const Entry &e : FEntries)
-    if (Lookup(e) == Profile)
+  // Asked for every watch on every step of the watches and for every profile
+  // a request adds: an entry is matched by the profile's GUID, not looked up
+  // in the profile list, so a long queue costs a pass over the queue only.
+  for (const Entry &e : FEntries) {
+    if (e.GUID.isEmpty() ? Lookup(e) == Profile
+                         : e.GUID.compare(Profile->GUID, Qt::CaseInsensitive) == 0)
       return true;
+  }
   return false;
 }
 
@@ -228,13 +233,16 @@ void TRunQueue::Work() {
       FCurrent = profile;
       FCurrentGUID = profile->GUID;
       FRunActive = true;
+      FRunEndUnannounced = false;
       if (FView)
         FView->RunStateChanged();
       if (FRunner) {
+        // The names are only shown by the question before the run.
         QStringList queued;
-        for (const Entry &e : FEntries)
-          if (const TProfileData *waiting = Lookup(e))
-            queued << waiting->ProfileName();
+        if (profile->AskMeBeforeRunning)
+          for (const Entry &e : FEntries)
+            if (const TProfileData *waiting = Lookup(e))
+              queued << waiting->ProfileName();
         FRunner->BeginProfileLog(*profile);
         FRunner->RunProfile(*profile, head.PreviewOnly || profile->ParamProfilePreviewOnly,
                             head.StartedManually, queued, [this, done = false]() mutable {
@@ -269,13 +277,26 @@ void TRunQueue::Work() {
 void TRunQueue::OnRunDone() {
   FRunActive = false;
   FHeadDone = true;
-  if (FView)
-    FView->RunStateChanged();
+  // What the selection shows is refreshed when the pass ends with this run:
+  // in a long queue the next run's start follows at once and names its
+  // profile, and refreshing the window after every run would cost each run.
+  if (NothingQueuedBehindCurrent()) {
+    if (FView)
+      FView->RunStateChanged();
+  } else {
+    FRunEndUnannounced = true;
+  }
   Work();
 }
 
 void TRunQueue::Finalise() {
   Debug(QStringLiteral("[PROFILE FINALISATION] Cleaning up queue"));
+  // The profiles that waited behind the last run were deleted or cancelled.
+  if (FRunEndUnannounced) {
+    FRunEndUnannounced = false;
+    if (FView)
+      FView->RunStateChanged();
+  }
   CleanUp();
   QueueRunning = false;
   if (FRunner)

@@ -84,8 +84,9 @@ public:
   // Profile leaves the profile list (a quick copy after its one run): the
   // window lets go of it before it is freed.
   virtual void ForgetProfile(TProfileData *) {}
-  // A run of the queue started or ended (the status bar names the running
-  // profile).
+  // A run of the queue started, or the pass ends with the run that ended
+  // (the status bar names the running profile; afterwards the selection's
+  // details show the last runs).
   virtual void RunStateChanged() {}
 };
 
@@ -167,6 +168,7 @@ private:
   bool FWorking = false;   // Work is on the stack
   bool FCancelledPass = false;
   bool FFinishedPending = false;
+  bool FRunEndUnannounced = false; // a run ended, the next has not started
   TProfileData *FCurrent = nullptr;
   QString FCurrentGUID;
 };

@@ -82,6 +82,11 @@ TRunAppListCopy TRunAppListCopy::From(const TProfileData &Profile) {
   return list;
 }
 
+bool TRunAppListCopy::HasEntries(TRunAppOn Type) const {
+  return std::any_of(Entries.cbegin(), Entries.cend(),
+                     [Type](const TRunAppEntryCopy &Entry) { return Entry.aRunAppOnType == Type; });
+}
+
 bool TCopyProcessUtilsRunBeforeAfter::RunBefore(const TRunAppListCopy &List, bool Run) {
   return RunEntries(List, raBeforeProfile, Run);
 }

@@ -42,6 +42,8 @@ struct TRunAppListCopy {
   std::vector<TRunAppEntryCopy> Entries;
 
   static TRunAppListCopy From(const TProfileData &Profile);
+  // Whether an entry runs at Type (before or after the profile).
+  bool HasEntries(TRunAppOn Type) const;
 };
 
 class TCopyProcessUtilsRunBeforeAfter {

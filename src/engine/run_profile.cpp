@@ -598,18 +598,26 @@ void TProfileRun::CheckSourceAndDrives() {
 }
 
 void TProfileRun::RunBeforePrograms() {
-  OnWorker([list = TRunAppListCopy::From(
-                FProfile)] { return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true); },
-           [this](bool Failed) {
-             if (Failed)
-               FSession->SetError(ppeRunBeforeProfileError);
-             if (HasError() || IsStopRequested()) {
-               StepA(false);
-               End();
-               return;
-             }
-             StartDataPart();
-           });
+  const auto done = [this](bool Failed) {
+    if (Failed)
+      FSession->SetError(ppeRunBeforeProfileError);
+    if (HasError() || IsStopRequested()) {
+      StepA(false);
+      End();
+      return;
+    }
+    StartDataPart();
+  };
+  TRunAppListCopy list = TRunAppListCopy::From(FProfile);
+  // Most profiles start no program: they go on at once instead of through a
+  // worker and back, which a queue of many small profiles pays every run.
+  if (!list.HasEntries(raBeforeProfile)) {
+    done(false);
+    return;
+  }
+  OnWorker(
+      [list = std::move(list)] { return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true); },
+      done);
 }
 
 void TProfileRun::StartDataPart() {

@@ -20,6 +20,11 @@ protected:
     }
     void ShowCopyPaused(bool Paused) override { Calls << QStringLiteral("paused %1").arg(Paused); }
     void StartCloseTimer() override { Calls << "close timer"; }
+    void RunStateChanged() override {
+      if (Queue)
+        Calls << (Queue->NoProfileRunning() ? "pass ended" : "run started");
+    }
+    const TRunQueue *Queue = nullptr;
   };
 };
 
@@ -147,6 +152,50 @@ TEST_F(RunQueueTest, CancelAllStopsTheRunAndDiscardsTheWaiting) {
   // The queue works again afterwards.
   EXPECT_TRUE(Queue.profileStartCopy({"B"}, false, false));
   EXPECT_EQ(Runner.Runs(), QStringList{"run B"});
+}
+
+TEST_F(RunQueueTest, TheWindowHearsOfEachStartAndOfThePassEndingOnce) {
+  // How the pass ends after A, with B and C waiting behind it.
+  struct Case {
+    const char *Name;
+    std::function<void(TRunQueue &, TProfileData &B, TProfileData &C)> AfterStart;
+    QStringList Heard;
+  } cases[] = {
+      {"every run ends",
+       [](TRunQueue &, TProfileData &, TProfileData &) {},
+       {"run started", "run started", "run started", "pass ended"}},
+      {"the waiting are deleted",
+       [](TRunQueue &, TProfileData &B, TProfileData &C) {
+         ProfileList().Remove(&B);
+         ProfileList().Remove(&C);
+       },
+       {"run started", "pass ended"}},
+      {"the queue is cancelled",
+       [](TRunQueue &Q, TProfileData &, TProfileData &) { Q.profileStopCopy(true); },
+       {"run started", "pass ended"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    View view;
+    view.Queue = &Queue;
+    Queue.SetView(&view);
+    AddProfile("A");
+    TProfileData *b = AddProfile("B");
+    TProfileData *cProfile = AddProfile("C");
+    Queue.profileStartCopy({"A", "B", "C"}, false, false);
+    c.AfterStart(Queue, *b, *cProfile);
+    for (int run = 0; run < 3 && !Runner.Pending.empty(); ++run)
+      Runner.Finish();
+    ASSERT_TRUE(Queue.QueueIdle());
+    view.Calls.removeIf([](const QString &Call) {
+      return !Call.contains("run started") && !Call.contains("pass ended");
+    });
+    EXPECT_EQ(view.Calls, c.Heard);
+    Queue.SetView(nullptr);
+    for (const char *name : {"A", "B", "C"})
+      if (TProfileData *p = ProfileList().FindProfile(name))
+        ProfileList().Remove(p);
+  }
 }
 
 TEST_F(RunQueueTest, StopDuringAPauseResumesSoTheCopyCanEnd) {

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The run queue's cost per profile, timed on the program users run: a queue
+# of many small profiles, `kovra -runprofile P1 P2 ... PN -nopreview -exit`,
+# beside the same copying done by `cp -a` and by one profile that copies all
+# the trees in one run. Page cache warm, every copy into a fresh destination
+# on the same filesystem and flushed to disk before the clock stops; the
+# tools alternate round by round, so a slow phase of the machine hits all of
+# them alike, and the machine's load is printed with every round.
+#
+# A queue named on the command line is not worked off at once: the command
+# line makes its i-th profile due 4 s + i s after the request, so that the
+# profiles run in the order they were named. A queue of N names therefore
+# takes at least N - 1 seconds beyond the start delay, whatever each run
+# costs. The same N profiles started as one group (`-rungroup`) are all due
+# 4 s after the request and run back to back: that run shows what the queue
+# itself costs per profile (the checks, the listing and planning, the copy
+# thread's start and end, the run log, the statistics and the state shown).
+#
+# Printed per profile, beyond one profile doing all the copying:
+#   the named queue, and how much of it the command line's due times make;
+#   the group, which is the queue's own cost.
+#
+# With a second program (an older build) both are timed in every round, one
+# after the other, and the table shows them side by side.
+#
+# Usage: bench/queue_vs_cp.sh [build-dir] [profiles] [files-per-profile] [rounds] [other-kovra]
+set -euo pipefail
+
+build_dir="${1:-build}"
+profiles="${2:-200}"
+files="${3:-10}"
+rounds="${4:-3}"
+kovra="$(realpath "$build_dir/bin/kovra")"
+[ -x "$kovra" ] || { echo "missing $kovra: build the target kovra" >&2; exit 1; }
+other=""
+if [ -n "${5:-}" ]; then
+  other="$(realpath "$5")"
+  [ -x "$other" ] || { echo "missing $other" >&2; exit 1; }
+fi
+
+. "$(dirname "$0")/timing.sh"
+program_work kovra-queue
+# The wall time alone, in ms; what the programs print goes to one file.
+wall() {
+  local result
+  result=$(measure sh -c 'exec "$@" 2>>"$0"' "$work/stderr.log" "$@") || return 1
+  echo "${result%% *}"
+}
+
+src="$work/src"
+dst="$work/dst"
+echo "making $profiles trees of $files small files ..." >&2
+for i in $(seq "$profiles"); do
+  /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$src/p$i" "$files"
+done
+mkdir -p "$work/idle-src" "$work/idle-dst"
+echo idle >"$work/idle-src/idle.txt"
+cp -a "$work/idle-src/idle.txt" "$work/idle-dst/"
+source_files=$(find "$src" -type f | wc -l)
+
+{
+  profile Idle "$work/idle-src" "$work/idle-dst" _SimpleCopy
+  profile All "$src" "$dst" _SimpleCopy
+  for i in $(seq "$profiles"); do profile "P$i" "$src/p$i" "$dst/p$i" _SimpleCopy group=Queue; done
+} >"$settings/profiles.dat"
+names=()
+for i in $(seq "$profiles"); do names+=("P$i"); done
+
+declare -A times
+record() { # LABEL MS
+  if [ -z "$2" ]; then
+    echo "$1: no time; the programs printed:" >&2
+    tail -20 "$work/stderr.log" >&2
+    exit 1
+  fi
+  times[$1]+="$2 "
+  echo "  $1: $2 ms" >&2
+}
+fresh() { rm -rf -- "$dst"; }
+copied() { # every source file arrived
+  local n
+  n=$(find "$dst" -type f 2>/dev/null | wc -l)
+  [ "$n" -eq "$source_files" ] || { echo "$1 copied $n of $source_files files" >&2; exit 1; }
+}
+
+programs=("$kovra")
+[ -n "$other" ] && programs+=("$other")
+label() { [ "$1" = "$kovra" ] && echo "this build" || echo "other build"; }
+
+find "$src" -type f -exec cat {} + >/dev/null
+loads=()
+for round in $(seq "$rounds"); do
+  load="$(uptime | sed 's/.*load average: //')"
+  loads+=("$load")
+  echo "== round $round of $rounds (load $load)" >&2
+  fresh; record "cp -a" "$(wall cp -a "$src" "$dst")"
+  for program in "${programs[@]}"; do
+    tag="$(label "$program")"
+    record "$tag: start delay" "$(wall "$program" -runprofile Idle -nopreview -exit)"
+    fresh; record "$tag: one profile" "$(wall "$program" -runprofile All -nopreview -exit)"
+    copied "$tag: one profile"
+    fresh; record "$tag: group" "$(wall "$program" -rungroup Queue -nopreview -exit)"
+    copied "$tag: group"
+    fresh; record "$tag: names" "$(wall "$program" -runprofile "${names[@]}" -nopreview -exit)"
+    copied "$tag: names"
+  done
+done
+loads+=("$(uptime | sed 's/.*load average: //')")
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+ms() { echo "${times[$1]}" | median; }
+per() { awk -v a="$1" -v b="$2" -v n="$profiles" 'BEGIN { printf "%.1f", (a - b) / n }'; }
+
+due=$(awk -v n="$profiles" 'BEGIN { printf "%.1f", (n - 1) * 1000 / n }')
+echo
+echo "== $profiles profiles of $files files ($source_files files), medians of $rounds rounds"
+load_list="$(printf ' | %s' "${loads[@]}")"
+echo "load averages (1, 5, 15 min) at each round and at the end:${load_list:2}"
+printf '%-34s %10s\n' "cp -a, all trees" "$(ms "cp -a") ms"
+for program in "${programs[@]}"; do
+  tag="$(label "$program")"
+  delay=$(ms "$tag: start delay")
+  all=$(ms "$tag: one profile")
+  group=$(ms "$tag: group")
+  named=$(ms "$tag: names")
+  echo
+  echo "-- $tag ($program)"
+  printf '%-34s %10s\n' "start delay (nothing to copy)" "$delay ms"
+  printf '%-34s %10s  (copying: %s ms)\n' "one profile copying all trees" "$all ms" $((all - delay))
+  printf '%-34s %10s\n' "-rungroup of $profiles profiles" "$group ms"
+  printf '%-34s %10s\n' "-runprofile P1 .. P$profiles" "$named ms"
+  echo "per profile beyond the copying:"
+  echo "  -runprofile P1 .. P$profiles   $(per "$named" "$all") ms, of which the command line's due times $due ms"
+  echo "  -rungroup (the queue's own)  $(per "$group" "$all") ms"
+done
