@@ -301,7 +301,10 @@ TEST_F(CommandsTest, ASigtermWhileARunsPreviewIsOpenCancelsTheRunAndEnds) {
   // is shown only where the program has a display: the platform list names
   // the user's X11 platform first, which the program takes for a display,
   // and Qt, finding no X server, paints offscreen.
-  ASSERT_TRUE(WriteProfiles(ProfileSection("Shown", 1, Source("shown"), Destination("shown"))));
+  // The question before the run is off, so its countdown does not stand
+  // before the preview.
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Shown", 1, Source("shown"), Destination("shown"),
+                                           "askmebeforerunning=0\r\n")));
   QProcess program;
   const TEndsInOrder guard{program};
   Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Shown", "-debuglog", "enabled"});
