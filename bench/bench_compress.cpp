@@ -36,7 +36,7 @@ void PlanTree(const QString &Root, TProcessFileList &Plan) {
       continue;
     auto entry = std::make_unique<TFileEntry_CopyProcess>();
     entry->aDataType = folder ? dtDirectory : dtFile;
-    entry->sSourceDirItem = folder ? path + "/" : path;
+    entry->SetSourceDirItem(folder ? path + "/" : path);
     entry->iFileSize = folder ? 0 : info.size();
     entry->bDirectoryEmpty = folder;
     Plan.Add(std::move(entry));

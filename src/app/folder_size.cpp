@@ -33,18 +33,22 @@ QString TFolderSize::ResultText(qint64 Bytes, qint64 Files, qint64 Folders) {
 }
 
 void TFolderSize::Start() {
-  if (FThread.joinable())
+  if (FTask.Started())
     return;
   FolderSizeAllowed = false;
   emit SetNodeText(GeneralStrings()->IsCalculating);
-  FThread = std::thread([this] { Execute(); });
+  FTask = RunOnWorker(
+      this, [this] { return Execute(); },
+      [this](const TCount &Count) {
+        Deliver(Count.Bytes, Count.Files, Count.Folders, Count.Stopped);
+      });
 }
 
 void TFolderSize::Stop() {
-  if (!FThread.joinable())
+  if (!FTask.Started())
     return;
   FStopGetFolderSize = true;
-  FThread.join();
+  FTask.WaitForFinished();
   if (!FStopped && !FDone.exchange(true)) {
     FStopped = true;
     if (!ProgramExiting)
@@ -55,7 +59,7 @@ void TFolderSize::Stop() {
   FStopped = true;
 }
 
-void TFolderSize::Execute() {
+TFolderSize::TCount TFolderSize::Execute() {
   class Visitor : public platform::DirVisitor {
   public:
     explicit Visitor(std::atomic<bool> &Stop) : FStop(Stop) {}
@@ -78,11 +82,7 @@ void TFolderSize::Execute() {
   const QString source = FSource;
   if (!source.isEmpty() && source != QLatin1String("/") && source != QLatin1String("\\"))
     platform::WalkDirectory(QFile::encodeName(source), visitor);
-  const bool stopped = FStopGetFolderSize || ProgramExiting;
-  const qint64 bytes = visitor.Bytes, files = visitor.Files, folders = visitor.Folders;
-  QMetaObject::invokeMethod(
-      this, [this, bytes, files, folders, stopped] { Deliver(bytes, files, folders, stopped); },
-      Qt::QueuedConnection);
+  return {visitor.Bytes, visitor.Files, visitor.Folders, FStopGetFolderSize || ProgramExiting};
 }
 
 void TFolderSize::Deliver(qint64 Bytes, qint64 Files, qint64 Folders, bool Stopped) {

@@ -6,13 +6,13 @@
 #pragma once
 
 #include "shared/date_time_value.h"
+#include "shared/worker_task.h"
 
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 class TProfileData;
 
@@ -31,7 +31,7 @@ public:
   // thread). Unless the program is exiting, the row gets its text back here,
   // before the caller clears the tree; nothing is stored.
   void Stop();
-  bool Running() const { return FThread.joinable() && !FDone; }
+  bool Running() const { return FTask.Started() && !FDone; }
 
   // The row text: "<size> (<n> file(s) and <m> directory(ies))".
   static QString ResultText(qint64 Bytes, qint64 Files, qint64 Folders);
@@ -44,7 +44,12 @@ signals:
   void Finished(bool Stored);
 
 private:
-  void Execute();
+  struct TCount {
+    qint64 Bytes = 0, Files = 0, Folders = 0;
+    bool Stopped = false;
+  };
+  // The walk, on the worker.
+  TCount Execute();
   void Deliver(qint64 Bytes, qint64 Files, qint64 Folders, bool Stopped);
 
   TProfileData *FProfileData;
@@ -53,5 +58,5 @@ private:
   std::atomic<bool> FStopGetFolderSize{false};
   std::atomic<bool> FDone{false};
   bool FStopped = false;
-  std::thread FThread;
+  TWorkerTask FTask;
 };

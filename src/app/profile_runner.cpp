@@ -9,7 +9,6 @@
 #include "engine/run_session.h"
 #include "language/general_strings.h"
 #include "language/preview_form_strings.h"
-#include "shared/thread_string_list.h"
 #include "startup/unattended.h"
 #include "store/profile_list.h"
 
@@ -61,7 +60,7 @@ TRunOutcome OutcomeOf(const TProfileRun &Run) {
 void LogDryRunPlan(const TRunSession &Session) {
   const TProfileData &profile = Session.Profile();
   const auto preview = PreviewFormStrings();
-  TThreadStringList *lines = &RunLogLines();
+  TRunLogLines *lines = &RunLogLines();
   const auto information = [lines](const QString &Text) {
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') + Text,
                                      lkInformation, lines, -1, false, false);

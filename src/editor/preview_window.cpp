@@ -658,8 +658,8 @@ void TFormProfilePreview::LoadRows(TPreviewTreeDataList *Rows, TProcessFileList 
   if (Entries) {
     FEntryBySource.reserve(Entries->Count());
     for (const TProcessFileList::Entry &entry : *Entries)
-      if (entry && !FEntryBySource.contains(entry->sSourceDirItem))
-        FEntryBySource.insert(entry->sSourceDirItem, entry.get());
+      if (entry && !FEntryBySource.contains(entry->sSourceDirItem()))
+        FEntryBySource.insert(entry->sSourceDirItem(), entry.get());
   }
   FKvHTMLLabel1->hide();
   FModel->SetRows(Rows);

@@ -123,13 +123,13 @@ void AddEntries(const TProfileData &Profile, TArchiveWriter &Writer, const TArch
     if (IsFolderEntry(*entry)) {
       // A folder with content is kept through the names of its files.
       if (entry->bDirectoryEmpty)
-        Writer.AddFolder(entry->sSourceDirItem, entry->AddToArchiveName);
+        Writer.AddFolder(entry->sSourceDirItem(), entry->AddToArchiveName());
       ++Accepted;
       continue;
     }
     QString error;
     // From the run's snapshot when one is open, like every copy.
-    if (Writer.AddFile(CopyReadPath(entry->sSourceDirItem), entry->AddToArchiveName, &error)) {
+    if (Writer.AddFile(CopyReadPath(entry->sSourceDirItem()), entry->AddToArchiveName(), &error)) {
       ++Accepted;
       AcceptedBytes += entry->iFileSize;
     } else {
@@ -143,7 +143,7 @@ void AddEntries(const TProfileData &Profile, TArchiveWriter &Writer, const TArch
     // A file left out of the backup is a failure the user must see.
     platform::SetLastError(item.Error);
     ErrorLine(TLogFunctions::FileActionText(GeneralStrings()->FileNotArchived,
-                                            item.Entry->sSourceDirItem, Job.FileName, fdtNone));
+                                            item.Entry->sSourceDirItem(), Job.FileName, fdtNone));
   }
 }
 
@@ -369,12 +369,12 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
       if (entry->bExcludeItem && !isDelete)
         FileList.Delete(index);
     } else {
-      const QString name = ArchiveEntryName(entry->sSourceDirItem, Profile.SourceDirectory());
+      const QString name = ArchiveEntryName(entry->sSourceDirItem(), Profile.SourceDirectory());
       if (name.isEmpty()) {
         // The source folder itself has no name inside the archive.
         DebugLine(Profile, QStringLiteral(": the source folder itself is no archive entry"));
       } else {
-        entry->AddToArchiveName = name;
+        entry->SetAddToArchiveName(name);
         inputs.insert(inputs.begin(), entry);
         if (!IsFolderEntry(*entry))
           Vars.iFileCountArchiveEvent.fetch_add(1);
@@ -396,7 +396,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
       // A folder with content has no archive of its own: its files have theirs.
       if (IsFolderEntry(*entry) && !entry->bDirectoryEmpty)
         continue;
-      jobs.push_back({IndividualArchiveName(destination, entry->sSourceDirItem,
+      jobs.push_back({IndividualArchiveName(destination, entry->sSourceDirItem(),
                                             QLatin1Char('.') + extension, used),
                       {entry}});
     }
@@ -542,8 +542,8 @@ bool TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(TProcessFileList &F
   for (const auto &entry : FileList) {
     if (entry->aFileAction != pfaDelete)
       continue;
-    if (!allowed || written.contains(WithoutTrailingSlash(entry->sDestDirItem)) ||
-        written.contains(WithoutTrailingSlash(entry->sSourceDirItem)))
+    if (!allowed || written.contains(WithoutTrailingSlash(entry->sDestDirItem())) ||
+        written.contains(WithoutTrailingSlash(entry->sSourceDirItem())))
       entry->IgnoreFileInLoop = true;
   }
   return allowed;

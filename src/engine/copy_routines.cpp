@@ -8,7 +8,6 @@
 #include "engine/archive_bit.h"
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
-#include "engine/file_compare.h"
 #include "engine/file_names.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
@@ -39,17 +38,12 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <vector>
 
 namespace {
 
 using namespace CopyPaths;
-
-TRunPlace PlaceOf(const QString &Path, bool CreateFolders) {
-  return RunFolders().PlaceOf(Raw(Path), CreateFolders);
-}
 
 bool StatAt(const TRunPlace &Place, struct stat &St) {
   return Place.Ok() &&
@@ -117,15 +111,6 @@ void ResetDestinationAttributes(const TRunPlace &Dest, TDateTime Start) {
 
 bool IsBusyError(int Code) {
   return Code == ETXTBSY || Code == EBUSY;
-}
-
-bool ReadLinkAt(int Dir, const QByteArray &Name, QByteArray &Text) {
-  Text.resize(PATH_MAX);
-  const ssize_t n = ::readlinkat(Dir, Name.constData(), Text.data(), size_t(Text.size()));
-  if (n < 0)
-    return false;
-  Text.resize(n);
-  return true;
 }
 
 } // namespace
@@ -329,31 +314,6 @@ bool ReportUnenterable(const TRunPlace &Place) {
   return false;
 }
 
-bool CompareFilesAfterCopy(const QString &Source, const QString &Dest) {
-  const QString snapshot = SnapshotPathOf(Source);
-  TRunPlace from;
-  if (snapshot.isEmpty())
-    from = PlaceOf(Source, false);
-  const TRunPlace to = PlaceOf(Dest, false);
-  const int fromDir = snapshot.isEmpty() ? from.Dir() : AT_FDCWD;
-  const QByteArray fromName = snapshot.isEmpty() ? from.Name : Raw(snapshot);
-  if ((snapshot.isEmpty() && !from.Ok()) || !to.Ok())
-    return false;
-  struct stat st {};
-  if (::fstatat(fromDir, fromName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-    return false;
-  if (S_ISLNK(st.st_mode)) {
-    QByteArray source, dest;
-    return ReadLinkAt(fromDir, fromName, source) && ReadLinkAt(to.Dir(), to.Name, dest) &&
-           source == dest;
-  }
-  try {
-    return FilesEqualByContentAt(fromDir, fromName, to.Dir(), to.Name);
-  } catch (...) {
-    return false;
-  }
-}
-
 QString SnapshotPathOf(const QString &Source) {
   // The run opens a snapshot only for a profile that copies from one and
   // whose mode allows it; without one there is no snapshot path.
@@ -367,7 +327,7 @@ QString CopyReadPath(const QString &Source) {
 
 bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
                           const TRunPlace &Dest, bool Unbuffered, TFileEntry_CopyProcess &Entry,
-                          bool KeepReadOnlyTarget) {
+                          bool KeepReadOnlyTarget, bool *Verified) {
   TCopyProcessVars &v = CopyProcessVars();
   Entry.BytesCopiedTmp = 0;
   // The run's stop (or a cancel of the whole queue) ends the copy at its next
@@ -377,6 +337,7 @@ bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
   options.StopFlag = &stop;
   options.Unbuffered = Unbuffered;
   options.KeepReadOnlyTarget = KeepReadOnlyTarget;
+  options.Verified = Verified;
   options.Progress = [&](qint64, qint64 Copied) {
     // A pause parks this worker here (on the run's condition variable).
     if (RunHelpers::CheckStopRequest()) {
@@ -407,9 +368,13 @@ bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
 
 int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &SourceEntry,
                         TFileEntry_CopyProcess &DestEntry, bool DeleteSource, bool KeepAttributes,
-                        bool LargeFilePath, qint64 Size, TProcessFileAction Action) {
-  const QString source = SourceEntry.sSourceDirItem;
-  const QString dest = DestEntry.sDestDirItem;
+                        bool LargeFilePath, qint64 Size, TProcessFileAction Action,
+                        bool *Verified) {
+  // The file system gets the raw paths; the texts are made for the log.
+  const QByteArray sourceRaw = SourceEntry.SourceItemRaw();
+  const QByteArray destRaw = DestEntry.DestItemRaw();
+  const QString source = SourceEntry.sSourceDirItem();
+  const QString dest = DestEntry.sDestDirItem();
   const bool destIsFolderEntry = DestEntry.aDataType == dtDirectory;
   // A write-protected destination file is decided from its mode bits at the
   // time of the copy (a plan made without a preview does not know it, and
@@ -420,7 +385,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
       !DeleteSource && !destIsFolderEntry && SourceEntry.aDataType != dtDirectory;
   const bool stopping = ProgramExiting.load() || IsStopRequested();
   if (!plainCopy || stopping) {
-    const TRunPlace existing = PlaceOf(dest, false);
+    const TRunPlace existing = RunFolders().PlaceOf(destRaw, false);
     if (!existing.Ok() && !stopping && ReportUnenterable(existing))
       return crNotCopied;
     if (IsReadOnlyAt(existing))
@@ -438,7 +403,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   const QString snapshot = DeleteSource ? QString() : SnapshotPathOf(source);
   TRunPlace from;
   if (snapshot.isEmpty()) {
-    from = PlaceOf(source, false);
+    from = RunFolders().PlaceOf(sourceRaw, false);
     if (!from.Ok()) {
       if (ReportUnenterable(from))
         return crNotCopied;
@@ -469,7 +434,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   }
   // The folder first: nothing of the destination is looked at, trashed or
   // written before its folder is entered without a link on the way.
-  const TRunPlace to = PlaceOf(dest, true);
+  const TRunPlace to = RunFolders().PlaceOf(destRaw, true);
   if (!to.Ok()) {
     ReportUnenterable(to);
     return crNotCopied;
@@ -498,9 +463,12 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   if (LargeFilePath && (Action == pfaCopy || Action == pfaMove) && Size >= kLargeFileSize &&
       CopyCoreHooks().LargeFileStarted)
     CopyCoreHooks().LargeFileStarted(start);
+  // A move checks its copy before the source goes; a copy when asked.
+  bool same = true;
+  const bool verify = Verified || (DeleteSource && Profile.VerifyFileHashAfterCopying);
   const bool copied = CopyFileWithProgress(
       from, snapshot, to, Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
-      SourceEntry, plainCopy);
+      SourceEntry, plainCopy, verify ? &same : nullptr);
   if (!copied) {
     const int code = platform::LastError();
     if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyAt(to)))
@@ -518,7 +486,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   if (DeleteSource) {
     // The source goes only once its copy is known good, and only to the
     // trash: a refused trash keeps it (the copy stays too).
-    if (Profile.VerifyFileHashAfterCopying && !CompareFilesAfterCopy(source, dest)) {
+    if (!same) {
       AdviceLine(GeneralStrings()->FileHashMismatch, dest);
       return crNotCopied;
     }
@@ -532,12 +500,14 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
     if (Profile.FileComparisonMode == fcArchiveBit && !DeleteSource && Profile.ResetArchiveBit &&
         !CopyModeFacts(Profile.CopyMode).Archive &&
         !CopyModeFacts(Profile.CopyMode).ChangesSource() && ExistsAt(from))
-      ResetArchiveBit(Raw(source));
+      ResetArchiveBit(sourceRaw);
     // A move keeps the source's times and mode exactly (the copy carries
     // them to the nanosecond) when the profile keeps attributes.
     if (resetsAttributes)
       ResetDestinationAttributes(to, start);
     CopyProcessVars().iCopyCnt.fetch_add(1);
   }
+  if (Verified)
+    *Verified = same;
   return crCopied;
 }

@@ -91,18 +91,15 @@ bool ReportUnenterable(const TRunPlace &Place);
 // path, DestEntry the destination. DeleteSource (moves): an existing
 // destination file goes to the trash first (a failed trash stops the move);
 // a destination folder of the file's name is a conflict, never deleted; the
-// source is verified (when the profile asks) and only then trashed. A
-// failure that writes no line of its own leaves the thread's last error set.
+// copy is verified (when the profile asks) and only then the source is
+// trashed. With Verified the copy of a file is compared with its source
+// while the copy still holds both (the bytes, or the text of a link), and
+// *Verified tells whether they agree. A failure that writes no line of its
+// own leaves the thread's last error set.
 int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &SourceEntry,
                         TFileEntry_CopyProcess &DestEntry, bool DeleteSource, bool KeepAttributes,
-                        bool LargeFilePath, qint64 Size, TProcessFileAction Action);
-
-// The comparison of a copy with its source: the bytes of a file, the link
-// text of a symbolic link (a link is never followed: its target may be a
-// folder, missing, or not copied yet). Both are looked up in the folders
-// the run holds; the source in the run's snapshot when it reads from one.
-// False when either is missing or unreadable.
-bool CompareFilesAfterCopy(const QString &Source, const QString &Dest);
+                        bool LargeFilePath, qint64 Size, TProcessFileAction Action,
+                        bool *Verified = nullptr);
 
 // The file of Source in the run's snapshot when the run opened one for its
 // source, else empty.
@@ -112,7 +109,8 @@ QString CopyReadPath(const QString &Source);
 
 // A file copy with progress into the run's counters and the stop and pause
 // of the run, from the source's place (or its file in the snapshot when the
-// run reads from one) into the destination's place.
+// run reads from one) into the destination's place; verified into
+// *Verified when given (see platform::CopyOptions).
 bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
                           const TRunPlace &Dest, bool Unbuffered, TFileEntry_CopyProcess &Entry,
-                          bool KeepReadOnlyTarget = false);
+                          bool KeepReadOnlyTarget = false, bool *Verified = nullptr);

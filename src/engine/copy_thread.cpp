@@ -302,7 +302,7 @@ void TCopyProcessThread::BackupVersions() {
     TFileEntry_CopyProcess *entry = aFileList->Items(i);
     try {
       TCopyProcessUtilsCore::SetCurrentItemGlobal(entry);
-      const QString d = WithoutTrailingSlash(RemoveLongPathPrefix(entry->sDestDirItem));
+      const QString d = WithoutTrailingSlash(RemoveLongPathPrefix(entry->sDestDirItem()));
       const QString versionPath = versionRoot + d;
       if (entry->aFileAction == pfaMove)
         continue;
@@ -341,8 +341,8 @@ void TCopyProcessThread::BackupVersions() {
           continue;
         }
         TFileEntry_CopyProcess work = *entry;
-        work.sSourceDirItem = d;
-        work.sDestDirItem = versionPath;
+        work.SetSourceDirItem(d);
+        work.SetDestDirItem(versionPath);
         work.aDataType = dtFile;
         const int result =
             copyFileOrDirectory(FProfileData, work, work, false, FProfileData.CopyFileAttributes,
@@ -398,10 +398,10 @@ void TCopyProcessThread::SaveDirectoryTimestamps() {
     if (entry->aDataType != dtDirectory)
       continue;
     TTransferDirectoryTimestamps record;
-    record.sSourceDirectoryName = entry->sSourceDirItem;
+    record.sSourceDirectoryName = entry->sSourceDirItem();
     // The root is replaced once, as a leading prefix: the same folder name
     // deeper in the path stays.
-    const QString source = RemoveLongPathPrefix(entry->sSourceDirItem);
+    const QString source = RemoveLongPathPrefix(entry->sSourceDirItem());
     record.sDestinationDirectoryName =
         source.startsWith(sourceRoot) ? destRoot + source.mid(sourceRoot.size()) : source;
     record.iAttr = entry->aFileAttr;
@@ -472,6 +472,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
   if (From >= To)
     return;
   if (!Parallel) {
+    const TRunLogLines::TBatch lines(RunLogLines());
     for (int i = From; i < To; ++i) {
       bool stopped = false;
       if (RunHelpers::CheckStopRequest(stopped)) {
@@ -482,20 +483,24 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
     }
     return;
   }
-  // A bounded pool: each worker takes the next run of Stride entries from
-  // the shared index until the range is done or a stop comes.
+  // A bounded pool: each worker takes the next run of entries from the
+  // shared index until the range is done or a stop comes.
   TCopyProcessVars &v = CopyProcessVars();
   int threads = static_cast<int>(v.iThreadCount.load());
   if (threads <= 0)
     threads = QThread::idealThreadCount();
   threads = std::clamp(threads, 1, kMaxThreads);
+  // Runs of a few hundred entries keep a worker in one folder or two (its
+  // descriptor reused, no other worker creating names there) while a worker
+  // slowed down by the machine holds up the end by one short run only.
   const int count = To - From;
-  const int stride = std::max(1, count / threads);
+  const int stride = std::clamp(count / (threads * 8), 1, 256);
   const int workers = std::min(threads, (count + stride - 1) / stride);
   std::atomic<int> next{From};
   std::atomic<bool> stop{false};
   auto body = [&] {
     ApplyPriority(FProfileData.ProfilePriority);
+    const TRunLogLines::TBatch lines(RunLogLines());
     while (!stop.load()) {
       const int first = next.fetch_add(stride);
       if (first >= To)
@@ -565,8 +570,8 @@ void TCopyProcessThread::Guarded(const char *Context, TFileEntry_CopyProcess *En
 void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool WriteErrors) {
   const auto texts = GeneralStrings();
   const QString target =
-      FolderOf(RemoveLongPathPrefix(Entry.sDestDirItem)) + QLatin1Char('/') +
-      TGenFunctions::GetLastFolderName(RemoveLongPathPrefix(Entry.sSourceDirItem));
+      FolderOf(RemoveLongPathPrefix(Entry.sDestDirItem())) + QLatin1Char('/') +
+      TGenFunctions::GetLastFolderName(RemoveLongPathPrefix(Entry.sSourceDirItem()));
   const TRunPlace existing = RunFolders().FolderAt(Raw(target), false);
   if (existing.Ok())
     return;
@@ -578,7 +583,7 @@ void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool Wr
                              : existing;
   if (made.Ok()) {
     if (FTransferDirectoryTimestampsManually) {
-      FTransferDirectoryTimestampsManually->Add(Entry.sSourceDirItem);
+      FTransferDirectoryTimestampsManually->Add(Entry.sSourceDirItem());
       FTransferDirectoryTimestampsManually->Add(target);
     }
   } else if (!ReportUnenterable(made) && platform::LastError() != 0 && !IsStopRequested() &&
@@ -590,7 +595,7 @@ void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool Wr
 void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErrors) {
   const auto texts = GeneralStrings();
   const bool toBin = FileProcessingOptions.FMoveFilesToBin;
-  const QString path = RemoveLongPathPrefix(Entry.sDestDirItem);
+  const QString path = RemoveLongPathPrefix(Entry.sDestDirItem());
   const TRunPlace place = RunFolders().PlaceOf(Raw(path), false);
   if (!place.Ok()) {
     // A folder that changed since the listing is named once and left alone;
@@ -636,7 +641,7 @@ void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess 
   const auto texts = GeneralStrings();
   if (Result & crReadOnlyDest) {
     AdviceLine(Move ? texts->FileNotMovedWriteProtection : texts->FileNotCopiedWriteProtection,
-               Entry.sDestDirItem);
+               Entry.sDestDirItem());
     return;
   }
   if ((Result & crInUse) || IsStopRequested() || ProgramExiting.load())
@@ -650,15 +655,15 @@ void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess 
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::ErrorTag() + QLatin1Char(' ') +
           TLogFunctions::FileActionText(Move ? texts->FileNotMoved : texts->FileNotCopied,
-                                        RemoveLongPathPrefix(Entry.sSourceDirItem),
-                                        RemoveLongPathPrefix(Entry.sDestDirItem), fdtNone),
+                                        RemoveLongPathPrefix(Entry.sSourceDirItem()),
+                                        RemoveLongPathPrefix(Entry.sDestDirItem()), fdtNone),
       lkError, &RunLogLines());
 }
 
 void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestination) {
   const auto texts = GeneralStrings();
   if (Entry.aDataType == dtDirectory) {
-    const QString dest = WithTrailingSlash(RemoveLongPathPrefix(Entry.sDestDirItem));
+    const QString dest = WithTrailingSlash(RemoveLongPathPrefix(Entry.sDestDirItem()));
     if (RunFolders().FolderAt(Raw(dest), false).Ok())
       return;
     const int result =
@@ -666,21 +671,22 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
                             true, Entry.iFileSize, Entry.aFileAction);
     if (result & crCopied) {
       ActionLine(texts->DirectoryCopied, ShowDestination
-                                             ? RemoveLongPathPrefix(Entry.sSourceDirItem) +
+                                             ? RemoveLongPathPrefix(Entry.sSourceDirItem()) +
                                                    QStringLiteral("  =>  ") +
-                                                   RemoveLongPathPrefix(Entry.sDestDirItem)
-                                             : Entry.sSourceDirItem);
+                                                   RemoveLongPathPrefix(Entry.sDestDirItem())
+                                             : Entry.sSourceDirItem());
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirscopied, 1);
     } else if (!IsStopRequested() && platform::LastError() != 0 &&
-               !RunFolders().FolderAt(Raw(Entry.sDestDirItem), false).Ok()) {
-      ErrorLine(FProfileData, texts->DirNotCopied, Entry.sSourceDirItem);
+               !RunFolders().FolderAt(Raw(Entry.sDestDirItem()), false).Ok()) {
+      ErrorLine(FProfileData, texts->DirNotCopied, Entry.sSourceDirItem());
     }
     return;
   }
   platform::SetLastError(0);
-  const int result =
-      copyFileOrDirectory(FProfileData, Entry, Entry, false, FProfileData.CopyFileAttributes, true,
-                          Entry.iFileSize, Entry.aFileAction);
+  bool verified = true;
+  const int result = copyFileOrDirectory(
+      FProfileData, Entry, Entry, false, FProfileData.CopyFileAttributes, true, Entry.iFileSize,
+      Entry.aFileAction, FProfileData.VerifyFileHashAfterCopying ? &verified : nullptr);
   if (!(result & crCopied)) {
     ReportFailure(result, Entry, false);
     return;
@@ -689,9 +695,8 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     TLogFunctions::LogFileCopied(Entry);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
-  if (FProfileData.VerifyFileHashAfterCopying &&
-      !CompareFilesAfterCopy(Entry.sSourceDirItem, Entry.sDestDirItem))
-    AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem);
+  if (!verified)
+    AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem());
 }
 
 void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
@@ -740,7 +745,7 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
         CreateFolderStep(entry, true);
         const std::lock_guard<std::mutex> lock(FFoldersLock);
         FMovedSourceFolders.insert(
-            WithoutTrailingSlash(RemoveLongPathPrefix(entry.sSourceDirItem)));
+            WithoutTrailingSlash(RemoveLongPathPrefix(entry.sSourceDirItem())));
       }
       if (entry.aFileAction == pfaDelete) {
         DeleteStep(entry, true);
@@ -754,7 +759,7 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::moved, 1);
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::movedsize, entry.iFileSize);
           const std::lock_guard<std::mutex> lock(FFoldersLock);
-          FMovedSourceFolders.insert(FolderOf(RemoveLongPathPrefix(entry.sSourceDirItem)));
+          FMovedSourceFolders.insert(FolderOf(RemoveLongPathPrefix(entry.sSourceDirItem())));
         } else {
           ReportFailure(result, entry, true);
         }

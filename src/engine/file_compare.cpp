@@ -122,14 +122,6 @@ bool FilesEqualByContent(const QString &FileName1, const QString &FileName2) {
   return OpenFilesEqual(file1, file2);
 }
 
-bool FilesEqualByContentAt(int Dir1, const QByteArray &Name1, int Dir2, const QByteArray &Name2) {
-  if (!Exists(Dir1, Name1, true) || !Exists(Dir2, Name2, true))
-    return false;
-  TReadFile file1(Dir1, Name1, true);
-  TReadFile file2(Dir2, Name2, true);
-  return OpenFilesEqual(file1, file2);
-}
-
 QString FileDigest(const QString &FileName) {
   qint64 size = 0;
   if (!StatFile(StringToRawName(FileName), size))

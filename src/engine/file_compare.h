@@ -12,11 +12,6 @@
 // bytes. Raises EFOpenError / EReadError when a file cannot be read.
 bool FilesEqualByContent(const QString &FileName1, const QString &FileName2);
 
-// The same for Name1 and Name2 relative to the folder descriptors Dir1 and
-// Dir2, neither followed when it is a link (a link is no regular file: not
-// equal).
-bool FilesEqualByContentAt(int Dir1, const QByteArray &Name1, int Dir2, const QByteArray &Name2);
-
 // The lower-case hexadecimal SHA-256 of the file; empty when it is missing.
 // Raises EFOpenError / EReadError when it cannot be read.
 QString FileDigest(const QString &FileName);

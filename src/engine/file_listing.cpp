@@ -353,9 +353,11 @@ bool TFileListing::IsUnderUnreadableFolder(QByteArrayView RelativeName) const {
   return false;
 }
 
-TFileListEntry_Compare TFileListing::ToCompareRecord(const TListedEntry &Entry) const {
+TFileListEntry_Compare TFileListing::ToCompareRecord(const TListedEntry &Entry,
+                                                     bool WithName) const {
   TFileListEntry_Compare record;
-  record.sFileName = RawNameToString(Name(Entry));
+  if (WithName)
+    record.sFileName = RawNameToString(Name(Entry));
   record.iFileSize = Entry.Size;
   record.bIsFile = Entry.IsFile();
   record.bIsReadOnly = Entry.Flags & lfReadOnly;

@@ -99,8 +99,8 @@ public:
   // Whether the relative name lies in (or is) a folder that could not be read.
   bool IsUnderUnreadableFolder(QByteArrayView RelativeName) const;
   // The entry in the record form of the preparation ("/" + relative name,
-  // local times).
-  TFileListEntry_Compare ToCompareRecord(const TListedEntry &Entry) const;
+  // local times); without its name unless WithName.
+  TFileListEntry_Compare ToCompareRecord(const TListedEntry &Entry, bool WithName = true) const;
   // Bytes the listing holds (entries and names), for the benchmark.
   qint64 MemoryBytes() const;
 

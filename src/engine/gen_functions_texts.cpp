@@ -20,6 +20,7 @@
 #include "shared/long_path.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
+#include "shared/worker_task.h"
 #include "startup/startup_dialogs.h"
 #include "store/cleanup_path.h"
 #include "store/option_records.h"
@@ -33,7 +34,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThreadPool>
 
 #include <atomic>
 #include <exception>
@@ -286,13 +286,16 @@ bool TGenFunctions::DeleteLogForProfile(const QString &GUID, const QString &Prof
   bool expected = false;
   if (!LogDeletionRunning.compare_exchange_strong(expected, true))
     return false;
-  QThreadPool::globalInstance()->start([GUID, ProfileName, Files, Done = std::move(Done)] {
-    DeleteLogBlocksForProfile(GUID, ProfileName, Files);
-    LogDeletionRunning = false;
-    if (Done)
-      if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, Done, Qt::QueuedConnection);
-  });
+  RunOnWorker(
+      QCoreApplication::instance(),
+      [GUID, ProfileName, Files] {
+        DeleteLogBlocksForProfile(GUID, ProfileName, Files);
+        LogDeletionRunning = false;
+      },
+      [Done = std::move(Done)] {
+        if (Done)
+          Done();
+      });
   return true;
 }
 

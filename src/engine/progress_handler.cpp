@@ -74,7 +74,7 @@ void TProgressHandler::HandleCurrentFileName(const TFileEntry_CopyProcess *Item,
   try {
     QString name;
     if (!CompressMode && Item) {
-      QString source = Item->sSourceDirItem;
+      QString source = Item->sSourceDirItem();
       if (source.endsWith(u'/'))
         source.chop(1);
       name = source.mid(source.lastIndexOf(u'/') + 1);

@@ -45,6 +45,33 @@ platform::PinnedFolderRef OpenLoose(const QByteArray &Folder, bool Create,
   return std::make_shared<const platform::PinnedFolder>(fd, platform::IdentityOf(fd));
 }
 
+// The folders a thread used last: a run works file after file in one
+// folder (reading from its source folder, writing into its destination
+// folder), and workers in different folders would otherwise wait on each
+// other for the tree's lock. Only a weak reference is kept: a folder the
+// tree let go (the run ended, the folder failed or left the tree's cache)
+// is entered again through the tree, with its checks.
+struct TRecentFolder {
+  const void *Owner = nullptr;
+  quint64 Generation = 0;
+  quint64 Failures = 0;
+  int Tree = -1;
+  QByteArray Folder;
+  QByteArray Relative;
+  std::weak_ptr<const platform::PinnedFolder> Pinned;
+};
+constexpr int kRecentFolders = 4;
+thread_local TRecentFolder tRecent[kRecentFolders];
+thread_local int tRecentNext = 0;
+
+// The folder a thread prepared last for writing, in the same way.
+struct TPreparedFolder {
+  const void *Owner = nullptr;
+  quint64 Generation = 0;
+  std::weak_ptr<const platform::PinnedFolder> Pinned;
+};
+thread_local TPreparedFolder tPrepared;
+
 } // namespace
 
 QString PathText(const QByteArray &Path) {
@@ -59,6 +86,7 @@ TRunFolders &RunFolders() {
 void TRunFolders::Reset(std::vector<TRunRoot> Roots,
                         std::function<void(const QByteArray &Path)> Created) {
   const std::lock_guard<std::mutex> lock(FLock);
+  FGeneration.fetch_add(1);
   FTrees.clear();
   FWritten.clear();
   FProtected.clear();
@@ -119,6 +147,42 @@ int TRunFolders::TreeOf(const QByteArray &Path) const {
   return best;
 }
 
+bool TRunFolders::RecentFolder(int Tree, const QByteArray &Folder, TRunPlace &Place) const {
+  const quint64 generation = FGeneration.load();
+  for (const TRecentFolder &recent : tRecent) {
+    if (recent.Owner != this || recent.Generation != generation || recent.Tree != Tree ||
+        recent.Folder != Folder)
+      continue;
+    if (recent.Failures != FTrees[recent.Tree]->Pins->Failures())
+      return false;
+    platform::PinnedFolderRef pinned = recent.Pinned.lock();
+    if (!pinned)
+      return false;
+    Place.Tree = recent.Tree;
+    Place.Relative = recent.Relative;
+    Place.Pin.Folder = pinned;
+    Place.Folder = std::move(pinned);
+    return true;
+  }
+  return false;
+}
+
+void TRunFolders::RememberFolder(const QByteArray &Folder, const TRunPlace &Place) const {
+  if (!Place.Ok() || Place.Tree < 0)
+    return;
+  TRecentFolder &recent = tRecent[tRecentNext];
+  tRecentNext = (tRecentNext + 1) % kRecentFolders;
+  recent.Owner = this;
+  recent.Generation = FGeneration.load();
+  // The count before the folder was entered would do as well; the one now
+  // is never older than the folder.
+  recent.Failures = FTrees[Place.Tree]->Pins->Failures();
+  recent.Tree = Place.Tree;
+  recent.Folder = Folder;
+  recent.Relative = Place.Relative;
+  recent.Pinned = Place.Folder;
+}
+
 TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const {
   TRunPlace place;
   place.Path = WithoutTrailingSlash(Path);
@@ -127,6 +191,8 @@ TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const
   const QByteArray folder = slash <= 0 ? QByteArray("/") : place.Path.left(slash);
   const int tree = TreeOf(place.Path);
   if (tree >= 0 && place.Path != FTrees[tree]->Root.Root) {
+    if (RecentFolder(tree, folder, place))
+      return place;
     const QByteArray &root = FTrees[tree]->Root.Root;
     place.Tree = tree;
     place.Relative = folder == root ? QByteArray() : folder.mid(root.size() + 1);
@@ -134,6 +200,7 @@ TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const
     place.Folder = place.Pin.Folder;
     if (!place.Ok())
       place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;
+    RememberFolder(folder, place);
     return place;
   }
   place.Relative = folder;
@@ -165,12 +232,25 @@ TRunPlace TRunFolders::FolderAt(const QByteArray &Path, bool Create) const {
 void TRunFolders::PrepareForWriting(const TRunPlace &Place) {
   if (!Place.Ok())
     return;
+  // File after file goes into the same folder: the one this thread prepared
+  // last needs no look into the shared table.
+  const quint64 generation = FGeneration.load();
+  if (tPrepared.Owner == this && tPrepared.Generation == generation &&
+      tPrepared.Pinned.lock() == Place.Folder)
+    return;
   const QByteArray &folder = Place.Relative;
+  const auto remember = [&] {
+    tPrepared.Owner = this;
+    tPrepared.Generation = generation;
+    tPrepared.Pinned = Place.Folder;
+  };
   {
     const std::lock_guard<std::mutex> lock(FLock);
     auto &times = FWritten[{Place.Tree, folder}];
-    if (times)
+    if (times) {
+      remember();
       return;
+    }
     times = std::make_unique<TFolderTimes>();
     times->Mode = ~0u;
     if (Place.Tree >= 0 && !FTrees[Place.Tree]->Root.Counterpart.isEmpty()) {
@@ -186,6 +266,7 @@ void TRunFolders::PrepareForWriting(const TRunPlace &Place) {
   }
   // The first write into a folder in a run clears what a killed copy left.
   platform::RemoveStaleCopyTempFilesAt(Place.Dir());
+  remember();
 }
 
 void TRunFolders::RestoreFolderTimes() {

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -98,8 +99,16 @@ private:
     unsigned Mode = 0;
   };
   int TreeOf(const QByteArray &Path) const;
+  // The folder Folder (absolute, without trailing "/") of tree Tree from
+  // the ones this thread used last, when the tree still holds it and
+  // nothing failed there since; false otherwise.
+  bool RecentFolder(int Tree, const QByteArray &Folder, TRunPlace &Place) const;
+  void RememberFolder(const QByteArray &Folder, const TRunPlace &Place) const;
 
   std::vector<std::unique_ptr<TTree>> FTrees;
+  // Raised by every Reset: what a thread remembers of an earlier run is
+  // never used.
+  std::atomic<quint64> FGeneration{0};
   mutable std::mutex FLock;
   // Per tree: the folders prepared for writing, with their counterpart's
   // times (none when the counterpart was missing).

@@ -28,6 +28,7 @@
 #include "shared/strings_utils.h"
 #include "shared/text_encoding.h"
 #include "shared/thread_string_list.h"
+#include "shared/worker_task.h"
 #include "startup/startup_dialogs.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -38,7 +39,6 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -233,8 +233,174 @@ QString StampText() {
 
 } // namespace
 
-TThreadStringList &RunLogLines() {
-  static TThreadStringList lines;
+namespace {
+// Lines go into blocks of this size; a longer line gets a block of its own.
+constexpr qsizetype kLogBlockBytes = 1024 * 1024;
+// The day's file gets the lines in pieces of about this many characters.
+constexpr qsizetype kLogPieceChars = 512 * 1024;
+} // namespace
+
+namespace {
+// The lines of a thread's batch, one after the other, with their lengths.
+struct TLogBatch {
+  const TRunLogLines *Owner = nullptr;
+  int Depth = 0;
+  QByteArray Bytes;
+  std::vector<qsizetype> Lengths;
+};
+thread_local TLogBatch tLogBatch;
+constexpr std::size_t kLogBatchLines = 256;
+} // namespace
+
+TRunLogLines::TBatch::TBatch(TRunLogLines &Lines) : FOuter(&Lines) {
+  TLogBatch &batch = tLogBatch;
+  if (batch.Owner && batch.Owner != FOuter) {
+    FOuter = nullptr; // a batch of another list is running: lines go directly
+    return;
+  }
+  batch.Owner = FOuter;
+  ++batch.Depth;
+}
+
+TRunLogLines::TBatch::~TBatch() {
+  if (!FOuter)
+    return;
+  FOuter->Flush();
+  if (--tLogBatch.Depth == 0)
+    tLogBatch.Owner = nullptr;
+}
+
+TRunLogLines::TLineRef TRunLogLines::Store(const char *Bytes, qsizetype Size) const {
+  if (FBlocks.empty() || FBlocks.back().size() + Size > FBlocks.back().capacity()) {
+    FBlocks.emplace_back();
+    FBlocks.back().reserve(std::max(kLogBlockBytes, Size));
+  }
+  QByteArray &block = FBlocks.back();
+  TLineRef ref;
+  ref.Block = static_cast<quint32>(FBlocks.size() - 1);
+  ref.Offset = static_cast<quint32>(block.size());
+  ref.Length = static_cast<quint32>(Size);
+  block.append(Bytes, Size);
+  return ref;
+}
+
+void TRunLogLines::Flush() const {
+  TLogBatch &batch = tLogBatch;
+  if (batch.Owner != this || batch.Lengths.empty())
+    return;
+  {
+    const std::lock_guard<std::mutex> lock(FLock);
+    const char *at = batch.Bytes.constData();
+    for (const qsizetype length : batch.Lengths) {
+      FLines.push_back(Store(at, length));
+      at += length;
+    }
+  }
+  batch.Bytes.clear();
+  batch.Lengths.clear();
+}
+
+QString TRunLogLines::LineAt(const TLineRef &Ref) const {
+  return QString::fromUtf8(FBlocks[Ref.Block].constData() + Ref.Offset, Ref.Length);
+}
+
+int TRunLogLines::Add(const QString &Line) {
+  const QByteArray bytes = Line.toUtf8();
+  TLogBatch &batch = tLogBatch;
+  if (batch.Owner == this) {
+    batch.Bytes.append(bytes);
+    batch.Lengths.push_back(bytes.size());
+    if (batch.Lengths.size() >= kLogBatchLines)
+      Flush();
+    return -1;
+  }
+  const std::lock_guard<std::mutex> lock(FLock);
+  FLines.push_back(Store(bytes.constData(), bytes.size()));
+  return static_cast<int>(FLines.size()) - 1;
+}
+
+void TRunLogLines::Insert(int Index, const QString &Line) {
+  Flush();
+  const QByteArray bytes = Line.toUtf8();
+  const std::lock_guard<std::mutex> lock(FLock);
+  if (Index < 0 || Index > static_cast<int>(FLines.size()))
+    return;
+  FLines.insert(FLines.begin() + Index, Store(bytes.constData(), bytes.size()));
+}
+
+void TRunLogLines::Clear() {
+  if (tLogBatch.Owner == this) {
+    tLogBatch.Bytes.clear();
+    tLogBatch.Lengths.clear();
+  }
+  const std::lock_guard<std::mutex> lock(FLock);
+  FLines = {};
+  FBlocks = {};
+}
+
+QString TRunLogLines::GetStrings(int Index) const {
+  Flush();
+  const std::lock_guard<std::mutex> lock(FLock);
+  if (Index < 0 || Index >= static_cast<int>(FLines.size()))
+    return QString();
+  return LineAt(FLines[Index]);
+}
+
+int TRunLogLines::Count() const {
+  Flush();
+  const std::lock_guard<std::mutex> lock(FLock);
+  return static_cast<int>(FLines.size());
+}
+
+QString TRunLogLines::Text() const {
+  QString text;
+  WritePieces(kLogPieceChars, [&text](const QString &Piece) {
+    text += Piece;
+    return true;
+  });
+  return text;
+}
+
+bool TRunLogLines::WritePieces(qsizetype PieceChars,
+                               const std::function<bool(const QString &Piece)> &Write) const {
+  Flush();
+  const std::lock_guard<std::mutex> lock(FLock);
+  QString piece;
+  for (const TLineRef &ref : FLines) {
+    piece += LineAt(ref);
+    piece += QLatin1String("\r\n");
+    if (piece.size() >= PieceChars) {
+      if (!Write(piece))
+        return false;
+      piece.clear();
+    }
+  }
+  return piece.isEmpty() || Write(piece);
+}
+
+bool TRunLogLines::HasText() const {
+  Flush();
+  const std::lock_guard<std::mutex> lock(FLock);
+  for (const TLineRef &ref : FLines) {
+    const char *line = FBlocks[ref.Block].constData() + ref.Offset;
+    for (quint32 i = 0; i < ref.Length; ++i) {
+      const uchar c = static_cast<uchar>(line[i]);
+      if (c >= 0x80) {
+        // Blanks beyond ASCII (a no-break space) count as blanks too.
+        const QString text = LineAt(ref);
+        if (!std::all_of(text.cbegin(), text.cend(), [](QChar C) { return C.isSpace(); }))
+          return true;
+        break;
+      }
+      if (!QChar::isSpace(c))
+        return true;
+    }
+  }
+  return false;
+}
+
+TRunLogLines &RunLogLines() {
+  static TRunLogLines lines;
   return lines;
 }
 
@@ -271,7 +437,7 @@ QString TLogFunctions::InformationTag() {
   return ColouredTag(QStringLiteral("008000"), GeneralStrings()->Information);
 }
 
-void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TThreadStringList *List,
+void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TRunLogLines *List,
                                       int Index, bool KeepTextBlanks, bool AddLastError) {
   const TEventLogging level = GeneralOptions.FLogType;
   if (Text.trimmed().isEmpty() || !List)
@@ -343,14 +509,14 @@ QString TLogFunctions::ItemText(const QString &Title, const QString &Path) {
 }
 
 void TLogFunctions::LogFileCopied(const TFileEntry_CopyProcess &Entry) {
-  AddProfileLogLine(FileActionText(GeneralStrings()->FileCopied, Entry.sSourceDirItem,
-                                   Entry.sDestDirItem, Entry.aFileDifferenceType),
+  AddProfileLogLine(FileActionText(GeneralStrings()->FileCopied, Entry.sSourceDirItem(),
+                                   Entry.sDestDirItem(), Entry.aFileDifferenceType),
                     lkAction, &RunLogLines());
 }
 
 void TLogFunctions::LogFileMoved(const TFileEntry_CopyProcess &Entry) {
-  AddProfileLogLine(FileActionText(GeneralStrings()->FileMoved, Entry.sSourceDirItem,
-                                   Entry.sDestDirItem, Entry.aFileDifferenceType),
+  AddProfileLogLine(FileActionText(GeneralStrings()->FileMoved, Entry.sSourceDirItem(),
+                                   Entry.sDestDirItem(), Entry.aFileDifferenceType),
                     lkAction, &RunLogLines());
 }
 
@@ -359,8 +525,7 @@ void TLogFunctions::LogFileNotArchived(const QString &Source, const QString &Des
                     lkAction, &RunLogLines());
 }
 
-void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TThreadStringList *List,
-                                    int Index) {
+void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index) {
   RunBlock.LoggingSwitchedOff = false;
   if (!Profile.LogEnabled) {
     RunBlock.SavedLevel = GeneralOptions.FLogType;
@@ -385,7 +550,7 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TThreadStringLi
       lkSummary, List, Index);
 }
 
-void TLogFunctions::EndProfileLog(const TProfileData &Profile, TThreadStringList *List) {
+void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *List) {
   if (GeneralOptions.FLogType == elLogNothing) {
     if (RunBlock.LoggingSwitchedOff) {
       GeneralOptions.SetLogType(RunBlock.SavedLevel);
@@ -458,6 +623,26 @@ void TLogFunctions::HandOverPendingMailReport() {
       return;
   }
   HandOverMailReport();
+}
+
+void TLogFunctions::SaveProfileLog(const TRunLogLines &List) {
+  if (StartUpState().ReadOnlyMode || !List.HasText())
+    return;
+  try {
+    const QString path = GetLogFileName();
+    // The first piece parts the queue's lines from what the day's file
+    // already holds; the others follow it directly.
+    bool first = true;
+    if (!List.WritePieces(kLogPieceChars, [&](const QString &Piece) {
+          const bool written = TFilesUtils::AppendTextToFile(path, Piece, first);
+          first = false;
+          return written;
+        }))
+      TLogsExceptions::WriteExceptionLog(
+          QStringLiteral("Could not save the run log \"%1\"").arg(path), true);
+  } catch (const std::exception &E) {
+    TLogsExceptions::LogException(E);
+  }
 }
 
 void TLogFunctions::SaveProfileLog(TThreadStringList &List) {
@@ -664,34 +849,33 @@ void TLogFunctions::CheckProfileHasLogs(const TProfileData &Profile) {
     return;
   if (hooks.SetProfileHasLogs)
     hooks.SetProfileHasLogs(false);
-  QThreadPool::globalInstance()->start([guid, name] {
-    const TRunLogHooks &h = RunLogHooks();
-    auto stillWanted = [&] {
-      return !ProgramExiting && !(h.IsProfileRunning && h.IsProfileRunning(guid)) &&
-             (!h.IsSelectedProfile || h.IsSelectedProfile(guid));
-    };
-    bool hasLogs = false;
-    try {
-      hasLogs = ProfileHasLogs(guid, name, stillWanted);
-    } catch (const std::exception &E) {
-      TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("Could not check for logs for profile \"%1\" [General error]: %2")
-              .arg(name, QString::fromUtf8(E.what())));
-    }
-    // The answer is given on the main thread, which owns the commands; the
-    // check counts as running until then.
-    auto report = [guid, hasLogs] {
-      const TRunLogHooks &main = RunLogHooks();
-      if (!ProgramExiting && !(main.IsProfileRunning && main.IsProfileRunning(guid)) &&
-          (!main.IsSelectedProfile || main.IsSelectedProfile(guid)) && main.SetProfileHasLogs)
-        main.SetProfileHasLogs(hasLogs);
-      LogCheckRunning = false;
-    };
-    if (QCoreApplication *app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(app, report, Qt::QueuedConnection);
-    else
-      report();
-  });
+  RunOnWorker(
+      QCoreApplication::instance(),
+      [guid, name] {
+        const TRunLogHooks &h = RunLogHooks();
+        auto stillWanted = [&] {
+          return !ProgramExiting && !(h.IsProfileRunning && h.IsProfileRunning(guid)) &&
+                 (!h.IsSelectedProfile || h.IsSelectedProfile(guid));
+        };
+        bool hasLogs = false;
+        try {
+          hasLogs = ProfileHasLogs(guid, name, stillWanted);
+        } catch (const std::exception &E) {
+          TLogsExceptions::WriteExceptionLog(
+              QStringLiteral("Could not check for logs for profile \"%1\" [General error]: %2")
+                  .arg(name, QString::fromUtf8(E.what())));
+        }
+        return hasLogs;
+      },
+      // The answer is given on the main thread, which owns the commands; the
+      // check counts as running until then.
+      [guid](bool HasLogs) {
+        const TRunLogHooks &main = RunLogHooks();
+        if (!ProgramExiting && !(main.IsProfileRunning && main.IsProfileRunning(guid)) &&
+            (!main.IsSelectedProfile || main.IsSelectedProfile(guid)) && main.SetProfileHasLogs)
+          main.SetProfileHasLogs(HasLogs);
+        LogCheckRunning = false;
+      });
 }
 
 bool TLogFunctions::IsProfileLogCheckRunning() {
@@ -703,7 +887,7 @@ void TLogsExceptionsRun::LogProcessException(const QString &Section,
                                              const QString &Message) {
   try {
     const auto texts = GeneralStrings();
-    const QString item = Entry ? Entry->sSourceDirItem : texts->Unknown;
+    const QString item = Entry ? Entry->sSourceDirItem() : texts->Unknown;
     const QString message = Message.trimmed();
     QString text;
     QString line;

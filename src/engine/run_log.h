@@ -13,8 +13,12 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <QByteArray>
+
 #include <exception>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 class TFileEntry_CopyProcess;
 class TProfileData;
@@ -30,8 +34,63 @@ enum : quint8 {
   lkAdvice = 5,
 };
 
-// The lines of the current queue; the engine adds to it from any thread.
-TThreadStringList &RunLogLines();
+// The run log's lines of a queue, added to from any thread. A first copy of
+// a million files writes a million lines: they are kept as UTF-8 in large
+// blocks (a third of what a list of strings takes), and saved a piece at a
+// time, never as one text.
+class TRunLogLines {
+public:
+  // While a thread holds a batch, the lines it adds reach the list together
+  // (when the batch is full and when it ends), in their order: a worker
+  // that logs every file it copies takes the list's lock once per batch,
+  // not once per file. What the thread reads of the list includes its batch.
+  class TBatch {
+  public:
+    explicit TBatch(TRunLogLines &Lines);
+    ~TBatch();
+    TBatch(const TBatch &) = delete;
+    TBatch &operator=(const TBatch &) = delete;
+
+  private:
+    TRunLogLines *FOuter;
+  };
+
+  // Appends a line; answers its index (-1 while it waits in a batch).
+  int Add(const QString &Line);
+  // Inserts a line before Index (0..Count); another index changes nothing.
+  void Insert(int Index, const QString &Line);
+  void Clear();
+  // One line; an empty text for an index outside the list.
+  QString GetStrings(int Index) const;
+  int Count() const;
+  // All lines, each followed by CR LF.
+  QString Text() const;
+  // The lines in order, each followed by CR LF, handed to Write in pieces of
+  // whole lines of about PieceChars characters; stops when Write answers
+  // false and answers whether every piece was written.
+  bool WritePieces(qsizetype PieceChars,
+                   const std::function<bool(const QString &Piece)> &Write) const;
+  // Some line holds more than blanks.
+  bool HasText() const;
+
+private:
+  struct TLineRef {
+    quint32 Block = 0;
+    quint32 Offset = 0;
+    quint32 Length = 0;
+  };
+  QString LineAt(const TLineRef &Ref) const;
+  TLineRef Store(const char *Bytes, qsizetype Size) const;
+  // Moves the calling thread's batch into the list.
+  void Flush() const;
+
+  mutable std::mutex FLock;
+  mutable std::vector<QByteArray> FBlocks;
+  mutable std::vector<TLineRef> FLines;
+};
+
+// The lines of the current queue.
+TRunLogLines &RunLogLines();
 
 // What the run log asks of the main window; each has a default that holds
 // until the main program installs its own.
@@ -62,7 +121,7 @@ class TLogFunctions {
 public:
   // Adds one line of Kind to List (appended for a negative Index), filtered
   // by the run-log level; errors and advices are counted.
-  static void AddProfileLogLine(const QString &Text, quint8 Kind, TThreadStringList *List,
+  static void AddProfileLogLine(const QString &Text, quint8 Kind, TRunLogLines *List,
                                 int Index = -1, bool KeepTextBlanks = false,
                                 bool AddLastError = true);
   // The lines of a planned action: "Title: SOURCE  =>  DEST" and a hint for
@@ -80,8 +139,8 @@ public:
   static QString AdviceTag();
   static QString InformationTag();
 
-  static void BeginProfileLog(const TProfileData &Profile, TThreadStringList *List, int Index = -1);
-  static void EndProfileLog(const TProfileData &Profile, TThreadStringList *List);
+  static void BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index = -1);
+  static void EndProfileLog(const TProfileData &Profile, TRunLogLines *List);
   // A pass of the run queue ends and resets its totals next: a report mail
   // still waiting for later profiles keeps them.
   static void CarryMailReportTotals();
@@ -90,6 +149,7 @@ public:
   static void HandOverPendingMailReport();
   // Appends the list's text to today's file (an empty line before it when
   // the file already exists).
+  static void SaveProfileLog(const TRunLogLines &List);
   static void SaveProfileLog(TThreadStringList &List);
   static QString GetLogFileName(TDateTime Date = -1);
   // The file's text, trimmed; the damaged-log text when it cannot be read or

@@ -304,6 +304,21 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
   const QByteArray destinationRaw = StringToRawName(destinationDir);
   const BackupFolderTest sourceBackup(Profile, sourceRaw);
   const BackupFolderTest destinationBackup(Profile, destinationRaw);
+  // The names of the planned entries go into one buffer of the plan; an
+  // entry makes its paths from it when they are asked for.
+  const auto names =
+      std::make_shared<TPlanNames>(Profile.SourceDirectory(), Profile.DestinationDirectory());
+  const auto newPlanned = [&](QByteArrayView Name, TFileEntry_CopyProcess::TPathForm Form,
+                              const TFileListEntry_Compare &Record, TProcessFileAction Action,
+                              qint64 Size, bool Folder) {
+    const qint64 offset = names->Add(Name);
+    return TCopyProcessUtilsPrepare::NewPlannedEntry(names, offset,
+                                                     static_cast<qint32>(Name.size()), Form, Record,
+                                                     Action, compress, Size, Folder);
+  };
+  using TPathForm = TFileEntry_CopyProcess::TPathForm;
+  // A listed entry's record; its name only for a preview line.
+  const bool namedRecords = Options.ShowPreview;
 
   // A synchronised source that does not exist yet is empty: the run creates
   // it and fills it from the destination.
@@ -405,10 +420,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         counts.iProcessBytes += entry.Size;
         ++running;
         sourcePlanned[i] = 1;
-        const TFileListEntry_Compare record = Source.ToCompareRecord(entry);
+        const TFileListEntry_Compare record = Source.ToCompareRecord(entry, namedRecords);
         if (!Options.PreviewOnly)
-          plannedBySource[i] = plan.Add(TCopyProcessUtilsPrepare::NewPlannedEntry(
-              Profile, record, sourceAction, compress, entry.Size, false));
+          plannedBySource[i] = plan.Add(
+              newPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
         if (Options.ShowPreview)
           previewBySource[i] = AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
                                                        Profile, running - 1, record, entry.Size,
@@ -442,10 +457,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         continue;
       ++running;
       sourcePlanned[i] = 1;
-      const TFileListEntry_Compare record = Source.ToCompareRecord(entry);
+      const TFileListEntry_Compare record = Source.ToCompareRecord(entry, namedRecords);
       if (!Options.PreviewOnly)
-        plannedBySource[i] = plan.Add(TCopyProcessUtilsPrepare::NewPlannedEntry(
-            Profile, record, sourceAction, compress, 0, true));
+        plannedBySource[i] =
+            plan.Add(newPlanned(name, TPathForm::Forward, record, sourceAction, 0, true));
       if (Options.ShowPreview)
         previewBySource[i] = AppendLine(
             preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
@@ -467,25 +482,13 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       ++counts.iDeleteCount;
       if (Entry.IsFile())
         counts.iDeleteBytes += Entry.Size;
-      const TFileListEntry_Compare record = Destination.ToCompareRecord(Entry);
-      if (!Options.PreviewOnly) {
-        auto planned = TCopyProcessUtilsPrepare::NewPlannedEntry(
-            Profile, record, pfaDelete, compress, Entry.Size, Entry.IsFolder());
-        planned->sSourceDirItem = sourceDir + record.sFileName;
-        planned->sDestDirItem = destinationDir + record.sFileName;
-        if (Entry.IsFolder()) {
-          planned->sSourceDirItem = WithTrailingSlash(planned->sSourceDirItem);
-          planned->sDestDirItem = WithTrailingSlash(planned->sDestDirItem);
-        }
-        planned->sSourceDirPath = planned->sSourceDirItem;
-        planned->sDestDirPath = planned->sDestDirItem;
-        planned->bDirectoryEmpty = false;
-        deletions.push_back(std::move(planned));
-      }
+      const TFileListEntry_Compare record = Destination.ToCompareRecord(Entry, namedRecords);
+      if (!Options.PreviewOnly)
+        deletions.push_back(
+            newPlanned(Name, TPathForm::Deletion, record, pfaDelete, Entry.Size, Entry.IsFolder()));
       if (Options.ShowPreview)
         deletionLines.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
             Profile, 0, record, Entry.Size, Entry.IsFile(), pfaDelete, peaDelete));
-      Q_UNUSED(Name);
     };
     const bool sourceGone = compress;
     // Folders of the destination that are the source root or hold it, with
@@ -541,14 +544,9 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
             break;
           ++counts.iProcessCount;
           counts.iProcessBytes += entry.Size;
-          const TFileListEntry_Compare record = Destination.ToCompareRecord(entry);
-          if (!Options.PreviewOnly) {
-            auto planned = TCopyProcessUtilsPrepare::NewPlannedEntry(Profile, record, pfaCopy,
-                                                                     false, entry.Size, false);
-            std::swap(planned->sSourceDirItem, planned->sDestDirItem);
-            std::swap(planned->sSourceDirPath, planned->sDestDirPath);
-            plan.Add(std::move(planned));
-          }
+          const TFileListEntry_Compare record = Destination.ToCompareRecord(entry, namedRecords);
+          if (!Options.PreviewOnly)
+            plan.Add(newPlanned(name, TPathForm::Back, record, pfaCopy, entry.Size, false));
           if (Options.ShowPreview) {
             auto line = TCopyProcessUtilsPrepare::NewPreviewTreeData(
                 Profile, static_cast<int>(preview.size()), record, entry.Size, true, pfaCopy,
@@ -562,15 +560,9 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
             break;
           if (IsFolderOnDisk(sourceRaw + name.toByteArray()))
             break;
-          const TFileListEntry_Compare record = Destination.ToCompareRecord(entry);
-          if (!Options.PreviewOnly) {
-            auto planned =
-                TCopyProcessUtilsPrepare::NewPlannedEntry(Profile, record, pfaCopy, false, 0, true);
-            planned->sSourceDirItem = WithTrailingSlash(destinationDir + record.sFileName);
-            planned->sDestDirItem = sourceDir + record.sFileName;
-            std::swap(planned->sSourceDirPath, planned->sDestDirPath);
-            plan.Add(std::move(planned));
-          }
+          const TFileListEntry_Compare record = Destination.ToCompareRecord(entry, namedRecords);
+          if (!Options.PreviewOnly)
+            plan.Add(newPlanned(name, TPathForm::Back, record, pfaCopy, 0, true));
           if (Options.ShowPreview)
             preview.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
                 Profile, static_cast<int>(preview.size()), record, 0, false, pfaCopy,

@@ -238,8 +238,9 @@ QString FileListPath(const QString &SettingsFolder, const QString &Path) {
 
 QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &Entry) {
   const bool folder = Entry.aDataType == dtDirectory;
-  const QString source = WithoutTrailingSlash(folder ? Entry.sSourceDirPath : Entry.sSourceDirItem);
-  const QString dest = WithoutTrailingSlash(folder ? Entry.sDestDirPath : Entry.sDestDirItem);
+  const QString source =
+      WithoutTrailingSlash(folder ? Entry.sSourceDirPath() : Entry.sSourceDirItem());
+  const QString dest = WithoutTrailingSlash(folder ? Entry.sDestDirPath() : Entry.sDestDirItem());
   QString line;
   switch (Profile.SaveFileToFileListType()) {
   case ltfExtended:
@@ -275,8 +276,7 @@ TProfileRun::TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedMa
       FStartedManually(StartedManually), FWindows(Windows) {}
 
 TProfileRun::~TProfileRun() {
-  if (FWorker.joinable())
-    FWorker.join();
+  FWorker.WaitForFinished();
   if (FCopyThread)
     FCopyThread->WaitFor();
   FinishSnapshot();
@@ -300,34 +300,6 @@ void TProfileRun::DebugFinal(const QString &Text) const {
 
 bool TProfileRun::HasError() const {
   return FSession->HasError();
-}
-
-template <typename Work, typename Done> void TProfileRun::OnWorker(Work W, Done D) {
-  if (FWorker.joinable())
-    FWorker.join();
-  FWorker = std::thread([this, W = std::move(W), D = std::move(D)]() mutable {
-    decltype(W()) result{};
-    QString failure;
-    try {
-      result = W();
-    } catch (const std::exception &e) {
-      failure = QString::fromUtf8(e.what());
-    } catch (...) {
-      failure = QStringLiteral("unknown exception");
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, D = std::move(D), result = std::move(result), failure]() mutable {
-          if (FWorker.joinable())
-            FWorker.join();
-          if (!failure.isNull()) {
-            Abort(failure);
-            return;
-          }
-          Guarded([&] { D(std::move(result)); });
-        },
-        Qt::QueuedConnection);
-  });
 }
 
 void TProfileRun::Guarded(const std::function<void()> &Step) {
@@ -599,14 +571,16 @@ void TProfileRun::CheckSourceAndDrives() {
 
 void TProfileRun::RunBeforePrograms() {
   const auto done = [this](bool Failed) {
-    if (Failed)
-      FSession->SetError(ppeRunBeforeProfileError);
-    if (HasError() || IsStopRequested()) {
-      StepA(false);
-      End();
-      return;
-    }
-    StartDataPart();
+    Guarded([&] {
+      if (Failed)
+        FSession->SetError(ppeRunBeforeProfileError);
+      if (HasError() || IsStopRequested()) {
+        StepA(false);
+        End();
+        return;
+      }
+      StartDataPart();
+    });
   };
   TRunAppListCopy list = TRunAppListCopy::From(FProfile);
   // Most profiles start no program: they go on at once instead of through a
@@ -615,20 +589,23 @@ void TProfileRun::RunBeforePrograms() {
     done(false);
     return;
   }
-  OnWorker(
+  FWorker = RunOnWorker(
+      this,
       [list = std::move(list)] { return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true); },
-      done);
+      done, [this](const QString &Failure) { Abort(Failure); });
 }
 
 void TProfileRun::StartDataPart() {
   // The session is the worker's until its result comes back.
-  OnWorker(
+  FWorker = RunOnWorker(
+      this,
       [this, preview = FPreviewOnly, show = FShowPreview] {
         if (OnPlanningStarted)
           OnPlanningStarted();
         return std::make_shared<TRunPlanResult>(PrepareProfileRunData(*FSession, preview, show));
       },
-      [this](std::shared_ptr<TRunPlanResult> Plan) { DataPartDone(*Plan); });
+      [this](std::shared_ptr<TRunPlanResult> Plan) { Guarded([&] { DataPartDone(*Plan); }); },
+      [this](const QString &Failure) { Abort(Failure); });
 }
 
 void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
@@ -852,7 +829,7 @@ bool TProfileRun::SaveFileList() {
     lines << line;
     const bool folder = entry->aDataType == dtDirectory;
     const QString source =
-        WithoutTrailingSlash(folder ? entry->sSourceDirPath : entry->sSourceDirItem);
+        WithoutTrailingSlash(folder ? entry->sSourceDirPath() : entry->sSourceDirItem());
     TLogFunctions::AddProfileLogLine(texts->AddedEntryToFileList + texts->SpaceColon +
                                          QLatin1Char(' ') + HtmlEscape(source) +
                                          QStringLiteral("  =>  ") + HtmlEscape(path),

@@ -18,6 +18,7 @@
 #include "engine/run_records.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
+#include "shared/worker_task.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,7 +28,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 class TCopyProcessThread;
 class TProfileData;
@@ -169,7 +169,6 @@ private:
   void End();
   void FinishProfile(bool SetLastRun, bool PreviewOnly);
   bool HasError() const;
-  template <typename Work, typename Done> void OnWorker(Work W, Done D);
   void StartSteps();
   // Runs a step; an exception ends the run through its finishing step.
   void Guarded(const std::function<void()> &Step);
@@ -193,7 +192,9 @@ private:
   int FFinishCalls = 0;
   TDateTime FRunStartTime = 0;
   TProcessPreparingError FError = ppeNone;
-  std::thread FWorker;
+  // The listing or before-programs step on its worker; it reads the
+  // session, so the run waits for it before it goes.
+  TWorkerTask FWorker;
   std::unique_ptr<TCopyProcessThread> FCopyThread;
   std::unique_ptr<TMemoryGuard> FMemoryGuard;
   std::unique_ptr<TProgressTimers> FProgressTimers;

@@ -3,6 +3,7 @@
 #include "engine/run_records.h"
 
 #include "engine/copy_process_vars.h"
+#include "engine/file_names.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
@@ -69,36 +70,169 @@ void TProcessFileList::Clear() {
   FDeleteCount = 0;
 }
 
+TPlanNames::TPlanNames(const QString &SourceRoot, const QString &DestRoot)
+    : FSourceRoot(SourceRoot), FDestRoot(DestRoot), FSourceRootRaw(StringToRawName(SourceRoot)),
+      FDestRootRaw(StringToRawName(DestRoot)) {}
+
+qint64 TPlanNames::Add(QByteArrayView Name) {
+  const qint64 offset = FNames.size();
+  FNames.append(Name);
+  return offset;
+}
+
+TFileEntry_CopyProcess::TFileEntry_CopyProcess(std::shared_ptr<const TPlanNames> Names,
+                                               qint64 NameOffset, qint32 NameLength, TPathForm Form,
+                                               bool Folder)
+    : FNames(std::move(Names)), FNameOffset(NameOffset), FNameLength(NameLength), FForm(Form),
+      FFolder(Folder) {}
+
+TFileEntry_CopyProcess::TFileEntry_CopyProcess(const TFileEntry_CopyProcess &Other) {
+  *this = Other;
+}
+
+TFileEntry_CopyProcess &TFileEntry_CopyProcess::operator=(const TFileEntry_CopyProcess &Other) {
+  if (this == &Other)
+    return *this;
+  aFileAction = Other.aFileAction;
+  iFileSize = Other.iFileSize;
+  IsFileSource = Other.IsFileSource;
+  IsReadOnlySource = Other.IsReadOnlySource;
+  IsHiddenSource = Other.IsHiddenSource;
+  IsSysFileSource = Other.IsSysFileSource;
+  IsArchiveSource = Other.IsArchiveSource;
+  IsFileDest = Other.IsFileDest;
+  IsReadOnlyDest = Other.IsReadOnlyDest;
+  IsHiddenDest = Other.IsHiddenDest;
+  IsSysFileDest = Other.IsSysFileDest;
+  IsArchiveDest = Other.IsArchiveDest;
+  aFileAttr = Other.aFileAttr;
+  iCreationTime = Other.iCreationTime;
+  iLastAccessTime = Other.iLastAccessTime;
+  iLastWriteTime = Other.iLastWriteTime;
+  bExcludeItem = Other.bExcludeItem;
+  aDataType = Other.aDataType;
+  aFileDifferenceType = Other.aFileDifferenceType;
+  bDirectoryEmpty = Other.bDirectoryEmpty;
+  ScheduledForDeletion = Other.ScheduledForDeletion;
+  IgnoreFileInLoop = Other.IgnoreFileInLoop;
+  BytesCopiedTmp = Other.BytesCopiedTmp;
+  BytesCompressArchiveFileMovedTmp = Other.BytesCompressArchiveFileMovedTmp;
+  FNames = Other.FNames;
+  FNameOffset = Other.FNameOffset;
+  FNameLength = Other.FNameLength;
+  FForm = Other.FForm;
+  FFolder = Other.FFolder;
+  FExtras = Other.FExtras ? std::make_unique<TExtras>(*Other.FExtras) : nullptr;
+  return *this;
+}
+
+TFileEntry_CopyProcess::~TFileEntry_CopyProcess() = default;
+
+namespace {
+
+enum : int { kSourceItem = 0, kDestItem = 1, kSourcePath = 2, kDestPath = 3 };
+
+QString JoinedPath(const QString &Root, const QString &Name) {
+  QString path;
+  path.reserve(Root.size() + 1 + Name.size());
+  path += Root;
+  if (!Root.endsWith(QLatin1Char('/')))
+    path += QLatin1Char('/');
+  path += Name;
+  return path;
+}
+
+} // namespace
+
+QString TFileEntry_CopyProcess::PlannedPath(int Which) const {
+  if (FExtras && FExtras->Set[Which])
+    return FExtras->Items[Which];
+  if (!FNames)
+    return QString();
+  const bool sourceSide = Which == kSourceItem || Which == kSourcePath;
+  const bool item = Which == kSourceItem || Which == kDestItem;
+  const bool fromSourceRoot = FForm == TPathForm::Back ? !sourceSide : sourceSide;
+  QString path = JoinedPath(FNames->Root(fromSourceRoot),
+                            RawNameToString(FNames->Name(FNameOffset, FNameLength)));
+  if (FForm == TPathForm::Deletion)
+    return FFolder ? path + QLatin1Char('/') : path;
+  if (FFolder)
+    return item && !sourceSide ? path : path + QLatin1Char('/');
+  return item ? path : path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QByteArray TFileEntry_CopyProcess::PlannedRaw(bool SourceSide) const {
+  const int which = SourceSide ? kSourceItem : kDestItem;
+  if ((FExtras && FExtras->Set[which]) || !FNames)
+    return StringToRawName(RemoveLongPathPrefix(PlannedPath(which)));
+  const bool fromSourceRoot = FForm == TPathForm::Back ? !SourceSide : SourceSide;
+  const QByteArray &root = FNames->RootRaw(fromSourceRoot);
+  const QByteArrayView name = FNames->Name(FNameOffset, FNameLength);
+  QByteArray path;
+  path.reserve(root.size() + name.size() + 2);
+  path += root;
+  if (!root.endsWith('/'))
+    path += '/';
+  path += name;
+  if (FFolder && (FForm == TPathForm::Deletion || SourceSide))
+    path += '/';
+  return path;
+}
+
+QString TFileEntry_CopyProcess::sSourceDirItem() const {
+  return PlannedPath(kSourceItem);
+}
+QString TFileEntry_CopyProcess::sDestDirItem() const {
+  return PlannedPath(kDestItem);
+}
+QString TFileEntry_CopyProcess::sSourceDirPath() const {
+  return PlannedPath(kSourcePath);
+}
+QString TFileEntry_CopyProcess::sDestDirPath() const {
+  return PlannedPath(kDestPath);
+}
+QByteArray TFileEntry_CopyProcess::SourceItemRaw() const {
+  return PlannedRaw(true);
+}
+QByteArray TFileEntry_CopyProcess::DestItemRaw() const {
+  return PlannedRaw(false);
+}
+
+TFileEntry_CopyProcess::TExtras &TFileEntry_CopyProcess::Extras() {
+  if (!FExtras)
+    FExtras = std::make_unique<TExtras>();
+  return *FExtras;
+}
+
+void TFileEntry_CopyProcess::SetPath(int Which, const QString &Path) {
+  Extras().Items[Which] = Path;
+  FExtras->Set[Which] = true;
+}
+void TFileEntry_CopyProcess::SetSourceDirItem(const QString &Path) {
+  SetPath(kSourceItem, Path);
+}
+void TFileEntry_CopyProcess::SetDestDirItem(const QString &Path) {
+  SetPath(kDestItem, Path);
+}
+void TFileEntry_CopyProcess::SetSourceDirPath(const QString &Path) {
+  SetPath(kSourcePath, Path);
+}
+void TFileEntry_CopyProcess::SetDestDirPath(const QString &Path) {
+  SetPath(kDestPath, Path);
+}
+
+QString TFileEntry_CopyProcess::AddToArchiveName() const {
+  return FExtras ? FExtras->ArchiveName : QString();
+}
+void TFileEntry_CopyProcess::SetAddToArchiveName(const QString &Name) {
+  Extras().ArchiveName = Name;
+}
+
 QString PreparationDebugHead(const QString &ProfileName) {
   return QStringLiteral("[PROFILE PREPARATION] Profile \"%1\": ").arg(ProfileName);
 }
 
 namespace {
-
-// Folder + "/" + relative name in one allocation (the plan builds two such
-// paths for every entry).
-QString JoinPath(const QString &Folder, const QString &Relative) {
-  QString path;
-  path.reserve(Folder.size() + 1 + Relative.size());
-  path += Folder;
-  if (!Folder.endsWith(QLatin1Char('/')))
-    path += QLatin1Char('/');
-  path += Relative;
-  return path;
-}
-
-// The folder part of a file item, with its trailing "/". Consecutive entries mostly
-// lie in one folder: they share one string (implicitly), which spares an
-// allocation per entry and the memory of a copy.
-QString SharedFolderOf(const QString &Item, QString &Last) {
-  const int slash = Item.lastIndexOf(QLatin1Char('/'));
-  if (slash < 0)
-    return QString();
-  const QStringView folder = QStringView(Item).left(slash + 1);
-  if (Last != folder)
-    Last = folder.toString();
-  return Last;
-}
 
 QString ArchiveExtension(const TProfileData &Profile) {
   return Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0
@@ -111,23 +245,23 @@ QString ArchiveExtension(const TProfileData &Profile) {
 std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntry(
     const TProfileData &Profile, const TFileListEntry_Compare &Listed, TProcessFileAction Action,
     bool IsCompressMode, qint64 Size, bool IsFolder) {
-  auto entry = std::make_unique<TFileEntry_CopyProcess>();
-  const QString relative = WithoutTrailingSlash(Listed.sFileName);
-  const QString source = JoinPath(Profile.SourceDirectory(), relative);
-  const QString dest = JoinPath(Profile.DestinationDirectory(), relative);
-  thread_local QString lastSourceFolder;
-  thread_local QString lastDestFolder;
+  auto names =
+      std::make_shared<TPlanNames>(Profile.SourceDirectory(), Profile.DestinationDirectory());
+  const QByteArray name = StringToRawName(WithoutTrailingSlash(Listed.sFileName));
+  const qint64 offset = names->Add(name);
+  return NewPlannedEntry(std::move(names), offset, static_cast<qint32>(name.size()),
+                         Action == pfaDelete ? TFileEntry_CopyProcess::TPathForm::Deletion
+                                             : TFileEntry_CopyProcess::TPathForm::Forward,
+                         Listed, Action, IsCompressMode, Size, IsFolder);
+}
 
+std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntry(
+    std::shared_ptr<const TPlanNames> Names, qint64 NameOffset, qint32 NameLength,
+    TFileEntry_CopyProcess::TPathForm Form, const TFileListEntry_Compare &Listed,
+    TProcessFileAction Action, bool IsCompressMode, qint64 Size, bool IsFolder) {
+  auto entry = std::make_unique<TFileEntry_CopyProcess>(std::move(Names), NameOffset, NameLength,
+                                                        Form, IsFolder);
   entry->aFileAction = Action;
-  entry->sSourceDirItem = IsFolder ? WithTrailingSlash(source) : source;
-  entry->sDestDirItem = dest;
-  entry->sSourceDirPath =
-      IsFolder ? WithTrailingSlash(source) : SharedFolderOf(source, lastSourceFolder);
-  entry->sDestDirPath = IsFolder ? WithTrailingSlash(dest) : SharedFolderOf(dest, lastDestFolder);
-  if (!IsCompressMode) {
-    entry->sSourceDirItem = AddLongPathPrefix(entry->sSourceDirItem);
-    entry->sDestDirItem = AddLongPathPrefix(entry->sDestDirItem);
-  }
   entry->iFileSize = IsFolder ? 0 : Size;
   entry->aDataType = IsFolder ? dtDirectory : dtFile;
   entry->IsFileSource = Listed.bIsFile;
@@ -140,7 +274,9 @@ std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntr
   entry->iLastAccessTime = Listed.iLastAccessTime;
   entry->iLastWriteTime = Listed.iLastWriteTime;
   entry->aFileDifferenceType = Listed.aFileDifferenceType;
-  entry->bDirectoryEmpty = IsFolder && IsCompressMode && IsDirectoryEmpty(source);
+  entry->bDirectoryEmpty = IsFolder && IsCompressMode &&
+                           Form == TFileEntry_CopyProcess::TPathForm::Forward &&
+                           IsDirectoryEmpty(WithoutTrailingSlash(entry->sSourceDirItem()));
   return entry;
 }
 

@@ -12,6 +12,8 @@
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -94,19 +96,74 @@ struct TPrepareFileCounts {
   void Clear() { *this = TPrepareFileCounts(); }
 };
 
+// The names of a plan's entries, raw bytes one after the other, and the two
+// roots they lie below. An entry keeps where its name lies and makes its
+// paths when they are asked for: a plan of a million files holds no string
+// per entry. Written by the planning only, before the plan is handed on.
+class TPlanNames {
+public:
+  // The roots as the profile names them (a trailing "/" or none).
+  TPlanNames(const QString &SourceRoot, const QString &DestRoot);
+  // Appends a name (raw, relative to the roots); answers where it lies.
+  qint64 Add(QByteArrayView Name);
+  QByteArrayView Name(qint64 Offset, qint32 Length) const {
+    return QByteArrayView(FNames.constData() + Offset, Length);
+  }
+  const QString &Root(bool Source) const { return Source ? FSourceRoot : FDestRoot; }
+  const QByteArray &RootRaw(bool Source) const { return Source ? FSourceRootRaw : FDestRootRaw; }
+
+private:
+  QString FSourceRoot;
+  QString FDestRoot;
+  QByteArray FSourceRootRaw;
+  QByteArray FDestRootRaw;
+  QByteArray FNames;
+};
+
 // One planned action. The copy thread alone changes BytesCopiedTmp,
 // ScheduledForDeletion and IgnoreFileInLoop once the list is handed over.
 class TFileEntry_CopyProcess {
 public:
-  TProcessFileAction aFileAction = pfaCopy;
+  // How a planned entry's paths follow from its name and the two roots.
+  enum class TPathForm : quint8 {
+    // Source root + name ("/" behind a folder) to destination root + name.
+    Forward,
+    // The same the other way round (a copy back to the source).
+    Back,
+    // The name in both roots, "/" behind a folder; the folder paths are the
+    // items themselves.
+    Deletion,
+  };
+
+  TFileEntry_CopyProcess() = default;
+  // An entry whose paths follow from Names as Form says.
+  TFileEntry_CopyProcess(std::shared_ptr<const TPlanNames> Names, qint64 NameOffset,
+                         qint32 NameLength, TPathForm Form, bool Folder);
+  TFileEntry_CopyProcess(const TFileEntry_CopyProcess &Other);
+  TFileEntry_CopyProcess &operator=(const TFileEntry_CopyProcess &Other);
+  ~TFileEntry_CopyProcess();
+
   // What the copy thread reads and writes ("/" behind a folder source).
-  QString sSourceDirItem;
-  QString sDestDirItem;
+  QString sSourceDirItem() const;
+  QString sDestDirItem() const;
   // The folder of each item (the item itself for a folder), ending in "/".
-  QString sSourceDirPath;
-  QString sDestDirPath;
+  QString sSourceDirPath() const;
+  QString sDestDirPath() const;
+  // The items as raw bytes, for the file system.
+  QByteArray SourceItemRaw() const;
+  QByteArray DestItemRaw() const;
+  // Paths set one by one (an entry made outside the planning) replace the
+  // ones that follow from the plan.
+  void SetSourceDirItem(const QString &Path);
+  void SetDestDirItem(const QString &Path);
+  void SetSourceDirPath(const QString &Path);
+  void SetDestDirPath(const QString &Path);
+  // The entry's name in the archive (compress modes).
+  QString AddToArchiveName() const;
+  void SetAddToArchiveName(const QString &Name);
+
+  TProcessFileAction aFileAction = pfaCopy;
   qint64 iFileSize = 0;
-  QString AddToArchiveName;
   bool IsFileSource = false;
   bool IsReadOnlySource = false;
   bool IsHiddenSource = false;
@@ -131,6 +188,25 @@ public:
   bool IgnoreFileInLoop = false;
   qint64 BytesCopiedTmp = 0;
   qint64 BytesCompressArchiveFileMovedTmp = 0;
+
+private:
+  // What only some entries have: paths set one by one, an archive name.
+  struct TExtras {
+    QString Items[4]; // source item, destination item, source path, destination path
+    bool Set[4] = {false, false, false, false};
+    QString ArchiveName;
+  };
+  QString PlannedPath(int Which) const;
+  void SetPath(int Which, const QString &Path);
+  QByteArray PlannedRaw(bool SourceSide) const;
+  TExtras &Extras();
+
+  std::shared_ptr<const TPlanNames> FNames;
+  qint64 FNameOffset = 0;
+  std::unique_ptr<TExtras> FExtras;
+  qint32 FNameLength = 0;
+  TPathForm FForm = TPathForm::Forward;
+  bool FFolder = false;
 };
 
 // The planned actions in processing order. The list owns its entries.
@@ -215,9 +291,16 @@ using TPreviewTreeDataList = std::vector<std::unique_ptr<TTreeData>>;
 
 class TCopyProcessUtilsPrepare {
 public:
-  // A planned action of the source pass for a listed entry.
+  // A planned action of the source pass for a listed entry (a deletion:
+  // the entry's name in both roots).
   static std::unique_ptr<TFileEntry_CopyProcess>
   NewPlannedEntry(const TProfileData &Profile, const TFileListEntry_Compare &Listed,
+                  TProcessFileAction Action, bool IsCompressMode, qint64 Size, bool IsFolder);
+  // The same with the entry's name kept in the plan's names (the listed
+  // record's own name is not read), its paths in the given form.
+  static std::unique_ptr<TFileEntry_CopyProcess>
+  NewPlannedEntry(std::shared_ptr<const TPlanNames> Names, qint64 NameOffset, qint32 NameLength,
+                  TFileEntry_CopyProcess::TPathForm Form, const TFileListEntry_Compare &Listed,
                   TProcessFileAction Action, bool IsCompressMode, qint64 Size, bool IsFolder);
   // The preview line of a planned action.
   static std::unique_ptr<TTreeData> NewPreviewTreeData(const TProfileData &Profile, int Count,

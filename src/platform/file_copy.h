@@ -29,6 +29,12 @@ struct CopyOptions {
   // is kept: the copy fails with kErrorReadOnlyTarget. Asked only when Dest
   // exists, at the moment the copy would replace it.
   bool KeepReadOnlyTarget = false;
+  // When set, the copy is read back before it gets its name and compared
+  // with the source (the bytes of a file, the text of a link), through the
+  // descriptors the copy already holds; *Verified tells whether they agree.
+  // A copy that disagrees still gets its name: the caller decides what the
+  // difference means (a move keeps its source).
+  bool *Verified = nullptr;
 };
 
 // Copies a regular file or a symlink (as a symlink) from Source to Dest, both
@@ -64,6 +70,10 @@ int RemoveStaleCopyTempFilesAt(int DirFd);
 // Fault injection for tests: every following copy fails with EIO once it has
 // written this many bytes of a file. A negative value switches it off.
 void SetCopyFailAfterBytes(qint64 Bytes);
+// Fault injection for tests: while on, every copy arrives damaged (its first
+// byte changed, a link's text lengthened), as a failing disk or memory would
+// leave it; only a verified copy notices.
+void SetCopyDamaged(bool Damaged);
 
 // The prefix of the temporary names a copy uses in the destination folder.
 constexpr const char *kCopyTempPrefix = ".kvcopy-";

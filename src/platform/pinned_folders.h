@@ -11,8 +11,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHashFunctions> // std::hash<QByteArray>, before any map of them
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <memory>
@@ -122,6 +124,12 @@ public:
   // links; Create makes missing folders (the root with its parents).
   PinResult Pin(const QByteArray &Relative, bool Create);
 
+  // How many folders of the tree were found to be no longer what the run
+  // saw (a link, no folder, another folder). A caller that keeps a folder
+  // it was given acts in it only while this count is the one it saw then:
+  // a failure may mean that a folder above it was swapped.
+  quint64 Failures() const { return failures_.load(std::memory_order_acquire); }
+
 private:
   struct Cached {
     PinnedFolderRef Folder;
@@ -140,6 +148,7 @@ private:
   std::list<QByteArray> uses_; // most recent first
   std::unordered_map<QByteArray, FileIdentity> known_;
   std::unordered_map<QByteArray, PinResult> failed_;
+  std::atomic<quint64> failures_{0};
 };
 
 } // namespace platform

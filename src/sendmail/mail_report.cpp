@@ -199,10 +199,8 @@ void TMailSendJob::Start(const TEmailData &Data, int CopyCount, int CopyErrors,
   }
 
   FClient.SetTimeLimitMs(MailSendTimeLimitMs());
-  const bool started = FClient.Start(message, [this] {
-    QMetaObject::invokeMethod(
-        this, [this] { End(FClient.ErrorText()); }, Qt::QueuedConnection);
-  });
+  const bool started = FClient.Start(
+      message, [this] { End(FClient.ErrorText()); }, this);
   if (!started) {
     const QString error = FClient.ErrorText();
     QMetaObject::invokeMethod(

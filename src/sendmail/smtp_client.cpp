@@ -167,8 +167,10 @@ void TSmtpClient::SetError(const QString &Text) {
   FErrorText = Text;
 }
 
-bool TSmtpClient::Start(const TSmtpMessage &Message, std::function<void()> Finished) {
+bool TSmtpClient::Start(const TSmtpMessage &Message, std::function<void()> Finished,
+                        QObject *Context) {
   Join();
+  FWorkerThread = std::thread::id();
   FSent = false;
   FAbort = false;
   SetError(QString());
@@ -193,12 +195,17 @@ bool TSmtpClient::Start(const TSmtpMessage &Message, std::function<void()> Finis
     SetError(QStringLiteral("Another e-mail is being sent"));
     return false;
   }
-  FThread = std::thread([this, message, Finished = std::move(Finished)] {
-    Run(message);
-    RunningMails = 0;
-    if (Finished)
-      Finished();
-  });
+  FTask = RunOnWorker(
+      Context,
+      [this, message] {
+        FWorkerThread = std::this_thread::get_id();
+        Run(message);
+        RunningMails = 0;
+      },
+      [Finished = std::move(Finished)] {
+        if (Finished)
+          Finished();
+      });
   return true;
 }
 
@@ -213,8 +220,8 @@ void TSmtpClient::Abort() {
 }
 
 void TSmtpClient::Join() {
-  if (FThread.joinable() && FThread.get_id() != std::this_thread::get_id())
-    FThread.join();
+  if (FWorkerThread.load() != std::this_thread::get_id())
+    FTask.WaitForFinished();
 }
 
 namespace {

@@ -6,6 +6,8 @@
 // header or command lines. Only one mail is in flight per process.
 #pragma once
 
+#include "shared/worker_task.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -63,15 +65,18 @@ public:
   TSmtpClient(const TSmtpClient &) = delete;
   TSmtpClient &operator=(const TSmtpClient &) = delete;
 
-  // Checks the message and starts the transfer. Finished is called once, on
-  // the worker thread, when the transfer has ended (sent, failed or
-  // aborted). False (and Finished is not called) when the message is refused
-  // before any connection or another mail is in flight; ErrorText says why.
-  bool Start(const TSmtpMessage &Message, std::function<void()> Finished);
-  // Stops a running transfer and returns when its thread has ended: no byte
+  // Checks the message and starts the transfer on a worker. Finished is
+  // called once when the transfer has ended (sent, failed or aborted): on
+  // Context's thread, and not at all when Context is gone by then; without
+  // a Context on the worker. False (and Finished is not called) when the
+  // message is refused before any connection or another mail is in flight;
+  // ErrorText says why.
+  bool Start(const TSmtpMessage &Message, std::function<void()> Finished,
+             QObject *Context = nullptr);
+  // Stops a running transfer and returns when its worker has ended: no byte
   // of an attachment is read after this returns.
   void Abort();
-  // Waits for the worker thread (after Finished was called).
+  // Waits for the worker (a no-op when called from Finished on the worker).
   void Join();
 
   bool Sent() const { return FSent; }
@@ -87,7 +92,8 @@ private:
   int PerformTransfer(void *Easy, void *Multi);
   void SetError(const QString &Text);
 
-  std::thread FThread;
+  TWorkerTask FTask;
+  std::atomic<std::thread::id> FWorkerThread{};
   std::atomic<bool> FAbort{false};
   std::atomic<bool> FSent{false};
   mutable std::mutex FMutex;

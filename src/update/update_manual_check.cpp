@@ -1,6 +1,8 @@
 // The worker never waits for the main thread (its answer is queued), so
-// joining it at the close cannot block.
+// waiting for it at the close cannot block.
 #include "update/update_manual_check.h"
+
+#include "shared/logs.h"
 
 std::mutex &UpdateCheckLock() {
   static std::mutex lock;
@@ -16,25 +18,35 @@ TManualUpdateCheck::~TManualUpdateCheck() {
 bool TManualUpdateCheck::Start(const TUpdateServiceSettings &Settings) {
   if (FRunning.exchange(true))
     return false;
-  if (FThread.joinable())
-    FThread.join();
+  FTask.WaitForFinished();
   FStop = false;
-  FThread = std::thread([this, Settings] {
-    TUpdateCheckResponse response = updNone;
-    {
-      const std::lock_guard<std::mutex> lock(UpdateCheckLock());
-      response = TUpdateClient(Settings, &FStop).CheckForUpdatesAvailable();
-    }
-    if (!FStop.load())
-      emit Finished(static_cast<int>(response));
-    FRunning = false;
-  });
+  const quint64 generation = ++FGeneration;
+  FTask = RunOnWorker(
+      this,
+      [this, Settings] {
+        const std::lock_guard<std::mutex> lock(UpdateCheckLock());
+        return TUpdateClient(Settings, &FStop).CheckForUpdatesAvailable();
+      },
+      [this, generation](TUpdateCheckResponse Response) { Answer(generation, Response); },
+      // A check that broke answers as one that found nothing, so the
+      // command comes back.
+      [this, generation](const QString &Failure) {
+        TLogsExceptions::WriteExceptionLog(QStringLiteral("[Update check] ") + Failure);
+        Answer(generation, updNone);
+      });
   return true;
+}
+
+void TManualUpdateCheck::Answer(quint64 Generation, TUpdateCheckResponse Response) {
+  if (Generation != FGeneration || FStop.load())
+    return;
+  FRunning = false;
+  emit Finished(static_cast<int>(Response));
 }
 
 void TManualUpdateCheck::Stop() {
   FStop = true;
-  if (FThread.joinable())
-    FThread.join();
+  ++FGeneration;
+  FTask.WaitForFinished();
   FRunning = false;
 }

@@ -3,12 +3,12 @@
 // the answer arrives on the main thread through Finished.
 #pragma once
 
+#include "shared/worker_task.h"
 #include "update/update_client.h"
 
 #include <QObject>
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 // Held around the menu's check, so two of them never ask the service at once.
 std::mutex &UpdateCheckLock();
@@ -30,7 +30,12 @@ signals:
   void Finished(int Response);
 
 private:
-  std::thread FThread;
+  void Answer(quint64 Generation, TUpdateCheckResponse Response);
+
+  TWorkerTask FTask;
+  // Counts the checks started and stopped: an answer that arrives after its
+  // check was stopped is not given.
+  quint64 FGeneration = 0;
   std::atomic<bool> FRunning{false};
   std::atomic<bool> FStop{false};
 };

@@ -1,6 +1,7 @@
-// The waits poll every 25 ms, without a time limit: the update must not
-// replace a program that still runs, and only this user's programs of this
-// program folder are waited for.
+// The waits for the main program and the help viewer poll every 25 ms,
+// without a time limit: the update must not replace a program that still
+// runs, and only this user's programs of this program folder are waited
+// for. The converter is our own child: its end wakes the event loop.
 #include "updater/updater_sequence.h"
 
 #include "language/text_format.h"
@@ -11,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +31,10 @@ TUpdaterSequence::TUpdaterSequence(const QString &ProgramFolder, const QString &
       FMainParameters(std::move(MainParameters)) {
   FProgramFolder = WithTrailingSlash(FProgramFolder);
   FPoll.setInterval(kPollMs);
+}
+
+TUpdaterSequence::~TUpdaterSequence() {
+  CloseConverterEnd();
 }
 
 void TUpdaterSequence::Start() {
@@ -100,8 +108,18 @@ void TUpdaterSequence::RunConverter() {
   if (FStagingExists && FInstaller.ConverterListed() && QFileInfo(converter).isFile()) {
     FConverterPid = platform::SpawnChild(converter, {}, QString());
     if (FConverterPid > 0) {
-      connect(&FPoll, &QTimer::timeout, this, &TUpdaterSequence::WaitForConverter);
-      FPoll.start();
+      bool gone = false;
+      FConverterEndHandle = platform::OpenProcessEndHandle(FConverterPid, gone);
+      if (FConverterEndHandle >= 0) {
+        FConverterEnd =
+            std::make_unique<QSocketNotifier>(FConverterEndHandle, QSocketNotifier::Read);
+        connect(FConverterEnd.get(), &QSocketNotifier::activated, this,
+                &TUpdaterSequence::WaitForConverter);
+      } else {
+        // A kernel without process-end descriptors: the end is polled.
+        connect(&FPoll, &QTimer::timeout, this, &TUpdaterSequence::WaitForConverter);
+        FPoll.start();
+      }
       return;
     }
   }
@@ -114,7 +132,15 @@ void TUpdaterSequence::WaitForConverter() {
     return;
   FPoll.stop();
   disconnect(&FPoll, nullptr, this, nullptr);
+  CloseConverterEnd();
   End();
+}
+
+void TUpdaterSequence::CloseConverterEnd() {
+  FConverterEnd.reset();
+  if (FConverterEndHandle >= 0)
+    ::close(FConverterEndHandle);
+  FConverterEndHandle = -1;
 }
 
 void TUpdaterSequence::End() {

@@ -11,6 +11,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
+class QSocketNotifier;
+
 class TUpdaterSequence : public QObject {
   Q_OBJECT
 public:
@@ -20,6 +24,7 @@ public:
   TUpdaterSequence(const QString &ProgramFolder, const QString &SettingsFile, bool ReadOnlyMode,
                    bool StartMainProgram, QStringList MainParameters = {},
                    QObject *Parent = nullptr);
+  ~TUpdaterSequence() override;
 
   // Begins the work (the window calls it after its first paint).
   void Start();
@@ -45,6 +50,7 @@ private:
   void RecordAndClean();
   void RunConverter();
   void WaitForConverter();
+  void CloseConverterEnd();
   void End();
 
   QString FProgramFolder;
@@ -57,5 +63,8 @@ private:
   bool FWaiting = false;
   QTimer FPoll;
   qint64 FConverterPid = -1;
+  // The converter's end: a process-end descriptor the event loop watches.
+  int FConverterEndHandle = -1;
+  std::unique_ptr<QSocketNotifier> FConverterEnd;
   int FProgressMaximum = 0;
 };

@@ -6,11 +6,11 @@
 #include "language/gui/translate_form.h"
 #include "language/text_format.h"
 #include "language/viewer_strings.h"
-#include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
 #include "shared/http_object.h"
 #include "shared/logs.h"
 #include "shared/strings_utils.h"
+#include "shared/worker_task.h"
 #include "store/option_records.h"
 #include "ui/message_dialogue.h"
 #include "update/update_client.h"
@@ -30,7 +30,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextCursor>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -218,22 +217,21 @@ void TFormContact::SendMessage() {
   const TUpdateServiceSettings service = TUpdateServiceSettings::FromOptions();
   // Sending is no discarding: the window goes without the question.
   QDialog::accept();
-  const QPointer<TFormContact> self(this);
-  QThreadPool::globalInstance()->start([self, values, service] {
-    bool sent = false;
-    try {
-      THTTPObject http;
-      SendContactRequest(values, TUpdateClient(service), http);
-      sent = http.Response.StatusCode == 200;
-    } catch (const std::exception &E) {
-      TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("[Send contact mail] ") + QString::fromUtf8(E.what()), true);
-    }
-    RunOnMainThread([self, sent] {
-      if (self)
-        self->RequestFinished(sent);
-    });
-  });
+  RunOnWorker(
+      this,
+      [values, service] {
+        bool sent = false;
+        try {
+          THTTPObject http;
+          SendContactRequest(values, TUpdateClient(service), http);
+          sent = http.Response.StatusCode == 200;
+        } catch (const std::exception &E) {
+          TLogsExceptions::WriteExceptionLog(
+              QStringLiteral("[Send contact mail] ") + QString::fromUtf8(E.what()), true);
+        }
+        return sent;
+      },
+      [this](bool Sent) { RequestFinished(Sent); });
 }
 
 void TFormContact::RequestFinished(bool Sent) {

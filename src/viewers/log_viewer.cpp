@@ -22,12 +22,12 @@
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/date_time_value.h"
-#include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
 #include "shared/files_utils.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
+#include "shared/worker_task.h"
 #include "store/option_records.h"
 #include "store/profile_list.h"
 #include "ui/form_placement.h"
@@ -64,9 +64,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -88,6 +88,23 @@ QEvent::Type RetireEvent() {
   static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
   return type;
 }
+
+// A page built on the worker on its way to the window, which takes it; a
+// page the window never took (it closed first) is freed on its own thread.
+class TBuiltPage {
+public:
+  explicit TBuiltPage(QTextDocument *Page) : FPage(Page) {}
+  ~TBuiltPage() {
+    if (FPage)
+      FPage->deleteLater();
+  }
+  TBuiltPage(const TBuiltPage &) = delete;
+  TBuiltPage &operator=(const TBuiltPage &) = delete;
+  QTextDocument *Take() { return std::exchange(FPage, nullptr); }
+
+private:
+  QTextDocument *FPage;
+};
 
 QPointer<TFormLog> &LogFormInstance() {
   static QPointer<TFormLog> form;
@@ -390,7 +407,6 @@ void TFormLog::FilterLogBlocks() {
   auto cancel = std::make_shared<std::atomic<bool>>(false);
   FCancel = cancel;
   FFirstLinesShown = false;
-  const QPointer<TFormLog> self(this);
   const QString file = FCurrentLogFile;
   const QFont font = HtmlViewer1->document()->defaultFont();
   const TLogPageLook look = PageLook();
@@ -399,35 +415,31 @@ void TFormLog::FilterLogBlocks() {
                                               std::max(1, QFontMetrics(font).lineSpacing()) +
                                           kSpareLines);
   QThread *main = thread();
-  QThreadPool::globalInstance()->start(
-      [self, generation, cancel, file, filter, font, look, main, screen] {
+  RunOnWorker(
+      this,
+      [this, generation, cancel, file, filter, font, look, main,
+       screen](const TWorkerReport &Report) -> std::shared_ptr<TBuiltPage> {
         const auto cancelled = [cancel] { return cancel->load(); };
         const auto build = [font, look, main](QByteArrayView Lines) {
           QTextDocument *document = NewLogDocument(font, look);
           QTextCursor cursor(document);
           AppendLogPage(cursor, Lines, look);
           document->moveToThread(main);
-          return document;
+          return std::make_shared<TBuiltPage>(document);
         };
         // The day's last lines from the end of its file.
         const TLogDayText end = ReadLogDayTail(file, filter, screen, cancelled);
         if (cancelled())
-          return;
-        if (end.LineCount > 0) {
-          QTextDocument *first = build(end.Text);
-          RunOnMainThread([self, generation, first] {
-            if (self)
-              self->ShowEnd(generation, first);
-            else
-              delete first;
-          });
-        }
+          return nullptr;
+        if (end.LineCount > 0)
+          Report.Post(
+              [this, generation, first = build(end.Text)] { ShowEnd(generation, first->Take()); });
         const TLogDayText day = ReadLogDay(file, filter, cancelled);
         if (cancelled())
-          return;
+          return nullptr;
         // The page of the last lines (of all of them when they are few), unless
         // the end shown is already that.
-        QTextDocument *tail = nullptr;
+        std::shared_ptr<TBuiltPage> tail;
         if (day.LineCount > 0) {
           const QByteArrayView text(day.Text);
           const QByteArrayView last =
@@ -435,14 +447,11 @@ void TFormLog::FilterLogBlocks() {
           if (day.LineCount <= kTailLines || end.LineCount == 0 || last != QByteArrayView(end.Text))
             tail = build(last);
         }
-        RunOnMainThread([self, generation, day, tail] {
-          if (self)
-            self->ShowLines(generation, day, tail);
-          else
-            delete tail;
+        Report.Post([this, generation, day, tail] {
+          ShowLines(generation, day, tail ? tail->Take() : nullptr);
         });
         if (day.LineCount <= kTailLines)
-          return;
+          return nullptr;
         // The whole page, in pieces, so a newer load stops this one early.
         std::unique_ptr<QTextDocument> document(NewLogDocument(font, look));
         QTextCursor cursor(document.get());
@@ -451,27 +460,22 @@ void TFormLog::FilterLogBlocks() {
         int reported = 0;
         while (done < text.size()) {
           if (cancelled())
-            return;
+            return nullptr;
           const qsizetype end = LogPieceEnd(text, done, kChunkBytes);
           AppendLogPage(cursor, text.sliced(done, end - done), look);
           done = end;
           const int percent = static_cast<int>(done * 100 / text.size());
           if (percent > reported) {
             reported = percent;
-            RunOnMainThread([self, generation, percent] {
-              if (self)
-                self->ShowProgress(generation, percent);
-            });
+            Report.Post([this, generation, percent] { ShowProgress(generation, percent); });
           }
         }
         document->moveToThread(main);
-        QTextDocument *page = document.release();
-        RunOnMainThread([self, generation, page] {
-          if (self)
-            self->ShowDocument(generation, page);
-          else
-            delete page;
-        });
+        return std::make_shared<TBuiltPage>(document.release());
+      },
+      [this, generation](const std::shared_ptr<TBuiltPage> &Page) {
+        if (Page)
+          ShowDocument(generation, Page->Take());
       });
 }
 
@@ -719,21 +723,20 @@ void TFormLog::StartExport(bool AsHtml) {
   button->setText(GeneralStrings()->PleaseWait);
   const QByteArray lines = FLogDay.Text;
   const QString title = FLastExportFileName;
-  const QPointer<TFormLog> self(this);
-  QThreadPool::globalInstance()->start([self, AsHtml, lines, title, caption] {
-    QString result;
-    try {
-      const QString text = SplitLogLines(lines).join(kLineEnd);
-      result = AsHtml ? TLogFunctions::BuildLogPage(text, QString(), false, true, title, 0, 0)
-                      : TLogFunctions::LogToPlainText(text);
-    } catch (const std::exception &) {
-      result.clear();
-    }
-    RunOnMainThread([self, AsHtml, result, caption] {
-      if (self)
-        self->FinishExport(AsHtml, result, caption);
-    });
-  });
+  RunOnWorker(
+      this,
+      [AsHtml, lines, title] {
+        QString result;
+        try {
+          const QString text = SplitLogLines(lines).join(kLineEnd);
+          result = AsHtml ? TLogFunctions::BuildLogPage(text, QString(), false, true, title, 0, 0)
+                          : TLogFunctions::LogToPlainText(text);
+        } catch (const std::exception &) {
+          result.clear();
+        }
+        return result;
+      },
+      [this, AsHtml, caption](const QString &Result) { FinishExport(AsHtml, Result, caption); });
 }
 
 void TFormLog::FinishExport(bool AsHtml, const QString &Text, const QString &Caption) {
@@ -776,19 +779,18 @@ void TFormLog::PrintLog() {
   const QByteArray lines = FLogDay.Text;
   const QFont font = HtmlViewer1->document()->defaultFont();
   const std::shared_ptr<std::atomic<bool>> cancel = FPrintCancel;
-  const QPointer<TFormLog> self(this);
-  QThreadPool::globalInstance()->start([self, printer, lines, font, cancel] {
-    TLogPrintResult result;
-    try {
-      result = PrintLogLines(*printer, lines, font, [cancel] { return cancel->load(); });
-    } catch (const std::exception &) {
-      result.Printed = false;
-    }
-    RunOnMainThread([self, result] {
-      if (self)
-        self->FinishPrint(result.Printed);
-    });
-  });
+  RunOnWorker(
+      this,
+      [printer, lines, font, cancel] {
+        TLogPrintResult result;
+        try {
+          result = PrintLogLines(*printer, lines, font, [cancel] { return cancel->load(); });
+        } catch (const std::exception &) {
+          result.Printed = false;
+        }
+        return result;
+      },
+      [this](const TLogPrintResult &Result) { FinishPrint(Result.Printed); });
 }
 
 void TFormLog::FinishPrint(bool Printed) {

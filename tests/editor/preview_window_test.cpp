@@ -168,7 +168,7 @@ protected:
   TFileEntry_CopyProcess *Entry(const QString &Relative) const {
     for (const auto &entry : *planned_) {
       const QString &item =
-          entry->aFileAction == pfaDelete ? entry->sDestDirItem : entry->sSourceDirItem;
+          entry->aFileAction == pfaDelete ? entry->sDestDirItem() : entry->sSourceDirItem();
       if (item.endsWith('/' + Relative))
         return entry.get();
     }
@@ -406,8 +406,8 @@ TEST_F(PreviewTest, ACopyBackRowExcludesTheEntryThatReadsTheDestination) {
   for (const auto &entry : *planned_) {
     if (entry->bExcludeItem) {
       ++excluded;
-      EXPECT_TRUE(entry->sSourceDirItem.endsWith("/dst/back.txt"))
-          << entry->sSourceDirItem.toStdString();
+      EXPECT_TRUE(entry->sSourceDirItem().endsWith("/dst/back.txt"))
+          << entry->sSourceDirItem().toStdString();
     }
   }
   EXPECT_EQ(excluded, 1);
@@ -429,8 +429,8 @@ TEST_F(PreviewTest, OkDropsTheExcludedEntriesAndCancelKeepsThePlan) {
   EXPECT_FALSE(form.DontShowAgain());
   EXPECT_EQ(planned_->Count(), planned - 2);
   for (const auto &entry : *planned_) {
-    EXPECT_FALSE(entry->sSourceDirItem.endsWith("/a.txt"));
-    EXPECT_FALSE(entry->sDestDirItem.endsWith("/extra.txt"));
+    EXPECT_FALSE(entry->sSourceDirItem().endsWith("/a.txt"));
+    EXPECT_FALSE(entry->sDestDirItem().endsWith("/extra.txt"));
   }
   // The window forgets the rows when it closes.
   EXPECT_EQ(form.Tree()->model()->rowCount(), 0);

@@ -165,10 +165,10 @@ protected:
     auto entry = std::make_unique<TFileEntry_CopyProcess>();
     entry->aFileAction = Action;
     entry->aDataType = Folder ? dtDirectory : dtFile;
-    entry->sSourceDirItem = source_ + "/" + Relative + (Folder ? "/" : "");
-    entry->sDestDirItem = destination_ + "/" + Relative;
-    entry->iFileSize = Folder ? 0 : QFileInfo(entry->sSourceDirItem).size();
-    entry->bDirectoryEmpty = Folder && QDir(entry->sSourceDirItem).isEmpty();
+    entry->SetSourceDirItem(source_ + "/" + Relative + (Folder ? "/" : ""));
+    entry->SetDestDirItem(destination_ + "/" + Relative);
+    entry->iFileSize = Folder ? 0 : QFileInfo(entry->sSourceDirItem()).size();
+    entry->bDirectoryEmpty = Folder && QDir(entry->sSourceDirItem()).isEmpty();
     CopyProcessVars().iFilesToCopy += 1;
     CopyProcessVars().iBytesToCopy += entry->iFileSize;
     return plan_.Add(std::move(entry));
@@ -178,9 +178,9 @@ protected:
   TFileEntry_CopyProcess *PlanDelete(const QString &DestinationFile) {
     auto entry = std::make_unique<TFileEntry_CopyProcess>();
     entry->aFileAction = pfaDelete;
-    entry->sSourceDirItem = destination_ + "/" + DestinationFile;
-    entry->sDestDirItem = destination_ + "/" + DestinationFile;
-    entry->iFileSize = QFileInfo(entry->sDestDirItem).size();
+    entry->SetSourceDirItem(destination_ + "/" + DestinationFile);
+    entry->SetDestDirItem(destination_ + "/" + DestinationFile);
+    entry->iFileSize = QFileInfo(entry->sDestDirItem()).size();
     CopyProcessVars().iFilesToCopy += 1;
     CopyProcessVars().iBytesToCopy += entry->iFileSize;
     return plan_.Add(std::move(entry));

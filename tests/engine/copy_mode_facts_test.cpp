@@ -58,12 +58,12 @@ protected:
       if (entry->aDataType != dtFile)
         continue;
       if (entry->aFileAction == pfaDelete)
-        lines.insert("del " + entry->sDestDirItem.mid(dst.size()).toStdString());
-      else if (entry->sSourceDirItem.startsWith(dst))
-        lines.insert("back " + entry->sSourceDirItem.mid(dst.size()).toStdString());
+        lines.insert("del " + entry->sDestDirItem().mid(dst.size()).toStdString());
+      else if (entry->sSourceDirItem().startsWith(dst))
+        lines.insert("back " + entry->sSourceDirItem().mid(dst.size()).toStdString());
       else
         lines.insert((entry->aFileAction == pfaMove ? "move " : "copy ") +
-                     entry->sSourceDirItem.mid(src.size()).toStdString());
+                     entry->sSourceDirItem().mid(src.size()).toStdString());
     }
     for (const auto &line : *session.PreviewLines)
       if (line->bIsFile && !line->sArchiveFileNameOnly.isEmpty())

@@ -115,6 +115,7 @@ protected:
   void TearDown() override {
     SetBeforeEntryHook(nullptr);
     platform::SetCopyFailAfterBytes(-1);
+    platform::SetCopyDamaged(false);
     platform::SetUnnamedTempFilesAllowed(true);
     StopRequested = false;
     PauseRequested = false;
@@ -377,12 +378,57 @@ TEST_F(CopyRunTest, VerificationComparesTheTextsOfLinksWithoutFollowingThem) {
     ASSERT_GT(::readlink(dst_.path("a-dangling-link").constData(), text, sizeof(text) - 1), 0);
     EXPECT_STREQ(text, "nowhere");
   }
-  // A link that differs from its copy is still noticed.
-  ASSERT_EQ(::symlink("elsewhere", dst_.path("other").constData()), 0);
-  const auto name = [](const QByteArray &Path) { return QFile::decodeName(Path); };
-  EXPECT_FALSE(CompareFilesAfterCopy(name(src_.path("a-dangling-link")), name(dst_.path("other"))));
-  EXPECT_TRUE(CompareFilesAfterCopy(name(src_.path("a-dangling-link")),
-                                    name(dst_.path("a-dangling-link"))));
+  // A link whose copy came out different is still noticed.
+  RunLogLines().Clear();
+  CopyProcessVars().resetVars();
+  platform::SetCopyDamaged(true);
+  Run(TCopyModes::_Mirroring);
+  platform::SetCopyDamaged(false);
+  for (const char *name : {"a-link-to-a-folder", "a-dangling-link", "zz-later.txt"})
+    EXPECT_TRUE(Log().contains(QString("Source file hash not matching destination file hash: ") +
+                               QFile::decodeName(dst_.path(name))))
+        << name << "\n"
+        << Log().toStdString();
+}
+
+// A copy that arrives damaged (here by the injected fault) is told by the
+// verification: the copy keeps its advice line, a move keeps its source.
+TEST_F(CopyRunTest, VerificationTellsADamagedCopyAndAMoveKeepsItsSource) {
+  src_.file("a.txt", "alpha", kBaseTime);
+  src_.file("sub/b.bin", QByteArray(3 * 1024 * 1024 + 5, 'b'), kBaseTime);
+  src_.file("empty.txt", "", kBaseTime);
+  profile_.VerifyFileHashAfterCopying = true;
+  platform::SetCopyDamaged(true);
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(CopyProcessVars().iCopyAdvices.load(), 2) << Log().toStdString();
+  for (const char *name : {"a.txt", "sub/b.bin"})
+    EXPECT_TRUE(Log().contains(QString("Source file hash not matching destination file hash: ") +
+                               QFile::decodeName(dst_.path(name))))
+        << name << "\n"
+        << Log().toStdString();
+  EXPECT_TRUE(Log().contains("File copied: " + QFile::decodeName(src_.path("a.txt"))));
+
+  RunLogLines().Clear();
+  CopyProcessVars().resetVars();
+  Run(TCopyModes::_Move);
+  platform::SetCopyDamaged(false);
+  const QStringList source = Tree(src_.root());
+  EXPECT_TRUE(source.contains("a.txt = alpha @0 #644")) << Text(source);
+  EXPECT_TRUE(source.contains("sub/b.bin = <large> @0 #644")) << Text(source);
+  EXPECT_FALSE(source.contains("empty.txt = @0 #644")) << Text(source);
+  EXPECT_FALSE(Log().contains("File moved: " + QFile::decodeName(src_.path("a.txt"))))
+      << Log().toStdString();
+
+  // Undamaged, the same move goes through (the damaged copies gone first).
+  for (const char *name : {"a.txt", "sub/b.bin"})
+    ASSERT_EQ(::unlink(dst_.path(name).constData()), 0);
+  RunLogLines().Clear();
+  CopyProcessVars().resetVars();
+  Run(TCopyModes::_Move);
+  EXPECT_EQ(CopyProcessVars().iCopyAdvices.load(), 0) << Log().toStdString();
+  EXPECT_FALSE(QFile::exists(QFile::decodeName(src_.path("a.txt"))));
+  EXPECT_EQ(Tree(dst_.root()), QStringList({"a.txt = alpha @0 #644", "empty.txt =  @0 #644", "sub/",
+                                            "sub/b.bin = <large> @0 #644"}));
 }
 
 TEST_F(CopyRunTest, ASourceThatVanishesIsAnErrorAndNothingUnplannedGoes) {
@@ -597,8 +643,9 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     SetBeforeEntryHook([&](const TFileEntry_CopyProcess &Entry) {
       // A planned deletion names a source path too, but acts only in the
       // destination.
-      const bool reads = Entry.aFileAction != pfaDelete && Entry.sSourceDirItem.startsWith(folder);
-      if (!reads && !Entry.sDestDirItem.startsWith(folder))
+      const bool reads =
+          Entry.aFileAction != pfaDelete && Entry.sSourceDirItem().startsWith(folder);
+      if (!reads && !Entry.sDestDirItem().startsWith(folder))
         return;
       const std::lock_guard<std::mutex> guard(lock);
       if (swapped || seen++ != c.SwapBefore)

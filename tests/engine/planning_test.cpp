@@ -100,16 +100,16 @@ protected:
       QString item;
       if (entry->aFileAction == pfaDelete) {
         action = "del";
-        item = entry->sDestDirItem.mid(dst.size());
-      } else if (entry->sSourceDirItem.startsWith(dst)) {
+        item = entry->sDestDirItem().mid(dst.size());
+      } else if (entry->sSourceDirItem().startsWith(dst)) {
         action = "back";
-        item = entry->sSourceDirItem.mid(dst.size());
-        if (!entry->sDestDirItem.startsWith(src))
+        item = entry->sSourceDirItem().mid(dst.size());
+        if (!entry->sDestDirItem().startsWith(src))
           item += " (wrong target)";
       } else {
         action = entry->aFileAction == pfaMove ? "move" : "copy";
-        item = entry->sSourceDirItem.mid(src.size());
-        if (!entry->sDestDirItem.startsWith(dst))
+        item = entry->sSourceDirItem().mid(src.size());
+        if (!entry->sDestDirItem().startsWith(dst))
           item += " (wrong target)";
       }
       if (entry->aDataType == dtDirectory && !item.endsWith('/'))
@@ -228,10 +228,10 @@ TEST_F(PlanningTest, PlannedEntriesLearnTheDestinationFlags) {
   ASSERT_EQ(::chmod(dst_.path("newer.txt").constData(), 0444), 0);
   Plan(TCopyModes::_SimpleCopy);
   for (const auto &entry : *planned_)
-    if (entry->sSourceDirItem.endsWith("/newer.txt")) {
+    if (entry->sSourceDirItem().endsWith("/newer.txt")) {
       EXPECT_TRUE(entry->IsFileDest);
       EXPECT_TRUE(entry->IsReadOnlyDest);
-    } else if (entry->sSourceDirItem.endsWith("/new.txt")) {
+    } else if (entry->sSourceDirItem().endsWith("/new.txt")) {
       EXPECT_FALSE(entry->IsFileDest);
     }
 }
@@ -249,8 +249,8 @@ TEST_F(PlanningTest, NamesMatchByteForByte) {
   EXPECT_TRUE(plan.contains("copy Readme.TXT"));
   bool hostile = false;
   for (const auto &entry : *planned_)
-    if (StringToRawName(entry->sSourceDirItem) == src_.path("bad\xff\nname"))
-      hostile = StringToRawName(entry->sDestDirItem) == dst_.path("bad\xff\nname");
+    if (StringToRawName(entry->sSourceDirItem()) == src_.path("bad\xff\nname"))
+      hostile = StringToRawName(entry->sDestDirItem()) == dst_.path("bad\xff\nname");
   EXPECT_TRUE(hostile);
 }
 
@@ -277,7 +277,7 @@ TEST_F(PlanningTest, UnreadableSourceFolderPlansNoDeletionThere) {
     profile_.CopyMode = TCopyModes::_Mirroring;
     const TRunPlanResult plan = Plan(TCopyModes::_Mirroring);
     for (const auto &entry : *planned_)
-      if (entry->aFileAction == pfaDelete && entry->sDestDirItem.contains("/closed"))
+      if (entry->aFileAction == pfaDelete && entry->sDestDirItem().contains("/closed"))
         return 1;
     const QStringList lines = Described();
     if (!lines.contains("del open/gone.txt"))
@@ -500,7 +500,7 @@ TEST_F(PlanningTest, ContentComparisonReadsFilesUnderByteNames) {
     profile_.FileComparisonMode = type;
     Plan(TCopyModes::_SimpleCopy);
     ASSERT_EQ(planned_->Count(), 1) << EnumToName(type).toStdString();
-    EXPECT_EQ(StringToRawName(planned_->Items(0)->sSourceDirItem), src_.path("diff\xfe"));
+    EXPECT_EQ(StringToRawName(planned_->Items(0)->sSourceDirItem()), src_.path("diff\xfe"));
     EXPECT_EQ(planned_->Items(0)->aFileDifferenceType, fdtBinarySourceNotEqualBinaryDest);
   }
 }

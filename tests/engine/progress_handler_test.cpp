@@ -152,10 +152,10 @@ TEST_F(ProgressHandlerTest, TrayTaskbarFinalisingAndSplittingTexts) {
 
 TEST_F(ProgressHandlerTest, CurrentFileNameIsTheSourceNameAndEmptyWhenCompressing) {
   TFileEntry_CopyProcess item;
-  item.sSourceDirItem = "/data/photos/summer <1>.jpg";
+  item.SetSourceDirItem("/data/photos/summer <1>.jpg");
   handler_.HandleCurrentFileName(&item, false);
   handler_.HandleCurrentFileName(&item, true);
-  item.sSourceDirItem = "/data/photos/";
+  item.SetSourceDirItem("/data/photos/");
   handler_.HandleCurrentFileName(&item, false);
   EXPECT_EQ(view_.Texts(TProgressMessage::pmCurrentFileName),
             QStringList({"summer <1>.jpg", "", "photos"}));
@@ -252,7 +252,7 @@ TEST_F(ProgressHandlerTest, DetailsRunSeesRisingPercentagesEndingAtHundred) {
   vars.iAllFilesCnt = 10;
   vars.iThreadCount = 2;
   TFileEntry_CopyProcess item;
-  item.sSourceDirItem = "/data/a.bin";
+  item.SetSourceDirItem("/data/a.bin");
   vars.SetCurrentItemGlobal(&item);
   timers.Start("Docs", vars.iBytesToCopy.load());
 
@@ -288,8 +288,8 @@ TEST_F(ProgressHandlerTest, FileNameTimerShowsTheFirstItemAndEachChange) {
   TCopyProcessVars &vars = CopyProcessVars();
   vars.iBytesToCopy = 100;
   TFileEntry_CopyProcess a, b;
-  a.sSourceDirItem = "/s/a.txt";
-  b.sSourceDirItem = "/s/b.txt";
+  a.SetSourceDirItem("/s/a.txt");
+  b.SetSourceDirItem("/s/b.txt");
   vars.SetCurrentItemGlobal(&a);
   timers.Start("Docs", 100);
   timers.FileNameTick();

@@ -80,8 +80,8 @@ private:
 TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
   TFileEntry_CopyProcess copied;
-  copied.sSourceDirItem = "/src/a & b.txt";
-  copied.sDestDirItem = "/dst/a & b.txt";
+  copied.SetSourceDirItem("/src/a & b.txt");
+  copied.SetDestDirItem("/dst/a & b.txt");
   copied.aFileDifferenceType = fdtSourceNewerThanDest;
   TLogFunctions::LogFileCopied(copied);
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
@@ -226,8 +226,8 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   TFileEntry_CopyProcess entry;
   // A block number the run never draws (0..125), so the name cannot match
   // the real end marker by chance.
-  entry.sSourceDirItem = "/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->";
-  entry.sDestDirItem = "/dst/<script>x</script>";
+  entry.SetSourceDirItem("/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->");
+  entry.SetDestDirItem("/dst/<script>x</script>");
   TLogFunctions::LogFileMoved(entry);
   TLogFunctions::EndProfileLog(profile_, &RunLogLines());
   const QString text = RunLogLines().Text();
@@ -236,8 +236,8 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   EXPECT_EQ(text.count("<!-- END LOG"), 1);
 
   const QString plain = TLogFunctions::LogToPlainText(RunLogLines().GetStrings(3));
-  EXPECT_EQ(plain, "02-01-2025 10:20:30|File moved: " + entry.sSourceDirItem + "  =>  " +
-                       entry.sDestDirItem);
+  EXPECT_EQ(plain, "02-01-2025 10:20:30|File moved: " + entry.sSourceDirItem() + "  =>  " +
+                       entry.sDestDirItem());
   EXPECT_TRUE(
       TLogFunctions::LogToPlainText(RunLogLines().GetStrings(2)).endsWith("Start: A<b>\"&\""));
 
@@ -282,6 +282,55 @@ TEST_F(RunLogTest, TwoQueuesOnOneDayShareTheFileWithAnEmptyLineBetween) {
   RunLogLines().Add("<p>third</p>");
   TLogFunctions::SaveProfileLog(RunLogLines());
   EXPECT_EQ(ReadBytes(file).count("\r\n"), 3);
+}
+
+TEST_F(RunLogTest, ALogOfManyLinesIsSavedWholeAndInOrder) {
+  // More lines than one piece of the save holds (a first copy of many files
+  // writes one per file), with text beyond ASCII, one line inserted in front.
+  QByteArray expected;
+  for (int i = 0; i < 40000; ++i) {
+    const QString line = QString("<span>Datei kopiert: /quelle/ü%1.txt</span>").arg(i);
+    RunLogLines().Add(line);
+    expected += line.toUtf8() + "\r\n";
+  }
+  RunLogLines().Insert(0, "<p>head</p>");
+  expected.prepend("<p>head</p>\r\n");
+  EXPECT_EQ(RunLogLines().Count(), 40001);
+  EXPECT_EQ(RunLogLines().GetStrings(40000), "<span>Datei kopiert: /quelle/ü39999.txt</span>");
+  EXPECT_EQ(RunLogLines().Text().toUtf8(), expected);
+
+  const QString file = tree_.file("settings/logs/log-20250102.log", "<p>earlier</p>\r\n");
+  TLogFunctions::SaveProfileLog(RunLogLines());
+  EXPECT_EQ(ReadBytes(file), "<p>earlier</p>\r\n\r\n" + expected);
+}
+
+// Workers add their lines in batches: every line arrives, each worker's in
+// its order, and a worker reading the list sees its own lines at once.
+TEST_F(RunLogTest, LinesOfWorkersInBatchesAllArriveInTheirOrder) {
+  constexpr int kWorkers = 8;
+  constexpr int kLines = 1000;
+  std::vector<std::thread> workers;
+  std::atomic<int> unseen{0};
+  for (int w = 0; w < kWorkers; ++w)
+    workers.emplace_back([w, &unseen] {
+      const TRunLogLines::TBatch batch(RunLogLines());
+      for (int i = 0; i < kLines; ++i) {
+        RunLogLines().Add(QString("w%1 line %2").arg(w).arg(i));
+        if (i == 3 && !RunLogLines().Text().contains(QString("w%1 line 3\r\n").arg(w)))
+          ++unseen;
+      }
+    });
+  for (std::thread &worker : workers)
+    worker.join();
+  EXPECT_EQ(unseen.load(), 0);
+  ASSERT_EQ(RunLogLines().Count(), kWorkers * kLines);
+  std::vector<int> next(kWorkers, 0);
+  for (int i = 0; i < RunLogLines().Count(); ++i) {
+    const QStringList parts = RunLogLines().GetStrings(i).split(' ');
+    ASSERT_EQ(parts.size(), 3);
+    const int worker = parts[0].mid(1).toInt();
+    EXPECT_EQ(parts[2].toInt(), next[worker]++) << "worker " << worker;
+  }
 }
 
 TEST_F(RunLogTest, DamagedOrUnreadableLogsLoadAsTheDamagedText) {
@@ -395,7 +444,7 @@ TEST_F(RunLogTest, BackgroundCheckReportsThroughTheHook) {
 
 TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
   TFileEntry_CopyProcess entry;
-  entry.sSourceDirItem = "/src/<a>";
+  entry.SetSourceDirItem("/src/<a>");
   profile_.StatisticsEnabled = true;
   ActivateRun(profile_);
   TLogsExceptionsRun::LogProcessException("TCopyProcessThread.Execute", &entry, " disk full ");

@@ -715,7 +715,7 @@ TEST_F(RunProfileTest, ARunPlansFromItsCopyWhileTheListsProfileChanges) {
     };
     Run.OnCopyThreadStarted = [run, &planned] {
       for (const auto &entry : *run->Session().FileList)
-        planned.push_back(entry->sDestDirItem);
+        planned.push_back(entry->sDestDirItem());
     };
   });
   ASSERT_EQ(errors_, QList<TProcessPreparingError>({ppeNone}));

@@ -2,6 +2,7 @@
 // error keeps the first failing check; the run state's resets.
 #include "engine_fixture.h"
 
+#include "engine/file_names.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "store/profile_data.h"
@@ -16,14 +17,14 @@ namespace {
 std::unique_ptr<TFileEntry_CopyProcess> Planned(TProcessFileAction Action, const QString &Item) {
   auto e = std::make_unique<TFileEntry_CopyProcess>();
   e->aFileAction = Action;
-  e->sSourceDirItem = Item;
+  e->SetSourceDirItem(Item);
   return e;
 }
 
 QStringList Items(const TProcessFileList &List) {
   QStringList out;
   for (const auto &e : List)
-    out << e->sSourceDirItem;
+    out << e->sSourceDirItem();
   return out;
 }
 
@@ -38,7 +39,7 @@ TEST(ProcessFileList, DeletionsStayInFrontOfCopiesInTheirOwnOrder) {
   list.InsertFront(Planned(pfaDelete, "d0"));
   EXPECT_EQ(Items(list), QStringList({"d0", "d1", "d2", "c1", "m1"}));
 
-  list.RemoveIf([](const TFileEntry_CopyProcess &e) { return e.sSourceDirItem == "d1"; });
+  list.RemoveIf([](const TFileEntry_CopyProcess &e) { return e.sSourceDirItem() == "d1"; });
   list.Add(Planned(pfaDelete, "d3"));
   list.InsertFront(Planned(pfaCopy, "c0"));
   list.Add(Planned(pfaDelete, "d4"));
@@ -103,9 +104,60 @@ TEST_F(EngineTest, FolderEntryIsEmptyOnlyForAnEmptySourceFolderOfAnArchiveRun) {
   EXPECT_TRUE(a->bDirectoryEmpty);
   EXPECT_FALSE(b->bDirectoryEmpty);
   EXPECT_FALSE(c->bDirectoryEmpty);
-  EXPECT_EQ(a->sSourceDirItem, tree_.path("src/empty/"));
-  EXPECT_EQ(a->sDestDirItem, tree_.path("dst/empty"));
+  EXPECT_EQ(a->sSourceDirItem(), tree_.path("src/empty/"));
+  EXPECT_EQ(a->sDestDirItem(), tree_.path("dst/empty"));
   EXPECT_EQ(a->aDataType, dtDirectory);
+}
+
+// A planned entry keeps only where its name lies in the plan's names: its
+// paths follow from the form, for roots with and without a trailing "/" and
+// names that are no UTF-8, and its raw paths are the bytes of its texts.
+TEST(PlannedEntryPaths, EveryFormGivesTheItemsAndFoldersOfItsSides) {
+  using Form = TFileEntry_CopyProcess::TPathForm;
+  struct Case {
+    Form PathForm;
+    bool Folder;
+    QStringList Expected; // source item, destination item, source folder, destination folder
+  };
+  const QByteArray name = "sub/na\xffme";
+  const QString text = RawNameToString(name);
+  const std::vector<Case> cases = {
+      {Form::Forward, false, {"/s/" + text, "/d/" + text, "/s/sub/", "/d/sub/"}},
+      {Form::Forward,
+       true,
+       {"/s/" + text + "/", "/d/" + text, "/s/" + text + "/", "/d/" + text + "/"}},
+      {Form::Back, false, {"/d/" + text, "/s/" + text, "/d/sub/", "/s/sub/"}},
+      {Form::Back,
+       true,
+       {"/d/" + text + "/", "/s/" + text, "/d/" + text + "/", "/s/" + text + "/"}},
+      {Form::Deletion, false, {"/s/" + text, "/d/" + text, "/s/" + text, "/d/" + text}},
+      {Form::Deletion,
+       true,
+       {"/s/" + text + "/", "/d/" + text + "/", "/s/" + text + "/", "/d/" + text + "/"}},
+  };
+  for (const QString &sourceRoot : {QString("/s"), QString("/s/")}) {
+    auto names = std::make_shared<TPlanNames>(sourceRoot, "/d");
+    names->Add("other");
+    const qint64 offset = names->Add(name);
+    for (const Case &c : cases) {
+      SCOPED_TRACE(testing::Message() << "root " << sourceRoot.toStdString() << " form "
+                                      << int(c.PathForm) << " folder " << c.Folder);
+      const TFileEntry_CopyProcess entry(names, offset, name.size(), c.PathForm, c.Folder);
+      EXPECT_EQ(QStringList({entry.sSourceDirItem(), entry.sDestDirItem(), entry.sSourceDirPath(),
+                             entry.sDestDirPath()}),
+                c.Expected);
+      EXPECT_EQ(entry.SourceItemRaw(), StringToRawName(c.Expected[0]));
+      EXPECT_EQ(entry.DestItemRaw(), StringToRawName(c.Expected[1]));
+      // A path set by hand replaces its planned one only; a copy keeps both.
+      TFileEntry_CopyProcess changed = entry;
+      changed.SetDestDirItem("/elsewhere/x");
+      const TFileEntry_CopyProcess copy = changed;
+      EXPECT_EQ(copy.sSourceDirItem(), c.Expected[0]);
+      EXPECT_EQ(copy.sDestDirItem(), "/elsewhere/x");
+      EXPECT_EQ(copy.DestItemRaw(), "/elsewhere/x");
+      EXPECT_EQ(entry.sDestDirItem(), c.Expected[1]);
+    }
+  }
 }
 
 TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {

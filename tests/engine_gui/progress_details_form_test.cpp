@@ -146,7 +146,7 @@ TEST_F(ProgressDetailsFormTest, RunFedByTheModelFillsTheExpandedLabels) {
   vars.iAllFilesCnt = 10;
   vars.iThreadCount = 1;
   TFileEntry_CopyProcess item;
-  item.sSourceDirItem = "/data/docs/report <2026>.odt";
+  item.SetSourceDirItem("/data/docs/report <2026>.odt");
   vars.SetCurrentItemGlobal(&item);
   form.PrepareRun(ptProgressWithDetails, Info("Docs", TCopyModes::_SimpleCopy, 10, 100 * MiB));
   form.expandCollapseWindow(false);

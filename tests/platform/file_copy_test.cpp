@@ -98,6 +98,41 @@ TEST(FileCopy, KeepsContentTimeAndModeInEveryMode) {
   }
 }
 
+// The copy is read back before it gets its name: an intact copy agrees, a
+// damaged one (the injected fault) is told and still lands, for files of
+// every size in both modes and for a link's text.
+TEST(FileCopy, AVerifiedCopyTellsWhetherItHoldsTheSource) {
+  struct DamagedGuard {
+    ~DamagedGuard() { SetCopyDamaged(false); }
+  } guard;
+  for (const bool damaged : {false, true}) {
+    SetCopyDamaged(damaged);
+    for (const bool unbuffered : {false, true}) {
+      TempTree tree;
+      for (const qint64 size : {qint64(1), qint64(5000), qint64(3 << 20) + 7}) {
+        SCOPED_TRACE(testing::Message()
+                     << "damaged " << damaged << " unbuffered " << unbuffered << " size " << size);
+        const QString name = QStringLiteral("src-%1").arg(size);
+        const QString source = tree.sizedFile(name, size);
+        bool verified = !damaged;
+        CopyOptions options;
+        options.Unbuffered = unbuffered;
+        options.Verified = &verified;
+        ASSERT_TRUE(CopyFileTo(N(source), N(tree.path(name + ".copy")), options));
+        EXPECT_EQ(verified, !damaged);
+        EXPECT_EQ(tree.read(name) == tree.read(name + ".copy"), !damaged);
+      }
+      ASSERT_EQ(0, ::symlink("some/target", N(tree.path("link")).constData()));
+      bool verified = !damaged;
+      CopyOptions options;
+      options.Verified = &verified;
+      ASSERT_TRUE(CopyFileTo(N(tree.path("link")), N(tree.path("link.copy")), options));
+      EXPECT_EQ(verified, !damaged);
+      EXPECT_EQ(0, CountTempFiles(tree.root()));
+    }
+  }
+}
+
 TEST(FileCopy, ReplacesAnExistingTarget) {
   TempTree tree;
   const QString source = tree.file("a.txt", "new content");

@@ -195,10 +195,11 @@ bool AtomicWriteFile(const QString &FileName, const QByteArray &Data, TFileAcces
   const QByteArray nativeFolder =
       slash == std::string::npos ? QByteArray(".") : QByteArray::fromStdString(folder);
 
+  const detail::TempNameFunc names = [&]() {
+    return folderPrefix + tempPrefix + detail::RandomChars(kTempRandomChars, kTempAlphabet);
+  };
   detail::PendingFile temp;
-  if (!temp.Open(nativeFolder, [&]() {
-        return folderPrefix + tempPrefix + detail::RandomChars(kTempRandomChars, kTempAlphabet);
-      })) {
+  if (!temp.Open(nativeFolder, names)) {
     SetLastErrorFromErrno();
     return false;
   }

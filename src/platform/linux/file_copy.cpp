@@ -32,6 +32,7 @@ namespace platform {
 namespace {
 
 std::atomic<qint64> gFailAfterBytes{-1};
+std::atomic<bool> gDamaged{false};
 
 constexpr qint64 kChunk = 8 * 1024 * 1024;
 constexpr size_t kDirectAlign = 4096;
@@ -77,6 +78,27 @@ detail::TempNameFunc TempNamesIn(const QByteArray &folder) {
   return [prefix]() {
     return prefix + detail::RandomChars(kTempRandomChars, kTempAlphabet) + kTempSuffix;
   };
+}
+
+// Aligned buffers for read/write copies and for reading a copy back, one
+// set per thread for the thread's life (a run copies file after file; one
+// allocation per file cost more than a small file's copy).
+char *ThreadBuffer(int Which) {
+  struct Buffers {
+    char *Data[2] = {nullptr, nullptr};
+    ~Buffers() {
+      std::free(Data[0]);
+      std::free(Data[1]);
+    }
+  };
+  thread_local Buffers buffers;
+  if (!buffers.Data[Which]) {
+    void *raw = nullptr;
+    if (::posix_memalign(&raw, kDirectAlign, kBufferSize) != 0)
+      return nullptr;
+    buffers.Data[Which] = static_cast<char *>(raw);
+  }
+  return buffers.Data[Which];
 }
 
 bool StopRequested(const CopyOptions &options) {
@@ -180,15 +202,11 @@ private:
   }
 
   Step CopyByReadWrite(qint64 from, qint64 to) {
-    if (!buffer_) {
-      void *raw = nullptr;
-      if (::posix_memalign(&raw, kDirectAlign, kBufferSize) != 0) {
-        errno = ENOMEM;
-        return Step::Failed;
-      }
-      buffer_.reset(static_cast<char *>(raw));
+    char *data = ThreadBuffer(0);
+    if (!data) {
+      errno = ENOMEM;
+      return Step::Failed;
     }
-    char *data = buffer_.get();
     qint64 offset = from;
     while (offset < to) {
       if (StopRequested(options_)) {
@@ -237,8 +255,43 @@ private:
   const CopyOptions &options_;
   bool direct_, outDirect_, useRange_;
   qint64 written_ = 0;
-  std::unique_ptr<char, decltype(&std::free)> buffer_{nullptr, &std::free};
 };
+
+// Reads up to Size bytes at Offset (fewer only at the end of the file).
+ssize_t ReadAt(int fd, char *data, size_t size, qint64 offset) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, data + done, size - done, offset + static_cast<qint64>(done));
+    if (n < 0) {
+      if (errno == EINTR)
+        continue;
+      return -1;
+    }
+    if (n == 0)
+      break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+// The copy holds the source's Total bytes: both read back through the
+// descriptors the copy holds, a buffer at a time (whole aligned buffers, so
+// descriptors open for direct I/O read as well).
+bool SameContent(int in, int out, qint64 total) {
+  char *a = ThreadBuffer(0);
+  char *b = ThreadBuffer(1);
+  if (!a || !b)
+    return false;
+  for (qint64 at = 0; at < total;) {
+    const qint64 want = qMin<qint64>(kBufferSize, total - at);
+    const ssize_t n1 = ReadAt(in, a, kBufferSize, at);
+    const ssize_t n2 = ReadAt(out, b, kBufferSize, at);
+    if (n1 < want || n2 < want || std::memcmp(a, b, static_cast<size_t>(want)) != 0)
+      return false;
+    at += want;
+  }
+  return true;
+}
 
 // Copies the data of a file that has holes: only its data ranges, then
 // the final size. Filesystems without hole support answer the whole file as
@@ -347,8 +400,15 @@ CloneRefusals &Refusals() {
 }
 
 bool TryClone(int out, int in, dev_t inDev, dev_t outDev) {
-  if (Refusals().Known(inDev, outDev))
+  // Files of a run mostly go between the same two filesystems: the last
+  // refusal this thread saw answers without the shared table's lock.
+  thread_local std::pair<dev_t, dev_t> lastRefused{~dev_t(0), ~dev_t(0)};
+  if (lastRefused == std::make_pair(inDev, outDev))
     return false;
+  if (Refusals().Known(inDev, outDev)) {
+    lastRefused = {inDev, outDev};
+    return false;
+  }
   if (::ioctl(out, FICLONE, in) == 0)
     return true;
   // Only answers that hold for the whole filesystem pair are remembered; a
@@ -392,12 +452,15 @@ bool CloseMayReportErrors(int fd, dev_t dev) {
   return mayReport;
 }
 
+// The file read is the regular file found before it was opened (the same
+// device and inode), unchanged since (size, modification and change time).
 bool SourceChanged(int in, const struct stat &before, qint64 reached, bool shortened) {
   struct stat after {};
   if (::fstat(in, &after) != 0)
     return true;
-  return shortened || reached != before.st_size || after.st_size != before.st_size ||
-         after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+  return shortened || reached != before.st_size || !S_ISREG(after.st_mode) ||
+         after.st_dev != before.st_dev || after.st_ino != before.st_ino ||
+         after.st_size != before.st_size || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
          after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
          after.st_ctim.tv_sec != before.st_ctim.tv_sec ||
          after.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
@@ -413,8 +476,8 @@ struct Target {
   QByteArray Name;
 };
 
-bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest,
-                 const struct stat &st) {
+bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest, const struct stat &st,
+                 const CopyOptions &options) {
   QByteArray target(static_cast<int>(qMax<qint64>(st.st_size, 255) + 1), '\0');
   for (;;) {
     const ssize_t n = ::readlinkat(sourceDir, source.constData(), target.data(), target.size());
@@ -429,9 +492,10 @@ bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest,
     target.resize(target.size() * 2);
   }
   QByteArray tempName;
+  const QByteArray written = gDamaged.load() ? target + '~' : target;
   for (int attempt = 0;; ++attempt) {
     tempName = dest.Names();
-    if (::symlinkat(target.constData(), dest.Dir, tempName.constData()) == 0)
+    if (::symlinkat(written.constData(), dest.Dir, tempName.constData()) == 0)
       break;
     if (errno != EEXIST || attempt >= 100) {
       SetLastErrorFromErrno();
@@ -442,6 +506,13 @@ bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest,
     ::fchownat(dest.Dir, tempName.constData(), st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW);
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
   ::utimensat(dest.Dir, tempName.constData(), times, AT_SYMLINK_NOFOLLOW);
+  if (options.Verified) {
+    // A link is never followed: its text is what was copied.
+    QByteArray copied(target.size() + 1, '\0');
+    const ssize_t n =
+        ::readlinkat(dest.Dir, tempName.constData(), copied.data(), size_t(copied.size()));
+    *options.Verified = n == target.size() && copied.left(static_cast<int>(n)) == target;
+  }
   if (::renameat(dest.Dir, tempName.constData(), dest.Dir, dest.Name.constData()) != 0) {
     SetLastErrorFromErrno();
     ::unlinkat(dest.Dir, tempName.constData(), 0);
@@ -457,6 +528,10 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
 
 void SetCopyFailAfterBytes(qint64 Bytes) {
   gFailAfterBytes.store(Bytes < 0 ? -1 : Bytes);
+}
+
+void SetCopyDamaged(bool Damaged) {
+  gDamaged.store(Damaged);
 }
 
 bool IsCopyTempName(const char *Name) {
@@ -501,7 +576,7 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     return false;
   }
   if (S_ISLNK(st.st_mode))
-    return CopySymlink(SourceDir, Source, Dest, st);
+    return CopySymlink(SourceDir, Source, Dest, st, Options);
   if (S_ISDIR(st.st_mode)) {
     SetLastError(EISDIR);
     return false;
@@ -512,19 +587,26 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     return false;
   }
 
+  // The file found above is the one read: the check after the copy finds a
+  // file swapped in meanwhile by its device and inode. Reading leaves the
+  // source's access time as it was where the system allows (the owner's
+  // files, or any file for root).
   bool direct = Options.Unbuffered;
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+  thread_local uid_t noAtimeRefusedFor = static_cast<uid_t>(-1);
+  const bool noAtime = st.st_uid != noAtimeRefusedFor;
   Fd in(::openat(SourceDir, Source.constData(),
-                 O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (direct ? O_DIRECT : 0)));
+                 flags | (direct ? O_DIRECT : 0) | (noAtime ? O_NOATIME : 0)));
+  if (in.get() < 0 && noAtime && errno == EPERM) {
+    noAtimeRefusedFor = st.st_uid;
+    in.reset(::openat(SourceDir, Source.constData(), flags | (direct ? O_DIRECT : 0)));
+  }
   if (in.get() < 0 && direct && errno == EINVAL) {
     direct = false;
-    in.reset(::openat(SourceDir, Source.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    in.reset(::openat(SourceDir, Source.constData(), flags));
   }
   if (in.get() < 0) {
     SetLastErrorFromErrno();
-    return false;
-  }
-  if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    SetLastError(S_ISREG(st.st_mode) ? errno : EINVAL);
     return false;
   }
 
@@ -533,7 +615,8 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
   // extended attributes are written through it). Where the umask took bits
   // away or the owner has no write bit, the mode is set at the end.
   detail::PendingFile out;
-  if (!out.Open(Dest.Dir, Dest.Folder, Dest.Names, (st.st_mode & 0777) | S_IRUSR | S_IWUSR)) {
+  if (!out.Open(Dest.Dir, Dest.Folder, Dest.Names, (st.st_mode & 0777) | S_IRUSR | S_IWUSR,
+                Options.Verified != nullptr)) {
     SetLastErrorFromErrno();
     return false;
   }
@@ -583,6 +666,18 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
   }
 
   bool ok = step == Step::Done;
+  if (ok && gDamaged.load() && total > 0) {
+    for (const int fd : {in.get(), out.Fd()})
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
+    char first = 0;
+    ok = ::pread(in.get(), &first, 1, 0) == 1;
+    first = static_cast<char>(~first);
+    ok = ok && ::pwrite(out.Fd(), &first, 1, 0) == 1;
+  }
+  // Read back before the check of the source, so a source that changes
+  // while it is compared fails the copy rather than its comparison.
+  if (ok && Options.Verified)
+    *Options.Verified = !copier.Shortened && SameContent(in.get(), out.Fd(), total);
   if (ok && SourceChanged(in.get(), st, copier.Position, copier.Shortened)) {
     errno = kErrorSourceChanged;
     ok = false;
@@ -590,7 +685,9 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
   if (ok)
     ok = CopyUserAttributes(in.get(), out.Fd());
   if (ok) {
-    const mode_t mode = ModeForCopy(out.Fd(), st, created, ::geteuid() == 0);
+    // The copy was made with the fs user id: 0 for root (unless a network
+    // filesystem maps root to another user, who cannot give files away).
+    const mode_t mode = ModeForCopy(out.Fd(), st, created, created.st_uid == 0);
     ok = (created.st_mode & 07777) == mode || ::fchmod(out.Fd(), mode) == 0;
   }
   if (ok) {

@@ -122,14 +122,15 @@ bool MatchesTempPattern(const char *Name, const QByteArray &Prefix, int Count, c
 }
 
 bool PendingFile::Open(int DirFd, const QByteArray &Folder, const TempNameFunc &NextName,
-                       mode_t UnnamedMode) {
+                       mode_t UnnamedMode, bool ReadBack) {
   Discard();
   dirFd_ = DirFd;
-  nextName_ = NextName;
+  nextName_ = &NextName;
+  access_ = ReadBack ? O_RDWR : O_WRONLY;
   closeCheck_ = true;
   if (gUnnamedAllowed && OpenUnnamed(Folder, UnnamedMode))
     return true;
-  return OpenNamed(NextName);
+  return OpenNamed();
 }
 
 bool PendingFile::OpenUnnamed(const QByteArray &Folder, mode_t Mode) {
@@ -141,7 +142,7 @@ bool PendingFile::OpenUnnamed(const QByteArray &Folder, mode_t Mode) {
   // No lock while the file has no name: nothing can find it, so no clean-up
   // can take it for a stale one.
   const int fd = ::openat(dirFd_, Folder.isEmpty() ? "." : Folder.constData(),
-                          O_TMPFILE | O_WRONLY | O_CLOEXEC, Mode);
+                          O_TMPFILE | access_ | O_CLOEXEC, Mode);
   if (fd < 0)
     return false;
   fd_ = fd;
@@ -149,16 +150,16 @@ bool PendingFile::OpenUnnamed(const QByteArray &Folder, mode_t Mode) {
   return true;
 }
 
-bool PendingFile::OpenNamed(const TempNameFunc &NextName) {
+bool PendingFile::OpenNamed() {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const QByteArray name = NextName();
+    const QByteArray name = (*nextName_)();
     int lockFd = CreateLockedFile(dirFd_, name);
     if (lockFd < 0) {
       if (errno == EEXIST)
         continue;
       return false;
     }
-    int fd = ::openat(dirFd_, name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = ::openat(dirFd_, name.constData(), access_ | O_NOFOLLOW | O_CLOEXEC);
     struct stat mine {
     }, locked{};
     if (fd < 0 || ::fstat(fd, &mine) != 0 || ::fstat(lockFd, &locked) != 0 ||
@@ -236,7 +237,7 @@ bool PendingFile::CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarge
   lockFd_ = fd_;
   fd_ = -1;
   for (int attempt = 0;; ++attempt) {
-    const QByteArray name = nextName_();
+    const QByteArray name = (*nextName_)();
     if (LinkUnnamed(lockFd_, dirFd_, name)) {
       name_ = name;
       break;

@@ -32,16 +32,17 @@ public:
   // Creates the file in the folder the names lie in. An unnamed file gets
   // UnnamedMode (less the umask): nobody can open it before it is complete.
   // A file under a temporary name always gets 0600. False with errno set
-  // when it cannot be created.
+  // when it cannot be created. NextName must outlive the pending file.
   bool Open(const QByteArray &Folder, const TempNameFunc &NextName, mode_t UnnamedMode = 0600) {
     return Open(AT_FDCWD, Folder, NextName, UnnamedMode);
   }
   // The same relative to the folder descriptor DirFd: Folder ("." for the
   // folder itself), the temporary names and the target of Commit are all
   // resolved from it, so a folder held open stays the folder written to.
+  // With ReadBack the descriptor may be read as well (to check the copy).
   bool Open(int DirFd, const QByteArray &Folder, const TempNameFunc &NextName,
-            mode_t UnnamedMode = 0600);
-  // The descriptor to write to (open for writing only).
+            mode_t UnnamedMode = 0600, bool ReadBack = false);
+  // The descriptor to write to (open for writing, and reading with ReadBack).
   int Fd() const { return fd_; }
   // The file has no name yet (written through O_TMPFILE).
   bool Unnamed() const { return unnamed_; }
@@ -62,7 +63,7 @@ public:
 
 private:
   bool OpenUnnamed(const QByteArray &Folder, mode_t Mode);
-  bool OpenNamed(const TempNameFunc &NextName);
+  bool OpenNamed();
   bool CommitUnnamed(const QByteArray &Target, bool KeepReadOnlyTarget);
   bool RenameOver(const QByteArray &Target);
 
@@ -71,8 +72,9 @@ private:
   int lockFd_ = -1; // the descriptor holding the lock while the file has a temporary name
   bool unnamed_ = false;
   bool closeCheck_ = true;
+  int access_ = O_WRONLY;
   QByteArray name_; // the temporary name while the file has one
-  TempNameFunc nextName_;
+  const TempNameFunc *nextName_ = nullptr;
 };
 
 // Creates the file Path (relative to DirFd; it must not exist yet, mode

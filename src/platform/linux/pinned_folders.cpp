@@ -195,6 +195,7 @@ PinResult PinnedTree::Fail(const QByteArray &At, PinFailure Failure, int Error) 
   if (Failure == PinFailure::Link || Failure == PinFailure::NotFolder ||
       Failure == PinFailure::Changed) {
     failed_[At] = result;
+    failures_.fetch_add(1, std::memory_order_acq_rel);
     // Nothing below it is acted on through a descriptor opened earlier.
     const QByteArray below = At + '/';
     for (auto it = cache_.begin(); it != cache_.end();) {
