@@ -5,10 +5,7 @@
 
 #include <QFileInfo>
 
-TMainWindowWindows &MainWindowWindows() {
-  static TMainWindowWindows windows;
-  return windows;
-}
+KV_DEFINE_HOOK_RECORD(TMainWindowWindows, MainWindowWindows)
 
 TEditorRequest EditorRequest(const QString &Name, int Mode, bool EditorVisible,
                              const QString &RunningName) {

@@ -4,6 +4,8 @@
 // rules are tested with recording stand-ins.
 #pragma once
 
+#include "shared/hook_record.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,14 +20,19 @@ enum : quint8 {
   EditorModePreset = 4,
 };
 
+// ProfileEditorVisible, ProfileEditor: the profile wizard: whether it is on
+// screen; open it on a profile in a mode, modally or on the window that is
+// already open. Its result.
+// ImportProfiles, ExportProfiles: the profiles' import and export wizards.
+// clang-format off
+#define KV_HOOKS_TMainWindowWindows(HOOK, MEMBER) \
+  HOOK(std::function<bool()>, ProfileEditorVisible) \
+  HOOK(std::function<int(const QString &Name, quint8 Mode, bool Modal)>, ProfileEditor) \
+  HOOK(std::function<void()>, ImportProfiles) \
+  HOOK(std::function<void()>, ExportProfiles)
+// clang-format on
 struct TMainWindowWindows {
-  // The profile wizard: whether it is on screen; open it on a profile in a
-  // mode, modally or on the window that is already open. Its result.
-  std::function<bool()> ProfileEditorVisible;
-  std::function<int(const QString &Name, quint8 Mode, bool Modal)> ProfileEditor;
-  // The profiles' import and export wizards.
-  std::function<void()> ImportProfiles;
-  std::function<void()> ExportProfiles;
+  KV_HOOK_RECORD(TMainWindowWindows)
 };
 // The installed windows (main thread).
 TMainWindowWindows &MainWindowWindows();

@@ -76,10 +76,7 @@ void DeleteLink(const QString &Name, const QString &Folder) {
 
 } // namespace
 
-TProfileDeleteHooks &ProfileDeleteHooks() {
-  static TProfileDeleteHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TProfileDeleteHooks, ProfileDeleteHooks)
 
 // ---------------------------------------------------------------- activation
 

@@ -5,6 +5,8 @@
 // installs, so the rules run on a real "profiles.dat" in tests.
 #pragma once
 
+#include "shared/hook_record.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,18 +14,25 @@
 
 class TProfileData;
 
+// Confirm: the confirmation; true for Yes (unset: confirmed).
+// Dequeue: takes a waiting profile out of the run queue; true when it was
+// queued.
+// ProfileRemoving: before a profile is freed, its watch stops and its tree
+// node goes.
+// RefreshMarkers: the group tabs' markers and the tray's and taskbar's state
+// images.
+// ListChanged: after an operation, the tree takes the list again, the active
+// tab's filter, the selection, the tray's profile menu and the jump list.
+// clang-format off
+#define KV_HOOKS_TProfileDeleteHooks(HOOK, MEMBER) \
+  HOOK(std::function<bool(const QString &Text)>, Confirm) \
+  HOOK(std::function<bool(TProfileData *Profile)>, Dequeue) \
+  HOOK(std::function<void(TProfileData *Profile)>, ProfileRemoving) \
+  HOOK(std::function<void()>, RefreshMarkers) \
+  HOOK(std::function<void()>, ListChanged)
+// clang-format on
 struct TProfileDeleteHooks {
-  // The confirmation; true for Yes. Unset: confirmed.
-  std::function<bool(const QString &Text)> Confirm;
-  // Takes a waiting profile out of the run queue; true when it was queued.
-  std::function<bool(TProfileData *Profile)> Dequeue;
-  // Before a profile is freed: its watch stops and its tree node goes.
-  std::function<void(TProfileData *Profile)> ProfileRemoving;
-  // The group tabs' markers and the tray's and taskbar's state images.
-  std::function<void()> RefreshMarkers;
-  // After an operation: the tree takes the list again, the active tab's
-  // filter, the selection, the tray's profile menu and the jump list.
-  std::function<void()> ListChanged;
+  KV_HOOK_RECORD(TProfileDeleteHooks)
 };
 TProfileDeleteHooks &ProfileDeleteHooks();
 

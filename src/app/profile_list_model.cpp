@@ -13,40 +13,15 @@ const QString TProfileListModel::ProfileDragMimeType =
 TProfileListModel::TProfileListModel(QObject *Parent) : TProfileTreeModel(Parent) {}
 
 QVariant TProfileListModel::data(const QModelIndex &Index, int Role) const {
-  const TProfileData *p = NodeData(Index);
-  if (!p)
-    return {};
-  switch (Role) {
-  case Qt::DisplayRole:
-    return ProfileCellText(*p, Index.column(), CurrentProfileListContext());
-  case Qt::ToolTipRole: {
-    const QString hint = ProfileCellHint(*p, Index.column());
-    return hint.isEmpty() ? QVariant() : QVariant(hint);
+  if (Role == RowHeightRole) {
+    const TProfileData *p = NodeData(Index);
+    return p ? QVariant(RowHeightFor(*p, FDefaultRowHeight)) : QVariant();
   }
-  case RowHeightRole:
-    return RowHeightFor(*p, FDefaultRowHeight);
-  default:
-    return TProfileTreeModel::data(Index, Role);
-  }
+  return TProfileTreeModel::data(Index, Role);
 }
 
-QVariant TProfileListModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
-  if (Orientation != Qt::Horizontal || Section < 0 || Section >= 8)
-    return {};
-  if (Role == Qt::DisplayRole)
-    return FHeaders[Section];
-  return {};
-}
-
-bool TProfileListModel::setHeaderData(int Section, Qt::Orientation Orientation,
-                                      const QVariant &Value, int Role) {
-  // Column 0 keeps its empty caption.
-  if (Orientation != Qt::Horizontal || Section < 1 || Section >= 8 ||
-      (Role != Qt::DisplayRole && Role != Qt::EditRole))
-    return false;
-  FHeaders[Section] = Value.toString();
-  emit headerDataChanged(Qt::Horizontal, Section, Section);
-  return true;
+TProfileListContext TProfileListModel::CellContext() const {
+  return CurrentProfileListContext();
 }
 
 Qt::ItemFlags TProfileListModel::flags(const QModelIndex &Index) const {

@@ -1,6 +1,7 @@
 // The main window's profile list as a model: the store's profile tree (node
-// order, filter flags, the walks every subsystem uses) with the list's cell
-// texts, hints and header, the drag data of profiles, and a proxy that hides
+// order, filter flags, the walks every subsystem uses, the cells and header
+// of the column table) with the running profile's state in its cells, the
+// row heights, the drag data of profiles, and a proxy that hides
 // filtered nodes and sorts by the list's rules. A state change of one
 // profile changes one row, so the view repaints that row and nothing else.
 #pragma once
@@ -22,10 +23,6 @@ public:
   explicit TProfileListModel(QObject *Parent = nullptr);
 
   QVariant data(const QModelIndex &Index, int Role = Qt::DisplayRole) const override;
-  QVariant headerData(int Section, Qt::Orientation Orientation,
-                      int Role = Qt::DisplayRole) const override;
-  bool setHeaderData(int Section, Qt::Orientation Orientation, const QVariant &Value,
-                     int Role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex &Index) const override;
   QStringList mimeTypes() const override;
   QMimeData *mimeData(const QModelIndexList &Indexes) const override;
@@ -44,8 +41,11 @@ public:
   // appended, anything else rebuilds the nodes.
   void SyncWithProfileList();
 
+protected:
+  // The running profile and its progress display, at this moment.
+  TProfileListContext CellContext() const override;
+
 private:
-  QString FHeaders[8];
   int FDefaultRowHeight = 24;
 };
 

@@ -4,15 +4,12 @@
 
 #include "engine/run_session.h"
 #include "language/general_strings.h"
-#include "language/general_tables.h"
 #include "shared/clock.h"
-#include "shared/date_format.h"
 #include "shared/ini_file.h"
 #include "shared/startup_state.h"
 #include "store/profile_keys.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_columns.h"
-#include "store/profile_tree_utils.h"
 
 #include <cmath>
 
@@ -22,18 +19,6 @@ namespace {
 
 bool SameText(const QString &A, const QString &B) {
   return A.compare(B, Qt::CaseInsensitive) == 0;
-}
-
-int Sign(double Value) {
-  return Value < 0 ? -1 : Value > 0 ? 1 : 0;
-}
-
-QString IntervalModeName(TIntervalModes Mode) {
-  return EnumListEntry(GeneralTables()->IntervalModeNames, Mode);
-}
-
-QString LastRunText(const TProfileData &Profile) {
-  return Profile.LastRun() > 0 ? DateTimeToStr(Profile.LastRun()) : GeneralStrings()->Never;
 }
 
 bool RunState(TProfileNodeState State) {
@@ -85,113 +70,6 @@ TProfileListContext CurrentProfileListContext() {
   context.ProgressType = FileProcessingOptions.GetProgressType();
   context.Now = Clock::Now();
   return context;
-}
-
-bool ProgressShownInList(const TProfileListContext &Context) {
-  return !Context.SilentMode && Context.ProgressType == ptProgressInProfileList;
-}
-
-QString DateTimeTextWithMidnight(TDateTime Value) {
-  QString text = DateTimeToStr(Value);
-  if (DateTimeValue::TimePart(Value) == QTime(0, 0))
-    text += QStringLiteral(" 00:00:00");
-  return text;
-}
-
-QString ProfileCellText(const TProfileData &Profile, int Column,
-                        const TProfileListContext &Context) {
-  switch (Column) {
-  case plcProfileName:
-    if (RunState(Profile.ProfileState())) {
-      // The running profile's bar paints its name when progress shows in
-      // the list.
-      if (&Profile == Context.Current)
-        return ProgressShownInList(Context) ? QString() : Profile.ProfileName();
-      return Profile.IsPausedState() ? Profile.ProfileName() : QString();
-    }
-    return ProfileVisibleName(Profile);
-  case plcLastRun:
-    return LastRunText(Profile);
-  case plcNextRun: {
-    if (!Profile.IsActive())
-      return GeneralStrings()->Deactivated;
-    const TIntervalModes mode = Profile.IntervalMode();
-    if (mode == imManual || mode == imFilesChange)
-      return IntervalModeName(mode);
-    const TProfileNodeState state = Profile.ProfileState();
-    if (state == psPreparing || state == psRunning || state == psStopped)
-      return GeneralStrings()->PleaseWait;
-    if (Profile.NextRun() > Context.Now || Profile.IsPausedState())
-      return DateTimeTextWithMidnight(Profile.NextRun()).trimmed();
-    return QString();
-  }
-  case plcCopyMode:
-    return CopyModeDisplayName(Profile.CopyMode);
-  case plcSource:
-    return Profile.SourceDirectoryResponseIsValid() ? Profile.SourceDirectory()
-                                                    : GeneralStrings()->PathNotFoundShort;
-  case plcDestination:
-    return Profile.DestinationDirectoryResponseIsValid() ? Profile.DestinationDirectory()
-                                                         : GeneralStrings()->PathNotFoundShort;
-  case plcGroup:
-    return Profile.Group;
-  default:
-    return QString();
-  }
-}
-
-QString ProfileCellHint(const TProfileData &Profile, int Column) {
-  switch (Column) {
-  case plcProfileName:
-    return Profile.ProfileName();
-  case plcLastRun:
-    return LastRunText(Profile);
-  case plcNextRun:
-    if (Profile.IsAutomatedProfile())
-      return Profile.NextRun() > 0 ? DateTimeToStr(Profile.NextRun()) : GeneralStrings()->Never;
-    if (Profile.IntervalMode() == imManual || Profile.IntervalMode() == imFilesChange)
-      return IntervalModeName(Profile.IntervalMode());
-    return QString();
-  case plcCopyMode:
-    return CopyModeDisplayName(Profile.CopyMode);
-  case plcSource:
-    return Profile.SourceDirectory().isEmpty() ? Profile.SourceDirectory_RAW()
-                                               : Profile.SourceDirectory();
-  case plcDestination:
-    return Profile.DestinationDirectory().isEmpty() ? Profile.DestinationDirectory_RAW()
-                                                    : Profile.DestinationDirectory();
-  case plcGroup:
-    return Profile.Group;
-  default:
-    return QString();
-  }
-}
-
-int CompareProfiles(const TProfileData &A, const TProfileData &B, int Column) {
-  auto text = [](const QString &X, const QString &Y) { return X.compare(Y, Qt::CaseInsensitive); };
-  switch (Column) {
-  case plcFavourite:
-    // Compared as the texts "-1" and "0": favourites first when ascending.
-    return text(A.Favorite ? QStringLiteral("-1") : QStringLiteral("0"),
-                B.Favorite ? QStringLiteral("-1") : QStringLiteral("0"));
-  case plcProfileName:
-    // A profile in the recycle bin sorts by the name it is stored under.
-    return text(A.ProfileName(), B.ProfileName());
-  case plcLastRun:
-    return Sign(A.LastRun() - B.LastRun());
-  case plcNextRun:
-    return Sign(A.NextRun() - B.NextRun());
-  case plcCopyMode:
-    return text(CopyModeDisplayName(A.CopyMode), CopyModeDisplayName(B.CopyMode));
-  case plcSource:
-    return text(A.SourceDirectory(), B.SourceDirectory());
-  case plcDestination:
-    return text(A.DestinationDirectory(), B.DestinationDirectory());
-  case plcGroup:
-    return text(A.Group, B.Group);
-  default:
-    return 0;
-  }
 }
 
 TSortDirection HeaderClickDirection(int ClickedColumn, int SortColumn, TSortDirection Stored) {

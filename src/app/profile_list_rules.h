@@ -1,15 +1,15 @@
 // What the main window's profile list shows and how it reacts, as plain
-// functions over a profile: the cell texts and hints of the eight columns,
-// the sort order, the row colours by state, the places and hit areas of the
-// switch, star and state icons in column 0, the in-list progress bar, the
-// row-height rules and the keys. The widgets only paint and route what these
-// decide, so every rule is tested without a display.
+// functions over a profile: the context of the cells, the row colours by
+// state, the places and hit areas of the switch, star and state icons in
+// column 0, the in-list progress bar, the row-height rules and the keys. The widgets only paint and
+// route what these decide, so every rule is tested without a display.
 #pragma once
 
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
 #include "shared/profiles_types.h"
 #include "store/option_records.h"
+#include "store/profile_tree_columns.h"
 
 #include <QRect>
 #include <QString>
@@ -36,30 +36,11 @@ extern bool ProfileDragActive;
 
 // ---------------------------------------------------------------- cells
 
-// Besides the profile, what a cell depends on: the running profile and how
-// its progress is shown.
-struct TProfileListContext {
-  const TProfileData *Current = nullptr;
-  bool SilentMode = false;
-  TProcessTypes ProgressType = ptNoProgress;
-  TDateTime Now = 0;
-};
-// The context of this moment (engine's current profile, silent mode, the
+// A cell's text, hint and sort order are the column table's
+// (store/profile_tree_columns.h); what they depend on besides the profile
+// is the context of this moment (engine's current profile, silent mode, the
 // progress option, the clock).
 TProfileListContext CurrentProfileListContext();
-// The running profile's progress is painted into its row.
-bool ProgressShownInList(const TProfileListContext &Context);
-
-// The text of a cell (columns 1 to 7; column 0 has none).
-QString ProfileCellText(const TProfileData &Profile, int Column,
-                        const TProfileListContext &Context);
-// The hint of a cell; empty for column 0.
-QString ProfileCellHint(const TProfileData &Profile, int Column);
-// A date and time in the program's format; a time of exactly midnight is
-// written out (" 00:00:00"), which the formatter leaves away.
-QString DateTimeTextWithMidnight(TDateTime Value);
-// The sort order of two profiles by a column: negative, 0 or positive.
-int CompareProfiles(const TProfileData &A, const TProfileData &B, int Column);
 // A click on a header column: the direction the list is sorted in next.
 TSortDirection HeaderClickDirection(int ClickedColumn, int SortColumn, TSortDirection Stored);
 

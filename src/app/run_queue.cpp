@@ -32,10 +32,7 @@ TProfileExecutationType TypeOfSender(TRunSender Sender) {
 
 TRunQueue::TRunQueue(QObject *Parent) : QObject(Parent) {}
 
-TRunQueue::~TRunQueue() {
-  if (InstalledRunQueue() == this)
-    InstallRunQueue(nullptr);
-}
+TRunQueue::~TRunQueue() = default;
 
 TProfileData *TRunQueue::Lookup(const Entry &E) const {
   if (!ProfileListExists())

@@ -10,20 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-TProfileRunQueue *&QueueSlot() {
-  static TProfileRunQueue *queue = nullptr;
-  return queue;
-}
-} // namespace
-
-TProfileRunQueue *InstalledRunQueue() {
-  return QueueSlot();
-}
-void InstallRunQueue(TProfileRunQueue *Queue) {
-  QueueSlot() = Queue;
-}
-
 void CopyRunOptions(const TRunRequest &Request, TProfileData &Profile) {
   Profile.UseTemporaryPassedParameters = true;
   Profile.ParamDestinationDir = Request.ParamDestinationDir;

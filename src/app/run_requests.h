@@ -4,9 +4,9 @@
 // the profiles a request with "-exit" waits for are remembered here, so the
 // program closes only after every one of them ran or was skipped.
 //
-// The queue itself (profileStartCopy and the runner) is installed by the
-// engine's side through TProfileRunQueue; until one is installed, a due
-// profile is reported as not run and counts as skipped.
+// The main window hands due profiles to its run queue through
+// TProfileRunQueue (profileStartCopy and the runner); a profile the queue
+// refuses is reported as not run and counts as skipped.
 #pragma once
 
 #include "app/command_line.h"
@@ -61,10 +61,6 @@ public:
   virtual void profilePauseResumeCopy() = 0;
   virtual bool CopyPaused() const = 0;
 };
-
-// The installed queue (not owned); nullptr until the engine installs one.
-TProfileRunQueue *InstalledRunQueue();
-void InstallRunQueue(TProfileRunQueue *Queue);
 
 class TRunRequests {
 public:

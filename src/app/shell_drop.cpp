@@ -3,6 +3,8 @@
 // changes.
 #include "app/shell_drop.h"
 
+#include "shared/hook_record.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -21,6 +23,7 @@ IQuickCopyDropTarget *&QuickCopyDropTarget() {
   static IQuickCopyDropTarget *target = nullptr;
   return target;
 }
+KV_REGISTER_HOOK_SLOT(QuickCopyDropTarget, QuickCopyDropTarget())
 
 TDropAction DropFilesOnProfileList(const QStringList &Files, const TIsFolder &IsFolder) {
   if (Files.isEmpty() || Files.size() > 2)

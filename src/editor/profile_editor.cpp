@@ -4,6 +4,7 @@
 
 #include "editor/profile_editor_hooks.h"
 #include "editor/profile_settings_wizard.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
@@ -43,6 +44,7 @@ IProfileEditorHost &ProfileEditorHost() {
   static IProfileEditorHost defaultHost;
   return InstalledHost ? *InstalledHost : defaultHost;
 }
+KV_REGISTER_HOOK_SLOT(ProfileEditorHost, InstalledHost)
 
 TFormProfileSettings &ProfileSettingsForm() {
   if (!Wizard) {

@@ -33,6 +33,7 @@
 #include "shared/paths_utils.h"
 #include "shared/startup_state.h"
 #include "shared/text_fader_utils.h"
+#include "shared/vss_utils.h"
 #include "store/cleanup_path.h"
 #include "store/gui/token_popup.h"
 #include "store/machine_info.h"
@@ -503,8 +504,7 @@ TWizardStateInputs TFormProfileSettings::StateInputs() const {
   in.Destination = DestinationText();
   in.Name = u.Completion.Edit8->text();
   // Shadow copies: only where a snapshot can be made.
-  const auto &usable = ProfileEnvironment().SnapshotUsable;
-  in.SnapshotPossible = StartUpState().Elevated && (!usable || usable());
+  in.SnapshotPossible = StartUpState().Elevated && TVolumeShadowCopyUtils::IsUsable();
   in.BalloonHints = FileProcessingOptions.FShowBalloonHints;
   in.ReadOnly = StartUpState().ReadOnlyMode;
   return in;

@@ -154,10 +154,7 @@ void AddEntries(const TProfileData &Profile, TArchiveWriter &Writer, const TArch
 // ---------------------------------------------------------------------------
 // Hooks and progress texts
 
-TCompressHooks &CompressHooks() {
-  static TCompressHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TCompressHooks, CompressHooks)
 
 void TCopyProcessUtilsCompress::SetPreparingProgress(int Percent, bool WithCounts, int N, int M) {
   static std::atomic<int> lastShown{0};

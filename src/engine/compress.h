@@ -11,6 +11,7 @@
 #pragma once
 
 #include "shared/diff_enums_types.h"
+#include "shared/hook_record.h"
 #include "store/compress_utils.h"
 
 #include <QString>
@@ -27,18 +28,23 @@ class TRunSession;
 
 // What the windows show of the archive step; each hook does nothing until
 // it is installed. Called from the copy thread.
+// ShowPreparingText: "Preparing archive data ..." for the details window,
+// the bars and the tray hint. ResetCompressGUI: the bars leave the marquee
+// style before an archive is written; Entry is the first entry of the
+// archive (none for an empty one).
+// A run installs the other two with its progress timers, for that run:
+// MarqueeStart, the progress bars run as marquee (the length of the work is
+// unknown); SplittingArchive, an archive is being split into volumes
+// (message 1037).
+// clang-format off
+#define KV_HOOKS_TCompressHooks(HOOK, MEMBER) \
+  HOOK(std::function<void(const QString &Text)>, ShowPreparingText) \
+  HOOK(std::function<void(const TFileEntry_CopyProcess *Entry)>, ResetCompressGUI) \
+  MEMBER(std::function<void()>, MarqueeStart) \
+  MEMBER(std::function<void()>, SplittingArchive)
+// clang-format on
 struct TCompressHooks {
-  // The main program's services install these two.
-  // "Preparing archive data ..." for the details window, the bars and the tray hint.
-  std::function<void(const QString &Text)> ShowPreparingText;
-  // The bars leave the marquee style before an archive is written; Entry is
-  // the first entry of the archive (none for an empty one).
-  std::function<void(const TFileEntry_CopyProcess *Entry)> ResetCompressGUI;
-  // A run installs these two with its progress timers, for that run.
-  // The progress bars run as marquee (the length of the work is unknown).
-  std::function<void()> MarqueeStart;
-  // An archive is being split into volumes (message 1037).
-  std::function<void()> SplittingArchive;
+  KV_HOOK_RECORD(TCompressHooks)
 };
 TCompressHooks &CompressHooks();
 

@@ -166,10 +166,7 @@ void ErrorLine(const QString &Title, const QString &Path) {
 
 } // namespace CopyPaths
 
-TCopyCoreHooks &CopyCoreHooks() {
-  static TCopyCoreHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TCopyCoreHooks, CopyCoreHooks)
 
 namespace {
 TBeforeEntryHook &BeforeEntryHookStore() {

@@ -10,6 +10,7 @@
 
 #include "engine/run_folders.h"
 #include "engine/run_records.h"
+#include "shared/hook_record.h"
 
 #include <QString>
 
@@ -30,12 +31,16 @@ enum : int {
 
 // What the copy routines ask of the progress windows; each does nothing
 // until the main program installs it.
+// CurrentItemChanged: the current entry changed (the file-name timer's
+// message). LargeFileStarted: a copy of at least the large-file size started
+// (the details window shows its start time).
+// clang-format off
+#define KV_HOOKS_TCopyCoreHooks(HOOK, MEMBER) \
+  HOOK(std::function<void()>, CurrentItemChanged) \
+  HOOK(std::function<void(TDateTime Start)>, LargeFileStarted)
+// clang-format on
 struct TCopyCoreHooks {
-  // The current entry changed (the file-name timer's message).
-  std::function<void()> CurrentItemChanged;
-  // A copy of at least the large-file size started (the details window shows
-  // its start time).
-  std::function<void(TDateTime Start)> LargeFileStarted;
+  KV_HOOK_RECORD(TCopyCoreHooks)
 };
 TCopyCoreHooks &CopyCoreHooks();
 

@@ -64,10 +64,7 @@ void ApplyPriority(int ProfilePriority) {
 
 } // namespace
 
-TCopyThreadHooks &CopyThreadHooks() {
-  static TCopyThreadHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TCopyThreadHooks, CopyThreadHooks)
 
 TCopyProcessThread::TCopyProcessThread(TProfileData &ProfileData, QObject *Parent)
     : QObject(Parent), FProfileData(ProfileData) {

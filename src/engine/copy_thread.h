@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/run_records.h"
+#include "shared/hook_record.h"
 #include "shared/thread_string_list.h"
 
 #include <QObject>
@@ -28,14 +29,18 @@ class TProfileData;
 // What the copy thread asks of the windows; each does nothing until it is
 // installed. Called from the copy thread: an installed hook queues its work
 // to the main thread.
+// EnableMemoryGuard: set by the run that made a memory guard, for that run.
+// EnableDetailsButton: the details window's details button.
+// ShowProcessFinishing: "Process is being completed ..." in the details
+// window.
+// clang-format off
+#define KV_HOOKS_TCopyThreadHooks(HOOK, MEMBER) \
+  MEMBER(std::function<void()>, EnableMemoryGuard) \
+  HOOK(std::function<void()>, EnableDetailsButton) \
+  HOOK(std::function<void(const QString &Text)>, ShowProcessFinishing)
+// clang-format on
 struct TCopyThreadHooks {
-  // Set by the run that made a memory guard, for that run.
-  std::function<void()> EnableMemoryGuard;
-  // The main program's services install the two below.
-  // The details window's details button.
-  std::function<void()> EnableDetailsButton;
-  // "Process is being completed ..." in the details window.
-  std::function<void(const QString &Text)> ShowProcessFinishing;
+  KV_HOOK_RECORD(TCopyThreadHooks)
 };
 TCopyThreadHooks &CopyThreadHooks();
 

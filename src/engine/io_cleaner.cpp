@@ -83,10 +83,7 @@ void CleanMetaFolders() {
 
 } // namespace
 
-TCleanUpIOHooks &CleanUpIOHooks() {
-  static TCleanUpIOHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TCleanUpIOHooks, CleanUpIOHooks)
 
 void TCleanUpIOUtils::Run(quint8 Mode, bool InThread, const std::atomic<bool> *WaitCondition) {
   if (!ProgramOptions.FUseIOCleaner)

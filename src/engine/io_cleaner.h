@@ -7,6 +7,8 @@
 // meta folders whose names are well-formed GUIDs.
 #pragma once
 
+#include "shared/hook_record.h"
+
 #include <QString>
 
 #include <atomic>
@@ -14,16 +16,20 @@
 
 // What the cleaner asks of the main program; each does nothing until
 // installed.
+// JumpListInUse, DeleteJumpListFiles: the jump list's desktop entry is a
+// trace to take away at close (a portable program), and its removal.
+// ShowStatus: a line of the clean-up window (called only while the program
+// closes, outside silent mode, for kinds other than 0 and 5).
+// ProgramClosing: the program is closing.
+// clang-format off
+#define KV_HOOKS_TCleanUpIOHooks(HOOK, MEMBER) \
+  HOOK(std::function<bool()>, JumpListInUse) \
+  HOOK(std::function<void()>, DeleteJumpListFiles) \
+  HOOK(std::function<void(const QString &Line)>, ShowStatus) \
+  HOOK(std::function<bool()>, ProgramClosing)
+// clang-format on
 struct TCleanUpIOHooks {
-  // The jump list's desktop entry is a trace to take away at close (a
-  // portable program), and its removal.
-  std::function<bool()> JumpListInUse;
-  std::function<void()> DeleteJumpListFiles;
-  // A line of the clean-up window (called only while the program closes,
-  // outside silent mode, for kinds other than 0 and 5).
-  std::function<void(const QString &Line)> ShowStatus;
-  // The program is closing.
-  std::function<bool()> ProgramClosing;
+  KV_HOOK_RECORD(TCleanUpIOHooks)
 };
 TCleanUpIOHooks &CleanUpIOHooks();
 

@@ -19,10 +19,7 @@
 
 std::atomic<bool> RunAcknowledged{true};
 
-TRunHelperHooks &RunHelperHooks() {
-  static TRunHelperHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TRunHelperHooks, RunHelperHooks)
 
 namespace {
 

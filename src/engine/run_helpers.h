@@ -5,6 +5,8 @@
 // main window's run queue.
 #pragma once
 
+#include "shared/hook_record.h"
+
 #include <atomic>
 #include <functional>
 
@@ -14,10 +16,14 @@ class TProfileData;
 // pause command knows the work has stopped once every worker cleared it.
 extern std::atomic<bool> RunAcknowledged;
 
+// HasRunningWatch: the profile has a watch with a running watcher (only
+// then is a next run scheduled); default: no watch.
+// clang-format off
+#define KV_HOOKS_TRunHelperHooks(HOOK, MEMBER) \
+  HOOK(std::function<bool(const TProfileData &Profile)>, HasRunningWatch)
+// clang-format on
 struct TRunHelperHooks {
-  // The profile has a watch with a running watcher (only then is a next run
-  // scheduled). Installed by the main window; default: no watch.
-  std::function<bool(const TProfileData &Profile)> HasRunningWatch;
+  KV_HOOK_RECORD(TRunHelperHooks)
 };
 TRunHelperHooks &RunHelperHooks();
 

@@ -404,10 +404,7 @@ TRunLogLines &RunLogLines() {
   return lines;
 }
 
-TRunLogHooks &RunLogHooks() {
-  static TRunLogHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TRunLogHooks, RunLogHooks)
 
 QString HtmlEscape(const QString &Text) {
   QString escaped = Text.toHtmlEscaped();

@@ -8,6 +8,7 @@
 
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
+#include "shared/hook_record.h"
 #include "store/settings_hooks.h"
 
 #include <QRegularExpression>
@@ -94,20 +95,24 @@ TRunLogLines &RunLogLines();
 
 // What the run log asks of the main window; each has a default that holds
 // until the main program installs its own.
+// IsLastQueuedProfile: the profile just run was the last one of the queue,
+// and no profile of a run request waits to join it (default true).
+// SetProfileHasLogs: the "delete log for profile" commands are enabled when
+// the selected profile has logs; called on the main thread.
+// IsSelectedProfile: the check may go on, still exactly one profile is
+// selected and it is the profile of GUID (asked from the check's worker
+// before each file and on the main thread before the answer; default true).
+// IsProfileRunning: the profile of GUID is being run now (asked like
+// IsSelectedProfile; default false).
+// clang-format off
+#define KV_HOOKS_TRunLogHooks(HOOK, MEMBER) \
+  HOOK(std::function<bool()>, IsLastQueuedProfile) \
+  HOOK(std::function<void(bool HasLogs)>, SetProfileHasLogs) \
+  HOOK(std::function<bool(const QString &GUID)>, IsSelectedProfile) \
+  HOOK(std::function<bool(const QString &GUID)>, IsProfileRunning)
+// clang-format on
 struct TRunLogHooks {
-  // The profile just run was the last one of the queue, and no profile of a
-  // run request waits to join it (default true).
-  std::function<bool()> IsLastQueuedProfile;
-  // The "delete log for profile" commands: enabled when the selected profile
-  // has logs. Called on the main thread.
-  std::function<void(bool HasLogs)> SetProfileHasLogs;
-  // The check may go on: still exactly one profile selected, and it is the
-  // profile of GUID (asked from the check's worker before each file and on
-  // the main thread before the answer; default true).
-  std::function<bool(const QString &GUID)> IsSelectedProfile;
-  // The profile of GUID is being run now (asked like IsSelectedProfile;
-  // default false).
-  std::function<bool(const QString &GUID)> IsProfileRunning;
+  KV_HOOK_RECORD(TRunLogHooks)
 };
 TRunLogHooks &RunLogHooks();
 

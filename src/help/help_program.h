@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shared/desktop_services.h"
+#include "shared/hook_record.h"
 
 #include <QString>
 #include <functional>
@@ -13,10 +14,14 @@ class TStartUpDialogs;
 // What the help viewer relies on, gathered in one place: the start-up's
 // error box, the desktop that opens web links, and the help window. The
 // program's start fills it (help/gui/help_services.h).
+// clang-format off
+#define KV_HOOKS_THelpServices(HOOK, MEMBER) \
+  HOOK(TStartUpDialogs *, StartUpDialogs) \
+  HOOK(TDesktopUrlOpener, UrlOpener) \
+  HOOK(std::function<int()>, RunWindow)
+// clang-format on
 struct THelpServices {
-  TStartUpDialogs *StartUpDialogs = nullptr;
-  TDesktopUrlOpener UrlOpener;
-  std::function<int()> RunWindow;
+  KV_HOOK_RECORD(THelpServices)
 };
 
 // The help viewer's own texts. Like its pages they are English only, so they

@@ -76,10 +76,7 @@ const char *const OptionsHelpPages[8] = {HelpPages::Overview,       HelpPages::G
                                          HelpPages::FileProcessing, HelpPages::DateAndTime,
                                          HelpPages::Update,         HelpPages::ResetDialogues};
 
-TOptionsHooks &OptionsHooks() {
-  static TOptionsHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TOptionsHooks, OptionsHooks)
 
 QString MailSenderProgramPath() {
   return StartUpState().ProgramFolder + DiffVariables::SendMailProgramFileName;

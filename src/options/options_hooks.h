@@ -7,6 +7,7 @@
 #pragma once
 
 #include "shared/diff_enums_types.h"
+#include "shared/hook_record.h"
 
 #include <QIcon>
 #include <QString>
@@ -71,9 +72,13 @@ public:
 
 // The installed interfaces (not owned; null = nothing happens). Set and read
 // on the main thread only.
+// clang-format off
+#define KV_HOOKS_TOptionsHooks(HOOK, MEMBER) \
+  HOOK(TOptionsMainWindow *, MainWindow) \
+  HOOK(TOptionsLook *, Look)
+// clang-format on
 struct TOptionsHooks {
-  TOptionsMainWindow *MainWindow = nullptr;
-  TOptionsLook *Look = nullptr;
+  KV_HOOK_RECORD(TOptionsHooks)
 };
 
 TOptionsHooks &OptionsHooks();

@@ -3,6 +3,7 @@
 // blanks ignored) or the settings window.
 #pragma once
 
+#include "shared/hook_record.h"
 #include "startup/startup_utils.h"
 
 #include <QString>
@@ -14,14 +15,20 @@ class TStartUpDialogs;
 // What the mail sender relies on, gathered in one place: its start-up (the
 // mail settings as the settings load), the start-up's questions and the
 // settings window. The program's start fills it (sendmail/gui/sendmail_services.h).
+// StartUp: the shorter start-up: the portable question allowed, the mail
+// settings as its settings load, no admin switch, the stored language.
+// StartUpDialogs: the start-up's questions and error box (installed by the
+// program body).
+// RunSettingsWindow: the settings window, shown unless report mode was
+// asked for.
+// clang-format off
+#define KV_HOOKS_TSendMailServices(HOOK, MEMBER) \
+  MEMBER(TProgramStartUpOptions, StartUp) \
+  HOOK(TStartUpDialogs *, StartUpDialogs) \
+  HOOK(std::function<int()>, RunSettingsWindow)
+// clang-format on
 struct TSendMailServices {
-  // The shorter start-up: the portable question allowed, the mail settings
-  // as its settings load, no admin switch, the stored language.
-  TProgramStartUpOptions StartUp;
-  // The start-up's questions and error box (installed by the program body).
-  TStartUpDialogs *StartUpDialogs = nullptr;
-  // The settings window, shown unless report mode was asked for.
-  std::function<int()> RunSettingsWindow;
+  KV_HOOK_RECORD(TSendMailServices)
 };
 
 // The services without the windows. ProgramFile stands for the program's

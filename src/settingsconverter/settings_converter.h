@@ -7,6 +7,7 @@
 // process as well as through the program.
 #pragma once
 
+#include "shared/hook_record.h"
 #include "startup/startup_utils.h"
 
 #include <QString>
@@ -18,12 +19,17 @@ class TStartUpDialogs;
 // What the converter relies on, gathered in one place: its start-up and the
 // start-up's questions (an unwritable settings folder). The
 // program's start fills it (settingsconverter/gui/converter_services.h).
+// StartUp: the shorter start-up: English texts, no admin switch, no
+// first-start question (portable only with the marker).
+// StartUpDialogs: the start-up's questions and error box (installed by the
+// program body).
+// clang-format off
+#define KV_HOOKS_TConverterServices(HOOK, MEMBER) \
+  MEMBER(TProgramStartUpOptions, StartUp) \
+  HOOK(TStartUpDialogs *, StartUpDialogs)
+// clang-format on
 struct TConverterServices {
-  // The shorter start-up: English texts, no admin switch, no first-start
-  // question (portable only with the marker).
-  TProgramStartUpOptions StartUp;
-  // The start-up's questions and error box (installed by the program body).
-  TStartUpDialogs *StartUpDialogs = nullptr;
+  KV_HOOK_RECORD(TConverterServices)
 };
 
 // The services without the dialogues. ProgramFile stands for the program's

@@ -1,6 +1,8 @@
 // The installed desktop opener, guarded because worker tasks may open files.
 #include "shared/desktop_services.h"
 
+#include "shared/hook_record.h"
+
 #include <mutex>
 
 namespace {
@@ -17,6 +19,7 @@ bool DesktopUrlOpenerInstalled() {
   std::lock_guard<std::mutex> lock(gOpenerMutex);
   return bool(gOpener);
 }
+KV_REGISTER_HOOK_SLOT(DesktopUrlOpener, DesktopUrlOpenerInstalled())
 
 bool OpenUrlOnDesktop(const QUrl &Url) {
   TDesktopUrlOpener opener;

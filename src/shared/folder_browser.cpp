@@ -1,5 +1,6 @@
 // Forwards to the installed browser window and normalises its answer.
 #include "shared/folder_browser.h"
+#include "shared/hook_record.h"
 #include "shared/paths_utils.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@ std::atomic<TFolderBrowserWindow *> gWindow{nullptr};
 void SetFolderBrowserWindow(TFolderBrowserWindow *Window) {
   gWindow = Window;
 }
+KV_REGISTER_HOOK_SLOT(FolderBrowserWindow, gWindow.load())
 
 QString BrowseForFolder(const QString &Title, const QString &InitialFolder, QObject *Owner,
                         bool NewFolderAllowed) {

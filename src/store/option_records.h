@@ -13,6 +13,7 @@
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
 #include "shared/diff_variables.h"
+#include "store/profile_list_column_ids.h"
 
 #include <QList>
 #include <QMap>
@@ -81,18 +82,6 @@ struct TUpdateOptions {
 QString DefaultUpdateUrl();
 // An address the update client may use: https, or http to a loopback host.
 bool IsAcceptableUpdateUrl(const QString &Url);
-
-// One Integer per profile-list column, in column order.
-struct TProfileListColumns {
-  int Favourite{};
-  int ProfileName{};
-  int LastRun{};
-  int NextRun{};
-  int Mode{};
-  int Source{};
-  int Dest{};
-  int Group{};
-};
 
 struct TMessageDialogVisibilityStates {
   bool SilentmodeDlg{};

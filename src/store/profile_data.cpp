@@ -10,18 +10,16 @@
 #include "shared/paths_utils.h"
 #include "shared/process_utils.h"
 #include "shared/startup_state.h"
+#include "shared/vss_utils.h"
 #include "store/cleanup_path.h"
+#include "store/machine_info.h"
 #include "store/profile_list.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QThread>
 #include <QUuid>
 
-TProfileEnvironment &ProfileEnvironment() {
-  static TProfileEnvironment environment;
-  return environment;
-}
+KV_DEFINE_HOOK_RECORD(TProfileEnvironment, ProfileEnvironment)
 
 bool IsValidProfileGUID(const QString &GUID) {
   // "{" 8 "-" 4 "-" 4 "-" 4 "-" 12 hexadecimal digits "}".
@@ -248,8 +246,7 @@ void TProfileData::SetVolumeShadowCopyEnabled(bool Value) {
     FVolumeShadowCopyEnabled = false;
     return;
   }
-  const auto &usable = ProfileEnvironment().SnapshotUsable;
-  FVolumeShadowCopyEnabled = StartUpState().Elevated && (!usable || usable());
+  FVolumeShadowCopyEnabled = StartUpState().Elevated && TVolumeShadowCopyUtils::IsUsable();
 }
 
 void TProfileData::SetSaveFileToFileListType(int Value) {
@@ -269,9 +266,7 @@ void TProfileData::SetCompressThreadCount(int Value) {
     FCompressThreadCount = 1;
     return;
   }
-  const auto &provider = ProfileEnvironment().ProcessorCount;
-  const int cpus = provider ? provider() : QThread::idealThreadCount();
-  FCompressThreadCount = Value <= cpus ? Value : 1;
+  FCompressThreadCount = Value <= GetProcessorCount() ? Value : 1;
 }
 
 void TProfileData::SetCompressLevel(int Value) {

@@ -12,6 +12,7 @@
 
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
+#include "shared/hook_record.h"
 #include "shared/profiles_types.h"
 #include "shared/scrambler.h"
 #include "store/tokens.h"
@@ -61,16 +62,17 @@ public:
 
 // The questions the model asks of the rest of the program. Each has a
 // default that holds until the owning subsystem installs its answer.
+// DisabledByCommandLine: whether this program run's command line switched
+// the profile off (unset: none is).
+// Observer: the main window's profile list, which installs itself while it
+// lives.
+// clang-format off
+#define KV_HOOKS_TProfileEnvironment(HOOK, MEMBER) \
+  HOOK(std::function<bool(const QString &ProfileName)>, DisabledByCommandLine) \
+  HOOK(IProfileWindowObserver *, Observer)
+// clang-format on
 struct TProfileEnvironment {
-  // Logical processors (CompressThreadCount); default QThread::idealThreadCount.
-  std::function<int()> ProcessorCount;
-  // Whether snapshots can be taken; while unset a stored True is kept.
-  std::function<bool()> SnapshotUsable;
-  // Whether this program run's command line switched the profile off.
-  std::function<bool(const QString &ProfileName)> DisabledByCommandLine;
-  // The program's own executable (program lists never run it).
-  std::function<QString()> OwnExecutable;
-  IProfileWindowObserver *Observer = nullptr;
+  KV_HOOK_RECORD(TProfileEnvironment)
 };
 
 // The one environment of the process (tests replace its members).

@@ -48,10 +48,7 @@ bool MetaFolderInUse(const TProfileList &List, const QString &Folder) {
 
 } // namespace
 
-TProfileImportHooks &ProfileImportHooks() {
-  static TProfileImportHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TProfileImportHooks, ProfileImportHooks)
 
 TProfileImport::TProfileImport() = default;
 

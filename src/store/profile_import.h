@@ -7,6 +7,7 @@
 // an outside file never choose where a file is written.
 #pragma once
 
+#include "shared/hook_record.h"
 #include "store/profile_export.h"
 
 #include <QString>
@@ -21,16 +22,22 @@ enum TImportFileType : int {
 };
 
 // What the import needs from the main window. Unset members do nothing.
+// EnsureGroup: creates the profile group when none of that name exists.
+// DeleteProfile: a profile the replace mode removed, once the new
+// "profiles.dat" is written: the main window drops its watch and tree node.
+// The profile is already out of the list and is freed afterwards; the
+// import deletes its meta folder itself (unless an imported profile now uses
+// that folder).
+// AfterImport: after an import, selection and group filter of the main
+// window.
+// clang-format off
+#define KV_HOOKS_TProfileImportHooks(HOOK, MEMBER) \
+  HOOK(std::function<void(const QString &Group)>, EnsureGroup) \
+  HOOK(std::function<void(TProfileData *Profile)>, DeleteProfile) \
+  HOOK(std::function<void()>, AfterImport)
+// clang-format on
 struct TProfileImportHooks {
-  // Creates the profile group when none of that name exists.
-  std::function<void(const QString &Group)> EnsureGroup;
-  // A profile the replace mode removed, once the new "profiles.dat" is
-  // written: the main window drops its watch and tree node. The profile is
-  // already out of the list and is freed afterwards; the import deletes its
-  // meta folder itself (unless an imported profile now uses that folder).
-  std::function<void(TProfileData *Profile)> DeleteProfile;
-  // After an import: selection and group filter of the main window.
-  std::function<void()> AfterImport;
+  KV_HOOK_RECORD(TProfileImportHooks)
 };
 TProfileImportHooks &ProfileImportHooks();
 

@@ -61,9 +61,6 @@ void DeleteListFile(const QString &FileName) {
 }
 
 QString OwnExecutable() {
-  const auto &provider = ProfileEnvironment().OwnExecutable;
-  if (provider)
-    return provider();
   return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
 }
 

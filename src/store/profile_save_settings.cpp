@@ -10,6 +10,7 @@
 #include "shared/diff_variables.h"
 #include "shared/file_errors.h"
 #include "shared/files_utils.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
@@ -178,6 +179,7 @@ IProfileSaveHost &ProfileSaveHost() {
   static IProfileSaveHost defaultHost;
   return InstalledHost ? *InstalledHost : defaultHost;
 }
+KV_REGISTER_HOOK_SLOT(ProfileSaveHost, InstalledHost)
 
 void SetProfileEditorForms(IProfileEditorForms *Forms) {
   InstalledForms = Forms;

@@ -1,28 +1,78 @@
-// The layout of the profile list's columns and its place in the option
-// records: widths are stored in percent of the list's client width (so a
-// layout survives a change of window size or screen), positions as display
-// positions. The header itself belongs to the main window, which installs
-// a small interface to it; the conversions are pure functions.
+// The profile list's columns: one table holds each column's facts (its keys
+// in "settings.dat" with the default width and position, its caption, its
+// cell text and hint, its sort order), read by the settings rows, the list's
+// model and header and the captions, so a new column is one row here plus its
+// caption text. Widths are stored in percent of the list's client width (so
+// a layout survives a change of window size or screen), positions as display
+// positions. The header itself belongs to the main window, which installs a
+// small interface to it; the conversions are pure functions.
 #pragma once
 
 #include "store/option_records.h"
+#include "store/profile_list_column_ids.h"
 
 #include <functional>
+#include <span>
 
-// The columns of the profile list, in column order.
-enum TProfileListColumn : int {
-  plcFavourite = 0,
-  plcProfileName = 1,
-  plcLastRun = 2,
-  plcNextRun = 3,
-  plcCopyMode = 4,
-  plcSource = 5,
-  plcDestination = 6,
-  plcGroup = 7,
+class TProfileData;
+struct TProfileColumnStrings;
+
+// Besides the profile, what a cell depends on: the running profile and how
+// its progress is shown.
+struct TProfileListContext {
+  const TProfileData *Current = nullptr;
+  bool SilentMode = false;
+  TProcessTypes ProgressType = ptNoProgress;
+  TDateTime Now = 0;
 };
-inline constexpr int ProfileListColumnCount = 8;
-// Columns before this one are always shown.
-inline constexpr int FirstOptionalColumn = 3;
+// The running profile's progress is painted into its row.
+bool ProgressShownInList(const TProfileListContext &Context);
+
+// One column of the profile list.
+struct TProfileListColumnFacts {
+  TProfileListColumn Column;
+  // The key of its width (section "profilelistcolums") and of its position
+  // ("profilelistcolumspositions"), and its member name in the records.
+  TIniProgramSettings Key;
+  const char *Name;
+  // The default width in percent of the list's width; -1 for a column of
+  // fixed width, which has no stored width.
+  int DefaultWidth;
+  int DefaultPosition;
+  // Shown whatever the view command that hides the optional columns says.
+  bool AlwaysShown;
+  // The header's caption; nullptr for a column without one.
+  QString TProfileColumnStrings::*Caption;
+  // The cell's text and hint, and the sort order of two profiles by the
+  // column (negative, 0 or positive). Texts come from the language records
+  // in force at the call, so a language switch shows at the next repaint.
+  QString (*Text)(const TProfileData &Profile, const TProfileListContext &Context);
+  QString (*Hint)(const TProfileData &Profile);
+  int (*Compare)(const TProfileData &A, const TProfileData &B);
+
+  bool HasStoredWidth() const { return DefaultWidth >= 0; }
+};
+
+// The column table, in column order.
+std::span<const TProfileListColumnFacts> ProfileListColumnTable();
+// One column's row; nullptr outside the columns.
+const TProfileListColumnFacts *ProfileListColumnFactsOf(int Column);
+
+// The text of a cell (empty for a column without text, or outside the
+// columns).
+QString ProfileCellText(const TProfileData &Profile, int Column,
+                        const TProfileListContext &Context);
+// The hint of a cell; empty where the column has none.
+QString ProfileCellHint(const TProfileData &Profile, int Column);
+// The sort order of two profiles by a column: negative, 0 or positive.
+int CompareProfiles(const TProfileData &A, const TProfileData &B, int Column);
+// The header caption of a column in the current language; empty for a
+// column without one.
+QString ProfileColumnCaption(int Column);
+// A date and time in the program's format; a time of exactly midnight is
+// written out (" 00:00:00"), which the formatter leaves away.
+QString DateTimeTextWithMidnight(TDateTime Value);
+
 // The base row height of the list, rescaled by the main window with the
 // screen resolution.
 inline qint16 ProfileListBaseRowHeight = 40;
@@ -59,11 +109,7 @@ int ColumnWidthToPixels(int Width, int Percent);
 // Pixels back to percent, rounded half up, 0 unless both are positive.
 int ColumnWidthToPercent(int Width, int Pixels);
 
-// One stored column value by column number (0 favourite .. 7 group).
-int &ProfileListColumnValue(TProfileListColumns &Columns, int Column);
-int ProfileListColumnValue(const TProfileListColumns &Columns, int Column);
-
-// The seven stored widths (columns 1 to 7) converted at the given width.
+// The stored widths (every column with one) converted at the given width.
 void ColumnWidthsToPixels(TProfileListColumns &Widths, int Width);
 void ColumnWidthsToPercent(TProfileListColumns &Widths, int Width);
 // The same on the option records at the installed header's client width.
@@ -72,16 +118,17 @@ void ColumnWidthsToPercent(TGUIOptions &Options = GUIOptions);
 
 class TProfileUtilsColumnsLoad {
 public:
-  // The widths of columns 1 to 7 from the records (pixels at that moment).
+  // The widths of the columns with a stored width from the records (pixels
+  // at that moment).
   static void ColumnWidthsFromArray(const TGUIOptions &Options = GUIOptions);
-  // The positions of columns 0 to 7 from the records.
+  // The positions of every column from the records.
   static void ColumnPositionsFromArray(const TGUIOptions &Options = GUIOptions);
 };
 
 class TProfileUtilsColumnsResize {
 public:
-  // The width of every shown column among 1 to 7 into the records; hidden
-  // columns keep their stored width.
+  // The width of every shown column with a stored width into the records;
+  // hidden columns keep their stored width.
   static void SaveColumnSizesToArray(TGUIOptions &Options = GUIOptions);
 };
 
@@ -93,12 +140,11 @@ public:
 
 class TProfileUtilsColumns {
 public:
-  // Hide or show every column from the first optional one on, then make the
-  // last shown column (in display order) the auto-size column.
+  // Hide or show every optional column, then make the last shown column (in
+  // display order) the auto-size column.
   static void HideAllColumns();
   static void ShowAllColumns();
-  // One optional column; columns before the first optional one always stay
-  // shown.
+  // One optional column; the columns always shown stay shown.
   static void HideColumn(int Column, bool UpdateAutoSize = true);
   static void ShowColumn(int Column, bool UpdateAutoSize = true);
   // Makes the last shown column (in display order) the auto-size column.

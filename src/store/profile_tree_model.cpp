@@ -3,18 +3,13 @@
 // refers to and never owns them.
 #include "store/profile_tree_model.h"
 
-#include "language/general_tables.h"
-#include "shared/date_format.h"
+#include "shared/hook_record.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
 
 namespace {
 
 TProfileTreeBinding GBinding;
-
-QString DateText(TDateTime Value) {
-  return Value > 0 ? DateTimeToStr(Value) : QString();
-}
 
 } // namespace
 
@@ -43,30 +38,31 @@ QVariant TProfileTreeModel::data(const QModelIndex &Index, int Role) const {
   const TProfileData *p = NodeData(Index);
   if (!p)
     return {};
-  if (Role == ProfileDataRole)
+  switch (Role) {
+  case ProfileDataRole:
     return QVariant::fromValue(static_cast<void *>(const_cast<TProfileData *>(p)));
-  if (Role == NodeVisibleRole)
+  case NodeVisibleRole:
     return IsNodeVisible(Index);
-  if (Role != Qt::DisplayRole)
-    return {};
-  switch (Index.column()) {
-  case plcProfileName:
-    return ProfileVisibleName(*p);
-  case plcLastRun:
-    return DateText(p->LastRun());
-  case plcNextRun:
-    return p->IsAutomatedProfile() ? DateText(p->NextRun()) : QString();
-  case plcCopyMode:
-    return CopyModeDisplayName(p->CopyMode);
-  case plcSource:
-    return p->SourceDirectory_RAW();
-  case plcDestination:
-    return p->DestinationDirectory_RAW();
-  case plcGroup:
-    return p->Group;
+  case Qt::DisplayRole:
+    return ProfileCellText(*p, Index.column(), CellContext());
+  case Qt::ToolTipRole: {
+    const QString hint = ProfileCellHint(*p, Index.column());
+    return hint.isEmpty() ? QVariant() : QVariant(hint);
+  }
   default:
     return {};
   }
+}
+
+QVariant TProfileTreeModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
+  if (Orientation != Qt::Horizontal || Section < 0 || Section >= ProfileListColumnCount ||
+      Role != Qt::DisplayRole)
+    return {};
+  return ProfileColumnCaption(Section);
+}
+
+void TProfileTreeModel::CaptionsChanged() {
+  emit headerDataChanged(Qt::Horizontal, 0, ProfileListColumnCount - 1);
 }
 
 void TProfileTreeModel::Refresh() {
@@ -146,3 +142,4 @@ void InstallProfileTree(TProfileTreeModel *Model, QItemSelectionModel *Selection
   GBinding.Model = Model;
   GBinding.Selection = Selection;
 }
+KV_REGISTER_HOOK_SLOT(ProfileTree, GBinding.Model &&GBinding.Selection)

@@ -28,7 +28,13 @@ public:
   QModelIndex parent(const QModelIndex &Child) const override;
   int rowCount(const QModelIndex &Parent = {}) const override;
   int columnCount(const QModelIndex &Parent = {}) const override;
+  // A cell's text and hint, and the header's captions, come from the
+  // column table.
   QVariant data(const QModelIndex &Index, int Role = Qt::DisplayRole) const override;
+  QVariant headerData(int Section, Qt::Orientation Orientation,
+                      int Role = Qt::DisplayRole) const override;
+  // The language changed: the header shows the captions again.
+  void CaptionsChanged();
 
   // Rebuilds the nodes from the profile list: one per profile, list order,
   // none filtered. Whoever adds or frees profiles calls this or the two
@@ -54,6 +60,11 @@ public:
   int ActiveProfileCount() const;
   // Tells the views that every node may have changed, so they repaint.
   void Repaint();
+
+protected:
+  // What the cells depend on besides their profile; the model alone knows
+  // of no running profile.
+  virtual TProfileListContext CellContext() const { return {}; }
 
 private:
   struct TNode {

@@ -25,10 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-TSettingsHooks &SettingsHooks() {
-  static TSettingsHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TSettingsHooks, SettingsHooks)
 
 namespace {
 

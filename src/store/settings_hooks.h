@@ -5,6 +5,7 @@
 #pragma once
 
 #include "shared/date_time_value.h"
+#include "shared/hook_record.h"
 
 #include <QString>
 
@@ -74,12 +75,16 @@ public:
 
 // The installed hooks (not owned; nullptr = the step does nothing). Set and
 // read on the main thread only.
+// clang-format off
+#define KV_HOOKS_TSettingsHooks(HOOK, MEMBER) \
+  HOOK(TMainWindowSettingsTarget *, MainWindow) \
+  HOOK(TMainWindowLayoutSource *, Layout) \
+  HOOK(TRunLogCleanUp *, RunLogCleanUp) \
+  HOOK(TUpdateCheckerStarter *, UpdateChecker) \
+  HOOK(TSettingsSaveStatus *, SaveStatus)
+// clang-format on
 struct TSettingsHooks {
-  TMainWindowSettingsTarget *MainWindow = nullptr;
-  TMainWindowLayoutSource *Layout = nullptr;
-  TRunLogCleanUp *RunLogCleanUp = nullptr;
-  TUpdateCheckerStarter *UpdateChecker = nullptr;
-  TSettingsSaveStatus *SaveStatus = nullptr;
+  KV_HOOK_RECORD(TSettingsHooks)
 };
 
 TSettingsHooks &SettingsHooks();

@@ -16,6 +16,7 @@
 #include "shared/scrambler.h"
 #include "shared/startup_state.h"
 #include "store/machine_info.h"
+#include "store/profile_tree_columns.h"
 
 #include <QRegularExpression>
 
@@ -310,37 +311,16 @@ TRow<bool> DialogueState(TMessagesToReset Key, const char *Member, TRow<bool>::G
       .OnPage(P::ResetDialogues);
 }
 
-// The profile-list columns in column order: the key, the record's field, the
-// default width in percent (the favourite column has no stored width) and
-// the default position.
-struct TColumnKey {
-  K Key;
-  int TProfileListColumns::*Field;
-  const char *Name;
-  int DefaultWidth;
-  int DefaultPosition;
-};
-const TColumnKey ColumnKeys[] = {
-    {K::colfavourite, &TProfileListColumns::Favourite, "Favourite", -1, 0},
-    {K::colprofilename, &TProfileListColumns::ProfileName, "ProfileName", 15, 1},
-    {K::collastrun, &TProfileListColumns::LastRun, "LastRun", 12, 2},
-    {K::colnextrun, &TProfileListColumns::NextRun, "NextRun", 12, 3},
-    {K::colmode, &TProfileListColumns::Mode, "Mode", 12, 4},
-    {K::colsource, &TProfileListColumns::Source, "Source", 17, 5},
-    {K::coldest, &TProfileListColumns::Dest, "Dest", 17, 6},
-    {K::colgroup, &TProfileListColumns::Group, "Group", 8, 7},
-};
-
 // A column's width or position, written from the captured list layout.
-TSettingKey ColumnRow(S Section, const TColumnKey &Column,
+TSettingKey ColumnRow(S Section, const TProfileListColumnFacts &Column,
                       TProfileListColumns TGUIOptions::*Columns, const char *ColumnsName,
                       int Default) {
   const QByteArray member = QByteArray("GUI.") + ColumnsName + "." + Column.Name;
-  const auto field = Column.Field;
+  const int index = Column.Column;
   return TRow<int>(
              Section, Column.Key, Default, member.constData(),
-             [Columns, field](const R &Rs) { return Rs.GUI.*Columns.*field; },
-             [Columns, field](R &Rs, int V) { Rs.GUI.*Columns.*field = V; })
+             [Columns, index](const R &Rs) { return (Rs.GUI.*Columns)[index]; },
+             [Columns, index](R &Rs, int V) { (Rs.GUI.*Columns)[index] = V; })
       .Saved(SaveCaptured);
 }
 
@@ -707,11 +687,11 @@ std::vector<TSettingKey> BuildSettingKeys() {
   };
 
   // The widths in percent of the list's width, then the display positions.
-  for (const TColumnKey &column : ColumnKeys)
-    if (column.DefaultWidth >= 0)
+  for (const TProfileListColumnFacts &column : ProfileListColumnTable())
+    if (column.HasStoredWidth())
       rows.push_back(ColumnRow(S::profilelistcolums, column, &TGUIOptions::ProfileListColumnWidths,
                                "ProfileListColumnWidths", column.DefaultWidth));
-  for (const TColumnKey &column : ColumnKeys)
+  for (const TProfileListColumnFacts &column : ProfileListColumnTable())
     rows.push_back(ColumnRow(S::profilelistcolumspositions, column,
                              &TGUIOptions::ProfileListColumnPositions, "ProfileListColumnPositions",
                              column.DefaultPosition));

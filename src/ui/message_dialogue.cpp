@@ -121,10 +121,7 @@ bool IsMouseEvent(QEvent::Type Type) {
 
 } // namespace
 
-TMessageDialogueHooks &MessageDialogueHooks() {
-  static TMessageDialogueHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TMessageDialogueHooks, MessageDialogueHooks)
 
 int MessageButtonResult(TMsgDlgBtn Button) {
   const int index = static_cast<int>(Button);
@@ -303,6 +300,7 @@ void TFormMessageDialogTemplate::Build(const QString &Text, TMsgDlgType Dialogue
     auto *button = new QPushButton(ButtonCaption(which), FButtonPanel);
     button->setObjectName(QLatin1String(kButtons[i].Name));
     button->setProperty("ModalResult", kButtons[i].Result);
+    FButtonOf.insert(i, button);
     button->setAutoDefault(false);
     button->setFixedWidth(qMax(75, button->fontMetrics().horizontalAdvance(
                                        QString(button->text()).remove(QLatin1Char('&'))) +
@@ -399,11 +397,7 @@ QList<QPushButton *> TFormMessageDialogTemplate::Buttons() const {
 }
 
 QPushButton *TFormMessageDialogTemplate::Button(TMsgDlgBtn Which) const {
-  const int index = static_cast<int>(Which);
-  if (index < 0 || index >= kButtonCount)
-    return nullptr;
-  return FButtonPanel->findChild<QPushButton *>(QLatin1String(kButtons[index].Name),
-                                                Qt::FindDirectChildrenOnly);
+  return FButtonOf.value(static_cast<int>(Which), nullptr);
 }
 
 void TFormMessageDialogTemplate::reject() {

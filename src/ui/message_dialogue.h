@@ -8,7 +8,10 @@
 // window that nobody sees.
 #pragma once
 
+#include "shared/hook_record.h"
+
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -75,13 +78,18 @@ int MessageNotShownResult(TMsgDlgBtn DefaultButton, int ButtonIfNotShown);
 // What the dialogue needs of the main program; installed at start-up.
 // Unset: the main window counts as shown and the tray and silent-mode
 // answers only return their results.
+// ManualTicks: the countdown advances only by explicit CountdownTick calls
+// (tests).
+// clang-format off
+#define KV_HOOKS_TMessageDialogueHooks(HOOK, MEMBER) \
+  HOOK(std::function<bool()>, MainWindowHiddenInTray) \
+  HOOK(std::function<void()>, HideMainWindowToTray) \
+  HOOK(std::function<void()>, SwitchToSilentMode) \
+  HOOK(std::function<QWidget *()>, MainWindow) \
+  MEMBER(bool, ManualTicks)
+// clang-format on
 struct TMessageDialogueHooks {
-  std::function<bool()> MainWindowHiddenInTray;
-  std::function<void()> HideMainWindowToTray;
-  std::function<void()> SwitchToSilentMode;
-  std::function<QWidget *()> MainWindow;
-  // The countdown advances only by explicit CountdownTick calls (tests).
-  bool ManualTicks = false;
+  KV_HOOK_RECORD(TMessageDialogueHooks)
 };
 TMessageDialogueHooks &MessageDialogueHooks();
 
@@ -143,6 +151,8 @@ private:
   QTimer *FTimer;
   QPushButton *FDefault = nullptr;
   QPushButton *FCancel = nullptr;
+  // The buttons shown, by their TMsgDlgBtn value.
+  QHash<int, QPushButton *> FButtonOf;
   bool FCountdownRunning = false;
   int FRemaining = 0;
   int FTicks = 0;

@@ -4,11 +4,10 @@
 #include "controls/grey_images.h"
 #include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
+#include "shared/hook_record.h"
 #include "ui/colour_contrast.h"
-#include "ui/form_placement.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QLineEdit>
 #include <QStyleFactory>
 #include <QWidget>
@@ -88,20 +87,30 @@ const TThemeColour kThemeColours[] = {
     {&ThemeAdviceTextColor, 0x7070FF, 0x0000D8},
 };
 
-// What else a theme sets: the tab bar, the main window's panels and
-// separators, and the console edit.
+// What else a theme sets: the tab bar, the main window's panels and the
+// console edit.
 struct TThemeLook {
   const QString *Name;
   TColor TabBg, TabActive, TabPassive, TabOver, TabBorder, TabFont, TabFontSubTitle;
-  TColor Panels, Separators, ConsoleBg, ConsoleFont, ConsoleSelectedFont;
+  TColor Panels, ConsoleBg, ConsoleFont, ConsoleSelectedFont;
   QPalette (*Palette)();
 };
-const TThemeLook kDark{&DarkThemeName, 0x333333, 0x2B2B2B, 0x404040,         0x484848,
-                       0x606060,       0xFFFFFF, 0x909090, 0x333333,         0x606060,
-                       0x333333,       0xFFFFFF, 0xFFFFFF, &DarkThemePalette};
-const TThemeLook kLight{&LightThemeName, 0xFFFFFF,     0xFFFFFF,   0xFAFAFA,          0xF9EAD8,
-                        0xE9E9E9,        0x000000,     clGrayText, 0xFFFFFF,          0xE9E9E9,
-                        clWindow,        clWindowText, 0xFFFFFF,   &LightThemePalette};
+const TThemeLook kDark{&DarkThemeName, 0x333333, 0x2B2B2B,         0x404040, 0x484848,
+                       0x606060,       0xFFFFFF, 0x909090,         0x333333, 0x333333,
+                       0xFFFFFF,       0xFFFFFF, &DarkThemePalette};
+const TThemeLook kLight{&LightThemeName, 0xFFFFFF, 0xFFFFFF,          0xFAFAFA, 0xF9EAD8,
+                        0xE9E9E9,        0x000000, clGrayText,        0xFFFFFF, clWindow,
+                        clWindowText,    0xFFFFFF, &LightThemePalette};
+
+} // namespace
+
+std::function<TThemedMainWindow()> &ThemedMainWindow() {
+  static std::function<TThemedMainWindow()> parts;
+  return parts;
+}
+KV_REGISTER_HOOK_SLOT(ThemedMainWindow, ThemedMainWindow())
+
+namespace {
 
 QString &ActiveName() {
   static QString name;
@@ -122,10 +131,13 @@ void SetBackground(QWidget *Widget, TColor Value) {
 }
 
 void ApplyToMainWindow(const TThemeLook &Look) {
-  QWidget *window = ProgramMainWindow();
-  if (!window)
+  const auto &parts = ThemedMainWindow();
+  if (!parts)
     return;
-  if (auto *tabs = window->findChild<TKvTabs *>(QStringLiteral("KvTabs1"))) {
+  const TThemedMainWindow main = parts();
+  if (!main.Window)
+    return;
+  if (TKvTabs *tabs = main.Tabs) {
     tabs->ColorBg = Look.TabBg;
     tabs->ColorTabActive = Look.TabActive;
     tabs->ColorTabPassive = Look.TabPassive;
@@ -138,16 +150,10 @@ void ApplyToMainWindow(const TThemeLook &Look) {
     tabs->ColorFontSubTitle = Look.TabFontSubTitle;
     tabs->update();
   }
-  SetBackground(window, Look.Panels);
-  for (const char *name : {"ToolBar1", "Panel3", "Panel1", "Panel7"})
-    SetBackground(window->findChild<QWidget *>(QLatin1String(name)), Look.Panels);
-  for (const char *name : {"Shape1", "Shape2"})
-    if (auto *shape = window->findChild<QFrame *>(QLatin1String(name))) {
-      QPalette palette = shape->palette();
-      palette.setColor(QPalette::WindowText, Colour(Look.Separators));
-      shape->setPalette(palette);
-    }
-  if (auto *console = window->findChild<QLineEdit *>(QStringLiteral("KvEdit1"))) {
+  SetBackground(main.Window, Look.Panels);
+  for (QWidget *panel : main.Panels)
+    SetBackground(panel, Look.Panels);
+  if (QLineEdit *console = main.Console) {
     QPalette palette = console->palette();
     palette.setColor(QPalette::Base, Colour(Look.ConsoleBg));
     palette.setColor(QPalette::Text, Colour(Look.ConsoleFont));

@@ -9,10 +9,27 @@
 
 #include "controls/color_value.h"
 
+#include <QList>
 #include <QPalette>
 #include <QString>
 
 #include <array>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+class TKvTabs;
+
+// The main window's parts that follow the theme: the window, its group tab
+// bar, its panels and its console. The main program installs the answer
+// while its window lives; without it a theme colours no window of its own.
+struct TThemedMainWindow {
+  QWidget *Window = nullptr;
+  TKvTabs *Tabs = nullptr;
+  QList<QWidget *> Panels;
+  QLineEdit *Console = nullptr;
+};
+std::function<TThemedMainWindow()> &ThemedMainWindow();
 
 extern TColor ThemeUpdateListOddRowColor;
 extern TColor ThemeSelectionColor;

@@ -4,6 +4,7 @@
 // carries out the installation.
 #pragma once
 
+#include "shared/hook_record.h"
 #include "startup/startup_utils.h"
 
 #include <QString>
@@ -15,14 +16,19 @@ class TStartUpDialogs;
 // What the updater relies on, gathered in one place: its start-up, the
 // start-up's questions and the window that carries out the installation.
 // The program's start fills it (updater/gui/updater_services.h).
+// StartUp: the shorter start-up: the portable question allowed, the admin
+// switch only as the first parameter, the system's language.
+// StartUpDialogs: the start-up's questions and error box (installed by the
+// program body).
+// RunWindow: the installation window.
+// clang-format off
+#define KV_HOOKS_TUpdaterServices(HOOK, MEMBER) \
+  MEMBER(TProgramStartUpOptions, StartUp) \
+  HOOK(TStartUpDialogs *, StartUpDialogs) \
+  HOOK(std::function<int()>, RunWindow)
+// clang-format on
 struct TUpdaterServices {
-  // The shorter start-up: the portable question allowed, the admin switch
-  // only as the first parameter, the system's language.
-  TProgramStartUpOptions StartUp;
-  // The start-up's questions and error box (installed by the program body).
-  TStartUpDialogs *StartUpDialogs = nullptr;
-  // The installation window.
-  std::function<int()> RunWindow;
+  KV_HOOK_RECORD(TUpdaterServices)
 };
 
 // The services without the window. ProgramFile stands for the updater's own

@@ -20,6 +20,7 @@
 #include "options/options_hooks.h"
 #include "shared/clock.h"
 #include "shared/desktop_services.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -38,6 +39,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -51,76 +53,16 @@
 
 namespace {
 
-// A new member of a record must be installed (and checked below) too.
-constexpr std::size_t kFunction = sizeof(std::function<void()>);
-static_assert(sizeof(TRunLogHooks) == 4 * kFunction);
-static_assert(sizeof(TCleanUpIOHooks) == 4 * kFunction);
-static_assert(sizeof(TCopyCoreHooks) == 2 * kFunction);
-// A run installs the others of these two records for itself.
-static_assert(sizeof(TCopyThreadHooks) == 3 * kFunction);
-static_assert(sizeof(TCompressHooks) == 4 * kFunction);
-static_assert(sizeof(TProfileImportHooks) == 3 * kFunction);
-static_assert(sizeof(TRunHelperHooks) == 1 * kFunction);
-static_assert(sizeof(TProfileDeleteHooks) == 5 * kFunction);
-static_assert(sizeof(TOptionsHooks) == 2 * sizeof(void *));
-static_assert(sizeof(TMainWindowWindows) == 4 * kFunction);
-static_assert(sizeof(TMessageDialogueHooks) == 4 * kFunction + sizeof(void *));
-
-// The names of the empty hooks of the records the program installs.
-QStringList EmptyHooks() {
-  QStringList empty;
-  const auto check = [&](bool Set, const char *Name) {
-    if (!Set)
-      empty << QLatin1String(Name);
-  };
-  const TRunLogHooks &log = RunLogHooks();
-  check(bool(log.IsLastQueuedProfile), "RunLogHooks.IsLastQueuedProfile");
-  check(bool(log.SetProfileHasLogs), "RunLogHooks.SetProfileHasLogs");
-  check(bool(log.IsSelectedProfile), "RunLogHooks.IsSelectedProfile");
-  check(bool(log.IsProfileRunning), "RunLogHooks.IsProfileRunning");
-  const TCleanUpIOHooks &cleaner = CleanUpIOHooks();
-  check(bool(cleaner.ShowStatus), "CleanUpIOHooks.ShowStatus");
-  check(bool(cleaner.ProgramClosing), "CleanUpIOHooks.ProgramClosing");
-  check(bool(cleaner.JumpListInUse), "CleanUpIOHooks.JumpListInUse");
-  check(bool(cleaner.DeleteJumpListFiles), "CleanUpIOHooks.DeleteJumpListFiles");
-  const TCopyCoreHooks &copy = CopyCoreHooks();
-  check(bool(copy.CurrentItemChanged), "CopyCoreHooks.CurrentItemChanged");
-  check(bool(copy.LargeFileStarted), "CopyCoreHooks.LargeFileStarted");
-  const TCopyThreadHooks &copyThread = CopyThreadHooks();
-  check(bool(copyThread.EnableDetailsButton), "CopyThreadHooks.EnableDetailsButton");
-  check(bool(copyThread.ShowProcessFinishing), "CopyThreadHooks.ShowProcessFinishing");
-  const TCompressHooks &archive = CompressHooks();
-  check(bool(archive.ShowPreparingText), "CompressHooks.ShowPreparingText");
-  check(bool(archive.ResetCompressGUI), "CompressHooks.ResetCompressGUI");
-  const TProfileImportHooks &import = ProfileImportHooks();
-  check(bool(import.EnsureGroup), "ProfileImportHooks.EnsureGroup");
-  check(bool(import.DeleteProfile), "ProfileImportHooks.DeleteProfile");
-  check(bool(import.AfterImport), "ProfileImportHooks.AfterImport");
-  check(bool(RunHelperHooks().HasRunningWatch), "RunHelperHooks.HasRunningWatch");
-  const TProfileDeleteHooks &deleting = ProfileDeleteHooks();
-  check(bool(deleting.Confirm), "ProfileDeleteHooks.Confirm");
-  check(bool(deleting.Dequeue), "ProfileDeleteHooks.Dequeue");
-  check(bool(deleting.ProfileRemoving), "ProfileDeleteHooks.ProfileRemoving");
-  check(bool(deleting.RefreshMarkers), "ProfileDeleteHooks.RefreshMarkers");
-  check(bool(deleting.ListChanged), "ProfileDeleteHooks.ListChanged");
-  const TSettingsHooks &settings = SettingsHooks();
-  check(settings.MainWindow, "SettingsHooks.MainWindow");
-  check(settings.RunLogCleanUp, "SettingsHooks.RunLogCleanUp");
-  check(settings.SaveStatus, "SettingsHooks.SaveStatus");
-  check(OptionsHooks().MainWindow, "OptionsHooks.MainWindow");
-  check(OptionsHooks().Look, "OptionsHooks.Look");
-  const TMainWindowWindows &windows = MainWindowWindows();
-  check(bool(windows.ProfileEditorVisible), "MainWindowWindows.ProfileEditorVisible");
-  check(bool(windows.ProfileEditor), "MainWindowWindows.ProfileEditor");
-  check(bool(windows.ImportProfiles), "MainWindowWindows.ImportProfiles");
-  check(bool(windows.ExportProfiles), "MainWindowWindows.ExportProfiles");
-  const TMessageDialogueHooks &dialogue = MessageDialogueHooks();
-  check(bool(dialogue.MainWindowHiddenInTray), "MessageDialogueHooks.MainWindowHiddenInTray");
-  check(bool(dialogue.HideMainWindowToTray), "MessageDialogueHooks.HideMainWindowToTray");
-  check(bool(dialogue.SwitchToSilentMode), "MessageDialogueHooks.SwitchToSilentMode");
-  check(bool(dialogue.MainWindow), "MessageDialogueHooks.MainWindow");
-  check(DesktopUrlOpenerInstalled(), "DesktopUrlOpener");
-  return empty;
+// The hooks of every record linked into the program, by whether they hold
+// something: the records list their own members, so a hook added to a
+// record is checked here without naming it.
+QStringList HooksWhere(bool Set) {
+  QStringList hooks;
+  VisitHookRecords([&](const char *Record, const char *Hook, bool IsSet) {
+    if (IsSet == Set)
+      hooks << QLatin1String(Record) + QLatin1Char('.') + QLatin1String(Hook);
+  });
+  return hooks;
 }
 
 class MainServicesTest : public ::testing::Test {
@@ -139,13 +81,60 @@ protected:
 };
 
 TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
-  TKovraMainForm window;
+  QStringList installed;
+  QStringList windowsOwn;
   {
-    TMainProgramServices services(window);
-    EXPECT_EQ(EmptyHooks(), QStringList());
+    TKovraMainForm window;
+    {
+      TMainProgramServices services(window);
+      EXPECT_EQ(HooksWhere(false), QStringList());
+      installed = HooksWhere(true);
+    }
+    // What the window installs for itself stays while it lives; nothing of
+    // the services' does.
+    windowsOwn = HooksWhere(true);
   }
-  EXPECT_EQ(EmptyHooks().size(), 37)
-      << "the services leave hooks behind: " << EmptyHooks().join(' ').toStdString();
+  // The records the services and the window install are all linked in.
+  for (const char *record :
+       {"TRunLogHooks",        "TCleanUpIOHooks",     "TCopyCoreHooks",     "TCopyThreadHooks",
+        "TCompressHooks",      "TProfileImportHooks", "TRunHelperHooks",    "TProfileDeleteHooks",
+        "TSettingsHooks",      "TOptionsHooks",       "TMainWindowWindows", "TMessageDialogueHooks",
+        "QuickCopyDropTarget", "TranslateFormHooks",  "DesktopUrlOpener",   "TProfileEnvironment",
+        "ThemedMainWindow",    "ProgramMainWindow",   "ProfileSaveHost",    "ProfileTree",
+        "ProfileListHeader",   "ProfileEditorHost",   "FolderBrowserWindow"})
+    EXPECT_FALSE(
+        installed.filter(QRegularExpression(QStringLiteral("^%1\\.").arg(record))).isEmpty())
+        << record;
+  windowsOwn.sort();
+  EXPECT_EQ(windowsOwn, QStringList({"ProfileListHeader.", "ProfileSaveHost.", "ProfileTree.",
+                                     "ProgramMainWindow.", "TProfileEnvironment.Observer"}))
+      << "the services leave hooks behind";
+  EXPECT_EQ(HooksWhere(true), QStringList()) << "the window leaves hooks behind";
+}
+
+// The profiles the program's command line switches off load inactive for
+// this run only; without that switch every profile keeps its state.
+TEST_F(MainServicesTest, TheCommandLinesDisabledProfilesLoadInactiveForThisRun) {
+  QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
+  profiles.write("[Alpha]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n"
+                 "[Beta]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n");
+  profiles.close();
+  const auto load = [](const QStringList &Parameters) {
+    TKovraMainForm window;
+    TMainProgramServices services(window, Parameters);
+    TProfileUtilsLoad::LoadAllProfiles();
+    QStringList disabled;
+    for (const char *name : {"Alpha", "Beta"}) {
+      TProfileData *profile = ProfileList().FindProfile(QLatin1String(name));
+      if (profile && profile->DisabledForThisRun && profile->ProfileState() == psInactive)
+        disabled << QLatin1String(name);
+    }
+    DestroyProfileLists();
+    return disabled;
+  };
+  EXPECT_EQ(load({"-disableprofiles", "beta"}), QStringList({"Beta"}));
+  EXPECT_EQ(load({}), QStringList());
 }
 
 // What the run's windows are told, and on which thread.

@@ -458,6 +458,8 @@ TEST_F(MainWindowLayoutTest, StartsWithoutAChangeLeaveTheWindowAndColumnSections
 
 TEST_F(MainWindowLayoutTest, TheStoredThemeIsAppliedWithItsColours) {
   TKovraMainForm window;
+  // The themes reach the window's parts through the program's services.
+  TMainProgramServices services(window);
   ASSERT_TRUE(ApplyStoredTheme(true, true));
   EXPECT_EQ(ActiveThemeName(), "Carbon");
   EXPECT_EQ(Find(window, "Panel1")->palette().color(QPalette::Window), QColor(0x33, 0x33, 0x33));

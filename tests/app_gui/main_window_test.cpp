@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, AnExitDuringARunCancelsTheQueueAndClosesWhenItIsIdle) {
   {
     TKovraMainForm window;
     // In place of the window's own queue.
-    InstallRunQueue(&queue);
+    window.ReplaceProfileRunQueue(queue);
     window.show();
     window.ProcessCommandText("-exit");
     // Never closed nested under the runner: the queue is cancelled and the
@@ -256,7 +256,6 @@ TEST_F(MainWindowTest, AnExitDuringARunCancelsTheQueueAndClosesWhenItIsIdle) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(SystemLog().contains("Kovra Rizero closed"));
   }
-  InstallRunQueue(nullptr);
 }
 
 // A profile's after-programs run on a worker that must not outlive the

@@ -11,6 +11,7 @@
 #include "shared/startup_state.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/machine_info_fake.h"
 #include "support/qstring_print.h"
 #include "support/user_profile.h"
 
@@ -67,7 +68,6 @@ protected:
     StartUpState().Elevated = true;
     QDir().mkpath(Dir.filePath("settings"));
     ProfileEnvironment() = TProfileEnvironment();
-    ProfileEnvironment().ProcessorCount = [] { return 2; };
     DestroyProfileLists();
     CreateProfileLists();
     SetNow(QDateTime(QDate(2024, 3, 5), QTime(9, 0, 0))); // a Tuesday
@@ -115,6 +115,7 @@ protected:
   }
 
   QTemporaryDir Dir;
+  testsupport::TFakeMachineScope Machine{2};
   TRecordingRunner Runner;
   TRunQueue Queue;
 

@@ -13,6 +13,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/profile_save_settings.h"
+#include "support/machine_info_fake.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,7 +34,6 @@ protected:
     QDir().mkpath(Settings());
     QDir().mkpath(Dir.path() + QStringLiteral("/program"));
     ProfileEnvironment() = TProfileEnvironment();
-    ProfileEnvironment().ProcessorCount = [] { return 2; };
     StartUpState().Elevated = true;
     DestroyProfileLists();
     CreateProfileLists();
@@ -92,6 +92,7 @@ protected:
 
   QTemporaryDir Dir;
   StartUpScope Scope;
+  testsupport::TFakeMachineScope Machine{2};
 };
 
 // Runs Step once a modal loop runs; the window is closed afterwards on

@@ -8,6 +8,7 @@
 #include "shared/desktop_services.h"
 #include "shared/help_pages.h"
 #include "startup/startup_dialogs.h"
+#include "support/hook_records.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -389,20 +390,13 @@ TEST(HelpProgramTest, TheProgramInstallsItsServicesPassesTheSystemCheckAndRunsTh
   SetDesktopUrlOpener({});
 }
 
-// The program's own composition fills every service; a new member of the
-// record must be filled (and checked here) too.
+// The program's own composition fills every service; the record lists its
+// own members, so a new one is checked here too.
 TEST(HelpProgramTest, TheProgramsCompositionFillsEveryService) {
-  static_assert(sizeof(THelpServices) ==
-                sizeof(void *) + sizeof(TDesktopUrlOpener) + sizeof(std::function<int()>));
   const THelpServices services = HelpServices();
-  QStringList empty;
-  if (!services.StartUpDialogs)
-    empty << "StartUpDialogs";
-  if (!services.UrlOpener)
-    empty << "UrlOpener";
-  if (!services.RunWindow)
-    empty << "RunWindow";
-  EXPECT_EQ(empty, QStringList());
+  EXPECT_EQ(testsupport::EmptyHooks(services), QStringList());
+  EXPECT_EQ(testsupport::EmptyHooks(THelpServices()),
+            QStringList({"StartUpDialogs", "UrlOpener", "RunWindow"}));
   EXPECT_EQ(StartUpDialogs(), services.StartUpDialogs);
   SetStartUpDialogs(nullptr);
 }

@@ -2,6 +2,7 @@
 // filled, and the program body installs the start-up dialogues it was given.
 #include "sendmail/gui/sendmail_services.h"
 #include "startup/startup_dialogs.h"
+#include "support/hook_records.h"
 
 #include <QStringList>
 
@@ -9,18 +10,12 @@
 
 namespace {
 
-// A new member of the record must be filled (and checked below) too.
-static_assert(sizeof(TSendMailServices) ==
-              sizeof(TProgramStartUpOptions) + sizeof(void *) + sizeof(std::function<int()>));
-
+// The record's own hooks, walked from its list, and the start-up's settings
+// load.
 QStringList EmptyServices(const TSendMailServices &Services) {
-  QStringList empty;
+  QStringList empty = testsupport::EmptyHooks(Services);
   if (!Services.StartUp.LoadSettings)
-    empty << "StartUp.LoadSettings";
-  if (!Services.StartUpDialogs)
-    empty << "StartUpDialogs";
-  if (!Services.RunSettingsWindow)
-    empty << "RunSettingsWindow";
+    empty.prepend("StartUp.LoadSettings");
   return empty;
 }
 

@@ -58,7 +58,7 @@ TEST_F(ProfileFileTest, RoundTripKeepsKeysOrderAndValues) {
   EXPECT_TRUE(QFile::exists(ProfilesFile() + QStringLiteral(".rizero")));
 
   // The same on 8 processors: the injected count decides, not the machine.
-  ProfileEnvironment().ProcessorCount = [] { return 8; };
+  Machine.Machine().Processors = 8;
   DestroyProfileLists();
   CreateProfileLists();
   TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);

@@ -6,6 +6,8 @@
 #include "store/list_entry.h"
 #include "store/profile_file.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class ProfileListsTest : public ProfileTestBase {};
@@ -71,10 +73,12 @@ TEST_F(ProfileListsTest, LegacyAnsiListsAreRead) {
 
 TEST_F(ProfileListsTest, ProgramListsLoadAndSave) {
   auto p = NewProfile();
-  ProfileEnvironment().OwnExecutable = [] { return QStringLiteral("/opt/kovra/kovra"); };
+  // The program never runs itself: its own file is left out, in any case.
+  const QByteArray own = QCoreApplication::applicationFilePath().toUpper().toUtf8();
   WriteFile(p->RunBeforeListFile, QByteArray("\xEF\xBB\xBF/opt/tools/pre,-a,5000000000,-1,3,0\r\n"
-                                             "/opt/tools/seven,x,1,0,-1,1,0\r\n"
-                                             "/OPT/KOVRA/KOVRA,,0,0,0,0\r\n"
+                                             "/opt/tools/seven,x,1,0,-1,1,0\r\n" +
+                                             own +
+                                             ",,0,0,0,0\r\n"
                                              " ,,0,0,0,0\r\n"));
   WriteFile(p->RunAfterListFile, QByteArray("/opt/tools/sync,-q,1000,0,-1,1,0\r\n"
                                             "/opt/tools/six,x,1,-1,1,0\r\n"));

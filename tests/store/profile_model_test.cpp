@@ -3,7 +3,11 @@
 // schedule and state rules at fixed clocks.
 #include "profile_test_support.h"
 
+#include "platform/snapshot_provider.h"
 #include "shared/date_time_value.h"
+#include "shared/vss_utils.h"
+
+#include <QScopeGuard>
 
 using DateTimeValue::EncodeDateTime;
 
@@ -91,12 +95,18 @@ TEST_F(ProfileModelTest, SettersClampOnEveryAssignment) {
 
 TEST_F(ProfileModelTest, ShadowCopyNeedsElevationAndAUsableSnapshot) {
   auto p = NewProfile();
+  const auto restore = qScopeGuard([] { TVolumeShadowCopyUtils::SetProviderFactory({}); });
+  // Without a provider of its own the machine's snapshot tool decides.
   p->SetVolumeShadowCopyEnabled(true);
-  EXPECT_TRUE(p->VolumeShadowCopyEnabled()) << "kept while no snapshot answer is installed";
-  ProfileEnvironment().SnapshotUsable = [] { return false; };
+  EXPECT_EQ(p->VolumeShadowCopyEnabled(), platform::IsSnapshotToolInstalled());
+  TVolumeShadowCopyUtils::SetProviderFactory([](const QString &) {
+    return std::shared_ptr<platform::ISnapshotProvider>(
+        platform::CreateUnavailableSnapshotProvider(QStringLiteral("test")));
+  });
   p->SetVolumeShadowCopyEnabled(true);
+  EXPECT_TRUE(p->VolumeShadowCopyEnabled());
+  p->SetVolumeShadowCopyEnabled(false);
   EXPECT_FALSE(p->VolumeShadowCopyEnabled());
-  ProfileEnvironment().SnapshotUsable = [] { return true; };
   StartUpState().Elevated = false;
   p->SetVolumeShadowCopyEnabled(true);
   EXPECT_FALSE(p->VolumeShadowCopyEnabled());

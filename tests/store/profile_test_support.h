@@ -7,6 +7,7 @@
 #include "shared/startup_scope.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "support/machine_info_fake.h"
 #include "support/user_profile.h"
 
 #include <QDir>
@@ -50,7 +51,6 @@ protected:
       : Scope(Dir.path() + QStringLiteral("/settings"), Dir.path() + QStringLiteral("/program")) {
     QDir().mkpath(Settings());
     ProfileEnvironment() = TProfileEnvironment();
-    ProfileEnvironment().ProcessorCount = [] { return 2; };
     StartUpState().Elevated = true;
     DestroyProfileLists();
     CreateProfileLists();
@@ -84,6 +84,7 @@ protected:
 
   QTemporaryDir Dir;
   StartUpScope Scope;
+  testsupport::TFakeMachineScope Machine{2};
   // Tuesday, 5 March 2024, 09:07:03.
   Clock::ScopedFixedTime Fixed{QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3))};
 };

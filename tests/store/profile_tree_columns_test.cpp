@@ -77,17 +77,17 @@ TEST(ProfileColumnWidths, ConversionTable) {
     EXPECT_EQ(ColumnWidthToPercent(c.Width, c.Pixels), c.Percent) << c.Width << " " << c.Pixels;
 
   TProfileListColumns widths;
-  widths.Favourite = 33;
-  widths.ProfileName = 15;
-  widths.Group = 50;
+  widths[plcFavourite] = 33;
+  widths[plcProfileName] = 15;
+  widths[plcGroup] = 50;
   ColumnWidthsToPixels(widths, 800);
-  EXPECT_EQ(widths.Favourite, 33) << "the favourite column has no stored width";
-  EXPECT_EQ(widths.ProfileName, 120);
-  EXPECT_EQ(widths.LastRun, 0);
-  EXPECT_EQ(widths.Group, 400);
+  EXPECT_EQ(widths[plcFavourite], 33) << "the favourite column has no stored width";
+  EXPECT_EQ(widths[plcProfileName], 120);
+  EXPECT_EQ(widths[plcLastRun], 0);
+  EXPECT_EQ(widths[plcGroup], 400);
   ColumnWidthsToPercent(widths, 800);
-  EXPECT_EQ(widths.ProfileName, 15);
-  EXPECT_EQ(widths.Group, 50);
+  EXPECT_EQ(widths[plcProfileName], 15);
+  EXPECT_EQ(widths[plcGroup], 50);
 }
 
 TEST_F(ProfileColumnsTest, HideAndShowKeepTheFixedColumnsAndMoveTheAutoSizeColumn) {
@@ -141,8 +141,8 @@ TEST_F(ProfileColumnsTest, LayoutRoundTripsThroughTheSettingsFile) {
   // Hidden: the next-run column keeps its stored width (pixels since the
   // last apply) and its stored position.
   Header.Visible[plcNextRun] = false;
-  GUIOptions.ProfileListColumnWidths.NextRun = 160;
-  GUIOptions.ProfileListColumnPositions.NextRun = 3;
+  GUIOptions.ProfileListColumnWidths[plcNextRun] = 160;
+  GUIOptions.ProfileListColumnPositions[plcNextRun] = 3;
 
   LayoutSource source;
   SettingsHooks().Layout = &source;
@@ -174,16 +174,16 @@ TEST_F(ProfileColumnsTest, LayoutRoundTripsThroughTheSettingsFile) {
   LoadAllSettings();
   shown.Width = 1600;
   ColumnWidthsToPixels();
-  EXPECT_EQ(GUIOptions.ProfileListColumnWidths.ProfileName, 240);
+  EXPECT_EQ(GUIOptions.ProfileListColumnWidths[plcProfileName], 240);
 }
 
 TEST_F(ProfileColumnsTest, NothingHappensWithoutAHeader) {
   ProfileListHeader() = nullptr;
-  GUIOptions.ProfileListColumnWidths.ProfileName = 15;
+  GUIOptions.ProfileListColumnWidths[plcProfileName] = 15;
   ColumnWidthsToPixels();
   TProfileUtilsColumnsResize::SaveColumnSizesToArray();
   TProfileUtilsColumns::HideAllColumns();
-  EXPECT_EQ(GUIOptions.ProfileListColumnWidths.ProfileName, 15);
+  EXPECT_EQ(GUIOptions.ProfileListColumnWidths[plcProfileName], 15);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // the meta-folder deletion that never leaves its own folder.
 #include "profile_test_support.h"
 
+#include "language/general_records.h"
+#include "language/text_records.h"
 #include "platform/trash.h"
 #include "shared/diff_variables.h"
 #include "store/profile_tree_model.h"
@@ -12,6 +14,7 @@
 #include "support/user_profile.h"
 
 #include <QItemSelectionModel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -160,6 +163,42 @@ TEST_F(ProfileTreeTest, NodeWalksFollowTreeOrderFilterAndSelection) {
   EXPECT_FALSE(Model.RemoveProfileNode(mail));
   EXPECT_EQ(TProfileUtilsFind::NodeByName(QStringLiteral("Music")).row(), 2);
   EXPECT_FALSE(TProfileUtilsFind::NodeByName(QStringLiteral("Mail")).isValid());
+}
+
+// The model reads its header and hints from the column table: the first
+// column has neither caption nor hint, and a language switch reaches every
+// caption once the model is told.
+TEST_F(ProfileTreeTest, TheHeaderAndHintsFollowTheColumnTableAndTheLanguage) {
+  TProfileData *p = Add(QStringLiteral("Docs"));
+  p->Group = QStringLiteral("Work");
+  InstallTree();
+  const auto captions = [this] {
+    QStringList texts;
+    for (int column = 0; column < Model.columnCount(); ++column)
+      texts << Model.headerData(column, Qt::Horizontal).toString();
+    return texts;
+  };
+  EXPECT_EQ(captions(), QStringList({"", "Profile name", "Last run", "Next run", "Mode", "Source",
+                                     "Destination", "Group"}));
+  EXPECT_FALSE(Model.headerData(1, Qt::Vertical).isValid());
+  EXPECT_FALSE(Model.headerData(1, Qt::Horizontal, Qt::ToolTipRole).isValid());
+  EXPECT_FALSE(Model.headerData(ProfileListColumnCount, Qt::Horizontal).isValid());
+  EXPECT_FALSE(Model.index(0, plcFavourite).data(Qt::ToolTipRole).isValid());
+  EXPECT_EQ(Model.index(0, plcGroup).data(Qt::ToolTipRole).toString(), QStringLiteral("Work"));
+
+  QList<QPair<int, int>> changed;
+  QObject::connect(
+      &Model, &QAbstractItemModel::headerDataChanged,
+      [&changed](Qt::Orientation, int First, int Last) { changed << qMakePair(First, Last); });
+  const auto english = qScopeGuard([] { SwitchTextLanguage(int(TLanguageList::EN)); });
+  ASSERT_TRUE(SwitchTextLanguage(int(TLanguageList::DE)));
+  Model.CaptionsChanged();
+  EXPECT_EQ(changed, (QList<QPair<int, int>>{{0, ProfileListColumnCount - 1}}));
+  const QStringList german = captions();
+  EXPECT_EQ(german[plcProfileName], ProfileColumnStrings()->ProfileName);
+  EXPECT_EQ(german[plcGroup], ProfileColumnStrings()->Group);
+  EXPECT_NE(german[plcProfileName], QStringLiteral("Profile name"));
+  EXPECT_EQ(german[plcFavourite], QString());
 }
 
 TEST_F(ProfileTreeTest, TreeWalksDoNothingWithoutActiveProfilesOrTree) {

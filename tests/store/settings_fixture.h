@@ -11,6 +11,7 @@
 #include "store/option_records.h"
 #include "store/program_settings.h"
 #include "store/settings_hooks.h"
+#include "support/machine_info_fake.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -20,19 +21,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-
-class TFakeMachineInfo : public TMachineInfoProvider {
-public:
-  int Processors = 8;
-  std::optional<int> ClockMHz = 2400;
-  bool Is64Bit = true;
-  QString Language = QStringLiteral("en_GB");
-
-  int LogicalProcessorCount() const override { return Processors; }
-  std::optional<int> ProcessorClockMHz() const override { return ClockMHz; }
-  bool Is64BitSystem() const override { return Is64Bit; }
-  QString LocaleLanguageName() const override { return Language; }
-};
 
 class SettingsTest : public ::testing::Test {
 protected:

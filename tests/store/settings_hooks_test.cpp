@@ -109,18 +109,19 @@ TEST_F(SettingsTest, GuiSaveWritesLayoutAfterFirstPaintAndDropsVanishedSubtitles
 
   ResetAllOptions();
   LoadAllSettings();
-  EXPECT_EQ(GUIOptions.ProfileListColumnPositions.LastRun, 1);
-  EXPECT_EQ(GUIOptions.ProfileListColumnWidths.Favourite, 0);
+  EXPECT_EQ(GUIOptions.ProfileListColumnPositions[plcLastRun], 1);
+  EXPECT_EQ(GUIOptions.ProfileListColumnWidths[plcFavourite], 0);
   EXPECT_EQ(GUIOptions.ProfileListSortedColumnDirection, sdDescending);
 }
 
 TEST_F(SettingsTest, ColumnDefaults) {
   LoadSettingsLines("");
   const TProfileListColumns &w = GUIOptions.ProfileListColumnWidths;
-  EXPECT_EQ(QList<int>({w.ProfileName, w.LastRun, w.NextRun, w.Mode, w.Source, w.Dest, w.Group}),
+  EXPECT_EQ(QList<int>({w[plcProfileName], w[plcLastRun], w[plcNextRun], w[plcCopyMode],
+                        w[plcSource], w[plcDestination], w[plcGroup]}),
             QList<int>({15, 12, 12, 12, 17, 17, 8}));
   const TProfileListColumns &p = GUIOptions.ProfileListColumnPositions;
-  EXPECT_EQ(QList<int>({p.Favourite, p.ProfileName, p.Group}), QList<int>({0, 1, 7}));
+  EXPECT_EQ(QList<int>({p[plcFavourite], p[plcProfileName], p[plcGroup]}), QList<int>({0, 1, 7}));
   EXPECT_EQ(GUIOptions.ProfileListSortedColumn, 1);
   EXPECT_EQ(GUIOptions.FDetailsDialogueWidth, 465);
   EXPECT_TRUE(GUIOptions.MessageDialogVisibilityStates.OptionsDlg);
@@ -132,17 +133,17 @@ TEST_F(SettingsTest, RepeatedGuiSavesKeepThePixelWidthsInMemory) {
   class PercentWindow : public RecordingWindow {
   public:
     void CaptureProfileListLayout(TGUIOptions &Options) override {
-      Options.ProfileListColumnWidths.ProfileName =
-          Options.ProfileListColumnWidths.ProfileName / 10;
+      Options.ProfileListColumnWidths[plcProfileName] =
+          Options.ProfileListColumnWidths[plcProfileName] / 10;
     }
   } window;
   SettingsHooks().Layout = &window;
   LoadAllSettings();
-  GUIOptions.ProfileListColumnWidths.ProfileName = 300;
+  GUIOptions.ProfileListColumnWidths[plcProfileName] = 300;
 
   ASSERT_TRUE(TSettingsSave::GUISettings());
   ASSERT_TRUE(TSettingsSave::GUISettings());
-  EXPECT_EQ(GUIOptions.ProfileListColumnWidths.ProfileName, 300);
+  EXPECT_EQ(GUIOptions.ProfileListColumnWidths[plcProfileName], 300);
   TMemIniFile saved(SettingsFilePath(), true);
   EXPECT_EQ(saved.ReadString("profilelistcolums", "colprofilename", ""), "30");
 }

@@ -5,7 +5,6 @@
 
 #include "controls/grey_images.h"
 #include "controls/kv_tabs.h"
-#include "ui/form_placement.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,7 +16,7 @@
 
 namespace {
 
-// A stand-in for the main window with the named parts the themes colour.
+// A stand-in for the main window with the parts the themes colour.
 class FakeMainWindow : public QWidget {
 public:
   FakeMainWindow() {
@@ -27,9 +26,14 @@ public:
       (new QWidget(this))->setObjectName(QLatin1String(name));
     Console = new QLineEdit(this);
     Console->setObjectName("KvEdit1");
-    SetProgramMainWindow(this);
+    ThemedMainWindow() = [this] {
+      QList<QWidget *> panels;
+      for (const char *name : {"ToolBar1", "Panel3", "Panel1", "Panel7"})
+        panels << findChild<QWidget *>(QLatin1String(name));
+      return TThemedMainWindow{this, Tabs, panels, Console};
+    };
   }
-  ~FakeMainWindow() override { SetProgramMainWindow(nullptr); }
+  ~FakeMainWindow() override { ThemedMainWindow() = nullptr; }
   QColor PanelColour(const char *Name) const {
     return findChild<QWidget *>(QLatin1String(Name))->palette().color(QPalette::Window);
   }

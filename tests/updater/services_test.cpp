@@ -1,5 +1,6 @@
 // The updater's composition: every service its start relies on is filled.
 #include "startup/startup_dialogs.h"
+#include "support/hook_records.h"
 #include "updater/gui/updater_services.h"
 
 #include <QStringList>
@@ -8,24 +9,13 @@
 
 namespace {
 
-// A new member of the record must be filled (and checked below) too.
-static_assert(sizeof(TUpdaterServices) ==
-              sizeof(TProgramStartUpOptions) + sizeof(void *) + sizeof(std::function<int()>));
-
-QStringList EmptyServices(const TUpdaterServices &Services) {
-  QStringList empty;
-  if (!Services.StartUpDialogs)
-    empty << "StartUpDialogs";
-  if (!Services.RunWindow)
-    empty << "RunWindow";
-  return empty;
-}
+using testsupport::EmptyHooks;
 
 TEST(UpdaterServices, TheProgramsCompositionFillsEveryService) {
   const TUpdaterServices services = UpdaterServices();
-  EXPECT_EQ(EmptyServices(services), QStringList());
+  EXPECT_EQ(EmptyHooks(services), QStringList());
   EXPECT_EQ(StartUpDialogs(), services.StartUpDialogs);
-  EXPECT_EQ(EmptyServices(UpdaterCoreServices()), QStringList({"StartUpDialogs", "RunWindow"}));
+  EXPECT_EQ(EmptyHooks(UpdaterCoreServices()), QStringList({"StartUpDialogs", "RunWindow"}));
   SetStartUpDialogs(nullptr);
 }
 

@@ -108,14 +108,10 @@ TIntroTour::TIntroTour(THooks Hooks) : FHooks(std::move(Hooks)) {
   connect(&FArrows, &TFormIntroArrows::Clicked, this, &TIntroTour::ArrowClicked);
   // The view command of the main window moves the tour from its view step
   // to the log.
-  if (QWidget *main = MainWindow())
-    for (const char *name : {"IconSize3", "Image6"}) {
-      const QString objectName = QLatin1String(name);
-      if (auto *action = main->findChild<QAction *>(objectName))
-        connect(action, &QAction::triggered, this, &TIntroTour::ViewChanged);
-      else if (auto *button = main->findChild<QAbstractButton *>(objectName))
-        connect(button, &QAbstractButton::clicked, this, &TIntroTour::ViewChanged);
-    }
+  if (FHooks.ViewCommand)
+    connect(FHooks.ViewCommand, &QAction::triggered, this, &TIntroTour::ViewChanged);
+  if (FHooks.ViewButton)
+    connect(FHooks.ViewButton, &QAbstractButton::clicked, this, &TIntroTour::ViewChanged);
   // The arrow goes with the program's close.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { StopIntroAnimation(true); });
   SetIntroTour(this);
@@ -183,9 +179,8 @@ void TIntroTour::ShowIntroStep(TIntro_Steps Tour, QWidget *Form, int Step, int S
   }
   if (target.Control.isEmpty() || !Form)
     return;
-  if (Tour == isCreateProfile && Step == 0)
-    if (auto *top = Form->findChild<QAction *>(QStringLiteral("ToolBarPositionTop")))
-      top->trigger();
+  if (Tour == isCreateProfile && Step == 0 && Form == MainWindow() && FHooks.ToolBarTop)
+    FHooks.ToolBarTop->trigger();
   if (Tour == isProfileSearch && FHooks.ShowSearchBar)
     FHooks.ShowSearchBar();
   if (Tour == isUpdates) {
@@ -196,8 +191,8 @@ void TIntroTour::ShowIntroStep(TIntro_Steps Tour, QWidget *Form, int Step, int S
 }
 
 void TIntroTour::PointAtHelpMenu(QWidget *Form, const QString &Text) {
+  QMenu *help = Form == MainWindow() ? FHooks.HelpMenu : nullptr;
   auto *bar = Form->findChild<QMenuBar *>();
-  auto *help = Form->findChild<QMenu *>(QStringLiteral("Help1"));
   if (!bar || !help)
     return;
   StartIntroAnimation(Form, bar, bar->actionGeometry(help->menuAction()), Text, adLeftToRight);

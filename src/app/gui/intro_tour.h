@@ -16,6 +16,10 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QAction;
+class QMenu;
+
 // What a step shows: the control's object name (empty: the step only stops
 // the arrow and marks itself shown), its text and the arrow's side; SetsIds:
 // the step makes its tour the current one and counts from 0.
@@ -42,6 +46,12 @@ public:
     std::function<QWidget *()> MainWindow;
     // The search bar shown at once when it is hidden.
     std::function<void()> ShowSearchBar;
+    // The main window's view commands (they move the tour from its view
+    // step to the log), its tool bar's "top" position and its help menu.
+    QAction *ViewCommand = nullptr;
+    QAbstractButton *ViewButton = nullptr;
+    QAction *ToolBarTop = nullptr;
+    QMenu *HelpMenu = nullptr;
   };
   // Installs itself as the program's tour.
   explicit TIntroTour(THooks Hooks);

@@ -63,28 +63,30 @@ TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
   auto *column = new QVBoxLayout(this);
   FPages = new QTabWidget(this);
   FPages->setObjectName(QStringLiteral("PageControl1"));
-  for (const TIntroPage &page : kPages) {
+  for (int i = 0; i < PageCount; ++i) {
+    const TIntroPage &page = kPages[i];
+    TPageLabels &labels = FPageLabels[i];
     auto *sheet = new QWidget(FPages);
     sheet->setObjectName(QLatin1String(page.Sheet));
     auto *row = new QHBoxLayout(sheet);
     if (page.Image) {
-      auto *image = new QLabel(sheet);
-      image->setObjectName(QLatin1String(page.Image));
-      image->setFixedSize(page.Capture.size());
-      row->addWidget(image, 0, Qt::AlignTop);
+      labels.Image = new QLabel(sheet);
+      labels.Image->setObjectName(QLatin1String(page.Image));
+      labels.Image->setFixedSize(page.Capture.size());
+      row->addWidget(labels.Image, 0, Qt::AlignTop);
     }
     auto *texts = new QVBoxLayout();
-    auto *headline = new QLabel(sheet);
-    headline->setObjectName(QLatin1String(page.Headline));
-    QFont bold = headline->font();
+    labels.Headline = new QLabel(sheet);
+    labels.Headline->setObjectName(QLatin1String(page.Headline));
+    QFont bold = labels.Headline->font();
     bold.setBold(true);
-    headline->setFont(bold);
-    auto *body = new QLabel(sheet);
-    body->setObjectName(QLatin1String(page.Body));
-    body->setWordWrap(true);
-    body->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    texts->addWidget(headline);
-    texts->addWidget(body, 1);
+    labels.Headline->setFont(bold);
+    labels.Body = new QLabel(sheet);
+    labels.Body->setObjectName(QLatin1String(page.Body));
+    labels.Body->setWordWrap(true);
+    labels.Body->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    texts->addWidget(labels.Headline);
+    texts->addWidget(labels.Body, 1);
     if (qstrcmp(page.Sheet, "TabSheet6") == 0) {
       FQuickStart = new QCheckBox(sheet);
       FQuickStart->setObjectName(QStringLiteral("CheckBox2"));
@@ -133,9 +135,8 @@ void TFormIntro::ApplyTexts() {
                                      conclusion};
   for (int i = 0; i < PageCount; ++i) {
     FPages->setTabText(i, tabs[i]);
-    QWidget *sheet = FPages->widget(i);
-    sheet->findChild<QLabel *>(QLatin1String(kPages[i].Headline))->setText(headlines[i]);
-    sheet->findChild<QLabel *>(QLatin1String(kPages[i].Body))->setText(bodies[i]);
+    FPageLabels[i].Headline->setText(headlines[i]);
+    FPageLabels[i].Body->setText(bodies[i]);
   }
   FQuickStart->setText(t->QuickStart);
   FFootnote->setText(t->Footnote);
@@ -174,10 +175,8 @@ void TFormIntro::CapturePictures() {
   if (openedSearch)
     FHooks.ShowSearchBar(true);
   for (int i = 0; i < PageCount; ++i) {
-    if (!kPages[i].Image)
-      continue;
-    auto *image = FPages->widget(i)->findChild<QLabel *>(QLatin1String(kPages[i].Image));
-    image->setPixmap(main->grab(kPages[i].Capture));
+    if (QLabel *image = FPageLabels[i].Image)
+      image->setPixmap(main->grab(kPages[i].Capture));
   }
   FImagesDrawn = true;
   if (openedSearch)

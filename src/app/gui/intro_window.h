@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -64,6 +65,13 @@ private:
 
   TIntroHooks FHooks;
   QTabWidget *FPages = nullptr;
+  // Each page's picture (none on pages without one), headline and text.
+  struct TPageLabels {
+    QLabel *Image = nullptr;
+    QLabel *Headline = nullptr;
+    QLabel *Body = nullptr;
+  };
+  std::array<TPageLabels, PageCount> FPageLabels{};
   QCheckBox *FQuickStart = nullptr;
   QLabel *FFootnote = nullptr;
   QPushButton *FBack = nullptr;

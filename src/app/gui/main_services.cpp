@@ -1,6 +1,7 @@
 // The main program's services (see the header).
 #include "app/gui/main_services.h"
 
+#include "app/command_line.h"
 #include "app/gui/clean_up_window.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_dialogues.h"
@@ -17,6 +18,7 @@
 #include "app/profile_delete.h"
 #include "app/shell_drop.h"
 #include "app/version_text.h"
+#include "controls/kv_edit.h"
 #include "controls/kv_tabs.h"
 #include "editor/preview_window.h"
 #include "engine/compress.h"
@@ -47,6 +49,7 @@
 #include "store/settings_hooks.h"
 #include "ui/icon_packs.h"
 #include "ui/message_dialogue.h"
+#include "ui/themes.h"
 #include "update/gui/update_windows.h"
 #include "update/update_checker.h"
 
@@ -55,6 +58,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
+#include <QToolBar>
 
 #include <atomic>
 
@@ -196,7 +200,7 @@ std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
   return windows;
 }
 
-TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
+TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QStringList &Parameters)
     : FWindow(Window), FSettings(std::make_unique<TMainWindowSettings>(Window)),
       FRunLogCleanUp(std::make_unique<TEngineRunLogCleanUp>()),
       FSaveLines(std::make_unique<TSettingsSaveLines>()),
@@ -292,9 +296,27 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window)
   deleting.RefreshMarkers = [window] { window->Profiles().RefreshMarkers(); };
   deleting.ListChanged = [window] { window->Profiles().ProfileListChanged(); };
 
+  // The profiles the command line switches off for this run load inactive.
+  ProfileEnvironment().DisabledByCommandLine = [Parameters](const QString &Name) {
+    return !Parameters.isEmpty() &&
+           TParameterProcessingUtils::IsProfileDisabledByParameters(
+               Name, TParameterProcessingUtils::JoinParameters(Parameters));
+  };
+
   // A profile's next run is set after its run only when it has a watch.
   RunHelperHooks().HasRunningWatch = [window](const TProfileData &Profile) {
     return window->Watches().GetProfileWatchIndex(&Profile) >= 0;
+  };
+
+  // The themes colour the main window's tab bar, panels and console.
+  ThemedMainWindow() = [window] {
+    const TMainWindowControls &c = window->Controls();
+    TThemedMainWindow parts;
+    parts.Window = window;
+    parts.Tabs = c.KvTabs1;
+    parts.Panels = {c.ToolBar1, c.Panel3, c.Panel1, c.Panel7};
+    parts.Console = c.KvEdit1;
+    return parts;
   };
 
   // The main window's questions, and the run windows with the preview.
@@ -372,6 +394,8 @@ TMainProgramServices::~TMainProgramServices() {
   CompressHooks().ResetCompressGUI = nullptr;
   ProfileImportHooks() = TProfileImportHooks();
   RunHelperHooks() = TRunHelperHooks();
+  ProfileEnvironment().DisabledByCommandLine = nullptr;
+  ThemedMainWindow() = nullptr;
   ProfileDeleteHooks() = TProfileDeleteHooks();
   TSettingsHooks &settings = SettingsHooks();
   if (settings.MainWindow == FSettings.get())

@@ -16,6 +16,8 @@
 // one of them down again when it goes, so no hook outlives what it calls.
 #pragma once
 
+#include <QStringList>
+
 #include <memory>
 
 class TKovraMainForm;
@@ -36,7 +38,9 @@ std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window);
 
 class TMainProgramServices {
 public:
-  explicit TMainProgramServices(TKovraMainForm &Window);
+  // Parameters: the program's command line (the profiles it switches off
+  // for this run).
+  explicit TMainProgramServices(TKovraMainForm &Window, const QStringList &Parameters = {});
   ~TMainProgramServices();
   TMainProgramServices(const TMainProgramServices &) = delete;
   TMainProgramServices &operator=(const TMainProgramServices &) = delete;

@@ -142,6 +142,7 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   // drive and request hands its profiles to it.
   FRunner = std::make_unique<TEngineProfileRunner>();
   FRunQueue = std::make_unique<TRunQueue>();
+  FQueue = FRunQueue.get();
   FRunQueue->SetRunner(FRunner.get());
   FWatches = std::make_unique<TProfileWatchList>(*FRunQueue);
   FRunOnStartEnd = std::make_unique<TProfileUtilsRunOnStartEnd>(*FRunQueue);
@@ -153,7 +154,6 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   };
   connect(FRunQueue.get(), &TRunQueue::QueueFinished, this,
           &TKovraMainForm::HandOverMailReportWhenQueueDone);
-  InstallRunQueue(FRunQueue.get());
   FWatches->ProgramStart = Clock::Now();
   FWatches->WaitAfterStartMinutes = ProgramOptions.FWaitAfterStart;
   FWatches->StartTimer();
@@ -352,9 +352,8 @@ TFormQuickCopy *TKovraMainForm::QuickCopyForm() const {
 void TKovraMainForm::ShowQuickCopy(const QStringList &DroppedFolders, bool Dropped) {
   if (!FQuickCopy) {
     FQuickCopy = new TFormQuickCopy(this);
-    FQuickCopy->StartRun = [](const QStringList &Names) {
-      TProfileRunQueue *queue = InstalledRunQueue();
-      return queue && queue->profileStartCopy(Names, false, true);
+    FQuickCopy->StartRun = [this](const QStringList &Names) {
+      return FQueue->profileStartCopy(Names, false, true);
     };
   }
   if (Dropped && !FQuickCopy->SetDroppedFolders(DroppedFolders))
@@ -372,28 +371,19 @@ void TKovraMainForm::CheckDueRequests() {
   }
   const QList<TProfileData *> due = RunRequests.TakeDue(ProfileList());
   if (!due.isEmpty()) {
-    TProfileRunQueue *queue = InstalledRunQueue();
     for (TProfileData *profile : due) {
       TProfileThread *watch = FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName()));
-      if (queue && queue == FRunQueue.get() &&
+      if (FQueue == FRunQueue.get() &&
           (FRunQueue->profileIsQueued(profile) || FRunQueue->CurrentProfile() == profile))
         continue;
-      if (!queue) {
-        TLogsSystem::WriteSystemLog(
-            QStringLiteral("Profile \"%1\" was not run: no run queue is available")
-                .arg(profile->ProfileName()));
-        profile->ResetTemporaryParameters();
-        RunRequests.NoteRunEnded(profile->GUID, TRunOutcome::NotRun);
-        continue;
-      }
       // The watch follows the run as if it had handed the profile over:
       // after the run it sets the profile's next run.
       if (watch) {
         watch->bProfileRunningOrPending = true;
         watch->HandedOver = true;
       }
-      if (!queue->profileStartCopy({profile->ProfileName()}, profile->ParamProfilePreviewOnly,
-                                   false)) {
+      if (!FQueue->profileStartCopy({profile->ProfileName()}, profile->ParamProfilePreviewOnly,
+                                    false)) {
         TLogsSystem::WriteSystemLog(
             QStringLiteral("Profile \"%1\" was not run: the run queue refused it")
                 .arg(profile->ProfileName()));
@@ -409,31 +399,26 @@ void TKovraMainForm::CheckDueRequests() {
 }
 
 void TKovraMainForm::HandOverMailReportWhenQueueDone() {
-  const TProfileRunQueue *queue = InstalledRunQueue();
-  if (!RunRequests.Waiting() && (!queue || queue->QueueIdle()))
+  if (!RunRequests.Waiting() && FQueue->QueueIdle())
     TLogFunctions::HandOverPendingMailReport();
 }
 
 bool TKovraMainForm::ProfileRunning() const {
-  const TProfileRunQueue *queue = InstalledRunQueue();
-  return queue && !queue->NoProfileRunning();
+  return !FQueue->NoProfileRunning();
 }
 
 void TKovraMainForm::CancelQueue() {
   RunRequests.Clear();
-  if (TProfileRunQueue *queue = InstalledRunQueue())
-    queue->profileStopCopy(true);
+  FQueue->profileStopCopy(true);
   HandOverMailReportWhenQueueDone();
 }
 
 bool TKovraMainForm::CopyPaused() const {
-  const TProfileRunQueue *queue = InstalledRunQueue();
-  return queue && queue->CopyPaused();
+  return FQueue->CopyPaused();
 }
 
 void TKovraMainForm::PauseResumeCopy() {
-  if (TProfileRunQueue *queue = InstalledRunQueue())
-    queue->profilePauseResumeCopy();
+  FQueue->profilePauseResumeCopy();
 }
 
 void TKovraMainForm::ToggleAllWatches(bool FromUser) {
@@ -461,8 +446,7 @@ void TKovraMainForm::DriveConnected(const QString &MountPoint) {
   const QStringList names = ProfilesForConnectedDrive(ProfileList(), MountPoint);
   if (names.isEmpty())
     return;
-  if (TProfileRunQueue *queue = InstalledRunQueue())
-    queue->profileStartCopy(names, false, false);
+  FQueue->profileStartCopy(names, false, false);
 }
 
 void TKovraMainForm::StartCloseTimer() {
@@ -910,8 +894,7 @@ void TKovraMainForm::programExitWindows(int Tag) {
 }
 
 void TKovraMainForm::TimerCloseProgramAfterProfileTimer() {
-  const TProfileRunQueue *queue = InstalledRunQueue();
-  if (!RunRequests.ReadyToExit(!queue || queue->QueueIdle()))
+  if (!RunRequests.ReadyToExit(FQueue->QueueIdle()))
     return;
   FTimerCloseProgramAfterProfile->stop();
   CloseReason = CloseUnconditional;
@@ -919,8 +902,7 @@ void TKovraMainForm::TimerCloseProgramAfterProfileTimer() {
 }
 
 void TKovraMainForm::TimerCloseProgramTimer() {
-  const TProfileRunQueue *queue = InstalledRunQueue();
-  if (queue && !queue->QueueIdle())
+  if (!FQueue->QueueIdle())
     return;
   FTimerCloseProgram->stop();
   RestartRequested = false;

@@ -129,9 +129,14 @@ public:
   QSystemTrayIcon *TrayIcon() const { return FControls.TrayIcon1; }
   // The window's commands, menus and controls.
   const TMainWindowControls &Controls() const { return FControls; }
-  // The run queue (installed as the program's queue), the profile watches
-  // and the profiles run at program start and end.
+  // The run queue, the profile watches and the profiles run at program start
+  // and end.
   TRunQueue &RunQueue() { return *FRunQueue; }
+  // The queue the window's run, stop, pause and close commands go to: its
+  // own run queue, unless a test put another in its place.
+  TProfileRunQueue &ProfileRunQueue() { return *FQueue; }
+  const TProfileRunQueue &ProfileRunQueue() const { return *FQueue; }
+  void ReplaceProfileRunQueue(TProfileRunQueue &Queue) { FQueue = &Queue; }
   TEngineProfileRunner &Runner() { return *FRunner; }
   TProfileWatchList &Watches() { return *FWatches; }
   TProfileUtilsRunOnStartEnd &RunOnStartEnd() { return *FRunOnStartEnd; }
@@ -264,6 +269,7 @@ private:
   // the queue and go first.
   std::unique_ptr<TEngineProfileRunner> FRunner;
   std::unique_ptr<TRunQueue> FRunQueue;
+  TProfileRunQueue *FQueue = nullptr;
   std::unique_ptr<TProfileWatchList> FWatches;
   std::unique_ptr<TProfileUtilsRunOnStartEnd> FRunOnStartEnd;
   std::unique_ptr<TzkXDeviceChangeNotifier> FDrives;

@@ -116,15 +116,7 @@ void TKovraMainForm::ApplyCaptions() {
   const QString tabs[] = {groups->AllProfiles, groups->Favourites, groups->ScheduledForDeletion};
   for (int i = 0; i < 3 && i < c.KvTabs1->TabCount(); ++i)
     c.KvTabs1->SetTabCaption(i, tabs[i]);
-  if (QAbstractItemModel *model = FProfiles->View()->model()) {
-    const auto columns = ProfileColumnStrings();
-    const QString headers[] = {
-        columns->ProfileName, columns->LastRun,         columns->NextRun,
-        columns->CopyMode,    columns->SourceDirectory, columns->DestinationDirectory,
-        columns->Group};
-    for (int column = 1; column <= 7 && column < model->columnCount(); ++column)
-      model->setHeaderData(column, Qt::Horizontal, headers[column - 1]);
-  }
+  FProfiles->Model().CaptionsChanged();
 
   // The hints of the tool bar and the side bar: a command shown in the tool
   // bar carries its hint, its side image the same.

@@ -78,16 +78,19 @@ TFormNewDriveInfo::TFormNewDriveInfo(QWidget *Parent)
   auto *image1 = label("Image1", panel);
   image1->setPixmap(TDataModulImageLists::Instance().ProgramIcon(false).pixmap(48, 48));
   grid->addWidget(image1, 0, 0, 2, 1, Qt::AlignTop);
-  QLabel *label1 = label("Label1", panel);
-  QFont bold = label1->font();
+  FLabel1 = label("Label1", panel);
+  QFont bold = FLabel1->font();
   bold.setBold(true);
-  label1->setFont(bold);
-  grid->addWidget(label1, 0, 1, 1, 2);
-  grid->addWidget(label("Label2", panel), 1, 1, 1, 2);
-  grid->addWidget(label("Label3", panel), 2, 1);
+  FLabel1->setFont(bold);
+  grid->addWidget(FLabel1, 0, 1, 1, 2);
+  FLabel2 = label("Label2", panel);
+  grid->addWidget(FLabel2, 1, 1, 1, 2);
+  FLabel3 = label("Label3", panel);
+  grid->addWidget(FLabel3, 2, 1);
   FLabel4 = label("Label4", panel);
   grid->addWidget(FLabel4, 2, 2);
-  grid->addWidget(label("Label5", panel), 3, 1);
+  FLabel5 = label("Label5", panel);
+  grid->addWidget(FLabel5, 3, 1);
   FLabel6 = label("Label6", panel);
   grid->addWidget(FLabel6, 3, 2);
   column->addWidget(panel);
@@ -126,15 +129,15 @@ TFormNewDriveInfo::TFormNewDriveInfo(QWidget *Parent)
   });
   auto *buttons = new QHBoxLayout();
   buttons->addStretch(1);
-  auto *yes = new QPushButton(this);
-  yes->setObjectName(QStringLiteral("Button1"));
-  auto *no = new QPushButton(this);
-  no->setObjectName(QStringLiteral("Button2"));
-  buttons->addWidget(yes);
-  buttons->addWidget(no);
+  FButton1 = new QPushButton(this);
+  FButton1->setObjectName(QStringLiteral("Button1"));
+  FButton2 = new QPushButton(this);
+  FButton2->setObjectName(QStringLiteral("Button2"));
+  buttons->addWidget(FButton1);
+  buttons->addWidget(FButton2);
   column->addLayout(buttons);
-  connect(yes, &QPushButton::clicked, this, &TFormNewDriveInfo::Yes);
-  connect(no, &QPushButton::clicked, this, &TFormNewDriveInfo::No);
+  connect(FButton1, &QPushButton::clicked, this, &TFormNewDriveInfo::Yes);
+  connect(FButton2, &QPushButton::clicked, this, &TFormNewDriveInfo::No);
 
   FTimer = new QTimer(this);
   FTimer->setObjectName(QStringLiteral("Timer1"));
@@ -154,22 +157,18 @@ TFormNewDriveInfo::~TFormNewDriveInfo() = default;
 void TFormNewDriveInfo::ApplyTexts() {
   const auto texts = NewDriveInfoStrings();
   setWindowTitle(texts->Caption);
-  const auto set = [this](const char *Name, const QString &Text) {
-    if (auto *label = findChild<QLabel *>(QLatin1String(Name)))
-      label->setText(Text);
-  };
-  set("Label1", texts->Headline);
-  set("Label2", texts->Question);
-  set("Label3", texts->DriveLetter);
-  set("Label5", texts->DriveName);
+  FLabel1->setText(texts->Headline);
+  FLabel2->setText(texts->Question);
+  FLabel3->setText(texts->DriveLetter);
+  FLabel5->setText(texts->DriveName);
   FRadio3->setText(texts->DontNotifyForDrive);
   FRadio1->setText(texts->RunWithSourceDrive);
   FRadio2->setText(texts->RunWithDestinationDrive);
   FLabel7->clear();
   FTip->SetCaption(texts->Tip);
   FCheckBox3->setText(texts->DontShowWindowAgain);
-  findChild<QPushButton *>(QStringLiteral("Button1"))->setText(texts->Yes);
-  findChild<QPushButton *>(QStringLiteral("Button2"))->setText(texts->No);
+  FButton1->setText(texts->Yes);
+  FButton2->setText(texts->No);
 }
 
 void TFormNewDriveInfo::Offer(const QString &MountPoint, const QString &VolumeName) {

@@ -73,13 +73,19 @@ private:
   // Stores what the radio buttons and the check box say.
   void ApplyDriveChoice();
 
+  QLabel *FLabel1 = nullptr;
+  QLabel *FLabel2 = nullptr;
+  QLabel *FLabel3 = nullptr;
   QLabel *FLabel4 = nullptr;
+  QLabel *FLabel5 = nullptr;
   QLabel *FLabel6 = nullptr;
   QLabel *FLabel7 = nullptr;
   QRadioButton *FRadio1 = nullptr;
   QRadioButton *FRadio2 = nullptr;
   QRadioButton *FRadio3 = nullptr;
   QCheckBox *FCheckBox3 = nullptr;
+  QPushButton *FButton1 = nullptr;
+  QPushButton *FButton2 = nullptr;
   QTimer *FTimer = nullptr;
   TKvHTMLLabel *FTip = nullptr;
   int FCountDown = 0;

@@ -11,7 +11,6 @@
 #include "engine/run_session.h"
 #include "shared/gui/folder_browser_dialog.h"
 #include "store/profile_data.h"
-#include "store/profile_save_settings.h"
 
 namespace {
 
@@ -54,8 +53,7 @@ void InstallProfileEditor(TKovraMainForm &Window) {
   SetFolderBrowserWindow(&browser);
   // What the editor saves reaches the main window's list, its watches and
   // the next runs through the window's own save host, which its profile
-  // list installed.
-  SetProfileSaveHost(&Window.Profiles());
+  // list installs for itself.
   EditorHost() = std::make_unique<TMainWindowEditorHost>(Window);
   SetProfileEditorHost(EditorHost().get());
   // The main window's profile commands open the wizard through these; a

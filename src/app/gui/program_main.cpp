@@ -196,10 +196,6 @@ int ProgramMain(const QStringList &Parameters) {
     server.Log(QString(GlobalVars::SysLogHandOverNotListening)
                    .arg(SingleInstanceSocketPath(), server.ListenError()));
 
-  ProfileEnvironment().DisabledByCommandLine = [Parameters](const QString &Name) {
-    return TParameterProcessingUtils::IsProfileDisabledByParameters(
-        Name, TParameterProcessingUtils::JoinParameters(Parameters));
-  };
   TProgramStartUpOptions options;
   options.Restarting = restarting;
   StartUpPhase = true;
@@ -213,7 +209,7 @@ int ProgramMain(const QStringList &Parameters) {
   TDataModulImageLists::Instance();
   TDataModulIconPacks::Instance();
   TKovraMainForm window;
-  TMainProgramServices services(window);
+  TMainProgramServices services(window, Parameters);
   // Leftovers of a run that a crash or a kill interrupted (an archive's
   // temporary file) go before anything new is written.
   TCleanUpIOUtils::Run(0, false);

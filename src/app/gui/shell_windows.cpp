@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QToolButton>
 
 TShellWindows::TShellWindows(TKovraMainForm &Window)
     : FWindow(Window), FNewDrive(std::make_unique<TFormNewDriveInfo>()) {
@@ -37,6 +38,10 @@ TShellWindows::TShellWindows(TKovraMainForm &Window)
   TIntroTour::THooks tour;
   tour.MainWindow = [&Window]() -> QWidget * { return &Window; };
   tour.ShowSearchBar = [showSearchBar] { showSearchBar(true); };
+  tour.ViewCommand = Window.Controls().IconSize3;
+  tour.ViewButton = Window.Controls().Image6;
+  tour.ToolBarTop = Window.Controls().ToolBarPositionTop;
+  tour.HelpMenu = Window.Controls().Help1;
   FTour = std::make_unique<TIntroTour>(std::move(tour));
   TIntroHooks intro;
   intro.MainWindow = [&Window]() -> QWidget * { return &Window; };

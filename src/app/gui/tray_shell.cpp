@@ -39,10 +39,7 @@ TTrayShell::TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon) 
   tray.PauseResume = [&Window] { Window.PauseResumeCopy(); };
   tray.PauseHint = [&Window] { return Window.Controls().ToolButton2->toolTip(); };
   tray.StopHint = [&Window] { return Window.Controls().ToolButton5->toolTip(); };
-  tray.Stop = [] {
-    if (TProfileRunQueue *queue = InstalledRunQueue())
-      queue->profileStopCopy(false);
-  };
+  tray.Stop = [&Window] { Window.ProfileRunQueue().profileStopCopy(false); };
   FProgressTray = std::make_unique<TFormProgressTray>(std::move(tray));
   InstalledTrayProgressHost() = FProgressTray.get();
   Window.ProgressView().SetTrayWindow(FProgressTray.get());
@@ -66,14 +63,13 @@ TTrayShell::~TTrayShell() {
 void TTrayShell::RebuildProfileMenus() {
   QMenu *menu = FWindow.Controls().ProfilesTrayMenu1;
   TProfileUtilsSystemTrayAdd::THandlers handlers;
-  handlers.Run = [](const QString &Name) {
-    TProfileRunQueue *queue = InstalledRunQueue();
-    if (queue && queue->NoProfileRunning())
+  TProfileRunQueue *queue = &FWindow.ProfileRunQueue();
+  handlers.Run = [queue](const QString &Name) {
+    if (queue->NoProfileRunning())
       queue->profileStartCopy({Name}, false, true);
   };
-  handlers.Settings = [this](const QString &Name) {
-    TProfileRunQueue *queue = InstalledRunQueue();
-    if (EditProfile && (!queue || queue->NoProfileRunning()))
+  handlers.Settings = [this, queue](const QString &Name) {
+    if (EditProfile && queue->NoProfileRunning())
       EditProfile(Name);
   };
   handlers.ReadOnly = [] { return StartUpState().ReadOnlyMode; };

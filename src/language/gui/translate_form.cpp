@@ -7,6 +7,7 @@
 #include "language/gui/shortcut_text.h"
 #include "language/language_state.h"
 #include "language/text_records.h"
+#include "shared/hook_record.h"
 #include "shared/logs.h"
 
 #include <QAbstractButton>
@@ -163,6 +164,7 @@ bool RegisterCaptionProcedure(const QString &ClassName, TCaptionProcedure Proced
 void SetTranslateFormHooks(TTranslateFormHooks Hooks_) {
   Hooks() = std::move(Hooks_);
 }
+KV_REGISTER_HOOK_SLOT(TranslateFormHooks, Hooks().SetProgramCaptions)
 
 void TranslateForm(int Language, QWidget *Form, bool OnlyOnce) {
   Q_ASSERT(QThread::currentThread() == qApp->thread());

@@ -259,11 +259,9 @@ void TSendMailMainForm::UpdateButton5() {
 }
 
 bool TSendMailMainForm::AllEditsFilled() const {
-  for (int i = 1; i <= 7; ++i) {
-    const auto *edit = findChild<QLineEdit *>(QStringLiteral("Edit%1").arg(i));
-    if (edit == nullptr || edit->text().trimmed().isEmpty())
+  for (const QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7})
+    if (edit->text().trimmed().isEmpty())
       return false;
-  }
   return true;
 }
 

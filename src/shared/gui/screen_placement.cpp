@@ -1,6 +1,7 @@
 // The desktop's screens and window positions (see the header).
 #include "shared/gui/screen_placement.h"
 
+#include "shared/hook_record.h"
 #include "shared/placement_rules.h"
 
 #include <QCursor>
@@ -59,6 +60,7 @@ void SetProgramMainWindow(QWidget *Window) {
 QWidget *ProgramMainWindow() {
   return MainWindowPointer();
 }
+KV_REGISTER_HOOK_SLOT(ProgramMainWindow, MainWindowPointer())
 
 std::optional<QRect> MainWindowFrameOf(const QWidget *Form) {
   const QWidget *main = Form->parentWidget() ? Form->parentWidget()->window() : nullptr;

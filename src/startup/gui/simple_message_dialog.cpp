@@ -120,6 +120,7 @@ TSimpleMessageDialog::TSimpleMessageDialog(const TSimpleMessage &Message, QWidge
       continue;
     auto *button = new QPushButton(spec.Name, this);
     button->setObjectName(QLatin1String(ButtonObjectName(spec.Button)));
+    FButtonOf.insert(spec.Button, button);
     button->setAutoDefault(false);
     const int result = spec.Result;
     connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
@@ -168,7 +169,7 @@ void TSimpleMessageDialog::StartCountdown(QLabel *Label, QPushButton *Default, i
 }
 
 QPushButton *TSimpleMessageDialog::Button(TMsgDlgBtn Which) const {
-  return findChild<QPushButton *>(QLatin1String(ButtonObjectName(Which)));
+  return FButtonOf.value(Which, nullptr);
 }
 
 void TSimpleMessageDialog::reject() {

@@ -9,6 +9,7 @@
 #include "startup/startup_dialogs.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QLabel;
 class QPushButton;
@@ -28,6 +29,8 @@ private:
   void StartCountdown(QLabel *Label, QPushButton *Default, int Seconds);
 
   int FButtons = 0;
+  // The buttons shown, by their TMsgDlgBtn value.
+  QHash<int, QPushButton *> FButtonOf;
 };
 
 // Shows the dialogue modally and answers the button pressed (ShowSimpleMessageDialog
