@@ -1034,7 +1034,7 @@
         <translation>Erstellt</translation>
     </message>
     <message>
-        <source>Rizeroed</source>
+        <source>Backed up</source>
         <comment>StatisticArray[6]</comment>
         <translation>Gesichert</translation>
     </message>

@@ -1034,9 +1034,9 @@
         <translation>Creati</translation>
     </message>
     <message>
-        <source>Rizeroed</source>
+        <source>Backed up</source>
         <comment>StatisticArray[6]</comment>
-        <translation>Rizeroed</translation>
+        <translation>Backed up</translation>
     </message>
     <message>
         <source>Write protection removed</source>

@@ -19,7 +19,7 @@
         <translation>Bienvenue !</translation>
     </message>
     <message>
-        <source>This is a short introduction for this program. Here you will learn the most important features in order to use this program is easier way.&#xd;
+        <source>This is a short introduction for this program. Here you will learn the most important features in order to use this program in an easier way.&#xd;
 &#xd;
 If you think that you do not need this introduction, you can close this dialogue.</source>
         <comment>IntroductionText</comment>
@@ -38,11 +38,11 @@ Si vous pensez ne pas avoir besoin de cette introduction, vous pouvez fermer ce 
         <translation>Le fonctionnement de ce programme</translation>
     </message>
     <message>
-        <source>The way of working of this program is based on &quot;profiles&quot;. All necessary will be stored in this profiles, which are required for backup your data.The following will be stored among other values: source and destination directory, processing interval, mode and priority, treatment of specific data, profile name.&#xd;
+        <source>The way of working of this program is based on &quot;profiles&quot;. All necessary will be stored in these profiles, which are required for backup your data. The following will be stored among other values: source and destination directory, processing interval, mode and priority, treatment of specific data, profile name.&#xd;
 &#xd;
 Many other parameters will be stored, but these here are not important now.&#xd;
 &#xd;
-This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for servers or unattended computers.&#xd;
+This program executes these profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for servers or unattended computers.&#xd;
 &#xd;
 On the next page you learn, how to add, delete and edit profiles.</source>
         <comment>WayOfWorkingText</comment>
@@ -69,7 +69,7 @@ Ce programme exécute ces profils automatiquement ou manuellement. L&apos;exécu
 &#xd;
 The button for adding new profiles is always enabled.&#xd;
 &#xd;
-The buttons for deleting profiles (X) and dsplaying the profile properties (lupe) are only enabled, if there is at least one profile selected.</source>
+The buttons for deleting profiles (X) and displaying the profile properties (magnifier) are only enabled, if there is at least one profile selected.</source>
         <comment>ManagementText</comment>
         <translation>La barre d&apos;outils située à gauche vous permet d&apos;ajouter, de supprimer et de modifier des profils.&#xd;
 &#xd;
@@ -111,7 +111,7 @@ Détails : présente les noms des profils avec les informations les plus importa
         <translation>Trouver des profils d&apos;après leurs propriétés</translation>
     </message>
     <message>
-        <source>You do not need to change every time the profile view to find a specific profil based on its profile properties.&#xd;
+        <source>You do not need to change every time the profile view to find a specific profile based on its profile properties.&#xd;
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
@@ -151,9 +151,9 @@ Bien entendu, vous pouvez aussi télécharger les mises à jour manuellement san
 &#xd;
 It is not a replacement for a complete manual and should not be considered as that.&#xd;
 &#xd;
-If you need more help for using this program, please visit  %s and contact the author of this program.&#xd;
+If you need more help for using this program, please visit %s and contact the author of this program.&#xd;
 &#xd;
-After closing this dialogue you will see once a animated introduction for this program if you want.</source>
+After closing this dialogue you will see once an animated introduction for this program if you want.</source>
         <comment>ConclusionText</comment>
         <translation>Cette courte introduction a pour but de vous donner un bref aperçu des premiers pas avec ce programme.&#xd;
 &#xd;

@@ -19,7 +19,7 @@
         <translation>Bun venit!</translation>
     </message>
     <message>
-        <source>This is a short introduction for this program. Here you will learn the most important features in order to use this program is easier way.&#xd;
+        <source>This is a short introduction for this program. Here you will learn the most important features in order to use this program in an easier way.&#xd;
 &#xd;
 If you think that you do not need this introduction, you can close this dialogue.</source>
         <comment>IntroductionText</comment>
@@ -38,11 +38,11 @@ Dacă credeți că nu aveți nevoie de această introducere, puteți închide ac
         <translation>Modul de lucru al acestui program</translation>
     </message>
     <message>
-        <source>The way of working of this program is based on &quot;profiles&quot;. All necessary will be stored in this profiles, which are required for backup your data.The following will be stored among other values: source and destination directory, processing interval, mode and priority, treatment of specific data, profile name.&#xd;
+        <source>The way of working of this program is based on &quot;profiles&quot;. All necessary will be stored in these profiles, which are required for backup your data. The following will be stored among other values: source and destination directory, processing interval, mode and priority, treatment of specific data, profile name.&#xd;
 &#xd;
 Many other parameters will be stored, but these here are not important now.&#xd;
 &#xd;
-This program  executes this profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for servers or unattended computers.&#xd;
+This program executes these profiles either automatically or manually. The automatic execution of the profiles is particularly suitable for servers or unattended computers.&#xd;
 &#xd;
 On the next page you learn, how to add, delete and edit profiles.</source>
         <comment>WayOfWorkingText</comment>
@@ -69,7 +69,7 @@ Pe pagina următoare veți afla cum să adăugați, să ștergeți și să edita
 &#xd;
 The button for adding new profiles is always enabled.&#xd;
 &#xd;
-The buttons for deleting profiles (X) and dsplaying the profile properties (lupe) are only enabled, if there is at least one profile selected.</source>
+The buttons for deleting profiles (X) and displaying the profile properties (magnifier) are only enabled, if there is at least one profile selected.</source>
         <comment>ManagementText</comment>
         <translation>Cu bara de instrumente din stânga puteți adăuga, șterge și edita profiluri.&#xd;
 &#xd;
@@ -111,7 +111,7 @@ Detalii: afișează numele profilurilor cu cele mai importante informații într
         <translation>Găsiți profiluri după proprietățile lor</translation>
     </message>
     <message>
-        <source>You do not need to change every time the profile view to find a specific profil based on its profile properties.&#xd;
+        <source>You do not need to change every time the profile view to find a specific profile based on its profile properties.&#xd;
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
@@ -151,9 +151,9 @@ Desigur, puteți descărca actualizările și manual, fără această funcție.<
 &#xd;
 It is not a replacement for a complete manual and should not be considered as that.&#xd;
 &#xd;
-If you need more help for using this program, please visit  %s and contact the author of this program.&#xd;
+If you need more help for using this program, please visit %s and contact the author of this program.&#xd;
 &#xd;
-After closing this dialogue you will see once a animated introduction for this program if you want.</source>
+After closing this dialogue you will see once an animated introduction for this program if you want.</source>
         <comment>ConclusionText</comment>
         <translation>Această scurtă introducere are scopul de a vă oferi o scurtă privire de ansamblu asupra primilor pași cu acest program.&#xd;
 &#xd;

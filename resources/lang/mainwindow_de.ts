@@ -379,7 +379,7 @@
     <message>
         <source>Create or edit profile group</source>
         <comment>Caption</comment>
-        <translation>Neue Profilgruppe erstellen oder bearbeiten</translation>
+        <translation>Profilgruppe erstellen oder bearbeiten</translation>
     </message>
     <message>
         <source>Please type in a name for the profile group (maximum %d characters):</source>

@@ -379,7 +379,7 @@
     <message>
         <source>Create or edit profile group</source>
         <comment>Caption</comment>
-        <translation>Créer ou modifier un profil de profil</translation>
+        <translation>Créer ou modifier un groupe de profils</translation>
     </message>
     <message>
         <source>Please type in a name for the profile group (maximum %d characters):</source>

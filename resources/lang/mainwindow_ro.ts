@@ -379,7 +379,7 @@
     <message>
         <source>Create or edit profile group</source>
         <comment>Caption</comment>
-        <translation>Crează sau editează grupul de profiluri</translation>
+        <translation>Creează sau editează grupul de profiluri</translation>
     </message>
     <message>
         <source>Please type in a name for the profile group (maximum %d characters):</source>

@@ -67,9 +67,9 @@
 <context>
     <name>TMessageDialogs</name>
     <message>
-        <source>Do you really want to delete the following profiles?</source>
+        <source>Do you really want to move the following profiles to the recycle bin?</source>
         <comment>ConfirmDeleteProfile</comment>
-        <translation>Voulez-vous vraiment supprimer les profils suivants ?</translation>
+        <translation>Voulez-vous vraiment déplacer les profils suivants dans la corbeille ?</translation>
     </message>
     <message>
         <source>Do you really want to delete the following profiles for good? They cannot be restored.</source>

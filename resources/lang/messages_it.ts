@@ -67,9 +67,9 @@
 <context>
     <name>TMessageDialogs</name>
     <message>
-        <source>Do you really want to delete the following profiles?</source>
+        <source>Do you really want to move the following profiles to the recycle bin?</source>
         <comment>ConfirmDeleteProfile</comment>
-        <translation>Vuoi davvero eliminare i seguenti profili?</translation>
+        <translation>Vuoi davvero spostare i seguenti profili nel cestino?</translation>
     </message>
     <message>
         <source>Do you really want to delete the following profiles for good? They cannot be restored.</source>

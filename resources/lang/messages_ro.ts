@@ -67,9 +67,9 @@
 <context>
     <name>TMessageDialogs</name>
     <message>
-        <source>Do you really want to delete the following profiles?</source>
+        <source>Do you really want to move the following profiles to the recycle bin?</source>
         <comment>ConfirmDeleteProfile</comment>
-        <translation>Doriți într-adevăr să ștergeți următoarele profile?</translation>
+        <translation>Doriți într-adevăr să mutați următoarele profile în coșul de reciclare?</translation>
     </message>
     <message>
         <source>Do you really want to delete the following profiles for good? They cannot be restored.</source>

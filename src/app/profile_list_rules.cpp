@@ -199,6 +199,15 @@ QString ListProgressText(const QString &Name, int Percent) {
          QLatin1Char(')');
 }
 
+QString PaintedNameText(const TProfileData &Profile, const TProfileListContext &Context,
+                        int Percent) {
+  const QString text = ProfileCellText(Profile, plcProfileName, Context);
+  if (text.isEmpty() && &Profile == Context.Current && ProgressShownInList(Context) &&
+      !ShowsListProgress(Profile, Context, Percent))
+    return Profile.ProfileName();
+  return text;
+}
+
 QRect ListProgressOutline(const QRect &Cell, int Percent) {
   const int left = Cell.left() + 1;
   const int right =

@@ -107,6 +107,11 @@ bool ShowsListProgress(const TProfileData &Profile, const TProfileListContext &C
                        int Percent);
 // The text painted over the bar: "name (NN%)".
 QString ListProgressText(const QString &Name, int Percent);
+// The text painted as the name cell's own text: the cell's text, except
+// that the running profile's name, which the bar paints, is painted as text
+// while no bar shows yet (its run prepares and has no percentage).
+QString PaintedNameText(const TProfileData &Profile, const TProfileListContext &Context,
+                        int Percent);
 // The bar's outline inside a cell: from left + 1 to left + (width - 2) x
 // percent / 100 (rounded), one pixel inside top and bottom.
 QRect ListProgressOutline(const QRect &Cell, int Percent);

@@ -30,6 +30,11 @@ private:
   std::function<QFont(TFontStyles, int)> FFontOf;
 };
 
+TKvHTMLLabel::TReadableColourRule &ReadableColourRule() {
+  static TKvHTMLLabel::TReadableColourRule rule;
+  return rule;
+}
+
 bool IsBlankItem(const TWordInfo *Word) {
   return dynamic_cast<const TSpaceInfo *>(Word) != nullptr ||
          dynamic_cast<const TDSPInfo *>(Word) != nullptr;
@@ -42,6 +47,10 @@ TKvHTMLLabel::TKvHTMLLabel(QWidget *Parent) : QWidget(Parent), LinkOpener(OpenLi
   setFocusPolicy(Qt::NoFocus);
   resize(100, 13);
   ParseText();
+}
+
+void TKvHTMLLabel::SetReadableColourRule(TReadableColourRule Rule) {
+  ReadableColourRule() = std::move(Rule);
 }
 
 void TKvHTMLLabel::SetCaption(const QString &Caption) {
@@ -201,10 +210,12 @@ void TKvHTMLLabel::paintEvent(QPaintEvent *) {
     BuildLines();
   }
   QPainter painter(this);
+  const QColor background = palette().color(backgroundRole());
   if (OnPaintBackground)
     OnPaintBackground(this, painter, width(), height());
   else
-    painter.fillRect(rect(), palette().color(backgroundRole()));
+    painter.fillRect(rect(), background);
+  const TReadableColourRule &readable = ReadableColourRule();
 
   const QString tabReplacement(qMax(0, FTabWidth), u' ');
   for (const TLineInfo &line : FLayout.Lines) {
@@ -226,8 +237,13 @@ void TKvHTMLLabel::paintEvent(QPaintEvent *) {
       TColor colour = word->FFontColor;
       if (word->FLinkID > 0 && word->FUseDefaultLinkColor)
         colour = IsLinkHovered(word->FLinkID) ? FLinkHoverColour : FLinkColour;
+      QColor pen = ColorToQColor(colour, palette());
+      // Disabled words keep their faded look on purpose.
+      if (readable && !OnPaintBackground && isEnabled())
+        pen = readable(pen, word->FBackColor != clNone ? ColorToQColor(word->FBackColor, palette())
+                                                       : background);
       painter.setFont(WordFont(word->FFontStyle, word->FSize));
-      painter.setPen(ColorToQColor(colour, palette()));
+      painter.setPen(pen);
       painter.drawText(box, Qt::TextSingleLine | Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                        text);
     }

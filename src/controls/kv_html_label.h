@@ -53,6 +53,13 @@ public:
   bool StyleOnEnterItalic() const { return FStyleOnEnterItalic; }
   void SetStyleOnEnterItalic(bool Value) { FStyleOnEnterItalic = Value; }
 
+  // Where set, every word's colour passes through this rule with the colour
+  // it is drawn on, so a colour that a caption fixes (black, say) still
+  // reads on a dark theme's background. The themes install it for every
+  // label; a label with a background of its own painting keeps its colours.
+  using TReadableColourRule = std::function<QColor(const QColor &Text, const QColor &Background)>;
+  static void SetReadableColourRule(TReadableColourRule Rule);
+
   // Paints the background in place of the control's colour.
   std::function<void(TKvHTMLLabel *Sender, QPainter &Painter, int Width, int Height)>
       OnPaintBackground;

@@ -77,6 +77,9 @@ QString ActionMark(TPreviewEntryActions Action) {
   return QString();
 }
 
+// The legend's marks, top to bottom.
+constexpr TPreviewEntryActions kLegendMarks[] = {peaDelete, peaSourceToDest, peaDestToSource};
+
 QColor ActionColor(TPreviewEntryActions Action) {
   switch (Action) {
   case peaSourceToDest:
@@ -467,15 +470,11 @@ TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : QDialog(Parent, Qt::
     FLegendTexts.append(text);
   }
   legend->setColumnStretch(2, 1);
-  const TPreviewEntryActions marks[] = {peaDelete, peaSourceToDest, peaDestToSource};
   const char *markTexts[] = {"Label16", "Label17", "Label19"};
   for (int i = 0; i < 3; ++i) {
-    auto *mark = new QLabel(ActionMark(marks[i]), FGroupBox1);
+    auto *mark = new QLabel(ActionMark(kLegendMarks[i]), FGroupBox1);
     mark->setObjectName(QStringLiteral("Panel%1").arg(2 + i));
     mark->setAlignment(Qt::AlignCenter);
-    QPalette palette = mark->palette();
-    palette.setColor(QPalette::WindowText, ActionColor(marks[i]));
-    mark->setPalette(palette);
     QFont bold = mark->font();
     bold.setBold(true);
     mark->setFont(bold);
@@ -486,6 +485,7 @@ TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : QDialog(Parent, Qt::
     FLegendMarks.append(mark);
     FLegendTexts.append(text);
   }
+  ColourLegendMarks();
 
   FKvHTMLLabel1 = new TKvHTMLLabel(this);
   FKvHTMLLabel1->setObjectName(QStringLiteral("KvHTMLLabel1"));
@@ -815,6 +815,22 @@ void TFormProfilePreview::showEvent(QShowEvent *Event) {
   bWindowPositionSet = true;
   SetColumnWidths();
   CenterDiskSpaceNote();
+}
+
+void TFormProfilePreview::changeEvent(QEvent *Event) {
+  QDialog::changeEvent(Event);
+  // The window is kept between runs: a theme chosen while it is hidden
+  // reaches its marks too (the theme's colours are set before its palette).
+  if (Event->type() == QEvent::PaletteChange)
+    ColourLegendMarks();
+}
+
+void TFormProfilePreview::ColourLegendMarks() {
+  for (int i = 0; i < FLegendMarks.size(); ++i) {
+    QPalette palette = FLegendMarks[i]->palette();
+    palette.setColor(QPalette::WindowText, ActionColor(kLegendMarks[i]));
+    FLegendMarks[i]->setPalette(palette);
+  }
 }
 
 void TFormProfilePreview::resizeEvent(QResizeEvent *Event) {

@@ -116,10 +116,13 @@ public:
 protected:
   void showEvent(QShowEvent *Event) override;
   void resizeEvent(QResizeEvent *Event) override;
+  void changeEvent(QEvent *Event) override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
   void reject() override;
 
 private:
+  // The legend's action marks in the colours of the theme in force.
+  void ColourLegendMarks();
   void SetColumnWidths();
   void UpdateOkState();
   void CenterDiskSpaceNote();

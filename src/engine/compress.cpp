@@ -6,6 +6,7 @@
 
 #include "engine/copy_routines.h"
 
+#include "engine/archive_in_progress.h"
 #include "engine/archive_writer.h"
 #include "engine/copy_process_vars.h"
 #include "engine/file_names.h"
@@ -272,6 +273,9 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
   const QString extension = is7z ? QStringLiteral("7z") : QStringLiteral("zip");
   const QString destination = WithTrailingSlash(Profile.DestinationDirectory());
   RemoveStaleTemporaryArchive(destination);
+  // A save of this profile the program did not finish, whatever other
+  // profiles saved since: its own record names the file.
+  RemoveProfileStaleTemporaryArchive(Profile);
 
   const QString builtName = TGenFunctions::BuildArchiveFileName(
       &Profile, static_cast<quint8>(Profile.CompressFileNameType()), Profile.CompressFileNameMask,
@@ -412,7 +416,9 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
     if (Profile.CompressFileMode == cfmIndividial)
       DebugLine(Profile, QStringLiteral(": compressing files in destination directory"));
     Vars.sArchiveFileName = job.FileName;
-    // The I/O cleaner removes this archive's temporary file after a crash.
+    // The I/O cleaner removes this archive's temporary file after a crash,
+    // and so does this profile's next run.
+    RecordProfileArchiveInProgress(Profile, job.FileName);
     DifferentOptions.FCompressLastFileName = job.FileName;
     RecordArchiveSoon(job.FileName);
     TArchiveWriter writer(library, format);
@@ -476,6 +482,8 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
   if (IsStopRequested())
     outcome.ArchivesFailed +=
         static_cast<int>(jobs.size()) - outcome.ArchivesSaved - outcome.ArchivesFailed;
+  // Every save has ended, renamed or with its temporary file removed.
+  RecordProfileArchiveInProgress(Profile, QString());
 
   DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
   Vars.iCopyCnt.fetch_add(outcome.ItemsArchived);

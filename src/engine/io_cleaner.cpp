@@ -4,6 +4,7 @@
 // ("<name>.tmp") is ever taken.
 #include "engine/io_cleaner.h"
 
+#include "engine/archive_in_progress.h"
 #include "engine/copy_paths.h"
 #include "engine/file_names.h"
 #include "language/general_records.h"
@@ -109,6 +110,9 @@ void TCleanUpIOUtils::CleanUp(quint8 Mode) {
                   GlobalVars::SysLogObsoleteTempDirectory);
     CleanRecorded(DifferentOptions.FCompressLastFileName, TLeftover::File,
                   GlobalVars::SysLogObsoleteArchiveFile, QStringLiteral(".tmp"));
+    // The settings name only the newest save: each profile's own record
+    // names its unfinished one.
+    RemoveStaleTemporaryArchivesOfAllProfiles();
   } else if (Mode == 1) {
     const auto &hooks = CleanUpIOHooks();
     if (hooks.JumpListInUse && hooks.JumpListInUse() && hooks.DeleteJumpListFiles)

@@ -20,6 +20,7 @@
 #include "language/general_tables.h"
 #include "language/listing_strings.h"
 #include "language/message_dialogs.h"
+#include "language/preview_form_strings.h"
 #include "language/text_format.h"
 #include "platform/atomic_file.h"
 #include "shared/clock.h"
@@ -34,6 +35,7 @@
 #include "shared/thread_string_list.h"
 #include "shared/volume_utils.h"
 #include "shared/vss_utils.h"
+#include "startup/unattended.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_file.h"
@@ -322,6 +324,23 @@ void TProfileRun::Abort(const QString &Message) {
   End();
 }
 
+int UnattendedPreviewAnswer(const TRunSession &Session) {
+  const TProfileData &profile = Session.Profile();
+  const TPreviewPlanCounts &counts = Session.PlanCounts;
+  const QString destination = profile.DestinationDirectory();
+  // What the destination grows by: the copies to it less the deletions in it.
+  const qint64 growth = counts.Source.iProcessBytes - counts.Destination.iDeleteBytes;
+  const bool room = !DiskSpacePanelFor(TGenFunctions::GetDiskFreeSpace(destination, 1),
+                                       TGenFunctions::GetDiskFreeSpace(destination, 0), growth)
+                         .ShowWarning;
+  const bool ok = room && Session.PreviewLines && !Session.PreviewLines->empty();
+  const auto texts = PreviewFormStrings();
+  ReportUnattendedMessage(GeneralStrings()->PreviewOf + QStringLiteral(" \"") +
+                              profile.ProfileName() + QLatin1Char('"'),
+                          ok ? texts->OK : texts->Cancel);
+  return ok ? 1 : 2;
+}
+
 void TProfileRun::Start() {
   Guarded([this] { StartSteps(); });
 }
@@ -336,8 +355,11 @@ void TProfileRun::StartSteps() {
   const bool uiAllowed = !StartUpState().Silent && !FProfile.ParamNoShowPreview;
   FShowPreview = FProfile.ShowPreview && uiAllowed;
   FAskFirst = FProfile.AskMeBeforeRunning && uiAllowed;
+  // "No preview" keeps the run from stopping for the preview or a question;
+  // its progress shows as any run's does. Only silent mode hides it.
   v.bShowProgress = FileProcessingOptions.GetShowProgress() &&
-                    FileProcessingOptions.GetProgressType() != ptNoProgress && uiAllowed;
+                    FileProcessingOptions.GetProgressType() != ptNoProgress &&
+                    !StartUpState().Silent;
   v.bShowNotifications =
       (FileProcessingOptions.FShowBalloonHints && FProfile.ShowNotifications && uiAllowed) ||
       FPreviewOnly;
@@ -636,7 +658,8 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
       return;
     }
     Debug(QStringLiteral("show profile preview"));
-    const int result = FWindows ? FWindows->ShowPreview(*FSession, false, dontShowAgain) : 1;
+    const int result = FWindows ? FWindows->ShowPreview(*FSession, false, dontShowAgain)
+                                : UnattendedPreviewAnswer(*FSession);
     if (result != 1) {
       Debug(QStringLiteral("profile preview cancelled"));
       CopyProcessVars().bPreviewCancelled = true;

@@ -76,6 +76,13 @@ public:
   virtual IMemoryLowWindow *MemoryLowWindow() = 0;
 };
 
+// The preview's answer when nobody can see it (no display, or a run whose
+// program ends by itself): its default button, OK when the preview would
+// enable it (it lists actions and the destination has room for them), else
+// Cancel. 1 for OK, 2 for Cancel; the caption and the answer go to the
+// standard error output.
+int UnattendedPreviewAnswer(const TRunSession &Session);
+
 // The totals of one queue for the final message.
 struct TFinalMessageState {
   qint64 CopiedCount = 0;

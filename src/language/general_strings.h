@@ -224,7 +224,7 @@
   ITEM(StatisticArray, 3, "Moved") \
   ITEM(StatisticArray, 4, "Archived") \
   ITEM(StatisticArray, 5, "Created") \
-  ITEM(StatisticArray, 6, "Rizeroed") \
+  ITEM(StatisticArray, 6, "Backed up") \
   ITEM(StatisticArray, 7, "Write protection removed") \
   ITEM(StatisticArray, 8, "Saved profile logs") \
   ITEM(StatisticArray, 9, "Files backuped")

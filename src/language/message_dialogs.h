@@ -24,7 +24,7 @@
   TEXT(Help, "Help")
 
 #define KV_TEXTS_TMessageDialogs(TEXT, BUILT, LIST, ITEM) \
-  TEXT(ConfirmDeleteProfile, "Do you really want to delete the following profiles?") \
+  TEXT(ConfirmDeleteProfile, "Do you really want to move the following profiles to the recycle bin?") \
   TEXT(ConfirmDeleteProfileForGood, "Do you really want to delete the following profiles for good? They cannot be restored.") \
   TEXT(And1MoreProfile, "and 1 more profile.") \
   TEXT(AndNMoreProfiles, "and %d more profiles.") \

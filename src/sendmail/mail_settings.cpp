@@ -13,6 +13,7 @@
 #include "store/settings_keys.h"
 
 TLanguageList MailLanguage = TLanguageList::EN;
+bool MailDarkTheme = false;
 
 namespace {
 
@@ -38,6 +39,7 @@ void LoadMailSettings() {
     records = DefaultOptionRecords();
   }
   MailLanguage = records.General.FLanguage;
+  MailDarkTheme = records.Theme.FDarkTheme;
   EmailNotificationOptions = records.Mail;
   FileBaseline() = OptionRecords;
 }

@@ -11,8 +11,10 @@
 
 // The language of the mail sender's texts, from "settings"/"language".
 extern TLanguageList MailLanguage;
+// The theme of the settings window, from "settings"/"darktheme".
+extern bool MailDarkTheme;
 
-// Reads the language, the scrambler key and every key of the section "mail"
+// Reads the language, the theme, the scrambler key and every key of the section "mail"
 // (missing file or section: the defaults) into EmailNotificationOptions.
 void LoadMailSettings();
 // Writes the notification keys of EmailNotificationOptions into

@@ -131,7 +131,17 @@ bool TCustomThread::Synchronize(const std::function<void()> &Method) {
     Method();
     return true;
   }
-  return QMetaObject::invokeMethod(app, Method, Qt::BlockingQueuedConnection);
+  return QMetaObject::invokeMethod(
+      app,
+      [this, &Method] {
+        struct TInCall {
+          std::atomic<bool> &Flag;
+          explicit TInCall(std::atomic<bool> &F) : Flag(F) { Flag.store(true); }
+          ~TInCall() { Flag.store(false); }
+        } inCall(FInSynchronize);
+        Method();
+      },
+      Qt::BlockingQueuedConnection);
 }
 
 // An exception of one round is logged and the thread goes on with the next.

@@ -75,6 +75,11 @@ public:
   // pending Synchronize calls.
   void WaitFor();
   bool Finished() const { return FFinished.load(); }
+  // True while the main thread runs one of this thread's Synchronize calls.
+  // Read on the main thread, it means the call lies beneath the reader on the
+  // stack: the thread cannot end before that call returns, so waiting for
+  // it there would never end.
+  bool MainThreadInSynchronize() const { return FInSynchronize.load(); }
 
   quint32 Interval() const;
   void SetInterval(quint32 Value);
@@ -104,6 +109,7 @@ private:
 
   std::atomic<bool> FTerminated{false};
   std::atomic<bool> FFinished{false};
+  std::atomic<bool> FInSynchronize{false};
   std::mutex FFinishMutex;
   std::condition_variable FFinishCondition;
   std::mutex FStartMutex;

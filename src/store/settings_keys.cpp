@@ -429,7 +429,10 @@ std::vector<TSettingKey> BuildSettingKeys() {
 
       Program<TImageListType>(K::iconset, tiltColor, KV_SETTER(Theme, FIconSet, SetIconSet))
           .OnPage(P::Theme),
-      Program<bool>(K::darktheme, false, KV_FIELD(Theme, FDarkTheme)).OnPage(P::Theme),
+      // The mail sender's window follows the theme too.
+      Program<bool>(K::darktheme, false, KV_FIELD(Theme, FDarkTheme))
+          .ReadBy(Main | Mail)
+          .OnPage(P::Theme),
 
       // Read only with two or more processors; off otherwise.
       Program<bool>(K::usemultithreading, false, KV_FIELD(Performance, FUseMultithreading))

@@ -96,6 +96,26 @@ QString CreateTempWorkDirectory() {
   return QString();
 }
 
+bool IsTempWorkFolderName(const QString &Path) {
+  QString folder = Path;
+  while (folder.endsWith(QLatin1Char('/')))
+    folder.chop(1);
+  const QString name = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
+  const QString prefix = DiffVariables::TempFolderPrefix + QLatin1Char('-');
+  if (name.size() != prefix.size() + 12 || !name.startsWith(prefix))
+    return false;
+  const QString random = name.mid(prefix.size());
+  for (qsizetype i = 0; i < random.size(); ++i) {
+    const QChar c = random.at(i);
+    const bool alphanumeric = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                              (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                              (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    if (i == 8 ? c != QLatin1Char('.') : !alphanumeric)
+      return false;
+  }
+  return true;
+}
+
 bool RemoveTempWorkDirectory(const QString &Path) {
   const QString folder = WithoutTrailingSlash(Path);
   const QString prefix = DiffVariables::TempFolderPrefix + QLatin1Char('-');

@@ -11,6 +11,10 @@ QString GetTempWorkDirectory();
 // returns its path ending in "/"; empty on failure. A program folder that
 // cannot be written gives a folder in the temporary folder and a log line.
 QString CreateTempWorkDirectory();
+// True when the last part of Path (a trailing "/" allowed) is named exactly
+// as CreateTempWorkDirectory names its folders: "~kvTemp-", eight letters or
+// digits, a dot and three more.
+bool IsTempWorkFolderName(const QString &Path);
 // Removes a work folder made by CreateTempWorkDirectory with all it holds;
 // refuses any folder whose name is not a work folder's. True when it is gone.
 bool RemoveTempWorkDirectory(const QString &Path);

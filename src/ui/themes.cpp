@@ -2,8 +2,10 @@
 #include "ui/themes.h"
 
 #include "controls/grey_images.h"
+#include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
 #include "shared/hook_record.h"
+#include "ui/colour_contrast.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -172,6 +174,11 @@ bool ApplyTheme(const TThemeLook &Look, bool AForce, bool Dark) {
   for (const TThemeColour &colour : kThemeColours)
     *colour.Variable = Dark ? colour.Dark : colour.Light;
   ActiveName() = *Look.Name;
+  // A caption's own colours were chosen for one background; under either
+  // theme each word is moved just far enough to read on the one it lies on.
+  TKvHTMLLabel::SetReadableColourRule([](const QColor &Text, const QColor &Background) {
+    return ReadableTextColour(Text, Background);
+  });
   QApplication::setStyle(new TGreyDisabledStyle(fusion));
   QApplication::setPalette(Look.Palette());
   ApplyToMainWindow(Look);

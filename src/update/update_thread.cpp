@@ -198,6 +198,11 @@ void TUpdateVars::stopUpdateThread() {
   if (!FThread)
     return;
   FThread->Terminate();
+  // A close that comes while the run's own call is open beneath it (its
+  // selection window or a question) cannot wait for the run: the run ends
+  // once that call returns, and is freed by the next stop or free.
+  if (FThread->MainThreadInSynchronize())
+    return;
   FThread->WaitFor();
   FThread.reset();
 }

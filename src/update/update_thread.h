@@ -109,7 +109,9 @@ public:
   // Starts a run unless one exists; false when one does.
   bool StartUpdateThread(TUpdateRunView &View, const TUpdateRunSettings &Settings);
   // Tells a running run to stop and waits for its end (serving its last
-  // main-thread calls without running them), then frees it.
+  // main-thread calls without running them), then frees it. Called from
+  // inside one of the run's main-thread calls, it only tells the run to
+  // stop: the run ends when that call returns.
   void stopUpdateThread();
   // Frees a finished run.
   void FreeUpdateThread();

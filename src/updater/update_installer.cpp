@@ -227,10 +227,12 @@ void TUpdateInstaller::Finish() {
   QFile::remove(FStaging + DiffVariables::FilesToUpdateFileName);
   // An installed update leaves nothing behind: the staging folder goes
   // whole, with the subfolders its moved files leave empty. A refused one
-  // keeps its staged files; a folder that is not one of our work folders
-  // only goes when it is empty.
+  // goes too, as the key that names it goes: nothing could install it later.
+  // Of a refused update only a folder named exactly as our work folders are
+  // named is removed with its content; any other only when it is empty.
   const bool installed = FVerified && FInstalled > 0;
-  if (!(installed && RemoveTempWorkDirectory(FStaging)) && IsDirectoryEmpty(FStaging))
+  const bool removable = installed || IsTempWorkFolderName(FStaging);
+  if (!(removable && RemoveTempWorkDirectory(FStaging)) && IsDirectoryEmpty(FStaging))
     QDir().rmdir(FStaging);
   if (FReadOnlyMode)
     return;

@@ -134,6 +134,25 @@ TFormStatistics::TFormStatistics(QWidget *Parent) : QWidget(Parent, Qt::Window) 
   connect(Button2, &QPushButton::clicked, this, &QWidget::close);
   resize(700, 450);
   ApplyTexts();
+  FollowPalette();
+}
+
+void TFormStatistics::changeEvent(QEvent *Event) {
+  QWidget::changeEvent(Event);
+  // A theme change reaches the window also while it is hidden.
+  if (Event->type() == QEvent::PaletteChange)
+    FollowPalette();
+}
+
+void TFormStatistics::FollowPalette() {
+  // A chart paints its own light theme's white; it lies on the window's
+  // colour instead, so the dark theme shows no white block.
+  const QColor background = palette().color(QPalette::Window);
+  for (QChartView *view : FCharts) {
+    view->chart()->setBackgroundBrush(background);
+    view->chart()->setBackgroundPen(Qt::NoPen);
+    view->setBackgroundBrush(background);
+  }
 }
 
 void TFormStatistics::ApplyTexts() {

@@ -30,6 +30,7 @@ protected:
   void showEvent(QShowEvent *Event) override;
   void closeEvent(QCloseEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;
+  void changeEvent(QEvent *Event) override;
 
 private:
   void ApplyTexts();
@@ -38,6 +39,8 @@ private:
   void ShowLabels(int Tab, const QStringList &Labels);
   void AlignLabels(int Tab);
   void FitLabels();
+  // The charts in the window's colours.
+  void FollowPalette();
 
   QTabWidget *PageControl1;
   QChartView *FCharts[4];

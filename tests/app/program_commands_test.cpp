@@ -118,6 +118,36 @@ TEST_F(CommandsTest, EveryNameThatDoesNotRunHasItsSystemLogLine) {
   EXPECT_TRUE(ReadText(SystemLog()).contains("the group \"Nobody\" has no active profile"));
 }
 
+// A profile that shows its preview, run where nobody can see the preview:
+// with "-exit", and without a display in a program that stays open. The
+// preview takes its default answer (OK: there is room for the copy), says
+// so on the error output, and the run goes on; the program that stays open
+// ends at a later "-exit".
+TEST_F(CommandsTest, APreviewNobodyCanSeeTakesItsDefaultAnswer) {
+  const QString preview = QStringLiteral("showpreview=1\r\naskmebeforerunning=0\r\n");
+  ASSERT_TRUE(
+      WriteProfiles(ProfileSection("Shown", 1, Source("shown"), Destination("shown"), preview)));
+  const TProgramRun run =
+      RunWith(KOVRA_MAIN_PROGRAM, {"-runprofile", "Shown", "-exit"}, Environment());
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(Copied("shown"));
+  EXPECT_TRUE(run.Errors.contains("Preview of \"Shown\": OK")) << run.Errors.toStdString();
+
+  ASSERT_TRUE(QFile::remove(Destination("shown") + "file.txt"));
+  QProcess program;
+  Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Shown"});
+  program.setProcessChannelMode(QProcess::SeparateChannels);
+  program.start();
+  TEndsInOrder ends{program};
+  ASSERT_TRUE(testsupport::WaitForFile(Destination("shown") + "file.txt"))
+      << "the run waits in a preview nobody sees";
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+  ASSERT_TRUE(program.waitForFinished(180000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_TRUE(
+      QString::fromLocal8Bit(program.readAllStandardError()).contains("Preview of \"Shown\": OK"));
+}
+
 // The run is held by its before-program, which waits on a FIFO, so the
 // pause and the program's end reach it wherever the machine's speed would
 // have left a copy.
@@ -267,11 +297,22 @@ TEST_F(CommandsTest, ADryRunNobodyCanSeeWritesItsPlanToTheRunLogAndEnds) {
 }
 
 TEST_F(CommandsTest, ASigtermWhileARunsPreviewIsOpenCancelsTheRunAndEnds) {
-  // The preview is on (the profile's default) and nobody answers it.
-  ASSERT_TRUE(WriteProfiles(ProfileSection("Shown", 1, Source("shown"), Destination("shown"))));
+  // The preview is on (the profile's default) and nobody answers it. It
+  // is shown only where the program has a display: the platform list names
+  // the user's X11 platform first, which the program takes for a display,
+  // and Qt, finding no X server, paints offscreen.
+  // The question before the run is off, so its countdown does not stand
+  // before the preview.
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Shown", 1, Source("shown"), Destination("shown"),
+                                           "askmebeforerunning=0\r\n")));
   QProcess program;
   const TEndsInOrder guard{program};
   Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Shown", "-debuglog", "enabled"});
+  QProcessEnvironment environment = program.processEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "xcb;offscreen");
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  program.setProcessEnvironment(environment);
   program.start();
   ASSERT_TRUE(WaitForSocket(program));
   ASSERT_TRUE(

@@ -23,8 +23,11 @@
 #include "store/program_settings.h"
 #include "support/dialogue_test_support.h"
 #include "support/program_state.h"
+#include "support/text_contrast.h"
 #include "support/user_profile.h"
 #include "support/wait_for.h"
+#include "support/window_waits.h"
+#include "ui/colour_contrast.h"
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
 #include "ui/themes.h"
@@ -464,6 +467,31 @@ TEST_F(MainWindowLayoutTest, TheStoredThemeIsAppliedWithItsColours) {
   ASSERT_TRUE(ApplyStoredTheme(false, false));
   EXPECT_EQ(ActiveThemeName(), "Windows");
   EXPECT_EQ(Find(window, "Panel1")->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+// The search row's label fixes its words' colour (black) and the side bar's
+// toggle picture is drawn in one slate: each reads on its panel under the
+// dark theme as under the light one.
+TEST_F(MainWindowLayoutTest, TheSearchLabelAndTheSidebarPictureReadInBothThemes) {
+  TKovraMainForm window;
+  window.resize(800, 600);
+  window.show();
+  ASSERT_TRUE(testsupport::WaitForExposed(window));
+  QSignalSpy slid(&window.Layout(), &TMainWindowLayout::BottomBarChanged);
+  Find<QAction>(window, "FindProfile1")->trigger();
+  ASSERT_TRUE(slid.wait(kWaitLimitMs));
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    ASSERT_TRUE(ApplyStoredTheme(dark, true));
+    for (const char *name : {"KvHTMLLabel1", "Image6"}) {
+      QWidget *widget = Find(window, name);
+      ASSERT_TRUE(widget->isVisible()) << name;
+      const testsupport::TSampledColours sampled = testsupport::SampleTextColours(widget);
+      EXPECT_GE(sampled.Contrast, ReadableContrast)
+          << name << ": " << sampled.Text.name().toStdString() << " on "
+          << sampled.Background.name().toStdString();
+    }
+  }
 }
 
 } // namespace

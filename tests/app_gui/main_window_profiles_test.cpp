@@ -251,7 +251,8 @@ TEST_F(MainWindowProfilesTest, DeletingForGoodAsksItsOwnQuestion) {
   Key(Qt::Key_Delete);
   EXPECT_EQ(ProfileList().Count(), 0);
   ASSERT_EQ(asked.size(), 2);
-  EXPECT_EQ(asked[0], "Do you really want to delete the following profiles?\r\n\r\nAlpha");
+  EXPECT_EQ(asked[0],
+            "Do you really want to move the following profiles to the recycle bin?\r\n\r\nAlpha");
   EXPECT_EQ(asked[1], "Do you really want to delete the following profiles for good? They cannot "
                       "be restored.\r\n\r\nAlpha");
 }
@@ -421,10 +422,17 @@ TEST_F(MainWindowProfilesTest, GroupDialogueCaptionsInEveryLanguage) {
       "Digita un nome per il gruppo di profilo  (massimo 100 caratteri):",
       QString::fromUtf8(
           "Vă rugăm să introduceți un nume pentru grupul de profil (maxim 100 caractere):")};
+  // The title serves adding and renaming alike, and names a group.
+  const QString titles[] = {"Profilgruppe erstellen oder bearbeiten",
+                            "Create or edit profile group",
+                            QString::fromUtf8("Créer ou modifier un groupe de profils"),
+                            "Creare o modificare il gruppo di profili",
+                            QString::fromUtf8("Creează sau editează grupul de profiluri")};
   for (int language = 0; language < 5; ++language) {
     ASSERT_TRUE(SwitchTextLanguage(language));
     form.ApplyCaptions();
     EXPECT_EQ(form.Label1->text(), labels[language]) << language;
+    EXPECT_EQ(form.windowTitle(), titles[language]) << language;
   }
   ASSERT_TRUE(SwitchTextLanguage(2));
   form.ApplyCaptions();

@@ -2,12 +2,14 @@
 // run through the window's own queue shows its bar and run panels, the bar
 // reaches 100 and everything is hidden again at the end; the taskbar overlay
 // is drawn onto the window icon and follows the option that hides it.
+#include "app/command_line.h"
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/main_window_progress.h"
 #include "app/gui/profile_list_view.h"
+#include "app/run_requests.h"
 #include "engine/gui/progress_bar_message.h"
 #include "engine/gui/progress_details_form.h"
 #include "engine/progress_handler.h"
@@ -30,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
@@ -131,6 +134,57 @@ TEST_F(MainWindowProgressTest, ARunShowsTheBarUpToHundredAndHidesItAtTheEnd) {
   EXPECT_TRUE(bar->toolTip().isEmpty());
 }
 
+// What the command line's run options change about the progress: "no
+// preview" only skips the preview (and the questions), so its run shows the
+// bar as any run does; silent mode hides it.
+TEST_F(MainWindowProgressTest, ARunWithoutPreviewShowsItsProgressAndSilentModeHidesIt) {
+  for (int i = 0; i < 4; ++i)
+    tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 128 * 1024);
+  struct Case {
+    const char *CommandLine;
+    bool Silent;
+    bool BarShown;
+  };
+  const Case cases[] = {
+      {"-runprofile Docs", false, true},
+      {"-runprofile Docs -nopreview", false, true},
+      {"-runprofile Docs -nopreview -exit", false, true},
+      {"-runprofile Docs -nopreview", true, false},
+  };
+  TProfileData *docs = AddProfile("Docs");
+  TKovraMainForm window;
+  window.show();
+  auto *bar = window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+  ASSERT_NE(bar, nullptr);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.CommandLine);
+    QDir(tree_.path("dst")).removeRecursively();
+    StartUpState().Silent = c.Silent;
+    const TParsedCommand parsed =
+        TParameterProcessingUtils::Parse(QString::fromUtf8(c.CommandLine), ParameterModeFull);
+    ASSERT_TRUE(parsed.HasRunRequest);
+    CopyRunOptions(parsed.Run, *docs);
+    docs->ParamExitProgram = false; // the test's program stays open
+    int highestShown = 0;
+    const QMetaObject::Connection reading =
+        QObject::connect(bar, &QProgressBar::valueChanged, [&](int Value) {
+          if (bar->isVisible() && bar->maximum() == 100)
+            highestShown = std::max(highestShown, Value);
+        });
+    QEventLoop loop;
+    QObject::connect(&window.RunQueue(), &TRunQueue::QueueFinished, &loop, &QEventLoop::quit);
+    // The timer only guards a hang.
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    ASSERT_TRUE(window.RunQueue().profileStartCopy({"Docs"}, false, false));
+    loop.exec();
+    QObject::disconnect(reading);
+    EXPECT_TRUE(tree_.exists("dst/file3.bin"));
+    EXPECT_EQ(highestShown, c.BarShown ? 100 : 0);
+    EXPECT_FALSE(bar->isVisible());
+  }
+  StartUpState().Silent = false;
+}
+
 // Calls Act once, when a run's progress display is prepared: the copy is
 // about to start and its controls are up.
 class TWhenPrepared : public TProgressView {
@@ -156,6 +210,50 @@ void RunQueued(TKovraMainForm &Window, const QStringList &Names) {
   QTimer::singleShot(120000, &loop, &QEventLoop::quit);
   ASSERT_TRUE(Window.RunQueue().profileStartCopy(Names, false, true));
   loop.exec();
+}
+
+// With the progress in the list, the bar paints the running profile's name
+// once the copy has a percentage; while the run prepares, the name cell
+// still shows the name. Read from the rendered cell: a cell without text is
+// one flat colour.
+TEST_F(MainWindowProgressTest, TheRunningProfilesNameShowsInTheListWhileItsRunPrepares) {
+  FileProcessingOptions.FProgressType = ptProgressInProfileList;
+  tree_.sizedFile(QStringLiteral("src/file.bin"), 64 * 1024);
+  TProfileData *docs = AddProfile("Documents of the office");
+  TKovraMainForm window;
+  window.show();
+  TProfileListView &view = *window.Profiles().View();
+  const auto inkedPixels = [&view, docs] {
+    const QModelIndex cell = view.IndexOf(docs).siblingAtColumn(plcProfileName);
+    const QImage image = view.viewport()->grab(view.visualRect(cell)).toImage();
+    const QRgb ground = image.pixel(image.width() - 1, image.height() / 2);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        inked += image.pixel(x, y) != ground;
+    return inked;
+  };
+  ASSERT_GT(inkedPixels(), 0) << "the idle row shows its name";
+
+  int whilePreparing = -1;
+  TProfileNodeState stateThen = psUnknown;
+  struct TWhilePreparing : TProgressView {
+    std::function<void()> Act;
+    void HideRun(TProcessTypes) override {
+      if (auto act = std::exchange(Act, nullptr))
+        act();
+    }
+  } preparing;
+  preparing.Act = [&] {
+    stateThen = docs->ProfileState();
+    whilePreparing = inkedPixels();
+  };
+  ProgressHandler().AddView(&preparing);
+  RunQueued(window, {docs->ProfileName()});
+  ProgressHandler().RemoveView(&preparing);
+  EXPECT_EQ(stateThen, psPreparing);
+  EXPECT_GT(whilePreparing, 0) << "the preparing row is nameless";
+  EXPECT_TRUE(tree_.exists("dst/file.bin"));
 }
 
 // The run controls at the end of the tool bar and in the side bar: pause

@@ -8,12 +8,14 @@
 #include "app/gui/new_drive_window.h"
 #include "app/gui/shell_windows.h"
 #include "app/gui/splash_window.h"
+#include "controls/kv_html_label.h"
 #include "engine/io_cleaner.h"
 #include "engine/progress_handler.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/language_state.h"
 #include "language/small_window_strings.h"
+#include "language/text_records.h"
 #include "platform/volumes.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -150,6 +152,29 @@ TEST_F(NewDriveTest, TheCheckBoxStopsTheCountdownClearsTheRadiosAndEndsTheNotice
   EXPECT_FALSE(NewDriveNoticeWanted("/media/other", false));
 }
 
+// The tip under the choices speaks the window's language.
+TEST_F(NewDriveTest, TheTipIsInTheWindowsLanguage) {
+  const struct {
+    TLanguageList Language;
+    const char *Start;
+  } rows[] = {{TLanguageList::DE, "<b>Tipp:</b> "},
+              {TLanguageList::FR, "<b>Astuce :</b> "},
+              {TLanguageList::IT, "<b>Suggerimento:</b> "},
+              {TLanguageList::RO, "<b>Sfat:</b> "},
+              {TLanguageList::EN, "<b>Tip:</b> "}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(int(row.Language));
+    GeneralOptions.FLanguage = row.Language;
+    SwitchTextLanguage(int(row.Language));
+    TFormNewDriveInfo form;
+    form.Offer("/media/stick", "STICK");
+    const auto *tip = form.findChild<TKvHTMLLabel *>("KvHTMLLabel1");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->Caption().startsWith(row.Start)) << tip->Caption().toStdString();
+    form.close();
+  }
+}
+
 TEST_F(NewDriveTest, RadioButtonsExcludeEachOther) {
   Radio("RadioButton1")->setChecked(true);
   Radio("RadioButton2")->setChecked(true);
@@ -221,6 +246,42 @@ TEST_F(NewDriveOfferTest, ADriveWithoutANameGetsItsDisplayName) {
     QTest::keyClick(&offer, Qt::Key_Escape);
     ASSERT_FALSE(offer.isVisible());
   }
+}
+
+// "Yes" names the new profile after the volume and its mount point; a
+// volume without a label, shown by its mount point, is named by the mount
+// point's folder, so the name does not hold the mount point twice.
+TEST_F(NewDriveOfferTest, YesNamesTheProfileByTheVolumeBesideItsMountPoint) {
+  TKovraMainForm window;
+  TShellWindows shell(window);
+  TFormNewDriveInfo &offer = shell.NewDriveWindow();
+  QList<TNewDriveProfileRequest> wizard;
+  offer.OpenWizard = [&](const TNewDriveProfileRequest &R) { wizard << R; };
+  struct Case {
+    const char *MountPoint;
+    const char *Reported;
+    const char *ProfileName;
+  };
+  const Case cases[] = {
+      {"/kvfix/usb stick", "", "USB STICK (/kvfix/usb stick)"},
+      {"/kvfix/backup", "  ", "backup (/kvfix/backup)"},
+      {"/kvfix/card", "CARD", "CARD (/kvfix/card)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.MountPoint);
+    wizard.clear();
+    emit window.DriveNotifier().OnDeviceMounted(c.MountPoint, c.Reported);
+    ASSERT_TRUE(offer.isVisible());
+    offer.findChild<QPushButton *>("Button1")->click();
+    ASSERT_EQ(wizard.size(), 1);
+    EXPECT_EQ(wizard[0].Source, c.MountPoint);
+    EXPECT_EQ(wizard[0].ProfileName, c.ProfileName);
+  }
+  // The name rule's edges: a trailing "/" on either side, and a volume
+  // mounted at the root, which has no folder name.
+  EXPECT_EQ(NewDriveProfileName("/media/x/", "/media/x"), "x (/media/x)");
+  EXPECT_EQ(NewDriveProfileName("/media/x", "DATA"), "DATA (/media/x)");
+  EXPECT_EQ(NewDriveProfileName("/", "/"), "/");
 }
 
 // The offer opens centred on the screen with its title bar, in front of the
@@ -434,6 +495,27 @@ TEST(IntroWindow, CaptionsInTwoLanguagesWithHeadlinesFromTheirTabs) {
   EXPECT_EQ(f.form->Pages()->tabText(5), "Mises à jour");
   TranslateForm(EN, nullptr, false);
   EXPECT_EQ(f.form->findChild<QLabel *>("Label10")->text(), "Updates");
+  f.form->close();
+  ClearTranslatedForms();
+}
+
+// The English pages read as English: none of the slips they once carried.
+TEST(IntroWindow, TheEnglishPagesCarryNoSlips) {
+  ClearTranslatedForms();
+  IntroFixture f;
+  f.form->show();
+  const QStringList slips = {"this profiles", "dsplaying", "(lupe)",  "  ",
+                             "a animated",    "is easier", "profil ", "data.The"};
+  int pagesRead = 0;
+  for (const auto *label : f.form->findChildren<QLabel *>()) {
+    const QString text = label->text();
+    if (text.size() > 200)
+      ++pagesRead;
+    for (const QString &slip : slips)
+      EXPECT_FALSE(text.contains(slip)) << label->objectName().toStdString() << ": \""
+                                        << slip.toStdString() << "\" in " << text.toStdString();
+  }
+  EXPECT_GE(pagesRead, 5);
   f.form->close();
   ClearTranslatedForms();
 }

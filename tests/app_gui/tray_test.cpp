@@ -10,9 +10,11 @@
 #include "app/gui/tray_shell.h"
 #include "app/profile_delete.h"
 #include "app_gui/recording_tray.h"
+#include "engine/gui/progress_bar_message.h"
 #include "engine/progress_handler.h"
 #include "engine/run_helpers.h"
 #include "engine/run_session.h"
+#include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "main_window_names.h"
 #include "options/options_form.h"
@@ -82,6 +84,14 @@ protected:
   TProfileData *AddProfile(const QString &Name) {
     return ProfileList().Add(
         testsupport::NewCopyProfile(Name, tree_.folder("src"), tree_.path("dst")));
+  }
+  // A profile run every hour, due in an hour.
+  TProfileData *AddHourlyProfile(const QString &Name) {
+    TProfileData *profile = AddProfile(Name);
+    profile->SetIntervalMode(imEveryHours);
+    profile->SetInterval(1);
+    profile->SetNextRun(Clock::Now() + 1.0 / 24);
+    return profile;
   }
 
   static QImage Plain() {
@@ -386,6 +396,90 @@ TEST_F(TrayTest, ARunShowsItsProgressInTheTrayPopup) {
   EXPECT_FALSE(popup.TrayWindowActive());
 }
 
+// The pop-up's run buttons follow the run's controls whoever uses them:
+// paused from the main window, resumed, paused again and stopped with the
+// pop-up's own buttons; the pause button shows resume while paused, the bar
+// its paused and error states, and after the run everything is plain again.
+TEST_F(TrayTest, ThePopupsRunButtonsFollowPauseResumeAndStop) {
+  for (int i = 0; i < 4; ++i)
+    tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 128 * 1024);
+  AddProfile("Docs");
+  FileProcessingOptions.FProgressType = ptProgressInSystemTray;
+  TKovraMainForm window;
+  TTrayShell shell(window, std::make_unique<TRecordingTray>());
+  TFormProgressTray &popup = shell.ProgressTray();
+  auto *pause = popup.findChild<QToolButton *>("ToolButton2");
+  auto *stop = popup.findChild<QToolButton *>("ToolButton5");
+  auto *bar = popup.findChild<QProgressBar *>("ProgressBar1");
+  ASSERT_TRUE(pause && stop && bar);
+  struct Reading {
+    QString Pause;
+    bool PauseEnabled;
+    QString PauseHint;
+    QString Stop;
+    bool StopEnabled;
+    TProgressBarState Bar;
+  };
+  const auto read = [&] {
+    return Reading{
+        pause->property("imageName").toString(), pause->isEnabled(), pause->toolTip(),
+        stop->property("imageName").toString(),  stop->isEnabled(),  ProgressBarState(*bar)};
+  };
+  const auto texts = GeneralStrings();
+  QList<Reading> readings;
+  struct TAtStart : TProgressView {
+    std::function<void()> Act;
+    void PrepareRun(TProcessTypes, const TProgressRunInfo &) override {
+      if (auto act = std::exchange(Act, nullptr))
+        act();
+    }
+  } atStart;
+  atStart.Act = [&] {
+    window.PauseResumeCopy();
+    readings << read();
+    // The rest from the pop-up, once the run's start is through.
+    QTimer::singleShot(0, &popup, [&] {
+      pause->click();
+      readings << read();
+      pause->click();
+      readings << read();
+      stop->click();
+      readings << read();
+    });
+  };
+  ProgressHandler().AddView(&atStart);
+  QEventLoop loop;
+  QObject::connect(&window.RunQueue(), &TRunQueue::QueueFinished, &loop, &QEventLoop::quit);
+  // The timer only guards a hang.
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  ASSERT_TRUE(window.RunQueue().profileStartCopy({"Docs"}, false, true));
+  loop.exec();
+  ProgressHandler().RemoveView(&atStart);
+  RunHelpers::SetPauseRequested(false);
+  readings << read();
+
+  const Reading expected[] = {
+      {"start", true, texts->ResumeHint, "stop_squared", true, TProgressBarState::Paused},
+      {"pause_squared", true, texts->PauseHint, "stop_squared", true, TProgressBarState::Normal},
+      {"start", true, texts->ResumeHint, "stop_squared", true, TProgressBarState::Paused},
+      {"pause_squared_Disabled", false, texts->PauseHint, "stop_squared_Disabled", false,
+       TProgressBarState::Error},
+      {"pause_squared_Disabled", false, texts->PauseHint, "stop_squared", true,
+       TProgressBarState::Normal},
+  };
+  const char *steps[] = {"paused", "resumed", "paused again", "stopped", "after the run"};
+  ASSERT_EQ(readings.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(steps[i]);
+    EXPECT_EQ(readings[i].Pause, expected[i].Pause);
+    EXPECT_EQ(readings[i].PauseEnabled, expected[i].PauseEnabled);
+    EXPECT_EQ(readings[i].PauseHint, expected[i].PauseHint);
+    EXPECT_EQ(readings[i].Stop, expected[i].Stop);
+    EXPECT_EQ(readings[i].StopEnabled, expected[i].StopEnabled);
+    EXPECT_EQ(readings[i].Bar, expected[i].Bar);
+  }
+}
+
 // The pop-up's captions: the button names the product, the close image says
 // "Close", and the run buttons take the main window's current hints.
 TEST_F(TrayTest, ThePopupsCaptionsFollowTheMainWindow) {
@@ -458,10 +552,7 @@ TEST_F(TrayTest, HidingTheIconHoldsFromTheStartAndFollowsTheOptions) {
 // The tray's hint is the program's title and, on a line of its own, the
 // main window's next-run label; it follows the label and the title.
 TEST_F(TrayTest, TheHintShowsTheNextRunUnderTheTitleAndFollowsIt) {
-  TProfileData *docs = AddProfile("Docs");
-  docs->SetIntervalMode(imEveryHours);
-  docs->SetInterval(1);
-  docs->SetNextRun(Clock::Now() + 1.0 / 24);
+  TProfileData *docs = AddHourlyProfile("Docs");
   TKovraMainForm window;
   TMainProgramServices services(window);
   auto fake = std::make_unique<TRecordingTray>();
@@ -486,6 +577,54 @@ TEST_F(TrayTest, TheHintShowsTheNextRunUnderTheTitleAndFollowsIt) {
   window.Profiles().ToggleActive(docs);
   EXPECT_TRUE(window.findChild<QLabel *>("Label5")->text().isEmpty());
   EXPECT_EQ(tray->ToolTip, "Kovra Rizero");
+}
+
+// The label is measured against the window's width, which the window has
+// before its status bar is laid out: a name that fits is shown whole in a
+// window not yet shown, one that does not is cut to the width; once shown,
+// the label follows the window's width both ways, and the tray's hint
+// follows the label.
+TEST_F(TrayTest, TheNextRunLabelFitsTheWindowBeforeAndAfterItIsLaidOut) {
+  const QString name = QString("Backup of the photo archive ").repeated(2).trimmed();
+  TProfileData *photos = AddHourlyProfile(name);
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  auto fake = std::make_unique<TRecordingTray>();
+  TRecordingTray *tray = fake.get();
+  TTrayShell shell(window, std::move(fake));
+  window.SetProgramCaptions();
+  auto *label = window.findChild<QLabel *>("Label5");
+  ASSERT_NE(label, nullptr);
+  ASSERT_TRUE(window.Watches().AddProfileWatch(photos));
+  const QString whole = NextRunLabel(ChooseNextRun(window.Watches().NextRunSnapshot()), {});
+  const int wide = label->fontMetrics().horizontalAdvance(whole) + 120;
+  const int narrow = wide - 240;
+  // The offscreen screen is 800 pixels wide: both widths fit on it.
+  ASSERT_LT(wide, 790);
+
+  window.resize(wide, 500);
+  window.Profiles().ProfileListChanged();
+  EXPECT_EQ(label->text().toStdString(), whole.toStdString());
+  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + whole).toStdString());
+
+  window.resize(narrow, 500);
+  window.Profiles().ProfileListChanged();
+  const QString cut = label->text();
+  EXPECT_TRUE(cut.contains("\"Backup of the")) << cut.toStdString();
+  EXPECT_TRUE(cut.contains(" ...\" - ")) << cut.toStdString();
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(cut), narrow);
+  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + cut).toStdString());
+
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.resize(wide, 500);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == whole; }))
+      << label->text().toStdString();
+  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + whole).toStdString());
+  window.resize(narrow, 500);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == cut; })) << label->text().toStdString();
+  EXPECT_EQ(tray->ToolTip.toStdString(), ("Kovra Rizero\n" + cut).toStdString());
+  window.hide();
 }
 
 // Recycling and restoring profiles in the main window rebuild the tray's

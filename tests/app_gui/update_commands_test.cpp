@@ -36,6 +36,7 @@
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -244,6 +245,64 @@ TEST_F(UpdateCommandsTest, AFoundUpdateIsAnnouncedInTheNoticeFrame) {
 
   emit updates.NoticeContent()->CloseRequested();
   EXPECT_EQ(frame.Shown, nullptr);
+}
+
+// The program closes while the about window's run waits in its modal
+// selection window (the session ends, SIGTERM comes, "-exit" arrives): the
+// close, made from inside that window's loop, does not wait for the run
+// beneath it; the selection window answers "no", the run ends without
+// staging anything, and the program is closed.
+TEST_F(UpdateCommandsTest, TheProgramClosesWhileTheSelectionWindowIsOpen) {
+  struct Case {
+    const char *Name;
+    std::function<void(TKovraMainForm &)> Close;
+  };
+  const Case cases[] = {
+      {"end of session", [](TKovraMainForm &Window) { Window.EndForSession(); }},
+      {"exit command",
+       [](TKovraMainForm &Window) { Window.ProcessCommandText(QStringLiteral("-exit")); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ProgramExiting = false;
+    TKovraMainForm window;
+    std::unique_ptr<TUpdateWindows> updates = InstallUpdateWindows(window);
+    AppVersionInfo().sVersionClean = QStringLiteral("2026.12.0");
+    ServeList("a newer main program");
+    QSignalSpy closed(&window, &TKovraMainForm::ProgramClosed);
+    bool selectionShown = false;
+    bool closedInside = false;
+    bool selectionLeftOpen = false;
+    QObject context;
+    std::function<void()> look = [&] {
+      auto *details = qobject_cast<TFormUpdateDetails *>(QApplication::activeModalWidget());
+      if (!details) {
+        QTimer::singleShot(0, &context, look);
+        return;
+      }
+      selectionShown = true;
+      c.Close(window);
+      closedInside = !closed.isEmpty();
+      selectionLeftOpen = details->isVisible();
+      if (details->isVisible())
+        details->reject();
+    };
+    QTimer::singleShot(0, &context, look);
+    updates->ShowAbout();
+    updates->AboutWindow()->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+          const TUpdateThread *run = UpdateVars().updateThread();
+          return run == nullptr || run->Finished();
+        },
+        testsupport::kWaitLimitMs));
+    EXPECT_TRUE(selectionShown);
+    EXPECT_TRUE(closedInside) << "the close waited for the run beneath it";
+    EXPECT_FALSE(selectionLeftOpen);
+    EXPECT_TRUE(UpdateVars().UpdateDownloadPath().isEmpty());
+    updates.reset();
+    EXPECT_EQ(UpdateVars().updateThread(), nullptr);
+  }
 }
 
 TEST_F(UpdateCommandsTest, SettingsStartTheCheckerAndTheCloseStopsIt) {

@@ -78,7 +78,8 @@ TEST_F(ProfileDeleteTest, RecycleRestoreAndDeleteForGood) {
   // The all-profiles tab: into the recycle bin after the question.
   EXPECT_TRUE(TProfileUtilsDelete::SelectedProfiles({beta}, false));
   ASSERT_EQ(Questions.size(), 1);
-  EXPECT_EQ(Questions[0], "Do you really want to delete the following profiles?\r\n\r\nBeta");
+  EXPECT_EQ(Questions[0],
+            "Do you really want to move the following profiles to the recycle bin?\r\n\r\nBeta");
   EXPECT_TRUE(beta->RecycleBin());
   EXPECT_EQ(beta->ProfileNameRecycled, "Beta");
   EXPECT_EQ(StoredSections(), QStringList({"Alpha", guid, "Gamma"}));

@@ -280,6 +280,41 @@ TEST_F(ProfileListRulesTest, ProgressInTheList) {
   EXPECT_EQ(ListProgressOutline(cell, 0).width(), 1);
 }
 
+// The running profile's name is painted by its bar once the run has a
+// percentage; before that (the run prepares) the cell paints it as text, so
+// the row is never nameless.
+TEST_F(ProfileListRulesTest, TheRunningNameIsPaintedAsTextUntilTheBarPaintsIt) {
+  TProfileData *p = AddProfile("Big");
+  TProfileData *other = AddProfile("Small");
+  struct Case {
+    TProfileNodeState State;
+    TProcessTypes Type;
+    bool Silent;
+    int Percent;
+    const char *Painted;
+  } cases[] = {
+      {psPreparing, ptProgressInProfileList, false, -1, "Big"},
+      {psRunning, ptProgressInProfileList, false, -1, "Big"},
+      {psRunning, ptProgressInProfileList, false, 0, ""},
+      {psRunning, ptProgressInProfileList, false, 57, ""},
+      {psPaused, ptProgressInProfileList, false, 57, ""},
+      {psRunning, ptProgressInProfileList, true, 57, "Big"},
+      {psRunning, ptProgressOnlyOnMainForm, false, 57, "Big"},
+      {psActive, ptProgressInProfileList, false, -1, "Big"},
+  };
+  for (const Case &c : cases) {
+    p->SetProfileState(c.State);
+    TProfileListContext context = Context(p, c.Type);
+    context.SilentMode = c.Silent;
+    EXPECT_EQ(PaintedNameText(*p, context, c.Percent), c.Painted)
+        << EnumToName(c.State).toStdString() << " " << EnumToName(c.Type).toStdString() << " "
+        << c.Silent << " " << c.Percent;
+  }
+  // Another profile than the running one keeps its cell's text.
+  other->SetProfileState(psPreparing);
+  EXPECT_EQ(PaintedNameText(*other, Context(p, ptProgressInProfileList), -1), "");
+}
+
 TEST_F(ProfileListRulesTest, Keys) {
   struct Case {
     int Key;

@@ -24,8 +24,10 @@
 #include "store/program_settings.h"
 #include "support/run_queue_driver.h"
 #include "support/temp_tree.h"
+#include "support/text_contrast.h"
 #include "support/trash_home.h"
 #include "support/user_profile.h"
+#include "ui/colour_contrast.h"
 #include "ui/form_placement.h"
 #include "ui/themes.h"
 
@@ -235,6 +237,39 @@ TEST_F(PreviewTest, RowsShowTheirActionsSizesAndColours) {
   EXPECT_TRUE(font.italic());
   EXPECT_FALSE(Data(form, "older.txt", 3, Qt::ForegroundRole).isValid());
   EXPECT_FALSE(Data(form, "a.txt", 4, Qt::FontRole).isValid());
+}
+
+// The window is kept between runs: a theme chosen while it is hidden
+// reaches the legend's action marks, each in the theme's colour and
+// readable on the window.
+TEST_F(PreviewTest, TheLegendMarksTakeAThemeChosenWhileTheWindowIsHidden) {
+  BuildFixture();
+  Plan(TCopyModes::_Mirroring);
+  TFormProfilePreview form;
+  Load(form);
+  const struct {
+    const char *Name;
+    const TColor *Colour;
+  } marks[] = {{"Panel2", &ThemePreviewDeleteColor},
+               {"Panel3", &ThemePreviewToDestinationColor},
+               {"Panel4", &ThemePreviewToSourceColor}};
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    ASSERT_TRUE(ApplyStoredTheme(dark, true));
+    WhileShown(form, [&] {
+      for (const auto &mark : marks) {
+        auto *label = form.findChild<QLabel *>(mark.Name);
+        ASSERT_NE(label, nullptr) << mark.Name;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), ColorToQColor(*mark.Colour))
+            << mark.Name;
+        const testsupport::TSampledColours sampled = testsupport::SampleTextColours(label);
+        EXPECT_GE(sampled.Contrast, ReadableContrast)
+            << mark.Name << ": " << sampled.Text.name().toStdString() << " on "
+            << sampled.Background.name().toStdString();
+      }
+    });
+    form.ShowModal();
+  }
 }
 
 TEST_F(PreviewTest, NoWarningLineWithoutNewerDestinationData) {

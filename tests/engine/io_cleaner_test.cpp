@@ -2,6 +2,7 @@
 // an interrupted run go to the trash and their settings are cleared, a
 // finished archive is never taken, meta folders go only when no profile owns
 // them or they are empty, and with the option off nothing is touched.
+#include "engine/archive_in_progress.h"
 #include "engine/io_cleaner.h"
 #include "engine_fixture.h"
 #include "shared/diff_variables.h"
@@ -99,6 +100,45 @@ TEST_F(IOCleanerTest, AnArchiveBeingWrittenAtACrashIsCleanedAtTheNextStart) {
   ASSERT_TRUE(RecordArchiveInProgress(QString()));
   LoadAllSettings();
   EXPECT_TRUE(DifferentOptions.FCompressLastFileName.isEmpty());
+}
+
+// A profile's record of its unfinished save takes only the exact temporary
+// file of an archive of ours: a link under that name, a folder, the ".tmp"
+// of any other name or a relative record leave everything as it is. The
+// record goes in every case.
+TEST_F(IOCleanerTest, AProfilesRecordTakesOnlyTheTemporaryFileOfOurArchive) {
+  const QString user = tree_.file("user/precious.7z.tmp", "the user's file");
+  struct Case {
+    const char *Name;
+    QString Recorded;
+    std::function<void()> Make;
+    bool Removed;
+  };
+  const std::vector<Case> cases = {
+      {"7z", tree_.path("dst/A.7z"), [&] { tree_.file("dst/A.7z.tmp", "half"); }, true},
+      {"zip", tree_.path("dst/B.zip"), [&] { tree_.file("dst/B.zip.tmp", "half"); }, true},
+      {"a link", tree_.path("dst/C.7z"),
+       [&] { ASSERT_TRUE(QFile::link(user, tree_.path("dst/C.7z.tmp"))); }, false},
+      {"a folder", tree_.path("dst/D.7z"), [&] { tree_.folder("dst/D.7z.tmp"); }, false},
+      {"not an archive", tree_.path("dst/E.txt"), [&] { tree_.file("dst/E.txt.tmp", "x"); }, false},
+      {"relative", "dst/F.7z", [&] { tree_.file("dst/F.7z.tmp", "x"); }, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Make();
+    const QString meta = "settings/profile-meta/{11111111-2222-3333-4444-555555555555}/";
+    const QString folder = tree_.path(meta);
+    const QString record =
+        tree_.file(meta + ArchiveInProgressFileName, c.Recorded.toUtf8() + "\r\n");
+    const QString temporary =
+        QDir::isAbsolutePath(c.Recorded) ? c.Recorded + ".tmp" : tree_.path(c.Recorded + ".tmp");
+    EXPECT_EQ(RemoveStaleTemporaryArchivesOfAllProfiles(),
+              c.Removed ? QStringList{temporary} : QStringList{});
+    EXPECT_EQ(QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink(), !c.Removed);
+    EXPECT_FALSE(QFileInfo::exists(record));
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "the folder held the record only";
+  }
+  EXPECT_EQ(tree_.read("user/precious.7z.tmp"), "the user's file");
 }
 
 TEST_F(IOCleanerTest, OptionOffTouchesNothingAndWritesNothing) {

@@ -136,7 +136,8 @@ TEST_F(LanguageTexts, MessageRowsThatDifferInForm) {
 }
 
 TEST_F(LanguageTexts, DeleteConfirmationListsFiveNamesAndCountsTheRest) {
-  const QString question = "Do you really want to delete the following profiles?\r\n\r\n";
+  const QString question =
+      "Do you really want to move the following profiles to the recycle bin?\r\n\r\n";
   const QStringList seven = {"a", "b", "c", "d", "e", "f", "g"};
   EXPECT_EQ(DeleteProfilesConfirmationText(seven),
             question + "a\r\nb\r\nc\r\nd\r\ne\r\n\r\nand 2 more profiles.");

@@ -32,6 +32,7 @@ const QString kOrphanGUID = QStringLiteral("{11111111-2222-3333-4444-77777777777
 class CleanUpTest : public ProgramRunTest {
 protected:
   QString Meta(const QString &Sub) const { return Settings() + "profile-meta/" + Sub; }
+  QString KillDuringSave(const QString &Name, const QString &Source, const QString &Destination);
 };
 
 TEST_F(CleanUpTest, TheCleanerTakesLeftoversAtStartAndOrphanedMetaFoldersAtClose) {
@@ -89,52 +90,106 @@ QStringList ArchiveTemporaryFiles(const QString &Folder) {
   return QDir(Folder).entryList({"*.7z.tmp"}, QDir::Files | QDir::Hidden);
 }
 
-TEST_F(CleanUpTest, AKilledSaveOfADateNamedArchiveLeavesNothingAfterTheNextStart) {
-  // Random bytes at the highest level: the save takes long enough to be
-  // killed in the middle.
+// Starts Name's run (a 7z archive of random bytes at the highest level,
+// whose save takes long enough) and kills the program once the save writes
+// into Destination and its name is on record; answers the temporary file's
+// name, empty when the save was never seen.
+QString CleanUpTest::KillDuringSave(const QString &Name, const QString &Source,
+                                    const QString &Destination) {
   QByteArray data(32 << 20, Qt::Uninitialized);
   QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
-  ASSERT_TRUE(WriteBytes(Path("src/random.bin"), data));
-  ASSERT_TRUE(QDir().mkpath(Path("dst")));
-  WriteSettings("[settings]\r\nuseiocleaner=1\r\n");
-  AddProfile("Archive", Path("src"), Path("dst"), "_Compress",
-             {"archivetype=7z", "archivefilenametype=1", "archivecompresslevel=9",
-              "archivecompressthreads=1"});
-  WriteProfiles();
-
+  if (!WriteBytes(Source + "/random.bin", data) || !QDir().mkpath(Destination))
+    return QString();
   const int inotify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-  ASSERT_GE(inotify, 0);
-  ASSERT_GE(::inotify_add_watch(inotify, Raw("dst").constData(), IN_CREATE | IN_MOVED_TO), 0);
-  ASSERT_GE(::inotify_add_watch(inotify, QFile::encodeName(Settings()).constData(),
-                                IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE),
-            0);
+  if (inotify < 0)
+    return QString();
+  ::inotify_add_watch(inotify, QFile::encodeName(Destination).constData(), IN_CREATE | IN_MOVED_TO);
+  ::inotify_add_watch(inotify, QFile::encodeName(Settings()).constData(),
+                      IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE);
   QProcess kovra;
   kovra.setProcessEnvironment(Environment());
   kovra.setProcessChannelMode(QProcess::ForwardedChannels);
-  kovra.start(QStringLiteral(KOVRA_MAIN_PROGRAM),
-              {"-runprofile", "Archive", "-nopreview", "-exit"});
-  ASSERT_TRUE(kovra.waitForStarted());
-  // Killed once the save writes and its name is on record.
+  kovra.start(QStringLiteral(KOVRA_MAIN_PROGRAM), {"-runprofile", Name, "-nopreview", "-exit"});
   QString temporary;
-  const bool recorded = WaitOnFolder(inotify, [&] {
-    const QStringList found = ArchiveTemporaryFiles(Path("dst"));
-    if (found.isEmpty())
-      return false;
-    temporary = found.first();
-    const QString archive = Path("dst/") + temporary.chopped(4);
-    return ReadText(Settings() + "settings.dat").contains("archivcompresslastfilename=" + archive);
-  });
+  const bool recorded = kovra.waitForStarted() && WaitOnFolder(inotify, [&] {
+                          const QStringList found = ArchiveTemporaryFiles(Destination);
+                          if (found.isEmpty())
+                            return false;
+                          temporary = found.first();
+                          const QString archive = Destination + "/" + temporary.chopped(4);
+                          return ReadText(Settings() + "settings.dat")
+                              .contains("archivcompresslastfilename=" + archive);
+                        });
   ::close(inotify);
   kovra.kill();
   kovra.waitForFinished();
-  ASSERT_TRUE(recorded);
-  ASSERT_TRUE(QFileInfo::exists(Path("dst/") + temporary));
+  return recorded && QFileInfo::exists(Destination + "/" + temporary) ? temporary : QString();
+}
+
+const QStringList kSlowArchive = {"archivetype=7z", "archivefilenametype=1",
+                                  "archivecompresslevel=9", "archivecompressthreads=1"};
+
+TEST_F(CleanUpTest, AKilledSaveOfADateNamedArchiveLeavesNothingAfterTheNextStart) {
+  WriteSettings("[settings]\r\nuseiocleaner=1\r\n");
+  AddProfile("Archive", Path("src"), Path("dst"), "_Compress", kSlowArchive);
+  WriteProfiles();
+  const QString temporary = KillDuringSave("Archive", Path("src"), Path("dst"));
+  ASSERT_FALSE(temporary.isEmpty());
 
   ASSERT_EQ(Run({"-exit"}), 0);
 
   EXPECT_TRUE(ArchiveTemporaryFiles(Path("dst")).isEmpty());
   EXPECT_TRUE(Trashed().contains(temporary)) << Trashed().join(' ').toStdString();
   EXPECT_TRUE(SystemLog().contains("Obsolete archive file")) << SystemLog().toStdString();
+}
+
+// "settings.dat" names only the newest save of all profiles. A save killed
+// in one profile is still found after another profile has saved since: by
+// that profile's next run (whatever the I/O cleaner's option), or by the
+// I/O cleaner at the next start. A file of the user's that merely ends like
+// a temporary archive stays.
+TEST_F(CleanUpTest, AKilledSaveIsFoundAfterAnotherProfileHasSaved) {
+  struct Case {
+    const char *Name;
+    bool Cleaner;
+  };
+  for (const Case c : {Case{"its profile's next run", false}, Case{"the cleaner at start", true}}) {
+    SCOPED_TRACE(c.Name);
+    for (const char *folder : {"big", "small", "dst-big", "dst-small"})
+      ASSERT_TRUE(QDir(Path(folder)).removeRecursively());
+    ASSERT_TRUE(WriteBytes(Path("small/notes.txt"), "small"));
+    ASSERT_TRUE(WriteBytes(Path("dst-big/mine.7z.tmp"), "the user's own file"));
+    WriteSettings("[settings]\r\nuseiocleaner=0\r\n");
+    profiles_.clear();
+    AddProfile("Big", Path("big"), Path("dst-big"), "_Compress", kSlowArchive);
+    AddProfile("Small", Path("small"), Path("dst-small"), "_Compress", {"archivetype=7z"});
+    WriteProfiles();
+    const QString temporary = KillDuringSave("Big", Path("big"), Path("dst-big"));
+    ASSERT_FALSE(temporary.isEmpty());
+    ASSERT_NE(temporary, "mine.7z.tmp");
+    const QString killed = Path("dst-big/") + temporary;
+
+    // Another profile saves: the settings name its archive from now on.
+    ASSERT_EQ(RunProfiles({"Small"}), 0);
+    ASSERT_EQ(QDir(Path("dst-small")).entryList({"*.7z"}, QDir::Files).size(), 1);
+    ASSERT_TRUE(QFileInfo::exists(killed));
+
+    if (c.Cleaner) {
+      WriteSettings("[settings]\r\nuseiocleaner=1\r\n");
+      ASSERT_EQ(Run({"-exit"}), 0);
+      EXPECT_TRUE(Trashed().contains(temporary)) << Trashed().join(' ').toStdString();
+    } else {
+      // The next run saves a small archive.
+      ASSERT_TRUE(QFile::remove(Path("big/random.bin")));
+      ASSERT_TRUE(WriteBytes(Path("big/notes.txt"), "now small"));
+      ASSERT_EQ(RunProfiles({"Big"}), 0);
+      EXPECT_EQ(QDir(Path("dst-big")).entryList({"*.7z"}, QDir::Files).size(), 1);
+    }
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_EQ(ReadText(Path("dst-big/mine.7z.tmp")), "the user's own file");
+    EXPECT_TRUE(SystemLog().contains("Obsolete archive file \"" + killed + "\""))
+        << SystemLog().toStdString();
+  }
 }
 
 // The mail senders this process adopted (the test is their subreaper), each

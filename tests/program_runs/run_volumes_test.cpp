@@ -147,6 +147,37 @@ TEST_F(VolumesTest, AStaleSnapshotOfAKilledRunIsReleasedAndNeverCopied) {
   }
 }
 
+// The program's start releases what a killed run left in the volume of a
+// profile's source, without running the profile: a start that only ends
+// ("-exit") leaves no stale snapshot behind and copies nothing.
+TEST_F(VolumesTest, AStaleSnapshotIsReleasedAtTheStartWithoutARun) {
+  testsupport::LoopFilesystem volume;
+  QString why;
+  if (!volume.SetUp(QStringLiteral("btrfs"), 256LL << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  const QString btrfs = testsupport::SystemTool(QStringLiteral("btrfs"));
+  if (btrfs.isEmpty())
+    KV_SKIP_OR_FAIL("the btrfs tool is not installed");
+  const QString storage = volume.MountPoint() + "/.kovra-snapshots";
+  ASSERT_TRUE(WriteBytes(volume.MountPoint() + "/data/a.txt", "live a"));
+  ASSERT_TRUE(QDir().mkpath(storage));
+  const QString stale = storage + "/kovra-snap-0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9";
+  QString output;
+  ASSERT_EQ(testsupport::RunTool(btrfs, {"subvolume", "snapshot", "-r", volume.MountPoint(), stale},
+                                 &output),
+            0)
+      << output.toStdString();
+  AddProfile("Data", volume.MountPoint() + "/data", Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+
+  ASSERT_EQ(Run({"-exit"}), 0);
+
+  EXPECT_FALSE(QFileInfo::exists(stale));
+  EXPECT_FALSE(QFileInfo::exists(storage));
+  EXPECT_FALSE(QFileInfo::exists(Path("dst")));
+  EXPECT_EQ(ReadText(volume.MountPoint() + "/data/a.txt"), "live a");
+}
+
 TEST_F(VolumesTest, ASourceWithoutSnapshotsIsCopiedLiveWithANote) {
   struct statfs fs {};
   ASSERT_EQ(::statfs(QFile::encodeName(dir_.path()).constData(), &fs), 0);

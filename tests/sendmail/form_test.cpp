@@ -11,6 +11,8 @@
 #include "shared/startup_scope.h"
 #include "store/option_records.h"
 #include "support/smtp_test_server.h"
+#include "support/text_contrast.h"
+#include "ui/colour_contrast.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,8 +21,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QValidator>
+
+#include <utility>
 
 namespace {
 
@@ -106,6 +112,58 @@ bool FullyShown(const QWidget *Window, const QWidget *Widget) {
   if (const auto *label = qobject_cast<const QLabel *>(Widget); label && label->wordWrap())
     return label->height() >= label->heightForWidth(label->width());
   return Widget->width() >= Widget->sizeHint().width();
+}
+
+// Hands the settings window to Act once it is shown; Act runs from the
+// event loop that shows it.
+class TOnSettingsWindowShown : public QObject {
+public:
+  explicit TOnSettingsWindowShown(std::function<void(TSendMailMainForm &)> Act)
+      : FAct(std::move(Act)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~TOnSettingsWindowShown() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    auto *form = qobject_cast<TSendMailMainForm *>(Watched);
+    if (form && Event->type() == QEvent::Show && FAct) {
+      const QPointer<TSendMailMainForm> shown(form);
+      QTimer::singleShot(0, this, [this, shown] {
+        if (shown && FAct)
+          std::exchange(FAct, nullptr)(*shown);
+      });
+    }
+    return false;
+  }
+
+private:
+  std::function<void(TSendMailMainForm &)> FAct;
+};
+
+// The program's window follows the theme the main program stores: its own
+// dark panel with light text under the dark theme, the designed white under
+// the light one.
+TEST_F(SendMailFormTest, TheWindowFollowsTheStoredTheme) {
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    QFile file(File());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("[settings]\r\nlanguage=1\r\ndarktheme=") + (dark ? "1" : "0") +
+               "\r\n[mail]\r\nnotenabled=1\r\n");
+    file.close();
+    LoadMailSettings();
+    testsupport::TSampledColours sampled;
+    TOnSettingsWindowShown onShown([&sampled](TSendMailMainForm &Form) {
+      sampled = testsupport::SampleTextColours(&Form);
+      Form.close();
+    });
+    EXPECT_EQ(RunSendMailMainForm(), 0);
+    EXPECT_EQ(sampled.Background.lightness() < 128, dark)
+        << sampled.Background.name().toStdString();
+    EXPECT_GE(sampled.Contrast, ReadableContrast)
+        << sampled.Text.name().toStdString() << " on " << sampled.Background.name().toStdString();
+  }
 }
 
 TEST_F(SendMailFormTest, ShowsTheSettingsInTheFixedWindow) {

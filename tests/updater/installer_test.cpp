@@ -154,8 +154,47 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
     EXPECT_FALSE(InstallationRecorded());
     EXPECT_FALSE(KeyPresent());
     EXPECT_FALSE(QFileInfo::exists(List()));
-    // The staged files stay where they are.
-    EXPECT_EQ(ReadFile(Staging() + "docs/new/readme.txt"), Updated["docs/new/readme.txt"]);
+    // With the key gone nothing could install the staged files later: the
+    // work folder goes with them.
+    EXPECT_FALSE(QFileInfo::exists(Staging()));
+    EXPECT_TRUE(QFileInfo::exists(Path("stage")));
+  }
+}
+
+// Of a refused update only a folder named as our work folders are removes
+// itself whole; a folder of any other name that the key named keeps what it
+// holds (it may not be ours).
+TEST_F(UpdateInstallerTest, ARefusedUpdateRemovesOnlyAFolderNamedAsOurWorkFolders) {
+  struct Case {
+    const char *Folder;
+    bool Removed;
+  };
+  const Case cases[] = {
+      {"stage/~kvTemp-Zz9yX8wV.a0B/", true},
+      {"stage/~kvTemp-rel/", false},
+      {"stage/~kvTemp-Ab3dE6gH.x1Z2/", false},
+      {"stage/~kvTemp-Ab3dE6g-.x1Z/", false},
+      {"stage/downloads/", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Folder);
+    const QString folder = Path(c.Folder);
+    ASSERT_TRUE(WriteFile(folder + "kovra", "spoilt"));
+    ASSERT_TRUE(WriteFile(folder + "files_to_update.txt", "kovra," + QByteArray(32, 'a')));
+    ASSERT_TRUE(WriteFile(
+        SettingsFile(), QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(folder).toUtf8()));
+    const QMap<QString, QByteArray> before = ProgramFiles();
+    TUpdateInstaller installer = Installer();
+    ASSERT_TRUE(installer.Open());
+    installer.LoadAndVerify();
+    EXPECT_FALSE(installer.Verified());
+    installer.Install();
+    installer.Finish();
+    EXPECT_EQ(ProgramFiles(), before);
+    EXPECT_FALSE(KeyPresent());
+    EXPECT_EQ(QFileInfo::exists(folder), !c.Removed);
+    if (!c.Removed)
+      EXPECT_EQ(ReadFile(folder + "kovra"), "spoilt");
   }
 }
 

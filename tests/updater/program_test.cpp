@@ -75,6 +75,8 @@ TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgr
   EXPECT_FALSE(Recorded("updatefilespath"));
   EXPECT_TRUE(
       ReadFile(SettingsFolder() + "logs/system/exceptions.log").contains("nothing installed"));
+  // No key names the staged files any more: they go with their folder.
+  EXPECT_FALSE(QFileInfo::exists(Staging()));
   ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
 }
 

@@ -11,7 +11,10 @@
 #include "shared/format_presets.h"
 #include "shared/strings_utils.h"
 #include "support/dialogue_test_support.h"
+#include "support/text_contrast.h"
 #include "support/window_waits.h"
+#include "ui/colour_contrast.h"
+#include "ui/themes.h"
 #include "viewer_test_support.h"
 
 #include <QAbstractBarSeries>
@@ -124,6 +127,9 @@ TEST_F(StatisticsWindowTest, TheFourChartsShowTheTotalsOfTheFile) {
                                        {L(4, size(3)), 3},
                                        {L(6, size(10)), 10}}));
   EXPECT_EQ(Bars(form, 3), (QList<Bar>{{L(7, "11"), 11}, {L(8, "12"), 12}, {L(9, "13"), 13}}));
+  // The amount kept in backup folders is called what it is.
+  EXPECT_TRUE(Bars(form, 2).back().first.startsWith("Backed up"))
+      << Bars(form, 2).back().first.toStdString();
 
   // The window writes nothing; closing clears the charts.
   form.close();
@@ -227,6 +233,32 @@ TEST_F(StatisticsWindowTest, EveryLabelShowsWholeUnderItsBarAtTheDefaultSizeInEv
       }
     }
     form.close();
+  }
+}
+
+// The charts lie on the window's colour in either theme (no white block
+// under the dark one), also when the theme changed while the window was
+// hidden.
+TEST_F(StatisticsWindowTest, TheChartsTakeTheThemeInForceAlsoWhileHidden) {
+  Stats("[stats]\r\ncopied=5\r\nerrors=1\r\n");
+  ASSERT_TRUE(ApplyLightTheme(true));
+  TFormStatistics form;
+  form.show();
+  ASSERT_TRUE(testsupport::WaitForExposed(form));
+  form.hide();
+  auto *chart = form.findChild<QChartView *>("Chart1");
+  ASSERT_NE(chart, nullptr);
+  for (const bool dark : {true, false}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    ASSERT_TRUE(ApplyStoredTheme(dark, true));
+    form.show();
+    ASSERT_TRUE(testsupport::WaitForExposed(form));
+    const QColor background = testsupport::SampleTextColours(chart).Background;
+    EXPECT_EQ(background, form.palette().color(QPalette::Window))
+        << background.name().toStdString();
+    EXPECT_GE(ContrastRatio(background, form.palette().color(QPalette::WindowText)),
+              ReadableContrast);
+    form.hide();
   }
 }
 

@@ -51,6 +51,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -199,6 +200,12 @@ void TMainWindowProfiles::Attach(const TMainWindowControls &Controls) {
     FTabImages.Icons << ProfileStateImage(static_cast<TProfileNodeState>(i + 1), 16);
 
   ConnectTabs();
+  // The next-run label is shortened to the status bar's width, again
+  // whenever that width changes; its text never holds the window wide.
+  if (FControls.Label5 && FControls.Label5->parentWidget()) {
+    FControls.Label5->setMinimumWidth(1);
+    FControls.Label5->parentWidget()->installEventFilter(this);
+  }
   ConnectList();
   ConnectCommands();
 
@@ -1107,10 +1114,32 @@ void TMainWindowProfiles::ReloadList() {
 void TMainWindowProfiles::CalcNextRun() {
   if (!FControls.Label5)
     return;
+  FNextRun = ChooseNextRun(FWindow.Watches().NextRunSnapshot());
+  ShowNextRun();
+}
+
+// The room the label may fill: the status bar spans the window, so its
+// width is the window's, known from the restored placement even before the
+// status bar is laid out; the run's progress bar beside it takes its part.
+int TMainWindowProfiles::NextRunRoom() const {
   QLabel *label = FControls.Label5;
-  const TNextRunChoice choice = ChooseNextRun(FWindow.Watches().NextRunSnapshot());
-  label->setText(NextRunLabel(choice, [label](const QString &Text) {
-    return label->fontMetrics().horizontalAdvance(Text) <= qMax(200, label->width());
+  int room = FWindow.width();
+  if (auto *bar = qobject_cast<QStatusBar *>(label->parentWidget())) {
+    for (QWidget *other : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+      if (other != label && other->isVisibleTo(&FWindow) && !qobject_cast<QLabel *>(other))
+        room -= other->sizeHint().width();
+    if (bar->isSizeGripEnabled())
+      room -= bar->style()->pixelMetric(QStyle::PM_SizeGripSize, nullptr, bar);
+  }
+  const QMargins margins = label->contentsMargins();
+  return room - margins.left() - margins.right() - 2 * label->margin() - 2 * label->indent();
+}
+
+void TMainWindowProfiles::ShowNextRun() {
+  QLabel *label = FControls.Label5;
+  const int room = NextRunRoom();
+  label->setText(NextRunLabel(FNextRun, [label, room](const QString &Text) {
+    return label->fontMetrics().horizontalAdvance(Text) <= room;
   }));
   // The tray's hint repeats the label under the program's title.
   TTrayIconUtils::ShowNextRun(label->text());
@@ -1170,6 +1199,9 @@ bool TMainWindowProfiles::TabDragEvent(QEvent *Event) {
 }
 
 bool TMainWindowProfiles::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Event->type() == QEvent::Resize && FControls.Label5 &&
+      Watched == FControls.Label5->parentWidget() && FNextRun.Found())
+    ShowNextRun();
   if (Watched == FControls.KvTabs1) {
     switch (Event->type()) {
     case QEvent::DragEnter:

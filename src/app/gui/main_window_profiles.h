@@ -11,6 +11,7 @@
 #include "app/profile_groups.h"
 #include "app/profile_list_model.h"
 #include "app/profile_search.h"
+#include "app/profile_watch.h"
 #include "app/run_queue.h"
 #include "controls/kv_tabs_layout.h"
 #include "engine/progress_handler.h"
@@ -189,6 +190,8 @@ private:
   TProfileData *SingleSelected() const;
   bool TabDragEvent(QEvent *Event);
   bool eventFilter(QObject *Watched, QEvent *Event) override;
+  void ShowNextRun();
+  int NextRunRoom() const;
 
   TKovraMainForm &FWindow;
   TProfileListModel *FModel;
@@ -201,6 +204,9 @@ private:
   QTreeWidgetItem *FSizeItem = nullptr;
   TKvTabImages FTabImages;
   TCurrentView FCurrentView = lvDetails;
+  // The last next-run choice, shortened again whenever the status bar's
+  // width changes.
+  TNextRunChoice FNextRun;
   bool FViewSet = false;
   bool FAttached = false;
   // The GUID of the one selected profile (read by the log check's worker).

@@ -1,6 +1,7 @@
 // The main window's progress view.
 #include "app/gui/main_window_progress.h"
 
+#include "app/gui/progress_tray.h"
 #include "engine/gui/progress_bar_message.h"
 #include "engine/gui/progress_details_form.h"
 #include "language/general_strings.h"
@@ -111,6 +112,14 @@ void TMainWindowProgressView::ResetRunButtons() {
   FDetails->SetPauseButtonState(false);
   FDetails->SetStopButtonState(true);
   FDetails->ShowCopyPaused(false);
+  if (FTrayWindow)
+    FTrayWindow->ResetRunButtons();
+}
+
+void TMainWindowProgressView::SetTrayWindow(TFormProgressTray *Window) {
+  FTrayWindow = Window;
+  if (FTrayWindow)
+    FTrayWindow->ResetRunButtons();
 }
 
 void TMainWindowProgressView::SetCancelQueueVisible(bool Visible) {
@@ -132,22 +141,30 @@ void TMainWindowProgressView::ShowCopyPaused(bool Paused) {
   if (FBar)
     SetProgressBarState(*FBar, Paused ? TProgressBarState::Paused : TProgressBarState::Normal);
   FDetails->ShowCopyPaused(Paused);
+  if (FTrayWindow)
+    FTrayWindow->ShowCopyPaused(Paused);
 }
 
 void TMainWindowProgressView::ShowCancelling() {
   if (FBar)
     SetProgressBarState(*FBar, TProgressBarState::Error);
   FDetails->ShowCancelling();
+  if (FTrayWindow)
+    FTrayWindow->ShowCancelling();
 }
 
 void TMainWindowProgressView::SetPauseButtonState(bool Enabled) {
   SetImage(FPause, QStringLiteral("pause_squared"), Enabled);
   FDetails->SetPauseButtonState(Enabled);
+  if (FTrayWindow)
+    FTrayWindow->SetPauseButtonState(Enabled);
 }
 
 void TMainWindowProgressView::SetStopButtonState(bool Enabled) {
   SetImage(FStop, QStringLiteral("stop_squared"), Enabled);
   FDetails->SetStopButtonState(Enabled);
+  if (FTrayWindow)
+    FTrayWindow->SetStopButtonState(Enabled);
 }
 
 void TMainWindowProgressView::ResetMainBar() {

@@ -23,6 +23,7 @@ class QSystemTrayIcon;
 class QToolButton;
 class QWidget;
 class TFormProgressDetails;
+class TFormProgressTray;
 
 class TMainWindowProgressView : public TProgressView {
 public:
@@ -60,6 +61,8 @@ public:
   // The progress details window (made with the view, shown by a run whose
   // progress type is the one with details).
   TFormProgressDetails &Details() { return *FDetails; }
+  // The tray's progress window, whose run buttons follow the window's.
+  void SetTrayWindow(TFormProgressTray *Window);
 
   // The state drawn on the window icon (psActive: the plain icon).
   TProfileNodeState OverlayState() const { return FOverlayState; }
@@ -85,6 +88,7 @@ private:
   QPointer<QWidget> FPanel3;
   QPointer<QWidget> FPanel22;
   QPointer<QSystemTrayIcon> FTray;
+  QPointer<TFormProgressTray> FTrayWindow;
   TRunControl FPause;
   TRunControl FStop;
   TRunControl FCancelAll;

@@ -31,6 +31,21 @@ QString NewDriveCountdownText(int Seconds) {
          QLatin1Char(' ') + (Seconds == 1 ? texts->Second : texts->Seconds);
 }
 
+QString NewDriveProfileName(const QString &MountPoint, const QString &VolumeName) {
+  QString point = MountPoint.trimmed();
+  while (point.size() > 1 && point.endsWith(QLatin1Char('/')))
+    point.chop(1);
+  QString volume = VolumeName.trimmed();
+  while (volume.size() > 1 && volume.endsWith(QLatin1Char('/')))
+    volume.chop(1);
+  if (volume.isEmpty() || volume == point) {
+    volume = point.section(QLatin1Char('/'), -1);
+    if (volume.isEmpty())
+      return point;
+  }
+  return volume + QStringLiteral(" (") + point + QLatin1Char(')');
+}
+
 bool NewDriveNoticeWanted(const QString &MountPoint, bool ProfilesRunForDrive) {
   return !ProfilesRunForDrive && GeneralOptions.FIgnoreNewDrives &&
          !GeneralOptions.FDrivesToIgnore.contains(MountPoint);
@@ -232,7 +247,7 @@ void TFormNewDriveInfo::ApplyDriveChoice() {
 void TFormNewDriveInfo::Yes() {
   TNewDriveProfileRequest request;
   request.Source = FLabel4->text();
-  request.ProfileName = FLabel6->text() + QStringLiteral(" (") + FLabel4->text() + QLatin1Char(')');
+  request.ProfileName = NewDriveProfileName(FLabel4->text(), FLabel6->text());
   request.AutoRun = FRadio1->isChecked()   ? arWhenSourceConnected
                     : FRadio2->isChecked() ? arWhenDestConnected
                                            : arDisabled;

@@ -26,6 +26,11 @@ struct TNewDriveProfileRequest {
   TRemovableMediaAutoRunTypes AutoRun = arDisabled;
 };
 
+// The new profile's name: "<volume> (<mount point>)". A volume without a
+// label is shown by its mount point; its name part is then the mount
+// point's folder name, so the mount point is not named twice.
+QString NewDriveProfileName(const QString &MountPoint, const QString &VolumeName);
+
 // "<ThisWindowsClosesAutoIn> N <Second|Seconds>" (the singular for 1 only).
 QString NewDriveCountdownText(int Seconds);
 

@@ -130,7 +130,9 @@ void TProfileListDelegate::paint(QPainter *Painter, const QStyleOptionViewItem &
     textRect.setTop(cell.top() - cell.height() / 3);
   Painter->setPen(text);
   Painter->setFont(Option.font);
-  const QString value = Index.data(Qt::DisplayRole).toString();
+  const QString value = column == plcProfileName
+                            ? PaintedNameText(*p, CurrentProfileListContext(), Percent)
+                            : Index.data(Qt::DisplayRole).toString();
   Painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                     Option.fontMetrics.elidedText(value, Qt::ElideRight, textRect.width()));
 

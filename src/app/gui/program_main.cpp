@@ -16,6 +16,7 @@
 #include "app/version_text.h"
 #include "editor/profile_editor.h"
 #include "engine/io_cleaner.h"
+#include "engine/stale_snapshots.h"
 #include "language/text_format.h"
 #include "language/text_source.h"
 #include "shared/diff_variables.h"
@@ -218,6 +219,9 @@ int ProgramMain(const QStringList &Parameters) {
   tray.EditProfile = [](const QString &Name) { profileEdit(Name); };
   TShellWindows shellWindows(window);
   TProfileUtilsLoad::LoadAllProfiles();
+  // Snapshots a killed run left in the sources' volumes, released beside
+  // the start (each run also releases those of its source first).
+  ReleaseStaleSnapshotsInBackground(ProfileSourceFolders());
   TSettingsCore::ApplySettings();
   if (StartUpState().StopFlag)
     return ProgramExitCodeStartStopped;

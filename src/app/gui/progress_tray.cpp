@@ -201,6 +201,9 @@ void TFormProgressTray::showEvent(QShowEvent *Event) {
   FText->SetCaption(ProgressTrayText(info.SourceLinkShort, info.DestinationLinkShort));
   if (!FInitialLoadDone) {
     TImageCollectionUtils::ApplyProgressTrayIcons(this);
+    // The run buttons keep the pictures of the run's state.
+    for (QToolButton *button : {FPause, FStop})
+      SetImage(button, button->property("imageName").toString());
     SetInitialLoadDone(true);
   }
   QWidget::showEvent(Event);
@@ -254,6 +257,51 @@ void TFormProgressTray::CloseOrShowProgram(bool FromCloseImage) {
   TInfoWindowUtils::ShowHideInfoWindow(this, false, ProgressTrayBusy);
 }
 
+void TFormProgressTray::SetImage(QToolButton *Button, const QString &Picture) {
+  Button->setProperty("imageName", Picture);
+  Button->setIcon(TImageCollectionUtils::LoadImageByName(IconPackSelection().Main, Picture));
+}
+
+void TFormProgressTray::ShowStateImage(TProfileNodeState State) {
+  const QPixmap picture = TDataModulImageLists::StatePicture(
+      TDataModulImageLists::Instance().ProfileNodeIconsBig(), State);
+  FImage1->setPixmap(picture.isNull()
+                         ? TDataModulImageLists::Instance().ProgramIcon(false).pixmap(32, 32)
+                         : picture);
+}
+
+void TFormProgressTray::SetPauseButtonState(bool Enabled) {
+  FPause->setEnabled(Enabled);
+  SetImage(FPause,
+           Enabled ? QStringLiteral("pause_squared") : QStringLiteral("pause_squared_Disabled"));
+}
+
+void TFormProgressTray::SetStopButtonState(bool Enabled) {
+  FStop->setEnabled(Enabled);
+  SetImage(FStop,
+           Enabled ? QStringLiteral("stop_squared") : QStringLiteral("stop_squared_Disabled"));
+}
+
+void TFormProgressTray::ShowCopyPaused(bool Paused) {
+  const auto general = GeneralStrings();
+  SetProgressBarState(*FBar, Paused ? TProgressBarState::Paused : TProgressBarState::Normal);
+  SetImage(FPause, Paused ? QStringLiteral("start") : QStringLiteral("pause_squared"));
+  FPause->setToolTip(Paused ? general->ResumeHint : general->PauseHint);
+  ShowStateImage(Paused ? psPaused : psRunning);
+}
+
+void TFormProgressTray::ResetRunButtons() {
+  SetPauseButtonState(false);
+  SetStopButtonState(true);
+  SetProgressBarState(*FBar, TProgressBarState::Normal);
+  FPause->setToolTip(GeneralStrings()->PauseHint);
+  ShowStateImage(psActive);
+}
+
+void TFormProgressTray::ShowCancelling() {
+  SetProgressBarState(*FBar, TProgressBarState::Error);
+}
+
 void TFormProgressTray::ProgressBar(TProgressMessage Bar, int Percent, int Code) {
   if (Bar == TProgressMessage::pmTrayBar)
     ApplyProgressBarMessage(*FBar, Percent, Code);
@@ -263,6 +311,7 @@ void TFormProgressTray::PrepareRun(TProcessTypes Type, const TProgressRunInfo &I
   if (Type != ptProgressInSystemTray)
     return;
   ResetProgressBar(*FBar);
+  ShowStateImage(psRunning);
   FText->SetCaption(ProgressTrayText(Info.SourceLinkShort, Info.DestinationLinkShort));
   ProgressTrayClosedByUser = false;
   // Each run starts unpinned.

@@ -55,6 +55,17 @@ public:
   bool IsOnTop() const { return FIsOnTop; }
   void ApplyTexts();
 
+  // The run controls, as the main window's follow pause, resume and stop:
+  // enabled states and pictures, the pause button showing resume while the
+  // copy is paused, the bar's paused or error state, and the header's
+  // picture of the run's state.
+  void SetPauseButtonState(bool Enabled);
+  void SetStopButtonState(bool Enabled);
+  void ShowCopyPaused(bool Paused);
+  void ShowCancelling();
+  // A run starts or ends: pause disabled, stop enabled, the plain pictures.
+  void ResetRunButtons();
+
   // TProgressView
   void ProgressBar(TProgressMessage Bar, int Percent, int Code) override;
   void PrepareRun(TProcessTypes Type, const TProgressRunInfo &Info) override;
@@ -79,6 +90,10 @@ private:
   // Button1 and the close image: hide the pop-up; the button also brings the
   // main window back.
   void CloseOrShowProgram(bool FromCloseImage);
+  // A picture of the main image list on a run button; its name is kept as
+  // the button's "imageName".
+  static void SetImage(QToolButton *Button, const QString &Picture);
+  void ShowStateImage(TProfileNodeState State);
 
   TProgressTrayHooks FHooks;
   QLabel *FLabel1 = nullptr;

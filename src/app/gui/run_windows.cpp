@@ -4,6 +4,7 @@
 #include "app/gui/tray_icon.h"
 #include "engine/gui/memory_low_form.h"
 #include "shared/startup_state.h"
+#include "startup/unattended.h"
 #include "store/option_records.h"
 #include "ui/message_dialogue.h"
 
@@ -50,6 +51,10 @@ int TRunWindows::AskFileCount(const QString &Text, bool DryRun) {
 }
 
 int TRunWindows::ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) {
+  // Without a display nobody sees the preview: it answers as its default
+  // button would (a dry run's preview only closes).
+  if (RunsWithoutDisplay())
+    return DryRun ? 1 : UnattendedPreviewAnswer(Session);
   return Preview ? Preview(Session, DryRun, DontShowAgain) : 1;
 }
 

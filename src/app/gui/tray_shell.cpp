@@ -3,6 +3,7 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_profiles.h"
+#include "app/gui/main_window_progress.h"
 #include "app/gui/progress_tray.h"
 #include "app/gui/tray_icon.h"
 #include "app/run_requests.h"
@@ -41,6 +42,7 @@ TTrayShell::TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon) 
   tray.Stop = [&Window] { Window.ProfileRunQueue().profileStopCopy(false); };
   FProgressTray = std::make_unique<TFormProgressTray>(std::move(tray));
   InstalledTrayProgressHost() = FProgressTray.get();
+  Window.ProgressView().SetTrayWindow(FProgressTray.get());
 
   // The overlay follows the end of each queue pass (states of finished runs).
   connect(&Window.RunQueue(), &TRunQueue::QueueFinished, this,

@@ -9,6 +9,8 @@
 #include "sendmail/mail_report.h"
 #include "sendmail/mail_settings.h"
 #include "store/option_records.h"
+#include "ui/colour_contrast.h"
+#include "ui/themes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,9 +66,13 @@ TSendMailMainForm::TSendMailMainForm(QWidget *Parent) : QWidget(Parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
+  // White as designed where the palette's text reads on it; the dark theme
+  // keeps its own window colour.
+  if (ContrastRatio(palette().color(QPalette::WindowText), QColor(Qt::white)) >= ReadableContrast) {
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+  }
 
   GroupBox7 = Make<QGroupBox>(this, "GroupBox7");
   QWidget *g = GroupBox7;
@@ -328,6 +334,7 @@ void TSendMailMainForm::closeEvent(QCloseEvent *Event) {
 }
 
 int RunSendMailMainForm() {
+  ApplyStoredTheme(MailDarkTheme, true);
   TSendMailMainForm form;
   form.setAttribute(Qt::WA_QuitOnClose, true);
   form.show();

@@ -70,5 +70,6 @@ private:
   bool settingsChanged = false;
 };
 
-// Shows the window and runs the event loop until it closes.
+// Applies the stored theme, shows the window and runs the event loop until
+// it closes.
 int RunSendMailMainForm();

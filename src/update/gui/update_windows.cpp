@@ -168,6 +168,10 @@ void TUpdateWindows::ManualCheckFinished(int Response) {
 
 void TUpdateWindows::Shutdown() {
   UpdateVars().stopUpdateThread();
+  // An open selection window answers "no": the run's call that opened it
+  // returns and the stopped run ends.
+  if (FDetails && FDetails->isVisible())
+    FDetails->reject();
   UpdateCheckerControl().StopUpdateChecker();
   FManualCheck.Stop();
   HideNotice();

@@ -1,0 +1,116 @@
+// The profile's record of the archive its run writes.
+#include "engine/archive_in_progress.h"
+
+#include "engine/file_names.h"
+#include "platform/atomic_file.h"
+#include "platform/trash.h"
+#include "shared/diff_variables.h"
+#include "shared/logs.h"
+#include "shared/startup_state.h"
+#include "store/profile_data.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString RecordFileOf(const TProfileData &Profile) {
+  // Only inside the settings folder: without one there is no place of ours.
+  const QString settings = StartUpState().SettingsFolder;
+  if (settings.isEmpty() || !QDir::isAbsolutePath(settings) ||
+      Profile.ProfileMetaDirectory.isEmpty() || !Profile.ProfileMetaDirectory.startsWith(settings))
+    return QString();
+  return Profile.ProfileMetaDirectory + QLatin1String(ArchiveInProgressFileName);
+}
+
+// The archive a record names: an absolute path of a ".7z" or ".zip" file;
+// empty for anything else.
+QString RecordedArchive(const QString &RecordFile) {
+  QFile file(RecordFile);
+  if (!file.open(QIODevice::ReadOnly))
+    return QString();
+  const QString archive = QString::fromUtf8(file.readAll()).trimmed();
+  if (!QDir::isAbsolutePath(archive) ||
+      !(archive.endsWith(QLatin1String(".7z")) || archive.endsWith(QLatin1String(".zip"))))
+    return QString();
+  return archive;
+}
+
+void RemoveRecord(const QString &RecordFile) {
+  QFile::remove(RecordFile);
+  // The folder was made for the record when the profile had no list files.
+  const QString folder = RecordFile.left(RecordFile.lastIndexOf(QLatin1Char('/')));
+  ::rmdir(QFile::encodeName(folder).constData());
+}
+
+} // namespace
+
+void RecordProfileArchiveInProgress(const TProfileData &Profile, const QString &ArchiveName) {
+  const QString record = RecordFileOf(Profile);
+  if (record.isEmpty() || StartUpState().ReadOnlyMode)
+    return;
+  if (ArchiveName.isEmpty()) {
+    RemoveRecord(record);
+    return;
+  }
+  if (!platform::AtomicWriteFile(record, ArchiveName.toUtf8() + "\r\n"))
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Could not record the archive in progress in \"%1\"").arg(record), true);
+}
+
+QString RemoveRecordedTemporaryArchive(const QString &RecordFile, bool ToTrash) {
+  const QString archive = RecordedArchive(RecordFile);
+  QString removed;
+  if (!archive.isEmpty()) {
+    const QString temporary = archive + QStringLiteral(".tmp");
+    const QByteArray raw = StringToRawName(temporary);
+    struct stat st {};
+    if (::lstat(raw.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+        (ToTrash ? platform::MoveToTrash(raw) : ::unlink(raw.constData()) == 0)) {
+      removed = temporary;
+      TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogObsoleteArchiveFile).arg(temporary));
+    }
+  }
+  if (!StartUpState().ReadOnlyMode)
+    RemoveRecord(RecordFile);
+  return removed;
+}
+
+QString RemoveProfileStaleTemporaryArchive(const TProfileData &Profile) {
+  const QString record = RecordFileOf(Profile);
+  if (record.isEmpty() || !QFile::exists(record))
+    return QString();
+  return RemoveRecordedTemporaryArchive(record, false);
+}
+
+QStringList RemoveStaleTemporaryArchivesOfAllProfiles() {
+  const QString settings = StartUpState().SettingsFolder;
+  if (settings.isEmpty() || !QDir::isAbsolutePath(settings))
+    return {};
+  const QString metaRoot = settings + DiffVariables::ProfileMetaFolderName;
+  QStringList records;
+  if (DIR *dir = ::opendir(QFile::encodeName(metaRoot).constData())) {
+    while (const dirent *de = ::readdir(dir)) {
+      const QString name = QFile::decodeName(de->d_name);
+      if (!IsValidProfileGUID(name))
+        continue;
+      const QString record = metaRoot + name + QLatin1Char('/') + ArchiveInProgressFileName;
+      struct stat st {};
+      if (::lstat(QFile::encodeName(record).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        records << record;
+    }
+    ::closedir(dir);
+  }
+  records.sort();
+  QStringList removed;
+  for (const QString &record : records) {
+    const QString file = RemoveRecordedTemporaryArchive(record, true);
+    if (!file.isEmpty())
+      removed << file;
+  }
+  return removed;
+}

@@ -1,0 +1,32 @@
+// The start's release of stale snapshots.
+#include "engine/stale_snapshots.h"
+
+#include "platform/snapshot_provider.h"
+#include "store/profile_data.h"
+#include "store/profile_list.h"
+
+#include <QThreadPool>
+
+QStringList ProfileSourceFolders() {
+  QStringList sources;
+  if (!ProfileListExists())
+    return sources;
+  ProfileList().ForEachProfile([&sources](TProfileData *Profile) {
+    const QString source = Profile->SourceDirectory();
+    if (!source.isEmpty() && !sources.contains(source))
+      sources << source;
+    return true;
+  });
+  return sources;
+}
+
+void ReleaseStaleSnapshotsInBackground(const QStringList &Sources) {
+  if (Sources.isEmpty())
+    return;
+  // The pool's threads are waited for when the program ends: a release that
+  // has begun is never cut off halfway.
+  QThreadPool::globalInstance()->start([Sources] {
+    for (const QString &source : Sources)
+      platform::CreateSnapshotProviderFor(source)->ReleaseStale(source);
+  });
+}
