@@ -59,7 +59,7 @@
     <message>
         <source>&lt;b&gt;Tip:&lt;/b&gt; these settings can be changed later in the&lt;br&gt;&quot;profile settings &gt; Show advanced profile options&quot;.</source>
         <comment>Tip</comment>
-        <translation>&lt;b&gt;Suggerimento:&lt;/b&gt; queste impostazioni possono essere modificate in seguito nelle&lt;br&gt;&quot;impostazioni del profilo &gt; Mostra le opzioni avanzate del profilo&quot;.</translation>
+        <translation>&lt;b&gt;Tip:&lt;/b&gt; these settings can be changed later in the&lt;br&gt;&quot;profile settings &gt; Show advanced profile options&quot;.</translation>
     </message>
     <message>
         <source>Don&apos;t show this window again</source>
