@@ -786,8 +786,8 @@ QStringList RunListLinesToNodeTexts(const QStringList &Lines, bool AfterList) {
     const QStringList f = line.split(QLatin1Char(','));
     if (f.size() != fieldCount)
       continue;
-    int next = 0;
-    texts << f[next++] << f[next++] << f[next++];
+    texts << f[0] << f[1] << f[2];
+    int next = 3;
     if (AfterList)
       texts << BoolWord(f[next++]);
     texts << BoolWord(f[next++]);

@@ -20,7 +20,9 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "support/program_state.h"
 #include "support/window_waits.h"
 
 #include <QCheckBox>
@@ -33,12 +35,14 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -538,6 +542,35 @@ TEST(SplashWindow, BuildLineGaugeAndNoCloseWhileStarting) {
   splash.CancelLoading();
   EXPECT_TRUE(splash.close());
   StartUpPhase = false;
+}
+
+// The start-up loads the profiles while the splash window shows: its gauge
+// follows the main window's loader to the end.
+TEST(SplashWindow, TheGaugeFollowsTheProfilesLoadedAtTheStart) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  testsupport::TProgramStateScope state(dir.path() + "/", dir.path() + "/");
+  QByteArray text;
+  for (int i = 1; i <= 4; ++i)
+    text += QStringLiteral("[Profile %1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E00%1}\r\n")
+                .arg(i)
+                .toUtf8();
+  QFile profiles(dir.path() + "/profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  profiles.write(text);
+  profiles.close();
+  DestroyProfileLists();
+  TFormSplashScreen splash;
+  auto *gauge = splash.findChild<QProgressBar *>("Gauge1");
+  ASSERT_NE(gauge, nullptr);
+  gauge->setValue(0);
+  std::vector<int> values;
+  QObject::connect(gauge, &QProgressBar::valueChanged,
+                   [&values](int Value) { values.push_back(Value); });
+  TKovraMainForm window;
+  TProfileUtilsLoad::LoadAllProfiles();
+  EXPECT_EQ(values, (std::vector<int>{25, 50, 75, 100}));
+  DestroyProfileLists();
 }
 
 TEST(IntroArrows, TheArrowRestsOnceThenSwingsTenToTwoEachWay) {

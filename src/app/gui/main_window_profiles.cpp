@@ -17,6 +17,7 @@
 #include "app/shell_drop.h"
 #include "controls/kv_tabs.h"
 #include "engine/gen_functions.h"
+#include "engine/progress_handler.h"
 #include "engine/run_log.h"
 #include "engine/run_session.h"
 #include "engine/taskbar_utils.h"
@@ -1215,4 +1216,8 @@ bool TMainWindowProfiles::eventFilter(QObject *Watched, QEvent *Event) {
     }
   }
   return QObject::eventFilter(Watched, Event);
+}
+
+void TMainWindowProfiles::StartUpProgress(int Percent) {
+  ProgressHandler().HandleSplashGauge(Percent);
 }

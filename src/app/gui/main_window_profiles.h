@@ -146,7 +146,8 @@ public:
   void PauseWatch(TProfileData *Profile) override;
   void StartWatch(TProfileData *Profile) override;
   void SetProfileListRowCount(int Count) override;
-  void StartUpProgress(int) override {}
+  // The loader's share of the start-up moves the splash window's gauge.
+  void StartUpProgress(int Percent) override;
 
   // IProfileSaveHost
   bool IsProfileWatchPaused(const QString &ProfileName) override;
