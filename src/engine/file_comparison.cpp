@@ -27,10 +27,6 @@ qint64 TimeOf(const TListedEntry &Entry, TFileComparisonTypes Type) {
   }
 }
 
-bool IsDateType(TFileComparisonTypes Type) {
-  return Type == fcFileCreationDate || Type == fcLastModificationDate || Type == fcLastAccessDate;
-}
-
 TFileDifferenceType SizeKind(const TListedEntry &S, const TListedEntry &D) {
   return S.Size > D.Size ? fdtFileSizeSourceBiggerThanDest : fdtFileSizeDestBiggerThanSource;
 }
