@@ -69,11 +69,12 @@ TCopyThreadHooks &CopyThreadHooks() {
   return hooks;
 }
 
-TCopyProcessThread::TCopyProcessThread(TProfileData &ProfileData, QObject *Parent)
-    : QObject(Parent), FProfileData(ProfileData) {
-  CopyProcessVars().iProcessThreadCnt_Running.fetch_add(1);
+TCopyProcessThread::TCopyProcessThread(TRunSession &Session, QObject *Parent)
+    : QObject(Parent), FSession(Session), FProfileData(Session.Profile()),
+      aFileList(Session.FileList.get()), FAllFilesCnt(aFileList ? aFileList->Count() : 0) {
+  FSession.Progress().iProcessThreadCnt_Running.fetch_add(1);
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCopyingStarted)
-                                  .arg(CopyProcessVars().iAllFilesCnt.load())
+                                  .arg(FAllFilesCnt)
                                   .arg(FProfileData.ProfilePriority));
 }
 
@@ -99,21 +100,20 @@ void TCopyProcessThread::DebugLine(const QString &Suffix, const QString &Head) c
 
 void TCopyProcessThread::InformationLine(const QString &Format, bool Multiple) {
   Q_UNUSED(Multiple);
-  TCopyProcessVars &v = CopyProcessVars();
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::InformationTag() + QLatin1Char(' ') +
-          FormatText(Format, {v.iAllFilesCnt.load(), v.iBytesToCopy.load()}),
+          FormatText(Format, {FAllFilesCnt, FSession.Progress().iBytesToCopy.load()}),
       lkInformation, &RunLogLines());
 }
 
 void TCopyProcessThread::Execute() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   const TCopyModes mode = FProfileData.CopyMode;
   try {
     ApplyPriority(FProfileData.ProfilePriority);
     TCopyProcessUtilsCore::ResetPreparedFolders(&FProfileData, FProfileData.DestinationDirectory(),
                                                 FProfileData.SourceDirectory(),
-                                                FProfileData.RizeroDirectory(), ActiveRunSession());
+                                                FProfileData.RizeroDirectory(), &FSession);
     FDeleteEmptyFolders.clear();
     FMovedSourceFolders.clear();
     FRizeroDirectoryNew.clear();
@@ -159,7 +159,7 @@ void TCopyProcessThread::Execute() {
                     .arg(single ? QStringLiteral("a single thread")
                                 : QString::number(FProfileData.CompressThreadCount()) +
                                       QStringLiteral(" threads"))
-                    .arg(v.iAllFilesCnt.load())
+                    .arg(FAllFilesCnt)
                     .arg(v.iBytesToCopy.load()),
                 QStringLiteral("[PROFILE RUN / COMPRESS] Profile "));
     }
@@ -184,7 +184,7 @@ void TCopyProcessThread::Execute() {
         TCompressOutcome outcome;
         if (!IsStopRequested()) {
           v.aFileList.store(aFileList);
-          outcome = TCopyProcessUtilsCompress::StartCompress(FProfileData, *aFileList, v);
+          outcome = TCopyProcessUtilsCompress::StartCompress(FSession);
         }
         // Without a saved archive (stopped, failed) every planned deletion
         // is held back.
@@ -257,7 +257,7 @@ void TCopyProcessThread::Execute() {
 }
 
 void TCopyProcessThread::CloseRun() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   DebugLine(QStringLiteral(": finishing (1)"));
   v.iCopyCntAllProfiles.fetch_add(v.iCopyCnt.load());
   v.iCopyErrorsAllProfiles.fetch_add(v.iCopyErrors.load());
@@ -431,11 +431,10 @@ void TCopyProcessThread::ApplyDirectoryTimestamps() {
 }
 
 void TCopyProcessThread::FixFolderTimes() {
-  const TRunSession *session = ActiveRunSession();
-  if (!session || session->FolderTimesToFix.empty())
+  if (FSession.FolderTimesToFix.empty())
     return;
   DebugLine(QStringLiteral(": correcting directory timestamps"));
-  TCopyProcessUtilsCore::FixFolderTimes(FProfileData, session->FolderTimesToFix);
+  TCopyProcessUtilsCore::FixFolderTimes(FProfileData, FSession.FolderTimesToFix);
 }
 
 void TCopyProcessThread::TransferManualTimestamps() {
@@ -460,7 +459,7 @@ void TCopyProcessThread::TransferManualTimestamps() {
 // ------------------------------------------------------------- work loop
 
 void TCopyProcessThread::RunEntry(int Index) {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   if (!FCompress && v.iProgressType.load() == ptProgressWithDetails)
     TCopyProcessUtilsCore::SetCurrentItem(*aFileList, Index, true);
   if (const TBeforeEntryHook &hook = BeforeEntryHook())
@@ -485,7 +484,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
   }
   // A bounded pool: each worker takes the next run of entries from the
   // shared index until the range is done or a stop comes.
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   int threads = static_cast<int>(v.iThreadCount.load());
   if (threads <= 0)
     threads = QThread::idealThreadCount();
@@ -526,19 +525,19 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
 }
 
 void TCopyProcessThread::WorkList(bool Parallel) {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   const auto texts = GeneralStrings();
   if (!FCompress) {
     if (Parallel) {
       InformationLine(texts->UsingMultipleThreads, true);
       DebugLine(QStringLiteral(": using %1 threads, processing %2 files (%3 bytes)")
                     .arg(v.iThreadCount.load())
-                    .arg(v.iAllFilesCnt.load())
+                    .arg(FAllFilesCnt)
                     .arg(v.iBytesToCopy.load()));
     } else {
       InformationLine(texts->UsingSingleThread, false);
       DebugLine(QStringLiteral(": using a single thread, processing %1 files (%2 bytes)")
-                    .arg(v.iAllFilesCnt.load())
+                    .arg(FAllFilesCnt)
                     .arg(v.iBytesToCopy.load()));
     }
   }
@@ -715,7 +714,7 @@ void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProces
         CopyStep(entry, false);
     }
     if (!facts.Archive)
-      CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
+      FSession.Progress().iAllFilesProcessedCnt.fetch_add(1);
   });
 }
 
@@ -733,7 +732,7 @@ void TCopyProcessThread::_Exact_Mirror_Compress_For_Content(TFileEntry_CopyProce
         CopyStep(entry, true);
     }
     if (!facts.Archive)
-      CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
+      FSession.Progress().iAllFilesProcessedCnt.fetch_add(1);
   });
 }
 
@@ -766,7 +765,7 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
       }
     }
     if (entry.aFileAction != pfaDelete)
-      CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
+      FSession.Progress().iAllFilesProcessedCnt.fetch_add(1);
   });
 }
 
@@ -792,7 +791,7 @@ void TCopyProcessThread::RemoveMovedSourceFolders() {
       continue;
     const TRunPlace place = RunFolders().PlaceOf(Raw(folder), false);
     if (place.Ok() && ::unlinkat(place.Dir(), place.Name.constData(), AT_REMOVEDIR) == 0)
-      CopyProcessVars().iCopyCnt.fetch_add(1);
+      FSession.Progress().iCopyCnt.fetch_add(1);
   }
 }
 

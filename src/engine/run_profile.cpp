@@ -371,7 +371,7 @@ void TProfileRun::StartSteps() {
       QString(GlobalVars::SysLogProfileRunStarted).arg(FProfile.ProfileName()));
   PreparationIdle = false;
   FRunStartTime = Clock::Now();
-  v.bProfilePreviewOnly = FPreviewOnly;
+  FSession->PreviewOnly = FPreviewOnly;
 
   // The paths of this run are set on the run's copy: the list's profile
   // keeps them as the user wrote them.
@@ -442,8 +442,9 @@ void TProfileRun::StartSteps() {
   }
 
   Debug(QStringLiteral("advanced tests passed"));
-  v.bIsCompressMode = IsCompressMode(FProfile.CopyMode);
-  if (v.bIsCompressMode)
+  FSession->CompressMode = IsCompressMode(FProfile.CopyMode);
+  v.bIsCompressMode = FSession->CompressMode;
+  if (FSession->CompressMode)
     v.sTemporaryDirGlobal = GetTempWorkDirectory();
 
   CheckSourceAndDrives();
@@ -589,6 +590,12 @@ void TProfileRun::StartDataPart() {
 void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
   if (Plan.Error != ppeNone && !HasError())
     FSession->SetError(Plan.Error);
+  // The plan's totals start the progress figures (the preview may still
+  // lower the bytes).
+  if (Plan.Error == ppeNone) {
+    FSession->Progress().iFilesToCopy = FSession->FilesToCopy();
+    FSession->Progress().iBytesToCopy = FSession->BytesToCopy();
+  }
 
   if (!HasError()) {
     qint64 count = Plan.SourceCounts.iEntryCount;
@@ -682,10 +689,10 @@ void TProfileRun::PrepareRun() {
     count = PerformanceOptions.FUseMultithreading ? PerformanceOptions.FMaxThreadNumber : 1;
     multi = PerformanceOptions.FUseMultithreading && count > 1;
   }
-  v.bIsCompressMode = IsCompressMode(FProfile.CopyMode);
+  v.bIsCompressMode = FSession->CompressMode;
   v.bIsMultiThread = multi &&
                      v.iBytesToCopy.load() >= qint64(PerformanceOptions.FMinCopyVolume) * 1048576 &&
-                     !v.bIsCompressMode;
+                     !FSession->CompressMode;
   v.iThreadCount = count;
   Debug(QStringLiteral("thread count: %1").arg(count));
   TGenFunctions::CreateProfileDirectories(FProfile.SourceDirectory(),
@@ -765,7 +772,7 @@ void TProfileRun::StartProgressDisplay() {
   handler.SetProgressType(v.iProgressType.load());
   FProgressTimers = std::make_unique<TProgressTimers>(handler, v, ProgressClock);
   FProgressTimers->SetIdleSource([] { return NoProfileRunning.load(); });
-  handler.PrepareProgress(FProfile);
+  handler.PrepareProgress(FProfile, FSession->ArchiveFile);
   // The archive step reports from its worker; the timers queue what it
   // reports to the main thread. The hooks go with the timers.
   TProgressTimers *timers = FProgressTimers.get();
@@ -830,12 +837,7 @@ bool TProfileRun::SaveFileList() {
 }
 
 void TProfileRun::StartCopyThread() {
-  TCopyProcessVars &v = CopyProcessVars();
-  FCopyThread = std::make_unique<TCopyProcessThread>(FProfile);
-  FCopyThread->aFileList = FSession->FileList.get();
-  FCopyThread->iFilesToCopy = v.iFilesToCopy.load();
-  FCopyThread->iBytesToCopy = v.iBytesToCopy.load();
-  FCopyThread->iAllFilesCnt = v.iAllFilesCnt.load();
+  FCopyThread = std::make_unique<TCopyProcessThread>(*FSession);
   connect(FCopyThread.get(), &TCopyProcessThread::processingFinished, this, [this] {
     if (FProgressTimers)
       FProgressTimers->WorkDone();
@@ -887,8 +889,8 @@ void TProfileRun::StepA(bool PreviewOnly) {
 void TProfileRun::End() {
   PreparationIdle = true;
   DebugFinal(QStringLiteral("cleaning up"));
-  TCopyProcessVars &v = CopyProcessVars();
-  if (FShowPreview || v.bIsCompressMode) {
+  TCopyProcessVars &v = FSession->Progress();
+  if (FShowPreview || FSession->CompressMode) {
     if (!DifferentOptions.FCompressTempFile.isEmpty())
       QFile::remove(DifferentOptions.FCompressTempFile);
     DifferentOptions.FCompressTempFile.clear();
@@ -897,7 +899,7 @@ void TProfileRun::End() {
       RecordArchiveInProgress(QString());
     DifferentOptions.FCompressLastFileName.clear();
   }
-  if (v.bIsCompressMode && !v.sTemporaryDirGlobal.isEmpty())
+  if (FSession->CompressMode && !v.sTemporaryDirGlobal.isEmpty())
     QDir(v.sTemporaryDirGlobal).removeRecursively();
   DebugFinal(QStringLiteral(" finished"));
   FFinished = true;

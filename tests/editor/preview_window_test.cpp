@@ -120,6 +120,7 @@ protected:
     TPlanOptions options;
     options.ShowPreview = true;
     options.PreviewOnly = PreviewOnly;
+    options.ArchiveFile = archiveFile_;
     TRunPlanResult plan = PlanProfileRun(profile_, source, destination, options);
     ASSERT_EQ(plan.Error, ppeNone);
     CopyProcessVars().iBytesToCopy.store(plan.GrossBytesToCopy);
@@ -183,6 +184,8 @@ protected:
   // The last plan and its preview lines.
   std::unique_ptr<TProcessFileList> planned_;
   std::unique_ptr<TPreviewTreeDataList> preview_;
+  // The compress run's whole archive, as planning names it.
+  QString archiveFile_;
   TStartUpState saved_;
   TLanguageList savedLanguage_ = TLanguageList::EN;
 };
@@ -250,7 +253,7 @@ TEST_F(PreviewTest, NoWarningLineWithoutNewerDestinationData) {
 TEST_F(PreviewTest, AnArchiveRunShowsTheArchiveAsTheDestination) {
   File("src/a.txt", "alpha", kBase);
   profile_.SetCompressArchiveType("zip");
-  CopyProcessVars().sArchiveFileGlobal = tree_.path("dst/Docs 2025.zip");
+  archiveFile_ = tree_.path("dst/Docs 2025.zip");
   Plan(TCopyModes::_Compress);
   TTreeData &line = *(*preview_)[Row("a.txt")];
   line.aFileDateDest = line.aFileDateSource + 1;
