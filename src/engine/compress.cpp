@@ -297,7 +297,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
     platform::SetLastError(0);
     TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                          HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
-                                     lkError, &RunLogLines());
+                                     lkError, &Session.LogLines());
     TGenFunctions::RequestStop();
     outcome.ArchivesFailed = 1;
     DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));

@@ -103,7 +103,7 @@ void TCopyProcessThread::InformationLine(const QString &Format, bool Multiple) {
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::InformationTag() + QLatin1Char(' ') +
           FormatText(Format, {FAllFilesCnt, FSession.Progress().iBytesToCopy.load()}),
-      lkInformation, &RunLogLines());
+      lkInformation, &FSession.LogLines());
 }
 
 void TCopyProcessThread::Execute() {
@@ -134,7 +134,7 @@ void TCopyProcessThread::Execute() {
     if (CopyThreadHooks().EnableMemoryGuard)
       CopyThreadHooks().EnableMemoryGuard();
     if (!QueueRunning.load())
-      TLogFunctions::BeginProfileLog(FProfileData, &RunLogLines(), 0);
+      TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0);
     if (!FCompress && FProfileData.CopyFileAttributes)
       FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
     RotateVersions();
@@ -269,9 +269,9 @@ void TCopyProcessThread::CloseRun() {
   if (v.iProcessFinished.load() == 0)
     v.iProcessFinished.store(TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now()));
   if (!QueueRunning.load()) {
-    TLogFunctions::EndProfileLog(FProfileData, &RunLogLines());
-    TLogFunctions::SaveProfileLog(RunLogLines());
-    RunLogLines().Clear();
+    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines());
+    TLogFunctions::SaveProfileLog(FSession.LogLines());
+    FSession.LogLines().Clear();
   }
   DebugLine(QStringLiteral(": finishing (2)"));
 }
@@ -471,7 +471,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
   if (From >= To)
     return;
   if (!Parallel) {
-    const TRunLogLines::TBatch lines(RunLogLines());
+    const TRunLogLines::TBatch lines(FSession.LogLines());
     for (int i = From; i < To; ++i) {
       bool stopped = false;
       if (RunHelpers::CheckStopRequest(stopped)) {
@@ -499,7 +499,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
   std::atomic<bool> stop{false};
   auto body = [&] {
     ApplyPriority(FProfileData.ProfilePriority);
-    const TRunLogLines::TBatch lines(RunLogLines());
+    const TRunLogLines::TBatch lines(FSession.LogLines());
     while (!stop.load()) {
       const int first = next.fetch_add(stride);
       if (first >= To)
@@ -656,7 +656,7 @@ void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess 
           TLogFunctions::FileActionText(Move ? texts->FileNotMoved : texts->FileNotCopied,
                                         RemoveLongPathPrefix(Entry.sSourceDirItem()),
                                         RemoveLongPathPrefix(Entry.sDestDirItem()), fdtNone),
-      lkError, &RunLogLines());
+      lkError, &FSession.LogLines());
 }
 
 void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestination) {

@@ -716,7 +716,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   Session.DestinationFolders = std::move(destination.FolderIdentities);
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("comparing files done"));
-  LogPlanNotes(result.Notes);
+  LogPlanNotes(result.Notes, Session.LogLines());
 
   const TPrepareFileCounts &src = result.SourceCounts;
   const TPrepareFileCounts &dst = result.DestinationCounts;
@@ -744,7 +744,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   return result;
 }
 
-void LogPlanNotes(const std::vector<TPlanNote> &Notes) {
+void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
   if (Notes.empty())
     return;
   const auto texts = ListingStrings();
@@ -754,25 +754,25 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes) {
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::ErrorTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->FolderNotReadable, note.Path),
-          lkError, &RunLogLines(), -1, false, false);
+          lkError, &Lines, -1, false, false);
       break;
     case TPlanNote::SpecialFileSkipped:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->SpecialFileSkipped, note.Path),
-          lkAdvice, &RunLogLines(), -1, false, false);
+          lkAdvice, &Lines, -1, false, false);
       break;
     case TPlanNote::MountPointNotEntered:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->MountPointNotEntered, note.Path),
-          lkAdvice, &RunLogLines(), -1, false, false);
+          lkAdvice, &Lines, -1, false, false);
       break;
     case TPlanNote::DeletionSkippedUnreadable:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::ErrorTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->NotDeletedSourceNotReadable, note.Path),
-          lkError, &RunLogLines(), -1, false, false);
+          lkError, &Lines, -1, false, false);
       break;
     }
   }

@@ -27,6 +27,7 @@
 #include <vector>
 
 class TProfileData;
+class TRunLogLines;
 
 // A line the preparation hands to the run log.
 struct TPlanNote {
@@ -122,8 +123,9 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
 // lists.
 TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, bool ShowPreview);
 
-// The run-log lines of the notes (errors and advices, counted as such).
-void LogPlanNotes(const std::vector<TPlanNote> &Notes);
+// The run-log lines of the notes (errors and advices, counted as such),
+// written to Lines.
+void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines);
 
 // --- Texts of the preview window
 // "Preview of "NAME" (PREVIEW - no data will be copied)".

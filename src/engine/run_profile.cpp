@@ -582,7 +582,7 @@ void TProfileRun::StartSnapshot() {
     TLogFunctions::AddProfileLogLine(
         TLogFunctions::AdviceTag() + QLatin1Char(' ') +
             TLogFunctions::ItemText(ListingStrings()->SnapshotNotUsedInMode, source),
-        lkAdvice, &RunLogLines(), -1, false, false);
+        lkAdvice, &FSession->LogLines(), -1, false, false);
     return;
   }
   Debug(QStringLiteral("enabling volume shadow copy on drive ") + source);
@@ -592,12 +592,12 @@ void TProfileRun::StartSnapshot() {
   if (status.Started())
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
                                          TLogFunctions::ItemText(texts->SnapshotUsed, source),
-                                     lkInformation, &RunLogLines(), -1, false, false);
+                                     lkInformation, &FSession->LogLines(), -1, false, false);
   else
     // The user asked for a consistent copy and gets a live one: a note.
     TLogFunctions::AddProfileLogLine(TLogFunctions::AdviceTag() + QLatin1Char(' ') +
                                          TLogFunctions::ItemText(texts->SnapshotNotUsed, source),
-                                     lkAdvice, &RunLogLines(), -1, false, false);
+                                     lkAdvice, &FSession->LogLines(), -1, false, false);
 }
 
 void TProfileRun::FinishSnapshot() {
@@ -660,7 +660,7 @@ bool TProfileRun::SaveFileList() {
     TLogFunctions::AddProfileLogLine(texts->AddedEntryToFileList + texts->SpaceColon +
                                          QLatin1Char(' ') + HtmlEscape(source) +
                                          QStringLiteral("  =>  ") + HtmlEscape(path),
-                                     lkAction, &RunLogLines());
+                                     lkAction, &FSession->LogLines());
     v.iCopyCnt += 1;
   }
   v.iAllFilesProcessedCnt = v.iCopyCnt.load();
@@ -673,7 +673,7 @@ bool TProfileRun::SaveFileList() {
     TLogFunctions::AddProfileLogLine(
         RedTag() + QLatin1Char(' ') +
             FormatText(BalloonHints()->ErrorCanNotWriteToFileListDir, {FProfile.ProfileName()}),
-        lkError, &RunLogLines(), -1, false, false);
+        lkError, &FSession->LogLines(), -1, false, false);
     return false;
   }
   return true;
@@ -702,7 +702,7 @@ void TProfileRun::ProcessingDone() {
   if (FProfile.SaveReportToDiskEnabled)
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
                                          GeneralStrings()->ReportSaved,
-                                     lkInformation, &RunLogLines());
+                                     lkInformation, &FSession->LogLines());
   if (EmailNotificationOptions.FNotificationsEnabled) {
     QString &list = EmailNotificationOptions.FEmailReportProfileList;
     list = list.trimmed().isEmpty() ? FProfile.ProfileName()
@@ -806,13 +806,13 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
         break;
       }
       TLogFunctions::AddProfileLogLine(tag + QLatin1Char(' ') + HtmlEscape(content.Text), kind,
-                                       &RunLogLines(), -1, false, false);
+                                       &FSession->LogLines(), -1, false, false);
     }
     if (error == ppeCanNotWriteToSourceOrDest)
       TLogFunctions::AddProfileLogLine(RedTag() + QLatin1Char(' ') +
                                            FormatText(BalloonHints()->ErrorNetworkDriveAdvice,
                                                       {QString(DiffVariables::ProductTitle)}),
-                                       lkError, &RunLogLines(), -1, false, false);
+                                       lkError, &FSession->LogLines(), -1, false, false);
   }
 
   DebugFinal(QStringLiteral("save profile log"));
@@ -830,7 +830,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
       TLogFunctions::AddProfileLogLine(
           RedTag() + QLatin1Char(' ') +
               FormatText(BalloonHints()->ErrorProfileNotStarted, {HtmlEscape(name)}),
-          lkError, &RunLogLines(), -1, false, false);
+          lkError, &FSession->LogLines(), -1, false, false);
   }
 
   // Saved once every line of the run is written: a refused run's reason

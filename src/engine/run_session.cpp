@@ -3,6 +3,7 @@
 #include "engine/run_session.h"
 
 #include "engine/copy_process_vars.h"
+#include "engine/run_log.h"
 #include "shared/logs.h"
 #include "store/profile_data.h"
 
@@ -13,7 +14,8 @@ std::atomic<TRunSession *> Active{nullptr};
 } // namespace
 
 TRunSession::TRunSession(TProfileData &Live)
-    : FLive(Live), FProfile(Live.CopyForRun()), FProgress(CopyProcessVars()) {}
+    : FLive(Live), FProfile(Live.CopyForRun()), FProgress(CopyProcessVars()),
+      FLogLines(RunLogLines()) {}
 
 TRunSession::~TRunSession() {
   // A session freed while it is still the active one (an aborted run) must

@@ -21,6 +21,7 @@
 
 class TCopyProcessVars;
 class TProfileData;
+class TRunLogLines;
 
 // Both passes' counts of the plan, for the preview window's summaries and
 // disk-space note.
@@ -31,8 +32,8 @@ struct TPreviewPlanCounts {
 
 class TRunSession {
 public:
-  // Takes the run's copy of Live at once; the progress figures are the
-  // program's shared ones.
+  // Takes the run's copy of Live at once; the progress figures and the
+  // run-log lines are the program's shared ones.
   explicit TRunSession(TProfileData &Live);
   ~TRunSession();
   TRunSession(const TRunSession &) = delete;
@@ -54,6 +55,8 @@ public:
 
   // The figures the progress display reads while the run raises them.
   TCopyProcessVars &Progress() const { return FProgress; }
+  // The lines the run writes to its run-log block.
+  TRunLogLines &LogLines() const { return FLogLines; }
 
   // What the plan copies (copy-backs included) and deletes, and the size of
   // everything both listings saw (the archive's compression ratio).
@@ -97,6 +100,7 @@ private:
   TProfileData &FLive;
   std::unique_ptr<TProfileData> FProfile;
   TCopyProcessVars &FProgress;
+  TRunLogLines &FLogLines;
   std::atomic<TProcessPreparingError> FError{ppeNone};
 };
 

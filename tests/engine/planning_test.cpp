@@ -539,7 +539,7 @@ TEST_F(PlanningTest, SpecialFilesAndUnreadableFoldersBecomeLogLines) {
   const TRunPlanResult result = Plan(TCopyModes::_SimpleCopy);
   ASSERT_EQ(result.Notes.size(), 1u);
   EXPECT_EQ(result.Notes[0].What, TPlanNote::SpecialFileSkipped);
-  LogPlanNotes(result.Notes);
+  LogPlanNotes(result.Notes, RunLogLines());
   const QString text = RunLogLines().Text();
   GeneralOptions.FLogType = savedLevel;
   RunLogLines().Clear();
