@@ -170,7 +170,7 @@ void TProfileRun::Start() {
 }
 
 void TProfileRun::StartSteps() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral(" started"));
   v.resetVars();
   StopRequested = false;
@@ -362,7 +362,8 @@ void TProfileRun::AskRunConfirmation() {
     CancelAllRequested = true;
     FUserCancelled = true;
   }
-  CopyProcessVars().bCancelledWhenAsking = FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
+  FSession->Progress().bCancelledWhenAsking =
+      FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
 }
 
 void TProfileRun::CheckSourceAndDrives() {
@@ -452,7 +453,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
         FShowPreview = false;
       } else if (answer == 2) {
         StopRequested = true;
-        CopyProcessVars().bCancelledWhenAsking = true;
+        FSession->Progress().bCancelledWhenAsking = true;
         FUserCancelled = true;
         FSession->SetError(ppeProfileCanelledOnFileCountDialog);
       }
@@ -489,7 +490,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
     const int result = FWindows ? FWindows->ShowPreview(*FSession, false, dontShowAgain) : 1;
     if (result != 1) {
       Debug(QStringLiteral("profile preview cancelled"));
-      CopyProcessVars().bPreviewCancelled = true;
+      FSession->Progress().bPreviewCancelled = true;
       FUserCancelled = true;
       TGenFunctions::RequestStop();
       FinishProfile(true, false);
@@ -504,7 +505,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
 }
 
 void TProfileRun::PrepareRun() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   CheckSourceAndDrives();
   if (HasError() || IsStopRequested() || !FSession->FileList || FSession->FileList->IsEmpty()) {
     if (IsStopRequested() && !HasError())
@@ -609,7 +610,7 @@ void TProfileRun::FinishSnapshot() {
 }
 
 void TProfileRun::StartProgressDisplay() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral("creating and preparing progress setter"));
   TProgressHandler &handler = ProgressHandler();
   handler.SetProgressType(v.iProgressType.load());
@@ -625,7 +626,7 @@ void TProfileRun::StartProgressDisplay() {
 }
 
 void TProfileRun::StopProgressDisplay() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   if (v.iProgressType.load() == ptProgressWithDetails && v.bShowProgress.load()) {
     DebugFinal(QStringLiteral("reset GUI (details window)"));
     ProgressHandler().ResetProgress(ptProgressWithDetails);
@@ -637,7 +638,7 @@ void TProfileRun::StopProgressDisplay() {
 }
 
 bool TProfileRun::SaveFileList() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral("preparing list to save file names into"));
   const QString path = FProfile.SaveFileListToFilePath();
   if (!IsFolderWritable(QFileInfo(path).absolutePath())) {
@@ -751,7 +752,7 @@ void TProfileRun::End() {
 
 void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   ++FFinishCalls;
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   const QString name = FProfile.ProfileName();
   DebugFinal(QStringLiteral("finishing profile"));
   const TProcessPreparingError error = FSession->Error();
