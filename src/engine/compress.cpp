@@ -259,9 +259,10 @@ void RemoveStaleTemporaryArchive(const QString &Destination) {
 
 } // namespace
 
-TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Profile,
-                                                          TProcessFileList &FileList,
-                                                          TCopyProcessVars &Vars) {
+TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) {
+  const TProfileData &Profile = Session.Profile();
+  TProcessFileList &FileList = *Session.FileList;
+  TCopyProcessVars &Vars = Session.Progress();
   TCompressOutcome outcome;
   DebugLine(Profile, QStringLiteral(": compression started"));
   Vars.iArchiveCompressionRatio.store(0);
@@ -297,7 +298,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
     platform::SetLastError(0);
     TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                          HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
-                                     lkError, &RunLogLines());
+                                     lkError, &Session.LogLines());
     TGenFunctions::RequestStop();
     outcome.ArchivesFailed = 1;
     DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
@@ -311,8 +312,8 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
   SetPreparingProgress(0, false, 255, 255);
 
   DebugLine(Profile, QStringLiteral(": preparing file name"));
-  Vars.sArchiveFileName = destination + TCleanupPathFunctions::ReplaceInvalidChars(
-                                            builtName, true, QStringLiteral("-"));
+  Session.ArchiveFileBeingWritten = destination + TCleanupPathFunctions::ReplaceInvalidChars(
+                                                      builtName, true, QStringLiteral("-"));
   Vars.bCompressAvoidHighCPUUsage.store(Profile.CompressAvoidHighCPUUsage);
 
   DebugLine(Profile, QStringLiteral(": preparing compress component"));
@@ -385,7 +386,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
   std::vector<TArchiveJob> jobs;
   if (Profile.CompressFileMode == cfmAll) {
     DebugLine(Profile, QStringLiteral(": adding files to compress component (all files)"));
-    jobs.push_back({Vars.sArchiveFileName, inputs});
+    jobs.push_back({Session.ArchiveFileBeingWritten, inputs});
   } else {
     DebugLine(Profile, QStringLiteral(": adding files to compress component (individually)"));
     QStringList used;
@@ -415,7 +416,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
       break;
     if (Profile.CompressFileMode == cfmIndividial)
       DebugLine(Profile, QStringLiteral(": compressing files in destination directory"));
-    Vars.sArchiveFileName = job.FileName;
+    Session.ArchiveFileBeingWritten = job.FileName;
     // The I/O cleaner removes this archive's temporary file after a crash,
     // and so does this profile's next run.
     RecordProfileArchiveInProgress(Profile, job.FileName);
@@ -491,7 +492,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(const TProfileData &Pr
   TLogsStatistics::AddToCounter(&Profile, TIniStatistic::archived, outcome.ItemsArchived);
   TLogsStatistics::AddToCounter(&Profile, TIniStatistic::archivedsize, outcome.BytesArchived);
   Vars.iArchiveSize.store(archiveSizes);
-  double ratio = TGenFunctions::PercentageRounded(static_cast<double>(Vars.iSourceDirSize.load()),
+  double ratio = TGenFunctions::PercentageRounded(static_cast<double>(Session.ListedBytes()),
                                                   static_cast<double>(archiveSizes), 2);
   Vars.iArchiveCompressionRatio.store(std::min(ratio, 100.0));
   Vars.bArchiveFileCountKnown.store(false);

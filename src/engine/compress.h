@@ -20,7 +20,6 @@
 #include <functional>
 #include <optional>
 
-class TCopyProcessVars;
 class TFileEntry_CopyProcess;
 class TProcessFileList;
 class TProfileData;
@@ -64,12 +63,12 @@ struct TCompressOutcome {
 
 class TCopyProcessUtilsCompress {
 public:
-  // Packs FileList (the run's plan) as the profile says. Entries left out of
-  // the archive (excluded by the user, planned deletions) lower the run's
-  // counts; excluded entries leave the plan, planned deletions stay in it for
-  // PrepareDeletionsAfterArchive. Runs on the copy thread.
-  static TCompressOutcome StartCompress(const TProfileData &Profile, TProcessFileList &FileList,
-                                        TCopyProcessVars &Vars);
+  // Packs Session's plan as the session's profile says. Entries left out of
+  // the archive (excluded by the user, planned deletions) lower the progress
+  // figures' counts; excluded entries leave the plan, planned deletions stay
+  // in it for PrepareDeletionsAfterArchive. Runs on the copy thread; the
+  // session has a plan.
+  static TCompressOutcome StartCompress(TRunSession &Session);
   // The planned deletions may run when every due archive was saved and no
   // stop was requested: answers true then. Otherwise every planned deletion
   // gets IgnoreFileInLoop, so nothing older is lost for an archive that does

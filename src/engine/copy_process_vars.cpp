@@ -40,10 +40,8 @@ void TCopyProcessVars::resetVars() {
                                &iFileCountArchiveEvent,
                                &iFileSizeTmp,
                                &iFilesToCopy,
-                               &iFilesToDelete,
                                &iFolderSize,
                                &iPausedTime,
-                               &iSourceDirSize,
                                &iValueOld,
                                &iProfileStarted,
                                &iProcessFinished,
@@ -59,14 +57,11 @@ void TCopyProcessVars::resetVars() {
   iProgressInPercentOld.store(-1);
 
   sTemporaryDirGlobal.clear();
-  sArchiveFileGlobal.clear();
-  sArchiveFileName.clear();
 
   for (std::atomic<bool> *flag :
        {&bPreviewCancelled, &bCancelledWhenAsking, &bProfileStarted, &bCompressAvoidHighCPUUsage,
-        &bIsMainFormMinimised, &bIsMultiThread, &bProfilePreviewOnly, &bCurrentItemIndexIsLast,
-        &bCompressionArchiveProgressExit, &bIsCompressMode, &bCompressVersioningEnabled,
-        &bCompressVersioningArchivesOfNthDayEnabled, &bArchiveFileCountKnown})
+        &bIsMainFormMinimised, &bIsMultiThread, &bCurrentItemIndexIsLast,
+        &bCompressionArchiveProgressExit, &bIsCompressMode, &bArchiveFileCountKnown})
     flag->store(false);
   bShowProgress.store(true);
   bShowNotifications.store(true);

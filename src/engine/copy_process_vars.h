@@ -1,9 +1,11 @@
-// The state of the one backup run that is active at a time. Preparation
-// fills it, the copy thread and its workers raise its counters, the progress
-// timers and the main window read it. Every field that more than one thread
-// touches is an atomic, so a reader never sees a torn value and concurrent
-// raises never lose a count; plain fields (the texts) are written before the
-// copy thread starts and only read afterwards.
+// The progress figures of the one backup run that is active at a time: the
+// run starts them from its session, the copy thread and its workers raise
+// its counters, the progress timers and the main window read it. What is
+// the run's alone (its plan, archive names and flags) lives in its session.
+// Every field that more than one thread touches is an atomic, so a reader
+// never sees a torn value and concurrent raises never lose a count; plain
+// fields (the texts) are written before the copy thread starts and only
+// read afterwards.
 #pragma once
 
 #include "shared/date_time_value.h"
@@ -60,10 +62,8 @@ public:
   TRunCounter iFileCountArchiveEvent{0};
   TRunCounter iFileSizeTmp{0};
   TRunCounter iFilesToCopy{0};
-  TRunCounter iFilesToDelete{0};
   TRunCounter iFolderSize{0};
   TRunCounter iPausedTime{0};
-  TRunCounter iSourceDirSize{0};
   TRunCounter iValueOld{0};
   TRunCounter iProfileStarted{0};
   // Seconds since 1970-01-01.
@@ -80,8 +80,6 @@ public:
   TRunCounter iPreparePercentage{0};
 
   QString sTemporaryDirGlobal;
-  QString sArchiveFileGlobal;
-  QString sArchiveFileName;
 
   std::atomic<bool> bPreviewCancelled{false};
   std::atomic<bool> bCancelledWhenAsking{false};
@@ -89,14 +87,11 @@ public:
   std::atomic<bool> bCompressAvoidHighCPUUsage{false};
   std::atomic<bool> bIsMainFormMinimised{false};
   std::atomic<bool> bIsMultiThread{false};
-  std::atomic<bool> bProfilePreviewOnly{false};
   std::atomic<bool> bCurrentItemIndexIsLast{false};
   std::atomic<bool> bCompressionArchiveProgressExit{false};
   std::atomic<bool> bIsCompressMode{false};
   std::atomic<bool> bShowProgress{true};
   std::atomic<bool> bShowNotifications{true};
-  std::atomic<bool> bCompressVersioningEnabled{false};
-  std::atomic<bool> bCompressVersioningArchivesOfNthDayEnabled{false};
   // The archive step has settled which files go into the archive being
   // written, so the current-file display may show their number; set before
   // each save, cleared once the archives are counted.

@@ -66,11 +66,12 @@ void ApplyPriority(int ProfilePriority) {
 
 KV_DEFINE_HOOK_RECORD(TCopyThreadHooks, CopyThreadHooks)
 
-TCopyProcessThread::TCopyProcessThread(TProfileData &ProfileData, QObject *Parent)
-    : QObject(Parent), FProfileData(ProfileData) {
-  CopyProcessVars().iProcessThreadCnt_Running.fetch_add(1);
+TCopyProcessThread::TCopyProcessThread(TRunSession &Session, QObject *Parent)
+    : QObject(Parent), FSession(Session), FProfileData(Session.Profile()),
+      aFileList(Session.FileList.get()), FAllFilesCnt(aFileList ? aFileList->Count() : 0) {
+  FSession.Progress().iProcessThreadCnt_Running.fetch_add(1);
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCopyingStarted)
-                                  .arg(CopyProcessVars().iAllFilesCnt.load())
+                                  .arg(FAllFilesCnt)
                                   .arg(FProfileData.ProfilePriority));
 }
 
@@ -96,21 +97,20 @@ void TCopyProcessThread::DebugLine(const QString &Suffix, const QString &Head) c
 
 void TCopyProcessThread::InformationLine(const QString &Format, bool Multiple) {
   Q_UNUSED(Multiple);
-  TCopyProcessVars &v = CopyProcessVars();
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::InformationTag() + QLatin1Char(' ') +
-          FormatText(Format, {v.iAllFilesCnt.load(), v.iBytesToCopy.load()}),
-      lkInformation, &RunLogLines());
+          FormatText(Format, {FAllFilesCnt, FSession.Progress().iBytesToCopy.load()}),
+      lkInformation, &FSession.LogLines());
 }
 
 void TCopyProcessThread::Execute() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   const TCopyModes mode = FProfileData.CopyMode;
   try {
     ApplyPriority(FProfileData.ProfilePriority);
     TCopyProcessUtilsCore::ResetPreparedFolders(&FProfileData, FProfileData.DestinationDirectory(),
                                                 FProfileData.SourceDirectory(),
-                                                FProfileData.RizeroDirectory(), ActiveRunSession());
+                                                FProfileData.RizeroDirectory(), &FSession);
     FDeleteEmptyFolders.clear();
     FMovedSourceFolders.clear();
     FRizeroDirectoryNew.clear();
@@ -131,7 +131,7 @@ void TCopyProcessThread::Execute() {
     if (CopyThreadHooks().EnableMemoryGuard)
       CopyThreadHooks().EnableMemoryGuard();
     if (!QueueRunning.load())
-      TLogFunctions::BeginProfileLog(FProfileData, &RunLogLines(), 0);
+      TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0);
     if (!FCompress && FProfileData.CopyFileAttributes)
       FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
     RotateVersions();
@@ -156,7 +156,7 @@ void TCopyProcessThread::Execute() {
                     .arg(single ? QStringLiteral("a single thread")
                                 : QString::number(FProfileData.CompressThreadCount()) +
                                       QStringLiteral(" threads"))
-                    .arg(v.iAllFilesCnt.load())
+                    .arg(FAllFilesCnt)
                     .arg(v.iBytesToCopy.load()),
                 QStringLiteral("[PROFILE RUN / COMPRESS] Profile "));
     }
@@ -181,7 +181,7 @@ void TCopyProcessThread::Execute() {
         TCompressOutcome outcome;
         if (!IsStopRequested()) {
           v.aFileList.store(aFileList);
-          outcome = TCopyProcessUtilsCompress::StartCompress(FProfileData, *aFileList, v);
+          outcome = TCopyProcessUtilsCompress::StartCompress(FSession);
         }
         // Without a saved archive (stopped, failed) every planned deletion
         // is held back.
@@ -254,7 +254,7 @@ void TCopyProcessThread::Execute() {
 }
 
 void TCopyProcessThread::CloseRun() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   DebugLine(QStringLiteral(": finishing (1)"));
   v.iCopyCntAllProfiles.fetch_add(v.iCopyCnt.load());
   v.iCopyErrorsAllProfiles.fetch_add(v.iCopyErrors.load());
@@ -266,9 +266,9 @@ void TCopyProcessThread::CloseRun() {
   if (v.iProcessFinished.load() == 0)
     v.iProcessFinished.store(TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now()));
   if (!QueueRunning.load()) {
-    TLogFunctions::EndProfileLog(FProfileData, &RunLogLines());
-    TLogFunctions::SaveProfileLog(RunLogLines());
-    RunLogLines().Clear();
+    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines());
+    TLogFunctions::SaveProfileLog(FSession.LogLines());
+    FSession.LogLines().Clear();
   }
   DebugLine(QStringLiteral(": finishing (2)"));
 }
@@ -428,11 +428,10 @@ void TCopyProcessThread::ApplyDirectoryTimestamps() {
 }
 
 void TCopyProcessThread::FixFolderTimes() {
-  const TRunSession *session = ActiveRunSession();
-  if (!session || session->FolderTimesToFix.empty())
+  if (FSession.FolderTimesToFix.empty())
     return;
   DebugLine(QStringLiteral(": correcting directory timestamps"));
-  TCopyProcessUtilsCore::FixFolderTimes(FProfileData, session->FolderTimesToFix);
+  TCopyProcessUtilsCore::FixFolderTimes(FProfileData, FSession.FolderTimesToFix);
 }
 
 void TCopyProcessThread::TransferManualTimestamps() {
@@ -457,7 +456,7 @@ void TCopyProcessThread::TransferManualTimestamps() {
 // ------------------------------------------------------------- work loop
 
 void TCopyProcessThread::RunEntry(int Index) {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   if (!FCompress && v.iProgressType.load() == ptProgressWithDetails)
     TCopyProcessUtilsCore::SetCurrentItem(*aFileList, Index, true);
   if (const TBeforeEntryHook &hook = BeforeEntryHook())
@@ -469,7 +468,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
   if (From >= To)
     return;
   if (!Parallel) {
-    const TRunLogLines::TBatch lines(RunLogLines());
+    const TRunLogLines::TBatch lines(FSession.LogLines());
     for (int i = From; i < To; ++i) {
       bool stopped = false;
       if (RunHelpers::CheckStopRequest(stopped)) {
@@ -482,7 +481,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
   }
   // A bounded pool: each worker takes the next run of entries from the
   // shared index until the range is done or a stop comes.
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   int threads = static_cast<int>(v.iThreadCount.load());
   if (threads <= 0)
     threads = QThread::idealThreadCount();
@@ -497,7 +496,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
   std::atomic<bool> stop{false};
   auto body = [&] {
     ApplyPriority(FProfileData.ProfilePriority);
-    const TRunLogLines::TBatch lines(RunLogLines());
+    const TRunLogLines::TBatch lines(FSession.LogLines());
     while (!stop.load()) {
       const int first = next.fetch_add(stride);
       if (first >= To)
@@ -523,19 +522,19 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
 }
 
 void TCopyProcessThread::WorkList(bool Parallel) {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession.Progress();
   const auto texts = GeneralStrings();
   if (!FCompress) {
     if (Parallel) {
       InformationLine(texts->UsingMultipleThreads, true);
       DebugLine(QStringLiteral(": using %1 threads, processing %2 files (%3 bytes)")
                     .arg(v.iThreadCount.load())
-                    .arg(v.iAllFilesCnt.load())
+                    .arg(FAllFilesCnt)
                     .arg(v.iBytesToCopy.load()));
     } else {
       InformationLine(texts->UsingSingleThread, false);
       DebugLine(QStringLiteral(": using a single thread, processing %1 files (%2 bytes)")
-                    .arg(v.iAllFilesCnt.load())
+                    .arg(FAllFilesCnt)
                     .arg(v.iBytesToCopy.load()));
     }
   }
@@ -654,7 +653,7 @@ void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess 
           TLogFunctions::FileActionText(Move ? texts->FileNotMoved : texts->FileNotCopied,
                                         RemoveLongPathPrefix(Entry.sSourceDirItem()),
                                         RemoveLongPathPrefix(Entry.sDestDirItem()), fdtNone),
-      lkError, &RunLogLines());
+      lkError, &FSession.LogLines());
 }
 
 void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestination) {
@@ -712,7 +711,7 @@ void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProces
         CopyStep(entry, false);
     }
     if (!facts.Archive)
-      CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
+      FSession.Progress().iAllFilesProcessedCnt.fetch_add(1);
   });
 }
 
@@ -730,7 +729,7 @@ void TCopyProcessThread::_Exact_Mirror_Compress_For_Content(TFileEntry_CopyProce
         CopyStep(entry, true);
     }
     if (!facts.Archive)
-      CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
+      FSession.Progress().iAllFilesProcessedCnt.fetch_add(1);
   });
 }
 
@@ -763,7 +762,7 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
       }
     }
     if (entry.aFileAction != pfaDelete)
-      CopyProcessVars().iAllFilesProcessedCnt.fetch_add(1);
+      FSession.Progress().iAllFilesProcessedCnt.fetch_add(1);
   });
 }
 
@@ -789,7 +788,7 @@ void TCopyProcessThread::RemoveMovedSourceFolders() {
       continue;
     const TRunPlace place = RunFolders().PlaceOf(Raw(folder), false);
     if (place.Ok() && ::unlinkat(place.Dir(), place.Name.constData(), AT_REMOVEDIR) == 0)
-      CopyProcessVars().iCopyCnt.fetch_add(1);
+      FSession.Progress().iCopyCnt.fetch_add(1);
   }
 }
 

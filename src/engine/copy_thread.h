@@ -25,6 +25,7 @@
 #include <vector>
 
 class TProfileData;
+class TRunSession;
 
 // What the copy thread asks of the windows; each does nothing until it is
 // installed. Called from the copy thread: an installed hook queues its work
@@ -57,20 +58,15 @@ struct TTransferDirectoryTimestamps {
 class TCopyProcessThread : public QObject {
   Q_OBJECT
 public:
-  // Counts the running copy threads and writes "Copying started" to the
-  // system log; the work starts with Start.
-  explicit TCopyProcessThread(TProfileData &ProfileData, QObject *Parent = nullptr);
+  // Works Session's plan with the session's copy of the profile; the
+  // session outlives the thread. Counts the running copy threads and writes
+  // "Copying started" to the system log; the work starts with Start.
+  explicit TCopyProcessThread(TRunSession &Session, QObject *Parent = nullptr);
   // Waits for the worker when it still runs (it has ended once finished()
   // was delivered).
   ~TCopyProcessThread() override;
   TCopyProcessThread(const TCopyProcessThread &) = delete;
   TCopyProcessThread &operator=(const TCopyProcessThread &) = delete;
-
-  // Handed over before Start.
-  TProcessFileList *aFileList = nullptr;
-  qint64 iFilesToCopy = 0;
-  qint64 iBytesToCopy = 0;
-  qint64 iAllFilesCnt = 0;
 
   // Starts the worker (the run marks its profile running).
   void Start();
@@ -127,7 +123,12 @@ private:
   void DebugLine(const QString &Suffix, const QString &Head = QString()) const;
   void InformationLine(const QString &Format, bool Multiple);
 
+  TRunSession &FSession;
   TProfileData &FProfileData;
+  // The session's plan (none in a run without one) and its size when the
+  // thread was made.
+  TProcessFileList *const aFileList;
+  const qint64 FAllFilesCnt;
   TCopyFunction FCopyFunction = nullptr;
   bool FCompress = false;
   std::atomic<bool> FCancelled{false};

@@ -147,7 +147,8 @@ void TProgressHandler::ShowStatusText(const QString &Text) {
   });
 }
 
-void TProgressHandler::PrepareProgress(const TProfileData &ProfileData) {
+void TProgressHandler::PrepareProgress(const TProfileData &ProfileData,
+                                       const QString &ArchiveFile) {
   TCopyProcessVars &vars = CopyProcessVars();
   if (FProgressType != ptNoProgress)
     ForEach([](TProgressView *v) { v->TaskbarProgress(0, false); });
@@ -162,8 +163,7 @@ void TProgressHandler::PrepareProgress(const TProfileData &ProfileData) {
   info.SourceLink = PathLinkText(ProfileData.SourceDirectory(), false);
   info.SourceLinkShort = PathLinkText(ProfileData.SourceDirectory(), true);
   if (info.CompressMode) {
-    info.DestinationLink =
-        ArchiveLinkText(ProfileData.DestinationDirectory(), vars.sArchiveFileGlobal);
+    info.DestinationLink = ArchiveLinkText(ProfileData.DestinationDirectory(), ArchiveFile);
     info.DestinationLinkShort = info.DestinationLink;
   } else {
     info.DestinationLink = PathLinkText(ProfileData.DestinationDirectory(), false);

@@ -129,7 +129,8 @@ public:
 
   // --- The progress display of a run
   void ShowStatusText(const QString &Text);
-  void PrepareProgress(const TProfileData &ProfileData);
+  // ArchiveFile: the compress run's whole archive, linked as its destination.
+  void PrepareProgress(const TProfileData &ProfileData, const QString &ArchiveFile = QString());
   void HideProgress();
   void ResetProgress(TProcessTypes Type);
   // The taskbar entry back to no progress (the run's finish).

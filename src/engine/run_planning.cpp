@@ -417,9 +417,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
           plannedBySource[i] = plan.Add(
               newPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
         if (Options.ShowPreview)
-          previewBySource[i] = AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                                                       Profile, running - 1, record, entry.Size,
-                                                       true, sourceAction, peaSourceToDest));
+          previewBySource[i] =
+              AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
+                                      Profile, Options.ArchiveFile, running - 1, record, entry.Size,
+                                      true, sourceAction, peaSourceToDest));
         continue;
       }
       if (!folders)
@@ -454,9 +455,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         plannedBySource[i] =
             plan.Add(newPlanned(name, TPathForm::Forward, record, sourceAction, 0, true));
       if (Options.ShowPreview)
-        previewBySource[i] = AppendLine(
-            preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                         Profile, running - 1, record, 0, false, sourceAction, peaSourceToDest));
+        previewBySource[i] =
+            AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
+                                    Profile, Options.ArchiveFile, running - 1, record, 0, false,
+                                    sourceAction, peaSourceToDest));
     }
     counts.iEntryCount = Source.Count();
     counts.bFileListEmpty = Source.Count() == 0;
@@ -480,7 +482,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
             newPlanned(Name, TPathForm::Deletion, record, pfaDelete, Entry.Size, Entry.IsFolder()));
       if (Options.ShowPreview)
         deletionLines.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
-            Profile, 0, record, Entry.Size, Entry.IsFile(), pfaDelete, peaDelete));
+            Profile, Options.ArchiveFile, 0, record, Entry.Size, Entry.IsFile(), pfaDelete,
+            peaDelete));
     };
     const bool sourceGone = compress;
     // Folders of the destination that are the source root or hold it, with
@@ -541,8 +544,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
             plan.Add(newPlanned(name, TPathForm::Back, record, pfaCopy, entry.Size, false));
           if (Options.ShowPreview) {
             auto line = TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                Profile, static_cast<int>(preview.size()), record, entry.Size, true, pfaCopy,
-                peaDestToSource);
+                Profile, Options.ArchiveFile, static_cast<int>(preview.size()), record, entry.Size,
+                true, pfaCopy, peaDestToSource);
             line->aFileDateDest = record.iLastWriteTime;
             preview.push_back(std::move(line));
           }
@@ -557,8 +560,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
             plan.Add(newPlanned(name, TPathForm::Back, record, pfaCopy, 0, true));
           if (Options.ShowPreview)
             preview.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                Profile, static_cast<int>(preview.size()), record, 0, false, pfaCopy,
-                peaDestToSource));
+                Profile, Options.ArchiveFile, static_cast<int>(preview.size()), record, 0, false,
+                pfaCopy, peaDestToSource));
         }
         break;
       case TDestinationPass::Exact: {
@@ -621,7 +624,6 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   const TProfileData &Profile = Session.Profile();
   TPrepareProfileData &prepare = Session.Prepare;
   TRunPlanResult result;
-  TCopyProcessVars &vars = CopyProcessVars();
   Debug(Profile, QStringLiteral("initialising data structures"));
   result.Error = CheckSourceAndDestination(Profile);
   if (result.Error != ppeNone) {
@@ -640,15 +642,13 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
     prepare.sArchiveFile = TGenFunctions::BuildArchiveFileName(
         &Profile, static_cast<quint8>(Profile.CompressFileNameType()), Profile.CompressFileNameMask,
         extension, Profile.ProfileName());
-    vars.sArchiveFileGlobal =
-        WithTrailingSlash(Profile.DestinationDirectory()) + prepare.sArchiveFile;
+    Session.ArchiveFile = WithTrailingSlash(Profile.DestinationDirectory()) + prepare.sArchiveFile;
   }
   const bool versioning = CompressVersioningEnabled(Profile);
-  vars.bCompressVersioningEnabled.store(versioning);
-  vars.bCompressVersioningArchivesOfNthDayEnabled.store(versioning &&
-                                                        Profile.CompressKeepArchivesOfNthDay >= 0);
-  vars.bProfilePreviewOnly.store(PreviewOnly);
-  vars.bIsCompressMode.store(compress);
+  Session.CompressVersioning = versioning;
+  Session.CompressVersioningOfNthDay = versioning && Profile.CompressKeepArchivesOfNthDay >= 0;
+  Session.PreviewOnly = PreviewOnly;
+  Session.CompressMode = compress;
 
   // Snapshots a killed run left in the source's volume are ours to release
   // (whether or not this run uses one), before anything is listed.
@@ -667,7 +667,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
       Profile.SourceDirectory(), SourceListingOptions(Profile), source,
       Profile.DestinationDirectory(),
       DestinationListingOptions(Profile, versioning,
-                                QStringLiteral(".") + QFileInfo(vars.sArchiveFileGlobal).suffix()),
+                                QStringLiteral(".") + QFileInfo(Session.ArchiveFile).suffix()),
       destination, listDestination);
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("files/directories found in source %1").arg(source.Count()));
@@ -677,7 +677,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   if (versioning) {
     Debug(Profile, QStringLiteral("archive versioning enabled"));
     Debug(Profile, QStringLiteral("archive versioning filtering file list"));
-    Debug(Profile, vars.bCompressVersioningArchivesOfNthDayEnabled.load()
+    Debug(Profile, Session.CompressVersioningOfNthDay
                        ? QStringLiteral("archive versioning, using option "
                                         "CompressKeepArchivesOfNthDay")
                        : QStringLiteral("archive versioning, using option "
@@ -700,6 +700,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   options.ShowPreview = ShowPreview;
   options.CompressVersioning = versioning;
   options.DestinationListed = listDestination;
+  options.ArchiveFile = Session.ArchiveFile;
   Debug(Profile, QStringLiteral("comparing files started"), true);
   result = PlanProfileRun(Profile, source, destination, options);
   Session.FolderTimesToFix = std::move(result.FolderTimesToFix);
@@ -707,7 +708,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   Session.DestinationFolders = std::move(destination.FolderIdentities);
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("comparing files done"));
-  LogPlanNotes(result.Notes);
+  LogPlanNotes(result.Notes, Session.LogLines());
 
   const TPrepareFileCounts &src = result.SourceCounts;
   const TPrepareFileCounts &dst = result.DestinationCounts;
@@ -730,16 +731,12 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
     Session.SetError(result.Error);
     return result;
   }
-  vars.iFilesToCopy.store(src.iProcessCount + dst.iProcessCount);
-  vars.iFilesToDelete.store(dst.iDeleteCount);
-  vars.iSourceDirSize.store(src.iEntryBytes + dst.iEntryBytes);
-  vars.iBytesToCopy.store(result.GrossBytesToCopy);
   Debug(Profile, QStringLiteral("disposing source file entries"));
   Debug(Profile, QStringLiteral("disposing destination file entries"));
   return result;
 }
 
-void LogPlanNotes(const std::vector<TPlanNote> &Notes) {
+void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
   if (Notes.empty())
     return;
   const auto texts = ListingStrings();
@@ -749,25 +746,25 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes) {
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::ErrorTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->FolderNotReadable, note.Path),
-          lkError, &RunLogLines(), -1, false, false);
+          lkError, &Lines, -1, false, false);
       break;
     case TPlanNote::SpecialFileSkipped:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->SpecialFileSkipped, note.Path),
-          lkAdvice, &RunLogLines(), -1, false, false);
+          lkAdvice, &Lines, -1, false, false);
       break;
     case TPlanNote::MountPointNotEntered:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->MountPointNotEntered, note.Path),
-          lkAdvice, &RunLogLines(), -1, false, false);
+          lkAdvice, &Lines, -1, false, false);
       break;
     case TPlanNote::DeletionSkippedUnreadable:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::ErrorTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->NotDeletedSourceNotReadable, note.Path),
-          lkError, &RunLogLines(), -1, false, false);
+          lkError, &Lines, -1, false, false);
       break;
     }
   }

@@ -27,6 +27,7 @@
 #include <vector>
 
 class TProfileData;
+class TRunLogLines;
 
 // A line the preparation hands to the run log.
 struct TPlanNote {
@@ -50,6 +51,8 @@ struct TPlanOptions {
   bool CompressVersioning = false;
   // The destination was listed (see DestinationIsListed).
   bool DestinationListed = true;
+  // The whole archive's path of a compress run, shown in the preview lines.
+  QString ArchiveFile;
   // The source root and the folders that hold it (device, inode): no
   // destination folder among them, nor anything in it, is planned for
   // deletion.
@@ -109,13 +112,16 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
 // The whole data part of Session's run on the calling thread (the session is
 // the worker's until it returns): checks the paths of the run's copy of the
 // profile, lists both sides at once, applies archive versioning, plans,
-// writes the debug lines, and leaves the plan, the preview lines, the counts
-// and any error in the session and the totals in the run state. The
-// listings are freed before it returns; the result holds no lists.
+// writes the debug lines, and leaves the plan, the preview lines, the counts,
+// the archive's name, the run's flags and any error in the session; it
+// writes nothing shared (the run publishes the totals to the progress
+// figures). The listings are freed before it returns; the result holds no
+// lists.
 TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, bool ShowPreview);
 
-// The run-log lines of the notes (errors and advices, counted as such).
-void LogPlanNotes(const std::vector<TPlanNote> &Notes);
+// The run-log lines of the notes (errors and advices, counted as such),
+// written to Lines.
+void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines);
 
 // --- Texts of the preview window
 // "Preview of "NAME" (PREVIEW - no data will be copied)".

@@ -17,7 +17,6 @@
 #include "engine/taskbar_utils.h"
 #include "language/balloon_hints.h"
 #include "language/general_strings.h"
-#include "language/general_tables.h"
 #include "language/listing_strings.h"
 #include "language/message_dialogs.h"
 #include "language/preview_form_strings.h"
@@ -64,163 +63,7 @@ qint64 NowUnixSeconds() {
   return TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now());
 }
 
-QString TodayLongDayName() {
-  const int day = Clock::NowDateTime().date().dayOfWeek() % 7;
-  return GeneralTables()->LongDayNames[day];
-}
-
 } // namespace
-
-// --- Notifications and the final message
-
-TNotificationContent GetNotificationContent(TProcessPreparingError Error,
-                                            const TPrepareProfileData &Data,
-                                            const QString &ProfileName, bool DataProcessed) {
-  const auto hints = BalloonHints();
-  TNotificationContent c;
-  c.Caption = hints->CaptionError;
-  const QString twoBreaks = kCrLf + kCrLf;
-  auto named = [&](const QString &Format) { return FormatText(Format, {ProfileName}); };
-  auto label = [](const QString &Name) {
-    return Name.isEmpty() ? QStringLiteral("(undefined)") : Name;
-  };
-  switch (Error) {
-  case ppeNone:
-    if (!DataProcessed) {
-      c.Caption = hints->CaptionInformation;
-      c.BalloonFlags = TBalloonFlags::bfInfo;
-      c.NotificationType = ntInformation;
-      c.Text = named(hints->ErrorProfileNotRun);
-    }
-    break;
-  case ppeProfileIllegalChars:
-    c.Text = hints->ProfileNameIllegal + twoBreaks + ProfileName;
-    break;
-  case ppeSourceDirIsDestDir:
-    // Nested folders are named as such: "identical" would send the user
-    // looking for a typing mistake.
-    if (Data.RootRelation == TRootRelation::DestinationInsideSource)
-      c.Text = hints->DestinationPathInsideSourcePath;
-    else if (Data.RootRelation == TRootRelation::SourceInsideDestination)
-      c.Text = hints->SourcePathInsideDestinationPath;
-    else
-      c.Text = hints->sCurrentProfileSourcePathIsDestPathWin10 + QLatin1Char(' ');
-    break;
-  case ppe7zDLLNotFound:
-    c.Text = named(hints->Error7zDLLNotFound);
-    break;
-  case ppe7zDLLOutdated:
-    c.Text = named(hints->Error7zDLLOutdated);
-    break;
-  case ppe7zDLLNotOfficial:
-    c.Text = named(hints->Error7zDLLNotOfficial);
-    break;
-  case ppeSourceDirDoesNotExist:
-    c.Text = named(hints->ErrorSourceDirDoesNotExist);
-    break;
-  case ppeCanNotWriteToSourceOrDest:
-    c.Text = named(hints->ErrorCanNotWriteToSourceOrDestDir);
-    break;
-  case ppeCanNotWriteToFileListDir:
-    c.Text = named(hints->ErrorCanNotWriteToFileListDir);
-    break;
-  case ppeRunExcludedForThisDay:
-    c.Caption = hints->CaptionAdvice;
-    c.BalloonFlags = TBalloonFlags::bfInfo;
-    c.NotificationType = ntInformation;
-    c.Text = FormatText(hints->AdviceProfileExcludedForThisDay, {ProfileName, TodayLongDayName()});
-    break;
-  case ppeSourceDirNameDoesNotMatch:
-    c.Text =
-        FormatText(hints->SourceLabelNotMatching, {ProfileName, label(Data.sDirObligationNameFound),
-                                                   label(Data.sDirObligationNameNeeded)});
-    break;
-  case ppeDestinationDirNameDoesNotMatch:
-    c.Text = FormatText(
-        hints->DestinationLabelNotMatching,
-        {ProfileName, label(Data.sDirObligationNameFound), label(Data.sDirObligationNameNeeded)});
-    break;
-  case ppeProfileNotExisting:
-    c.Text = hints->ProfileDoesNotExist + twoBreaks + ProfileName;
-    break;
-  case ppeGeneralProfileIssue:
-    c.Text = hints->CurrentProfileHasErrorsWin10 + QLatin1Char(' ');
-    break;
-  case ppeRizeroDirectoryNotSet:
-    c.Text = named(hints->RizeroDirectoryNotSet);
-    break;
-  case ppeProfileStateInactive:
-    c.Text = hints->ProfileIsDisabled + twoBreaks + ProfileName;
-    break;
-  case ppeSourceDirNotValid:
-    c.Text = named(hints->SourceDirNotValid);
-    break;
-  case ppeDestDirNotValid:
-    c.Text = named(hints->DestinationDirNotValid);
-    break;
-  case ppeRizeroDirNotValid:
-    c.Text = named(hints->RizeroDirNotValid);
-    break;
-  case ppeSetSaveFileListToFileDirNotValid:
-    c.Text = named(hints->SetSaveFileListToFileDirNotValid);
-    break;
-  case ppeRunBeforeProfileError:
-    c.Text = named(hints->ErrorOccuredWhenExecutingProgramsBeforeProfile);
-    break;
-  case ppeProfileFileListEmpty:
-    // The run counts an error here: the log says why (an unreadable source
-    // has its own line already).
-    if (!Data.bSourceUnreadable)
-      c.Text = named(ListingStrings()->SourceFolderEmpty);
-    break;
-  default:
-    break;
-  }
-  return c;
-}
-
-TFinalMessageState &FinalMessageState() {
-  static TFinalMessageState state;
-  return state;
-}
-
-QString FinalMessageText() {
-  const TFinalMessageState &s = FinalMessageState();
-  if (s.ErrorCount <= 0)
-    return QString();
-  const auto texts = GeneralStrings();
-  QString text = QStringLiteral("» %1: %2\r\n» %3: %4")
-                     .arg(texts->ProcessedFiles)
-                     .arg(s.CopiedCount)
-                     .arg(texts->Errors)
-                     .arg(s.ErrorCount);
-  QString failed = s.FailedProfiles;
-  if (failed.startsWith(QLatin1Char('|')))
-    failed.remove(0, 1);
-  const QStringList names = failed.isEmpty() ? QStringList() : failed.split(QLatin1Char('|'));
-  if (!names.isEmpty()) {
-    text += kCrLf + kCrLf +
-            (names.size() == 1 ? texts->TheFollowingProfileHasErrors
-                               : texts->TheFollowingProfilesHaveErrors) +
-            QLatin1Char(':') + kCrLf;
-    for (const QString &name : names)
-      text += QStringLiteral("» ") + name + kCrLf;
-  }
-  return MessageDialogs()->AllProfilesFinished + QLatin1Char(':') + kCrLf + kCrLf + text.trimmed();
-}
-
-void ShowFinalMessage(IRunWindows *Windows) {
-  const QString text = FinalMessageText();
-  if (!text.isEmpty()) {
-    TLogsDebug::WriteDebugLog(
-        QStringLiteral("[PROFILE FINALISATION] Final message dialogue: display"));
-    if (Windows)
-      Windows->ShowFinalMessage(text);
-    TLogsDebug::WriteDebugLog(
-        QStringLiteral("[PROFILE FINALISATION] Final message dialogue: close"));
-  }
-  FinalMessageState() = TFinalMessageState();
-}
 
 bool MemoryGuardWanted(const TProfileData &Profile, qint64 Bytes) {
   const bool use = Profile.ParamUseLowMemoryWarningFromCommand
@@ -346,7 +189,7 @@ void TProfileRun::Start() {
 }
 
 void TProfileRun::StartSteps() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral(" started"));
   v.resetVars();
   StopRequested = false;
@@ -393,7 +236,7 @@ void TProfileRun::StartSteps() {
       QString(GlobalVars::SysLogProfileRunStarted).arg(FProfile.ProfileName()));
   PreparationIdle = false;
   FRunStartTime = Clock::Now();
-  v.bProfilePreviewOnly = FPreviewOnly;
+  FSession->PreviewOnly = FPreviewOnly;
 
   // The paths of this run are set on the run's copy: the list's profile
   // keeps them as the user wrote them.
@@ -464,8 +307,9 @@ void TProfileRun::StartSteps() {
   }
 
   Debug(QStringLiteral("advanced tests passed"));
-  v.bIsCompressMode = IsCompressMode(FProfile.CopyMode);
-  if (v.bIsCompressMode)
+  FSession->CompressMode = IsCompressMode(FProfile.CopyMode);
+  v.bIsCompressMode = FSession->CompressMode;
+  if (FSession->CompressMode)
     v.sTemporaryDirGlobal = GetTempWorkDirectory();
 
   CheckSourceAndDrives();
@@ -540,7 +384,8 @@ void TProfileRun::AskRunConfirmation() {
     CancelAllRequested = true;
     FUserCancelled = true;
   }
-  CopyProcessVars().bCancelledWhenAsking = FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
+  FSession->Progress().bCancelledWhenAsking =
+      FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
 }
 
 void TProfileRun::CheckSourceAndDrives() {
@@ -611,6 +456,12 @@ void TProfileRun::StartDataPart() {
 void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
   if (Plan.Error != ppeNone && !HasError())
     FSession->SetError(Plan.Error);
+  // The plan's totals start the progress figures (the preview may still
+  // lower the bytes).
+  if (Plan.Error == ppeNone) {
+    FSession->Progress().iFilesToCopy = FSession->FilesToCopy();
+    FSession->Progress().iBytesToCopy = FSession->BytesToCopy();
+  }
 
   if (!HasError()) {
     qint64 count = Plan.SourceCounts.iEntryCount;
@@ -624,7 +475,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
         FShowPreview = false;
       } else if (answer == 2) {
         StopRequested = true;
-        CopyProcessVars().bCancelledWhenAsking = true;
+        FSession->Progress().bCancelledWhenAsking = true;
         FUserCancelled = true;
         FSession->SetError(ppeProfileCanelledOnFileCountDialog);
       }
@@ -662,7 +513,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
                                 : UnattendedPreviewAnswer(*FSession);
     if (result != 1) {
       Debug(QStringLiteral("profile preview cancelled"));
-      CopyProcessVars().bPreviewCancelled = true;
+      FSession->Progress().bPreviewCancelled = true;
       FUserCancelled = true;
       TGenFunctions::RequestStop();
       FinishProfile(true, false);
@@ -677,7 +528,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
 }
 
 void TProfileRun::PrepareRun() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   CheckSourceAndDrives();
   if (HasError() || IsStopRequested() || !FSession->FileList || FSession->FileList->IsEmpty()) {
     if (IsStopRequested() && !HasError())
@@ -705,10 +556,10 @@ void TProfileRun::PrepareRun() {
     count = PerformanceOptions.FUseMultithreading ? PerformanceOptions.FMaxThreadNumber : 1;
     multi = PerformanceOptions.FUseMultithreading && count > 1;
   }
-  v.bIsCompressMode = IsCompressMode(FProfile.CopyMode);
+  v.bIsCompressMode = FSession->CompressMode;
   v.bIsMultiThread = multi &&
                      v.iBytesToCopy.load() >= qint64(PerformanceOptions.FMinCopyVolume) * 1048576 &&
-                     !v.bIsCompressMode;
+                     !FSession->CompressMode;
   v.iThreadCount = count;
   Debug(QStringLiteral("thread count: %1").arg(count));
   TGenFunctions::CreateProfileDirectories(FProfile.SourceDirectory(),
@@ -755,7 +606,7 @@ void TProfileRun::StartSnapshot() {
     TLogFunctions::AddProfileLogLine(
         TLogFunctions::AdviceTag() + QLatin1Char(' ') +
             TLogFunctions::ItemText(ListingStrings()->SnapshotNotUsedInMode, source),
-        lkAdvice, &RunLogLines(), -1, false, false);
+        lkAdvice, &FSession->LogLines(), -1, false, false);
     return;
   }
   Debug(QStringLiteral("enabling volume shadow copy on drive ") + source);
@@ -765,12 +616,12 @@ void TProfileRun::StartSnapshot() {
   if (status.Started())
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
                                          TLogFunctions::ItemText(texts->SnapshotUsed, source),
-                                     lkInformation, &RunLogLines(), -1, false, false);
+                                     lkInformation, &FSession->LogLines(), -1, false, false);
   else
     // The user asked for a consistent copy and gets a live one: a note.
     TLogFunctions::AddProfileLogLine(TLogFunctions::AdviceTag() + QLatin1Char(' ') +
                                          TLogFunctions::ItemText(texts->SnapshotNotUsed, source),
-                                     lkAdvice, &RunLogLines(), -1, false, false);
+                                     lkAdvice, &FSession->LogLines(), -1, false, false);
 }
 
 void TProfileRun::FinishSnapshot() {
@@ -782,13 +633,13 @@ void TProfileRun::FinishSnapshot() {
 }
 
 void TProfileRun::StartProgressDisplay() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral("creating and preparing progress setter"));
   TProgressHandler &handler = ProgressHandler();
   handler.SetProgressType(v.iProgressType.load());
   FProgressTimers = std::make_unique<TProgressTimers>(handler, v, ProgressClock);
   FProgressTimers->SetIdleSource([] { return NoProfileRunning.load(); });
-  handler.PrepareProgress(FProfile);
+  handler.PrepareProgress(FProfile, FSession->ArchiveFile);
   // The archive step reports from its worker; the timers queue what it
   // reports to the main thread. The hooks go with the timers.
   TProgressTimers *timers = FProgressTimers.get();
@@ -798,7 +649,7 @@ void TProfileRun::StartProgressDisplay() {
 }
 
 void TProfileRun::StopProgressDisplay() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   if (v.iProgressType.load() == ptProgressWithDetails && v.bShowProgress.load()) {
     DebugFinal(QStringLiteral("reset GUI (details window)"));
     ProgressHandler().ResetProgress(ptProgressWithDetails);
@@ -810,7 +661,7 @@ void TProfileRun::StopProgressDisplay() {
 }
 
 bool TProfileRun::SaveFileList() {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral("preparing list to save file names into"));
   const QString path = FProfile.SaveFileListToFilePath();
   if (!IsFolderWritable(QFileInfo(path).absolutePath())) {
@@ -833,7 +684,7 @@ bool TProfileRun::SaveFileList() {
     TLogFunctions::AddProfileLogLine(texts->AddedEntryToFileList + texts->SpaceColon +
                                          QLatin1Char(' ') + HtmlEscape(source) +
                                          QStringLiteral("  =>  ") + HtmlEscape(path),
-                                     lkAction, &RunLogLines());
+                                     lkAction, &FSession->LogLines());
     v.iCopyCnt += 1;
   }
   v.iAllFilesProcessedCnt = v.iCopyCnt.load();
@@ -846,19 +697,14 @@ bool TProfileRun::SaveFileList() {
     TLogFunctions::AddProfileLogLine(
         RedTag() + QLatin1Char(' ') +
             FormatText(BalloonHints()->ErrorCanNotWriteToFileListDir, {FProfile.ProfileName()}),
-        lkError, &RunLogLines(), -1, false, false);
+        lkError, &FSession->LogLines(), -1, false, false);
     return false;
   }
   return true;
 }
 
 void TProfileRun::StartCopyThread() {
-  TCopyProcessVars &v = CopyProcessVars();
-  FCopyThread = std::make_unique<TCopyProcessThread>(FProfile);
-  FCopyThread->aFileList = FSession->FileList.get();
-  FCopyThread->iFilesToCopy = v.iFilesToCopy.load();
-  FCopyThread->iBytesToCopy = v.iBytesToCopy.load();
-  FCopyThread->iAllFilesCnt = v.iAllFilesCnt.load();
+  FCopyThread = std::make_unique<TCopyProcessThread>(*FSession);
   connect(FCopyThread.get(), &TCopyProcessThread::processingFinished, this, [this] {
     if (FProgressTimers)
       FProgressTimers->WorkDone();
@@ -880,7 +726,7 @@ void TProfileRun::ProcessingDone() {
   if (FProfile.SaveReportToDiskEnabled)
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
                                          GeneralStrings()->ReportSaved,
-                                     lkInformation, &RunLogLines());
+                                     lkInformation, &FSession->LogLines());
   if (EmailNotificationOptions.FNotificationsEnabled) {
     QString &list = EmailNotificationOptions.FEmailReportProfileList;
     list = list.trimmed().isEmpty() ? FProfile.ProfileName()
@@ -910,8 +756,8 @@ void TProfileRun::StepA(bool PreviewOnly) {
 void TProfileRun::End() {
   PreparationIdle = true;
   DebugFinal(QStringLiteral("cleaning up"));
-  TCopyProcessVars &v = CopyProcessVars();
-  if (FShowPreview || v.bIsCompressMode) {
+  TCopyProcessVars &v = FSession->Progress();
+  if (FShowPreview || FSession->CompressMode) {
     if (!DifferentOptions.FCompressTempFile.isEmpty())
       QFile::remove(DifferentOptions.FCompressTempFile);
     DifferentOptions.FCompressTempFile.clear();
@@ -920,7 +766,7 @@ void TProfileRun::End() {
       RecordArchiveInProgress(QString());
     DifferentOptions.FCompressLastFileName.clear();
   }
-  if (v.bIsCompressMode && !v.sTemporaryDirGlobal.isEmpty())
+  if (FSession->CompressMode && !v.sTemporaryDirGlobal.isEmpty())
     QDir(v.sTemporaryDirGlobal).removeRecursively();
   DebugFinal(QStringLiteral(" finished"));
   FFinished = true;
@@ -929,7 +775,7 @@ void TProfileRun::End() {
 
 void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   ++FFinishCalls;
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars &v = FSession->Progress();
   const QString name = FProfile.ProfileName();
   DebugFinal(QStringLiteral("finishing profile"));
   const TProcessPreparingError error = FSession->Error();
@@ -984,13 +830,13 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
         break;
       }
       TLogFunctions::AddProfileLogLine(tag + QLatin1Char(' ') + HtmlEscape(content.Text), kind,
-                                       &RunLogLines(), -1, false, false);
+                                       &FSession->LogLines(), -1, false, false);
     }
     if (error == ppeCanNotWriteToSourceOrDest)
       TLogFunctions::AddProfileLogLine(RedTag() + QLatin1Char(' ') +
                                            FormatText(BalloonHints()->ErrorNetworkDriveAdvice,
                                                       {QString(DiffVariables::ProductTitle)}),
-                                       lkError, &RunLogLines(), -1, false, false);
+                                       lkError, &FSession->LogLines(), -1, false, false);
   }
 
   DebugFinal(QStringLiteral("save profile log"));
@@ -1008,7 +854,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
       TLogFunctions::AddProfileLogLine(
           RedTag() + QLatin1Char(' ') +
               FormatText(BalloonHints()->ErrorProfileNotStarted, {HtmlEscape(name)}),
-          lkError, &RunLogLines(), -1, false, false);
+          lkError, &FSession->LogLines(), -1, false, false);
   }
 
   // Saved once every line of the run is written: a refused run's reason

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/memory_guard.h"
+#include "engine/run_notifications.h"
 #include "engine/run_records.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
@@ -39,21 +40,6 @@ struct TRunPlanResult;
 extern std::atomic<bool> PreparationIdle;
 // No profile is being run.
 extern std::atomic<bool> NoProfileRunning;
-
-enum class TBalloonFlags { bfNone, bfInfo, bfWarning, bfError };
-
-struct TNotificationContent {
-  QString Caption;
-  QString Text;
-  TBalloonFlags BalloonFlags = TBalloonFlags::bfError;
-  TNotificationTypes NotificationType = ntError;
-};
-
-// The notification of a run's end with Error: the balloon and the run-log
-// line share it. Empty text: nothing is shown or logged.
-TNotificationContent GetNotificationContent(TProcessPreparingError Error,
-                                            const TPrepareProfileData &Data,
-                                            const QString &ProfileName, bool DataProcessed);
 
 // The windows a run asks; the main program installs its own, tests install
 // recording fakes, and a headless run has none (every question then takes
@@ -82,19 +68,6 @@ public:
 // Cancel. 1 for OK, 2 for Cancel; the caption and the answer go to the
 // standard error output.
 int UnattendedPreviewAnswer(const TRunSession &Session);
-
-// The totals of one queue for the final message.
-struct TFinalMessageState {
-  qint64 CopiedCount = 0;
-  qint64 ErrorCount = 0;
-  // Each failed profile's name preceded by "|".
-  QString FailedProfiles;
-};
-TFinalMessageState &FinalMessageState();
-// The final message's text; empty when no error was counted.
-QString FinalMessageText();
-// Shows it when there were errors, then resets the state.
-void ShowFinalMessage(IRunWindows *Windows);
 
 // The count above which the count question is asked.
 inline constexpr qint64 FileCountDialogThreshold = 10000;

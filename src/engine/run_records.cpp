@@ -2,7 +2,6 @@
 // and the preparing error keeps the first failing check of a run.
 #include "engine/run_records.h"
 
-#include "engine/copy_process_vars.h"
 #include "engine/file_names.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/directories_utils.h"
@@ -281,8 +280,9 @@ std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntr
 }
 
 std::unique_ptr<TTreeData> TCopyProcessUtilsPrepare::NewPreviewTreeData(
-    const TProfileData &Profile, int Count, const TFileListEntry_Compare &Listed, qint64 Size,
-    bool IsFile, TProcessFileAction Action, TPreviewEntryActions PreviewAction) {
+    const TProfileData &Profile, const QString &ArchiveFile, int Count,
+    const TFileListEntry_Compare &Listed, qint64 Size, bool IsFile, TProcessFileAction Action,
+    TPreviewEntryActions PreviewAction) {
   auto line = std::make_unique<TTreeData>();
   const QString sourceDir = WithTrailingSlash(Profile.SourceDirectory());
   const QString destDir = WithTrailingSlash(Profile.DestinationDirectory());
@@ -298,7 +298,7 @@ std::unique_ptr<TTreeData> TCopyProcessUtilsPrepare::NewPreviewTreeData(
   line->sFileName = (PreviewAction == peaSourceToDest ? sourceDir : destDir) + relative;
   line->sSource = shown;
   line->sDestination = shown;
-  line->sArchiveFile = CopyProcessVars().sArchiveFileGlobal;
+  line->sArchiveFile = ArchiveFile;
   if (IsCompressMode(Profile.CopyMode)) {
     if (Profile.CompressFileMode == cfmIndividial)
       line->sArchiveFileNameOnly =

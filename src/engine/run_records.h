@@ -302,12 +302,12 @@ public:
   NewPlannedEntry(std::shared_ptr<const TPlanNames> Names, qint64 NameOffset, qint32 NameLength,
                   TFileEntry_CopyProcess::TPathForm Form, const TFileListEntry_Compare &Listed,
                   TProcessFileAction Action, bool IsCompressMode, qint64 Size, bool IsFolder);
-  // The preview line of a planned action.
-  static std::unique_ptr<TTreeData> NewPreviewTreeData(const TProfileData &Profile, int Count,
-                                                       const TFileListEntry_Compare &Listed,
-                                                       qint64 Size, bool IsFile,
-                                                       TProcessFileAction Action,
-                                                       TPreviewEntryActions PreviewAction);
+  // The preview line of a planned action; ArchiveFile is the compress run's
+  // whole archive.
+  static std::unique_ptr<TTreeData>
+  NewPreviewTreeData(const TProfileData &Profile, const QString &ArchiveFile, int Count,
+                     const TFileListEntry_Compare &Listed, qint64 Size, bool IsFile,
+                     TProcessFileAction Action, TPreviewEntryActions PreviewAction);
 };
 
 // The head of every debug line the preparation writes for the profile.

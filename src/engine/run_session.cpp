@@ -2,6 +2,8 @@
 // the run under way.
 #include "engine/run_session.h"
 
+#include "engine/copy_process_vars.h"
+#include "engine/run_log.h"
 #include "shared/logs.h"
 #include "store/profile_data.h"
 
@@ -11,7 +13,9 @@ std::atomic<TRunSession *> Active{nullptr};
 
 } // namespace
 
-TRunSession::TRunSession(TProfileData &Live) : FLive(Live), FProfile(Live.CopyForRun()) {}
+TRunSession::TRunSession(TProfileData &Live)
+    : FLive(Live), FProfile(Live.CopyForRun()), FProgress(CopyProcessVars()),
+      FLogLines(RunLogLines()) {}
 
 TRunSession::~TRunSession() {
   // A session freed while it is still the active one (an aborted run) must
@@ -25,6 +29,22 @@ void TRunSession::SetError(TProcessPreparingError Value) {
   TLogsDebug::WriteDebugLog(
       PreparationDebugHead(FProfile->ProfileName()) +
       QStringLiteral("[error] preparing error set to \"%1\"").arg(EnumToName(Value)));
+}
+
+qint64 TRunSession::FilesToCopy() const {
+  return PlanCounts.Source.iProcessCount + PlanCounts.Destination.iProcessCount;
+}
+
+qint64 TRunSession::BytesToCopy() const {
+  return PlanCounts.Source.iProcessBytes + PlanCounts.Destination.iProcessBytes;
+}
+
+qint64 TRunSession::FilesToDelete() const {
+  return PlanCounts.Destination.iDeleteCount;
+}
+
+qint64 TRunSession::ListedBytes() const {
+  return PlanCounts.Source.iEntryBytes + PlanCounts.Destination.iEntryBytes;
 }
 
 TRunSession *ActiveRunSession() {

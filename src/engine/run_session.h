@@ -1,9 +1,11 @@
 // One profile run's own state, made when the run starts and handed down the
 // pipeline: the run's copy of its profile, the outcome of its checks, the
-// plan, the preview lines and the counts of both listing passes. Planning
-// fills it on its worker, the copy thread and the archive step read its
-// plan, the preview window shows it, and the finishing step reads its
-// error; nothing of a run lives in a global beside it.
+// plan, the preview lines, the counts of both listing passes, the archive's
+// names and the run's flags. Planning fills it on its worker, the copy
+// thread and the archive step work from it, the preview window shows it,
+// and the finishing step reads its error. Only the progress figures that
+// the windows' timers read live beside it, shared, and the session reaches
+// them by reference.
 //
 // The run works from a copy of the profile taken when it starts, so an edit
 // of the profile in the list while the run plans or copies changes nothing
@@ -17,7 +19,9 @@
 #include <atomic>
 #include <memory>
 
+class TCopyProcessVars;
 class TProfileData;
+class TRunLogLines;
 
 // Both passes' counts of the plan, for the preview window's summaries and
 // disk-space note.
@@ -28,7 +32,8 @@ struct TPreviewPlanCounts {
 
 class TRunSession {
 public:
-  // Takes the run's copy of Live at once.
+  // Takes the run's copy of Live at once; the progress figures and the
+  // run-log lines are the program's shared ones.
   explicit TRunSession(TProfileData &Live);
   ~TRunSession();
   TRunSession(const TRunSession &) = delete;
@@ -47,6 +52,30 @@ public:
   bool HasError() const { return Error() != ppeNone; }
   // Stores Value and writes the preparation's debug line naming it.
   void SetError(TProcessPreparingError Value);
+
+  // The figures the progress display reads while the run raises them.
+  TCopyProcessVars &Progress() const { return FProgress; }
+  // The lines the run writes to its run-log block.
+  TRunLogLines &LogLines() const { return FLogLines; }
+
+  // What the plan copies (copy-backs included) and deletes, and the size of
+  // everything both listings saw (the archive's compression ratio).
+  qint64 FilesToCopy() const;
+  qint64 BytesToCopy() const;
+  qint64 FilesToDelete() const;
+  qint64 ListedBytes() const;
+
+  // A compress mode; with archive versioning; versioning keeps the archives
+  // of the n-th day.
+  bool CompressMode = false;
+  bool CompressVersioning = false;
+  bool CompressVersioningOfNthDay = false;
+  // A dry run: counts and preview only.
+  bool PreviewOnly = false;
+  // The whole archive's path (one archive for everything), set by planning.
+  QString ArchiveFile;
+  // The archive being written now (the archive step's own).
+  QString ArchiveFileBeingWritten;
 
   // Comparison settings, archive name, the names of a failed drive-name
   // obligation, whether the source's root could not be read.
@@ -70,6 +99,8 @@ public:
 private:
   TProfileData &FLive;
   std::unique_ptr<TProfileData> FProfile;
+  TCopyProcessVars &FProgress;
+  TRunLogLines &FLogLines;
   std::atomic<TProcessPreparingError> FError{ppeNone};
 };
 

@@ -122,6 +122,7 @@ protected:
     TPlanOptions options;
     options.ShowPreview = true;
     options.PreviewOnly = PreviewOnly;
+    options.ArchiveFile = archiveFile_;
     TRunPlanResult plan = PlanProfileRun(profile_, source, destination, options);
     ASSERT_EQ(plan.Error, ppeNone);
     CopyProcessVars().iBytesToCopy.store(plan.GrossBytesToCopy);
@@ -185,6 +186,8 @@ protected:
   // The last plan and its preview lines.
   std::unique_ptr<TProcessFileList> planned_;
   std::unique_ptr<TPreviewTreeDataList> preview_;
+  // The compress run's whole archive, as planning names it.
+  QString archiveFile_;
   TStartUpState saved_;
   TLanguageList savedLanguage_ = TLanguageList::EN;
 };
@@ -285,7 +288,7 @@ TEST_F(PreviewTest, NoWarningLineWithoutNewerDestinationData) {
 TEST_F(PreviewTest, AnArchiveRunShowsTheArchiveAsTheDestination) {
   File("src/a.txt", "alpha", kBase);
   profile_.SetCompressArchiveType("zip");
-  CopyProcessVars().sArchiveFileGlobal = tree_.path("dst/Docs 2025.zip");
+  archiveFile_ = tree_.path("dst/Docs 2025.zip");
   Plan(TCopyModes::_Compress);
   TTreeData &line = *(*preview_)[Row("a.txt")];
   line.aFileDateDest = line.aFileDateSource + 1;

@@ -185,8 +185,16 @@ protected:
     CopyProcessVars().iBytesToCopy += entry->iFileSize;
     return plan_.Add(std::move(entry));
   }
-  TCompressOutcome Compress() {
-    return TCopyProcessUtilsCompress::StartCompress(profile_, plan_, CopyProcessVars());
+  // Packs the plan in a session of the profile as it stands now; the plan
+  // comes back to the test afterwards.
+  // ListedBytes: what the session's listings saw.
+  TCompressOutcome Compress(qint64 ListedBytes = 0) {
+    TRunSession &session = ActivateRun(profile_);
+    session.PlanCounts.Source.iEntryBytes = ListedBytes;
+    session.FileList = std::move(planOwned_);
+    const TCompressOutcome outcome = TCopyProcessUtilsCompress::StartCompress(session);
+    planOwned_ = std::move(session.FileList);
+    return outcome;
   }
   QString Archive(const QString &Name = "Data.7z") const { return destination_ + "/" + Name; }
   QString Log() const { return RunLogLines().Text(); }
@@ -205,7 +213,8 @@ protected:
   }
 
   testsupport::TUserProfile profile_;
-  TProcessFileList plan_;
+  std::unique_ptr<TProcessFileList> planOwned_ = std::make_unique<TProcessFileList>();
+  TProcessFileList &plan_ = *planOwned_;
   QString source_;
   QString destination_;
 
@@ -213,6 +222,33 @@ private:
   TGeneralOptions savedGeneral_;
   TDifferentOptions savedDifferent_;
 };
+
+TEST_F(CompressTest, CompressionRatioIsTheArchiveAgainstTheSessionsListedBytes) {
+  SmallTree();
+  const qint64 sourceBytes = 14 * 200 + 50000 + 4;
+  struct Case {
+    qint64 Listed;
+    bool Capped;
+  };
+  for (const Case c : {Case{sourceBytes * 4, false}, Case{1, true}, Case{0, false}}) {
+    SCOPED_TRACE(c.Listed);
+    profile_.SetDestinationDirectory(tree_.folder(QString("ratio%1").arg(c.Listed)) + "/");
+    destination_ = tree_.path(QString("ratio%1").arg(c.Listed));
+    plan_.Clear();
+    for (const char *file : {"readme.txt", "random.bin", "sub/deep/note.txt"})
+      Plan(file);
+    ASSERT_EQ(Compress(c.Listed).ArchivesSaved, 1) << Log().toStdString();
+    const double size = CopyProcessVars().iArchiveSize.load();
+    ASSERT_GT(size, 0);
+    const double ratio = CopyProcessVars().iArchiveCompressionRatio.load();
+    if (c.Capped)
+      EXPECT_EQ(ratio, 100);
+    else if (c.Listed == 0)
+      EXPECT_EQ(ratio, 0);
+    else
+      EXPECT_NEAR(ratio, size * 100 / c.Listed, 0.01);
+  }
+}
 
 TEST_F(CompressTest, SevenZipArchiveHoldsNamesFolderEntriesTimesAndCounts) {
   SmallTree();

@@ -165,10 +165,9 @@ protected:
     TCopyProcessVars &v = CopyProcessVars();
     v.bIsMultiThread = Parallel;
     v.iThreadCount = 8;
-    TCopyProcessThread thread(profile_);
+    TCopyProcessThread thread(*ActiveRunSession());
     int finishedSignals = 0;
     QObject::connect(&thread, &TCopyProcessThread::processingFinished, [&] { ++finishedSignals; });
-    thread.aFileList = Planned();
     thread.Start();
     thread.WaitFor();
     EXPECT_EQ(finishedSignals, 1);
@@ -711,6 +710,30 @@ TEST_F(CopyRunTest, ArchiveBitsAreResetAndPlainCopiesGetTheStartTime) {
   EXPECT_TRUE(again.Error == ppeProfileFileListEmpty || Planned()->IsEmpty());
 }
 
+TEST_F(CopyRunTest, TheCopyThreadWorksTheSessionItIsGiven) {
+  src_.file("a.txt", "a", kBaseTime);
+  src_.file("b.txt", "b", kBaseTime);
+  profile_.CopyMode = TCopyModes::_SimpleCopy;
+  ASSERT_EQ(Plan().Error, ppeNone);
+  TRunSession &session = *ActiveRunSession();
+  // The list's profile changes after the run took its copy, and no run is
+  // the active one: the thread still works its own session's plan and copy.
+  const QString elsewhere = tree_.folder("elsewhere");
+  profile_.SetDestinationDirectory(elsewhere);
+  SetActiveRunSession(nullptr);
+  {
+    TCopyProcessThread thread(session);
+    thread.Start();
+    thread.WaitFor();
+  }
+  SetActiveRunSession(&session);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"a.txt = a @0 #644", "b.txt = b @0 #644"}));
+  EXPECT_TRUE(QDir(elsewhere).isEmpty());
+  // The count in the run log is the session's plan's.
+  EXPECT_TRUE(Log().contains("processing 2 file(s)")) << Log().toStdString();
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+}
+
 TEST_F(CopyRunTest, TheMainThreadHearsTheEndOfWorkQueuedWithoutWaiting) {
   src_.file("a.txt", "a", kBaseTime);
   profile_.CopyMode = TCopyModes::_SimpleCopy;
@@ -718,8 +741,7 @@ TEST_F(CopyRunTest, TheMainThreadHearsTheEndOfWorkQueuedWithoutWaiting) {
   QObject receiver;
   QEventLoop loop;
   QStringList heard;
-  auto thread = std::make_unique<TCopyProcessThread>(profile_);
-  thread->aFileList = Planned();
+  auto thread = std::make_unique<TCopyProcessThread>(*ActiveRunSession());
   QObject::connect(thread.get(), &TCopyProcessThread::processingFinished, &receiver, [&] {
     heard << (QThread::currentThread() == receiver.thread() ? "work done on main" : "wrong thread");
   });

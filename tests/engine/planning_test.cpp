@@ -448,15 +448,21 @@ TEST_F(PlanningTest, StopRequestCancelsThePlan) {
   EXPECT_EQ(Plan(TCopyModes::_ExactCopy).Error, ppeProfileCancelled);
 }
 
-TEST_F(PlanningTest, PreparationFillsTheRunState) {
+TEST_F(PlanningTest, PreparationFillsTheSessionAndWritesNothingShared) {
   BuildFixture();
   profile_.CopyMode = TCopyModes::_Synchronise;
   TRunSession session(profile_);
   const TRunPlanResult result = PrepareProfileRunData(session, false, false);
   ASSERT_EQ(result.Error, ppeNone);
-  EXPECT_EQ(CopyProcessVars().iFilesToCopy.load(), 3 + 3);
-  EXPECT_EQ(CopyProcessVars().iBytesToCopy.load(), 22);
-  EXPECT_EQ(CopyProcessVars().iFilesToDelete.load(), 0);
+  EXPECT_EQ(session.FilesToCopy(), 3 + 3);
+  EXPECT_EQ(session.BytesToCopy(), 22);
+  EXPECT_EQ(session.FilesToDelete(), 0);
+  EXPECT_FALSE(session.CompressMode);
+  EXPECT_FALSE(session.PreviewOnly);
+  EXPECT_TRUE(session.ArchiveFile.isEmpty());
+  // The progress figures are the run's to start once the plan is back.
+  EXPECT_EQ(CopyProcessVars().iFilesToCopy.load(), 0);
+  EXPECT_EQ(CopyProcessVars().iBytesToCopy.load(), 0);
   EXPECT_EQ(session.FileList->Count(), 9);
   EXPECT_EQ(session.Prepare.aFileComparisonType, fcLastModificationDate);
   EXPECT_EQ(session.PlanCounts.Source.iProcessCount, 3);
@@ -530,7 +536,7 @@ TEST_F(PlanningTest, SpecialFilesAndUnreadableFoldersBecomeLogLines) {
   const TRunPlanResult result = Plan(TCopyModes::_SimpleCopy);
   ASSERT_EQ(result.Notes.size(), 1u);
   EXPECT_EQ(result.Notes[0].What, TPlanNote::SpecialFileSkipped);
-  LogPlanNotes(result.Notes);
+  LogPlanNotes(result.Notes, RunLogLines());
   const QString text = RunLogLines().Text();
   GeneralOptions.FLogType = savedLevel;
   RunLogLines().Clear();

@@ -10,6 +10,7 @@
 #include "app/gui/profile_list_view.h"
 #include "controls/kv_tabs.h"
 #include "engine/progress_handler.h"
+#include "engine/run_session.h"
 #include "options/options_form.h"
 #include "options/options_hooks.h"
 #include "options/options_look.h"
@@ -62,7 +63,8 @@ public:
     TProfileData *running = FWindow.RunQueue().CurrentProfile();
     if (running && FWindow.ProfileRunning()) {
       progress.SetProgressType(New);
-      progress.PrepareProgress(*running);
+      const TRunSession *session = ActiveRunSession();
+      progress.PrepareProgress(*running, session ? session->ArchiveFile : QString());
     }
   }
   void RestartUpdateChecker() override {
