@@ -22,6 +22,8 @@ void TCopyProcessVars::SetCurrentItemGlobal(TFileEntry_CopyProcess *Value) {
   FCurrentItemGeneration.fetch_add(1);
 }
 
+// The queue's totals (iCopyCntAllProfiles, iCopyErrorsAllProfiles) outlive a
+// run: a pass of the queue or the hand-over of its report mail resets them.
 void TCopyProcessVars::resetVars() {
   SetProgressInPercent(0);
   SetCurrentItemGlobal(nullptr);
@@ -34,9 +36,7 @@ void TCopyProcessVars::resetVars() {
                                &iBytesToCopy,
                                &iCopyAdvices,
                                &iCopyCnt,
-                               &iCopyCntAllProfiles,
                                &iCopyErrors,
-                               &iCopyErrorsAllProfiles,
                                &iFileCountArchiveEvent,
                                &iFileSizeTmp,
                                &iFilesToCopy,

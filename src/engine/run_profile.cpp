@@ -45,6 +45,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 std::atomic<bool> PreparationIdle{true};
 std::atomic<bool> NoProfileRunning{true};
 
@@ -192,6 +194,8 @@ void TProfileRun::StartSteps() {
   TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral(" started"));
   v.resetVars();
+  FQueueCopiedAtStart = v.iCopyCntAllProfiles.load();
+  FQueueErrorsAtStart = v.iCopyErrorsAllProfiles.load();
   StopRequested = false;
   TMemoryGuard::DialogShownThisRun = false;
 
@@ -880,8 +884,8 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     TFinalMessageState &state = FinalMessageState();
     if (hasErrors && v.iCopyErrors.load() > 0)
       state.FailedProfiles += QLatin1Char('|') + name;
-    state.CopiedCount += v.iCopyCntAllProfiles.load();
-    state.ErrorCount += v.iCopyErrorsAllProfiles.load();
+    state.CopiedCount += std::max<qint64>(0, v.iCopyCntAllProfiles.load() - FQueueCopiedAtStart);
+    state.ErrorCount += std::max<qint64>(0, v.iCopyErrorsAllProfiles.load() - FQueueErrorsAtStart);
   }
   if (!IsStopRequested())
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfileRunFinished).arg(name));

@@ -158,6 +158,10 @@ private:
   bool FShowPreview = false;
   bool FAskFirst = false;
   bool FCopyJobStarted = false;
+  // The queue's totals when this run started: the final message takes what
+  // this run added to them.
+  qint64 FQueueCopiedAtStart = 0;
+  qint64 FQueueErrorsAtStart = 0;
   bool FSnapshotOpen = false;
   bool FStateSaved = false;
   bool FUserCancelled = false;

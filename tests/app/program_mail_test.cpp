@@ -9,6 +9,7 @@
 #include "support/wait_for.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -92,17 +93,19 @@ TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFi
   SmtpTestServer server;
   ASSERT_TRUE(server.Start({}));
   ASSERT_TRUE(WriteBytes(UserSettings() + "settings.dat", MailSection(server.Port())));
-  // Names with a comma, names the clean-up empties, names it makes equal.
-  const QStringList names{"One", "A, B", "日本", "中文", "x/y", "x:y"};
+  // Names with a comma, names the clean-up empties, names it makes equal;
+  // the last three form a group, whose profiles run in one pass.
+  const QStringList names{"One", "A, B", "日本", "中文", "x/y", "x:y", "G1", "G2", "G3"};
   QString profiles;
   for (int i = 0; i < names.size(); ++i) {
     const QString source = Path(QStringLiteral("source%1/").arg(i));
     ASSERT_TRUE(WriteBytes(source + "file.txt", "data"));
     profiles += QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E%2}\r\n"
-                               "sourcedir=%3\r\ndestinationdir=%4\r\ncopymode=_SimpleCopy\r\n")
+                               "sourcedir=%3\r\ndestinationdir=%4\r\ncopymode=_SimpleCopy\r\n%5")
                     .arg(names[i])
                     .arg(i, 3, 10, QLatin1Char('0'))
-                    .arg(source, Path(QStringLiteral("destination%1/").arg(i)));
+                    .arg(source, Path(QStringLiteral("destination%1/").arg(i)),
+                         i >= 6 ? QStringLiteral("group=Trio\r\n") : QString());
   }
   ASSERT_TRUE(WriteProfiles(profiles));
   const QByteArray config = QFile::encodeName(Path("config"));
@@ -110,15 +113,18 @@ TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFi
   const struct {
     QStringList Queue;
     bool HandedOver; // to an instance started without a run of its own
+    QString Group;   // run as this group instead of by name
   } cases[] = {
-      {{"日本", "中文", "A, B"}, false},
-      {{"x/y", "x:y", "One"}, true},
+      {{"日本", "中文", "A, B"}, false, {}},
+      {{"x/y", "x:y", "One"}, true, {}},
+      {{"G1", "G2", "G3"}, false, "Trio"},
   };
   int mails = 0;
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Queue.join(" | ").toStdString());
-    const QStringList args =
-        QStringList{"-runprofile"} + c.Queue + QStringList{"-nopreview", "-exit"};
+    const QStringList args = (c.Group.isEmpty() ? QStringList{"-runprofile"} + c.Queue
+                                                : QStringList{"-rungroup", c.Group}) +
+                             QStringList{"-nopreview", "-exit"};
     if (c.HandedOver) {
       QProcess first;
       const TEndsInOrder guard{first};
@@ -146,6 +152,11 @@ TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFi
     for (const QString &name : c.Queue)
       EXPECT_TRUE(mail.value("html").toString().contains(name.toHtmlEscaped()))
           << name.toStdString();
+    // Its summary counts the file of every profile of the queue.
+    const QRegularExpressionMatch processed =
+        QRegularExpression("Processed data: <b>(\\d+)</b>").match(mail.value("html").toString());
+    ASSERT_TRUE(processed.hasMatch()) << mail.value("html").toString().toStdString();
+    EXPECT_EQ(processed.captured(1).toInt(), c.Queue.size());
     EXPECT_TRUE(QDir(UserSettings()).entryList({"Profile log for*"}).isEmpty())
         << QDir(UserSettings()).entryList().join(' ').toStdString();
   }

@@ -160,7 +160,7 @@ TEST(PlannedEntryPaths, EveryFormGivesTheItemsAndFoldersOfItsSides) {
   }
 }
 
-TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
+TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountDebugSwitchAndQueueTotals) {
   TCopyProcessVars &v = CopyProcessVars();
   v.iThreadCount = 7;
   v.SetDebugLogsEnabled(true);
@@ -177,7 +177,8 @@ TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   EXPECT_TRUE(v.bDebugLogsEnabled());
   v.SetDebugLogsEnabled(false);
   EXPECT_EQ(v.iCopyCnt, 0);
-  EXPECT_EQ(v.iCopyCntAllProfiles, 0);
+  // The queue's total spans its runs: only the queue's end resets it.
+  EXPECT_EQ(v.iCopyCntAllProfiles, 9);
   EXPECT_EQ(v.iProgressInPercentOld, -1);
   EXPECT_TRUE(v.bShowProgress);
   EXPECT_TRUE(v.bShowNotifications);
