@@ -8,7 +8,6 @@
 #include "shared/process_utils.h"
 
 #include "platform/child_process.h"
-#include "platform/file_manager.h"
 #include "platform/process_list.h"
 #include "shared/delay_with_messages.h"
 #include "shared/desktop_services.h"
@@ -283,16 +282,4 @@ int SignalProgramProcesses(const QString &Folder, const QString &ExeName, int Si
     if (::kill(static_cast<pid_t>(pid), Signal) == 0)
       ++sent;
   return sent;
-}
-
-bool OpenFolderAndSelect(const QString &Path) {
-  if (Path.isEmpty())
-    return false;
-  const QFileInfo info(QDir::cleanPath(Path));
-  if (!info.exists() && !info.isSymLink())
-    return false;
-  const QString item = info.absoluteFilePath();
-  if (platform::ShowItemInFileManager(QUrl::fromLocalFile(item).toString(QUrl::FullyEncoded)))
-    return true;
-  return OpenUrlOnDesktop(QUrl::fromLocalFile(info.absolutePath()));
 }

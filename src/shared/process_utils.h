@@ -55,10 +55,5 @@ bool IsProgramRunningIn(const QString &Folder, const QString &ExeName);
 // Sends Signal to each of ProgramProcesses; answers how many were sent.
 int SignalProgramProcesses(const QString &Folder, const QString &ExeName, int Signal);
 
-// Shows the folder of Path in the file manager with the item selected
-// (falls back to opening the folder). False when Path does not exist or
-// nothing could be opened.
-bool OpenFolderAndSelect(const QString &Path);
-
 // The wait between two polls of a started program: the event loop runs.
 void ShellWaitPumping(int Milliseconds);
