@@ -90,20 +90,6 @@ bool WaitForHandle(int Handle) {
   return true;
 }
 
-// The first process of this user that runs an executable of that name
-// (compared without case, a trailing ".exe" ignored); -1 when none does.
-qint64 FirstProcessNamed(const QString &ExeName) {
-  QString name = ExeName;
-  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
-    name.chop(4);
-  if (name.isEmpty())
-    return -1;
-  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
-    if (process.ExeName.compare(name, Qt::CaseInsensitive) == 0)
-      return process.Pid;
-  return -1;
-}
-
 // Waits while a process of that name runs; each one found is waited for on
 // its handle, then the list is read again.
 void WaitWhileNameRuns(const QString &Name, bool ProcessMessages) {
@@ -251,8 +237,16 @@ bool StartProgramWithArguments(const QString &Program, const QStringList &Argume
   return true;
 }
 
-bool IsProcessRunning(const QString &ExeName) {
-  return FirstProcessNamed(ExeName) >= 0;
+qint64 FirstProcessNamed(const QString &ExeName) {
+  QString name = ExeName;
+  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+    name.chop(4);
+  if (name.isEmpty())
+    return -1;
+  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
+    if (process.ExeName.compare(name, Qt::CaseInsensitive) == 0)
+      return process.Pid;
+  return -1;
 }
 
 QList<qint64> ProgramProcesses(const QString &Folder, const QString &ExeName) {

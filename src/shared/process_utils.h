@@ -41,9 +41,10 @@ bool ShellExecuteAndWait(quintptr Owner, const QString &Verb, const QString &Fil
 bool StartProgramWithArguments(const QString &Program, const QStringList &Arguments, bool Wait,
                                bool ProcessMessages, int *ExitCode = nullptr);
 
-// True when a process of the current user runs an executable of this file
-// name (no path), compared without case; a trailing ".exe" is ignored.
-bool IsProcessRunning(const QString &ExeName);
+// The first process of the current user that runs an executable of this
+// file name (no path), compared without case, a trailing ".exe" ignored; -1
+// when none does. The wait for a program's name to be gone asks it.
+qint64 FirstProcessNamed(const QString &ExeName);
 
 // The processes of the current user that run the program ExeName (base
 // name compared without case) from Folder itself; this process is never
