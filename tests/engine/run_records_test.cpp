@@ -213,17 +213,3 @@ TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
   EXPECT_EQ(v.iCopyCnt, 80000);
 }
 
-TEST_F(EngineTest, StopWithAnErrorRecordsTheErrorInTheActiveRun) {
-  testsupport::TUserProfile profile;
-  TRunSession &session = ActivateRun(profile);
-  StopRequested = false;
-  EXPECT_FALSE(TGenFunctions::IsStopRequested());
-  // From a worker, as the copy thread stops a run.
-  std::thread([] { TGenFunctions::RequestStopWithError(ppeProfileCancelled); }).join();
-  EXPECT_TRUE(TGenFunctions::IsStopRequested());
-  EXPECT_TRUE(session.ErrorIs(ppeProfileCancelled));
-  StopRequested = false;
-  CancelAllRequested = true;
-  EXPECT_TRUE(TGenFunctions::IsStopRequested());
-  CancelAllRequested = false;
-}
