@@ -7,7 +7,6 @@
 
 #include "app/profile_list_rules.h"
 #include "language/message_dialogs.h"
-#include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/paths_utils.h"
 #include "shared/shell_link.h"
@@ -21,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 
@@ -191,48 +188,4 @@ bool TProfileUtilsDelete::RestoreSelectedProfiles(const QList<TProfileData *> &S
     RefreshMarkers();
   }
   return Finished(changed);
-}
-
-bool TProfileUtilsDelete::Profiles(bool ToRecycleBin, bool Silent, bool AlsoBinned) {
-  QList<TProfileData *> all;
-  ForEachProfile([&all](TProfileData *P, int) {
-    all << P;
-    return true;
-  });
-  return DeleteProfiles(ToRecycleBin, all, Silent, AlsoBinned);
-}
-
-bool TProfileUtilsDelete::Profile(bool ToRecycleBin, TProfileData *Profile, bool Silent,
-                                  bool AlsoBinned) {
-  if (!Profile)
-    return false;
-  return DeleteProfiles(ToRecycleBin, {Profile}, Silent, AlsoBinned);
-}
-
-// ---------------------------------------------------------------- presets
-
-void TProfileUtilsDelete::PresetsByIndex(QList<int> Indexes) {
-  if (Indexes.isEmpty() || !PresetListExists() || Indexes.size() > PresetList().Count())
-    return;
-  // From the last to the first, so the indexes still name their presets.
-  std::sort(Indexes.begin(), Indexes.end());
-  TMemIniFile file(TProfileUtilsLoad::PresetsFilePath(), StartUpState().ReadOnlyMode);
-  for (auto it = Indexes.crbegin(); it != Indexes.crend(); ++it) {
-    const int index = *it;
-    if (index < 0 || index >= PresetList().Count())
-      continue;
-    TProfileData *preset = PresetList().Items(index);
-    const QString name = preset->ProfileName();
-    TProfileUtilsDeleteMeta::MetaFolder(preset, true);
-    PresetList().Remove(preset);
-    if (!name.trimmed().isEmpty() && file.SectionExists(name))
-      file.EraseSection(name);
-  }
-  file.UpdateFile();
-}
-
-void TProfileUtilsDelete::PresetByName(const QString &Name) {
-  const int index = TProfileUtilsFind::IDByName(Name, false, true);
-  if (index >= 0)
-    PresetsByIndex({index});
 }

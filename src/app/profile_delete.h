@@ -1,8 +1,8 @@
 // Switching profiles off and on, moving them into the recycle bin and back,
 // deleting them for good (with their meta folder, tray entry, watch and
-// launchers) and deleting presets. The rules work on the profile list; what
-// they show or stop in the window goes through hooks the main window
-// installs, so the rules run on a real "profiles.dat" in tests.
+// launchers). The rules work on the profile list; what they show or stop in
+// the window goes through hooks the main window installs, so the rules run on
+// a real "profiles.dat" in tests.
 #pragma once
 
 #include "shared/hook_record.h"
@@ -61,15 +61,6 @@ public:
   // Back from the recycle bin (only with the bin on and its tab active).
   static bool RestoreSelectedProfiles(const QList<TProfileData *> &Selected,
                                       bool RecycleBinTabActive);
-  // Every profile of the list / one profile.
-  static bool Profiles(bool ToRecycleBin, bool Silent, bool AlsoBinned);
-  static bool Profile(bool ToRecycleBin, TProfileData *Profile, bool Silent, bool AlsoBinned);
-
-  // Presets: their meta folders, list entries and sections of
-  // "profile-presets.dat" (saved unless read-only).
-  static void PresetsByIndex(QList<int> Indexes);
-  static void PresetByName(const QString &Name);
-
   // The launchers named after a profile on the desktop and in the
   // application menu; only files inside those folders are ever removed.
   static void DeleteShortcuts(const QString &DisplayName);

@@ -114,10 +114,6 @@ quint8 profileEdit(const QString &Name) {
   return OpenProfileEditor(Name, 1);
 }
 
-quint8 profileDuplicate(const QString &Name) {
-  return OpenProfileEditor(Name, 2);
-}
-
 bool DeletePresetByName(const QString &Name) {
   if (!PresetListExists())
     return false;

@@ -32,7 +32,6 @@ void profileNew();
 // removable-media choice is kept for the save.
 void profileNewForDrive(const QString &DriveRoot, TRemovableMediaAutoRunTypes AutoRun);
 quint8 profileEdit(const QString &Name);
-quint8 profileDuplicate(const QString &Name);
 
 // Deletes a preset: its section in "profile-presets.dat", its meta folder
 // and its entry in the preset list. False when no preset has the name.

@@ -10,7 +10,6 @@
 #include "platform/snapshot_provider.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/main_flags.h"
-#include "shared/thread_string_list.h"
 #include "store/list_entry.h"
 #include "store/profile_data.h"
 
@@ -457,55 +456,4 @@ void ListSourceAndDestination(const QString &Source, const TListingOptions &Sour
   SourceListing.SortByName();
   if (destination.joinable())
     destination.join();
-}
-
-namespace {
-
-TFileListing ListFolder(const TProfileData *Profile, const QString &Folder, const QString &Mask,
-                        bool Recursive, bool Filtered = false, const QStringList &Include = {},
-                        const QStringList &Exclude = {}) {
-  TListingOptions options;
-  options.Mask = StringToRawName(Mask);
-  options.Recursive = Recursive;
-  options.ArchiveBitOnly = Profile && Profile->FileComparisonMode == fcArchiveBit;
-  options.Filtered = Filtered;
-  options.IncludeList = Include;
-  options.ExcludeList = Exclude;
-  TFileListing listing = GetFilesInDirectory(Folder, options);
-  listing.SortByName();
-  return listing;
-}
-
-void AppendRecords(const TFileListing &Listing, std::vector<TFileListEntry_Compare> &List) {
-  List.reserve(List.size() + Listing.Entries.size());
-  for (const TListedEntry &entry : Listing.Entries)
-    List.push_back(Listing.ToCompareRecord(entry));
-}
-
-} // namespace
-
-void TGetFilesInDirectoryFunctions::GetFilesInDirectory(const TProfileData *Profile,
-                                                        const QString &Folder, const QString &Mask,
-                                                        QStringList &List, bool Recursive) {
-  const TFileListing listing = ListFolder(Profile, Folder, Mask, Recursive);
-  for (const TListedEntry &entry : listing.Entries)
-    List.append(RawNameToString(listing.Name(entry)));
-}
-
-void TGetFilesInDirectoryFunctions::GetFilesInDirectory(const TProfileData *Profile,
-                                                        const QString &Folder, const QString &Mask,
-                                                        std::vector<TFileListEntry_Compare> &List,
-                                                        bool Recursive) {
-  AppendRecords(ListFolder(Profile, Folder, Mask, Recursive), List);
-}
-
-void TGetFilesInDirectoryFunctions::GetFilesInDirectoryToThreadList(const TProfileData *Profile,
-                                                                    const QString &Folder,
-                                                                    const QString &Mask,
-                                                                    TThreadStringList &List,
-                                                                    bool Recursive) {
-  QStringList names;
-  GetFilesInDirectory(Profile, Folder, Mask, names, Recursive);
-  for (const QString &name : names)
-    List.Add(name);
 }

@@ -19,7 +19,6 @@
 #include <vector>
 
 class TProfileData;
-class TThreadStringList;
 
 // Flags of a listed entry.
 enum : quint8 {
@@ -125,20 +124,3 @@ void ListSourceAndDestination(const QString &Source, const TListingOptions &Sour
                               TFileListing &SourceListing, const QString &Destination,
                               const TListingOptions &DestinationOptions,
                               TFileListing &DestinationListing, bool ListDestination);
-
-// The listing forms other parts of the program use to list one folder by a
-// mask: relative names ("/" between folders, no leading separator) in
-// byte-wise order; with a profile whose comparison type is the archive bit
-// only entries with the bit. Nothing is listed for "" or "/".
-class TGetFilesInDirectoryFunctions {
-public:
-  static void GetFilesInDirectory(const TProfileData *Profile, const QString &Folder,
-                                  const QString &Mask, QStringList &List, bool Recursive);
-  // The same with one record per entry.
-  static void GetFilesInDirectory(const TProfileData *Profile, const QString &Folder,
-                                  const QString &Mask, std::vector<TFileListEntry_Compare> &List,
-                                  bool Recursive);
-  static void GetFilesInDirectoryToThreadList(const TProfileData *Profile, const QString &Folder,
-                                              const QString &Mask, TThreadStringList &List,
-                                              bool Recursive);
-};

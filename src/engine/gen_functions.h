@@ -46,7 +46,6 @@ public:
   // --- Run control
   static bool IsStopRequested();
   static void RequestStop();
-  static void RequestStopWithError(TProcessPreparingError Error);
 
   // --- Profile names
   // Name with " (copy N)" for the first N no profile or preset uses, kept

@@ -239,11 +239,6 @@ void TProgressTimers::PostSplittingArchive() {
       this, [this] { FHandler.HandleSplittingArchive(); }, Qt::QueuedConnection);
 }
 
-void TProgressTimers::PostFinalising() {
-  QMetaObject::invokeMethod(
-      this, [this] { FHandler.HandleFinalising(); }, Qt::QueuedConnection);
-}
-
 void TProgressTimers::PostMarqueeStart() {
   QMetaObject::invokeMethod(
       this, [this] { FHandler.PostMarqueeStart(); }, Qt::QueuedConnection);

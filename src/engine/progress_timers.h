@@ -82,7 +82,6 @@ public:
 
   // From any thread: queued to the main thread, never waited for.
   void PostSplittingArchive();
-  void PostFinalising();
   void PostMarqueeStart();
 
 private:

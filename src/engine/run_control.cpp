@@ -1,9 +1,6 @@
-// Stop requests of a run: the flags live with the main window's other
-// flags; a stop with an error also records why the run ended, in the
-// session of the run under way (a worker has no session handed to it).
+// Stop requests of a run: the flags live with the main window's other flags.
 #include "engine/gen_functions.h"
 
-#include "engine/run_session.h"
 #include "shared/main_flags.h"
 
 bool TGenFunctions::IsStopRequested() {
@@ -12,10 +9,4 @@ bool TGenFunctions::IsStopRequested() {
 
 void TGenFunctions::RequestStop() {
   StopRequested = true;
-}
-
-void TGenFunctions::RequestStopWithError(TProcessPreparingError Error) {
-  RequestStop();
-  if (TRunSession *session = ActiveRunSession())
-    session->SetError(Error);
 }

@@ -687,11 +687,6 @@ bool TLogFunctions::ReadLogFileBytes(const QString &FileName, QByteArray &Bytes)
   }
 }
 
-QString TLogFunctions::LoadLogFile(const QString &FileName) {
-  QString text;
-  return ReadLogFile(FileName, text) ? text : GeneralStrings()->LogDamagedCanNotBeRead;
-}
-
 QString TLogFunctions::LogToPlainText(const QString &Text) {
   QString text = Text.trimmed();
   QString plain;

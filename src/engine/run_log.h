@@ -156,11 +156,8 @@ public:
   static void SaveProfileLog(const TRunLogLines &List);
   static void SaveProfileLog(TThreadStringList &List);
   static QString GetLogFileName(TDateTime Date = -1);
-  // The file's text, trimmed; the damaged-log text when it cannot be read or
-  // holds bytes no log ever contains; empty for a missing file.
-  static QString LoadLogFile(const QString &FileName);
-  // The same for the scans and rewrites: false (Text empty) when the file is
-  // damaged, so a rewrite never puts the damaged-log text in its place.
+  // The file's text, trimmed (empty for a missing file); false (Text empty)
+  // when the file cannot be read or holds bytes no log ever contains.
   static bool ReadLogFile(const QString &FileName, QString &Text);
   // The file's bytes as they stand, for scans that decode only the lines they
   // keep: false (Bytes empty) when the file is damaged, true with no bytes

@@ -25,17 +25,6 @@ TFileEntry_CopyProcess *TProcessFileList::Add(Entry Item) {
   return raw;
 }
 
-TFileEntry_CopyProcess *TProcessFileList::InsertFront(Entry Item) {
-  TFileEntry_CopyProcess *raw = Item.get();
-  if (raw->aFileAction == pfaDelete) {
-    FEntries.insert(FEntries.begin(), std::move(Item));
-    ++FDeleteCount;
-  } else {
-    FEntries.insert(FEntries.begin() + FDeleteCount, std::move(Item));
-  }
-  return raw;
-}
-
 void TProcessFileList::InsertFront(std::vector<Entry> Items) {
   for (const Entry &item : Items)
     if (item->aFileAction == pfaDelete)
@@ -61,12 +50,6 @@ int TProcessFileList::RemoveIf(const std::function<bool(const TFileEntry_CopyPro
     }
   }
   return removed;
-}
-
-void TProcessFileList::Clear() {
-  while (!FEntries.empty())
-    FEntries.pop_back();
-  FDeleteCount = 0;
 }
 
 TPlanNames::TPlanNames(const QString &SourceRoot, const QString &DestRoot)

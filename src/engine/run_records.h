@@ -222,22 +222,15 @@ public:
   // Copies and moves go to the end; a deletion goes behind the deletions
   // already planned, before every other action.
   TFileEntry_CopyProcess *Add(Entry Item);
-  // Inserts at the front of its group: a deletion before every entry (the
-  // destination pass plans its deletions so), any other action before the
-  // other copies and moves but still behind every deletion.
-  TFileEntry_CopyProcess *InsertFront(Entry Item);
-  // Inserts Items, in their order, at the very front in one step (as many
-  // single front inserts of them in reverse order would, without moving the
-  // whole list once per item).
+  // Inserts Items, in their order, at the very front in one step, without
+  // moving the whole list once per item. The destination pass plans its
+  // deletions so: they go before every entry.
   void InsertFront(std::vector<Entry> Items);
   // Removes and frees the entry at Index.
   void Delete(int Index);
   // Removes and frees every entry for which Drop answers true (the preview's
   // excluded entries).
   int RemoveIf(const std::function<bool(const TFileEntry_CopyProcess &)> &Drop);
-  // Frees the entries from the last to the first (an entry's destruction
-  // cannot fail, so one entry never keeps the others alive).
-  void Clear();
 
   std::vector<Entry>::const_iterator begin() const { return FEntries.begin(); }
   std::vector<Entry>::const_iterator end() const { return FEntries.end(); }

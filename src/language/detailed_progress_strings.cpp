@@ -33,12 +33,3 @@ QString DetailDialogCaption(const QString &ActionWord, qint64 Count, const QStri
       Count == 1 ? texts->DetailDialogCaptionSingular : texts->DetailDialogCaptionPlural;
   return FormatText(pattern, {ActionWord, CountText, SizeText}).trimmed();
 }
-
-QString TrayProgressLine(const QString &Source, const QString &Destination) {
-  const auto texts = DetailedProgressStrings();
-  const QString line = texts->DetailedFrom + QLatin1Char(' ') + Source + QLatin1Char(' ') +
-                       texts->DetailedTo.toLower() + QLatin1Char(' ') + Destination;
-  if (line.size() >= 116)
-    return line.left(112) + QStringLiteral("...");
-  return line;
-}

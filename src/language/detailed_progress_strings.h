@@ -47,6 +47,3 @@ QString CopyModeActionWord(TCopyModes Mode);
 // is being built, so the caption then starts with the count).
 QString DetailDialogCaption(const QString &ActionWord, qint64 Count, const QString &CountText,
                             const QString &SizeText);
-// The tray progress window's line "From <source> to <destination>"; a line of
-// 116 characters or more is cut to 112 and "...".
-QString TrayProgressLine(const QString &Source, const QString &Destination);

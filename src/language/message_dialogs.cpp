@@ -21,25 +21,6 @@ QString ProductWebAddress() {
   return QStringLiteral("https://") + QString(DiffVariables::WebHost) + QLatin1Char('/');
 }
 
-QString BoolToDisplayText(bool Value) {
-  const auto buttons = MessageDialogsButtons();
-  return Value ? buttons->Yes : buttons->No;
-}
-
-bool DisplayTextToBool(const QString &Text, bool &Value) {
-  const auto buttons = MessageDialogsButtons();
-  const QString text = Text.trimmed();
-  if (text.compare(buttons->Yes, Qt::CaseInsensitive) == 0) {
-    Value = true;
-    return true;
-  }
-  if (text.compare(buttons->No, Qt::CaseInsensitive) == 0) {
-    Value = false;
-    return true;
-  }
-  return false;
-}
-
 namespace {
 
 // Heading, a blank line, the first Shown names one per line, and the count
@@ -60,9 +41,8 @@ QString NamedProfilesText(const QString &Heading, const QStringList &ProfileName
 
 QString DeleteProfilesConfirmationText(const QStringList &ProfileNames, bool ForGood) {
   const auto texts = MessageDialogs();
-  return NamedProfilesText(ForGood ? texts->ConfirmDeleteProfileForGood
-                                   : texts->ConfirmDeleteProfile,
-                           ProfileNames, 5);
+  return NamedProfilesText(
+      ForGood ? texts->ConfirmDeleteProfileForGood : texts->ConfirmDeleteProfile, ProfileNames, 5);
 }
 
 QString ProfilesNotLoadedText(int Loaded, int Stored, const QStringList &NotLoaded) {

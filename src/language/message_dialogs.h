@@ -109,11 +109,6 @@ inline std::shared_ptr<const TAboutTexts> AboutTexts() {
   return TTextRecordHolder<TAboutTexts>::Current();
 }
 
-// The display word of a Boolean in the language applied last.
-QString BoolToDisplayText(bool Value);
-// Reads a display word back (either language's word applied last, compared
-// without case); false when Text is neither word.
-bool DisplayTextToBool(const QString &Text, bool &Value);
 // The confirmation before profiles are deleted: the question (moving them to
 // the recycle bin, or deleting them for good), a blank line, at most five of
 // the names one per line, and for more names a blank line and the count of

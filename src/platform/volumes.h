@@ -73,9 +73,4 @@ QString VolumeLabel(const MountEntry &Mount, const VolumeSources &Sources);
 // Decodes the "\xHH" escapes udev writes into link names ("\x20" is a blank).
 QString DecodeUdevName(const QByteArray &Name);
 
-// An opaque identity of the volume mounted exactly at MountPoint ("dev:8:17"),
-// shared by every mount of the same filesystem; empty when MountPoint is no
-// mount point.
-QString VolumeIdentityOfMountPoint(const QByteArray &MountPoint, const VolumeSources &Sources);
-
 } // namespace platform

@@ -71,12 +71,3 @@ void DelayWithMessages(int Milliseconds, bool ProcessMessages) {
   end.start(Milliseconds);
   loop.exec();
 }
-
-bool WaitWhileWithMessages(const std::function<bool()> &Condition, bool ProcessMessages) {
-  while (Condition()) {
-    if (ProgramExiting.load())
-      return false;
-    DelayWithMessages(kPollStep, ProcessMessages);
-  }
-  return true;
-}

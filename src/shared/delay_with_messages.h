@@ -11,10 +11,6 @@
 // ProgramExiting is set or the application is asked to quit.
 void DelayWithMessages(int Milliseconds, bool ProcessMessages = true);
 
-// Polls Condition in 25 ms steps (each a DelayWithMessages) until it turns
-// false. Returns true when it did, false when the program's end cut the wait.
-bool WaitWhileWithMessages(const std::function<bool()> &Condition, bool ProcessMessages = true);
-
 // True on the thread that owns the application object.
 bool IsMainThread();
 // Runs Work on the main thread: at once when called there or when no

@@ -63,10 +63,6 @@ QString SevenZipCompressionMethodName(T7zCompressionMethod Method) {
   return EnumToName(Method);
 }
 
-QString ZipCompressionMethodName(TZipCompressionMethod Method) {
-  return EnumToName(Method);
-}
-
 QString CompressFileModeName(TCompressFileMode Mode) {
   return EnumToName(Mode);
 }

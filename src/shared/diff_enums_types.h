@@ -414,8 +414,7 @@ QString ProfileSettingKey(TIniProfileSettings Key);
 QString StatisticKey(TIniStatistic Key);
 QString MessageDialogStateKey(TMessagesToReset Key);
 
-// Member names of the archive methods, also the profile's stored values.
+// Member name of a 7-Zip archive method, also the profile's stored value.
 QString SevenZipCompressionMethodName(T7zCompressionMethod Method);
-QString ZipCompressionMethodName(TZipCompressionMethod Method);
 // Member name of a file mode of archives, the profile's stored value.
 QString CompressFileModeName(TCompressFileMode Mode);

@@ -34,11 +34,6 @@ public:
   // before the text. False (last error set) when it could not be written.
   static bool AppendTextToFile(const QString &FileName, const QString &Text,
                                bool BreakIfExists = false);
-  // Replaces the whole file: ANSI when Ansi is true and the text fits the code
-  // page, otherwise the file's detected encoding (UTF-8 for a new file), with
-  // that encoding's byte-order mark. False (last error set) on failure; the
-  // old file is then untouched.
-  static bool WriteTextToFile(const QString &FileName, const QString &Text, bool Ansi = false);
   // The whole file as text in its detected encoding (a matching byte-order
   // mark is skipped). Raises EFOpenError / EReadError when it cannot be read.
   static QString ReadTextFromFile(const QString &FileName);

@@ -8,7 +8,6 @@
 #include "shared/process_utils.h"
 
 #include "platform/child_process.h"
-#include "platform/file_manager.h"
 #include "platform/process_list.h"
 #include "shared/delay_with_messages.h"
 #include "shared/desktop_services.h"
@@ -89,20 +88,6 @@ bool WaitForHandle(int Handle) {
     HandleSignalled(Handle, kPollStep);
   }
   return true;
-}
-
-// The first process of this user that runs an executable of that name
-// (compared without case, a trailing ".exe" ignored); -1 when none does.
-qint64 FirstProcessNamed(const QString &ExeName) {
-  QString name = ExeName;
-  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
-    name.chop(4);
-  if (name.isEmpty())
-    return -1;
-  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
-    if (process.ExeName.compare(name, Qt::CaseInsensitive) == 0)
-      return process.Pid;
-  return -1;
 }
 
 // Waits while a process of that name runs; each one found is waited for on
@@ -252,8 +237,16 @@ bool StartProgramWithArguments(const QString &Program, const QStringList &Argume
   return true;
 }
 
-bool IsProcessRunning(const QString &ExeName) {
-  return FirstProcessNamed(ExeName) >= 0;
+qint64 FirstProcessNamed(const QString &ExeName) {
+  QString name = ExeName;
+  if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+    name.chop(4);
+  if (name.isEmpty())
+    return -1;
+  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
+    if (process.ExeName.compare(name, Qt::CaseInsensitive) == 0)
+      return process.Pid;
+  return -1;
 }
 
 QList<qint64> ProgramProcesses(const QString &Folder, const QString &ExeName) {
@@ -283,16 +276,4 @@ int SignalProgramProcesses(const QString &Folder, const QString &ExeName, int Si
     if (::kill(static_cast<pid_t>(pid), Signal) == 0)
       ++sent;
   return sent;
-}
-
-bool OpenFolderAndSelect(const QString &Path) {
-  if (Path.isEmpty())
-    return false;
-  const QFileInfo info(QDir::cleanPath(Path));
-  if (!info.exists() && !info.isSymLink())
-    return false;
-  const QString item = info.absoluteFilePath();
-  if (platform::ShowItemInFileManager(QUrl::fromLocalFile(item).toString(QUrl::FullyEncoded)))
-    return true;
-  return OpenUrlOnDesktop(QUrl::fromLocalFile(info.absolutePath()));
 }

@@ -41,9 +41,10 @@ bool ShellExecuteAndWait(quintptr Owner, const QString &Verb, const QString &Fil
 bool StartProgramWithArguments(const QString &Program, const QStringList &Arguments, bool Wait,
                                bool ProcessMessages, int *ExitCode = nullptr);
 
-// True when a process of the current user runs an executable of this file
-// name (no path), compared without case; a trailing ".exe" is ignored.
-bool IsProcessRunning(const QString &ExeName);
+// The first process of the current user that runs an executable of this
+// file name (no path), compared without case, a trailing ".exe" ignored; -1
+// when none does. The wait for a program's name to be gone asks it.
+qint64 FirstProcessNamed(const QString &ExeName);
 
 // The processes of the current user that run the program ExeName (base
 // name compared without case) from Folder itself; this process is never
@@ -54,11 +55,6 @@ QList<qint64> ProgramProcesses(const QString &Folder, const QString &ExeName);
 bool IsProgramRunningIn(const QString &Folder, const QString &ExeName);
 // Sends Signal to each of ProgramProcesses; answers how many were sent.
 int SignalProgramProcesses(const QString &Folder, const QString &ExeName, int Signal);
-
-// Shows the folder of Path in the file manager with the item selected
-// (falls back to opening the folder). False when Path does not exist or
-// nothing could be opened.
-bool OpenFolderAndSelect(const QString &Path);
 
 // The wait between two polls of a started program: the event loop runs.
 void ShellWaitPumping(int Milliseconds);

@@ -91,12 +91,3 @@ bool CreateShellLink(const QString &TargetFile, const QString &LinkName,
                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                          QFile::ExeOther);
 }
-
-void DeleteShellLink(const QString &LinkName, const QString &LinkFolder) {
-  const QString path = ShellLinkPath(LinkName, LinkFolder);
-  if (path.isEmpty())
-    return;
-  const QFileInfo info(path);
-  if (info.exists() || info.isSymLink())
-    QFile::remove(path);
-}

@@ -19,10 +19,6 @@ QString ShellLinkPath(const QString &LinkName, const QString &LinkFolder);
 bool CreateShellLink(const QString &TargetFile, const QString &LinkName,
                      const QStringList &Arguments, const QString &LinkFolder);
 
-// Deletes the link file when something of that name exists; failures are
-// not reported.
-void DeleteShellLink(const QString &LinkName, const QString &LinkFolder);
-
 // One Exec argument in Desktop Entry form: double-quoted with '"', '`', '$'
 // and '\' escaped, and '%' doubled (before the file's string escaping).
 QString QuoteDesktopExecArgument(const QString &Argument);

@@ -176,15 +176,6 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
   return true;
 }
 
-bool TFilesUtils::WriteTextToFile(const QString &FileName, const QString &Text, bool Ansi) {
-  const QString text = ToCrLf(Text);
-  TEncoding encoding = Ansi ? TEncoding::ANSI : DetectFileEncoding(FileName, TEncoding::UTF8);
-  if (encoding == TEncoding::UTF7 || (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text)))
-    encoding = TEncoding::UTF8;
-  return platform::AtomicWriteFile(FileName,
-                                   EncodingPreamble(encoding) + EncodeText(text, encoding));
-}
-
 QString TFilesUtils::ReadTextFromFile(const QString &FileName) {
   const QByteArray bytes = ReadFileBytesOrRaise(FileName);
   // Bytes that are no clean UTF-8 are read again as ANSI.

@@ -75,18 +75,6 @@ int DriveMountOfPath(const QVector<MountEntry> &Mounts, const QString &Path) {
 
 } // namespace
 
-void ListLogicalDrives(QStringList *List, int DriveType) {
-  if (!List)
-    return;
-  const platform::VolumeSources sources = platform::CurrentVolumeSources();
-  QStringList roots;
-  for (const MountEntry &mount : platform::ListDriveMounts(sources))
-    if (DriveType == platform::kDriveAllTypes ||
-        platform::DriveTypeOfMount(mount, sources) == DriveType)
-      roots.append(RootOf(mount));
-  *List = roots;
-}
-
 QString GetDriveDisplayName(const QString &DriveRoot) {
   if (DriveRoot.isEmpty())
     return {};

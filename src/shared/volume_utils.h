@@ -8,11 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-// Clears List and fills it with the roots (mount point + "/", "/" for the root
-// filesystem) of the drives of the given type, all of them for type 7, in the
-// system's mount order. Nothing happens for a null list.
-void ListLogicalDrives(QStringList *List, int DriveType);
-
 // The display name of the drive whose root (with or without the trailing "/")
 // is DriveRoot: its label, else its mount point; empty when no such drive.
 // A label that cannot be read gives the mount point, so one unreadable drive

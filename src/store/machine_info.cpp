@@ -3,7 +3,6 @@
 // and others), which is where Linux reports it.
 #include "store/machine_info.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QSysInfo>
 #include <QThread>
@@ -14,44 +13,10 @@ namespace {
 std::mutex gProviderMutex;
 std::shared_ptr<const TMachineInfoProvider> gProvider;
 
-std::optional<int> ClockFromCpuInfo() {
-  QFile file(QStringLiteral("/proc/cpuinfo"));
-  if (!file.open(QIODevice::ReadOnly))
-    return std::nullopt;
-  const QList<QByteArray> lines = file.readAll().split('\n');
-  for (const QByteArray &line : lines) {
-    if (!line.startsWith("cpu MHz"))
-      continue;
-    const qsizetype colon = line.indexOf(':');
-    bool ok = false;
-    const double mhz = line.mid(colon + 1).trimmed().toDouble(&ok);
-    if (colon > 0 && ok)
-      return static_cast<int>(mhz);
-  }
-  return std::nullopt;
-}
-
-std::optional<int> ClockFromCpuFreq() {
-  QFile file(QStringLiteral("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"));
-  if (!file.open(QIODevice::ReadOnly))
-    return std::nullopt;
-  bool ok = false;
-  const qint64 kHz = file.readAll().trimmed().toLongLong(&ok);
-  if (!ok)
-    return std::nullopt;
-  return static_cast<int>(kHz / 1000);
-}
-
 } // namespace
 
 int TSystemMachineInfo::LogicalProcessorCount() const {
   return QThread::idealThreadCount();
-}
-
-std::optional<int> TSystemMachineInfo::ProcessorClockMHz() const {
-  if (const std::optional<int> mhz = ClockFromCpuInfo())
-    return mhz;
-  return ClockFromCpuFreq();
 }
 
 bool TSystemMachineInfo::Is64BitSystem() const {
@@ -78,13 +43,6 @@ void SetMachineInfoProvider(std::shared_ptr<const TMachineInfoProvider> Provider
 int GetProcessorCount() {
   const int count = static_cast<qint16>(MachineInfo()->LogicalProcessorCount());
   return count > 0 ? count : 1;
-}
-
-int GetProcessorSpeedMHz() {
-  const std::optional<int> mhz = MachineInfo()->ProcessorClockMHz();
-  if (!mhz)
-    return 1;
-  return *mhz < 0 ? 1500 : *mhz;
 }
 
 bool IsWindows64Bit() {

@@ -8,27 +8,23 @@
 
 #include <QString>
 #include <memory>
-#include <optional>
 
 class TMachineInfoProvider {
 public:
   virtual ~TMachineInfoProvider() = default;
   // Logical processors as the system reports them (may be 0 or negative).
   virtual int LogicalProcessorCount() const = 0;
-  // The processor clock in MHz; empty when the system does not tell.
-  virtual std::optional<int> ProcessorClockMHz() const = 0;
   // The operating system runs on a 64-bit architecture.
   virtual bool Is64BitSystem() const = 0;
   // ISO 639 name of the user's locale language ("de"); empty when unknown.
   virtual QString LocaleLanguageName() const = 0;
 };
 
-// The system's own answers: idealThreadCount, "/proc/cpuinfo" or cpufreq,
+// The system's own answers: idealThreadCount,
 // QSysInfo's architecture (x86_64 and arm64 count), QLocale::system().
 class TSystemMachineInfo : public TMachineInfoProvider {
 public:
   int LogicalProcessorCount() const override;
-  std::optional<int> ProcessorClockMHz() const override;
   bool Is64BitSystem() const override;
   QString LocaleLanguageName() const override;
 };
@@ -40,8 +36,6 @@ void SetMachineInfoProvider(std::shared_ptr<const TMachineInfoProvider> Provider
 
 // Logical processors as a 16-bit value; 1 when that is not positive.
 int GetProcessorCount();
-// The processor clock in MHz: 1 when unknown, 1500 when negative.
-int GetProcessorSpeedMHz();
 // True on a 64-bit operating system.
 bool IsWindows64Bit();
 // The member name of an architecture ("x86", "x64").

@@ -1,7 +1,7 @@
-// Loops and finders over the profile and preset lists and the profile tree,
-// and the deletion of a profile's meta folder. Every walk counts its calls and
-// stops at the profile limit, and every finder is a walk whose callback stops
-// at the first match, so the first match in list or tree order wins.
+// Loops and finders over the profile and preset lists, and the deletion of a
+// profile's meta folder. Every walk counts its calls and stops at the profile
+// limit, and every finder is a walk whose callback stops at the first match,
+// so the first match in list order wins.
 #include "store/profile_tree_utils.h"
 
 #include "shared/diff_variables.h"
@@ -11,32 +11,10 @@
 #include "shared/startup_state.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
-#include "store/profile_tree_model.h"
 
 #include <QDir>
 
 namespace {
-
-void WalkNodes(const TProfileNodeCallback &Callback, bool SelectedOnly) {
-  TProfileTreeModel *model = ProfileTree().Model;
-  if (!model || model->ActiveProfileCount() == 0)
-    return;
-  QItemSelectionModel *selection = ProfileTree().Selection;
-  // A selection over another model selects none of these nodes.
-  const bool haveSelection = selection && selection->model() == model;
-  int calls = 0;
-  for (int row = 0; row < model->NodeCount(); ++row) {
-    if (calls == MaxProfileCount)
-      break;
-    if (SelectedOnly && !(haveSelection && selection->isRowSelected(row, QModelIndex())))
-      continue;
-    const QModelIndex node = model->Node(row);
-    if (!Callback(node, model->IsNodeVisible(node), model->NodeData(node)))
-      break;
-    ++calls;
-  }
-  model->Repaint();
-}
 
 bool SameName(const QString &A, const QString &B) {
   return A.compare(B, Qt::CaseInsensitive) == 0;
@@ -65,29 +43,8 @@ void ForEachProfile(const TProfileCallback &Callback, bool UseSecondList) {
   }
 }
 
-void ForEachProfileNode(const TProfileNodeCallback &Callback) {
-  WalkNodes(Callback, false);
-}
-
-void ForEachSelectedProfileNode(const TProfileNodeCallback &Callback) {
-  WalkNodes(Callback, true);
-}
-
 QString ProfileVisibleName(const TProfileData &ProfileData) {
   return ProfileData.RecycleBin() ? ProfileData.ProfileNameRecycled : ProfileData.ProfileName();
-}
-
-QString TProfileUtilsFind::NameByID(int iIndex, bool UsePresetList) {
-  QString result;
-  ForEachProfile(
-      [&](TProfileData *P, int Position) {
-        if (Position != iIndex)
-          return true;
-        result = ProfileVisibleName(*P);
-        return false;
-      },
-      UsePresetList);
-  return result;
 }
 
 int TProfileUtilsFind::IDByName(const QString &aProfileName, bool UseCleanProfileName,
@@ -117,28 +74,6 @@ TProfileData *TProfileUtilsFind::ProfileDataByGUID(const QString &GUID, bool Use
         return false;
       },
       UsePresetList);
-  return result;
-}
-
-QModelIndex TProfileUtilsFind::NodeByID(int iIndex) {
-  QModelIndex result;
-  ForEachProfileNode([&](const QModelIndex &Node, bool, TProfileData *P) {
-    if (!P || P->Index != iIndex)
-      return true;
-    result = Node;
-    return false;
-  });
-  return result;
-}
-
-QModelIndex TProfileUtilsFind::NodeByName(const QString &aProfileName) {
-  QModelIndex result;
-  ForEachProfileNode([&](const QModelIndex &Node, bool, TProfileData *P) {
-    if (!P || !SameName(ProfileVisibleName(*P), aProfileName))
-      return true;
-    result = Node;
-    return false;
-  });
   return result;
 }
 
@@ -172,8 +107,4 @@ bool TProfileUtilsDeleteMeta::MetaFolder(const TProfileData *ProfileData, bool I
     return false;
   }
   return DeleteFolder(folder, true);
-}
-
-bool TProfileUtilsDeleteMeta::MetaFolderByName(const QString &aProfileName, bool IsPreset) {
-  return MetaFolder(FindProfile(aProfileName, IsPreset), IsPreset);
 }

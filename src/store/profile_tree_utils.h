@@ -1,5 +1,5 @@
-// The few ways every part of the program reaches all profiles, a profile by
-// name or GUID, or the selected rows of the profile list. Keeping them in one
+// The few ways every part of the program reaches all profiles or a profile by
+// name or GUID. Keeping them in one
 // place applies the 250-profile limit and the naming rules of profiles in
 // the recycle bin (stored under their GUID, shown under their own name) the
 // same way everywhere. All of it runs on the main thread.
@@ -7,24 +7,15 @@
 
 #include "store/profile_data.h"
 
-#include <QModelIndex>
 #include <QString>
 
 #include <functional>
 
 using TProfileCallback = std::function<bool(TProfileData *ProfileData, int Position)>;
-using TProfileNodeCallback =
-    std::function<bool(const QModelIndex &Node, bool Visible, TProfileData *NodeData)>;
 
 // Calls Callback for each profile of the profile list (the preset list with
 // UseSecondList) in list order until it answers false; at most 250 calls.
 void ForEachProfile(const TProfileCallback &Callback, bool UseSecondList = false);
-// The same over the nodes of the installed profile tree in tree order, then
-// repaints the tree. Nothing at all (no call, no repaint) while no profile
-// outside the recycle bin has a node.
-void ForEachProfileNode(const TProfileNodeCallback &Callback);
-// The same for the selected nodes only.
-void ForEachSelectedProfileNode(const TProfileNodeCallback &Callback);
 
 // A node's visible name: the own name of a profile in the recycle bin, else
 // its name.
@@ -32,18 +23,12 @@ QString ProfileVisibleName(const TProfileData &ProfileData);
 
 class TProfileUtilsFind {
 public:
-  // The name of the object at Position; empty when there is none.
-  static QString NameByID(int iIndex, bool UsePresetList = false);
   // The position of the first object whose name (or clean name) equals
   // aProfileName without regard to case; -1 when none. A profile in the
   // recycle bin answers only to its GUID.
   static int IDByName(const QString &aProfileName, bool UseCleanProfileName = false,
                       bool UsePresetList = false);
   static TProfileData *ProfileDataByGUID(const QString &GUID, bool UsePresetList = false);
-  // The first node whose profile's Index equals iIndex; invalid when none.
-  static QModelIndex NodeByID(int iIndex);
-  // The first node whose profile's visible name equals aProfileName.
-  static QModelIndex NodeByName(const QString &aProfileName);
 };
 
 // The object TProfileUtilsFind::IDByName finds by plain name; nullptr when none.
@@ -58,5 +43,4 @@ public:
   // trash. Only a folder strictly below "profile-meta/" or "preset-meta/"
   // is ever deleted; false when there is none or it could not be moved.
   static bool MetaFolder(const TProfileData *ProfileData, bool IsPreset);
-  static bool MetaFolderByName(const QString &aProfileName, bool IsPreset);
 };

@@ -11,6 +11,7 @@
 #include "app/gui/profile_editor_wiring.h"
 #include "app/gui/profile_list_view.h"
 #include "app/gui/shell_windows.h"
+#include "app/main_form_actions.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_editor_hooks.h"
 #include "editor/profile_settings_wizard.h"
@@ -299,7 +300,7 @@ TEST_F(EditorWiringTest, ASavedProfileGetsItsWatch) {
     form->Forward();
     form->SaveClicked();
   });
-  profileDuplicate(QStringLiteral("Docs"));
+  OpenProfileEditor(QStringLiteral("Docs"), EditorModeDuplicate, QString());
   ASSERT_NE(ProfileList().FindProfile(QStringLiteral("Docs (copy 1)")), nullptr);
   EXPECT_EQ(window.Watches().Count(), before + 1);
   EXPECT_GE(window.Watches().GetProfileWatchID(QStringLiteral("Docs (copy 1)")), 0);

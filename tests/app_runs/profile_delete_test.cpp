@@ -227,7 +227,7 @@ TEST_F(ProfileDeleteTest, ConfirmationNamesFiveAndVanishedProfilesAreSkipped) {
   CreateProfileLists();
   TProfileData *quick = AddProfile("QuickCopy #1");
   quick->IsQuickCopyProfile = true;
-  EXPECT_FALSE(TProfileUtilsDelete::Profile(false, quick, true, false));
+  EXPECT_FALSE(TProfileUtilsDelete::DeleteProfiles(false, {quick}, true, false));
   EXPECT_EQ(ProfileList().Count(), 1);
 }
 
@@ -271,29 +271,6 @@ TEST_F(ProfileDeleteTest, LaunchersOnlyInsideTheirFolders) {
   ASSERT_TRUE(CreateShellLink("/usr/bin/true", "a b", {}, desktop));
   TProfileUtilsDelete::DeleteShortcuts("a b");
   EXPECT_FALSE(QFileInfo::exists(ShellLinkPath("a b", desktop)));
-}
-
-TEST_F(ProfileDeleteTest, Presets) {
-  const QString file = TProfileUtilsLoad::PresetsFilePath();
-  QDir().mkpath(QFileInfo(file).path());
-  {
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[One]\nguid=%1\n[Two]\nguid=%2\n[Three]\nguid=%3\n")
-                .arg(NewProfileGUID(), NewProfileGUID(), NewProfileGUID())
-                .toUtf8());
-  }
-  TProfileUtilsLoad::LoadPresetsFile();
-  ASSERT_EQ(PresetList().Count(), 3);
-  TProfileUtilsDelete::PresetsByIndex({2, 0});
-  ASSERT_EQ(PresetList().Count(), 1);
-  EXPECT_EQ(PresetList().Items(0)->PresetName(), "Two");
-  TMemIniFile ini(file, true);
-  EXPECT_EQ(ini.ReadSections(), QStringList({"Two"}));
-  TProfileUtilsDelete::PresetsByIndex({0, 1});
-  EXPECT_EQ(PresetList().Count(), 1) << "more indexes than presets";
-  TProfileUtilsDelete::PresetByName("two");
-  EXPECT_EQ(PresetList().Count(), 0);
 }
 
 } // namespace

@@ -318,7 +318,7 @@ TEST_F(CompressTest, TypesLevelsAndMethodsMatchSevenZipsOwnSwitches) {
   int round = 0;
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.Type) + " " + c.Switches);
-    plan_.Clear();
+    plan_ = TProcessFileList();
     Plan("text.txt");
     profile_.SetCompressArchiveType(c.Type);
     profile_.SetCompressLevel(c.Level);

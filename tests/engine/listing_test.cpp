@@ -4,7 +4,6 @@
 #include "engine/file_listing.h"
 #include "engine/file_names.h"
 #include "listing_fixture.h"
-#include "shared/thread_string_list.h"
 #include "store/list_entry.h"
 #include "support/privileged.h"
 #include "support/unprivileged.h"
@@ -223,26 +222,6 @@ TEST_F(ListingTest, UnreadableFolderIsRecordedNotEmpty) {
     KV_SKIP_OR_FAIL("cannot run as user 65534");
   }
   EXPECT_EQ(result, 0);
-}
-
-TEST_F(ListingTest, PlainFormsForOneFolder) {
-  raw_.file("b.LOG", "1", kBaseTime);
-  raw_.file("a.log", "2", kBaseTime);
-  raw_.file("notes.txt", "3", kBaseTime);
-  raw_.file("sub/c.log", "4", kBaseTime);
-  QStringList names;
-  TGetFilesInDirectoryFunctions::GetFilesInDirectory(nullptr, root(), "*.log", names, false);
-  EXPECT_EQ(names.join(',').toStdString(), "a.log,b.LOG");
-  std::vector<TFileListEntry_Compare> records;
-  TGetFilesInDirectoryFunctions::GetFilesInDirectory(nullptr, root(), "*.*", records, true);
-  ASSERT_EQ(records.size(), 5u);
-  EXPECT_EQ(records[4].sFileName.toStdString(), "sub/c.log");
-  EXPECT_EQ(records[4].iFileSize, 1);
-  EXPECT_TRUE(records[4].bIsFile);
-  EXPECT_FALSE(records[3].bIsFile);
-  TThreadStringList list;
-  TGetFilesInDirectoryFunctions::GetFilesInDirectoryToThreadList(nullptr, "", "*.*", list, true);
-  EXPECT_EQ(list.Count(), 0);
 }
 
 TEST_F(ListingTest, TheRootIsRemovedOnceAtTheStart) {

@@ -334,15 +334,10 @@ TEST_F(ProgressHandlerTest, TrayWatcherMovesTheBarOnMinimiseAndRestore) {
 TEST_F(ProgressHandlerTest, WorkersPostTextsByValueWithoutWaiting) {
   TProgressTimers timers(handler_, CopyProcessVars(), [] { return 0; });
   handler_.SetProgressType(ptProgressOnlyOnMainForm);
-  std::thread worker([&] {
-    timers.PostSplittingArchive();
-    timers.PostFinalising();
-  });
+  std::thread worker([&] { timers.PostSplittingArchive(); });
   worker.join();
   EXPECT_TRUE(view_.Calls.isEmpty());
   QCoreApplication::processEvents();
-  EXPECT_EQ(view_.Texts(TProgressMessage::pmFinalising),
-            QStringList{"Docs is being finalised ..."});
   EXPECT_EQ(view_.Of("status", static_cast<TProgressMessage>(1)).size(), 1);
 }
 

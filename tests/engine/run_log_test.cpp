@@ -333,20 +333,23 @@ TEST_F(RunLogTest, LinesOfWorkersInBatchesAllArriveInTheirOrder) {
   }
 }
 
-TEST_F(RunLogTest, DamagedOrUnreadableLogsLoadAsTheDamagedText) {
-  const QString damaged = "This log file seems to be damaged and can not be loaded. Sorry.";
+TEST_F(RunLogTest, DamagedOrUnreadableLogsReadAsFailures) {
   QByteArray bytes("<!-- START LOG 20250102 \"x\" #200 -->\r\n<span>ok</span>\r\n");
   bytes += QByteArray(64, '\0');
   bytes += "<span>tail</span>\r\n";
   const QString path = tree_.file("settings/logs/log-20250101.log", bytes);
-  EXPECT_EQ(TLogFunctions::LoadLogFile(path), damaged);
+  const auto read = [](const QString &Path, bool Expected, const QString &Text) {
+    QString text = QStringLiteral("stale");
+    EXPECT_EQ(TLogFunctions::ReadLogFile(Path, text), Expected) << Path.toStdString();
+    EXPECT_EQ(text, Text) << Path.toStdString();
+  };
+  read(path, false, QString());
   // The scans leave a damaged log as it is.
   TGenFunctions::DeleteLogBlocksForProfile("x", "X");
   EXPECT_EQ(ReadBytes(path), bytes);
-  EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.folder("settings/logs/log-20250103.log")), damaged);
-  EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.path("settings/logs/none.log")), QString());
-  EXPECT_EQ(TLogFunctions::LoadLogFile(tree_.file("settings/logs/ok.log", "  <p>x</p>\r\n")),
-            "<p>x</p>");
+  read(tree_.folder("settings/logs/log-20250103.log"), false, QString());
+  read(tree_.path("settings/logs/none.log"), true, QString());
+  read(tree_.file("settings/logs/ok.log", "  <p>x</p>\r\n"), true, "<p>x</p>");
   EXPECT_TRUE(
       ReadBytes(settings() + "logs/system/exceptions.log").contains("LOG EXCEPTION [load log]: "));
 }

@@ -36,16 +36,16 @@ TEST(ProcessFileList, DeletionsStayInFrontOfCopiesInTheirOwnOrder) {
   list.Add(Planned(pfaDelete, "d1"));
   list.Add(Planned(pfaMove, "m1"));
   list.Add(Planned(pfaDelete, "d2"));
-  list.InsertFront(Planned(pfaDelete, "d0"));
-  EXPECT_EQ(Items(list), QStringList({"d0", "d1", "d2", "c1", "m1"}));
+  std::vector<TProcessFileList::Entry> front;
+  front.push_back(Planned(pfaDelete, "d0"));
+  front.push_back(Planned(pfaDelete, "d00"));
+  list.InsertFront(std::move(front));
+  EXPECT_EQ(Items(list), QStringList({"d0", "d00", "d1", "d2", "c1", "m1"}));
 
   list.RemoveIf([](const TFileEntry_CopyProcess &e) { return e.sSourceDirItem() == "d1"; });
   list.Add(Planned(pfaDelete, "d3"));
-  list.InsertFront(Planned(pfaCopy, "c0"));
   list.Add(Planned(pfaDelete, "d4"));
-  EXPECT_EQ(Items(list), QStringList({"d0", "d2", "d3", "d4", "c0", "c1", "m1"}));
-  list.Clear();
-  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(Items(list), QStringList({"d0", "d00", "d2", "d3", "d4", "c1", "m1"}));
 }
 
 TEST_F(EngineTest, EachRunSessionStartsWithoutErrorAndOwnsItsPlan) {
@@ -214,17 +214,3 @@ TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
   EXPECT_EQ(v.iCopyCnt, 80000);
 }
 
-TEST_F(EngineTest, StopWithAnErrorRecordsTheErrorInTheActiveRun) {
-  testsupport::TUserProfile profile;
-  TRunSession &session = ActivateRun(profile);
-  StopRequested = false;
-  EXPECT_FALSE(TGenFunctions::IsStopRequested());
-  // From a worker, as the copy thread stops a run.
-  std::thread([] { TGenFunctions::RequestStopWithError(ppeProfileCancelled); }).join();
-  EXPECT_TRUE(TGenFunctions::IsStopRequested());
-  EXPECT_TRUE(session.ErrorIs(ppeProfileCancelled));
-  StopRequested = false;
-  CancelAllRequested = true;
-  EXPECT_TRUE(TGenFunctions::IsStopRequested());
-  CancelAllRequested = false;
-}

@@ -47,12 +47,10 @@ void ExpectGiven(const std::vector<TGiven> &Rows) {
 
 } // namespace
 
-TEST_F(LanguageTexts, BooleanWordsAndButtonsAsGivenInEveryLanguage) {
+TEST_F(LanguageTexts, ButtonsAsGivenInEveryLanguage) {
   ExpectGiven({
       {"Yes", [] { return MessageDialogsButtons()->Yes; }, {"Ja", "Yes", "Oui", "Sì", "Da"}},
       {"No", [] { return MessageDialogsButtons()->No; }, {"Nein", "No", "No", "No", "Nu"}},
-      {"true word", [] { return BoolToDisplayText(true); }, {"Ja", "Yes", "Oui", "Sì", "Da"}},
-      {"false word", [] { return BoolToDisplayText(false); }, {"Nein", "No", "No", "No", "Nu"}},
       {"YesToAll",
        [] { return MessageDialogsButtons()->YesToAll; },
        {"Ja für alle", "Yes for all", "Oui pour tous", "Sì per tutti", "Da pentru toate"}},
@@ -67,16 +65,6 @@ TEST_F(LanguageTexts, BooleanWordsAndButtonsAsGivenInEveryLanguage) {
        {"Zum Systemtray minimieren", "Minimise to system tray", "Réduire dans la barre des tâches",
         "Ridurre a icona nella barra delle applicazioni", "Minimizați la zona de notificări"}},
   });
-}
-
-TEST_F(LanguageTexts, DisplayWordsReadBackInTheLanguageInForce) {
-  Use(FR);
-  bool value = true;
-  EXPECT_TRUE(DisplayTextToBool(QStringLiteral("no"), value));
-  EXPECT_FALSE(value);
-  EXPECT_TRUE(DisplayTextToBool(QStringLiteral(" Oui "), value));
-  EXPECT_TRUE(value);
-  EXPECT_FALSE(DisplayTextToBool(QStringLiteral("Ja"), value));
 }
 
 TEST_F(LanguageTexts, MessageRowsThatDifferInForm) {
@@ -230,17 +218,6 @@ TEST_F(LanguageTexts, ActionWordOfEachCopyMode) {
   // blank.
   EXPECT_EQ(DetailDialogCaption(QString(), 3, "3", "2 KiB"),
             QStringLiteral("von 3 Elementen (2 KiB)"));
-}
-
-TEST_F(LanguageTexts, TrayLineIsCutFrom116Characters) {
-  // "From " + source + " to " + destination: 5 + 4 characters around the paths.
-  const QString line115 = TrayProgressLine(QString(50, 'a'), QString(56, 'b'));
-  EXPECT_EQ(line115.size(), 115);
-  EXPECT_TRUE(line115.startsWith("From aaa"));
-  EXPECT_TRUE(line115.contains(" to bbb"));
-  const QString line116 = TrayProgressLine(QString(50, 'a'), QString(57, 'b'));
-  EXPECT_EQ(line116.size(), 115);
-  EXPECT_TRUE(line116.endsWith(QString(53, 'b') + "..."));
 }
 
 TEST_F(LanguageTexts, UpdaterRowsThatKeepTheirForm) {

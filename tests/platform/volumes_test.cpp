@@ -92,14 +92,6 @@ TEST(Volumes, DecodesUdevEscapes) {
   EXPECT_EQ(QString("tail\\x2"), DecodeUdevName("tail\\x2"));
 }
 
-TEST(Volumes, IdentityOnlyForMountPoints) {
-  const VolumeSources sources = FixtureSources();
-  EXPECT_EQ(QString("dev:8:2"), VolumeIdentityOfMountPoint("/kvfix/data", sources));
-  EXPECT_EQ(QString("dev:0:47"), VolumeIdentityOfMountPoint("/kvfix/stacked", sources));
-  EXPECT_EQ(QString(), VolumeIdentityOfMountPoint("/kvfix/data/sub", sources));
-  EXPECT_EQ(QString(), VolumeIdentityOfMountPoint("", sources));
-}
-
 // Without udev links and with the mount point not showing the filesystem, the
 // label comes from libblkid probing the device (here an image file).
 TEST(Volumes, LabelFromBlkidProbe) {

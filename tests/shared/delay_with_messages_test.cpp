@@ -74,14 +74,6 @@ TEST_F(DelayWithMessagesTest, QuittingTheApplicationEndsADelay) {
   EXPECT_TRUE(returned);
 }
 
-TEST_F(DelayWithMessagesTest, WaitWhileEndsWhenTheConditionTurnsFalseOrTheProgramCloses) {
-  bool busy = true;
-  QTimer::singleShot(0, [&] { busy = false; });
-  EXPECT_TRUE(WaitWhileWithMessages([&] { return busy; }));
-  QTimer::singleShot(0, [] { ProgramExiting = true; });
-  EXPECT_FALSE(WaitWhileWithMessages([] { return true; }));
-}
-
 TEST(MainFlags, StopIsRequestedByEitherFlag) {
   EXPECT_FALSE(IsStopRequested());
   StopRequested = true;

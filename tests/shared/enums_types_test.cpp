@@ -253,7 +253,6 @@ TEST(IniVocabulary, KeyFunctionsGiveTheStoredNames) {
       {StatisticKey(TIniStatistic::filesbackuped), "filesbackuped"},
       {MessageDialogStateKey(TMessagesToReset::toomanyfilesdlg), "toomanyfilesdlg"},
       {SevenZipCompressionMethodName(m7Deflate64), "m7Deflate64"},
-      {ZipCompressionMethodName(mzPpmd), "mzPpmd"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(QLatin1String(c.expected), c.actual);

@@ -234,9 +234,9 @@ TEST_F(ProcessUtilsTest, ProgramExitingEndsTheWaitAndLeavesTheProgramRunning) {
   QTimer::singleShot(0, [] { ProgramExiting = true; });
   EXPECT_TRUE(ShellExecuteAndWait(0, "", path, "-c \"read x < '" + hold + "'\"", QString(),
                                   ShowCommandNormal, true, true, false));
-  EXPECT_TRUE(IsProcessRunning(name));
+  EXPECT_GE(FirstProcessNamed(name), 0);
   EXPECT_TRUE(KillByName(name));
-  EXPECT_FALSE(IsProcessRunning(name));
+  EXPECT_EQ(FirstProcessNamed(name), -1);
 }
 
 // Two programs of one name, each held on its own FIFO: the started one and
@@ -278,7 +278,7 @@ TEST_F(ProcessUtilsTest, WaitForNameGoneWaitsWhileAProcessOfThatNameRuns) {
                                   QString(), ShowCommandNormal, true, false, true));
   watcher.join();
   EXPECT_TRUE(otherReleasedInTheWait);
-  EXPECT_FALSE(IsProcessRunning(name));
+  EXPECT_EQ(FirstProcessNamed(name), -1);
   if (!otherReleasedInTheWait)
     Release(holdOther);
   EXPECT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(other)));
@@ -286,24 +286,24 @@ TEST_F(ProcessUtilsTest, WaitForNameGoneWaitsWhileAProcessOfThatNameRuns) {
   EXPECT_EQ(platform::TChildState::Exited, platform::PollChild(other, exitCode));
 }
 
-TEST_F(ProcessUtilsTest, IsProcessRunningMatchesTheExecutableNameWithoutCase) {
+TEST_F(ProcessUtilsTest, ProcessesAreFoundByTheExecutableNameWithoutCase) {
   const QString name = Unique("Kovra-Test-Held");
   const QString path = CopyOfShell(name);
   const qint64 pid =
       platform::SpawnChild(path, {QStringLiteral("-c"), "read x < '" + Hold("hold") + "'"}, {});
   ASSERT_GT(pid, 0);
-  EXPECT_TRUE(IsProcessRunning(name.toLower() + ".exe"));
-  EXPECT_TRUE(IsProcessRunning(name.toUpper() + ".EXE"));
-  EXPECT_TRUE(IsProcessRunning(name));
-  EXPECT_FALSE(IsProcessRunning(name.left(name.size() - 1)));
-  EXPECT_FALSE(IsProcessRunning(QString()));
+  EXPECT_GE(FirstProcessNamed(name.toLower() + ".exe"), 0);
+  EXPECT_GE(FirstProcessNamed(name.toUpper() + ".EXE"), 0);
+  EXPECT_GE(FirstProcessNamed(name), 0);
+  EXPECT_EQ(FirstProcessNamed(name.left(name.size() - 1)), -1);
+  EXPECT_EQ(FirstProcessNamed(QString()), -1);
   // A running program whose file was replaced or removed still counts.
   ASSERT_TRUE(QFile::remove(path));
-  EXPECT_TRUE(IsProcessRunning(name));
+  EXPECT_GE(FirstProcessNamed(name), 0);
   kill(static_cast<pid_t>(pid), SIGKILL);
   int exitCode = 0;
   ASSERT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(pid)));
   EXPECT_EQ(platform::TChildState::Exited, platform::PollChild(pid, exitCode));
   EXPECT_EQ(128 + SIGKILL, exitCode);
-  EXPECT_FALSE(IsProcessRunning(name));
+  EXPECT_EQ(FirstProcessNamed(name), -1);
 }

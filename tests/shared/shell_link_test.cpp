@@ -102,26 +102,6 @@ TEST(ShellLink, FileNamesStayInTheLinkFolder) {
   EXPECT_FALSE(CreateShellLink("/bin/true", "..", {}, "/tmp/"));
 }
 
-TEST(ShellLink, DeleteRemovesOnlyAnExistingLink) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString folder = dir.path();
-  const QString other = dir.filePath("keep.txt");
-  QFile keep(other);
-  ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
-  keep.close();
-
-  DeleteShellLink("Missing", folder);
-  DeleteShellLink("..", folder);
-  EXPECT_TRUE(QFile::exists(other));
-
-  ASSERT_TRUE(CreateShellLink("/usr/bin/kovra", "My/Profile", {"x"}, folder));
-  ASSERT_TRUE(QFile::exists(dir.filePath("MyProfile.desktop")));
-  DeleteShellLink("My/Profile", folder);
-  EXPECT_FALSE(QFile::exists(dir.filePath("MyProfile.desktop")));
-  EXPECT_TRUE(QFile::exists(other));
-}
-
 TEST(ShellLink, QuotesEveryArgument) {
   EXPECT_EQ(QString("\"plain\""), QuoteDesktopExecArgument("plain"));
   EXPECT_EQ(QString("\"\""), QuoteDesktopExecArgument(""));

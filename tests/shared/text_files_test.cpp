@@ -114,26 +114,6 @@ TEST(TextFiles, ABurstOnALongLogFollowsARewriteInPlaceAndARemoval) {
   EXPECT_EQ(QByteArray("\xC3\xBC"), tree.read("long.log"));
 }
 
-TEST(TextFiles, WriteReplacesWholeFileWithBomAndCrLf) {
-  TempTree tree;
-  const QString path = tree.path("list.txt");
-  ASSERT_TRUE(TFilesUtils::WriteTextToFile(path, QString::fromUtf8("one\ntw\u00f6\rthree\r\n")));
-  EXPECT_EQ(kBom + "one\r\ntw\xC3\xB6\r\nthree\r\n", tree.read("list.txt"));
-  ASSERT_TRUE(TFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u00e4 ok"), true));
-  EXPECT_EQ(QByteArray("\xE4 ok"), tree.read("list.txt"));
-  // Once ANSI, the file stays ANSI for a text that fits; a text that does not
-  // fit the code page is written as UTF-8 instead of losing characters.
-  ASSERT_TRUE(TFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u00fc")));
-  EXPECT_EQ(QByteArray("\xFC"), tree.read("list.txt"));
-  ASSERT_TRUE(TFilesUtils::WriteTextToFile(path, QString::fromUtf8("\u0394"), true));
-  EXPECT_EQ(kBom + "\xCE\x94", tree.read("list.txt"));
-
-  platform::SetAtomicWriteFaultAfter(0);
-  EXPECT_FALSE(TFilesUtils::WriteTextToFile(path, "lost"));
-  platform::SetAtomicWriteFaultAfter(-1);
-  EXPECT_EQ(kBom + "\xCE\x94", tree.read("list.txt"));
-}
-
 TEST(TextFiles, ReadDetectsEncodingAndRaisesForMissingFile) {
   TempTree tree;
   struct Case {

@@ -33,25 +33,6 @@ protected:
 
 } // namespace
 
-TEST_F(VolumeUtilsFixture, ListsDrivesByType) {
-  QStringList list{"stale entry"};
-  ListLogicalDrives(&list, 3);
-  EXPECT_EQ(QStringList({"/", "/kvfix/data/", "/kvfix/gone/", "/kvfix/backup/"}), list);
-  ListLogicalDrives(&list, 2);
-  EXPECT_EQ(QStringList({"/kvfix/usb stick/", "/kvfix/card/"}), list);
-  ListLogicalDrives(&list, 4);
-  EXPECT_EQ(QStringList({"/kvfix/share/", "/kvfix/nfs/", "/kvfix/remote/", "/kvfix/other share/"}),
-            list);
-  ListLogicalDrives(&list, 5);
-  EXPECT_EQ(QStringList({"/kvfix/cdrom/"}), list);
-  ListLogicalDrives(&list, 6);
-  EXPECT_EQ(QStringList({"/kvfix/ram/", "/kvfix/stacked/"}), list);
-  ListLogicalDrives(&list, 7);
-  EXPECT_EQ(13, list.size());
-  EXPECT_EQ(QString("/"), list.first());
-  ListLogicalDrives(nullptr, 7);
-}
-
 TEST_F(VolumeUtilsFixture, DisplayNamesAreLabelsElseMountPoints) {
   EXPECT_EQ(QString("DATA"), GetDriveDisplayName("/kvfix/data/"));
   EXPECT_EQ(QString("DATA"), GetDriveDisplayName("/kvfix/data"));
@@ -156,12 +137,6 @@ TEST(VolumeUtilsLive, LabelledLoopMountIsFoundByItsLabel) {
     KV_SKIP_OR_FAIL(why);
   const QString mountPoint = loop.MountPoint();
   const QString root = mountPoint + QLatin1Char('/');
-
-  QStringList drives;
-  ListLogicalDrives(&drives, 7);
-  EXPECT_TRUE(drives.contains(root));
-  ListLogicalDrives(&drives, 3);
-  EXPECT_TRUE(drives.contains(root));
 
   EXPECT_EQ(label, GetDriveDisplayName(root));
   EXPECT_EQ(mountPoint, TVolumeUtils::DriveLetterByDisplayName(label.toLower()));

@@ -5,7 +5,6 @@
 #include "shared/process_utils.h"
 #include "support/temp_tree.h"
 
-#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QFile>
 #include <QObject>
@@ -86,20 +85,6 @@ TEST_F(DesktopOpenTest, WithoutAnInstalledOpenerNothingOpens) {
   SetDesktopUrlOpener({});
   EXPECT_FALSE(ShellExecuteAndWait(0, "open", "https://example.org", "", QString(),
                                    ShowCommandNormal, false, false, false));
-  EXPECT_TRUE(recorder.Urls.isEmpty());
-}
-
-TEST_F(DesktopOpenTest, OpenFolderAndSelectFallsBackToTheFolderWithoutAFileManager) {
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kovra-test-bus");
-  if (QDBusConnection::sessionBus().isConnected())
-    GTEST_SKIP() << "a session bus was already connected in this process";
-  const QString file = tree.file("sub/item.txt", "x");
-  EXPECT_TRUE(OpenFolderAndSelect(file));
-  ASSERT_EQ(1, recorder.Urls.size());
-  EXPECT_EQ(QUrl::fromLocalFile(tree.path("sub")), recorder.Urls.first());
-  recorder.Urls.clear();
-  EXPECT_FALSE(OpenFolderAndSelect(tree.path("sub/missing.txt")));
-  EXPECT_FALSE(OpenFolderAndSelect(QString()));
   EXPECT_TRUE(recorder.Urls.isEmpty());
 }
 

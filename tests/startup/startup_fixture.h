@@ -28,7 +28,6 @@ class TStartUpFakeMachine : public TMachineInfoProvider {
 public:
   QString Language = QStringLiteral("en_GB");
   int LogicalProcessorCount() const override { return 4; }
-  std::optional<int> ProcessorClockMHz() const override { return 2000; }
   bool Is64BitSystem() const override { return true; }
   QString LocaleLanguageName() const override { return Language; }
 };

@@ -110,13 +110,6 @@ TEST_F(OptionRecordsTest, MachineHelpers) {
   machine_->Processors = 12;
   EXPECT_EQ(GetProcessorCount(), 12);
 
-  machine_->ClockMHz = std::nullopt;
-  EXPECT_EQ(GetProcessorSpeedMHz(), 1);
-  machine_->ClockMHz = -5;
-  EXPECT_EQ(GetProcessorSpeedMHz(), 1500);
-  machine_->ClockMHz = 3200;
-  EXPECT_EQ(GetProcessorSpeedMHz(), 3200);
-
   EXPECT_EQ(ArchitectureName(TArchitectureList::x64), "x64");
   EXPECT_EQ(LanguageFromCode("IT", TLanguageList::EN), TLanguageList::IT);
   EXPECT_EQ(LanguageFromCode("it", TLanguageList::EN), TLanguageList::EN);
@@ -126,9 +119,6 @@ TEST_F(OptionRecordsTest, MachineHelpers) {
 TEST(SystemMachineInfo, AnswersPlausibly) {
   const TSystemMachineInfo info;
   EXPECT_GE(info.LogicalProcessorCount(), 1);
-  if (const std::optional<int> mhz = info.ProcessorClockMHz()) {
-    EXPECT_GT(*mhz, 0);
-  }
 }
 
 TEST(UpdateUrl, OnlyHttpsOrLoopbackHttp) {

@@ -1,7 +1,6 @@
 // Walks and finders over the profile lists and the profile tree: the limit of
-// 250, the name rules of profiles in the recycle bin, tree order, filtering,
-// selection through a real QItemSelectionModel, the repaint after a walk, and
-// the meta-folder deletion that never leaves its own folder.
+// 250, the name rules of profiles in the recycle bin, the tree model's nodes,
+// and the meta-folder deletion that never leaves its own folder.
 #include "profile_test_support.h"
 
 #include "language/general_records.h"
@@ -35,27 +34,10 @@ protected:
   void InstallTree() {
     Model.Refresh();
     InstallProfileTree(&Model, &Selection);
-    QObject::connect(&Model, &QAbstractItemModel::dataChanged,
-                     [this](const QModelIndex &TopLeft, const QModelIndex &BottomRight) {
-                       if (TopLeft.row() == 0 && BottomRight.row() == Model.NodeCount() - 1)
-                         ++Repaints;
-                     });
-  }
-
-  static QStringList Names(const std::function<void(const TProfileNodeCallback &)> &Walk) {
-    QStringList seen;
-    Walk([&](const QModelIndex &Node, bool Visible, TProfileData *P) {
-      seen << QStringLiteral("%1:%2%3")
-                  .arg(Node.row())
-                  .arg(ProfileVisibleName(*P), Visible ? QString() : QStringLiteral(" hidden"));
-      return true;
-    });
-    return seen;
   }
 
   TProfileTreeModel Model;
   QItemSelectionModel Selection{&Model};
-  int Repaints = 0;
 };
 
 TEST_F(ProfileTreeTest, WalksStopAfter250Profiles) {
@@ -73,7 +55,6 @@ TEST_F(ProfileTreeTest, WalksStopAfter250Profiles) {
   EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("P249")), 249);
   EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("P250")), -1);
   EXPECT_EQ(FindProfile(QStringLiteral("P250")), nullptr);
-  EXPECT_EQ(TProfileUtilsFind::NameByID(250), QString());
   EXPECT_EQ(TProfileUtilsFind::ProfileDataByGUID(ProfileList().Items(250)->GUID), nullptr);
 
   // A false answer stops at once.
@@ -83,20 +64,6 @@ TEST_F(ProfileTreeTest, WalksStopAfter250Profiles) {
     return Position < 4;
   });
   EXPECT_EQ(calls, 5);
-
-  InstallTree();
-  int nodeCalls = 0;
-  ForEachProfileNode([&](const QModelIndex &, bool, TProfileData *) { return ++nodeCalls > 0; });
-  EXPECT_EQ(nodeCalls, 250);
-  EXPECT_FALSE(TProfileUtilsFind::NodeByName(QStringLiteral("p250")).isValid());
-  EXPECT_EQ(TProfileUtilsFind::NodeByName(QStringLiteral("p249")).row(), 249);
-
-  Selection.select(QItemSelection(Model.Node(0), Model.Node(250)),
-                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  int selectedCalls = 0;
-  ForEachSelectedProfileNode(
-      [&](const QModelIndex &, bool, TProfileData *) { return ++selectedCalls > 0; });
-  EXPECT_EQ(selectedCalls, 250);
 }
 
 TEST_F(ProfileTreeTest, FindersIgnoreCaseAndKnowRecycledProfilesByGUID) {
@@ -117,10 +84,6 @@ TEST_F(ProfileTreeTest, FindersIgnoreCaseAndKnowRecycledProfilesByGUID) {
   EXPECT_EQ(TProfileUtilsFind::IDByName(QStringLiteral("Mail")), -1);
   EXPECT_EQ(FindProfile(QStringLiteral("mail")), nullptr);
   EXPECT_EQ(TProfileUtilsFind::IDByName(mail->GUID.toLower()), 2);
-  EXPECT_EQ(TProfileUtilsFind::NameByID(2), QStringLiteral("Mail"));
-  EXPECT_EQ(TProfileUtilsFind::NameByID(0), QStringLiteral("Docs"));
-  EXPECT_EQ(TProfileUtilsFind::NameByID(-1), QString());
-  EXPECT_EQ(TProfileUtilsFind::NameByID(0, true), QStringLiteral("Docs"));
 
   // The clean name only when asked for.
   EXPECT_EQ(odd->ProfileNameClean(), QStringLiteral("Backup A"));
@@ -133,36 +96,20 @@ TEST_F(ProfileTreeTest, FindersIgnoreCaseAndKnowRecycledProfilesByGUID) {
   EXPECT_EQ(TProfileUtilsFind::ProfileDataByGUID(QString()), nullptr);
 }
 
-TEST_F(ProfileTreeTest, NodeWalksFollowTreeOrderFilterAndSelection) {
+TEST_F(ProfileTreeTest, TheTreeKnowsRecycledProfilesByOwnNameAndRemovesNodes) {
   Add(QStringLiteral("Docs"));
   TProfileData *mail = Add(QStringLiteral("Mail"), true);
-  TProfileData *photos = Add(QStringLiteral("Photos"));
-  Add(QStringLiteral("Music"));
+  Add(QStringLiteral("Photos"));
+  TProfileData *music = Add(QStringLiteral("Music"));
   InstallTree();
   EXPECT_EQ(Model.ActiveProfileCount(), 3);
-  Model.SetNodeFiltered(Model.NodeOf(photos), true);
-
-  EXPECT_EQ(Names(ForEachProfileNode),
-            (QStringList{"0:Docs", "1:Mail", "2:Photos hidden", "3:Music"}));
-  EXPECT_EQ(Repaints, 1) << "the tree is repainted once after a walk";
-
-  // Selected nodes come in tree order, whatever order they were selected in.
-  Selection.select(Model.Node(3), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  Selection.select(Model.Node(1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  EXPECT_EQ(Names(ForEachSelectedProfileNode), (QStringList{"1:Mail", "3:Music"}));
-  EXPECT_EQ(Repaints, 2);
-
-  // The recycled profile's node answers to its own name.
-  EXPECT_EQ(TProfileUtilsFind::NodeByName(QStringLiteral("mail")), Model.NodeOf(mail));
-  EXPECT_EQ(TProfileUtilsFind::NodeByID(photos->Index), Model.NodeOf(photos));
-  EXPECT_FALSE(TProfileUtilsFind::NodeByID(99).isValid());
   EXPECT_EQ(Model.data(Model.index(1, plcProfileName)).toString(), QStringLiteral("Mail"));
 
   // Removing a node moves the later ones up.
   ASSERT_TRUE(Model.RemoveProfileNode(mail));
   EXPECT_FALSE(Model.RemoveProfileNode(mail));
-  EXPECT_EQ(TProfileUtilsFind::NodeByName(QStringLiteral("Music")).row(), 2);
-  EXPECT_FALSE(TProfileUtilsFind::NodeByName(QStringLiteral("Mail")).isValid());
+  EXPECT_EQ(Model.NodeOf(music).row(), 2);
+  EXPECT_FALSE(Model.NodeOf(mail).isValid());
 }
 
 // The model reads its header and hints from the column table: the first
@@ -201,29 +148,6 @@ TEST_F(ProfileTreeTest, TheHeaderAndHintsFollowTheColumnTableAndTheLanguage) {
   EXPECT_EQ(german[plcFavourite], QString());
 }
 
-TEST_F(ProfileTreeTest, TreeWalksDoNothingWithoutActiveProfilesOrTree) {
-  Add(QStringLiteral("Old"), true);
-  Add(QStringLiteral("Older"), true);
-  int calls = 0;
-  const auto count = [&](const QModelIndex &, bool, TProfileData *) { return ++calls > 0; };
-  ForEachProfileNode(count);
-  EXPECT_EQ(calls, 0) << "no tree installed";
-
-  InstallTree();
-  Selection.select(Model.Node(0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  ForEachProfileNode(count);
-  ForEachSelectedProfileNode(count);
-  EXPECT_FALSE(TProfileUtilsFind::NodeByName(QStringLiteral("Old")).isValid());
-  EXPECT_EQ(calls, 0);
-  EXPECT_EQ(Repaints, 0);
-
-  // A profile added outside the recycle bin makes the walks run again.
-  Model.AddProfileNode(Add(QStringLiteral("New")));
-  ForEachProfileNode(count);
-  EXPECT_EQ(calls, 3);
-  EXPECT_EQ(Repaints, 1);
-}
-
 TEST_F(ProfileTreeTest, MetaFoldersAreDeletedOnlyBelowTheirOwnFolder) {
   const testsupport::TrashHome &home = testsupport::IsolatedTrashHome();
   if (QFile::encodeName(home.DataHome + "/Trash") != platform::HomeTrashFolder())
@@ -238,20 +162,21 @@ TEST_F(ProfileTreeTest, MetaFoldersAreDeletedOnlyBelowTheirOwnFolder) {
   WriteFile(mail->IncludeListFileSource, "/mail\r\n");
   ASSERT_TRUE(docs->ProfileMetaDirectory.startsWith(Settings() + "profile-meta/{"));
 
-  EXPECT_TRUE(TProfileUtilsDeleteMeta::MetaFolderByName(QStringLiteral("DOCS"), false));
+  EXPECT_TRUE(TProfileUtilsDeleteMeta::MetaFolder(FindProfile(QStringLiteral("DOCS")), false));
   EXPECT_FALSE(QFileInfo::exists(docs->ProfileMetaDirectory));
   EXPECT_TRUE(QFileInfo::exists(mail->IncludeListFileSource));
   EXPECT_TRUE(QFileInfo::exists(home.DataHome + "/Trash/files/" +
                                 QDir(docs->ProfileMetaDirectory).dirName()));
   EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolder(docs, false)) << "already gone";
   EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolder(nullptr, false));
-  EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolderByName(QStringLiteral("nobody"), false));
+  EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolder(FindProfile(QStringLiteral("nobody")), false));
 
   // A preset without a GUID of its own has no meta folder: nothing is deleted.
   TProfileData *preset = Add(QStringLiteral("Preset"), false, true);
   preset->SetPresetName(QStringLiteral("Preset"));
   EXPECT_TRUE(preset->ProfileMetaPresetDirectory.isEmpty());
-  EXPECT_FALSE(TProfileUtilsDeleteMeta::MetaFolderByName(QStringLiteral("preset"), true));
+  EXPECT_FALSE(
+      TProfileUtilsDeleteMeta::MetaFolder(FindProfile(QStringLiteral("preset"), true), true));
 
   // Folders that are the common folders themselves or lie outside them.
   const QString outside = Dir.path() + QStringLiteral("/outside/");

@@ -9,17 +9,14 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class TFakeMachineInfo : public TMachineInfoProvider {
 public:
   int Processors = 8;
-  std::optional<int> ClockMHz = 2400;
   bool Is64Bit = true;
   QString Language = QStringLiteral("en_GB");
 
   int LogicalProcessorCount() const override { return Processors; }
-  std::optional<int> ProcessorClockMHz() const override { return ClockMHz; }
   bool Is64BitSystem() const override { return Is64Bit; }
   QString LocaleLanguageName() const override { return Language; }
 };

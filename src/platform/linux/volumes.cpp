@@ -256,15 +256,4 @@ QString DecodeUdevName(const QByteArray &Name) {
   return QString::fromUtf8(out);
 }
 
-QString VolumeIdentityOfMountPoint(const QByteArray &MountPoint, const VolumeSources &Sources) {
-  if (MountPoint.isEmpty())
-    return {};
-  const QVector<MountEntry> mounts = ReadMountTable(Sources.MountInfoPath);
-  // The visible mount at that point is the last one stacked there.
-  for (int i = mounts.size() - 1; i >= 0; --i)
-    if (mounts[i].MountPoint == MountPoint)
-      return QStringLiteral("dev:%1:%2").arg(mounts[i].Major).arg(mounts[i].Minor);
-  return {};
-}
-
 } // namespace platform
