@@ -234,7 +234,7 @@ TEST_F(CompressTest, CompressionRatioIsTheArchiveAgainstTheSessionsListedBytes) 
     SCOPED_TRACE(c.Listed);
     profile_.SetDestinationDirectory(tree_.folder(QString("ratio%1").arg(c.Listed)) + "/");
     destination_ = tree_.path(QString("ratio%1").arg(c.Listed));
-    plan_.Clear();
+    plan_ = TProcessFileList();
     for (const char *file : {"readme.txt", "random.bin", "sub/deep/note.txt"})
       Plan(file);
     ASSERT_EQ(Compress(c.Listed).ArchivesSaved, 1) << Log().toStdString();
