@@ -56,8 +56,7 @@ int main(int argc, char **argv) {
   TCopyProcessVars &v = CopyProcessVars();
   v.bIsMultiThread = threads > 1;
   v.iThreadCount = threads;
-  TCopyProcessThread thread(session.Profile());
-  thread.aFileList = session.FileList.get();
+  TCopyProcessThread thread(session);
   thread.Start();
   thread.WaitFor();
   const qint64 ms = timer.elapsed();
