@@ -55,21 +55,20 @@ QWidget *TWizardIntervalPage::Build() {
   Label14 = Add(pl, NamedLabel(p, "Label14"));
   Label15 = Add(pl, NamedLabel(p, "Label15"));
   pl->addStretch(1);
-  // Every some minutes.
-  p = notebookPage(pl);
-  Label16 = Add(pl, NamedLabel(p, "Label16"));
-  QHBoxLayout *r = Row(pl);
-  Label17 = Add(r, NamedLabel(p, "Label17"));
-  Edit4 = Add(r, NumberEdit(p, "Edit4"));
-  r->addStretch(1);
+  // The pages of an interval in minutes, hours or days: a heading, then a
+  // caption with its number.
+  const auto numberPage = [&](const char *Head, QLabel *&HeadLabel, const char *Caption,
+                              QLabel *&CaptionLabel, const char *EditName, QLineEdit *&Edit) {
+    p = notebookPage(pl);
+    HeadLabel = Add(pl, NamedLabel(p, Head));
+    QHBoxLayout *r = Row(pl);
+    CaptionLabel = Add(r, NamedLabel(p, Caption));
+    Edit = Add(r, NumberEdit(p, EditName));
+    r->addStretch(1);
+  };
+  numberPage("Label16", Label16, "Label17", Label17, "Edit4", Edit4);
   pl->addStretch(1);
-  // Every some hours.
-  p = notebookPage(pl);
-  Label18 = Add(pl, NamedLabel(p, "Label18"));
-  r = Row(pl);
-  Label19 = Add(r, NamedLabel(p, "Label19"));
-  Edit5 = Add(r, NumberEdit(p, "Edit5"));
-  r->addStretch(1);
+  numberPage("Label18", Label18, "Label19", Label19, "Edit5", Edit5);
   pl->addStretch(1);
   // Once a day.
   p = notebookPage(pl);
@@ -80,13 +79,7 @@ QWidget *TWizardIntervalPage::Build() {
   Label21 = Add(onceRow, NamedLabel(Panel3, "Label21"));
   pl->addWidget(Panel3);
   pl->addStretch(1);
-  // Every some days.
-  p = notebookPage(pl);
-  Label22 = Add(pl, NamedLabel(p, "Label22"));
-  r = Row(pl);
-  Label23 = Add(r, NamedLabel(p, "Label23"));
-  Edit6 = Add(r, NumberEdit(p, "Edit6"));
-  r->addStretch(1);
+  numberPage("Label22", Label22, "Label23", Label23, "Edit6", Edit6);
   Panel4 = Named<QWidget>(p, "Panel4");
   auto *daysRow = new QHBoxLayout(Panel4);
   daysRow->setContentsMargins(0, 0, 0, 0);
@@ -98,7 +91,7 @@ QWidget *TWizardIntervalPage::Build() {
   Label24 = Add(pl, NamedLabel(p, "Label24"));
   Label25 = Add(pl, NamedLabel(p, "Label25"));
   Label36 = Add(pl, NamedLabel(p, "Label36"));
-  r = Row(pl);
+  QHBoxLayout *r = Row(pl);
   const char *units[] = {"Label40", "Label41", "Label42", "Label43"};
   const char *lists[] = {"ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"};
   const int counts[] = {30, 24, 60, 60};
