@@ -586,6 +586,11 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
                                      EmailNotificationOptions.FEmailReportProfileList, false);
   }
   if (EmailNotificationOptions.FNotificationsEnabled) {
+    // The profile is named in the mail exactly when its report goes with
+    // it, also for a run that found nothing to copy.
+    QString &list = EmailNotificationOptions.FEmailReportProfileList;
+    list = list.trimmed().isEmpty() ? Profile.ProfileName()
+                                    : list.trimmed() + QLatin1Char(',') + Profile.ProfileName();
     TGenFunctions::SaveProfileReport(Profile, logText, v.iCopyCnt, v.iCopyErrors,
                                      EmailNotificationOptions.FEmailReportProfileList, true);
     TMailReportCarry &carry = MailReportCarry();

@@ -731,11 +731,6 @@ void TProfileRun::ProcessingDone() {
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
                                          GeneralStrings()->ReportSaved,
                                      lkInformation, &FSession->LogLines());
-  if (EmailNotificationOptions.FNotificationsEnabled) {
-    QString &list = EmailNotificationOptions.FEmailReportProfileList;
-    list = list.trimmed().isEmpty() ? FProfile.ProfileName()
-                                    : list.trimmed() + QLatin1Char(',') + FProfile.ProfileName();
-  }
   DebugFinal(QStringLiteral("cleaning up UI"));
   if (FProgressTimers)
     StopProgressDisplay();

@@ -114,10 +114,15 @@ TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFi
     QStringList Queue;
     bool HandedOver; // to an instance started without a run of its own
     QString Group;   // run as this group instead of by name
+    int Copied;      // files the queue copies
   } cases[] = {
-      {{"日本", "中文", "A, B"}, false, {}},
-      {{"x/y", "x:y", "One"}, true, {}},
-      {{"G1", "G2", "G3"}, false, "Trio"},
+      {{"日本", "中文", "A, B"}, false, {}, 3},
+      {{"x/y", "x:y", "One"}, true, {}, 3},
+      {{"G1", "G2", "G3"}, false, "Trio", 3},
+      // Run again, the queues find nothing to copy; each profile still
+      // sends its report and is named in the mail.
+      {{"日本", "中文", "A, B"}, false, {}, 0},
+      {{"G1", "G2", "G3"}, false, "Trio", 0},
   };
   int mails = 0;
   for (const auto &c : cases) {
@@ -152,11 +157,11 @@ TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFi
     for (const QString &name : c.Queue)
       EXPECT_TRUE(mail.value("html").toString().contains(name.toHtmlEscaped()))
           << name.toStdString();
-    // Its summary counts the file of every profile of the queue.
+    // Its summary counts the files the queue copied.
     const QRegularExpressionMatch processed =
         QRegularExpression("Processed data: <b>(\\d+)</b>").match(mail.value("html").toString());
     ASSERT_TRUE(processed.hasMatch()) << mail.value("html").toString().toStdString();
-    EXPECT_EQ(processed.captured(1).toInt(), c.Queue.size());
+    EXPECT_EQ(processed.captured(1).toInt(), c.Copied);
     EXPECT_TRUE(QDir(UserSettings()).entryList({"Profile log for*"}).isEmpty())
         << QDir(UserSettings()).entryList().join(' ').toStdString();
   }
