@@ -402,7 +402,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         if (IsFilteredOut(entry, Profile))
           continue;
         bool planned = true;
-        if (facts.ComparesFiles) {
+        // A destination folder of the file's name holds no copy of it: the
+        // file stays planned, so its copy names the conflict on every run
+        // instead of the file silently never being backed up.
+        if (facts.ComparesFiles && !(other && other->IsFolder())) {
           comparedName = name;
           planned = CompareFilesSourceBlock(settings, entry, other, force, contentEqual);
         }

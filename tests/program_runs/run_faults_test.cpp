@@ -4,7 +4,8 @@
 // before a profile, the counts of runs with errors, an empty source, a
 // folder whose times an interrupted run left wrong, the snapshot option in
 // the modes that need the live files, a killed save's temporary archive,
-// the statistics of a run, and a destination on a read-only mount.
+// the statistics of a run, a destination on a read-only mount, and a
+// destination folder where the source has a file.
 #include "program_run.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
@@ -141,6 +142,34 @@ TEST_F(RunFaultsTest, TheSummaryCountsWhatWasDoneAndEachError) {
     const TSummary summary = LastSummary(log);
     EXPECT_EQ(summary.Processed, c.Good) << Problems(log);
     EXPECT_EQ(summary.Errors, c.Failing) << Problems(log);
+  }
+}
+
+// The destination holds a folder, newer than the file, where the source
+// has a file: a date comparison has nothing to weigh, so the file is
+// planned in every mode that compares, and the run names the conflict
+// instead of never backing the file up without a word.
+TEST_F(RunFaultsTest, AFolderWhereTheSourceHasAFileIsNamedAsAConflictInEveryMode) {
+  for (const char *mode : {"_SimpleCopy", "_ExactCopy", "_Move", "_ExactMove", "_Synchronise"}) {
+    SCOPED_TRACE(mode);
+    const QString root = QStringLiteral("case-%1/").arg(QLatin1String(mode));
+    File(root + "src/x", "the file");
+    File(root + "src/other.txt", "other");
+    File(root + "dst/x/inside.txt", "in the folder");
+    SetTime(root + "src/x", 1000000000);
+    profiles_.clear();
+    AddProfile("Kinds", Path(root + "src"), Path(root + "dst"), mode);
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+    ASSERT_EQ(RunProfiles({"Kinds"}), 1);
+    const QString log = RunLog();
+    // Synchronise meets the conflict from both sides.
+    const bool bothSides = QLatin1String(mode) == QLatin1String("_Synchronise");
+    EXPECT_EQ(LastSummary(log).Errors, bothSides ? 2 : 1) << Problems(log);
+    EXPECT_TRUE(log.contains("Is a directory")) << Problems(log);
+    // The file is never lost over the conflict.
+    EXPECT_EQ(ReadText(Path(root + "src/x")), "the file");
+    EXPECT_EQ(ReadText(Path(root + "dst/other.txt")), "other");
   }
 }
 
