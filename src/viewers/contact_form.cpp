@@ -57,7 +57,7 @@ QLineEdit *NamedEdit(QWidget *Parent, const char *Name, int MaxLength) {
 } // namespace
 
 TFormContact::TFormContact(QWidget *Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint) {
+    : TDialogue(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormContact"));
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormContact"), [](int, QWidget *Window) {

@@ -51,7 +51,7 @@ TIntroPageState IntroPageState(int Page, int PageCount, bool RunIdle) {
 }
 
 TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
-    : QDialog(Parent), FHooks(std::move(Hooks)) {
+    : TDialogue(Parent), FHooks(std::move(Hooks)) {
   setObjectName(QStringLiteral("FormIntro"));
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormIntro"), [](int, QWidget *Window) {

@@ -100,7 +100,7 @@ void TProfileRowsView::ItemChanged(QStandardItem *Item) {
 
 TProfilesTransferWizard::TProfilesTransferWizard(const QString &Title, const QString &Info,
                                                  QWidget *Parent)
-    : QDialog(Parent) {
+    : TDialogue(Parent) {
   setWindowTitle(Title);
   auto *layout = new QVBoxLayout(this);
   FInfoBox = new QGroupBox(this);
