@@ -78,6 +78,7 @@ TFormQuickCopy::TFormQuickCopy(QWidget *Parent) : TDialogue(Parent) {
   FTip = static_cast<TKvHTMLLabel *>(named(new TKvHTMLLabel(this), "KvHTMLLabel1"));
   FOk = static_cast<QPushButton *>(named(new QPushButton(this), "Button1"));
   FCancel = static_cast<QPushButton *>(named(new QPushButton(this), "Button2"));
+  FOk->setDefault(true);
   FArchive = new TFormProfileSettingsArchiveOptions(this);
 
   auto *grid = new QGridLayout;

@@ -110,6 +110,7 @@ TFormContact::TFormContact(QWidget *Parent)
   Button1 = new QPushButton(this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setEnabled(false);
+  Button1->setDefault(true);
   Button2 = new QPushButton(this);
   Button2->setObjectName(QStringLiteral("Button2"));
   auto *buttons = new QHBoxLayout;

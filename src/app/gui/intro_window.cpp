@@ -107,6 +107,7 @@ TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
   FForward->setObjectName(QStringLiteral("Button1"));
   FClose = new QPushButton(this);
   FClose->setObjectName(QStringLiteral("Button2"));
+  FForward->setDefault(true);
   for (QPushButton *button : {FBack, FForward, FClose})
     buttons->addWidget(button);
   column->addLayout(buttons);
