@@ -77,7 +77,7 @@ void SetItems(QComboBox *Box, const QStringList &Items) {
 } // namespace
 
 TFormProfileSettingsArchiveOptions::TFormProfileSettingsArchiveOptions(QWidget *Parent)
-    : QDialog(Parent), FLibraryCheck([] { return TGenFunctions::Is7zDllPresent(); }) {
+    : TDialogue(Parent), FLibraryCheck([] { return TGenFunctions::Is7zDllPresent(); }) {
   setObjectName(QStringLiteral("FormProfileSettingsArchiveOptions"));
   FPages = Named<QListWidget>(this, "ListBox2");
   UseThemedListDrawing(FPages, FPages->fontMetrics().height() * 2);

@@ -11,8 +11,7 @@
 #pragma once
 
 #include "editor/archive_options_core.h"
-
-#include <QDialog>
+#include "shared/gui/dialogue.h"
 
 #include <functional>
 
@@ -28,7 +27,7 @@ class QGroupBox;
 class TKvHTMLLabel;
 class TKvLabel;
 
-class TFormProfileSettingsArchiveOptions : public QDialog {
+class TFormProfileSettingsArchiveOptions : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormProfileSettingsArchiveOptions(QWidget *Parent = nullptr);

@@ -215,7 +215,7 @@ bool TCheckStateProxy::filterAcceptsRow(int SourceRow, const QModelIndex &Source
 // --- TFormProfileSettingsIncludeExclude
 
 TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *Parent)
-    : QDialog(Parent), FChecks(std::make_unique<TCheckTree>(FProvider)) {
+    : TDialogue(Parent), FChecks(std::make_unique<TCheckTree>(FProvider)) {
   setObjectName(QStringLiteral("FormProfileSettingsIncludeExclude"));
   DebugLine("Form created");
   resize(DefaultFormWidth, DefaultFormHeight);

@@ -12,9 +12,9 @@
 
 #include "editor/check_tree.h"
 #include "editor/include_exclude_core.h"
+#include "shared/gui/dialogue.h"
 
 #include <QAbstractFileIconProvider>
-#include <QDialog>
 #include <QFileSystemModel>
 #include <QIcon>
 #include <QSet>
@@ -116,7 +116,7 @@ struct TIncludeExcludeRequest {
   TIncludeExcludeTarget Target = TIncludeExcludeTarget::None;
 };
 
-class TFormProfileSettingsIncludeExclude : public QDialog {
+class TFormProfileSettingsIncludeExclude : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormProfileSettingsIncludeExclude(QWidget *Parent = nullptr);

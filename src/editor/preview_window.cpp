@@ -382,7 +382,7 @@ QString PreviewDiskName(const QString &DestinationFolder) {
          QStringLiteral(")\"");
 }
 
-TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : QDialog(Parent, Qt::Window) {
+TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : TDialogue(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormProfilePreview"));
   // The settings save keeps the window's place once it has been shown.
   RememberFormPlacement(this, TIniSections::previewform, [this] { return bWindowPositionSet; });
@@ -497,8 +497,6 @@ TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : QDialog(Parent, Qt::
   FButton1->setObjectName(QStringLiteral("Button1"));
   FButton2 = new QPushButton(this);
   FButton2->setObjectName(QStringLiteral("Button2"));
-  FButton1->setAutoDefault(false);
-  FButton2->setAutoDefault(false);
   connect(FButton1, &QPushButton::clicked, this, &TFormProfilePreview::OkClicked);
   connect(FButton2, &QPushButton::clicked, this, &TFormProfilePreview::reject);
 
@@ -553,7 +551,6 @@ TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : QDialog(Parent, Qt::
   }
   FButton3 = new QPushButton(FPanel1);
   FButton3->setObjectName(QStringLiteral("Button3"));
-  FButton3->setAutoDefault(false);
   connect(FButton3, &QPushButton::clicked, this, &TFormProfilePreview::CloseDiskSpaceNote);
   auto *note = new QVBoxLayout(FPanel1);
   note->setContentsMargins(15, 15, 15, 15);

@@ -13,8 +13,8 @@
 
 #include "engine/run_planning.h"
 #include "engine/run_records.h"
+#include "shared/gui/dialogue.h"
 
-#include <QDialog>
 #include <QFileIconProvider>
 #include <QHash>
 #include <QIcon>
@@ -57,7 +57,7 @@ TPreviewTexts PreviewTextsFor(const TProfileData &Profile, bool DryRun,
 // The disk-space note's drive line ("Destination disk "NAME (ROOT)"").
 QString PreviewDiskName(const QString &DestinationFolder);
 
-class TFormProfilePreview : public QDialog {
+class TFormProfilePreview : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormProfilePreview(QWidget *Parent = nullptr);

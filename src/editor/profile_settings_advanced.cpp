@@ -148,7 +148,7 @@ private:
 } // namespace
 
 TFormProfileSettingsAdvanced::TFormProfileSettingsAdvanced(TFormProfileSettings *Wizard)
-    : QDialog(nullptr), FWizard(Wizard) {
+    : TDialogue(nullptr), FWizard(Wizard) {
   // A window of its own (the wizard owns and frees it): as the wizard's
   // child its controls would mix with the wizard's same-named ones.
   setObjectName(QStringLiteral("FormProfileSettingsAdvanced"));
@@ -204,7 +204,6 @@ void TFormProfileSettingsAdvanced::Build() {
   u.Button3 = Named<QPushButton>(this, "Button3");
   u.Button3->setProperty("Tag", 1);
   for (QPushButton *button : {u.Button2, u.Button3}) {
-    button->setAutoDefault(false);
     bottom->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, button] {
       FResetSettingsOnClose = button->property("Tag").toInt() == 1;

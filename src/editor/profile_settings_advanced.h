@@ -13,8 +13,7 @@
 #pragma once
 
 #include "editor/profile_settings_contract.h"
-
-#include <QDialog>
+#include "shared/gui/dialogue.h"
 
 #include <array>
 
@@ -104,7 +103,7 @@ struct TAdvancedSettingsControls {
   QPushButton *Button3 = nullptr;
 };
 
-class TFormProfileSettingsAdvanced : public QDialog {
+class TFormProfileSettingsAdvanced : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormProfileSettingsAdvanced(TFormProfileSettings *Wizard);

@@ -134,7 +134,7 @@ bool CheckedRadio(QObject *Sender) {
 
 // --------------------------------------------------------------- building
 
-TFormProfileSettings::TFormProfileSettings(QWidget *Parent) : QDialog(Parent, Qt::Window) {
+TFormProfileSettings::TFormProfileSettings(QWidget *Parent) : TDialogue(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormProfileSettings"));
   setModal(true);
   static const bool registered =

@@ -15,9 +15,8 @@
 #include "editor/profile_wizard_pages.h"
 #include "editor/profile_wizard_rules.h"
 #include "editor/profile_wizard_states.h"
+#include "shared/gui/dialogue.h"
 #include "store/profile_save_settings.h"
-
-#include <QDialog>
 
 #include <array>
 #include <memory>
@@ -33,7 +32,7 @@ class TFormProfileSettingsIncludeExclude;
 class TProfileData;
 class TShellDropper;
 
-class TFormProfileSettings : public QDialog, private IProfileEditorForms {
+class TFormProfileSettings : public TDialogue, private IProfileEditorForms {
   Q_OBJECT
 public:
   explicit TFormProfileSettings(QWidget *Parent = nullptr);

@@ -39,10 +39,10 @@ QWidget *TWizardNavigation::Build(QWidget *Window) {
   Button2 = Named<QPushButton>(NavigationPanel, "Button2");
   Button10 = Named<QPushButton>(NavigationPanel, "Button10");
   Button3 = Named<QPushButton>(NavigationPanel, "Button3");
-  for (QPushButton *button : {Button1, Button2, Button10, Button3}) {
-    button->setAutoDefault(false);
+  // Enter goes Forward.
+  Button2->setDefault(true);
+  for (QPushButton *button : {Button1, Button2, Button10, Button3})
     row->addWidget(button);
-  }
   return NavigationPanel;
 }
 

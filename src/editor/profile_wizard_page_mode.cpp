@@ -43,7 +43,6 @@ QWidget *TWizardModePage::Build() {
   al->setContentsMargins(0, 0, 0, 0);
   Label6 = Add(al, NamedLabel(Panel7, "Label6"));
   Button12 = Named<QPushButton>(Panel7, "Button12");
-  Button12->setAutoDefault(false);
   al->addWidget(Button12, 0, Qt::AlignLeft);
   l->addWidget(Panel7);
   l->addStretch(1);

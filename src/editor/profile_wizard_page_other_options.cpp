@@ -68,7 +68,6 @@ QWidget *TWizardOtherOptionsPage::Build() {
   l->addSpacing(12);
   Label46 = Add(l, NamedLabel(Page, "Label46"));
   Button7 = Named<QPushButton>(Page, "Button7");
-  Button7->setAutoDefault(false);
   l->addWidget(Button7, 0, Qt::AlignLeft);
   l->addStretch(1);
   return Page;

@@ -33,7 +33,6 @@ QHBoxLayout *Row(QVBoxLayout *Layout) {
 QPushButton *BrowseButton(QWidget *Parent, const char *Name) {
   auto *button = Named<QPushButton>(Parent, Name);
   button->setText(QStringLiteral("..."));
-  button->setAutoDefault(false);
   button->setFixedWidth(36);
   return button;
 }

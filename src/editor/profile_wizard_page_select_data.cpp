@@ -54,7 +54,6 @@ TSide BuildSide(QWidget *Page, QVBoxLayout *Layout, const char *Group, const cha
     kl->addWidget(radio);
   }
   side.Button = Named<QPushButton>(side.Kinds, Button);
-  side.Button->setAutoDefault(false);
   kl->addWidget(side.Button, 0, Qt::AlignLeft);
   gl->addWidget(side.Kinds);
   Layout->addWidget(side.Group);

@@ -45,7 +45,7 @@ QString BuildQuickCopyProfile(const QString &Source, const QString &Destination,
   return QString();
 }
 
-TFormQuickCopy::TFormQuickCopy(QWidget *Parent) : QDialog(Parent) {
+TFormQuickCopy::TFormQuickCopy(QWidget *Parent) : TDialogue(Parent) {
   setObjectName(QStringLiteral("FormQuickCopy"));
   setModal(false);
   static const bool registered =
@@ -78,8 +78,7 @@ TFormQuickCopy::TFormQuickCopy(QWidget *Parent) : QDialog(Parent) {
   FTip = static_cast<TKvHTMLLabel *>(named(new TKvHTMLLabel(this), "KvHTMLLabel1"));
   FOk = static_cast<QPushButton *>(named(new QPushButton(this), "Button1"));
   FCancel = static_cast<QPushButton *>(named(new QPushButton(this), "Button2"));
-  FOk->setAutoDefault(false);
-  FCancel->setAutoDefault(false);
+  FOk->setDefault(true);
   FArchive = new TFormProfileSettingsArchiveOptions(this);
 
   auto *grid = new QGridLayout;

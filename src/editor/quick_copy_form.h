@@ -11,8 +11,8 @@
 #pragma once
 
 #include "editor/archive_options_core.h"
+#include "shared/gui/dialogue.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <functional>
@@ -31,7 +31,7 @@ class TShellDropper;
 QString BuildQuickCopyProfile(const QString &Source, const QString &Destination, TCopyModes Mode,
                               const TArchiveOptionsControls &Archive);
 
-class TFormQuickCopy : public QDialog {
+class TFormQuickCopy : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormQuickCopy(QWidget *Parent = nullptr);

@@ -109,7 +109,7 @@ const char *const HelpEntries[8] = {"HelpOpen",
 
 // ---------------------------------------------------------------- creation
 
-TFormOptions::TFormOptions(QWidget *Parent) : QDialog(Parent, Qt::Window) {
+TFormOptions::TFormOptions(QWidget *Parent) : TDialogue(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormOptions"));
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormOptions"), [](int, QWidget *Window) {

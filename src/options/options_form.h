@@ -12,9 +12,9 @@
 
 #include "options/options_bindings.h"
 #include "options/options_pages.h"
+#include "shared/gui/dialogue.h"
 #include "store/option_records.h"
 
-#include <QDialog>
 #include <QHash>
 
 #include <array>
@@ -37,7 +37,7 @@ extern const char *const OptionsPageHints[OptionsPageCount];
 // The help page of each help menu entry (Tag 0 to 7).
 extern const char *const OptionsHelpPages[8];
 
-class TFormOptions : public QDialog {
+class TFormOptions : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormOptions(QWidget *Parent = nullptr);

@@ -147,7 +147,7 @@ int MessageNotShownResult(TMsgDlgBtn DefaultButton, int ButtonIfNotShown) {
 
 // ---------------------------------------------------------------- form
 
-TFormMessageDialogTemplate::TFormMessageDialogTemplate(QWidget *Parent) : QDialog(Parent) {
+TFormMessageDialogTemplate::TFormMessageDialogTemplate(QWidget *Parent) : TDialogue(Parent) {
   setObjectName(QStringLiteral("FormMessageDialogTemplate"));
   // No border icons, always on top: the dialogue is answered, not closed.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -296,7 +296,6 @@ void TFormMessageDialogTemplate::Build(const QString &Text, TMsgDlgType Dialogue
     button->setObjectName(QLatin1String(kButtons[i].Name));
     button->setProperty("ModalResult", kButtons[i].Result);
     FButtonOf.insert(i, button);
-    button->setAutoDefault(false);
     button->setFixedWidth(qMax(75, button->fontMetrics().horizontalAdvance(
                                        QString(button->text()).remove(QLatin1Char('&'))) +
                                        55));

@@ -8,9 +8,9 @@
 // window that nobody sees.
 #pragma once
 
+#include "shared/gui/dialogue.h"
 #include "shared/hook_record.h"
 
-#include <QDialog>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -96,7 +96,7 @@ extern bool DialogsAllowed;
 // True while the template form is on screen.
 extern bool MessageDialogueShown;
 
-class TFormMessageDialogTemplate : public QDialog {
+class TFormMessageDialogTemplate : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormMessageDialogTemplate(QWidget *Parent = nullptr);

@@ -57,7 +57,7 @@ QLineEdit *NamedEdit(QWidget *Parent, const char *Name, int MaxLength) {
 } // namespace
 
 TFormContact::TFormContact(QWidget *Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint) {
+    : TDialogue(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FormContact"));
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormContact"), [](int, QWidget *Window) {
@@ -110,6 +110,7 @@ TFormContact::TFormContact(QWidget *Parent)
   Button1 = new QPushButton(this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setEnabled(false);
+  Button1->setDefault(true);
   Button2 = new QPushButton(this);
   Button2->setObjectName(QStringLiteral("Button2"));
   auto *buttons = new QHBoxLayout;

@@ -6,9 +6,8 @@
 // Cancel asks before a typed message is discarded.
 #pragma once
 
+#include "shared/gui/dialogue.h"
 #include "viewers/contact_rules.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QGroupBox;
@@ -17,7 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class TFormContact : public QDialog {
+class TFormContact : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormContact(QWidget *Parent = nullptr);

@@ -3,7 +3,7 @@
 // whole quick copy through the main program's run queue: three files
 // copied, a run-log block of the profile's own GUID, the profile gone
 // afterwards (the window told to let go of it) and "profiles.dat" never
-// holding it.
+// holding it; the same copy made with the keyboard alone.
 #include "editor/quick_copy_form.h"
 
 #include "editor/archive_options_form.h"
@@ -18,6 +18,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
+#include "support/modal_windows.h"
 #include "support/run_queue_driver.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
@@ -211,6 +212,47 @@ TEST_F(QuickCopyTest, AQuickCopyRunsOnceAndLeavesNoProfileBehind) {
   if (profiles.open(QIODevice::ReadOnly)) {
     EXPECT_FALSE(profiles.readAll().contains("QuickCopy"));
   }
+}
+
+// The keyboard alone, as typed into whatever has the focus: the source,
+// Enter, the destination, Enter, Enter on the mode list, Enter on OK. No
+// folder chooser opens on the way and the files are copied.
+TEST_F(QuickCopyTest, EnterWalksToOkAndTheLastEnterStartsTheCopy) {
+  testsupport::IsolatedTrashHome();
+  tree_.file("keys-src/one.txt", "1");
+  tree_.file("keys-src/sub/two.txt", "22");
+  QuietWindows windows;
+  testsupport::QueueDriver driver(&windows);
+  QStringList started;
+  form_.StartRun = [&](const QStringList &Names) {
+    started = Names;
+    return driver.Queue.profileStartCopy(Names, false, true);
+  };
+  // A folder chooser opened on the way is written down and closed.
+  testsupport::TRefusedModalWindows modal;
+  QSignalSpy finished(&driver.Queue, &TRunQueue::QueueFinished);
+  form_.show();
+  const auto focused = [this] {
+    QWidget *focus = form_.focusWidget();
+    EXPECT_NE(focus, nullptr);
+    return focus ? focus : static_cast<QWidget *>(&form_);
+  };
+  QTest::keyClicks(focused(), tree_.path("keys-src"));
+  QTest::keyClick(focused(), Qt::Key_Return);
+  QTest::keyClicks(focused(), tree_.path("keys-dst"));
+  QTest::keyClick(focused(), Qt::Key_Return);
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_EQ(form_.focusWidget(), C<QPushButton>("Button1"));
+  EXPECT_TRUE(started.isEmpty());
+  QTest::keyClick(focused(), Qt::Key_Return);
+
+  EXPECT_TRUE(modal.Opened.isEmpty()) << modal.Opened.join(',').toStdString();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].startsWith("QuickCopy #"));
+  EXPECT_FALSE(form_.isVisible());
+  ASSERT_TRUE(finished.wait(120000));
+  EXPECT_EQ(tree_.read("keys-dst/one.txt"), "1");
+  EXPECT_EQ(tree_.read("keys-dst/sub/two.txt"), "22");
 }
 
 } // namespace

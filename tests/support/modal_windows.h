@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -103,6 +104,27 @@ public:
 
 private:
   int FSeen = 0;
+  TModalWindows FWindows;
+};
+
+// Writes down the class of every window shown modally while it lives and
+// closes it (a dialogue with reject()), so that a test that expects none
+// goes on to fail rather than wait.
+class TRefusedModalWindows {
+public:
+  TRefusedModalWindows()
+      : FWindows([this](QWidget &Window) {
+          Opened << QString::fromLatin1(Window.metaObject()->className());
+          if (auto *dialog = qobject_cast<QDialog *>(&Window))
+            dialog->reject();
+          else
+            Window.close();
+          return true;
+        }) {}
+
+  QStringList Opened;
+
+private:
   TModalWindows FWindows;
 };
 

@@ -1,5 +1,5 @@
 // The message dialogue as a real modal window offscreen: its not-shown
-// answers, buttons and Escape, the check boxes and the caller's show state,
+// answers, buttons, Enter and Escape, the check boxes and the caller's show state,
 // the countdown (ticked by hand), the minimise-to-tray button, Ctrl+C, one
 // dialogue at a time and none while closing.
 #include "language/message_dialogs.h"
@@ -133,6 +133,36 @@ TEST_F(MessageDialogueTest, EscapePressesTheCancelButton) {
     Form.Button(mbRetry)->click();
   });
   EXPECT_EQ(ShowMessageDialogueWithButtons("Esc", mtError, MsgDlgButton(mbRetry)), mrRetry);
+}
+
+// Enter answers with the button that has the focus; typed anywhere else it
+// answers with the default button. A focused No is never overruled by a
+// default Yes.
+TEST_F(MessageDialogueTest, EnterPressesTheFocusedAnswerElseTheDefault) {
+  const struct {
+    int Focus; // a TMsgDlgBtn, or -1 for the dialogue itself
+    TMsgDlgBtn Default;
+    int Result;
+  } cases[] = {{-1, mbYes, mrYes},
+               {-1, mbNo, mrNo},
+               {mbNo, mbYes, mrNo},
+               {mbCancel, mbYes, mrCancel},
+               {mbYes, mbNo, mrYes}};
+  for (const auto &c : cases) {
+    answer_.Next([&c](TFormMessageDialogTemplate &Form) {
+      EXPECT_EQ(Form.DefaultButton(), Form.Button(c.Default));
+      QWidget *target = &Form;
+      if (c.Focus >= 0) {
+        target = Form.Button(static_cast<TMsgDlgBtn>(c.Focus));
+        target->setFocus();
+      }
+      Press(target, Qt::Key_Return);
+    });
+    EXPECT_EQ(ShowMessageDialogueWithDefault("Enter", mtConfirmation,
+                                             mbYesNo | MsgDlgButton(mbCancel), c.Default),
+              c.Result)
+        << "focus " << c.Focus << ", default " << c.Default;
+  }
 }
 
 TEST_F(MessageDialogueTest, TheShowStateChangesOnlyOnAnAnswerThatIsNotNoOrCancel) {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 TFormCleanUp::TFormCleanUp(QWidget *Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : TDialogue(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("FormCleanUp"));
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormCleanUp"), [](int, QWidget *Window) {

@@ -2,12 +2,12 @@
 // the close saves and cleans up.
 #pragma once
 
-#include <QDialog>
+#include "shared/gui/dialogue.h"
 
 class QLabel;
 class QPlainTextEdit;
 
-class TFormCleanUp : public QDialog {
+class TFormCleanUp : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormCleanUp(QWidget *Parent = nullptr);

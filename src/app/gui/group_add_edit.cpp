@@ -23,7 +23,7 @@ QPointer<TFormGroupAddEdit> gInstance;
 
 } // namespace
 
-TFormGroupAddEdit::TFormGroupAddEdit(QWidget *Parent) : QDialog(Parent) {
+TFormGroupAddEdit::TFormGroupAddEdit(QWidget *Parent) : TDialogue(Parent) {
   setObjectName(QStringLiteral("FormGroupAddEdit"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   Label1 = new QLabel(this);

@@ -4,13 +4,13 @@
 // leading ";" or "[") is refused with a message and the dialogue stays open.
 #pragma once
 
-#include <QDialog>
+#include "shared/gui/dialogue.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormGroupAddEdit : public QDialog {
+class TFormGroupAddEdit : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormGroupAddEdit(QWidget *Parent = nullptr);

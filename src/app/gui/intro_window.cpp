@@ -51,7 +51,7 @@ TIntroPageState IntroPageState(int Page, int PageCount, bool RunIdle) {
 }
 
 TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
-    : QDialog(Parent), FHooks(std::move(Hooks)) {
+    : TDialogue(Parent), FHooks(std::move(Hooks)) {
   setObjectName(QStringLiteral("FormIntro"));
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormIntro"), [](int, QWidget *Window) {
@@ -107,6 +107,7 @@ TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
   FForward->setObjectName(QStringLiteral("Button1"));
   FClose = new QPushButton(this);
   FClose->setObjectName(QStringLiteral("Button2"));
+  FForward->setDefault(true);
   for (QPushButton *button : {FBack, FForward, FClose})
     buttons->addWidget(button);
   column->addLayout(buttons);

@@ -5,7 +5,7 @@
 // tour; Escape and the window's close box never do.
 #pragma once
 
-#include <QDialog>
+#include "shared/gui/dialogue.h"
 
 #include <array>
 #include <functional>
@@ -37,7 +37,7 @@ struct TIntroHooks {
   std::function<void()> StartTour;
 };
 
-class TFormIntro : public QDialog {
+class TFormIntro : public TDialogue {
   Q_OBJECT
 public:
   static constexpr int PageCount = 7;

@@ -52,7 +52,7 @@ bool NewDriveNoticeWanted(const QString &MountPoint, bool ProfilesRunForDrive) {
 }
 
 TFormNewDriveInfo::TFormNewDriveInfo(QWidget *Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : TDialogue(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("FormNewDriveInfo"));
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormNewDriveInfo"), [](int, QWidget *Window) {

@@ -7,8 +7,7 @@
 #pragma once
 
 #include "shared/diff_enums_types.h"
-
-#include <QDialog>
+#include "shared/gui/dialogue.h"
 
 #include <functional>
 
@@ -34,7 +33,7 @@ QString NewDriveProfileName(const QString &MountPoint, const QString &VolumeName
 // "<ThisWindowsClosesAutoIn> N <Second|Seconds>" (the singular for 1 only).
 QString NewDriveCountdownText(int Seconds);
 
-class TFormNewDriveInfo : public QDialog {
+class TFormNewDriveInfo : public TDialogue {
   Q_OBJECT
 public:
   static constexpr int CountdownSeconds = 10;

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 TFormMemoryLow::TFormMemoryLow(QWidget *Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : TDialogue(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("FormMemoryLow"));
   setModal(true);
   auto *image = new QLabel(this);
@@ -34,8 +34,6 @@ TFormMemoryLow::TFormMemoryLow(QWidget *Parent)
   FButton2->setObjectName(QStringLiteral("Button2"));
   FButton1->setEnabled(false);
   FButton2->setEnabled(false);
-  FButton1->setAutoDefault(false);
-  FButton2->setAutoDefault(false);
 
   auto *top = new QHBoxLayout;
   top->addWidget(image, 0, Qt::AlignTop);

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "engine/memory_guard.h"
-
-#include <QDialog>
+#include "shared/gui/dialogue.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class TFormMemoryLow : public QDialog, public IMemoryLowWindow {
+class TFormMemoryLow : public TDialogue, public IMemoryLowWindow {
   Q_OBJECT
 public:
   explicit TFormMemoryLow(QWidget *Parent = nullptr);

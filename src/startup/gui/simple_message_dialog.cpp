@@ -72,8 +72,8 @@ constexpr int kTextToButtons = 15;
 } // namespace
 
 TSimpleMessageDialog::TSimpleMessageDialog(const TSimpleMessage &Message, QWidget *Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint),
+    : TDialogue(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowStaysOnTopHint),
       FButtons(Message.Buttons) {
   setWindowTitle(Message.Caption);
   setObjectName(QStringLiteral("SimpleMessageDialog"));
@@ -121,7 +121,6 @@ TSimpleMessageDialog::TSimpleMessageDialog(const TSimpleMessage &Message, QWidge
     auto *button = new QPushButton(spec.Name, this);
     button->setObjectName(QLatin1String(ButtonObjectName(spec.Button)));
     FButtonOf.insert(spec.Button, button);
-    button->setAutoDefault(false);
     const int result = spec.Result;
     connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
     if (spec.Button == Message.DefaultButton) {

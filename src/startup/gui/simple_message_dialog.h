@@ -6,15 +6,15 @@
 // countdown presses the default button.
 #pragma once
 
+#include "shared/gui/dialogue.h"
 #include "startup/startup_dialogs.h"
 
-#include <QDialog>
 #include <QHash>
 
 class QLabel;
 class QPushButton;
 
-class TSimpleMessageDialog : public QDialog {
+class TSimpleMessageDialog : public TDialogue {
   Q_OBJECT
 public:
   explicit TSimpleMessageDialog(const TSimpleMessage &Message, QWidget *Parent = nullptr);

@@ -81,8 +81,6 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent)
   l3->addStretch();
   PageControl1->addWidget(Finish);
 
-  Button3->setDefault(true);
-
   connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(RadioButton3); });
   connect(RadioButton4, &QRadioButton::clicked, this, [this] { RadioButton3Click(RadioButton4); });
   connect(RadioButton1, &QRadioButton::clicked, this, &TFormProfilesExport::UpdateButtons);

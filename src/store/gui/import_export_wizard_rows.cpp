@@ -100,7 +100,7 @@ void TProfileRowsView::ItemChanged(QStandardItem *Item) {
 
 TProfilesTransferWizard::TProfilesTransferWizard(const QString &Title, const QString &Info,
                                                  QWidget *Parent)
-    : QDialog(Parent) {
+    : TDialogue(Parent) {
   setWindowTitle(Title);
   auto *layout = new QVBoxLayout(this);
   FInfoBox = new QGroupBox(this);
@@ -118,12 +118,17 @@ TProfilesTransferWizard::TProfilesTransferWizard(const QString &Title, const QSt
   Button2 = new QPushButton(texts->GoBackwards);
   Button3 = new QPushButton(texts->Next);
   Button4 = new QPushButton(texts->Cancel);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button3->setObjectName(QStringLiteral("Button3"));
+  Button4->setObjectName(QStringLiteral("Button4"));
   Button2->setProperty("tag", 0);
   Button3->setProperty("tag", 1);
   row->addStretch();
   for (QPushButton *button : {Button2, Button3, Button4})
     row->addWidget(button);
   layout->addLayout(row);
+  // Enter goes forward (and saves or closes on the last page).
+  Button3->setDefault(true);
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
   connect(Button3, &QPushButton::clicked, this, [this] { Button2Click(Button3); });
   connect(Button4, &QPushButton::clicked, this, &QDialog::reject);

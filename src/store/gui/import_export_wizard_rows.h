@@ -4,9 +4,9 @@
 // import read the choice from the rows), and the frame around their pages.
 #pragma once
 
+#include "shared/gui/dialogue.h"
 #include "store/profile_export.h"
 
-#include <QDialog>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -56,7 +56,7 @@ private:
 // Cancel row; the page of the profile rows with its caption and its box
 // that checks or unchecks every row. Back and Forward carry the "tag" 0 and
 // 1 that their shared click handler reads.
-class TProfilesTransferWizard : public QDialog {
+class TProfilesTransferWizard : public TDialogue {
   Q_OBJECT
 public:
   int PageIndex() const;

@@ -83,7 +83,7 @@ QString ThirdPartyComponentsText() {
 }
 
 TFormUpdateAbout::TFormUpdateAbout(TUpdateAboutCore &Core, QWidget *Parent)
-    : QDialog(Parent), FCore(Core) {
+    : TDialogue(Parent), FCore(Core) {
   setObjectName(TranslatedWindowName(kClassName));
   static const bool registered = RegisterCaptionProcedure(kClassName, [](int, QWidget *Window) {
     if (auto *form = qobject_cast<TFormUpdateAbout *>(Window))

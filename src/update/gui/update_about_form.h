@@ -6,7 +6,7 @@
 // the language applied last.
 #pragma once
 
-#include <QDialog>
+#include "shared/gui/dialogue.h"
 #include <functional>
 
 class QLabel;
@@ -16,7 +16,7 @@ class TKvHTMLLabel;
 class TKvLabel;
 class TUpdateAboutCore;
 
-class TFormUpdateAbout : public QDialog {
+class TFormUpdateAbout : public TDialogue {
   Q_OBJECT
 public:
   TFormUpdateAbout(TUpdateAboutCore &Core, QWidget *Parent = nullptr);

@@ -29,7 +29,7 @@ const QString kClassName = QStringLiteral("TFormUpdateDetails");
 
 } // namespace
 
-TFormUpdateDetails::TFormUpdateDetails(QWidget *Parent) : QDialog(Parent) {
+TFormUpdateDetails::TFormUpdateDetails(QWidget *Parent) : TDialogue(Parent) {
   setObjectName(TranslatedWindowName(kClassName));
   static const bool registered = RegisterCaptionProcedure(kClassName, [](int, QWidget *Window) {
     if (auto *form = qobject_cast<TFormUpdateDetails *>(Window))

@@ -3,9 +3,8 @@
 // on a second page, and the switch to silent updates. Modal; Escape cancels.
 #pragma once
 
+#include "shared/gui/dialogue.h"
 #include "update/update_about_core.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QLabel;
@@ -17,7 +16,7 @@ class TKvHTMLLabel;
 // The file list's columns for a list this wide: 29, 35, 17 and 17 percent.
 QList<int> UpdateDetailsColumnWidths(int ListWidth);
 
-class TFormUpdateDetails : public QDialog {
+class TFormUpdateDetails : public TDialogue {
   Q_OBJECT
 public:
   explicit TFormUpdateDetails(QWidget *Parent = nullptr);
