@@ -119,7 +119,8 @@ void TEngineProfileRunner::BeginProfileLog(TProfileData &Profile) {
 }
 
 void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                                      const QStringList &Queued, std::function<void()> Done) {
+                                      const QStringList &Queued, TQueueTotals &Totals,
+                                      std::function<void()> Done) {
   if (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)
     FPassUnattended = true;
   IRunWindows *windows = WindowsFor(Profile);
@@ -130,7 +131,7 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
     windows = FDryRunToLog.get();
   else if (!windows && PreviewOnly && FWindows)
     windows = FPreviewOnly.get();
-  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows);
+  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows, &Totals);
   FRun->QueuedProfileNames = Queued;
   const QString guid = Profile.GUID;
   // The end comes back as a queued call: the run object is never freed
@@ -157,8 +158,8 @@ void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<voi
   Done();
 }
 
-void TEngineProfileRunner::EndProfileLog(TProfileData &Profile) {
-  TLogFunctions::EndProfileLog(Profile, &RunLogLines());
+void TEngineProfileRunner::EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) {
+  TLogFunctions::EndProfileLog(Profile, &RunLogLines(), Totals);
 }
 
 void TEngineProfileRunner::SaveRunLogLines() {
@@ -166,15 +167,15 @@ void TEngineProfileRunner::SaveRunLogLines() {
   RunLogLines().Clear();
 }
 
-void TEngineProfileRunner::ShowFinalMessage() {
+void TEngineProfileRunner::ShowFinalMessage(TQueueTotals &Totals) {
   // The program closes after an unattended pass: its totals go to the
   // debug log only.
   ::ShowFinalMessage(FPassUnattended ? nullptr : FWindows);
   FPassUnattended = false;
   // The next pass counts its own errors; a report mail that waits for
   // later profiles keeps this pass's totals.
-  TLogFunctions::CarryMailReportTotals();
-  CopyProcessVars().resetCopyErrorCnt();
+  TLogFunctions::CarryMailReportTotals(Totals);
+  Totals.Reset();
 }
 
 void TEngineProfileRunner::ProfileCancelled(TProfileData &Profile) {

@@ -40,10 +40,11 @@ public:
 
   void BeginProfileLog(TProfileData &Profile) override;
   void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                  const QStringList &Queued, std::function<void()> Done) override;
-  void EndProfileLog(TProfileData &Profile) override;
+                  const QStringList &Queued, TQueueTotals &Totals,
+                  std::function<void()> Done) override;
+  void EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) override;
   void SaveRunLogLines() override;
-  void ShowFinalMessage() override;
+  void ShowFinalMessage(TQueueTotals &Totals) override;
   void ProfileCancelled(TProfileData &Profile) override;
   void AddProfileLogLine(int Kind, const QString &Line) override;
 

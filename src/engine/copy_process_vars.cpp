@@ -22,8 +22,6 @@ void TCopyProcessVars::SetCurrentItemGlobal(TFileEntry_CopyProcess *Value) {
   FCurrentItemGeneration.fetch_add(1);
 }
 
-// The queue's totals (iCopyCntAllProfiles, iCopyErrorsAllProfiles) outlive a
-// run: a pass of the queue or the hand-over of its report mail resets them.
 void TCopyProcessVars::resetVars() {
   SetProgressInPercent(0);
   SetCurrentItemGlobal(nullptr);
@@ -71,9 +69,4 @@ void TCopyProcessVars::resetVars() {
   iArchiveCompressionRatio.store(0);
   iLastUpdatedTimeCompress.store(0);
   iProgressType.store(ptProgressInProfileList);
-}
-
-void TCopyProcessVars::resetCopyErrorCnt() {
-  iCopyCntAllProfiles.store(0);
-  iCopyErrorsAllProfiles.store(0);
 }

@@ -29,8 +29,6 @@ public:
   // Every field back to its start value, except iThreadCount (and the
   // debug-log switch, which is not part of the run).
   void resetVars();
-  // Only the two counters summed over the profiles of a queue.
-  void resetCopyErrorCnt();
 
   // Overall progress in percent.
   int ProgressInPercent() const { return FProgressInPercent.load(); }
@@ -56,9 +54,7 @@ public:
   TRunCounter iBytesToCopy{0};
   TRunCounter iCopyAdvices{0};
   TRunCounter iCopyCnt{0};
-  TRunCounter iCopyCntAllProfiles{0};
   TRunCounter iCopyErrors{0};
-  TRunCounter iCopyErrorsAllProfiles{0};
   TRunCounter iFileCountArchiveEvent{0};
   TRunCounter iFileSizeTmp{0};
   TRunCounter iFilesToCopy{0};

@@ -256,8 +256,9 @@ void TCopyProcessThread::Execute() {
 void TCopyProcessThread::CloseRun() {
   TCopyProcessVars &v = FSession.Progress();
   DebugLine(QStringLiteral(": finishing (1)"));
-  v.iCopyCntAllProfiles.fetch_add(v.iCopyCnt.load());
-  v.iCopyErrorsAllProfiles.fetch_add(v.iCopyErrors.load());
+  TQueueTotals &queue = FSession.QueueTotals();
+  queue.Copied.fetch_add(v.iCopyCnt.load());
+  queue.Errors.fetch_add(v.iCopyErrors.load());
   // The finish time and the count rule hold for every profile of a queue, so
   // each run's block gets its own speed.
   // The count holds only what was done: a failed entry never counted, so
@@ -266,7 +267,7 @@ void TCopyProcessThread::CloseRun() {
   if (v.iProcessFinished.load() == 0)
     v.iProcessFinished.store(TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now()));
   if (!QueueRunning.load()) {
-    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines());
+    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines(), queue);
     TLogFunctions::SaveProfileLog(FSession.LogLines());
     FSession.LogLines().Clear();
   }

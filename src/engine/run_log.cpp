@@ -7,6 +7,7 @@
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
 #include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "engine/statistics.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
@@ -180,19 +181,22 @@ TMailReportCarry &MailReportCarry() {
 // the main thread alone (its saves would race): the counts are taken here,
 // the save and the mail sender's start, which reads the saved keys, follow
 // on the main thread.
-void HandOverMailReport() {
+// Queue: the totals of the pass whose last profile ended (none: only the
+// carried totals of earlier passes go).
+void HandOverMailReport(TQueueTotals *Queue) {
   qint64 copied = 0;
   qint64 errors = 0;
   {
     TMailReportCarry &carry = MailReportCarry();
     const std::lock_guard<std::mutex> lock(carry.Lock);
-    copied = carry.Copied + CopyProcessVars().iCopyCntAllProfiles.load();
-    errors = carry.Errors + CopyProcessVars().iCopyErrorsAllProfiles.load();
+    copied = carry.Copied + (Queue ? Queue->Copied.load() : 0);
+    errors = carry.Errors + (Queue ? Queue->Errors.load() : 0);
     carry.Copied = 0;
     carry.Errors = 0;
     carry.Pending = false;
   }
-  CopyProcessVars().resetCopyErrorCnt();
+  if (Queue)
+    Queue->Reset();
   RunOnMainThread([copied, errors] {
     TEmailNotificationOptions &mail = EmailNotificationOptions;
     if (mail.FNotificationsEnabled) {
@@ -542,7 +546,8 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *L
       lkSummary, List, Index);
 }
 
-void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *List) {
+void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *List,
+                                  TQueueTotals &Queue) {
   if (GeneralOptions.FLogType == elLogNothing) {
     if (RunBlock.LoggingSwitchedOff) {
       GeneralOptions.SetLogType(RunBlock.SavedLevel);
@@ -595,16 +600,16 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
 
   const auto &isLast = RunLogHooks().IsLastQueuedProfile;
   if (!isLast || isLast() || IsStopRequested())
-    HandOverMailReport();
+    HandOverMailReport(&Queue);
 }
 
-void TLogFunctions::CarryMailReportTotals() {
+void TLogFunctions::CarryMailReportTotals(const TQueueTotals &Queue) {
   TMailReportCarry &carry = MailReportCarry();
   const std::lock_guard<std::mutex> lock(carry.Lock);
   if (!carry.Pending)
     return;
-  carry.Copied += CopyProcessVars().iCopyCntAllProfiles.load();
-  carry.Errors += CopyProcessVars().iCopyErrorsAllProfiles.load();
+  carry.Copied += Queue.Copied.load();
+  carry.Errors += Queue.Errors.load();
 }
 
 void TLogFunctions::HandOverPendingMailReport() {
@@ -614,7 +619,7 @@ void TLogFunctions::HandOverPendingMailReport() {
     if (!carry.Pending)
       return;
   }
-  HandOverMailReport();
+  HandOverMailReport(nullptr);
 }
 
 void TLogFunctions::SaveProfileLog(const TRunLogLines &List) {

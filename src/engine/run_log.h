@@ -24,6 +24,7 @@
 class TFileEntry_CopyProcess;
 class TProfileData;
 class TThreadStringList;
+struct TQueueTotals;
 
 // Line kinds.
 enum : quint8 {
@@ -144,10 +145,12 @@ public:
   static QString InformationTag();
 
   static void BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index = -1);
-  static void EndProfileLog(const TProfileData &Profile, TRunLogLines *List);
+  // Closes the block; after the queue's last profile the report mail goes
+  // with the totals of Queue's pass (reset then).
+  static void EndProfileLog(const TProfileData &Profile, TRunLogLines *List, TQueueTotals &Queue);
   // A pass of the run queue ends and resets its totals next: a report mail
   // still waiting for later profiles keeps them.
-  static void CarryMailReportTotals();
+  static void CarryMailReportTotals(const TQueueTotals &Queue);
   // Hands the waiting report mail over now (the profiles it waited for will
   // not come: the request is done or the program closes). Main thread.
   static void HandOverPendingMailReport();

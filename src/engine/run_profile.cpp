@@ -115,8 +115,8 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
 // --- The run
 
 TProfileRun::TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                         IRunWindows *Windows, QObject *Parent)
-    : QObject(Parent), FSession(std::make_unique<TRunSession>(Profile)),
+                         IRunWindows *Windows, TQueueTotals *QueueTotals, QObject *Parent)
+    : QObject(Parent), FSession(std::make_unique<TRunSession>(Profile, QueueTotals)),
       FLive(FSession->LiveProfile()), FProfile(FSession->Profile()), FPreviewOnly(PreviewOnly),
       FStartedManually(StartedManually), FWindows(Windows) {}
 
@@ -194,8 +194,8 @@ void TProfileRun::StartSteps() {
   TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral(" started"));
   v.resetVars();
-  FQueueCopiedAtStart = v.iCopyCntAllProfiles.load();
-  FQueueErrorsAtStart = v.iCopyErrorsAllProfiles.load();
+  FQueueCopiedAtStart = FSession->QueueTotals().Copied.load();
+  FQueueErrorsAtStart = FSession->QueueTotals().Errors.load();
   StopRequested = false;
   TMemoryGuard::DialogShownThisRun = false;
 
@@ -852,7 +852,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     // Folded in here, after the error was counted, so the queue's total
     // includes a run that a check refused.
     if (!FCopyJobStarted)
-      v.iCopyErrorsAllProfiles += v.iCopyErrors.load();
+      FSession->QueueTotals().Errors += v.iCopyErrors.load();
     // Only a user's cancel is reported as one; a failed check has its own line.
     if (!FCopyJobStarted && FUserCancelled)
       TLogFunctions::AddProfileLogLine(
@@ -884,8 +884,9 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     TFinalMessageState &state = FinalMessageState();
     if (hasErrors && v.iCopyErrors.load() > 0)
       state.FailedProfiles += QLatin1Char('|') + name;
-    state.CopiedCount += std::max<qint64>(0, v.iCopyCntAllProfiles.load() - FQueueCopiedAtStart);
-    state.ErrorCount += std::max<qint64>(0, v.iCopyErrorsAllProfiles.load() - FQueueErrorsAtStart);
+    const TQueueTotals &queue = FSession->QueueTotals();
+    state.CopiedCount += std::max<qint64>(0, queue.Copied.load() - FQueueCopiedAtStart);
+    state.ErrorCount += std::max<qint64>(0, queue.Errors.load() - FQueueErrorsAtStart);
   }
   if (!IsStopRequested())
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfileRunFinished).arg(name));

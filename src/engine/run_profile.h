@@ -34,6 +34,7 @@ class TCopyProcessThread;
 class TProfileData;
 class TProgressTimers;
 class TRunSession;
+struct TQueueTotals;
 struct TRunPlanResult;
 
 // The preparation is idle (no run is being prepared).
@@ -84,8 +85,10 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
 class TProfileRun : public QObject {
   Q_OBJECT
 public:
+  // QueueTotals: the totals of the queue's pass the run belongs to (none:
+  // the run counts into its session's own).
   TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually, IRunWindows *Windows,
-              QObject *Parent = nullptr);
+              TQueueTotals *QueueTotals = nullptr, QObject *Parent = nullptr);
   ~TProfileRun() override;
 
   // Runs the checks and starts the first worker; the end is runFinished().

@@ -13,9 +13,10 @@ std::atomic<TRunSession *> Active{nullptr};
 
 } // namespace
 
-TRunSession::TRunSession(TProfileData &Live)
+TRunSession::TRunSession(TProfileData &Live, TQueueTotals *Queue)
     : FLive(Live), FProfile(Live.CopyForRun()), FProgress(CopyProcessVars()),
-      FLogLines(RunLogLines()) {}
+      FLogLines(RunLogLines()), FOwnQueueTotals(Queue ? nullptr : std::make_unique<TQueueTotals>()),
+      FQueueTotals(Queue ? *Queue : *FOwnQueueTotals) {}
 
 TRunSession::~TRunSession() {
   // A session freed while it is still the active one (an aborted run) must

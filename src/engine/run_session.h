@@ -23,6 +23,19 @@ class TCopyProcessVars;
 class TProfileData;
 class TRunLogLines;
 
+// What a pass of the run queue counts over all of its runs: the report
+// mail and the final message take it. The queue owns it and hands it to
+// each run's session, whose copy job adds what it did; a run made without a
+// queue counts into a total of its own session.
+struct TQueueTotals {
+  std::atomic<qint64> Copied{0};
+  std::atomic<qint64> Errors{0};
+  void Reset() {
+    Copied.store(0);
+    Errors.store(0);
+  }
+};
+
 // Both passes' counts of the plan, for the preview window's summaries and
 // disk-space note.
 struct TPreviewPlanCounts {
@@ -33,8 +46,9 @@ struct TPreviewPlanCounts {
 class TRunSession {
 public:
   // Takes the run's copy of Live at once; the progress figures and the
-  // run-log lines are the program's shared ones.
-  explicit TRunSession(TProfileData &Live);
+  // run-log lines are the program's shared ones. Queue: the totals of the
+  // queue's pass the run belongs to (none: the session keeps its own).
+  explicit TRunSession(TProfileData &Live, TQueueTotals *Queue = nullptr);
   ~TRunSession();
   TRunSession(const TRunSession &) = delete;
   TRunSession &operator=(const TRunSession &) = delete;
@@ -57,6 +71,8 @@ public:
   TCopyProcessVars &Progress() const { return FProgress; }
   // The lines the run writes to its run-log block.
   TRunLogLines &LogLines() const { return FLogLines; }
+  // The totals of the queue's pass this run adds to.
+  TQueueTotals &QueueTotals() const { return FQueueTotals; }
 
   // What the plan copies (copy-backs included) and deletes, and the size of
   // everything both listings saw (the archive's compression ratio).
@@ -101,6 +117,8 @@ private:
   std::unique_ptr<TProfileData> FProfile;
   TCopyProcessVars &FProgress;
   TRunLogLines &FLogLines;
+  std::unique_ptr<TQueueTotals> FOwnQueueTotals;
+  TQueueTotals &FQueueTotals;
   std::atomic<TProcessPreparingError> FError{ppeNone};
 };
 

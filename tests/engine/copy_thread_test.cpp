@@ -326,7 +326,7 @@ TEST_F(CopyRunTest, AFailedVersionKeepsTheFileItShouldHaveProtected) {
   Run(TCopyModes::_ExactCopy);
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"doc.txt = old @0 #644", "extra.txt = extra @0 #644"}));
   EXPECT_TRUE(Log().contains("Could not create directory")) << Log().toStdString();
-  EXPECT_GE(CopyProcessVars().iCopyErrorsAllProfiles.load(), 2);
+  EXPECT_GE(ActiveRunSession()->QueueTotals().Errors.load(), 2);
 }
 
 TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {

@@ -18,7 +18,6 @@ protected:
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
     CopyProcessVars().resetVars();
-    CopyProcessVars().resetCopyErrorCnt();
     TGenFunctions::ResetRunCounters();
     SetActiveRunSession(nullptr);
   }

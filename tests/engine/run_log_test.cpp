@@ -68,6 +68,8 @@ protected:
   QString Dt() const { return DateTimeToStr(Clock::Now()); }
 
   testsupport::TUserProfile profile_;
+  // The totals of the queue's pass the logged run belongs to.
+  TQueueTotals queue_;
   Clock::ScopedFixedTime clock_{QDateTime(QDate(2025, 1, 2), QTime(10, 20, 30))};
 
 private:
@@ -103,7 +105,7 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
   CopyProcessVars().iBytesCopied = 3 * 1024 * 1024;
   CopyProcessVars().iProcessStarted = 1000;
   CopyProcessVars().iProcessFinished = 1002;
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_);
 
   // clang-format off
   const QString dt = "02-01-2025 10:20:30" + kSep;
@@ -147,7 +149,7 @@ TEST_F(RunLogTest, MarkersKeepTheStartDateAcrossMidnight) {
   Clock::SetNowSource([&now] { return now; });
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
   now = now.addSecs(2);
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_);
   const QString first = RunLogLines().GetStrings(0);
   QString last = RunLogLines().GetStrings(RunLogLines().Count() - 1);
   EXPECT_TRUE(first.startsWith("<!-- START LOG 20250102 "));
@@ -183,7 +185,7 @@ TEST_F(RunLogTest, SummaryWithoutDataWithARatioAndForAFileList) {
     TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
     CopyProcessVars().iCopyCnt = c.copied;
     CopyProcessVars().iArchiveCompressionRatio = c.ratio;
-    TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+    TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_);
     const QString summary = RunLogLines().GetStrings(3);
     EXPECT_TRUE(summary.endsWith("<b>&raquo; Summary</b></span>: " + c.tail))
         << c.name << ": " << summary.toStdString();
@@ -195,7 +197,7 @@ TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
   for (quint8 kind : {lkAction, lkError, lkInformation, lkAdvice})
     TLogFunctions::AddProfileLogLine(QString("kind %1").arg(kind), kind, &RunLogLines());
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_);
   const QString text = RunLogLines().Text();
   EXPECT_FALSE(text.contains("kind 0"));
   for (const char *kept : {"kind 2", "kind 4", "kind 5", "logstart", "logend", "Summary"})
@@ -205,7 +207,7 @@ TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
   profile_.LogEnabled = false;
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
   TLogFunctions::AddProfileLogLine("an error", lkError, &RunLogLines());
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_);
   EXPECT_EQ(RunLogLines().Count(), 0);
   EXPECT_EQ(GeneralOptions.FLogType, elLogOnlyErrorsAndSummary);
 }
@@ -229,7 +231,7 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   entry.SetSourceDirItem("/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->");
   entry.SetDestDirItem("/dst/<script>x</script>");
   TLogFunctions::LogFileMoved(entry);
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_);
   const QString text = RunLogLines().Text();
   EXPECT_FALSE(text.contains("<script>"));
   EXPECT_FALSE(text.contains("<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->"));
@@ -495,9 +497,9 @@ TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
 
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
   CopyProcessVars().iCopyCnt = 5;
-  CopyProcessVars().iCopyCntAllProfiles = 7;
-  CopyProcessVars().iCopyErrorsAllProfiles = 2;
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  queue_.Copied = 7;
+  queue_.Errors = 2;
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_);
 
   ASSERT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("mail sender"));
   QFile pipe(tree_.path("args.fifo"));
@@ -511,7 +513,7 @@ TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
   EXPECT_TRUE(QFile::exists(settings() + "Profile log for Daily.html"));
   EXPECT_TRUE(EmailNotificationOptions.FEmailReportFilePath.isEmpty());
   EXPECT_TRUE(EmailNotificationOptions.FEmailReportProfileList.isEmpty());
-  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 0);
+  EXPECT_EQ(queue_.Copied, 0);
 }
 
 // A run outside a queue ends its log on the copy thread: "settings.dat" is
@@ -530,15 +532,16 @@ TEST_F(RunLogTest, ALogEndedOnTheCopyThreadHandsTheReportOverOnTheMainThread) {
   EmailNotificationOptions.FNotificationsEnabled = true;
   EmailNotificationOptions.FEmailReportProfileList = "Daily";
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
-  CopyProcessVars().iCopyCntAllProfiles = 4;
-  CopyProcessVars().iCopyErrorsAllProfiles = 1;
+  queue_.Copied = 4;
+  queue_.Errors = 1;
 
-  std::thread copyThread([this] { TLogFunctions::EndProfileLog(profile_, &RunLogLines()); });
+  std::thread copyThread(
+      [this] { TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_); });
   copyThread.join();
   // Only the worker has run: nothing was saved, and the counts of the pass
   // are taken.
   EXPECT_FALSE(ReadBytes(settings() + "settings.dat").contains("emailreportcopycount"));
-  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 0);
+  EXPECT_EQ(queue_.Copied, 0);
 
   // The main thread's loop runs the hand-over posted before this marker.
   QEventLoop loop;
@@ -555,10 +558,10 @@ TEST_F(RunLogTest, ALogEndedOnTheCopyThreadHandsTheReportOverOnTheMainThread) {
 TEST_F(RunLogTest, AProfileBeforeTheLastOfTheQueueKeepsTheReportData) {
   RunLogHooks().IsLastQueuedProfile = [] { return false; };
   EmailNotificationOptions.FEmailReportProfileList = "Daily";
-  CopyProcessVars().iCopyCntAllProfiles = 3;
+  queue_.Copied = 3;
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_);
   RunLogHooks() = TRunLogHooks();
   EXPECT_EQ(EmailNotificationOptions.FEmailReportProfileList, "Daily");
-  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 3);
+  EXPECT_EQ(queue_.Copied, 3);
 }
