@@ -42,9 +42,9 @@ private:
 
 // How a finished run ended, for the exit status of "-runprofile ... -exit".
 TRunOutcome OutcomeOf(const TProfileRun &Run) {
-  const TCopyProcessVars &v = CopyProcessVars();
+  const TCopyProcessVars &v = Run.Session().Progress();
   const TProcessPreparingError error = Run.Error();
-  const bool cancelled = v.bPreviewCancelled || v.bCancelledWhenAsking ||
+  const bool cancelled = Run.Session().PreviewCancelled || Run.Session().CancelledWhenAsking ||
                          error == ppeProfileCancelled ||
                          error == ppeProfileCanelledOnFileCountDialog ||
                          error == ppeProfileCancelledOnReallyWantDialog;

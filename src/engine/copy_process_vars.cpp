@@ -54,12 +54,10 @@ void TCopyProcessVars::resetVars() {
     counter->store(0);
   iProgressInPercentOld.store(-1);
 
-  sTemporaryDirGlobal.clear();
-
   for (std::atomic<bool> *flag :
-       {&bPreviewCancelled, &bCancelledWhenAsking, &bProfileStarted, &bCompressAvoidHighCPUUsage,
-        &bIsMainFormMinimised, &bIsMultiThread, &bCurrentItemIndexIsLast,
-        &bCompressionArchiveProgressExit, &bIsCompressMode, &bArchiveFileCountKnown})
+       {&bProfileStarted, &bCompressAvoidHighCPUUsage, &bIsMainFormMinimised, &bIsMultiThread,
+        &bCurrentItemIndexIsLast, &bCompressionArchiveProgressExit, &bIsCompressMode,
+        &bArchiveFileCountKnown})
     flag->store(false);
   bShowProgress.store(true);
   bShowNotifications.store(true);

@@ -75,10 +75,6 @@ public:
   TRunCounter iBytesCompressArchiveFileMoved{0};
   TRunCounter iPreparePercentage{0};
 
-  QString sTemporaryDirGlobal;
-
-  std::atomic<bool> bPreviewCancelled{false};
-  std::atomic<bool> bCancelledWhenAsking{false};
   std::atomic<bool> bProfileStarted{false};
   std::atomic<bool> bCompressAvoidHighCPUUsage{false};
   std::atomic<bool> bIsMainFormMinimised{false};

@@ -314,7 +314,7 @@ void TProfileRun::StartSteps() {
   FSession->CompressMode = IsCompressMode(FProfile.CopyMode);
   v.bIsCompressMode = FSession->CompressMode;
   if (FSession->CompressMode)
-    v.sTemporaryDirGlobal = GetTempWorkDirectory();
+    FSession->TemporaryDir = GetTempWorkDirectory();
 
   CheckSourceAndDrives();
   if (HasError()) {
@@ -388,8 +388,7 @@ void TProfileRun::AskRunConfirmation() {
     CancelAllRequested = true;
     FUserCancelled = true;
   }
-  FSession->Progress().bCancelledWhenAsking =
-      FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
+  FSession->CancelledWhenAsking = FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
 }
 
 void TProfileRun::CheckSourceAndDrives() {
@@ -479,7 +478,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
         FShowPreview = false;
       } else if (answer == 2) {
         StopRequested = true;
-        FSession->Progress().bCancelledWhenAsking = true;
+        FSession->CancelledWhenAsking = true;
         FUserCancelled = true;
         FSession->SetError(ppeProfileCanelledOnFileCountDialog);
       }
@@ -517,7 +516,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
                                 : UnattendedPreviewAnswer(*FSession);
     if (result != 1) {
       Debug(QStringLiteral("profile preview cancelled"));
-      FSession->Progress().bPreviewCancelled = true;
+      FSession->PreviewCancelled = true;
       FUserCancelled = true;
       TGenFunctions::RequestStop();
       FinishProfile(true, false);
@@ -760,7 +759,6 @@ void TProfileRun::StepA(bool PreviewOnly) {
 void TProfileRun::End() {
   PreparationIdle = true;
   DebugFinal(QStringLiteral("cleaning up"));
-  TCopyProcessVars &v = FSession->Progress();
   if (FShowPreview || FSession->CompressMode) {
     if (!DifferentOptions.FCompressTempFile.isEmpty())
       QFile::remove(DifferentOptions.FCompressTempFile);
@@ -770,8 +768,8 @@ void TProfileRun::End() {
       RecordArchiveInProgress(QString());
     DifferentOptions.FCompressLastFileName.clear();
   }
-  if (FSession->CompressMode && !v.sTemporaryDirGlobal.isEmpty())
-    QDir(v.sTemporaryDirGlobal).removeRecursively();
+  if (FSession->CompressMode && !FSession->TemporaryDir.isEmpty())
+    QDir(FSession->TemporaryDir).removeRecursively();
   DebugFinal(QStringLiteral(" finished"));
   FFinished = true;
   emit runFinished();
@@ -808,7 +806,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   v.iProgressType = ptNoProgress;
   ProgressHandler().SetProgressType(ptNoProgress);
 
-  if (!v.bCancelledWhenAsking && !v.bPreviewCancelled) {
+  if (!FSession->CancelledWhenAsking && !FSession->PreviewCancelled) {
     DebugFinal(QStringLiteral("show/log notification"));
     const TNotificationContent content =
         GetNotificationContent(error, FSession->Prepare, name, PreviewOnly || dataProcessed);

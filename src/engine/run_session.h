@@ -88,6 +88,13 @@ public:
   bool CompressVersioningOfNthDay = false;
   // A dry run: counts and preview only.
   bool PreviewOnly = false;
+  // The user said no to a question before the copy (the confirmation or
+  // the count question), or cancelled the preview: the run ends without
+  // its notification. Main thread only.
+  bool CancelledWhenAsking = false;
+  bool PreviewCancelled = false;
+  // The compress run's temporary work folder, removed when the run ends.
+  QString TemporaryDir;
   // The whole archive's path (one archive for everything), set by planning.
   QString ArchiveFile;
   // The archive being written now (the archive step's own).
