@@ -63,7 +63,6 @@ void TCopyProcessVars::resetVars() {
   bShowNotifications.store(true);
 
   aSaveFileListToFileType.store(ltfDefault);
-  aFileList.store(nullptr);
   iArchiveCompressionRatio.store(0);
   iLastUpdatedTimeCompress.store(0);
   iProgressType.store(ptProgressInProfileList);

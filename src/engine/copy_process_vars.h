@@ -16,7 +16,6 @@
 #include <atomic>
 
 class TFileEntry_CopyProcess;
-class TProcessFileList;
 
 using TRunCounter = std::atomic<qint64>;
 
@@ -90,8 +89,6 @@ public:
   std::atomic<bool> bArchiveFileCountKnown{false};
 
   std::atomic<TSaveFileListToFileType> aSaveFileListToFileType{ltfDefault};
-  // The planned actions of the run (not owned), set by the archiver.
-  std::atomic<TProcessFileList *> aFileList{nullptr};
   // Archive size as a percentage of the source size, at most 100.
   std::atomic<double> iArchiveCompressionRatio{0};
   std::atomic<TDateTime> iLastUpdatedTimeCompress{0};

@@ -179,10 +179,8 @@ void TCopyProcessThread::Execute() {
       // the previous destination) run only once it exists.
       if (aFileList) {
         TCompressOutcome outcome;
-        if (!IsStopRequested()) {
-          v.aFileList.store(aFileList);
+        if (!IsStopRequested())
           outcome = TCopyProcessUtilsCompress::StartCompress(FSession);
-        }
         // Without a saved archive (stopped, failed) every planned deletion
         // is held back.
         TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
