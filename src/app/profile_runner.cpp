@@ -60,7 +60,7 @@ TRunOutcome OutcomeOf(const TProfileRun &Run) {
 void LogDryRunPlan(const TRunSession &Session) {
   const TProfileData &profile = Session.Profile();
   const auto preview = PreviewFormStrings();
-  TRunLogLines *lines = &RunLogLines();
+  TRunLogLines *lines = &Session.LogLines();
   const auto information = [lines](const QString &Text) {
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') + Text,
                                      lkInformation, lines, -1, false, false);
@@ -178,10 +178,12 @@ void TEngineProfileRunner::ShowFinalMessage(TQueueTotals &Totals) {
   Totals.Reset();
 }
 
-void TEngineProfileRunner::ProfileCancelled(TProfileData &Profile) {
-  if (FRun)
-    FRun->Session().SetError(ppeProfileCancelled);
-  RunHelpers::LogProfileCancelled(Profile);
+void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
+  // The queue asks only while the run is under way.
+  if (!FRun)
+    return;
+  FRun->Session().SetError(ppeProfileCancelled);
+  RunHelpers::LogProfileCancelled(FRun->Session().LogLines());
 }
 
 void TEngineProfileRunner::AddProfileLogLine(int Kind, const QString &Line) {

@@ -509,16 +509,16 @@ QString TLogFunctions::ItemText(const QString &Title, const QString &Path) {
   return Title + GeneralStrings()->SpaceColon + QLatin1Char(' ') + HtmlEscape(Path);
 }
 
-void TLogFunctions::LogFileCopied(const TFileEntry_CopyProcess &Entry) {
+void TLogFunctions::LogFileCopied(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry) {
   AddProfileLogLine(FileActionText(GeneralStrings()->FileCopied, Entry.sSourceDirItem(),
                                    Entry.sDestDirItem(), Entry.aFileDifferenceType),
-                    lkAction, &RunLogLines());
+                    lkAction, &Log);
 }
 
-void TLogFunctions::LogFileMoved(const TFileEntry_CopyProcess &Entry) {
+void TLogFunctions::LogFileMoved(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry) {
   AddProfileLogLine(FileActionText(GeneralStrings()->FileMoved, Entry.sSourceDirItem(),
                                    Entry.sDestDirItem(), Entry.aFileDifferenceType),
-                    lkAction, &RunLogLines());
+                    lkAction, &Log);
 }
 
 void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index) {
@@ -874,7 +874,7 @@ bool TLogFunctions::IsProfileLogCheckRunning() {
   return LogCheckRunning;
 }
 
-void TLogsExceptionsRun::LogProcessException(const QString &Section,
+void TLogsExceptionsRun::LogProcessException(TRunLogLines &Log, const QString &Section,
                                              const TFileEntry_CopyProcess *Entry,
                                              const QString &Message) {
   try {
@@ -893,7 +893,7 @@ void TLogsExceptionsRun::LogProcessException(const QString &Section,
       line = FormatText(texts->UnknownError, {HtmlEscape(Section), HtmlEscape(item)});
     }
     TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + line, lkError,
-                                     &RunLogLines(), -1, false, true);
+                                     &Log, -1, false, true);
     TLogsSystem::WriteSystemLog(text, false);
   } catch (...) {
   }

@@ -132,8 +132,8 @@ public:
                                 bool AddLastError = true);
   // The lines of a planned action: "Title: SOURCE  =>  DEST" and a hint for
   // the difference kind that selected it.
-  static void LogFileCopied(const TFileEntry_CopyProcess &Entry);
-  static void LogFileMoved(const TFileEntry_CopyProcess &Entry);
+  static void LogFileCopied(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry);
+  static void LogFileMoved(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry);
   // "Title: SOURCE  =>  DEST" + hint, paths escaped (the text of an action line).
   static QString FileActionText(const QString &Title, const QString &Source, const QString &Dest,
                                 TFileDifferenceType Difference);
@@ -193,10 +193,10 @@ public:
 class TLogsExceptionsRun {
 public:
   // An exception caught inside the copy job: exceptions.log (when it has a
-  // message), an error line in the run log, system.log and the error
+  // message), an error line in the run's Log, system.log and the error
   // statistics. Never raises.
-  static void LogProcessException(const QString &Section, const TFileEntry_CopyProcess *Entry,
-                                  const QString &Message);
+  static void LogProcessException(TRunLogLines &Log, const QString &Section,
+                                  const TFileEntry_CopyProcess *Entry, const QString &Message);
 };
 
 // The first settings apply's clean-up of old run logs, for the store's hook.

@@ -581,7 +581,7 @@ void TProfileRun::PrepareRun() {
     };
     actions.RunEnded = [this] { return !FCopyThread; };
     FMemoryGuard = std::make_unique<TMemoryGuard>(FWindows ? FWindows->MemoryLowWindow() : nullptr,
-                                                  std::move(actions));
+                                                  FSession->LogLines(), std::move(actions));
     if (MemoryReading)
       FMemoryGuard->Reading = MemoryReading;
     ActiveMemoryGuard = FMemoryGuard.get();

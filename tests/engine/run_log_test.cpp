@@ -85,7 +85,7 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
   copied.SetSourceDirItem("/src/a & b.txt");
   copied.SetDestDirItem("/dst/a & b.txt");
   copied.aFileDifferenceType = fdtSourceNewerThanDest;
-  TLogFunctions::LogFileCopied(copied);
+  TLogFunctions::LogFileCopied(RunLogLines(), copied);
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
                                    lkAction, &RunLogLines());
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
@@ -230,7 +230,7 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   // the real end marker by chance.
   entry.SetSourceDirItem("/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->");
   entry.SetDestDirItem("/dst/<script>x</script>");
-  TLogFunctions::LogFileMoved(entry);
+  TLogFunctions::LogFileMoved(RunLogLines(), entry);
   TLogFunctions::EndProfileLog(profile_, &RunLogLines(), queue_);
   const QString text = RunLogLines().Text();
   EXPECT_FALSE(text.contains("<script>"));
@@ -452,8 +452,9 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
   entry.SetSourceDirItem("/src/<a>");
   profile_.StatisticsEnabled = true;
   ActivateRun(profile_);
-  TLogsExceptionsRun::LogProcessException("TCopyProcessThread.Execute", &entry, " disk full ");
-  TLogsExceptionsRun::LogProcessException("copyFile", nullptr, "  ");
+  TLogsExceptionsRun::LogProcessException(RunLogLines(), "TCopyProcessThread.Execute", &entry,
+                                          " disk full ");
+  TLogsExceptionsRun::LogProcessException(RunLogLines(), "copyFile", nullptr, "  ");
   EXPECT_TRUE(
       ReadBytes(settings() + "logs/system/exceptions.log")
           .contains("Error in section TCopyProcessThread.Execute: disk full (file: /src/<a>)"));
