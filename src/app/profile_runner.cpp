@@ -115,7 +115,7 @@ IRunWindows *TEngineProfileRunner::WindowsFor(const TProfileData &Profile) const
 }
 
 void TEngineProfileRunner::BeginProfileLog(TProfileData &Profile) {
-  TLogFunctions::BeginProfileLog(Profile, &RunLogLines());
+  TLogFunctions::BeginProfileLog(Profile, &FLogLines);
 }
 
 void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
@@ -131,7 +131,8 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
     windows = FDryRunToLog.get();
   else if (!windows && PreviewOnly && FWindows)
     windows = FPreviewOnly.get();
-  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows, &Totals);
+  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows, &FLogLines,
+                                       &Totals);
   FRun->QueuedProfileNames = Queued;
   const QString guid = Profile.GUID;
   // The end comes back as a queued call: the run object is never freed
@@ -159,12 +160,12 @@ void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<voi
 }
 
 void TEngineProfileRunner::EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) {
-  TLogFunctions::EndProfileLog(Profile, &RunLogLines(), Totals);
+  TLogFunctions::EndProfileLog(Profile, &FLogLines, Totals);
 }
 
 void TEngineProfileRunner::SaveRunLogLines() {
-  TLogFunctions::SaveProfileLog(RunLogLines());
-  RunLogLines().Clear();
+  TLogFunctions::SaveProfileLog(FLogLines);
+  FLogLines.Clear();
 }
 
 void TEngineProfileRunner::ShowFinalMessage(TQueueTotals &Totals) {
@@ -187,5 +188,5 @@ void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
 }
 
 void TEngineProfileRunner::AddProfileLogLine(int Kind, const QString &Line) {
-  TLogFunctions::AddProfileLogLine(Line, static_cast<quint8>(Kind), &RunLogLines());
+  TLogFunctions::AddProfileLogLine(Line, static_cast<quint8>(Kind), &FLogLines);
 }

@@ -403,11 +403,6 @@ bool TRunLogLines::HasText() const {
   return false;
 }
 
-TRunLogLines &RunLogLines() {
-  static TRunLogLines lines;
-  return lines;
-}
-
 KV_DEFINE_HOOK_RECORD(TRunLogHooks, RunLogHooks)
 
 QString HtmlEscape(const QString &Text) {

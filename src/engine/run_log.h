@@ -91,9 +91,6 @@ private:
   mutable std::vector<TLineRef> FLines;
 };
 
-// The lines of the current queue.
-TRunLogLines &RunLogLines();
-
 // What the run log asks of the main window; each has a default that holds
 // until the main program installs its own.
 // IsLastQueuedProfile: the profile just run was the last one of the queue,

@@ -115,8 +115,9 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
 // --- The run
 
 TProfileRun::TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                         IRunWindows *Windows, TQueueTotals *QueueTotals, QObject *Parent)
-    : QObject(Parent), FSession(std::make_unique<TRunSession>(Profile, QueueTotals)),
+                         IRunWindows *Windows, TRunLogLines *LogLines, TQueueTotals *QueueTotals,
+                         QObject *Parent)
+    : QObject(Parent), FSession(std::make_unique<TRunSession>(Profile, LogLines, QueueTotals)),
       FLive(FSession->LiveProfile()), FProfile(FSession->Profile()), FPreviewOnly(PreviewOnly),
       FStartedManually(StartedManually), FWindows(Windows) {}
 

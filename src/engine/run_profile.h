@@ -33,6 +33,7 @@
 class TCopyProcessThread;
 class TProfileData;
 class TProgressTimers;
+class TRunLogLines;
 class TRunSession;
 struct TQueueTotals;
 struct TRunPlanResult;
@@ -85,10 +86,11 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
 class TProfileRun : public QObject {
   Q_OBJECT
 public:
-  // QueueTotals: the totals of the queue's pass the run belongs to (none:
-  // the run counts into its session's own).
+  // LogLines, QueueTotals: the run-log lines and the totals of the queue's
+  // pass the run belongs to (none: the run keeps its own in its session).
   TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually, IRunWindows *Windows,
-              TQueueTotals *QueueTotals = nullptr, QObject *Parent = nullptr);
+              TRunLogLines *LogLines = nullptr, TQueueTotals *QueueTotals = nullptr,
+              QObject *Parent = nullptr);
   ~TProfileRun() override;
 
   // Runs the checks and starts the first worker; the end is runFinished().

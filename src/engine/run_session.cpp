@@ -13,9 +13,11 @@ std::atomic<TRunSession *> Active{nullptr};
 
 } // namespace
 
-TRunSession::TRunSession(TProfileData &Live, TQueueTotals *Queue)
+TRunSession::TRunSession(TProfileData &Live, TRunLogLines *Log, TQueueTotals *Queue)
     : FLive(Live), FProfile(Live.CopyForRun()), FProgress(CopyProcessVars()),
-      FLogLines(RunLogLines()), FOwnQueueTotals(Queue ? nullptr : std::make_unique<TQueueTotals>()),
+      FOwnLogLines(Log ? nullptr : std::make_unique<TRunLogLines>()),
+      FLogLines(Log ? *Log : *FOwnLogLines),
+      FOwnQueueTotals(Queue ? nullptr : std::make_unique<TQueueTotals>()),
       FQueueTotals(Queue ? *Queue : *FOwnQueueTotals) {}
 
 TRunSession::~TRunSession() {

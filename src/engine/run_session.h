@@ -45,10 +45,12 @@ struct TPreviewPlanCounts {
 
 class TRunSession {
 public:
-  // Takes the run's copy of Live at once; the progress figures and the
-  // run-log lines are the program's shared ones. Queue: the totals of the
-  // queue's pass the run belongs to (none: the session keeps its own).
-  explicit TRunSession(TProfileData &Live, TQueueTotals *Queue = nullptr);
+  // Takes the run's copy of Live at once; the progress figures are the
+  // program's shared ones. Log and Queue: the run-log lines and the totals
+  // of the queue's pass the run belongs to (none: the session keeps its
+  // own).
+  explicit TRunSession(TProfileData &Live, TRunLogLines *Log = nullptr,
+                       TQueueTotals *Queue = nullptr);
   ~TRunSession();
   TRunSession(const TRunSession &) = delete;
   TRunSession &operator=(const TRunSession &) = delete;
@@ -123,6 +125,7 @@ private:
   TProfileData &FLive;
   std::unique_ptr<TProfileData> FProfile;
   TCopyProcessVars &FProgress;
+  std::unique_ptr<TRunLogLines> FOwnLogLines;
   TRunLogLines &FLogLines;
   std::unique_ptr<TQueueTotals> FOwnQueueTotals;
   TQueueTotals &FQueueTotals;

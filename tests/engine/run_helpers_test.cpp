@@ -23,7 +23,6 @@ protected:
     StopRequested = false;
     CancelAllRequested = false;
     RunHelperHooks() = TRunHelperHooks();
-    RunLogLines().Clear();
     EngineTest::TearDown();
   }
   testsupport::TUserProfile profile_;

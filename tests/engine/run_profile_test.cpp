@@ -141,7 +141,6 @@ protected:
     CancelAllRequested = false;
     PauseRequested = false;
     CopyCoreHooks() = TCopyCoreHooks();
-    RunLogLines().Clear();
     DestroyProfileLists();
     GeneralOptions = savedGeneral_;
     ProgramOptions = savedProgram_;
