@@ -3,9 +3,9 @@
 // and thread count. bench/compress_vs_7z.sh builds the tree and sets 7-Zip's
 // own program beside it with the same switches.
 #include "engine/compress.h"
-#include "engine/copy_process_vars.h"
 #include "engine/run_log.h"
 #include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "shared/main_flags.h"
 #include "shared/thread_string_list.h"
 #include "store/profile_data.h"
@@ -64,13 +64,13 @@ void BM_Compress7z(benchmark::State &State) {
   qint64 size = 0;
   for (auto _ : State) {
     State.PauseTiming();
-    TProcessFileList plan;
-    PlanTree(tree, plan);
-    RunLogLines().Clear();
+    TRunSession session(profile);
+    session.FileList = std::make_unique<TProcessFileList>();
+    PlanTree(tree, *session.FileList);
+    session.LogLines().Clear();
     QFile::remove(out + "/ours.7z");
     State.ResumeTiming();
-    const TCompressOutcome outcome =
-        TCopyProcessUtilsCompress::StartCompress(profile, plan, CopyProcessVars());
+    const TCompressOutcome outcome = TCopyProcessUtilsCompress::StartCompress(session);
     if (outcome.ArchivesSaved != 1) {
       State.SkipWithError("no archive");
       return;

@@ -60,7 +60,8 @@ int main(int argc, char **argv) {
   thread.Start();
   thread.WaitFor();
   const qint64 ms = timer.elapsed();
+  const qint64 errors = session.QueueTotals().Errors.load();
   std::printf("entries=%d errors=%lld ms=%lld\n", session.FileList->Count(),
-              static_cast<long long>(v.iCopyErrorsAllProfiles.load()), static_cast<long long>(ms));
-  return v.iCopyErrorsAllProfiles.load() == 0 ? 0 : 1;
+              static_cast<long long>(errors), static_cast<long long>(ms));
+  return errors == 0 ? 0 : 1;
 }

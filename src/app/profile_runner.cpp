@@ -42,9 +42,9 @@ private:
 
 // How a finished run ended, for the exit status of "-runprofile ... -exit".
 TRunOutcome OutcomeOf(const TProfileRun &Run) {
-  const TCopyProcessVars &v = CopyProcessVars();
+  const TCopyProcessVars &v = Run.Session().Progress();
   const TProcessPreparingError error = Run.Error();
-  const bool cancelled = v.bPreviewCancelled || v.bCancelledWhenAsking ||
+  const bool cancelled = Run.Session().PreviewCancelled || Run.Session().CancelledWhenAsking ||
                          error == ppeProfileCancelled ||
                          error == ppeProfileCanelledOnFileCountDialog ||
                          error == ppeProfileCancelledOnReallyWantDialog;
@@ -60,7 +60,7 @@ TRunOutcome OutcomeOf(const TProfileRun &Run) {
 void LogDryRunPlan(const TRunSession &Session) {
   const TProfileData &profile = Session.Profile();
   const auto preview = PreviewFormStrings();
-  TRunLogLines *lines = &RunLogLines();
+  TRunLogLines *lines = &Session.LogLines();
   const auto information = [lines](const QString &Text) {
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') + Text,
                                      lkInformation, lines, -1, false, false);
@@ -115,11 +115,12 @@ IRunWindows *TEngineProfileRunner::WindowsFor(const TProfileData &Profile) const
 }
 
 void TEngineProfileRunner::BeginProfileLog(TProfileData &Profile) {
-  TLogFunctions::BeginProfileLog(Profile, &RunLogLines());
+  TLogFunctions::BeginProfileLog(Profile, &FLogLines);
 }
 
 void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                                      const QStringList &Queued, std::function<void()> Done) {
+                                      const QStringList &Queued, TQueueTotals &Totals,
+                                      std::function<void()> Done) {
   if (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)
     FPassUnattended = true;
   IRunWindows *windows = WindowsFor(Profile);
@@ -130,7 +131,8 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
     windows = FDryRunToLog.get();
   else if (!windows && PreviewOnly && FWindows)
     windows = FPreviewOnly.get();
-  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows);
+  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows, &FLogLines,
+                                       &Totals);
   FRun->QueuedProfileNames = Queued;
   const QString guid = Profile.GUID;
   // The end comes back as a queued call: the run object is never freed
@@ -157,32 +159,34 @@ void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<voi
   Done();
 }
 
-void TEngineProfileRunner::EndProfileLog(TProfileData &Profile) {
-  TLogFunctions::EndProfileLog(Profile, &RunLogLines());
+void TEngineProfileRunner::EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) {
+  TLogFunctions::EndProfileLog(Profile, &FLogLines, Totals);
 }
 
 void TEngineProfileRunner::SaveRunLogLines() {
-  TLogFunctions::SaveProfileLog(RunLogLines());
-  RunLogLines().Clear();
+  TLogFunctions::SaveProfileLog(FLogLines);
+  FLogLines.Clear();
 }
 
-void TEngineProfileRunner::ShowFinalMessage() {
+void TEngineProfileRunner::ShowFinalMessage(TQueueTotals &Totals) {
   // The program closes after an unattended pass: its totals go to the
   // debug log only.
   ::ShowFinalMessage(FPassUnattended ? nullptr : FWindows);
   FPassUnattended = false;
   // The next pass counts its own errors; a report mail that waits for
   // later profiles keeps this pass's totals.
-  TLogFunctions::CarryMailReportTotals();
-  CopyProcessVars().resetCopyErrorCnt();
+  TLogFunctions::CarryMailReportTotals(Totals);
+  Totals.Reset();
 }
 
-void TEngineProfileRunner::ProfileCancelled(TProfileData &Profile) {
-  if (FRun)
-    FRun->Session().SetError(ppeProfileCancelled);
-  RunHelpers::LogProfileCancelled(Profile);
+void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
+  // The queue asks only while the run is under way.
+  if (!FRun)
+    return;
+  FRun->Session().SetError(ppeProfileCancelled);
+  RunHelpers::LogProfileCancelled(FRun->Session().LogLines());
 }
 
 void TEngineProfileRunner::AddProfileLogLine(int Kind, const QString &Line) {
-  TLogFunctions::AddProfileLogLine(Line, static_cast<quint8>(Kind), &RunLogLines());
+  TLogFunctions::AddProfileLogLine(Line, static_cast<quint8>(Kind), &FLogLines);
 }

@@ -14,6 +14,7 @@
 
 #include "app/run_queue.h"
 #include "app/run_requests.h"
+#include "engine/run_log.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,10 +41,11 @@ public:
 
   void BeginProfileLog(TProfileData &Profile) override;
   void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                  const QStringList &Queued, std::function<void()> Done) override;
-  void EndProfileLog(TProfileData &Profile) override;
+                  const QStringList &Queued, TQueueTotals &Totals,
+                  std::function<void()> Done) override;
+  void EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) override;
   void SaveRunLogLines() override;
-  void ShowFinalMessage() override;
+  void ShowFinalMessage(TQueueTotals &Totals) override;
   void ProfileCancelled(TProfileData &Profile) override;
   void AddProfileLogLine(int Kind, const QString &Line) override;
 
@@ -62,5 +64,8 @@ private:
   std::unique_ptr<IRunWindows> FDryRunToLog;
   // A run of the current pass closes the program afterwards.
   bool FPassUnattended = false;
+  // The run-log lines of the current pass of the queue: each run writes its
+  // block into them, and they are saved to the day's run log after the pass.
+  TRunLogLines FLogLines;
   std::unique_ptr<TProfileRun> FRun;
 };

@@ -199,7 +199,7 @@ void TRunQueue::Work() {
         FCurrent = nullptr;
         FCurrentGUID.clear();
         if (profile && FRunner)
-          FRunner->EndProfileLog(*profile);
+          FRunner->EndProfileLog(*profile, FTotals);
         // The stop of one profile does not stop the next.
         StopRequested = false;
         RunHelpers::SetPauseRequested(false);
@@ -242,7 +242,7 @@ void TRunQueue::Work() {
               queued << waiting->ProfileName();
         FRunner->BeginProfileLog(*profile);
         FRunner->RunProfile(*profile, head.PreviewOnly || profile->ParamProfilePreviewOnly,
-                            head.StartedManually, queued, [this, done = false]() mutable {
+                            head.StartedManually, queued, FTotals, [this, done = false]() mutable {
                               if (done)
                                 return;
                               done = true;
@@ -297,7 +297,7 @@ void TRunQueue::Finalise() {
   CleanUp();
   QueueRunning = false;
   if (FRunner)
-    FRunner->ShowFinalMessage();
+    FRunner->ShowFinalMessage(FTotals);
   if (FExitAfterQueue && FExitAfterQueue(FCancelledPass)) {
     Debug(QStringLiteral("[PROFILE FINALISATION] Timer close program"));
     if (FView)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/run_requests.h"
+#include "engine/run_session.h"
 #include "shared/diff_enums_types.h"
 
 #include <QObject>
@@ -42,17 +43,21 @@ public:
   // Opens the profile's block in the collected run-log lines.
   virtual void BeginProfileLog(TProfileData &Profile) = 0;
   // Starts the run. Queued names the profiles of the queue from this one on
-  // (the run's confirmation names them all). Done is called exactly once on
+  // (the run's confirmation names them all); the run adds its counts to
+  // Totals, the totals of the queue's pass. Done is called exactly once on
   // the main thread when the run has ended (it may be called before
   // RunProfile returns).
   virtual void RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                          const QStringList &Queued, std::function<void()> Done) = 0;
-  // Closes the profile's block.
-  virtual void EndProfileLog(TProfileData &Profile) = 0;
+                          const QStringList &Queued, TQueueTotals &Totals,
+                          std::function<void()> Done) = 0;
+  // Closes the profile's block; after the queue's last profile the report
+  // mail goes with Totals.
+  virtual void EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) = 0;
   // Saves the collected run-log lines to the day's run log and clears them.
   virtual void SaveRunLogLines() = 0;
-  // The summary lines after the queue and, on errors, the final message.
-  virtual void ShowFinalMessage() = 0;
+  // The summary lines after the queue and, on errors, the final message;
+  // the next pass counts anew (Totals reset).
+  virtual void ShowFinalMessage(TQueueTotals &Totals) = 0;
   // The "cancelled" run-log line of the running profile and its cancelled
   // preparing error.
   virtual void ProfileCancelled(TProfileData &Profile) = 0;
@@ -171,4 +176,7 @@ private:
   bool FRunEndUnannounced = false; // a run ended, the next has not started
   TProfileData *FCurrent = nullptr;
   QString FCurrentGUID;
+  // What the runs of the current pass copied and failed (the report mail's
+  // counts).
+  TQueueTotals FTotals;
 };

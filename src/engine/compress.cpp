@@ -77,22 +77,23 @@ std::optional<QString> ArchivePassword(const TProfileData &Profile) {
   return UnscramblePassword(Profile.CompressPassword);
 }
 
-void ErrorLine(const QString &Text) {
+// The archive step's lines go to its run's log.
+void ErrorLine(TRunLogLines &Log, const QString &Text) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + Text, lkError,
-                                   &RunLogLines());
+                                   &Log);
 }
 
 // Code: the system error that stopped the archive (0: none to name).
-void CouldNotCreate(const QString &Archive, int Code = 0) {
+void CouldNotCreate(TRunLogLines &Log, const QString &Archive, int Code = 0) {
   platform::SetLastError(Code);
-  ErrorLine(TLogFunctions::ItemText(GeneralStrings()->CreatingArchiveFailed, Archive));
+  ErrorLine(Log, TLogFunctions::ItemText(GeneralStrings()->CreatingArchiveFailed, Archive));
 }
 
-void CreatingArchiveLine(const QString &Archive) {
+void CreatingArchiveLine(TRunLogLines &Log, const QString &Archive) {
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::InformationTag() + QLatin1Char(' ') +
           TLogFunctions::ItemText(GeneralStrings()->CreatingArchive, Archive),
-      lkInformation, &RunLogLines());
+      lkInformation, &Log);
 }
 
 bool IsFolderEntry(const TFileEntry_CopyProcess &Entry) {
@@ -112,8 +113,8 @@ struct TArchiveJob {
 
 // Adds the job's entries to Writer; refused files get their error line.
 // Answers the entries that made it into the archive and their bytes.
-void AddEntries(const TProfileData &Profile, TArchiveWriter &Writer, const TArchiveJob &Job,
-                qint64 &Accepted, qint64 &AcceptedBytes) {
+void AddEntries(TRunLogLines &Log, const TProfileData &Profile, TArchiveWriter &Writer,
+                const TArchiveJob &Job, qint64 &Accepted, qint64 &AcceptedBytes) {
   struct TRefused {
     const TFileEntry_CopyProcess *Entry;
     int Error;
@@ -142,7 +143,8 @@ void AddEntries(const TProfileData &Profile, TArchiveWriter &Writer, const TArch
   for (const TRefused &item : refused) {
     // A file left out of the backup is a failure the user must see.
     platform::SetLastError(item.Error);
-    ErrorLine(TLogFunctions::FileActionText(GeneralStrings()->FileNotArchived,
+    ErrorLine(Log,
+              TLogFunctions::FileActionText(GeneralStrings()->FileNotArchived,
                                             item.Entry->sSourceDirItem(), Job.FileName, fdtNone));
   }
 }
@@ -263,6 +265,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
   const TProfileData &Profile = Session.Profile();
   TProcessFileList &FileList = *Session.FileList;
   TCopyProcessVars &Vars = Session.Progress();
+  TRunLogLines &Log = Session.LogLines();
   TCompressOutcome outcome;
   DebugLine(Profile, QStringLiteral(": compression started"));
   Vars.iArchiveCompressionRatio.store(0);
@@ -298,7 +301,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
     platform::SetLastError(0);
     TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                          HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
-                                     lkError, &Session.LogLines());
+                                     lkError, &Log);
     TGenFunctions::RequestStop();
     outcome.ArchivesFailed = 1;
     DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
@@ -407,7 +410,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
     // ZIP stores the password in a legacy code page that 7-Zip's writer cannot
     // fill from other characters; the user is told why no archive follows.
     platform::SetLastError(0);
-    ErrorLine(HtmlEscape(GeneralStrings()->ZipPasswordNotAscii));
+    ErrorLine(Log, HtmlEscape(GeneralStrings()->ZipPasswordNotAscii));
   }
   qint64 archiveSizes = 0;
   bool first = true;
@@ -437,12 +440,12 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
                                   : QStringLiteral(": [error] the archive password could not "
                                                    "be read"));
       ++outcome.ArchivesFailed;
-      CouldNotCreate(job.FileName);
+      CouldNotCreate(Log, job.FileName);
       continue;
     }
     qint64 accepted = 0;
     qint64 acceptedBytes = 0;
-    AddEntries(Profile, writer, job, accepted, acceptedBytes);
+    AddEntries(Log, Profile, writer, job, accepted, acceptedBytes);
     Vars.bArchiveFileCountKnown.store(true);
     ResetCompressGUI(job.Entries.empty() ? nullptr : job.Entries.front());
     if (first)
@@ -450,7 +453,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
                              ? QStringLiteral(": start compression (all files)")
                              : QStringLiteral(": start compression (individually)"));
     first = false;
-    CreatingArchiveLine(job.FileName);
+    CreatingArchiveLine(Log, job.FileName);
     const TArchiveSaveResult saved = writer.SaveToFile(job.FileName);
     AvoidHighCpuPause(Vars);
     // A failed save is the archive's failure (a full disk, say): the run log
@@ -473,7 +476,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
       archiveSizes += size;
     } else {
       ++outcome.ArchivesFailed;
-      CouldNotCreate(job.FileName, saved.Aborted ? 0 : saved.ErrorCode);
+      CouldNotCreate(Log, job.FileName, saved.Aborted ? 0 : saved.ErrorCode);
     }
     if (Profile.CompressFileMode == cfmIndividial) {
       for (const TFileEntry_CopyProcess *entry : job.Entries)
@@ -521,7 +524,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
         for (const QString &part : split.Parts)
           QFile::remove(part);
         platform::SetLastError(split.Code > 0 ? split.Code : 0);
-        ErrorLine(TLogFunctions::ItemText(GeneralStrings()->SplittingArchiveFailed, archive));
+        ErrorLine(Log, TLogFunctions::ItemText(GeneralStrings()->SplittingArchiveFailed, archive));
       }
       StopCheck();
     }

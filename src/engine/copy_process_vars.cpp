@@ -22,8 +22,6 @@ void TCopyProcessVars::SetCurrentItemGlobal(TFileEntry_CopyProcess *Value) {
   FCurrentItemGeneration.fetch_add(1);
 }
 
-// The queue's totals (iCopyCntAllProfiles, iCopyErrorsAllProfiles) outlive a
-// run: a pass of the queue or the hand-over of its report mail resets them.
 void TCopyProcessVars::resetVars() {
   SetProgressInPercent(0);
   SetCurrentItemGlobal(nullptr);
@@ -56,24 +54,16 @@ void TCopyProcessVars::resetVars() {
     counter->store(0);
   iProgressInPercentOld.store(-1);
 
-  sTemporaryDirGlobal.clear();
-
   for (std::atomic<bool> *flag :
-       {&bPreviewCancelled, &bCancelledWhenAsking, &bProfileStarted, &bCompressAvoidHighCPUUsage,
-        &bIsMainFormMinimised, &bIsMultiThread, &bCurrentItemIndexIsLast,
-        &bCompressionArchiveProgressExit, &bIsCompressMode, &bArchiveFileCountKnown})
+       {&bProfileStarted, &bCompressAvoidHighCPUUsage, &bIsMainFormMinimised, &bIsMultiThread,
+        &bCurrentItemIndexIsLast, &bCompressionArchiveProgressExit, &bIsCompressMode,
+        &bArchiveFileCountKnown})
     flag->store(false);
   bShowProgress.store(true);
   bShowNotifications.store(true);
 
   aSaveFileListToFileType.store(ltfDefault);
-  aFileList.store(nullptr);
   iArchiveCompressionRatio.store(0);
   iLastUpdatedTimeCompress.store(0);
   iProgressType.store(ptProgressInProfileList);
-}
-
-void TCopyProcessVars::resetCopyErrorCnt() {
-  iCopyCntAllProfiles.store(0);
-  iCopyErrorsAllProfiles.store(0);
 }

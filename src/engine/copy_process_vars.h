@@ -16,7 +16,6 @@
 #include <atomic>
 
 class TFileEntry_CopyProcess;
-class TProcessFileList;
 
 using TRunCounter = std::atomic<qint64>;
 
@@ -29,8 +28,6 @@ public:
   // Every field back to its start value, except iThreadCount (and the
   // debug-log switch, which is not part of the run).
   void resetVars();
-  // Only the two counters summed over the profiles of a queue.
-  void resetCopyErrorCnt();
 
   // Overall progress in percent.
   int ProgressInPercent() const { return FProgressInPercent.load(); }
@@ -56,9 +53,7 @@ public:
   TRunCounter iBytesToCopy{0};
   TRunCounter iCopyAdvices{0};
   TRunCounter iCopyCnt{0};
-  TRunCounter iCopyCntAllProfiles{0};
   TRunCounter iCopyErrors{0};
-  TRunCounter iCopyErrorsAllProfiles{0};
   TRunCounter iFileCountArchiveEvent{0};
   TRunCounter iFileSizeTmp{0};
   TRunCounter iFilesToCopy{0};
@@ -79,10 +74,6 @@ public:
   TRunCounter iBytesCompressArchiveFileMoved{0};
   TRunCounter iPreparePercentage{0};
 
-  QString sTemporaryDirGlobal;
-
-  std::atomic<bool> bPreviewCancelled{false};
-  std::atomic<bool> bCancelledWhenAsking{false};
   std::atomic<bool> bProfileStarted{false};
   std::atomic<bool> bCompressAvoidHighCPUUsage{false};
   std::atomic<bool> bIsMainFormMinimised{false};
@@ -98,8 +89,6 @@ public:
   std::atomic<bool> bArchiveFileCountKnown{false};
 
   std::atomic<TSaveFileListToFileType> aSaveFileListToFileType{ltfDefault};
-  // The planned actions of the run (not owned), set by the archiver.
-  std::atomic<TProcessFileList *> aFileList{nullptr};
   // Archive size as a percentage of the source size, at most 100.
   std::atomic<double> iArchiveCompressionRatio{0};
   std::atomic<TDateTime> iLastUpdatedTimeCompress{0};

@@ -140,28 +140,23 @@ bool ActionLinesLogged() {
   return GeneralOptions.FLogType == elLogEverything && !IsStopRequested();
 }
 
-void ActionLine(const QString &Title, const QString &Path) {
+void ActionLine(TRunLogLines &Log, const QString &Title, const QString &Path) {
   if (!ActionLinesLogged())
     return;
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText(Title, RemoveLongPathPrefix(Path)),
-                                   lkAction, &RunLogLines());
+                                   lkAction, &Log);
 }
 
-void AdviceLine(const QString &Title, const QString &Path) {
+void AdviceLine(TRunLogLines &Log, const QString &Title, const QString &Path) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::AdviceTag() + QLatin1Char(' ') +
                                        TLogFunctions::ItemText(Title, RemoveLongPathPrefix(Path)),
-                                   lkAdvice, &RunLogLines());
+                                   lkAdvice, &Log);
 }
 
-void ErrorLine(const TProfileData &Profile, const QString &Title, const QString &Path) {
-  Q_UNUSED(Profile);
-  ErrorLine(Title, Path);
-}
-
-void ErrorLine(const QString &Title, const QString &Path) {
+void ErrorLine(TRunLogLines &Log, const QString &Title, const QString &Path) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                        TLogFunctions::ItemText(Title, RemoveLongPathPrefix(Path)),
-                                   lkError, &RunLogLines());
+                                   lkError, &Log);
 }
 
 } // namespace CopyPaths
@@ -265,8 +260,10 @@ void TCopyProcessUtilsCore::ResetPreparedFolders(const TProfileData *Profile,
     roots.push_back({raw(VersionRoot), QByteArray(), false, {}});
   // The profile outlives the run's folders: they are reset by the next run
   // or cleared when this one ends.
-  RunFolders().Reset(std::move(roots), [Profile](const QByteArray &Path) {
-    ActionLine(GeneralStrings()->DirectoryCreated, PathText(Path));
+  TRunLogLines *log = Seen ? &Seen->LogLines() : nullptr;
+  RunFolders().Reset(std::move(roots), [Profile, log](const QByteArray &Path) {
+    if (log)
+      ActionLine(*log, GeneralStrings()->DirectoryCreated, PathText(Path));
     TLogsStatistics::AddToCounter(Profile, TIniStatistic::dirscreated, 1);
   });
   if (Seen)
@@ -294,12 +291,13 @@ void TCopyProcessUtilsCore::FixFolderTimes(const TProfileData &Profile,
   }
 }
 
-bool ReportUnenterable(const TRunPlace &Place) {
+bool ReportUnenterable(TRunLogLines &Log, const TRunPlace &Place) {
   const platform::PinResult &pin = Place.Pin;
   if (pin.Failure == platform::PinFailure::Changed || pin.Failure == platform::PinFailure::Link) {
     if (RunFolders().FirstReport(Place.FailedPath)) {
       platform::SetLastError(0);
-      ErrorLine(pin.Failure == platform::PinFailure::Changed
+      ErrorLine(Log,
+                pin.Failure == platform::PinFailure::Changed
                     ? ListingStrings()->FolderChanged
                     : ListingStrings()->LinkInDestinationPath,
                 PathText(Place.FailedPath));
@@ -363,10 +361,10 @@ bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
   return false;
 }
 
-int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &SourceEntry,
-                        TFileEntry_CopyProcess &DestEntry, bool DeleteSource, bool KeepAttributes,
-                        bool LargeFilePath, qint64 Size, TProcessFileAction Action,
-                        bool *Verified) {
+int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
+                        TFileEntry_CopyProcess &SourceEntry, TFileEntry_CopyProcess &DestEntry,
+                        bool DeleteSource, bool KeepAttributes, bool LargeFilePath, qint64 Size,
+                        TProcessFileAction Action, bool *Verified) {
   // The file system gets the raw paths; the texts are made for the log.
   const QByteArray sourceRaw = SourceEntry.SourceItemRaw();
   const QByteArray destRaw = DestEntry.DestItemRaw();
@@ -383,7 +381,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   const bool stopping = ProgramExiting.load() || IsStopRequested();
   if (!plainCopy || stopping) {
     const TRunPlace existing = RunFolders().PlaceOf(destRaw, false);
-    if (!existing.Ok() && !stopping && ReportUnenterable(existing))
+    if (!existing.Ok() && !stopping && ReportUnenterable(Log, existing))
       return crNotCopied;
     if (IsReadOnlyAt(existing))
       return crReadOnlyDest;
@@ -402,7 +400,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   if (snapshot.isEmpty()) {
     from = RunFolders().PlaceOf(sourceRaw, false);
     if (!from.Ok()) {
-      if (ReportUnenterable(from))
+      if (ReportUnenterable(Log, from))
         return crNotCopied;
       if (from.Pin.Failure != platform::PinFailure::Missing)
         return crNotCopied;
@@ -426,14 +424,14 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
   if (destIsFolderEntry || sourceIsFolder) {
     const TRunPlace folder = RunFolders().FolderAt(Raw(WithoutTrailingSlash(dest)), true);
     if (!folder.Ok())
-      ReportUnenterable(folder);
+      ReportUnenterable(Log, folder);
     return crNotCopied;
   }
   // The folder first: nothing of the destination is looked at, trashed or
   // written before its folder is entered without a link on the way.
   const TRunPlace to = RunFolders().PlaceOf(destRaw, true);
   if (!to.Ok()) {
-    ReportUnenterable(to);
+    ReportUnenterable(Log, to);
     return crNotCopied;
   }
   RunFolders().PrepareForWriting(to);
@@ -445,11 +443,11 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
         // A folder where the moved file should go is the user's data: the
         // move is refused instead of deleting the folder.
         platform::SetLastError(EISDIR);
-        ErrorLine(Profile, GeneralStrings()->FileNotMoved, dest);
+        ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
         return crNotCopied;
       }
       if (!platform::MoveToTrashAt(to.Dir(), to.Name, to.Path)) {
-        ErrorLine(Profile, GeneralStrings()->FileNotMoved, dest);
+        ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
         return crNotCopied;
       }
       TLogsStatistics::AddToCounter(&Profile, TIniStatistic::deleted, 1);
@@ -473,7 +471,7 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
     if (code == ENOENT && !(snapshot.isEmpty() ? ExistsAt(from) : QFileInfo::exists(snapshot)))
       return crSourceGone;
     if (IsBusyError(code)) {
-      AdviceLine(GeneralStrings()->FileInUse, source);
+      AdviceLine(Log, GeneralStrings()->FileInUse, source);
       return crInUse;
     }
     platform::SetLastError(code);
@@ -484,11 +482,11 @@ int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &Sou
     // The source goes only once its copy is known good, and only to the
     // trash: a refused trash keeps it (the copy stays too).
     if (!same) {
-      AdviceLine(GeneralStrings()->FileHashMismatch, dest);
+      AdviceLine(Log, GeneralStrings()->FileHashMismatch, dest);
       return crNotCopied;
     }
     if (!platform::MoveToTrashAt(from.Dir(), from.Name, from.Path)) {
-      ErrorLine(Profile, GeneralStrings()->FileNotMoved, source);
+      ErrorLine(Log, GeneralStrings()->FileNotMoved, source);
       return crNotCopied;
     }
   }

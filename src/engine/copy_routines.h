@@ -18,6 +18,7 @@
 #include <vector>
 
 class TProfileData;
+class TRunLogLines;
 class TRunSession;
 
 // Result bits of copyFileOrDirectory.
@@ -70,8 +71,8 @@ public:
   // destination and the source, whose folders mirror each other (a
   // copy-back writes into the source), and the version folder. Seen holds
   // what the run's listings saw of the first two. Folders the run makes
-  // below the destination or the source are its "Directory created" lines
-  // and count for Profile's statistics.
+  // below the destination or the source are "Directory created" lines of
+  // Seen's log and count for Profile's statistics.
   static void ResetPreparedFolders(const TProfileData *Profile, const QString &Destination = {},
                                    const QString &Source = {}, const QString &VersionRoot = {},
                                    const TRunSession *Seen = nullptr);
@@ -87,10 +88,10 @@ public:
 
 // A place the run could not enter. A folder that changed since the listing
 // and a link where a folder should be are written as one error line per
-// folder (the first time) and the last error is cleared: the caller writes
-// nothing more. Anything else leaves its error as the last error for the
-// caller's own line; answers false then.
-bool ReportUnenterable(const TRunPlace &Place);
+// folder (the first time) to Log and the last error is cleared: the caller
+// writes nothing more. Anything else leaves its error as the last error for
+// the caller's own line; answers false then.
+bool ReportUnenterable(TRunLogLines &Log, const TRunPlace &Place);
 
 // The copy routine of every per-entry routine; SourceEntry gives the source
 // path, DestEntry the destination. DeleteSource (moves): an existing
@@ -99,12 +100,12 @@ bool ReportUnenterable(const TRunPlace &Place);
 // copy is verified (when the profile asks) and only then the source is
 // trashed. With Verified the copy of a file is compared with its source
 // while the copy still holds both (the bytes, or the text of a link), and
-// *Verified tells whether they agree. A failure that writes no line of its
-// own leaves the thread's last error set.
-int copyFileOrDirectory(const TProfileData &Profile, TFileEntry_CopyProcess &SourceEntry,
-                        TFileEntry_CopyProcess &DestEntry, bool DeleteSource, bool KeepAttributes,
-                        bool LargeFilePath, qint64 Size, TProcessFileAction Action,
-                        bool *Verified = nullptr);
+// *Verified tells whether they agree. Its lines go to Log; a failure that
+// writes no line of its own leaves the thread's last error set.
+int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
+                        TFileEntry_CopyProcess &SourceEntry, TFileEntry_CopyProcess &DestEntry,
+                        bool DeleteSource, bool KeepAttributes, bool LargeFilePath, qint64 Size,
+                        TProcessFileAction Action, bool *Verified = nullptr);
 
 // The file of Source in the run's snapshot when the run opened one for its
 // source, else empty.

@@ -179,10 +179,8 @@ void TCopyProcessThread::Execute() {
       // the previous destination) run only once it exists.
       if (aFileList) {
         TCompressOutcome outcome;
-        if (!IsStopRequested()) {
-          v.aFileList.store(aFileList);
+        if (!IsStopRequested())
           outcome = TCopyProcessUtilsCompress::StartCompress(FSession);
-        }
         // Without a saved archive (stopped, failed) every planned deletion
         // is held back.
         TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
@@ -256,8 +254,9 @@ void TCopyProcessThread::Execute() {
 void TCopyProcessThread::CloseRun() {
   TCopyProcessVars &v = FSession.Progress();
   DebugLine(QStringLiteral(": finishing (1)"));
-  v.iCopyCntAllProfiles.fetch_add(v.iCopyCnt.load());
-  v.iCopyErrorsAllProfiles.fetch_add(v.iCopyErrors.load());
+  TQueueTotals &queue = FSession.QueueTotals();
+  queue.Copied.fetch_add(v.iCopyCnt.load());
+  queue.Errors.fetch_add(v.iCopyErrors.load());
   // The finish time and the count rule hold for every profile of a queue, so
   // each run's block gets its own speed.
   // The count holds only what was done: a failed entry never counted, so
@@ -266,7 +265,7 @@ void TCopyProcessThread::CloseRun() {
   if (v.iProcessFinished.load() == 0)
     v.iProcessFinished.store(TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now()));
   if (!QueueRunning.load()) {
-    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines());
+    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines(), queue);
     TLogFunctions::SaveProfileLog(FSession.LogLines());
     FSession.LogLines().Clear();
   }
@@ -306,7 +305,7 @@ void TCopyProcessThread::BackupVersions() {
       const TRunPlace place = RunFolders().PlaceOf(Raw(d), false);
       if (!place.Ok() && place.Pin.Failure != platform::PinFailure::Missing) {
         // The folder is not the one the plan saw: neither kept nor touched.
-        if (ReportUnenterable(place))
+        if (ReportUnenterable(FSession.LogLines(), place))
           entry->IgnoreFileInLoop = true;
         continue;
       }
@@ -320,20 +319,20 @@ void TCopyProcessThread::BackupVersions() {
       if (entry->aDataType == dtDirectory || S_ISDIR(st.st_mode)) {
         const TRunPlace version = RunFolders().FolderAt(Raw(versionPath), true);
         if (!version.Ok()) {
-          if (!ReportUnenterable(version))
-            ErrorLine(FProfileData, texts->DirectoryNotCreated, versionPath);
+          if (!ReportUnenterable(FSession.LogLines(), version))
+            ErrorLine(FSession.LogLines(), texts->DirectoryNotCreated, versionPath);
           entry->IgnoreFileInLoop = true;
           continue;
         }
         if (FProfileData.CopyFileAttributes)
           TGenFunctions::TransferDirectoryAttributesAt(d, version.Dir(), FProfileData.CopyMode, 0,
                                                        -1, -1, -1);
-        ActionLine(texts->DirectoryRizeroed, d);
+        ActionLine(FSession.LogLines(), texts->DirectoryRizeroed, d);
       } else {
         const TRunPlace version = RunFolders().FolderAt(Raw(FolderOf(versionPath)), true);
         if (!version.Ok()) {
-          if (!ReportUnenterable(version))
-            ErrorLine(FProfileData, texts->DirectoryNotCreated, FolderOf(versionPath));
+          if (!ReportUnenterable(FSession.LogLines(), version))
+            ErrorLine(FSession.LogLines(), texts->DirectoryNotCreated, FolderOf(versionPath));
           entry->IgnoreFileInLoop = true;
           continue;
         }
@@ -341,23 +340,24 @@ void TCopyProcessThread::BackupVersions() {
         work.SetSourceDirItem(d);
         work.SetDestDirItem(versionPath);
         work.aDataType = dtFile;
-        const int result =
-            copyFileOrDirectory(FProfileData, work, work, false, FProfileData.CopyFileAttributes,
-                                false, entry->iFileSize, entry->aFileAction);
+        const int result = copyFileOrDirectory(FSession.LogLines(), FProfileData, work, work, false,
+                                               FProfileData.CopyFileAttributes, false,
+                                               entry->iFileSize, entry->aFileAction);
         if (!(result & crCopied)) {
           // The version the user asked for does not exist: the overwrite or
           // delete it should have protected is not done either.
-          ErrorLine(FProfileData, texts->FileNotRizeroed, d);
+          ErrorLine(FSession.LogLines(), texts->FileNotRizeroed, d);
           entry->IgnoreFileInLoop = true;
           continue;
         }
-        ActionLine(texts->FileRizeroed, d);
+        ActionLine(FSession.LogLines(), texts->FileRizeroed, d);
       }
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::filesbackuped, 1);
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::backupedsize, entry->iFileSize);
     } catch (const std::exception &E) {
       entry->IgnoreFileInLoop = true;
-      TLogsExceptionsRun::LogProcessException(QStringLiteral("TCopyProcessThread.Execute"), entry,
+      TLogsExceptionsRun::LogProcessException(FSession.LogLines(),
+                                              QStringLiteral("TCopyProcessThread.Execute"), entry,
                                               QString::fromUtf8(E.what()));
     }
   }
@@ -556,10 +556,11 @@ void TCopyProcessThread::Guarded(const char *Context, TFileEntry_CopyProcess *En
   try {
     Body();
   } catch (const std::exception &E) {
-    TLogsExceptionsRun::LogProcessException(QString::fromLatin1(Context), Entry,
-                                            QString::fromUtf8(E.what()));
+    TLogsExceptionsRun::LogProcessException(FSession.LogLines(), QString::fromLatin1(Context),
+                                            Entry, QString::fromUtf8(E.what()));
   } catch (...) {
-    TLogsExceptionsRun::LogProcessException(QString::fromLatin1(Context), Entry, QString());
+    TLogsExceptionsRun::LogProcessException(FSession.LogLines(), QString::fromLatin1(Context),
+                                            Entry, QString());
   }
 }
 
@@ -582,9 +583,9 @@ void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool Wr
       FTransferDirectoryTimestampsManually->Add(Entry.sSourceDirItem());
       FTransferDirectoryTimestampsManually->Add(target);
     }
-  } else if (!ReportUnenterable(made) && platform::LastError() != 0 && !IsStopRequested() &&
-             WriteErrors) {
-    ErrorLine(FProfileData, texts->DirectoryNotCreated, target);
+  } else if (!ReportUnenterable(FSession.LogLines(), made) && platform::LastError() != 0 &&
+             !IsStopRequested() && WriteErrors) {
+    ErrorLine(FSession.LogLines(), texts->DirectoryNotCreated, target);
   }
 }
 
@@ -596,10 +597,11 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   if (!place.Ok()) {
     // A folder that changed since the listing is named once and left alone;
     // one that is gone took the entry with it.
-    if (place.Pin.Failure == platform::PinFailure::Missing || ReportUnenterable(place))
+    if (place.Pin.Failure == platform::PinFailure::Missing ||
+        ReportUnenterable(FSession.LogLines(), place))
       return;
     if (WriteErrors && !IsStopRequested())
-      ErrorLine(FProfileData,
+      ErrorLine(FSession.LogLines(),
                 Entry.aDataType == dtDirectory ? texts->DirectoryNotDeleted : texts->FileNotDeleted,
                 path);
     return;
@@ -610,7 +612,7 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   RunFolders().PrepareForWriting(place);
   if (S_ISDIR(st.st_mode)) {
     if (TCopyProcessUtilsCore::DeleteCounted(place, toBin, true)) {
-      ActionLine(texts->DirectoryDeleted, path);
+      ActionLine(FSession.LogLines(), texts->DirectoryDeleted, path);
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOTEMPTY) {
       // Its planned content may still be on its way out (workers reorder);
@@ -618,25 +620,26 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
       const std::lock_guard<std::mutex> lock(FFoldersLock);
       FDeleteEmptyFolders << path;
     } else if (WriteErrors && !IsStopRequested()) {
-      ErrorLine(FProfileData, texts->DirectoryNotDeleted, path);
+      ErrorLine(FSession.LogLines(), texts->DirectoryNotDeleted, path);
     }
     return;
   }
   if (TCopyProcessUtilsCore::DeleteCounted(place, toBin)) {
-    ActionLine(texts->FileDeleted, path);
+    ActionLine(FSession.LogLines(), texts->FileDeleted, path);
     TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deleted, 1);
     TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deletedsize, Entry.iFileSize);
   } else if (!IsStopRequested()) {
     // A refused trash is never turned into a permanent delete; the user
     // learns that the file is still there.
-    ErrorLine(FProfileData, texts->FileNotDeleted, path);
+    ErrorLine(FSession.LogLines(), texts->FileNotDeleted, path);
   }
 }
 
 void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess &Entry, bool Move) {
   const auto texts = GeneralStrings();
   if (Result & crReadOnlyDest) {
-    AdviceLine(Move ? texts->FileNotMovedWriteProtection : texts->FileNotCopiedWriteProtection,
+    AdviceLine(FSession.LogLines(),
+               Move ? texts->FileNotMovedWriteProtection : texts->FileNotCopiedWriteProtection,
                Entry.sDestDirItem());
     return;
   }
@@ -662,37 +665,38 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     const QString dest = WithTrailingSlash(RemoveLongPathPrefix(Entry.sDestDirItem()));
     if (RunFolders().FolderAt(Raw(dest), false).Ok())
       return;
-    const int result =
-        copyFileOrDirectory(FProfileData, Entry, Entry, false, FProfileData.CopyFileAttributes,
-                            true, Entry.iFileSize, Entry.aFileAction);
+    const int result = copyFileOrDirectory(FSession.LogLines(), FProfileData, Entry, Entry, false,
+                                           FProfileData.CopyFileAttributes, true, Entry.iFileSize,
+                                           Entry.aFileAction);
     if (result & crCopied) {
-      ActionLine(texts->DirectoryCopied, ShowDestination
-                                             ? RemoveLongPathPrefix(Entry.sSourceDirItem()) +
-                                                   QStringLiteral("  =>  ") +
-                                                   RemoveLongPathPrefix(Entry.sDestDirItem())
-                                             : Entry.sSourceDirItem());
+      ActionLine(FSession.LogLines(), texts->DirectoryCopied,
+                 ShowDestination
+                     ? RemoveLongPathPrefix(Entry.sSourceDirItem()) + QStringLiteral("  =>  ") +
+                           RemoveLongPathPrefix(Entry.sDestDirItem())
+                     : Entry.sSourceDirItem());
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirscopied, 1);
     } else if (!IsStopRequested() && platform::LastError() != 0 &&
                !RunFolders().FolderAt(Raw(Entry.sDestDirItem()), false).Ok()) {
-      ErrorLine(FProfileData, texts->DirNotCopied, Entry.sSourceDirItem());
+      ErrorLine(FSession.LogLines(), texts->DirNotCopied, Entry.sSourceDirItem());
     }
     return;
   }
   platform::SetLastError(0);
   bool verified = true;
-  const int result = copyFileOrDirectory(
-      FProfileData, Entry, Entry, false, FProfileData.CopyFileAttributes, true, Entry.iFileSize,
-      Entry.aFileAction, FProfileData.VerifyFileHashAfterCopying ? &verified : nullptr);
+  const int result =
+      copyFileOrDirectory(FSession.LogLines(), FProfileData, Entry, Entry, false,
+                          FProfileData.CopyFileAttributes, true, Entry.iFileSize, Entry.aFileAction,
+                          FProfileData.VerifyFileHashAfterCopying ? &verified : nullptr);
   if (!(result & crCopied)) {
     ReportFailure(result, Entry, false);
     return;
   }
   if (ActionLinesLogged())
-    TLogFunctions::LogFileCopied(Entry);
+    TLogFunctions::LogFileCopied(FSession.LogLines(), Entry);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
   if (!verified)
-    AdviceLine(texts->FileHashMismatch, Entry.sDestDirItem());
+    AdviceLine(FSession.LogLines(), texts->FileHashMismatch, Entry.sDestDirItem());
 }
 
 void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
@@ -747,11 +751,12 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
         DeleteStep(entry, true);
       } else if (entry.aFileAction == pfaMove && entry.aDataType == dtFile) {
         platform::SetLastError(0);
-        const int result = copyFileOrDirectory(FProfileData, entry, entry, true, true, false,
-                                               entry.iFileSize, entry.aFileAction);
+        const int result =
+            copyFileOrDirectory(FSession.LogLines(), FProfileData, entry, entry, true, true, false,
+                                entry.iFileSize, entry.aFileAction);
         if (result & crCopied) {
           if (ActionLinesLogged())
-            TLogFunctions::LogFileMoved(entry);
+            TLogFunctions::LogFileMoved(FSession.LogLines(), entry);
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::moved, 1);
           TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::movedsize, entry.iFileSize);
           const std::lock_guard<std::mutex> lock(FFoldersLock);
@@ -814,16 +819,16 @@ void TCopyProcessThread::RemoveDeferredFolders() {
       break;
     const TRunPlace place = RunFolders().PlaceOf(Raw(folder), false);
     if (!place.Ok()) {
-      ReportUnenterable(place);
+      ReportUnenterable(FSession.LogLines(), place);
       continue;
     }
     RunFolders().PrepareForWriting(place);
     if (TCopyProcessUtilsCore::DeleteCounted(place, false, true)) {
-      ActionLine(texts->DirectoryDeleted, folder);
+      ActionLine(FSession.LogLines(), texts->DirectoryDeleted, folder);
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() != ENOENT) {
       // Something the plan did not list is still inside: it stays.
-      AdviceLine(texts->DirectoryNotDeleted, folder);
+      AdviceLine(FSession.LogLines(), texts->DirectoryNotDeleted, folder);
     }
   }
 }
@@ -843,7 +848,7 @@ void TCopyProcessThread::DeleteEmptyFolderOptions() {
         break;
       if (TCopyProcessUtilsCore::DeleteCounted(RunFolders().PlaceOf(Raw(folder), false), false,
                                                true)) {
-        ActionLine(texts->DirectoryDeleted, folder);
+        ActionLine(FSession.LogLines(), texts->DirectoryDeleted, folder);
         TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
       }
     }

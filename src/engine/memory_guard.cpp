@@ -36,8 +36,9 @@ TMemoryReading ReadSystemMemory() {
   return reading;
 }
 
-TMemoryGuard::TMemoryGuard(IMemoryLowWindow *Window, TMemoryGuardActions Actions, QObject *Parent)
-    : QObject(Parent), FWindow(Window), FActions(std::move(Actions)) {
+TMemoryGuard::TMemoryGuard(IMemoryLowWindow *Window, TRunLogLines &Log, TMemoryGuardActions Actions,
+                           QObject *Parent)
+    : QObject(Parent), FWindow(Window), FLog(Log), FActions(std::move(Actions)) {
   FTimer.setInterval(1000);
   connect(&FTimer, &QTimer::timeout, this, [this] { Tick(); });
 }
@@ -63,7 +64,7 @@ bool TMemoryGuard::Tick() {
                                          FormatText(GeneralStrings()->MemoryLowLog,
                                                     {FormatByteSize(reading.FreeBytes, 2, false),
                                                      FormatByteSize(reading.TotalBytes, 2, false)}),
-                                     lkAdvice, &RunLogLines(), -1, false, false);
+                                     lkAdvice, &FLog, -1, false, false);
     if (DialogDelayMs <= 0)
       QMetaObject::invokeMethod(this, &TMemoryGuard::AskUser, Qt::QueuedConnection);
     else

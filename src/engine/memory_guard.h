@@ -12,6 +12,8 @@
 #include <atomic>
 #include <functional>
 
+class TRunLogLines;
+
 struct TMemoryReading {
   qint64 FreeBytes = 0;
   qint64 TotalBytes = 0;
@@ -43,7 +45,9 @@ struct TMemoryGuardActions {
 class TMemoryGuard : public QObject {
   Q_OBJECT
 public:
-  TMemoryGuard(IMemoryLowWindow *Window, TMemoryGuardActions Actions, QObject *Parent = nullptr);
+  // Log: the lines of the guarded run, which get the low-memory note.
+  TMemoryGuard(IMemoryLowWindow *Window, TRunLogLines &Log, TMemoryGuardActions Actions,
+               QObject *Parent = nullptr);
 
   // Starts the one-second timer; the guard acts only once enabled.
   void Start();
@@ -68,6 +72,7 @@ public:
 
 private:
   IMemoryLowWindow *FWindow;
+  TRunLogLines &FLog;
   TMemoryGuardActions FActions;
   std::atomic<bool> FEnabled{false};
   int FLastPercent = 0;

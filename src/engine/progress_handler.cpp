@@ -157,8 +157,9 @@ void TProgressHandler::PrepareProgress(const TProfileData &ProfileData,
   info.ProfileName = ProfileData.ProfileName();
   info.CopyMode = ProfileData.CopyMode;
   info.CompressMode = IsCompressMode(ProfileData.CopyMode);
-  const TProcessFileList *list = vars.aFileList.load();
-  info.PlannedCount = list ? list->Count() : vars.iAllFilesCnt.load();
+  // The run sets the count of its session's plan before it prepares the
+  // display; the archive step, which works from the same plan, starts later.
+  info.PlannedCount = vars.iAllFilesCnt.load();
   info.BytesToCopy = vars.iBytesToCopy.load();
   info.SourceLink = PathLinkText(ProfileData.SourceDirectory(), false);
   info.SourceLinkShort = PathLinkText(ProfileData.SourceDirectory(), true);

@@ -95,13 +95,12 @@ void SetPauseRequested(bool Paused) {
   PauseChanged().notify_all();
 }
 
-void LogProfileCancelled(const TProfileData &Profile) {
+void LogProfileCancelled(TRunLogLines &Log) {
   // A cancel is no system error: whatever call failed last before it (a
   // missing file looked for long ago) has nothing to do with it.
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                        GeneralStrings()->ProcessCancelled,
-                                   lkError, &RunLogLines(), -1, false, false);
-  Q_UNUSED(Profile);
+                                   lkError, &Log, -1, false, false);
 }
 
 } // namespace RunHelpers

@@ -11,6 +11,7 @@
 #include <functional>
 
 class TProfileData;
+class TRunLogLines;
 
 // Set by a worker when it runs, cleared while it is parked by a pause: the
 // pause command knows the work has stopped once every worker cleared it.
@@ -40,8 +41,8 @@ bool CheckStopRequest();
 bool CheckStopRequest(bool &Stopped);
 // Sets or clears the pause and wakes every parked worker.
 void SetPauseRequested(bool Paused);
-// "[Error] Operation cancelled" in the run log: one more error of the run
+// "[Error] Operation cancelled" in the run's Log: one more error of the run
 // (and of its statistics).
-void LogProfileCancelled(const TProfileData &Profile);
+void LogProfileCancelled(TRunLogLines &Log);
 
 } // namespace RunHelpers

@@ -7,6 +7,7 @@
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
 #include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "engine/statistics.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
@@ -180,19 +181,22 @@ TMailReportCarry &MailReportCarry() {
 // the main thread alone (its saves would race): the counts are taken here,
 // the save and the mail sender's start, which reads the saved keys, follow
 // on the main thread.
-void HandOverMailReport() {
+// Queue: the totals of the pass whose last profile ended (none: only the
+// carried totals of earlier passes go).
+void HandOverMailReport(TQueueTotals *Queue) {
   qint64 copied = 0;
   qint64 errors = 0;
   {
     TMailReportCarry &carry = MailReportCarry();
     const std::lock_guard<std::mutex> lock(carry.Lock);
-    copied = carry.Copied + CopyProcessVars().iCopyCntAllProfiles.load();
-    errors = carry.Errors + CopyProcessVars().iCopyErrorsAllProfiles.load();
+    copied = carry.Copied + (Queue ? Queue->Copied.load() : 0);
+    errors = carry.Errors + (Queue ? Queue->Errors.load() : 0);
     carry.Copied = 0;
     carry.Errors = 0;
     carry.Pending = false;
   }
-  CopyProcessVars().resetCopyErrorCnt();
+  if (Queue)
+    Queue->Reset();
   RunOnMainThread([copied, errors] {
     TEmailNotificationOptions &mail = EmailNotificationOptions;
     if (mail.FNotificationsEnabled) {
@@ -399,11 +403,6 @@ bool TRunLogLines::HasText() const {
   return false;
 }
 
-TRunLogLines &RunLogLines() {
-  static TRunLogLines lines;
-  return lines;
-}
-
 KV_DEFINE_HOOK_RECORD(TRunLogHooks, RunLogHooks)
 
 QString HtmlEscape(const QString &Text) {
@@ -505,16 +504,16 @@ QString TLogFunctions::ItemText(const QString &Title, const QString &Path) {
   return Title + GeneralStrings()->SpaceColon + QLatin1Char(' ') + HtmlEscape(Path);
 }
 
-void TLogFunctions::LogFileCopied(const TFileEntry_CopyProcess &Entry) {
+void TLogFunctions::LogFileCopied(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry) {
   AddProfileLogLine(FileActionText(GeneralStrings()->FileCopied, Entry.sSourceDirItem(),
                                    Entry.sDestDirItem(), Entry.aFileDifferenceType),
-                    lkAction, &RunLogLines());
+                    lkAction, &Log);
 }
 
-void TLogFunctions::LogFileMoved(const TFileEntry_CopyProcess &Entry) {
+void TLogFunctions::LogFileMoved(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry) {
   AddProfileLogLine(FileActionText(GeneralStrings()->FileMoved, Entry.sSourceDirItem(),
                                    Entry.sDestDirItem(), Entry.aFileDifferenceType),
-                    lkAction, &RunLogLines());
+                    lkAction, &Log);
 }
 
 void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index) {
@@ -542,7 +541,8 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *L
       lkSummary, List, Index);
 }
 
-void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *List) {
+void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *List,
+                                  TQueueTotals &Queue) {
   if (GeneralOptions.FLogType == elLogNothing) {
     if (RunBlock.LoggingSwitchedOff) {
       GeneralOptions.SetLogType(RunBlock.SavedLevel);
@@ -600,16 +600,16 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
 
   const auto &isLast = RunLogHooks().IsLastQueuedProfile;
   if (!isLast || isLast() || IsStopRequested())
-    HandOverMailReport();
+    HandOverMailReport(&Queue);
 }
 
-void TLogFunctions::CarryMailReportTotals() {
+void TLogFunctions::CarryMailReportTotals(const TQueueTotals &Queue) {
   TMailReportCarry &carry = MailReportCarry();
   const std::lock_guard<std::mutex> lock(carry.Lock);
   if (!carry.Pending)
     return;
-  carry.Copied += CopyProcessVars().iCopyCntAllProfiles.load();
-  carry.Errors += CopyProcessVars().iCopyErrorsAllProfiles.load();
+  carry.Copied += Queue.Copied.load();
+  carry.Errors += Queue.Errors.load();
 }
 
 void TLogFunctions::HandOverPendingMailReport() {
@@ -619,7 +619,7 @@ void TLogFunctions::HandOverPendingMailReport() {
     if (!carry.Pending)
       return;
   }
-  HandOverMailReport();
+  HandOverMailReport(nullptr);
 }
 
 void TLogFunctions::SaveProfileLog(const TRunLogLines &List) {
@@ -874,7 +874,7 @@ bool TLogFunctions::IsProfileLogCheckRunning() {
   return LogCheckRunning;
 }
 
-void TLogsExceptionsRun::LogProcessException(const QString &Section,
+void TLogsExceptionsRun::LogProcessException(TRunLogLines &Log, const QString &Section,
                                              const TFileEntry_CopyProcess *Entry,
                                              const QString &Message) {
   try {
@@ -893,7 +893,7 @@ void TLogsExceptionsRun::LogProcessException(const QString &Section,
       line = FormatText(texts->UnknownError, {HtmlEscape(Section), HtmlEscape(item)});
     }
     TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + line, lkError,
-                                     &RunLogLines(), -1, false, true);
+                                     &Log, -1, false, true);
     TLogsSystem::WriteSystemLog(text, false);
   } catch (...) {
   }

@@ -24,6 +24,7 @@
 class TFileEntry_CopyProcess;
 class TProfileData;
 class TThreadStringList;
+struct TQueueTotals;
 
 // Line kinds.
 enum : quint8 {
@@ -90,9 +91,6 @@ private:
   mutable std::vector<TLineRef> FLines;
 };
 
-// The lines of the current queue.
-TRunLogLines &RunLogLines();
-
 // What the run log asks of the main window; each has a default that holds
 // until the main program installs its own.
 // IsLastQueuedProfile: the profile just run was the last one of the queue,
@@ -131,8 +129,8 @@ public:
                                 bool AddLastError = true);
   // The lines of a planned action: "Title: SOURCE  =>  DEST" and a hint for
   // the difference kind that selected it.
-  static void LogFileCopied(const TFileEntry_CopyProcess &Entry);
-  static void LogFileMoved(const TFileEntry_CopyProcess &Entry);
+  static void LogFileCopied(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry);
+  static void LogFileMoved(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry);
   // "Title: SOURCE  =>  DEST" + hint, paths escaped (the text of an action line).
   static QString FileActionText(const QString &Title, const QString &Source, const QString &Dest,
                                 TFileDifferenceType Difference);
@@ -144,10 +142,12 @@ public:
   static QString InformationTag();
 
   static void BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index = -1);
-  static void EndProfileLog(const TProfileData &Profile, TRunLogLines *List);
+  // Closes the block; after the queue's last profile the report mail goes
+  // with the totals of Queue's pass (reset then).
+  static void EndProfileLog(const TProfileData &Profile, TRunLogLines *List, TQueueTotals &Queue);
   // A pass of the run queue ends and resets its totals next: a report mail
   // still waiting for later profiles keeps them.
-  static void CarryMailReportTotals();
+  static void CarryMailReportTotals(const TQueueTotals &Queue);
   // Hands the waiting report mail over now (the profiles it waited for will
   // not come: the request is done or the program closes). Main thread.
   static void HandOverPendingMailReport();
@@ -190,10 +190,10 @@ public:
 class TLogsExceptionsRun {
 public:
   // An exception caught inside the copy job: exceptions.log (when it has a
-  // message), an error line in the run log, system.log and the error
+  // message), an error line in the run's Log, system.log and the error
   // statistics. Never raises.
-  static void LogProcessException(const QString &Section, const TFileEntry_CopyProcess *Entry,
-                                  const QString &Message);
+  static void LogProcessException(TRunLogLines &Log, const QString &Section,
+                                  const TFileEntry_CopyProcess *Entry, const QString &Message);
 };
 
 // The first settings apply's clean-up of old run logs, for the store's hook.

@@ -115,8 +115,9 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
 // --- The run
 
 TProfileRun::TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                         IRunWindows *Windows, QObject *Parent)
-    : QObject(Parent), FSession(std::make_unique<TRunSession>(Profile)),
+                         IRunWindows *Windows, TRunLogLines *LogLines, TQueueTotals *QueueTotals,
+                         QObject *Parent)
+    : QObject(Parent), FSession(std::make_unique<TRunSession>(Profile, LogLines, QueueTotals)),
       FLive(FSession->LiveProfile()), FProfile(FSession->Profile()), FPreviewOnly(PreviewOnly),
       FStartedManually(StartedManually), FWindows(Windows) {}
 
@@ -194,8 +195,8 @@ void TProfileRun::StartSteps() {
   TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral(" started"));
   v.resetVars();
-  FQueueCopiedAtStart = v.iCopyCntAllProfiles.load();
-  FQueueErrorsAtStart = v.iCopyErrorsAllProfiles.load();
+  FQueueCopiedAtStart = FSession->QueueTotals().Copied.load();
+  FQueueErrorsAtStart = FSession->QueueTotals().Errors.load();
   StopRequested = false;
   TMemoryGuard::DialogShownThisRun = false;
 
@@ -314,7 +315,7 @@ void TProfileRun::StartSteps() {
   FSession->CompressMode = IsCompressMode(FProfile.CopyMode);
   v.bIsCompressMode = FSession->CompressMode;
   if (FSession->CompressMode)
-    v.sTemporaryDirGlobal = GetTempWorkDirectory();
+    FSession->TemporaryDir = GetTempWorkDirectory();
 
   CheckSourceAndDrives();
   if (HasError()) {
@@ -388,8 +389,7 @@ void TProfileRun::AskRunConfirmation() {
     CancelAllRequested = true;
     FUserCancelled = true;
   }
-  FSession->Progress().bCancelledWhenAsking =
-      FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
+  FSession->CancelledWhenAsking = FSession->ErrorIs(ppeProfileCancelledOnReallyWantDialog);
 }
 
 void TProfileRun::CheckSourceAndDrives() {
@@ -479,7 +479,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
         FShowPreview = false;
       } else if (answer == 2) {
         StopRequested = true;
-        FSession->Progress().bCancelledWhenAsking = true;
+        FSession->CancelledWhenAsking = true;
         FUserCancelled = true;
         FSession->SetError(ppeProfileCanelledOnFileCountDialog);
       }
@@ -517,7 +517,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
                                 : UnattendedPreviewAnswer(*FSession);
     if (result != 1) {
       Debug(QStringLiteral("profile preview cancelled"));
-      FSession->Progress().bPreviewCancelled = true;
+      FSession->PreviewCancelled = true;
       FUserCancelled = true;
       TGenFunctions::RequestStop();
       FinishProfile(true, false);
@@ -582,7 +582,7 @@ void TProfileRun::PrepareRun() {
     };
     actions.RunEnded = [this] { return !FCopyThread; };
     FMemoryGuard = std::make_unique<TMemoryGuard>(FWindows ? FWindows->MemoryLowWindow() : nullptr,
-                                                  std::move(actions));
+                                                  FSession->LogLines(), std::move(actions));
     if (MemoryReading)
       FMemoryGuard->Reading = MemoryReading;
     ActiveMemoryGuard = FMemoryGuard.get();
@@ -755,7 +755,6 @@ void TProfileRun::StepA(bool PreviewOnly) {
 void TProfileRun::End() {
   PreparationIdle = true;
   DebugFinal(QStringLiteral("cleaning up"));
-  TCopyProcessVars &v = FSession->Progress();
   if (FShowPreview || FSession->CompressMode) {
     if (!DifferentOptions.FCompressTempFile.isEmpty())
       QFile::remove(DifferentOptions.FCompressTempFile);
@@ -765,8 +764,8 @@ void TProfileRun::End() {
       RecordArchiveInProgress(QString());
     DifferentOptions.FCompressLastFileName.clear();
   }
-  if (FSession->CompressMode && !v.sTemporaryDirGlobal.isEmpty())
-    QDir(v.sTemporaryDirGlobal).removeRecursively();
+  if (FSession->CompressMode && !FSession->TemporaryDir.isEmpty())
+    QDir(FSession->TemporaryDir).removeRecursively();
   DebugFinal(QStringLiteral(" finished"));
   FFinished = true;
   emit runFinished();
@@ -803,7 +802,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   v.iProgressType = ptNoProgress;
   ProgressHandler().SetProgressType(ptNoProgress);
 
-  if (!v.bCancelledWhenAsking && !v.bPreviewCancelled) {
+  if (!FSession->CancelledWhenAsking && !FSession->PreviewCancelled) {
     DebugFinal(QStringLiteral("show/log notification"));
     const TNotificationContent content =
         GetNotificationContent(error, FSession->Prepare, name, PreviewOnly || dataProcessed);
@@ -847,7 +846,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     // Folded in here, after the error was counted, so the queue's total
     // includes a run that a check refused.
     if (!FCopyJobStarted)
-      v.iCopyErrorsAllProfiles += v.iCopyErrors.load();
+      FSession->QueueTotals().Errors += v.iCopyErrors.load();
     // Only a user's cancel is reported as one; a failed check has its own line.
     if (!FCopyJobStarted && FUserCancelled)
       TLogFunctions::AddProfileLogLine(
@@ -879,8 +878,9 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     TFinalMessageState &state = FinalMessageState();
     if (hasErrors && v.iCopyErrors.load() > 0)
       state.FailedProfiles += QLatin1Char('|') + name;
-    state.CopiedCount += std::max<qint64>(0, v.iCopyCntAllProfiles.load() - FQueueCopiedAtStart);
-    state.ErrorCount += std::max<qint64>(0, v.iCopyErrorsAllProfiles.load() - FQueueErrorsAtStart);
+    const TQueueTotals &queue = FSession->QueueTotals();
+    state.CopiedCount += std::max<qint64>(0, queue.Copied.load() - FQueueCopiedAtStart);
+    state.ErrorCount += std::max<qint64>(0, queue.Errors.load() - FQueueErrorsAtStart);
   }
   if (!IsStopRequested())
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfileRunFinished).arg(name));

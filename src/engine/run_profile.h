@@ -33,7 +33,9 @@
 class TCopyProcessThread;
 class TProfileData;
 class TProgressTimers;
+class TRunLogLines;
 class TRunSession;
+struct TQueueTotals;
 struct TRunPlanResult;
 
 // The preparation is idle (no run is being prepared).
@@ -84,7 +86,10 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
 class TProfileRun : public QObject {
   Q_OBJECT
 public:
+  // LogLines, QueueTotals: the run-log lines and the totals of the queue's
+  // pass the run belongs to (none: the run keeps its own in its session).
   TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually, IRunWindows *Windows,
+              TRunLogLines *LogLines = nullptr, TQueueTotals *QueueTotals = nullptr,
               QObject *Parent = nullptr);
   ~TProfileRun() override;
 

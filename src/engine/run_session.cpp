@@ -13,9 +13,12 @@ std::atomic<TRunSession *> Active{nullptr};
 
 } // namespace
 
-TRunSession::TRunSession(TProfileData &Live)
+TRunSession::TRunSession(TProfileData &Live, TRunLogLines *Log, TQueueTotals *Queue)
     : FLive(Live), FProfile(Live.CopyForRun()), FProgress(CopyProcessVars()),
-      FLogLines(RunLogLines()) {}
+      FOwnLogLines(Log ? nullptr : std::make_unique<TRunLogLines>()),
+      FLogLines(Log ? *Log : *FOwnLogLines),
+      FOwnQueueTotals(Queue ? nullptr : std::make_unique<TQueueTotals>()),
+      FQueueTotals(Queue ? *Queue : *FOwnQueueTotals) {}
 
 TRunSession::~TRunSession() {
   // A session freed while it is still the active one (an aborted run) must

@@ -23,6 +23,19 @@ class TCopyProcessVars;
 class TProfileData;
 class TRunLogLines;
 
+// What a pass of the run queue counts over all of its runs: the report
+// mail and the final message take it. The queue owns it and hands it to
+// each run's session, whose copy job adds what it did; a run made without a
+// queue counts into a total of its own session.
+struct TQueueTotals {
+  std::atomic<qint64> Copied{0};
+  std::atomic<qint64> Errors{0};
+  void Reset() {
+    Copied.store(0);
+    Errors.store(0);
+  }
+};
+
 // Both passes' counts of the plan, for the preview window's summaries and
 // disk-space note.
 struct TPreviewPlanCounts {
@@ -32,9 +45,12 @@ struct TPreviewPlanCounts {
 
 class TRunSession {
 public:
-  // Takes the run's copy of Live at once; the progress figures and the
-  // run-log lines are the program's shared ones.
-  explicit TRunSession(TProfileData &Live);
+  // Takes the run's copy of Live at once; the progress figures are the
+  // program's shared ones. Log and Queue: the run-log lines and the totals
+  // of the queue's pass the run belongs to (none: the session keeps its
+  // own).
+  explicit TRunSession(TProfileData &Live, TRunLogLines *Log = nullptr,
+                       TQueueTotals *Queue = nullptr);
   ~TRunSession();
   TRunSession(const TRunSession &) = delete;
   TRunSession &operator=(const TRunSession &) = delete;
@@ -57,6 +73,8 @@ public:
   TCopyProcessVars &Progress() const { return FProgress; }
   // The lines the run writes to its run-log block.
   TRunLogLines &LogLines() const { return FLogLines; }
+  // The totals of the queue's pass this run adds to.
+  TQueueTotals &QueueTotals() const { return FQueueTotals; }
 
   // What the plan copies (copy-backs included) and deletes, and the size of
   // everything both listings saw (the archive's compression ratio).
@@ -72,6 +90,13 @@ public:
   bool CompressVersioningOfNthDay = false;
   // A dry run: counts and preview only.
   bool PreviewOnly = false;
+  // The user said no to a question before the copy (the confirmation or
+  // the count question), or cancelled the preview: the run ends without
+  // its notification. Main thread only.
+  bool CancelledWhenAsking = false;
+  bool PreviewCancelled = false;
+  // The compress run's temporary work folder, removed when the run ends.
+  QString TemporaryDir;
   // The whole archive's path (one archive for everything), set by planning.
   QString ArchiveFile;
   // The archive being written now (the archive step's own).
@@ -100,7 +125,10 @@ private:
   TProfileData &FLive;
   std::unique_ptr<TProfileData> FProfile;
   TCopyProcessVars &FProgress;
+  std::unique_ptr<TRunLogLines> FOwnLogLines;
   TRunLogLines &FLogLines;
+  std::unique_ptr<TQueueTotals> FOwnQueueTotals;
+  TQueueTotals &FQueueTotals;
   std::atomic<TProcessPreparingError> FError{ppeNone};
 };
 

@@ -57,14 +57,14 @@ class TRecordingRunner : public IProfileRunner {
 public:
   QStringList Runs;
   void BeginProfileLog(TProfileData &) override {}
-  void RunProfile(TProfileData &P, bool, bool, const QStringList &,
+  void RunProfile(TProfileData &P, bool, bool, const QStringList &, TQueueTotals &,
                   std::function<void()> Done) override {
     Runs << P.ProfileName();
     Done();
   }
-  void EndProfileLog(TProfileData &) override {}
+  void EndProfileLog(TProfileData &, TQueueTotals &) override {}
   void SaveRunLogLines() override {}
-  void ShowFinalMessage() override {}
+  void ShowFinalMessage(TQueueTotals &) override {}
   void ProfileCancelled(TProfileData &) override {}
   void AddProfileLogLine(int, const QString &) override {}
 };

@@ -27,13 +27,15 @@ protected:
   void RunOnce(TEngineProfileRunner &R, TProfileData &Profile) {
     QEventLoop loop;
     bool done = false;
-    R.RunProfile(Profile, false, true, {Profile.ProfileName()}, [&] {
+    R.RunProfile(Profile, false, true, {Profile.ProfileName()}, Totals, [&] {
       done = true;
       loop.quit();
     });
     if (!done)
       loop.exec();
   }
+  // The totals of the pass the runs belong to.
+  TQueueTotals Totals;
   // A pass whose totals hold an error, as after a failed run.
   static void CountAnError() {
     FinalMessageState().ErrorCount = 1;
@@ -53,13 +55,13 @@ TEST_F(ProfileRunnerTest, AnExitPassEndsWithoutTheFinalMessage) {
 
   RunOnce(runner, *unattended);
   CountAnError();
-  runner.ShowFinalMessage();
+  runner.ShowFinalMessage(Totals);
   EXPECT_EQ(windows.FinalMessages, 0);
 
   // The next pass is attended again.
   RunOnce(runner, *plain);
   CountAnError();
-  runner.ShowFinalMessage();
+  runner.ShowFinalMessage(Totals);
   EXPECT_EQ(windows.FinalMessages, 1);
 }
 

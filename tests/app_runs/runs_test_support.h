@@ -32,7 +32,7 @@ public:
 
   void BeginProfileLog(TProfileData &P) override { Calls << "begin " + P.ProfileName(); }
   void RunProfile(TProfileData &P, bool PreviewOnly, bool StartedManually, const QStringList &,
-                  std::function<void()> Done) override {
+                  TQueueTotals &, std::function<void()> Done) override {
     Calls << QStringLiteral("run %1%2%3")
                  .arg(P.ProfileName(), PreviewOnly ? " preview" : "",
                       StartedManually ? " manually" : "");
@@ -48,9 +48,11 @@ public:
     Pending.pop_front();
     done();
   }
-  void EndProfileLog(TProfileData &P) override { Calls << "end " + P.ProfileName(); }
+  void EndProfileLog(TProfileData &P, TQueueTotals &) override {
+    Calls << "end " + P.ProfileName();
+  }
   void SaveRunLogLines() override { Calls << "save log"; }
-  void ShowFinalMessage() override { Calls << "final message"; }
+  void ShowFinalMessage(TQueueTotals &) override { Calls << "final message"; }
   void ProfileCancelled(TProfileData &P) override { Calls << "cancelled " + P.ProfileName(); }
   void AddProfileLogLine(int Kind, const QString &Line) override {
     Calls << QStringLiteral("line %1 %2").arg(Kind).arg(Line);

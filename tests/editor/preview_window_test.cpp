@@ -667,7 +667,6 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
   EXPECT_FALSE(file.ReadString("previewform", "posx", "").isEmpty());
 
   StopRequested = false;
-  RunLogLines().Clear();
   DestroyProfileLists();
   GeneralOptions = savedGeneral;
   ProgramOptions = savedProgram;

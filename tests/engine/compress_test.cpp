@@ -127,7 +127,7 @@ protected:
     savedGeneral_ = GeneralOptions;
     savedDifferent_ = DifferentOptions;
     GeneralOptions.FLogType = elLogEverything;
-    RunLogLines().Clear();
+    runLog_.Clear();
     StopRequested = false;
     PauseRequested = false;
     CompressHooks() = TCompressHooks();
@@ -154,7 +154,6 @@ protected:
     CompressHooks() = TCompressHooks();
     GeneralOptions = savedGeneral_;
     DifferentOptions = savedDifferent_;
-    RunLogLines().Clear();
     EngineTest::TearDown();
   }
 
@@ -197,7 +196,7 @@ protected:
     return outcome;
   }
   QString Archive(const QString &Name = "Data.7z") const { return destination_ + "/" + Name; }
-  QString Log() const { return RunLogLines().Text(); }
+  QString Log() const { return runLog_.Text(); }
 
   // A small tree: text, random data, a nested file and an empty folder.
   void SmallTree() {
@@ -364,7 +363,7 @@ TEST_F(CompressTest, PasswordsEncryptContentAndSevenZipHeaders) {
   int round = 0;
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.Type) + " " + c.MethodPart);
-    RunLogLines().Clear();
+    runLog_.Clear();
     profile_.SetCompressArchiveType(c.Type);
     profile_.SetCompressEncryption(c.Encryption);
     profile_.SetDestinationDirectory(tree_.folder(QString("enc%1").arg(++round)) + "/");

@@ -105,8 +105,8 @@ protected:
     GeneralOptions.FLogType = elLogEverything;
     TimeShiftOptions = DefaultOptionRecords().TimeShift;
     FileProcessingOptions.FMoveFilesToBin = false;
-    QueueRunning = true; // the run's lines stay in RunLogLines
-    RunLogLines().Clear();
+    QueueRunning = true; // the run's lines stay in runLog_
+    runLog_.Clear();
     profile_.SetProfileName("Copy");
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
@@ -121,7 +121,7 @@ protected:
     PauseRequested = false;
     QueueRunning = false;
     CopyCoreHooks() = TCopyCoreHooks();
-    RunLogLines().Clear();
+    runLog_.Clear();
     TimeShiftOptions = savedShift_;
     FileProcessingOptions = savedFileOptions_;
     GeneralOptions.FLogType = savedLogType_;
@@ -174,7 +174,7 @@ protected:
     versionFolder_ = thread.RizeroDirectoryNew();
   }
 
-  QString Log() const { return RunLogLines().Text(); }
+  QString Log() const { return runLog_.Text(); }
 
   RawTree src_{QFile::encodeName(tree_.root()) + "/src"};
   RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
@@ -246,7 +246,7 @@ TEST_F(CopyRunTest, EveryCopyModeGivesTheExpectedTrees) {
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
     CopyProcessVars().resetVars();
-    RunLogLines().Clear();
+    runLog_.Clear();
     BuildFixture();
     Run(c.Mode);
     EXPECT_EQ(Text(Tree(dst_.root())), Text(c.Destination)) << Text(QStringList{Log()});
@@ -275,7 +275,7 @@ TEST_F(CopyRunTest, ParallelLoopGivesTheSameDestinationAsTheSingleLoop) {
   EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
   profile_.SetDestinationDirectory(QFile::decodeName(second.root()));
   CopyProcessVars().resetVars();
-  RunLogLines().Clear();
+  runLog_.Clear();
   Run(TCopyModes::_ExactCopy, true);
   EXPECT_TRUE(Log().contains("Multiple threads started")) << Log().toStdString();
   EXPECT_EQ(Text(Tree(second.root())), Text(single));
@@ -326,7 +326,7 @@ TEST_F(CopyRunTest, AFailedVersionKeepsTheFileItShouldHaveProtected) {
   Run(TCopyModes::_ExactCopy);
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"doc.txt = old @0 #644", "extra.txt = extra @0 #644"}));
   EXPECT_TRUE(Log().contains("Could not create directory")) << Log().toStdString();
-  EXPECT_GE(CopyProcessVars().iCopyErrorsAllProfiles.load(), 2);
+  EXPECT_GE(ActiveRunSession()->QueueTotals().Errors.load(), 2);
 }
 
 TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
@@ -338,7 +338,7 @@ TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
     SCOPED_TRACE(named ? "named temporary files" : "unnamed temporary files");
     platform::SetUnnamedTempFilesAllowed(!named);
     platform::SetCopyFailAfterBytes(1000);
-    RunLogLines().Clear();
+    runLog_.Clear();
     CopyProcessVars().resetVars();
     ::unlink(dst_.path("ok.txt").constData());
     Run(TCopyModes::_SimpleCopy);
@@ -367,7 +367,7 @@ TEST_F(CopyRunTest, VerificationComparesTheTextsOfLinksWithoutFollowingThem) {
   profile_.VerifyFileHashAfterCopying = true;
   for (const bool parallel : {false, true}) {
     SCOPED_TRACE(parallel ? "parallel" : "single");
-    RunLogLines().Clear();
+    runLog_.Clear();
     CopyProcessVars().resetVars();
     Run(TCopyModes::_Mirroring, parallel);
     EXPECT_FALSE(Log().contains("hash")) << Log().toStdString();
@@ -378,7 +378,7 @@ TEST_F(CopyRunTest, VerificationComparesTheTextsOfLinksWithoutFollowingThem) {
     EXPECT_STREQ(text, "nowhere");
   }
   // A link whose copy came out different is still noticed.
-  RunLogLines().Clear();
+  runLog_.Clear();
   CopyProcessVars().resetVars();
   platform::SetCopyDamaged(true);
   Run(TCopyModes::_Mirroring);
@@ -407,7 +407,7 @@ TEST_F(CopyRunTest, VerificationTellsADamagedCopyAndAMoveKeepsItsSource) {
         << Log().toStdString();
   EXPECT_TRUE(Log().contains("File copied: " + QFile::decodeName(src_.path("a.txt"))));
 
-  RunLogLines().Clear();
+  runLog_.Clear();
   CopyProcessVars().resetVars();
   Run(TCopyModes::_Move);
   platform::SetCopyDamaged(false);
@@ -421,7 +421,7 @@ TEST_F(CopyRunTest, VerificationTellsADamagedCopyAndAMoveKeepsItsSource) {
   // Undamaged, the same move goes through (the damaged copies gone first).
   for (const char *name : {"a.txt", "sub/b.bin"})
     ASSERT_EQ(::unlink(dst_.path(name).constData()), 0);
-  RunLogLines().Clear();
+  runLog_.Clear();
   CopyProcessVars().resetVars();
   Run(TCopyModes::_Move);
   EXPECT_EQ(CopyProcessVars().iCopyAdvices.load(), 0) << Log().toStdString();
@@ -633,7 +633,7 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     profile_.SetDestinationDirectory(QFile::decodeName(dst.root()));
     FileProcessingOptions.FMoveFilesToBin = c.Trash;
     CopyProcessVars().resetVars();
-    RunLogLines().Clear();
+    runLog_.Clear();
 
     const QString folder = QFile::decodeName((c.SourceSide ? src : dst).path("sub")) + '/';
     std::mutex lock;
@@ -793,7 +793,7 @@ TEST_F(CopyRunTest, ExactCompressWipesThePreviousDestinationOnlyAfterTheArchiveE
   // A run stopped before its archive keeps the previous destination.
   dst_.file("keep.txt", "previous", kBaseTime);
   CopyProcessVars().resetVars();
-  RunLogLines().Clear();
+  runLog_.Clear();
   Run(TCopyModes::_ExactCompress, false, [&] { StopRequested = true; });
   StopRequested = false;
   EXPECT_TRUE(Tree(dst_.root()).contains("keep.txt = previous @0 #644")) << Text(Tree(dst_.root()));

@@ -4,6 +4,7 @@
 
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
+#include "engine/run_log.h"
 #include "engine/run_records.h"
 #include "engine/run_session.h"
 #include "shared/startup_state.h"
@@ -18,7 +19,6 @@ protected:
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
     CopyProcessVars().resetVars();
-    CopyProcessVars().resetCopyErrorCnt();
     TGenFunctions::ResetRunCounters();
     SetActiveRunSession(nullptr);
   }
@@ -28,10 +28,10 @@ protected:
   }
   QString settings() const { return StartUpState().SettingsFolder; }
   // A session of Profile made the active run, as a run does when it starts
-  // (its copy of the profile is taken now).
+  // (its copy of the profile is taken now); its lines go to runLog_.
   TRunSession &ActivateRun(TProfileData &Profile) {
     EndRun();
-    session_ = std::make_unique<TRunSession>(Profile);
+    session_ = std::make_unique<TRunSession>(Profile, &runLog_);
     SetActiveRunSession(session_.get());
     return *session_;
   }
@@ -41,6 +41,8 @@ protected:
   }
 
   TempTree tree_;
+  // The run-log lines of the test's runs, as a queue's pass collects them.
+  TRunLogLines runLog_;
 
 private:
   TStartUpState saved_;

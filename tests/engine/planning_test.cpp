@@ -530,16 +530,16 @@ TEST_F(PlanningTest, AttributeAndDateFilters) {
 TEST_F(PlanningTest, SpecialFilesAndUnreadableFoldersBecomeLogLines) {
   const TEventLogging savedLevel = GeneralOptions.FLogType;
   GeneralOptions.FLogType = elLogEverything;
-  RunLogLines().Clear();
+  runLog_.Clear();
   src_.file("a.txt", "a", kBaseTime);
   ASSERT_EQ(::mkfifo(src_.path("pipe").constData(), 0644), 0);
   const TRunPlanResult result = Plan(TCopyModes::_SimpleCopy);
   ASSERT_EQ(result.Notes.size(), 1u);
   EXPECT_EQ(result.Notes[0].What, TPlanNote::SpecialFileSkipped);
-  LogPlanNotes(result.Notes, RunLogLines());
-  const QString text = RunLogLines().Text();
+  LogPlanNotes(result.Notes, runLog_);
+  const QString text = runLog_.Text();
   GeneralOptions.FLogType = savedLevel;
-  RunLogLines().Clear();
+  runLog_.Clear();
   EXPECT_TRUE(text.contains("<b>[Note]</b></span> Skipped (socket, pipe or device file): "))
       << text.toStdString();
   EXPECT_TRUE(text.contains("/src/pipe")) << text.toStdString();

@@ -137,7 +137,6 @@ protected:
     CopyCoreHooks() = TCopyCoreHooks();
     StopRequested = false;
     CancelAllRequested = false;
-    RunLogLines().Clear();
     DestroyProfileLists();
     FileProcessingOptions = savedFile_;
     ProgramOptions = savedProgram_;

@@ -23,7 +23,6 @@ protected:
     StopRequested = false;
     CancelAllRequested = false;
     RunHelperHooks() = TRunHelperHooks();
-    RunLogLines().Clear();
     EngineTest::TearDown();
   }
   testsupport::TUserProfile profile_;
@@ -102,11 +101,11 @@ TEST_F(RunHelpersTest, CancelledRunLineAndErrorStatistic) {
   const TEventLogging savedLevel = GeneralOptions.FLogType;
   GeneralOptions.FLogType = elLogEverything;
   profile_.StatisticsEnabled = true;
-  ActivateRun(profile_);
+  TRunSession &session = ActivateRun(profile_);
   const qint64 errors = TLogsStatistics::RunCounter(TIniStatistic::errors);
-  RunHelpers::LogProfileCancelled(profile_);
+  RunHelpers::LogProfileCancelled(session.LogLines());
   GeneralOptions.FLogType = savedLevel;
-  const QString text = RunLogLines().Text();
+  const QString text = session.LogLines().Text();
   EXPECT_TRUE(text.contains("<span style=\"color:#FF0000;\"><b>[Error]</b></span> Operation "
                             "cancelled"))
       << text.toStdString();

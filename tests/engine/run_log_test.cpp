@@ -46,7 +46,7 @@ protected:
     GeneralOptions.FLogType = elLogEverything;
     EmailNotificationOptions = DefaultOptionRecords().Mail;
     TFormatSettingsUtilsShared::SetFormatSettings(dtfEU);
-    RunLogLines().Clear();
+    runLog_.Clear();
     profile_.GUID = kGuid;
     profile_.SetProfileName("Daily");
     platform::SetLastError(0);
@@ -55,12 +55,11 @@ protected:
     StopRequested = false;
     GeneralOptions = savedGeneral_;
     EmailNotificationOptions = savedMail_;
-    RunLogLines().Clear();
     EngineTest::TearDown();
   }
   // The block with the run's random number replaced by "N".
   QString Block() const {
-    QString text = RunLogLines().Text();
+    QString text = runLog_.Text();
     static const QRegularExpression number(" #\\d+ -->");
     text.replace(number, " #N -->");
     return text;
@@ -68,6 +67,8 @@ protected:
   QString Dt() const { return DateTimeToStr(Clock::Now()); }
 
   testsupport::TUserProfile profile_;
+  // The totals of the queue's pass the logged run belongs to.
+  TQueueTotals queue_;
   Clock::ScopedFixedTime clock_{QDateTime(QDate(2025, 1, 2), QTime(10, 20, 30))};
 
 private:
@@ -78,32 +79,32 @@ private:
 } // namespace
 
 TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
-  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TLogFunctions::BeginProfileLog(profile_, &runLog_);
   TFileEntry_CopyProcess copied;
   copied.SetSourceDirItem("/src/a & b.txt");
   copied.SetDestDirItem("/dst/a & b.txt");
   copied.aFileDifferenceType = fdtSourceNewerThanDest;
-  TLogFunctions::LogFileCopied(copied);
+  TLogFunctions::LogFileCopied(runLog_, copied);
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
-                                   lkAction, &RunLogLines());
+                                   lkAction, &runLog_);
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
-                                   lkAction, &RunLogLines());
+                                   lkAction, &runLog_);
   TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + " Single thread started",
-                                   lkInformation, &RunLogLines());
+                                   lkInformation, &runLog_);
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::ErrorTag() + " " +
           TLogFunctions::ItemText("Could not create directory", "/dst/x"),
-      lkError, &RunLogLines());
-  TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + " second", lkError, &RunLogLines());
+      lkError, &runLog_);
+  TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + " second", lkError, &runLog_);
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::AdviceTag() + " " +
           TLogFunctions::ItemText("File is in use", "\\\\?\\/src/busy"),
-      lkAdvice, &RunLogLines());
+      lkAdvice, &runLog_);
   CopyProcessVars().iCopyCnt = 4;
   CopyProcessVars().iBytesCopied = 3 * 1024 * 1024;
   CopyProcessVars().iProcessStarted = 1000;
   CopyProcessVars().iProcessFinished = 1002;
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
 
   // clang-format off
   const QString dt = "02-01-2025 10:20:30" + kSep;
@@ -131,25 +132,24 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
 
 TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
   platform::SetLastError(13);
-  TLogFunctions::AddProfileLogLine("first", lkError, &RunLogLines());
-  TLogFunctions::AddProfileLogLine("second", lkError, &RunLogLines());
-  EXPECT_EQ(RunLogLines().GetStrings(0).toStdString(),
+  TLogFunctions::AddProfileLogLine("first", lkError, &runLog_);
+  TLogFunctions::AddProfileLogLine("second", lkError, &runLog_);
+  EXPECT_EQ(runLog_.GetStrings(0).toStdString(),
             "<span class=\"error\">02-01-2025 10:20:30" + kSep.toStdString() +
                 "first (<b>Error code #13: Permission denied.</b>)</span><br />");
-  EXPECT_EQ(RunLogLines().GetStrings(1).toStdString(), "<span class=\"error\">02-01-2025 10:20:30" +
-                                                           kSep.toStdString() +
-                                                           "second</span><br />");
+  EXPECT_EQ(runLog_.GetStrings(1).toStdString(), "<span class=\"error\">02-01-2025 10:20:30" +
+                                                     kSep.toStdString() + "second</span><br />");
   EXPECT_EQ(platform::LastError(), 0);
 }
 
 TEST_F(RunLogTest, MarkersKeepTheStartDateAcrossMidnight) {
   QDateTime now(QDate(2025, 1, 2), QTime(23, 59, 59));
   Clock::SetNowSource([&now] { return now; });
-  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TLogFunctions::BeginProfileLog(profile_, &runLog_);
   now = now.addSecs(2);
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
-  const QString first = RunLogLines().GetStrings(0);
-  QString last = RunLogLines().GetStrings(RunLogLines().Count() - 1);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  const QString first = runLog_.GetStrings(0);
+  QString last = runLog_.GetStrings(runLog_.Count() - 1);
   EXPECT_TRUE(first.startsWith("<!-- START LOG 20250102 "));
   EXPECT_EQ(last.replace("END LOG", "START LOG").toStdString(), first.toStdString());
 }
@@ -177,14 +177,14 @@ TEST_F(RunLogTest, SummaryWithoutDataWithARatioAndForAFileList) {
        "Processed data: <b>12.345</b>, Errors: <b>0</b>, Notes: <b>0</b></span><br />"},
   };
   for (const Case &c : cases) {
-    RunLogLines().Clear();
+    runLog_.Clear();
     CopyProcessVars().resetVars();
     profile_.SaveFileToFileList = c.fileList;
-    TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+    TLogFunctions::BeginProfileLog(profile_, &runLog_);
     CopyProcessVars().iCopyCnt = c.copied;
     CopyProcessVars().iArchiveCompressionRatio = c.ratio;
-    TLogFunctions::EndProfileLog(profile_, &RunLogLines());
-    const QString summary = RunLogLines().GetStrings(3);
+    TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+    const QString summary = runLog_.GetStrings(3);
     EXPECT_TRUE(summary.endsWith("<b>&raquo; Summary</b></span>: " + c.tail))
         << c.name << ": " << summary.toStdString();
   }
@@ -192,57 +192,56 @@ TEST_F(RunLogTest, SummaryWithoutDataWithARatioAndForAFileList) {
 
 TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
   GeneralOptions.FLogType = elLogOnlyErrorsAndSummary;
-  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TLogFunctions::BeginProfileLog(profile_, &runLog_);
   for (quint8 kind : {lkAction, lkError, lkInformation, lkAdvice})
-    TLogFunctions::AddProfileLogLine(QString("kind %1").arg(kind), kind, &RunLogLines());
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
-  const QString text = RunLogLines().Text();
+    TLogFunctions::AddProfileLogLine(QString("kind %1").arg(kind), kind, &runLog_);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  const QString text = runLog_.Text();
   EXPECT_FALSE(text.contains("kind 0"));
   for (const char *kept : {"kind 2", "kind 4", "kind 5", "logstart", "logend", "Summary"})
     EXPECT_TRUE(text.contains(kept)) << kept;
 
-  RunLogLines().Clear();
+  runLog_.Clear();
   profile_.LogEnabled = false;
-  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
-  TLogFunctions::AddProfileLogLine("an error", lkError, &RunLogLines());
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
-  EXPECT_EQ(RunLogLines().Count(), 0);
+  TLogFunctions::BeginProfileLog(profile_, &runLog_);
+  TLogFunctions::AddProfileLogLine("an error", lkError, &runLog_);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  EXPECT_EQ(runLog_.Count(), 0);
   EXPECT_EQ(GeneralOptions.FLogType, elLogOnlyErrorsAndSummary);
 }
 
 TEST_F(RunLogTest, ActionLinesAreDroppedWhileAStopIsRequested) {
   StopRequested = true;
   platform::SetLastError(13);
-  TLogFunctions::AddProfileLogLine("copied", lkAction, &RunLogLines());
-  TLogFunctions::AddProfileLogLine("failed", lkError, &RunLogLines());
-  ASSERT_EQ(RunLogLines().Count(), 1);
-  EXPECT_FALSE(RunLogLines().GetStrings(0).contains("Error code"));
+  TLogFunctions::AddProfileLogLine("copied", lkAction, &runLog_);
+  TLogFunctions::AddProfileLogLine("failed", lkError, &runLog_);
+  ASSERT_EQ(runLog_.Count(), 1);
+  EXPECT_FALSE(runLog_.GetStrings(0).contains("Error code"));
   EXPECT_EQ(platform::LastError(), 0);
 }
 
 TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   profile_.SetProfileName("A<b>\"&\"");
-  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TLogFunctions::BeginProfileLog(profile_, &runLog_);
   TFileEntry_CopyProcess entry;
   // A block number the run never draws (0..125), so the name cannot match
   // the real end marker by chance.
   entry.SetSourceDirItem("/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->");
   entry.SetDestDirItem("/dst/<script>x</script>");
-  TLogFunctions::LogFileMoved(entry);
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
-  const QString text = RunLogLines().Text();
+  TLogFunctions::LogFileMoved(runLog_, entry);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  const QString text = runLog_.Text();
   EXPECT_FALSE(text.contains("<script>"));
   EXPECT_FALSE(text.contains("<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->"));
   EXPECT_EQ(text.count("<!-- END LOG"), 1);
 
-  const QString plain = TLogFunctions::LogToPlainText(RunLogLines().GetStrings(3));
+  const QString plain = TLogFunctions::LogToPlainText(runLog_.GetStrings(3));
   EXPECT_EQ(plain, "02-01-2025 10:20:30|File moved: " + entry.sSourceDirItem() + "  =>  " +
                        entry.sDestDirItem());
-  EXPECT_TRUE(
-      TLogFunctions::LogToPlainText(RunLogLines().GetStrings(2)).endsWith("Start: A<b>\"&\""));
+  EXPECT_TRUE(TLogFunctions::LogToPlainText(runLog_.GetStrings(2)).endsWith("Start: A<b>\"&\""));
 
   // The block stays one block for the scans over the saved file.
-  TLogFunctions::SaveProfileLog(RunLogLines());
+  TLogFunctions::SaveProfileLog(runLog_);
   EXPECT_TRUE(TLogFunctions::ProfileHasLogs(kGuid, "Daily"));
   TGenFunctions::DeleteLogBlocksForProfile(kGuid, "Daily");
   EXPECT_FALSE(QFile::exists(TLogFunctions::GetLogFileName()));
@@ -266,21 +265,21 @@ TEST(LogToPlainText, TagsEntitiesAndAnUnclosedTag) {
 }
 
 TEST_F(RunLogTest, TwoQueuesOnOneDayShareTheFileWithAnEmptyLineBetween) {
-  RunLogLines().Add("<p>first</p>");
-  TLogFunctions::SaveProfileLog(RunLogLines());
-  RunLogLines().Clear();
-  RunLogLines().Add("<p>second ü</p>");
-  TLogFunctions::SaveProfileLog(RunLogLines());
+  runLog_.Add("<p>first</p>");
+  TLogFunctions::SaveProfileLog(runLog_);
+  runLog_.Clear();
+  runLog_.Add("<p>second ü</p>");
+  TLogFunctions::SaveProfileLog(runLog_);
   const QString file = settings() + "logs/log-20250102.log";
   EXPECT_EQ(TLogFunctions::GetLogFileName(), file);
   EXPECT_EQ(ReadBytes(file), QByteArray("<p>first</p>\r\n\r\n<p>second \xC3\xBC</p>\r\n"));
 
-  RunLogLines().Clear();
-  RunLogLines().Add("   ");
-  TLogFunctions::SaveProfileLog(RunLogLines());
+  runLog_.Clear();
+  runLog_.Add("   ");
+  TLogFunctions::SaveProfileLog(runLog_);
   StartUpState().ReadOnlyMode = true;
-  RunLogLines().Add("<p>third</p>");
-  TLogFunctions::SaveProfileLog(RunLogLines());
+  runLog_.Add("<p>third</p>");
+  TLogFunctions::SaveProfileLog(runLog_);
   EXPECT_EQ(ReadBytes(file).count("\r\n"), 3);
 }
 
@@ -290,17 +289,17 @@ TEST_F(RunLogTest, ALogOfManyLinesIsSavedWholeAndInOrder) {
   QByteArray expected;
   for (int i = 0; i < 40000; ++i) {
     const QString line = QString("<span>Datei kopiert: /quelle/ü%1.txt</span>").arg(i);
-    RunLogLines().Add(line);
+    runLog_.Add(line);
     expected += line.toUtf8() + "\r\n";
   }
-  RunLogLines().Insert(0, "<p>head</p>");
+  runLog_.Insert(0, "<p>head</p>");
   expected.prepend("<p>head</p>\r\n");
-  EXPECT_EQ(RunLogLines().Count(), 40001);
-  EXPECT_EQ(RunLogLines().GetStrings(40000), "<span>Datei kopiert: /quelle/ü39999.txt</span>");
-  EXPECT_EQ(RunLogLines().Text().toUtf8(), expected);
+  EXPECT_EQ(runLog_.Count(), 40001);
+  EXPECT_EQ(runLog_.GetStrings(40000), "<span>Datei kopiert: /quelle/ü39999.txt</span>");
+  EXPECT_EQ(runLog_.Text().toUtf8(), expected);
 
   const QString file = tree_.file("settings/logs/log-20250102.log", "<p>earlier</p>\r\n");
-  TLogFunctions::SaveProfileLog(RunLogLines());
+  TLogFunctions::SaveProfileLog(runLog_);
   EXPECT_EQ(ReadBytes(file), "<p>earlier</p>\r\n\r\n" + expected);
 }
 
@@ -312,21 +311,21 @@ TEST_F(RunLogTest, LinesOfWorkersInBatchesAllArriveInTheirOrder) {
   std::vector<std::thread> workers;
   std::atomic<int> unseen{0};
   for (int w = 0; w < kWorkers; ++w)
-    workers.emplace_back([w, &unseen] {
-      const TRunLogLines::TBatch batch(RunLogLines());
+    workers.emplace_back([this, w, &unseen] {
+      const TRunLogLines::TBatch batch(runLog_);
       for (int i = 0; i < kLines; ++i) {
-        RunLogLines().Add(QString("w%1 line %2").arg(w).arg(i));
-        if (i == 3 && !RunLogLines().Text().contains(QString("w%1 line 3\r\n").arg(w)))
+        runLog_.Add(QString("w%1 line %2").arg(w).arg(i));
+        if (i == 3 && !runLog_.Text().contains(QString("w%1 line 3\r\n").arg(w)))
           ++unseen;
       }
     });
   for (std::thread &worker : workers)
     worker.join();
   EXPECT_EQ(unseen.load(), 0);
-  ASSERT_EQ(RunLogLines().Count(), kWorkers * kLines);
+  ASSERT_EQ(runLog_.Count(), kWorkers * kLines);
   std::vector<int> next(kWorkers, 0);
-  for (int i = 0; i < RunLogLines().Count(); ++i) {
-    const QStringList parts = RunLogLines().GetStrings(i).split(' ');
+  for (int i = 0; i < runLog_.Count(); ++i) {
+    const QStringList parts = runLog_.GetStrings(i).split(' ');
     ASSERT_EQ(parts.size(), 3);
     const int worker = parts[0].mid(1).toInt();
     EXPECT_EQ(parts[2].toInt(), next[worker]++) << "worker " << worker;
@@ -450,16 +449,17 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
   entry.SetSourceDirItem("/src/<a>");
   profile_.StatisticsEnabled = true;
   ActivateRun(profile_);
-  TLogsExceptionsRun::LogProcessException("TCopyProcessThread.Execute", &entry, " disk full ");
-  TLogsExceptionsRun::LogProcessException("copyFile", nullptr, "  ");
+  TLogsExceptionsRun::LogProcessException(runLog_, "TCopyProcessThread.Execute", &entry,
+                                          " disk full ");
+  TLogsExceptionsRun::LogProcessException(runLog_, "copyFile", nullptr, "  ");
   EXPECT_TRUE(
       ReadBytes(settings() + "logs/system/exceptions.log")
           .contains("Error in section TCopyProcessThread.Execute: disk full (file: /src/<a>)"));
   EXPECT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("Unknown error"));
   EXPECT_TRUE(ReadBytes(settings() + "logs/system/system.log")
                   .contains("Unknown error in section copyFile (file: Unknown)"));
-  ASSERT_EQ(RunLogLines().Count(), 2);
-  EXPECT_TRUE(RunLogLines().GetStrings(0).endsWith(
+  ASSERT_EQ(runLog_.Count(), 2);
+  EXPECT_TRUE(runLog_.GetStrings(0).endsWith(
       "<b>[Error]</b></span> Error in section TCopyProcessThread.Execute: disk full (file: "
       "/src/&lt;a&gt;)</span><br />"));
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
@@ -469,15 +469,15 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
 TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
   std::vector<std::thread> workers;
   for (int t = 0; t < 6; ++t)
-    workers.emplace_back([] {
+    workers.emplace_back([this] {
       for (int i = 0; i < 500; ++i) {
-        TLogFunctions::AddProfileLogLine("same line", lkAction, &RunLogLines());
-        TLogFunctions::AddProfileLogLine("failed", lkError, &RunLogLines(), -1, false, false);
+        TLogFunctions::AddProfileLogLine("same line", lkAction, &runLog_);
+        TLogFunctions::AddProfileLogLine("failed", lkError, &runLog_, -1, false, false);
       }
     });
   for (auto &w : workers)
     w.join();
-  EXPECT_EQ(RunLogLines().Count(), 6000);
+  EXPECT_EQ(runLog_.Count(), 6000);
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 3000);
 }
 
@@ -493,11 +493,11 @@ TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
   EmailNotificationOptions.FNotificationsEnabled = true;
   EmailNotificationOptions.FEmailReportProfileList = "Daily";
 
-  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
+  TLogFunctions::BeginProfileLog(profile_, &runLog_);
   CopyProcessVars().iCopyCnt = 5;
-  CopyProcessVars().iCopyCntAllProfiles = 7;
-  CopyProcessVars().iCopyErrorsAllProfiles = 2;
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  queue_.Copied = 7;
+  queue_.Errors = 2;
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
 
   ASSERT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("mail sender"));
   QFile pipe(tree_.path("args.fifo"));
@@ -511,7 +511,7 @@ TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
   EXPECT_TRUE(QFile::exists(settings() + "Profile log for Daily.html"));
   EXPECT_TRUE(EmailNotificationOptions.FEmailReportFilePath.isEmpty());
   EXPECT_TRUE(EmailNotificationOptions.FEmailReportProfileList.isEmpty());
-  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 0);
+  EXPECT_EQ(queue_.Copied, 0);
 }
 
 // A run outside a queue ends its log on the copy thread: "settings.dat" is
@@ -529,16 +529,16 @@ TEST_F(RunLogTest, ALogEndedOnTheCopyThreadHandsTheReportOverOnTheMainThread) {
   QFile::setPermissions(sender, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EmailNotificationOptions.FNotificationsEnabled = true;
   EmailNotificationOptions.FEmailReportProfileList = "Daily";
-  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
-  CopyProcessVars().iCopyCntAllProfiles = 4;
-  CopyProcessVars().iCopyErrorsAllProfiles = 1;
+  TLogFunctions::BeginProfileLog(profile_, &runLog_);
+  queue_.Copied = 4;
+  queue_.Errors = 1;
 
-  std::thread copyThread([this] { TLogFunctions::EndProfileLog(profile_, &RunLogLines()); });
+  std::thread copyThread([this] { TLogFunctions::EndProfileLog(profile_, &runLog_, queue_); });
   copyThread.join();
   // Only the worker has run: nothing was saved, and the counts of the pass
   // are taken.
   EXPECT_FALSE(ReadBytes(settings() + "settings.dat").contains("emailreportcopycount"));
-  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 0);
+  EXPECT_EQ(queue_.Copied, 0);
 
   // The main thread's loop runs the hand-over posted before this marker.
   QEventLoop loop;
@@ -555,10 +555,10 @@ TEST_F(RunLogTest, ALogEndedOnTheCopyThreadHandsTheReportOverOnTheMainThread) {
 TEST_F(RunLogTest, AProfileBeforeTheLastOfTheQueueKeepsTheReportData) {
   RunLogHooks().IsLastQueuedProfile = [] { return false; };
   EmailNotificationOptions.FEmailReportProfileList = "Daily";
-  CopyProcessVars().iCopyCntAllProfiles = 3;
-  TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
-  TLogFunctions::EndProfileLog(profile_, &RunLogLines());
+  queue_.Copied = 3;
+  TLogFunctions::BeginProfileLog(profile_, &runLog_);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
   RunLogHooks() = TRunLogHooks();
   EXPECT_EQ(EmailNotificationOptions.FEmailReportProfileList, "Daily");
-  EXPECT_EQ(CopyProcessVars().iCopyCntAllProfiles, 3);
+  EXPECT_EQ(queue_.Copied, 3);
 }

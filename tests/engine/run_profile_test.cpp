@@ -141,7 +141,6 @@ protected:
     CancelAllRequested = false;
     PauseRequested = false;
     CopyCoreHooks() = TCopyCoreHooks();
-    RunLogLines().Clear();
     DestroyProfileLists();
     GeneralOptions = savedGeneral_;
     ProgramOptions = savedProgram_;
@@ -597,7 +596,9 @@ TEST_F(RunProfileTest, TheMemoryGuardWarnsAtFifteenPercentNotSixteen) {
   a.Resume = [&] { actions << "resume"; };
   a.Stop = [&] { actions << "stop"; };
   a.RunEnded = [] { return false; };
-  TMemoryGuard guard(&windows_, a);
+  // The guard writes to the log of the run it watches.
+  TRunLogLines log;
+  TMemoryGuard guard(&windows_, log, a);
   guard.DialogDelayMs = 0;
   TMemoryGuard::DialogShownThisRun = false;
   int percent = 16;
@@ -606,13 +607,12 @@ TEST_F(RunProfileTest, TheMemoryGuardWarnsAtFifteenPercentNotSixteen) {
   guard.SetEnabled(true);
   EXPECT_FALSE(guard.Tick());
   percent = 15;
-  RunLogLines().Clear();
   EXPECT_TRUE(guard.Tick());
   EXPECT_FALSE(guard.Enabled());
-  EXPECT_TRUE(RunLogLines().Text().contains(
+  EXPECT_TRUE(log.Text().contains(
       QStringLiteral("Free memory is low. %1 of %2 free")
           .arg(FormatByteSize(15LL << 20, 2, false), FormatByteSize(100LL << 20, 2, false))))
-      << RunLogLines().Text().toStdString();
+      << log.Text().toStdString();
   QCoreApplication::sendPostedEvents(&guard);
   EXPECT_EQ(windows_.Heard, QStringList({"memory 15"}));
   EXPECT_EQ(actions, QStringList({"pause", "resume"}));

@@ -160,12 +160,11 @@ TEST(PlannedEntryPaths, EveryFormGivesTheItemsAndFoldersOfItsSides) {
   }
 }
 
-TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountDebugSwitchAndQueueTotals) {
+TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   TCopyProcessVars &v = CopyProcessVars();
   v.iThreadCount = 7;
   v.SetDebugLogsEnabled(true);
   v.iCopyCnt = 5;
-  v.iCopyCntAllProfiles = 9;
   v.bShowProgress = false;
   v.iProgressType = ptNoProgress;
   v.aSaveFileListToFileType = ltfCustom;
@@ -177,8 +176,6 @@ TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountDebugSwitchAndQue
   EXPECT_TRUE(v.bDebugLogsEnabled());
   v.SetDebugLogsEnabled(false);
   EXPECT_EQ(v.iCopyCnt, 0);
-  // The queue's total spans its runs: only the queue's end resets it.
-  EXPECT_EQ(v.iCopyCntAllProfiles, 9);
   EXPECT_EQ(v.iProgressInPercentOld, -1);
   EXPECT_TRUE(v.bShowProgress);
   EXPECT_TRUE(v.bShowNotifications);
@@ -186,16 +183,6 @@ TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountDebugSwitchAndQue
   EXPECT_EQ(v.aSaveFileListToFileType, ltfDefault);
   EXPECT_EQ(v.ProgressInPercent(), 0);
   EXPECT_EQ(v.CurrentItemGlobal(), nullptr);
-
-  v.iCopyCnt = 3;
-  v.iCopyErrors = 2;
-  v.iCopyCntAllProfiles = 4;
-  v.iCopyErrorsAllProfiles = 1;
-  v.resetCopyErrorCnt();
-  EXPECT_EQ(v.iCopyCnt, 3);
-  EXPECT_EQ(v.iCopyErrors, 2);
-  EXPECT_EQ(v.iCopyCntAllProfiles, 0);
-  EXPECT_EQ(v.iCopyErrorsAllProfiles, 0);
 }
 
 TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
@@ -213,4 +200,3 @@ TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
   EXPECT_EQ(v.iBytesCopied, 240000);
   EXPECT_EQ(v.iCopyCnt, 80000);
 }
-
