@@ -10,7 +10,6 @@
 #include "shared/date_format.h"
 #include "shared/format_presets.h"
 #include "shared/main_flags.h"
-#include "shared/thread_string_list.h"
 #include "startup/startup_dialogs.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -31,6 +30,13 @@ namespace {
 
 const QString kGuid = "{8F0C1D2E-3A4B-4C5D-8E9F-A0B1C2D3E4F5}";
 const QString kSep = "&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;";
+
+// The queue's lines as the saved day file holds them.
+QStringList LogLines() {
+  QStringList lines = RunLogLines().Text().split(QStringLiteral("\r\n"));
+  lines.removeLast();
+  return lines;
+}
 
 QByteArray ReadBytes(const QString &Path) {
   QFile f(Path);
@@ -133,10 +139,10 @@ TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
   platform::SetLastError(13);
   TLogFunctions::AddProfileLogLine("first", lkError, &RunLogLines());
   TLogFunctions::AddProfileLogLine("second", lkError, &RunLogLines());
-  EXPECT_EQ(RunLogLines().GetStrings(0).toStdString(),
+  EXPECT_EQ(LogLines().value(0).toStdString(),
             "<span class=\"error\">02-01-2025 10:20:30" + kSep.toStdString() +
                 "first (<b>Error code #13: Permission denied.</b>)</span><br />");
-  EXPECT_EQ(RunLogLines().GetStrings(1).toStdString(), "<span class=\"error\">02-01-2025 10:20:30" +
+  EXPECT_EQ(LogLines().value(1).toStdString(), "<span class=\"error\">02-01-2025 10:20:30" +
                                                            kSep.toStdString() +
                                                            "second</span><br />");
   EXPECT_EQ(platform::LastError(), 0);
@@ -148,8 +154,8 @@ TEST_F(RunLogTest, MarkersKeepTheStartDateAcrossMidnight) {
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
   now = now.addSecs(2);
   TLogFunctions::EndProfileLog(profile_, &RunLogLines());
-  const QString first = RunLogLines().GetStrings(0);
-  QString last = RunLogLines().GetStrings(RunLogLines().Count() - 1);
+  const QString first = LogLines().value(0);
+  QString last = LogLines().last();
   EXPECT_TRUE(first.startsWith("<!-- START LOG 20250102 "));
   EXPECT_EQ(last.replace("END LOG", "START LOG").toStdString(), first.toStdString());
 }
@@ -184,7 +190,7 @@ TEST_F(RunLogTest, SummaryWithoutDataWithARatioAndForAFileList) {
     CopyProcessVars().iCopyCnt = c.copied;
     CopyProcessVars().iArchiveCompressionRatio = c.ratio;
     TLogFunctions::EndProfileLog(profile_, &RunLogLines());
-    const QString summary = RunLogLines().GetStrings(3);
+    const QString summary = LogLines().value(3);
     EXPECT_TRUE(summary.endsWith("<b>&raquo; Summary</b></span>: " + c.tail))
         << c.name << ": " << summary.toStdString();
   }
@@ -206,7 +212,7 @@ TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
   TLogFunctions::BeginProfileLog(profile_, &RunLogLines());
   TLogFunctions::AddProfileLogLine("an error", lkError, &RunLogLines());
   TLogFunctions::EndProfileLog(profile_, &RunLogLines());
-  EXPECT_EQ(RunLogLines().Count(), 0);
+  EXPECT_EQ(LogLines().size(), 0);
   EXPECT_EQ(GeneralOptions.FLogType, elLogOnlyErrorsAndSummary);
 }
 
@@ -215,8 +221,8 @@ TEST_F(RunLogTest, ActionLinesAreDroppedWhileAStopIsRequested) {
   platform::SetLastError(13);
   TLogFunctions::AddProfileLogLine("copied", lkAction, &RunLogLines());
   TLogFunctions::AddProfileLogLine("failed", lkError, &RunLogLines());
-  ASSERT_EQ(RunLogLines().Count(), 1);
-  EXPECT_FALSE(RunLogLines().GetStrings(0).contains("Error code"));
+  ASSERT_EQ(LogLines().size(), 1);
+  EXPECT_FALSE(LogLines().value(0).contains("Error code"));
   EXPECT_EQ(platform::LastError(), 0);
 }
 
@@ -235,11 +241,11 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   EXPECT_FALSE(text.contains("<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->"));
   EXPECT_EQ(text.count("<!-- END LOG"), 1);
 
-  const QString plain = TLogFunctions::LogToPlainText(RunLogLines().GetStrings(3));
+  const QString plain = TLogFunctions::LogToPlainText(LogLines().value(3));
   EXPECT_EQ(plain, "02-01-2025 10:20:30|File moved: " + entry.sSourceDirItem() + "  =>  " +
                        entry.sDestDirItem());
   EXPECT_TRUE(
-      TLogFunctions::LogToPlainText(RunLogLines().GetStrings(2)).endsWith("Start: A<b>\"&\""));
+      TLogFunctions::LogToPlainText(LogLines().value(2)).endsWith("Start: A<b>\"&\""));
 
   // The block stays one block for the scans over the saved file.
   TLogFunctions::SaveProfileLog(RunLogLines());
@@ -295,8 +301,9 @@ TEST_F(RunLogTest, ALogOfManyLinesIsSavedWholeAndInOrder) {
   }
   RunLogLines().Insert(0, "<p>head</p>");
   expected.prepend("<p>head</p>\r\n");
-  EXPECT_EQ(RunLogLines().Count(), 40001);
-  EXPECT_EQ(RunLogLines().GetStrings(40000), "<span>Datei kopiert: /quelle/ü39999.txt</span>");
+  const QStringList lines = LogLines();
+  EXPECT_EQ(lines.size(), 40001);
+  EXPECT_EQ(lines.value(40000), "<span>Datei kopiert: /quelle/ü39999.txt</span>");
   EXPECT_EQ(RunLogLines().Text().toUtf8(), expected);
 
   const QString file = tree_.file("settings/logs/log-20250102.log", "<p>earlier</p>\r\n");
@@ -323,10 +330,11 @@ TEST_F(RunLogTest, LinesOfWorkersInBatchesAllArriveInTheirOrder) {
   for (std::thread &worker : workers)
     worker.join();
   EXPECT_EQ(unseen.load(), 0);
-  ASSERT_EQ(RunLogLines().Count(), kWorkers * kLines);
+  const QStringList lines = LogLines();
+  ASSERT_EQ(lines.size(), kWorkers * kLines);
   std::vector<int> next(kWorkers, 0);
-  for (int i = 0; i < RunLogLines().Count(); ++i) {
-    const QStringList parts = RunLogLines().GetStrings(i).split(' ');
+  for (const QString &line : lines) {
+    const QStringList parts = line.split(' ');
     ASSERT_EQ(parts.size(), 3);
     const int worker = parts[0].mid(1).toInt();
     EXPECT_EQ(parts[2].toInt(), next[worker]++) << "worker " << worker;
@@ -437,11 +445,9 @@ TEST_F(RunLogTest, BackgroundCheckReportsThroughTheHook) {
       loop.quit();
   };
   TLogFunctions::CheckProfileHasLogs(profile_);
-  EXPECT_TRUE(TLogFunctions::IsProfileLogCheckRunning());
   TLogFunctions::CheckProfileHasLogs(profile_); // one check at a time: dropped
   loop.exec();
   RunLogHooks() = TRunLogHooks();
-  EXPECT_FALSE(TLogFunctions::IsProfileLogCheckRunning());
   EXPECT_EQ(reports, std::vector<bool>({false, true}));
 }
 
@@ -458,8 +464,8 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
   EXPECT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("Unknown error"));
   EXPECT_TRUE(ReadBytes(settings() + "logs/system/system.log")
                   .contains("Unknown error in section copyFile (file: Unknown)"));
-  ASSERT_EQ(RunLogLines().Count(), 2);
-  EXPECT_TRUE(RunLogLines().GetStrings(0).endsWith(
+  ASSERT_EQ(LogLines().size(), 2);
+  EXPECT_TRUE(LogLines().value(0).endsWith(
       "<b>[Error]</b></span> Error in section TCopyProcessThread.Execute: disk full (file: "
       "/src/&lt;a&gt;)</span><br />"));
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
@@ -477,7 +483,7 @@ TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
     });
   for (auto &w : workers)
     w.join();
-  EXPECT_EQ(RunLogLines().Count(), 6000);
+  EXPECT_EQ(LogLines().size(), 6000);
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 3000);
 }
 

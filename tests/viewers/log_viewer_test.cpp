@@ -14,7 +14,6 @@
 #include "log_fixture.h"
 #include "pdf_pages.h"
 #include "shared/date_format.h"
-#include "shared/thread_string_list.h"
 #include "store/profile_list.h"
 #include "support/dialogue_test_support.h"
 #include "support/scoped_env.h"
@@ -661,7 +660,7 @@ TEST_F(LogViewerTest, AQueueWritingTheDayShownRefreshesThePage) {
   EXPECT_FALSE(form.ShownLines().join("\n").contains("Beta"));
 
   // The engine appends the finished queue's runs to today's file.
-  TThreadStringList lines;
+  TRunLogLines lines;
   for (const QString &line : B.Lines())
     lines.Add(line);
   Reload(form, [&] { TLogFunctions::SaveProfileLog(lines); });
