@@ -152,7 +152,7 @@ TEST_F(ProfileColumnsTest, LayoutRoundTripsThroughTheSettingsFile) {
   EXPECT_TRUE(text.contains("colnextrun=20\r\n")) << text.constData();
   EXPECT_TRUE(text.contains("coldest=18\r\n")) << "140 of 800 px is 17.5 %, rounded up";
 
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   LoadAllSettings();
   RecordingHeader shown;
   shown.Width = 800;
@@ -170,7 +170,7 @@ TEST_F(ProfileColumnsTest, LayoutRoundTripsThroughTheSettingsFile) {
   EXPECT_FALSE(shown.Calls.contains(QStringLiteral("width 0=0")));
 
   // A wider window gives wider columns from the same percentages.
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   LoadAllSettings();
   shown.Width = 1600;
   ColumnWidthsToPixels();
