@@ -5,10 +5,9 @@
 // its windows through Synchronize (update/update_thread.h). Periodic work
 // that only reads state and updates windows (the progress display, the
 // memory guard, the profile watches) runs on main-thread timers instead. The
-// default body (the checker's) sleeps for Interval milliseconds (without end
-// while disabled) and calls ExecuteTimed at each time-out; changing Interval or Enabled, or
-// terminating, wakes it at once so the new settings apply without waiting out
-// the old interval.
+// default body (the checker's) sleeps for Interval milliseconds and calls
+// ExecuteTimed at each time-out; changing Interval, or terminating, wakes it
+// at once so the new setting applies without waiting out the old interval.
 //
 // A worker may run code on the main thread with Synchronize. The main thread
 // therefore never joins such a thread with a plain wait: WaitFor serves
@@ -81,10 +80,7 @@ public:
   // it there would never end.
   bool MainThreadInSynchronize() const { return FInSynchronize.load(); }
 
-  quint32 Interval() const;
   void SetInterval(quint32 Value);
-  bool Enabled() const;
-  void SetEnabled(bool Value);
 
 protected:
   // Called at the end of Terminate; wakes the sleeping thread.
@@ -105,7 +101,6 @@ private:
   mutable std::mutex FCS;
   TAutoResetEvent FEvent;
   quint32 FInterval = 1000;
-  bool FEnabled = true;
 
   std::atomic<bool> FTerminated{false};
   std::atomic<bool> FFinished{false};

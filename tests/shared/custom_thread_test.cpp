@@ -30,10 +30,7 @@ public:
   const bool ThrowFirst;
 
   // From the worker's own round (the tests' way to act at a known point).
-  void Set(quint32 NewInterval, bool NewEnabled) {
-    SetInterval(NewInterval);
-    SetEnabled(NewEnabled);
-  }
+  void Set(quint32 NewInterval) { SetInterval(NewInterval); }
 
 protected:
   void ExecuteTimed() override {
@@ -78,36 +75,12 @@ bool ServeEventsUntil(const std::function<bool()> &Condition) {
 
 } // namespace
 
-TEST(CustomThread, DefaultsAreOneSecondAndEnabled) {
-  auto thread = TCustomThread::Create<CountingThread>();
-  EXPECT_EQ(1000u, thread->Interval());
-  EXPECT_TRUE(thread->Enabled());
-}
-
-// The second round switches its own thread off; while a second thread runs
-// twenty quick rounds the first must stay at two, and switching it on again
-// brings rounds back.
-TEST(CustomThread, DisablingStopsTheCallsAndEnablingResumesThem) {
-  auto thread = TCustomThread::Create<CountingThread>([](CountingThread &T, int Round) {
-    if (Round == 2)
-      T.Set(1, false);
-  });
-  thread->SetInterval(1);
-  ASSERT_TRUE(thread->Rounds.WaitFor(2));
-  auto reference = TCustomThread::Create<CountingThread>();
-  reference->SetInterval(1);
-  ASSERT_TRUE(reference->Rounds.WaitFor(20));
-  EXPECT_EQ(2, thread->Rounds.Count());
-  thread->SetEnabled(true);
-  EXPECT_TRUE(thread->Rounds.WaitFor(4));
-}
-
 // The first round sets an hour's interval; a shorter one set afterwards must
 // wake the thread instead of waiting the hour out.
 TEST(CustomThread, ShorterIntervalAppliesWithoutWaitingOutTheOldOne) {
   auto thread = TCustomThread::Create<CountingThread>([](CountingThread &T, int Round) {
     if (Round == 1)
-      T.Set(3600 * 1000, true);
+      T.Set(3600 * 1000);
   });
   thread->SetInterval(1);
   ASSERT_TRUE(thread->Rounds.WaitFor(1));
@@ -124,7 +97,6 @@ TEST(CustomThread, WritingAnUnchangedValueDoesNotRestartTheWait) {
   std::thread writer([&] {
     while (writing) {
       thread->SetInterval(5);
-      thread->SetEnabled(true);
     }
   });
   EXPECT_TRUE(thread->Rounds.WaitFor(3));
@@ -132,11 +104,11 @@ TEST(CustomThread, WritingAnUnchangedValueDoesNotRestartTheWait) {
   writer.join();
 }
 
-// A disabled thread waits without end; destroying it must still wake it.
-TEST(CustomThread, DestroyingADisabledThreadReturns) {
+// A thread waiting out an hour's interval must still wake when destroyed.
+TEST(CustomThread, DestroyingAThreadInALongWaitReturns) {
   // Shared with the destroying thread, which outlives the test if it hangs.
   auto thread = std::make_shared<TCustomThreadPtr<CountingThread>>(
-      TCustomThread::Create<CountingThread>([](CountingThread &T, int) { T.Set(1, false); }));
+      TCustomThread::Create<CountingThread>([](CountingThread &T, int) { T.Set(3600 * 1000); }));
   (*thread)->SetInterval(1);
   ASSERT_TRUE((*thread)->Rounds.WaitFor(1));
   auto destroyed = std::make_shared<TEventLatch>();
@@ -187,7 +159,7 @@ TEST(CustomThread, SynchronizeRunsOnTheMainThreadAndDestructionDoesNotDeadlock) 
 
 TEST(CustomThread, SynchronizeAfterTerminateReturnsWithoutRunning) {
   auto thread = TCustomThread::Create<SyncThread>();
-  thread->SetEnabled(false);
+  thread->SetInterval(3600 * 1000);
   thread->Terminate();
   bool ran = false;
   bool answer = true;

@@ -148,7 +148,7 @@ TEST_F(LogViewerTest, TheFilterControlsRebuildThePageAndKeepTheirStates) {
   Reload(form, [&] { Child<QCheckBox>(form, "CheckBox1")->click(); });
   TLogFilter errors;
   errors.Errors = true;
-  EXPECT_EQ(form.ShownLines(), FilterLogBlocks(day, errors));
+  EXPECT_EQ(form.ShownLines(), logfixture::FilteredLines(day, errors));
   EXPECT_TRUE(LogViewOptions.FLogShowOnlyErrors);
   EXPECT_FALSE(LogViewOptions.FLogShowOnlyInformations);
 
@@ -170,7 +170,7 @@ TEST_F(LogViewerTest, TheFilterControlsRebuildThePageAndKeepTheirStates) {
   EXPECT_EQ(combo->currentIndex(), 0);
   TLogFilter advices;
   advices.Advices = true;
-  EXPECT_EQ(form.ShownLines(), FilterLogBlocks(day, advices));
+  EXPECT_EQ(form.ShownLines(), logfixture::FilteredLines(day, advices));
 }
 
 TEST_F(LogViewerTest, ADayWithoutALogShowsTheEmptyTextWithEveryButtonDisabled) {
@@ -626,7 +626,7 @@ TEST_F(LogViewerTest, ALongDaysEndShowsBeforeTheDayIsReadAndEndsItsPage) {
   EXPECT_TRUE(first.Text.contains("run 38 line 99"));
   EXPECT_FALSE(first.Text.contains("run 39"));
   EXPECT_TRUE(form.Viewer()->toPlainText().endsWith(first.Text));
-  EXPECT_EQ(form.ShownLines(), FilterLogBlocks(day, TLogFilter{kA}));
+  EXPECT_EQ(form.ShownLines(), logfixture::FilteredLines(day, TLogFilter{kA}));
 }
 
 // A legacy day whose end alone reads as UTF-8: the end shows so first, and
