@@ -58,11 +58,10 @@ public:
   // The lines the run writes to its run-log block.
   TRunLogLines &LogLines() const { return FLogLines; }
 
-  // What the plan copies (copy-backs included) and deletes, and the size of
+  // What the plan copies (copy-backs included), and the size of
   // everything both listings saw (the archive's compression ratio).
   qint64 FilesToCopy() const;
   qint64 BytesToCopy() const;
-  qint64 FilesToDelete() const;
   qint64 ListedBytes() const;
 
   // A compress mode; with archive versioning; versioning keeps the archives

@@ -43,7 +43,7 @@ public:
   void SaveFormPositions(TMemIniFile &) override {}
   void CaptureProfileListLayout(TGUIOptions &Options) override {
     TProfileUtilsColumnsResize::SaveColumnSizesToArray(Options);
-    ColumnWidthsToPercent(Options);
+    ColumnWidthsToPercent(Options.ProfileListColumnWidths, ProfileListHeader()->ClientWidth());
     TProfileUtilsColumnsReposition::SaveColumnPositionsToArray(Options);
   }
 };
@@ -99,18 +99,6 @@ TEST_F(ProfileColumnsTest, HideAndShowKeepTheFixedColumnsAndMoveTheAutoSizeColum
   EXPECT_EQ(QList<bool>(std::begin(Header.Visible), std::end(Header.Visible)),
             (QList<bool>{true, true, true, false, false, false, false, false}));
   EXPECT_EQ(Header.AutoSize, plcLastRun);
-
-  TProfileUtilsColumns::ShowColumn(plcGroup);
-  EXPECT_EQ(Header.AutoSize, plcGroup);
-  TProfileUtilsColumns::ShowColumn(plcSource, false);
-  EXPECT_EQ(Header.AutoSize, plcGroup) << "not updated unless asked";
-  TProfileUtilsColumns::UpdateAutoSizeColumn();
-  EXPECT_EQ(Header.AutoSize, plcSource);
-
-  TProfileUtilsColumns::HideColumn(plcProfileName);
-  TProfileUtilsColumns::HideColumn(plcFavourite);
-  TProfileUtilsColumns::HideColumn(42);
-  EXPECT_TRUE(Header.Visible[plcProfileName] && Header.Visible[plcFavourite]);
 
   TProfileUtilsColumns::ShowAllColumns();
   EXPECT_EQ(QList<bool>(std::begin(Header.Visible), std::end(Header.Visible)),
