@@ -834,7 +834,6 @@ void TLogFunctions::CheckProfileHasLogs(const TProfileData &Profile) {
       });
 }
 
-
 void TLogsExceptionsRun::LogProcessException(const QString &Section,
                                              const TFileEntry_CopyProcess *Entry,
                                              const QString &Message) {

@@ -107,9 +107,9 @@ TEST_F(ListingTest, HostileNamesLinksAndSpecialFiles) {
   EXPECT_EQ(listing.Entries[IndexOf(listing, newline)].Size, 2);
   EXPECT_TRUE(listing.UnreadableFolders.empty());
   // The record form keeps every byte.
-  EXPECT_EQ(
-      StringToRawName(listing.ToCompareRecord(listing.Entries[IndexOf(listing, invalid)]).sFileName),
-      invalid);
+  EXPECT_EQ(StringToRawName(
+                listing.ToCompareRecord(listing.Entries[IndexOf(listing, invalid)]).sFileName),
+            invalid);
 }
 
 TEST_F(ListingTest, RootsAndEmptyArgumentsListNothing) {

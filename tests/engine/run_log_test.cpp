@@ -143,8 +143,7 @@ TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
             "<span class=\"error\">02-01-2025 10:20:30" + kSep.toStdString() +
                 "first (<b>Error code #13: Permission denied.</b>)</span><br />");
   EXPECT_EQ(LogLines().value(1).toStdString(), "<span class=\"error\">02-01-2025 10:20:30" +
-                                                           kSep.toStdString() +
-                                                           "second</span><br />");
+                                                   kSep.toStdString() + "second</span><br />");
   EXPECT_EQ(platform::LastError(), 0);
 }
 
@@ -244,8 +243,7 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   const QString plain = TLogFunctions::LogToPlainText(LogLines().value(3));
   EXPECT_EQ(plain, "02-01-2025 10:20:30|File moved: " + entry.sSourceDirItem() + "  =>  " +
                        entry.sDestDirItem());
-  EXPECT_TRUE(
-      TLogFunctions::LogToPlainText(LogLines().value(2)).endsWith("Start: A<b>\"&\""));
+  EXPECT_TRUE(TLogFunctions::LogToPlainText(LogLines().value(2)).endsWith("Start: A<b>\"&\""));
 
   // The block stays one block for the scans over the saved file.
   TLogFunctions::SaveProfileLog(RunLogLines());

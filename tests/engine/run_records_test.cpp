@@ -104,8 +104,8 @@ TEST_F(EngineTest, FolderEntryIsEmptyOnlyForAnEmptySourceFolderOfAnArchiveRun) {
     const QByteArray name = StringToRawName(Listed.sFileName);
     const qint64 offset = names->Add(name);
     return TCopyProcessUtilsPrepare::NewPlannedEntry(
-        names, offset, static_cast<qint32>(name.size()),
-        TFileEntry_CopyProcess::TPathForm::Forward, Listed, pfaCopy, IsCompressMode, 0, true);
+        names, offset, static_cast<qint32>(name.size()), TFileEntry_CopyProcess::TPathForm::Forward,
+        Listed, pfaCopy, IsCompressMode, 0, true);
   };
   auto a = planned(empty, true);
   auto b = planned(empty, false);

@@ -192,9 +192,9 @@ TEST_F(Fill, EveryLanguageLoadsItsTopicsAndTheSwitchFillsTheRecordsFromThem) {
   EXPECT_EQ(FileComparisonStrings()->SourceArchiveBitSet,
             QString::fromUtf8("Quelldatei hat Archivbit gesetzt"));
   // A text no topic knows stays English.
-  EXPECT_EQ(TTextSource::ForLanguage(int(TLanguageList::DE))
-                ->Text("TNoSuchRecord", "Field", "Some text"),
-            QStringLiteral("Some text"));
+  EXPECT_EQ(
+      TTextSource::ForLanguage(int(TLanguageList::DE))->Text("TNoSuchRecord", "Field", "Some text"),
+      QStringLiteral("Some text"));
 }
 
 // Every translation file entry of a context the records read is still read
