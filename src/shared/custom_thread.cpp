@@ -33,14 +33,6 @@ bool TAutoResetEvent::WaitFor(std::optional<quint32> Milliseconds) {
   return true;
 }
 
-void TCustomThreadDeleter::operator()(TCustomThread *Thread) const {
-  if (Thread == nullptr)
-    return;
-  Thread->Terminate();
-  Thread->WaitFor();
-  delete Thread;
-}
-
 TCustomThread::TCustomThread() = default;
 
 TCustomThread::~TCustomThread() {

@@ -37,33 +37,15 @@ private:
   bool FSignalled = false;
 };
 
-class TCustomThread;
-
-// Deleter of started threads: terminates and waits before the derived part
-// of the object is destroyed, so ExecuteTimed never runs on a half-destroyed
-// object.
-struct TCustomThreadDeleter {
-  void operator()(TCustomThread *Thread) const;
-};
-
-template <class T> using TCustomThreadPtr = std::unique_ptr<T, TCustomThreadDeleter>;
-
 class TCustomThread {
 public:
   TCustomThread();
   // Terminates the thread and waits for its end. A derived class whose
-  // ExecuteTimed reads its own members is destroyed through
-  // TCustomThreadDeleter (or calls Terminate and WaitFor in its destructor).
+  // ExecuteTimed reads its own members calls Terminate and WaitFor in its
+  // own destructor, so no round runs on a half-destroyed object.
   virtual ~TCustomThread();
   TCustomThread(const TCustomThread &) = delete;
   TCustomThread &operator=(const TCustomThread &) = delete;
-
-  // Creates a thread object and starts it once construction is complete.
-  template <class T, class... Args> static TCustomThreadPtr<T> Create(Args &&...Arguments) {
-    TCustomThreadPtr<T> thread(new T(std::forward<Args>(Arguments)...));
-    thread->Start();
-    return thread;
-  }
 
   // Starts the thread (once; later calls do nothing).
   void Start();
