@@ -99,7 +99,3 @@ void TJumpListFunctions::DeleteJumpListFiles() {
   if (QFileInfo::exists(file))
     QFile::remove(file);
 }
-
-bool TJumpListFunctions::Busy() {
-  return gBusy;
-}

@@ -46,5 +46,4 @@ public:
   static bool addProfiles(const TJumpListCaptions &Captions, const QString &ProgramPath);
   // Removes the file (the close of a portable program).
   static void DeleteJumpListFiles();
-  static bool Busy();
 };

@@ -89,13 +89,6 @@ void TDirectoryWatch::Stop() {
   FWatchId = 0;
 }
 
-void TDirectoryWatch::Restart() {
-  if (!Running())
-    return;
-  Stop();
-  Start();
-}
-
 void TDirectoryWatch::SetWatchActions(TWatchActions Value) {
   FWatchActions = Value;
 }

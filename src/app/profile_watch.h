@@ -63,7 +63,6 @@ signals:
 private:
   void OnDirectoryChange(platform::DirectoryChange Change, const QByteArray &Name) override;
   void OnDirectoryError(int Code, const QString &Text) override;
-  void Restart();
 
   QString FDirectory;
   bool FWatchSubTree = true;

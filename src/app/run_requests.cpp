@@ -196,7 +196,3 @@ int TRunRequests::ExitCode() const {
   }
   return code;
 }
-
-bool TRunRequests::MarkedByRequest(const TProfileData *Profile) {
-  return Profile && Profile->UseTemporaryPassedParameters;
-}

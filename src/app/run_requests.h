@@ -99,9 +99,6 @@ public:
   // The exit status of the tracked requests: the worst outcome, a tracked
   // profile that never ran counting as not run.
   int ExitCode() const;
-  // Whether the command line made the profile due (the run-at-start pass
-  // leaves such a profile alone).
-  static bool MarkedByRequest(const TProfileData *Profile);
 
 private:
   QSet<QString> FWaiting; // GUIDs

@@ -216,19 +216,6 @@ bool TCheckTree::SetState(const QString &Path, TCheckState State) {
   return true;
 }
 
-std::vector<std::pair<TCheckTreeChild, TCheckState>> TCheckTree::ListStates(const QString &Folder) {
-  std::vector<std::pair<TCheckTreeChild, TCheckState>> result;
-  TNode *node = Ensure(Folder);
-  if (!node || !node->Folder)
-    return result;
-  LoadNode(node);
-  result.reserve(node->Children.size());
-  const qsizetype prefix = JoinCheckPath(node->Path, QString()).size();
-  for (const auto &child : node->Children)
-    result.push_back({{child->Path.mid(prefix), child->Folder}, child->State});
-  return result;
-}
-
 QStringList TCheckTree::CheckedFileNames(bool AllChecked) {
   // Post-order: a checked item under a checked parent fills the parent's
   // whole subtree. The invisible root is never a parent here, so a checked

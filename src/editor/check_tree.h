@@ -79,10 +79,6 @@ public:
   // the folder is not loaded for the answer.
   bool HasNoSubfolders(const QString &Folder);
 
-  // What the list shows for a folder's contents: the folder is loaded, and
-  // each entry (in the provider's order) has its own state.
-  std::vector<std::pair<TCheckTreeChild, TCheckState>> ListStates(const QString &Folder);
-
   // Every checked path. With AllChecked each checked item under a checked
   // parent has the parent's whole subtree loaded first, so a ticked folder
   // under a ticked folder yields every file below it.

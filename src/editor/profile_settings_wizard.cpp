@@ -685,11 +685,6 @@ void TFormProfileSettings::ActivatePage(int Page, bool FromButton) {
   RefreshPageList();
 }
 
-void TFormProfileSettings::SelectPage(int Page) {
-  if (Page >= 0 && Page < PageCount)
-    ActivatePage(Page, false);
-}
-
 void TFormProfileSettings::Forward() {
   if (!bProfileLoaded)
     return;

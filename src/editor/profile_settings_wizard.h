@@ -64,8 +64,6 @@ public:
   bool ProfileLoaded() const { return bProfileLoaded; }
   bool IsAdvancedSetup() const { return FIsAdvancedSetup; }
   int ActivePage() const;
-  // Activates a page as the page list does (ignored for a disabled page).
-  void SelectPage(int Page);
   TFormProfileSettingsAdvanced *AdvancedForm() const { return FAdvanced; }
   // The wizard's controls, page by page.
   const TProfileWizardControls &Controls() const { return FUi; }
@@ -160,7 +158,6 @@ private:
   void SelectFilesClicked(bool Source);
   void OpenArchiveOptions();
   void OpenAdvanced(bool FileListPage);
-  void OpenHelp(const QString &Page);
   void FormClose();
   bool FormCloseQuery();
   // Whether Save has anything to write (see the definition).

@@ -15,7 +15,6 @@
 #include "language/gui/translate_form.h"
 #include "language/message_dialogs.h"
 #include "shared/clock.h"
-#include "shared/help_launcher.h"
 #include "shared/text_fader_utils.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
@@ -367,8 +366,4 @@ void TFormProfileSettings::closeEvent(QCloseEvent *Event) {
 
 void TFormProfileSettings::reject() {
   close();
-}
-
-void TFormProfileSettings::OpenHelp(const QString &Page) {
-  StartHelpViewer(Page);
 }

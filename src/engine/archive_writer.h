@@ -64,8 +64,6 @@ public:
   bool AddFile(const QString &Path, const QString &ArchiveName, QString *Error = nullptr);
   // Adds a folder entry; its time comes from Path when that folder exists.
   void AddFolder(const QString &Path, const QString &ArchiveName);
-  int Count() const;
-  void Clear();
 
   // Writes every added item to FileName (through "<FileName>.tmp").
   TArchiveSaveResult SaveToFile(const QString &FileName);

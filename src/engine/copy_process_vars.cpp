@@ -13,10 +13,6 @@ bool TCopyProcessVars::bDebugLogsEnabled() {
   return TLogsDebug::Enabled();
 }
 
-void TCopyProcessVars::SetDebugLogsEnabled(bool Value) {
-  TLogsDebug::SetEnabled(Value);
-}
-
 void TCopyProcessVars::SetCurrentItemGlobal(TFileEntry_CopyProcess *Value) {
   FCurrentItemGlobal.store(Value);
   FCurrentItemGeneration.fetch_add(1);

@@ -39,10 +39,9 @@ public:
   void SetCurrentItemGlobal(TFileEntry_CopyProcess *Value);
   quint64 CurrentItemGeneration() const { return FCurrentItemGeneration.load(); }
 
-  // "debug.log" is written: the debug log's own switch, read and set here so
-  // the run and the log never disagree.
+  // "debug.log" is written: the debug log's own switch, read here so the run
+  // and the log never disagree.
   static bool bDebugLogsEnabled();
-  static void SetDebugLogsEnabled(bool Value);
 
   TRunCounter iAllFilesProcessedCnt{0};
   TRunCounter iAllFilesCnt{0};

@@ -323,16 +323,6 @@ void TFileListing::SortByName() {
                    });
 }
 
-int TFileListing::Find(QByteArrayView RelativeName) const {
-  const std::string_view key = View(RelativeName);
-  const auto it = std::lower_bound(
-      Entries.begin(), Entries.end(), key,
-      [this](const TListedEntry &Entry, std::string_view Key) { return View(Name(Entry)) < Key; });
-  if (it == Entries.end() || View(Name(*it)) != key)
-    return -1;
-  return static_cast<int>(it - Entries.begin());
-}
-
 bool TFileListing::IsUnderUnreadableFolder(QByteArrayView RelativeName) const {
   if (UnreadableFolders.empty())
     return false;

@@ -93,8 +93,6 @@ public:
   QByteArrayView Name(int Index) const { return Name(Entries[Index]); }
   // Sorts the entries by name, byte-wise (stable for equal names).
   void SortByName();
-  // Index of the entry of exactly this name in a sorted listing, or -1.
-  int Find(QByteArrayView RelativeName) const;
   // Whether the relative name lies in (or is) a folder that could not be read.
   bool IsUnderUnreadableFolder(QByteArrayView RelativeName) const;
   // The entry in the record form of the preparation ("/" + relative name,

@@ -53,13 +53,7 @@ void TProgressHandler::RemoveView(TProgressView *View) {
   FViews.removeAll(View);
 }
 
-void TProgressHandler::SetCurrentProfileNameSource(std::function<QString()> Source) {
-  FCurrentProfileName = std::move(Source);
-}
-
 QString TProgressHandler::CurrentProfileName() const {
-  if (FCurrentProfileName)
-    return FCurrentProfileName();
   const TRunSession *session = ActiveRunSession();
   return session ? session->Profile().ProfileName() : QString();
 }

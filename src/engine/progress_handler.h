@@ -99,9 +99,7 @@ public:
   // The display type of the current run; the run sets it when it starts.
   void SetProgressType(TProcessTypes Type) { FProgressType = Type; }
   TProcessTypes ProgressType() const { return FProgressType; }
-  // The name of the profile the main window has in focus; without a main
-  // window that says so, the running profile's.
-  void SetCurrentProfileNameSource(std::function<QString()> Source);
+  // The running profile's name.
   QString CurrentProfileName() const;
 
   // --- The messages
@@ -159,7 +157,6 @@ private:
 
   QList<TProgressView *> FViews;
   TProcessTypes FProgressType = ptNoProgress;
-  std::function<QString()> FCurrentProfileName;
   TProgressRunInfo FRunInfo;
 };
 

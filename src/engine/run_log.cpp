@@ -28,7 +28,6 @@
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
 #include "shared/text_encoding.h"
-#include "shared/thread_string_list.h"
 #include "shared/worker_task.h"
 #include "startup/startup_dialogs.h"
 #include "store/option_records.h"
@@ -342,20 +341,6 @@ void TRunLogLines::Clear() {
   FBlocks = {};
 }
 
-QString TRunLogLines::GetStrings(int Index) const {
-  Flush();
-  const std::lock_guard<std::mutex> lock(FLock);
-  if (Index < 0 || Index >= static_cast<int>(FLines.size()))
-    return QString();
-  return LineAt(FLines[Index]);
-}
-
-int TRunLogLines::Count() const {
-  Flush();
-  const std::lock_guard<std::mutex> lock(FLock);
-  return static_cast<int>(FLines.size());
-}
-
 QString TRunLogLines::Text() const {
   QString text;
   WritePieces(kLogPieceChars, [&text](const QString &Piece) {
@@ -642,22 +627,6 @@ void TLogFunctions::SaveProfileLog(const TRunLogLines &List) {
   }
 }
 
-void TLogFunctions::SaveProfileLog(TThreadStringList &List) {
-  if (StartUpState().ReadOnlyMode)
-    return;
-  const QString lines = List.Text();
-  if (std::all_of(lines.cbegin(), lines.cend(), [](QChar C) { return C.isSpace(); }))
-    return;
-  try {
-    const QString path = GetLogFileName();
-    if (!TFilesUtils::AppendTextToFile(path, lines, true))
-      TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("Could not save the run log \"%1\"").arg(path), true);
-  } catch (const std::exception &E) {
-    TLogsExceptions::LogException(E);
-  }
-}
-
 QString TLogFunctions::GetLogFileName(TDateTime Date) {
   return LogsFolder() +
          QString(DiffVariables::RunLogFileNameFormat).arg(TDateTimeUtils::DateStamp(Date));
@@ -868,10 +837,6 @@ void TLogFunctions::CheckProfileHasLogs(const TProfileData &Profile) {
           main.SetProfileHasLogs(HasLogs);
         LogCheckRunning = false;
       });
-}
-
-bool TLogFunctions::IsProfileLogCheckRunning() {
-  return LogCheckRunning;
 }
 
 void TLogsExceptionsRun::LogProcessException(TRunLogLines &Log, const QString &Section,

@@ -23,7 +23,6 @@
 
 class TFileEntry_CopyProcess;
 class TProfileData;
-class TThreadStringList;
 struct TQueueTotals;
 
 // Line kinds.
@@ -62,9 +61,6 @@ public:
   // Inserts a line before Index (0..Count); another index changes nothing.
   void Insert(int Index, const QString &Line);
   void Clear();
-  // One line; an empty text for an index outside the list.
-  QString GetStrings(int Index) const;
-  int Count() const;
   // All lines, each followed by CR LF.
   QString Text() const;
   // The lines in order, each followed by CR LF, handed to Write in pieces of
@@ -154,7 +150,6 @@ public:
   // Appends the list's text to today's file (an empty line before it when
   // the file already exists).
   static void SaveProfileLog(const TRunLogLines &List);
-  static void SaveProfileLog(TThreadStringList &List);
   static QString GetLogFileName(TDateTime Date = -1);
   // The file's text, trimmed (empty for a missing file); false (Text empty)
   // when the file cannot be read or holds bytes no log ever contains.
@@ -183,8 +178,6 @@ public:
   // Runs ProfileHasLogs on a worker and reports through the hooks; one check
   // at a time.
   static void CheckProfileHasLogs(const TProfileData &Profile);
-  // A check has started and not yet given its answer.
-  static bool IsProfileLogCheckRunning();
 };
 
 class TLogsExceptionsRun {

@@ -196,12 +196,6 @@ void TFileEntry_CopyProcess::SetSourceDirItem(const QString &Path) {
 void TFileEntry_CopyProcess::SetDestDirItem(const QString &Path) {
   SetPath(kDestItem, Path);
 }
-void TFileEntry_CopyProcess::SetSourceDirPath(const QString &Path) {
-  SetPath(kSourcePath, Path);
-}
-void TFileEntry_CopyProcess::SetDestDirPath(const QString &Path) {
-  SetPath(kDestPath, Path);
-}
 
 QString TFileEntry_CopyProcess::AddToArchiveName() const {
   return FExtras ? FExtras->ArchiveName : QString();
@@ -223,19 +217,6 @@ QString ArchiveExtension(const TProfileData &Profile) {
 }
 
 } // namespace
-
-std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntry(
-    const TProfileData &Profile, const TFileListEntry_Compare &Listed, TProcessFileAction Action,
-    bool IsCompressMode, qint64 Size, bool IsFolder) {
-  auto names =
-      std::make_shared<TPlanNames>(Profile.SourceDirectory(), Profile.DestinationDirectory());
-  const QByteArray name = StringToRawName(WithoutTrailingSlash(Listed.sFileName));
-  const qint64 offset = names->Add(name);
-  return NewPlannedEntry(std::move(names), offset, static_cast<qint32>(name.size()),
-                         Action == pfaDelete ? TFileEntry_CopyProcess::TPathForm::Deletion
-                                             : TFileEntry_CopyProcess::TPathForm::Forward,
-                         Listed, Action, IsCompressMode, Size, IsFolder);
-}
 
 std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntry(
     std::shared_ptr<const TPlanNames> Names, qint64 NameOffset, qint32 NameLength,

@@ -156,8 +156,6 @@ public:
   // ones that follow from the plan.
   void SetSourceDirItem(const QString &Path);
   void SetDestDirItem(const QString &Path);
-  void SetSourceDirPath(const QString &Path);
-  void SetDestDirPath(const QString &Path);
   // The entry's name in the archive (compress modes).
   QString AddToArchiveName() const;
   void SetAddToArchiveName(const QString &Name);
@@ -284,13 +282,8 @@ using TPreviewTreeDataList = std::vector<std::unique_ptr<TTreeData>>;
 
 class TCopyProcessUtilsPrepare {
 public:
-  // A planned action of the source pass for a listed entry (a deletion:
-  // the entry's name in both roots).
-  static std::unique_ptr<TFileEntry_CopyProcess>
-  NewPlannedEntry(const TProfileData &Profile, const TFileListEntry_Compare &Listed,
-                  TProcessFileAction Action, bool IsCompressMode, qint64 Size, bool IsFolder);
-  // The same with the entry's name kept in the plan's names (the listed
-  // record's own name is not read), its paths in the given form.
+  // A planned action for a listed entry, its name kept in the plan's names
+  // (the listed record's own name is not read), its paths in the given form.
   static std::unique_ptr<TFileEntry_CopyProcess>
   NewPlannedEntry(std::shared_ptr<const TPlanNames> Names, qint64 NameOffset, qint32 NameLength,
                   TFileEntry_CopyProcess::TPathForm Form, const TFileListEntry_Compare &Listed,

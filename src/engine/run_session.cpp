@@ -42,10 +42,6 @@ qint64 TRunSession::BytesToCopy() const {
   return PlanCounts.Source.iProcessBytes + PlanCounts.Destination.iProcessBytes;
 }
 
-qint64 TRunSession::FilesToDelete() const {
-  return PlanCounts.Destination.iDeleteCount;
-}
-
 qint64 TRunSession::ListedBytes() const {
   return PlanCounts.Source.iEntryBytes + PlanCounts.Destination.iEntryBytes;
 }

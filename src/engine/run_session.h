@@ -76,11 +76,10 @@ public:
   // The totals of the queue's pass this run adds to.
   TQueueTotals &QueueTotals() const { return FQueueTotals; }
 
-  // What the plan copies (copy-backs included) and deletes, and the size of
+  // What the plan copies (copy-backs included), and the size of
   // everything both listings saw (the archive's compression ratio).
   qint64 FilesToCopy() const;
   qint64 BytesToCopy() const;
-  qint64 FilesToDelete() const;
   qint64 ListedBytes() const;
 
   // A compress mode; with archive versioning; versioning keeps the archives

@@ -254,10 +254,6 @@ QString HighlightHtmlText(const QString &Html, const QString &Term) {
   return result;
 }
 
-QString HtmlPlainText(const QString &Html) {
-  return Simplified(ReadText(Html));
-}
-
 TCopyLinks NumberCopyLinks(const QString &Html) {
   static const QRegularExpression href(
       QStringLiteral("\\bhref\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),

@@ -19,10 +19,6 @@ bool HtmlTextContains(const QString &Html, const QString &Term);
 // changes nothing.
 QString HighlightHtmlText(const QString &Html, const QString &Term);
 
-// The visible text of Html with blanks folded and trimmed; line and block
-// breaks become blanks, non-breaking spaces plain blanks.
-QString HtmlPlainText(const QString &Html);
-
 // A page whose "#copy=" links carry a number each, and the visible text of
 // each such link: the browser reports only a link's target, so the number
 // leads back to the text that is to be copied.

@@ -87,17 +87,6 @@ std::mutex &SwitchMutex() {
   return mutex;
 }
 
-// The source of the language applied last, guarded like the records.
-std::mutex &SourceMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::shared_ptr<const TTextSource> &SourceSlot() {
-  static std::shared_ptr<const TTextSource> slot = std::make_shared<const TTextSource>();
-  return slot;
-}
-
 } // namespace
 
 void ApplyTextSource(std::shared_ptr<const TTextSource> Source) {
@@ -106,8 +95,6 @@ void ApplyTextSource(std::shared_ptr<const TTextSource> Source) {
   const std::lock_guard<std::mutex> lock(SwitchMutex());
   for (const TTextRecordEntry &entry : RegisteredTextRecords())
     entry.Refill(*Source);
-  const std::lock_guard<std::mutex> sourceLock(SourceMutex());
-  SourceSlot() = std::move(Source);
 }
 
 bool SwitchTextLanguage(int LanguageIndex) {
@@ -116,15 +103,6 @@ bool SwitchTextLanguage(int LanguageIndex) {
     return false;
   ApplyTextSource(std::move(source));
   return true;
-}
-
-std::shared_ptr<const TTextSource> CurrentTextSource() {
-  const std::lock_guard<std::mutex> lock(SourceMutex());
-  return SourceSlot();
-}
-
-QString LanguageText(const char *Context, const char *Field, const char *Source) {
-  return CurrentTextSource()->Text(Context, Field, Source);
 }
 
 void VisitAllTextFields(const TTextFieldVisitor &Visitor) {

@@ -19,13 +19,5 @@ bool SwitchTextLanguage(int LanguageIndex);
 // The same with a source made elsewhere (tests record its lookups).
 void ApplyTextSource(std::shared_ptr<const TTextSource> Source);
 
-// The source of the language applied last (English before the first switch),
-// for texts filled outside the records' fill (caption tables, texts that
-// depend on a state).
-std::shared_ptr<const TTextSource> CurrentTextSource();
-
-// One text of the language applied last (see TTextSource::Text).
-QString LanguageText(const char *Context, const char *Field, const char *Source);
-
 // Every field of every registered record as "Record.Field", with its text.
 void VisitAllTextFields(const TTextFieldVisitor &Visitor);

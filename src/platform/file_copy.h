@@ -59,12 +59,10 @@ bool CopyFileAt(int SourceDir, const QByteArray &SourceName, int DestDir,
 // True for a name of the copy's temporary files (listings leave them out).
 bool IsCopyTempName(const char *Name);
 
-// Removes temporary files that killed copies left directly in Folder (only
-// names of the exact temporary pattern, and only files no live copy is
-// writing). A run calls it before it starts writing into a folder. Answers
-// how many were removed.
-int RemoveStaleCopyTempFiles(const QByteArray &Folder);
-// The same for the folder open as DirFd.
+// Removes temporary files that killed copies left directly in the folder
+// open as DirFd (only names of the exact temporary pattern, and only files no
+// live copy is writing). A run calls it before it starts writing into a
+// folder. Answers how many were removed.
 int RemoveStaleCopyTempFilesAt(int DirFd);
 
 // Fault injection for tests: every following copy fails with EIO once it has

@@ -21,7 +21,6 @@ struct MountEntry {
   QByteArray Source;     // "/dev/sda1", "//server/share", "tmpfs", ...
   QByteArray SuperOptions;
 
-  bool ReadOnly() const;
   QString MountPointText() const { return QString::fromLocal8Bit(MountPoint); }
 };
 

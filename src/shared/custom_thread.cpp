@@ -33,14 +33,6 @@ bool TAutoResetEvent::WaitFor(std::optional<quint32> Milliseconds) {
   return true;
 }
 
-void TCustomThreadDeleter::operator()(TCustomThread *Thread) const {
-  if (Thread == nullptr)
-    return;
-  Thread->Terminate();
-  Thread->WaitFor();
-  delete Thread;
-}
-
 TCustomThread::TCustomThread() = default;
 
 TCustomThread::~TCustomThread() {
@@ -83,11 +75,6 @@ void TCustomThread::WaitFor() {
   FThread.join();
 }
 
-quint32 TCustomThread::Interval() const {
-  std::lock_guard<std::mutex> lock(FCS);
-  return FInterval;
-}
-
 void TCustomThread::SetInterval(quint32 Value) {
   std::lock_guard<std::mutex> lock(FCS);
   if (FInterval == Value)
@@ -96,28 +83,14 @@ void TCustomThread::SetInterval(quint32 Value) {
   FEvent.Set();
 }
 
-bool TCustomThread::Enabled() const {
-  std::lock_guard<std::mutex> lock(FCS);
-  return FEnabled;
-}
-
-void TCustomThread::SetEnabled(bool Value) {
-  std::lock_guard<std::mutex> lock(FCS);
-  if (FEnabled == Value)
-    return;
-  FEnabled = Value;
-  FEvent.Set();
-}
-
 void TCustomThread::Execute() {
   while (!Terminated()) {
-    std::optional<quint32> wait;
+    quint32 wait = 0;
     {
       std::lock_guard<std::mutex> lock(FCS);
-      if (FEnabled)
-        wait = FInterval;
+      wait = FInterval;
     }
-    // A signal means new settings or termination: loop without working.
+    // A signal means a new interval or termination: loop without working.
     if (!FEvent.WaitFor(wait) && !Terminated())
       RunTimed();
   }

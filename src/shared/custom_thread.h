@@ -5,10 +5,9 @@
 // its windows through Synchronize (update/update_thread.h). Periodic work
 // that only reads state and updates windows (the progress display, the
 // memory guard, the profile watches) runs on main-thread timers instead. The
-// default body (the checker's) sleeps for Interval milliseconds (without end
-// while disabled) and calls ExecuteTimed at each time-out; changing Interval or Enabled, or
-// terminating, wakes it at once so the new settings apply without waiting out
-// the old interval.
+// default body (the checker's) sleeps for Interval milliseconds and calls
+// ExecuteTimed at each time-out; changing Interval, or terminating, wakes it
+// at once so the new setting applies without waiting out the old interval.
 //
 // A worker may run code on the main thread with Synchronize. The main thread
 // therefore never joins such a thread with a plain wait: WaitFor serves
@@ -38,33 +37,15 @@ private:
   bool FSignalled = false;
 };
 
-class TCustomThread;
-
-// Deleter of started threads: terminates and waits before the derived part
-// of the object is destroyed, so ExecuteTimed never runs on a half-destroyed
-// object.
-struct TCustomThreadDeleter {
-  void operator()(TCustomThread *Thread) const;
-};
-
-template <class T> using TCustomThreadPtr = std::unique_ptr<T, TCustomThreadDeleter>;
-
 class TCustomThread {
 public:
   TCustomThread();
   // Terminates the thread and waits for its end. A derived class whose
-  // ExecuteTimed reads its own members is destroyed through
-  // TCustomThreadDeleter (or calls Terminate and WaitFor in its destructor).
+  // ExecuteTimed reads its own members calls Terminate and WaitFor in its
+  // own destructor, so no round runs on a half-destroyed object.
   virtual ~TCustomThread();
   TCustomThread(const TCustomThread &) = delete;
   TCustomThread &operator=(const TCustomThread &) = delete;
-
-  // Creates a thread object and starts it once construction is complete.
-  template <class T, class... Args> static TCustomThreadPtr<T> Create(Args &&...Arguments) {
-    TCustomThreadPtr<T> thread(new T(std::forward<Args>(Arguments)...));
-    thread->Start();
-    return thread;
-  }
 
   // Starts the thread (once; later calls do nothing).
   void Start();
@@ -81,10 +62,7 @@ public:
   // it there would never end.
   bool MainThreadInSynchronize() const { return FInSynchronize.load(); }
 
-  quint32 Interval() const;
   void SetInterval(quint32 Value);
-  bool Enabled() const;
-  void SetEnabled(bool Value);
 
 protected:
   // Called at the end of Terminate; wakes the sleeping thread.
@@ -105,7 +83,6 @@ private:
   mutable std::mutex FCS;
   TAutoResetEvent FEvent;
   quint32 FInterval = 1000;
-  bool FEnabled = true;
 
   std::atomic<bool> FTerminated{false};
   std::atomic<bool> FFinished{false};

@@ -5,25 +5,6 @@ QString LanguageCode(int LanguageIndex) {
   return EnumNameByOrdinal<TLanguageList>(LanguageIndex);
 }
 
-QStringList DiffVariables::ForbiddenNameChars() {
-  static const QStringList chars = {
-      QStringLiteral("\\"), QStringLiteral("/"), QStringLiteral(":"),
-      QStringLiteral("*"),  QStringLiteral("?"), QStringLiteral("\""),
-      QStringLiteral("<"),  QStringLiteral(">"), QStringLiteral("|"),
-  };
-  return chars;
-}
-
-QStringList DiffVariables::DriveLetters() {
-  static const QStringList letters = [] {
-    QStringList list;
-    for (char c = 'A'; c <= 'Z'; ++c)
-      list.append(QString(QLatin1Char(c)));
-    return list;
-  }();
-  return letters;
-}
-
 QStringList DiffVariables::CommandWords() {
   static const QStringList words = {
       QStringLiteral("start"),
@@ -84,23 +65,6 @@ QStringList DiffVariables::Accepted7zLibraryDigests() {
       QStringLiteral("496dc455eb5da96b75d3e7148d17a10e3fa2720dfa1a2835efb9a4510ab479f8"),
   };
   return digests;
-}
-
-QStringList GlobalVars::NoCompressionExtensions() {
-  static const QStringList extensions = {
-      QStringLiteral("7z"),   QStringLiteral("7zip"), QStringLiteral("aac"),
-      QStringLiteral("avi"),  QStringLiteral("bz2"),  QStringLiteral("cab"),
-      QStringLiteral("docx"), QStringLiteral("flac"), QStringLiteral("gif"),
-      QStringLiteral("gz"),   QStringLiteral("gze"),  QStringLiteral("jpeg"),
-      QStringLiteral("lha"),  QStringLiteral("lzh"),  QStringLiteral("mkv"),
-      QStringLiteral("mp3"),  QStringLiteral("mp4"),  QStringLiteral("mpg"),
-      QStringLiteral("mpg"),  QStringLiteral("odg"),  QStringLiteral("odp"),
-      QStringLiteral("ods"),  QStringLiteral("odt"),  QStringLiteral("ogg"),
-      QStringLiteral("ott"),  QStringLiteral("pdf"),  QStringLiteral("png"),
-      QStringLiteral("pptx"), QStringLiteral("rar"),  QStringLiteral("wma"),
-      QStringLiteral("xlsx"), QStringLiteral("zip"),  QStringLiteral("zipx"),
-  };
-  return extensions;
 }
 
 TAppVersionInfo &AppVersionInfo() {

@@ -141,11 +141,6 @@ inline constexpr L1 SingleInstanceName{"{6234844C-F3CE-4DBF-8D15-CBE98765E7B0}"}
 inline constexpr L1 RestartMarker{"relaunch#BDB736D78636"};
 inline constexpr quint32 CopyDataIdentifier = 0xEBF7F7ABu;
 
-// The characters never allowed in names built from text, one string each:
-// \ / : * ? " < > |
-QStringList ForbiddenNameChars();
-// "A" to "Z", one string each.
-QStringList DriveLetters();
 // The command words offered for the first word of a command (35).
 QStringList CommandWords();
 // The value words of commands (6).
@@ -180,10 +175,6 @@ inline constexpr L1 LogBlockHeadColor2{"FFDD81"};
 
 // Suffix of the version text of the 64-bit build.
 inline constexpr L1 Version64BitSuffix{"- 64bit"};
-
-// The default extensions an archive stores without compression (33 entries,
-// "mpg" twice as the list has always held it).
-QStringList NoCompressionExtensions();
 
 // System-log texts. %1 of the program texts is the product title.
 inline constexpr L1 SysLogProgramStarting{"%1 starting"};

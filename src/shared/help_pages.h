@@ -3,36 +3,36 @@
 // once, so each of them can be proved to open a page of the viewer's index.
 #pragma once
 
-#include <QStringList>
+// Each page as X(name, identifier), the overview's empty one first.
+// clang-format off
+#define KV_HELP_PAGES(X) \
+  /* The viewer's overview (the general entry of a help menu). */ \
+  X(Overview, "") \
+  /* The profile wizard, one page each. */ \
+  X(SetupType, "profile_setup_type") \
+  X(SourceAndDestination, "profile_source_dest") \
+  X(FileSelection, "profile_files_select") \
+  X(FileComparison, "profile_files_compare") \
+  X(Interval, "profile_interval") \
+  X(CopyModes, "profile_copy_modes") \
+  X(OtherProfileOptions, "profile_other_options") \
+  X(SaveProfile, "profile_save") \
+  /* The archive options' formatting examples. */ \
+  X(Tokens, "profile_advanced_tokens") \
+  /* The program options, one page each. */ \
+  X(GeneralSettings, "settings_general") \
+  X(ProgramOptions, "settings_programoptions") \
+  X(Performance, "settings_performance") \
+  X(FileProcessing, "settings_fileprocessing") \
+  X(DateAndTime, "settings_date_and_time") \
+  X(Update, "settings_update") \
+  X(ResetDialogues, "settings_reset_dialogues")
+// clang-format on
 
 namespace HelpPages {
 
-// The viewer's overview (the general entry of a help menu).
-inline constexpr char Overview[] = "";
-
-// The profile wizard, one page each.
-inline constexpr char SetupType[] = "profile_setup_type";
-inline constexpr char SourceAndDestination[] = "profile_source_dest";
-inline constexpr char FileSelection[] = "profile_files_select";
-inline constexpr char FileComparison[] = "profile_files_compare";
-inline constexpr char Interval[] = "profile_interval";
-inline constexpr char CopyModes[] = "profile_copy_modes";
-inline constexpr char OtherProfileOptions[] = "profile_other_options";
-inline constexpr char SaveProfile[] = "profile_save";
-
-// The archive options' formatting examples.
-inline constexpr char Tokens[] = "profile_advanced_tokens";
-
-// The program options, one page each.
-inline constexpr char GeneralSettings[] = "settings_general";
-inline constexpr char ProgramOptions[] = "settings_programoptions";
-inline constexpr char Performance[] = "settings_performance";
-inline constexpr char FileProcessing[] = "settings_fileprocessing";
-inline constexpr char DateAndTime[] = "settings_date_and_time";
-inline constexpr char Update[] = "settings_update";
-inline constexpr char ResetDialogues[] = "settings_reset_dialogues";
+#define KV_HELP_PAGE_CONSTANT(Name, Id) inline constexpr char Name[] = Id;
+KV_HELP_PAGES(KV_HELP_PAGE_CONSTANT)
+#undef KV_HELP_PAGE_CONSTANT
 
 } // namespace HelpPages
-
-// Every identifier above, the overview's empty one first.
-QStringList ProgramHelpPageIds();

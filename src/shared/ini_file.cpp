@@ -259,12 +259,7 @@ TMemIniFile::TEntry TMemIniFile::ParseEntry(QStringView Line) {
 
 TMemIniFile::TMemIniFile(const QString &aFileName, bool aReadOnlyMode)
     : FReadOnlyMode(aReadOnlyMode) {
-  Load(aFileName, true, TEncoding::UTF8);
-}
-
-TMemIniFile::TMemIniFile(const QString &aFileName, TEncoding aEncoding, bool aReadOnlyMode)
-    : FReadOnlyMode(aReadOnlyMode) {
-  Load(aFileName, false, aEncoding);
+  Load(aFileName);
 }
 
 TMemIniFile::~TMemIniFile() {
@@ -285,8 +280,8 @@ QString TMemIniFile::ResolveFileName(const QString &aFileName) {
   return folder + name;
 }
 
-void TMemIniFile::Load(const QString &aFileName, bool Detect, TEncoding aEncoding) {
-  FEncoding = aEncoding;
+void TMemIniFile::Load(const QString &aFileName) {
+  FEncoding = TEncoding::UTF8;
   FFileName = ResolveFileName(aFileName);
   if (FFileName.isEmpty())
     return;
@@ -305,14 +300,8 @@ void TMemIniFile::Load(const QString &aFileName, bool Detect, TEncoding aEncodin
     }
     TFilesUtils::RaiseReadFailure(FFileName, openFailed);
   }
-  if (Detect)
-    FEncoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
-  // A given encoding is what the file is written in, even when the bytes on
-  // disk had to be read as ANSI.
-  TEncoding readAs = FEncoding;
-  SetText(DecodeTextOrAnsi(bytes, readAs));
-  if (Detect)
-    FEncoding = readAs;
+  FEncoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
+  SetText(DecodeTextOrAnsi(bytes, FEncoding));
   FModified = false;
 }
 

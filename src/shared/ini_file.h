@@ -36,8 +36,6 @@ public:
   // cannot be read raises EFOpenError / EReadError; a missing file gives an
   // empty store. A blank name gives a store bound to no file (never saved).
   explicit TMemIniFile(const QString &aFileName, bool aReadOnlyMode = false);
-  // The same with a given encoding instead of detection.
-  TMemIniFile(const QString &aFileName, TEncoding aEncoding, bool aReadOnlyMode);
   // Saves through UpdateFile.
   virtual ~TMemIniFile();
 
@@ -135,7 +133,7 @@ private:
 
   // One trimmed "key=value" line, or a line without "=".
   static TEntry ParseEntry(QStringView Line);
-  void Load(const QString &aFileName, bool Detect, TEncoding aEncoding);
+  void Load(const QString &aFileName);
   void SetText(const QString &Text);
   const TSection *FindSection(const QString &Section) const;
   TSection *FindSection(const QString &Section);

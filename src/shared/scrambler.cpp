@@ -66,10 +66,6 @@ QString Base64Lines(const QString &plain) {
 
 } // namespace
 
-QString ScramblerAlphabet() {
-  return Alphabet();
-}
-
 bool IsValidScramblerKey(const QString &Key) {
   for (qsizetype i = 0; i < Key.size(); ++i) {
     if (!Alphabet().contains(Key[i]) || Key.indexOf(Key[i], i + 1) >= 0)

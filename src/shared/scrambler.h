@@ -21,9 +21,8 @@ QString UnscrambleText(const QString &Scrambled, const QString &Key);
 // mark as a password.
 std::optional<QString> TryUnscrambleText(const QString &Scrambled, const QString &Key);
 
-// The 64 characters of the Base64 alphabet in the order the format uses.
-QString ScramblerAlphabet();
-// At least 16 characters, all from the alphabet, none repeated.
+// At least 16 characters, all from the format's 64-character alphabet (that
+// of Base64 in an order of its own), none repeated.
 bool IsValidScramblerKey(const QString &Key);
 
 // The key every program uses: the setting's value, the built-in default

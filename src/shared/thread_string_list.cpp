@@ -20,18 +20,6 @@ int TThreadStringList::Add(const QString &S) {
   return static_cast<int>(FStringList.size()) - 1;
 }
 
-void TThreadStringList::Insert(int Index, const QString &S) {
-  std::lock_guard<std::recursive_mutex> lock(FLock);
-  if (Index < 0 || Index > FStringList.size())
-    return;
-  FStringList.insert(Index, S);
-}
-
-void TThreadStringList::Clear() {
-  std::lock_guard<std::recursive_mutex> lock(FLock);
-  FStringList.clear();
-}
-
 QString TThreadStringList::GetStrings(int Index) const {
   std::lock_guard<std::recursive_mutex> lock(FLock);
   if (Index < 0 || Index >= FStringList.size())
@@ -42,12 +30,4 @@ QString TThreadStringList::GetStrings(int Index) const {
 int TThreadStringList::Count() const {
   std::lock_guard<std::recursive_mutex> lock(FLock);
   return static_cast<int>(FStringList.size());
-}
-
-QString TThreadStringList::Text() const {
-  std::lock_guard<std::recursive_mutex> lock(FLock);
-  QString result;
-  for (const QString &line : FStringList)
-    result += line + QStringLiteral("\r\n");
-  return result;
 }

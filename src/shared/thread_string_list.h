@@ -1,5 +1,5 @@
-// A string list behind a lock that carries run-log lines and file lists
-// between threads. Lines keep the order in which they were added and equal
+// A string list behind a lock that the copy workers add to while the copy
+// thread reads it. Lines keep the order in which they were added and equal
 // lines are all kept.
 #pragma once
 
@@ -16,15 +16,9 @@ public:
 
   // Appends a line; returns its index, -1 when the list could not grow.
   int Add(const QString &S);
-  // Inserts a line before Index (0..Count); another index changes nothing.
-  void Insert(int Index, const QString &S);
-  void Clear();
   // One line; an empty text for an index outside the list.
   QString GetStrings(int Index) const;
   int Count() const;
-
-  // All lines, each followed by CR LF.
-  QString Text() const;
 
 private:
   mutable std::recursive_mutex FLock;

@@ -25,7 +25,6 @@ struct TShadowCopyState {
   std::unique_ptr<TVolumeShadowCopy> Requester;
   // The snapshot's folder that corresponds to the source root, ending in "/".
   QString SnapshotBase;
-  QString StorageFolder;
 };
 
 std::unique_ptr<TShadowCopyState> gState;
@@ -125,7 +124,6 @@ TSnapshotStatus TVolumeShadowCopyUtils::StartSnapshot(const QString &sourceRoot)
         if (volumeRoot == QLatin1String("/"))
           relative = canonicalSource;
         gState->SnapshotBase = WithTrailingSlash(info.SnapshotRoot + relative);
-        gState->StorageFolder = info.StorageFolder;
       }
       if (!gState->SnapshotBase.isEmpty() && canonicalSource.startsWith(volumeRoot))
         return {TSnapshotState::ssStarted, QString()};
@@ -148,30 +146,6 @@ QString TVolumeShadowCopyUtils::SnapshotPathOf(const QString &existingFileName) 
   if (!existingFileName.startsWith(gState->SourceRoot))
     return {};
   return gState->SnapshotBase + existingFileName.mid(gState->SourceRoot.size());
-}
-
-bool TVolumeShadowCopyUtils::CopyFileFromSnapshot(const QString &existingFileName,
-                                                  const QString &newFileName,
-                                                  const TSnapshotFileCopy &copy) {
-  const QString from = SnapshotPathOf(existingFileName);
-  if (from.isEmpty() || !copy) {
-    platform::SetLastError(ENOENT);
-    return false;
-  }
-  return copy(from, newFileName);
-}
-
-bool TVolumeShadowCopyUtils::CopyFileFromSnapshot(const QString &existingFileName,
-                                                  const QString &newFileName,
-                                                  const platform::CopyOptions &options) {
-  return CopyFileFromSnapshot(
-      existingFileName, newFileName, [&options](const QString &from, const QString &to) {
-        return platform::CopyFileTo(QFile::encodeName(from), QFile::encodeName(to), options);
-      });
-}
-
-QString TVolumeShadowCopyUtils::SnapshotStorageFolder() {
-  return gState ? gState->StorageFolder : QString();
 }
 
 void TVolumeShadowCopyUtils::FinishSnapshot() {

@@ -5,7 +5,6 @@
 // told so and copies straight from the source.
 #pragma once
 
-#include "platform/file_copy.h"
 #include "platform/snapshot_provider.h"
 
 #include <QString>
@@ -25,9 +24,6 @@ struct TSnapshotStatus {
   bool Started() const { return State == TSnapshotState::ssStarted; }
 };
 
-// The copy routine a snapshot copy goes through (the same one as direct
-// copies, with its progress callback, cancel flag and flags bound in).
-using TSnapshotFileCopy = std::function<bool(const QString &from, const QString &to)>;
 using TSnapshotProviderFactory =
     std::function<std::shared_ptr<platform::ISnapshotProvider>(const QString &sourceRoot)>;
 
@@ -38,22 +34,10 @@ public:
   // Opens the snapshot of the volume holding sourceRoot (a folder). Any
   // snapshot still open from an earlier call is released first.
   static TSnapshotStatus StartSnapshot(const QString &sourceRoot);
-  // Copies a file below the source root from the snapshot to newName.
-  // False (last error ENOENT) without a snapshot or for a file outside the
-  // source root; otherwise the copy routine's answer.
-  static bool CopyFileFromSnapshot(const QString &existingFileName, const QString &newFileName,
-                                   const TSnapshotFileCopy &copy);
-  // The same through the project's copy routine, with its progress callback,
-  // stop flag and unbuffered mode.
-  static bool CopyFileFromSnapshot(const QString &existingFileName, const QString &newFileName,
-                                   const platform::CopyOptions &options = {});
   // The snapshot path of a file below the source root; empty when none.
   static QString SnapshotPathOf(const QString &existingFileName);
   // Releases the snapshot this program made; safe to call any number of times.
   static void FinishSnapshot();
-  // The folder holding the snapshot inside the live volume while a snapshot
-  // exists (a listing of the source skips it); empty otherwise.
-  static QString SnapshotStorageFolder();
   // Replaces how providers are chosen (tests); an empty factory restores
   // the filesystem's own provider.
   static void SetProviderFactory(TSnapshotProviderFactory factory);

@@ -39,10 +39,6 @@ void TState::Post(std::function<void()> Work) {
 }
 
 void TState::PostLast(std::function<void()> Work) {
-  {
-    const std::lock_guard<std::mutex> lock(FMutex);
-    FReturned = true;
-  }
   if (FInline) {
     if (Work)
       RunCallback(Work);
@@ -74,11 +70,6 @@ void TState::MarkFinished() {
     FFinished = true;
   }
   FEnded.notify_all();
-}
-
-bool TState::Returned() {
-  const std::lock_guard<std::mutex> lock(FMutex);
-  return FReturned;
 }
 
 void TState::WaitForFinished() {

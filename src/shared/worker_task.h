@@ -42,8 +42,6 @@ public:
   // task's last post.
   void PostLast(std::function<void()> Work);
   void MarkFinished();
-  // True once the task has returned or thrown (before its last post).
-  bool Returned();
   void WaitForFinished();
   // The watcher's end (on the context's thread): later posts are dropped.
   void ContextGone();
@@ -55,7 +53,6 @@ private:
   std::mutex FMutex;
   std::condition_variable FEnded;
   TWatcher *FWatcher = nullptr; // guarded by FMutex
-  bool FReturned = false;       // guarded by FMutex
   bool FFinished = false;       // guarded by FMutex
   bool FInline = false;         // set before the task starts
 };
@@ -94,8 +91,6 @@ public:
       : FState(std::move(State)) {}
 
   bool Started() const { return FState != nullptr; }
-  // True while the task runs; false by the time its callback runs.
-  bool Running() const { return FState && !FState->Returned(); }
   // Waits until the task has returned or thrown and its callback is queued
   // (or dropped); the callback itself is not waited for. Returns at once for
   // an empty handle.

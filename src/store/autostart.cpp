@@ -44,7 +44,3 @@ bool TAutostart::Apply(bool On, const QString &ProgramPath) {
       QStringLiteral("Could not remove the autostart entry \"%1\"").arg(fileName));
   return false;
 }
-
-bool TAutostart::IsInstalled() {
-  return QFileInfo::exists(EntryFileName());
-}

@@ -16,5 +16,4 @@ public:
   static QString QuoteExec(const QString &ProgramPath);
   // Writes (On) or removes the entry; true when the file is as asked.
   static bool Apply(bool On, const QString &ProgramPath);
-  static bool IsInstalled();
 };

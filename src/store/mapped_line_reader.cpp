@@ -60,19 +60,6 @@ void TNvMmfFileReader::SetBufferSize(quint32 N) {
   MapView();
 }
 
-void TNvMmfFileReader::SetPosition(qint64 P) {
-  const qint64 g = FAllocationGranularity;
-  P = std::clamp<qint64>(P, 0, FSize);
-  if (P < FBufferPos || P >= FBufferPos + FCurBufferSize) {
-    FBufferPos = P - P % g;
-    FPosInBuffer = P % g;
-  } else {
-    FPosInBuffer = P - FBufferPos;
-  }
-  FCurBufferSize = static_cast<quint32>(std::min<qint64>(FBufferSize, FSize - FBufferPos));
-  MapView();
-}
-
 bool TNvMmfFileReader::UnitAvailable() {
   while (FMapped && FPosInBuffer + UnitBytes() > FFile.View().size()) {
     // A short view means the file ended (or shrank) inside it.

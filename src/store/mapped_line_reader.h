@@ -13,8 +13,8 @@ class TNvMmfFileReader {
 public:
   // Opens the file; raises EFOpenError ("Es ist ein Fehler aufgetreten:", CR LF
   // and the system's error text) when it cannot be opened. With MapNow the
-  // first view is read at once; otherwise nothing is read before a position
-  // or view size is set.
+  // first view is read at once; otherwise nothing is read before the view
+  // size is set.
   TNvMmfFileReader(const QString &FileName, bool MapNow);
   virtual ~TNvMmfFileReader();
 
@@ -30,7 +30,6 @@ public:
   // The view size becomes the next multiple of the granularity above N.
   void SetBufferSize(quint32 N);
   qint64 Position() const { return FBufferPos + FPosInBuffer; }
-  void SetPosition(qint64 P);
   // The character that ends a line. With carriage return (the default) a line
   // feed ends a line too, and the line feed of a CR LF pair is skipped.
   QChar Delimiter() const { return FDelimiter; }

@@ -25,10 +25,6 @@ TDateTimeOptions &DateTimeOptions = OptionRecords.DateTime;
 TTimeShiftOptions &TimeShiftOptions = OptionRecords.TimeShift;
 TLogViewOptions &LogViewOptions = OptionRecords.LogView;
 
-void ResetAllOptions() {
-  OptionRecords = DefaultOptionRecords();
-}
-
 namespace {
 
 const QChar ListSeparator = QLatin1Char('|');

@@ -306,6 +306,3 @@ extern TLogViewOptions &LogViewOptions;
 // program's loads start from it, and so does every test that needs the
 // options a user has before changing any.
 TOptionRecords DefaultOptionRecords();
-
-// Sets the program's set to DefaultOptionRecords().
-void ResetAllOptions();

@@ -181,14 +181,6 @@ void SetOptionalColumnsVisible(bool Visible) {
   TProfileUtilsColumns::UpdateAutoSizeColumn();
 }
 
-void SetOneColumnVisible(int Column, bool Visible, bool UpdateAutoSize) {
-  if (!IsOptionalColumn(Column) || !IsHeaderColumn(Column))
-    return;
-  GHeader->SetColumnVisible(Column, Visible);
-  if (UpdateAutoSize)
-    TProfileUtilsColumns::UpdateAutoSizeColumn();
-}
-
 } // namespace
 
 bool ProgressShownInList(const TProfileListContext &Context) {
@@ -279,11 +271,6 @@ void ColumnWidthsToPixels(TGUIOptions &Options) {
     ColumnWidthsToPixels(Options.ProfileListColumnWidths, GHeader->ClientWidth());
 }
 
-void ColumnWidthsToPercent(TGUIOptions &Options) {
-  if (GHeader)
-    ColumnWidthsToPercent(Options.ProfileListColumnWidths, GHeader->ClientWidth());
-}
-
 void TProfileUtilsColumnsLoad::ColumnWidthsFromArray(const TGUIOptions &Options) {
   for (const TProfileListColumnFacts &column : kColumns)
     if (column.HasStoredWidth() && IsHeaderColumn(column.Column))
@@ -318,14 +305,6 @@ void TProfileUtilsColumns::HideAllColumns() {
 
 void TProfileUtilsColumns::ShowAllColumns() {
   SetOptionalColumnsVisible(true);
-}
-
-void TProfileUtilsColumns::HideColumn(int Column, bool UpdateAutoSize) {
-  SetOneColumnVisible(Column, false, UpdateAutoSize);
-}
-
-void TProfileUtilsColumns::ShowColumn(int Column, bool UpdateAutoSize) {
-  SetOneColumnVisible(Column, true, UpdateAutoSize);
 }
 
 void TProfileUtilsColumns::UpdateAutoSizeColumn() {

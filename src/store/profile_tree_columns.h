@@ -114,7 +114,6 @@ void ColumnWidthsToPixels(TProfileListColumns &Widths, int Width);
 void ColumnWidthsToPercent(TProfileListColumns &Widths, int Width);
 // The same on the option records at the installed header's client width.
 void ColumnWidthsToPixels(TGUIOptions &Options = GUIOptions);
-void ColumnWidthsToPercent(TGUIOptions &Options = GUIOptions);
 
 class TProfileUtilsColumnsLoad {
 public:
@@ -144,9 +143,6 @@ public:
   // display order) the auto-size column.
   static void HideAllColumns();
   static void ShowAllColumns();
-  // One optional column; the columns always shown stay shown.
-  static void HideColumn(int Column, bool UpdateAutoSize = true);
-  static void ShowColumn(int Column, bool UpdateAutoSize = true);
   // Makes the last shown column (in display order) the auto-size column.
   static void UpdateAutoSizeColumn();
 };

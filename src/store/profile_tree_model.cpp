@@ -3,15 +3,8 @@
 // refers to and never owns them.
 #include "store/profile_tree_model.h"
 
-#include "shared/hook_record.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_utils.h"
-
-namespace {
-
-TProfileTreeBinding GBinding;
-
-} // namespace
 
 TProfileTreeModel::TProfileTreeModel(QObject *Parent) : QAbstractItemModel(Parent) {}
 
@@ -121,25 +114,7 @@ bool TProfileTreeModel::IsNodeVisible(const QModelIndex &Node) const {
   return NodeData(Node) && !FNodes[Node.row()].Filtered;
 }
 
-int TProfileTreeModel::ActiveProfileCount() const {
-  int count = 0;
-  for (const TNode &node : FNodes)
-    if (!node.Data->RecycleBin())
-      ++count;
-  return count;
-}
-
 void TProfileTreeModel::Repaint() {
   if (NodeCount() > 0)
     emit dataChanged(index(0, 0), index(NodeCount() - 1, ProfileListColumnCount - 1));
 }
-
-TProfileTreeBinding &ProfileTree() {
-  return GBinding;
-}
-
-void InstallProfileTree(TProfileTreeModel *Model, QItemSelectionModel *Selection) {
-  GBinding.Model = Model;
-  GBinding.Selection = Selection;
-}
-KV_REGISTER_HOOK_SLOT(ProfileTree, GBinding.Model &&GBinding.Selection)

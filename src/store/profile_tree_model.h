@@ -9,9 +9,7 @@
 #include "store/profile_tree_columns.h"
 
 #include <QAbstractItemModel>
-#include <QItemSelectionModel>
 #include <QList>
-#include <QPointer>
 
 class TProfileTreeModel : public QAbstractItemModel {
 public:
@@ -56,8 +54,6 @@ public:
   void SetNodeFiltered(const QModelIndex &Node, bool Filtered);
   bool IsNodeVisible(const QModelIndex &Node) const;
 
-  // Nodes whose profile is not in the recycle bin.
-  int ActiveProfileCount() const;
   // Tells the views that every node may have changed, so they repaint.
   void Repaint();
 
@@ -73,13 +69,3 @@ private:
   };
   QList<TNode> FNodes;
 };
-
-// The profile tree of the main window, installed by it (nothing installed:
-// the tree walks and node finders do nothing). Both are watched pointers,
-// so a destroyed model or selection reads as uninstalled.
-struct TProfileTreeBinding {
-  QPointer<TProfileTreeModel> Model;
-  QPointer<QItemSelectionModel> Selection;
-};
-TProfileTreeBinding &ProfileTree();
-void InstallProfileTree(TProfileTreeModel *Model, QItemSelectionModel *Selection);

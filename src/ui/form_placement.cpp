@@ -63,14 +63,6 @@ void TFormsUtils::CenterFormIfOffScreen(QWidget *Form) {
     MoveFrameTo(Form, target);
 }
 
-void TFormsUtils::RestoreFormPosition(QWidget *Form, TIniSections Section,
-                                      const TMemIniFile &IniF) {
-  if (!Form)
-    return;
-  const TStoredFormPlacement stored = ReadFormPlacement(IniF, Section);
-  RestoreWindowPosition(Form, stored.HasPosition, stored.Left, stored.Top);
-}
-
 void TFormsUtils::SaveFormPosition(const QWidget *Form, TIniSections Section, TMemIniFile *IniF,
                                    bool Save) {
   if (!Form || !Save)

@@ -25,11 +25,6 @@ class TFormsUtils {
 public:
   // A window that no screen shows any part of is centred on the first screen.
   static void CenterFormIfOffScreen(QWidget *Form);
-  // Position from "posx" and "posy" of Section when both exist (an
-  // unreadable one falls back alone); otherwise the centre of the screen
-  // nearest to the main window (the window's parent, else the program's
-  // main window, else the primary screen). Then CenterFormIfOffScreen.
-  static void RestoreFormPosition(QWidget *Form, TIniSections Section, const TMemIniFile &IniF);
   // Writes the four keys of Section when Save is true and the form exists.
   // Without IniF "settings.dat" of the settings folder is opened and saved
   // (nothing is written in read-only mode).

@@ -459,11 +459,6 @@ QByteArray FilterLogBlocks(QByteArrayView Text, const TLogFilter &Filter, qsizet
   return scanner.Kept.Out;
 }
 
-QStringList FilterLogBlocks(const QString &Text, const TLogFilter &Filter) {
-  const QByteArray bytes = Text.toUtf8();
-  return SplitLogLines(FilterLogBlocks(QByteArrayView(bytes), Filter));
-}
-
 QList<int> LogDaysOfMonth(const QStringList &FileNames, int Year, int Month) {
   static const QRegularExpression name(QStringLiteral("^log-(\\d{4})(\\d{2})(\\d{2})\\.log$"));
   QList<int> days;

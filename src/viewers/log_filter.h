@@ -42,8 +42,6 @@ struct TLogFilter {
 // LineCount, when given, receives the number of kept lines.
 QByteArray FilterLogBlocks(QByteArrayView Text, const TLogFilter &Filter,
                            qsizetype *LineCount = nullptr);
-// The same on text, as lines.
-QStringList FilterLogBlocks(const QString &Text, const TLogFilter &Filter);
 
 // The days of Month in Year that have a run log among the file names of the
 // logs folder ("log-YYYYMMDD.log"), in ascending order. The year counts: a

@@ -52,7 +52,7 @@ TEST_F(RunRequestsTest, NamesBecomeDueInOrderWithTheirOptions) {
   EXPECT_TRUE(first->UseTemporaryPassedParameters);
   EXPECT_TRUE(first->ParamNoShowPreview);
   EXPECT_EQ(first->ParamDestinationDir, "/Mnt/B");
-  EXPECT_FALSE(TRunRequests::MarkedByRequest(list_.FindProfile("Off")));
+  EXPECT_FALSE(list_.FindProfile("Off")->UseTemporaryPassedParameters);
 
   // Nothing is due yet, and the exit waits for both.
   EXPECT_TRUE(requests.TakeDue(list_).isEmpty());

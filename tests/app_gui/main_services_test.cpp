@@ -100,14 +100,14 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
         "TCompressHooks",      "TProfileImportHooks", "TRunHelperHooks",    "TProfileDeleteHooks",
         "TSettingsHooks",      "TOptionsHooks",       "TMainWindowWindows", "TMessageDialogueHooks",
         "QuickCopyDropTarget", "TranslateFormHooks",  "DesktopUrlOpener",   "TProfileEnvironment",
-        "ThemedMainWindow",    "ProgramMainWindow",   "ProfileSaveHost",    "ProfileTree",
-        "ProfileListHeader",   "ProfileEditorHost",   "FolderBrowserWindow"})
+        "ThemedMainWindow",    "ProgramMainWindow",   "ProfileSaveHost",    "ProfileListHeader",
+        "ProfileEditorHost",   "FolderBrowserWindow"})
     EXPECT_FALSE(
         installed.filter(QRegularExpression(QStringLiteral("^%1\\.").arg(record))).isEmpty())
         << record;
   windowsOwn.sort();
-  EXPECT_EQ(windowsOwn, QStringList({"ProfileListHeader.", "ProfileSaveHost.", "ProfileTree.",
-                                     "ProgramMainWindow.", "TProfileEnvironment.Observer"}))
+  EXPECT_EQ(windowsOwn, QStringList({"ProfileListHeader.", "ProfileSaveHost.", "ProgramMainWindow.",
+                                     "TProfileEnvironment.Observer"}))
       << "the services leave hooks behind";
   EXPECT_EQ(HooksWhere(true), QStringList()) << "the window leaves hooks behind";
 }

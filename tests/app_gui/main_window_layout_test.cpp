@@ -87,35 +87,6 @@ TEST_F(MainWindowLayoutTest, CounterTexts) {
             "1 " + GeneralStrings()->Profile + " " + GeneralStrings()->Selected);
 }
 
-TEST_F(MainWindowLayoutTest, CountersReadTheVisibleAndSelectedNodes) {
-  CreateProfileLists();
-  for (const char *name : {"A", "B", "C", "D", "E"}) {
-    auto profile = testsupport::NewUserProfile();
-    profile->SetProfileName(name);
-    ProfileList().Add(std::move(profile));
-  }
-  // The window installs its own list first; this tree replaces it.
-  TKovraMainForm window;
-  TProfileTreeModel model;
-  model.Refresh();
-  QItemSelectionModel selection(&model);
-  InstallProfileTree(&model, &selection);
-  auto *panel0 = Find<QLabel>(window, "StatusPanel0");
-  auto *panel1 = Find<QLabel>(window, "StatusPanel1");
-  // The search hid two profiles, one of them selected.
-  model.SetNodeFiltered(model.Node(1), true);
-  model.SetNodeFiltered(model.Node(3), true);
-  for (const int row : {0, 1, 2})
-    selection.select(model.Node(row), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  window.Layout().RefreshCounters(QString());
-  EXPECT_EQ(panel0->text(), " 3/5 profiles");
-  EXPECT_EQ(panel1->text(), "2 profiles selected") << "the hidden selected node is not counted";
-  window.Layout().RefreshCounters("C");
-  EXPECT_EQ(panel1->text(), "C running");
-  InstallProfileTree(nullptr, nullptr);
-  DestroyProfileLists();
-}
-
 TEST_F(MainWindowLayoutTest, TheBottomBarSlidesInWithSearchOrConsole) {
   TKovraMainForm window;
   window.resize(800, 600);

@@ -46,7 +46,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     state_.emplace(dir_.path() + "/", dir_.path() + "/");
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     QFile file(SettingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[settings]\r\nlanguage=1\r\n");

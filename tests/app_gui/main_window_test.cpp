@@ -54,6 +54,14 @@
 
 namespace {
 
+// The console as the edit menu opens it, once its slide has ended.
+void OpenConsole(TKovraMainForm &Window) {
+  QSignalSpy slid(&Window.Layout(), &TMainWindowLayout::BottomBarChanged);
+  Window.findChild<QAction *>("ShowConsole1")->trigger();
+  ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
+  ASSERT_TRUE(Window.ConsoleRowShown());
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -366,7 +374,7 @@ TEST_F(MainWindowTest, TabKeysWrapOrStopAndLeaveTheConsoleAlone) {
   EXPECT_EQ(tabs->TabIndex(), 1);
   press(list, Qt::Key_9, Qt::ControlModifier);
   EXPECT_EQ(tabs->TabIndex(), 1);
-  window.ShowConsoleRow(true);
+  ASSERT_NO_FATAL_FAILURE(OpenConsole(window));
   QWidget *console = window.findChild<QWidget *>("KvEdit1");
   console->setFocus();
   press(console, Qt::Key_Tab, Qt::ControlModifier);
@@ -376,7 +384,7 @@ TEST_F(MainWindowTest, TabKeysWrapOrStopAndLeaveTheConsoleAlone) {
 TEST_F(MainWindowTest, ConsoleProposesAcceptsAndSubmits) {
   TKovraMainForm window;
   window.show();
-  window.ShowConsoleRow(true);
+  ASSERT_NO_FATAL_FAILURE(OpenConsole(window));
   // The console is the program's edit with the lasting hint.
   auto *console = window.findChild<TKvEdit *>("KvEdit1");
   ASSERT_NE(console, nullptr);

@@ -57,7 +57,7 @@ protected:
     ASSERT_TRUE(Dir.isValid());
     State.emplace(Dir.path() + "/", Dir.path() + "/program/");
     SavedVersion = AppVersionInfo();
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     // The windows show their texts in the options' language.
     GeneralOptions.FLanguage = TLanguageList::EN;
     ClearCachedServerAnswer();

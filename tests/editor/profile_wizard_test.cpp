@@ -239,7 +239,7 @@ TEST_F(WizardTest, ExpressPagesAndTheNavigation) {
   // The custom pages cannot be chosen in the express setup.
   for (int page : {3, 4, 7, 8})
     EXPECT_FALSE(list->item(page)->flags() & Qt::ItemIsEnabled) << page;
-  form.SelectPage(ProfileWizard::pgDestination);
+  Control<QListWidget>(&form, "ListBox1")->setCurrentRow(ProfileWizard::pgDestination);
   form.Forward();
   EXPECT_EQ(form.ActivePage(), ProfileWizard::pgInterval);
   form.Forward();
@@ -247,7 +247,7 @@ TEST_F(WizardTest, ExpressPagesAndTheNavigation) {
   EXPECT_EQ(form.ActivePage(), ProfileWizard::pgCompletion);
   form.Back();
   EXPECT_EQ(form.ActivePage(), ProfileWizard::pgMode);
-  form.SelectPage(ProfileWizard::pgSelectData);
+  Control<QListWidget>(&form, "ListBox1")->setCurrentRow(ProfileWizard::pgSelectData);
   EXPECT_EQ(form.ActivePage(), ProfileWizard::pgMode);
   // The custom setup opens every page.
   Control<QRadioButton>(&form, "RadioButton2")->click();
@@ -255,7 +255,7 @@ TEST_F(WizardTest, ExpressPagesAndTheNavigation) {
     EXPECT_TRUE(list->item(page)->flags() & Qt::ItemIsEnabled) << page;
     EXPECT_FALSE(list->item(page)->icon().isNull()) << page;
   }
-  form.SelectPage(ProfileWizard::pgSelectData);
+  Control<QListWidget>(&form, "ListBox1")->setCurrentRow(ProfileWizard::pgSelectData);
   EXPECT_EQ(form.ActivePage(), ProfileWizard::pgSelectData);
   EXPECT_TRUE(form.SettingsChanged());
 }
@@ -265,7 +265,7 @@ TEST_F(WizardTest, PathPagesShowWhyAPathCannotBeUsed) {
   TFormProfileSettings form;
   Open(form, pemNew);
   Type(&form, "Edit8", "Fresh");
-  form.SelectPage(ProfileWizard::pgSource);
+  Control<QListWidget>(&form, "ListBox1")->setCurrentRow(ProfileWizard::pgSource);
   Type(&form, "Edit1", "relative/folder");
   auto *sourceNote = Control<QLabel>(&form, "SourceNote");
   EXPECT_TRUE(sourceNote->isVisibleTo(&form));
@@ -282,7 +282,7 @@ TEST_F(WizardTest, PathPagesShowWhyAPathCannotBeUsed) {
   Type(&form, "Edit3", Source.toUpper());
   EXPECT_FALSE(Control<QLineEdit>(&form, "Edit1")->font().bold());
   // A destination inside the source.
-  form.SelectPage(ProfileWizard::pgDestination);
+  Control<QListWidget>(&form, "ListBox1")->setCurrentRow(ProfileWizard::pgDestination);
   Type(&form, "Edit3", Source + "inner");
   auto *destinationNote = Control<QLabel>(&form, "DestinationNote");
   EXPECT_EQ(destinationNote->text(), "The destination directory lies inside the source directory.");
@@ -316,7 +316,7 @@ TEST_F(WizardTest, NumberEditsDaysAndTheNameNote) {
   EXPECT_EQ(Text(&form, "Edit4"), "1");
   // Every week day excluded: the note says the interval turns manual.
   Control<QComboBox>(&form, "ComboBox1")->setCurrentIndex(imEveryHours);
-  form.SelectPage(ProfileWizard::pgInterval);
+  Control<QListWidget>(&form, "ListBox1")->setCurrentRow(ProfileWizard::pgInterval);
   auto *note = Control<QLabel>(&form, "Label34");
   for (const char *day :
        {"CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12", "CheckBox13"}) {
@@ -326,7 +326,7 @@ TEST_F(WizardTest, NumberEditsDaysAndTheNameNote) {
   Control<QCheckBox>(&form, "CheckBox14")->click();
   EXPECT_TRUE(note->isVisibleTo(&form));
   // A name in use: the note names the name that will be taken.
-  form.SelectPage(ProfileWizard::pgCompletion);
+  Control<QListWidget>(&form, "ListBox1")->setCurrentRow(ProfileWizard::pgCompletion);
   Type(&form, "Edit8", "docs");
   auto *nameNote = Control<QLabel>(&form, "Label35");
   EXPECT_TRUE(nameNote->isVisibleTo(&form));

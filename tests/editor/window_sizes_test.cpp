@@ -105,7 +105,7 @@ TEST_F(WindowSizesTest, TheWizardAndItsPagesFitAndShowTheirTextsWhole) {
     ShowSmallest(form, where + " wizard");
     ASSERT_TRUE(form.IsAdvancedSetup());
     for (int page = 0; page < ProfileWizard::PageCount; ++page) {
-      form.SelectPage(page);
+      form.findChild<QListWidget *>(QStringLiteral("ListBox1"))->setCurrentRow(page);
       QApplication::processEvents();
       ExpectTextsWhole(form, where + " wizard page " + std::to_string(page));
     }

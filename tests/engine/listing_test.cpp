@@ -26,6 +26,14 @@ std::set<std::string> Names(const TFileListing &Listing) {
   return names;
 }
 
+// The index of the entry of exactly this name, or -1.
+int IndexOf(const TFileListing &Listing, QByteArrayView RelativeName) {
+  for (int i = 0; i < int(Listing.Entries.size()); ++i)
+    if (Listing.Name(i) == RelativeName)
+      return i;
+  return -1;
+}
+
 class ListingTest : public EngineTest {
 protected:
   RawTree raw_{QFile::encodeName(tree_.root()) + "/src"};
@@ -91,17 +99,17 @@ TEST_F(ListingTest, HostileNamesLinksAndSpecialFiles) {
                                           "target/inside.txt",
                                           "linkdir"};
   EXPECT_EQ(Names(listing), expected);
-  const int link = listing.Find("linkdir");
+  const int link = IndexOf(listing, "linkdir");
   ASSERT_GE(link, 0);
   EXPECT_TRUE(listing.Entries[link].Flags & lfSymlink);
   ASSERT_EQ(listing.SkippedSpecialFiles.size(), 1u);
   EXPECT_EQ(listing.SkippedSpecialFiles[0], QByteArray("pipe"));
-  EXPECT_EQ(listing.Entries[listing.Find(newline)].Size, 2);
+  EXPECT_EQ(listing.Entries[IndexOf(listing, newline)].Size, 2);
   EXPECT_TRUE(listing.UnreadableFolders.empty());
   // The record form keeps every byte.
-  EXPECT_EQ(
-      StringToRawName(listing.ToCompareRecord(listing.Entries[listing.Find(invalid)]).sFileName),
-      invalid);
+  EXPECT_EQ(StringToRawName(
+                listing.ToCompareRecord(listing.Entries[IndexOf(listing, invalid)]).sFileName),
+            invalid);
 }
 
 TEST_F(ListingTest, RootsAndEmptyArgumentsListNothing) {
@@ -212,7 +220,7 @@ TEST_F(ListingTest, UnreadableFolderIsRecordedNotEmpty) {
         listing.IsUnderUnreadableFolder("closedx/y") ||
         listing.IsUnderUnreadableFolder("open/a.txt"))
       return 2;
-    const int closed = listing.Find("closed");
+    const int closed = IndexOf(listing, "closed");
     if (closed < 0 || !(listing.Entries[closed].Flags & lfHasChildren))
       return 3;
     return 0;

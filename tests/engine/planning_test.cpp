@@ -456,7 +456,7 @@ TEST_F(PlanningTest, PreparationFillsTheSessionAndWritesNothingShared) {
   ASSERT_EQ(result.Error, ppeNone);
   EXPECT_EQ(session.FilesToCopy(), 3 + 3);
   EXPECT_EQ(session.BytesToCopy(), 22);
-  EXPECT_EQ(session.FilesToDelete(), 0);
+  EXPECT_EQ(session.PlanCounts.Destination.iDeleteCount, 0);
   EXPECT_FALSE(session.CompressMode);
   EXPECT_FALSE(session.PreviewOnly);
   EXPECT_TRUE(session.ArchiveFile.isEmpty());

@@ -80,7 +80,9 @@ protected:
   void SetUp() override {
     EngineTest::SetUp();
     handler_.AddView(&view_);
-    handler_.SetCurrentProfileNameSource([] { return QStringLiteral("Docs"); });
+    // The texts name the running profile.
+    running_.SetProfileName("Docs");
+    ActivateRun(running_);
     StopRequested = false;
     PauseRequested = false;
     FormProgressDetails_().Expanded = false;
@@ -93,6 +95,7 @@ protected:
     EngineTest::TearDown();
   }
 
+  testsupport::TUserProfile running_;
   TProgressHandler handler_;
   RecordingView view_;
 };

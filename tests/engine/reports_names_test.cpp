@@ -7,6 +7,7 @@
 #include "shared/clock.h"
 #include "shared/format_presets.h"
 #include "shared/ini_file.h"
+#include "shared/logs.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
@@ -139,10 +140,10 @@ TEST_F(TextHelpersTest, CaptionSuffixNamesTheModesInForce) {
   EXPECT_EQ(TGenFunctions::ProgramCaptionSuffix(false), "");
   EXPECT_EQ(TGenFunctions::ProgramTitle(false), "Kovra Rizero");
   StartUpState().Portable = true;
-  CopyProcessVars().SetDebugLogsEnabled(true);
+  TLogsDebug::SetEnabled(true);
   EXPECT_EQ(TGenFunctions::ProgramTitle(true),
             "Kovra Rizero (Portable mode, Silent mode, debug logs)");
-  CopyProcessVars().SetDebugLogsEnabled(false);
+  TLogsDebug::SetEnabled(false);
   EXPECT_EQ(TGenFunctions::ProgramCaptionSuffix(false), " (Portable mode)");
   EXPECT_EQ(TGenFunctions::SilentModeCaption(true), "Deactivate Silent Mode");
   EXPECT_EQ(TGenFunctions::SilentModeCaption(false), "Activate Silent Mode");

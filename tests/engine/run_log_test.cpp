@@ -10,7 +10,6 @@
 #include "shared/date_format.h"
 #include "shared/format_presets.h"
 #include "shared/main_flags.h"
-#include "shared/thread_string_list.h"
 #include "startup/startup_dialogs.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -31,6 +30,13 @@ namespace {
 
 const QString kGuid = "{8F0C1D2E-3A4B-4C5D-8E9F-A0B1C2D3E4F5}";
 const QString kSep = "&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;";
+
+// The lines as the day file gets them.
+QStringList LogLines(const TRunLogLines &Lines) {
+  QStringList lines = Lines.Text().split(QStringLiteral("\r\n"));
+  lines.removeLast();
+  return lines;
+}
 
 QByteArray ReadBytes(const QString &Path) {
   QFile f(Path);
@@ -134,11 +140,12 @@ TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
   platform::SetLastError(13);
   TLogFunctions::AddProfileLogLine("first", lkError, &runLog_);
   TLogFunctions::AddProfileLogLine("second", lkError, &runLog_);
-  EXPECT_EQ(runLog_.GetStrings(0).toStdString(),
+  EXPECT_EQ(LogLines(runLog_).value(0).toStdString(),
             "<span class=\"error\">02-01-2025 10:20:30" + kSep.toStdString() +
                 "first (<b>Error code #13: Permission denied.</b>)</span><br />");
-  EXPECT_EQ(runLog_.GetStrings(1).toStdString(), "<span class=\"error\">02-01-2025 10:20:30" +
-                                                     kSep.toStdString() + "second</span><br />");
+  EXPECT_EQ(LogLines(runLog_).value(1).toStdString(), "<span class=\"error\">02-01-2025 10:20:30" +
+                                                          kSep.toStdString() +
+                                                          "second</span><br />");
   EXPECT_EQ(platform::LastError(), 0);
 }
 
@@ -148,8 +155,8 @@ TEST_F(RunLogTest, MarkersKeepTheStartDateAcrossMidnight) {
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
   now = now.addSecs(2);
   TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
-  const QString first = runLog_.GetStrings(0);
-  QString last = runLog_.GetStrings(runLog_.Count() - 1);
+  const QString first = LogLines(runLog_).value(0);
+  QString last = LogLines(runLog_).last();
   EXPECT_TRUE(first.startsWith("<!-- START LOG 20250102 "));
   EXPECT_EQ(last.replace("END LOG", "START LOG").toStdString(), first.toStdString());
 }
@@ -184,7 +191,7 @@ TEST_F(RunLogTest, SummaryWithoutDataWithARatioAndForAFileList) {
     CopyProcessVars().iCopyCnt = c.copied;
     CopyProcessVars().iArchiveCompressionRatio = c.ratio;
     TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
-    const QString summary = runLog_.GetStrings(3);
+    const QString summary = LogLines(runLog_).value(3);
     EXPECT_TRUE(summary.endsWith("<b>&raquo; Summary</b></span>: " + c.tail))
         << c.name << ": " << summary.toStdString();
   }
@@ -206,7 +213,7 @@ TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
   TLogFunctions::AddProfileLogLine("an error", lkError, &runLog_);
   TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
-  EXPECT_EQ(runLog_.Count(), 0);
+  EXPECT_EQ(LogLines(runLog_).size(), 0);
   EXPECT_EQ(GeneralOptions.FLogType, elLogOnlyErrorsAndSummary);
 }
 
@@ -215,8 +222,8 @@ TEST_F(RunLogTest, ActionLinesAreDroppedWhileAStopIsRequested) {
   platform::SetLastError(13);
   TLogFunctions::AddProfileLogLine("copied", lkAction, &runLog_);
   TLogFunctions::AddProfileLogLine("failed", lkError, &runLog_);
-  ASSERT_EQ(runLog_.Count(), 1);
-  EXPECT_FALSE(runLog_.GetStrings(0).contains("Error code"));
+  ASSERT_EQ(LogLines(runLog_).size(), 1);
+  EXPECT_FALSE(LogLines(runLog_).value(0).contains("Error code"));
   EXPECT_EQ(platform::LastError(), 0);
 }
 
@@ -235,10 +242,11 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   EXPECT_FALSE(text.contains("<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->"));
   EXPECT_EQ(text.count("<!-- END LOG"), 1);
 
-  const QString plain = TLogFunctions::LogToPlainText(runLog_.GetStrings(3));
+  const QString plain = TLogFunctions::LogToPlainText(LogLines(runLog_).value(3));
   EXPECT_EQ(plain, "02-01-2025 10:20:30|File moved: " + entry.sSourceDirItem() + "  =>  " +
                        entry.sDestDirItem());
-  EXPECT_TRUE(TLogFunctions::LogToPlainText(runLog_.GetStrings(2)).endsWith("Start: A<b>\"&\""));
+  EXPECT_TRUE(
+      TLogFunctions::LogToPlainText(LogLines(runLog_).value(2)).endsWith("Start: A<b>\"&\""));
 
   // The block stays one block for the scans over the saved file.
   TLogFunctions::SaveProfileLog(runLog_);
@@ -294,8 +302,8 @@ TEST_F(RunLogTest, ALogOfManyLinesIsSavedWholeAndInOrder) {
   }
   runLog_.Insert(0, "<p>head</p>");
   expected.prepend("<p>head</p>\r\n");
-  EXPECT_EQ(runLog_.Count(), 40001);
-  EXPECT_EQ(runLog_.GetStrings(40000), "<span>Datei kopiert: /quelle/ü39999.txt</span>");
+  EXPECT_EQ(LogLines(runLog_).size(), 40001);
+  EXPECT_EQ(LogLines(runLog_).value(40000), "<span>Datei kopiert: /quelle/ü39999.txt</span>");
   EXPECT_EQ(runLog_.Text().toUtf8(), expected);
 
   const QString file = tree_.file("settings/logs/log-20250102.log", "<p>earlier</p>\r\n");
@@ -322,10 +330,11 @@ TEST_F(RunLogTest, LinesOfWorkersInBatchesAllArriveInTheirOrder) {
   for (std::thread &worker : workers)
     worker.join();
   EXPECT_EQ(unseen.load(), 0);
-  ASSERT_EQ(runLog_.Count(), kWorkers * kLines);
+  const QStringList lines = LogLines(runLog_);
+  ASSERT_EQ(lines.size(), kWorkers * kLines);
   std::vector<int> next(kWorkers, 0);
-  for (int i = 0; i < runLog_.Count(); ++i) {
-    const QStringList parts = runLog_.GetStrings(i).split(' ');
+  for (const QString &line : lines) {
+    const QStringList parts = line.split(' ');
     ASSERT_EQ(parts.size(), 3);
     const int worker = parts[0].mid(1).toInt();
     EXPECT_EQ(parts[2].toInt(), next[worker]++) << "worker " << worker;
@@ -436,11 +445,9 @@ TEST_F(RunLogTest, BackgroundCheckReportsThroughTheHook) {
       loop.quit();
   };
   TLogFunctions::CheckProfileHasLogs(profile_);
-  EXPECT_TRUE(TLogFunctions::IsProfileLogCheckRunning());
   TLogFunctions::CheckProfileHasLogs(profile_); // one check at a time: dropped
   loop.exec();
   RunLogHooks() = TRunLogHooks();
-  EXPECT_FALSE(TLogFunctions::IsProfileLogCheckRunning());
   EXPECT_EQ(reports, std::vector<bool>({false, true}));
 }
 
@@ -458,8 +465,8 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
   EXPECT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("Unknown error"));
   EXPECT_TRUE(ReadBytes(settings() + "logs/system/system.log")
                   .contains("Unknown error in section copyFile (file: Unknown)"));
-  ASSERT_EQ(runLog_.Count(), 2);
-  EXPECT_TRUE(runLog_.GetStrings(0).endsWith(
+  ASSERT_EQ(LogLines(runLog_).size(), 2);
+  EXPECT_TRUE(LogLines(runLog_).value(0).endsWith(
       "<b>[Error]</b></span> Error in section TCopyProcessThread.Execute: disk full (file: "
       "/src/&lt;a&gt;)</span><br />"));
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
@@ -477,7 +484,7 @@ TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
     });
   for (auto &w : workers)
     w.join();
-  EXPECT_EQ(runLog_.Count(), 6000);
+  EXPECT_EQ(LogLines(runLog_).size(), 6000);
   EXPECT_EQ(CopyProcessVars().iCopyErrors, 3000);
 }
 

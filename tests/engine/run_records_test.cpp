@@ -98,9 +98,18 @@ TEST_F(EngineTest, FolderEntryIsEmptyOnlyForAnEmptySourceFolderOfAnArchiveRun) {
   TFileListEntry_Compare full;
   full.sFileName = "full";
 
-  auto a = TCopyProcessUtilsPrepare::NewPlannedEntry(profile, empty, pfaCopy, true, 0, true);
-  auto b = TCopyProcessUtilsPrepare::NewPlannedEntry(profile, empty, pfaCopy, false, 0, true);
-  auto c = TCopyProcessUtilsPrepare::NewPlannedEntry(profile, full, pfaCopy, true, 0, true);
+  auto names =
+      std::make_shared<TPlanNames>(profile.SourceDirectory(), profile.DestinationDirectory());
+  const auto planned = [&](const TFileListEntry_Compare &Listed, bool IsCompressMode) {
+    const QByteArray name = StringToRawName(Listed.sFileName);
+    const qint64 offset = names->Add(name);
+    return TCopyProcessUtilsPrepare::NewPlannedEntry(
+        names, offset, static_cast<qint32>(name.size()), TFileEntry_CopyProcess::TPathForm::Forward,
+        Listed, pfaCopy, IsCompressMode, 0, true);
+  };
+  auto a = planned(empty, true);
+  auto b = planned(empty, false);
+  auto c = planned(full, true);
   EXPECT_TRUE(a->bDirectoryEmpty);
   EXPECT_FALSE(b->bDirectoryEmpty);
   EXPECT_FALSE(c->bDirectoryEmpty);
@@ -163,7 +172,7 @@ TEST(PlannedEntryPaths, EveryFormGivesTheItemsAndFoldersOfItsSides) {
 TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   TCopyProcessVars &v = CopyProcessVars();
   v.iThreadCount = 7;
-  v.SetDebugLogsEnabled(true);
+  TLogsDebug::SetEnabled(true);
   v.iCopyCnt = 5;
   v.bShowProgress = false;
   v.iProgressType = ptNoProgress;
@@ -174,7 +183,7 @@ TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   v.resetVars();
   EXPECT_EQ(v.iThreadCount, 7);
   EXPECT_TRUE(v.bDebugLogsEnabled());
-  v.SetDebugLogsEnabled(false);
+  TLogsDebug::SetEnabled(false);
   EXPECT_EQ(v.iCopyCnt, 0);
   EXPECT_EQ(v.iProgressInPercentOld, -1);
   EXPECT_TRUE(v.bShowProgress);

@@ -9,9 +9,18 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The text a reader sees on the page, blanks folded.
+QString PlainText(const QString &Html) {
+  return QTextDocumentFragment::fromHtml(Html)
+      .toPlainText()
+      .replace(QChar::Nbsp, u' ')
+      .simplified();
+}
 
 QList<THelpNode> RealIndex() {
   return ReadHelpIndex(LoadResourceText("EN_INDEX"), "EN", LoadResourceText);
@@ -191,7 +200,7 @@ QStringList ProcessorSwitches() {
 TEST(HelpContentTest, TheCommandLinePageNamesEverySwitchOfTheProcessor) {
   const QStringList switches = ProcessorSwitches();
   ASSERT_GE(switches.size(), 25) << switches.join(' ').toStdString();
-  const QString page = HtmlPlainText(LoadResourceText("EN_different_command_line_options"));
+  const QString page = PlainText(LoadResourceText("EN_different_command_line_options"));
   for (const QString &word : switches)
     EXPECT_TRUE(page.contains(QRegularExpression("(^|[\\s,(\\[])-" + word + "(?![a-z])")))
         << word.toStdString();

@@ -27,6 +27,13 @@
 
 namespace {
 
+// Every help identifier the programs send, the overview's empty one first.
+QStringList ProgramHelpPageIds() {
+#define KV_HELP_PAGE_ID(Name, Id) QStringLiteral(Id),
+  return {KV_HELP_PAGES(KV_HELP_PAGE_ID)};
+#undef KV_HELP_PAGE_ID
+}
+
 class HelpFormTest : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }

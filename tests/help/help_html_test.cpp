@@ -91,12 +91,6 @@ TEST(HelpHtmlTest, HighlightingNeverChangesTheMarkupOfAPage) {
   EXPECT_EQ(HighlightHtmlText(kImagePage, "zip").count(kOpen), 2) << "Zip, zip";
 }
 
-TEST(HelpHtmlTest, PlainTextIsWhatTheReaderSees) {
-  EXPECT_EQ(HtmlPlainText(kImagePage), "Archive Zip or 7z: see zip");
-  EXPECT_EQ(HtmlPlainText("<p>kovra&nbsp;-runprofile &quot;My docs&quot;</p>"),
-            "kovra -runprofile \"My docs\"");
-}
-
 TEST(HelpHtmlTest, CopyLinksAreNumberedAndKeepTheirText) {
   const QString page =
       QStringLiteral("<p><a href=\"#copy=\">kovra -runprofile &quot;Daily backup&quot;</a> or "

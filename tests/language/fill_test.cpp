@@ -178,23 +178,23 @@ TEST_F(Fill, AnIndexThatIsNoLanguageChangesNothing) {
   for (const int index : {5, 255, -1}) {
     EXPECT_FALSE(SwitchTextLanguage(index)) << index;
     EXPECT_EQ(GeneralStrings(), before);
-    EXPECT_EQ(CurrentTextSource()->Code(), QStringLiteral("fr"));
   }
   EXPECT_EQ(AllFields(), fields);
 }
 
-TEST_F(Fill, EveryLanguageLoadsItsTopicsAndLanguageTextReadsTheCurrentOne) {
+TEST_F(Fill, EveryLanguageLoadsItsTopicsAndTheSwitchFillsTheRecordsFromThem) {
   for (const TLanguageList language :
        {TLanguageList::DE, TLanguageList::FR, TLanguageList::IT, TLanguageList::RO})
     EXPECT_TRUE(
         TTextSource::ForLanguage(int(language))->Topics().contains(QStringLiteral("general")));
   EXPECT_TRUE(TTextSource::ForLanguage(int(TLanguageList::EN))->Topics().isEmpty());
   ASSERT_TRUE(SwitchTextLanguage(int(TLanguageList::DE)));
-  EXPECT_EQ(LanguageText("TFileComparisonStrings", "SourceArchiveBitSet",
-                         "Source file has archive bit set"),
+  EXPECT_EQ(FileComparisonStrings()->SourceArchiveBitSet,
             QString::fromUtf8("Quelldatei hat Archivbit gesetzt"));
   // A text no topic knows stays English.
-  EXPECT_EQ(LanguageText("TNoSuchRecord", "Field", "Some text"), QStringLiteral("Some text"));
+  EXPECT_EQ(
+      TTextSource::ForLanguage(int(TLanguageList::DE))->Text("TNoSuchRecord", "Field", "Some text"),
+      QStringLiteral("Some text"));
 }
 
 // Every translation file entry of a context the records read is still read

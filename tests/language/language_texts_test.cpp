@@ -445,13 +445,10 @@ TEST_F(LanguageTexts, DatesAndSizesFollowTheProgramLanguage) {
   EXPECT_EQ(FormatDateTime("mmm", DateTimeValue::EncodeDate(2024, 9, 1)), QStringLiteral("Sept"));
 }
 
-TEST_F(LanguageTexts, LanguageGlobalsKeepTheLastValidCode) {
-  SetCurrentLanguage(EN);
-  EXPECT_EQ(CurrentLanguageCode(), QStringLiteral("en"));
+TEST_F(LanguageTexts, TheLanguageGlobalKeepsAnyIndexButOnlyALanguageLoads) {
   SetCurrentLanguage(255);
   EXPECT_EQ(CurrentLanguage(), 255);
-  EXPECT_EQ(CurrentLanguageCode(), QStringLiteral("en"));
   EXPECT_FALSE(LoadLanguageStrings(5));
   SetCurrentLanguage(RO);
-  EXPECT_EQ(CurrentLanguageCode(), QStringLiteral("ro"));
+  EXPECT_EQ(CurrentLanguage(), RO);
 }

@@ -137,7 +137,6 @@ TEST_F(TranslateFormTest, OnlyOnceSkipsAWindowTranslatedBefore) {
   TranslateForm(FR, &log, true);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(CurrentLanguage(), FR);
-  EXPECT_EQ(CurrentLanguageCode(), "fr");
 }
 
 TEST_F(TranslateFormTest, NoWindowGivenTranslatesEveryExistingWindowOnly) {
@@ -178,7 +177,6 @@ TEST_F(TranslateFormTest, IndexThatIsNoLanguageChangesNoTextButStillRefreshes) {
   for (int index : {5, 255}) {
     TranslateForm(index, main.get(), false);
     EXPECT_EQ(CurrentLanguage(), index);
-    EXPECT_EQ(CurrentLanguageCode(), "en");
     EXPECT_EQ(GeneralTables()->sHide, english);
   }
   EXPECT_EQ(procedureCalls, 0);

@@ -207,7 +207,7 @@ TEST_F(OptionsFormTest, EveryOptionTravelsThroughItsControlsAndTheFile) {
   EXPECT_TRUE(form.SettingsChanged());
   Ok();
   EXPECT_TRUE(form.Saved());
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   LoadAllSettings();
   for (const TOptionBinding &binding : OptionBindings())
     EXPECT_EQ(binding.Key->Get(OptionRecords), binding.Key->Get(wanted))

@@ -32,6 +32,16 @@ QByteArray N(const QString &path) {
   return QFile::encodeName(path);
 }
 
+// The clean-up a run makes of the folder it opened; -1 when it cannot open it.
+int RemoveStaleCopyTempFiles(const QString &folder) {
+  const int dir = ::open(N(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0)
+    return -1;
+  const int removed = RemoveStaleCopyTempFilesAt(dir);
+  ::close(dir);
+  return removed;
+}
+
 // Switches the injected fault off again whatever the test does.
 struct FailAfterGuard {
   explicit FailAfterGuard(qint64 bytes) { SetCopyFailAfterBytes(bytes); }
@@ -508,7 +518,7 @@ TEST(FileCopy, AKilledCopyLeavesNoTemporaryFile) {
         EXPECT_EQ(QStringList(), entries());
       if (!unnamed)
         EXPECT_EQ(1, CountTempFiles(dest));
-      EXPECT_EQ(unnamed && probe >= 0 ? 0 : 1, RemoveStaleCopyTempFiles(N(dest)));
+      EXPECT_EQ(unnamed && probe >= 0 ? 0 : 1, RemoveStaleCopyTempFiles(dest));
       EXPECT_EQ(QStringList(), entries());
     }
   }
@@ -533,7 +543,7 @@ TEST(FileCopy, StaleTemporaryFilesAreRemovedByTheirExactPattern) {
   for (const QString &name : stale + kept)
     EXPECT_EQ(stale.contains(name), IsCopyTempName(N(name).constData())) << name.toStdString();
 
-  EXPECT_EQ(stale.size(), RemoveStaleCopyTempFiles(N(tree.path("dest"))));
+  EXPECT_EQ(stale.size(), RemoveStaleCopyTempFiles(tree.path("dest")));
   for (const QString &name : stale)
     EXPECT_FALSE(tree.exists("dest/" + name)) << name.toStdString();
   for (const QString &name : kept)
@@ -541,7 +551,7 @@ TEST(FileCopy, StaleTemporaryFilesAreRemovedByTheirExactPattern) {
   EXPECT_TRUE(tree.exists("dest/.kvcopy-zzzzzzzzzz.tmp"));
   EXPECT_TRUE(tree.exists("dest/.kvcopy-klmnopqrst.tmp"));
   ::close(liveFd);
-  EXPECT_EQ(1, RemoveStaleCopyTempFiles(N(tree.path("dest"))));
+  EXPECT_EQ(1, RemoveStaleCopyTempFiles(tree.path("dest")));
   EXPECT_FALSE(tree.exists("dest/.kvcopy-zzzzzzzzzz.tmp"));
 
   // A clean-up while this process copies into the folder (another copy
@@ -558,7 +568,7 @@ TEST(FileCopy, StaleTemporaryFilesAreRemovedByTheirExactPattern) {
   options.Unbuffered = true; // 1 MiB chunks: the callback runs while the copy is in work
   options.Progress = [&](qint64 total, qint64 copied) {
     if (removedDuringCopy < 0 && copied < total) {
-      removedDuringCopy = RemoveStaleCopyTempFiles(N(tree.path("dest")));
+      removedDuringCopy = RemoveStaleCopyTempFiles(tree.path("dest"));
       tempsDuringCopy = CountTempFiles(tree.path("dest"));
     }
   };

@@ -24,8 +24,8 @@ TEST(MountTable, ParsesFieldsAndEscapes) {
   EXPECT_EQ(8u, mounts[2].Major);
   EXPECT_EQ(17u, mounts[2].Minor);
   EXPECT_EQ(QByteArray("//server/share"), mounts[3].Source);
-  EXPECT_TRUE(mounts[3].ReadOnly());
-  EXPECT_FALSE(mounts[0].ReadOnly());
+  EXPECT_EQ(QByteArray("ro,relatime"), mounts[3].Options);
+  EXPECT_EQ(QByteArray("rw,vers=3.0"), mounts[3].SuperOptions);
 }
 
 TEST(MountTable, FindsTheDeepestWholeComponentPrefix) {

@@ -38,7 +38,7 @@ protected:
   }
   void TearDown() override {
     form_.reset();
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     ApplyMailSenderLanguage(1);
     SetMailSendTimeLimitMs(15000);
   }

@@ -149,7 +149,7 @@ protected:
   }
   void TearDown() override {
     SetMailSendTimeLimitMs(15000);
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
   }
 
   void WriteSettings(const QString &Extra, int Port) {

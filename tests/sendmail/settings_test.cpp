@@ -22,7 +22,7 @@ protected:
     ASSERT_TRUE(dir_.isValid());
     scope_ = std::make_unique<StartUpScope>(dir_.path(), dir_.filePath("program"));
   }
-  void TearDown() override { ResetAllOptions(); }
+  void TearDown() override { OptionRecords = DefaultOptionRecords(); }
   QString File() const { return dir_.filePath("settings.dat"); }
   QByteArray Read() const {
     QFile file(File());

@@ -17,6 +17,24 @@
 
 namespace {
 
+// Ends a started thread and waits for it before its derived part goes, so
+// its rounds never read a half-destroyed object.
+struct ThreadStopper {
+  void operator()(TCustomThread *Thread) const {
+    Thread->Terminate();
+    Thread->WaitFor();
+    delete Thread;
+  }
+};
+template <class T> using ThreadPtr = std::unique_ptr<T, ThreadStopper>;
+
+// A thread of type T made from Arguments and started.
+template <class T, class... Args> ThreadPtr<T> Started(Args &&...Arguments) {
+  ThreadPtr<T> thread(new T(std::forward<Args>(Arguments)...));
+  thread->Start();
+  return thread;
+}
+
 // Counts its rounds on a latch. A round can change the thread's own
 // settings, so a test knows exactly what the thread does next.
 class CountingThread : public TCustomThread {
@@ -30,10 +48,7 @@ public:
   const bool ThrowFirst;
 
   // From the worker's own round (the tests' way to act at a known point).
-  void Set(quint32 NewInterval, bool NewEnabled) {
-    SetInterval(NewInterval);
-    SetEnabled(NewEnabled);
-  }
+  void Set(quint32 NewInterval) { SetInterval(NewInterval); }
 
 protected:
   void ExecuteTimed() override {
@@ -78,36 +93,12 @@ bool ServeEventsUntil(const std::function<bool()> &Condition) {
 
 } // namespace
 
-TEST(CustomThread, DefaultsAreOneSecondAndEnabled) {
-  auto thread = TCustomThread::Create<CountingThread>();
-  EXPECT_EQ(1000u, thread->Interval());
-  EXPECT_TRUE(thread->Enabled());
-}
-
-// The second round switches its own thread off; while a second thread runs
-// twenty quick rounds the first must stay at two, and switching it on again
-// brings rounds back.
-TEST(CustomThread, DisablingStopsTheCallsAndEnablingResumesThem) {
-  auto thread = TCustomThread::Create<CountingThread>([](CountingThread &T, int Round) {
-    if (Round == 2)
-      T.Set(1, false);
-  });
-  thread->SetInterval(1);
-  ASSERT_TRUE(thread->Rounds.WaitFor(2));
-  auto reference = TCustomThread::Create<CountingThread>();
-  reference->SetInterval(1);
-  ASSERT_TRUE(reference->Rounds.WaitFor(20));
-  EXPECT_EQ(2, thread->Rounds.Count());
-  thread->SetEnabled(true);
-  EXPECT_TRUE(thread->Rounds.WaitFor(4));
-}
-
 // The first round sets an hour's interval; a shorter one set afterwards must
 // wake the thread instead of waiting the hour out.
 TEST(CustomThread, ShorterIntervalAppliesWithoutWaitingOutTheOldOne) {
-  auto thread = TCustomThread::Create<CountingThread>([](CountingThread &T, int Round) {
+  auto thread = Started<CountingThread>([](CountingThread &T, int Round) {
     if (Round == 1)
-      T.Set(3600 * 1000, true);
+      T.Set(3600 * 1000);
   });
   thread->SetInterval(1);
   ASSERT_TRUE(thread->Rounds.WaitFor(1));
@@ -118,13 +109,12 @@ TEST(CustomThread, ShorterIntervalAppliesWithoutWaitingOutTheOldOne) {
 // Were each write of an unchanged value a wake-up that restarts the wait,
 // the rounds would stop while the writes go on.
 TEST(CustomThread, WritingAnUnchangedValueDoesNotRestartTheWait) {
-  auto thread = TCustomThread::Create<CountingThread>();
+  auto thread = Started<CountingThread>();
   thread->SetInterval(5);
   std::atomic<bool> writing{true};
   std::thread writer([&] {
     while (writing) {
       thread->SetInterval(5);
-      thread->SetEnabled(true);
     }
   });
   EXPECT_TRUE(thread->Rounds.WaitFor(3));
@@ -132,11 +122,11 @@ TEST(CustomThread, WritingAnUnchangedValueDoesNotRestartTheWait) {
   writer.join();
 }
 
-// A disabled thread waits without end; destroying it must still wake it.
-TEST(CustomThread, DestroyingADisabledThreadReturns) {
+// A thread waiting out an hour's interval must still wake when destroyed.
+TEST(CustomThread, DestroyingAThreadInALongWaitReturns) {
   // Shared with the destroying thread, which outlives the test if it hangs.
-  auto thread = std::make_shared<TCustomThreadPtr<CountingThread>>(
-      TCustomThread::Create<CountingThread>([](CountingThread &T, int) { T.Set(1, false); }));
+  auto thread = std::make_shared<ThreadPtr<CountingThread>>(
+      Started<CountingThread>([](CountingThread &T, int) { T.Set(3600 * 1000); }));
   (*thread)->SetInterval(1);
   ASSERT_TRUE((*thread)->Rounds.WaitFor(1));
   auto destroyed = std::make_shared<TEventLatch>();
@@ -153,7 +143,7 @@ TEST(CustomThread, DestroyingADisabledThreadReturns) {
 }
 
 TEST(CustomThread, TerminatedThreadEndsWithoutAFurtherRound) {
-  auto thread = TCustomThread::Create<CountingThread>();
+  auto thread = Started<CountingThread>();
   thread->SetInterval(60000);
   thread->Terminate();
   thread->WaitFor();
@@ -162,7 +152,7 @@ TEST(CustomThread, TerminatedThreadEndsWithoutAFurtherRound) {
 }
 
 TEST(CustomThread, AnExceptionInOneRoundDoesNotEndTheThread) {
-  auto thread = TCustomThread::Create<CountingThread>(nullptr, true);
+  auto thread = Started<CountingThread>(nullptr, true);
   thread->SetInterval(1);
   EXPECT_TRUE(thread->Rounds.WaitFor(3));
 }
@@ -170,7 +160,7 @@ TEST(CustomThread, AnExceptionInOneRoundDoesNotEndTheThread) {
 TEST(CustomThread, SynchronizeRunsOnTheMainThreadAndDestructionDoesNotDeadlock) {
   for (int round = 0; round < 10; ++round) {
     std::atomic<int> mainCalls{0};
-    auto thread = TCustomThread::Create<SyncThread>();
+    auto thread = Started<SyncThread>();
     thread->MainCalls = &mainCalls;
     thread->SetInterval(1);
     // The main thread serves the calls while it waits with messages.
@@ -186,8 +176,8 @@ TEST(CustomThread, SynchronizeRunsOnTheMainThreadAndDestructionDoesNotDeadlock) 
 }
 
 TEST(CustomThread, SynchronizeAfterTerminateReturnsWithoutRunning) {
-  auto thread = TCustomThread::Create<SyncThread>();
-  thread->SetEnabled(false);
+  auto thread = Started<SyncThread>();
+  thread->SetInterval(3600 * 1000);
   thread->Terminate();
   bool ran = false;
   bool answer = true;

@@ -320,20 +320,6 @@ TEST(ProgramConstants, CommandWordLists) {
   EXPECT_EQ(QSet<QString>(words.begin(), words.end()).size(), words.size());
 }
 
-TEST(ProgramConstants, FixedLists) {
-  const QStringList extensions = GlobalVars::NoCompressionExtensions();
-  ASSERT_EQ(33, extensions.size());
-  EXPECT_EQ(2, extensions.count(QStringLiteral("mpg")));
-  EXPECT_EQ(QStringLiteral("7z"), extensions.first());
-  EXPECT_EQ(QStringLiteral("zipx"), extensions.last());
-  EXPECT_EQ(QStringList({"\\", "/", ":", "*", "?", "\"", "<", ">", "|"}),
-            DiffVariables::ForbiddenNameChars());
-  const QStringList letters = DiffVariables::DriveLetters();
-  ASSERT_EQ(26, letters.size());
-  EXPECT_EQ(QStringLiteral("A"), letters.first());
-  EXPECT_EQ(QStringLiteral("Z"), letters.last());
-}
-
 TEST(ProgramConstants, NativeFolderAndProgramNames) {
   using namespace DiffVariables;
   for (QLatin1StringView folder : {SettingsFolderName, LogsFolderName, SystemLogsFolderName,

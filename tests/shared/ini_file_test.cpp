@@ -424,18 +424,6 @@ TEST_F(IniFileTest, UnreadableFilesReportTheRealError) {
   }
 }
 
-TEST_F(IniFileTest, GivenEncodingIsUsedInsteadOfDetection) {
-  const QString path = tree.file("stats.dat", "[stats]\r\nname=K\xe4se\r\n");
-  TMemIniFile ini(path, TEncoding::UTF8, false);
-  EXPECT_EQ(TEncoding::UTF8, ini.Encoding());
-  // Bytes that are no UTF-8 are read as ANSI rather than lost, and written
-  // in the given encoding.
-  EXPECT_EQ(QString::fromUtf8("K\u00e4se"), ini.ReadString("stats", "name", ""));
-  ini.WriteInteger("stats", "errors", 1);
-  EXPECT_TRUE(ini.UpdateFile());
-  EXPECT_EQ(kBom + "[stats]\r\nname=K\xC3\xA4se\r\nerrors=1\r\n\r\n", tree.read("stats.dat"));
-}
-
 TEST_F(IniFileTest, LegacyFileEndingInAccentedLetterIsReadAsAnsi) {
   // The UTF-8 scan lets the cut-off E4 at the end pass; the letter must not
   // turn into a replacement character.

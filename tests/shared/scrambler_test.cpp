@@ -11,6 +11,9 @@
 namespace {
 
 const QString kKey = QStringLiteral("qT7mZ4cXwN2bVh9L");
+// Every scrambled character is one of Base64's 64.
+const QString kBase64 =
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
 const QString kFailure = QString(QChar(0x0001));
 
 QString KeyCharactersOf(const QString &scrambled, const QString &key) {
@@ -86,7 +89,7 @@ TEST(Scrambler, RoundTrips) {
       SCOPED_TRACE(text.left(20).toStdString());
       const QString scrambled = ScrambleText(text, kKey, minFiller, maxFiller);
       for (const QChar c : scrambled)
-        ASSERT_TRUE(ScramblerAlphabet().contains(c));
+        ASSERT_TRUE(kBase64.contains(c));
       EXPECT_EQ(text, UnscrambleText(scrambled, kKey));
       EXPECT_EQ(text, TryUnscrambleText(scrambled, kKey).value());
     }

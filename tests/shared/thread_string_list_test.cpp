@@ -1,5 +1,4 @@
-// The locked string list: order and duplicates, the text form and use from
-// several threads.
+// The locked string list: order and duplicates and use from several threads.
 #include "shared/thread_string_list.h"
 
 #include <gtest/gtest.h>
@@ -11,24 +10,12 @@ TEST(ThreadStringList, EqualLinesAreAllKeptInOrder) {
   EXPECT_EQ(0, list.Add(QStringLiteral("same")));
   EXPECT_EQ(1, list.Add(QStringLiteral("same")));
   EXPECT_EQ(2, list.Add(QStringLiteral("other")));
-  list.Insert(0, QStringLiteral("first"));
-  list.Insert(99, QStringLiteral("ignored"));
-  ASSERT_EQ(4, list.Count());
-  EXPECT_EQ(QStringLiteral("first"), list.GetStrings(0));
+  ASSERT_EQ(3, list.Count());
+  EXPECT_EQ(QStringLiteral("same"), list.GetStrings(0));
   EXPECT_EQ(QStringLiteral("same"), list.GetStrings(1));
-  EXPECT_EQ(QStringLiteral("same"), list.GetStrings(2));
-  EXPECT_EQ(QString(), list.GetStrings(4));
-  list.Clear();
-  EXPECT_EQ(0, list.Count());
-}
-
-TEST(ThreadStringList, TextEndsEachLineWithCrLf) {
-  TThreadStringList list;
-  EXPECT_EQ(QString(), list.Text());
-  list.Add(QStringLiteral("x"));
-  list.Add(QString());
-  list.Add(QStringLiteral("y"));
-  EXPECT_EQ(QStringLiteral("x\r\n\r\ny\r\n"), list.Text());
+  EXPECT_EQ(QStringLiteral("other"), list.GetStrings(2));
+  EXPECT_EQ(QString(), list.GetStrings(3));
+  EXPECT_EQ(QString(), list.GetStrings(-1));
 }
 
 TEST(ThreadStringList, AddsFromSeveralThreadsAreAllKept) {

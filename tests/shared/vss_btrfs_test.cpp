@@ -31,6 +31,13 @@ bool PlainCopy(const QString &from, const QString &to) {
   return QFile::copy(from, to);
 }
 
+// A file copied out of the snapshot the way a run copies it: through the
+// snapshot path of the source file; false when it has none.
+bool CopyFromSnapshot(const QString &file, const QString &to) {
+  const QString from = TVolumeShadowCopyUtils::SnapshotPathOf(file);
+  return !from.isEmpty() && PlainCopy(from, to);
+}
+
 class BtrfsSnapshotTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -123,18 +130,17 @@ TEST_F(BtrfsSnapshotTest, RunCopiesFromTheSnapshotAndSparesAForeignOne) {
   const QString source = mount_ + "/vol/src/";
   const TSnapshotStatus status = TVolumeShadowCopyUtils::StartSnapshot(source);
   ASSERT_TRUE(status.Started()) << status.Reason.toStdString();
-  const QString storage = TVolumeShadowCopyUtils::SnapshotStorageFolder();
-  EXPECT_EQ(QDir(mount_ + "/vol").canonicalPath() + "/.kovra-snapshots", storage);
+  const QString storage = QDir(mount_ + "/vol").canonicalPath() + "/.kovra-snapshots";
+  EXPECT_TRUE(QFileInfo(storage).isDir());
 
   Write(mount_ + "/vol/src/sub/data.txt", "after, and longer");
   const QString target = dir_.filePath("copy.txt");
-  ASSERT_TRUE(
-      TVolumeShadowCopyUtils::CopyFileFromSnapshot(source + "sub/data.txt", target, PlainCopy));
+  ASSERT_TRUE(CopyFromSnapshot(source + "sub/data.txt", target));
   EXPECT_EQ(QByteArray("before"), Read(target));
 
   TVolumeShadowCopyUtils::FinishSnapshot();
   EXPECT_FALSE(QFileInfo::exists(storage));
-  EXPECT_TRUE(TVolumeShadowCopyUtils::SnapshotStorageFolder().isEmpty());
+  EXPECT_TRUE(TVolumeShadowCopyUtils::SnapshotPathOf(source + "sub/data.txt").isEmpty());
   EXPECT_EQ(QByteArray("before"), Read(mount_ + "/foreign/src/sub/data.txt"));
 }
 

@@ -75,6 +75,13 @@ bool PlainCopy(const QString &from, const QString &to) {
   return QFile::copy(from, to);
 }
 
+// A file copied out of the snapshot the way a run copies it: through the
+// snapshot path of the source file; false when it has none.
+bool CopyFromSnapshot(const QString &file, const QString &to) {
+  const QString from = TVolumeShadowCopyUtils::SnapshotPathOf(file);
+  return !from.isEmpty() && PlainCopy(from, to);
+}
+
 class ShadowCopyUtilsTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -113,12 +120,8 @@ TEST_F(ShadowCopyUtilsTest, CopiesReadTheSnapshotNotTheLiveFile) {
   tree_.file("volume/src/a.txt", "new a");
   tree_.file("volume/src/sub/b.txt", "new b");
 
-  EXPECT_TRUE(TVolumeShadowCopyUtils::CopyFileFromSnapshot(source + "a.txt",
-                                                           tree_.path("out/a.txt"), PlainCopy));
-  // The second file goes through the project's own copy routine.
-  tree_.folder("out");
-  EXPECT_TRUE(
-      TVolumeShadowCopyUtils::CopyFileFromSnapshot(source + "sub/b.txt", tree_.path("out/b.txt")));
+  EXPECT_TRUE(CopyFromSnapshot(source + "a.txt", tree_.path("out/a.txt")));
+  EXPECT_TRUE(CopyFromSnapshot(source + "sub/b.txt", tree_.path("out/b.txt")));
   EXPECT_EQ(QByteArray("old a"), tree_.read("out/a.txt"));
   EXPECT_EQ(QByteArray("old b"), tree_.read("out/b.txt"));
 
@@ -127,8 +130,7 @@ TEST_F(ShadowCopyUtilsTest, CopiesReadTheSnapshotNotTheLiveFile) {
   EXPECT_EQ(1, provider_->Releases);
   TVolumeShadowCopyUtils::FinishSnapshot();
   EXPECT_EQ(1, provider_->Releases);
-  EXPECT_FALSE(TVolumeShadowCopyUtils::CopyFileFromSnapshot(source + "a.txt",
-                                                            tree_.path("out/c.txt"), PlainCopy));
+  EXPECT_FALSE(CopyFromSnapshot(source + "a.txt", tree_.path("out/c.txt")));
 }
 
 TEST_F(ShadowCopyUtilsTest, SourceRootIsRemovedOnceAsAPrefix) {
@@ -139,10 +141,7 @@ TEST_F(ShadowCopyUtilsTest, SourceRootIsRemovedOnceAsAPrefix) {
   EXPECT_TRUE(snapshot.startsWith(tree_.path("snapshots")));
 
   // A file outside the source root is never mapped to some other file.
-  platform::SetLastError(0);
-  EXPECT_FALSE(TVolumeShadowCopyUtils::CopyFileFromSnapshot(tree_.path("volume/other.txt"),
-                                                            tree_.path("out/o.txt"), PlainCopy));
-  EXPECT_EQ(ENOENT, platform::LastError());
+  EXPECT_FALSE(CopyFromSnapshot(tree_.path("volume/other.txt"), tree_.path("out/o.txt")));
   EXPECT_FALSE(QFile::exists(tree_.path("out/o.txt")));
   // Names compare with case: a differently written root is outside.
   EXPECT_TRUE(TVolumeShadowCopyUtils::SnapshotPathOf(source.toUpper() + "a.txt").isEmpty());
@@ -155,8 +154,7 @@ TEST_F(ShadowCopyUtilsTest, UnsupportedSourceIsAStatusWithoutInitialisation) {
   EXPECT_EQ(0, provider_->Creates);
   EXPECT_TRUE(ExceptionLog().contains("[Error] Volume Shadow Copy can not be used for \"" +
                                       tree_.path("out") + "\": outside the test volume"));
-  EXPECT_FALSE(TVolumeShadowCopyUtils::CopyFileFromSnapshot(tree_.path("out/x"),
-                                                            tree_.path("out/y"), PlainCopy));
+  EXPECT_FALSE(CopyFromSnapshot(tree_.path("out/x"), tree_.path("out/y")));
 }
 
 TEST_F(ShadowCopyUtilsTest, FailedSnapshotIsAStatusAndLeavesNothing) {
@@ -173,7 +171,7 @@ TEST_F(ShadowCopyUtilsTest, FailedSnapshotIsAStatusAndLeavesNothing) {
                               "TVolumeShadowCopy.DoSnapshotSet:VssRizeroComponents.DoSnapshotSet "
                               "(VSS: Insufficient storage available): no room for the snapshot"));
   EXPECT_TRUE(provider_->ListOwn().isEmpty());
-  EXPECT_TRUE(TVolumeShadowCopyUtils::SnapshotStorageFolder().isEmpty());
+  EXPECT_TRUE(TVolumeShadowCopyUtils::SnapshotPathOf(tree_.path("volume/src/a.txt")).isEmpty());
 }
 
 TEST_F(ShadowCopyUtilsTest, ASecondStartReleasesTheFirstSnapshot) {

@@ -71,7 +71,6 @@ TEST_F(WorkerTaskTest, TaskRunsOnAWorkerAndItsCallbackOnTheContextsThread) {
   EXPECT_EQ(42, result);
   EXPECT_NE(main, taskThread);
   EXPECT_EQ(main, callbackThread);
-  EXPECT_FALSE(task.Running());
 }
 
 TEST_F(WorkerTaskTest, ReportsArriveInOrderBeforeTheFinalCallback) {
@@ -108,7 +107,6 @@ TEST_F(WorkerTaskTest, CallbackIsDroppedWhenItsContextIsDestroyedFirst) {
         context.get(), [released] { released.wait(); },
         [held = std::move(held), &ran] { ran += *held; });
     if (whileRunning) {
-      EXPECT_TRUE(task.Running());
       context.reset();
       release.set_value();
       task.WaitForFinished();
@@ -135,11 +133,10 @@ TEST_F(WorkerTaskTest, WaitForFinishedReturnsOnceTheTaskHasReturned) {
         returned = true;
       },
       [] {});
-  EXPECT_TRUE(task.Running());
+  EXPECT_FALSE(returned.load());
   release.set_value();
   task.WaitForFinished();
   EXPECT_TRUE(returned.load());
-  EXPECT_FALSE(task.Running());
   TWorkerTask().WaitForFinished();
   EXPECT_FALSE(TWorkerTask().Started());
   ASSERT_TRUE(DrainMainThread());

@@ -80,23 +80,4 @@ TEST_F(HoverTest, EventFiltersDriveTheHandlers) {
   EXPECT_FALSE(label.font().underline());
 }
 
-TEST_F(HoverTest, HandCursorOnlyWhileEnabled) {
-  QLabel plain("plain");
-  THoverUtils::InstallHandCursor(&plain);
-  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-  QEvent leave(QEvent::Leave);
-  QApplication::sendEvent(&plain, &enter);
-  EXPECT_EQ(Qt::PointingHandCursor, plain.cursor().shape());
-  QApplication::sendEvent(&plain, &leave);
-  EXPECT_EQ(Qt::ArrowCursor, plain.cursor().shape());
-
-  plain.setCursor(Qt::IBeamCursor);
-  plain.setEnabled(false);
-  THoverUtils::HandCursorEnter(&plain);
-  EXPECT_EQ(Qt::IBeamCursor, plain.cursor().shape());
-  THoverUtils::HandCursorLeave(&plain);
-  EXPECT_EQ(Qt::IBeamCursor, plain.cursor().shape());
-  EXPECT_FALSE(plain.font().underline());
-}
-
 } // namespace

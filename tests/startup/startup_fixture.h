@@ -67,7 +67,7 @@ protected:
     StartUpPhase = false;
     Machine = std::make_shared<TStartUpFakeMachine>();
     SetMachineInfoProvider(Machine);
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     ResetStartUpHooks();
     StartUpHooks().Parameters = [this] { return Params; };
     StartUpHooks().Wait = [this](int Milliseconds, bool ProcessMessages) {
@@ -83,7 +83,7 @@ protected:
     SetStartUpDialogs(nullptr);
     ResetStartUpHooks();
     SetMachineInfoProvider(nullptr);
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     StartUpState() = SavedState;
     for (const auto &[name, value] : SavedEnv) {
       if (value.isNull())

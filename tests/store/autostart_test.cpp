@@ -3,6 +3,8 @@
 
 #include "store/autostart.h"
 
+#include <QFile>
+
 TEST(Autostart, ExecQuotesByTheDesktopEntryRules) {
   struct Case {
     QString Path;
@@ -33,9 +35,9 @@ TEST_F(SettingsTest, AutostartFolderFallsBackToHomeConfig) {
 
 TEST_F(SettingsTest, AutostartApplyOnOffAndIdempotentRemove) {
   EXPECT_TRUE(TAutostart::Apply(false, "/opt/kovra/kovra"));
-  EXPECT_FALSE(TAutostart::IsInstalled());
+  EXPECT_FALSE(QFile::exists(TAutostart::EntryFileName()));
   EXPECT_TRUE(TAutostart::Apply(true, "/opt/kovra/kovra"));
-  EXPECT_TRUE(TAutostart::IsInstalled());
+  EXPECT_TRUE(QFile::exists(TAutostart::EntryFileName()));
   EXPECT_TRUE(TAutostart::Apply(false, "/opt/kovra/kovra"));
-  EXPECT_FALSE(TAutostart::IsInstalled());
+  EXPECT_FALSE(QFile::exists(TAutostart::EntryFileName()));
 }

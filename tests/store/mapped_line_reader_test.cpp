@@ -1,5 +1,5 @@
-// The view-based line reader: encodings, line ends, lines across views,
-// positions and the open failure.
+// The view-based line reader: encodings, line ends, lines across views and
+// the open failure.
 #include "platform/file_views.h"
 #include "shared/file_errors.h"
 #include "store/mapped_line_reader.h"
@@ -59,11 +59,12 @@ TEST(MappedLineReader, ReadsEveryEncodingAndLineEnd) {
 
 TEST(MappedLineReader, EmptyLinesAreKeptAndTheDelimiterCanChange) {
   TempTree tree;
-  TNvMmfFileReader reader(tree.file("a", "one\r\n\r\nthree;four"), true);
+  const QString file = tree.file("a", "one\r\n\r\nthree;four");
+  TNvMmfFileReader reader(file, true);
   EXPECT_EQ(ReadAll(reader), QStringList({"one", "", "three;four"}));
-  reader.SetPosition(0);
-  reader.SetDelimiter(QLatin1Char(';'));
-  EXPECT_EQ(ReadAll(reader), QStringList({"one\r\n\r\nthree", "four"}));
+  TNvMmfFileReader semicolons(file, true);
+  semicolons.SetDelimiter(QLatin1Char(';'));
+  EXPECT_EQ(ReadAll(semicolons), QStringList({"one\r\n\r\nthree", "four"}));
 }
 
 TEST(MappedLineReader, LinesRunAcrossViews) {
@@ -104,23 +105,16 @@ TEST(MappedLineReader, FileWithoutLineEndsIsOneLine) {
   EXPECT_EQ(ReadAll(reader), QStringList{QString::fromLatin1(bytes)});
 }
 
-TEST(MappedLineReader, PositionMovesTheView) {
+TEST(MappedLineReader, NothingIsReadBeforeTheViewSizeIsSet) {
   TempTree tree;
   QByteArray bytes(2 * g + 10, '.');
   bytes += "\nTAIL\n";
   TNvMmfFileReader reader(tree.file("a", bytes), false);
   QString line = "untouched";
   reader.ReadLn(line);
-  EXPECT_EQ(line, "untouched") << "nothing is read before a view is";
+  EXPECT_EQ(line, "untouched");
   reader.SetBufferSize(0);
-  reader.SetPosition(2 * g + 11);
-  EXPECT_EQ(reader.Position(), 2 * g + 11);
-  reader.ReadLn(line);
-  EXPECT_EQ(line, "TAIL");
-  EXPECT_EQ(reader.Position(), reader.Size());
-  reader.SetPosition(2 * g + 5);
-  reader.ReadLn(line);
-  EXPECT_EQ(line, ".....");
+  EXPECT_EQ(ReadAll(reader), QStringList({QString(2 * g + 10, QLatin1Char('.')), "TAIL"}));
 }
 
 TEST(MappedLineReader, OddByteAtTheEndOfUtf16EndsTheLoop) {

@@ -162,7 +162,7 @@ TEST_F(OptionRecordsTest, GroupNamesTheFileCannotHoldAreRefused) {
     GUIOptions.FProfileGroupData.insert(name, "sub [" + name + "]");
   }
   ASSERT_TRUE(TSettingsSave::GUISettings());
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   LoadAllSettings();
   EXPECT_EQ(GUIOptions.FProfileGroups, valid);
   for (const QString &name : valid)

@@ -43,7 +43,7 @@ public:
   void SaveFormPositions(TMemIniFile &) override {}
   void CaptureProfileListLayout(TGUIOptions &Options) override {
     TProfileUtilsColumnsResize::SaveColumnSizesToArray(Options);
-    ColumnWidthsToPercent(Options);
+    ColumnWidthsToPercent(Options.ProfileListColumnWidths, ProfileListHeader()->ClientWidth());
     TProfileUtilsColumnsReposition::SaveColumnPositionsToArray(Options);
   }
 };
@@ -100,18 +100,6 @@ TEST_F(ProfileColumnsTest, HideAndShowKeepTheFixedColumnsAndMoveTheAutoSizeColum
             (QList<bool>{true, true, true, false, false, false, false, false}));
   EXPECT_EQ(Header.AutoSize, plcLastRun);
 
-  TProfileUtilsColumns::ShowColumn(plcGroup);
-  EXPECT_EQ(Header.AutoSize, plcGroup);
-  TProfileUtilsColumns::ShowColumn(plcSource, false);
-  EXPECT_EQ(Header.AutoSize, plcGroup) << "not updated unless asked";
-  TProfileUtilsColumns::UpdateAutoSizeColumn();
-  EXPECT_EQ(Header.AutoSize, plcSource);
-
-  TProfileUtilsColumns::HideColumn(plcProfileName);
-  TProfileUtilsColumns::HideColumn(plcFavourite);
-  TProfileUtilsColumns::HideColumn(42);
-  EXPECT_TRUE(Header.Visible[plcProfileName] && Header.Visible[plcFavourite]);
-
   TProfileUtilsColumns::ShowAllColumns();
   EXPECT_EQ(QList<bool>(std::begin(Header.Visible), std::end(Header.Visible)),
             QList<bool>(ProfileListColumnCount, true));
@@ -152,7 +140,7 @@ TEST_F(ProfileColumnsTest, LayoutRoundTripsThroughTheSettingsFile) {
   EXPECT_TRUE(text.contains("colnextrun=20\r\n")) << text.constData();
   EXPECT_TRUE(text.contains("coldest=18\r\n")) << "140 of 800 px is 17.5 %, rounded up";
 
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   LoadAllSettings();
   RecordingHeader shown;
   shown.Width = 800;
@@ -170,7 +158,7 @@ TEST_F(ProfileColumnsTest, LayoutRoundTripsThroughTheSettingsFile) {
   EXPECT_FALSE(shown.Calls.contains(QStringLiteral("width 0=0")));
 
   // A wider window gives wider columns from the same percentages.
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   LoadAllSettings();
   shown.Width = 1600;
   ColumnWidthsToPixels();

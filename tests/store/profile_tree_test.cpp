@@ -12,15 +12,12 @@
 #include "support/trash_home.h"
 #include "support/user_profile.h"
 
-#include <QItemSelectionModel>
 #include <QScopeGuard>
 
 namespace {
 
 class ProfileTreeTest : public ProfileTestBase {
 protected:
-  ~ProfileTreeTest() override { InstallProfileTree(nullptr, nullptr); }
-
   static TProfileData *Add(const QString &Name, bool Recycled = false, bool Preset = false) {
     auto p = testsupport::NewUserProfile();
     p->GUID = NewProfileGUID();
@@ -30,14 +27,7 @@ protected:
     return (Preset ? PresetList() : ProfileList()).Add(std::move(p));
   }
 
-  // A model over the current profile list, installed with a selection.
-  void InstallTree() {
-    Model.Refresh();
-    InstallProfileTree(&Model, &Selection);
-  }
-
   TProfileTreeModel Model;
-  QItemSelectionModel Selection{&Model};
 };
 
 TEST_F(ProfileTreeTest, WalksStopAfter250Profiles) {
@@ -101,8 +91,7 @@ TEST_F(ProfileTreeTest, TheTreeKnowsRecycledProfilesByOwnNameAndRemovesNodes) {
   TProfileData *mail = Add(QStringLiteral("Mail"), true);
   Add(QStringLiteral("Photos"));
   TProfileData *music = Add(QStringLiteral("Music"));
-  InstallTree();
-  EXPECT_EQ(Model.ActiveProfileCount(), 3);
+  Model.Refresh();
   EXPECT_EQ(Model.data(Model.index(1, plcProfileName)).toString(), QStringLiteral("Mail"));
 
   // Removing a node moves the later ones up.
@@ -118,7 +107,7 @@ TEST_F(ProfileTreeTest, TheTreeKnowsRecycledProfilesByOwnNameAndRemovesNodes) {
 TEST_F(ProfileTreeTest, TheHeaderAndHintsFollowTheColumnTableAndTheLanguage) {
   TProfileData *p = Add(QStringLiteral("Docs"));
   p->Group = QStringLiteral("Work");
-  InstallTree();
+  Model.Refresh();
   const auto captions = [this] {
     QStringList texts;
     for (int column = 0; column < Model.columnCount(); ++column)

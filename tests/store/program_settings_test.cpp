@@ -100,7 +100,7 @@ TEST_F(SettingsTest, KeysWithMissingBadAndOutOfRangeValues) {
       {"logshowonlyerrors=1", [] { return I(LogViewOptions.FLogShowOnlyErrors); }, 1, "log"},
   };
   for (const KeyCase &c : cases) {
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     LoadSettingsLines(c.Line ? QByteArray(c.Line) + "\r\n" : QByteArray());
     EXPECT_EQ(c.Field(), c.Expected) << c.Name;
   }
@@ -308,7 +308,7 @@ TEST_F(SettingsTest, LoadedValuesSurviveASaveAndReload) {
   TMemIniFile saved(SettingsFilePath(), true);
   EXPECT_EQ(saved.ReadString("settings", "profilegroupwidth", ""), "300");
   EXPECT_EQ(saved.ReadString("settings", "iconset", ""), "tiltColor");
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   LoadAllSettings();
   EXPECT_EQ(GeneralOptions.FLanguage, TLanguageList::IT);
   EXPECT_EQ(FileProcessingOptions.FTempDir, tdtProgramFolder);
@@ -381,7 +381,7 @@ TEST_F(SettingsTest, AnsiFileWithNonLatinTextIsSavedAsUtf8) {
   ASSERT_TRUE(TSettingsSave::GUISettings());
   const QByteArray after = ReadSettings();
   EXPECT_TRUE(after.startsWith("\xEF\xBB\xBF"));
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   LoadAllSettings();
   EXPECT_EQ(GUIOptions.FProfileGroups,
             QStringList({QString::fromUtf8("Café"), QString::fromUtf8("Работа")}));

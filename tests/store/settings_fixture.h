@@ -36,7 +36,7 @@ protected:
     StartUpPhase = false;
     machine_ = std::make_shared<TFakeMachineInfo>();
     SetMachineInfoProvider(machine_);
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     TSettingsCore::ResetFirstApply();
     SettingsHooks() = TSettingsHooks();
   }
@@ -44,7 +44,7 @@ protected:
   void TearDown() override {
     SettingsHooks() = TSettingsHooks();
     SetMachineInfoProvider(nullptr);
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     StartUpState() = savedState_;
     if (savedXdg_.isNull())
       qunsetenv("XDG_CONFIG_HOME");

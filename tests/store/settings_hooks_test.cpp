@@ -107,7 +107,7 @@ TEST_F(SettingsTest, GuiSaveWritesLayoutAfterFirstPaintAndDropsVanishedSubtitles
   EXPECT_EQ(services.Saves, QList<TSettingsSaveStep>(
                                 {TSettingsSaveStep::GUISettings, TSettingsSaveStep::GUISettings}));
 
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   LoadAllSettings();
   EXPECT_EQ(GUIOptions.ProfileListColumnPositions[plcLastRun], 1);
   EXPECT_EQ(GUIOptions.ProfileListColumnWidths[plcFavourite], 0);

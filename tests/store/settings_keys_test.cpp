@@ -136,7 +136,7 @@ TEST_F(SettingsTest, EveryKeySurvivesTheSavesAndAReloadRowByRow) {
   }
 
   // The main program's load and the mail sender's read each row back.
-  ResetAllOptions();
+  OptionRecords = DefaultOptionRecords();
   SetScramblerKey(QString());
   LoadAllSettings();
   TOptionRecords mailSender = DefaultOptionRecords();
@@ -171,8 +171,8 @@ TEST_F(SettingsTest, EveryKeySurvivesTheSavesAndAReloadRowByRow) {
 
 // The records hold no defaults of their own: DefaultOptionRecords() gives
 // each row's default through its setter, and it is what a start without
-// "settings.dat" loads and what ResetAllOptions() puts back, whatever the
-// records held before.
+// "settings.dat" loads and what a set-up that starts over puts back, whatever
+// the records held before.
 TEST_F(SettingsTest, TheDefaultRecordsAreTheTablesDefaults) {
   const TOptionRecords defaults = DefaultOptionRecords();
   const auto differences = [&](const TOptionRecords &Records) {
@@ -210,10 +210,6 @@ TEST_F(SettingsTest, TheDefaultRecordsAreTheTablesDefaults) {
   LoadAllSettings();
   EXPECT_EQ(differences(OptionRecords), QStringList());
   EXPECT_EQ(OptionRecords.GUI.FDetailsDialogueWidth, 465);
-
-  everyRowChanged();
-  ResetAllOptions();
-  EXPECT_EQ(differences(OptionRecords), QStringList());
 }
 
 TEST_F(SettingsTest, ResetLinksPutEachRowsResetValue) {

@@ -41,7 +41,7 @@ protected:
     StartUpState().ProgramFolder = ProgramFolder();
     StartUpState().SettingsFolder = SettingsFolder();
     StartUpState().ReadOnlyMode = false;
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     ClearCachedServerAnswer();
     AppVersionInfo().sVersionClean = ProgramVersion;
     ASSERT_TRUE(Service.Start());
@@ -50,7 +50,7 @@ protected:
     UpdateOptions.FAppArchitectureIndex = 1;
   }
   void TearDown() override {
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     ClearCachedServerAnswer();
     AppVersionInfo() = SavedVersion;
     StartUpState() = SavedState;

@@ -40,7 +40,7 @@ protected:
     StartUpState().ProgramFolder = Dir.path() + "/program/";
     StartUpState().SettingsFolder = Dir.path() + "/settings/";
     StartUpState().ReadOnlyMode = false;
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     GeneralOptions.FLanguage = TLanguageList::EN;
     UpdateVars().bInstallUpdates = false;
     UpdateVars().SetUpdateDownloadPath(QString());
@@ -49,7 +49,7 @@ protected:
     UpdateVars().bInstallUpdates = false;
     UpdateVars().SetUpdateDownloadPath(QString());
     UpdateInstallHooks() = TUpdateInstallHooks();
-    ResetAllOptions();
+    OptionRecords = DefaultOptionRecords();
     StartUpState() = Saved;
     SwitchTextLanguage(int(TLanguageList::EN));
   }

@@ -80,21 +80,22 @@ TEST(FilterLogBlocks, ClassesAndProfilesAsATable) {
       {"an unknown profile keeps nothing", Filter("{NONE}", false, false, false), {}},
   };
   for (const FilterCase &c : cases)
-    EXPECT_EQ(FilterLogBlocks(day, c.Filter), c.Expected) << c.Name;
+    EXPECT_EQ(logfixture::FilteredLines(day, c.Filter), c.Expected) << c.Name;
 }
 
 TEST(FilterLogBlocks, ABlockWithoutItsEndIsSkippedAndTheNextOneKept) {
   QStringList cut = A1.Lines();
   cut.removeLast();
   const QString day = cut.join("\r\n") + "\r\n" + logfixture::DayText({C});
-  EXPECT_EQ(FilterLogBlocks(day, Filter({}, true, false, false)),
+  EXPECT_EQ(logfixture::FilteredLines(day, Filter({}, true, false, false)),
             C.Head() + QStringList{i4} + C.Tail());
-  EXPECT_EQ(FilterLogBlocks(day, Filter(kA, false, false, false)), QStringList());
+  EXPECT_EQ(logfixture::FilteredLines(day, Filter(kA, false, false, false)), QStringList());
   // Lone LF and lone CR end lines too.
   QString mixed = logfixture::DayText({B});
   mixed.replace("\r\n", "\n");
   mixed.replace(QString(a2 + "\n"), QString(a2 + "\r"));
-  EXPECT_EQ(FilterLogBlocks(mixed, Filter(kB, false, false, false)), B.Inner + B.Closing());
+  EXPECT_EQ(logfixture::FilteredLines(mixed, Filter(kB, false, false, false)),
+            B.Inner + B.Closing());
 }
 
 // A start marker opens a block of the profile exactly when the engine's
@@ -143,7 +144,7 @@ TEST(FilterLogBlocks, AStartMarkerOpensABlockWhereTheEnginesPatternMatches) {
     EXPECT_EQ(pattern.match(c.Marker).hasMatch(), c.Opens) << c.Name;
     const TLogFilter filter =
         c.Guid.isEmpty() ? Filter({}, false, true, false) : Filter(c.Guid, false, false, false);
-    EXPECT_EQ(!FilterLogBlocks(day, filter).isEmpty(), c.Opens) << c.Name;
+    EXPECT_EQ(!logfixture::FilteredLines(day, filter).isEmpty(), c.Opens) << c.Name;
   }
 }
 
@@ -228,7 +229,7 @@ TEST_F(ReadLogDayTest, ALongFileReadInPiecesFiltersAsTheWholeText) {
                                    Filter({}, false, true, false), Filter(kB, true, false, true)}) {
     const TLogDayText read = ReadLogDay(file, filter);
     // The file's text is trimmed: its first run starts the text.
-    const QStringList expected = FilterLogBlocks(day.trimmed(), filter);
+    const QStringList expected = logfixture::FilteredLines(day.trimmed(), filter);
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(read.LineCount, expected.size()) << filter.GUID.toStdString();
     EXPECT_EQ(read.Lines(), expected) << filter.GUID.toStdString();

@@ -2,10 +2,18 @@
 // block is named, so the expected pages read as lists of those names.
 #pragma once
 
+#include "viewers/log_filter.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace logfixture {
+
+// The lines a filter keeps of a day's text, as the viewer shows them.
+inline QStringList FilteredLines(const QString &Text, const TLogFilter &Filter) {
+  const QByteArray bytes = Text.toUtf8();
+  return SplitLogLines(FilterLogBlocks(QByteArrayView(bytes), Filter));
+}
 
 inline QString Line(const QString &Class, const QString &Text) {
   return QStringLiteral("<span class=\"%1\">%2</span><br />").arg(Class, Text);

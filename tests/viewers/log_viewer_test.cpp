@@ -14,7 +14,6 @@
 #include "log_fixture.h"
 #include "pdf_pages.h"
 #include "shared/date_format.h"
-#include "shared/thread_string_list.h"
 #include "store/profile_list.h"
 #include "support/dialogue_test_support.h"
 #include "support/scoped_env.h"
@@ -149,7 +148,7 @@ TEST_F(LogViewerTest, TheFilterControlsRebuildThePageAndKeepTheirStates) {
   Reload(form, [&] { Child<QCheckBox>(form, "CheckBox1")->click(); });
   TLogFilter errors;
   errors.Errors = true;
-  EXPECT_EQ(form.ShownLines(), FilterLogBlocks(day, errors));
+  EXPECT_EQ(form.ShownLines(), logfixture::FilteredLines(day, errors));
   EXPECT_TRUE(LogViewOptions.FLogShowOnlyErrors);
   EXPECT_FALSE(LogViewOptions.FLogShowOnlyInformations);
 
@@ -171,7 +170,7 @@ TEST_F(LogViewerTest, TheFilterControlsRebuildThePageAndKeepTheirStates) {
   EXPECT_EQ(combo->currentIndex(), 0);
   TLogFilter advices;
   advices.Advices = true;
-  EXPECT_EQ(form.ShownLines(), FilterLogBlocks(day, advices));
+  EXPECT_EQ(form.ShownLines(), logfixture::FilteredLines(day, advices));
 }
 
 TEST_F(LogViewerTest, ADayWithoutALogShowsTheEmptyTextWithEveryButtonDisabled) {
@@ -627,7 +626,7 @@ TEST_F(LogViewerTest, ALongDaysEndShowsBeforeTheDayIsReadAndEndsItsPage) {
   EXPECT_TRUE(first.Text.contains("run 38 line 99"));
   EXPECT_FALSE(first.Text.contains("run 39"));
   EXPECT_TRUE(form.Viewer()->toPlainText().endsWith(first.Text));
-  EXPECT_EQ(form.ShownLines(), FilterLogBlocks(day, TLogFilter{kA}));
+  EXPECT_EQ(form.ShownLines(), logfixture::FilteredLines(day, TLogFilter{kA}));
 }
 
 // A legacy day whose end alone reads as UTF-8: the end shows so first, and
@@ -661,7 +660,7 @@ TEST_F(LogViewerTest, AQueueWritingTheDayShownRefreshesThePage) {
   EXPECT_FALSE(form.ShownLines().join("\n").contains("Beta"));
 
   // The engine appends the finished queue's runs to today's file.
-  TThreadStringList lines;
+  TRunLogLines lines;
   for (const QString &line : B.Lines())
     lines.Add(line);
   Reload(form, [&] { TLogFunctions::SaveProfileLog(lines); });

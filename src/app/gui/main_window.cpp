@@ -541,14 +541,6 @@ void TKovraMainForm::Note(const QString &DebugLine) {
   TLogsDebug::WriteDebugLog(DebugLine);
 }
 
-void TKovraMainForm::ShowConsoleRow(bool Show) {
-  if (Show == ConsoleRowShown())
-    return;
-  if (Show && FLayout->BottomBarShown())
-    FLayout->Toggle(FLayout->BottomBarKind(), false);
-  FLayout->Toggle(TMainWindowLayout::BottomBarConsole, false);
-}
-
 bool TKovraMainForm::ConsoleRowShown() const {
   return FLayout->BottomBarShown() &&
          FLayout->BottomBarKind() == TMainWindowLayout::BottomBarConsole;

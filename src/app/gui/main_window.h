@@ -203,7 +203,6 @@ public:
   void SetMenuCaptions(int SelectedCount);
   // The silent-mode entries and window title.
   void SetProgramCaptions();
-  void ShowConsoleRow(bool Show);
   bool ConsoleRowShown() const;
   // The menus' search and console entries: the bar with that kind slides in
   // (the other kind first slides out), or out when it is shown.

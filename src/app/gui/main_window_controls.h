@@ -8,8 +8,7 @@
 // menu bar, the list's pop-up, the tray's pop-up and the tool bar share it,
 // and so share its caption, picture and enabled state. The side bar's images
 // are buttons of their own (their pictures and hints follow their commands
-// where the tables say so). The names the copies of a command had before
-// resolve to the one action through MainWindowAliases.
+// where the tables say so).
 #pragma once
 
 #include <QHash>
@@ -191,8 +190,3 @@ struct TMainWindowControls {
   // Null where no tray exists.
   QSystemTrayIcon *TrayIcon1 = nullptr;
 };
-
-// The object names of the commands' former copies (the pop-up's
-// "NewProfile2", the tool bar's "NewProfile3", the tray's "Options2", ...)
-// with the name of the one control that stands for them now.
-const QHash<QString, QString> &MainWindowAliases();

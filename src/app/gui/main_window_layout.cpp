@@ -268,28 +268,6 @@ void TMainWindowLayout::SetRunningProfile(const QString &ProfileName) {
     FStatus1->setText(TStatusBarUtils::RunningText(ProfileName));
 }
 
-void TMainWindowLayout::RefreshCounters(const QString &RunningProfileName) {
-  const TProfileTreeBinding &tree = ProfileTree();
-  int visible = 0;
-  int active = 0;
-  int selected = 0;
-  if (tree.Model) {
-    for (int row = 0; row < tree.Model->NodeCount(); ++row)
-      if (tree.Model->IsNodeVisible(tree.Model->Node(row)))
-        ++visible;
-    active = tree.Model->ActiveProfileCount();
-    if (tree.Selection)
-      for (const QModelIndex &node : tree.Selection->selectedRows())
-        if (tree.Model->IsNodeVisible(node))
-          ++selected;
-  }
-  SetProfileCount(visible, active);
-  if (!RunningProfileName.isEmpty())
-    SetRunningProfile(RunningProfileName);
-  else
-    SetProfilesSelectedCount(selected);
-}
-
 void TMainWindowPlacements::SaveFormPositions(TMemIniFile &IniF) {
   if (FWindow)
     TFormsUtils::SaveFormPosition(FWindow, TIniSections::form, &IniF, true);

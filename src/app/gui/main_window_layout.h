@@ -86,9 +86,6 @@ public:
   void SetProfileCount(int Visible, int Active);
   void SetProfilesSelectedCount(int Selected);
   void SetRunningProfile(const QString &ProfileName);
-  // Both counters from the profile tree the main window installed (nothing
-  // installed: no profiles); panel 1 names the running profile during a run.
-  void RefreshCounters(const QString &RunningProfileName);
 
 signals:
   // A slide of the bottom bar or the details panel has ended.

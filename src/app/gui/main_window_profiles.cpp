@@ -155,7 +155,6 @@ TMainWindowProfiles::TMainWindowProfiles(TKovraMainForm &Window)
                ? qMax(0, panel->geometry().right() - FView->geometry().right())
                : 0;
   };
-  InstallProfileTree(FModel, FView->selectionModel());
   FSearch = std::make_unique<TProfileSearch>(*FModel, GUIOptions);
   ProgressHandler().AddView(this);
 }

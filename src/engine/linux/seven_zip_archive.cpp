@@ -458,14 +458,6 @@ TArchiveWriter::~TArchiveWriter() {
   std::fill(FPassword.begin(), FPassword.end(), u'\0');
 }
 
-int TArchiveWriter::Count() const {
-  return static_cast<int>(FItems.size());
-}
-
-void TArchiveWriter::Clear() {
-  FItems.clear();
-}
-
 void TArchiveWriter::SetCompressionMethod(T7zCompressionMethod Method) {
   static const char *const names[] = {"Copy", "LZMA", "BZip2", "PPMd", "Deflate", "Deflate64"};
   FMethod = QString::fromLatin1(names[static_cast<int>(Method)]);

@@ -539,10 +539,6 @@ bool IsCopyTempName(const char *Name) {
                                     kTempSuffix);
 }
 
-int RemoveStaleCopyTempFiles(const QByteArray &Folder) {
-  return detail::RemoveStaleFiles(Folder, IsCopyTempName);
-}
-
 int RemoveStaleCopyTempFilesAt(int DirFd) {
   return detail::RemoveStaleFilesAt(DirFd, IsCopyTempName);
 }

@@ -4,13 +4,6 @@
 
 namespace platform {
 
-bool MountEntry::ReadOnly() const {
-  for (const QByteArray &option : Options.split(','))
-    if (option == "ro")
-      return true;
-  return false;
-}
-
 QByteArray DecodeMountField(const QByteArray &field) {
   QByteArray out;
   out.reserve(field.size());

@@ -16,30 +16,22 @@ std::optional<QColor> &SavedColour() {
 
 class THoverFilter : public QObject {
 public:
-  THoverFilter(QWidget *Control, const QColor &Highlight, bool CursorOnly)
-      : QObject(Control), FHighlight(Highlight), FCursorOnly(CursorOnly) {}
+  THoverFilter(QWidget *Control, const QColor &Highlight)
+      : QObject(Control), FHighlight(Highlight) {}
 
   bool eventFilter(QObject *watched, QEvent *event) override {
     auto *control = qobject_cast<QWidget *>(watched);
     if (control != nullptr) {
-      if (event->type() == QEvent::Enter) {
-        if (FCursorOnly)
-          THoverUtils::HandCursorEnter(control);
-        else
-          THoverUtils::HoverEnter(control, FHighlight);
-      } else if (event->type() == QEvent::Leave) {
-        if (FCursorOnly)
-          THoverUtils::HandCursorLeave(control);
-        else
-          THoverUtils::HoverLeave(control);
-      }
+      if (event->type() == QEvent::Enter)
+        THoverUtils::HoverEnter(control, FHighlight);
+      else if (event->type() == QEvent::Leave)
+        THoverUtils::HoverLeave(control);
     }
     return false;
   }
 
 private:
   QColor FHighlight;
-  bool FCursorOnly;
 };
 
 } // namespace
@@ -80,20 +72,6 @@ void THoverUtils::HoverLeave(QWidget *Control) {
   SetCursorAndFont(Control, Qt::ArrowCursor, TakeSavedFontColor(), 0);
 }
 
-void THoverUtils::HandCursorEnter(QWidget *Control) {
-  if (Control->isEnabled())
-    Control->setCursor(Qt::PointingHandCursor);
-}
-
-void THoverUtils::HandCursorLeave(QWidget *Control) {
-  if (Control->isEnabled())
-    Control->setCursor(Qt::ArrowCursor);
-}
-
 void THoverUtils::InstallHover(QWidget *Control, const QColor &HighlightColour) {
-  Control->installEventFilter(new THoverFilter(Control, HighlightColour, false));
-}
-
-void THoverUtils::InstallHandCursor(QWidget *Control) {
-  Control->installEventFilter(new THoverFilter(Control, QColor(), true));
+  Control->installEventFilter(new THoverFilter(Control, HighlightColour));
 }

@@ -24,13 +24,8 @@ public:
   static void HoverEnter(QWidget *Control, const QColor &HighlightColour);
   // Mouse leave: default cursor, the remembered colour, no font style.
   static void HoverLeave(QWidget *Control);
-  // Cursor only, and only while the control is enabled.
-  static void HandCursorEnter(QWidget *Control);
-  static void HandCursorLeave(QWidget *Control);
 
   // Installs an event filter that calls HoverEnter and HoverLeave on the
   // control's enter and leave events.
   static void InstallHover(QWidget *Control, const QColor &HighlightColour);
-  // Installs an event filter that calls HandCursorEnter and HandCursorLeave.
-  static void InstallHandCursor(QWidget *Control);
 };
