@@ -7,7 +7,6 @@
 #include "engine/run_records.h"
 #include "engine/run_session.h"
 #include "shared/main_flags.h"
-#include "shared/thread_string_list.h"
 #include "store/profile_data.h"
 
 #include <QDirIterator>

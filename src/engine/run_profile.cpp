@@ -31,7 +31,6 @@
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
 #include "shared/startup_state.h"
-#include "shared/thread_string_list.h"
 #include "shared/volume_utils.h"
 #include "shared/vss_utils.h"
 #include "startup/unattended.h"

@@ -17,7 +17,6 @@
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
-#include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"

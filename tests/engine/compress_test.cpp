@@ -17,7 +17,6 @@
 #include "shared/hashing_utils.h"
 #include "shared/main_flags.h"
 #include "shared/scrambler.h"
-#include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/mounts.h"

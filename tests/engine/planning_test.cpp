@@ -9,7 +9,6 @@
 #include "engine/run_planning.h"
 #include "listing_fixture.h"
 #include "shared/main_flags.h"
-#include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/settings_keys.h"

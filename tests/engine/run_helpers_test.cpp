@@ -6,7 +6,6 @@
 #include "engine_fixture.h"
 #include "shared/clock.h"
 #include "shared/main_flags.h"
-#include "shared/thread_string_list.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/user_profile.h"
