@@ -53,9 +53,8 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "planning failed: %s\n", qPrintable(EnumToName(plan.Error)));
     return 1;
   }
-  TCopyProcessVars &v = CopyProcessVars();
-  v.bIsMultiThread = threads > 1;
-  v.iThreadCount = threads;
+  session.MultiThread = threads > 1;
+  CopyProcessVars().iThreadCount = threads;
   TCopyProcessThread thread(session);
   thread.Start();
   thread.WaitFor();

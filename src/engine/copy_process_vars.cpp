@@ -51,14 +51,12 @@ void TCopyProcessVars::resetVars() {
   iProgressInPercentOld.store(-1);
 
   for (std::atomic<bool> *flag :
-       {&bProfileStarted, &bCompressAvoidHighCPUUsage, &bIsMainFormMinimised, &bIsMultiThread,
+       {&bCompressAvoidHighCPUUsage, &bIsMainFormMinimised,
         &bCurrentItemIndexIsLast, &bCompressionArchiveProgressExit, &bIsCompressMode,
         &bArchiveFileCountKnown})
     flag->store(false);
   bShowProgress.store(true);
-  bShowNotifications.store(true);
 
-  aSaveFileListToFileType.store(ltfDefault);
   iArchiveCompressionRatio.store(0);
   iLastUpdatedTimeCompress.store(0);
   iProgressType.store(ptProgressInProfileList);

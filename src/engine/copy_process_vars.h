@@ -73,21 +73,17 @@ public:
   TRunCounter iBytesCompressArchiveFileMoved{0};
   TRunCounter iPreparePercentage{0};
 
-  std::atomic<bool> bProfileStarted{false};
   std::atomic<bool> bCompressAvoidHighCPUUsage{false};
   std::atomic<bool> bIsMainFormMinimised{false};
-  std::atomic<bool> bIsMultiThread{false};
   std::atomic<bool> bCurrentItemIndexIsLast{false};
   std::atomic<bool> bCompressionArchiveProgressExit{false};
   std::atomic<bool> bIsCompressMode{false};
   std::atomic<bool> bShowProgress{true};
-  std::atomic<bool> bShowNotifications{true};
   // The archive step has settled which files go into the archive being
   // written, so the current-file display may show their number; set before
   // each save, cleared once the archives are counted.
   std::atomic<bool> bArchiveFileCountKnown{false};
 
-  std::atomic<TSaveFileListToFileType> aSaveFileListToFileType{ltfDefault};
   // Archive size as a percentage of the source size, at most 100.
   std::atomic<double> iArchiveCompressionRatio{0};
   std::atomic<TDateTime> iLastUpdatedTimeCompress{0};

@@ -116,7 +116,7 @@ void TCopyProcessThread::Execute() {
     FRizeroDirectoryNew.clear();
     FRetiredVersion.clear();
     const int count = aFileList ? aFileList->Count() : 0;
-    const bool parallel = v.bIsMultiThread.load() && count > 1;
+    const bool parallel = FSession.MultiThread && count > 1;
     FCompress = IsCompressMode(mode);
     v.bIsCompressMode.store(FCompress);
 

@@ -207,10 +207,9 @@ void TProfileRun::StartSteps() {
   v.bShowProgress = FileProcessingOptions.GetShowProgress() &&
                     FileProcessingOptions.GetProgressType() != ptNoProgress &&
                     !StartUpState().Silent;
-  v.bShowNotifications =
+  FSession->ShowNotifications =
       (FileProcessingOptions.FShowBalloonHints && FProfile.ShowNotifications && uiAllowed) ||
       FPreviewOnly;
-  v.bProfileStarted = true;
   NoProfileRunning = false;
 
   if (!TProfileUtilsExists::ByName(FProfile.ProfileName(), false, false)) {
@@ -560,7 +559,7 @@ void TProfileRun::PrepareRun() {
     multi = PerformanceOptions.FUseMultithreading && count > 1;
   }
   v.bIsCompressMode = FSession->CompressMode;
-  v.bIsMultiThread = multi &&
+  FSession->MultiThread = multi &&
                      v.iBytesToCopy.load() >= qint64(PerformanceOptions.FMinCopyVolume) * 1048576 &&
                      !FSession->CompressMode;
   v.iThreadCount = count;
@@ -805,7 +804,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     DebugFinal(QStringLiteral("show/log notification"));
     const TNotificationContent content =
         GetNotificationContent(error, FSession->Prepare, name, PreviewOnly || dataProcessed);
-    if (!PreviewOnly && v.bShowNotifications && FWindows && !content.Text.isEmpty())
+    if (!PreviewOnly && FSession->ShowNotifications && FWindows && !content.Text.isEmpty())
       FWindows->ShowBalloon(content);
     if (!content.Text.isEmpty()) {
       if (error != ppeNone)

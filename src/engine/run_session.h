@@ -94,6 +94,11 @@ public:
   // its notification. Main thread only.
   bool CancelledWhenAsking = false;
   bool PreviewCancelled = false;
+  // The copy loop runs its entries on several threads.
+  bool MultiThread = false;
+  // The run ends with a notification (balloon hint) when it has something
+  // to tell. Main thread only.
+  bool ShowNotifications = true;
   // The compress run's temporary work folder, removed when the run ends.
   QString TemporaryDir;
   // The whole archive's path (one archive for everything), set by planning.

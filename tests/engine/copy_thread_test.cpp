@@ -162,9 +162,8 @@ protected:
     ASSERT_EQ(plan.Error, ppeNone);
     if (Between)
       Between();
-    TCopyProcessVars &v = CopyProcessVars();
-    v.bIsMultiThread = Parallel;
-    v.iThreadCount = 8;
+    ActiveRunSession()->MultiThread = Parallel;
+    CopyProcessVars().iThreadCount = 8;
     TCopyProcessThread thread(*ActiveRunSession());
     int finishedSignals = 0;
     QObject::connect(&thread, &TCopyProcessThread::processingFinished, [&] { ++finishedSignals; });

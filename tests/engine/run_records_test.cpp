@@ -176,7 +176,6 @@ TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   v.iCopyCnt = 5;
   v.bShowProgress = false;
   v.iProgressType = ptNoProgress;
-  v.aSaveFileListToFileType = ltfCustom;
   v.SetProgressInPercent(40);
   TFileEntry_CopyProcess item;
   v.SetCurrentItemGlobal(&item);
@@ -187,9 +186,7 @@ TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
   EXPECT_EQ(v.iCopyCnt, 0);
   EXPECT_EQ(v.iProgressInPercentOld, -1);
   EXPECT_TRUE(v.bShowProgress);
-  EXPECT_TRUE(v.bShowNotifications);
   EXPECT_EQ(v.iProgressType, ptProgressInProfileList);
-  EXPECT_EQ(v.aSaveFileListToFileType, ltfDefault);
   EXPECT_EQ(v.ProgressInPercent(), 0);
   EXPECT_EQ(v.CurrentItemGlobal(), nullptr);
 }
