@@ -3,13 +3,20 @@
 // again, and hovering a link only changes colours.
 #include "controls/kv_html_label.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/font_style.h"
 #include "controls/link_opener.h"
 
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <set>
 
 namespace {
@@ -47,6 +54,7 @@ TKvHTMLLabel::TKvHTMLLabel(QWidget *Parent) : QWidget(Parent), LinkOpener(OpenLi
   setFocusPolicy(Qt::NoFocus);
   resize(100, 13);
   ParseText();
+  FConstructed = true;
 }
 
 void TKvHTMLLabel::SetReadableColourRule(TReadableColourRule Rule) {
@@ -132,6 +140,11 @@ void TKvHTMLLabel::ParseText() {
   FLinkRCs.clear();
   FParsingText = false;
   BuildLines();
+  ++FLinksGeneration;
+  if (FConstructed) {
+    NotifyAccessible(this, QAccessible::NameChanged);
+    NotifyAccessible(this, QAccessible::ObjectReorder);
+  }
 }
 
 void TKvHTMLLabel::BuildLines() {
@@ -195,6 +208,7 @@ void TKvHTMLLabel::RebuildLinkRects() {
       FLinkRCs.push_back(rect);
     }
   }
+  UpdateFocusPolicy();
 }
 
 QSize TKvHTMLLabel::sizeHint() const {
@@ -248,6 +262,8 @@ void TKvHTMLLabel::paintEvent(QPaintEvent *) {
                        text);
     }
   }
+  if (FocusedLink() >= 0)
+    PaintFocusFrame(painter);
 }
 
 void TKvHTMLLabel::resizeEvent(QResizeEvent *Event) {
@@ -381,20 +397,217 @@ void TKvHTMLLabel::mouseReleaseEvent(QMouseEvent *Event) {
   if (FMouseDownIndex >= 0 && FMouseDownIndex < int(FLinkRCs.size()) &&
       FLinkRCs[FMouseDownIndex].FRect.Contains(point.x(), point.y())) {
     FMouseWasDown = false;
-    if (const TLink *link = FContent.LinkByID(FLinkRCs[FMouseDownIndex].FLinkID)) {
-      FLink = *link;
-      FLink->FLinkLoaded = true;
-      linkLoaded = true;
-      const QString target = FLink->FLinkRef.isEmpty() ? FLink->FLinkText : FLink->FLinkRef;
-      if (LinkOpener)
-        LinkOpener(target);
-    }
+    linkLoaded = LoadAndOpenLink(FLinkRCs[FMouseDownIndex].FLinkID);
   }
   FMouseDownIndex = -1;
   Event->accept();
+  // A handler may close the window that holds the label.
+  const QPointer<TKvHTMLLabel> self(this);
   if (rect().contains(point))
     emit Clicked();
+  if (!self)
+    return;
   emit MouseUp();
-  if (linkLoaded && FLink)
+  if (self && linkLoaded && FLink)
     FLink->FLinkLoaded = false;
+}
+
+bool TKvHTMLLabel::LoadAndOpenLink(int LinkID) {
+  const TLink *link = FContent.LinkByID(LinkID);
+  if (!link)
+    return false;
+  FLink = *link;
+  FLink->FLinkLoaded = true;
+  const QString target = FLink->FLinkRef.isEmpty() ? FLink->FLinkText : FLink->FLinkRef;
+  if (LinkOpener)
+    LinkOpener(target);
+  return true;
+}
+
+// ---------------------------------------------------------------- links
+
+std::vector<int> TKvHTMLLabel::ShownLinkIDs() const {
+  std::set<int> shown;
+  for (const TLinkRect &rect : FLinkRCs)
+    shown.insert(rect.FLinkID);
+  std::vector<int> ids;
+  for (const TLink &link : FContent.FLinkList)
+    if (shown.count(link.FLinkID) != 0)
+      ids.push_back(link.FLinkID);
+  return ids;
+}
+
+bool TKvHTMLLabel::IsWholeLabelLink() const {
+  return FClickable && FLinkRCs.empty();
+}
+
+int TKvHTMLLabel::LinkCount() const {
+  return IsWholeLabelLink() ? 1 : int(ShownLinkIDs().size());
+}
+
+QString TKvHTMLLabel::LinkText(int Index) const {
+  if (Index < 0 || Index >= LinkCount())
+    return QString();
+  if (IsWholeLabelLink())
+    return PlainText().simplified();
+  const int id = ShownLinkIDs()[std::size_t(Index)];
+  for (const TLink &link : FContent.FLinkList)
+    if (link.FLinkID == id)
+      return link.FLinkText.simplified();
+  return QString();
+}
+
+QString TKvHTMLLabel::LinkTarget(int Index) const {
+  if (Index < 0 || Index >= LinkCount() || IsWholeLabelLink())
+    return QString();
+  const int id = ShownLinkIDs()[std::size_t(Index)];
+  for (const TLink &link : FContent.FLinkList)
+    if (link.FLinkID == id)
+      return link.FLinkRef.isEmpty() ? link.FLinkText : link.FLinkRef;
+  return QString();
+}
+
+QList<QRect> TKvHTMLLabel::LinkBounds(int Index) const {
+  QList<QRect> bounds;
+  if (Index < 0 || Index >= LinkCount())
+    return bounds;
+  const int id = IsWholeLabelLink() ? 0 : ShownLinkIDs()[std::size_t(Index)];
+  // The words of one line share their top, so they join into one box.
+  for (const TLineInfo &line : FLayout.Lines) {
+    QRect box;
+    for (const TWordInfo *word : line.Words) {
+      if (word->FText.isEmpty() || (id > 0 && word->FLinkID != id))
+        continue;
+      box |= QRect(word->FRect.Left, word->FRect.Top, word->FRect.Right - word->FRect.Left,
+                   word->FRect.Bottom - word->FRect.Top);
+    }
+    if (!box.isEmpty())
+      bounds << box;
+  }
+  if (bounds.isEmpty() && IsWholeLabelLink())
+    bounds << rect();
+  return bounds;
+}
+
+QString TKvHTMLLabel::PlainText() const {
+  QString text;
+  for (const auto &item : FContent.FWords) {
+    const TWordInfo *word = item.get();
+    if (dynamic_cast<const TBreakInfo *>(word) != nullptr) {
+      text += u'\n';
+    } else if (dynamic_cast<const TTabInfo *>(word) != nullptr || IsBlankItem(word)) {
+      if (!text.isEmpty() && !text.endsWith(u' ') && !text.endsWith(u'\n'))
+        text += u' ';
+    } else if (dynamic_cast<const TDefaultFormatInfo *>(word) == nullptr) {
+      text += word->FFullText.isEmpty() ? word->FText : word->FFullText;
+    }
+  }
+  QStringList lines = text.split(u'\n');
+  for (QString &line : lines)
+    line = line.trimmed();
+  return lines.join(u'\n').trimmed();
+}
+
+void TKvHTMLLabel::ActivateLink(int Index) {
+  if (Index < 0 || Index >= LinkCount())
+    return;
+  bool linkLoaded = false;
+  if (!IsWholeLabelLink())
+    linkLoaded = LoadAndOpenLink(ShownLinkIDs()[std::size_t(Index)]);
+  const QPointer<TKvHTMLLabel> self(this);
+  emit Clicked();
+  if (!self)
+    return;
+  emit MouseUp();
+  if (self && linkLoaded && FLink)
+    FLink->FLinkLoaded = false;
+}
+
+int TKvHTMLLabel::FocusedLink() const {
+  const int count = LinkCount();
+  if (!hasFocus() || count == 0)
+    return -1;
+  return qBound(0, FFocusedLink, count - 1);
+}
+
+void TKvHTMLLabel::SetFocusedLink(int Index) {
+  if (Index < 0 || Index >= LinkCount())
+    return;
+  FFocusedLink = Index;
+  update();
+  if (hasFocus() && !IsWholeLabelLink())
+    NotifyAccessible(this, QAccessible::Focus, Index);
+}
+
+void TKvHTMLLabel::UpdateFocusPolicy() {
+  // Tab reaches a label with links; a click on one does not take the focus
+  // from the field being edited.
+  const Qt::FocusPolicy policy = LinkCount() > 0 ? Qt::TabFocus : Qt::NoFocus;
+  if (policy != focusPolicy())
+    setFocusPolicy(policy);
+}
+
+// A connection to Clicked makes the label a link for good: the program
+// never takes one back, and a disconnection may not look at the label's
+// connections (Qt holds its lock then).
+void TKvHTMLLabel::connectNotify(const QMetaMethod &Signal) {
+  QWidget::connectNotify(Signal);
+  if (Signal == QMetaMethod::fromSignal(&TKvHTMLLabel::Clicked) && !FClickable) {
+    FClickable = true;
+    UpdateFocusPolicy();
+    if (FConstructed)
+      NotifyAccessible(this, QAccessible::ObjectReorder);
+  }
+}
+
+void TKvHTMLLabel::focusInEvent(QFocusEvent *Event) {
+  QWidget::focusInEvent(Event);
+  if (Event->reason() == Qt::BacktabFocusReason)
+    FFocusedLink = LinkCount() - 1;
+  else if (Event->reason() == Qt::TabFocusReason)
+    FFocusedLink = 0;
+  SetFocusedLink(qBound(0, FFocusedLink, qMax(0, LinkCount() - 1)));
+}
+
+void TKvHTMLLabel::focusOutEvent(QFocusEvent *Event) {
+  QWidget::focusOutEvent(Event);
+  update();
+}
+
+bool TKvHTMLLabel::focusNextPrevChild(bool Next) {
+  // Tab walks through the links of the label before it leaves it, as it
+  // does through the links of a rich-text label.
+  if (hasFocus() && !IsWholeLabelLink()) {
+    const int next = FocusedLink() + (Next ? 1 : -1);
+    if (next >= 0 && next < LinkCount()) {
+      SetFocusedLink(next);
+      return true;
+    }
+  }
+  return QWidget::focusNextPrevChild(Next);
+}
+
+void TKvHTMLLabel::keyPressEvent(QKeyEvent *Event) {
+  const bool activates = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter ||
+                         Event->key() == Qt::Key_Space;
+  const bool plain = (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (activates && plain && FocusedLink() >= 0) {
+    Event->accept();
+    ActivateLink(FocusedLink());
+    return;
+  }
+  QWidget::keyPressEvent(Event);
+}
+
+void TKvHTMLLabel::PaintFocusFrame(QPainter &Painter) {
+  for (const QRect &box : LinkBounds(FocusedLink())) {
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = box.intersected(rect());
+    // The label takes the focus only from the keyboard, so the frame is
+    // always the keyboard's.
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &Painter, this);
+  }
 }

@@ -14,6 +14,7 @@
 #include "app/gui/tray_shell.h"
 #include "app/single_instance.h"
 #include "app/version_text.h"
+#include "controls/control_accessibility.h"
 #include "editor/profile_editor.h"
 #include "engine/io_cleaner.h"
 #include "engine/stale_snapshots.h"
@@ -141,6 +142,9 @@ int ProgramMain(const QStringList &Parameters) {
       return *status;
   TStartUpUtils::DetectWindowsVersion();
   FillAppVersionInfo();
+  // Assistive technology learns of the program's own controls from their
+  // first window on.
+  InstallControlAccessibility();
   // The start-up dialogues (with the splash) before anything may need to
   // say something.
   InstallMainStartUpDialogs();

@@ -1,0 +1,32 @@
+// What assistive technology (screen readers, automation) learns of the
+// controls that paint their own content: Qt describes its own widgets, and
+// these interfaces describe ours the same way - the HTML label's text and
+// links, the tab bar's tabs and the text fader's line.
+#pragma once
+
+#include <QAccessible>
+
+#include <functional>
+
+class QObject;
+
+// Registers the interfaces of the program's own controls with Qt, once per
+// process. A program calls it before it creates its first window: an
+// interface asked for earlier would stay the plain one Qt made.
+void InstallControlAccessibility();
+bool ControlAccessibilityInstalled();
+
+// Tells assistive technology that something of Object changed (of its
+// Child-th part, when Child is not negative); nothing while no assistive
+// technology listens.
+void NotifyAccessible(QObject *Object, QAccessible::Event Event, int Child = -1);
+// Whether anyone listens to NotifyAccessible: assistive technology or an
+// observer. A control skips working out its changes otherwise.
+bool AccessibleNotificationsWanted();
+
+// Sees every notification of the controls, also while no assistive
+// technology listens (Qt drops them then): what tests watch, as the
+// offscreen platform has no accessibility bridge. Empty by default.
+using TAccessibleNotificationObserver =
+    std::function<void(QObject *Object, QAccessible::Event Event, int Child)>;
+TAccessibleNotificationObserver &AccessibleNotificationObserver();
