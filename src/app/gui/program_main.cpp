@@ -129,6 +129,11 @@ bool TKovraApplication::notify(QObject *Receiver, QEvent *Event) {
   return false;
 }
 
+void InstallProgramStartUpGui() {
+  InstallControlAccessibility();
+  InstallMainStartUpDialogs();
+}
+
 int ProgramMain(const QStringList &Parameters) {
   QElapsedTimer stopwatch;
   stopwatch.start();
@@ -142,12 +147,8 @@ int ProgramMain(const QStringList &Parameters) {
       return *status;
   TStartUpUtils::DetectWindowsVersion();
   FillAppVersionInfo();
-  // Assistive technology learns of the program's own controls from their
-  // first window on.
-  InstallControlAccessibility();
-  // The start-up dialogues (with the splash) before anything may need to
-  // say something.
-  InstallMainStartUpDialogs();
+  // Before anything may need to say something.
+  InstallProgramStartUpGui();
 
   // The lock first: a restarted instance waits for the old one to let go.
   // Its folder must be ours alone, or another user could hold it.
