@@ -6,6 +6,7 @@
 #include "controls/control_accessibility.h"
 
 #include "controls/kv_html_label.h"
+#include "controls/kv_label.h"
 #include "controls/kv_tabs.h"
 #include "controls/text_fader.h"
 
@@ -330,6 +331,40 @@ public:
   }
 };
 
+// ---------------------------------------------------------------- hover label
+
+class THoverLabelAccessible : public QAccessibleWidget {
+public:
+  explicit THoverLabelAccessible(TKvLabel *Label) : QAccessibleWidget(Label, QAccessible::Link) {}
+
+  QString text(QAccessible::Text Type) const override {
+    QString text = QAccessibleWidget::text(Type);
+    if (text.isEmpty() && Type == QAccessible::Name)
+      text = Label()->text();
+    return text;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.linked = true;
+    return state;
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (Label()->isEnabled())
+      names.prepend(QAccessibleActionInterface::pressAction());
+    return names;
+  }
+  void doAction(const QString &Name) override {
+    if (Name == QAccessibleActionInterface::pressAction())
+      Label()->Activate();
+    else
+      QAccessibleWidget::doAction(Name);
+  }
+
+private:
+  TKvLabel *Label() const { return static_cast<TKvLabel *>(widget()); }
+};
+
 QAccessibleInterface *ControlInterface(const QString &ClassName, QObject *Object) {
   if (Object == nullptr || !Object->isWidgetType())
     return nullptr;
@@ -337,6 +372,8 @@ QAccessibleInterface *ControlInterface(const QString &ClassName, QObject *Object
     return new THtmlLabelAccessible(static_cast<TKvHTMLLabel *>(Object));
   if (ClassName == QLatin1String("TKvTabs"))
     return new TTabBarAccessible(static_cast<TKvTabs *>(Object));
+  if (ClassName == QLatin1String("TKvLabel"))
+    return new THoverLabelAccessible(static_cast<TKvLabel *>(Object));
   if (ClassName == QLatin1String("TTextFader"))
     return new TTextFaderAccessible(static_cast<TTextFader *>(Object));
   return nullptr;

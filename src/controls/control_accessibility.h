@@ -1,7 +1,8 @@
 // What assistive technology (screen readers, automation) learns of the
 // controls that paint their own content: Qt describes its own widgets, and
 // these interfaces describe ours the same way - the HTML label's text and
-// links, the tab bar's tabs and the text fader's line.
+// links, the hover label as a link, the tab bar's tabs and the text fader's
+// line.
 #pragma once
 
 #include <QAccessible>

@@ -1,12 +1,14 @@
 // The painted controls as assistive technology and the keyboard meet them:
 // the HTML label's text and links (found by their text, pressed like a
 // click, reached with Tab and activated with Enter or Space behind a
-// visible focus frame), the tab bar's tabs, the text fader's line and the
-// lasting-hint edit's shown hint, read in process through Qt's interfaces.
+// visible focus frame), the hover label as a link, the tab bar's tabs, the
+// text fader's line and the lasting-hint edit's shown hint, read in process
+// through Qt's interfaces.
 #include "controls/control_accessibility.h"
 #include "controls/html_markup.h"
 #include "controls/kv_edit.h"
 #include "controls/kv_html_label.h"
+#include "controls/kv_label.h"
 #include "controls/kv_tabs.h"
 #include "controls/text_fader.h"
 #include "support/qstring_print.h"
@@ -243,6 +245,51 @@ TEST_F(ControlAccessibilityTest, TheKeyboardReachesLinksWithTabAndActivatesThem)
   key(Qt::Key_Tab, Qt::ShiftModifier);
   ASSERT_TRUE(label->hasFocus());
   EXPECT_EQ(label->FocusedLink(), 1) << "coming back, the last link first";
+  dialog.close();
+}
+
+// The hover label's clicks are taken by the window's event filter; Tab,
+// Enter, Space and the press action all end there as a click does.
+TEST_F(ControlAccessibilityTest, TheHoverLabelIsALinkForTheKeyboardAndAssistiveTechnology) {
+  QDialog dialog;
+  auto *edit = new QLineEdit(&dialog);
+  auto *link = new TKvLabel(QStringLiteral("[Show token list]"), &dialog);
+  auto *layout = new QVBoxLayout(&dialog);
+  layout->addWidget(edit);
+  layout->addWidget(link);
+  struct TClicks : QObject {
+    int Count = 0;
+    bool eventFilter(QObject *, QEvent *Event) override {
+      if (Event->type() == QEvent::MouseButtonRelease &&
+          static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton)
+        ++Count;
+      return false;
+    }
+  } clicks;
+  link->installEventFilter(&clicks);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(dialog));
+  edit->setFocus(Qt::OtherFocusReason);
+  const QImage unfocused = link->grab().toImage();
+
+  QTest::keyClick(edit, Qt::Key_Tab);
+  ASSERT_TRUE(link->hasFocus());
+  EXPECT_NE(link->grab().toImage(), unfocused) << "the focused link shows a frame";
+  QTest::keyClick(link, Qt::Key_Return);
+  QTest::keyClick(link, Qt::Key_Space);
+  EXPECT_EQ(clicks.Count, 2);
+
+  QAccessibleInterface *iface = Interface(link);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::Link);
+  EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("[Show token list]"));
+  EXPECT_TRUE(iface->state().focused);
+  Press(iface);
+  EXPECT_EQ(clicks.Count, 3);
+  link->setEnabled(false);
+  Actions(iface)->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(clicks.Count, 3) << "a disabled link does nothing";
   dialog.close();
 }
 
