@@ -11,7 +11,11 @@
 #include "controls/text_fader.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <functional>
 #include <vector>
@@ -412,4 +416,19 @@ void NotifyAccessible(QObject *Object, QAccessible::Event Event, int Child) {
   if (Child >= 0)
     event.setChild(Child);
   QAccessible::updateAccessibility(&event);
+}
+
+bool IsLinkActivationKey(const QKeyEvent &Event) {
+  const bool key =
+      Event.key() == Qt::Key_Return || Event.key() == Qt::Key_Enter || Event.key() == Qt::Key_Space;
+  return key && (Event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+void PaintKeyboardFocusFrame(QWidget &Widget, QPainter &Painter, const QRect &Box) {
+  QStyleOptionFocusRect option;
+  option.initFrom(&Widget);
+  option.rect = Box.intersected(Widget.rect());
+  option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+  option.backgroundColor = Widget.palette().color(Widget.backgroundRole());
+  Widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &Painter, &Widget);
 }

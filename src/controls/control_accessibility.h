@@ -9,7 +9,11 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QObject;
+class QPainter;
+class QRect;
+class QWidget;
 
 // Registers the interfaces of the program's own controls with Qt, once per
 // process. A program calls it before it creates its first window: an
@@ -31,3 +35,10 @@ bool AccessibleNotificationsWanted();
 using TAccessibleNotificationObserver =
     std::function<void(QObject *Object, QAccessible::Event Event, int Child)>;
 TAccessibleNotificationObserver &AccessibleNotificationObserver();
+
+// The keyboard side of the controls' links: Enter, Return or Space without
+// a modifier activates a focused link, and the focused link is framed in
+// the style's keyboard focus frame (a link takes the focus only from the
+// keyboard).
+bool IsLinkActivationKey(const QKeyEvent &Event);
+void PaintKeyboardFocusFrame(QWidget &Widget, QPainter &Painter, const QRect &Box);

@@ -15,8 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <set>
 
 namespace {
@@ -588,10 +586,7 @@ bool TKvHTMLLabel::focusNextPrevChild(bool Next) {
 }
 
 void TKvHTMLLabel::keyPressEvent(QKeyEvent *Event) {
-  const bool activates = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter ||
-                         Event->key() == Qt::Key_Space;
-  const bool plain = (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (activates && plain && FocusedLink() >= 0) {
+  if (IsLinkActivationKey(*Event) && FocusedLink() >= 0) {
     Event->accept();
     ActivateLink(FocusedLink());
     return;
@@ -600,14 +595,6 @@ void TKvHTMLLabel::keyPressEvent(QKeyEvent *Event) {
 }
 
 void TKvHTMLLabel::PaintFocusFrame(QPainter &Painter) {
-  for (const QRect &box : LinkBounds(FocusedLink())) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = box.intersected(rect());
-    // The label takes the focus only from the keyboard, so the frame is
-    // always the keyboard's.
-    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-    option.backgroundColor = palette().color(backgroundRole());
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &Painter, this);
-  }
+  for (const QRect &box : LinkBounds(FocusedLink()))
+    PaintKeyboardFocusFrame(*this, Painter, box);
 }

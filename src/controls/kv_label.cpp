@@ -3,6 +3,7 @@
 // stays.
 #include "controls/kv_label.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/font_style.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 TKvLabel::TKvLabel(QWidget *Parent) : TKvLabel(QString(), Parent) {}
 
@@ -90,9 +90,7 @@ void TKvLabel::Activate() {
 }
 
 void TKvLabel::keyPressEvent(QKeyEvent *Event) {
-  const bool activates = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter ||
-                         Event->key() == Qt::Key_Space;
-  if (activates && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+  if (IsLinkActivationKey(*Event)) {
     Event->accept();
     Activate();
     return;
@@ -105,13 +103,7 @@ void TKvLabel::paintEvent(QPaintEvent *Event) {
   if (!hasFocus())
     return;
   QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  // The label takes the focus only from the keyboard.
-  option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
   const QRect text =
       style()->itemTextRect(fontMetrics(), contentsRect(), alignment(), isEnabled(), this->text());
-  option.rect = text.adjusted(-1, 0, 1, 0).intersected(rect());
-  option.backgroundColor = palette().color(backgroundRole());
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+  PaintKeyboardFocusFrame(*this, painter, text.adjusted(-1, 0, 1, 0));
 }
