@@ -52,7 +52,6 @@ TKvHTMLLabel::TKvHTMLLabel(QWidget *Parent) : QWidget(Parent), LinkOpener(OpenLi
   setFocusPolicy(Qt::NoFocus);
   resize(100, 13);
   ParseText();
-  FConstructed = true;
 }
 
 void TKvHTMLLabel::SetReadableColourRule(TReadableColourRule Rule) {
@@ -64,6 +63,11 @@ void TKvHTMLLabel::SetCaption(const QString &Caption) {
     return;
   FCaption = Caption;
   ParseText();
+  // Only a new caption makes new links: a font or colour change (as the
+  // hover makes) parses the same words again.
+  ++FLinksGeneration;
+  NotifyAccessible(this, QAccessible::NameChanged);
+  NotifyAccessible(this, QAccessible::ObjectReorder);
 }
 
 void TKvHTMLLabel::SetAutoSizeWidth(bool Value) {
@@ -138,11 +142,6 @@ void TKvHTMLLabel::ParseText() {
   FLinkRCs.clear();
   FParsingText = false;
   BuildLines();
-  ++FLinksGeneration;
-  if (FConstructed) {
-    NotifyAccessible(this, QAccessible::NameChanged);
-    NotifyAccessible(this, QAccessible::ObjectReorder);
-  }
 }
 
 void TKvHTMLLabel::BuildLines() {
@@ -553,8 +552,7 @@ void TKvHTMLLabel::connectNotify(const QMetaMethod &Signal) {
   if (Signal == QMetaMethod::fromSignal(&TKvHTMLLabel::Clicked) && !FClickable) {
     FClickable = true;
     UpdateFocusPolicy();
-    if (FConstructed)
-      NotifyAccessible(this, QAccessible::ObjectReorder);
+    NotifyAccessible(this, QAccessible::ObjectReorder);
   }
 }
 

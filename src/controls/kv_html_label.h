@@ -178,5 +178,4 @@ private:
   bool FClickable = false;
   int FFocusedLink = 0;
   int FLinksGeneration = 0;
-  bool FConstructed = false;
 };

@@ -153,6 +153,15 @@ TEST_F(ControlAccessibilityTest, HtmlLabelLinksAreFoundByTextAndPressedLikeAClic
     EXPECT_FALSE(label.Link()->FLinkLoaded);
   }
 
+  {
+    // A font or colour change (the hover makes them) keeps the links.
+    QAccessibleInterface *first = iface->child(0);
+    TNotifications quiet;
+    label.setFont(QFont(label.font().family(), label.font().pointSize() + 1));
+    EXPECT_EQ(iface->child(0), first);
+    EXPECT_FALSE(quiet.Has(&label, QAccessible::ObjectReorder));
+  }
+
   // A new caption: new links, and assistive technology is told.
   TNotifications told;
   label.SetCaption(QStringLiteral("No links here"));
