@@ -17,6 +17,17 @@ QVariant TProfileListModel::data(const QModelIndex &Index, int Role) const {
     const TProfileData *p = NodeData(Index);
     return p ? QVariant(RowHeightFor(*p, FDefaultRowHeight)) : QVariant();
   }
+  // The pictures of the first column are read out by what they mean; the
+  // state is told also where no state icon is painted (the row's colour
+  // shows it then).
+  if (Index.column() == plcFavourite &&
+      (Role == Qt::AccessibleTextRole || Role == Qt::AccessibleDescriptionRole)) {
+    const TProfileData *p = NodeData(Index);
+    if (!p)
+      return {};
+    return Role == Qt::AccessibleTextRole ? Column0AccessibleText(*p, FDefaultRowHeight)
+                                          : ProfileStateName(p->ProfileState());
+  }
   return TProfileTreeModel::data(Index, Role);
 }
 

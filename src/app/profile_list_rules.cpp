@@ -3,6 +3,7 @@
 #include "app/profile_list_rules.h"
 
 #include "engine/run_session.h"
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "shared/clock.h"
 #include "shared/ini_file.h"
@@ -168,6 +169,30 @@ TColumn0Hit Column0HitTest(const TColumn0Layout &Layout, const QPoint &Point) {
   if (!Layout.StarHit.isNull() && Layout.StarHit.contains(Point))
     return TColumn0Hit::Star;
   return TColumn0Hit::None;
+}
+
+QString ProfileStateName(TProfileNodeState State) {
+  const auto texts = AccessibleStrings();
+  const int index = static_cast<int>(State);
+  return index >= 0 && index < int(texts->ProfileStateNames.size())
+             ? texts->ProfileStateNames[index]
+             : QString();
+}
+
+QString Column0AccessibleText(const TProfileData &Profile, int RowHeight) {
+  const TStateIconSize size = StateIconSizeFor(RowHeight);
+  if (size == TStateIconSize::None)
+    return QString();
+  QStringList parts;
+  if (ProfileListOptions.FShowToggleProfileSwitch)
+    parts << (Profile.IsActive() ? AccessibleStrings()->ProfileActivated
+                                 : GeneralStrings()->Deactivated);
+  if (ProfileListOptions.FFavouritesEnabled)
+    parts << (Profile.Favorite ? AccessibleStrings()->ProfileFavourite
+                               : AccessibleStrings()->ProfileNotFavourite);
+  if (const int icon = Profile.GetIconIndex(); icon >= 0)
+    parts << ProfileStateName(static_cast<TProfileNodeState>(icon + 1));
+  return parts.join(QStringLiteral(", "));
 }
 
 int RowHeightFor(const TProfileData &Profile, int DefaultHeight) {

@@ -87,6 +87,13 @@ TColumn0Layout Column0Layout(const QRect &Cell, int StateIconPixels, bool ShowSw
                              bool ShowStar);
 enum class TColumn0Hit { None, Switch, Star };
 TColumn0Hit Column0HitTest(const TColumn0Layout &Layout, const QPoint &Point);
+// What the icons of column 0 mean, for assistive technology: the switch
+// (activated or deactivated), the star (favourite or not) and the state
+// icon, each only where the list paints it at this row height, joined by
+// ", ". The state icon of an automated active profile is the scheduled one.
+QString Column0AccessibleText(const TProfileData &Profile, int RowHeight);
+// The name of a profile's state.
+QString ProfileStateName(TProfileNodeState State);
 
 // A row's height: the description height (held within its limits) for a
 // profile with a description, else the list's default.

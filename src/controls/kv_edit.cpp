@@ -19,16 +19,26 @@ QString KvEditHintRest(const QString &Text, const QString &Hint) {
 
 TKvEdit::TKvEdit(QWidget *Parent) : QLineEdit(Parent) {
   SetFontSelectedColor(Qt::white);
+  connect(this, &QLineEdit::textChanged, this, &TKvEdit::UpdateAccessibleHint);
 }
 
 void TKvEdit::SetTextHint(const QString &Hint) {
   setPlaceholderText(Hint);
+  UpdateAccessibleHint();
   update();
 }
 
 void TKvEdit::SetTextHintAlwaysVisible(bool Value) {
   FTextHintAlwaysVisible = Value;
+  UpdateAccessibleHint();
   update();
+}
+
+void TKvEdit::UpdateAccessibleHint() {
+  // The widget tells assistive technology when its description changes.
+  const QString hint = TextHintText();
+  if (hint != accessibleDescription())
+    setAccessibleDescription(hint);
 }
 
 QColor TKvEdit::FontSelectedColor() const {
@@ -39,19 +49,6 @@ void TKvEdit::SetFontSelectedColor(const QColor &Colour) {
   QPalette pal = palette();
   pal.setColor(QPalette::Active, QPalette::HighlightedText, Colour);
   setPalette(pal);
-}
-
-void TKvEdit::SetPasswordChar(QChar Char) {
-  FPasswordChar = Char;
-  if (Char.isNull()) {
-    setEchoMode(QLineEdit::Normal);
-    setStyleSheet(QString());
-  } else {
-    // The style sheet property is the one way to choose the mask character.
-    setStyleSheet(
-        QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(Char.unicode()));
-    setEchoMode(QLineEdit::Password);
-  }
 }
 
 QString TKvEdit::TextHintText() const {

@@ -1,6 +1,8 @@
 // A single-line edit whose text hint stays in sight while the user types:
 // the part of the hint beyond the typed text follows it in grey, like an
 // inline completion proposal that a key can accept (the command console).
+// Qt's own interface of the edit serves assistive technology; the painted
+// rest of the hint is added to it as the edit's description.
 #pragma once
 
 #include <QColor>
@@ -30,15 +32,11 @@ public:
   QColor FontSelectedColor() const;
   void SetFontSelectedColor(const QColor &Colour);
 
-  // A character drawn in place of every typed character; a null character
-  // shows the text itself.
-  QChar PasswordChar() const { return FPasswordChar; }
-  void SetPasswordChar(QChar Char);
-
   // What the edit shows of the hint for the current text: computed from the
   // text and the hint rather than remembered from the last paint, so it is
   // right at once after a change. While the text is empty the whole hint is
-  // the cue text in sight.
+  // the cue text in sight. Assistive technology reads it as the edit's
+  // description, which follows every change.
   bool IsTextHintVisible() const { return !TextHintText().isEmpty(); }
   QString TextHintText() const;
 
@@ -46,6 +44,7 @@ protected:
   void paintEvent(QPaintEvent *Event) override;
 
 private:
+  void UpdateAccessibleHint();
+
   bool FTextHintAlwaysVisible = false;
-  QChar FPasswordChar;
 };

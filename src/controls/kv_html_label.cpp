@@ -3,13 +3,18 @@
 // again, and hovering a link only changes colours.
 #include "controls/kv_html_label.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/font_style.h"
 #include "controls/link_opener.h"
 
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <set>
 
 namespace {
@@ -58,6 +63,11 @@ void TKvHTMLLabel::SetCaption(const QString &Caption) {
     return;
   FCaption = Caption;
   ParseText();
+  // Only a new caption makes new links: a font or colour change (as the
+  // hover makes) parses the same words again.
+  ++FLinksGeneration;
+  NotifyAccessible(this, QAccessible::NameChanged);
+  NotifyAccessible(this, QAccessible::ObjectReorder);
 }
 
 void TKvHTMLLabel::SetAutoSizeWidth(bool Value) {
@@ -195,6 +205,7 @@ void TKvHTMLLabel::RebuildLinkRects() {
       FLinkRCs.push_back(rect);
     }
   }
+  UpdateFocusPolicy();
 }
 
 QSize TKvHTMLLabel::sizeHint() const {
@@ -248,6 +259,8 @@ void TKvHTMLLabel::paintEvent(QPaintEvent *) {
                        text);
     }
   }
+  if (FocusedLink() >= 0)
+    PaintFocusFrame(painter);
 }
 
 void TKvHTMLLabel::resizeEvent(QResizeEvent *Event) {
@@ -381,20 +394,205 @@ void TKvHTMLLabel::mouseReleaseEvent(QMouseEvent *Event) {
   if (FMouseDownIndex >= 0 && FMouseDownIndex < int(FLinkRCs.size()) &&
       FLinkRCs[FMouseDownIndex].FRect.Contains(point.x(), point.y())) {
     FMouseWasDown = false;
-    if (const TLink *link = FContent.LinkByID(FLinkRCs[FMouseDownIndex].FLinkID)) {
-      FLink = *link;
-      FLink->FLinkLoaded = true;
-      linkLoaded = true;
-      const QString target = FLink->FLinkRef.isEmpty() ? FLink->FLinkText : FLink->FLinkRef;
-      if (LinkOpener)
-        LinkOpener(target);
-    }
+    linkLoaded = LoadAndOpenLink(FLinkRCs[FMouseDownIndex].FLinkID);
   }
   FMouseDownIndex = -1;
   Event->accept();
+  // A handler may close the window that holds the label.
+  const QPointer<TKvHTMLLabel> self(this);
   if (rect().contains(point))
     emit Clicked();
+  if (!self)
+    return;
   emit MouseUp();
-  if (linkLoaded && FLink)
+  if (self && linkLoaded && FLink)
     FLink->FLinkLoaded = false;
+}
+
+bool TKvHTMLLabel::LoadAndOpenLink(int LinkID) {
+  const TLink *link = FContent.LinkByID(LinkID);
+  if (!link)
+    return false;
+  FLink = *link;
+  FLink->FLinkLoaded = true;
+  const QString target = FLink->FLinkRef.isEmpty() ? FLink->FLinkText : FLink->FLinkRef;
+  if (LinkOpener)
+    LinkOpener(target);
+  return true;
+}
+
+// ---------------------------------------------------------------- links
+
+std::vector<int> TKvHTMLLabel::ShownLinkIDs() const {
+  std::set<int> shown;
+  for (const TLinkRect &rect : FLinkRCs)
+    shown.insert(rect.FLinkID);
+  std::vector<int> ids;
+  for (const TLink &link : FContent.FLinkList)
+    if (shown.count(link.FLinkID) != 0)
+      ids.push_back(link.FLinkID);
+  return ids;
+}
+
+bool TKvHTMLLabel::IsWholeLabelLink() const {
+  return FClickable && FLinkRCs.empty();
+}
+
+int TKvHTMLLabel::LinkCount() const {
+  return IsWholeLabelLink() ? 1 : int(ShownLinkIDs().size());
+}
+
+QString TKvHTMLLabel::LinkText(int Index) const {
+  if (Index < 0 || Index >= LinkCount())
+    return QString();
+  if (IsWholeLabelLink())
+    return PlainText().simplified();
+  const int id = ShownLinkIDs()[std::size_t(Index)];
+  for (const TLink &link : FContent.FLinkList)
+    if (link.FLinkID == id)
+      return link.FLinkText.simplified();
+  return QString();
+}
+
+QString TKvHTMLLabel::LinkTarget(int Index) const {
+  if (Index < 0 || Index >= LinkCount() || IsWholeLabelLink())
+    return QString();
+  const int id = ShownLinkIDs()[std::size_t(Index)];
+  for (const TLink &link : FContent.FLinkList)
+    if (link.FLinkID == id)
+      return link.FLinkRef.isEmpty() ? link.FLinkText : link.FLinkRef;
+  return QString();
+}
+
+QList<QRect> TKvHTMLLabel::LinkBounds(int Index) const {
+  QList<QRect> bounds;
+  if (Index < 0 || Index >= LinkCount())
+    return bounds;
+  const int id = IsWholeLabelLink() ? 0 : ShownLinkIDs()[std::size_t(Index)];
+  // The words of one line share their top, so they join into one box.
+  for (const TLineInfo &line : FLayout.Lines) {
+    QRect box;
+    for (const TWordInfo *word : line.Words) {
+      if (word->FText.isEmpty() || (id > 0 && word->FLinkID != id))
+        continue;
+      box |= QRect(word->FRect.Left, word->FRect.Top, word->FRect.Right - word->FRect.Left,
+                   word->FRect.Bottom - word->FRect.Top);
+    }
+    if (!box.isEmpty())
+      bounds << box;
+  }
+  if (bounds.isEmpty() && IsWholeLabelLink())
+    bounds << rect();
+  return bounds;
+}
+
+QString TKvHTMLLabel::PlainText() const {
+  QString text;
+  for (const auto &item : FContent.FWords) {
+    const TWordInfo *word = item.get();
+    if (dynamic_cast<const TBreakInfo *>(word) != nullptr) {
+      text += u'\n';
+    } else if (dynamic_cast<const TTabInfo *>(word) != nullptr || IsBlankItem(word)) {
+      if (!text.isEmpty() && !text.endsWith(u' ') && !text.endsWith(u'\n'))
+        text += u' ';
+    } else if (dynamic_cast<const TDefaultFormatInfo *>(word) == nullptr) {
+      text += word->FFullText.isEmpty() ? word->FText : word->FFullText;
+    }
+  }
+  QStringList lines = text.split(u'\n');
+  for (QString &line : lines)
+    line = line.trimmed();
+  return lines.join(u'\n').trimmed();
+}
+
+void TKvHTMLLabel::ActivateLink(int Index) {
+  if (Index < 0 || Index >= LinkCount())
+    return;
+  bool linkLoaded = false;
+  if (!IsWholeLabelLink())
+    linkLoaded = LoadAndOpenLink(ShownLinkIDs()[std::size_t(Index)]);
+  const QPointer<TKvHTMLLabel> self(this);
+  emit Clicked();
+  if (!self)
+    return;
+  emit MouseUp();
+  if (self && linkLoaded && FLink)
+    FLink->FLinkLoaded = false;
+}
+
+int TKvHTMLLabel::FocusedLink() const {
+  const int count = LinkCount();
+  if (!hasFocus() || count == 0)
+    return -1;
+  return qBound(0, FFocusedLink, count - 1);
+}
+
+void TKvHTMLLabel::SetFocusedLink(int Index) {
+  if (Index < 0 || Index >= LinkCount())
+    return;
+  FFocusedLink = Index;
+  update();
+  if (hasFocus() && !IsWholeLabelLink())
+    NotifyAccessible(this, QAccessible::Focus, Index);
+}
+
+void TKvHTMLLabel::UpdateFocusPolicy() {
+  // Tab reaches a label with links; a click on one does not take the focus
+  // from the field being edited.
+  const Qt::FocusPolicy policy = LinkCount() > 0 ? Qt::TabFocus : Qt::NoFocus;
+  if (policy != focusPolicy())
+    setFocusPolicy(policy);
+}
+
+// A connection to Clicked makes the label a link for good: the program
+// never takes one back, and a disconnection may not look at the label's
+// connections (Qt holds its lock then).
+void TKvHTMLLabel::connectNotify(const QMetaMethod &Signal) {
+  QWidget::connectNotify(Signal);
+  if (Signal == QMetaMethod::fromSignal(&TKvHTMLLabel::Clicked) && !FClickable) {
+    FClickable = true;
+    UpdateFocusPolicy();
+    NotifyAccessible(this, QAccessible::ObjectReorder);
+  }
+}
+
+void TKvHTMLLabel::focusInEvent(QFocusEvent *Event) {
+  QWidget::focusInEvent(Event);
+  if (Event->reason() == Qt::BacktabFocusReason)
+    FFocusedLink = LinkCount() - 1;
+  else if (Event->reason() == Qt::TabFocusReason)
+    FFocusedLink = 0;
+  SetFocusedLink(qBound(0, FFocusedLink, qMax(0, LinkCount() - 1)));
+}
+
+void TKvHTMLLabel::focusOutEvent(QFocusEvent *Event) {
+  QWidget::focusOutEvent(Event);
+  update();
+}
+
+bool TKvHTMLLabel::focusNextPrevChild(bool Next) {
+  // Tab walks through the links of the label before it leaves it, as it
+  // does through the links of a rich-text label.
+  if (hasFocus() && !IsWholeLabelLink()) {
+    const int next = FocusedLink() + (Next ? 1 : -1);
+    if (next >= 0 && next < LinkCount()) {
+      SetFocusedLink(next);
+      return true;
+    }
+  }
+  return QWidget::focusNextPrevChild(Next);
+}
+
+void TKvHTMLLabel::keyPressEvent(QKeyEvent *Event) {
+  if (IsLinkActivationKey(*Event) && FocusedLink() >= 0) {
+    Event->accept();
+    ActivateLink(FocusedLink());
+    return;
+  }
+  QWidget::keyPressEvent(Event);
+}
+
+void TKvHTMLLabel::PaintFocusFrame(QPainter &Painter) {
+  for (const QRect &box : LinkBounds(FocusedLink()))
+    PaintKeyboardFocusFrame(*this, Painter, box);
 }

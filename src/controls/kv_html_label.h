@@ -5,6 +5,8 @@
 
 #include "controls/html_layout.h"
 
+#include <QList>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -71,6 +73,29 @@ public:
   // true only then; null before the first click on a link.
   const TLink *Link() const { return FLink ? &*FLink : nullptr; }
 
+  // The label's links as the keyboard and assistive technology reach them:
+  // every link of the caption that is shown, in caption order; a label
+  // without links whose clicks are taken up (Clicked is connected) is one
+  // link as a whole. Tab moves from link to link, Enter or Space activates
+  // the focused one.
+  int LinkCount() const;
+  bool IsWholeLabelLink() const;
+  QString LinkText(int Index) const;
+  // Where the link leads (empty for the whole label).
+  QString LinkTarget(int Index) const;
+  // The link's words, in the label's coordinates, one rectangle a line.
+  QList<QRect> LinkBounds(int Index) const;
+  // Does what a click on the link does: opens its target and emits Clicked
+  // and MouseUp with Link() set.
+  void ActivateLink(int Index);
+  // The link that has the keyboard focus; -1 while the label has none.
+  int FocusedLink() const;
+  void SetFocusedLink(int Index);
+  // The caption as plain text: what the words say, without markup.
+  QString PlainText() const;
+  // Counts caption changes, so a reader of the links can tell they changed.
+  int LinksGeneration() const { return FLinksGeneration; }
+
   int LinesCount() const { return int(FLayout.Lines.size()); }
   const std::vector<TLineInfo> &Lines() const { return FLayout.Lines; }
   const std::vector<TLinkRect> &LinkRects() const { return FLinkRCs; }
@@ -97,8 +122,21 @@ protected:
   void mousePressEvent(QMouseEvent *Event) override;
   void mouseMoveEvent(QMouseEvent *Event) override;
   void mouseReleaseEvent(QMouseEvent *Event) override;
+  void keyPressEvent(QKeyEvent *Event) override;
+  void focusInEvent(QFocusEvent *Event) override;
+  void focusOutEvent(QFocusEvent *Event) override;
+  bool focusNextPrevChild(bool Next) override;
+  void connectNotify(const QMetaMethod &Signal) override;
 
 private:
+  // The ids of the caption's links that have words on screen.
+  std::vector<int> ShownLinkIDs() const;
+  void LinksChanged();
+  void UpdateFocusPolicy();
+  void PaintFocusFrame(QPainter &Painter);
+  // Loads the link with that id as Link() and opens its target; false when
+  // there is no such link.
+  bool LoadAndOpenLink(int LinkID);
   void ParseText();
   void RebuildLinkRects();
   void MouseLeave();
@@ -137,4 +175,7 @@ private:
   int FLayoutWidth = -1;
   std::optional<TFontStyles> FLastLabelStyle;
   QColor FLastLabelColor;
+  bool FClickable = false;
+  int FFocusedLink = 0;
+  int FLinksGeneration = 0;
 };

@@ -3,15 +3,24 @@
 // stays.
 #include "controls/kv_label.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/font_style.h"
 
+#include <QApplication>
 #include <QEnterEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
 
 TKvLabel::TKvLabel(QWidget *Parent) : TKvLabel(QString(), Parent) {}
 
 TKvLabel::TKvLabel(const QString &Text, QWidget *Parent) : QLabel(Text, Parent) {
   SetFontColor(ColorToQColor(DefaultHoverColor));
   FLastLabelColor = ColorToQColor(DefaultHoverColor);
+  // Tab reaches it; a click on it leaves the focus where it is.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 QColor TKvLabel::FontColor() const {
@@ -62,4 +71,39 @@ void TKvLabel::leaveEvent(QEvent *Event) {
   THoverUtils::SetCursorAndFont(this, Qt::ArrowCursor, colour, style);
   unsetCursor();
   emit MouseLeft();
+}
+
+void TKvLabel::Activate() {
+  if (!isEnabled())
+    return;
+  const QPointF centre = QRectF(rect()).center();
+  const QPointer<TKvLabel> self(this);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, centre, mapToGlobal(centre), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(this, &event);
+    // The click may close the window that holds the label.
+    if (!self)
+      return;
+  }
+}
+
+void TKvLabel::keyPressEvent(QKeyEvent *Event) {
+  if (IsLinkActivationKey(*Event)) {
+    Event->accept();
+    Activate();
+    return;
+  }
+  QLabel::keyPressEvent(Event);
+}
+
+void TKvLabel::paintEvent(QPaintEvent *Event) {
+  QLabel::paintEvent(Event);
+  if (!hasFocus())
+    return;
+  QPainter painter(this);
+  const QRect text =
+      style()->itemTextRect(fontMetrics(), contentsRect(), alignment(), isEnabled(), this->text());
+  PaintKeyboardFocusFrame(*this, painter, text.adjusted(-1, 0, 1, 0));
 }

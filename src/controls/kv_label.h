@@ -1,6 +1,8 @@
 // A plain label that behaves like a link while the mouse is over it: hover
 // colour, underline (and italic when asked) and the hand cursor, with its
-// own colour and style given back when the mouse leaves.
+// own colour and style given back when the mouse leaves. The windows take
+// its clicks with event filters, so it is a link for the keyboard too: Tab
+// reaches it, Enter or Space click it, and assistive technology presses it.
 #pragma once
 
 #include "controls/color_value.h"
@@ -31,6 +33,10 @@ public:
   void SetFontColor(const QColor &Colour);
   THoverUtils::TFontStyles FontStyle() const;
 
+  // Does what a click does: a left press and release in the middle of the
+  // label, which the window's filter takes as a click.
+  void Activate();
+
 signals:
   void MouseEntered();
   void MouseLeft();
@@ -38,6 +44,8 @@ signals:
 protected:
   void enterEvent(QEnterEvent *Event) override;
   void leaveEvent(QEvent *Event) override;
+  void keyPressEvent(QKeyEvent *Event) override;
+  void paintEvent(QPaintEvent *Event) override;
 
 private:
   TColor FHoverColor = DefaultHoverColor;

@@ -4,6 +4,7 @@
 // own surface; animations run from a timer, never from a local event loop.
 #include "controls/kv_tabs.h"
 
+#include "controls/control_accessibility.h"
 #include "controls/font_style.h"
 
 #include <QApplication>
@@ -137,6 +138,35 @@ void TKvTabs::ClampScrollPos() {
 
 void TKvTabs::Repaint() {
   update();
+  NotifyAccessibleChanges();
+}
+
+QRect TKvTabs::TabBounds(int AIndex) {
+  if (AIndex < 0 || AIndex >= TabCount())
+    return QRect();
+  SyncLayout();
+  const TKvRect r = GetTabRect(AIndex, true, false);
+  return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+
+void TKvTabs::NotifyAccessibleChanges() {
+  if (!AccessibleNotificationsWanted())
+    return;
+  QStringList captions;
+  for (int i = 0; i < TabCount(); ++i)
+    captions << TabCaptionText(i) + (FTabs[i].TabVisible ? QString() : QStringLiteral("\n"));
+  if (captions.size() != FAccessibleCaptions.size()) {
+    NotifyAccessible(this, QAccessible::ObjectReorder);
+  } else {
+    for (int i = 0; i < captions.size(); ++i)
+      if (captions[i] != FAccessibleCaptions[i])
+        NotifyAccessible(this, QAccessible::NameChanged, i);
+  }
+  FAccessibleCaptions = captions;
+  if (FTabIndex != FAccessibleIndex && FTabIndex >= 0 && FTabIndex < TabCount()) {
+    FAccessibleIndex = FTabIndex;
+    NotifyAccessible(this, QAccessible::Selection, FTabIndex);
+  }
 }
 
 void TKvTabs::SetControlHeight(int AHeight) {
@@ -178,6 +208,8 @@ void TKvTabs::DrawAfter(QPainter &P, TKvTabElemType AElem, int AIndex, const TKv
 }
 
 void TKvTabs::paintEvent(QPaintEvent *) {
+  // The window's code may change a tab's data directly and only repaint.
+  NotifyAccessibleChanges();
   QPainter p(this);
   const int w = width();
   const int h = height();
@@ -878,6 +910,7 @@ void TKvTabs::SetTabCaption(int AIndex, const QString &ACaption) {
   if (TKvTabData *tab = GetTabData(AIndex)) {
     tab->TabCaption = ACaption;
     update();
+    NotifyAccessibleChanges();
   }
 }
 

@@ -40,6 +40,9 @@ public:
   // that sets AHandled keeps that menu closed.
   std::function<void(const QPoint &AMousePos, bool &AHandled)> OnContextPopup;
 
+  // Where a tab is painted now, in the bar's coordinates (scrolled).
+  QRect TabBounds(int AIndex);
+
   QSize sizeHint() const override;
 
 signals:
@@ -72,6 +75,9 @@ private:
   struct TTabPaint;
 
   void SyncLayout();
+  // Tells assistive technology what changed since it was told last: the
+  // active tab, the tabs and their captions.
+  void NotifyAccessibleChanges();
   void HandlePress(QMouseEvent *AEvent);
   void HandleClick(bool AMiddle);
   void UpdateHint(const QPoint &APos);
@@ -117,4 +123,6 @@ private:
   int FAnimationEnd = 0;
   // A closed tab as it was painted, while it slides out.
   std::unique_ptr<TTabPaint> FClosingTab;
+  int FAccessibleIndex = -1;
+  QStringList FAccessibleCaptions;
 };

@@ -80,13 +80,6 @@ const TKvTabData *TKvTabsModel::GetTabData(int AIndex) const {
   return AIndex >= 0 && AIndex < FTabs.size() ? &FTabs[AIndex] : nullptr;
 }
 
-TKvTabData *TKvTabsModel::GetTabData(const QString &ATabName) {
-  for (TKvTabData &tab : FTabs)
-    if (tab.TabCaption.compare(ATabName, Qt::CaseInsensitive) == 0)
-      return &tab;
-  return nullptr;
-}
-
 int TKvTabsModel::AddTab(int AIndex, const QString &ACaption, const QString &ATabSubTitle,
                          bool ASetTabActive, TKvTabType ATabType, int AImageIndex, TKvColor AColor,
                          bool ATabVisible, QMenu *APopupMenu, TKvFontStyles AFontStyle,
@@ -204,25 +197,6 @@ bool TKvTabsModel::MoveTab(int AFrom, int ATo, bool AActivateThen) {
     OnTabMove(AFrom, ATo);
   Repaint();
   return true;
-}
-
-void TKvTabsModel::SwitchTab(bool ANext, bool ALoopAtEdge) {
-  const int n = FTabs.size();
-  if (n == 0)
-    return;
-  int i = FTabIndex;
-  for (int step = 0; step < n; ++step) {
-    i += ANext ? 1 : -1;
-    if (i < 0 || i >= n) {
-      if (!ALoopAtEdge)
-        return;
-      i = i < 0 ? n - 1 : 0;
-    }
-    if (FTabs[i].TabVisible) {
-      SetTabIndex(i);
-      return;
-    }
-  }
 }
 
 void TKvTabsModel::SetTabIndex(int Value) {

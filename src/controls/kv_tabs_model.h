@@ -280,8 +280,6 @@ public:
   int TabCount() const { return FTabs.size(); }
   TKvTabData *GetTabData(int AIndex);
   const TKvTabData *GetTabData(int AIndex) const;
-  // The first tab with this caption, compared without case.
-  TKvTabData *GetTabData(const QString &ATabName);
 
   // Returns the index the new tab got.
   int AddTab(int AIndex, const QString &ACaption, const QString &ATabSubTitle = QString(),
@@ -296,9 +294,6 @@ public:
   // Moves a tab; with AActivateThen it becomes the active tab through the
   // index setter, else the active tab keeps its item. OnTabMove fires.
   bool MoveTab(int AFrom, int ATo, bool AActivateThen);
-  // Activates the next (or previous) visible tab; at an edge it stops or,
-  // with ALoopAtEdge, goes round.
-  void SwitchTab(bool ANext, bool ALoopAtEdge);
 
   int TabIndex() const { return FTabIndex; }
   void SetTabIndex(int Value);

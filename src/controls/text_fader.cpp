@@ -3,6 +3,8 @@
 // opacity.
 #include "controls/text_fader.h"
 
+#include "controls/control_accessibility.h"
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QPainter>
@@ -187,8 +189,10 @@ void TTextFader::Tick() {
     SetFontColor(QApplication::palette().color(QPalette::WindowText));
   SyncTimer();
   update();
-  if (result.Completed)
+  if (result.Completed) {
+    NotifyAccessible(this, QAccessible::NameChanged);
     emit Complete();
+  }
 }
 
 void TTextFader::DrawText(QPainter &Painter, const QString &Text) {

@@ -92,12 +92,10 @@ public:
   int FadeDelay() const { return FCore.FadeDelay(); }
   void SetFadeDelay(int Value);
   int FadeStep() const { return FCore.FadeStep(); }
-  void SetFadeStep(int Value) { FCore.SetFadeStep(Value); }
   int LineDelay() const { return FCore.LineDelay(); }
   void SetLineDelay(int Value);
   int RepeatCount() const { return FCore.RepeatCount(); }
   void SetRepeatCount(int Value) { FCore.SetRepeatCount(Value); }
-  int ReapeatedCount() const { return FCore.ReapeatedCount(); }
   bool BlackAfter() const { return FBlackAfter; }
   void SetBlackAfter(bool Value) { FBlackAfter = Value; }
 

@@ -1,6 +1,7 @@
 // The central list of text records and the language switch.
 #include "language/text_records.h"
 
+#include "language/accessible_strings.h"
 #include "language/archive_options_strings.h"
 #include "language/balloon_hints.h"
 #include "language/detailed_progress_strings.h"
@@ -8,8 +9,8 @@
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
-#include "language/intro_strings.h"
 #include "language/include_exclude_strings.h"
+#include "language/intro_strings.h"
 #include "language/listing_strings.h"
 #include "language/main_window_strings.h"
 #include "language/memory_low_strings.h"
@@ -76,6 +77,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TFormUpdateAboutStrings>(),
       TextRecordEntry<TFormUpdateDetailsStrings>(),
       TextRecordEntry<TFormUpdateAvailableStrings>(),
+      TextRecordEntry<TAccessibleStrings>(),
   };
   return records;
 }

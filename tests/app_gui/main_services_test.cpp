@@ -5,9 +5,11 @@
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_profiles.h"
+#include "app/gui/program_main.h"
 #include "app/main_form_actions.h"
 #include "app/profile_delete.h"
 #include "app/profile_watch.h"
+#include "controls/control_accessibility.h"
 #include "editor/preview_window.h"
 #include "engine/compress.h"
 #include "engine/copy_routines.h"
@@ -34,6 +36,7 @@
 #include "support/trash_home.h"
 #include "ui/message_dialogue.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -50,6 +53,12 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+
+// The start-up's dialogue slot (startup/startup_dialogs.h, whose names the
+// message dialogue's header declares again).
+class TStartUpDialogs;
+TStartUpDialogs *StartUpDialogs();
+void SetStartUpDialogs(TStartUpDialogs *Dialogs);
 
 namespace {
 
@@ -110,6 +119,22 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
                                      "TProfileEnvironment.Observer"}))
       << "the services leave hooks behind";
   EXPECT_EQ(HooksWhere(true), QStringList()) << "the window leaves hooks behind";
+}
+
+// Before its first window the program gives Qt the interfaces of its own
+// controls (Qt keeps the one it made first for a widget) and installs its
+// start-up dialogues.
+TEST_F(MainServicesTest, TheStartInstallsTheControlsInterfacesBeforeAnyWindow) {
+  EXPECT_FALSE(ControlAccessibilityInstalled());
+  InstallProgramStartUpGui();
+  EXPECT_TRUE(ControlAccessibilityInstalled());
+  EXPECT_NE(StartUpDialogs(), nullptr);
+  TKovraMainForm window;
+  QAccessibleInterface *tabs =
+      QAccessible::queryAccessibleInterface(window.findChild<QWidget *>("KvTabs1"));
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->role(), QAccessible::PageTabList);
+  SetStartUpDialogs(nullptr);
 }
 
 // The profiles the program's command line switches off load inactive for

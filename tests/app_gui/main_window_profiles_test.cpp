@@ -29,6 +29,7 @@
 #include "support/wait_for.h"
 #include "support/window_waits.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -438,6 +439,50 @@ TEST_F(MainWindowProfilesTest, GroupDialogueCaptionsInEveryLanguage) {
   form.ApplyCaptions();
   EXPECT_EQ(form.Label2->text(), "Group name:") << "the French table keeps English here";
   EXPECT_EQ(form.Button2->text(), "Annuler");
+}
+
+// A row tells assistive technology what its painted icons say - the
+// switch, the star and the state icon - in the language in force, and its
+// profile's state as the description; Qt's own view reads both from the
+// model.
+TEST_F(MainWindowProfilesTest, ARowTellsItsIconsAndStateToAssistiveTechnology) {
+  TProfileData *a = Add("Alpha");
+  a->Favorite = true;
+  TProfileData *b = Add("Beta");
+  Open();
+  QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&View());
+  ASSERT_NE(list, nullptr);
+  QAccessibleTableInterface *table = list->tableInterface();
+  ASSERT_NE(table, nullptr);
+  const auto cell = [&](TProfileData *P, QAccessible::Text Text) {
+    QAccessibleInterface *c = table->cellAt(View().IndexOf(P).row(), plcFavourite);
+    return c ? c->text(Text) : QStringLiteral("<no cell>");
+  };
+  const struct {
+    TProfileData *Profile;
+    TProfileNodeState State;
+    const char *Icons;
+    const char *Description;
+  } cases[] = {{a, psActive, "Activated, Favourite", "Active"},
+               {b, psError, "Activated, Not a favourite, Error", "Error"},
+               {b, psWaiting, "Activated, Not a favourite, Waiting", "Waiting"},
+               {a, psInactive, "Deactivated, Favourite, Inactive", "Inactive"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Icons);
+    c.Profile->SetProfileState(c.State);
+    EXPECT_EQ(cell(c.Profile, QAccessible::Name), QLatin1String(c.Icons));
+    EXPECT_EQ(cell(c.Profile, QAccessible::Description), QLatin1String(c.Description));
+  }
+  // Only the icons the list paints are told.
+  ProfileListOptions.FShowToggleProfileSwitch = false;
+  ProfileListOptions.FFavouritesEnabled = false;
+  EXPECT_EQ(cell(b, QAccessible::Name), QStringLiteral("Waiting"));
+  ProfileListOptions.FShowToggleProfileSwitch = true;
+  ProfileListOptions.FFavouritesEnabled = true;
+
+  ASSERT_TRUE(SwitchTextLanguage(0));
+  EXPECT_EQ(cell(a, QAccessible::Name), QStringLiteral("Deaktiviert, Favorit, Inaktiv"));
+  ASSERT_TRUE(SwitchTextLanguage(1));
 }
 
 // A state change repaints its own row and nothing more: the top row (whose

@@ -1,6 +1,5 @@
 // The edit's lasting hint: the rest of the hint by position, as the user
-// types, drawn in grey after the text; password characters; the selected
-// text colour.
+// types, drawn in grey after the text; the selected text colour.
 #include "controls/kv_edit.h"
 #include "support/qstring_print.h"
 
@@ -96,20 +95,12 @@ TEST(KvEditTest, RestOfTheHintIsPaintedInGreyAfterTheText) {
   EXPECT_EQ(0, GreyPixels(edit));
 }
 
-TEST(KvEditTest, PasswordCharAndSelectedColour) {
+TEST(KvEditTest, SelectedTextIsWhiteUnlessSetOtherwise) {
   TKvEdit edit;
   EXPECT_EQ(QColor(Qt::white), edit.FontSelectedColor());
   edit.SetFontSelectedColor(QColor(0x12, 0x34, 0x56));
   EXPECT_EQ(QColor(0x12, 0x34, 0x56),
             edit.palette().color(QPalette::Active, QPalette::HighlightedText));
-
-  edit.SetPasswordChar(u'#');
-  edit.show();
-  Type(&edit, "secret");
-  EXPECT_EQ("secret", edit.text());
-  EXPECT_EQ("######", edit.displayText());
-  edit.SetPasswordChar(QChar());
-  EXPECT_EQ("secret", edit.displayText());
 }
 
 } // namespace

@@ -100,7 +100,6 @@ TEST(TabModel, NewTabTakesItsFieldsAndStartValues) {
   EXPECT_FALSE(t->TabHideXButton);
   EXPECT_EQ(nullptr, m.GetTabData(1));
   EXPECT_EQ(nullptr, m.GetTabData(-1));
-  EXPECT_EQ(t, m.GetTabData(QStringLiteral("work\nhome")));
 }
 
 struct TDeleteCase {
@@ -232,17 +231,6 @@ TEST(TabModel, MoveTabKeepsOrActivatesTheMovedTab) {
   EXPECT_EQ(QStringLiteral("move 3 0,query 3,click,move 2 3"), m.Events());
   EXPECT_FALSE(m.MoveTab(1, 1, true));
   EXPECT_FALSE(m.MoveTab(0, 4, true));
-}
-
-TEST(TabModel, SwitchTabSkipsHiddenTabsAndLoopsOnlyWhenAsked) {
-  TLoggedModel m(4, 2);
-  m.GetTabData(3)->TabVisible = false;
-  m.SwitchTab(true, false);
-  EXPECT_EQ(2, m.TabIndex());
-  m.SwitchTab(true, true);
-  EXPECT_EQ(0, m.TabIndex());
-  m.SwitchTab(false, true);
-  EXPECT_EQ(2, m.TabIndex());
 }
 
 TEST(TabModel, OptionSetters) {

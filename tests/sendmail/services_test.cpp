@@ -1,5 +1,6 @@
 // The mail sender's composition: every service its start relies on is
 // filled, and the program body installs the start-up dialogues it was given.
+#include "controls/control_accessibility.h"
 #include "sendmail/gui/sendmail_services.h"
 #include "startup/startup_dialogs.h"
 #include "support/hook_records.h"
@@ -20,7 +21,10 @@ QStringList EmptyServices(const TSendMailServices &Services) {
 }
 
 TEST(SendMailServices, TheProgramsCompositionFillsEveryService) {
+  EXPECT_FALSE(ControlAccessibilityInstalled());
   const TSendMailServices services = SendMailServices();
+  // The controls' interfaces for assistive technology, before any window.
+  EXPECT_TRUE(ControlAccessibilityInstalled());
   EXPECT_EQ(EmptyServices(services), QStringList());
   EXPECT_EQ(StartUpDialogs(), services.StartUpDialogs);
   // The settings window is the program's own; the core leaves it to the

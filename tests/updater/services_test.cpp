@@ -1,4 +1,5 @@
 // The updater's composition: every service its start relies on is filled.
+#include "controls/control_accessibility.h"
 #include "startup/startup_dialogs.h"
 #include "support/hook_records.h"
 #include "updater/gui/updater_services.h"
@@ -12,7 +13,10 @@ namespace {
 using testsupport::EmptyHooks;
 
 TEST(UpdaterServices, TheProgramsCompositionFillsEveryService) {
+  EXPECT_FALSE(ControlAccessibilityInstalled());
   const TUpdaterServices services = UpdaterServices();
+  // The controls' interfaces for assistive technology, before any window.
+  EXPECT_TRUE(ControlAccessibilityInstalled());
   EXPECT_EQ(EmptyHooks(services), QStringList());
   EXPECT_EQ(StartUpDialogs(), services.StartUpDialogs);
   EXPECT_EQ(EmptyHooks(UpdaterCoreServices()), QStringList({"StartUpDialogs", "RunWindow"}));

@@ -14,6 +14,7 @@
 #include "app/gui/tray_shell.h"
 #include "app/single_instance.h"
 #include "app/version_text.h"
+#include "controls/control_accessibility.h"
 #include "editor/profile_editor.h"
 #include "engine/io_cleaner.h"
 #include "engine/stale_snapshots.h"
@@ -128,6 +129,11 @@ bool TKovraApplication::notify(QObject *Receiver, QEvent *Event) {
   return false;
 }
 
+void InstallProgramStartUpGui() {
+  InstallControlAccessibility();
+  InstallMainStartUpDialogs();
+}
+
 int ProgramMain(const QStringList &Parameters) {
   QElapsedTimer stopwatch;
   stopwatch.start();
@@ -141,9 +147,8 @@ int ProgramMain(const QStringList &Parameters) {
       return *status;
   TStartUpUtils::DetectWindowsVersion();
   FillAppVersionInfo();
-  // The start-up dialogues (with the splash) before anything may need to
-  // say something.
-  InstallMainStartUpDialogs();
+  // Before anything may need to say something.
+  InstallProgramStartUpGui();
 
   // The lock first: a restarted instance waits for the old one to let go.
   // Its folder must be ours alone, or another user could hold it.

@@ -14,6 +14,12 @@ public:
   bool notify(QObject *Receiver, QEvent *Event) override;
 };
 
+// What the program installs before anything may show a window: the
+// interfaces of its own controls for assistive technology (Qt keeps the
+// interface it made first for a widget) and the start-up dialogues with
+// the splash.
+void InstallProgramStartUpGui();
+
 // Runs the program with these parameters (without the program itself) and
 // returns the exit code.
 int ProgramMain(const QStringList &Parameters);

@@ -1,10 +1,13 @@
 // The updater's composition (see the header).
 #include "updater/gui/updater_services.h"
 
+#include "controls/control_accessibility.h"
 #include "startup/gui/startup_gui.h"
 #include "updater/gui/updater_main_form.h"
 
 TUpdaterServices UpdaterServices() {
+  // Before its first window, as in every program that shows the controls.
+  InstallControlAccessibility();
   TUpdaterServices services = UpdaterCoreServices();
   services.StartUpDialogs = InstallStartUpGui();
   services.RunWindow = RunUpdaterMainForm;
