@@ -41,10 +41,6 @@ void TKvEdit::UpdateAccessibleHint() {
     setAccessibleDescription(hint);
 }
 
-QColor TKvEdit::FontSelectedColor() const {
-  return palette().color(QPalette::Active, QPalette::HighlightedText);
-}
-
 void TKvEdit::SetFontSelectedColor(const QColor &Colour) {
   QPalette pal = palette();
   pal.setColor(QPalette::Active, QPalette::HighlightedText, Colour);

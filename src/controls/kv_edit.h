@@ -29,7 +29,6 @@ public:
   void SetTextHintAlwaysVisible(bool Value);
 
   // Colour of selected characters while the edit has the focus.
-  QColor FontSelectedColor() const;
   void SetFontSelectedColor(const QColor &Colour);
 
   // What the edit shows of the hint for the current text: computed from the

@@ -78,7 +78,7 @@ int TKvTabsLayout::FirstTop() const {
 }
 
 void TKvTabsLayout::RecalcFixedTabWidth() {
-  if (OptVarWidth() || FTabs.isEmpty())
+  if (FTabs.isEmpty())
     return;
   if (!IsHorizontal()) {
     FTabWidth = FWidth - OptSpacer;
@@ -115,12 +115,7 @@ void TKvTabsLayout::RecalcTabRects() {
       TKvTabData &tab = FTabs[i];
       tab.TabStartsNewLine = false;
       const int top = bottom + (i > 0 ? OptSpaceBetweenTabs : 0);
-      int height = OptTabHeight;
-      if (tab.TabSpecialHeight > 0)
-        height = tab.TabSpecialHeight;
-      else if (OptVarWidth())
-        height = 2 * OptSpaceBeforeText + CaptionExtent(tab.TabCaption, 0).Height;
-      bottom = top + height;
+      bottom = top + (tab.TabSpecialHeight > 0 ? tab.TabSpecialHeight : OptTabHeight);
       tab.TabRect = {left, top, right, bottom};
     }
     return;
@@ -143,16 +138,6 @@ void TKvTabsLayout::RecalcTabRects() {
       width = 0;
     } else if (tab.TabSpecialWidth > 0) {
       width = tab.TabSpecialWidth;
-    } else if (OptVarWidth()) {
-      const TKvFontStyles style =
-          i == FTabIndex && OptActiveFontStyleUsed ? OptActiveFontStyle : tab.TabFontStyle;
-      width = CaptionExtent(TabCaptionText(i), style).Width + 2 * OptSpaceBeforeText;
-      if (Images != nullptr && tab.TabImageIndex >= 0 &&
-          (OptIconPosition == aipIconLefterThanText || OptIconPosition == aipIconRighterThanText))
-        width += Images->ImageSize.width();
-      if (OptShowXButtons != atbxShowNone && !tab.TabHideXButton)
-        width += OptSpaceXSize;
-      width = std::min(std::max(width, OptTabWidthMinimal), OptTabWidthMaximal);
     }
     if (OptMultiline && i > 0 && left + width + FRealIndentRight + plus >= FWidth) {
       tab.TabStartsNewLine = true;
@@ -176,8 +161,7 @@ void TKvTabsLayout::RecalcTabRects() {
     StretchRow(rowStart, int(FTabs.size()) - 1, true);
   if (OptMultiline)
     SetControlHeight(rowBottom + OptSpacer2);
-  if (!OptVarWidth())
-    FTabWidth = savedWidth;
+  FTabWidth = savedWidth;
 }
 
 void TKvTabsLayout::StretchRow(int AFirst, int ALast, bool ALastRow) {
@@ -297,7 +281,7 @@ bool TKvTabsLayout::TabShowsCloseMark(int AIndex) const {
   }
   if (!shows || tab->TabHideXButton)
     return false;
-  return !(IsHorizontal() && !OptVarWidth() && FTabWidth < OptTabWidthMinimalHidesX);
+  return !(IsHorizontal() && FTabWidth < OptTabWidthMinimalHidesX);
 }
 
 int TKvTabsLayout::GetTabAt(int X, int Y, bool &APressedX) const {
@@ -425,9 +409,9 @@ bool TKvTabsLayout::ScrollMarkNeeded() const {
     return false;
   if (FScrollPos > 0)
     return true;
-  if ((!IsHorizontal() || OptVarWidth()) && GetMaxScrollPos() > 0)
-    return true;
-  return IsHorizontal() && !OptVarWidth() && FTabWidth <= OptTabWidthMinimal;
+  if (IsHorizontal())
+    return FTabWidth <= OptTabWidthMinimal;
+  return GetMaxScrollPos() > 0;
 }
 
 TKvRect TKvTabsLayout::ScrollMarkRect() const {

@@ -64,14 +64,6 @@ void TKvTabsModel::SetOptButtonLayout(const QString &Value) {
   ParseButtonLayout(Value, FButtonsLeft, FButtonsRight);
 }
 
-void TKvTabsModel::SetOptVarWidth(bool Value) {
-  if (Value == FOptVarWidth)
-    return;
-  FOptVarWidth = Value;
-  if (!Value)
-    FScrollPos = 0;
-}
-
 TKvTabData *TKvTabsModel::GetTabData(int AIndex) {
   return AIndex >= 0 && AIndex < FTabs.size() ? &FTabs[AIndex] : nullptr;
 }
@@ -113,10 +105,6 @@ int TKvTabsModel::AddTab(int AIndex, const QString &ACaption, const QString &ATa
   if (OnTabMove)
     OnTabMove(-1, AIndex);
   return AIndex;
-}
-
-bool TKvTabsModel::DeleteTab(int AIndex) {
-  return DeleteTab(AIndex, true, true, aocDefault);
 }
 
 bool TKvTabsModel::DeleteTab(int AIndex, bool AAllowEvent, bool AWithCancelBtn,
@@ -212,13 +200,6 @@ void TKvTabsModel::SetTabIndex(int Value) {
   Repaint();
   if (OnTabClick)
     OnTabClick();
-}
-
-void TKvTabsModel::SetScrollPos(int Value) {
-  if (Value == FScrollPos)
-    return;
-  FScrollPos = Value;
-  Repaint();
 }
 
 QString TKvTabsModel::TabCaptionText(int AIndex) const {

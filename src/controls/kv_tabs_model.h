@@ -165,7 +165,6 @@ public:
   int OptTabHeightMaximal = 100;
   int OptTabWidthNormal = 130;
   int OptTabWidthMinimal = 40;
-  int OptTabWidthMaximal = 300;
   int OptTabWidthMinimalHidesX = 55;
   int OptSpaceInitial = 5;
   int OptSpaceBeforeText = 6;
@@ -268,8 +267,6 @@ public:
   void SetOptButtonLayout(const QString &Value);
   bool OptMouseDragEnabled() const { return FOptMouseDragEnabled; }
   void SetOptMouseDragEnabled(bool Value) { FOptMouseDragEnabled = Value; }
-  bool OptVarWidth() const { return FOptVarWidth; }
-  void SetOptVarWidth(bool Value);
   const TKvTabButtons &ButtonsLeft() const { return FButtonsLeft; }
   const TKvTabButtons &ButtonsRight() const { return FButtonsRight; }
 
@@ -288,7 +285,6 @@ public:
              TKvFontStyles AFontStyle = 0, const QString &AHint = QString(),
              QObject *AObject = nullptr);
   // The answer says whether the caller may go on, not whether a tab went.
-  bool DeleteTab(int AIndex);
   bool DeleteTab(int AIndex, bool AAllowEvent, bool AWithCancelBtn, TKvTabActionOnClose AAction);
   void Clear();
   // Moves a tab; with AActivateThen it becomes the active tab through the
@@ -298,7 +294,6 @@ public:
   int TabIndex() const { return FTabIndex; }
   void SetTabIndex(int Value);
   int ScrollPos() const { return FScrollPos; }
-  void SetScrollPos(int Value);
 
   // The number prefix applied to the tab's number, followed by the caption.
   QString TabCaptionText(int AIndex) const;
@@ -329,5 +324,4 @@ private:
 
   QString FOptButtonLayout = QStringLiteral("<>,v");
   bool FOptMouseDragEnabled = true;
-  bool FOptVarWidth = false;
 };

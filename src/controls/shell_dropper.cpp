@@ -20,16 +20,11 @@ TShellDropper::TShellDropper(QObject *Owner) : QObject(Owner) {
 }
 
 TShellDropper::~TShellDropper() {
+  // The widgets outlive a dropper that goes first: they get back what they
+  // took before.
   for (TDropControl &item : FControls)
     if (item.Control)
-      Register(item, false);
-}
-
-TShellDropper::TDropControl *TShellDropper::Find(const QWidget *Control) {
-  for (TDropControl &item : FControls)
-    if (item.Control == Control)
-      return &item;
-  return nullptr;
+      item.Control->setAcceptDrops(item.HadAcceptDrops);
 }
 
 const TShellDropper::TDropControl *TShellDropper::Find(const QWidget *Control) const {
@@ -39,25 +34,11 @@ const TShellDropper::TDropControl *TShellDropper::Find(const QWidget *Control) c
   return nullptr;
 }
 
-void TShellDropper::Register(TDropControl &Item, bool Enabled) {
-  if (Enabled && !Item.Enabled) {
-    Item.HadAcceptDrops = Item.Control->acceptDrops();
-    Item.Control->setAcceptDrops(true);
-  } else if (!Enabled && Item.Enabled) {
-    Item.Control->setAcceptDrops(Item.HadAcceptDrops);
-  }
-  Item.Enabled = Enabled;
-}
-
-void TShellDropper::AddControl(QWidget *Control, bool Enabled) {
-  if (Control == nullptr)
+void TShellDropper::AddControl(QWidget *Control) {
+  if (Control == nullptr || Find(Control) != nullptr)
     return;
-  if (TDropControl *item = Find(Control)) {
-    Register(*item, Enabled);
-    return;
-  }
-  FControls.push_back({Control, false, false});
-  Register(FControls.back(), Enabled);
+  FControls.push_back({Control, Control->acceptDrops()});
+  Control->setAcceptDrops(true);
   connect(Control, &QObject::destroyed, this, [this, Control] {
     std::erase_if(FControls, [](const TDropControl &item) { return item.Control.isNull(); });
     if (FControl == Control)
@@ -65,23 +46,8 @@ void TShellDropper::AddControl(QWidget *Control, bool Enabled) {
   });
 }
 
-void TShellDropper::RemoveControl(QWidget *Control) {
-  if (TDropControl *item = Find(Control)) {
-    Register(*item, false);
-    disconnect(Control, &QObject::destroyed, this, nullptr);
-    std::erase_if(FControls,
-                  [Control](const TDropControl &entry) { return entry.Control == Control; });
-  }
-}
-
-void TShellDropper::SetControlEnabled(QWidget *Control, bool Enabled) {
-  if (TDropControl *item = Find(Control))
-    Register(*item, Enabled);
-}
-
 bool TShellDropper::IsControlEnabled(const QWidget *Control) const {
-  const TDropControl *item = Find(Control);
-  return item != nullptr && item->Enabled;
+  return Find(Control) != nullptr;
 }
 
 QWidget *TShellDropper::TargetFor(QWidget *Widget) const {

@@ -46,14 +46,13 @@ public:
   explicit TShellDropper(QObject *Owner = nullptr);
   ~TShellDropper() override;
 
-  // Registers a widget as a drop target (Enabled) or keeps it listed but
-  // closed to drops. A destroyed widget leaves the list by itself.
-  void AddControl(QWidget *Control, bool Enabled = true);
-  void RemoveControl(QWidget *Control);
-  void SetControlEnabled(QWidget *Control, bool Enabled);
+  // Registers a widget as a drop target for the dropper's lifetime; a
+  // destroyed widget leaves the list by itself.
+  void AddControl(QWidget *Control);
   bool IsControlEnabled(const QWidget *Control) const;
-  // The registered and enabled widget that takes a drop on Widget: the
-  // widget itself or its nearest such ancestor; null when there is none.
+  // The registered widget that takes a drop on Widget: the widget itself or
+  // its nearest registered ancestor; null when there is none or it is
+  // disabled.
   QWidget *TargetFor(QWidget *Widget) const;
 
   TDragCursor DragCursor = dgCopy;
@@ -80,13 +79,10 @@ protected:
 private:
   struct TDropControl {
     QPointer<QWidget> Control;
-    bool Enabled = false;
     bool HadAcceptDrops = false;
   };
 
-  TDropControl *Find(const QWidget *Control);
   const TDropControl *Find(const QWidget *Control) const;
-  void Register(TDropControl &Item, bool Enabled);
   void FillRecord(QWidget *Receiver, const QDropEvent *Event);
   Qt::DropAction Effect() const;
   void ApplyEffect(QDropEvent *Event) const;

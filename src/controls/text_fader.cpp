@@ -139,11 +139,6 @@ void TTextFader::SetLines(const QStringList &Lines) {
   SyncTimer();
 }
 
-void TTextFader::SetLineIndex(int Value) {
-  FCore.SetLineIndex(Value);
-  SyncTimer();
-}
-
 void TTextFader::SetFadeDelay(int Value) {
   FCore.SetFadeDelay(Value);
   SyncTimer();
@@ -152,25 +147,6 @@ void TTextFader::SetFadeDelay(int Value) {
 void TTextFader::SetLineDelay(int Value) {
   FCore.SetLineDelay(Value);
   SyncTimer();
-}
-
-void TTextFader::SetTransparent(bool Value) {
-  if (Value == FTransparent)
-    return;
-  FTransparent = Value;
-  update();
-}
-
-void TTextFader::SetBackground(const QPixmap &Picture) {
-  FBackground = Picture;
-  update();
-}
-
-void TTextFader::SetBackgroundMode(TBackgroundMode Value) {
-  if (Value == FBackgroundMode)
-    return;
-  FBackgroundMode = Value;
-  update();
 }
 
 QColor TTextFader::FontColor() const {
@@ -217,27 +193,8 @@ void TTextFader::paintEvent(QPaintEvent *) {
     return;
   FDrawing = true;
   QPainter painter(this);
-  // A transparent fader paints nothing behind its text: Qt composes the
-  // parent's pixels beneath it.
-  if (!FTransparent) {
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!FBackground.isNull()) {
-      switch (FBackgroundMode) {
-      case bmTiled:
-        painter.drawTiledPixmap(rect(), FBackground);
-        break;
-      case bmStretched:
-        painter.drawPixmap(rect(), FBackground);
-        break;
-      case bmCentered:
-        painter.drawPixmap((width() - FBackground.width()) / 2,
-                           (height() - FBackground.height()) / 2, FBackground);
-        break;
-      case bmNone:
-        break;
-      }
-    }
-  }
+  // Nothing is painted behind the text: Qt composes the parent's pixels
+  // beneath it.
   painter.setFont(font());
   painter.setPen(FontColor());
   const int progress = FCore.FadeProgress();

@@ -1,13 +1,12 @@
 // A line of text that cross-fades from one text of its list to the next,
-// driven by a timer on the event loop (never a loop of its own), optionally
-// over a background picture or over whatever lies behind it. The profile
-// editor shows short status messages with it.
+// driven by a timer on the event loop (never a loop of its own), over
+// whatever lies behind it. The profile editor shows short status messages
+// with it.
 #pragma once
 
 #include "controls/alignment.h"
 #include "shared/text_fader_utils.h"
 
-#include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -72,8 +71,6 @@ private:
   int FInterval = StartInterval;
 };
 
-enum TBackgroundMode { bmNone, bmTiled, bmStretched, bmCentered };
-
 class TTextFader : public QWidget, public ITextFader {
   Q_OBJECT
 public:
@@ -88,7 +85,6 @@ public:
   QStringList Lines() const { return FCore.Lines(); }
   void SetLines(const QStringList &Lines);
   int LineIndex() const { return FCore.LineIndex(); }
-  void SetLineIndex(int Value);
   int FadeDelay() const { return FCore.FadeDelay(); }
   void SetFadeDelay(int Value);
   int FadeStep() const { return FCore.FadeStep(); }
@@ -101,12 +97,6 @@ public:
 
   TAlignment Alignment() const { return FAlignment; }
   bool WordWrap() const { return FWordWrap; }
-  bool Transparent() const { return FTransparent; }
-  void SetTransparent(bool Value);
-  QPixmap Background() const { return FBackground; }
-  void SetBackground(const QPixmap &Picture);
-  TBackgroundMode BackgroundMode() const { return FBackgroundMode; }
-  void SetBackgroundMode(TBackgroundMode Value);
 
   QColor FontColor() const;
   void SetFontColor(const QColor &Colour);
@@ -145,7 +135,4 @@ private:
   bool FBlackAfter = false;
   TAlignment FAlignment = taLeftJustify;
   bool FWordWrap = false;
-  bool FTransparent = true;
-  QPixmap FBackground;
-  TBackgroundMode FBackgroundMode = bmTiled;
 };

@@ -356,7 +356,7 @@ TEST_F(ControlAccessibilityTest, TheTabBarReportsItsTabsAndPressingOneActivatesI
   bar.SetTabCaption(1, QStringLiteral("Starred"));
   EXPECT_EQ(iface->child(1)->text(QAccessible::Name), QStringLiteral("Starred"));
   EXPECT_TRUE(told.Has(&bar, QAccessible::NameChanged, 1));
-  bar.DeleteTab(0);
+  bar.DeleteTab(0, true, true, aocDefault);
   EXPECT_EQ(iface->childCount(), 3);
   EXPECT_EQ(iface->child(3), nullptr);
   EXPECT_TRUE(told.Has(&bar, QAccessible::ObjectReorder));

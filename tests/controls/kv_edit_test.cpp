@@ -97,7 +97,7 @@ TEST(KvEditTest, RestOfTheHintIsPaintedInGreyAfterTheText) {
 
 TEST(KvEditTest, SelectedTextIsWhiteUnlessSetOtherwise) {
   TKvEdit edit;
-  EXPECT_EQ(QColor(Qt::white), edit.FontSelectedColor());
+  EXPECT_EQ(QColor(Qt::white), edit.palette().color(QPalette::Active, QPalette::HighlightedText));
   edit.SetFontSelectedColor(QColor(0x12, 0x34, 0x56));
   EXPECT_EQ(QColor(0x12, 0x34, 0x56),
             edit.palette().color(QPalette::Active, QPalette::HighlightedText));

@@ -115,10 +115,6 @@ TEST_F(ShellDropperTest, UnregisteredDisabledOrEmptyTakeNothing) {
   EXPECT_EQ(Qt::IgnoreAction, DragAndDrop(other, file));
   EXPECT_EQ(Qt::IgnoreAction, DragAndDrop(panel, {}));
 
-  dropper.SetControlEnabled(panel, false);
-  EXPECT_FALSE(panel->acceptDrops());
-  EXPECT_EQ(Qt::IgnoreAction, DragAndDrop(child, file));
-  dropper.SetControlEnabled(panel, true);
   panel->setEnabled(false);
   EXPECT_EQ(Qt::IgnoreAction, DragAndDrop(child, file));
   EXPECT_TRUE(events.isEmpty());
@@ -224,9 +220,20 @@ TEST_F(ShellDropperTest, DestroyedControlsLeaveTheList) {
   EXPECT_TRUE(dropper.IsControlEnabled(extra));
   delete extra;
   EXPECT_EQ(nullptr, dropper.TargetFor(other));
-  dropper.RemoveControl(panel);
-  EXPECT_FALSE(panel->acceptDrops());
-  EXPECT_EQ(nullptr, dropper.TargetFor(child));
+}
+
+TEST_F(ShellDropperTest, WidgetsOutlivingTheDropperGetTheirOwnDropSettingBack) {
+  auto *taking = new QWidget(&window);
+  taking->setAcceptDrops(true);
+  {
+    TShellDropper second;
+    second.AddControl(other);
+    second.AddControl(taking);
+    EXPECT_TRUE(other->acceptDrops());
+  }
+  EXPECT_FALSE(other->acceptDrops());
+  EXPECT_TRUE(taking->acceptDrops());
+  EXPECT_EQ(Qt::IgnoreAction, DragAndDrop(other, {QUrl::fromLocalFile(tree.file("f"))}));
 }
 
 } // namespace

@@ -94,39 +94,6 @@ TEST(TabLayout, HiddenTabTakesNoRoomInARow) {
   EXPECT_NE(1, l.GetTabAt(hidden.Left, 20, x));
 }
 
-TEST(TabLayout, VariableWidthMeasuresCaptionImageAndCloseMark) {
-  struct TCase {
-    const char *Caption;
-    bool Image;
-    bool HideX;
-    int Expected;
-  };
-  const TCase cases[] = {
-      {"abc", false, false, 45}, // 21 + 2 x 6 + 12
-      {"abc", true, false, 61},  // and a 16-pixel image
-      {"abc", false, true, 40},  // 33, raised to the minimal width
-      {"two\nlines!", false, false, 66},
-      {"a caption far longer than the widest tab may be", false, false, 300},
-  };
-  TKvTabImages images;
-  images.Icons = {QIcon(), QIcon()};
-  for (const TCase &c : cases) {
-    TTestLayout l;
-    l.Images = &images;
-    l.SetOptVarWidth(true);
-    l.AddTab(-1, QString::fromLatin1(c.Caption), QString(), false, ttDefault, c.Image ? 1 : -1);
-    l.GetTabData(0)->TabHideXButton = c.HideX;
-    l.Relayout();
-    EXPECT_EQ(c.Expected, l.GetTabRect(0, false, false).Width()) << c.Caption;
-  }
-  TTestLayout prefixed(1);
-  prefixed.SetOptVarWidth(true);
-  prefixed.OptShowXButtons = atbxShowNone;
-  prefixed.OptShowNumberPrefix = QStringLiteral("%d. ");
-  prefixed.Relayout();
-  EXPECT_EQ(7 * 8 + 12, prefixed.GetTabRect(0, false, false).Width()); // "1. Tab 0"
-}
-
 TEST(TabLayout, VerticalBarStacksTabs) {
   TTestLayout l(2, QStringLiteral("<>,v"));
   l.OptPosition = tpLeft;
@@ -150,11 +117,17 @@ TEST(TabLayout, VerticalBarStacksTabs) {
 }
 
 TEST(TabLayout, MultilineBreaksRowsStretchesFullRowsAndAsksForHeight) {
+  // A bar scrolled in one row shows every row from the start.
+  TTestLayout scrolled(20);
+  scrolled.MakeVisible(19);
+  ASSERT_GT(scrolled.ScrollPos(), 0);
+  scrolled.OptMultiline = true;
+  scrolled.Relayout();
+  EXPECT_EQ(0, scrolled.ScrollPos());
+
   TTestLayout l(5);
   l.OptMultiline = true;
-  l.SetScrollPos(50);
   l.Relayout();
-  EXPECT_EQ(0, l.ScrollPos());
   EXPECT_TRUE(l.MultilineActive());
   // Two tabs of 130 fit the first row; it is stretched to the right indent.
   EXPECT_EQ(R(5, 2, 200, 34), l.GetTabRect(0, false, false));
@@ -341,8 +314,9 @@ TEST(TabLayout, ScrollRangeVisibilityAndCentring) {
   l.MakeVisible(0);
   EXPECT_EQ(0, l.ScrollPos()); // raised to the range
 
-  l.SetScrollPos(209);
-  EXPECT_EQ(R(190, 0, 210, 3), l.ScrollMarkRect());
+  l.MakeVisible(10);
+  EXPECT_EQ(195, l.ScrollPos());                    // Left 395 - 400 div 2
+  EXPECT_EQ(R(177, 0, 197, 3), l.ScrollMarkRect()); // 5 + 370 x 195 div 418
   l.OptPosition = tpBottom;
   EXPECT_EQ(34, l.ScrollMarkRect().Top);
 
@@ -357,8 +331,9 @@ TEST(TabLayout, ScrollRangeVisibilityAndCentring) {
 TEST(TabLayout, DeletionLowersScrollPositionToTheRange) {
   TTestLayout l(20);
   l.Relayout();
-  l.SetScrollPos(418);
-  l.DeleteTab(19);
+  l.MakeVisible(19);
+  ASSERT_EQ(418, l.ScrollPos());
+  l.DeleteTab(19, true, true, aocDefault);
   EXPECT_EQ(379, l.ScrollPos());
 }
 

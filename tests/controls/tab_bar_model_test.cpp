@@ -191,7 +191,7 @@ TEST(TabModel, RecentRuleTakesLargestTickFirstOnEqualValues) {
   TLoggedModel m(3, 2);
   m.OptWhichActivateOnClose = aocRecent;
   m.OnTabGetTick = [](QObject *) { return qint64(1); };
-  m.DeleteTab(2);
+  m.DeleteTab(2, true, true, aocDefault);
   EXPECT_EQ(0, m.TabIndex());
 }
 
@@ -233,13 +233,8 @@ TEST(TabModel, MoveTabKeepsOrActivatesTheMovedTab) {
   EXPECT_FALSE(m.MoveTab(0, 4, true));
 }
 
-TEST(TabModel, OptionSetters) {
+TEST(TabModel, ButtonLayoutSetterFillsTheButtonLists) {
   TKvTabsModel m;
-  m.SetScrollPos(120);
-  m.SetOptVarWidth(true);
-  EXPECT_EQ(120, m.ScrollPos());
-  m.SetOptVarWidth(false);
-  EXPECT_EQ(0, m.ScrollPos());
   m.SetOptButtonLayout(QStringLiteral("+"));
   EXPECT_EQ(atbPlus, m.ButtonsLeft()[0]);
   EXPECT_EQ(atbNone, m.ButtonsRight()[0]);

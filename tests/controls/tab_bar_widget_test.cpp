@@ -276,7 +276,9 @@ TEST_F(TabBarWidget, ScrollAnimationDisablesTheBarUntilItArrives) {
   Fill(bar, 20);
   bar.OptAnimationEnabled = true;
   const int max = bar.GetMaxScrollPos();
-  bar.SetScrollPos(max);
+  bar.SetTabIndex(19); // scrolled into view at once
+  EXPECT_EQ(max, bar.ScrollPos());
+  EXPECT_FALSE(bar.AnimationRunning());
   bar.DoScrollRight(); // at the end: nothing to animate
   EXPECT_FALSE(bar.AnimationRunning());
 
@@ -304,7 +306,7 @@ TEST_F(TabBarWidget, AddAndCloseAnimations) {
   EXPECT_EQ(plain, bar.GetTabRect(index, false, true));
 
   // Closing answers at once; the closed tab's picture slides out after.
-  EXPECT_TRUE(bar.DeleteTab(index));
+  EXPECT_TRUE(bar.DeleteTab(index, true, true, aocDefault));
   EXPECT_EQ(2, bar.TabCount());
   EXPECT_TRUE(bar.AnimationRunning());
   EXPECT_FALSE(bar.isEnabled());
@@ -372,7 +374,6 @@ TEST_F(TabBarWidget, EveryLookPaints) {
       bar.OptShowFlat = look == 1;
       bar.OptShowAngled = look == 2;
       bar.OptMultiline = look == 3;
-      bar.SetOptVarWidth(look == 3);
       bar.OptTabShowSubTitles = true;
       bar.OptShowEntireColor = look == 1;
       bar.SetOptButtonLayout(QStringLiteral("<>+x0,v1"));

@@ -156,7 +156,7 @@ TEST(TextFaderTest, WidgetRunsThroughTheSharedTextSetter) {
   EXPECT_EQ(-1, fader.LineIndex());
 }
 
-TEST(TextFaderTest, TransparentFaderShowsItsParentBehindAndAPictureWhenOpaque) {
+TEST(TextFaderTest, FaderShowsItsParentBehindItsText) {
   QWidget parent;
   parent.resize(100, 40);
   parent.setAutoFillBackground(true);
@@ -168,14 +168,6 @@ TEST(TextFaderTest, TransparentFaderShowsItsParentBehindAndAPictureWhenOpaque) {
   QImage image(parent.size(), QImage::Format_RGB32);
   parent.render(&image);
   EXPECT_EQ(qRgb(0, 200, 0), image.pixel(90, 35));
-
-  QPixmap picture(8, 8);
-  picture.fill(QColor(200, 0, 0));
-  fader->SetBackground(picture);
-  fader->SetBackgroundMode(bmTiled);
-  fader->SetTransparent(false);
-  parent.render(&image);
-  EXPECT_EQ(qRgb(200, 0, 0), image.pixel(90, 35));
 }
 
 } // namespace
