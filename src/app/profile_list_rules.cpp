@@ -5,6 +5,7 @@
 #include "engine/run_session.h"
 #include "language/accessible_strings.h"
 #include "language/general_strings.h"
+#include "language/general_tables.h"
 #include "shared/clock.h"
 #include "shared/ini_file.h"
 #include "shared/startup_state.h"
@@ -172,11 +173,15 @@ TColumn0Hit Column0HitTest(const TColumn0Layout &Layout, const QPoint &Point) {
 }
 
 QString ProfileStateName(TProfileNodeState State) {
-  const auto texts = AccessibleStrings();
-  const int index = static_cast<int>(State);
-  return index >= 0 && index < int(texts->ProfileStateNames.size())
-             ? texts->ProfileStateNames[index]
-             : QString();
+  return EnumListEntry(AccessibleStrings()->ProfileStateNames, State);
+}
+
+bool StateIconShown(const TProfileData &Profile, TProfileNodeState &State) {
+  const int icon = Profile.GetIconIndex();
+  if (icon < 0)
+    return false;
+  State = static_cast<TProfileNodeState>(icon + 1);
+  return true;
 }
 
 QString Column0AccessibleText(const TProfileData &Profile, int RowHeight) {
@@ -190,8 +195,8 @@ QString Column0AccessibleText(const TProfileData &Profile, int RowHeight) {
   if (ProfileListOptions.FFavouritesEnabled)
     parts << (Profile.Favorite ? AccessibleStrings()->ProfileFavourite
                                : AccessibleStrings()->ProfileNotFavourite);
-  if (const int icon = Profile.GetIconIndex(); icon >= 0)
-    parts << ProfileStateName(static_cast<TProfileNodeState>(icon + 1));
+  if (TProfileNodeState state; StateIconShown(Profile, state))
+    parts << ProfileStateName(state);
   return parts.join(QStringLiteral(", "));
 }
 

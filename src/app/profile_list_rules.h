@@ -94,6 +94,9 @@ TColumn0Hit Column0HitTest(const TColumn0Layout &Layout, const QPoint &Point);
 QString Column0AccessibleText(const TProfileData &Profile, int RowHeight);
 // The name of a profile's state.
 QString ProfileStateName(TProfileNodeState State);
+// The state whose icon column 0 paints for Profile; false when it paints
+// none.
+bool StateIconShown(const TProfileData &Profile, TProfileNodeState &State);
 
 // A row's height: the description height (held within its limits) for a
 // profile with a description, else the list's default.

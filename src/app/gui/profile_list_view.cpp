@@ -107,10 +107,8 @@ void TProfileListDelegate::paint(QPainter *Painter, const QStyleOptionViewItem &
                                      : QStringLiteral("pfsFavoriteInactive"),
                          IconSize)
             .paint(Painter, layout.Star);
-      const int icon = p->GetIconIndex();
-      if (!layout.State.isNull() && icon >= 0)
-        ProfileStateImage(static_cast<TProfileNodeState>(icon + 1), layout.State.width())
-            .paint(Painter, layout.State);
+      if (TProfileNodeState shown; !layout.State.isNull() && StateIconShown(*p, shown))
+        ProfileStateImage(shown, layout.State.width()).paint(Painter, layout.State);
     }
     Painter->restore();
     return;
