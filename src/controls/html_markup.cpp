@@ -598,11 +598,15 @@ void THtmlContent::AppendLinkText(int LinkID, const QString &S) {
 }
 
 TLink *THtmlContent::LinkByID(int LinkID) {
+  return const_cast<TLink *>(std::as_const(*this).LinkByID(LinkID));
+}
+
+const TLink *THtmlContent::LinkByID(int LinkID) const {
   if (LinkID <= 0 || LinkID > int(FLinkList.size()))
     return nullptr;
   if (FLinkList[LinkID - 1].FLinkID == LinkID)
     return &FLinkList[LinkID - 1];
-  for (TLink &link : FLinkList)
+  for (const TLink &link : FLinkList)
     if (link.FLinkID == LinkID)
       return &link;
   return nullptr;

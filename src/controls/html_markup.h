@@ -185,6 +185,7 @@ public:
   void AppendLinkText(int LinkID, const QString &S);
   // The link with that number, or null.
   TLink *LinkByID(int LinkID);
+  const TLink *LinkByID(int LinkID) const;
 
   TWordList FWords;
   std::vector<TLink> FLinkList;

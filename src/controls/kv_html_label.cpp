@@ -398,14 +398,18 @@ void TKvHTMLLabel::mouseReleaseEvent(QMouseEvent *Event) {
   }
   FMouseDownIndex = -1;
   Event->accept();
+  FinishActivation(rect().contains(point), linkLoaded);
+}
+
+void TKvHTMLLabel::FinishActivation(bool Click, bool LinkLoaded) {
   // A handler may close the window that holds the label.
   const QPointer<TKvHTMLLabel> self(this);
-  if (rect().contains(point))
+  if (Click)
     emit Clicked();
   if (!self)
     return;
   emit MouseUp();
-  if (self && linkLoaded && FLink)
+  if (self && LinkLoaded && FLink)
     FLink->FLinkLoaded = false;
 }
 
@@ -442,26 +446,23 @@ int TKvHTMLLabel::LinkCount() const {
   return IsWholeLabelLink() ? 1 : int(ShownLinkIDs().size());
 }
 
+const TLink *TKvHTMLLabel::ShownLink(int Index) const {
+  if (Index < 0 || IsWholeLabelLink())
+    return nullptr;
+  const std::vector<int> ids = ShownLinkIDs();
+  return Index < int(ids.size()) ? FContent.LinkByID(ids[std::size_t(Index)]) : nullptr;
+}
+
 QString TKvHTMLLabel::LinkText(int Index) const {
-  if (Index < 0 || Index >= LinkCount())
-    return QString();
   if (IsWholeLabelLink())
-    return PlainText().simplified();
-  const int id = ShownLinkIDs()[std::size_t(Index)];
-  for (const TLink &link : FContent.FLinkList)
-    if (link.FLinkID == id)
-      return link.FLinkText.simplified();
-  return QString();
+    return Index == 0 ? PlainText().simplified() : QString();
+  const TLink *link = ShownLink(Index);
+  return link ? link->FLinkText.simplified() : QString();
 }
 
 QString TKvHTMLLabel::LinkTarget(int Index) const {
-  if (Index < 0 || Index >= LinkCount() || IsWholeLabelLink())
-    return QString();
-  const int id = ShownLinkIDs()[std::size_t(Index)];
-  for (const TLink &link : FContent.FLinkList)
-    if (link.FLinkID == id)
-      return link.FLinkRef.isEmpty() ? link.FLinkText : link.FLinkRef;
-  return QString();
+  const TLink *link = ShownLink(Index);
+  return !link ? QString() : link->FLinkRef.isEmpty() ? link->FLinkText : link->FLinkRef;
 }
 
 QList<QRect> TKvHTMLLabel::LinkBounds(int Index) const {
@@ -508,21 +509,16 @@ QString TKvHTMLLabel::PlainText() const {
 void TKvHTMLLabel::ActivateLink(int Index) {
   if (Index < 0 || Index >= LinkCount())
     return;
-  bool linkLoaded = false;
-  if (!IsWholeLabelLink())
-    linkLoaded = LoadAndOpenLink(ShownLinkIDs()[std::size_t(Index)]);
-  const QPointer<TKvHTMLLabel> self(this);
-  emit Clicked();
-  if (!self)
-    return;
-  emit MouseUp();
-  if (self && linkLoaded && FLink)
-    FLink->FLinkLoaded = false;
+  const bool linkLoaded =
+      !IsWholeLabelLink() && LoadAndOpenLink(ShownLinkIDs()[std::size_t(Index)]);
+  FinishActivation(true, linkLoaded);
 }
 
 int TKvHTMLLabel::FocusedLink() const {
+  if (!hasFocus())
+    return -1;
   const int count = LinkCount();
-  if (!hasFocus() || count == 0)
+  if (count == 0)
     return -1;
   return qBound(0, FFocusedLink, count - 1);
 }

@@ -137,6 +137,11 @@ private:
   // Loads the link with that id as Link() and opens its target; false when
   // there is no such link.
   bool LoadAndOpenLink(int LinkID);
+  // The shown link of that index; none for a whole-label link.
+  const TLink *ShownLink(int Index) const;
+  // The end of a click or a keyboard activation: Clicked (when Click),
+  // MouseUp, and Link() unloaded again.
+  void FinishActivation(bool Click, bool LinkLoaded);
   void ParseText();
   void RebuildLinkRects();
   void MouseLeave();
