@@ -11,9 +11,8 @@
 #include "update/gui/update_available_content.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -29,16 +28,6 @@ QAccessibleInterface *FindByName(QAccessibleInterface *Root, const QString &Name
     if (QAccessibleInterface *found = FindByName(Root->child(i), Name))
       return found;
   return nullptr;
-}
-
-void Click(QWidget *Widget) {
-  const QPointF centre = QRectF(Widget->rect()).center();
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, centre, Widget->mapToGlobal(centre), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(Widget, &event);
-  }
 }
 
 TEST(UpdateNoticeAccessTest, ThePopupsLinksAreFoundByTextAndPressedLikeAClick) {
@@ -91,7 +80,7 @@ TEST(UpdateNoticeAccessTest, ThePopupsLinksAreFoundByTextAndPressedLikeAClick) {
     // A click does the same.
     updates.clear();
     opened.clear();
-    Click(qobject_cast<QWidget *>(found->object()));
+    QTest::mouseClick(qobject_cast<QWidget *>(found->object()), Qt::LeftButton);
     EXPECT_EQ(int(updates.count()), pressedUpdates);
     EXPECT_EQ(opened, pressedOpened);
   }

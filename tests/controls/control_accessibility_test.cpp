@@ -73,15 +73,6 @@ void Press(QAccessibleInterface *Interface) {
   actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
-void Click(QWidget *Widget, QPoint Pos) {
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, QPointF(Pos), Widget->mapToGlobal(QPointF(Pos)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(Widget, &event);
-  }
-}
-
 const QString kTwoLinks =
     QStringLiteral("Read the ") +
     HtmlLabelLink(QStringLiteral("https://example.org/guide"), QStringLiteral("user guide")) +
@@ -145,7 +136,7 @@ TEST_F(ControlAccessibilityTest, HtmlLabelLinksAreFoundByTextAndPressedLikeAClic
     const QMetaObject::Connection counted =
         QObject::connect(&label, &TKvHTMLLabel::Clicked, [&clicks] { ++clicks; });
     Press(link);
-    Click(&label, label.mapFromGlobal(where.center()));
+    QTest::mouseClick(&label, Qt::LeftButton, {}, label.mapFromGlobal(where.center()));
     QObject::disconnect(counted);
     EXPECT_EQ(recorded.Opened, QStringList({links[i].Target, links[i].Target}));
     EXPECT_EQ(recorded.LoadedOnMouseUp, QStringList({links[i].Target, links[i].Target}));
