@@ -1,11 +1,13 @@
 // The built mail sender in report mode, out of process as the main program
 // starts it, from a portable program folder of its own: which files a
 // "settings.dat" written by someone else can get mailed and deleted, what a
-// mail that fails leaves behind, and the date format of its log lines.
+// mail that fails leaves behind, servers that send a reply without end, and
+// the date format of its log lines.
 #include "shared/scrambler.h"
 #include "support/hermetic_program.h"
 #include "support/smtp_test_server.h"
 #include "support/test_files.h"
+#include "support/wait_for.h"
 
 #include <QRegularExpression>
 
@@ -148,6 +150,46 @@ TEST_F(ReportProgramTest, AFailedMailKeepsItsReportsForTheNextTry) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_EQ(AttachmentNames(messages[0]), QStringList{"Profile log for Daily.html"});
   EXPECT_FALSE(QFileInfo::exists(report));
+}
+
+// A server that answers with a reply without end, over libcurl's exchange
+// and over the mail sender's own CRAM-SHA1 login: the mail sender stops
+// reading at the reply's limit and says why, long before its time limit,
+// and what the server got to send stays far below what it would have sent
+// to a client that kept reading.
+TEST_F(ReportProgramTest, AReplyWithoutEndEndsTheMail) {
+  const struct {
+    const char *Flood;
+    int Auth; // 1 PLAIN by libcurl, 4 CRAM-SHA1 by the mail sender
+  } cases[] = {
+      {"ehlo-lines", 1},
+      {"auth-lines", 4},
+      {"auth-noeol", 4},
+  };
+  const QString report = Settings() + "Profile log for Daily.html";
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Flood);
+    ASSERT_TRUE(WriteFile(report, "<p>log</p>"));
+    QFile::remove(Settings() + "logs/system/exceptions.log");
+    SmtpTestServer server;
+    SmtpTestServer::Options options;
+    options.Flood = QLatin1String(c.Flood);
+    ASSERT_TRUE(server.Start(options));
+    WriteSettings(server.Port(), report, c.Auth);
+
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(Log("exceptions.log").contains("The SMTP server's reply is too long."))
+        << Log("exceptions.log").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(report));
+    ASSERT_TRUE(testsupport::WaitForFileContent(
+        server.EventLogPath(), [](const QByteArray &Events) { return Events.contains("flood"); }));
+    const QList<QJsonObject> floods = server.Events("flood");
+    ASSERT_EQ(floods.size(), 1);
+    EXPECT_EQ(floods[0].value("end").toString(), "closed");
+    // The kernel's socket buffers hold a few MiB of it; the rest was never
+    // read.
+    EXPECT_LT(floods[0].value("sent").toDouble(), 32.0 * 1024 * 1024);
+  }
 }
 
 } // namespace
