@@ -63,6 +63,11 @@
         <comment>NoDisplay</comment>
         <translation>Das Fenster der E-Mail-Einstellungen braucht eine Anzeige; ohne sie lässt sich nur &quot;-sendreport&quot; verwenden.</translation>
     </message>
+    <message>
+        <source>The SMTP server&apos;s reply is too long.</source>
+        <comment>ServerReplyTooLong</comment>
+        <translation>Die Antwort des SMTP-Servers ist zu lang.</translation>
+    </message>
 </context>
 <context>
     <name>TSendMailMainFormStrings</name>

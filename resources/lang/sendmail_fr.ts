@@ -63,6 +63,11 @@
         <comment>NoDisplay</comment>
         <translation>La fenêtre des paramètres e-mail a besoin d&apos;un affichage ; sans affichage, seul &quot;-sendreport&quot; peut être utilisé.</translation>
     </message>
+    <message>
+        <source>The SMTP server&apos;s reply is too long.</source>
+        <comment>ServerReplyTooLong</comment>
+        <translation>La réponse du serveur SMTP est trop longue.</translation>
+    </message>
 </context>
 <context>
     <name>TSendMailMainFormStrings</name>

@@ -63,6 +63,11 @@
         <comment>NoDisplay</comment>
         <translation>La finestra delle impostazioni e-mail richiede uno schermo; senza, si può usare solo &quot;-sendreport&quot;.</translation>
     </message>
+    <message>
+        <source>The SMTP server&apos;s reply is too long.</source>
+        <comment>ServerReplyTooLong</comment>
+        <translation>La risposta del server SMTP è troppo lunga.</translation>
+    </message>
 </context>
 <context>
     <name>TSendMailMainFormStrings</name>

@@ -63,6 +63,11 @@
         <comment>NoDisplay</comment>
         <translation>Fereastra setărilor de e-mail are nevoie de un ecran; fără ecran se poate folosi doar &quot;-sendreport&quot;.</translation>
     </message>
+    <message>
+        <source>The SMTP server&apos;s reply is too long.</source>
+        <comment>ServerReplyTooLong</comment>
+        <translation>Răspunsul serverului SMTP este prea lung.</translation>
+    </message>
 </context>
 <context>
     <name>TSendMailMainFormStrings</name>

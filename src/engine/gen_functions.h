@@ -95,9 +95,8 @@ public:
   // the given run-log files only (one day's log in the log viewer).
   static void DeleteLogBlocksForProfile(const QString &GUID, const QString &ProfileName,
                                         const QStringList &Files = {});
-  // The file of a profile's report for the mail in Folder: the language's
-  // "Profile log for" and the profile's clean name without commas (the mail
-  // sender reads the report files as a comma-separated list), numbered
+  // The file of a profile's report for the mail in Folder: its base name
+  // (MailReportBaseName, which the mail sender checks the name by), numbered
   // " (2)", " (3)", ... when Taken (the list so far) or the folder already
   // holds that name, so two profiles of one queue never share a report.
   static QString MailReportFileName(const TProfileData &Profile, const QString &Folder,

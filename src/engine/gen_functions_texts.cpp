@@ -22,6 +22,7 @@
 #include "shared/worker_task.h"
 #include "startup/startup_dialogs.h"
 #include "store/cleanup_path.h"
+#include "store/mail_report_files.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_file.h"
@@ -172,8 +173,7 @@ QString TGenFunctions::BuildArchiveFileName(const TProfileData *Profile, quint8 
 
 QString TGenFunctions::MailReportFileName(const TProfileData &Profile, const QString &Folder,
                                           const QString &Taken) {
-  QString base = GeneralStrings()->ProfileLog + QLatin1Char(' ') + Profile.ProfileNameClean();
-  base.remove(QLatin1Char(','));
+  const QString base = MailReportBaseName(Profile.ProfileName());
   const QStringList taken = Taken.split(QLatin1Char(','));
   for (int number = 1;; ++number) {
     const QString path =

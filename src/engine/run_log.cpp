@@ -62,6 +62,9 @@ struct TRunBlock {
   quint8 Number = 255;
   QString Date;
   QString GUID;
+  // The index of the block's first line in its list: a profile's report
+  // holds its own block, not those of the profiles the queue ran before it.
+  int FirstLine = 0;
   // BeginProfileLog switched logging off for a profile without a log; the
   // level in force before is put back at the end.
   bool LoggingSwitchedOff = false;
@@ -341,21 +344,32 @@ void TRunLogLines::Clear() {
   FBlocks = {};
 }
 
-QString TRunLogLines::Text() const {
+int TRunLogLines::Count() const {
+  Flush();
+  const std::lock_guard<std::mutex> lock(FLock);
+  return static_cast<int>(FLines.size());
+}
+
+QString TRunLogLines::Text(int From) const {
   QString text;
-  WritePieces(kLogPieceChars, [&text](const QString &Piece) {
-    text += Piece;
-    return true;
-  });
+  WritePieces(
+      kLogPieceChars,
+      [&text](const QString &Piece) {
+        text += Piece;
+        return true;
+      },
+      From);
   return text;
 }
 
 bool TRunLogLines::WritePieces(qsizetype PieceChars,
-                               const std::function<bool(const QString &Piece)> &Write) const {
+                               const std::function<bool(const QString &Piece)> &Write,
+                               int From) const {
   Flush();
   const std::lock_guard<std::mutex> lock(FLock);
   QString piece;
-  for (const TLineRef &ref : FLines) {
+  for (std::size_t i = static_cast<std::size_t>(std::max(From, 0)); i < FLines.size(); ++i) {
+    const TLineRef &ref = FLines[i];
     piece += LineAt(ref);
     piece += QLatin1String("\r\n");
     if (piece.size() >= PieceChars) {
@@ -518,6 +532,10 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *L
   RunBlock.Number = static_cast<quint8>(QRandomGenerator::global()->bounded(126));
   RunBlock.Date = TDateTimeUtils::DateStamp();
   RunBlock.GUID = HtmlEscape(Profile.GUID);
+  // A run outside the queue has the list to itself, and its start line goes
+  // in at Index, in front of what the run logged before.
+  const int count = List ? List->Count() : 0;
+  RunBlock.FirstLine = Index >= 0 ? std::min(Index, count) : count;
   AddProfileLogLine(Marker(QStringLiteral("START LOG")), lkRaw, List);
   AddProfileLogLine(QStringLiteral("<div style=\"white-space:nowrap;\">"), lkRaw, List);
   AddProfileLogLine(
@@ -560,7 +578,7 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
   // The block's text is built only for a report that needs it.
   const QString logText =
       List && (Profile.SaveReportToDiskEnabled || EmailNotificationOptions.FNotificationsEnabled)
-          ? List->Text()
+          ? List->Text(RunBlock.FirstLine)
           : QString();
   if (Profile.SaveReportToDiskEnabled) {
     TLogsDebug::WriteDebugLog(PreparationDebugHead(Profile.ProfileName()) +

@@ -61,13 +61,15 @@ public:
   // Inserts a line before Index (0..Count); another index changes nothing.
   void Insert(int Index, const QString &Line);
   void Clear();
-  // All lines, each followed by CR LF.
-  QString Text() const;
-  // The lines in order, each followed by CR LF, handed to Write in pieces of
-  // whole lines of about PieceChars characters; stops when Write answers
-  // false and answers whether every piece was written.
-  bool WritePieces(qsizetype PieceChars,
-                   const std::function<bool(const QString &Piece)> &Write) const;
+  // The number of lines, the calling thread's batch included.
+  int Count() const;
+  // The lines from index From on (all by default), each followed by CR LF.
+  QString Text(int From = 0) const;
+  // The lines in order from index From on, each followed by CR LF, handed to
+  // Write in pieces of whole lines of about PieceChars characters; stops when
+  // Write answers false and answers whether every piece was written.
+  bool WritePieces(qsizetype PieceChars, const std::function<bool(const QString &Piece)> &Write,
+                   int From = 0) const;
   // Some line holds more than blanks.
   bool HasText() const;
 

@@ -20,7 +20,8 @@
   TEXT(aEMailSending, "Sending e-mail...") \
   TEXT(EMailSentSuccessfully, "The e-mail was sent successfully.") \
   TEXT(EMailSendingFailed, "Sending the e-mail failed: %s") \
-  TEXT(NoDisplay, "The e-mail settings window needs a display; without one, only \"-sendreport\" can be used.")
+  TEXT(NoDisplay, "The e-mail settings window needs a display; without one, only \"-sendreport\" can be used.") \
+  TEXT(ServerReplyTooLong, "The SMTP server's reply is too long.")
 
 #define KV_TEXTS_TSendMailMainFormStrings(TEXT, BUILT, LIST, ITEM) \
   TEXT(Caption, "{ProductTitle} - SMTP") \

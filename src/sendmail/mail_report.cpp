@@ -1,8 +1,9 @@
 // The report mail. Report file names come from "settings.dat", which any
-// process of the user can write, so only regular files directly inside the
-// settings folder (where the main program writes them) are attached and
-// deleted. A transfer that outlives the time limit is stopped before those
-// files are deleted, so libcurl never reads a file that is going away.
+// process of the user can write (a portable folder handed over, a restored
+// settings file), so only regular files directly inside the settings folder
+// (where the main program writes them) that carry a report's name are
+// attached, and they are deleted only after the mail went out: "profiles.dat"
+// named there is neither mailed nor lost.
 #include "sendmail/mail_report.h"
 
 #include "language/sendmail_strings.h"
@@ -14,9 +15,9 @@
 #include "shared/logs.h"
 #include "shared/startup_state.h"
 #include "shared/strings_utils.h"
+#include "store/mail_report_files.h"
 #include "store/option_records.h"
 
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLocale>
@@ -46,11 +47,6 @@ QStringList LogoLines() {
   for (qsizetype i = 0; i < base64.size(); i += 76)
     lines << QString::fromLatin1(base64.mid(i, 76));
   return lines;
-}
-
-bool IsRegularFile(const QString &Path) {
-  struct stat st {};
-  return ::lstat(QFile::encodeName(Path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -123,38 +119,39 @@ QString ReportSubject(bool IsTestMail) {
                     {QLocale::system().toString(Clock::NowDateTime(), QLocale::ShortFormat)});
 }
 
-QStringList ReportAttachmentFiles(const QString &FileList, const QString &SettingsFolder) {
+QStringList ReportAttachmentFiles(const QString &FileList, const QString &SettingsFolder,
+                                  QStringList *Refused) {
   QStringList files;
   if (FileList.trimmed().isEmpty() || SettingsFolder.isEmpty())
     return files;
-  const QString folder = QDir::cleanPath(SettingsFolder);
-  const auto attachable = [&folder](const QString &Entry, QString &Path) {
-    if (Entry.isEmpty() || !QDir::isAbsolutePath(Entry))
-      return false;
-    Path = QDir::cleanPath(Entry);
-    const qsizetype slash = Path.lastIndexOf(QLatin1Char('/'));
-    const QString parent = slash <= 0 ? QStringLiteral("/") : Path.left(slash);
-    return parent == folder && IsRegularFile(Path);
-  };
-  // The list is split at every comma; a settings folder whose path holds
-  // commas splits each of its entries too, so the longest run of parts
-  // that names a report file is one entry (no run is longer than the
-  // folder's commas allow).
-  const QStringList parts = FileList.split(QLatin1Char(','));
-  const qsizetype longestRun = folder.count(QLatin1Char(',')) + 1;
-  for (qsizetype from = 0; from < parts.size();) {
-    qsizetype to = std::min(parts.size(), from + longestRun);
-    QString path;
-    for (; to > from; --to)
-      if (attachable(parts.mid(from, to - from).join(QLatin1Char(',')), path))
-        break;
-    if (to == from) {
-      ++from;
+  const QString folder = SettingsFolder.endsWith(QLatin1Char('/'))
+                             ? SettingsFolder
+                             : SettingsFolder + QLatin1Char('/');
+  for (qsizetype from = 0; from <= FileList.size();) {
+    // An entry in the folder runs to the first comma after the folder's own
+    // path, which may hold commas; a report's name never does.
+    const bool inFolder = QStringView(FileList).mid(from).startsWith(folder);
+    qsizetype end = FileList.indexOf(QLatin1Char(','), inFolder ? from + folder.size() : from);
+    if (end < 0)
+      end = FileList.size();
+    const QString entry = FileList.mid(from, end - from);
+    from = end + 1;
+    if (entry.isEmpty())
+      continue;
+    bool report = inFolder && IsMailReportFileName(entry.mid(folder.size()));
+    if (report) {
+      struct stat st {};
+      if (::lstat(QFile::encodeName(entry).constData(), &st) != 0 && errno == ENOENT)
+        continue; // a report that is gone already
+      report = S_ISREG(st.st_mode);
+    }
+    if (!report) {
+      if (Refused != nullptr)
+        *Refused << entry;
       continue;
     }
-    if (!files.contains(path))
-      files << path;
-    from = to;
+    if (!files.contains(entry))
+      files << entry;
   }
   return files;
 }
@@ -169,7 +166,8 @@ TMailSendJob::TMailSendJob(QObject *Parent) : QObject(Parent) {
 
 TMailSendJob::~TMailSendJob() {
   FClient.Abort();
-  DeleteReportFiles();
+  if (FRunning)
+    SettleReportFiles(FClient.Sent());
 }
 
 void TMailSendJob::Start(const TEmailData &Data, int CopyCount, int CopyErrors,
@@ -193,8 +191,14 @@ void TMailSendJob::Start(const TEmailData &Data, int CopyCount, int CopyErrors,
                          ? MailSenderGeneralStrings()->TestEMailBody
                          : BuildReportBody(ProfileList, message.Subject, count, errors);
   if (!Data.bIsTestMail) {
+    QStringList refused;
     FReportFiles = ReportAttachmentFiles(EmailNotificationOptions.FEmailReportFilePath,
-                                         StartUpState().SettingsFolder);
+                                         StartUpState().SettingsFolder, &refused);
+    for (const QString &entry : refused)
+      TLogsSystem::WriteSystemLog(
+          QStringLiteral("Mail sender: \"%1\" is no report file of the settings folder; it is "
+                         "neither attached nor deleted")
+              .arg(entry));
     message.Attachments = FReportFiles;
   }
 
@@ -217,13 +221,23 @@ void TMailSendJob::End(const QString &ErrorText) {
   FLimit.stop();
   FClient.Join();
   const bool sent = FClient.Sent();
-  DeleteReportFiles();
+  SettleReportFiles(sent);
   emit Finished(sent, sent ? QString() : ErrorText);
 }
 
-void TMailSendJob::DeleteReportFiles() {
-  for (const QString &file : FReportFiles)
-    ::unlink(QFile::encodeName(file).constData());
+void TMailSendJob::SettleReportFiles(bool Sent) {
+  if (Sent) {
+    for (const QString &file : FReportFiles)
+      ::unlink(QFile::encodeName(file).constData());
+  } else if (!FReportFiles.isEmpty()) {
+    const QString folder = StartUpState().SettingsFolder;
+    QStringList names;
+    for (const QString &file : FReportFiles)
+      names << file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
+    TLogsSystem::WriteSystemLog(
+        QStringLiteral("Mail sender: the report mail was not sent; its reports stay in \"%1\": %2")
+            .arg(folder, names.join(QStringLiteral(", "))));
+  }
   FReportFiles.clear();
 }
 
@@ -243,16 +257,16 @@ bool SendReport(const TEmailData &Data, int CopyCount, int CopyErrors, const QSt
   return sent;
 }
 
-void SendReportFromSettings() {
+bool SendReportFromSettings() {
   const TEmailNotificationOptions &options = EmailNotificationOptions;
   TEmailData data;
   data.bIsTestMail = false;
   data.bNotOnlyOnErrors = options.FNotificationOnlySendOnError;
   if (data.bNotOnlyOnErrors && options.FEmailReportCopyErrors == 0)
-    return;
+    return true;
   data.Receiver = UnscrambleMailSetting(options.FNotificationEmail);
   if (data.Receiver.isEmpty() || !IsValidEmailAddress(data.Receiver))
-    return;
+    return true;
   data.Host = UnscrambleMailSetting(options.FNotificationSMTPServer);
   data.Username = UnscrambleMailSetting(options.FNotificationUserName);
   data.Password = UnscrambleMailSetting(options.FNotificationPassword);
@@ -266,8 +280,10 @@ void SendReportFromSettings() {
   data.SmtpSslType = quint8(options.FNotificationSSLType);
 
   QString error;
-  if (!SendReport(data, options.FEmailReportCopyCount, options.FEmailReportCopyErrors,
-                  options.FEmailReportProfileList, &error))
-    TLogsExceptions::WriteExceptionLog(
-        QStringLiteral("Mail sender: the report mail was not sent: %1").arg(error));
+  if (SendReport(data, options.FEmailReportCopyCount, options.FEmailReportCopyErrors,
+                 options.FEmailReportProfileList, &error))
+    return true;
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Mail sender: the report mail was not sent: %1").arg(error));
+  return false;
 }

@@ -1,7 +1,8 @@
 // The report mail and its sending: the subject and XHTML body of a run
 // report (or the test mail), the report files the main program left in the
 // settings folder, the transfer with its time limit, and the clean-up of the
-// report files afterwards, sent or not.
+// report files once the mail is sent (a mail that failed leaves them where
+// they are, and the system log says where).
 #pragma once
 
 #include "sendmail/smtp_client.h"
@@ -41,15 +42,20 @@ QString ReportSubject(bool IsTestMail);
 QString ReportProfileNames(const QString &ProfileList);
 
 // The entries of the comma-separated list that may be attached and deleted:
-// absolute paths of regular files (not links) lying directly inside
-// SettingsFolder, each once, in list order. An entry in a settings folder
-// whose path holds commas is found across the commas.
-QStringList ReportAttachmentFiles(const QString &FileList, const QString &SettingsFolder);
+// regular files (not links) directly inside SettingsFolder whose names are
+// report names (IsMailReportFileName), each once, in list order. An entry
+// in a settings folder whose path holds commas is found across the commas
+// (a report name holds none). Any other entry (a file of another name, a
+// file elsewhere, a name with a separator or "..", a folder) is refused and
+// added to Refused; empty entries and reports that are gone are skipped.
+QStringList ReportAttachmentFiles(const QString &FileList, const QString &SettingsFolder,
+                                  QStringList *Refused = nullptr);
 
 // One mail in flight: started on the main thread, it reports its end through
 // Finished (always queued, also when the mail is refused at once). A run
-// report's files are deleted when it ends, when the time limit stopped it,
-// or when the job is destroyed before that.
+// report's files are deleted once the mail is sent; a mail that failed, was
+// stopped by the time limit or ended with the job keeps them for the next
+// try, with a system-log line that names them.
 class TMailSendJob : public QObject {
   Q_OBJECT
 public:
@@ -66,7 +72,9 @@ signals:
 
 private:
   void End(const QString &ErrorText);
-  void DeleteReportFiles();
+  // Deletes the report files after a sent mail, or names them in the system
+  // log after one that was not sent.
+  void SettleReportFiles(bool Sent);
 
   TSmtpClient FClient;
   QTimer FLimit;
@@ -82,5 +90,6 @@ bool SendReport(const TEmailData &Data, int CopyCount, int CopyErrors, const QSt
 
 // Report mode: the report of the run the settings describe, unless only
 // errors are to be reported and there were none, or the recipient is empty
-// or no address.
-void SendReportFromSettings();
+// or no address. False when a mail was due and not sent (the reason is in
+// "exceptions.log").
+bool SendReportFromSettings();

@@ -28,6 +28,7 @@ TOptionRecords &FileBaseline() {
 } // namespace
 
 void LoadMailSettings() {
+  ApplyStoredFormatSettings();
   TOptionRecords records = DefaultOptionRecords();
   try {
     TMemIniFile IniF(SettingsFilePath(), true);

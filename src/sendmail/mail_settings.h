@@ -15,7 +15,8 @@ extern TLanguageList MailLanguage;
 extern bool MailDarkTheme;
 
 // Reads the language, the theme, the scrambler key and every key of the section "mail"
-// (missing file or section: the defaults) into EmailNotificationOptions.
+// (missing file or section: the defaults) into EmailNotificationOptions, and
+// applies the main program's date format to the mail sender's log lines.
 void LoadMailSettings();
 // Writes the notification keys of EmailNotificationOptions into
 // "settings.dat"; nothing in read-only mode. True when the file was saved.

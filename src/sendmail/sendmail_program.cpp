@@ -51,7 +51,10 @@ int SendMailProgramMain(const TSendMailServices &Services) {
   if (IsReportModeCall(parameters)) {
     if (EmailNotificationOptions.FNotificationsEnabled) {
       ApplyMailSenderLanguage(int(MailLanguage));
-      SendReportFromSettings();
+      // A mail that was not sent leaves its report keys, and so its report
+      // files, for the next call of report mode.
+      if (!SendReportFromSettings())
+        return 1;
       TakeMailReportKeys();
     }
     return 0;

@@ -41,5 +41,6 @@ bool IsReportModeCall(const QStringList &Parameters);
 // The program: without a display, a call for the settings window ends at
 // once with 1 and a line on the standard error output. Otherwise it
 // installs the services' start-up dialogues, then 1 when the start-up
-// stops, else 0 after report mode or the return value of RunSettingsWindow.
+// stops or report mode did not send a mail that was due, else 0 after
+// report mode or the return value of RunSettingsWindow.
 int SendMailProgramMain(const TSendMailServices &Services);

@@ -9,6 +9,7 @@
 // that connection from here.
 #include "sendmail/smtp_client.h"
 
+#include "language/sendmail_strings.h"
 #include "sendmail/mail_message.h"
 #include "shared/http_object.h"
 
@@ -23,6 +24,43 @@
 namespace {
 
 std::atomic<int> RunningMails{0};
+
+// SMTP allows 512 bytes a reply line and servers keep well within a few
+// dozen lines a reply (the EHLO list). A reply far beyond that comes from a
+// broken or hostile server: the transfer ends there, rather than holding
+// whatever the server goes on sending.
+constexpr qsizetype kMaxReplyLine = 2048;
+constexpr qsizetype kMaxReply = 64 * 1024;
+
+QString ReplyTooLongText() {
+  return MailSenderGeneralStrings()->ServerReplyTooLong;
+}
+
+// libcurl hands each reply line of its own SMTP exchange to the header
+// function, whole (it clips a line past its buffer itself and holds no more
+// of it); a reply past the limits stops the transfer. libcurl also stops by
+// itself once it has counted 300 KiB of replies (some builds count a line
+// by the bytes read with it, and stop long before a reply reaches the limit
+// here): a transfer that failed after more reply bytes than a reply may
+// hold failed on a reply too long as well.
+struct TReplyGuard {
+  qsizetype Reply = 0;
+  bool TooLong = false;
+};
+
+size_t CheckReplyLine(char *Data, size_t Size, size_t Count, void *Guard) {
+  auto *guard = static_cast<TReplyGuard *>(Guard);
+  const auto length = static_cast<qsizetype>(Size * Count);
+  guard->Reply += length;
+  if (length > kMaxReplyLine || guard->Reply > kMaxReply) {
+    guard->TooLong = true;
+    return 0;
+  }
+  // A reply's last line has no "-" after its code.
+  if (length < 4 || Data[3] != '-')
+    guard->Reply = 0;
+  return Size * Count;
+}
 
 // Releases every libcurl object of one transfer on every path.
 struct TCurlTransfer {
@@ -242,6 +280,8 @@ public:
   bool Send(const QByteArray &Bytes) {
     qsizetype from = 0;
     while (from < Bytes.size()) {
+      if (!Going())
+        return false;
       size_t sent = 0;
       const CURLcode result =
           curl_easy_send(FEasy, Bytes.constData() + from, size_t(Bytes.size() - from), &sent);
@@ -258,14 +298,25 @@ public:
   }
 
   // The next reply: its code (0 when none came) and its text, the lines of
-  // a reply of several lines joined by blanks.
+  // a reply of several lines joined by blanks. A server that keeps sending
+  // cannot keep the reply going past the limits, the time limit or a stop:
+  // each turn checks them, and only the bytes that came since the last turn
+  // are searched for the line's end.
   int Reply(QByteArray &Text) {
     Text.clear();
+    qsizetype replyBytes = 0;
     for (;;) {
-      qsizetype end = 0;
-      while ((end = FBuffer.indexOf("\r\n")) >= 0) {
+      // A CR at the end of the bytes searched before may begin the CR LF.
+      const qsizetype end = FBuffer.indexOf("\r\n", std::max<qsizetype>(FSearched - 1, 0));
+      if (end >= 0) {
         const QByteArray line = FBuffer.left(end);
         FBuffer.remove(0, end + 2);
+        FSearched = 0;
+        replyBytes += end + 2;
+        if (end + 2 > kMaxReplyLine || replyBytes > kMaxReply) {
+          Fail(ReplyTooLongText());
+          return 0;
+        }
         const bool last = line.size() < 4 || line.at(3) != '-';
         Text += (Text.isEmpty() ? QByteArray() : QByteArray(" ")) + line.mid(4).trimmed();
         if (last) {
@@ -273,7 +324,15 @@ public:
           const int code = line.left(3).toInt(&ok);
           return ok ? code : 0;
         }
+        continue;
       }
+      FSearched = FBuffer.size();
+      if (FBuffer.size() > kMaxReplyLine) {
+        Fail(ReplyTooLongText());
+        return 0;
+      }
+      if (!Going())
+        return 0;
       char data[4096];
       size_t received = 0;
       const CURLcode result = curl_easy_recv(FEasy, data, sizeof data, &received);
@@ -316,17 +375,24 @@ private:
     return false;
   }
 
+  // False (with the reason) once the transfer is stopped or the time is up.
+  bool Going() {
+    if (FAbort)
+      return Fail(QStringLiteral("The transfer was stopped"));
+    if (FClock.elapsed() >= FLimitMs)
+      return Fail(QStringLiteral("The SMTP server did not answer in time"));
+    return true;
+  }
+
   // Waits until the socket is ready for Events, the transfer is stopped or
   // the time is up.
   bool Wait(short Events) {
     if (FSocket == CURL_SOCKET_BAD)
       return Fail(QStringLiteral("The connection is gone"));
     for (;;) {
-      if (FAbort)
-        return Fail(QStringLiteral("The transfer was stopped"));
+      if (!Going())
+        return false;
       const qint64 left = FLimitMs - FClock.elapsed();
-      if (left <= 0)
-        return Fail(QStringLiteral("The SMTP server did not answer in time"));
       pollfd wait{int(FSocket), Events, 0};
       const int ready = ::poll(&wait, 1, int(std::min<qint64>(left, 100)));
       if (ready > 0)
@@ -342,6 +408,8 @@ private:
   const int FLimitMs;
   curl_socket_t FSocket = CURL_SOCKET_BAD;
   QByteArray FBuffer;
+  // The start of FBuffer searched for a line's end without finding one.
+  qsizetype FSearched = 0;
   QString FError;
 };
 
@@ -420,6 +488,9 @@ void TSmtpClient::Run(const TSmtpMessage &Message) {
     curl_easy_setopt(curl, CURLOPT_PROXY, "");
   char errorBuffer[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+  TReplyGuard replyGuard;
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &CheckReplyLine);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &replyGuard);
 
   const bool ownLogin = Message.AuthType == smtpAuthCramSha1;
   const QByteArray username = Message.Username.toUtf8();
@@ -457,9 +528,12 @@ void TSmtpClient::Run(const TSmtpMessage &Message) {
   }
   if (result != CURLE_OK) {
     const QString detail = QString::fromUtf8(errorBuffer).trimmed();
-    SetError(!source.ErrorText().isEmpty() ? source.ErrorText()
-             : detail.isEmpty()            ? QString::fromUtf8(curl_easy_strerror(result))
-                                           : detail);
+    long replyBytes = 0;
+    curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &replyBytes);
+    SetError(replyGuard.TooLong || replyBytes > kMaxReply ? ReplyTooLongText()
+             : !source.ErrorText().isEmpty()              ? source.ErrorText()
+             : detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(result))
+                                : detail);
     return;
   }
   if (!ownLogin) {

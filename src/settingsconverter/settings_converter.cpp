@@ -19,6 +19,7 @@
 #include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
 #include "store/profile_file.h"
+#include "store/program_settings.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -168,6 +169,8 @@ TConverterServices ConverterCoreServices(const QString &ProgramFile) {
   // to ask.
   options.FirstStartQuestion = false;
   options.FullSequence = false;
+  // Its only setting: the log lines' date format.
+  options.LoadSettings = ApplyStoredFormatSettings;
   options.AdminSwitch = TAdminSwitchMode::NotUsed;
   options.Language = TStartUpLanguageSource::System;
   options.EnglishTexts = true;

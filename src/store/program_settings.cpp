@@ -134,6 +134,20 @@ bool RecordArchiveInProgress(const QString &FileName) {
   return false;
 }
 
+void ApplyStoredFormatSettings() {
+  TOptionRecords records = DefaultOptionRecords();
+  try {
+    TMemIniFile IniF(SettingsFilePath(), true);
+    if (const TSettingKey *row =
+            FindSettingKey(S::settings, ProgramSettingKey(K::formatsettingsdefault)))
+      row->Load(IniF, records);
+  } catch (const EFileError &) {
+    // The start-up reports an unreadable settings file where it matters;
+    // the dates take the default (the system's) format here.
+  }
+  TFormatSettingsUtilsShared::SetFormatSettings(records.DateTime.FFormatSettingsDefault);
+}
+
 bool SaveMailReportKeys() {
   if (!SavesAllowed())
     return false;

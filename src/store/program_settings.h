@@ -17,6 +17,12 @@ QString SettingsFilePath();
 // with the keys the main program reads, deletes the clean-shutdown flag and
 // saves when the load changed the file.
 void LoadAllSettings();
+// The date and number format the user chose for the main program
+// ("formatsettingsdefault" of "settings.dat", the system's format when it is
+// missing or the file cannot be read), applied to this program: the mail
+// sender, the updater and the settings converter call it as they load their
+// settings, so every program's log lines write dates as the main program's.
+void ApplyStoredFormatSettings();
 // Writes the program options and the autostart entry. Does nothing during the
 // start-up phase or in read-only mode; false then and when the save failed.
 bool SaveProgramSettings();

@@ -11,6 +11,7 @@
 #include "shared/startup_state.h"
 #include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
+#include "store/program_settings.h"
 
 #include <QFileInfo>
 
@@ -38,6 +39,8 @@ TUpdaterServices UpdaterCoreServices(const QString &ProgramFile) {
   options.ProgramFile = ProgramFile;
   options.Interactive = true;
   options.FullSequence = false;
+  // Its only setting: the log lines' date format.
+  options.LoadSettings = ApplyStoredFormatSettings;
   options.AdminSwitch = TAdminSwitchMode::FirstParameterOnly;
   options.Language = TStartUpLanguageSource::System;
   return services;

@@ -9,8 +9,8 @@
 #include "support/wait_for.h"
 
 #include <QDirIterator>
+#include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 
 namespace {
 
@@ -93,9 +93,9 @@ TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFi
   SmtpTestServer server;
   ASSERT_TRUE(server.Start({}));
   ASSERT_TRUE(WriteBytes(UserSettings() + "settings.dat", MailSection(server.Port())));
-  // Names with a comma, names the clean-up empties, names it makes equal;
-  // the last three form a group, whose profiles run in one pass.
-  const QStringList names{"One", "A, B", "日本", "中文", "x/y", "x:y", "G1", "G2", "G3"};
+  // Names with a comma, names in other scripts, names the clean-up makes
+  // equal; the last four form a group, whose profiles run in one pass.
+  const QStringList names{"One", "A, B", "日本", "中文", "x/y", "x:y", "G1", "G2", "G3", "G4"};
   QString profiles;
   for (int i = 0; i < names.size(); ++i) {
     const QString source = Path(QStringLiteral("source%1/").arg(i));
@@ -105,7 +105,7 @@ TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFi
                     .arg(names[i])
                     .arg(i, 3, 10, QLatin1Char('0'))
                     .arg(source, Path(QStringLiteral("destination%1/").arg(i)),
-                         i >= 6 ? QStringLiteral("group=Trio\r\n") : QString());
+                         i >= 6 ? QStringLiteral("group=Four\r\n") : QString());
   }
   ASSERT_TRUE(WriteProfiles(profiles));
   const QByteArray config = QFile::encodeName(Path("config"));
@@ -118,11 +118,11 @@ TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFi
   } cases[] = {
       {{"日本", "中文", "A, B"}, false, {}, 3},
       {{"x/y", "x:y", "One"}, true, {}, 3},
-      {{"G1", "G2", "G3"}, false, "Trio", 3},
+      {{"G1", "G2", "G3", "G4"}, false, "Four", 4},
       // Run again, the queues find nothing to copy; each profile still
       // sends its report and is named in the mail.
       {{"日本", "中文", "A, B"}, false, {}, 0},
-      {{"G1", "G2", "G3"}, false, "Trio", 0},
+      {{"G1", "G2", "G3", "G4"}, false, "Four", 0},
   };
   int mails = 0;
   for (const auto &c : cases) {
@@ -149,11 +149,26 @@ TEST_F(ProgramTest, AQueueSendsOneMailWithEveryProfilesReportAndLeavesNoReportFi
     ASSERT_EQ(messages.size(), mails);
     const QJsonObject mail = messages.last().value("message").toObject();
     const QJsonArray attachments = mail.value("attachments").toArray();
-    QSet<QString> files;
-    for (const QJsonValue &attachment : attachments)
-      files.insert(attachment.toObject().value("filename").toString());
+    // Each report holds its own profile's run, one block, also in a group,
+    // whose profiles share one pass of the queue; a name keeps every
+    // character a file name can hold.
+    QMap<QString, QString> files;
+    for (const QJsonValue &attachment : attachments) {
+      const QString report = QString::fromUtf8(
+          QByteArray::fromBase64(attachment.toObject().value("data").toString().toLatin1()));
+      EXPECT_EQ(report.count("<!-- START LOG"), 1) << report.toStdString();
+      files.insert(attachment.toObject().value("filename").toString(), report);
+    }
     EXPECT_EQ(attachments.size(), c.Queue.size()) << QJsonDocument(mail).toJson().toStdString();
     EXPECT_EQ(files.size(), c.Queue.size()) << "every report its own file";
+    for (const QString &name : c.Queue) {
+      if (name.contains(QRegularExpression("[,/:]")))
+        continue;
+      const QString file = "Profile log for " + name + ".html";
+      EXPECT_TRUE(files.contains(file)) << QStringList(files.keys()).join(" | ").toStdString();
+      EXPECT_TRUE(files.value(file).contains("</b></span>: " + name.toHtmlEscaped() + "</span>"))
+          << name.toStdString();
+    }
     for (const QString &name : c.Queue)
       EXPECT_TRUE(mail.value("html").toString().contains(name.toHtmlEscaped()))
           << name.toStdString();

@@ -1,6 +1,7 @@
 // The report mail: its body and subject, which report files it may touch,
 // report mode end to end against the test server (attachments, counts,
-// clean-up) and the time limit against a silent server.
+// clean-up after a sent mail, reports kept after a failed one) and the time
+// limit against a silent server.
 #include "language/sendmail_strings.h"
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_report.h"
@@ -84,35 +85,46 @@ TEST(ReportBody, LanguageDecidesWordsCodeAndSubject) {
   EXPECT_EQ(MailLanguageCode(), "de");
 }
 
-TEST(ReportFiles, OnlyRegularFilesDirectlyInTheSettingsFolder) {
+TEST(ReportFiles, OnlyReportsByNameDirectlyInTheSettingsFolder) {
   QTemporaryDir dir;
   const QString settings = dir.filePath("Kovra");
-  ASSERT_TRUE(QDir().mkpath(settings + "/logs"));
-  ASSERT_TRUE(WriteFile(settings + "/b.html", "b"));
-  ASSERT_TRUE(WriteFile(settings + "/c.html", "c"));
-  ASSERT_TRUE(WriteFile(settings + "/logs/d.html", "d"));
-  ASSERT_TRUE(WriteFile(dir.filePath("outside.html"), "o"));
-  ASSERT_TRUE(QFile::link(dir.filePath("outside.html"), settings + "/link.html"));
   const QString s = settings + "/";
+  const QString b = s + "Profile log for B.html";
+  const QString c = s + "Profile log for C.html";
+  const QString german = s + QString::fromUtf8("Profilprotokoll für Büro.html");
+  const QString unnamed = s + "Profile log for.html";
+  for (const QString &file :
+       {b, c, german, unnamed, s + "profiles.dat", s + "decoy.txt",
+        s + "logs/Profile log for D.html", dir.filePath("Profile log for O.html")})
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()) && WriteFile(file, "x"));
+  ASSERT_TRUE(QFile::link(dir.filePath("Profile log for O.html"), s + "Profile log for Link.html"));
+  ASSERT_TRUE(QDir().mkpath(s + "Profile log for Dir.html"));
   const struct {
     QString List;
     QStringList Expected;
+    int Refused;
   } cases[] = {
-      // The missing first file and the empty entry are skipped.
-      {s + "a.html,," + s + "b.html", {s + "b.html"}},
-      {s + "b.html," + s + "c.html," + s + "b.html", {s + "b.html", s + "c.html"}},
-      {s + "logs/d.html", {}},
-      {dir.filePath("outside.html"), {}},
-      {s + "../outside.html", {}},
-      {s + "link.html", {}},
-      {s + "logs", {}},
-      {"b.html", {}},
-      {" " + s + "b.html", {}},
-      {s + "./c.html", {s + "c.html"}},
-      {"   ", {}},
+      // The missing first report and the empty entry are skipped.
+      {s + "Profile log for A.html,," + b, {b}, 0},
+      {b + "," + c + "," + b, {b, c}, 0},
+      {german + "," + unnamed, {german, unnamed}, 0},
+      {s + "profiles.dat," + s + "decoy.txt," + s + "settings.dat", {}, 3},
+      {s + "Profile log for B.htm", {}, 1},
+      {s + "logs/Profile log for D.html", {}, 1},
+      {dir.filePath("Profile log for O.html"), {}, 1},
+      {s + "../Profile log for O.html", {}, 1},
+      {s + "./Profile log for C.html", {}, 1},
+      {s + "Profile log for Link.html", {}, 1},
+      {s + "Profile log for Dir.html", {}, 1},
+      {"Profile log for B.html", {}, 1},
+      {" " + b, {}, 1},
+      {"   ", {}, 0},
   };
-  for (const auto &c : cases)
-    EXPECT_EQ(ReportAttachmentFiles(c.List, s), c.Expected) << c.List.toStdString();
+  for (const auto &c : cases) {
+    QStringList refused;
+    EXPECT_EQ(ReportAttachmentFiles(c.List, s, &refused), c.Expected) << c.List.toStdString();
+    EXPECT_EQ(refused.size(), c.Refused) << c.List.toStdString();
+  }
 }
 
 TEST(ReportFiles, ASettingsFolderWithCommasKeepsEveryReport) {
@@ -125,10 +137,13 @@ TEST(ReportFiles, ASettingsFolderWithCommasKeepsEveryReport) {
   ASSERT_TRUE(WriteFile(dir.filePath("a"), "a"));
   // Each entry is found across the folder's commas; a part that alone names
   // a file elsewhere is no entry of the list.
+  QStringList refused;
   EXPECT_EQ(ReportAttachmentFiles(s + "Profile log for One.html," + dir.filePath("a") + ",," + s +
-                                      "Missing.html," + s + "Profile log for Two.html",
-                                  s),
+                                      "Profile log for Missing.html," + s +
+                                      "Profile log for Two.html",
+                                  s, &refused),
             (QStringList{s + "Profile log for One.html", s + "Profile log for Two.html"}));
+  EXPECT_EQ(refused, QStringList{dir.filePath("a")});
 }
 
 // Report mode in process: settings.dat as the main program leaves it, the
@@ -237,8 +252,8 @@ TEST_F(ReportModeTest, NothingIsSentOrDeletedWithoutAReason) {
 }
 
 // A server that never answers: the transfer is stopped at the limit, and the
-// report files are deleted only after that.
-TEST_F(ReportModeTest, SilentServerIsStoppedAtTheLimitThenTheFilesGo) {
+// report files stay for the next try.
+TEST_F(ReportModeTest, SilentServerIsStoppedAtTheLimitAndTheFilesStay) {
   SilentSocket silent;
   ASSERT_GT(silent.Port(), 0);
   WriteSettings({}, silent.Port());
@@ -270,16 +285,17 @@ TEST_F(ReportModeTest, SilentServerIsStoppedAtTheLimitThenTheFilesGo) {
   EXPECT_FALSE(sent);
   EXPECT_FALSE(error.isEmpty());
   EXPECT_FALSE(busyAtEnd);
-  EXPECT_FALSE(filesAtEnd);
+  EXPECT_TRUE(filesAtEnd);
+  EXPECT_TRUE(QFile::exists(first_));
   EXPECT_TRUE(QFile::exists(outside_));
 }
 
-TEST_F(ReportModeTest, RefusedMailStillDeletesTheReportFiles) {
+TEST_F(ReportModeTest, RefusedMailKeepsTheReportFilesAndSaysWhere) {
   WriteSettings({}, ClosedPort());
   LoadMailSettings();
-  SendReportFromSettings();
-  EXPECT_FALSE(QFile::exists(first_));
-  EXPECT_FALSE(QFile::exists(second_));
+  EXPECT_FALSE(SendReportFromSettings());
+  EXPECT_TRUE(QFile::exists(first_));
+  EXPECT_TRUE(QFile::exists(second_));
   EXPECT_TRUE(QFile::exists(outside_));
   // The failure is recorded, without the password.
   QFile log(settings_ + "logs/system/exceptions.log");
@@ -287,6 +303,12 @@ TEST_F(ReportModeTest, RefusedMailStillDeletesTheReportFiles) {
   const QByteArray text = log.readAll();
   EXPECT_TRUE(text.contains("report mail was not sent"));
   EXPECT_FALSE(text.contains("Pa55-secret"));
+  QFile system(settings_ + "logs/system/system.log");
+  ASSERT_TRUE(system.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(system.readAll())
+                  .contains("its reports stay in \"" + settings_ +
+                            QString::fromUtf8(
+                                "\": Profile log for Daily.html, Profile log for Büro.html")));
 }
 
 } // namespace

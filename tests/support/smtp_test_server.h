@@ -1,6 +1,6 @@
 // Real peers for the mail tests: the aiosmtpd test server (on 127.0.0.1,
-// its port read back) with the test CA's server certificates, and the
-// loopback ports that hear nothing.
+// its port read back) with the test CA's server certificates, a server that
+// floods, and the loopback ports that hear nothing.
 #pragma once
 
 #include "support/loopback_ports.h"
@@ -27,6 +27,9 @@ public:
     QString Auth; // "user:secret"
     bool RefuseRecipient = false;
     bool StallAuth = false; // AUTH CRAM-SHA1 is never answered
+    // A broken server that floods instead (ehlo-lines, auth-lines,
+    // auth-noeol): its event "flood" tells how much it sent.
+    QString Flood;
   };
 
   bool Start(const Options &Opts) {
@@ -47,6 +50,8 @@ public:
       args << "--refuse-rcpt";
     if (Opts.StallAuth)
       args << "--stall-auth";
+    if (!Opts.Flood.isEmpty())
+      args << "--flood" << Opts.Flood;
     return server_.Start(args);
   }
   int Port() const { return server_.Port(); }

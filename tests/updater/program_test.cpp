@@ -9,6 +9,8 @@
 #include "support/hermetic_program.h"
 #include "support/wait_for.h"
 
+#include <QRegularExpression>
+
 class UpdaterProgramTest : public UpdaterFixture {
 protected:
   void SetUp() override {
@@ -67,14 +69,24 @@ TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgr
   list.replace(UpdateStaging::CheckDigest(Staging() + "lib/extra.so").toUtf8(),
                QByteArray(32, 'b'));
   ASSERT_TRUE(WriteFile(List(), list));
+  // Its log lines write dates as the main program does, in the format the
+  // user chose there.
+  ASSERT_TRUE(
+      WriteFile(SettingsFile(),
+                ReadFile(SettingsFile())
+                    .replace("[settings]\r\n", "[settings]\r\nformatsettingsdefault=dtfUS\r\n")));
   WriteMainRecorder();
   const QMap<QString, QByteArray> before = ProgramFiles();
   ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {"-startupdater"}), 0);
   EXPECT_EQ(ProgramFiles(), before);
   EXPECT_FALSE(Recorded("LI"));
   EXPECT_FALSE(Recorded("updatefilespath"));
-  EXPECT_TRUE(
-      ReadFile(SettingsFolder() + "logs/system/exceptions.log").contains("nothing installed"));
+  const QString exceptions =
+      QString::fromUtf8(ReadFile(SettingsFolder() + "logs/system/exceptions.log"));
+  EXPECT_TRUE(exceptions.contains("nothing installed"));
+  const QRegularExpression us(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} "));
+  for (const QString &line : exceptions.split("\r\n", Qt::SkipEmptyParts))
+    EXPECT_TRUE(us.match(line).hasMatch()) << line.toStdString();
   // No key names the staged files any more: they go with their folder.
   EXPECT_FALSE(QFileInfo::exists(Staging()));
   ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
