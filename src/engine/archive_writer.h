@@ -4,12 +4,12 @@
 // objects is used.
 //
 // A save is written as the new file "<archive>.tmp" in the folder the run
-// holds for it, and gets its final name only when the library reported success, the data is on disk
-// and the folder's path still leads to that folder: a failed or cancelled
-// save leaves no partial archive and never touches an older archive of the
-// same name. The items are read through the folders the run holds as well,
-// never through a link, and only while each is still the file that was
-// added.
+// holds for it, and gets its final name only when the library reported
+// success, the data is on disk and the folder's path still leads to that
+// folder: a failed or cancelled save leaves no partial archive and never
+// touches an older archive of the same name. The items are read through the
+// folders the run holds as well, never through a link, and only while each
+// is still the file that was added.
 #pragma once
 
 #include "engine/run_folders.h"

@@ -1,11 +1,11 @@
 // Compress runs through the copy thread whose folders and files change
 // under them: a folder swapped for a link to an outside folder (the
 // destination, the source, a folder of the source), a source file swapped
-// for a link or another file once the archive's items are gathered, and a
-// source file cut short while the archive reads it. Nothing outside
-// changes, no archive holds a byte that was not the gathered file's, the
-// older archive stays, and the run names the folder or the item with the
-// cause.
+// for a link or another file or removed once the archive's items are
+// gathered, and a source file cut short while the archive reads it. Nothing
+// outside changes, no archive holds a byte that was not the gathered file's,
+// the older archive stays, and the run names the folder or the item with
+// the cause.
 #include "engine/archive_writer.h"
 #include "engine/compress.h"
 #include "engine/copy_thread.h"
@@ -121,6 +121,13 @@ TEST_F(ArchiveRunTest, ChangesUnderAnArchiveNeverLeadOutsideOrIntoTheArchive) {
        "dst",
        "File could not be archived: BASE/src/sub/b.txt  =>  BASE/dst/src.7z (<b>The source file "
        "changed while it was copied.</b>)"},
+      {"source file removed", When::AtGathering,
+       [](const QByteArray &Base) {
+         ASSERT_EQ(::unlink((Base + "/src/sub/b.txt").constData()), 0);
+       },
+       "dst",
+       "File could not be archived: BASE/src/sub/b.txt  =>  BASE/dst/src.7z (<b>Error code #2: "
+       "No such file or directory.</b>)"},
       {"source file cut short while read", When::WhileReading,
        [](const QByteArray &Base) {
          ASSERT_EQ(::truncate((Base + "/src/big.bin").constData(), 1000), 0);
