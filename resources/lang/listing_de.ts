@@ -44,6 +44,11 @@
         <translation>Die Zieldatei ist schreibgeschützt</translation>
     </message>
     <message>
+        <source>A symbolic link or a directory already has this name and is never replaced</source>
+        <comment>NameTaken</comment>
+        <translation>Ein symbolischer Link oder ein Verzeichnis trägt bereits diesen Namen und wird nie ersetzt</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Kopiert aus einem Schnappschuss des Quellverzeichnisses</translation>

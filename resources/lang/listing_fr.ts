@@ -44,6 +44,11 @@
         <translation>Le fichier de destination est protégé en écriture</translation>
     </message>
     <message>
+        <source>A symbolic link or a directory already has this name and is never replaced</source>
+        <comment>NameTaken</comment>
+        <translation>Un lien symbolique ou un répertoire porte déjà ce nom et n&apos;est jamais remplacé</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copie à partir d&apos;un instantané du répertoire source</translation>

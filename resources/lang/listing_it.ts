@@ -44,6 +44,11 @@
         <translation>Il file di destinazione è protetto da scrittura</translation>
     </message>
     <message>
+        <source>A symbolic link or a directory already has this name and is never replaced</source>
+        <comment>NameTaken</comment>
+        <translation>Un collegamento simbolico o una directory ha già questo nome e non viene mai sostituito</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copia da un&apos;istantanea della cartella di origine</translation>

@@ -44,6 +44,11 @@
         <translation>Fișierul de destinație este protejat la scriere</translation>
     </message>
     <message>
+        <source>A symbolic link or a directory already has this name and is never replaced</source>
+        <comment>NameTaken</comment>
+        <translation>O legătură simbolică sau un director are deja acest nume și nu este înlocuit niciodată</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Se copiază dintr-un instantaneu al directorului sursă</translation>

@@ -2,6 +2,7 @@
 #include "engine/archive_in_progress.h"
 
 #include "engine/file_names.h"
+#include "engine/run_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/trash.h"
 #include "shared/diff_variables.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,10 +69,15 @@ QString RemoveRecordedTemporaryArchive(const QString &RecordFile, bool ToTrash) 
   QString removed;
   if (!archive.isEmpty()) {
     const QString temporary = archive + QStringLiteral(".tmp");
-    const QByteArray raw = StringToRawName(temporary);
+    // Through the folder the run holds when a run writes there: never
+    // through a link put in place of a folder on the way.
+    const TRunPlace place = RunFolders().PlaceOf(StringToRawName(temporary), false);
     struct stat st {};
-    if (::lstat(raw.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-        (ToTrash ? platform::MoveToTrash(raw) : ::unlink(raw.constData()) == 0)) {
+    if (place.Ok() &&
+        ::fstatat(place.Dir(), place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode) &&
+        (ToTrash ? platform::MoveToTrashAt(place.Dir(), place.Name, place.Path)
+                 : ::unlinkat(place.Dir(), place.Name.constData(), 0) == 0)) {
       removed = temporary;
       TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogObsoleteArchiveFile).arg(temporary));
     }

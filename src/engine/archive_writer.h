@@ -3,14 +3,19 @@
 // a module built with another interface layout is refused before any of its
 // objects is used.
 //
-// A save always goes to "<archive>.tmp" first and is renamed over the final
-// name only when the library reported success and the data is on disk: a
-// failed or cancelled save leaves no partial archive and never touches an
-// older archive of the same name.
+// A save is written as the new file "<archive>.tmp" in the folder the run
+// holds for it, and gets its final name only when the library reported
+// success, the data is on disk and the folder's path still leads to that
+// folder: a failed or cancelled save leaves no partial archive and never
+// touches an older archive of the same name. The items are read through the
+// folders the run holds as well, never through a link, and only while each
+// is still the file that was added.
 #pragma once
 
+#include "engine/run_folders.h"
 #include "shared/diff_enums_types.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -21,6 +26,12 @@ class TSevenZipLibrary;
 
 enum class TArchiveFormat { fh7z, fhZip };
 
+// Fault injection for tests: called on the thread that reads an item's
+// data after each read, with the path the item is read from and the bytes
+// read so far; a test changes the file there. Empty switches it off.
+using TArchiveReadHook = std::function<void(const QByteArray &Path, qint64 Read)>;
+void SetArchiveReadHook(TArchiveReadHook Hook);
+
 // The outcome of one save.
 struct TArchiveSaveResult {
   bool Ok = false;
@@ -28,8 +39,17 @@ struct TArchiveSaveResult {
   bool Aborted = false;
   // Why the save failed (English; the system's or the library's words).
   QString Message;
-  // The system error behind it (errno; 0 when the library failed on its own).
+  // The error behind it (an errno value or one of the platform's own codes;
+  // 0 when the library failed on its own).
   int ErrorCode = 0;
+  // The saved archive's size.
+  qint64 Size = 0;
+  // The item whose reading failed the save (its position in the order the
+  // items were added); -1 when the archive itself failed.
+  int FailedItem = -1;
+  // The place whose folder could not be entered or was found swapped, when
+  // that failed the save (an item's or the archive's); not Ok otherwise.
+  TRunPlace FailedPlace;
 };
 
 class TArchiveWriter {
@@ -58,15 +78,21 @@ public:
   // open, so SaveToFile refuses them.
   void SetPassword(const QString &Password);
 
-  // Adds the file at Path under ArchiveName ("/" separators). False (with
-  // the system's words in Error and its code in errno) when the file cannot
-  // be opened for reading or is no regular file; it is then not added.
-  bool AddFile(const QString &Path, const QString &ArchiveName, QString *Error = nullptr);
-  // Adds a folder entry; its time comes from Path when that folder exists.
-  void AddFolder(const QString &Path, const QString &ArchiveName);
+  // Adds the file at ReadPath (raw bytes) under ArchiveName ("/"
+  // separators), reached through the run's folders. A symbolic link becomes
+  // a link entry (its text, never what it points to); a regular file must
+  // open for reading. False with errno set when the item is neither or
+  // cannot be reached; *Place (when given) then tells where it was looked
+  // for. The file's identity, size and times are kept: the save reads it
+  // only while it is still that file.
+  bool AddFile(const QByteArray &ReadPath, const QString &ArchiveName, TRunPlace *Place = nullptr);
+  // Adds a folder entry; its time comes from the folder at ReadPath when
+  // that is a folder.
+  void AddFolder(const QByteArray &ReadPath, const QString &ArchiveName);
 
-  // Writes every added item to FileName (through "<FileName>.tmp").
-  TArchiveSaveResult SaveToFile(const QString &FileName);
+  // Writes every added item to the archive at Archive (a name in a folder
+  // the run holds). A name held by a link or a folder is never replaced.
+  TArchiveSaveResult SaveTo(const TRunPlace &Archive);
 
   // The method names and values the library gets, in the order of its one
   // SetProperties call (each call resets what an earlier one set).

@@ -35,7 +35,6 @@
 #include "store/program_settings.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 
@@ -100,41 +99,53 @@ bool IsFolderEntry(const TFileEntry_CopyProcess &Entry) {
   return Entry.aDataType == dtDirectory;
 }
 
-qint64 FileSize(const QString &Path) {
-  const QFileInfo info(Path);
-  return info.isFile() ? info.size() : -1;
-}
-
 // One archive being made: its entries and what the writer refused.
 struct TArchiveJob {
   QString FileName;
   std::vector<TFileEntry_CopyProcess *> Entries;
 };
 
-// Adds the job's entries to Writer; refused files get their error line.
-// Answers the entries that made it into the archive and their bytes.
+// "File could not be archived: ITEM  =>  ARCHIVE" with the cause Code.
+void NotArchivedLine(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry, const QString &Archive,
+                     int Code) {
+  platform::SetLastError(Code);
+  ErrorLine(Log, TLogFunctions::FileActionText(GeneralStrings()->FileNotArchived,
+                                               Entry.sSourceDirItem(), Archive, fdtNone));
+}
+
+// Adds the job's entries to Writer; refused files get their error line (a
+// folder found swapped or turned into a link is named once instead).
+// Answers the entries that made it into the archive and their bytes, and
+// Added: the entry of each item of the writer, in the writer's order.
 void AddEntries(TRunLogLines &Log, const TProfileData &Profile, TArchiveWriter &Writer,
-                const TArchiveJob &Job, qint64 &Accepted, qint64 &AcceptedBytes) {
+                const TArchiveJob &Job, qint64 &Accepted, qint64 &AcceptedBytes,
+                std::vector<const TFileEntry_CopyProcess *> &Added) {
   struct TRefused {
     const TFileEntry_CopyProcess *Entry;
     int Error;
+    TRunPlace Place;
   };
   std::vector<TRefused> refused;
   for (const TFileEntry_CopyProcess *entry : Job.Entries) {
     if (IsFolderEntry(*entry)) {
       // A folder with content is kept through the names of its files.
-      if (entry->bDirectoryEmpty)
-        Writer.AddFolder(entry->sSourceDirItem(), entry->AddToArchiveName());
+      if (entry->bDirectoryEmpty) {
+        Writer.AddFolder(entry->SourceItemRaw(), entry->AddToArchiveName());
+        Added.push_back(entry);
+      }
       ++Accepted;
       continue;
     }
-    QString error;
     // From the run's snapshot when one is open, like every copy.
-    if (Writer.AddFile(CopyReadPath(entry->sSourceDirItem()), entry->AddToArchiveName(), &error)) {
+    const QString snapshot = SnapshotPathOf(entry->sSourceDirItem());
+    TRunPlace place;
+    if (Writer.AddFile(snapshot.isEmpty() ? entry->SourceItemRaw() : StringToRawName(snapshot),
+                       entry->AddToArchiveName(), &place)) {
       ++Accepted;
       AcceptedBytes += entry->iFileSize;
+      Added.push_back(entry);
     } else {
-      refused.push_back({entry, errno});
+      refused.push_back({entry, errno, place});
     }
   }
   if (refused.empty())
@@ -142,11 +153,23 @@ void AddEntries(TRunLogLines &Log, const TProfileData &Profile, TArchiveWriter &
   DebugLine(Profile, QStringLiteral(": File(s) could not be added! Count: %1").arg(refused.size()));
   for (const TRefused &item : refused) {
     // A file left out of the backup is a failure the user must see.
-    platform::SetLastError(item.Error);
-    ErrorLine(Log,
-              TLogFunctions::FileActionText(GeneralStrings()->FileNotArchived,
-                                            item.Entry->sSourceDirItem(), Job.FileName, fdtNone));
+    if (!item.Place.Ok() && ReportUnenterable(Log, item.Place))
+      continue;
+    NotArchivedLine(Log, *item.Entry, Job.FileName, item.Error);
   }
+}
+
+// The lines of a failed save: the folder that was found swapped or the item
+// that could not be read, each with its cause, then the archive.
+void SaveFailedLines(TRunLogLines &Log, const TArchiveSaveResult &Saved, const QString &Archive,
+                     const std::vector<const TFileEntry_CopyProcess *> &Added) {
+  int code = Saved.Aborted ? 0 : Saved.ErrorCode;
+  if (Saved.FailedPlace.Pin.Failure != platform::PinFailure::None &&
+      ReportUnenterable(Log, Saved.FailedPlace))
+    code = 0;
+  else if (code != 0 && Saved.FailedItem >= 0 && Saved.FailedItem < static_cast<int>(Added.size()))
+    NotArchivedLine(Log, *Added[static_cast<size_t>(Saved.FailedItem)], Archive, code);
+  CouldNotCreate(Log, Archive, code);
 }
 
 } // namespace
@@ -214,6 +237,11 @@ QString TCopyProcessUtilsCompress::IndividualArchiveName(const QString &Folder, 
 
 namespace {
 
+TArchiveGatheredHook &GatheredHook() {
+  static TArchiveGatheredHook hook;
+  return hook;
+}
+
 // The archive being written goes into "settings.dat" at once, through the
 // main thread that owns that file. One queued write at a time carries the
 // newest name, so a run of many quick archives costs few writes.
@@ -260,6 +288,10 @@ void RemoveStaleTemporaryArchive(const QString &Destination) {
 }
 
 } // namespace
+
+void SetArchiveGatheredHook(TArchiveGatheredHook Hook) {
+  GatheredHook() = std::move(Hook);
+}
 
 TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) {
   const TProfileData &Profile = Session.Profile();
@@ -308,6 +340,13 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
     DebugLine(Profile, QStringLiteral(": compression finished"));
     return outcome;
   }
+
+  // The destination is entered now, before anything is gathered: every
+  // archive is written into this folder or not at all.
+  const TRunPlace destinationFolder =
+      RunFolders().FolderAt(StringToRawName(WithoutTrailingSlash(destination)), false);
+  if (!destinationFolder.Ok() && !ReportUnenterable(Log, destinationFolder))
+    platform::SetLastError(0); // the archive's own line names the cause
 
   DebugLine(Profile, QStringLiteral(": preparing UI"));
   if (CompressHooks().MarqueeStart)
@@ -413,6 +452,8 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
     ErrorLine(Log, HtmlEscape(GeneralStrings()->ZipPasswordNotAscii));
   }
   qint64 archiveSizes = 0;
+  // Where the last saved archive lies (the one a single archive is split in).
+  TRunPlace savedPlace;
   bool first = true;
   for (const TArchiveJob &job : jobs) {
     if (IsStopRequested())
@@ -445,7 +486,10 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
     }
     qint64 accepted = 0;
     qint64 acceptedBytes = 0;
-    AddEntries(Log, Profile, writer, job, accepted, acceptedBytes);
+    std::vector<const TFileEntry_CopyProcess *> added;
+    AddEntries(Log, Profile, writer, job, accepted, acceptedBytes, added);
+    if (GatheredHook())
+      GatheredHook()(job.FileName);
     Vars.bArchiveFileCountKnown.store(true);
     ResetCompressGUI(job.Entries.empty() ? nullptr : job.Entries.front());
     if (first)
@@ -454,7 +498,9 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
                              : QStringLiteral(": start compression (individually)"));
     first = false;
     CreatingArchiveLine(Log, job.FileName);
-    const TArchiveSaveResult saved = writer.SaveToFile(job.FileName);
+    const TRunPlace archivePlace = RunFolders().PlaceOf(StringToRawName(job.FileName), false);
+    RunFolders().PrepareForWriting(archivePlace);
+    const TArchiveSaveResult saved = writer.SaveTo(archivePlace);
     AvoidHighCpuPause(Vars);
     // A failed save is the archive's failure (a full disk, say): the run log
     // names the archive with the system's reason; the details go to the
@@ -467,16 +513,16 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
                : QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmIndividial, "
                                 "SaveToFile: ")) +
           job.FileName + QStringLiteral(": ") + saved.Message);
-    const qint64 size = saved.Ok ? FileSize(job.FileName) : -1;
-    if (size > 0) {
+    if (saved.Ok) {
       ++outcome.ArchivesSaved;
       outcome.WrittenFiles.append(job.FileName);
       outcome.ItemsArchived += accepted;
       outcome.BytesArchived += acceptedBytes;
-      archiveSizes += size;
+      archiveSizes += saved.Size;
+      savedPlace = archivePlace;
     } else {
       ++outcome.ArchivesFailed;
-      CouldNotCreate(Log, job.FileName, saved.Aborted ? 0 : saved.ErrorCode);
+      SaveFailedLines(Log, saved, job.FileName, added);
     }
     if (Profile.CompressFileMode == cfmIndividial) {
       for (const TFileEntry_CopyProcess *entry : job.Entries)
@@ -506,25 +552,31 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
     const QString archive = outcome.WrittenFiles.front();
     const qint64 partSize = TMathUtils::UnitsToBytes(
         Profile.CompressSplitSize(), static_cast<quint8>(Profile.CompressSplitSizeMultiplicator()));
-    if (partSize > 0 && partSize < FileSize(archive)) {
+    if (partSize > 0 && partSize < archiveSizes) {
       DebugLine(Profile, QStringLiteral(": preparing compress split size"));
       if (CompressHooks().MarqueeStart)
         CompressHooks().MarqueeStart();
       if (CompressHooks().SplittingArchive)
         CompressHooks().SplittingArchive();
       DebugLine(Profile, QStringLiteral(": splitting file"));
-      const TSplitResult split = SplitFileParts(archive, destination, partSize);
+      const TSplitResult split = SplitFileParts(savedPlace, partSize);
       if (split.Complete) {
         DebugLine(Profile, QStringLiteral(": deleting archive file"));
-        QFile::remove(archive);
+        ::unlinkat(savedPlace.Dir(), savedPlace.Name.constData(), 0);
         outcome.WrittenFiles = split.Parts;
         outcome.WrittenFiles.append(archive + QStringLiteral(".bat"));
-      } else {
-        // The whole archive stays; the parts written so far cannot rebuild it.
-        for (const QString &part : split.Parts)
-          QFile::remove(part);
-        platform::SetLastError(split.Code > 0 ? split.Code : 0);
-        ErrorLine(Log, TLogFunctions::ItemText(GeneralStrings()->SplittingArchiveFailed, archive));
+      } else if (split.Code != -1) {
+        // The whole archive stays; the line names the part (or the archive)
+        // the split failed at, with the cause.
+        platform::SetLastError(split.Code);
+        const auto texts = GeneralStrings();
+        ErrorLine(Log, split.FailedName.isEmpty() || split.FailedName == savedPlace.Name
+                           ? TLogFunctions::ItemText(texts->SplittingArchiveFailed, archive)
+                           : TLogFunctions::FileActionText(
+                                 texts->SplittingArchiveFailed, archive,
+                                 PathText(WithoutTrailingSlash(StringToRawName(destination)) + '/' +
+                                          split.FailedName),
+                                 fdtNone));
       }
       StopCheck();
     }

@@ -1,15 +1,16 @@
 // Volumes of an archive: plain reads and writes with a 1 MiB buffer, the
 // sizes checked after the last part so a short write can never be mistaken
-// for a finished split.
+// for a finished split. Each part and the join file is a new file of the
+// folder the run holds, named only once it is complete and on disk.
 #include "engine/file_splitter.h"
-#include "shared/paths_utils.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "platform/file_copy.h"
+
+#include <QtGlobal>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,14 +20,9 @@ namespace {
 
 constexpr qint64 kBufferSize = 1048576;
 
-qint64 SizeOf(const QByteArray &Path) {
-  struct stat status {};
-  return ::stat(Path.constData(), &status) == 0 ? static_cast<qint64>(status.st_size) : -1;
-}
-
-QString PartBaseName(const QString &FileName) {
-  const QString name = QFileInfo(FileName).fileName();
-  const int dot = name.lastIndexOf(QLatin1Char('.'));
+QByteArray PartBaseName(const QByteArray &FileName) {
+  const QByteArray name = FileName.mid(FileName.lastIndexOf('/') + 1);
+  const int dot = name.lastIndexOf('.');
   return dot > 0 ? name.left(dot) : name;
 }
 
@@ -46,60 +42,119 @@ bool WriteAll(int Descriptor, const char *Data, qint64 Size) {
   return true;
 }
 
-// Removes "Base.NNN" parts numbered above Count that an earlier split of a
-// larger archive of the same name left behind.
-void RemoveStaleParts(const QString &Folder, const QString &FileName, int Count) {
-  const QString prefix = PartBaseName(FileName) + QLatin1Char('.');
-  const QDir folder(Folder);
-  for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+// Something other than a regular file holds Name in the folder.
+bool HeldByNonFile(int Dir, const QByteArray &Name) {
+  struct stat st {};
+  return ::fstatat(Dir, Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode);
+}
+
+// Removes the regular files "Base.NNN" numbered above Count that an earlier
+// split of a larger archive of the same name left in the folder.
+void RemoveStaleParts(int Dir, const QByteArray &FileName, int Count) {
+  const QByteArray prefix = PartBaseName(FileName) + '.';
+  const int listFd = ::openat(Dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0)
+    return;
+  DIR *folder = ::fdopendir(listFd);
+  if (!folder) {
+    ::close(listFd);
+    return;
+  }
+  std::vector<QByteArray> stale;
+  while (const dirent *de = ::readdir(folder)) {
+    const QByteArray name(de->d_name);
     if (!name.startsWith(prefix))
       continue;
-    const QString digits = name.mid(prefix.size());
+    const QByteArray digits = name.mid(prefix.size());
     bool isNumber = false;
     const int number = digits.toInt(&isNumber);
-    if (!isNumber || number <= Count || digits.startsWith(QLatin1Char('+')) ||
-        SplitPartName(FileName, number) != name)
-      continue;
-    QFile::remove(folder.filePath(name));
+    if (isNumber && number > Count && !digits.startsWith('+') &&
+        SplitPartName(FileName, number) == name)
+      stale.push_back(name);
   }
+  ::closedir(folder);
+  for (const QByteArray &name : stale) {
+    struct stat st {};
+    if (::fstatat(Dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      ::unlinkat(Dir, name.constData(), 0);
+  }
+}
+
+// Writes Data as the new file Name of the folder; false with errno set.
+bool WriteNewFile(int Dir, const QByteArray &Name, const QByteArray &Data) {
+  platform::NewFileAt file;
+  return file.Open(Dir) && WriteAll(file.Fd(), Data.constData(), Data.size()) && file.Commit(Name);
+}
+
+// The one line that joins the parts back into FileName.
+QByteArray JoinBatchLine(const QByteArray &FileName, const std::vector<QByteArray> &Parts) {
+  QByteArray line = "copy /b ";
+  for (size_t i = 0; i < Parts.size(); ++i) {
+    if (i > 0)
+      line += " + ";
+    line += '"' + Parts[i] + '"';
+  }
+  return line + "  \"" + FileName + "\"\r\n";
 }
 
 } // namespace
 
-QString SplitPartName(const QString &FileName, int Number) {
-  return PartBaseName(FileName) + QLatin1Char('.') +
-         QStringLiteral("%1").arg(Number, 3, 10, QLatin1Char('0'));
+QByteArray SplitPartName(const QByteArray &FileName, int Number) {
+  QByteArray number = QByteArray::number(Number);
+  while (number.size() < 3)
+    number.prepend('0');
+  return PartBaseName(FileName) + '.' + number;
 }
 
-TSplitResult SplitFileParts(const QString &FileName, const QString &Folder, qint64 PartSize) {
+TSplitResult SplitFileParts(const TRunPlace &Archive, qint64 PartSize) {
   TSplitResult result;
-  const QString file = FileName.trimmed();
-  const QString folder = WithoutTrailingSlash(Folder.trimmed()).trimmed();
-  if (file.isEmpty() || folder.isEmpty() || PartSize <= 0)
+  if (!Archive.Ok() || Archive.Name.isEmpty() || PartSize <= 0)
     return result;
-  const QByteArray source = QFile::encodeName(file);
-  const qint64 size = SizeOf(source);
-  if (size <= PartSize)
+  const int dir = Archive.Dir();
+  const int fd = ::openat(dir, Archive.Name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
     return result;
-
-  const int fd = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    result.Code = errno;
+  struct stat archive {};
+  if (::fstat(fd, &archive) != 0 || !S_ISREG(archive.st_mode) || archive.st_size <= PartSize) {
+    ::close(fd);
     return result;
   }
+  const qint64 size = archive.st_size;
   const qint64 count = (size + PartSize - 1) / PartSize;
+  const QByteArray folder =
+      Archive.Path.left(qMax(1, Archive.Path.size() - Archive.Name.size() - 1));
+  const auto pathOf = [&](const QByteArray &Name) {
+    return PathText(folder == "/" ? "/" + Name : folder + '/' + Name);
+  };
+
+  std::vector<QByteArray> names;
+  for (qint64 number = 1; number <= count; ++number)
+    names.push_back(SplitPartName(Archive.Name, static_cast<int>(number)));
+  const QByteArray batch = Archive.Name + ".bat";
+  // Nothing is written when one of the names cannot be ours.
+  std::vector<QByteArray> ours = names;
+  ours.push_back(batch);
+  for (const QByteArray &name : ours) {
+    if (HeldByNonFile(dir, name)) {
+      ::close(fd);
+      result.Code = platform::kErrorNameTaken;
+      result.FailedName = name;
+      return result;
+    }
+  }
+
   std::vector<char> buffer(static_cast<size_t>(kBufferSize));
   int error = 0;
   qint64 total = 0;
+  std::vector<QByteArray> written;
   for (qint64 number = 1; number <= count && error == 0; ++number) {
-    const QString part = folder + QLatin1Char('/') + SplitPartName(file, static_cast<int>(number));
-    const QByteArray partName = QFile::encodeName(part);
-    const int out = ::open(partName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0) {
+    const QByteArray &name = names[static_cast<size_t>(number - 1)];
+    platform::NewFileAt part;
+    if (!part.Open(dir)) {
       error = errno;
+      result.FailedName = name;
       break;
     }
-    result.Parts.append(part);
     qint64 left = number < count ? PartSize : size - PartSize * (count - 1);
     while (left > 0) {
       const ssize_t got = ::read(fd, buffer.data(), static_cast<size_t>(qMin(left, kBufferSize)));
@@ -107,41 +162,44 @@ TSplitResult SplitFileParts(const QString &FileName, const QString &Folder, qint
         continue;
       if (got <= 0) {
         error = got < 0 ? errno : EIO;
+        result.FailedName = Archive.Name;
         break;
       }
-      if (!WriteAll(out, buffer.data(), got)) {
+      if (!WriteAll(part.Fd(), buffer.data(), got)) {
         error = errno;
+        result.FailedName = name;
         break;
       }
       left -= got;
     }
-    if (error == 0 && ::fdatasync(out) != 0)
+    struct stat st {};
+    if (error == 0 && ::fstat(part.Fd(), &st) != 0)
       error = errno;
-    if (::close(out) != 0 && error == 0)
+    if (error == 0 && !part.Commit(name)) {
       error = errno;
-    if (error == 0)
-      total += SizeOf(partName);
+      result.FailedName = name;
+    }
+    if (error == 0) {
+      written.push_back(name);
+      total += st.st_size;
+    }
   }
   ::close(fd);
   result.Code = error;
-  result.Complete = error == 0 && result.Parts.size() == count && total == size;
-  if (result.Complete) {
-    RemoveStaleParts(folder, file, static_cast<int>(count));
-    WriteJoinBatch(folder + QLatin1Char('/') + QFileInfo(file).fileName(), result.Parts);
+  result.Complete = error == 0 && static_cast<qint64>(written.size()) == count && total == size;
+  if (!result.Complete) {
+    // The parts written so far cannot rebuild the archive.
+    for (const QByteArray &name : written)
+      ::unlinkat(dir, name.constData(), 0);
+    if (result.Code == 0)
+      result.Code = EIO;
+    return result;
   }
+  RemoveStaleParts(dir, Archive.Name, static_cast<int>(count));
+  // A join file that cannot be written is left out: the parts join as well
+  // by hand.
+  WriteNewFile(dir, batch, JoinBatchLine(Archive.Name, names));
+  for (const QByteArray &name : written)
+    result.Parts.append(pathOf(name));
   return result;
-}
-
-void WriteJoinBatch(const QString &FileName, const QStringList &Parts) {
-  QStringList quoted;
-  for (const QString &part : Parts)
-    quoted.append(QLatin1Char('"') + QFileInfo(part).fileName() + QLatin1Char('"'));
-  const QString line = QStringLiteral("copy /b ") + quoted.join(QStringLiteral(" + ")) +
-                       QStringLiteral("  \"") + QFileInfo(FileName).fileName() +
-                       QStringLiteral("\"\r\n");
-  QSaveFile batch(FileName + QStringLiteral(".bat"));
-  if (!batch.open(QIODevice::WriteOnly))
-    return;
-  batch.write(line.toUtf8());
-  batch.commit();
 }

@@ -184,6 +184,22 @@ void TRunFolders::RememberFolder(const QByteArray &Folder, const TRunPlace &Plac
 }
 
 TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const {
+  return Place(Path, CreateFolders, false);
+}
+
+TRunPlace TRunFolders::FolderAt(const QByteArray &Path, bool Create) const {
+  return Folder(Path, Create, false);
+}
+
+TRunPlace TRunFolders::RecheckedPlaceOf(const QByteArray &Path) const {
+  return Place(Path, false, true);
+}
+
+TRunPlace TRunFolders::RecheckedFolderAt(const QByteArray &Path) const {
+  return Folder(Path, false, true);
+}
+
+TRunPlace TRunFolders::Place(const QByteArray &Path, bool CreateFolders, bool Recheck) const {
   TRunPlace place;
   place.Path = WithoutTrailingSlash(Path);
   const int slash = place.Path.lastIndexOf('/');
@@ -191,12 +207,13 @@ TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const
   const QByteArray folder = slash <= 0 ? QByteArray("/") : place.Path.left(slash);
   const int tree = TreeOf(place.Path);
   if (tree >= 0 && place.Path != FTrees[tree]->Root.Root) {
-    if (RecentFolder(tree, folder, place))
+    if (!Recheck && RecentFolder(tree, folder, place))
       return place;
     const QByteArray &root = FTrees[tree]->Root.Root;
     place.Tree = tree;
     place.Relative = folder == root ? QByteArray() : folder.mid(root.size() + 1);
-    place.Pin = FTrees[tree]->Pins->Pin(place.Relative, CreateFolders);
+    place.Pin = Recheck ? FTrees[tree]->Pins->Recheck(place.Relative)
+                        : FTrees[tree]->Pins->Pin(place.Relative, CreateFolders);
     place.Folder = place.Pin.Folder;
     if (!place.Ok())
       place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;
@@ -209,7 +226,7 @@ TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const
   return place;
 }
 
-TRunPlace TRunFolders::FolderAt(const QByteArray &Path, bool Create) const {
+TRunPlace TRunFolders::Folder(const QByteArray &Path, bool Create, bool Recheck) const {
   TRunPlace place;
   place.Path = WithoutTrailingSlash(Path);
   const int tree = TreeOf(place.Path);
@@ -217,7 +234,8 @@ TRunPlace TRunFolders::FolderAt(const QByteArray &Path, bool Create) const {
     const QByteArray &root = FTrees[tree]->Root.Root;
     place.Tree = tree;
     place.Relative = place.Path == root ? QByteArray() : place.Path.mid(root.size() + 1);
-    place.Pin = FTrees[tree]->Pins->Pin(place.Relative, Create);
+    place.Pin = Recheck ? FTrees[tree]->Pins->Recheck(place.Relative)
+                        : FTrees[tree]->Pins->Pin(place.Relative, Create);
     place.Folder = place.Pin.Folder;
     if (!place.Ok())
       place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;

@@ -70,6 +70,12 @@ public:
   TRunPlace PlaceOf(const QByteArray &Path, bool CreateFolders) const;
   // The folder Path itself (Name empty).
   TRunPlace FolderAt(const QByteArray &Path, bool Create) const;
+  // The same places looked up afresh from the root's path: a folder the run
+  // holds whose path now leads elsewhere (swapped for a link or another
+  // folder, the root included) fails as changed. For the moment before the
+  // run reads a file it gathered earlier or keeps a result in a folder.
+  TRunPlace RecheckedPlaceOf(const QByteArray &Path) const;
+  TRunPlace RecheckedFolderAt(const QByteArray &Path) const;
 
   // The first write into the place's folder in this run: the temporary
   // files a killed copy left there are removed, and the times and mode of
@@ -99,6 +105,8 @@ private:
     unsigned Mode = 0;
   };
   int TreeOf(const QByteArray &Path) const;
+  TRunPlace Place(const QByteArray &Path, bool CreateFolders, bool Recheck) const;
+  TRunPlace Folder(const QByteArray &Path, bool Create, bool Recheck) const;
   // The folder Folder (absolute, without trailing "/") of tree Tree from
   // the ones this thread used last, when the tree still holds it and
   // nothing failed there since; false otherwise.

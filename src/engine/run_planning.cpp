@@ -672,6 +672,14 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
       DestinationListingOptions(Profile, versioning,
                                 QStringLiteral(".") + QFileInfo(Session.ArchiveFile).suffix()),
       destination, listDestination);
+  // A destination that is not listed is still known by its identity: an
+  // archive goes into the folder the run saw, or nowhere.
+  if (!listDestination) {
+    const platform::FileIdentity identity = platform::FolderIdentity(
+        WithoutTrailingSlash(StringToRawName(Profile.DestinationDirectory())));
+    if (identity.Known())
+      destination.FolderIdentities.emplace(QByteArray(), identity);
+  }
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("files/directories found in source %1").arg(source.Count()));
   Debug(Profile,

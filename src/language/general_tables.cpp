@@ -92,6 +92,7 @@ void InstallSharedTexts() {
   const auto listing = ListingStrings();
   texts.SourceChangedError = listing->SourceChanged;
   texts.ReadOnlyTargetError = listing->DestinationWriteProtected;
+  texts.NameTakenError = listing->NameTaken;
   SetSharedTexts(texts);
 }
 

@@ -9,12 +9,17 @@
 #include <QtGlobal>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
 // The error a copy asked to keep a write-protected destination file ends
 // with when it found one (beside the errno values and kErrorSourceChanged).
 constexpr int kErrorReadOnlyTarget = 0x4B560002;
+// The error of a new file whose name is held by something that is no
+// regular file (a symbolic link, a folder): that is never replaced, and
+// nothing is ever written through it.
+constexpr int kErrorNameTaken = 0x4B560003;
 
 // Called after every chunk with the file's total size and the bytes copied so far.
 using CopyProgressFunc = std::function<void(qint64 Total, qint64 Copied)>;
@@ -55,6 +60,38 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
 // open is the folder written to, whatever its path leads to meanwhile.
 bool CopyFileAt(int SourceDir, const QByteArray &SourceName, int DestDir,
                 const QByteArray &DestName, const CopyOptions &Options = {});
+
+// A new file made in a folder held open by descriptor and named only when
+// complete, as a copy is: where the filesystem allows (and no temporary
+// name is asked for) it has no name while it is written, so a killed
+// process leaves nothing; otherwise it carries a temporary name and is
+// locked meanwhile, so no clean-up takes it.
+class NewFileAt {
+public:
+  NewFileAt();
+  // Discards a file that was not committed.
+  ~NewFileAt();
+  NewFileAt(const NewFileAt &) = delete;
+  NewFileAt &operator=(const NewFileAt &) = delete;
+
+  // Makes the file in the folder DirFd, open for reading and writing, with
+  // the mode a new file of the process gets. With a TempName the file
+  // always has a name while it is written: TempName while that is free
+  // (a name a record of the save can find after a crash), else one of the
+  // copies' temporary names. False with errno set.
+  bool Open(int DirFd, const QByteArray &TempName = {});
+  int Fd() const;
+  // Flushes the file to disk and gives it the name Name in its folder,
+  // replacing a regular file of that name; a name held by anything else is
+  // left as it is (errno kErrorNameTaken). False with errno set on any
+  // failure, and the file is discarded.
+  bool Commit(const QByteArray &Name);
+  void Discard();
+
+private:
+  struct Data;
+  std::unique_ptr<Data> d_;
+};
 
 // True for a name of the copy's temporary files (listings leave them out).
 bool IsCopyTempName(const char *Name);

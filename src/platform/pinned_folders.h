@@ -37,6 +37,9 @@ struct FileIdentity {
 
 // The identity of an open descriptor (unknown when it cannot be read).
 FileIdentity IdentityOf(int Fd);
+// The identity of the folder Path leads to now (links in it followed, as
+// for a root the user named); unknown when it cannot be opened.
+FileIdentity FolderIdentity(const QByteArray &Path);
 
 // Makes the folder Path with its missing parents (links on the way are
 // followed: for a root the user named). False with errno set.
@@ -123,6 +126,14 @@ public:
   // from the root's descriptor, one component at a time without following
   // links; Create makes missing folders (the root with its parents).
   PinResult Pin(const QByteArray &Relative, bool Create);
+  // Enters the folder Relative afresh, from the root's path (as the user
+  // named it) one component at a time, and answers it when every folder on
+  // the way is still the one the tree holds. A folder the tree holds open
+  // stays usable after its path was swapped; this finds the swap (the
+  // root's too): the folder fails as changed from then on. For a check
+  // right before the run keeps a result in a folder or reads a file it
+  // gathered earlier.
+  PinResult Recheck(const QByteArray &Relative);
 
   // How many folders of the tree were found to be no longer what the run
   // saw (a link, no folder, another folder). A caller that keeps a folder

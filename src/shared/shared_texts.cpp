@@ -19,6 +19,8 @@ TSharedTexts TSharedTexts::English() {
                       "July",    "August",   "September", "October", "November", "December"};
   t.SourceChangedError = QStringLiteral("The source file changed while it was copied");
   t.ReadOnlyTargetError = QStringLiteral("The destination file is write-protected");
+  t.NameTakenError =
+      QStringLiteral("A symbolic link or a directory already has this name and is never replaced");
   return t;
 }
 

@@ -20,9 +20,11 @@ struct TSharedTexts {
   // Index 0 is January.
   QStringList ShortMonthNames;
   QStringList LongMonthNames;
-  // The messages of platform::kErrorSourceChanged and kErrorReadOnlyTarget.
+  // The messages of platform::kErrorSourceChanged, kErrorReadOnlyTarget and
+  // kErrorNameTaken.
   QString SourceChangedError;
   QString ReadOnlyTargetError;
+  QString NameTakenError;
 
   static TSharedTexts English();
 };

@@ -207,6 +207,8 @@ QString TStringsUtils::LastErrorText(const QString &Prefix) {
     return SharedTexts().SourceChangedError + QLatin1Char('.');
   if (code == platform::kErrorReadOnlyTarget)
     return SharedTexts().ReadOnlyTargetError + QLatin1Char('.');
+  if (code == platform::kErrorNameTaken)
+    return SharedTexts().NameTakenError + QLatin1Char('.');
   // Joined piece by piece: the prefix often holds a path, and a "%2" in it
   // must stay text rather than become a placeholder of a later arg().
   return Prefix + QStringLiteral(" #") + QString::number(code) + QStringLiteral(": ") +

@@ -21,6 +21,7 @@
 #include "store/profile_data.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
+#include "support/seven_zip_tool.h"
 #include "support/unprivileged.h"
 #include "support/user_profile.h"
 
@@ -54,17 +55,13 @@ QByteArray RandomBytes(int Size, quint32 Seed) {
   return bytes;
 }
 
-// 7-Zip's program on the archive; the exit code, with stdout in Output.
+// 7-Zip's program on the archive; the exit code, with its output in Output.
 int SevenZip(const QStringList &Arguments, QString *Output = nullptr) {
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start("7z", Arguments);
-  process.closeWriteChannel();
-  if (!process.waitForFinished(120000))
-    return -1;
+  QByteArray bytes;
+  const int code = testsupport::SevenZip(Arguments, &bytes);
   if (Output)
-    *Output = QString::fromUtf8(process.readAll());
-  return process.exitCode();
+    *Output = QString::fromUtf8(bytes);
+  return code;
 }
 
 // The entries of "7z l -slt": one map of "Key = Value" lines per entry.
@@ -620,7 +617,8 @@ TEST_F(CompressTest, SplitFileEdgeCases) {
     const QString folder = tree_.folder(QString("split-") + c.Name);
     const QString file = folder + "/" + c.Name;
     WriteBytes(file, bytes.left(c.Size));
-    const TSplitResult result = SplitFileParts(file, folder + "/", c.PartSize);
+    const TSplitResult result =
+        SplitFileParts(RunFolders().PlaceOf(QFile::encodeName(file), false), c.PartSize);
     EXPECT_EQ(result.Parts.size(), c.Parts);
     EXPECT_EQ(result.Code, c.Parts ? 0 : -1);
     EXPECT_EQ(result.Complete, c.Parts > 0);

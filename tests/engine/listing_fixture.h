@@ -6,12 +6,18 @@
 #include "engine_fixture.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // 2025-01-01 12:00:00 UTC.
 constexpr qint64 kBaseTime = 1735732800;
@@ -72,3 +78,44 @@ private:
   }
   QByteArray root_;
 };
+
+// The tree below Root, one line per entry in byte order: "name/" for a
+// folder, "name -> target" for a link, "name = content @seconds #mode" for a
+// file (content only for small files).
+inline QStringList Tree(const QByteArray &Root, const QByteArray &Relative = {}) {
+  QStringList lines;
+  const QByteArray folder = Relative.isEmpty() ? Root : Root + '/' + Relative;
+  DIR *dir = ::opendir(folder.constData());
+  if (!dir)
+    return lines;
+  std::vector<QByteArray> names;
+  while (const dirent *de = ::readdir(dir))
+    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0)
+      names.emplace_back(de->d_name);
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  for (const QByteArray &name : names) {
+    const QByteArray rel = Relative.isEmpty() ? name : Relative + '/' + name;
+    const QByteArray full = Root + '/' + rel;
+    struct stat st {};
+    ::lstat(full.constData(), &st);
+    const QString text = QString::fromUtf8(rel);
+    if (S_ISDIR(st.st_mode)) {
+      lines << text + '/';
+      lines << Tree(Root, rel);
+    } else if (S_ISLNK(st.st_mode)) {
+      char target[256] = {};
+      ::readlink(full.constData(), target, sizeof(target) - 1);
+      lines << text + " -> " + QString::fromUtf8(target);
+    } else {
+      QFile f(QFile::decodeName(full));
+      f.open(QIODevice::ReadOnly);
+      const QByteArray content = st.st_size <= 64 ? f.readAll() : QByteArray("<large>");
+      lines << QStringLiteral("%1 = %2 @%3 #%4")
+                   .arg(text, QString::fromUtf8(content))
+                   .arg(static_cast<qint64>(st.st_mtim.tv_sec) - kBaseTime)
+                   .arg(st.st_mode & 07777, 0, 8);
+    }
+  }
+  return lines;
+}

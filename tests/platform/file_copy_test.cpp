@@ -616,3 +616,64 @@ TEST(FileCopy, ACopyIntoAHeldFolderLandsThereWhateverItsPathLeadsTo) {
   }
   SetUnnamedTempFilesAllowed(true);
 }
+
+// A new file in a held folder gets its name only when committed: it replaces
+// a regular file of that name and never a link or a folder; unnamed or under
+// the temporary name asked for (a copy's temporary name when that is taken),
+// nothing of it is left when it fails or is discarded, and it gets the mode
+// a new file of the process gets.
+TEST(NewFileAt, ItsNameReplacesOnlyARegularFile) {
+  enum Target { None, RegularFile, Link, Folder };
+  for (const bool named : {false, true}) {
+    for (const Target target : {None, RegularFile, Link, Folder}) {
+      SCOPED_TRACE(testing::Message() << "named " << named << " target " << target);
+      TempTree tree;
+      tree.file("outside.txt", "outside");
+      tree.folder("dir");
+      tree.file("dir/taken.tmp", "someone's file of the temporary name");
+      if (target == RegularFile)
+        tree.file("dir/new.bin", "older");
+      else if (target == Link)
+        ASSERT_EQ(::symlink(N(tree.path("outside.txt")).constData(),
+                            N(tree.path("dir/new.bin")).constData()),
+                  0);
+      else if (target == Folder)
+        tree.folder("dir/new.bin");
+      const int dir = ::open(N(tree.path("dir")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ASSERT_GE(dir, 0);
+      {
+        NewFileAt file;
+        ASSERT_TRUE(file.Open(dir, named ? QByteArray("taken.tmp") : QByteArray()));
+        ASSERT_EQ(::write(file.Fd(), "fresh", 5), 5);
+        const bool committed = file.Commit("new.bin");
+        EXPECT_EQ(committed, target == None || target == RegularFile);
+        if (!committed)
+          EXPECT_EQ(errno, kErrorNameTaken);
+      }
+      ::close(dir);
+      EXPECT_EQ(tree.read("outside.txt"), QByteArray("outside"));
+      EXPECT_EQ(tree.read("dir/taken.tmp"), QByteArray("someone's file of the temporary name"));
+      EXPECT_EQ(0, CountTempFiles(tree.path("dir")));
+      struct stat st {};
+      ASSERT_EQ(::lstat(N(tree.path("dir/new.bin")).constData(), &st), 0);
+      if (target == Link)
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+      else if (target == Folder)
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+      else {
+        EXPECT_EQ(tree.read("dir/new.bin"), QByteArray("fresh"));
+        // The mode of a file the process makes with 0666.
+        const int probe =
+            ::open(N(tree.path("probe")).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        struct stat made {};
+        ASSERT_EQ(::fstat(probe, &made), 0);
+        ::close(probe);
+        EXPECT_EQ(st.st_mode & 0777, made.st_mode & 0777);
+      }
+      EXPECT_EQ(QDir(tree.path("dir"))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .size(),
+                2);
+    }
+  }
+}

@@ -1,8 +1,9 @@
 // Folders held open for a run: entered one name at a time from the root and
 // made where missing; a link, a file or a folder that is not the one the run
 // saw stands in the way for good (and for everything below it); a folder
-// held keeps being the folder after its path was swapped; a folder opened
-// again after the cache let it go must still be the same; and the ancestry
+// held keeps being the folder after its path was swapped, and a recheck
+// finds that swap; a folder opened again after the cache let it go must
+// still be the same; and the ancestry
 // of a folder seen through a bind mount knows the folders that hold it.
 #include "platform/pinned_folders.h"
 #include "support/mounts.h"
@@ -114,6 +115,54 @@ TEST(PinnedFolders, AHeldFolderStaysTheFolderAfterItsPathIsSwapped) {
   ::close(fd);
   EXPECT_TRUE(tree.exists("root/sub-moved/new.txt"));
   EXPECT_FALSE(tree.exists("outside/new.txt"));
+}
+
+// A recheck enters the folder afresh from the root's path: a held folder
+// whose path now leads elsewhere (the root's or a folder's on the way,
+// swapped for a link, moved away, replaced by another folder) fails as
+// changed from then on, while an unchanged one answers the folder held.
+TEST(PinnedFolders, ARecheckFindsAHeldFolderWhosePathLeadsElsewhere) {
+  struct Case {
+    const char *Change;
+    const char *Folder; // relative to the tree's folder
+    const char *FailedAt;
+  } cases[] = {{"none", "", ""},
+               {"link", "root", ""},
+               {"link", "root/a", "a"},
+               {"link", "root/a/b", "a/b"},
+               {"moved", "root/a", "a"},
+               {"moved", "root", ""},
+               {"other folder", "root/a/b", "a/b"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.Change) + " " + c.Folder);
+    TempTree tree;
+    tree.folder("root/a/b");
+    tree.folder("outside/a/b");
+    PinnedTree pins(N(tree.path("root")));
+    const PinResult held = pins.Pin("a/b", false);
+    ASSERT_TRUE(held.Ok());
+    const QString change = QString::fromLatin1(c.Change);
+    const QString folder = QString::fromLatin1(c.Folder);
+    if (change == "link") {
+      Swap(tree, folder, "outside" + folder.mid(4));
+    } else if (change != "none") {
+      ASSERT_EQ(
+          ::rename(N(tree.path(folder)).constData(), N(tree.path(folder + "-moved")).constData()),
+          0);
+      if (change == "other folder")
+        tree.folder(folder);
+    }
+    const PinResult checked = pins.Recheck("a/b");
+    if (change == "none") {
+      ASSERT_TRUE(checked.Ok());
+      EXPECT_EQ(checked.Folder->Identity(), held.Folder->Identity());
+      continue;
+    }
+    EXPECT_EQ(checked.Failure, PinFailure::Changed);
+    EXPECT_EQ(checked.FailedAt, QByteArray(c.FailedAt));
+    EXPECT_EQ(pins.Pin("a/b", false).Failure, PinFailure::Changed);
+    EXPECT_GE(pins.Failures(), 1u);
+  }
 }
 
 // Only four stay open: the others are let go and entered again from the

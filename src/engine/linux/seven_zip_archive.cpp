@@ -8,8 +8,9 @@
 
 #include "engine/linux/seven_zip_api.h"
 #include "platform/dynamic_library.h"
+#include "platform/file_copy.h"
+#include "platform/last_error.h"
 
-#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -31,16 +32,36 @@ struct TSevenZipLibrary::TFunctions {
 };
 
 struct TArchiveWriter::TItem {
-  QByteArray NativePath;
+  // Where the item is read from (raw bytes).
+  QByteArray ReadPath;
   QString ArchiveName;
   bool IsFolder = false;
+  // A symbolic link: its text is the entry's data.
+  bool IsLink = false;
+  QByteArray LinkText;
   quint64 Size = 0;
   FILETIME ModificationTime{0, 0};
   bool HasTime = false;
   quint32 Attributes = 0;
+  // The file as it was added; the save reads only that file, unchanged.
+  struct stat Added {};
 };
 
 namespace {
+
+TArchiveReadHook &ReadHook() {
+  static TArchiveReadHook hook;
+  return hook;
+}
+
+// The file is still the one that was added: the same file (device and
+// inode), size, modification and change time.
+bool SameAsAdded(const struct stat &Now, const struct stat &Added) {
+  return S_ISREG(Now.st_mode) && Now.st_dev == Added.st_dev && Now.st_ino == Added.st_ino &&
+         Now.st_size == Added.st_size && Now.st_mtim.tv_sec == Added.st_mtim.tv_sec &&
+         Now.st_mtim.tv_nsec == Added.st_mtim.tv_nsec &&
+         Now.st_ctim.tv_sec == Added.st_ctim.tv_sec && Now.st_ctim.tv_nsec == Added.st_ctim.tv_nsec;
+}
 
 // Text as the library reads it: one UTF-16 unit per wchar_t, ending in 0.
 std::wstring LibraryText(const QString &Text) {
@@ -66,10 +87,12 @@ FILETIME ToFileTime(const struct timespec &Time) {
                   static_cast<std::uint32_t>(value >> 32)};
 }
 
+// The Unix mode (file type included) in the high half: 7-Zip stores a
+// symbolic link as an entry of type S_IFLNK whose data is the link's text.
 quint32 AttributesOf(const struct stat &Status, bool IsFolder) {
   quint32 attributes = kAttribUnixExtension | (static_cast<quint32>(Status.st_mode & 0xFFFF) << 16);
   attributes |= IsFolder ? kAttribDirectory : kAttribArchive;
-  if (!(Status.st_mode & S_IWUSR))
+  if (!(Status.st_mode & S_IWUSR) && !S_ISLNK(Status.st_mode))
     attributes |= kAttribReadOnly;
   return attributes;
 }
@@ -86,27 +109,36 @@ QString ResultText(HRESULT Result) {
 // The first failure of a save, kept for its message.
 class TSaveError {
 public:
-  // Code: the errno value behind it (0 when none).
-  void Set(const QString &Message, int Code = 0) {
+  // Code: the errno value behind it (0 when none); Item: the item whose
+  // reading failed (-1: the archive's own failure); Place: where a folder
+  // could not be entered.
+  void Set(const QString &Message, int Code = 0, int Item = -1, const TRunPlace &Place = {}) {
     QMutexLocker lock(&FMutex);
     if (FMessage.isEmpty()) {
       FMessage = Message;
       FCode = Code;
+      FItem = Item;
+      FPlace = Place;
     }
   }
-  QString Message() const {
+  bool IsSet() const {
     QMutexLocker lock(&FMutex);
-    return FMessage;
+    return !FMessage.isEmpty();
   }
-  int Code() const {
+  void Fill(TArchiveSaveResult &Result) const {
     QMutexLocker lock(&FMutex);
-    return FCode;
+    Result.Message = FMessage;
+    Result.ErrorCode = FCode;
+    Result.FailedItem = FItem;
+    Result.FailedPlace = FPlace;
   }
 
 private:
   mutable QMutex FMutex;
   QString FMessage;
   int FCode = 0;
+  int FItem = -1;
+  TRunPlace FPlace;
 };
 
 // Reference counting shared by the stream and callback objects; the
@@ -128,11 +160,9 @@ private:
   std::atomic<ULONG> FReferences{1};
 };
 
-class TFileInStream final : public TUnknown<ISequentialInStream> {
+// A stream an item's data is read from.
+class TInStream : public TUnknown<ISequentialInStream> {
 public:
-  TFileInStream(int Descriptor, QByteArray Path, TSaveError &Error)
-      : FDescriptor(Descriptor), FPath(std::move(Path)), FError(Error) {}
-
   HRESULT QueryInterface(const GUID &Iid, void **Object) override {
     if (Iid == IID_IUnknown || Iid == IID_ISequentialInStream) {
       *Object = static_cast<ISequentialInStream *>(this);
@@ -142,17 +172,37 @@ public:
     *Object = nullptr;
     return E_NOINTERFACE;
   }
+};
+
+// An item's data as 7-Zip reads it. The file was opened as the one that was
+// added; when its end is reached it must still be that file, of that size
+// and those times, or the save fails: an archive never holds a mix of two
+// versions or the prefix of a file cut short meanwhile.
+class TFileInStream final : public TInStream {
+public:
+  TFileInStream(int Descriptor, const TArchiveWriter::TItem &Item, int Index, TSaveError &Error)
+      : FDescriptor(Descriptor), FItem(Item), FIndex(Index), FError(Error) {}
 
   HRESULT Read(void *Data, std::uint32_t Size, std::uint32_t *ProcessedSize) override {
     if (ProcessedSize)
       *ProcessedSize = 0;
+    if (FFailed)
+      return E_FAIL;
     ssize_t done;
     do
       done = ::read(FDescriptor, Data, Size);
     while (done < 0 && errno == EINTR);
     if (done < 0) {
-      const int code = errno;
-      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(FPath), SystemText(code)), code);
+      Fail(errno);
+      return E_FAIL;
+    }
+    FPosition += done;
+    if (const TArchiveReadHook &hook = ReadHook(); hook && done > 0)
+      hook(FItem.ReadPath, FPosition);
+    // Data beyond the size that was added is a file that grew: it is
+    // never taken in.
+    if (FPosition > static_cast<qint64>(FItem.Added.st_size) || (done == 0 && !Unchanged())) {
+      Fail(platform::kErrorSourceChanged);
       return E_FAIL;
     }
     if (ProcessedSize)
@@ -161,10 +211,54 @@ public:
   }
 
 private:
-  ~TFileInStream() override { ::close(FDescriptor); }
+  ~TFileInStream() override {
+    // A reader that stopped at the size without asking for more still gets
+    // the check of the end.
+    if (!FFailed && !FChecked && FPosition == static_cast<qint64>(FItem.Added.st_size) &&
+        !Unchanged())
+      Fail(platform::kErrorSourceChanged);
+    ::close(FDescriptor);
+  }
+  bool Unchanged() {
+    FChecked = true;
+    struct stat now {};
+    return ::fstat(FDescriptor, &now) == 0 && SameAsAdded(now, FItem.Added) &&
+           FPosition == static_cast<qint64>(FItem.Added.st_size);
+  }
+  void Fail(int Code) {
+    FFailed = true;
+    FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(FItem.ReadPath),
+                                            platform::SystemErrorText(Code)),
+               Code, FIndex);
+  }
   int FDescriptor;
-  QByteArray FPath;
+  const TArchiveWriter::TItem &FItem;
+  int FIndex;
   TSaveError &FError;
+  qint64 FPosition = 0;
+  bool FFailed = false;
+  bool FChecked = false;
+};
+
+// The text of a symbolic link as its entry's data.
+class TBufferInStream final : public TInStream {
+public:
+  explicit TBufferInStream(QByteArray Data) : FData(std::move(Data)) {}
+
+  HRESULT Read(void *Data, std::uint32_t Size, std::uint32_t *ProcessedSize) override {
+    const qint64 left = FData.size() - FPosition;
+    const auto count = static_cast<std::uint32_t>(qMin<qint64>(left, Size));
+    std::memcpy(Data, FData.constData() + FPosition, count);
+    FPosition += count;
+    if (ProcessedSize)
+      *ProcessedSize = count;
+    return S_OK;
+  }
+
+private:
+  ~TBufferInStream() override = default;
+  QByteArray FData;
+  qint64 FPosition = 0;
 };
 
 // The archive file; the 7z writer seeks back to write its header.
@@ -337,17 +431,44 @@ public:
     const TArchiveWriter::TItem &item = FItems[Index];
     if (item.IsFolder)
       return S_OK;
-    const int fd = ::open(item.NativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-      // One unreadable file fails the whole archive: leaving it out silently
-      // would give an archive that looks complete and is not.
-      const int code = errno;
-      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(item.NativePath), SystemText(code)),
-                 code);
+    if (item.IsLink) {
+      *InStream = new TBufferInStream(item.LinkText);
+      return S_OK;
+    }
+    // One item that cannot be read as it was added fails the whole archive:
+    // leaving it out silently would give an archive that looks complete and
+    // is not. Its folder is entered afresh, so a folder swapped since the
+    // item was added is found even while the run still holds the old one.
+    const int index = static_cast<int>(Index);
+    const TRunPlace place = RunFolders().RecheckedPlaceOf(item.ReadPath);
+    if (!place.Ok()) {
+      const int code = place.Pin.Error != 0 ? place.Pin.Error : ENOENT;
+      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(item.ReadPath),
+                                              platform::SystemErrorText(code)),
+                 code, index, place);
       return E_FAIL;
     }
+    const int fd = ::openat(place.Dir(), place.Name.constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat now {};
+    int code = 0;
+    if (fd < 0)
+      code = errno == ELOOP ? platform::kErrorSourceChanged : errno;
+    else if (::fstat(fd, &now) != 0)
+      code = errno;
+    else if (!SameAsAdded(now, item.Added))
+      code = platform::kErrorSourceChanged;
+    if (code != 0) {
+      if (fd >= 0)
+        ::close(fd);
+      FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(item.ReadPath),
+                                              platform::SystemErrorText(code)),
+                 code, index);
+      return E_FAIL;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    *InStream = new TFileInStream(fd, item.NativePath, FError);
+    *InStream = new TFileInStream(fd, item, index, FError);
     return S_OK;
   }
 
@@ -474,29 +595,58 @@ void TArchiveWriter::SetPassword(const QString &Password) {
                    static_cast<size_t>(Password.size()));
 }
 
-bool TArchiveWriter::AddFile(const QString &Path, const QString &ArchiveName, QString *Error) {
+void SetArchiveReadHook(TArchiveReadHook Hook) {
+  ReadHook() = std::move(Hook);
+}
+
+bool TArchiveWriter::AddFile(const QByteArray &ReadPath, const QString &ArchiveName,
+                             TRunPlace *Place) {
   TItem item;
-  item.NativePath = StringToRawName(Path);
+  item.ReadPath = ReadPath;
   item.ArchiveName = ArchiveName;
-  const int fd = ::open(item.NativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    const int error = errno;
-    if (Error)
-      *Error = SystemText(error);
-    errno = error;
+  const TRunPlace place = RunFolders().PlaceOf(ReadPath, false);
+  if (Place)
+    *Place = place;
+  if (!place.Ok()) {
+    errno = place.Pin.Error != 0 ? place.Pin.Error : ENOENT;
     return false;
   }
-  struct stat status {};
-  const bool known = ::fstat(fd, &status) == 0;
-  const int statusError = errno;
-  ::close(fd);
-  if (!known || !S_ISREG(status.st_mode)) {
-    errno = known ? EINVAL : statusError;
-    if (Error)
-      *Error = SystemText(errno);
+  struct stat &status = item.Added;
+  if (::fstatat(place.Dir(), place.Name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
     return false;
+  if (S_ISLNK(status.st_mode)) {
+    // The link itself, never what it points to.
+    QByteArray text(static_cast<int>(qMax<qint64>(status.st_size, 255) + 1), '\0');
+    for (;;) {
+      const ssize_t n =
+          ::readlinkat(place.Dir(), place.Name.constData(), text.data(), size_t(text.size()));
+      if (n < 0)
+        return false;
+      if (n < text.size()) {
+        text.truncate(static_cast<int>(n));
+        break;
+      }
+      text.resize(text.size() * 2);
+    }
+    item.IsLink = true;
+    item.LinkText = text;
+    item.Size = static_cast<quint64>(text.size());
+  } else {
+    // Opened once to learn that it can be read; O_NONBLOCK so that a FIFO
+    // put here never blocks the run.
+    const int fd = ::openat(place.Dir(), place.Name.constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+      return false;
+    const bool known = ::fstat(fd, &status) == 0;
+    const int statusError = errno;
+    ::close(fd);
+    if (!known || !S_ISREG(status.st_mode)) {
+      errno = !known ? statusError : S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+      return false;
+    }
+    item.Size = static_cast<quint64>(status.st_size);
   }
-  item.Size = static_cast<quint64>(status.st_size);
   item.ModificationTime = ToFileTime(status.st_mtim);
   item.HasTime = true;
   item.Attributes = AttributesOf(status, false);
@@ -504,13 +654,16 @@ bool TArchiveWriter::AddFile(const QString &Path, const QString &ArchiveName, QS
   return true;
 }
 
-void TArchiveWriter::AddFolder(const QString &Path, const QString &ArchiveName) {
+void TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &ArchiveName) {
   TItem item;
+  item.ReadPath = ReadPath;
   item.ArchiveName = ArchiveName;
   item.IsFolder = true;
   item.Attributes = kAttribDirectory;
   struct stat status {};
-  if (!Path.isEmpty() && ::stat(StringToRawName(Path).constData(), &status) == 0 &&
+  const TRunPlace place = ReadPath.isEmpty() ? TRunPlace() : RunFolders().PlaceOf(ReadPath, false);
+  if (place.Ok() &&
+      ::fstatat(place.Dir(), place.Name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
       S_ISDIR(status.st_mode)) {
     item.ModificationTime = ToFileTime(status.st_mtim);
     item.HasTime = true;
@@ -539,7 +692,7 @@ std::vector<std::pair<QString, QString>> TArchiveWriter::PropertyList() const {
   return list;
 }
 
-TArchiveSaveResult TArchiveWriter::SaveToFile(const QString &FileName) {
+TArchiveSaveResult TArchiveWriter::SaveTo(const TRunPlace &Archive) {
   TArchiveSaveResult result;
   if (!FLibrary) {
     result.Message = QStringLiteral("7-Zip's library is not loaded");
@@ -547,6 +700,13 @@ TArchiveSaveResult TArchiveWriter::SaveToFile(const QString &FileName) {
   }
   if (FFormat == TArchiveFormat::fhZip && !IsAscii(FPassword)) {
     result.Message = QStringLiteral("Zip passwords must consist of ASCII characters");
+    return result;
+  }
+  if (!Archive.Ok()) {
+    result.ErrorCode = Archive.Pin.Error != 0 ? Archive.Pin.Error : ENOENT;
+    result.Message = QStringLiteral("%1: %2").arg(RawNameToString(Archive.FailedPath),
+                                                  platform::SystemErrorText(result.ErrorCode));
+    result.FailedPlace = Archive;
     return result;
   }
   const TSevenZipLibrary::TFunctions &library = FLibrary->Functions();
@@ -600,52 +760,60 @@ TArchiveSaveResult TArchiveWriter::SaveToFile(const QString &FileName) {
     }
   }
 
-  const QString temporary = FileName + QStringLiteral(".tmp");
-  const QByteArray temporaryName = StringToRawName(temporary);
-  // A link under the temporary name is nobody's archive: never written through.
-  const int fd = ::open(temporaryName.constData(),
-                        O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) {
+  // Written in the folder the run holds, never by its path, under the
+  // temporary name that the profile's record and the I/O cleaner know (a
+  // new file: an existing one of that name is never written to).
+  platform::NewFileAt file;
+  if (!file.Open(Archive.Dir(), Archive.Name + ".tmp")) {
     result.ErrorCode = errno;
-    result.Message = QStringLiteral("%1: %2").arg(temporary, SystemText(result.ErrorCode));
+    result.Message = QStringLiteral("%1: %2").arg(RawNameToString(Archive.Path),
+                                                  platform::SystemErrorText(result.ErrorCode));
     return result;
   }
   TSaveError error;
   {
-    TReleaser<TFileOutStream> out{new TFileOutStream(fd, error)};
+    TReleaser<TFileOutStream> out{new TFileOutStream(file.Fd(), error)};
     TReleaser<TUpdateCallback> callback{
         new TUpdateCallback(FItems, library, FPassword, FProgress, error)};
     hr = archive.Object->UpdateItems(out.Object, static_cast<std::uint32_t>(FItems.size()),
                                      callback.Object);
     result.Aborted = callback.Object->Aborted() || hr == E_ABORT;
   }
-  bool saved = hr == S_OK && !result.Aborted;
+  // An item found changed after 7-Zip had read all it wanted fails the
+  // save as well.
+  bool saved = hr == S_OK && !result.Aborted && !error.IsSet();
   // An empty file is never an archive, and must not replace an older one.
   struct stat written {};
-  if (saved && (::fstat(fd, &written) != 0 || written.st_size <= 0)) {
-    error.Set(QStringLiteral("%1: the archive is empty").arg(temporary));
+  if (saved && (::fstat(file.Fd(), &written) != 0 || written.st_size <= 0)) {
+    error.Set(QStringLiteral("%1: the archive is empty").arg(RawNameToString(Archive.Path)));
     saved = false;
   }
-  if (saved && ::fdatasync(fd) != 0) {
-    error.Set(SystemText(errno), errno);
-    saved = false;
+  if (saved) {
+    // The folder must still be where its path leads: an archive is never
+    // left in a folder that was swapped away while it was written.
+    const QByteArray folderPath =
+        Archive.Path.left(qMax(1, Archive.Path.size() - Archive.Name.size() - 1));
+    const TRunPlace folder = RunFolders().RecheckedFolderAt(folderPath);
+    if (!folder.Ok() || folder.Folder->Identity() != Archive.Folder->Identity()) {
+      error.Set(QStringLiteral("%1: the folder was replaced").arg(RawNameToString(Archive.Path)), 0,
+                -1, folder);
+      saved = false;
+    }
   }
-  if (::close(fd) != 0 && saved) {
-    error.Set(SystemText(errno), errno);
-    saved = false;
-  }
-  if (saved && ::rename(temporaryName.constData(), StringToRawName(FileName).constData()) != 0) {
+  if (saved && !file.Commit(Archive.Name)) {
     const int code = errno;
-    error.Set(QStringLiteral("%1: %2").arg(FileName, SystemText(code)), code);
+    error.Set(QStringLiteral("%1: %2").arg(RawNameToString(Archive.Path),
+                                           platform::SystemErrorText(code)),
+              code);
     saved = false;
   }
   if (!saved) {
-    ::unlink(temporaryName.constData());
-    result.Message = error.Message();
-    result.ErrorCode = error.Code();
+    file.Discard();
+    error.Fill(result);
     if (result.Message.isEmpty())
       result.Message = result.Aborted ? QStringLiteral("ERROR_OPERATION_ABORTED") : ResultText(hr);
   }
   result.Ok = saved;
+  result.Size = saved ? static_cast<qint64>(written.st_size) : 0;
   return result;
 }

@@ -543,6 +543,102 @@ int RemoveStaleCopyTempFilesAt(int DirFd) {
   return detail::RemoveStaleFilesAt(DirFd, IsCopyTempName);
 }
 
+namespace {
+
+// The process's umask, read without changing it (umask() would change it
+// for every thread for a moment).
+mode_t ProcessUmask() {
+  static const mode_t mask = [] {
+    mode_t value = 022;
+    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+      return value;
+    char buffer[4096];
+    const ssize_t got = ::read(fd, buffer, sizeof(buffer) - 1);
+    ::close(fd);
+    if (got <= 0)
+      return value;
+    buffer[got] = '\0';
+    if (const char *line = std::strstr(buffer, "Umask:"))
+      value = static_cast<mode_t>(std::strtoul(line + 6, nullptr, 8)) & 0777;
+    return value;
+  }();
+  return mask;
+}
+
+} // namespace
+
+struct NewFileAt::Data {
+  detail::PendingFile File;
+  detail::TempNameFunc Names;
+  int DirFd = -1;
+};
+
+NewFileAt::NewFileAt() = default;
+
+NewFileAt::~NewFileAt() {
+  Discard();
+}
+
+bool NewFileAt::Open(int DirFd, const QByteArray &TempName) {
+  Discard();
+  d_ = std::make_unique<Data>();
+  d_->DirFd = DirFd;
+  d_->Names = [TempName, others = TempNamesIn(QByteArray()),
+               first = !TempName.isEmpty()]() mutable {
+    if (!first)
+      return others();
+    first = false;
+    return TempName;
+  };
+  if (!d_->File.Open(DirFd, QByteArray("."), d_->Names, 0666, true, TempName.isEmpty())) {
+    const int error = errno;
+    d_.reset();
+    errno = error;
+    return false;
+  }
+  // A named temporary file is made 0600; the finished file gets the mode
+  // an unnamed one has.
+  if (!d_->File.Unnamed())
+    ::fchmod(d_->File.Fd(), 0666 & ~ProcessUmask());
+  return true;
+}
+
+int NewFileAt::Fd() const {
+  return d_ ? d_->File.Fd() : -1;
+}
+
+bool NewFileAt::Commit(const QByteArray &Name) {
+  if (!d_) {
+    errno = EBADF;
+    return false;
+  }
+  int error = 0;
+  struct stat st {};
+  if (::fdatasync(d_->File.Fd()) != 0)
+    error = errno;
+  else if (::fstatat(d_->DirFd, Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           !S_ISREG(st.st_mode))
+    error = kErrorNameTaken;
+  else if (d_->File.Commit(Name)) {
+    d_.reset();
+    return true;
+  } else
+    error = errno;
+  Discard();
+  errno = error;
+  return false;
+}
+
+void NewFileAt::Discard() {
+  if (!d_)
+    return;
+  const int error = errno;
+  d_->File.Discard();
+  d_.reset();
+  errno = error;
+}
+
 bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOptions &Options) {
   if (Source.isEmpty() || Dest.isEmpty()) {
     SetLastError(ENOENT);

@@ -28,6 +28,9 @@ QString SystemErrorText(int code) {
     return QStringLiteral("The source file changed while it was copied");
   if (code == kErrorReadOnlyTarget)
     return QStringLiteral("The destination file is write-protected");
+  if (code == kErrorNameTaken)
+    return QStringLiteral(
+        "A symbolic link or a directory already has this name and is never replaced");
   char buffer[256];
   // The GNU form returns a pointer that may or may not be the buffer.
   const char *text = strerror_r(code, buffer, sizeof buffer);

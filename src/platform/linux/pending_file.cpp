@@ -122,13 +122,13 @@ bool MatchesTempPattern(const char *Name, const QByteArray &Prefix, int Count, c
 }
 
 bool PendingFile::Open(int DirFd, const QByteArray &Folder, const TempNameFunc &NextName,
-                       mode_t UnnamedMode, bool ReadBack) {
+                       mode_t UnnamedMode, bool ReadBack, bool MayBeUnnamed) {
   Discard();
   dirFd_ = DirFd;
   nextName_ = &NextName;
   access_ = ReadBack ? O_RDWR : O_WRONLY;
   closeCheck_ = true;
-  if (gUnnamedAllowed && OpenUnnamed(Folder, UnnamedMode))
+  if (MayBeUnnamed && gUnnamedAllowed && OpenUnnamed(Folder, UnnamedMode))
     return true;
   return OpenNamed();
 }

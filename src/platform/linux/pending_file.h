@@ -40,8 +40,9 @@ public:
   // folder itself), the temporary names and the target of Commit are all
   // resolved from it, so a folder held open stays the folder written to.
   // With ReadBack the descriptor may be read as well (to check the copy).
+  // Without MayBeUnnamed the file always has a name (the temporary one).
   bool Open(int DirFd, const QByteArray &Folder, const TempNameFunc &NextName,
-            mode_t UnnamedMode = 0600, bool ReadBack = false);
+            mode_t UnnamedMode = 0600, bool ReadBack = false, bool MayBeUnnamed = true);
   // The descriptor to write to (open for writing, and reading with ReadBack).
   int Fd() const { return fd_; }
   // The file has no name yet (written through O_TMPFILE).

@@ -51,6 +51,15 @@ FileIdentity IdentityOf(int Fd) {
   return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
+FileIdentity FolderIdentity(const QByteArray &Path) {
+  const int fd = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return {};
+  const FileIdentity identity = IdentityOf(fd);
+  ::close(fd);
+  return identity;
+}
+
 namespace {
 
 // Adds the folders above the open folder Fd (taken over) to Above.
@@ -253,6 +262,69 @@ PinnedFolderRef PinnedTree::OpenRoot(bool Create, PinResult &Result) {
     OnCreated(QByteArray(), fd);
   Remember(QByteArray(), folder);
   return folder;
+}
+
+PinResult PinnedTree::Recheck(const QByteArray &Relative) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (const PinResult *failure = FailureOf(Relative))
+    return *failure;
+  const auto root = known_.find(QByteArray());
+  // Nothing entered yet: there is nothing the run holds that could differ.
+  if (root == known_.end())
+    return PinLocked(Relative, false);
+  int fd = ::open(root_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    // The root the run holds is no longer where its path leads.
+    const int error = errno;
+    return Fail(QByteArray(),
+                error == ENOENT || error == ENOTDIR ? PinFailure::Changed : PinFailure::Error,
+                error);
+  }
+  if (IdentityOf(fd) != root->second) {
+    ::close(fd);
+    return Fail(QByteArray(), PinFailure::Changed, 0);
+  }
+  QByteArray at;
+  if (!Relative.isEmpty()) {
+    for (const QByteArray &name : Relative.split('/')) {
+      const QByteArray path = Join(at, name);
+      if (name.isEmpty() || name == "." || name == "..") {
+        ::close(fd);
+        return Fail(path, PinFailure::Error, EINVAL);
+      }
+      const int sub = ::openat(fd, name.constData(), kFolderFlags);
+      const int error = errno;
+      ::close(fd);
+      fd = sub;
+      const auto known = known_.find(path);
+      if (fd < 0) {
+        // A folder the run entered before that is gone, a link or a file
+        // now was moved away or swapped.
+        if (known != known_.end() && error != EACCES && error != EMFILE && error != ENFILE &&
+            error != ENOMEM)
+          return Fail(path, PinFailure::Changed, error);
+        return Fail(path, error == ENOENT ? PinFailure::Missing : PinFailure::Error, error);
+      }
+      const FileIdentity identity = IdentityOf(fd);
+      if (known != known_.end() && known->second != identity) {
+        ::close(fd);
+        return Fail(path, PinFailure::Changed, 0);
+      }
+      known_[path] = identity;
+      at = path;
+    }
+  }
+  PinResult result;
+  const auto hit = cache_.find(Relative);
+  if (hit != cache_.end()) {
+    ::close(fd);
+    uses_.splice(uses_.begin(), uses_, hit->second.Use);
+    result.Folder = hit->second.Folder;
+    return result;
+  }
+  result.Folder = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd));
+  Remember(Relative, result.Folder);
+  return result;
 }
 
 PinResult PinnedTree::PinLocked(const QByteArray &Relative, bool Create) {

@@ -1,0 +1,167 @@
+// Archive runs of the built program against links in the way, out of
+// process: a destination holding links (and a folder) under the names the
+// archive and its volumes get, and a source holding links to files and
+// folders outside it. Nothing outside the two folders changes, no archive
+// holds a byte from outside, and a link in the source is kept as a link.
+#include "program_run.h"
+#include "support/seven_zip_tool.h"
+
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace programrun;
+using testsupport::SevenZip;
+
+// The "Key = Value" lines of the entry Path in "7z l -slt".
+QMap<QString, QString> EntryOf(const QString &Archive, const QString &Path) {
+  QByteArray text;
+  SevenZip({"l", "-slt", Archive}, &text);
+  QMap<QString, QString> entry;
+  bool inside = false;
+  for (const QString &line : QString::fromUtf8(text).split('\n')) {
+    if (line.startsWith("Path = "))
+      inside = line.mid(7).trimmed() == Path;
+    const int eq = line.indexOf(" = ");
+    if (inside && eq > 0)
+      entry.insert(line.left(eq), line.mid(eq + 3).trimmed());
+  }
+  return entry;
+}
+
+QByteArray RandomBytes(int Size) {
+  QByteArray bytes(Size, Qt::Uninitialized);
+  for (char &c : bytes)
+    c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+  return bytes;
+}
+
+QString LinkTarget(const QByteArray &Path) {
+  char target[4096];
+  const ssize_t n = ::readlink(Path.constData(), target, sizeof(target));
+  return n < 0 ? QString() : QString::fromUtf8(target, int(n));
+}
+
+class RunArchivesTest : public ProgramRunTest {};
+
+// The split's names (and the archive's own) held by links to files outside
+// or by a folder: nothing is written through or over them, the whole
+// archive is kept (or none is made for its own name), and the run names
+// the entry in the way with the cause.
+TEST_F(RunArchivesTest, NamesOfTheArchiveAndItsVolumesHeldByLinksAreNeverWrittenThrough) {
+  const struct {
+    const char *Name;
+    bool Folder;
+    bool ArchiveKept;
+  } cases[] = {{"src.001", false, true},
+               {"src.002", false, true},
+               {"src.7z.bat", false, true},
+               {"src.003", true, true},
+               {"src.7z", false, false}};
+  const QString cause = "(<b>A symbolic link or a directory already has this name and is never "
+                        "replaced.</b>)";
+  int round = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString root = QStringLiteral("round-%1/").arg(round++);
+    ASSERT_TRUE(WriteBytes(Path(root + "src/data.bin"), RandomBytes(5000)));
+    ASSERT_TRUE(WriteBytes(Path(root + "outside/kept.txt"), "outside, keep me"));
+    ASSERT_TRUE(QDir().mkpath(Path(root + "dst")));
+    const QString inTheWay = Path(root + "dst/" + c.Name);
+    if (c.Folder)
+      ASSERT_TRUE(QDir().mkpath(inTheWay));
+    else
+      ASSERT_EQ(::symlink(Raw(root + "outside/kept.txt").constData(),
+                          QFile::encodeName(inTheWay).constData()),
+                0);
+    profiles_.clear();
+    AddProfile("Volumes", Path(root + "src"), Path(root + "dst"), "_Compress",
+               {"archivetype=7z", "archivecompresslevel=0", "archivevolumesize=1",
+                "archivevolumesizemultiplicator=1"});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    ASSERT_EQ(RunProfiles({"Volumes"}), 1);
+
+    EXPECT_EQ(ReadText(Path(root + "outside/kept.txt")), "outside, keep me");
+    EXPECT_EQ(QDir(Path(root + "outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"kept.txt"});
+    if (!c.Folder)
+      EXPECT_EQ(LinkTarget(QFile::encodeName(inTheWay)), Path(root + "outside/kept.txt"));
+    const QString archive = Path(root + "dst/src.7z");
+    const QString log = RunLog();
+    QStringList expected{c.Name};
+    if (c.ArchiveKept) {
+      // The whole archive stays and nothing of the split does.
+      EXPECT_EQ(SevenZip({"t", archive}), 0);
+      expected.append("src.7z");
+      EXPECT_TRUE(log.contains("Could not split archive into parts, the whole archive was "
+                               "kept: " +
+                               archive + "  =>  " + inTheWay + " " + cause))
+          << Problems(log);
+    } else {
+      EXPECT_TRUE(log.contains("Could not create archive: " + archive + " " + cause))
+          << Problems(log);
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(Path(root + "dst"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              expected);
+    EXPECT_GE(LastSummary(log).Errors, 1) << Problems(log);
+  }
+}
+
+// Links in the source, to a file and a folder outside it and to a file
+// beside them: both archive types store each as a link entry holding the
+// link's text, never what it points to, and the run has no error.
+TEST_F(RunArchivesTest, LinksInTheSourceAreStoredAsLinksInBothArchiveTypes) {
+  ASSERT_TRUE(WriteBytes(Path("src/a.txt"), "mine"));
+  ASSERT_TRUE(WriteBytes(Path("elsewhere/secret.txt"), "outside secret"));
+  ASSERT_TRUE(WriteBytes(Path("elsewhere/dir/inner.txt"), "outside inner"));
+  const struct {
+    const char *Name;
+    const char *Target;
+  } links[] = {{"filelink", "../elsewhere/secret.txt"},
+               {"dirlink", "../elsewhere/dir"},
+               {"inlink", "a.txt"}};
+  for (const auto &link : links)
+    ASSERT_EQ(::symlink(link.Target, Raw(QStringLiteral("src/") + link.Name).constData()), 0);
+  for (const QString type : {"7z", "zip"}) {
+    SCOPED_TRACE(type.toStdString());
+    profiles_.clear();
+    AddProfile("Links", Path("src"), Path("dst-" + type), "_Compress", {"archivetype=" + type});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    ASSERT_EQ(RunProfiles({"Links"}), 0) << Problems(RunLog());
+
+    const QString archive = Path("dst-" + type + "/src." + type);
+    ASSERT_EQ(SevenZip({"t", archive}), 0);
+    QByteArray listing;
+    SevenZip({"l", "-slt", archive}, &listing);
+    EXPECT_FALSE(listing.contains("inner.txt")) << listing.toStdString();
+    for (const auto &link : links) {
+      SCOPED_TRACE(link.Name);
+      const QMap<QString, QString> entry = EntryOf(archive, link.Name);
+      // The Unix mode of a link ("A lrwxrwxrwx" in 7z, "lrwxrwxrwx" in zip).
+      EXPECT_TRUE(entry.value("Attributes").section(' ', -1).startsWith("lrwx"))
+          << entry.value("Attributes").toStdString();
+      EXPECT_EQ(entry.value("Size"), QString::number(qstrlen(link.Target)));
+      QByteArray data;
+      EXPECT_EQ(SevenZip({"x", "-so", archive, link.Name}, &data, false), 0);
+      EXPECT_EQ(data, QByteArray(link.Target));
+    }
+    // 7-Zip gives a link entry back as a link.
+    const QString out = Path("out-" + type);
+    ASSERT_EQ(SevenZip({"x", "-snl", "-o" + out, archive, "a.txt", "inlink"}), 0);
+    EXPECT_EQ(LinkTarget(QFile::encodeName(out + "/inlink")), "a.txt");
+    EXPECT_EQ(ReadText(out + "/inlink"), "mine");
+    EXPECT_EQ(ReadText(Path("elsewhere/secret.txt")), "outside secret");
+    EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
+  }
+}
+
+} // namespace
