@@ -29,6 +29,11 @@
         <translation>Nicht durch eine symbolische Verknüpfung im Zielpfad geschrieben</translation>
     </message>
     <message>
+        <source>An entry of another type is in the way (file, directory or symbolic link); neither side was changed</source>
+        <comment>KindConflict</comment>
+        <translation>Ein Eintrag eines anderen Typs ist im Weg (Datei, Verzeichnis oder symbolische Verknüpfung); keine der beiden Seiten wurde geändert</translation>
+    </message>
+    <message>
         <source>Directory replaced while the profile ran; nothing more is done in it</source>
         <comment>FolderChanged</comment>
         <translation>Verzeichnis wurde während der Profilausführung ersetzt; darin wird nichts mehr getan</translation>

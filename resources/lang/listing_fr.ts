@@ -29,6 +29,11 @@
         <translation>Non écrit à travers un lien symbolique du chemin de destination</translation>
     </message>
     <message>
+        <source>An entry of another type is in the way (file, directory or symbolic link); neither side was changed</source>
+        <comment>KindConflict</comment>
+        <translation>Une entrée d&apos;un autre type fait obstacle (fichier, répertoire ou lien symbolique) ; aucun des deux côtés n&apos;a été modifié</translation>
+    </message>
+    <message>
         <source>Directory replaced while the profile ran; nothing more is done in it</source>
         <comment>FolderChanged</comment>
         <translation>Répertoire remplacé pendant l&apos;exécution du profil ; plus rien n&apos;y est fait</translation>

@@ -29,6 +29,11 @@
         <translation>Non scritto attraverso un collegamento simbolico nel percorso di destinazione</translation>
     </message>
     <message>
+        <source>An entry of another type is in the way (file, directory or symbolic link); neither side was changed</source>
+        <comment>KindConflict</comment>
+        <translation>Una voce di un altro tipo è d&apos;intralcio (file, cartella o collegamento simbolico); nessuno dei due lati è stato modificato</translation>
+    </message>
+    <message>
         <source>Directory replaced while the profile ran; nothing more is done in it</source>
         <comment>FolderChanged</comment>
         <translation>Cartella sostituita durante l&apos;esecuzione del profilo; non vi si fa più nulla</translation>

@@ -29,6 +29,11 @@
         <translation>Nu a fost scris printr-o legătură simbolică din calea de destinație</translation>
     </message>
     <message>
+        <source>An entry of another type is in the way (file, directory or symbolic link); neither side was changed</source>
+        <comment>KindConflict</comment>
+        <translation>O intrare de alt tip stă în cale (fișier, director sau legătură simbolică); niciuna dintre părți nu a fost modificată</translation>
+    </message>
+    <message>
         <source>Directory replaced while the profile ran; nothing more is done in it</source>
         <comment>FolderChanged</comment>
         <translation>Director înlocuit în timpul rulării profilului; nu se mai face nimic în el</translation>

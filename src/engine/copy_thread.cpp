@@ -1,10 +1,11 @@
 // The copy thread's steps in their order. Destructive steps are guarded:
 // a version that could not be kept stops the overwrite or delete it was
 // meant to protect; folders are removed only when empty (their content goes
-// only as planned entries, a folder still holding anything waits until after
-// the loop and then gets an advice line); after a move only the folders
-// that held this run's moved files are removed; the oldest version is
-// deleted only after the run's new files were synced to disk.
+// only as planned entries, a folder still holding anything is tried again
+// before the copies start and after the loop, and then gets an advice
+// line); after a move only the folders that held this run's moved files are
+// removed; the oldest version is deleted only after the run's new files were
+// synced to disk.
 #include "engine/copy_thread.h"
 
 #include "engine/compress.h"
@@ -210,7 +211,7 @@ void TCopyProcessThread::Execute() {
       DebugLine(QStringLiteral(": finishing processing thread (2)"));
       RemoveMovedSourceFolders();
     }
-    RemoveDeferredFolders();
+    RemoveDeferredFolders(false);
     DeleteEmptyFolderOptions();
     if (!FCompress) {
       TransferManualTimestamps();
@@ -300,7 +301,8 @@ void TCopyProcessThread::BackupVersions() {
       TCopyProcessUtilsCore::SetCurrentItemGlobal(entry);
       const QString d = WithoutTrailingSlash(RemoveLongPathPrefix(entry->sDestDirItem()));
       const QString versionPath = versionRoot + d;
-      if (entry->aFileAction == pfaMove)
+      if (entry->aFileAction == pfaMove ||
+          (entry->aFileAction == pfaCopy && entry->DestinationReplaced))
         continue;
       const TRunPlace place = RunFolders().PlaceOf(Raw(d), false);
       if (!place.Ok() && place.Pin.Failure != platform::PinFailure::Missing) {
@@ -545,8 +547,10 @@ void TCopyProcessThread::WorkList(bool Parallel) {
   while (deletions < count && aFileList->Items(deletions)->aFileAction == pfaDelete)
     ++deletions;
   RunRange(0, deletions, Parallel);
-  if (!FCancelled.load())
+  if (!FCancelled.load()) {
+    RemoveDeferredFolders(true);
     RunRange(deletions, count, Parallel);
+  }
 }
 
 // ------------------------------------------------------ per-entry routines
@@ -797,8 +801,7 @@ void TCopyProcessThread::RemoveMovedSourceFolders() {
   }
 }
 
-void TCopyProcessThread::RemoveDeferredFolders() {
-  const TCopyModes mode = FProfileData.CopyMode;
+void TCopyProcessThread::RemoveDeferredFolders(bool BeforeCopies) {
   QStringList folders;
   {
     const std::lock_guard<std::mutex> lock(FFoldersLock);
@@ -806,30 +809,45 @@ void TCopyProcessThread::RemoveDeferredFolders() {
   }
   // The exact modes' folders wait for the loop; the other modes' deferred
   // folders (parallel workers reorder a folder before its content) as well.
+  // Between the deletions and the copies each is tried once already: a file
+  // or link of its name may be planned to take its place. What still fails
+  // then waits for the end of the loop, which reports it.
   if (IsStopRequested() || folders.isEmpty())
     return;
-  Q_UNUSED(mode);
   // Deepest first: a folder whose planned subfolders waited too can go
   // after them.
   std::stable_sort(folders.begin(), folders.end(),
                    [](const QString &A, const QString &B) { return A.size() > B.size(); });
   const auto texts = GeneralStrings();
+  QStringList waiting;
   for (const QString &folder : folders) {
     if (IsStopRequested())
       break;
     const TRunPlace place = RunFolders().PlaceOf(Raw(folder), false);
     if (!place.Ok()) {
-      ReportUnenterable(FSession.LogLines(), place);
+      if (BeforeCopies)
+        waiting << folder;
+      else
+        ReportUnenterable(FSession.LogLines(), place);
       continue;
     }
     RunFolders().PrepareForWriting(place);
     if (TCopyProcessUtilsCore::DeleteCounted(place, false, true)) {
       ActionLine(FSession.LogLines(), texts->DirectoryDeleted, folder);
       TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
-    } else if (platform::LastError() != ENOENT) {
+    } else if (platform::LastError() == ENOENT) {
+      continue;
+    } else if (BeforeCopies) {
+      waiting << folder;
+    } else {
       // Something the plan did not list is still inside: it stays.
       AdviceLine(FSession.LogLines(), texts->DirectoryNotDeleted, folder);
     }
+  }
+  platform::SetLastError(0);
+  if (!waiting.isEmpty()) {
+    const std::lock_guard<std::mutex> lock(FFoldersLock);
+    FDeleteEmptyFolders << waiting;
   }
 }
 

@@ -112,7 +112,7 @@ private:
   void RunRange(int From, int To, bool Parallel);
   void RunEntry(int Index);
   void RemoveMovedSourceFolders();
-  void RemoveDeferredFolders();
+  void RemoveDeferredFolders(bool BeforeCopies);
   void DeleteEmptyFolderOptions();
   void TransferManualTimestamps();
   // Gives the destination folders whose times the plan found different

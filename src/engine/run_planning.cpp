@@ -36,6 +36,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <thread>
+#include <unordered_set>
 
 namespace {
 
@@ -114,6 +115,39 @@ public:
 private:
   const TFileListing &listing_;
   int next_ = 0;
+};
+
+// What a listed entry is; a link is never a folder, whatever it points to.
+enum class TEntryKind { File, Folder, Link };
+TEntryKind KindOf(const TListedEntry &Entry) {
+  if (Entry.IsFolder())
+    return TEntryKind::Folder;
+  return (Entry.Flags & lfSymlink) ? TEntryKind::Link : TEntryKind::File;
+}
+
+// The names (relative, raw) whose two sides hold entries of different
+// kinds. The views point into the source listing's names, which outlive
+// the planning.
+class KindConflicts {
+public:
+  void Add(QByteArrayView Name) { names_.insert(View(Name)); }
+  bool Holds(QByteArrayView Name) const { return !names_.empty() && names_.count(View(Name)); }
+  // Whether a folder above Name is one of them.
+  bool Below(QByteArrayView Name) const {
+    if (names_.empty())
+      return false;
+    std::string_view name = View(Name);
+    for (std::size_t slash = name.rfind('/'); slash != std::string_view::npos && slash > 0;
+         slash = name.rfind('/')) {
+      name = name.substr(0, slash);
+      if (names_.count(name))
+        return true;
+    }
+    return false;
+  }
+
+private:
+  std::unordered_set<std::string_view> names_;
 };
 
 bool IsFolderOnDisk(const QByteArray &Path) {
@@ -325,14 +359,15 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         continue;
       result.Notes.push_back({TPlanNote::FolderNotReadable,
                               RawNameToString(WithoutTrailingSlash(root + folder)),
-                              folder.isEmpty() ? listing->RootError : 0});
+                              folder.isEmpty() ? listing->RootError : 0, QString()});
     }
   }
   for (const QByteArray &name : Source.SkippedSpecialFiles)
-    result.Notes.push_back({TPlanNote::SpecialFileSkipped, RawNameToString(sourceRaw + name), 0});
+    result.Notes.push_back(
+        {TPlanNote::SpecialFileSkipped, RawNameToString(sourceRaw + name), 0, QString()});
   for (const QByteArray &name : Destination.MountPoints)
     result.Notes.push_back(
-        {TPlanNote::MountPointNotEntered, RawNameToString(destinationRaw + name), 0});
+        {TPlanNote::MountPointNotEntered, RawNameToString(destinationRaw + name), 0, QString()});
 
   if (Source.Stopped || Destination.Stopped || IsStopRequested()) {
     result.Error = ppeProfileCancelled;
@@ -358,6 +393,16 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
     const QString a = RawNameToString(sourceRaw + comparedName.toByteArray());
     const QString b = RawNameToString(destinationRaw + comparedName.toByteArray());
     return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
+  };
+
+  // The modes that delete extras replace an entry of the wrong kind; the
+  // others leave both sides of such a name alone.
+  const bool replacesKinds = facts.DeletesInDestination && !compress;
+  KindConflicts kindConflicts;
+  const auto nameConflict = [&](QByteArrayView Name) {
+    result.Notes.push_back({TPlanNote::KindConflict,
+                            RawNameToString(sourceRaw + Name.toByteArray()), 0,
+                            RawNameToString(destinationRaw + Name.toByteArray())});
   };
 
   // --- Source pass
@@ -397,15 +442,27 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       if (fixesFolderTimes && entry.IsFolder() && !(entry.Flags & lfSymlink) && other &&
           other->IsFolder() && !(other->Flags & lfSymlink) && entry.ModifiedMs != other->ModifiedMs)
         result.FolderTimesToFix.push_back(name.toByteArray());
+      // Another kind on the other side is a difference whatever the times
+      // say. Below such a name the destination holds nothing yet in the
+      // modes that replace it, and nothing is planned in the others.
+      const bool kindDiffers = other && !compress && KindOf(entry) != KindOf(*other);
+      const bool belowConflict = kindConflicts.Below(name);
+      // The destination's entry of this name (or a folder above it) goes by
+      // a deletion of its own: there is nothing there to keep a version of.
+      const bool destinationReplaced =
+          belowConflict || (kindDiffers && entry.IsFolder() != other->IsFolder());
       if (entry.IsFile()) {
         counts.iEntryBytes += entry.Size;
-        if (IsFilteredOut(entry, Profile))
+        if (IsFilteredOut(entry, Profile) || (belowConflict && !replacesKinds))
           continue;
         bool planned = true;
-        // A destination folder of the file's name holds no copy of it: the
-        // file stays planned, so its copy names the conflict on every run
-        // instead of the file silently never being backed up.
-        if (facts.ComparesFiles && !(other && other->IsFolder())) {
+        if (kindDiffers) {
+          kindConflicts.Add(name);
+          if (!replacesKinds) {
+            nameConflict(name);
+            continue;
+          }
+        } else if (facts.ComparesFiles) {
           comparedName = name;
           planned = CompareFilesSourceBlock(settings, entry, other, force, contentEqual);
         }
@@ -416,15 +473,28 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         ++running;
         sourcePlanned[i] = 1;
         const TFileListEntry_Compare record = Source.ToCompareRecord(entry, namedRecords);
-        if (!Options.PreviewOnly)
+        if (!Options.PreviewOnly) {
           plannedBySource[i] = plan.Add(
               newPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
+          plannedBySource[i]->DestinationReplaced = destinationReplaced;
+        }
         if (Options.ShowPreview)
           previewBySource[i] =
               AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
                                       Profile, Options.ArchiveFile, running - 1, record, entry.Size,
                                       true, sourceAction, peaSourceToDest));
         continue;
+      }
+      if (belowConflict && !replacesKinds)
+        continue;
+      // A folder's kind matters only where the run writes below it, or
+      // where synchronise would copy the destination's entry back onto it.
+      if (kindDiffers && (Profile.IncludeSubdirectories || facts.CopiesBack)) {
+        kindConflicts.Add(name);
+        if (!replacesKinds) {
+          nameConflict(name);
+          continue;
+        }
       }
       if (!folders)
         continue;
@@ -454,9 +524,11 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
       ++running;
       sourcePlanned[i] = 1;
       const TFileListEntry_Compare record = Source.ToCompareRecord(entry, namedRecords);
-      if (!Options.PreviewOnly)
+      if (!Options.PreviewOnly) {
         plannedBySource[i] =
             plan.Add(newPlanned(name, TPathForm::Forward, record, sourceAction, 0, true));
+        plannedBySource[i]->DestinationReplaced = destinationReplaced;
+      }
       if (Options.ShowPreview)
         previewBySource[i] =
             AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
@@ -531,6 +603,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
           planDeletion(entry, name);
         break;
       case TDestinationPass::Synchronise:
+        // A name whose two sides differ in kind was named by the source
+        // pass: neither side of it, nor anything below it, is touched.
+        if (kindConflicts.Holds(name) || kindConflicts.Below(name))
+          break;
         if (entry.IsFile()) {
           if (IsFilteredOut(entry, Profile))
             break;
@@ -568,18 +644,22 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
         }
         break;
       case TDestinationPass::Exact: {
-        if (entry.IsFolder() && Profile.DeleteEmptyFoldersFromDest)
+        // A folder where the source has a file or link, or a file or link
+        // where it has a folder, goes before the source's entry is written
+        // in its place (the run never writes through a link); a file and a
+        // link of one name replace each other when copied.
+        const bool wrongKind =
+            other && entry.IsFolder() != other->IsFolder() && kindConflicts.Holds(name);
+        if (entry.IsFolder() && Profile.DeleteEmptyFoldersFromDest && !wrongKind)
           break;
-        // A link where the source has a folder goes, so that the folder is
-        // made in its place: the run never writes through it.
-        const bool linkForFolder = other && other->IsFolder() && (entry.Flags & lfSymlink);
         // The exact archive mode deletes every earlier archive.
-        const bool planned = compress || match < 0 || linkForFolder;
+        const bool planned = compress || match < 0 || wrongKind;
         if (!planned)
           break;
         if (!compress && Source.IsUnderUnreadableFolder(name)) {
           result.Notes.push_back({TPlanNote::DeletionSkippedUnreadable,
-                                  RawNameToString(destinationRaw + name.toByteArray()), 0});
+                                  RawNameToString(destinationRaw + name.toByteArray()), 0,
+                                  QString()});
           break;
         }
         if (isProtected(entry, name))
@@ -770,6 +850,13 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->MountPointNotEntered, note.Path),
           lkAdvice, &Lines, -1, false, false);
+      break;
+    case TPlanNote::KindConflict:
+      TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+                                           TLogFunctions::FileActionText(texts->KindConflict,
+                                                                         note.Path, note.OtherPath,
+                                                                         fdtNone),
+                                       lkError, &Lines, -1, false, false);
       break;
     case TPlanNote::DeletionSkippedUnreadable:
       TLogFunctions::AddProfileLogLine(

@@ -9,6 +9,15 @@
 // its source entry: the whole planning is linear in the number of entries.
 // Deletions come first in the plan, copies after them in listing order.
 //
+// A name whose two sides hold entries of different kinds (a file, a folder,
+// a symbolic link) differs whatever the times say. The modes that delete
+// extras delete a destination folder of the wrong kind (its content as
+// entries of their own) or a file or link where the source has a folder,
+// before anything is written, so one run makes the destination equal; a
+// file and a link of one name replace each other like a changed file. The
+// modes that never delete plan nothing for such a name, nor below it, and
+// name it in one error line: neither side is changed.
+//
 // A destination entry is never planned for deletion when its name lies in a
 // source folder that could not be read, and an exact mode refuses to run on
 // an empty source list while the destination holds entries: an unmounted or
@@ -35,11 +44,14 @@ struct TPlanNote {
     FolderNotReadable,         // error: a source or destination folder could not be read
     SpecialFileSkipped,        // advice: a socket, FIFO or device was left out
     DeletionSkippedUnreadable, // error: not deleted, its source folder could not be read
-    MountPointNotEntered       // advice: another file system is mounted in the destination
+    MountPointNotEntered,      // advice: another file system is mounted in the destination
+    KindConflict               // error: the two sides hold entries of different kinds
   };
   Kind What = FolderNotReadable;
   QString Path;
   int ErrorCode = 0;
+  // The destination's path of a kind conflict (Path is the source's).
+  QString OtherPath;
 };
 
 struct TPlanOptions {

@@ -97,6 +97,7 @@ TFileEntry_CopyProcess &TFileEntry_CopyProcess::operator=(const TFileEntry_CopyP
   bDirectoryEmpty = Other.bDirectoryEmpty;
   ScheduledForDeletion = Other.ScheduledForDeletion;
   IgnoreFileInLoop = Other.IgnoreFileInLoop;
+  DestinationReplaced = Other.DestinationReplaced;
   BytesCopiedTmp = Other.BytesCopiedTmp;
   BytesCompressArchiveFileMovedTmp = Other.BytesCompressArchiveFileMovedTmp;
   FNames = Other.FNames;

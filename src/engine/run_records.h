@@ -184,6 +184,11 @@ public:
   bool bDirectoryEmpty = false;
   bool ScheduledForDeletion = false;
   bool IgnoreFileInLoop = false;
+  // What the destination holds at this name, or at a folder above it, is of
+  // another kind (a file or link where a folder goes, or the reverse) and
+  // goes by a planned deletion of its own: there is no version to keep
+  // here, and the folders on the way are not entered before that deletion.
+  bool DestinationReplaced = false;
   qint64 BytesCopiedTmp = 0;
   qint64 BytesCompressArchiveFileMovedTmp = 0;
 

@@ -2,7 +2,8 @@
 // folders that could not be read, special files left out, destination
 // entries kept because their source folder could not be read or because
 // another file system is mounted there, copies refused because a folder of
-// the destination path is a symbolic link, a folder replaced while the run
+// the destination path is a symbolic link, names whose two sides hold
+// entries of different kinds, a folder replaced while the run
 // worked in it, the errors of our own codes, whether a run copies from a
 // snapshot, and the result of a run whose source held nothing.
 #pragma once
@@ -16,6 +17,7 @@
   TEXT(NotDeletedSourceNotReadable, "Not deleted because its source directory could not be read") \
   TEXT(MountPointNotEntered, "Not entered and nothing deleted in it: another file system is mounted here") \
   TEXT(LinkInDestinationPath, "Not written through a symbolic link in the destination path") \
+  TEXT(KindConflict, "An entry of another type is in the way (file, directory or symbolic link); neither side was changed") \
   TEXT(FolderChanged, "Directory replaced while the profile ran; nothing more is done in it") \
   TEXT(SourceChanged, "The source file changed while it was copied") \
   TEXT(DestinationWriteProtected, "The destination file is write-protected") \

@@ -412,6 +412,28 @@ TEST_F(CopyRunTest, AFolderWithUnplannedContentIsKeptWithANote) {
       << Log().toStdString();
 }
 
+// Workers reorder the deletions, so a folder's turn may come while it still
+// holds an entry: once the deletions are done it is tried again, before the
+// file of its name is copied in its place.
+TEST_F(CopyRunTest, AFolderNotYetEmptyAtItsTurnMakesWayBeforeTheCopies) {
+  src_.file("x", "the file", kBaseTime);
+  dst_.file("x/inside.txt", "old", kBaseTime);
+  dst_.file("a.txt", "extra", kBaseTime);
+  // The deletions run x/inside.txt, x/, a.txt: something is in the folder
+  // at its turn and gone again before the copies.
+  SetBeforeEntryHook([&](const TFileEntry_CopyProcess &Entry) {
+    if (Entry.sDestDirItem().endsWith("/x/"))
+      dst_.file("x/late.txt", "late", kBaseTime);
+    else if (Entry.sDestDirItem().endsWith("/a.txt"))
+      ::unlink(dst_.path("x/late.txt").constData());
+  });
+  Run(TCopyModes::_ExactCopy);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"x = the file @0 #644"}));
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_TRUE(Log().contains("Directory deleted: " + QFile::decodeName(dst_.path("x"))))
+      << Log().toStdString();
+}
+
 TEST_F(CopyRunTest, ReadOnlyDestinationsAreLeftWithANoteEvenForRoot) {
   src_.file("locked.txt", "new", kBaseTime + 10);
   dst_.file("locked.txt", "old", kBaseTime);
@@ -425,8 +447,7 @@ TEST_F(CopyRunTest, ReadOnlyDestinationsAreLeftWithANoteEvenForRoot) {
 
 TEST_F(CopyRunTest, MovesKeepUnrelatedFoldersAndRefuseToReplaceAFolder) {
   src_.file("a/moved.txt", "m", kBaseTime);
-  src_.file("clash", "file", kBaseTime + 100000000); // newer than the folder
-  dst_.file("clash/inside.txt", "user data", kBaseTime);
+  src_.file("clash", "file", kBaseTime + 100000000);
   // An empty folder that the destination has already is no entry of the
   // run: it stays. An empty folder the run moves goes, as does the folder
   // its moved file left empty; the root stays.
@@ -435,7 +456,9 @@ TEST_F(CopyRunTest, MovesKeepUnrelatedFoldersAndRefuseToReplaceAFolder) {
   src_.folder("moved-empty");
   src_.file("b/stays.txt", "s", kBaseTime);
   dst_.file("b/stays.txt", "s", kBaseTime);
-  Run(TCopyModes::_Move);
+  // A folder of the file's name that appears after the plan was made (one
+  // the plan saw is named there) is the user's data: the move is refused.
+  Run(TCopyModes::_Move, false, [&] { dst_.file("clash/inside.txt", "user data", kBaseTime); });
   EXPECT_EQ(Text(Tree(src_.root())),
             Text({"b/", "b/stays.txt = s @0 #644", "clash = file @100000000 #644", "unrelated/"}));
   const QStringList dest = Tree(dst_.root());

@@ -543,3 +543,75 @@ TEST_F(PlanningTest, SpecialFilesAndUnreadableFoldersBecomeLogLines) {
       << text.toStdString();
   EXPECT_TRUE(text.contains("/src/pipe")) << text.toStdString();
 }
+
+// Each pair of kinds once (the destination's entry is the newer): the
+// modes that delete extras delete the destination's entry where a folder
+// meets a file or link (a folder's content as entries of its own) and plan
+// the source's entry whatever the times say; the others plan nothing for
+// such a name, nor below it, and name each once.
+TEST_F(PlanningTest, EntriesOfAnotherKindAreReplacedOrNamedOnce) {
+  const qint64 newer = kBaseTime + 100;
+  const auto link = [](RawTree &Tree, const QByteArray &Name, qint64 Seconds) {
+    ASSERT_EQ(::symlink("nowhere", Tree.path(Name).constData()), 0);
+    Tree.setTime(Name, Seconds);
+  };
+  src_.file("a-file", "file", kBaseTime);
+  dst_.file("a-file/in.txt", "old", newer);
+  src_.file("b-folder/in.txt", "in", kBaseTime);
+  dst_.file("b-folder", "old", newer);
+  link(src_, "c-link", kBaseTime);
+  dst_.file("c-link/in.txt", "old", newer);
+  src_.file("d-folder/in.txt", "in", kBaseTime);
+  link(dst_, "d-folder", newer);
+  src_.file("e-file", "file", kBaseTime);
+  link(dst_, "e-file", newer);
+  link(src_, "f-link", kBaseTime);
+  dst_.file("f-link", "old", newer);
+  src_.file("new.txt", "new", kBaseTime);
+  const QStringList names = {"a-file", "b-folder", "c-link", "d-folder", "e-file", "f-link"};
+
+  const QStringList replaced = {"del d-folder",       "del c-link/in.txt",  "del c-link/",
+                                "del b-folder",       "del a-file/in.txt",  "del a-file/",
+                                "%1 a-file",          "%1 b-folder/in.txt", "%1 c-link",
+                                "%1 d-folder/in.txt", "%1 e-file",          "%1 f-link",
+                                "%1 new.txt"};
+  const struct {
+    TCopyModes Mode;
+    const char *Action; // nullptr: the mode names the six names instead
+  } cases[] = {{TCopyModes::_ExactCopy, "copy"}, {TCopyModes::_Mirroring, "copy"},
+               {TCopyModes::_ExactMove, "move"}, {TCopyModes::_SimpleCopy, nullptr},
+               {TCopyModes::_Move, nullptr},     {TCopyModes::_Synchronise, nullptr}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(EnumToName(c.Mode).toStdString());
+    const TRunPlanResult result = Plan(c.Mode);
+    ASSERT_EQ(result.Error, ppeNone);
+    QStringList named;
+    for (const TPlanNote &note : result.Notes) {
+      ASSERT_EQ(note.What, TPlanNote::KindConflict);
+      const QString name = note.Path.mid(note.Path.lastIndexOf('/') + 1);
+      EXPECT_EQ(note.Path, QFile::decodeName(src_.path(name.toUtf8())));
+      EXPECT_EQ(note.OtherPath, QFile::decodeName(dst_.path(name.toUtf8())));
+      named << name;
+    }
+    if (!c.Action) {
+      EXPECT_EQ(named, names);
+      EXPECT_EQ(Text(Described()), c.Mode == TCopyModes::_Move ? "move new.txt" : "copy new.txt");
+      continue;
+    }
+    EXPECT_TRUE(named.isEmpty()) << Text(named);
+    QStringList expected;
+    for (const QString &line : replaced)
+      expected << (line.contains("%1") ? line.arg(QLatin1String(c.Action)) : line);
+    EXPECT_EQ(Text(Described()), Text(expected));
+    // Where a folder meets a file or link there is no version to keep of
+    // what the destination holds at the name, nor below it.
+    QStringList noVersion;
+    for (const auto &entry : *planned_)
+      if (entry->DestinationReplaced)
+        noVersion << entry->sSourceDirItem().mid(src_.root().size() + 1);
+    EXPECT_EQ(Text(noVersion), Text({"a-file", "b-folder/in.txt", "c-link", "d-folder/in.txt"}));
+  }
+  // An archive holds the source's entries whatever the destination holds.
+  for (const TCopyModes mode : {TCopyModes::_Compress, TCopyModes::_ExactCompress})
+    EXPECT_TRUE(Plan(mode).Notes.empty()) << EnumToName(mode).toStdString();
+}

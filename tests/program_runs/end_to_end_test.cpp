@@ -24,17 +24,6 @@ using namespace programrun;
 const QStringList kSystemFolders = {QStringLiteral("/usr/share/doc"),
                                     QStringLiteral("/usr/include/c++")};
 
-int Tool(const QString &Program, const QStringList &Args, QString *Output = nullptr) {
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(Program, Args);
-  if (!process.waitForFinished(600000))
-    return -1;
-  if (Output)
-    *Output = QString::fromUtf8(process.readAll());
-  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
 class EndToEndTest : public ProgramRunTest, public ::testing::WithParamInterface<const char *> {
 protected:
   void SetUp() override {
@@ -91,18 +80,8 @@ protected:
 
   // rsync's itemised differences of a checksum dry run ("" when none).
   std::string Differences(const QString &From, const QString &To) {
-    QString output;
     // The FIFO is left out on purpose (the run says so with a note).
-    EXPECT_EQ(Tool("/usr/bin/rsync",
-                   {"-a", "-n", "-c", "--delete", "-i", "--no-specials", "--no-devices",
-                    "--exclude=/hostile/fifo", From + "/", To + "/"},
-                   &output),
-              0)
-        << output.toStdString();
-    QStringList lines = output.trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    lines.removeIf(
-        [](const QString &Line) { return Line.startsWith("skipping non-regular file"); });
-    return lines.join(QLatin1Char('\n')).toStdString();
+    return TreeDifferences(From, To, {"--exclude=/hostile/fifo"});
   }
 
   // Errors: the errors the run may have. NamesLogged: the hostile names were

@@ -32,6 +32,36 @@ inline bool WriteBytes(const QString &Name, const QByteArray &Bytes) {
   return testsupport::WriteFile(Name, Bytes);
 }
 
+// Runs a tool to its end: its exit code, -1 when it did not end normally;
+// its merged output into Output when given.
+inline int Tool(const QString &Program, const QStringList &Args, QString *Output = nullptr) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(Program, Args);
+  if (!process.waitForFinished(600000))
+    return -1;
+  if (Output)
+    *Output = QString::fromUtf8(process.readAll());
+  return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// rsync's itemised differences of a checksum dry run from the tree From to
+// the tree To ("" when none; an entry only To holds is one too); Extra
+// adds options (excludes).
+inline std::string TreeDifferences(const QString &From, const QString &To,
+                                   const QStringList &Extra = {}) {
+  QString output;
+  EXPECT_EQ(Tool("/usr/bin/rsync",
+                 QStringList{"-a", "-n", "-c", "--delete", "-i", "--no-specials", "--no-devices"} +
+                     Extra + QStringList{From + "/", To + "/"},
+                 &output),
+            0)
+      << output.toStdString();
+  QStringList lines = output.trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  lines.removeIf([](const QString &Line) { return Line.startsWith("skipping non-regular file"); });
+  return lines.join(QLatin1Char('\n')).toStdString();
+}
+
 // The counts of a run-log summary line.
 struct TSummary {
   int Processed = -1;

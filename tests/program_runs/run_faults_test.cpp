@@ -50,9 +50,9 @@ TEST_F(RunFaultsTest, SynchroniseFromAMissingSourceMakesTheSourceAndFillsIt) {
 }
 
 // dst/sub is a link to a folder outside the destination, and the source has
-// a newer sub/b.txt: no mode writes through the link. The copying modes
-// refuse the entry with an error; the exact modes replace the link by a
-// folder of their own.
+// a newer sub/b.txt: no mode writes through the link. The modes that never
+// delete name the link as an entry of another kind in the way, an error;
+// the exact modes replace the link by a folder of their own.
 TEST_F(RunFaultsTest, ALinkInTheDestinationIsNeverWrittenThrough) {
   const struct {
     const char *Mode;
@@ -89,7 +89,9 @@ TEST_F(RunFaultsTest, ALinkInTheDestinationIsNeverWrittenThrough) {
       EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
     } else {
       EXPECT_TRUE(S_ISLNK(st.st_mode));
-      EXPECT_TRUE(log.contains("Not written through a symbolic link in the destination path"))
+      EXPECT_TRUE(log.contains("An entry of another type is in the way (file, directory or "
+                               "symbolic link); neither side was changed: " +
+                               Path(root + "src/sub") + "  =>  " + Path(root + "dst/sub")))
           << Problems(log);
       EXPECT_GE(LastSummary(log).Errors, 1) << Problems(log);
     }
@@ -146,11 +148,12 @@ TEST_F(RunFaultsTest, TheSummaryCountsWhatWasDoneAndEachError) {
 }
 
 // The destination holds a folder, newer than the file, where the source
-// has a file: a date comparison has nothing to weigh, so the file is
-// planned in every mode that compares, and the run names the conflict
-// instead of never backing the file up without a word.
-TEST_F(RunFaultsTest, AFolderWhereTheSourceHasAFileIsNamedAsAConflictInEveryMode) {
-  for (const char *mode : {"_SimpleCopy", "_ExactCopy", "_Move", "_ExactMove", "_Synchronise"}) {
+// has a file: a date comparison has nothing to weigh, and in the modes that
+// never delete the run names the conflict, once, instead of never backing
+// the file up without a word. (The modes that delete extras replace the
+// folder: see the type changes' tests.)
+TEST_F(RunFaultsTest, AFolderWhereTheSourceHasAFileIsNamedAsAConflictInTheModesThatNeverDelete) {
+  for (const char *mode : {"_SimpleCopy", "_Move", "_Synchronise"}) {
     SCOPED_TRACE(mode);
     const QString root = QStringLiteral("case-%1/").arg(QLatin1String(mode));
     File(root + "src/x", "the file");
@@ -163,12 +166,12 @@ TEST_F(RunFaultsTest, AFolderWhereTheSourceHasAFileIsNamedAsAConflictInEveryMode
     QDir(Settings() + "logs").removeRecursively();
     ASSERT_EQ(RunProfiles({"Kinds"}), 1);
     const QString log = RunLog();
-    // Synchronise meets the conflict from both sides.
-    const bool bothSides = QLatin1String(mode) == QLatin1String("_Synchronise");
-    EXPECT_EQ(LastSummary(log).Errors, bothSides ? 2 : 1) << Problems(log);
-    EXPECT_TRUE(log.contains("Is a directory")) << Problems(log);
-    // The file is never lost over the conflict.
+    // Synchronise meets the conflict from both sides and names it once.
+    EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
+    EXPECT_TRUE(log.contains("An entry of another type is in the way")) << Problems(log);
+    // Neither the file nor the folder is lost over the conflict.
     EXPECT_EQ(ReadText(Path(root + "src/x")), "the file");
+    EXPECT_EQ(ReadText(Path(root + "dst/x/inside.txt")), "in the folder");
     EXPECT_EQ(ReadText(Path(root + "dst/other.txt")), "other");
   }
 }

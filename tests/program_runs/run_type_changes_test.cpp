@@ -1,0 +1,277 @@
+// Entries whose kind changed between runs (a file that became a folder, a
+// folder that became a file or a link, a link where the other side has a
+// file and the reverse), run out of process in every copy mode that writes
+// files: the modes that delete extras make the destination equal to the
+// source in one run, the others name each such entry once, count it as an
+// error and leave both sides as they were. Then a copy of a real tree with
+// kinds flipped all over it converges in one run.
+#include "program_run.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace programrun;
+
+enum class TKind { File, Folder, Link };
+
+// What the source holds now and what the destination still holds.
+struct TPair {
+  TKind Source;
+  TKind Destination;
+  const char *Name;
+};
+const TPair kPairs[] = {
+    {TKind::File, TKind::Folder, "folder-became-file"},
+    {TKind::Folder, TKind::File, "file-became-folder"},
+    {TKind::Link, TKind::Folder, "folder-became-link"},
+    {TKind::Folder, TKind::Link, "link-became-folder"},
+    {TKind::File, TKind::Link, "link-became-file"},
+    {TKind::Link, TKind::File, "file-became-link"},
+};
+
+const char kConflict[] = "An entry of another type is in the way (file, directory or symbolic "
+                         "link); neither side was changed: ";
+
+class TypeChangesTest : public ProgramRunTest {
+protected:
+  void File(const QString &Sub, const QByteArray &Text) {
+    ASSERT_TRUE(WriteBytes(Path(Sub), Text));
+  }
+  void Link(const QString &Target, const QString &Sub) {
+    ASSERT_EQ(::symlink(QFile::encodeName(Target).constData(), Raw(Sub).constData()), 0);
+  }
+  // The modification time of Sub itself (a link's own).
+  void SetTime(const QString &Sub, time_t Seconds) {
+    const struct timespec times[2] = {{Seconds, 0}, {Seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Raw(Sub).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+  }
+
+  // The entry "x" of one side as Kind, with everything below it. The
+  // source's entries are old, the destination's new: a comparison by time
+  // alone would keep the destination's.
+  void Make(const QString &Side, TKind Kind, bool Source) {
+    const QString x = Side + "/x";
+    ASSERT_TRUE(QDir().mkpath(Path(Side)));
+    switch (Kind) {
+    case TKind::File:
+      File(x, Source ? "the source's file" : "the destination's file");
+      break;
+    case TKind::Folder:
+      File(x + (Source ? "/inside.txt" : "/old.txt"), "in the folder");
+      File(x + (Source ? "/deeper/more.txt" : "/sub/older.txt"), "further down");
+      break;
+    case TKind::Link:
+      // The destination's link leads out of the destination: nothing may
+      // be written or deleted through it.
+      Link(Source ? QStringLiteral("other.txt") : Path(Side + "/../outside"), x);
+      break;
+    }
+    if (Source) {
+      for (const QString &sub : {x, x + "/inside.txt", x + "/deeper/more.txt", x + "/deeper"})
+        if (QFileInfo(Path(sub)).isSymLink() || QFileInfo::exists(Path(sub)))
+          SetTime(sub, 1000000000);
+    }
+  }
+
+  // What an entry is, with everything below it.
+  QString Describe(const QString &Sub) const {
+    struct stat st {};
+    const QByteArray raw = Raw(Sub);
+    if (::lstat(raw.constData(), &st) != 0)
+      return QStringLiteral("missing");
+    if (S_ISLNK(st.st_mode)) {
+      char target[4096];
+      const ssize_t length = ::readlink(raw.constData(), target, sizeof target);
+      return QStringLiteral("link:") + QFile::decodeName(QByteArray(target, int(length)));
+    }
+    if (!S_ISDIR(st.st_mode))
+      return QStringLiteral("file:") + ReadText(Path(Sub));
+    QStringList parts;
+    for (const QString &name : QDir(Path(Sub)).entryList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+      parts << name + QLatin1Char('=') + Describe(Sub + QLatin1Char('/') + name);
+    return QStringLiteral("folder{") + parts.join(QLatin1Char(',')) + QLatin1Char('}');
+  }
+
+  // The original paths of everything in the trash.
+  std::set<QString> TrashedPaths() const {
+    std::set<QString> paths;
+    QDirIterator it(Path("data/Trash/info"), {"*.trashinfo"}, QDir::Files);
+    while (it.hasNext())
+      for (const QString &line : ReadText(it.next()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Path=")))
+          paths.insert(QUrl::fromPercentEncoding(line.mid(5).trimmed().toUtf8()));
+    return paths;
+  }
+};
+
+TEST_F(TypeChangesTest, OneRunReplacesTheWrongKindOrNamesItAndChangesNothing) {
+  const struct {
+    const char *Mode;
+    bool Deletes;
+  } modes[] = {{"_ExactCopy", true},   {"_Mirroring", true}, {"_ExactMove", true},
+               {"_SimpleCopy", false}, {"_Move", false},     {"_Synchronise", false}};
+  const QString outside = QStringLiteral("folder{keep.txt=file:outside, keep me}");
+  for (const auto &m : modes) {
+    SCOPED_TRACE(m.Mode);
+    profiles_.clear();
+    QStringList names;
+    std::map<QString, std::pair<QString, QString>> before;
+    for (const TPair &pair : kPairs) {
+      const QString root = QStringLiteral("%1/%2/").arg(QLatin1String(m.Mode), pair.Name);
+      File(root + "outside/keep.txt", "outside, keep me");
+      File(root + "src/other.txt", "other");
+      Make(root + "src", pair.Source, true);
+      Make(root + "dst", pair.Destination, false);
+      // What the source held before the run, for the modes that empty it.
+      ASSERT_EQ(Tool("/bin/cp", {"-a", Path(root + "src"), Path(root + "expected")}), 0);
+      before[pair.Name] = {Describe(root + "src/x"), Describe(root + "dst/x")};
+      AddProfile(pair.Name, Path(root + "src"), Path(root + "dst"), m.Mode);
+      names << pair.Name;
+    }
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+    EXPECT_EQ(RunProfiles(names), m.Deletes ? 0 : 1);
+    const QString log = RunLog();
+    const std::set<QString> trashed = TrashedPaths();
+    for (const TPair &pair : kPairs) {
+      SCOPED_TRACE(pair.Name);
+      const QString root = QStringLiteral("%1/%2/").arg(QLatin1String(m.Mode), pair.Name);
+      const QString block = BlockOf(log, pair.Name);
+      EXPECT_EQ(Describe(root + "outside"), outside);
+      if (m.Deletes) {
+        EXPECT_EQ(LastSummary(block).Errors, 0) << Problems(block);
+        EXPECT_EQ(TreeDifferences(Path(root + "expected"), Path(root + "dst")), "");
+        // What stood in the folder's way, or the folder in the way, went
+        // to the trash as the profile says, a folder's content one by one;
+        // a file and a link replace each other like a changed file (a move
+        // puts the destination's file of its name in the trash first).
+        const bool trashes = pair.Source == TKind::Folder || pair.Destination == TKind::Folder ||
+                             QLatin1String(m.Mode) == QLatin1String("_ExactMove");
+        EXPECT_EQ(trashed.count(Path(root + "dst/x")), trashes ? 1u : 0u);
+        if (pair.Destination == TKind::Folder) {
+          EXPECT_EQ(trashed.count(Path(root + "dst/x/sub/older.txt")), 1u);
+        }
+      } else {
+        EXPECT_EQ(LastSummary(block).Errors, 1) << Problems(block);
+        EXPECT_EQ(block.count(kConflict), 1) << Problems(block);
+        EXPECT_TRUE(
+            block.contains(kConflict + Path(root + "src/x") + "  =>  " + Path(root + "dst/x")))
+            << Problems(block);
+        // Neither side changed: synchronise did not turn the source's file
+        // into the destination's newer link, nor the reverse.
+        EXPECT_EQ(Describe(root + "src/x"), before[pair.Name].first);
+        EXPECT_EQ(Describe(root + "dst/x"), before[pair.Name].second);
+        EXPECT_EQ(ReadText(Path(root + "dst/other.txt")), "other");
+      }
+    }
+  }
+}
+
+// A copy of part of the system's shared data, copied once; then files
+// become folders and links, links files, folders files and links. One run
+// makes the destination equal again: an exact copy keeping versions of what
+// it replaced, and a mirror on the parallel workers.
+TEST_F(TypeChangesTest, ARealTreeWithFlippedKindsConvergesInOneRun) {
+  QString tree;
+  for (const QString candidate : {"/usr/share/zoneinfo", "/usr/share/doc", "/usr/include/c++"})
+    if (QFileInfo(candidate).isDir()) {
+      tree = candidate;
+      break;
+    }
+  ASSERT_FALSE(tree.isEmpty());
+  const struct {
+    const char *Mode;
+    QStringList Settings;
+    QStringList Profile;
+  } cases[] = {
+      {"_ExactCopy", {"movefilestobin=0"}, {"backups=1", "backupdir=" + Path("versions/")}},
+      {"_Mirroring", {"usemultithreading=1", "mtmaxthreadnr=4", "mtmincopyvolume=1"}, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Mode);
+    const QString src = Path(QStringLiteral("%1/src").arg(QLatin1String(c.Mode)));
+    const QString dst = Path(QStringLiteral("%1/dst").arg(QLatin1String(c.Mode)));
+    ASSERT_TRUE(QDir().mkpath(src));
+    ASSERT_EQ(Tool("/bin/cp", {"-a", tree, src + "/"}), 0);
+    // Enough data for the parallel workers' lower limit of a mebibyte.
+    ASSERT_TRUE(WriteBytes(src + "/large.bin", QByteArray(2 << 20, 'l')));
+    WriteSettings("[settings]\r\n" + c.Settings.join("\r\n") + "\r\n");
+    profiles_.clear();
+    AddProfile("Tree", src, dst, c.Mode, c.Profile);
+    WriteProfiles();
+    ASSERT_EQ(RunProfiles({"Tree"}), 0);
+    ASSERT_EQ(TreeDifferences(src, dst), "");
+
+    QStringList files;
+    QStringList links;
+    QStringList folders;
+    QDirIterator it(src, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QFileInfo info(it.next());
+      if (info.fileName() != QLatin1String("large.bin"))
+        (info.isSymLink() ? links : info.isDir() ? folders : files) << info.filePath();
+    }
+    files.sort();
+    links.sort();
+    // Deepest first: a folder replaced after its own changed entries.
+    std::sort(folders.begin(), folders.end(),
+              [](const QString &A, const QString &B) { return A.count('/') > B.count('/'); });
+    int flips = 0;
+    QString versioned;
+    for (int i = 0; i < files.size(); ++i) {
+      const QString &file = files[i];
+      if (i % 10 == 0) {
+        if (versioned.isEmpty())
+          versioned = file.mid(src.size());
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(WriteBytes(file + "/became/a folder.txt", "was a file"));
+        ++flips;
+      } else if (i % 10 == 5) {
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_EQ(::symlink("became-a-link", QFile::encodeName(file).constData()), 0);
+        ++flips;
+      }
+    }
+    for (int i = 0; i < links.size(); i += 2) {
+      ASSERT_TRUE(QFile::remove(links[i]));
+      ASSERT_TRUE(WriteBytes(links[i], "was a link"));
+      ++flips;
+    }
+    for (int i = 0; i < folders.size(); ++i) {
+      if (i % 4 != 1 && i % 4 != 3)
+        continue;
+      platform::RemoveTree(QFile::encodeName(folders[i]));
+      if (i % 4 == 1)
+        ASSERT_TRUE(WriteBytes(folders[i], "was a folder"));
+      else
+        ASSERT_EQ(::symlink("../elsewhere", QFile::encodeName(folders[i]).constData()), 0);
+      ++flips;
+    }
+    ASSERT_GE(flips, 10);
+
+    QDir(Settings() + "logs").removeRecursively();
+    EXPECT_EQ(RunProfiles({"Tree"}), 0);
+    const QString log = RunLog();
+    EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+    EXPECT_EQ(TreeDifferences(src, dst), "");
+    if (!c.Profile.isEmpty()) {
+      EXPECT_TRUE(log.contains("File copied to backup directory: " + dst + versioned))
+          << Problems(log);
+    } else {
+      EXPECT_TRUE(log.contains("Multiple threads started")) << Problems(log);
+    }
+  }
+}
+
+} // namespace
