@@ -440,8 +440,9 @@ void TStartUpUtils::WaitWithMessages(int Milliseconds, bool ProcessMessages) {
 
 void TStartUpUtils::DelayProgramStart() {
   const int steps = ProgramOptions.FDelayProgramStart * 60;
+  const int step = StartUpHooks().DelayStepMilliseconds;
   for (int i = 0; i < steps && !ProgramExiting.load(); ++i)
-    WaitWithMessages(1000, true);
+    WaitWithMessages(step, true);
 }
 
 void TStartUpUtils::CreatePortableMarker() {

@@ -59,6 +59,8 @@ struct TStartUpHooks {
   std::function<QStringList()> Parameters;
   // The splash window stays at least this long.
   int SplashMinimumMilliseconds = 1000;
+  // One step of the start delay ("delayprogramstart" minutes of 60 steps).
+  int DelayStepMilliseconds = 1000;
 };
 
 // The hooks in force; main thread only. ResetStartUpHooks restores the defaults.
