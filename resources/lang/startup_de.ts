@@ -136,5 +136,10 @@ Setzen Sie XDG_RUNTIME_DIR auf einen Ordner mit kürzerem Pfad, den nur Sie betr
         <comment>HandOverNoDisplay</comment>
         <translation>Dieses Programm läuft bereits ohne Bildschirm (Prozess %d), wo sein Fenster nicht angezeigt werden kann, und diese Befehlszeile wurde ihm nicht übergeben. Beenden Sie diese Instanz mit &quot;%s -exit&quot; und starten Sie das Programm dann erneut.</translation>
     </message>
+    <message>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <comment>HelpNeedsDisplay</comment>
+        <translation>Die Hilfe braucht einen Bildschirm, um ihr Fenster zu zeigen: Es ist keiner gesetzt, oder sein X-Server antwortet nicht.</translation>
+    </message>
 </context>
 </TS>

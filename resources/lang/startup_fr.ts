@@ -136,5 +136,10 @@ Définissez XDG_RUNTIME_DIR sur un dossier au chemin plus court auquel vous seul
         <comment>HandOverNoDisplay</comment>
         <translation>Ce programme s&apos;exécute déjà sans affichage (processus %d), où sa fenêtre ne peut pas être montrée, et cette ligne de commande ne lui a pas été transmise. Terminez cette instance avec &quot;%s -exit&quot;, puis relancez le programme.</translation>
     </message>
+    <message>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <comment>HelpNeedsDisplay</comment>
+        <translation>L&apos;aide a besoin d&apos;un affichage pour montrer sa fenêtre : aucun affichage n&apos;est défini, ou son serveur X ne répond pas.</translation>
+    </message>
 </context>
 </TS>

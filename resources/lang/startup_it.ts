@@ -138,5 +138,10 @@ Imposta XDG_RUNTIME_DIR su una cartella con un percorso più breve a cui solo tu
         <comment>HandOverNoDisplay</comment>
         <translation>Questo programma è già in esecuzione senza schermo (processo %d), dove la sua finestra non può essere mostrata, e questa riga di comando non gli è stata passata. Termina quell&apos;istanza con &quot;%s -exit&quot;, poi avvia di nuovo il programma.</translation>
     </message>
+    <message>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <comment>HelpNeedsDisplay</comment>
+        <translation>La guida ha bisogno di uno schermo per mostrare la sua finestra: nessuno schermo è impostato, oppure il suo server X non risponde.</translation>
+    </message>
 </context>
 </TS>

@@ -136,5 +136,10 @@ Setați XDG_RUNTIME_DIR la un dosar cu o cale mai scurtă, în care doar dumneav
         <comment>HandOverNoDisplay</comment>
         <translation>Acest program rulează deja fără ecran (procesul %d), unde fereastra sa nu poate fi afișată, iar această linie de comandă nu i-a fost transmisă. Închideți acea instanță cu &quot;%s -exit&quot;, apoi porniți din nou programul.</translation>
     </message>
+    <message>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <comment>HelpNeedsDisplay</comment>
+        <translation>Ajutorul are nevoie de un ecran pentru a-și afișa fereastra: nu este setat niciun ecran sau serverul său X nu răspunde.</translation>
+    </message>
 </context>
 </TS>
