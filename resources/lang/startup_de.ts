@@ -118,5 +118,28 @@ Setzen Sie XDG_RUNTIME_DIR auf einen Ordner, den nur Sie öffnen können, oder e
         <comment>HandOverFailed</comment>
         <translation>Dieses Programm läuft bereits, hat diese Befehlszeile aber nicht angenommen: Es antwortet nicht oder hat den Befehl abgelehnt. Es wurde nichts ausgeführt.</translation>
     </message>
+    <message>
+        <source>This program cannot make sure that it runs only once: in the folder&#xd;
+%s&#xd;
+the path of its socket would be %d bytes long, and a local socket holds at most %d.&#xd;
+&#xd;
+Set XDG_RUNTIME_DIR to a folder with a shorter path that only you can enter.</source>
+        <comment>InstanceFolderTooDeep</comment>
+        <translation>Dieses Programm kann nicht sicherstellen, dass es nur einmal läuft: Im Ordner&#xd;
+%s&#xd;
+wäre der Pfad seines Sockets %d Bytes lang, ein lokaler Socket fasst aber höchstens %d.&#xd;
+&#xd;
+Setzen Sie XDG_RUNTIME_DIR auf einen Ordner mit kürzerem Pfad, den nur Sie betreten können.</translation>
+    </message>
+    <message>
+        <source>This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with &quot;%s -exit&quot;, then start the program again.</source>
+        <comment>HandOverNoDisplay</comment>
+        <translation>Dieses Programm läuft bereits ohne Bildschirm (Prozess %d), wo sein Fenster nicht angezeigt werden kann, und diese Befehlszeile wurde ihm nicht übergeben. Beenden Sie diese Instanz mit &quot;%s -exit&quot; und starten Sie das Programm dann erneut.</translation>
+    </message>
+    <message>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <comment>HelpNeedsDisplay</comment>
+        <translation>Die Hilfe braucht einen Bildschirm, um ihr Fenster zu zeigen: Es ist keiner gesetzt, oder sein X-Server antwortet nicht.</translation>
+    </message>
 </context>
 </TS>

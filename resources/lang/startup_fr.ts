@@ -118,5 +118,28 @@ Définissez XDG_RUNTIME_DIR sur un dossier auquel vous seul avez accès, ou supp
         <comment>HandOverFailed</comment>
         <translation>Ce programme est déjà en cours d&apos;exécution mais n&apos;a pas accepté cette ligne de commande : il ne répond pas ou a refusé la commande. Rien n&apos;a été fait.</translation>
     </message>
+    <message>
+        <source>This program cannot make sure that it runs only once: in the folder&#xd;
+%s&#xd;
+the path of its socket would be %d bytes long, and a local socket holds at most %d.&#xd;
+&#xd;
+Set XDG_RUNTIME_DIR to a folder with a shorter path that only you can enter.</source>
+        <comment>InstanceFolderTooDeep</comment>
+        <translation>Ce programme ne peut pas garantir qu&apos;il ne s&apos;exécute qu&apos;une seule fois : dans le dossier&#xd;
+%s&#xd;
+le chemin de son socket ferait %d octets, alors qu&apos;un socket local en contient au plus %d.&#xd;
+&#xd;
+Définissez XDG_RUNTIME_DIR sur un dossier au chemin plus court auquel vous seul avez accès.</translation>
+    </message>
+    <message>
+        <source>This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with &quot;%s -exit&quot;, then start the program again.</source>
+        <comment>HandOverNoDisplay</comment>
+        <translation>Ce programme s&apos;exécute déjà sans affichage (processus %d), où sa fenêtre ne peut pas être montrée, et cette ligne de commande ne lui a pas été transmise. Terminez cette instance avec &quot;%s -exit&quot;, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <comment>HelpNeedsDisplay</comment>
+        <translation>L&apos;aide a besoin d&apos;un affichage pour montrer sa fenêtre : aucun affichage n&apos;est défini, ou son serveur X ne répond pas.</translation>
+    </message>
 </context>
 </TS>

@@ -120,5 +120,28 @@ Impostare XDG_RUNTIME_DIR su una cartella accessibile solo a voi, oppure rimuove
         <comment>HandOverFailed</comment>
         <translation>Questo programma è già in esecuzione ma non ha accettato questa riga di comando: non risponde o ha rifiutato il comando. Non è stato fatto nulla.</translation>
     </message>
+    <message>
+        <source>This program cannot make sure that it runs only once: in the folder&#xd;
+%s&#xd;
+the path of its socket would be %d bytes long, and a local socket holds at most %d.&#xd;
+&#xd;
+Set XDG_RUNTIME_DIR to a folder with a shorter path that only you can enter.</source>
+        <comment>InstanceFolderTooDeep</comment>
+        <translation>Questo programma non può garantire di essere eseguito una sola volta: nella cartella&#xd;
+%s&#xd;
+il percorso del suo socket sarebbe lungo %d byte, mentre un socket locale ne contiene al massimo %d.&#xd;
+&#xd;
+Imposta XDG_RUNTIME_DIR su una cartella con un percorso più breve a cui solo tu puoi accedere.</translation>
+    </message>
+    <message>
+        <source>This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with &quot;%s -exit&quot;, then start the program again.</source>
+        <comment>HandOverNoDisplay</comment>
+        <translation>Questo programma è già in esecuzione senza schermo (processo %d), dove la sua finestra non può essere mostrata, e questa riga di comando non gli è stata passata. Termina quell&apos;istanza con &quot;%s -exit&quot;, poi avvia di nuovo il programma.</translation>
+    </message>
+    <message>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <comment>HelpNeedsDisplay</comment>
+        <translation>La guida ha bisogno di uno schermo per mostrare la sua finestra: nessuno schermo è impostato, oppure il suo server X non risponde.</translation>
+    </message>
 </context>
 </TS>

@@ -118,5 +118,28 @@ Setați XDG_RUNTIME_DIR la un folder pe care doar dumneavoastră îl puteți acc
         <comment>HandOverFailed</comment>
         <translation>Acest program rulează deja, dar nu a preluat această linie de comandă: nu răspunde sau a refuzat comanda. Nu s-a executat nimic.</translation>
     </message>
+    <message>
+        <source>This program cannot make sure that it runs only once: in the folder&#xd;
+%s&#xd;
+the path of its socket would be %d bytes long, and a local socket holds at most %d.&#xd;
+&#xd;
+Set XDG_RUNTIME_DIR to a folder with a shorter path that only you can enter.</source>
+        <comment>InstanceFolderTooDeep</comment>
+        <translation>Acest program nu se poate asigura că rulează o singură dată: în dosarul&#xd;
+%s&#xd;
+calea socketului său ar avea %d octeți, iar un socket local cuprinde cel mult %d.&#xd;
+&#xd;
+Setați XDG_RUNTIME_DIR la un dosar cu o cale mai scurtă, în care doar dumneavoastră puteți intra.</translation>
+    </message>
+    <message>
+        <source>This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with &quot;%s -exit&quot;, then start the program again.</source>
+        <comment>HandOverNoDisplay</comment>
+        <translation>Acest program rulează deja fără ecran (procesul %d), unde fereastra sa nu poate fi afișată, iar această linie de comandă nu i-a fost transmisă. Închideți acea instanță cu &quot;%s -exit&quot;, apoi porniți din nou programul.</translation>
+    </message>
+    <message>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <comment>HelpNeedsDisplay</comment>
+        <translation>Ajutorul are nevoie de un ecran pentru a-și afișa fereastra: nu este setat niciun ecran sau serverul său X nu răspunde.</translation>
+    </message>
 </context>
 </TS>

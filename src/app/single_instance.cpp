@@ -4,15 +4,22 @@
 #include "app/single_instance.h"
 
 #include "app/command_line.h"
+#include "platform/atomic_file.h"
 #include "platform/private_folder.h"
 #include "platform/user_account.h"
 #include "shared/diff_variables.h"
+#include "shared/main_flags.h"
+#include "startup/startup_utils.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTimer>
 #include <QtEndian>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -25,9 +32,15 @@ namespace {
 // long a connection may stay without bringing a whole frame: a same-user
 // process that opens many connections and sends nothing or half frames
 // costs a bounded amount of memory, and a stuck one gives its place back.
+// When every place is taken, the connection that has waited longest for
+// its next frame gives its place to the newcomer: a whole frame arrives at
+// once from a real sender, so connections that trickle bytes cannot keep
+// the hand-overs out.
 constexpr int kMaxConnections = 16;
 constexpr qint64 kMaxBufferedBytes = 4 * (qint64(kMaxHandOverFrameBytes) + 8);
 constexpr int kIdleLimitMs = 10000;
+// The acknowledged texts an instance holds before its program takes them.
+constexpr qint64 kMaxWaitingBytes = kMaxBufferedBytes;
 
 // A usable folder: ours, a real folder (no link), nobody else may enter.
 // Otherwise the reason it is not.
@@ -50,30 +63,82 @@ QString BaseName() {
   return QStringLiteral("kovra-rizero-") + QString(DiffVariables::SingleInstanceName);
 }
 
-// The longest folder whose socket path still fits a local socket address.
-bool SocketPathFits(const QString &Folder) {
-  const QByteArray path = QFile::encodeName(Folder + BaseName() + QStringLiteral(".socket"));
-  return path.size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path));
+// The length of the socket's path in Folder (ending in "/").
+qsizetype SocketPathBytes(const QString &Folder) {
+  return QFile::encodeName(Folder + BaseName() + QStringLiteral(".socket")).size();
 }
 
-// Folder (with "/") when it is, or can be made, a private folder of ours.
-bool UsablePrivateFolder(const QString &Folder, QString *Refused) {
+bool SocketPathFits(const QString &Folder) {
+  return SocketPathBytes(Folder) <= MaxSocketPathBytes();
+}
+
+// Notes the first folder that was in the way.
+void NoteRefusal(TInstanceFolderRefusal *Refusal, const QString &Folder, qsizetype Bytes) {
+  if (Refusal && Refusal->Folder.isEmpty()) {
+    Refusal->Folder = Folder;
+    Refusal->SocketPathBytes = Bytes;
+  }
+}
+
+// Folder (without "/") when it is, or can be made, a private folder of ours
+// whose socket path fits.
+bool UsablePrivateFolder(const QString &Folder, TInstanceFolderRefusal *Refusal) {
   TFolderCheck check = CheckFolder(Folder);
   if (check == TFolderCheck::Missing) {
     QDir().mkpath(QFileInfo(Folder).absolutePath());
     platform::CreatePrivateFolder(Folder);
     check = CheckFolder(Folder);
   }
-  if (check == TFolderCheck::Private && SocketPathFits(Folder + QLatin1Char('/')))
-    return true;
-  if (Refused && Refused->isEmpty() && check != TFolderCheck::Missing)
-    *Refused = Folder;
+  if (check == TFolderCheck::Private) {
+    if (SocketPathFits(Folder + QLatin1Char('/')))
+      return true;
+    NoteRefusal(Refusal, Folder, SocketPathBytes(Folder + QLatin1Char('/')));
+  } else if (check != TFolderCheck::Missing) {
+    NoteRefusal(Refusal, Folder, 0);
+  }
   return false;
+}
+
+// Waits for one answer byte of the instance: the byte, or -1 when the
+// instance closed the connection, -2 when it did not answer in time.
+int ReadAnswer(QLocalSocket &Socket, int TimeoutMs) {
+  char byte = 0;
+  // An answer may come together with the end of the connection: what was
+  // read stays readable after it.
+  while (Socket.read(&byte, 1) != 1) {
+    if (Socket.state() != QLocalSocket::ConnectedState)
+      return -1;
+    if (!Socket.waitForReadyRead(TimeoutMs) && Socket.state() == QLocalSocket::ConnectedState)
+      return -2;
+  }
+  return static_cast<unsigned char>(byte);
+}
+
+// What one answer means for the hand-over; nullopt: go on.
+std::optional<THandOverResult> Judge(int Answer) {
+  if (Answer == kHandOverAcknowledgement)
+    return std::nullopt;
+  if (Answer == -1)
+    return THandOverResult::Vanished;
+  return THandOverResult::Refused;
+}
+
+// The command line only asks the instance to end: "-exit" (perhaps with
+// "force") and no run that "-exit" would wait for.
+bool OnlyAsksToEnd(const QStringList &Parameters) {
+  return TStartUpUtils::SwitchPresent(QStringLiteral("exit"), Parameters) &&
+         !TStartUpUtils::AnySwitchPresent({QStringLiteral("runprofile"), QStringLiteral("rungroup"),
+                                           QStringLiteral("runprofilegroup")},
+                                          Parameters);
 }
 
 } // namespace
 
-QString SingleInstanceFolder(QString *Refused) {
+qsizetype MaxSocketPathBytes() {
+  return qsizetype(sizeof(sockaddr_un::sun_path)) - 1;
+}
+
+QString SingleInstanceFolder(TInstanceFolderRefusal *Refusal) {
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && CheckFolder(runtime) == TFolderCheck::Private) {
     const QString folder = QDir(runtime).absolutePath() + QLatin1Char('/');
@@ -81,14 +146,19 @@ QString SingleInstanceFolder(QString *Refused) {
     // is passed over like the others.
     if (SocketPathFits(folder))
       return folder;
+    NoteRefusal(Refusal, QDir(runtime).absolutePath(), SocketPathBytes(folder));
   }
   // Without a runtime folder: a folder of our own in the temporary folder,
   // and when someone else holds that name, one below the user's cache
   // folder, where no other user can plant anything.
+  // A TMPDIR that names no folder gives no temporary path at all (never the
+  // root folder): the system's own temporary folder then.
+  QString temp = QDir::tempPath();
+  if (temp.isEmpty())
+    temp = QStringLiteral("/tmp");
   const QString shared =
-      QDir::tempPath() +
-      QStringLiteral("/kovra-rizero-%1").arg(static_cast<qulonglong>(::getuid()));
-  if (UsablePrivateFolder(shared, Refused))
+      temp + QStringLiteral("/kovra-rizero-%1").arg(static_cast<qulonglong>(::getuid()));
+  if (UsablePrivateFolder(shared, Refusal))
     return shared + QLatin1Char('/');
   QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
   if (!cache.startsWith(QLatin1Char('/'))) {
@@ -97,11 +167,10 @@ QString SingleInstanceFolder(QString *Refused) {
   }
   if (!cache.isEmpty()) {
     const QString own = QDir::cleanPath(cache) + QStringLiteral("/kovra-rt");
-    if (UsablePrivateFolder(own, Refused))
+    if (UsablePrivateFolder(own, Refusal))
       return own + QLatin1Char('/');
   }
-  if (Refused && Refused->isEmpty())
-    *Refused = shared;
+  NoteRefusal(Refusal, shared, 0);
   return QString();
 }
 
@@ -113,6 +182,11 @@ QString SingleInstanceSocketPath() {
 QString SingleInstanceLockPath() {
   const QString folder = SingleInstanceFolder();
   return folder.isEmpty() ? QString() : folder + BaseName() + QStringLiteral(".lock");
+}
+
+QString SingleInstancePendingPath() {
+  const QString folder = SingleInstanceFolder();
+  return folder.isEmpty() ? QString() : folder + BaseName() + QStringLiteral(".pending");
 }
 
 QByteArray EncodeHandOverFrame(const QString &Text, quint32 Identifier) {
@@ -151,15 +225,27 @@ QString BuildHandOverText(const QStringList &Parameters) {
   return quoted.join(QLatin1Char(' '));
 }
 
-long PeerUserId(qintptr SocketDescriptor) {
+namespace {
+
+// The peer's credentials of a connected local socket (for the sender: the
+// instance's, as it was when it began to listen).
+std::optional<ucred> PeerCredentials(qintptr SocketDescriptor) {
   struct ucred cred {};
   socklen_t size = sizeof(cred);
   if (::getsockopt(static_cast<int>(SocketDescriptor), SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0)
-    return -1;
-  return static_cast<long>(cred.uid);
+    return std::nullopt;
+  return cred;
 }
 
-THandOverResult HandOverToRunningInstance(const QStringList &Parameters, int TimeoutMs) {
+} // namespace
+
+long PeerUserId(qintptr SocketDescriptor) {
+  const std::optional<ucred> cred = PeerCredentials(SocketDescriptor);
+  return cred ? static_cast<long>(cred->uid) : -1;
+}
+
+THandOverResult HandOverToRunningInstance(const QStringList &Parameters, bool WithDisplay,
+                                          qint64 *InstancePid, int TimeoutMs) {
   const QString path = SingleInstanceSocketPath();
   if (path.isEmpty())
     return THandOverResult::NoInstance;
@@ -167,26 +253,45 @@ THandOverResult HandOverToRunningInstance(const QStringList &Parameters, int Tim
   socket.connectToServer(path);
   if (!socket.waitForConnected(TimeoutMs))
     return THandOverResult::NoInstance;
-  QByteArray data =
-      EncodeHandOverFrame(QStringLiteral("setforeground"), DiffVariables::CopyDataIdentifier);
-  int texts = 1;
-  if (!Parameters.isEmpty()) {
-    data += EncodeHandOverFrame(BuildHandOverText(Parameters), DiffVariables::CopyDataIdentifier);
-    ++texts;
+  // "setforeground" first, alone: its answer says whether the instance has
+  // a display, before this start decides to hand its command line over.
+  socket.write(
+      EncodeHandOverFrame(QStringLiteral("setforeground"), DiffVariables::CopyDataIdentifier));
+  int answer = ReadAnswer(socket, TimeoutMs);
+  if (answer == kHandOverWithoutDisplay) {
+    if (WithDisplay && !OnlyAsksToEnd(Parameters)) {
+      const std::optional<ucred> instance = PeerCredentials(socket.socketDescriptor());
+      if (InstancePid)
+        *InstancePid = instance ? instance->pid : -1;
+      socket.abort();
+      return THandOverResult::NoDisplay;
+    }
+    answer = kHandOverAcknowledgement;
   }
-  socket.write(data);
-  // Every text taken is answered with one byte; a refused text closes the
-  // connection before its answer (perhaps while this side still writes).
-  QByteArray answers;
-  while (answers.size() < texts) {
-    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(TimeoutMs))
-      break;
-    answers += socket.read(texts - answers.size());
+  std::optional<THandOverResult> result = Judge(answer);
+  if (!result && !Parameters.isEmpty()) {
+    QByteArray frame =
+        EncodeHandOverFrame(BuildHandOverText(Parameters), DiffVariables::CopyDataIdentifier);
+    // A text longer than any instance takes goes as its header alone: the
+    // instance refuses it by the length it announces, and the refusal is
+    // read here instead of being lost to a write into a closed connection.
+    if (frame.size() > 8 + qsizetype(kMaxHandOverFrameBytes))
+      frame.truncate(8);
+    socket.write(frame);
+    result = Judge(ReadAnswer(socket, TimeoutMs));
   }
   socket.abort();
-  return answers == QByteArray(texts, kHandOverAcknowledgement) ? THandOverResult::Delivered
-                                                                : THandOverResult::Refused;
+  return result.value_or(THandOverResult::Delivered);
 }
+
+struct TSingleInstanceServer::TConnection {
+  QLocalSocket *Socket = nullptr;
+  QTimer *Idle = nullptr;
+  QByteArray Buffer;
+  // Since when it waits for its next whole frame.
+  QElapsedTimer Waiting;
+  bool Released = false;
+};
 
 TSingleInstanceServer::TSingleInstanceServer(QObject *Parent) : QObject(Parent) {
   connect(&FServer, &QLocalServer::newConnection, this, &TSingleInstanceServer::Accept);
@@ -194,8 +299,13 @@ TSingleInstanceServer::TSingleInstanceServer(QObject *Parent) : QObject(Parent) 
 
 TSingleInstanceServer::~TSingleInstanceServer() {
   FServer.close();
-  if (FLock)
-    FLock->unlock();
+  const auto connections = FConnections;
+  for (const std::shared_ptr<TConnection> &connection : connections)
+    Drop(connection);
+  if (!FLock)
+    return;
+  SaveWaitingTexts();
+  FLock->unlock();
 }
 
 bool TSingleInstanceServer::Start(int WaitMs) {
@@ -208,7 +318,38 @@ bool TSingleInstanceServer::Start(int WaitMs) {
     FLock.reset();
     return false;
   }
+  // Texts a stopped start acknowledged come before anything this instance
+  // is handed.
+  const QString pending = SingleInstancePendingPath();
+  QFile file(pending);
+  if (file.open(QIODevice::ReadOnly)) {
+    QByteArray frames = file.read(kMaxWaitingBytes + 1);
+    file.close();
+    QFile::remove(pending);
+    QStringList texts;
+    DecodeHandOverFrames(frames, texts, DiffVariables::CopyDataIdentifier);
+    for (const QString &text : texts) {
+      FWaiting << text;
+      FWaitingBytes += text.size();
+    }
+  }
   return true;
+}
+
+void TSingleInstanceServer::SaveWaitingTexts() {
+  QByteArray frames;
+  for (const QString &text : std::as_const(FWaiting))
+    // A later start brings itself to the front anyway.
+    if (text != QLatin1String("setforeground"))
+      frames += EncodeHandOverFrame(text, DiffVariables::CopyDataIdentifier);
+  if (frames.isEmpty())
+    return;
+  const QString pending = SingleInstancePendingPath();
+  if (!platform::AtomicWriteFile(pending, frames, platform::TFileAccess::OwnerOnly) && Log)
+    Log(QStringLiteral("%1 handed-over command(s) the stopped start had taken could not be kept "
+                       "for the next start in \"%2\"")
+            .arg(FWaiting.size())
+            .arg(pending));
 }
 
 bool TSingleInstanceServer::Listen() {
@@ -226,75 +367,132 @@ QString TSingleInstanceServer::ListenError() const {
   return FServer.errorString();
 }
 
+QStringList TSingleInstanceServer::TakeTexts() {
+  FAnnounced = false;
+  FWaitingBytes = 0;
+  return std::exchange(FWaiting, {});
+}
+
+void TSingleInstanceServer::ReturnTexts(const QStringList &Texts) {
+  for (const QString &text : Texts)
+    FWaitingBytes += text.size();
+  FWaiting = Texts + FWaiting;
+}
+
+void TSingleInstanceServer::Release(const std::shared_ptr<TConnection> &Connection) {
+  if (Connection->Released)
+    return;
+  Connection->Released = true;
+  Connection->Idle->stop();
+  FBuffered -= Connection->Buffer.size();
+  Connection->Buffer.clear();
+  FConnections.remove(Connection);
+  Connection->Socket->deleteLater();
+}
+
+void TSingleInstanceServer::Drop(const std::shared_ptr<TConnection> &Connection, bool Refuse) {
+  QLocalSocket *socket = Connection->Socket;
+  Release(Connection);
+  // A refusal is said, so the sender does not take the closed connection
+  // for an instance that ended and try again.
+  if (Refuse) {
+    socket->write(&kHandOverRefusal, 1);
+    socket->flush();
+  }
+  socket->abort();
+}
+
 void TSingleInstanceServer::Accept() {
   while (QLocalSocket *socket = FServer.nextPendingConnection()) {
-    if (PeerUserId(socket->socketDescriptor()) != static_cast<long>(::getuid()) ||
-        FConnections >= kMaxConnections) {
-      // Another user's process may not run, stop or restart our profiles;
-      // and a flood of connections gets no more than its share.
+    // Another user's process may not run, stop or restart our profiles.
+    if (PeerUserId(socket->socketDescriptor()) != static_cast<long>(::getuid())) {
       socket->abort();
       socket->deleteLater();
       continue;
     }
-    ++FConnections;
-    auto buffer = std::make_shared<QByteArray>();
-    auto released = std::make_shared<bool>(false);
+    if (FConnections.size() >= kMaxConnections) {
+      const std::shared_ptr<TConnection> oldest = *std::max_element(
+          FConnections.begin(), FConnections.end(),
+          [](const auto &A, const auto &B) { return A->Waiting.elapsed() < B->Waiting.elapsed(); });
+      Drop(oldest);
+    }
+    auto connection = std::make_shared<TConnection>();
+    connection->Socket = socket;
+    connection->Waiting.start();
     // Every connection must bring a whole frame within the limit, from
     // its start and after each frame: one that stays silent gives its
     // place back.
-    auto *idle = new QTimer(socket);
-    idle->setSingleShot(true);
-    idle->setInterval(kIdleLimitMs);
-    // Gives the connection's place and bytes back, once.
-    const auto release = [this, socket, buffer, released, idle] {
-      if (*released)
-        return;
-      *released = true;
-      idle->stop();
-      FBuffered -= buffer->size();
-      buffer->clear();
-      --FConnections;
-      socket->deleteLater();
-    };
-    const auto drop = [socket, release] {
-      release();
-      socket->abort();
-    };
-    connect(idle, &QTimer::timeout, socket, drop);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer, idle, released, drop] {
-      if (*released)
-        return;
-      const QByteArray data = socket->readAll();
-      if (FBuffered + data.size() > kMaxBufferedBytes) {
-        drop();
-        return;
-      }
-      *buffer += data;
-      FBuffered += data.size();
-      const qsizetype before = buffer->size();
-      QStringList texts;
-      quint32 announced = 0;
-      const TFrameCheck check =
-          DecodeHandOverFrames(*buffer, texts, DiffVariables::CopyDataIdentifier, &announced);
-      FBuffered -= before - buffer->size();
-      if (!texts.isEmpty()) {
-        socket->write(QByteArray(texts.size(), kHandOverAcknowledgement));
-        socket->flush();
-        idle->start();
-      }
-      // The receivers run from the event loop, after this handler: one of
-      // them may close the program, and with it this socket.
-      for (const QString &text : texts)
-        QMetaObject::invokeMethod(
-            this, [this, text] { emit TextReceived(text); }, Qt::QueuedConnection);
-      if (check == TFrameCheck::TooLong && Log)
-        Log(QString(GlobalVars::SysLogHandOverTooLong).arg(announced).arg(kMaxHandOverFrameBytes));
-      if (check != TFrameCheck::Complete)
-        drop();
+    connection->Idle = new QTimer(socket);
+    connection->Idle->setSingleShot(true);
+    connection->Idle->setInterval(kIdleLimitMs);
+    FConnections.push_back(connection);
+    const std::weak_ptr<TConnection> weak = connection;
+    connect(connection->Idle, &QTimer::timeout, socket, [this, weak] {
+      if (const auto held = weak.lock())
+        Drop(held);
     });
-    connect(socket, &QLocalSocket::disconnected, this, release);
-    idle->start();
+    connect(socket, &QLocalSocket::readyRead, this, [this, weak] {
+      if (const auto held = weak.lock(); held && !held->Released)
+        Serve(held);
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this, weak] {
+      if (const auto held = weak.lock())
+        Release(held);
+    });
+    connection->Idle->start();
     if (socket->bytesAvailable() > 0)
-      emit socket->readyRead();
+      Serve(connection);
   }
+}
+
+void TSingleInstanceServer::Serve(const std::shared_ptr<TConnection> &Connection) {
+  QLocalSocket *socket = Connection->Socket;
+  // An instance that is ending takes nothing more: the sender finds the
+  // connection closed and hands its command line to the next instance.
+  if (ProgramExiting.load()) {
+    Drop(Connection);
+    return;
+  }
+  const QByteArray data = socket->readAll();
+  if (FBuffered + data.size() > kMaxBufferedBytes) {
+    Drop(Connection);
+    return;
+  }
+  Connection->Buffer += data;
+  FBuffered += data.size();
+  const qsizetype before = Connection->Buffer.size();
+  QStringList texts;
+  quint32 announced = 0;
+  TFrameCheck check = DecodeHandOverFrames(Connection->Buffer, texts,
+                                           DiffVariables::CopyDataIdentifier, &announced);
+  FBuffered -= before - Connection->Buffer.size();
+  QByteArray answers;
+  for (const QString &text : texts) {
+    if (FWaitingBytes + text.size() > kMaxWaitingBytes) {
+      check = TFrameCheck::TooLong;
+      break;
+    }
+    FWaiting << text;
+    FWaitingBytes += text.size();
+    answers += WithoutDisplay && text == QLatin1String("setforeground") ? kHandOverWithoutDisplay
+                                                                        : kHandOverAcknowledgement;
+  }
+  if (!answers.isEmpty()) {
+    // Held by the instance before it is acknowledged: from here on the
+    // text is either taken by the program or left for the next instance.
+    socket->write(answers);
+    socket->flush();
+    Connection->Waiting.restart();
+    Connection->Idle->start();
+    // The receivers run from the event loop, after this handler: one of
+    // them may close the program, and with it this socket.
+    if (!FAnnounced) {
+      FAnnounced = true;
+      QMetaObject::invokeMethod(this, &TSingleInstanceServer::TextsWaiting, Qt::QueuedConnection);
+    }
+  }
+  if (check == TFrameCheck::TooLong && Log && announced > 0)
+    Log(QString(GlobalVars::SysLogHandOverTooLong).arg(announced).arg(kMaxHandOverFrameBytes));
+  if (check != TFrameCheck::Complete)
+    Drop(Connection, check == TFrameCheck::TooLong);
 }

@@ -4,11 +4,17 @@
 // the fixed 32-bit identifier, the byte length and the UTF-8 text. The
 // receiver believes only peers of its own user and drops any frame that
 // does not begin with the identifier; it serves a bounded number of
-// connections and bytes at a time, and answers each text it takes with one
-// acknowledgement byte, so the sender knows whether its command arrived.
+// connections and bytes at a time, and answers each text with one byte, so
+// the sender knows whether its command arrived.
+//
+// A text the instance acknowledged is never lost: until the program takes
+// it, it waits with the instance, and an instance whose start stops (it
+// hands over to the updater, a question is cancelled) leaves its waiting
+// texts in a file beside the lock, which the next instance takes first.
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -16,24 +22,43 @@
 #include <QStringList>
 
 #include <functional>
+#include <list>
 #include <memory>
 
 class QLocalSocket;
+class QTimer;
+
+// Why no folder for the lock and the socket could be had: the first folder
+// that was in the way, and, when its only fault was its depth, the length
+// the socket's path would have had there.
+struct TInstanceFolderRefusal {
+  QString Folder;
+  qsizetype SocketPathBytes = 0;
+};
+
+// The longest path a local socket address holds (without its terminator).
+qsizetype MaxSocketPathBytes();
 
 // The folder of the lock and the socket: $XDG_RUNTIME_DIR when it is a
 // folder of this user that nobody else may enter, else a 0700 folder of our
 // own in the temporary folder, else (another user holds that name) one in
 // the user's cache folder. A folder whose socket path would not fit a local
 // socket address is passed over like one that is not private. Empty when
-// none can be had; Refused then names the folder that was in the way.
-QString SingleInstanceFolder(QString *Refused = nullptr);
+// none can be had; Refusal then says what was in the way.
+QString SingleInstanceFolder(TInstanceFolderRefusal *Refusal = nullptr);
 QString SingleInstanceSocketPath();
 QString SingleInstanceLockPath();
+// Where a stopped start leaves the texts it acknowledged.
+QString SingleInstancePendingPath();
 
 // The longest text a frame may carry: a hand-over is a command line.
 inline constexpr quint32 kMaxHandOverFrameBytes = 1u << 20;
-// The byte the instance answers each text it took with.
+// The answers of the instance, one byte for each text: taken; refused (too
+// long, or more than the instance holds for its start); taken, but the
+// instance runs without a display (the answer to "setforeground" only).
 inline constexpr char kHandOverAcknowledgement = 0x06;
+inline constexpr char kHandOverRefusal = 0x15;
+inline constexpr char kHandOverWithoutDisplay = 0x18;
 
 // One frame of the hand-over.
 QByteArray EncodeHandOverFrame(const QString &Text, quint32 Identifier);
@@ -56,40 +81,65 @@ long PeerUserId(qintptr SocketDescriptor);
 enum class THandOverResult {
   NoInstance, // nothing listens on the socket
   Delivered,  // the instance acknowledged every text
-  Refused,    // the instance closed the connection without taking every text
+  Refused,    // the instance refused a text, or did not answer in time
+  Vanished,   // the instance closed the connection without an answer: it ended
+  NoDisplay,  // the instance runs without a display; this start has one
 };
 // Sends "setforeground" and, when there are parameters, the hand-over text to
-// the running instance, and waits for its acknowledgements. An instance busy
-// for longer than TimeoutMs counts as refusing.
-THandOverResult HandOverToRunningInstance(const QStringList &Parameters, int TimeoutMs = 30000);
+// the running instance, and waits for its acknowledgements. An instance that
+// is ending takes nothing: it closes the connection (Vanished), and the
+// caller tries the next instance. An instance busy
+// for longer than TimeoutMs counts as refusing. A start on a display
+// (WithDisplay) hands nothing to an instance without one, whose window it
+// could never show, unless it only asks that instance to end ("-exit"
+// without a run); InstancePid then receives the instance's process id.
+THandOverResult HandOverToRunningInstance(const QStringList &Parameters, bool WithDisplay = false,
+                                          qint64 *InstancePid = nullptr, int TimeoutMs = 30000);
 
 // The receiving side, owned by the running instance.
 class TSingleInstanceServer : public QObject {
   Q_OBJECT
 public:
   explicit TSingleInstanceServer(QObject *Parent = nullptr);
+  // Leaves the acknowledged texts nobody took for the next instance.
   ~TSingleInstanceServer() override;
   // Takes the lock (a restarted instance waits up to WaitMs for the old one
-  // to let go). False when another instance holds the lock.
+  // to let go) and the texts a stopped start left. False when another
+  // instance holds the lock.
   bool Start(int WaitMs = 0);
   // Listens on the socket; false (ListenError then says why) when it
-  // cannot. Texts that arrive before anyone takes them wait in the signal's
-  // queue.
+  // cannot.
   bool Listen();
   QString ListenError() const;
   // Receives the system-log lines of refused hand-overs.
   std::function<void(const QString &)> Log;
+  // The instance runs without a display: "setforeground" is answered so.
+  bool WithoutDisplay = false;
+
+  // The acknowledged texts in the order they came, taken off the instance.
+  QStringList TakeTexts();
+  // Taken texts the program did not get to (it began to end): they wait
+  // again, before any that came since.
+  void ReturnTexts(const QStringList &Texts);
 
 signals:
-  // A text of the hand-over (main thread). Emitted from the event loop,
+  // Texts wait to be taken (main thread). Emitted from the event loop,
   // never inside a socket's own signal: a receiver may end the program.
-  void TextReceived(const QString &Text);
+  void TextsWaiting();
 
 private:
+  struct TConnection;
   void Accept();
+  void Serve(const std::shared_ptr<TConnection> &Connection);
+  void Release(const std::shared_ptr<TConnection> &Connection);
+  void Drop(const std::shared_ptr<TConnection> &Connection, bool Refuse = false);
+  void SaveWaitingTexts();
 
   std::unique_ptr<QLockFile> FLock;
   QLocalServer FServer;
-  int FConnections = 0;
+  std::list<std::shared_ptr<TConnection>> FConnections;
   qint64 FBuffered = 0;
+  QStringList FWaiting;
+  qint64 FWaitingBytes = 0;
+  bool FAnnounced = false;
 };

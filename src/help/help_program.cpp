@@ -7,7 +7,9 @@
 #include "shared/startup_state.h"
 #include "shared/version_block.h"
 #include "startup/startup_dialogs.h"
+#include "startup/startup_strings.h"
 #include "startup/startup_utils.h"
+#include "startup/unattended.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -45,6 +47,12 @@ int HelpProgramMain(const THelpServices &Services) {
   TStartUpUtils::RunStartUpChecks();
   if (StartUpState().StopFlag)
     return 1;
+  // A window nobody can see could never be closed: without a display the
+  // viewer says so and ends.
+  if (DisplayUnreachable()) {
+    ReportUnattendedMessage(QString(), SharedLanguage::GeneralStrings().HelpNeedsDisplay);
+    return 1;
+  }
   if (Services.RunWindow)
     Services.RunWindow();
   return 0;

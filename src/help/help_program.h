@@ -48,5 +48,6 @@ QString HelpWindowCaption(const QString &ProgramFolder);
 
 // The program: installs the services' start-up dialogues and link opener,
 // runs the system check of the start-up (its texts in the user's language),
-// then RunWindow. 1 when the start-up stops, else 0.
+// then RunWindow. 1 when the start-up stops or no display can be reached
+// (one line on the error output says so), else 0.
 int HelpProgramMain(const THelpServices &Services);

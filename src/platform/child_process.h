@@ -21,6 +21,13 @@ qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
 bool SpawnDetached(const QString &Program, const QStringList &Arguments,
                    const QString &WorkingDirectory);
 
+// Replaces this process by Program with Arguments (argv[1..]): the process
+// keeps its id, its parent and its standard channels, so whoever waits for
+// it (a scheduler, a shell) waits for Program and gets its exit status.
+// Descriptors opened close-on-exec go. Returns only when the replacement
+// failed, with the last error set.
+bool ReplaceProcess(const QString &Program, const QStringList &Arguments);
+
 enum class TChildState { Running, Exited, Failed };
 
 // Checks a child of SpawnChild without blocking; on Exited, ExitCode holds

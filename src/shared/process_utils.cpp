@@ -8,6 +8,7 @@
 #include "shared/process_utils.h"
 
 #include "platform/child_process.h"
+#include "platform/last_error.h"
 #include "platform/process_list.h"
 #include "shared/delay_with_messages.h"
 #include "shared/desktop_services.h"
@@ -276,4 +277,36 @@ int SignalProgramProcesses(const QString &Folder, const QString &ExeName, int Si
     if (::kill(static_cast<pid_t>(pid), Signal) == 0)
       ++sent;
   return sent;
+}
+
+namespace {
+
+QStringList &Successor() {
+  static QStringList successor;
+  return successor;
+}
+
+} // namespace
+
+void SetProcessSuccessor(const QString &Program, const QStringList &Arguments) {
+  Successor() = Program.isEmpty() ? QStringList() : QStringList{Program} + Arguments;
+}
+
+QStringList ProcessSuccessor() {
+  return Successor();
+}
+
+int RunProcessSuccessor(int ExitCode) {
+  const QStringList successor = ProcessSuccessor();
+  if (successor.isEmpty())
+    return ExitCode;
+  const QString program = successor.first();
+  const QStringList arguments = successor.mid(1);
+  platform::ReplaceProcess(program, arguments);
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("Could not continue as \"%1\" (%2); it is started on its own")
+          .arg(program, platform::SystemErrorText(platform::LastError())));
+  if (!platform::SpawnDetached(program, arguments, QString()))
+    TLogsExceptions::WriteExceptionLog(QStringLiteral("Could not start \"%1\"").arg(program), true);
+  return ExitCode;
 }

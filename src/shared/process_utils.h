@@ -58,3 +58,18 @@ int SignalProgramProcesses(const QString &Folder, const QString &ExeName, int Si
 
 // The wait between two polls of a started program: the event loop runs.
 void ShellWaitPumping(int Milliseconds);
+
+// The program that takes this process's place once the program's body has
+// let go of everything it held (the application object, its locks and
+// sockets): the updater after the main program's start handed over to it,
+// the main program again after the updater's installation. The process
+// keeps its id, so whoever started it (a scheduler, a shell, a desktop
+// launcher) waits for the successor and gets its status. Setting an empty
+// Program clears it.
+void SetProcessSuccessor(const QString &Program, const QStringList &Arguments);
+// The program first, then its arguments; empty when none is set.
+QStringList ProcessSuccessor();
+// A program's main calls this last: with a successor set the process becomes
+// it; when that fails the successor is started on its own (logged), and
+// ExitCode is answered as without a successor.
+int RunProcessSuccessor(int ExitCode);

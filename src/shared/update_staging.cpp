@@ -11,6 +11,11 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace UpdateStaging {
 
 QString SafeRelativeName(const QString &Name) {
@@ -75,6 +80,33 @@ QStringList ReadListLines(const QString &FileName, bool *Ok) {
     return {};
   static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
   return text.split(lineBreak);
+}
+
+TInstallLock::TInstallLock(const QString &SettingsFolder)
+    : FPath(QDir(SettingsFolder).filePath(QStringLiteral("update.lock"))) {}
+
+TInstallLock::~TInstallLock() {
+  if (FFd >= 0)
+    ::close(FFd);
+}
+
+TInstallLock::TState TInstallLock::Acquire(bool Wait) {
+  if (FFd < 0) {
+    const QByteArray path = QFile::encodeName(FPath);
+    FFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // A settings folder this user cannot write (read-only mode) may still
+    // hold the file: a lock needs no write access.
+    if (FFd < 0)
+      FFd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (FFd < 0)
+      return Unavailable;
+  }
+  int result;
+  while ((result = ::flock(FFd, LOCK_EX | (Wait ? 0 : LOCK_NB))) != 0 && errno == EINTR) {
+  }
+  if (result == 0)
+    return Held;
+  return errno == EWOULDBLOCK ? Busy : Unavailable;
 }
 
 } // namespace UpdateStaging

@@ -37,4 +37,28 @@ QByteArray ListText(const QStringList &Lines);
 // at CR LF, LF or CR. Ok is false when the file cannot be read.
 QStringList ReadListLines(const QString &FileName, bool *Ok = nullptr);
 
+// One installation of a staged update at a time: an exclusive lock on
+// "update.lock" in the settings folder. The updater holds it from before it
+// reads the staged update until it ends, the main program's start while it
+// reads and changes the staged update's key. Its descriptor is closed on
+// exec, so a process that goes on as another program lets go of it.
+class TInstallLock {
+public:
+  enum TState {
+    Held,       // ours now
+    Busy,       // another process holds it (only without Wait)
+    Unavailable // no lock file could be opened: no settings folder
+  };
+  explicit TInstallLock(const QString &SettingsFolder);
+  ~TInstallLock();
+  TInstallLock(const TInstallLock &) = delete;
+  TInstallLock &operator=(const TInstallLock &) = delete;
+  // Takes the lock; with Wait until its holder lets go.
+  TState Acquire(bool Wait);
+
+private:
+  QString FPath;
+  int FFd = -1;
+};
+
 } // namespace UpdateStaging

@@ -23,6 +23,7 @@
 #include "shared/paths_utils.h"
 #include "shared/process_utils.h"
 #include "shared/startup_state.h"
+#include "shared/update_staging.h"
 #include "shared/volume_utils.h"
 #include "shared/windows_version_info.h"
 #include "startup/startup_dialogs.h"
@@ -224,6 +225,27 @@ bool IsWorkFolderName(const QString &Folder) {
   const QString path = WithoutTrailingSlash(Folder);
   const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
   return name.startsWith(DiffVariables::TempFolderPrefix + QLatin1Char('-'));
+}
+
+// Makes the updater this process's successor and stops the start. The
+// updater gets this start's command line after its own switch and hands it
+// on to the main program it continues as: a scheduled "-runprofile ...
+// -exit" still runs, still ends, and its status reaches the scheduler. A
+// restart of the program's own carries nothing worth passing on. An updater
+// that cannot be run must not end every later start as well.
+void ContinueAsUpdater(const QString &Updater) {
+  if (!QFileInfo(Updater).isExecutable()) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Update error: could not start \"%1\"").arg(Updater), true);
+    return;
+  }
+  QStringList arguments{SwitchText(QStringLiteral("startupdater"))};
+  const QStringList parameters = ProgramParameters();
+  if (parameters.isEmpty() ||
+      parameters.first().trimmed().compare(DiffVariables::RestartMarker, Qt::CaseInsensitive) != 0)
+    arguments += parameters;
+  SetProcessSuccessor(Updater, arguments);
+  Stop();
 }
 
 } // namespace
@@ -440,8 +462,9 @@ void TStartUpUtils::WaitWithMessages(int Milliseconds, bool ProcessMessages) {
 
 void TStartUpUtils::DelayProgramStart() {
   const int steps = ProgramOptions.FDelayProgramStart * 60;
+  const int step = StartUpHooks().DelayStepMilliseconds;
   for (int i = 0; i < steps && !ProgramExiting.load(); ++i)
-    WaitWithMessages(1000, true);
+    WaitWithMessages(step, true);
 }
 
 void TStartUpUtils::CreatePortableMarker() {
@@ -491,17 +514,41 @@ void TStartUpUtils::HandOverToUpdater() {
   TStartUpState &state = StartUpState();
   const QString section = IniSectionName(TIniSections::update);
   const QString key = ProgramSettingKey(TIniProgramSettings::updatefilespath);
-  std::unique_ptr<TMemIniFile> file;
-  try {
-    file = std::make_unique<TMemIniFile>(SettingsFilePath(), state.ReadOnlyMode);
-  } catch (const EFileError &E) {
-    // An unreadable "settings.dat" (a folder of that name) stages nothing.
-    TLogsExceptions::LogException(E);
+  const QString name = DiffVariables::UpdaterProgramFileName;
+  const QString updater = state.ProgramFolder + name;
+
+  const auto open = [&](bool ReadOnly) -> std::unique_ptr<TMemIniFile> {
+    try {
+      return std::make_unique<TMemIniFile>(SettingsFilePath(), ReadOnly);
+    } catch (const EFileError &E) {
+      // An unreadable "settings.dat" (a folder of that name) stages nothing.
+      TLogsExceptions::LogException(E);
+      return nullptr;
+    }
+  };
+  if (const std::unique_ptr<TMemIniFile> peek = open(true);
+      !peek || !peek->ValueExists(section, key))
     return;
-  }
+  // The lock before the file is read for good: an updater at work writes
+  // the same file, and a copy read before its write must not be saved over
+  // it.
+  UpdateStaging::TInstallLock lock(state.SettingsFolder);
+  const bool installing = lock.Acquire(false) == UpdateStaging::TInstallLock::Busy;
+  const std::unique_ptr<TMemIniFile> file = open(state.ReadOnlyMode || installing);
+  if (!file)
+    return;
   TMemIniFile &IniF = *file;
   if (!IniF.ValueExists(section, key))
     return;
+  if (installing) {
+    // The staged update is being installed right now: nothing of it is
+    // touched here. This start's updater waits for the first one and then
+    // starts the program with this command line.
+    if (TFilesUtils::FileExists(updater) &&
+        platform::IsTrustedEntry(updater, platform::TTrustedKind::RegularFile))
+      ContinueAsUpdater(updater);
+    return;
+  }
   // Only an absolute path names a folder: an empty value would become the
   // root folder and a relative one would depend on where the program started.
   const QString value = IniF.ReadString(section, key, QString());
@@ -511,9 +558,7 @@ void TStartUpUtils::HandOverToUpdater() {
     return;
   }
 
-  const QString name = DiffVariables::UpdaterProgramFileName;
   const QString source = staging + name;
-  const QString updater = state.ProgramFolder + name;
 
   // Everything is checked before anything moves: a staging folder or a
   // program that another account could have written is never run.
@@ -552,22 +597,7 @@ void TStartUpUtils::HandOverToUpdater() {
     IniF.DeleteKey(section, key);
     return;
   }
-  // The updater starts this program again when it is done, with the
-  // command line this start was given: a scheduled "-runprofile ... -exit"
-  // still runs, and still ends. A restart of the program's own carries
-  // nothing worth passing on.
-  QStringList arguments{SwitchText(QStringLiteral("startupdater"))};
-  const QStringList parameters = ProgramParameters();
-  if (parameters.isEmpty() ||
-      parameters.first().trimmed().compare(DiffVariables::RestartMarker, Qt::CaseInsensitive) != 0)
-    arguments += parameters;
-  if (StartProgramWithArguments(updater, arguments, false, false)) {
-    Stop();
-    return;
-  }
-  // An updater that cannot start must not end every later start as well.
-  TLogsExceptions::WriteExceptionLog(
-      QStringLiteral("Update error: could not start \"%1\"").arg(updater), true);
+  ContinueAsUpdater(updater);
 }
 
 // ---------------------------------------------------------------------------

@@ -59,6 +59,8 @@ struct TStartUpHooks {
   std::function<QStringList()> Parameters;
   // The splash window stays at least this long.
   int SplashMinimumMilliseconds = 1000;
+  // One step of the start delay ("delayprogramstart" minutes of 60 steps).
+  int DelayStepMilliseconds = 1000;
 };
 
 // The hooks in force; main thread only. ResetStartUpHooks restores the defaults.
@@ -110,10 +112,13 @@ public:
   // True: decides and shows the splash; false: hides it after its minimum time.
   static void ShowSplashScreen(bool Show);
   // Moves a staged updater program into the program folder and, when the
-  // staging folder holds an update to install, starts the updater with
-  // "-startupdater" followed by this start's parameters, which the updater
-  // hands back to the main program it starts at its end (this program then
-  // stops).
+  // staging folder holds an update to install, makes the updater this
+  // process's successor (process_utils.h) with "-startupdater" followed by
+  // this start's parameters, which the updater hands on to the main program
+  // it continues as at its end; this program then stops. While another
+  // updater installs (it holds the install lock), the staged update is left
+  // as it is and this start hands over all the same: its updater waits for
+  // the first and then finds what is left to do.
   static void HandOverToUpdater();
 };
 

@@ -24,6 +24,27 @@ constexpr int kX11TcpPortBase = 6000;
 constexpr int kTcpConnectLimitMs = 2000;
 
 bool gWithoutDisplay = false;
+bool gDisplayUnreachable = false;
+QtMessageHandler gPreviousHandler = nullptr;
+
+// The offscreen platform's notices that a window operation needs a screen.
+bool IsOffscreenNotice(QtMsgType Type, const QString &Message) {
+  return Type == QtWarningMsg &&
+         (Message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+          Message == QLatin1String("This plugin does not support raise()"));
+}
+
+void FilterOffscreenNotices(QtMsgType Type, const QMessageLogContext &Context,
+                            const QString &Message) {
+  if (IsOffscreenNotice(Type, Message))
+    return;
+  if (gPreviousHandler) {
+    gPreviousHandler(Type, Context, Message);
+    return;
+  }
+  const QByteArray line = qFormatLogMessage(Type, Context, Message).toLocal8Bit() + '\n';
+  std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+}
 
 bool IsSet(const char *Name) {
   return !qEnvironmentVariableIsEmpty(Name);
@@ -97,12 +118,18 @@ TDisplayAnswer XServerAnswers(const QString &Display) {
 }
 
 void ChooseOffscreenPlatformWithoutDisplay() {
-  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("WAYLAND_DISPLAY") &&
-      (!IsSet("DISPLAY") ||
-       XServerAnswers(qEnvironmentVariable("DISPLAY")) == TDisplayAnswer::Silent))
+  gDisplayUnreachable = !IsSet("QT_QPA_PLATFORM") && !IsSet("WAYLAND_DISPLAY") &&
+                        (!IsSet("DISPLAY") ||
+                         XServerAnswers(qEnvironmentVariable("DISPLAY")) == TDisplayAnswer::Silent);
+  if (gDisplayUnreachable)
     qputenv("QT_QPA_PLATFORM", "offscreen");
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
   gWithoutDisplay = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+  static bool filtering = false;
+  if (gWithoutDisplay && !filtering) {
+    filtering = true;
+    gPreviousHandler = qInstallMessageHandler(FilterOffscreenNotices);
+  }
 }
 
 bool RunsWithoutDisplay() {
@@ -111,6 +138,10 @@ bool RunsWithoutDisplay() {
 
 void SetRunsWithoutDisplay(bool Value) {
   gWithoutDisplay = Value;
+}
+
+bool DisplayUnreachable() {
+  return gDisplayUnreachable;
 }
 
 bool StartUpUnattended() {

@@ -15,12 +15,18 @@
 // names a platform or a Wayland session is there (WAYLAND_DISPLAY): without
 // DISPLAY, and with a DISPLAY whose X server takes no connection, the
 // offscreen platform is chosen. Records whether the program runs without a
-// display (offscreen or minimal platform).
+// display (offscreen or minimal platform); such a run keeps the platform's
+// notices that it cannot do what only a screen does ("This plugin does not
+// support raise()") off the error output, which a scheduler mails.
 void ChooseOffscreenPlatformWithoutDisplay();
 
 // The program runs without a display (recorded by the entry; tests set it).
 bool RunsWithoutDisplay();
 void SetRunsWithoutDisplay(bool Value);
+// No display could be reached: the entry chose the offscreen platform
+// itself. A platform the user named (QT_QPA_PLATFORM=offscreen) is a choice,
+// not a missing display.
+bool DisplayUnreachable();
 
 // Whether an X server takes a connection at a DISPLAY: ":0", ":1.0" and
 // "unix:0" at its socket in /tmp/.X11-unix (abstract or in the file

@@ -9,9 +9,11 @@
 #include "platform/child_process.h"
 #include "shared/diff_variables.h"
 #include "shared/startup_state.h"
+#include "shared/update_staging.h"
 #include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
 #include "store/program_settings.h"
+#include "startup/unattended.h"
 
 #include <QFileInfo>
 
@@ -21,8 +23,7 @@ bool UpdaterStartedBySourceHelper(const QStringList &Parameters) {
 }
 
 QStringList MainProgramParameters(const QStringList &Parameters) {
-  const QString handOver = DiffVariables::SwitchPrefix + QStringLiteral("startupdater");
-  if (Parameters.isEmpty() || Parameters.first().trimmed().compare(handOver, Qt::CaseInsensitive))
+  if (MainProgramStartFor(Parameters, false) != TMainProgramStart::Always)
     return {};
   return Parameters.mid(1);
 }
@@ -61,12 +62,31 @@ int UpdaterProgramMain(const TUpdaterServices &Services) {
       return 0;
   }
 
+  // The update check is a window of the main program: where nobody could
+  // see it, no hidden program is left running for it.
   const QString mainProgram = StartUpState().ProgramFolder + DiffVariables::MainProgramFileName;
-  if (parameters.isEmpty() && StartUpState().Portable && QFileInfo(mainProgram).isFile()) {
+  if (parameters.isEmpty() && StartUpState().Portable && QFileInfo(mainProgram).isFile() &&
+      !RunsWithoutDisplay()) {
     platform::SpawnDetached(
         mainProgram, {QStringLiteral("-noportabledialogue"), QStringLiteral("-checkforupdates")},
         QString());
     return 1;
   }
+  // One installation at a time: a second updater on the same staged update
+  // waits here, without a window, until the first has ended, and then finds
+  // what is left to do (usually nothing but starting the program with its
+  // command line).
+  UpdateStaging::TInstallLock lock(StartUpState().SettingsFolder);
+  lock.Acquire(true);
   return Services.RunWindow ? Services.RunWindow() : 0;
+}
+
+TMainProgramStart MainProgramStartFor(const QStringList &Parameters, bool WithDisplay) {
+  if (UpdaterStartedBySourceHelper(Parameters))
+    return TMainProgramStart::Never;
+  const QString handOver = DiffVariables::SwitchPrefix + QStringLiteral("startupdater");
+  if (!Parameters.isEmpty() &&
+      Parameters.first().trimmed().compare(handOver, Qt::CaseInsensitive) == 0)
+    return TMainProgramStart::Always;
+  return WithDisplay ? TMainProgramStart::AfterInstallation : TMainProgramStart::Never;
 }

@@ -6,6 +6,7 @@
 
 #include "shared/hook_record.h"
 #include "startup/startup_utils.h"
+#include "updater/updater_sequence.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,12 @@ TUpdaterServices UpdaterCoreServices(const QString &ProgramFile = QString());
 // afterwards (an outside starter does that itself).
 bool UpdaterStartedBySourceHelper(const QStringList &Parameters);
 
+// Whether the updater goes on as the main program at its end: always after
+// the hand-over of a main program's start ("-startupdater"), never for an
+// outside starter ("source_helper"); started by hand only where the program
+// could show itself (WithDisplay), so no hidden program is left running.
+TMainProgramStart MainProgramStartFor(const QStringList &Parameters, bool WithDisplay);
+
 // What the main program is started with after the installation, besides
 // "origin-updater": the parameters that followed "-startupdater", which are
 // the command line of the main program's start that handed over (so a
@@ -51,6 +58,7 @@ QStringList MainProgramParameters(const QStringList &Parameters);
 void ApplyUpdaterLanguage(int Language);
 
 // Installs the services' start-up dialogues; then 1 when the start-up
-// stops or after the portable hand-over to the main program, otherwise the
-// return value of RunWindow (0).
+// stops or after the portable hand-over to the main program (only where it
+// can show itself), otherwise the return value of RunWindow (0), run while
+// this updater holds the install lock.
 int UpdaterProgramMain(const TUpdaterServices &Services);

@@ -9,6 +9,7 @@
 #include "platform/child_process.h"
 #include "shared/diff_variables.h"
 #include "shared/paths_utils.h"
+#include "shared/process_utils.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ constexpr int kSettleMs = 500;
 } // namespace
 
 TUpdaterSequence::TUpdaterSequence(const QString &ProgramFolder, const QString &SettingsFile,
-                                   bool ReadOnlyMode, bool StartMainProgram,
+                                   bool ReadOnlyMode, TMainProgramStart StartMainProgram,
                                    QStringList MainParameters, QObject *Parent)
     : QObject(Parent), FProgramFolder(ProgramFolder),
       FInstaller(ProgramFolder, SettingsFile, ReadOnlyMode), FStartMainProgram(StartMainProgram),
@@ -78,8 +79,7 @@ void TUpdaterSequence::Cancel() {
   FPoll.stop();
   disconnect(&FPoll, nullptr, this, nullptr);
   emit AdviceChanged(QString());
-  FFinished = true;
-  emit Finished();
+  End(false);
 }
 
 void TUpdaterSequence::InstallStaged() {
@@ -143,12 +143,15 @@ void TUpdaterSequence::CloseConverterEnd() {
   FConverterEndHandle = -1;
 }
 
-void TUpdaterSequence::End() {
+void TUpdaterSequence::End(bool Installed) {
   const QString mainProgram = FProgramFolder + DiffVariables::MainProgramFileName;
-  if (FStartMainProgram && QFileInfo(mainProgram).isFile())
-    platform::SpawnDetached(
-        mainProgram, QStringList{QStringLiteral("origin-updater")} + FMainParameters, QString());
-  emit ProgressChanged(FProgressMaximum, FProgressMaximum);
+  const bool start = FStartMainProgram == TMainProgramStart::Always ||
+                     (Installed && FStartMainProgram == TMainProgramStart::AfterInstallation);
+  if (start && QFileInfo(mainProgram).isFile())
+    SetProcessSuccessor(mainProgram,
+                        QStringList{QStringLiteral("origin-updater")} + FMainParameters);
+  if (Installed)
+    emit ProgressChanged(FProgressMaximum, FProgressMaximum);
   FFinished = true;
   emit Finished();
 }

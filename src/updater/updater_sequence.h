@@ -1,8 +1,9 @@
 // The course of an installation as the updater's window shows it: wait
 // for the main program and the help viewer to end, verify and install the
 // staged update, record it, run the settings converter when it came with
-// the update, start the main program again. Each wait is a timer of its
-// own, so the window stays alive and no event loop nests.
+// the update, and make the main program this process's successor, so the
+// updater goes on as the program once its window is gone. Each wait is a
+// timer of its own, so the window stays alive and no event loop nests.
 #pragma once
 
 #include "updater/update_installer.h"
@@ -15,14 +16,26 @@
 
 class QSocketNotifier;
 
+// When the updater goes on as the main program (with "origin-updater" and
+// the parameters handed on).
+enum class TMainProgramStart {
+  // Not at all: an outside starter said "source_helper", or the updater was
+  // started by hand without a display, where the program could only run
+  // hidden.
+  Never,
+  // After the installation (started by hand): a cancelled wait leaves the
+  // running program as it is.
+  AfterInstallation,
+  // Also after a cancelled wait: the updater continues a start of the main
+  // program, whose command line then reaches the program that runs.
+  Always,
+};
+
 class TUpdaterSequence : public QObject {
   Q_OBJECT
 public:
-  // StartMainProgram: start the main program at the end (not when an
-  // outside starter said "source_helper"), with "origin-updater" and
-  // MainParameters.
   TUpdaterSequence(const QString &ProgramFolder, const QString &SettingsFile, bool ReadOnlyMode,
-                   bool StartMainProgram, QStringList MainParameters = {},
+                   TMainProgramStart StartMainProgram, QStringList MainParameters = {},
                    QObject *Parent = nullptr);
   ~TUpdaterSequence() override;
 
@@ -30,7 +43,8 @@ public:
   void Start();
   // While it waits for the main program or the help viewer: gives up
   // without installing anything. The staged update and its key stay, so the
-  // next start of the main program installs it; nothing is started.
+  // next start of the main program installs it; the main program follows
+  // only when this updater continues a start of it (TMainProgramStart::Always).
   void Cancel();
   // It waits for the main program or the help viewer to end.
   bool Waiting() const { return FWaiting; }
@@ -51,11 +65,11 @@ private:
   void RunConverter();
   void WaitForConverter();
   void CloseConverterEnd();
-  void End();
+  void End(bool Installed = true);
 
   QString FProgramFolder;
   TUpdateInstaller FInstaller;
-  bool FStartMainProgram = true;
+  TMainProgramStart FStartMainProgram = TMainProgramStart::AfterInstallation;
   QStringList FMainParameters;
   bool FStarted = false;
   bool FFinished = false;

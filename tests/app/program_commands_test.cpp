@@ -192,6 +192,39 @@ TEST_F(CommandsTest, ARunCancelledByExitOrSigtermNamesNoForeignSystemError) {
   }
 }
 
+// A request for the profile that runs right now is not queued behind it;
+// it says so in the system log, as every other request that runs nothing.
+TEST_F(CommandsTest, ARequestForTheRunningProfileSaysThatItIsNotRunOnceMore) {
+  const QString guid = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}");
+  const QString hold = Path("hold");
+  const QString started = Path("started");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(hold).constData(), 0600), 0);
+  ASSERT_TRUE(WriteProfiles(ProfileSection("Held", 1, Source("held"), Destination("held"))));
+  ASSERT_TRUE(WriteBytes(
+      UserSettings() + "profile-meta/" + guid + "/2.rbp",
+      QStringLiteral("cmd,/C : > '%1'; read x < '%2',0,-1,0,0\r\n").arg(started, hold).toUtf8()));
+  QProcess program;
+  const TEndsInOrder guard{program};
+  Prepare(program, KOVRA_MAIN_PROGRAM, {"-runprofile", "Held", "-nopreview", "-exit"});
+  program.start();
+  ASSERT_TRUE(WaitForSocket(program));
+  ASSERT_TRUE(testsupport::WaitForFile(started));
+
+  EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-runprofile", "Held", "-nopreview"}), 0);
+  EXPECT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Command line: the profile \"Held\" is running; it is not run once more");
+  })) << ReadText(SystemLog()).toStdString();
+  // Let go, the run ends, and with it the program, as its "-exit" asked.
+  const int writer = ::open(QFile::encodeName(hold).constData(), O_WRONLY);
+  ASSERT_GE(writer, 0);
+  EXPECT_EQ(::write(writer, "go\n", 3), 3);
+  ::close(writer);
+  ASSERT_TRUE(program.waitForFinished(180000));
+  EXPECT_EQ(program.exitCode(), 0) << ReadText(SystemLog()).toStdString();
+  EXPECT_EQ(ReadText(SystemLog()).count("Profile run \"Held\" started"), 1);
+  EXPECT_TRUE(Copied("held"));
+}
+
 } // namespace
 
 namespace {

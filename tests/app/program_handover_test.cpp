@@ -1,10 +1,16 @@
 // The hand-over between two built programs, out of process: a handed-over
 // "-exit" closes an instance with several scheduled profiles cleanly, a
 // command handed over while the instance is still starting is taken, silent
-// connections give their places back, a socket folder too long for a local
-// socket falls back, and a hand-over the instance cannot take ends the
+// and trickling connections give their places back, a socket folder too
+// long for a local socket falls back (and where none fits, the start says
+// how long the path would be), a start on a display hands nothing to an
+// instance without one, and a hand-over the instance cannot take ends the
 // second start with its own status and a line on its error output.
 #include "program_fixture.h"
+
+#include "app/single_instance.h"
+#include "support/privileged.h"
+#include "support/virtual_display.h"
 #include "support/wait_for.h"
 
 #include <QTemporaryDir>
@@ -147,6 +153,94 @@ TEST_F(HandOverTest, SilentConnectionsGiveTheirPlacesBackToLaterHandOvers) {
     ::close(fd);
   }
   EXPECT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+  ASSERT_TRUE(WaitForEnd(first));
+  EXPECT_EQ(first.exitCode(), 0);
+}
+
+// Connections that bring a frame one byte at a time hold every place the
+// instance serves; a real hand-over still gets through, taking the place of
+// the one that has waited longest, and the trickling ones end in time.
+TEST_F(HandOverTest, TricklingConnectionsDoNotKeepAHandOverOut) {
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  const QByteArray socket = QFile::encodeName(SocketPath());
+  const QByteArray frame = EncodeHandOverFrame("-exit", DiffVariables::CopyDataIdentifier);
+  std::vector<int> slow;
+  for (int i = 0; i < 16; ++i) {
+    const int fd = ConnectSilently(socket);
+    ASSERT_GE(fd, 0);
+    // The first byte of a frame, the rest never.
+    ASSERT_EQ(::send(fd, frame.constData(), 1, MSG_NOSIGNAL), 1);
+    slow.push_back(fd);
+  }
+  const TProgramRun second = RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, Environment());
+  EXPECT_EQ(second.ExitCode, 0) << second.Errors.toStdString();
+  ASSERT_TRUE(WaitForEnd(first));
+  EXPECT_EQ(first.exitCode(), 0);
+  for (const int fd : slow) {
+    EXPECT_TRUE(DroppedByInstance(fd));
+    ::close(fd);
+  }
+}
+
+// Where no folder is short enough for the socket (the runtime folder, the
+// temporary folder and the cache folder all too deep), the start refuses
+// and says how long the socket's path would be in the runtime folder.
+TEST_F(HandOverTest, AStartWhereNoSocketPathFitsNamesTheLength) {
+  const QString runtime = Path("run-") + QString(60, QLatin1Char('r'));
+  ASSERT_TRUE(QDir().mkpath(runtime));
+  ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+  const QString temp = Path("tmp-") + QString(60, QLatin1Char('t'));
+  ASSERT_TRUE(QDir().mkpath(temp));
+  QProcessEnvironment env = Environment();
+  env.insert("XDG_RUNTIME_DIR", runtime);
+  env.insert("TMPDIR", temp);
+  env.insert("XDG_CACHE_HOME", Path("cache-") + QString(60, QLatin1Char('c')));
+  const qsizetype bytes =
+      QFile::encodeName(runtime + "/kovra-rizero-" + DiffVariables::SingleInstanceName + ".socket")
+          .size();
+  const TProgramRun run = RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, env);
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_TRUE(run.Errors.contains(QStringLiteral("in the folder\n%1\nthe path of its socket would "
+                                                 "be %2 bytes long, and a local socket holds at "
+                                                 "most 107.")
+                                      .arg(runtime)
+                                      .arg(bytes)))
+      << run.Errors.toStdString();
+  EXPECT_FALSE(run.Errors.contains("belongs to another user")) << run.Errors.toStdString();
+}
+
+// An instance that runs without a display (started by a scheduler or in an
+// ssh session) could never show a window to a start on the desktop: such a
+// start hands it nothing, says which process is in the way and how to end
+// it, and ends with 3. The "-exit" it names does reach the instance.
+TEST_F(HandOverTest, AStartOnADisplayHandsNothingToAnInstanceWithoutOne) {
+  if (!testsupport::TVirtualDisplay::Installed())
+    KV_SKIP_OR_FAIL("Xvfb is not installed");
+  testsupport::TVirtualDisplay display;
+  ASSERT_TRUE(display.Start()) << display.Error.toStdString();
+  QProcessEnvironment onDisplay = Environment();
+  onDisplay.remove("QT_QPA_PLATFORM");
+  onDisplay.insert("DISPLAY", display.Display());
+
+  QProcess first;
+  const TEndsInOrder guard{first};
+  ASSERT_TRUE(StartInstance(first, Environment(), SocketPath()));
+  QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(first.processId()));
+  ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+  const QString instance = QString::fromLatin1(children.readAll().trimmed().split(' ').value(0));
+  for (const QStringList &args : {QStringList{}, QStringList{"-runprofile", "Daily", "-exit"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    const TProgramRun second = RunWith(KOVRA_MAIN_PROGRAM, args, onDisplay);
+    EXPECT_EQ(second.ExitCode, 3) << second.Errors.toStdString();
+    EXPECT_EQ(second.Errors.count('\n'), 1) << second.Errors.toStdString();
+    EXPECT_TRUE(second.Errors.contains("runs without a display (process " + instance + ")"))
+        << second.Errors.toStdString();
+    EXPECT_TRUE(second.Errors.contains("\"kovra -exit\"")) << second.Errors.toStdString();
+  }
+  EXPECT_FALSE(ReadText(SystemLog()).contains("Daily"));
+  EXPECT_EQ(RunWith(KOVRA_MAIN_PROGRAM, {"-exit"}, onDisplay).ExitCode, 0);
   ASSERT_TRUE(WaitForEnd(first));
   EXPECT_EQ(first.exitCode(), 0);
 }

@@ -5,12 +5,14 @@
 // servers), then the five built programs run out of process.
 #include "startup/unattended.h"
 
+#include "platform/process_list.h"
 #include "support/hermetic_env.h"
 #include "support/scoped_env.h"
 #include "support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -80,7 +82,6 @@ private:
   int number_ = -1;
 };
 
-
 } // namespace
 
 TEST(DisplayFallback, AnXServerAnswersOnlyWhereSomethingListens) {
@@ -147,10 +148,23 @@ TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
   SetRunsWithoutDisplay(false);
 }
 
+// The processes of this user that run a program of Folder.
+QStringList ProgramsRunningFrom(const QString &Folder) {
+  const QString canonical = QFileInfo(Folder).canonicalFilePath() + '/';
+  QStringList running;
+  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
+    if (process.ExePath.startsWith(canonical))
+      running << QStringLiteral("%1 (%2)").arg(process.ExePath).arg(process.Pid);
+  return running;
+}
+
 // The five built programs, each without any display variable and with a
-// DISPLAY nobody answers: none aborts. The mail sender's settings window
-// cannot be shown, so that call ends at once with one line saying why,
-// while its report mode works.
+// DISPLAY nobody answers: none aborts, none leaves a process behind, and
+// none writes the offscreen platform's notices to the error output. The
+// windows nobody could see or close are not shown: the mail sender's
+// settings window and the help viewer each end at once with one line
+// saying why (the mail sender's report mode works), and the updater with
+// nothing to install does not start the main program that lies beside it.
 TEST(DisplayFallback, EveryProgramRunsWithoutADisplay) {
   const QString bin = QStringLiteral(KOVRA_PROGRAM_FOLDER);
   FakeXServer nobody;
@@ -160,14 +174,25 @@ TEST(DisplayFallback, EveryProgramRunsWithoutADisplay) {
     const char *Program;
     QStringList Arguments;
     int ExitCode;
-    bool OneLine; // a single line on the standard error output
+    QString Line; // the whole error output, when it is one line
+    QStringList Beside = {};
   };
   const Case cases[] = {
-      {"kovra", {"-noportabledialogue", "-exit"}, 0, false},
-      {"kovra-send-mail", {}, 1, true},
-      {"kovra-send-mail", {"-sendreport"}, 0, false},
-      {"kovra-updater", {"-startupdater"}, 0, false},
-      {"kvsettingsconverter", {}, 0, false},
+      {"kovra", {"-noportabledialogue", "-exit"}, 0, {}},
+      {"kovra-send-mail",
+       {},
+       1,
+       "The e-mail settings window needs a display; without one, only \"-sendreport\" can be "
+       "used.\n"},
+      {"kovra-send-mail", {"-sendreport"}, 0, {}},
+      {"kovra-updater", {"-startupdater"}, 0, {}},
+      {"kovra-updater", {}, 0, {}, {"kovra"}},
+      {"kovra-help",
+       {"#loadHelpPage="},
+       1,
+       "The help viewer needs a display to show its window: no display is set, or its X server "
+       "does not answer.\n"},
+      {"kvsettingsconverter", {}, 0, {}},
   };
   for (const QByteArray &display : {QByteArray(), silent}) {
     for (const Case &c : cases) {
@@ -175,11 +200,14 @@ TEST(DisplayFallback, EveryProgramRunsWithoutADisplay) {
                    display.toStdString());
       QTemporaryDir dir;
       ASSERT_TRUE(dir.isValid());
-      // Each program alone in a folder of its own, so none starts another.
+      // Each program alone in a folder of its own (with what lies beside
+      // it), so it starts nothing else.
       const QString folder = dir.filePath("program/");
       ASSERT_TRUE(QDir().mkpath(folder));
-      ASSERT_TRUE(QFile::copy(bin + c.Program, folder + c.Program));
-      QFile(folder + c.Program).setPermissions(QFile::permissions(bin + c.Program));
+      for (const QString &program : QStringList{c.Program} + c.Beside) {
+        ASSERT_TRUE(QFile::copy(bin + program, folder + program));
+        QFile(folder + program).setPermissions(QFile::permissions(bin + program));
+      }
       QProcessEnvironment env = testsupport::HermeticEnvironment(dir.path());
       env.remove("QT_QPA_PLATFORM");
       env.remove("WAYLAND_DISPLAY");
@@ -193,38 +221,11 @@ TEST(DisplayFallback, EveryProgramRunsWithoutADisplay) {
       EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
       EXPECT_EQ(process.exitCode(), c.ExitCode) << errors.toStdString();
       EXPECT_FALSE(errors.contains("could not connect to display")) << errors.toStdString();
-      if (c.OneLine)
-        EXPECT_EQ(errors, "The e-mail settings window needs a display; without one, only "
-                          "\"-sendreport\" can be used.\n");
+      EXPECT_FALSE(errors.contains("This plugin does not support")) << errors.toStdString();
+      if (!c.Line.isEmpty()) {
+        EXPECT_EQ(errors, c.Line);
+      }
+      EXPECT_EQ(ProgramsRunningFrom(folder), QStringList());
     }
-  }
-}
-
-// The help viewer has a window of its own and keeps running: it comes up.
-TEST(DisplayFallback, TheHelpViewerComesUpWithoutADisplay) {
-  FakeXServer nobody;
-  ASSERT_TRUE(nobody.ReserveLocal());
-  const QByteArray silent = ":" + QByteArray::number(nobody.Number());
-  for (const QByteArray &display : {QByteArray(), silent}) {
-    SCOPED_TRACE(display.toStdString());
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QProcessEnvironment env = testsupport::HermeticEnvironment(dir.path());
-    env.remove("QT_QPA_PLATFORM");
-    if (!display.isEmpty())
-      env.insert("DISPLAY", QString::fromLatin1(display));
-    env.insert("QT_LOGGING_RULES", "kovra.help.debug=true");
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setReadChannel(QProcess::StandardError);
-    process.start(QStringLiteral(KOVRA_PROGRAM_FOLDER) + "kovra-help", {"#loadHelpPage="});
-    ASSERT_TRUE(process.waitForStarted());
-    QByteArray output;
-    while (!output.contains("ready|") && process.waitForReadyRead(testsupport::kWaitLimitMs))
-      output += process.readAllStandardError();
-    EXPECT_TRUE(output.contains("ready|")) << output.toStdString();
-    EXPECT_EQ(process.state(), QProcess::Running) << output.toStdString();
-    process.terminate();
-    process.waitForFinished();
   }
 }

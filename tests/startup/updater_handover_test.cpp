@@ -1,11 +1,13 @@
 // The hand-over to a staged update: a trusted staged updater moves from the
-// work folder into the program folder and the updater starts with
-// "-startupdater" when there is something to install; anything another
-// account could have changed is refused with one log line and the key goes.
+// work folder into the program folder and the updater becomes the process's
+// successor with "-startupdater" when there is something to install;
+// anything another account could have changed is refused with one log line
+// and the key goes. While another updater installs, nothing is touched.
 #include "startup/startup_fixture.h"
 
 #include "shared/ini_file.h"
-#include "support/wait_for.h"
+#include "shared/process_utils.h"
+#include "shared/update_staging.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,11 +19,19 @@ protected:
     ASSERT_TRUE(QDir().mkpath(UserFolder()));
     ASSERT_TRUE(QDir().mkpath(Staging()));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(Staging()).constData(), 0700));
+    SetProcessSuccessor(QString(), {});
+  }
+  void TearDown() override {
+    SetProcessSuccessor(QString(), {});
+    StartUpTest::TearDown();
   }
 
   QString Staging() const { return Path("stage/~kvTemp-Ab3dE6gH.x1Z/"); }
-  QString RanFile() const { return Path("updater-ran"); }
   void StageList() { ASSERT_TRUE(WriteFile(Staging() + "files_to_update.txt", "a,b")); }
+  // The updater of the program folder as the successor, with Arguments.
+  QStringList UpdaterWith(const QStringList &Arguments) const {
+    return QStringList{ProgramFolder() + "kovra-updater"} + Arguments;
+  }
 
   void StageKey(const QString &Folder) {
     ASSERT_TRUE(WriteFile(
@@ -29,12 +39,9 @@ protected:
         QStringLiteral("[settings]\r\n[update]\r\nupdatefilespath=%1\r\n").arg(Folder).toUtf8()));
   }
 
-  // An updater that records the arguments it was started with.
+  // An updater program.
   void WriteUpdater(const QString &FileName, mode_t Mode) {
-    ASSERT_TRUE(WriteFile(FileName, QStringLiteral("#!/bin/sh\necho \"$@\" > '%1.tmp' && mv "
-                                                   "'%1.tmp' '%1'\n")
-                                        .arg(RanFile())
-                                        .toUtf8()));
+    ASSERT_TRUE(WriteFile(FileName, "#!/bin/sh\n"));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(FileName).constData(), Mode));
   }
 
@@ -46,12 +53,6 @@ protected:
   QString ExceptionsLog() const {
     return QString::fromUtf8(ReadFile(UserFolder() + "logs/system/exceptions.log"));
   }
-
-  // Waits for the file the started updater writes (renamed into place whole).
-  QByteArray WaitForUpdater() const {
-    EXPECT_TRUE(testsupport::WaitForFile(RanFile()));
-    return ReadFile(RanFile()).trimmed();
-  }
 };
 
 TEST_F(UpdaterHandOverTest, MovesTheTrustedUpdaterAndStartsIt) {
@@ -62,7 +63,7 @@ TEST_F(UpdaterHandOverTest, MovesTheTrustedUpdaterAndStartsIt) {
 
   EXPECT_FALSE(ProgramStartUp(Options()));
   EXPECT_TRUE(StartUpState().StopFlag);
-  EXPECT_EQ(QByteArray("-startupdater"), WaitForUpdater());
+  EXPECT_EQ(ProcessSuccessor(), UpdaterWith({"-startupdater"}));
   EXPECT_FALSE(QFileInfo::exists(Staging() + "kovra-updater"));
   EXPECT_TRUE(QFileInfo(ProgramFolder() + "kovra-updater").isExecutable());
   // The start was logged before the hand-over; the key stays for the updater.
@@ -76,28 +77,23 @@ TEST_F(UpdaterHandOverTest, MovesTheTrustedUpdaterAndStartsIt) {
 TEST_F(UpdaterHandOverTest, HandsTheCommandLineToTheUpdater) {
   struct Case {
     QStringList Params;
-    QByteArray Recorded;
+    QStringList Arguments;
   };
   const Case cases[] = {
       {{"-runprofile", "Nightly run", "-nopreview", "-exit"},
-       "-startupdater\n-runprofile\nNightly run\n-nopreview\n-exit"},
-      {{"relaunch#BDB736D78636"}, "-startupdater"},
+       {"-startupdater", "-runprofile", "Nightly run", "-nopreview", "-exit"}},
+      {{"relaunch#BDB736D78636"}, {"-startupdater"}},
   };
+  WriteUpdater(ProgramFolder() + "kovra-updater", 0755);
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.Recorded.constData());
-    QFile::remove(RanFile());
+    SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+    SetProcessSuccessor(QString(), {});
     StageKey(Staging());
     StageList();
-    ASSERT_TRUE(WriteFile(ProgramFolder() + "kovra-updater",
-                          QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.tmp' && mv "
-                                         "'%1.tmp' '%1'\n")
-                              .arg(RanFile())
-                              .toUtf8()));
-    ASSERT_EQ(0, ::chmod(QFile::encodeName(ProgramFolder() + "kovra-updater").constData(), 0755));
     Params = c.Params;
     TStartUpUtils::DetectWindowsVersion();
     EXPECT_FALSE(ProgramStartUp(Options()));
-    EXPECT_EQ(WaitForUpdater(), c.Recorded);
+    EXPECT_EQ(ProcessSuccessor(), UpdaterWith(c.Arguments));
   }
 }
 
@@ -106,8 +102,28 @@ TEST_F(UpdaterHandOverTest, StartsTheInstalledUpdaterForAStagedList) {
   StageList();
   WriteUpdater(ProgramFolder() + "kovra-updater", 0755);
   EXPECT_FALSE(ProgramStartUp(Options()));
-  EXPECT_EQ(QByteArray("-startupdater"), WaitForUpdater());
+  EXPECT_EQ(ProcessSuccessor(), UpdaterWith({"-startupdater"}));
   EXPECT_TRUE(KeyPresent());
+}
+
+// While another updater installs (it holds the install lock), the start
+// reads nothing of the staged update, moves nothing and drops no key: it
+// hands over all the same, and its updater waits for the first one.
+TEST_F(UpdaterHandOverTest, WhileAnUpdaterInstallsTheStartHandsOverAndTouchesNothing) {
+  StageKey(Staging());
+  WriteUpdater(ProgramFolder() + "kovra-updater", 0755);
+  // A staged updater alone would normally be moved and its key dropped.
+  WriteUpdater(Staging() + "kovra-updater", 0755);
+  UpdateStaging::TInstallLock installing(UserFolder());
+  ASSERT_EQ(installing.Acquire(false), UpdateStaging::TInstallLock::Held);
+  Params = {"-runprofile", "Nightly run", "-exit"};
+
+  EXPECT_FALSE(ProgramStartUp(Options()));
+  EXPECT_EQ(ProcessSuccessor(),
+            UpdaterWith({"-startupdater", "-runprofile", "Nightly run", "-exit"}));
+  EXPECT_TRUE(KeyPresent());
+  EXPECT_TRUE(QFileInfo::exists(Staging() + "kovra-updater"));
+  EXPECT_TRUE(ExceptionsLog().isEmpty()) << ExceptionsLog().toStdString();
 }
 
 // An update of the updater alone has nothing left to install once the
@@ -119,7 +135,7 @@ TEST_F(UpdaterHandOverTest, UpdaterAloneIsMovedAndTheStartGoesOn) {
   EXPECT_TRUE(QFileInfo(ProgramFolder() + "kovra-updater").isExecutable());
   EXPECT_FALSE(QFileInfo::exists(Staging()));
   EXPECT_FALSE(KeyPresent());
-  EXPECT_FALSE(QFileInfo::exists(RanFile()));
+  EXPECT_TRUE(ProcessSuccessor().isEmpty());
   EXPECT_TRUE(ExceptionsLog().isEmpty()) << ExceptionsLog().toStdString();
 }
 
@@ -170,7 +186,7 @@ TEST_F(UpdaterHandOverTest, RefusesUntrustedFilesAndFolders) {
     EXPECT_FALSE(KeyPresent());
     const QString log = ExceptionsLog();
     EXPECT_EQ(1, log.count("Update error:")) << log.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(RanFile()));
+    EXPECT_TRUE(ProcessSuccessor().isEmpty());
     if (QString(c.Name) != "group-writable updater already in the program folder") {
       EXPECT_FALSE(QFileInfo::exists(ProgramFolder() + "kovra-updater"));
     }

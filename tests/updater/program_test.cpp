@@ -1,15 +1,20 @@
 // The built programs out of process, in fresh HOME and XDG folders under
 // `timeout`, from a portable program folder of their own: kovra-updater on
 // fixture staging folders, and the whole hand-over from the main program's
-// start to the updater and back to the main program.
+// start to the updater and back to the main program, in the same process,
+// so its caller gets the status of the program's real end.
 #include "updater/updater_fixture.h"
 
 #include "platform/process_list.h"
+#include "shared/diff_variables.h"
 #include "shared/ini_file.h"
 #include "support/hermetic_program.h"
+#include "support/privileged.h"
+#include "support/virtual_display.h"
 #include "support/wait_for.h"
 
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 class UpdaterProgramTest : public UpdaterFixture {
 protected:
@@ -38,13 +43,71 @@ protected:
   bool Recorded(const char *Key) const {
     return TMemIniFile(SettingsFile(), true).ValueExists("update", QLatin1String(Key));
   }
-  // The main programs of the program folder that run now.
-  QList<qint64> RunningMainPrograms() const {
+  // The processes that run a program of the program folder now.
+  QList<qint64> Running(const QString &Name) const {
     QList<qint64> running;
     for (const platform::TProcessEntry &process : platform::ListUserProcesses())
-      if (process.ExePath == QFileInfo(ProgramFolder() + "kovra").canonicalFilePath())
+      if (process.ExePath == QFileInfo(ProgramFolder() + Name).canonicalFilePath())
         running << process.Pid;
     return running;
+  }
+  QList<qint64> RunningMainPrograms() const { return Running("kovra"); }
+  // Waits until no main program of the program folder runs any more.
+  void WaitForNoMainProgram() const {
+    for (const qint64 pid : RunningMainPrograms())
+      ASSERT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(pid)));
+  }
+
+  QString SystemLog() const { return SettingsFolder() + "logs/system/system.log"; }
+  QString ExceptionsLog() const {
+    return QString::fromUtf8(ReadFile(SettingsFolder() + "logs/system/exceptions.log"));
+  }
+  QString SocketPath() const {
+    return Path("run/kovra-rizero-") + QString(DiffVariables::SingleInstanceName) + ".socket";
+  }
+
+  // A staged update of one file, named by the settings again (an earlier
+  // installation removed the folder and the key), with Settings as the
+  // rest of "settings.dat".
+  void StageUpdate(const QByteArray &Content, const QString &Settings = "[settings]\r\n") {
+    ASSERT_TRUE(QDir().mkpath(Staging()));
+    ASSERT_EQ(::chmod(QFile::encodeName(Staging()).constData(), 0700), 0);
+    Updated = {{"docs/new/readme.txt", Content}};
+    StageAll();
+    ASSERT_TRUE(WriteFile(
+        SettingsFile(),
+        (Settings + QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(Staging())).toUtf8()));
+  }
+  // Profiles that each copy a folder of their own, named after them.
+  void WriteProfiles(const QStringList &Names) {
+    QString text;
+    int number = 0;
+    for (const QString &name : Names) {
+      ASSERT_TRUE(WriteFile(Source(name) + "file.txt", name.toUtf8()));
+      text += QStringLiteral("[%1]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E%2}\r\n"
+                             "sourcedir=%3\r\ndestinationdir=%4\r\ncopymode=_SimpleCopy\r\n")
+                  .arg(name)
+                  .arg(++number, 3, 10, QLatin1Char('0'))
+                  .arg(Source(name), Destination(name));
+    }
+    ASSERT_TRUE(WriteFile(SettingsFolder() + "profiles.dat", text.toUtf8()));
+  }
+  QString Source(const QString &Name) const { return Path("src-" + Name + "/"); }
+  QString Destination(const QString &Name) const { return Path("dst-" + Name + "/"); }
+
+  // The main program with Args in Env, started under `timeout`.
+  void StartMain(QProcess &Process, const QStringList &Args, const QProcessEnvironment &Env) const {
+    testsupport::PrepareProgram(Process, Env, ProgramFolder() + "kovra", Args);
+    Process.start();
+  }
+  // Its status once it has ended by itself, -1 when it did not.
+  static int StatusAtEnd(QProcess &Process) {
+    if (!Process.waitForFinished(300000)) {
+      Process.kill();
+      Process.waitForFinished();
+      return -1;
+    }
+    return Process.exitStatus() == QProcess::NormalExit ? Process.exitCode() : -1;
   }
 };
 
@@ -92,85 +155,163 @@ TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgr
   ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
 }
 
-// Started by hand in portable mode, the updater hands over to the main
-// program's update check.
-TEST_F(UpdaterProgramTest, WithoutParametersTheMainProgramChecksForUpdates) {
+// Started by hand with nothing to install, the updater starts the main
+// program only where it could show itself: without a display it ends and
+// leaves no program behind (a hidden one would take every later start's
+// command line); on a display it hands over to the main program's update
+// check in portable mode.
+TEST_F(UpdaterProgramTest, ByHandTheMainProgramFollowsOnlyOnADisplay) {
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {}), 0);
+  EXPECT_TRUE(RunningMainPrograms().isEmpty());
+  EXPECT_TRUE(Running("kovra-updater").isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(SystemLog())) << "the main program never started";
+
+  if (!testsupport::TVirtualDisplay::Installed())
+    KV_SKIP_OR_FAIL("Xvfb is not installed");
+  testsupport::TVirtualDisplay display;
+  ASSERT_TRUE(display.Start()) << display.Error.toStdString();
   WriteMainRecorder();
-  ASSERT_EQ(Run(ProgramFolder() + "kovra-updater", {}), 1);
+  QProcessEnvironment env = testsupport::HermeticEnvironment(Dir.path());
+  env.remove("QT_QPA_PLATFORM");
+  env.insert("DISPLAY", display.Display());
+  QProcess updater;
+  testsupport::PrepareProgram(updater, env, ProgramFolder() + "kovra-updater", {});
+  updater.start();
+  EXPECT_EQ(StatusAtEnd(updater), 1);
   ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
   EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "-noportabledialogue -checkforupdates");
-  EXPECT_TRUE(Recorded("updatefilespath"));
 }
 
-// The main program finds the staged update at its start, starts the
-// updater and ends; the updater waits for it, installs and starts the main
-// program again, which then runs until it is told to exit.
+// A plain start meets a staged update: the process goes on as the updater,
+// which installs and goes on as the main program again, which runs until
+// it is told to exit; the whole time it is the process its caller started.
 TEST_F(UpdaterProgramTest, HandOverFromTheMainProgramAndBack) {
   InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
-  Updated = {{"docs/new/readme.txt", "installed by the updater"}};
-  StageAll();
+  StageUpdate("installed by the updater");
 
-  ASSERT_EQ(Run(ProgramFolder() + "kovra", {}), 1);
-  // The second main program listens from its start on, and says in its
-  // system log when the start is done.
-  const QString socket = Path("run/kovra-rizero-{6234844C-F3CE-4DBF-8D15-CBE98765E7B0}.socket");
-  ASSERT_TRUE(testsupport::WaitForFile(socket));
-  ASSERT_TRUE(testsupport::WaitForFileContent(
-      SettingsFolder() + "logs/system/system.log",
-      [](const QByteArray &Log) { return Log.contains("Kovra Rizero initialised in "); }));
+  QProcess first;
+  StartMain(first, {}, testsupport::HermeticEnvironment(Dir.path()));
+  ASSERT_TRUE(first.waitForStarted());
+  // The main program after the update says in its system log when its
+  // start is done (the start before the update wrote the log's first line).
+  ASSERT_TRUE(testsupport::WaitForFile(SystemLog()));
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Kovra Rizero initialised in ");
+  }));
+  EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), "installed by the updater");
   EXPECT_TRUE(Recorded("LI"));
   EXPECT_FALSE(Recorded("updatefilespath"));
+  EXPECT_EQ(RunningMainPrograms().size(), 1);
+  EXPECT_TRUE(Running("kovra-updater").isEmpty());
 
-  QList<qint64> running;
-  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
-    if (process.ExePath == QFileInfo(ProgramFolder() + "kovra").canonicalFilePath())
-      running << process.Pid;
-  ASSERT_EQ(running.size(), 1);
-  // A hand-over the running program took ends the second start with 0.
+  // A hand-over the running program took ends the second start with 0, and
+  // the first start with the program's own end.
   ASSERT_EQ(Run(ProgramFolder() + "kovra", {"-exit"}), 0);
-  ASSERT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(running.first())));
-
-  const QString log = QString::fromUtf8(ReadFile(SettingsFolder() + "logs/system/system.log"));
+  EXPECT_EQ(StatusAtEnd(first), 0);
+  const QString log = QString::fromUtf8(ReadFile(SystemLog()));
   EXPECT_EQ(log.count("Kovra Rizero starting"), 2) << log.toStdString();
   EXPECT_EQ(log.count("Kovra Rizero initialised in "), 1);
   EXPECT_EQ(log.count("Kovra Rizero closed"), 1);
+  EXPECT_TRUE(RunningMainPrograms().isEmpty());
 }
 
-// A scheduled run that meets a staged update: the main program hands its
-// command line to the updater, which installs and starts the main program
-// again with it; the profile runs and, as "-exit" asked, no main program
-// stays behind. The staging folder is gone whole.
-TEST_F(UpdaterProgramTest, AScheduledRunSurvivesAStagedUpdateAndEnds) {
+// A scheduled run that meets a staged update: the start goes on as the
+// updater, which installs and goes on as the main program with the command
+// line; the profile runs, the program ends as "-exit" asked, and the
+// scheduler gets the run's own status, a failure as a failure. The staging
+// folder is gone whole each time.
+TEST_F(UpdaterProgramTest, AScheduledStartThatInstallsAnUpdateEndsWithItsRunsStatus) {
   InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
-  Updated = {{"docs/new/readme.txt", "installed by the updater"}};
-  StageAll();
-  const QString source = Path("source/");
-  const QString destination = Path("destination/");
-  ASSERT_TRUE(WriteFile(source + "sub/file.txt", "scheduled data"));
-  ASSERT_TRUE(WriteFile(SettingsFolder() + "profiles.dat",
-                        QStringLiteral("[Nightly run]\r\nguid={0A1B2C3D-4E5F-6071-8293-"
-                                       "A4B5C6D7E8F9}\r\nsourcedir=%1\r\ndestinationdir=%2\r\n"
-                                       "copymode=_Mirroring\r\n")
-                            .arg(source, destination)
-                            .toUtf8()));
+  WriteProfiles({"Nightly run"});
+  struct Case {
+    QString Profile;
+    int Status;
+  };
+  const Case cases[] = {{"Nightly run", 0}, {"No such profile", 2}};
+  int attempt = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Profile.toStdString());
+    const QByteArray content = "installed for run " + QByteArray::number(++attempt);
+    StageUpdate(content);
+    QProcess start;
+    StartMain(start, {"-runprofile", c.Profile, "-nopreview", "-exit"},
+              testsupport::HermeticEnvironment(Dir.path()));
+    EXPECT_EQ(StatusAtEnd(start), c.Status) << ReadFile(SystemLog()).toStdString();
+    WaitForNoMainProgram();
+    EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), content);
+    EXPECT_TRUE(Recorded("LI"));
+    EXPECT_FALSE(Recorded("updatefilespath"));
+    EXPECT_FALSE(QFileInfo::exists(Staging()));
+  }
+  EXPECT_EQ(ReadFile(Destination("Nightly run") + "file.txt"), "Nightly run");
+  const QString log = QString::fromUtf8(ReadFile(SystemLog()));
+  EXPECT_EQ(log.count("Kovra Rizero starting"), 4) << log.toStdString();
+  EXPECT_EQ(log.count("Kovra Rizero closed"), 2) << log.toStdString();
+  EXPECT_EQ(log.count("Profile run \"Nightly run\" finished"), 1) << log.toStdString();
+  EXPECT_FALSE(ExceptionsLog().contains("Update error")) << ExceptionsLog().toStdString();
+}
 
-  ASSERT_EQ(Run(ProgramFolder() + "kovra", {"-runprofile", "Nightly run", "-nopreview", "-exit"}),
-            1);
-  // The main program started again closes once its run is done.
-  const QString systemLog = SettingsFolder() + "logs/system/system.log";
-  ASSERT_TRUE(testsupport::WaitForFileContent(
-      systemLog, [](const QByteArray &Log) { return Log.contains("Kovra Rizero closed"); }));
-  for (const qint64 pid : RunningMainPrograms())
-    ASSERT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(pid)));
-  EXPECT_TRUE(RunningMainPrograms().isEmpty());
+// A start that waits out its start delay takes a second start's command
+// line (the second start ends with 0: taken) and then hands over to the
+// updater: the command goes with it and the profile runs after the update.
+// The steps of the delay are shortened through the program's own seam.
+TEST_F(UpdaterProgramTest, ACommandTakenDuringTheStartDelayRunsAfterTheUpdate) {
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  WriteProfiles({"Nightly run"});
+  StageUpdate("installed after the delay", "[settings]\r\ndelayprogramstart=1\r\n");
+  QProcessEnvironment env = testsupport::HermeticEnvironment(Dir.path());
+  env.insert("KOVRA_START_DELAY_STEP_MS", "100");
 
-  EXPECT_EQ(ReadFile(destination + "sub/file.txt"), "scheduled data");
-  EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), "installed by the updater");
-  EXPECT_TRUE(Recorded("LI"));
-  EXPECT_FALSE(Recorded("updatefilespath"));
-  EXPECT_FALSE(QFileInfo::exists(Staging()));
-  const QString log = QString::fromUtf8(ReadFile(systemLog));
-  EXPECT_EQ(log.count("Kovra Rizero starting"), 2) << log.toStdString();
-  EXPECT_EQ(log.count("Kovra Rizero closed"), 1) << log.toStdString();
+  QProcess first;
+  StartMain(first, {}, env);
+  ASSERT_TRUE(first.waitForStarted());
+  // It listens from the start of its delay on.
+  ASSERT_TRUE(testsupport::WaitForFileWhileRunning(SocketPath(), pid_t(first.processId())));
+  QProcess second;
+  StartMain(second, {"-runprofile", "Nightly run", "-nopreview", "-exit"}, env);
+  EXPECT_EQ(StatusAtEnd(second), 0);
+
+  // The handed-over "-exit" ends the program once the profile has run.
+  EXPECT_EQ(StatusAtEnd(first), 0) << ReadFile(SystemLog()).toStdString();
+  EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), "installed after the delay");
+  EXPECT_EQ(ReadFile(Destination("Nightly run") + "file.txt"), "Nightly run");
+  const QString log = QString::fromUtf8(ReadFile(SystemLog()));
+  EXPECT_EQ(log.count("Profile run \"Nightly run\" finished"), 1) << log.toStdString();
+  EXPECT_FALSE(ExceptionsLog().contains("Update error")) << ExceptionsLog().toStdString();
+  WaitForNoMainProgram();
+}
+
+// Two starts at once on one staged update, try after try: one of them
+// installs it, the other's updater (if it came to one) waits for the first
+// and finds nothing left, so nothing is installed twice and no failure is
+// written; each start's command runs once and each start ends with 0.
+TEST_F(UpdaterProgramTest, TwoStartsRacingAnUpdateInstallItOnceAndRunEveryCommandOnce) {
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  WriteProfiles({"Morning", "Evening"});
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const QByteArray content = "installed in race " + QByteArray::number(attempt);
+    StageUpdate(content);
+    QFile::remove(SystemLog());
+    QFile::remove(SettingsFolder() + "logs/system/exceptions.log");
+    QProcess morning;
+    QProcess evening;
+    const QProcessEnvironment env = testsupport::HermeticEnvironment(Dir.path());
+    StartMain(morning, {"-runprofile", "Morning", "-nopreview", "-exit"}, env);
+    StartMain(evening, {"-runprofile", "Evening", "-nopreview", "-exit"}, env);
+    EXPECT_EQ(StatusAtEnd(morning), 0) << ReadFile(SystemLog()).toStdString();
+    EXPECT_EQ(StatusAtEnd(evening), 0) << ReadFile(SystemLog()).toStdString();
+    WaitForNoMainProgram();
+
+    EXPECT_EQ(ReadFile(ProgramFolder() + "docs/new/readme.txt"), content);
+    EXPECT_FALSE(Recorded("updatefilespath"));
+    EXPECT_FALSE(QFileInfo::exists(Staging()));
+    const QString log = QString::fromUtf8(ReadFile(SystemLog()));
+    EXPECT_EQ(log.count("Profile run \"Morning\" finished"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("Profile run \"Evening\" finished"), 1) << log.toStdString();
+    EXPECT_TRUE(ExceptionsLog().isEmpty()) << ExceptionsLog().toStdString();
+    EXPECT_TRUE(Running("kovra-updater").isEmpty());
+  }
 }

@@ -1,11 +1,13 @@
 // The updater's course in process: it waits while the main program of the
-// program folder runs, runs a converter that came with the update, starts
-// the main program at the end, and its window cannot be closed early.
+// program folder runs, runs a converter that came with the update, names
+// the main program as the process's successor at the end, and its window
+// cannot be closed early.
 #include "updater/updater_fixture.h"
 
 #include "controls/color_value.h"
 #include "language/updater_program_strings.h"
 #include "shared/diff_variables.h"
+#include "shared/process_utils.h"
 #include "support/wait_for.h"
 #include "ui/themes.h"
 #include "updater/gui/updater_main_form.h"
@@ -22,6 +24,17 @@
 
 class UpdaterSequenceTest : public UpdaterFixture {
 protected:
+  void SetUp() override {
+    UpdaterFixture::SetUp();
+    SetProcessSuccessor(QString(), {});
+  }
+  void TearDown() override { SetProcessSuccessor(QString(), {}); }
+  // The main program with "origin-updater" and Parameters, as the
+  // successor names it.
+  QStringList MainProgramWith(const QStringList &Parameters = {}) const {
+    return QStringList{ProgramFolder() + "kovra", "origin-updater"} + Parameters;
+  }
+
   // The arguments that hold a copy of the shell until it is killed: it
   // reads a FIFO nobody writes.
   QStringList HeldOnAFifo() {
@@ -43,7 +56,7 @@ TEST_F(UpdaterSequenceTest, WaitsForTheRunningMainProgram) {
   StageAll();
   const QMap<QString, QByteArray> before = ProgramFiles();
 
-  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, TMainProgramStart::Never);
   QSignalSpy advice(&sequence, &TUpdaterSequence::AdviceChanged);
   QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
   sequence.Start();
@@ -61,22 +74,36 @@ TEST_F(UpdaterSequenceTest, WaitsForTheRunningMainProgram) {
 }
 
 // While the updater waits for a program to close, its window offers Cancel
-// (and its close box does the same): nothing is installed, the staged
-// update stays for the next start, and nothing is started.
+// (and its close box does the same): nothing is installed and the staged
+// update stays for the next start. Started by hand, nothing follows; an
+// updater that continues a start of the main program goes on as it, so the
+// start's command line reaches the program that runs.
 TEST_F(UpdaterSequenceTest, WaitingCanBeCancelledFromTheWindow) {
   QFile::remove(ProgramFolder() + "kovra-help");
   ASSERT_TRUE(QFile::copy("/bin/sh", ProgramFolder() + "kovra-help"));
-  WriteRecorder("kovra", Path("main-started"));
   StageAll();
   const QMap<QString, QByteArray> before = ProgramFiles();
   const QByteArray list = ReadFile(List());
 
-  for (const bool closeBox : {false, true}) {
-    SCOPED_TRACE(closeBox);
+  struct Case {
+    bool CloseBox;
+    TMainProgramStart Start;
+    QStringList Successor;
+  };
+  const Case cases[] = {
+      {false, TMainProgramStart::AfterInstallation, {}},
+      {true, TMainProgramStart::AfterInstallation, {}},
+      {false, TMainProgramStart::Always, MainProgramWith({"-exit"})},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.CloseBox);
+    SCOPED_TRACE(int(c.Start));
+    SetProcessSuccessor(QString(), {});
+    const bool closeBox = c.CloseBox;
     QProcess help;
     help.start(ProgramFolder() + "kovra-help", HeldOnAFifo());
     ASSERT_TRUE(help.waitForStarted());
-    TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, true);
+    TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, c.Start, {"-exit"});
     TFormMain form(sequence);
     auto *cancel = form.findChild<QPushButton *>("Button1");
     ASSERT_NE(cancel, nullptr);
@@ -101,7 +128,7 @@ TEST_F(UpdaterSequenceTest, WaitingCanBeCancelledFromTheWindow) {
     EXPECT_EQ(ReadFile(List()), list);
     EXPECT_TRUE(Settings().contains("updatefilespath=" + Staging()));
     EXPECT_FALSE(Settings().contains("LI="));
-    EXPECT_FALSE(QFileInfo::exists(Path("main-started")));
+    EXPECT_EQ(ProcessSuccessor(), c.Successor);
     help.kill();
     help.waitForFinished();
   }
@@ -116,38 +143,41 @@ TEST_F(UpdaterSequenceTest, RunsTheUpdatedConverterAndStartsTheMainProgram) {
   StageAll();
   ASSERT_TRUE(QFile::setPermissions(Staging() + "kvsettingsconverter",
                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  WriteRecorder("kovra", Path("main-started"));
 
-  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, true);
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false,
+                            TMainProgramStart::AfterInstallation);
   QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
   sequence.Start();
   ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
   EXPECT_TRUE(QFileInfo::exists(converterRecord));
   EXPECT_EQ(ReadFile(ProgramFolder() + "lib/extra.so"), "new extra");
-  ASSERT_TRUE(testsupport::WaitForFile(Path("main-started")));
-  EXPECT_EQ(ReadFile(Path("main-started")).trimmed(), "origin-updater");
+  EXPECT_EQ(ProcessSuccessor(), MainProgramWith());
 }
 
-// The main program is started again with the command line that reached the
-// updater after its own switch.
-TEST_F(UpdaterSequenceTest, StartsTheMainProgramWithTheHandedOverCommandLine) {
+// The main program follows with the command line that reached the updater
+// after its own switch; an outside starter's updater names none.
+TEST_F(UpdaterSequenceTest, TheMainProgramFollowsWithTheHandedOverCommandLine) {
   Updated.remove("kovra");
   StageAll();
-  WriteRecorder("kovra", Path("main-started"));
-  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, true,
-                            MainProgramParameters({"-startupdater", "-runprofile", "Nightly run",
-                                                   "-nopreview", "-exit"}));
-  QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
-  sequence.Start();
-  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
-  ASSERT_TRUE(testsupport::WaitForFile(Path("main-started")));
-  EXPECT_EQ(ReadFile(Path("main-started")).trimmed(),
-            "origin-updater -runprofile Nightly run -nopreview -exit");
+  const QStringList handOver{"-startupdater", "-runprofile", "Nightly run", "-nopreview", "-exit"};
+  for (const QStringList &parameters : {handOver, QStringList{"source_helper"}}) {
+    SCOPED_TRACE(parameters.join(' ').toStdString());
+    SetProcessSuccessor(QString(), {});
+    TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false,
+                              MainProgramStartFor(parameters, false),
+                              MainProgramParameters(parameters));
+    QSignalSpy finished(&sequence, &TUpdaterSequence::Finished);
+    sequence.Start();
+    // With nothing left to install it ends within Start.
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(testsupport::kWaitLimitMs));
+    EXPECT_EQ(ProcessSuccessor(),
+              parameters == handOver ? MainProgramWith(handOver.mid(1)) : QStringList());
+  }
 }
 
 TEST_F(UpdaterSequenceTest, WindowStartsAfterItsFirstPaintAndClosesOnlyAtTheEnd) {
   ASSERT_TRUE(WriteFile(SettingsFile(), "[update]\r\n"));
-  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, TMainProgramStart::Never);
   TFormMain form(sequence);
   for (const char *name : {"Image1", "ProgressBar1", "Label1", "Label2"})
     EXPECT_NE(form.findChild<QWidget *>(QLatin1String(name)), nullptr) << name;
@@ -168,7 +198,7 @@ TEST_F(UpdaterSequenceTest, WindowStartsAfterItsFirstPaintAndClosesOnlyAtTheEnd)
 // place), the advice and the status line; the window takes the column's
 // size, cannot be resized, and keeps it when the texts change.
 TEST_F(UpdaterSequenceTest, TheWindowStacksItsPartsInOneColumnOfFixedSize) {
-  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, TMainProgramStart::Never);
   TFormMain form(sequence);
   form.adjustSize();
   const auto place = [&form](const char *Name) {
@@ -198,7 +228,7 @@ TEST_F(UpdaterSequenceTest, TheWindowStacksItsPartsInOneColumnOfFixedSize) {
 
 // The background and the advice's colour are the theme's, in either theme.
 TEST_F(UpdaterSequenceTest, TheWindowTakesItsColoursFromTheTheme) {
-  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, false);
+  TUpdaterSequence sequence(ProgramFolder(), SettingsFile(), false, TMainProgramStart::Never);
   for (const bool dark : {true, false}) {
     SCOPED_TRACE(dark ? "dark" : "light");
     ASSERT_TRUE(ApplyStoredTheme(dark, true));
@@ -219,6 +249,28 @@ TEST(UpdaterProgram, MainProgramParametersFollowTheHandOverSwitch) {
   EXPECT_EQ(MainProgramParameters({"source_helper", "-exit"}), QStringList());
   EXPECT_EQ(MainProgramParameters({"runasadmin"}), QStringList());
   EXPECT_EQ(MainProgramParameters({}), QStringList());
+}
+
+// Started by hand, the updater goes on as the main program only where the
+// program could show itself; after a start's hand-over always; for an
+// outside starter never.
+TEST(UpdaterProgram, TheMainProgramFollowsWhereItCanShowItselfOrContinuesAStart) {
+  struct Case {
+    QStringList Parameters;
+    bool WithDisplay;
+    TMainProgramStart Start;
+  };
+  const Case cases[] = {
+      {{}, true, TMainProgramStart::AfterInstallation},
+      {{}, false, TMainProgramStart::Never},
+      {{"runasadmin"}, false, TMainProgramStart::Never},
+      {{"-startupdater"}, false, TMainProgramStart::Always},
+      {{"-startupdater", "-runprofile", "A", "-exit"}, true, TMainProgramStart::Always},
+      {{"source_helper"}, true, TMainProgramStart::Never},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(MainProgramStartFor(c.Parameters, c.WithDisplay), c.Start)
+        << c.Parameters.join(' ').toStdString() << " " << c.WithDisplay;
 }
 
 TEST(UpdaterProgram, SourceHelperParameter) {

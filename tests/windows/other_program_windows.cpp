@@ -13,7 +13,7 @@
 
 std::vector<TWindowCase> OtherProgramWindows(const QString &Folder) {
   auto sequence = std::make_shared<TUpdaterSequence>(Folder + "/program/", Folder + "/settings.dat",
-                                                     false, false);
+                                                     false, TMainProgramStart::Never);
   return {
       {"start-up splash", [] { return new TStartUpSplashWindow; }},
       {"main program's splash", [] { return new TFormSplashScreen; }},

@@ -1,12 +1,20 @@
 // Entry of the main program "kovra".
 #include "app/gui/program_main.h"
+#include "shared/process_utils.h"
 #include "startup/unattended.h"
 
 int main(int argc, char **argv) {
   // Also a start that only hands its command line over needs a platform.
   ChooseOffscreenPlatformWithoutDisplay();
-  TKovraApplication app(argc, argv);
-  QStringList parameters = QCoreApplication::arguments();
-  parameters.removeFirst();
-  return ProgramMain(parameters);
+  int status = 0;
+  {
+    TKovraApplication app(argc, argv);
+    QStringList parameters = QCoreApplication::arguments();
+    parameters.removeFirst();
+    status = ProgramMain(parameters);
+  }
+  // A start that handed over to the updater goes on as the updater, which
+  // goes on as the program again: whoever waits for this process gets the
+  // status of the program's real end.
+  return RunProcessSuccessor(status);
 }

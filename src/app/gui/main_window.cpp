@@ -365,9 +365,20 @@ void TKovraMainForm::CheckDueRequests() {
   if (!due.isEmpty()) {
     for (TProfileData *profile : due) {
       TProfileThread *watch = FWatches->Items(FWatches->GetProfileWatchID(profile->ProfileName()));
-      if (FQueue == FRunQueue.get() &&
-          (FRunQueue->profileIsQueued(profile) || FRunQueue->CurrentProfile() == profile))
-        continue;
+      if (FQueue == FRunQueue.get()) {
+        // The profile that runs (or has just run) still heads the queue and
+        // is not queued again: the request ends here, and says so as every
+        // other refused request does. One that waits in the queue runs
+        // anyway.
+        if (FRunQueue->CurrentProfile() == profile) {
+          TLogsSystem::WriteSystemLog(
+              QStringLiteral("Command line: the profile \"%1\" is running; it is not run once more")
+                  .arg(profile->ProfileName()));
+          continue;
+        }
+        if (FRunQueue->profileIsQueued(profile))
+          continue;
+      }
       // The watch follows the run as if it had handed the profile over:
       // after the run it sets the profile's next run.
       if (watch) {

@@ -39,7 +39,6 @@
 #include "ui/themes.h"
 
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -93,25 +92,44 @@ constexpr int kLockPollMs = 100;
 
 // The second start could not hand its command line over: it says so on its
 // error output and ends with its own status.
-int HandOverFailed() {
+int HandOverFailed(const QString &Text = QString()) {
   TStartUpUtils::LoadStartUpStrings();
   const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
-  ReportUnattendedMessage(texts.ErrorCaption, texts.HandOverFailed);
+  ReportUnattendedMessage(texts.ErrorCaption, Text.isEmpty() ? texts.HandOverFailed : Text);
   return ProgramExitCodeHandOverFailed;
 }
 
 // Hands the command line to the running instance: the second start's status
-// when one answered, nothing when none listens.
+// when one answered, nothing when none listens or the one that did has
+// ended meanwhile (its lock then goes, and this start tries again).
 std::optional<int> HandOver(const QStringList &Parameters) {
-  switch (HandOverToRunningInstance(Parameters)) {
+  qint64 instance = -1;
+  switch (HandOverToRunningInstance(Parameters, !RunsWithoutDisplay(), &instance)) {
   case THandOverResult::Delivered:
     return ProgramExitCodeSuccess;
   case THandOverResult::Refused:
     return HandOverFailed();
+  case THandOverResult::NoDisplay:
+    // A start on a display would show nothing at all through an instance
+    // that has none: the user learns which one is in the way.
+    TStartUpUtils::LoadStartUpStrings();
+    return HandOverFailed(FormatText(SharedLanguage::GeneralStrings().HandOverNoDisplay,
+                                     {instance, QString(DiffVariables::MainProgramFileName)}));
   case THandOverResult::NoInstance:
+  case THandOverResult::Vanished:
     break;
   }
   return std::nullopt;
+}
+
+// Shortens the start delay's one-second steps to the milliseconds that
+// KOVRA_START_DELAY_STEP_MS gives (the tests' way to go through a delay of
+// minutes without waiting them).
+void ApplyStartDelayStep() {
+  bool ok = false;
+  const int step = qEnvironmentVariableIntValue("KOVRA_START_DELAY_STEP_MS", &ok);
+  if (ok && step >= 0)
+    StartUpHooks().DelayStepMilliseconds = step;
 }
 
 } // namespace
@@ -138,6 +156,7 @@ int ProgramMain(const QStringList &Parameters) {
   QElapsedTimer stopwatch;
   stopwatch.start();
   StartUpHooks().Parameters = [Parameters] { return Parameters; };
+  ApplyStartDelayStep();
 
   const bool restarting =
       !Parameters.isEmpty() &&
@@ -152,11 +171,16 @@ int ProgramMain(const QStringList &Parameters) {
 
   // The lock first: a restarted instance waits for the old one to let go.
   // Its folder must be ours alone, or another user could hold it.
-  QString refused;
-  if (SingleInstanceFolder(&refused).isEmpty()) {
+  TInstanceFolderRefusal refusal;
+  if (SingleInstanceFolder(&refusal).isEmpty()) {
     TStartUpUtils::LoadStartUpStrings();
     const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
-    ShowStartUpErrorBox(FormatText(texts.InstanceFolderRefused, {refused}), texts.ErrorCaption);
+    ShowStartUpErrorBox(
+        refusal.SocketPathBytes > 0
+            ? FormatText(texts.InstanceFolderTooDeep,
+                         {refusal.Folder, refusal.SocketPathBytes, MaxSocketPathBytes()})
+            : FormatText(texts.InstanceFolderRefused, {refusal.Folder}),
+        texts.ErrorCaption);
     return ProgramExitCodeStartStopped;
   }
   TSingleInstanceServer server;
@@ -179,18 +203,11 @@ int ProgramMain(const QStringList &Parameters) {
   }
   CatchTerminationSignals();
   // Commands of later starts are taken from now on; until the window takes
-  // them they wait here, as do the system-log lines of refused ones (the
-  // system log has no folder before the start-up has chosen it).
-  QStringList early;
+  // them they wait in the server (and, should the start stop, in the file
+  // it leaves for the next instance), as do the system-log lines of refused
+  // ones (the system log has no folder before the start-up has chosen it).
   QStringList earlyLog;
-  QPointer<TKovraMainForm> receiver;
-  QObject::connect(&server, &TSingleInstanceServer::TextReceived, &server,
-                   [&early, &receiver](const QString &Text) {
-                     if (receiver && early.isEmpty())
-                       receiver->ProcessCommandText(Text);
-                     else
-                       early << Text;
-                   });
+  server.WithoutDisplay = RunsWithoutDisplay();
   server.Log = [&earlyLog](const QString &Line) {
     if (StartUpState().SettingsFolder.isEmpty())
       earlyLog << Line;
@@ -267,18 +284,29 @@ int ProgramMain(const QStringList &Parameters) {
   // runs.
   DeliverTerminationSignals(&window);
   StartUpPhase = false;
+  // Handed-over texts, in the order they came. One that arrives while the
+  // program ends is left for the next start, as are those behind it.
+  bool ready = false;
+  const auto takeTexts = [&server, &window, &ready] {
+    if (!ready)
+      return;
+    QStringList texts = server.TakeTexts();
+    while (!texts.isEmpty() && !ProgramExiting.load())
+      window.ProcessCommandText(texts.takeFirst());
+    server.ReturnTexts(texts);
+  };
+  QObject::connect(&server, &TSingleInstanceServer::TextsWaiting, &window, takeTexts);
   // The full command line once the loop runs; the run request is marked on
-  // the main thread before anything else looks at the profiles.
-  // Handed-over texts follow it, in the order they came.
-  QTimer::singleShot(0, &window, [&window, &early, &receiver, Parameters, restarting] {
+  // the main thread before anything else looks at the profiles. Handed-over
+  // texts follow it.
+  QTimer::singleShot(0, &window, [&window, &ready, takeTexts, Parameters, restarting] {
     if (!restarting && !Parameters.isEmpty())
       window.ProcessStartUpParameters(Parameters);
     // Profiles marked to run at the start become due; those the command
     // line made due keep their time.
     window.RunOnStartEnd().RunAtStart();
-    receiver = &window;
-    while (!early.isEmpty() && receiver)
-      receiver->ProcessCommandText(early.takeFirst());
+    ready = true;
+    takeTexts();
   });
   // A close that ran while the start still dispatched events (the session's
   // end announced meanwhile) asked a loop to end that did not run yet.

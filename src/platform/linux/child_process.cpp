@@ -20,17 +20,28 @@ extern char **environ;
 
 namespace platform {
 
+namespace {
+
+// The argument vector of Program and Arguments; Storage owns the bytes.
+std::vector<char *> ArgumentVector(const QString &Program, const QStringList &Arguments,
+                                   QList<QByteArray> &Storage) {
+  Storage.append(QFile::encodeName(Program));
+  for (const QString &argument : Arguments)
+    Storage.append(QFile::encodeName(argument));
+  std::vector<char *> argv;
+  argv.reserve(Storage.size() + 1);
+  for (QByteArray &item : Storage)
+    argv.push_back(item.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+} // namespace
+
 qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
                   const QString &WorkingDirectory) {
   QList<QByteArray> storage;
-  storage.append(QFile::encodeName(Program));
-  for (const QString &argument : Arguments)
-    storage.append(QFile::encodeName(argument));
-  std::vector<char *> argv;
-  argv.reserve(storage.size() + 1);
-  for (QByteArray &item : storage)
-    argv.push_back(item.data());
-  argv.push_back(nullptr);
+  std::vector<char *> argv = ArgumentVector(Program, Arguments, storage);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -51,6 +62,14 @@ qint64 SpawnChild(const QString &Program, const QStringList &Arguments,
 bool SpawnDetached(const QString &Program, const QStringList &Arguments,
                    const QString &WorkingDirectory) {
   return QProcess::startDetached(Program, Arguments, WorkingDirectory);
+}
+
+bool ReplaceProcess(const QString &Program, const QStringList &Arguments) {
+  QList<QByteArray> storage;
+  std::vector<char *> argv = ArgumentVector(Program, Arguments, storage);
+  ::execve(storage.first().constData(), argv.data(), environ);
+  SetLastErrorFromErrno();
+  return false;
 }
 
 TChildState PollChild(qint64 Pid, int &ExitCode) {

@@ -1,5 +1,7 @@
 // Entry of the updater: a QApplication (the start-up may ask, and the
-// window is its own), then the program body with its services.
+// window is its own), then the program body with its services; at its end
+// the updater goes on as the main program when its course says so.
+#include "shared/process_utils.h"
 #include "startup/unattended.h"
 #include "updater/gui/updater_services.h"
 
@@ -8,6 +10,10 @@
 int main(int argc, char **argv) {
   // Without a display to reach, the offscreen platform (else Qt aborts).
   ChooseOffscreenPlatformWithoutDisplay();
-  QApplication app(argc, argv);
-  return UpdaterProgramMain(UpdaterServices());
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    status = UpdaterProgramMain(UpdaterServices());
+  }
+  return RunProcessSuccessor(status);
 }

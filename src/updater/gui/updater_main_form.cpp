@@ -9,6 +9,7 @@
 #include "language/updater_program_strings.h"
 #include "shared/startup_state.h"
 #include "startup/startup_utils.h"
+#include "startup/unattended.h"
 #include "store/program_settings.h"
 #include "ui/image_lists.h"
 #include "ui/themes.h"
@@ -139,9 +140,9 @@ void TFormMain::closeEvent(QCloseEvent *Event) {
 int RunUpdaterMainForm() {
   const QStringList parameters =
       StartUpHooks().Parameters ? StartUpHooks().Parameters() : QStringList();
-  TUpdaterSequence sequence(StartUpState().ProgramFolder, SettingsFilePath(),
-                            StartUpState().ReadOnlyMode, !UpdaterStartedBySourceHelper(parameters),
-                            MainProgramParameters(parameters));
+  TUpdaterSequence sequence(
+      StartUpState().ProgramFolder, SettingsFilePath(), StartUpState().ReadOnlyMode,
+      MainProgramStartFor(parameters, !RunsWithoutDisplay()), MainProgramParameters(parameters));
   // The updater keeps the light look; the theme gives its colours.
   ApplyLightTheme(true);
   TFormMain form(sequence);
