@@ -157,6 +157,8 @@ QVariant TLogBrowser::loadResource(int, const QUrl &) {
 
 TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormLog"));
+  // The settings save keeps the window's place once it has been shown.
+  RememberFormPlacement(this, TIniSections::logform, [this] { return bWindowPositionSet; });
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormLog"), [](int, QWidget *Window) {
         if (auto *form = qobject_cast<TFormLog *>(Window))
