@@ -180,6 +180,11 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   panelLayout->addWidget(FPanelCaption, 1);
   panelLayout->addWidget(ProgressBar1, 1);
   Panel1->hide();
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setWordWrap(true);
+  Label2->setFrameShape(QFrame::StyledPanel);
+  Label2->hide();
 
   MonthCalendar1 = new QCalendarWidget(this);
   MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
@@ -208,6 +213,7 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
 
   auto *left = new QVBoxLayout;
   left->addWidget(Panel1);
+  left->addWidget(Label2);
   left->addWidget(HtmlViewer1, 1);
   auto *right = new QVBoxLayout;
   right->addWidget(MonthCalendar1);
@@ -309,6 +315,7 @@ void TFormLog::ApplyTexts() {
   CheckBox1->setText(texts->CheckBox1);
   CheckBox3->setText(texts->CheckBox3);
   Label1->setText(texts->Label1);
+  Label2->setText(texts->DamagedNote);
   Button2->setText(FExyportToTextRunning ? GeneralStrings()->PleaseWait : texts->Button2);
   Button7->setText(FExportToHTMLRunning ? GeneralStrings()->PleaseWait : texts->Button7);
   Button3->setText(FPrintRunning ? GeneralStrings()->PleaseWait : texts->Button3);
@@ -501,6 +508,8 @@ void TFormLog::ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocume
   if (FLogDay.LineCount == 0) {
     delete Tail;
     ShowEmptyLog();
+    // A day whose every line was damaged can still be deleted.
+    FLogDay.Damaged = Day.Damaged;
     FinishLoad();
     return;
   }
@@ -642,9 +651,20 @@ void TFormLog::ShowEmptyLog() {
 void TFormLog::UpdateLogButtons() {
   const bool lines = FLogDay.LineCount > 1;
   Button3->setEnabled(lines && bLoadingDone && !FPrintRunning);
-  Button4->setEnabled(lines && !StartUpState().ReadOnlyMode);
+  Button4->setEnabled(CanDelete());
   Button2->setEnabled(lines && !FExyportToTextRunning);
   Button7->setEnabled(lines && !FExportToHTMLRunning);
+  Label2->setVisible(FLogDay.Damaged);
+}
+
+bool TFormLog::CanDelete() const {
+  if (StartUpState().ReadOnlyMode)
+    return false;
+  // A damaged day goes whole: one profile's runs are taken out of a file
+  // only when every line of it can be read.
+  if (FLogDay.Damaged)
+    return ComboBox1->currentIndex() <= 0;
+  return FLogDay.LineCount > 1;
 }
 
 void TFormLog::MarkLogDays() {
@@ -808,7 +828,7 @@ void TFormLog::FinishPrint(bool Printed) {
 }
 
 void TFormLog::DeleteLog() {
-  if (FLogDay.LineCount <= 1 || StartUpState().ReadOnlyMode)
+  if (!CanDelete())
     return;
   if (ComboBox1->currentIndex() > 0) {
     const QString name = ComboBox1->currentText().trimmed();

@@ -61,7 +61,8 @@ public:
   void FilterLogBlocks();
   // With more than one line shown the print, delete and save buttons are
   // enabled (a save button not while its export runs, print not while the
-  // page is still being built, delete never in read-only mode).
+  // page is still being built, delete never in read-only mode). A damaged
+  // day shows its note, and can be deleted whole whatever it shows.
   void UpdateLogButtons();
   // The green "[Information]" tag and the empty-log text.
   void ShowEmptyLog();
@@ -118,6 +119,7 @@ protected:
 
 private:
   void ApplyTexts();
+  bool CanDelete() const;
   void FormShow();
   void FillProfiles();
   void FilterChanged();
@@ -151,6 +153,8 @@ private:
   QCheckBox *CheckBox2;
   QCheckBox *CheckBox3;
   QLabel *Label1;
+  // The note over a damaged day.
+  QLabel *Label2;
   QComboBox *ComboBox1;
   QPushButton *Button2;
   QPushButton *Button3;

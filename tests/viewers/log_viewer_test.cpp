@@ -32,8 +32,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -192,6 +197,61 @@ TEST_F(LogViewerTest, ADayWithoutALogShowsTheEmptyTextWithEveryButtonDisabled) {
   StartUpState().ReadOnlyMode = true;
   form.UpdateLogButtons();
   EXPECT_FALSE(Child<QPushButton>(form, "Button4")->isEnabled());
+}
+
+// A crash or power cut leaves NUL bytes where the day's file was not
+// written, and the program, started again, writes its next runs behind
+// them: the day shows every readable line under the damaged-file note, and
+// can be saved, printed and deleted. A day of nothing but the hole can
+// still be deleted.
+TEST_F(LogViewerTest, ADamagedDayShowsItsReadableLinesUnderANoteAndCanBeDeleted) {
+  TBlock later = C;
+  // Long enough that the page is built on the worker.
+  for (int i = 0; i < 300; ++i)
+    later.Inner << Line("action", QStringLiteral("after the crash %1").arg(i));
+  const QByteArray before = logfixture::DayText({A1, B}).toUtf8();
+  const QByteArray after = logfixture::DayText({later}).toUtf8();
+  const QString file =
+      tree_.file("settings/logs/log-20250307.log", before + "<span class=\"action\">half writ" +
+                                                       QByteArray(3000, '\0') + "\r\n" + after);
+  const QString hole = tree_.file("settings/logs/log-20250306.log", QByteArray(4096, '\0'));
+  TFormLog form;
+  Open(form);
+  EXPECT_EQ(form.ShownLines(), QString::fromUtf8(before + after).trimmed().split("\r\n"));
+  EXPECT_TRUE(form.Viewer()->toPlainText().contains("after the crash 299"));
+  auto *note = Child<QLabel>(form, "Label2");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), FormLogStrings()->DamagedNote);
+  for (const char *name : {"Button2", "Button7", "Button3", "Button4"})
+    EXPECT_TRUE(Child<QPushButton>(form, name)->isEnabled()) << name;
+
+  // One profile's runs are not taken out of a damaged file: Delete waits
+  // for all profiles.
+  auto *combo = Child<QComboBox>(form, "ComboBox1");
+  Reload(form, [&] { combo->setCurrentIndex(3); });
+  EXPECT_EQ(form.ShownLines(), later.Inner + later.Closing());
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(Child<QPushButton>(form, "Button2")->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>(form, "Button4")->isEnabled());
+  Reload(form, [&] { combo->setCurrentIndex(0); });
+
+  answer_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  Child<QPushButton>(form, "Button4")->click();
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(form.ShownLines(), EmptyLog());
+  EXPECT_FALSE(note->isVisible());
+
+  Reload(form, [&] {
+    Child<QCalendarWidget>(form, "MonthCalendar1")->setSelectedDate(QDate(2025, 3, 6));
+  });
+  EXPECT_EQ(form.ShownLines(), EmptyLog());
+  EXPECT_TRUE(note->isVisible());
+  for (const char *name : {"Button2", "Button7", "Button3"})
+    EXPECT_FALSE(Child<QPushButton>(form, name)->isEnabled()) << name;
+  answer_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  Child<QPushButton>(form, "Button4")->click();
+  EXPECT_FALSE(QFile::exists(hole));
+  EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(LogViewerTest, ExportsAreUtf8AndMatchTheEnginesConversions) {
