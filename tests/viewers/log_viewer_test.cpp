@@ -108,6 +108,14 @@ protected:
     return {QStringLiteral("<span style=\"color:#008000;\"><b>[%1]</b></span> %2")
                 .arg(g->Information, g->LogIsEmpty)};
   }
+  // The window's prints go to the PDF file Pdf.
+  static void PrintToPdf(TFormLog &Form, const QString &Pdf) {
+    Form.ChoosePrinter = [Pdf](QPrinter &Printer) {
+      Printer.setOutputFormat(QPrinter::PdfFormat);
+      Printer.setOutputFileName(Pdf);
+      return true;
+    };
+  }
   template <class T> static T *Child(TFormLog &Form, const char *Name) {
     return Form.findChild<T *>(QLatin1String(Name));
   }
@@ -295,12 +303,7 @@ TEST_F(LogViewerTest, PrintingGoesToThePrinterTheUserChose) {
   Day("20250307", logfixture::DayText({A1, B}));
   TFormLog form;
   Open(form);
-  const QString pdf = tree_.path("log.pdf");
-  form.ChoosePrinter = [&](QPrinter &Printer) {
-    Printer.setOutputFormat(QPrinter::PdfFormat);
-    Printer.setOutputFileName(pdf);
-    return true;
-  };
+  PrintToPdf(form, tree_.path("log.pdf"));
   QSignalSpy printed(&form, &TFormLog::PrintFinished);
   auto *print = Child<QPushButton>(form, "Button3");
   print->click();
@@ -319,6 +322,43 @@ TEST_F(LogViewerTest, PrintingGoesToThePrinterTheUserChose) {
   ASSERT_EQ(printed.count(), 2);
   EXPECT_FALSE(printed.last().first().toBool());
   EXPECT_TRUE(print->isEnabled());
+}
+
+// A row at a page's foot or head is printed on one page only, and the
+// PDF's text holds it once: searching or copying the PDF finds each row
+// once.
+TEST_F(LogViewerTest, EveryPrintedRowIsOnceInThePdfsText) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) {
+    if (qEnvironmentVariableIsSet("CI"))
+      FAIL() << "pdftotext (poppler-utils) is missing";
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  QStringList inner;
+  for (int i = 0; i < 2000; ++i)
+    inner << Line("action", QStringLiteral("row-%1-end").arg(i, 4, 10, QLatin1Char('0')));
+  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
+  TFormLog form;
+  Open(form);
+  const QString pdf = tree_.path("rows.pdf");
+  PrintToPdf(form, pdf);
+  QSignalSpy printed(&form, &TFormLog::PrintFinished);
+  Child<QPushButton>(form, "Button3")->click();
+  ASSERT_TRUE(WaitFor(printed));
+  ASSERT_TRUE(printed.first().first().toBool());
+
+  QProcess text;
+  text.start(pdftotext, {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(-1));
+  ASSERT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
+  const QString out = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_GT(out.count(QChar('\f')), 20) << "many page breaks";
+  static const QRegularExpression row(QStringLiteral("row-(\\d{4})-end"));
+  QList<int> seen(inner.size(), 0);
+  for (auto it = row.globalMatch(out); it.hasNext();)
+    ++seen[it.next().captured(1).toInt()];
+  for (int i = 0; i < inner.size(); ++i)
+    EXPECT_EQ(seen[i], 1) << "row " << i;
 }
 
 TEST_F(LogViewerTest, ADayTallerThanOneLayoutCanCountPrintsEveryPage) {
