@@ -330,6 +330,10 @@ TFileFilter FilterLogFile(QFile &File, const TLogFilter &Filter, TLogDayText &Da
                           const std::function<bool()> &Cancelled) {
   constexpr qsizetype kPiece = 256 * 1024;
   TBlockScanner scanner(Filter);
+  // Room for what the filter keeps, which never exceeds the file: growing
+  // the lines of a long day piece by piece would move them again and again.
+  // Only the pages written to are taken.
+  scanner.Kept.Out.reserve(File.size());
   QByteArray buffer(2 * kPiece, Qt::Uninitialized);
   // The bytes still needed are those from begin to end.
   qsizetype begin = 0;
