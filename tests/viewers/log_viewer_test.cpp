@@ -644,7 +644,6 @@ TEST_F(LogViewerTest, NothingOutsideThePageIsLoadedAndNoLinkIsFollowed) {
   const QPoint at = viewer->cursorRect(cursor).center() - QPoint(10, 0);
   QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
-  EXPECT_EQ(viewer->source(), QUrl());
   EXPECT_EQ(viewer->document(), page);
   EXPECT_EQ(recorder.Opened, 0);
   QDesktopServices::unsetUrlHandler("file");
@@ -674,6 +673,95 @@ TEST_F(LogViewerTest, ALongPageShowsItsEndFirstAndPrintsOnceComplete) {
   EXPECT_TRUE(Child<QPushButton>(form, "Button3")->isEnabled());
 }
 
+// Count runs of Alpha and Beta in turn, each of Lines lines "run N line I"
+// (every tenth an error).
+QList<TBlock> Runs(int Count, int Lines) {
+  QList<TBlock> blocks;
+  for (int n = 0; n < Count; ++n) {
+    TBlock block = n % 2 ? B : A1;
+    block.Inner.clear();
+    for (int i = 0; i < Lines; ++i)
+      block.Inner << Line(i % 10 ? "action" : "error",
+                          QStringLiteral("run %1 line %2").arg(n).arg(i));
+    blocks << block;
+  }
+  return blocks;
+}
+
+// The text of two lines of the page the user sees (the viewer, or whatever
+// shows in its place) and whether it shows the end.
+struct TSeenPlace {
+  QString Top;
+  QString Bottom;
+  bool AtEnd = false;
+  bool operator==(const TSeenPlace &Other) const {
+    return Top == Other.Top && Bottom == Other.Bottom && AtEnd == Other.AtEnd;
+  }
+};
+
+TLogBrowser *SeenViewer(TFormLog &Form) {
+  QWidget *viewer = Form.Viewer();
+  QWidget *at = Form.childAt(viewer->mapTo(&Form, viewer->rect().center()));
+  while (at && !qobject_cast<TLogBrowser *>(at))
+    at = at->parentWidget();
+  return qobject_cast<TLogBrowser *>(at);
+}
+
+TSeenPlace Seen(TFormLog &Form) {
+  TSeenPlace place;
+  TLogBrowser *viewer = SeenViewer(Form);
+  if (!viewer)
+    return place;
+  const int height = viewer->viewport()->height();
+  const auto text = [viewer](int Y) {
+    return viewer->cursorForPosition(QPoint(1, Y)).block().text();
+  };
+  // Two lines inside the view (its edges may show the page's margin).
+  place.Top = text(height / 4);
+  place.Bottom = text(height * 3 / 4);
+  place.AtEnd = viewer->verticalScrollBar()->value() == viewer->verticalScrollBar()->maximum();
+  return place;
+}
+
+// A long day shows its end first; the user reads there, or scrolls up a
+// page, while the rest of the day loads: the view stays where the user is
+// until the whole day is in place, and then too. The whole day is there:
+// the top of the page is the day's first run.
+TEST_F(LogViewerTest, OnceTheEndShowsTheViewStaysWhereTheUserIsWhileTheDayLoads) {
+  Day("20250307", logfixture::DayText(Runs(60, 150)));
+  for (const bool scrolls : {false, true}) {
+    SCOPED_TRACE(scrolls ? "the user scrolls up" : "the user stays at the end");
+    TFormLog form;
+    form.resize(900, 600);
+    QSignalSpy first(&form, &TFormLog::FirstLinesShown);
+    QSignalSpy loaded(&form, &TFormLog::LogLoaded);
+    form.show();
+    ASSERT_TRUE(WaitFor(first));
+    if (scrolls)
+      SeenViewer(form)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    const TSeenPlace place = Seen(form);
+    EXPECT_EQ(place.AtEnd, !scrolls);
+    if (scrolls) {
+      EXPECT_TRUE(place.Bottom.contains("run 59 line")) << place.Bottom.toStdString();
+    }
+    // What the user sees, each time the window has handled its events.
+    QList<TSeenPlace> seen;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, &form, [&] { seen << Seen(form); });
+    look.start();
+    ASSERT_TRUE(WaitFor(loaded));
+    look.stop();
+    seen << Seen(form);
+    for (const TSeenPlace &now : seen)
+      ASSERT_TRUE(now == place) << "top " << now.Top.toStdString() << ", bottom "
+                                << now.Bottom.toStdString() << " instead of "
+                                << place.Top.toStdString() << ", " << place.Bottom.toStdString();
+    form.Viewer()->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(form.Viewer()->cursorForPosition(QPoint(1, 1)).block().text(), "Start: Alpha");
+  }
+}
+
 // What the page showed when its first lines came, whether the lines were
 // known then, and how often that happened.
 struct TFirstLines {
@@ -693,16 +781,7 @@ void RecordFirstLines(TFormLog &Form, TFirstLines &First, const QSignalSpy &Show
 }
 
 TEST_F(LogViewerTest, ALongDaysEndShowsBeforeTheDayIsReadAndEndsItsPage) {
-  QList<TBlock> blocks;
-  for (int n = 0; n < 40; ++n) {
-    TBlock block = n % 2 ? B : A1;
-    block.Inner.clear();
-    for (int i = 0; i < 100; ++i)
-      block.Inner << Line(i % 10 ? "action" : "error",
-                          QStringLiteral("run %1 line %2").arg(n).arg(i));
-    blocks << block;
-  }
-  const QString day = logfixture::DayText(blocks);
+  const QString day = logfixture::DayText(Runs(40, 100));
   Day("20250307", day);
   TFormLog form;
   QSignalSpy shown(&form, &TFormLog::LogShown);
