@@ -293,7 +293,7 @@ private:
     const QString style = Attribute(body, u"style");
     if (!style.isEmpty())
       format.merge(Styled(style));
-    const bool plain = format.properties().isEmpty();
+    const bool plain = format.propertyCount() == 0;
     FOpen.append({name, std::move(format), plain, FNextId++});
   }
 
@@ -308,6 +308,16 @@ private:
   void Characters(QStringView Text) {
     const qsizetype from = FLine.size();
     for (qsizetype i = 0; i < Text.size(); ++i) {
+      // Plain characters go in at once, up to the next blank or entity.
+      qsizetype plain = i;
+      while (plain < Text.size() && Text[plain] != u'&' && !IsBlank(Text[plain]))
+        ++plain;
+      if (plain > i) {
+        FLine += Text.sliced(i, plain - i);
+        FBlank = false;
+        i = plain - 1;
+        continue;
+      }
       QChar c = Text[i];
       if (IsBlank(c)) {
         if (FBlank)
