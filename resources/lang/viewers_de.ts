@@ -88,6 +88,11 @@
         <comment>DeleteDayLog</comment>
         <translation>Möchten Sie das Log vom %s wirklich löschen?</translation>
     </message>
+    <message>
+        <source>This log file seems to be damaged: the lines that can not be read are not shown.</source>
+        <comment>DamagedNote</comment>
+        <translation>Diese Logdatei scheint beschädigt zu sein: Die Zeilen, die nicht gelesen werden können, werden nicht angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>TFormContactStrings</name>

@@ -88,6 +88,11 @@
         <comment>DeleteDayLog</comment>
         <translation>Voulez-vous vraiment supprimer le journal du %s ?</translation>
     </message>
+    <message>
+        <source>This log file seems to be damaged: the lines that can not be read are not shown.</source>
+        <comment>DamagedNote</comment>
+        <translation>Ce fichier journal semble endommagé : les lignes illisibles ne sont pas affichées.</translation>
+    </message>
 </context>
 <context>
     <name>TFormContactStrings</name>

@@ -88,6 +88,11 @@
         <comment>DeleteDayLog</comment>
         <translation>Vuoi davvero eliminare il log del %s?</translation>
     </message>
+    <message>
+        <source>This log file seems to be damaged: the lines that can not be read are not shown.</source>
+        <comment>DamagedNote</comment>
+        <translation>Questo file di log sembra danneggiato: le righe che non possono essere lette non vengono mostrate.</translation>
+    </message>
 </context>
 <context>
     <name>TFormContactStrings</name>

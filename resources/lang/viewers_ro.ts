@@ -88,6 +88,11 @@
         <comment>DeleteDayLog</comment>
         <translation>Sigur doriți să ștergeți logul din %s?</translation>
     </message>
+    <message>
+        <source>This log file seems to be damaged: the lines that can not be read are not shown.</source>
+        <comment>DamagedNote</comment>
+        <translation>Acest fișier log pare să fie deteriorat: liniile care nu pot fi citite nu sunt afișate.</translation>
+    </message>
 </context>
 <context>
     <name>TFormContactStrings</name>

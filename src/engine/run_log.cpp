@@ -21,7 +21,6 @@
 #include "shared/date_time_utils.h"
 #include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
-#include "shared/file_errors.h"
 #include "shared/files_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
@@ -655,6 +654,13 @@ bool TLogFunctions::ReadLogFile(const QString &FileName, QString &Text) {
   QByteArray bytes;
   if (!ReadLogFileBytes(FileName, bytes))
     return false;
+  // A log is text: a NUL byte only stands where a crash left a hole in the
+  // file, and whatever follows it cannot be trusted.
+  if (bytes.contains('\0')) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("LOG EXCEPTION [load log]: The file holds NUL bytes: ") + FileName, true);
+    return false;
+  }
   TEncoding encoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
   Text = DecodeTextOrAnsi(bytes, encoding).trimmed();
   return true;
@@ -665,12 +671,7 @@ bool TLogFunctions::ReadLogFileBytes(const QString &FileName, QByteArray &Bytes)
   if (!TFilesUtils::FileExists(FileName))
     return true;
   try {
-    QByteArray bytes = TFilesUtils::ReadFileBytesOrRaise(FileName);
-    // A log is text: a NUL byte only stands where a crash left a hole in the
-    // file, and whatever follows it cannot be trusted.
-    if (bytes.contains('\0'))
-      throw EReadError(QStringLiteral("The file holds NUL bytes: ") + FileName);
-    Bytes = std::move(bytes);
+    Bytes = TFilesUtils::ReadFileBytesOrRaise(FileName);
     return true;
   } catch (const std::exception &E) {
     TLogsExceptions::WriteExceptionLog(

@@ -154,11 +154,12 @@ public:
   static void SaveProfileLog(const TRunLogLines &List);
   static QString GetLogFileName(TDateTime Date = -1);
   // The file's text, trimmed (empty for a missing file); false (Text empty)
-  // when the file cannot be read or holds bytes no log ever contains.
+  // when the file cannot be read or holds bytes no log ever contains (a NUL
+  // byte).
   static bool ReadLogFile(const QString &FileName, QString &Text);
-  // The file's bytes as they stand, for scans that decode only the lines they
-  // keep: false (Bytes empty) when the file is damaged, true with no bytes
-  // for a missing file.
+  // The file's bytes as they stand, NUL bytes included, for scans that decode
+  // only the lines they keep: false (Bytes empty) when the file cannot be
+  // read, true with no bytes for a missing file.
   static bool ReadLogFileBytes(const QString &FileName, QByteArray &Bytes);
   static QString LogToPlainText(const QString &Text);
   static QString BuildLogPage(const QString &LogText, const QString &ProfileList, bool WithSummary,

@@ -3,7 +3,8 @@
 // window's table also carries the request kinds, which it writes into
 // TGeneralStrings.ContactTypes when it is applied, and its notices after
 // sending and before a typed message is discarded; the log viewer's record
-// carries the questions of its deletions and its printing notice.
+// carries the questions of its deletions, its printing notice and the note
+// over a damaged day.
 #pragma once
 
 #include "language/text_record.h"
@@ -26,7 +27,8 @@
   TEXT(Button6, "Close") \
   TEXT(DeleteProfileLogs, "Do you really want to delete the logs of the profile \"%s\" of this day?") \
   TEXT(PrintFailed, "The log could not be printed.") \
-  TEXT(DeleteDayLog, "Do you really want to delete the log of %s?")
+  TEXT(DeleteDayLog, "Do you really want to delete the log of %s?") \
+  TEXT(DamagedNote, "This log file seems to be damaged: the lines that can not be read are not shown.")
 
 #define KV_TEXTS_TFormContactStrings(TEXT, BUILT, LIST, ITEM) \
   TEXT(Caption, "Contact the author") \

@@ -330,6 +330,10 @@ TFileFilter FilterLogFile(QFile &File, const TLogFilter &Filter, TLogDayText &Da
                           const std::function<bool()> &Cancelled) {
   constexpr qsizetype kPiece = 256 * 1024;
   TBlockScanner scanner(Filter);
+  // Room for what the filter keeps, which never exceeds the file: growing
+  // the lines of a long day piece by piece would move them again and again.
+  // Only the pages written to are taken.
+  scanner.Kept.Out.reserve(File.size());
   QByteArray buffer(2 * kPiece, Qt::Uninitialized);
   // The bytes still needed are those from begin to end.
   qsizetype begin = 0;
@@ -379,6 +383,25 @@ TFileFilter FilterLogFile(QFile &File, const TLogFilter &Filter, TLogDayText &Da
   Day.Text = std::move(scanner.Kept.Out);
   Day.LineCount = scanner.Kept.Lines;
   return TFileFilter::Done;
+}
+
+// Text without the lines that hold a NUL byte, the others joined with CR LF.
+QByteArray WithoutDamagedLines(QByteArrayView Text) {
+  std::vector<TLineView> lines;
+  SplitLines(Text, 0, Text.size(), lines);
+  QByteArray kept;
+  kept.reserve(Text.size());
+  bool first = true;
+  for (const TLineView &line : lines) {
+    const QByteArrayView bytes = Text.sliced(line.From, line.Length);
+    if (bytes.contains('\0'))
+      continue;
+    if (!first)
+      kept += kCrLf;
+    kept += bytes;
+    first = false;
+  }
+  return kept;
 }
 
 // The marker lines of Text from From on (From is a line start; the text
@@ -541,14 +564,26 @@ TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
       bytes = DecodeText(bytes, DetectBytesEncoding(bytes.left(8), TEncoding::UTF8)).toUtf8();
     else if (bytes.startsWith("\xEF\xBB\xBF"))
       bytes.remove(0, 3);
+    // A crash or power cut leaves NUL bytes where the file was not written:
+    // only the lines they damaged are left out, so the day's other runs,
+    // those of the crash included, still show.
+    if (bytes.contains('\0')) {
+      bytes = WithoutDamagedLines(bytes);
+      day.Damaged = true;
+    }
     bytes = std::move(bytes).trimmed();
     day.Text = Filter.Active() ? FilterLogBlocks(QByteArrayView(bytes), Filter, &day.LineCount)
                                : std::move(bytes);
     if (!Filter.Active())
       day.LineCount = CountLogLines(day.Text);
   }
-  if (day.Text.isEmpty() || (Cancelled && Cancelled()))
+  if (Cancelled && Cancelled())
     return TLogDayText();
+  if (day.Text.isEmpty()) {
+    TLogDayText none;
+    none.Damaged = day.Damaged;
+    return none;
+  }
   // The kept bytes decide: clean UTF-8 is read as such, anything else as ANSI.
   if (!QByteArrayView(day.Text).isValidUtf8())
     day.Text = AnsiToString(day.Text).toUtf8();
@@ -575,12 +610,9 @@ TLogDayText ReadLogDayTail(const QString &FileName, const TLogFilter &Filter, qs
     if (Cancelled && Cancelled())
       return day;
     span.resize(length);
-    if (!file.seek(size - length) || file.read(span.data(), length) != length ||
-        span.contains('\0'))
+    if (!file.seek(size - length) || file.read(span.data(), length) != length)
       return day;
     QByteArrayView text(span);
-    while (!text.isEmpty() && IsBlank(text.back()))
-      text.chop(1);
     // The span's first line may begin before it.
     qsizetype from = 0;
     while (from < text.size() && text[from] != '\n' && text[from] != '\r')
@@ -590,12 +622,25 @@ TLogDayText ReadLogDayTail(const QString &FileName, const TLogFilter &Filter, qs
       ++from;
     if (++from >= text.size())
       continue;
+    text = text.sliced(from);
+    // The lines a crash left NUL bytes in are left out, as the whole read
+    // leaves them out.
+    QByteArray readable;
+    if (text.contains('\0')) {
+      readable = WithoutDamagedLines(text);
+      text = readable;
+      day.Damaged = true;
+    }
+    while (!text.isEmpty() && IsBlank(text.back()))
+      text.chop(1);
+    if (text.isEmpty())
+      continue;
     if (Filter.Active()) {
-      lines = LastKeptLines(text, from, Filter, Count);
+      lines = LastKeptLines(text, 0, Filter, Count);
     } else {
-      const qsizetype at = LogTailStart(text.sliced(from), Count);
+      const qsizetype at = LogTailStart(text, Count);
       if (at > 0)
-        lines = text.sliced(from + at).toByteArray();
+        lines = text.sliced(at).toByteArray();
     }
     if (!lines.isEmpty())
       break;

@@ -64,20 +64,24 @@ struct TLogDayText {
   // ends in CR LF, LF or CR.
   QByteArray Text;
   qsizetype LineCount = 0;
+  // The file is damaged: it could not be read (Text is the damaged-log
+  // text), or the lines that hold NUL bytes were left out.
   bool Damaged = false;
 
   QStringList Lines() const { return SplitLogLines(Text); }
 };
 
 // Reads FileName (missing: no lines) and filters it. Cancelled is asked
-// between the steps; a cancelled read answers no lines.
+// between the steps; a cancelled read answers no lines. A line that holds a
+// NUL byte is left out (the day is then damaged).
 TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
                        const std::function<bool()> &Cancelled = {});
 // The last Count lines of what ReadLogDay answers, read from the end of the
-// file, so a long day's end shows before the whole day is read. Answers no
-// lines where that is not quick to tell: the lines lie further back than a
-// few megabytes or reach the file's start, or the file needs the whole read
-// (another encoding, a NUL byte in the end read). The lines are decoded by
-// their own bytes, where ReadLogDay decides on all the lines it keeps.
+// file, so a long day's end shows before the whole day is read (the lines
+// that hold NUL bytes left out as there). Answers no lines where that is not
+// quick to tell: the lines lie further back than a few megabytes or reach
+// the file's start, or the file needs the whole read (another encoding).
+// The lines are decoded by their own bytes, where ReadLogDay decides on all
+// the lines it keeps.
 TLogDayText ReadLogDayTail(const QString &FileName, const TLogFilter &Filter, qsizetype Count,
                            const std::function<bool()> &Cancelled = {});

@@ -1,12 +1,11 @@
-// How the lines of a run log become a page of the viewer or of a print. A
-// run log ends each line with "<br />", which would make one run a single
-// paragraph that must be laid out whole before any of it shows; the page
-// turns each such line end into a paragraph end instead, which looks the
-// same. The colours a run log carries were chosen for a white page (light
-// label backgrounds that rely on the page's dark text, green and red tags):
-// on any other page a text whose colour would not read takes one that does.
-// The viewer keeps the log's lines unbroken; a print wraps them at the
-// page's edge. Any thread may build a page.
+// How the lines of a run log become a page of the viewer or of a print.
+// Each line that ends in a line break ("<br />") is a paragraph of its own,
+// so a page is laid out, and shown, a paragraph at a time. The colours a run
+// log carries were chosen for a white page (light label backgrounds that
+// rely on the page's dark text, green and red tags): on any other page a
+// text whose colour would not read takes one that does. The viewer keeps
+// the log's lines unbroken; a print wraps them at the page's edge. Any
+// thread may build a page.
 #pragma once
 
 #include <QByteArrayView>
@@ -36,14 +35,13 @@ protected:
   QVariant loadResource(int Type, const QUrl &Name) override;
 };
 
-// A document for a log page: the page's style sheet, wrapping and font, and
-// no resource from outside.
+// A document for a log page: the page's wrapping and font, and no resource
+// from outside.
 QTextDocument *NewLogDocument(const QFont &Font, const TLogPageLook &Look = {});
-// Adds the page of some lines of a run log (UTF-8) at the end of the
-// cursor's document.
+// Adds the paragraphs of some lines of a run log (UTF-8) at the end of the
+// cursor's document: the text, and its looks as the formats of each
+// paragraph's layout.
 void AppendLogPage(QTextCursor &Cursor, QByteArrayView Lines, const TLogPageLook &Look = {});
-// The page's HTML of some lines.
-QString LogPageHtml(QByteArrayView Lines, const TLogPageLook &Look = {});
 // Where a piece of a page that starts at From ends: after the end marker
 // line of a run shortly after Bytes, else at the next line end.
 qsizetype LogPieceEnd(QByteArrayView Text, qsizetype From, qsizetype Bytes);

@@ -67,16 +67,24 @@ bool PrintedLines(QTextDocument &Document, QList<TPrintedLine> &Lines) {
   return true;
 }
 
-// Draws the part of the document from From to To at PageY of the page.
+// Draws the lines of the document from From to To (line edges) at PageY of
+// the page.
 void DrawSlice(TPrintRun &Run, QTextDocument &Document, qreal From, qreal To) {
   if (To <= From)
     return;
   Run.Painter.save();
   Run.Painter.translate(0, Run.PageY - From);
+  const QRectF slice(0, From, Run.Width, To - From);
+  Run.Painter.setClipRect(slice);
+  // The layout draws every line that touches its clip, and a PDF keeps the
+  // text of a line the painter's clip hides: the line just above or below
+  // the slice would also land in the page's text, once more. The layout's
+  // clip therefore stays a little inside the slice; the painter's clip is
+  // the slice, so no line of it loses ink.
+  constexpr qreal kInside = 0.5;
   QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = QRectF(0, From, Run.Width, To - From);
+  context.clip = To - From > 2 * kInside ? slice.adjusted(0, kInside, 0, -kInside) : slice;
   context.palette.setColor(QPalette::Text, Qt::black);
-  Run.Painter.setClipRect(context.clip);
   Document.documentLayout()->draw(&Run.Painter, context);
   Run.Painter.restore();
 }

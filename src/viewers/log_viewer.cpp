@@ -36,7 +36,6 @@
 #include "viewers/log_filter.h"
 #include "viewers/log_print.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -53,6 +52,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -60,6 +60,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -106,6 +107,15 @@ private:
   QTextDocument *FPage;
 };
 
+// Makes a built page one of the viewer: laid out as plain text, one line a
+// paragraph, and only where it shows, so a page of any length takes its
+// place at once. The layout comes when the page is built: with it, each
+// paragraph would be laid out as its looks are set.
+QTextDocument *ViewPage(QTextDocument *Page) {
+  Page->setDocumentLayout(new QPlainTextDocumentLayout(Page));
+  return Page;
+}
+
 QPointer<TFormLog> &LogFormInstance() {
   static QPointer<TFormLog> form;
   return form;
@@ -141,12 +151,10 @@ QStringList NameFilters(const QString &Filter) {
 
 } // namespace
 
-TLogBrowser::TLogBrowser(QWidget *Parent) : QTextBrowser(Parent) {
-  setOpenLinks(false);
-  setOpenExternalLinks(false);
+TLogBrowser::TLogBrowser(QWidget *Parent) : QPlainTextEdit(Parent) {
   setReadOnly(true);
   setUndoRedoEnabled(false);
-  setLineWrapMode(QTextEdit::NoWrap);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
   setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -157,6 +165,8 @@ QVariant TLogBrowser::loadResource(int, const QUrl &) {
 
 TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormLog"));
+  // The settings save keeps the window's place once it has been shown.
+  RememberFormPlacement(this, TIniSections::logform, [this] { return bWindowPositionSet; });
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormLog"), [](int, QWidget *Window) {
         if (auto *form = qobject_cast<TFormLog *>(Window))
@@ -178,6 +188,11 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   panelLayout->addWidget(FPanelCaption, 1);
   panelLayout->addWidget(ProgressBar1, 1);
   Panel1->hide();
+  Label2 = new QLabel(this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setWordWrap(true);
+  Label2->setFrameShape(QFrame::StyledPanel);
+  Label2->hide();
 
   MonthCalendar1 = new QCalendarWidget(this);
   MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
@@ -206,6 +221,7 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
 
   auto *left = new QVBoxLayout;
   left->addWidget(Panel1);
+  left->addWidget(Label2);
   left->addWidget(HtmlViewer1, 1);
   auto *right = new QVBoxLayout;
   right->addWidget(MonthCalendar1);
@@ -223,7 +239,7 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   Kopieren1 = PopupMenu1->addAction(QString());
   Kopieren1->setObjectName(QStringLiteral("Kopieren1"));
   Kopieren1->setShortcut(QKeySequence::Copy);
-  connect(Kopieren1, &QAction::triggered, HtmlViewer1, &QTextEdit::copy);
+  connect(Kopieren1, &QAction::triggered, HtmlViewer1, &QPlainTextEdit::copy);
   QScrollBar *bar = HtmlViewer1->verticalScrollBar();
   connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int Maximum) {
     if (FStickToEnd)
@@ -307,6 +323,7 @@ void TFormLog::ApplyTexts() {
   CheckBox1->setText(texts->CheckBox1);
   CheckBox3->setText(texts->CheckBox3);
   Label1->setText(texts->Label1);
+  Label2->setText(texts->DamagedNote);
   Button2->setText(FExyportToTextRunning ? GeneralStrings()->PleaseWait : texts->Button2);
   Button7->setText(FExportToHTMLRunning ? GeneralStrings()->PleaseWait : texts->Button7);
   Button3->setText(FPrintRunning ? GeneralStrings()->PleaseWait : texts->Button3);
@@ -379,11 +396,6 @@ void TFormLog::CancelLoad() {
 
 void TFormLog::FilterLogBlocks() {
   CancelLoad();
-  // The page shown is replaced by this load's first page: it no longer lays
-  // itself out in the background meanwhile (a long day's page would keep the
-  // window busy in steps of tens of milliseconds).
-  if (FDocument)
-    FDocument->documentLayout()->installEventFilter(this);
   FLogDay = TLogDayText();
   bLoadingDone = false;
   UpdateLogButtons();
@@ -424,7 +436,7 @@ void TFormLog::FilterLogBlocks() {
           QTextDocument *document = NewLogDocument(font, look);
           QTextCursor cursor(document);
           AppendLogPage(cursor, Lines, look);
-          document->moveToThread(main);
+          ViewPage(document)->moveToThread(main);
           return std::make_shared<TBuiltPage>(document);
         };
         // The day's last lines from the end of its file.
@@ -470,7 +482,7 @@ void TFormLog::FilterLogBlocks() {
             Report.Post([this, generation, percent] { ShowProgress(generation, percent); });
           }
         }
-        document->moveToThread(main);
+        ViewPage(document.get())->moveToThread(main);
         return std::make_shared<TBuiltPage>(document.release());
       },
       [this, generation](const std::shared_ptr<TBuiltPage> &Page) {
@@ -485,8 +497,7 @@ void TFormLog::ShowEnd(quint64 Generation, QTextDocument *Page) {
     return;
   }
   // The lines are not known yet: the buttons wait for them.
-  SetDocument(Page);
-  ScrollToEnd();
+  ShowPage(Page);
   FirstLinesIn();
 }
 
@@ -499,18 +510,19 @@ void TFormLog::ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocume
   if (FLogDay.LineCount == 0) {
     delete Tail;
     ShowEmptyLog();
+    // A day whose every line was damaged can still be deleted.
+    FLogDay.Damaged = Day.Damaged;
     FinishLoad();
     return;
   }
   // Without a page the end shown first stays.
   if (Tail)
-    SetDocument(Tail);
+    ShowPage(Tail);
   if (FLogDay.LineCount <= kTailLines) {
     FinishLoad();
     return;
   }
   // The last lines now; the whole page follows from the worker.
-  ScrollToEnd();
   UpdateLogButtons();
   FirstLinesIn();
   emit LogShown();
@@ -535,18 +547,49 @@ void TFormLog::ShowDocument(quint64 Generation, QTextDocument *Document) {
     delete Document;
     return;
   }
-  SetDocument(Document);
+  ShowPage(Document);
   bLoadingDone = true;
   Panel1->hide();
-  ScrollToEnd();
   UpdateLogButtons();
   emit LogLoaded();
+}
+
+void TFormLog::ShowPage(QTextDocument *Page) {
+  // A load's first page shows its end.
+  if (!FFirstLinesShown) {
+    SetDocument(Page);
+    ScrollToEnd();
+    return;
+  }
+  // A later page ends with the lines shown: the view stays on the line the
+  // user sees (counted from the end), with the same selection, or at the
+  // end.
+  const QTextDocument *shown = FDocument.get();
+  const auto fromEnd = [Page, shown](int Position) {
+    const QTextBlock block = shown->findBlock(Position);
+    const QTextBlock same =
+        Page->findBlockByNumber(Page->blockCount() - (shown->blockCount() - block.blockNumber()));
+    return same.isValid()
+               ? same.position() + std::min(Position - block.position(), same.length() - 1)
+               : 0;
+  };
+  const QTextCursor selected = HtmlViewer1->textCursor();
+  QTextCursor selection(Page);
+  selection.setPosition(fromEnd(selected.anchor()));
+  selection.setPosition(fromEnd(selected.position()), QTextCursor::KeepAnchor);
+  QScrollBar *bar = HtmlViewer1->verticalScrollBar();
+  // A value counts lines: each paragraph is one line, the page kept unbroken.
+  const int fromBottom = bar->maximum() - bar->value();
+  const int left = HtmlViewer1->horizontalScrollBar()->value();
+  SetDocument(Page);
+  HtmlViewer1->setTextCursor(selection);
+  bar->setValue(bar->maximum() - fromBottom);
+  HtmlViewer1->horizontalScrollBar()->setValue(left);
 }
 
 void TFormLog::FinishLoad() {
   bLoadingDone = true;
   Panel1->hide();
-  ScrollToEnd();
   UpdateLogButtons();
   FirstLinesIn();
   emit LogShown();
@@ -558,13 +601,10 @@ void TFormLog::SetPage(const QString &Html) {
   QTextDocument *document = NewLogDocument(HtmlViewer1->document()->defaultFont(), look);
   QTextCursor cursor(document);
   AppendLogPage(cursor, Html.toUtf8(), look);
-  SetDocument(document);
+  SetDocument(ViewPage(document));
 }
 
 void TFormLog::SetDocument(QTextDocument *Document) {
-  // A page without a size is not laid out when the viewer takes it: the
-  // viewer lays it out once, for its own width.
-  Document->setPageSize(QSizeF(0, 0));
   HtmlViewer1->setDocument(Document);
   // A long day's page takes a while to free: that waits until the new page
   // is painted. The paint is requested at low priority when the page is set,
@@ -576,11 +616,6 @@ void TFormLog::SetDocument(QTextDocument *Document) {
   FDocument.reset(Document);
 }
 
-bool TFormLog::eventFilter(QObject *Watched, QEvent *Event) {
-  // Only the layouts of pages being replaced are watched: their steps stop.
-  return Event->type() == QEvent::Timer && qobject_cast<QAbstractTextDocumentLayout *>(Watched);
-}
-
 bool TFormLog::event(QEvent *Event) {
   if (Event->type() != RetireEvent())
     return QWidget::event(Event);
@@ -589,9 +624,8 @@ bool TFormLog::event(QEvent *Event) {
 }
 
 void TFormLog::ScrollToEnd() {
-  // A long page is laid out bit by bit after it is set: the view follows
-  // the end as it grows, until the user scrolls. Moving the cursor to the
-  // end instead would lay the whole page out at once and stall the window.
+  // The view keeps to the end while the viewer's height changes, until the
+  // user scrolls.
   FStickToEnd = true;
   QScrollBar *bar = HtmlViewer1->verticalScrollBar();
   bar->setValue(bar->maximum());
@@ -640,9 +674,20 @@ void TFormLog::ShowEmptyLog() {
 void TFormLog::UpdateLogButtons() {
   const bool lines = FLogDay.LineCount > 1;
   Button3->setEnabled(lines && bLoadingDone && !FPrintRunning);
-  Button4->setEnabled(lines && !StartUpState().ReadOnlyMode);
+  Button4->setEnabled(CanDelete());
   Button2->setEnabled(lines && !FExyportToTextRunning);
   Button7->setEnabled(lines && !FExportToHTMLRunning);
+  Label2->setVisible(FLogDay.Damaged);
+}
+
+bool TFormLog::CanDelete() const {
+  if (StartUpState().ReadOnlyMode)
+    return false;
+  // A damaged day goes whole: one profile's runs are taken out of a file
+  // only when every line of it can be read.
+  if (FLogDay.Damaged)
+    return ComboBox1->currentIndex() <= 0;
+  return FLogDay.LineCount > 1;
 }
 
 void TFormLog::MarkLogDays() {
@@ -806,7 +851,7 @@ void TFormLog::FinishPrint(bool Printed) {
 }
 
 void TFormLog::DeleteLog() {
-  if (FLogDay.LineCount <= 1 || StartUpState().ReadOnlyMode)
+  if (!CanDelete())
     return;
   if (ComboBox1->currentIndex() > 0) {
     const QString name = ComboBox1->currentText().trimmed();

@@ -5,16 +5,18 @@
 // read and filtered on a worker, its end first, so the last lines show
 // before the rest of the day is read; the whole page is built on the worker
 // and put in place when it is complete, so the window answers input all the
-// while. Each line of the page is a paragraph of its own (log_page.h), so
-// the view lays out only what it shows and the rest bit by bit. Printing
-// runs on a worker too (log_print.h). The page is shown by a QTextBrowser
-// that loads nothing from outside the page and follows no link: run logs
-// carry file names from disk.
+// while. Each line of the page is a paragraph of its own (log_page.h), kept
+// unbroken, and the viewer lays out only the lines it shows: a page of
+// hundreds of thousands of lines takes its place at once, at the line the
+// user was reading. Printing runs on a worker too (log_print.h). The page is
+// shown by a plain text view, which draws the log's colours and fonts but no
+// pictures and follows no link, and its page loads nothing from outside:
+// run logs carry file names from disk.
 #pragma once
 
 #include <QDate>
+#include <QPlainTextEdit>
 #include <QStringList>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -43,7 +45,7 @@ class TMemIniFile;
 
 // The page's viewer: every resource a page asks for (images, style sheets)
 // answers empty, and a click on a link goes nowhere.
-class TLogBrowser : public QTextBrowser {
+class TLogBrowser : public QPlainTextEdit {
   Q_OBJECT
 public:
   explicit TLogBrowser(QWidget *Parent = nullptr);
@@ -61,7 +63,8 @@ public:
   void FilterLogBlocks();
   // With more than one line shown the print, delete and save buttons are
   // enabled (a save button not while its export runs, print not while the
-  // page is still being built, delete never in read-only mode).
+  // page is still being built, delete never in read-only mode). A damaged
+  // day shows its note, and can be deleted whole whatever it shows.
   void UpdateLogButtons();
   // The green "[Information]" tag and the empty-log text.
   void ShowEmptyLog();
@@ -110,7 +113,6 @@ signals:
 
 protected:
   bool event(QEvent *Event) override;
-  bool eventFilter(QObject *Watched, QEvent *Event) override;
   void showEvent(QShowEvent *Event) override;
   void closeEvent(QCloseEvent *Event) override;
   void keyPressEvent(QKeyEvent *Event) override;
@@ -118,6 +120,7 @@ protected:
 
 private:
   void ApplyTexts();
+  bool CanDelete() const;
   void FormShow();
   void FillProfiles();
   void FilterChanged();
@@ -125,6 +128,9 @@ private:
   void ShowLines(quint64 Generation, const TLogDayText &Day, QTextDocument *Tail);
   void FirstLinesIn();
   void ShowDocument(quint64 Generation, QTextDocument *Document);
+  // Shows a page of the load: the first at its end, a later one where the
+  // user was on the one before.
+  void ShowPage(QTextDocument *Page);
   void ShowProgress(quint64 Generation, int Percent);
   void SetPage(const QString &Html);
   void SetDocument(QTextDocument *Document);
@@ -151,6 +157,8 @@ private:
   QCheckBox *CheckBox2;
   QCheckBox *CheckBox3;
   QLabel *Label1;
+  // The note over a damaged day.
+  QLabel *Label2;
   QComboBox *ComboBox1;
   QPushButton *Button2;
   QPushButton *Button3;

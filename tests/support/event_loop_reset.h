@@ -14,24 +14,27 @@
 
 namespace testsupport {
 
+// Runs one round of events; false when the loop returned without running
+// (the kept exit request).
+inline bool LocalLoopRuns() {
+  QEventLoop probe;
+  QTimer::singleShot(0, &probe, &QEventLoop::quit);
+  return probe.exec() != -1;
+}
+
+// Runs the queued events and clears an exit request they leave: a test that
+// closes the program's composition and starts it again calls it between.
+inline void ClearKeptExit() {
+  LocalLoopRuns();
+  if (LocalLoopRuns())
+    return;
+  QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
 class TEventLoopReset : public ::testing::EmptyTestEventListener {
 public:
-  void OnTestEnd(const ::testing::TestInfo &) override {
-    LoopRuns();
-    if (LoopRuns())
-      return;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-  }
-
-private:
-  // Runs one round of events; false when the loop returned without running
-  // (the kept exit request).
-  static bool LoopRuns() {
-    QEventLoop probe;
-    QTimer::singleShot(0, &probe, &QEventLoop::quit);
-    return probe.exec() != -1;
-  }
+  void OnTestEnd(const ::testing::TestInfo &) override { ClearKeptExit(); }
 };
 
 // Installs the reset for every test of the executable (gtest owns it).

@@ -172,10 +172,45 @@ protected:
 TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
   EXPECT_TRUE(ReadLogDay(tree_.path("settings/logs/log-20250101.log"), {}).Lines().isEmpty());
 
-  const TLogDayText damaged =
-      ReadLogDay(tree_.file("settings/logs/log-20250102.log", QByteArray("<p>x</p>\0\0", 10)), {});
-  EXPECT_TRUE(damaged.Damaged);
-  EXPECT_EQ(damaged.Lines(), QStringList{GeneralStrings()->LogDamagedCanNotBeRead});
+  // A crash leaves NUL bytes where the file was not written: the lines that
+  // hold them are left out, the others read (also through a filter, and
+  // after a hole that later runs were written behind). A file that cannot
+  // be read at all shows the damaged-log text.
+  const QByteArray hole("<span class=\"action\">half writ\0\0\0\0", 35);
+  const QString day2 = logfixture::DayText({A1, B});
+  const struct {
+    const char *Name;
+    QByteArray Bytes;
+    TLogFilter Filter;
+    QStringList Lines;
+  } damaged[] = {
+      {"a hole at the end", day2.toUtf8() + hole, {}, day2.trimmed().split("\r\n")},
+      {"nothing but a hole", QByteArray(4096, '\0'), {}, {}},
+      {"runs written after a hole",
+       day2.toUtf8() + hole + "\r\n" + day2.toUtf8(),
+       {},
+       (day2 + day2).trimmed().split("\r\n")},
+      {"a filter over a hole", hole + "\r\n" + day2.toUtf8(), Filter(kB, false, false, false),
+       B.Inner + B.Closing()},
+  };
+  for (const auto &c : damaged) {
+    SCOPED_TRACE(c.Name);
+    const TLogDayText read =
+        ReadLogDay(tree_.file("settings/logs/log-20250102.log", c.Bytes), c.Filter);
+    EXPECT_TRUE(read.Damaged);
+    EXPECT_EQ(read.Lines(), c.Lines);
+    EXPECT_EQ(read.LineCount, c.Lines.size());
+  }
+  const TLogDayText unreadable = ReadLogDay(tree_.folder("settings/logs/log-20250110.log"), {});
+  EXPECT_TRUE(unreadable.Damaged);
+  EXPECT_EQ(unreadable.Lines(), QStringList{GeneralStrings()->LogDamagedCanNotBeRead});
+  // A UTF-16 file holds NUL bytes by its encoding, not by damage.
+  QByteArray utf16("\xFF\xFE", 2);
+  for (const QChar c : QStringLiteral("<p>\u00FC</p>\r\n"))
+    utf16 += QByteArray(reinterpret_cast<const char *>(&c), 2);
+  const TLogDayText wide = ReadLogDay(tree_.file("settings/logs/log-20250111.log", utf16), {});
+  EXPECT_FALSE(wide.Damaged);
+  EXPECT_EQ(wide.Lines(), QStringList{"<p>ü</p>"});
 
   // A legacy file in ANSI and one with a UTF-8 byte-order mark.
   EXPECT_EQ(ReadLogDay(tree_.file("settings/logs/log-20250103.log", "  <p>Gr\xFC\xDF"
@@ -259,6 +294,30 @@ TEST_F(ReadLogDayTest, TheEndReadFromTheFilesEndIsTheEndOfTheWholeRead) {
   }
 }
 
+// The end of a day a crash left NUL bytes in, at its end or before it: the
+// end read leaves out the lines that hold them, as the whole read does.
+TEST_F(ReadLogDayTest, TheEndReadOfADamagedDayLeavesOutTheDamagedLines) {
+  const QByteArray day = LongDay().toUtf8();
+  for (const qsizetype at : {qsizetype(100), qsizetype(5000), qsizetype(300 * 1024)}) {
+    SCOPED_TRACE(at);
+    QByteArray bytes = day;
+    bytes.insert(bytes.size() - at, QByteArray(50, '\0'));
+    const QString file = tree_.file("settings/logs/log-20250111.log", bytes);
+    for (const TLogFilter &filter : {TLogFilter(), Filter({}, false, true, false)}) {
+      const TLogDayText whole = ReadLogDay(file, filter);
+      EXPECT_TRUE(whole.Damaged);
+      const TLogDayText end = ReadLogDayTail(file, filter, 40);
+      ASSERT_EQ(end.LineCount, 40);
+      EXPECT_EQ(end.Lines(), whole.Lines().mid(whole.LineCount - 40));
+    }
+  }
+  // The hole a crash leaves at the end.
+  const QString hole = tree_.file("settings/logs/log-20250112.log", day + QByteArray(4096, '\0'));
+  const TLogDayText end = ReadLogDayTail(hole, {}, 5);
+  EXPECT_TRUE(end.Damaged);
+  EXPECT_EQ(end.Lines(), ReadLogDay(hole, {}).Lines().mid(ReadLogDay(hole, {}).LineCount - 5));
+}
+
 // Where the end is not quick to tell, the end read answers nothing and the
 // whole read shows the day.
 TEST_F(ReadLogDayTest, TheEndReadLeavesToTheWholeReadWhatItCannotTellQuickly) {
@@ -281,12 +340,6 @@ TEST_F(ReadLogDayTest, TheEndReadLeavesToTheWholeReadWhatItCannotTellQuickly) {
   utf16.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
   const QString wide = tree_.file("settings/logs/log-20250110.log", utf16);
   EXPECT_EQ(ReadLogDayTail(wide, {}, 1).LineCount, 0);
-
-  QByteArray nul = day.toUtf8();
-  nul.insert(nul.size() - 100, '\0');
-  const QString damaged = tree_.file("settings/logs/log-20250111.log", nul);
-  EXPECT_EQ(ReadLogDayTail(damaged, {}, 1).LineCount, 0);
-  EXPECT_TRUE(ReadLogDay(damaged, {}).Damaged);
 
   // More lines than the end read looks for.
   const TLogDayText all =

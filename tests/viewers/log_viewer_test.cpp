@@ -32,8 +32,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -102,6 +107,14 @@ protected:
     const auto g = GeneralStrings();
     return {QStringLiteral("<span style=\"color:#008000;\"><b>[%1]</b></span> %2")
                 .arg(g->Information, g->LogIsEmpty)};
+  }
+  // The window's prints go to the PDF file Pdf.
+  static void PrintToPdf(TFormLog &Form, const QString &Pdf) {
+    Form.ChoosePrinter = [Pdf](QPrinter &Printer) {
+      Printer.setOutputFormat(QPrinter::PdfFormat);
+      Printer.setOutputFileName(Pdf);
+      return true;
+    };
   }
   template <class T> static T *Child(TFormLog &Form, const char *Name) {
     return Form.findChild<T *>(QLatin1String(Name));
@@ -194,6 +207,61 @@ TEST_F(LogViewerTest, ADayWithoutALogShowsTheEmptyTextWithEveryButtonDisabled) {
   EXPECT_FALSE(Child<QPushButton>(form, "Button4")->isEnabled());
 }
 
+// A crash or power cut leaves NUL bytes where the day's file was not
+// written, and the program, started again, writes its next runs behind
+// them: the day shows every readable line under the damaged-file note, and
+// can be saved, printed and deleted. A day of nothing but the hole can
+// still be deleted.
+TEST_F(LogViewerTest, ADamagedDayShowsItsReadableLinesUnderANoteAndCanBeDeleted) {
+  TBlock later = C;
+  // Long enough that the page is built on the worker.
+  for (int i = 0; i < 300; ++i)
+    later.Inner << Line("action", QStringLiteral("after the crash %1").arg(i));
+  const QByteArray before = logfixture::DayText({A1, B}).toUtf8();
+  const QByteArray after = logfixture::DayText({later}).toUtf8();
+  const QString file =
+      tree_.file("settings/logs/log-20250307.log", before + "<span class=\"action\">half writ" +
+                                                       QByteArray(3000, '\0') + "\r\n" + after);
+  const QString hole = tree_.file("settings/logs/log-20250306.log", QByteArray(4096, '\0'));
+  TFormLog form;
+  Open(form);
+  EXPECT_EQ(form.ShownLines(), QString::fromUtf8(before + after).trimmed().split("\r\n"));
+  EXPECT_TRUE(form.Viewer()->toPlainText().contains("after the crash 299"));
+  auto *note = Child<QLabel>(form, "Label2");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), FormLogStrings()->DamagedNote);
+  for (const char *name : {"Button2", "Button7", "Button3", "Button4"})
+    EXPECT_TRUE(Child<QPushButton>(form, name)->isEnabled()) << name;
+
+  // One profile's runs are not taken out of a damaged file: Delete waits
+  // for all profiles.
+  auto *combo = Child<QComboBox>(form, "ComboBox1");
+  Reload(form, [&] { combo->setCurrentIndex(3); });
+  EXPECT_EQ(form.ShownLines(), later.Inner + later.Closing());
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(Child<QPushButton>(form, "Button2")->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>(form, "Button4")->isEnabled());
+  Reload(form, [&] { combo->setCurrentIndex(0); });
+
+  answer_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  Child<QPushButton>(form, "Button4")->click();
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(form.ShownLines(), EmptyLog());
+  EXPECT_FALSE(note->isVisible());
+
+  Reload(form, [&] {
+    Child<QCalendarWidget>(form, "MonthCalendar1")->setSelectedDate(QDate(2025, 3, 6));
+  });
+  EXPECT_EQ(form.ShownLines(), EmptyLog());
+  EXPECT_TRUE(note->isVisible());
+  for (const char *name : {"Button2", "Button7", "Button3"})
+    EXPECT_FALSE(Child<QPushButton>(form, name)->isEnabled()) << name;
+  answer_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  Child<QPushButton>(form, "Button4")->click();
+  EXPECT_FALSE(QFile::exists(hole));
+  EXPECT_FALSE(note->isVisible());
+}
+
 TEST_F(LogViewerTest, ExportsAreUtf8AndMatchTheEnginesConversions) {
   Day("20250307", logfixture::DayText({A1, B}));
   TFormLog form;
@@ -235,12 +303,7 @@ TEST_F(LogViewerTest, PrintingGoesToThePrinterTheUserChose) {
   Day("20250307", logfixture::DayText({A1, B}));
   TFormLog form;
   Open(form);
-  const QString pdf = tree_.path("log.pdf");
-  form.ChoosePrinter = [&](QPrinter &Printer) {
-    Printer.setOutputFormat(QPrinter::PdfFormat);
-    Printer.setOutputFileName(pdf);
-    return true;
-  };
+  PrintToPdf(form, tree_.path("log.pdf"));
   QSignalSpy printed(&form, &TFormLog::PrintFinished);
   auto *print = Child<QPushButton>(form, "Button3");
   print->click();
@@ -259,6 +322,43 @@ TEST_F(LogViewerTest, PrintingGoesToThePrinterTheUserChose) {
   ASSERT_EQ(printed.count(), 2);
   EXPECT_FALSE(printed.last().first().toBool());
   EXPECT_TRUE(print->isEnabled());
+}
+
+// A row at a page's foot or head is printed on one page only, and the
+// PDF's text holds it once: searching or copying the PDF finds each row
+// once.
+TEST_F(LogViewerTest, EveryPrintedRowIsOnceInThePdfsText) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) {
+    if (qEnvironmentVariableIsSet("CI"))
+      FAIL() << "pdftotext (poppler-utils) is missing";
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  }
+  QStringList inner;
+  for (int i = 0; i < 2000; ++i)
+    inner << Line("action", QStringLiteral("row-%1-end").arg(i, 4, 10, QLatin1Char('0')));
+  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
+  TFormLog form;
+  Open(form);
+  const QString pdf = tree_.path("rows.pdf");
+  PrintToPdf(form, pdf);
+  QSignalSpy printed(&form, &TFormLog::PrintFinished);
+  Child<QPushButton>(form, "Button3")->click();
+  ASSERT_TRUE(WaitFor(printed));
+  ASSERT_TRUE(printed.first().first().toBool());
+
+  QProcess text;
+  text.start(pdftotext, {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(-1));
+  ASSERT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
+  const QString out = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_GT(out.count(QChar('\f')), 20) << "many page breaks";
+  static const QRegularExpression row(QStringLiteral("row-(\\d{4})-end"));
+  QList<int> seen(inner.size(), 0);
+  for (auto it = row.globalMatch(out); it.hasNext();)
+    ++seen[it.next().captured(1).toInt()];
+  for (int i = 0; i < inner.size(); ++i)
+    EXPECT_EQ(seen[i], 1) << "row " << i;
 }
 
 TEST_F(LogViewerTest, ADayTallerThanOneLayoutCanCountPrintsEveryPage) {
@@ -544,7 +644,6 @@ TEST_F(LogViewerTest, NothingOutsideThePageIsLoadedAndNoLinkIsFollowed) {
   const QPoint at = viewer->cursorRect(cursor).center() - QPoint(10, 0);
   QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
-  EXPECT_EQ(viewer->source(), QUrl());
   EXPECT_EQ(viewer->document(), page);
   EXPECT_EQ(recorder.Opened, 0);
   QDesktopServices::unsetUrlHandler("file");
@@ -574,6 +673,95 @@ TEST_F(LogViewerTest, ALongPageShowsItsEndFirstAndPrintsOnceComplete) {
   EXPECT_TRUE(Child<QPushButton>(form, "Button3")->isEnabled());
 }
 
+// Count runs of Alpha and Beta in turn, each of Lines lines "run N line I"
+// (every tenth an error).
+QList<TBlock> Runs(int Count, int Lines) {
+  QList<TBlock> blocks;
+  for (int n = 0; n < Count; ++n) {
+    TBlock block = n % 2 ? B : A1;
+    block.Inner.clear();
+    for (int i = 0; i < Lines; ++i)
+      block.Inner << Line(i % 10 ? "action" : "error",
+                          QStringLiteral("run %1 line %2").arg(n).arg(i));
+    blocks << block;
+  }
+  return blocks;
+}
+
+// The text of two lines of the page the user sees (the viewer, or whatever
+// shows in its place) and whether it shows the end.
+struct TSeenPlace {
+  QString Top;
+  QString Bottom;
+  bool AtEnd = false;
+  bool operator==(const TSeenPlace &Other) const {
+    return Top == Other.Top && Bottom == Other.Bottom && AtEnd == Other.AtEnd;
+  }
+};
+
+TLogBrowser *SeenViewer(TFormLog &Form) {
+  QWidget *viewer = Form.Viewer();
+  QWidget *at = Form.childAt(viewer->mapTo(&Form, viewer->rect().center()));
+  while (at && !qobject_cast<TLogBrowser *>(at))
+    at = at->parentWidget();
+  return qobject_cast<TLogBrowser *>(at);
+}
+
+TSeenPlace Seen(TFormLog &Form) {
+  TSeenPlace place;
+  TLogBrowser *viewer = SeenViewer(Form);
+  if (!viewer)
+    return place;
+  const int height = viewer->viewport()->height();
+  const auto text = [viewer](int Y) {
+    return viewer->cursorForPosition(QPoint(1, Y)).block().text();
+  };
+  // Two lines inside the view (its edges may show the page's margin).
+  place.Top = text(height / 4);
+  place.Bottom = text(height * 3 / 4);
+  place.AtEnd = viewer->verticalScrollBar()->value() == viewer->verticalScrollBar()->maximum();
+  return place;
+}
+
+// A long day shows its end first; the user reads there, or scrolls up a
+// page, while the rest of the day loads: the view stays where the user is
+// until the whole day is in place, and then too. The whole day is there:
+// the top of the page is the day's first run.
+TEST_F(LogViewerTest, OnceTheEndShowsTheViewStaysWhereTheUserIsWhileTheDayLoads) {
+  Day("20250307", logfixture::DayText(Runs(60, 150)));
+  for (const bool scrolls : {false, true}) {
+    SCOPED_TRACE(scrolls ? "the user scrolls up" : "the user stays at the end");
+    TFormLog form;
+    form.resize(900, 600);
+    QSignalSpy first(&form, &TFormLog::FirstLinesShown);
+    QSignalSpy loaded(&form, &TFormLog::LogLoaded);
+    form.show();
+    ASSERT_TRUE(WaitFor(first));
+    if (scrolls)
+      SeenViewer(form)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    const TSeenPlace place = Seen(form);
+    EXPECT_EQ(place.AtEnd, !scrolls);
+    if (scrolls) {
+      EXPECT_TRUE(place.Bottom.contains("run 59 line")) << place.Bottom.toStdString();
+    }
+    // What the user sees, each time the window has handled its events.
+    QList<TSeenPlace> seen;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, &form, [&] { seen << Seen(form); });
+    look.start();
+    ASSERT_TRUE(WaitFor(loaded));
+    look.stop();
+    seen << Seen(form);
+    for (const TSeenPlace &now : seen)
+      ASSERT_TRUE(now == place) << "top " << now.Top.toStdString() << ", bottom "
+                                << now.Bottom.toStdString() << " instead of "
+                                << place.Top.toStdString() << ", " << place.Bottom.toStdString();
+    form.Viewer()->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(form.Viewer()->cursorForPosition(QPoint(1, 1)).block().text(), "Start: Alpha");
+  }
+}
+
 // What the page showed when its first lines came, whether the lines were
 // known then, and how often that happened.
 struct TFirstLines {
@@ -593,16 +781,7 @@ void RecordFirstLines(TFormLog &Form, TFirstLines &First, const QSignalSpy &Show
 }
 
 TEST_F(LogViewerTest, ALongDaysEndShowsBeforeTheDayIsReadAndEndsItsPage) {
-  QList<TBlock> blocks;
-  for (int n = 0; n < 40; ++n) {
-    TBlock block = n % 2 ? B : A1;
-    block.Inner.clear();
-    for (int i = 0; i < 100; ++i)
-      block.Inner << Line(i % 10 ? "action" : "error",
-                          QStringLiteral("run %1 line %2").arg(n).arg(i));
-    blocks << block;
-  }
-  const QString day = logfixture::DayText(blocks);
+  const QString day = logfixture::DayText(Runs(40, 100));
   Day("20250307", day);
   TFormLog form;
   QSignalSpy shown(&form, &TFormLog::LogShown);

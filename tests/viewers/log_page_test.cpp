@@ -1,0 +1,102 @@
+// A page built from run-log markup, as a table: the paragraphs' texts
+// (entities, blanks, comments, line breaks, elements that show nothing) and
+// the looks of their parts (bold, colours made readable, small text).
+#include "viewers/log_page.h"
+
+#include "ui/colour_contrast.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The texts of the paragraphs a page of these pieces holds.
+QStringList Paragraphs(const QList<QByteArray> &Pieces,
+                       std::unique_ptr<QTextDocument> *Kept = nullptr) {
+  std::unique_ptr<QTextDocument> document(NewLogDocument(QFont()));
+  QTextCursor cursor(document.get());
+  for (const QByteArray &piece : Pieces)
+    AppendLogPage(cursor, piece);
+  QStringList texts;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    texts << block.text();
+  if (Kept)
+    *Kept = std::move(document);
+  return texts;
+}
+
+TEST(LogPage, TheMarkupOfARunLogBecomesItsParagraphs) {
+  const struct {
+    const char *Name;
+    QList<QByteArray> Pieces;
+    QStringList Texts;
+  } cases[] = {
+      {"entities",
+       {"<span class=\"action\">a&nbsp;&amp;&lt;b&gt; &raquo; &quot;c&quot; &#65;&#x42;</span><br "
+        "/>"},
+       {QString::fromUtf8("a\u00A0&<b> \u00BB \"c\" AB")}},
+      {"blanks show as one, none at a paragraph's ends",
+       {"<b>  x \t \r\n  y  </b>  <br/>"},
+       {"x y"}},
+      {"a run's first lines are one paragraph",
+       {"<!-- START LOG 20250102 \"{A}\" #5 -->\r\n<div style=\"white-space:nowrap;\">\r\n"
+        "<span class=\"summary\">Start: A</span><br />"},
+       {"Start: A"}},
+      {"the end line's two breaks and the run's closing lines",
+       {"<span class=\"summary\">End: A</span><br /></span><br />\r\n</div>\r\n"
+        "<!-- END LOG 20250102 \"{A}\" #5 -->"},
+       {"End: A", ""}},
+      {"pictures, links and style sheets show their text only",
+       {"<link rel=\"stylesheet\" href=\"file:///s.css\" /><img src=\"file:///p.png\"> picture "
+        "<a href=\"file:///t.html\">link</a><BR>"},
+       {"picture link"}},
+      {"a separator written as an entity or a character stays in its paragraph",
+       {QString::fromUtf8("x&#8233;y\u2029z<br />").toUtf8()},
+       {"x&#8233;y z"}},
+      {"text without a break is a paragraph of its own, and pieces go on the page",
+       {"one<br />two", "three<br />"},
+       {"one", "two", "three"}},
+      {"an unclosed tag and a lone ampersand are text", {"a & b < c<br />"}, {"a & b < c"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Paragraphs(c.Pieces), c.Texts);
+  }
+}
+
+TEST(LogPage, TheLooksOfTheMarkupAreTheParagraphsFormats) {
+  std::unique_ptr<QTextDocument> document;
+  // The engine's red error tag, bold, then plain text with a small hint.
+  Paragraphs({"<span style=\"color:#FF0000;\"><b>[Error]</b></span> lost "
+              "<i><small>hint</small></i><br />"
+              "<span style=\"background-color:#FFDD81;\"><b>End</b></span><br />"},
+             &document);
+  ASSERT_EQ(document->blockCount(), 2);
+  const QTextBlock error = document->firstBlock();
+  EXPECT_EQ(error.text(), "[Error] lost hint");
+  const QList<QTextLayout::FormatRange> looks = error.layout()->formats();
+  ASSERT_EQ(looks.size(), 2);
+  EXPECT_EQ(looks[0].start, 0);
+  EXPECT_EQ(looks[0].length, 7);
+  EXPECT_EQ(looks[0].format.fontWeight(), QFont::Bold);
+  const QColor red = looks[0].format.foreground().color();
+  EXPECT_GT(red.red(), red.green());
+  EXPECT_GE(ContrastRatio(red, Qt::white), ReadableContrast) << "made readable on the page";
+  EXPECT_EQ(looks[1].start, 13);
+  EXPECT_EQ(looks[1].length, 4);
+  EXPECT_TRUE(looks[1].format.fontItalic());
+  EXPECT_LT(looks[1].format.fontPointSize(), QFont().pointSizeF());
+
+  const QList<QTextLayout::FormatRange> end = document->lastBlock().layout()->formats();
+  ASSERT_EQ(end.size(), 1);
+  EXPECT_EQ(end[0].format.background().color(), QColor(0xFF, 0xDD, 0x81));
+  EXPECT_EQ(end[0].format.fontWeight(), QFont::Bold);
+}
+
+} // namespace
