@@ -1,7 +1,7 @@
 // The check-state rules over lazily loaded folders (see check_tree.h).
 #include "editor/check_tree.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "platform/dir_walker.h"
 #include "shared/paths_utils.h"
 

@@ -3,7 +3,7 @@
 // line breaks and bytes that are not UTF-8 (held as lone surrogates).
 #include "editor/include_exclude_core.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "platform/atomic_file.h"
 #include "store/list_entry.h"
 

@@ -1,7 +1,7 @@
 // The profile's record of the archive its run writes.
 #include "engine/archive_in_progress.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "engine/run_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/trash.h"

@@ -9,7 +9,7 @@
 #include "engine/archive_in_progress.h"
 #include "engine/archive_writer.h"
 #include "engine/copy_process_vars.h"
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "engine/file_splitter.h"
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"

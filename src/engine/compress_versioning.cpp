@@ -2,7 +2,7 @@
 // vector, so the listing keeps its byte-wise order for the planning.
 #include "engine/compress_versioning.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 
 #include <QDateTime>
 

@@ -8,7 +8,7 @@
 #include "engine/archive_bit.h"
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_session.h"

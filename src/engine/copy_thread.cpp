@@ -12,7 +12,7 @@
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "engine/gen_functions.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"

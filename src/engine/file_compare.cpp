@@ -2,7 +2,7 @@
 // of a byte-comparing run, read sequentially in large blocks.
 #include "engine/file_compare.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 
 #include "shared/file_errors.h"
 

@@ -4,7 +4,7 @@
 #include "engine/file_listing.h"
 
 #include "engine/archive_bit.h"
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "engine/utc_to_local.h"
 #include "platform/dir_walker.h"
 #include "platform/snapshot_provider.h"

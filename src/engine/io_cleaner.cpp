@@ -6,7 +6,7 @@
 
 #include "engine/archive_in_progress.h"
 #include "engine/copy_paths.h"
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "language/general_records.h"
 #include "language/text_format.h"
 #include "platform/trash.h"

@@ -4,7 +4,7 @@
 // into.
 #include "engine/run_folders.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "platform/file_copy.h"
 #include "shared/paths_utils.h"
 

@@ -10,7 +10,7 @@
 #include "engine/compress_versioning.h"
 #include "engine/copy_process_vars.h"
 #include "engine/file_compare.h"
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"
 #include "engine/utc_to_local.h"

@@ -2,7 +2,7 @@
 // and the preparing error keeps the first failing check of a run.
 #include "engine/run_records.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/directories_utils.h"
 #include "shared/logs.h"

@@ -4,11 +4,11 @@
 #include "shared/directories_utils.h"
 
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "platform/remove_tree.h"
 #include "shared/files_utils.h"
 #include "shared/paths_utils.h"
 
-#include <QFile>
 #include <QVector>
 #include <cerrno>
 #include <dirent.h>
@@ -17,15 +17,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-namespace {
-QByteArray Native(const QString &Path) {
-  return QFile::encodeName(Path);
-}
-} // namespace
-
 bool TDirectoriesUtils::IsDirectory(const QString &Path) {
   struct stat st {};
-  if (Path.isEmpty() || ::stat(Native(AddLongPathPrefix(Path)).constData(), &st) != 0) {
+  if (Path.isEmpty() || ::stat(StringToRawName(AddLongPathPrefix(Path)).constData(), &st) != 0) {
     platform::SetLastErrorFromErrno();
     return false;
   }
@@ -34,7 +28,7 @@ bool TDirectoriesUtils::IsDirectory(const QString &Path) {
 
 bool TDirectoriesUtils::IsDriveReady(const QString &Path) {
   struct statvfs sv {};
-  if (Path.isEmpty() || ::statvfs(Native(Path).constData(), &sv) != 0) {
+  if (Path.isEmpty() || ::statvfs(StringToRawName(Path).constData(), &sv) != 0) {
     platform::SetLastErrorFromErrno();
     return false;
   }
@@ -48,19 +42,19 @@ bool DeleteFolder(const QString &Path, bool ToRecycleBin) {
     return RecycleFile(Path);
   const QString path = RemoveLongPathPrefix(Path);
   if (TPathsUtils::HasExtendedPrefix(path)) {
-    if (::rmdir(Native(path).constData()) != 0) {
+    if (::rmdir(StringToRawName(path).constData()) != 0) {
       platform::SetLastErrorFromErrno();
       return false;
     }
     return true;
   }
-  return platform::RemoveTree(Native(path));
+  return platform::RemoveTree(StringToRawName(path));
 }
 
 bool IsDirectoryEmpty(const QString &Path, bool CheckExists) {
   if (CheckExists && !TDirectoriesUtils::IsDirectory(Path))
     return false;
-  DIR *dir = ::opendir(Native(AddLongPathPrefix(Path)).constData());
+  DIR *dir = ::opendir(StringToRawName(AddLongPathPrefix(Path)).constData());
   if (!dir) {
     platform::SetLastErrorFromErrno();
     return false;
@@ -80,7 +74,7 @@ bool IsDirectoryEmpty(const QString &Path, bool CheckExists) {
 bool IsFolderWritable(const QString &Path) {
   if (Path.isEmpty())
     return false;
-  const QByteArray folder = WithoutTrailingSlash(Native(Path));
+  const QByteArray folder = WithoutTrailingSlash(StringToRawName(Path));
 
   struct stat before {};
   const bool existed = ::stat(folder.constData(), &before) == 0;

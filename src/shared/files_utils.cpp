@@ -1,9 +1,10 @@
-// Paths arrive as QString and become native bytes (QFile::encodeName) only at
+// Paths arrive as QString and become native bytes (StringToRawName) only at
 // the system call, so a name read from the disk round-trips unchanged.
 #include "shared/files_utils.h"
 
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "platform/remove_tree.h"
 #include "platform/trash.h"
 #include "shared/clock.h"
@@ -11,23 +12,16 @@
 #include "shared/paths_utils.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-QByteArray Native(const QString &Path) {
-  return QFile::encodeName(Path);
-}
-} // namespace
-
 bool TFilesUtils::FileExists(const QString &Path) {
   struct stat st {};
   if (Path.isEmpty())
     return false;
-  if (::lstat(Native(AddLongPathPrefix(Path)).constData(), &st) != 0) {
+  if (::lstat(StringToRawName(AddLongPathPrefix(Path)).constData(), &st) != 0) {
     platform::SetLastErrorFromErrno();
     return false;
   }
@@ -39,7 +33,7 @@ bool TFilesUtils::DeleteFile(const QString &Path, bool ToRecycleBin) {
     return false;
   if (ToRecycleBin)
     return RecycleFile(Path);
-  if (::unlink(Native(AddLongPathPrefix(Path)).constData()) != 0) {
+  if (::unlink(StringToRawName(AddLongPathPrefix(Path)).constData()) != 0) {
     platform::SetLastErrorFromErrno();
     return false;
   }
@@ -49,7 +43,8 @@ bool TFilesUtils::DeleteFile(const QString &Path, bool ToRecycleBin) {
 bool TFilesUtils::CopyFile(const QString &Source, const QString &Dest) {
   if (!FileExists(Source))
     return false;
-  return platform::CopyFileTo(Native(AddLongPathPrefix(Source)), Native(AddLongPathPrefix(Dest)));
+  return platform::CopyFileTo(StringToRawName(AddLongPathPrefix(Source)),
+                              StringToRawName(AddLongPathPrefix(Dest)));
 }
 
 bool TFilesUtils::MoveFileByCopy(const QString &Source, const QString &Dest) {
@@ -73,7 +68,7 @@ TDateTime TFilesUtils::GetFileModifiedTime(const QString &Path) {
   if (!FileExists(Path))
     return 0;
   struct stat st {};
-  if (::lstat(Native(AddLongPathPrefix(Path)).constData(), &st) != 0) {
+  if (::lstat(StringToRawName(AddLongPathPrefix(Path)).constData(), &st) != 0) {
     platform::SetLastErrorFromErrno();
     return 0;
   }
@@ -89,7 +84,7 @@ bool RecycleFile(const QString &Path) {
   }
   // A path that keeps an extended prefix has no trash to go to.
   if (TPathsUtils::HasExtendedPrefix(path)) {
-    const QByteArray native = Native(path);
+    const QByteArray native = StringToRawName(path);
     struct stat st {};
     const bool folder = ::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode);
     if ((folder ? ::rmdir(native.constData()) : ::unlink(native.constData())) != 0) {
@@ -98,14 +93,14 @@ bool RecycleFile(const QString &Path) {
     }
     return true;
   }
-  return platform::MoveToTrash(Native(path));
+  return platform::MoveToTrash(StringToRawName(path));
 }
 
 bool TFilesUtils::ReadFileBytes(const QString &FileName, QByteArray &Bytes, bool *OpenFailed) {
   Bytes.clear();
   if (OpenFailed)
     *OpenFailed = false;
-  const int fd = ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(StringToRawName(FileName).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     platform::SetLastErrorFromErrno();
     if (OpenFailed)

@@ -5,6 +5,7 @@
 #include "updater/update_installer.h"
 
 #include "platform/file_copy.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/diff_enums_types.h"
 #include "shared/diff_variables.h"
@@ -30,22 +31,18 @@ namespace {
 
 const QString kNewSuffix = QStringLiteral(".kvupdate-new");
 
-QByteArray Native(const QString &Path) {
-  return QFile::encodeName(Path);
-}
-
 bool IsRegularFile(const QString &Path) {
   struct stat st {};
-  return ::lstat(Native(Path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::lstat(StringToRawName(Path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsDirectoryEntry(const QString &Path) {
   struct stat st {};
-  return ::lstat(Native(Path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::lstat(StringToRawName(Path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool SyncPath(const QString &Path, int Flags) {
-  const int fd = ::open(Native(Path).constData(), Flags | O_CLOEXEC);
+  const int fd = ::open(StringToRawName(Path).constData(), Flags | O_CLOEXEC);
   if (fd < 0)
     return false;
   const bool ok = ::fsync(fd) == 0;
@@ -182,7 +179,8 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
     const QString target = FProgramFolder + name;
     const QString fresh = target + kNewSuffix;
     complete = QDir().mkpath(QFileInfo(target).absolutePath()) &&
-               platform::CopyFileTo(Native(staged), Native(fresh)) && SyncPath(fresh, O_RDONLY);
+               platform::CopyFileTo(StringToRawName(staged), StringToRawName(fresh)) &&
+               SyncPath(fresh, O_RDONLY);
     if (complete) {
       copied.append(name);
       Step();
@@ -204,7 +202,8 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
   QStringList renamed;
   for (const QString &name : copied) {
     const QString target = FProgramFolder + name;
-    if (::rename(Native(target + kNewSuffix).constData(), Native(target).constData()) != 0) {
+    if (::rename(StringToRawName(target + kNewSuffix).constData(),
+                 StringToRawName(target).constData()) != 0) {
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("Update error: could not replace \"%1\"").arg(target), true);
       QFile::remove(target + kNewSuffix);

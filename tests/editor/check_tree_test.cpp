@@ -4,7 +4,7 @@
 // check), tickability by case, and names that are not UTF-8.
 #include "editor/check_tree.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "support/temp_tree.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // usable from its first entries on, before its listing is complete.
 #include "editor/include_exclude_form.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "shared/startup_state.h"
 #include "store/list_entry.h"
 #include "support/temp_tree.h"

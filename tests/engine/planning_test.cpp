@@ -4,7 +4,7 @@
 // folder that cannot be read.
 #include "engine/compress_versioning.h"
 #include "engine/copy_process_vars.h"
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "listing_fixture.h"

@@ -2,7 +2,7 @@
 // error keeps the first failing check; the run state's resets.
 #include "engine_fixture.h"
 
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "store/profile_data.h"

@@ -1,6 +1,6 @@
 // Archive versioning: which of a folder's older archives a new one replaces.
 #include "engine/compress_versioning.h"
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 
 #include <gtest/gtest.h>
 

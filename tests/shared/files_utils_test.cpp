@@ -1,13 +1,16 @@
 // File helpers on real files: existence without following links, deletes,
 // copies and moves that keep time and mode, sizes and times.
+#include "platform/raw_names.h"
 #include "platform/trash.h"
 #include "shared/date_time_value.h"
+#include "shared/directories_utils.h"
 #include "shared/files_utils.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +34,30 @@ TEST(FilesUtils, ExistenceCoversFoldersAndDanglingLinks) {
 
   EXPECT_TRUE(TFilesUtils::DeleteFile(tree.path("dangling"), false));
   EXPECT_FALSE(tree.exists("dangling"));
+}
+
+// A name that is not UTF-8 reaches the helpers as the lossless text of its
+// bytes, and they act on that very entry, not on a "?" look-alike.
+TEST(FilesUtils, NamesThatAreNotUtf8AreFoundCopiedAndDeletedByTheirOwnBytes) {
+  TempTree tree;
+  const QByteArray root = QFile::encodeName(tree.root());
+  const QByteArray file = root + "/bad\xff.txt";
+  const QByteArray folder = root + "/dir\xfe";
+  const QByteArray lookAlike = root + "/bad?.txt";
+  ASSERT_EQ(0, ::close(::open(file.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)));
+  ASSERT_EQ(0, ::close(::open(lookAlike.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)));
+  ASSERT_EQ(0, ::mkdir(folder.constData(), 0755));
+  const QString fileText = RawNameToString(file);
+  const QString copyText = RawNameToString(folder + "/copy\xfd.txt");
+
+  EXPECT_TRUE(TFilesUtils::FileExists(fileText));
+  EXPECT_TRUE(TDirectoriesUtils::IsDirectory(RawNameToString(folder)));
+  EXPECT_TRUE(TFilesUtils::CopyFile(fileText, copyText));
+  struct stat st {};
+  EXPECT_EQ(0, ::lstat((folder + "/copy\xfd.txt").constData(), &st));
+  EXPECT_TRUE(TFilesUtils::DeleteFile(fileText, false));
+  EXPECT_NE(0, ::lstat(file.constData(), &st));
+  EXPECT_EQ(0, ::lstat(lookAlike.constData(), &st)) << "the look-alike name was deleted";
 }
 
 TEST(FilesUtils, DeletingAMissingFileFailsWithoutTouchingTheTrash) {

@@ -1,10 +1,12 @@
-// File names travel through a run as the bytes the kernel stores. Where a
+// File names travel through the programs as the bytes the kernel stores, and
+// this is the one conversion between a path's text and those bytes. Where a
 // name must become a QString (planned actions, logs, the preview) it is
 // decoded without loss: valid UTF-8 decodes as usual, and every byte of an
 // invalid sequence becomes the lone surrogate U+DC80..U+DCFF, which no valid
 // UTF-8 name can contain. Turning such a text back into a path gives the
 // original bytes, so a name that is not UTF-8 is copied, compared and deleted
-// under its own name instead of a lossy "?" form.
+// under its own name instead of a lossy "?" form (which QFile::encodeName
+// would make of it).
 #pragma once
 
 #include <QByteArray>

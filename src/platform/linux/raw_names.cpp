@@ -1,5 +1,5 @@
 // Lossless decoding of raw names; ASCII, the common case, takes a fast path.
-#include "engine/file_names.h"
+#include "platform/raw_names.h"
 
 namespace {
 
