@@ -17,6 +17,7 @@
 #include "editor/profile_settings_advanced.h"
 #include "editor/profile_wizard_page_parts.h"
 #include "engine/gen_functions.h"
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
@@ -258,6 +259,7 @@ void TFormProfileSettings::ApplyCaptions() {
   // The page list names the pages as their tabs do.
   for (int i = 0; i < FPages->count() && i < FPageList->count(); ++i)
     FPageList->item(i)->setText(FPages->tabText(i));
+  FPageList->setAccessibleName(AccessibleStrings()->WizardSteps);
   // The advanced window's title and hints name this window's captions.
   if (FAdvanced)
     FAdvanced->ApplyCaptions();
