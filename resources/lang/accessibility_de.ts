@@ -73,5 +73,115 @@
         <comment>ProfileStateNames[10]</comment>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>Console</source>
+        <comment>Console</comment>
+        <translation>Konsole</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <comment>WizardSteps</comment>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Second comparison method</source>
+        <comment>SecondComparison</comment>
+        <translation>Zweite Vergleichsmethode</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <comment>OptionsPages</comment>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Profile list</source>
+        <comment>ProfileList</comment>
+        <translation>Profilliste</translation>
+    </message>
+    <message>
+        <source>Profile details</source>
+        <comment>ProfileDetails</comment>
+        <translation>Profildetails</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <comment>CalendarDays</comment>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <comment>PreviousMonth</comment>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <comment>NextMonth</comment>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Add a program</source>
+        <comment>ProgramAdd</comment>
+        <translation>Programm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change the program</source>
+        <comment>ProgramChange</comment>
+        <translation>Programm ändern</translation>
+    </message>
+    <message>
+        <source>Remove the program</source>
+        <comment>ProgramRemove</comment>
+        <translation>Programm entfernen</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <comment>ProgramDown</comment>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <comment>ProgramUp</comment>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Planned file actions</source>
+        <comment>PlannedActions</comment>
+        <translation>Geplante Dateiaktionen</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <comment>Folders</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Contents of the folder</source>
+        <comment>FolderContents</comment>
+        <translation>Inhalt des Ordners</translation>
+    </message>
+    <message>
+        <source>Files of the updates</source>
+        <comment>UpdateFiles</comment>
+        <translation>Dateien der Updates</translation>
+    </message>
+    <message>
+        <source>Choose the source directory</source>
+        <comment>BrowseSource</comment>
+        <translation>Quellverzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the destination directory</source>
+        <comment>BrowseDestination</comment>
+        <translation>Zielverzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the file list</source>
+        <comment>BrowseFileList</comment>
+        <translation>Ordner der Dateiliste auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the folder for deleted or overwritten files</source>
+        <comment>BrowseBackupFolder</comment>
+        <translation>Ordner für gelöschte oder überschriebene Dateien auswählen</translation>
+    </message>
 </context>
 </TS>

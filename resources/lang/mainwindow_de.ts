@@ -64,9 +64,9 @@
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Profile</source>
+        <source>&amp;Profile</source>
         <comment>ProfileMenu1</comment>
-        <translation>Profil</translation>
+        <translation>&amp;Profil</translation>
     </message>
     <message>
         <source>New profile</source>

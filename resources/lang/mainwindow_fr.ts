@@ -64,9 +64,9 @@
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Profile</source>
+        <source>&amp;Profile</source>
         <comment>ProfileMenu1</comment>
-        <translation>Profil</translation>
+        <translation>&amp;Profil</translation>
     </message>
     <message>
         <source>New profile</source>
@@ -161,7 +161,7 @@
     <message>
         <source>&amp;View</source>
         <comment>View1</comment>
-        <translation>&amp;Affichage</translation>
+        <translation>Affi&amp;chage</translation>
     </message>
     <message>
         <source>Toolbar position</source>

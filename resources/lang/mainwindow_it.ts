@@ -64,9 +64,9 @@
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <source>Profile</source>
+        <source>&amp;Profile</source>
         <comment>ProfileMenu1</comment>
-        <translation>Profilo</translation>
+        <translation>&amp;Profilo</translation>
     </message>
     <message>
         <source>New profile</source>
@@ -231,7 +231,7 @@
     <message>
         <source>&amp;Help</source>
         <comment>Help1</comment>
-        <translation>Aiuto</translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Statistics</source>

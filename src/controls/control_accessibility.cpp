@@ -174,6 +174,13 @@ private:
   TKvHTMLLabel *Label() const { return static_cast<TKvHTMLLabel *>(FOwner.data()); }
 };
 
+// A label is read out by its own words. Qt would name a widget without an
+// accessible name after a label whose buddy it is, or else after the title
+// of the group box it lies in: the box's title is not the label's text.
+QString OwnName(const QWidget &Widget, const QString &Text) {
+  return Widget.accessibleName().isEmpty() ? Text : Widget.accessibleName();
+}
+
 class THtmlLabelAccessible : public QAccessibleWidget {
 public:
   explicit THtmlLabelAccessible(TKvHTMLLabel *Label)
@@ -183,10 +190,19 @@ public:
     return Label()->IsWholeLabelLink() ? QAccessible::Link : QAccessible::StaticText;
   }
   QString text(QAccessible::Text Type) const override {
-    QString text = QAccessibleWidget::text(Type);
-    if (text.isEmpty() && Type == QAccessible::Name)
-      text = Label()->PlainText();
-    return text;
+    if (Type == QAccessible::Name)
+      return OwnName(*Label(), Label()->PlainText());
+    return QAccessibleWidget::text(Type);
+  }
+  QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+  relations(QAccessible::Relation Match) const override {
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> related =
+        QAccessibleWidget::relations(Match);
+    // As a QLabel tells of its buddy.
+    if ((Match & QAccessible::Labelled) && Label()->Buddy())
+      if (QAccessibleInterface *buddy = QAccessible::queryAccessibleInterface(Label()->Buddy()))
+        related.append({buddy, QAccessible::Labelled});
+    return related;
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -328,10 +344,9 @@ public:
       : QAccessibleWidget(Fader, QAccessible::StaticText) {}
 
   QString text(QAccessible::Text Type) const override {
-    QString text = QAccessibleWidget::text(Type);
-    if (text.isEmpty() && Type == QAccessible::Name)
-      text = static_cast<TTextFader *>(widget())->CurText().simplified();
-    return text;
+    if (Type == QAccessible::Name)
+      return OwnName(*widget(), static_cast<TTextFader *>(widget())->CurText().simplified());
+    return QAccessibleWidget::text(Type);
   }
 };
 
@@ -342,10 +357,9 @@ public:
   explicit THoverLabelAccessible(TKvLabel *Label) : QAccessibleWidget(Label, QAccessible::Link) {}
 
   QString text(QAccessible::Text Type) const override {
-    QString text = QAccessibleWidget::text(Type);
-    if (text.isEmpty() && Type == QAccessible::Name)
-      text = Label()->text();
-    return text;
+    if (Type == QAccessible::Name)
+      return OwnName(*Label(), Label()->text());
+    return QAccessibleWidget::text(Type);
   }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();

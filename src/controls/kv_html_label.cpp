@@ -68,6 +68,14 @@ void TKvHTMLLabel::SetCaption(const QString &Caption) {
   ++FLinksGeneration;
   NotifyAccessible(this, QAccessible::NameChanged);
   NotifyAccessible(this, QAccessible::ObjectReorder);
+  if (FBuddy)
+    FBuddy->setAccessibleName(PlainText().simplified());
+}
+
+void TKvHTMLLabel::SetBuddy(QWidget *Buddy) {
+  FBuddy = Buddy;
+  if (FBuddy)
+    FBuddy->setAccessibleName(PlainText().simplified());
 }
 
 void TKvHTMLLabel::SetAutoSizeWidth(bool Value) {

@@ -6,6 +6,7 @@
 #include "controls/html_layout.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -93,6 +94,11 @@ public:
   void SetFocusedLink(int Index);
   // The caption as plain text: what the words say, without markup.
   QString PlainText() const;
+  // The control this label captions, as a QLabel's buddy: the control is
+  // read out by the label's words, which follow each new caption, and
+  // assistive technology learns which label it has.
+  QWidget *Buddy() const { return FBuddy; }
+  void SetBuddy(QWidget *Buddy);
   // Counts caption changes, so a reader of the links can tell they changed.
   int LinksGeneration() const { return FLinksGeneration; }
 
@@ -183,4 +189,5 @@ private:
   bool FClickable = false;
   int FFocusedLink = 0;
   int FLinksGeneration = 0;
+  QPointer<QWidget> FBuddy;
 };

@@ -5,9 +5,11 @@
 #include "controls/kv_label.h"
 #include "editor/editor_controls.h"
 #include "engine/gen_functions.h"
+#include "language/accessible_strings.h"
 #include "language/archive_options_strings.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
+#include "shared/gui/accessible_names.h"
 #include "shared/help_launcher.h"
 #include "shared/help_pages.h"
 #include "store/compress_utils.h"
@@ -396,6 +398,18 @@ void TFormProfileSettingsArchiveOptions::ApplyTexts() {
   FPages->addItems({t->PageGeneral, t->PageEncryption, t->PageVersioning, t->PageArchiveName});
   FPages->setCurrentRow(row < 0 ? 0 : row);
   FitWidthToItems(FPages, true);
+
+  // Each field is read out by the words that introduce it, not by the
+  // heading of its group.
+  const std::pair<QWidget *, QWidget *> fields[] = {
+      {FLevel, FLevelLabel},           {FThreads, FThreadsLabel},
+      {FVolume, FVolumeLabel},         {FPassword, FPasswordLabel},
+      {FRepetition, FRepetitionLabel}, {FFilter, FFilterLabel},
+      {FNameType, FNameTypeLabel},     {FMask, FMaskLabel}};
+  for (const auto &[field, caption] : fields)
+    NameByCaption(field, caption);
+  NameBySentence(FKeepCount, FKeepBefore, FKeepAfter);
+  FPages->setAccessibleName(AccessibleStrings()->OptionsPages);
 }
 
 void TFormProfileSettingsArchiveOptions::SetContext(TCopyModes Mode, const TProfileData *Profile,

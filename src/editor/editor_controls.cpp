@@ -5,6 +5,7 @@
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
 #include "shared/date_time_value.h"
+#include "shared/gui/accessible_names.h"
 #include "store/gui/token_popup.h"
 #include "store/tokens.h"
 #include "ui/icon_packs.h"
@@ -40,6 +41,7 @@ TCaseImage::TCaseImage(QWidget *Parent) : QToolButton(Parent) {
     ApplyHint();
   });
   setIcon(CaseImageIcon(0));
+  NameByHint(this);
   ApplyHint();
 }
 

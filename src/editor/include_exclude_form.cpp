@@ -3,6 +3,7 @@
 // check tree when painted, so tree and list cannot disagree.
 #include "editor/include_exclude_form.h"
 
+#include "language/accessible_strings.h"
 #include "language/include_exclude_strings.h"
 #include "language/text_format.h"
 #include "shared/logs.h"
@@ -331,6 +332,9 @@ void TFormProfileSettingsIncludeExclude::ApplyTexts() {
   FOk->setText(texts->OK);
   FCancel->setText(texts->Cancel);
   FOverlay->setText(texts->CreatingDirectoryList);
+  const auto names = AccessibleStrings();
+  FTreeView->setAccessibleName(names->Folders);
+  FListView->setAccessibleName(names->FolderContents);
 }
 
 void TFormProfileSettingsIncludeExclude::SetRequest(const TIncludeExcludeRequest &Request) {

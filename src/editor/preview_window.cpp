@@ -5,6 +5,7 @@
 #include "controls/kv_html_label.h"
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/preview_form_strings.h"
@@ -591,6 +592,7 @@ void TFormProfilePreview::ApplyTexts() {
   FCheckBox1->setText(texts->DontShowAgain);
   FButton1->setText(texts->OK);
   FButton2->setText(texts->Cancel);
+  FTree->setAccessibleName(AccessibleStrings()->PlannedActions);
 }
 
 void TFormProfilePreview::SetTexts(const TPreviewTexts &Texts) {

@@ -6,15 +6,18 @@
 #include "editor/editor_controls.h"
 #include "editor/profile_settings_wizard.h"
 #include "editor/profile_wizard_rules.h"
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
 #include "language/icon_pack_strings.h"
 #include "language/profile_settings_strings.h"
 #include "language/text_format.h"
+#include "shared/gui/accessible_names.h"
 #include "shared/volume_utils.h"
 #include "store/gui/token_popup.h"
 #include "store/option_records.h"
+#include "ui/calendar_names.h"
 #include "ui/message_dialogue.h"
 
 #include <QApplication>
@@ -323,6 +326,7 @@ TRunListTree *TFormProfileSettingsAdvanced::BuildProgramList(QWidget *Page, bool
         Named<QToolButton>(Page, qPrintable(QStringLiteral("SpeedButton%1").arg(FirstButton + i)));
     listButtons[i] = button;
     button->setIcon(style()->standardIcon(glyphs[i]));
+    NameByHint(button);
     buttons->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, i, tree] {
       switch (i) {
@@ -498,6 +502,22 @@ void TFormProfileSettingsAdvanced::ApplyCaptions() {
   u.KvHTMLLabel4->SetCaption(t->KvHTMLLabel4);
   u.TreeView1->ApplyTexts();
   u.TreeView2->ApplyTexts();
+  // The fields are read out by the words that introduce them, the program
+  // lists' picture buttons by their hints.
+  NameByCaption(u.TreeView1, u.Label3);
+  NameByCaption(u.TreeView2, u.Label4);
+  NameByCaption(u.Edit2, u.RadioButton6);
+  NameByCaption(u.Edit3, u.RadioButton8);
+  NameByCaption(u.DateTimePicker1, u.CheckBox5);
+  NameByCaption(u.DateTimePicker2, u.CheckBox6);
+  for (QDateEdit *picker : {u.DateTimePicker1, u.DateTimePicker2})
+    NameCalendarParts(picker);
+  const auto names = AccessibleStrings();
+  const QString hints[] = {names->ProgramAdd, names->ProgramChange, names->ProgramRemove,
+                           names->ProgramDown, names->ProgramUp};
+  for (const auto &buttons : {u.BeforeButtons, u.AfterButtons})
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      buttons[i]->setToolTip(hints[i]);
   PageChanged();
   RefreshRemovableMedia();
 }

@@ -17,6 +17,7 @@
 #include "editor/profile_settings_advanced.h"
 #include "editor/profile_wizard_page_parts.h"
 #include "engine/gen_functions.h"
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
@@ -125,6 +126,21 @@ QString PathIssueText(TPathIssue Issue) {
   }
 }
 
+// The keys the page list leaves to the window: moving the focus, Enter,
+// Escape, and every combination with Ctrl or Alt (the window's shortcuts).
+bool PassesPageList(const QKeyEvent &Key) {
+  switch (Key.key()) {
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab:
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+  case Qt::Key_Escape:
+    return true;
+  default:
+    return Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  }
+}
+
 bool CheckedRadio(QObject *Sender) {
   auto *radio = qobject_cast<QRadioButton *>(Sender);
   return radio && radio->isChecked();
@@ -173,6 +189,11 @@ void TFormProfileSettings::Build() {
   FPages = new QTabWidget(this);
   FPages->setObjectName(QStringLiteral("PageControl1"));
   FPages->tabBar()->hide();
+  // The page list chooses the pages: the hidden tab bar must not take Tab,
+  // which otherwise stops there, unseen, and the focus never leaves the
+  // page list.
+  FPages->tabBar()->setFocusPolicy(Qt::NoFocus);
+  FPages->setFocusPolicy(Qt::NoFocus);
   middle->addWidget(FPages, 1);
   const std::array<QWidget *, PageCount> pages = {
       FUi.Welcome.Build(),    FUi.Source.Build(),       FUi.Destination.Build(),
@@ -238,6 +259,7 @@ void TFormProfileSettings::ApplyCaptions() {
   // The page list names the pages as their tabs do.
   for (int i = 0; i < FPages->count() && i < FPageList->count(); ++i)
     FPageList->item(i)->setText(FPages->tabText(i));
+  FPageList->setAccessibleName(AccessibleStrings()->WizardSteps);
   // The advanced window's title and hints name this window's captions.
   if (FAdvanced)
     FAdvanced->ApplyCaptions();
@@ -443,23 +465,27 @@ bool TFormProfileSettings::eventFilter(QObject *Watched, QEvent *Event) {
   if (Event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(Event);
     if (Watched == FPageList) {
-      // Only Up and Down act on the page list, from page to allowed page.
-      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return false;
+      // Up and Down go from page to allowed page; the list's other ways of
+      // moving (Home, End, the page keys, typed letters) would pass the
+      // rule by, so they do nothing. Tab, Enter and Escape pass on as from
+      // any list: the focus moves on, Forward is pressed, the window closes.
       if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
         ActivatePage(
             NextAllowedPageIndex(ActivePage(), key->key() == Qt::Key_Down, !FIsAdvancedSetup),
             false);
+        return true;
       }
-      return true;
+      return !PassesPageList(*key);
     }
-    // Enter in an edit, a radio button or a list goes Forward.
+    // Enter in an edit, a radio button or a list presses the default
+    // button: Forward, on the last page Save.
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-        key->modifiers() == Qt::NoModifier) {
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       auto *combo = qobject_cast<QComboBox *>(Watched);
       if (!(combo && combo->view()->isVisible())) {
-        if (FUi.Navigation.Button2->isEnabled())
-          Forward();
+        QPushButton *target = EnterButton();
+        if (target->isEnabled())
+          target->click();
         return true;
       }
     }
@@ -574,8 +600,9 @@ void TFormProfileSettings::UpdateStates() {
   // Mode, with its description; the file list instead of a run.
   const int mode = u.Mode.ComboBox2->currentIndex();
   if (IsEnumOrdinal<TCopyModes>(mode))
-    u.Mode.Label49->setText(FormatText(EnumListEntry(tables->CopyModeDescriptions, TCopyModes(mode)),
-                                       {CopyModeDisplayName(TCopyModes(mode))}));
+    u.Mode.Label49->setText(
+        FormatText(EnumListEntry(tables->CopyModeDescriptions, TCopyModes(mode)),
+                   {CopyModeDisplayName(TCopyModes(mode))}));
   u.Mode.Panel7->setVisible(s.ArchivePanelVisible);
   u.OtherOptions.Panel8->setVisible(s.BackupFolderPanelVisible);
   for (QWidget *fileList :
@@ -649,11 +676,20 @@ void TFormProfileSettings::UpdateNavigationButtons() {
   ApplyNavigation(WizardStates(StateInputs()));
 }
 
+QPushButton *TFormProfileSettings::EnterButton() const {
+  return ActivePage() == PageCount - 1 ? FUi.Navigation.Button10 : FUi.Navigation.Button2;
+}
+
 void TFormProfileSettings::ApplyNavigation(const TWizardStates &States) {
   const TWizardNavigation &n = FUi.Navigation;
   n.Button1->setEnabled(States.Navigation.Back);
   n.Button2->setEnabled(States.Navigation.Forward);
   n.Button10->setEnabled(States.Navigation.Save);
+  // Enter goes Forward, and saves on the last page, where there is no
+  // further page; the default button shows which.
+  QPushButton *enter = EnterButton();
+  for (QPushButton *button : {n.Button2, n.Button10})
+    button->setDefault(button == enter);
   // Why Save waits, on the button itself.
   QString why;
   if (States.Issues.Source != piNone)
@@ -714,8 +750,9 @@ void TFormProfileSettings::NormalisePathEdit(QLineEdit *Edit) {
 }
 
 void TFormProfileSettings::FocusPageComponents(bool FromButton) {
-  const auto focus = [FromButton](QWidget *Widget) {
-    if (FromButton && Widget && Widget->isVisible() && Widget->isEnabled())
+  // Visible to the window: the window itself may not be shown yet.
+  const auto focus = [this, FromButton](QWidget *Widget) {
+    if (FromButton && Widget && Widget->isVisibleTo(this) && Widget->isEnabled())
       Widget->setFocus();
   };
   const TProfileWizardControls &u = FUi;

@@ -25,6 +25,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
 class TFormProfileSettingsAdvanced;
 class TFormProfileSettingsArchiveOptions;
@@ -143,6 +144,8 @@ private:
   void RefreshPageList();
   void ApplyPageList(const ProfileWizard::TWizardStates &States);
   void ApplyNavigation(const ProfileWizard::TWizardStates &States);
+  // The button Enter presses: Forward, on the last page Save.
+  QPushButton *EnterButton() const;
   void FocusPageComponents(bool FromButton);
   void ActivatePage(int Page, bool FromButton);
   void NormalisePathEdit(QLineEdit *Edit);

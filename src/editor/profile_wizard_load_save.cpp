@@ -86,9 +86,10 @@ bool TFormProfileSettings::formShowCode() {
     aRemovableMediaAutoRunType = choice;
     FIsPresetMode = false;
   }
-  FocusPageComponents(false);
-  if (EditorMode != pemEdit)
-    FPageList->setFocus();
+  // Opening, the page's first control takes the focus, as after Forward:
+  // a keyboard user starts on the page, not in the page list. A wizard on
+  // screen (a preset chosen) leaves the focus where the user is.
+  FocusPageComponents(!isVisible());
   bProfileLoaded = true;
   FSettingsChanged = FIsPresetMode;
   if (FIsDuplicateMode)

@@ -3,9 +3,11 @@
 #include "editor/editor_controls.h"
 #include "editor/profile_wizard_page_parts.h"
 #include "editor/profile_wizard_pages.h"
+#include "language/accessible_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
 #include "language/profile_settings_strings.h"
+#include "shared/gui/accessible_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,4 +62,8 @@ void TWizardComparisonPage::ApplyCaptions() {
   CheckBox5->setText(t->CheckBox5);
   KvHTMLLabel2->SetCaption(t->KvHTMLLabel2);
   Label31->setText(t->Label31);
+  // The first method is the page's own choice, under its heading.
+  ComboBox4->setAccessibleName(t->TabSheet9);
+  NameByCaption(ComboBox7, Label4);
+  ComboBox6->setAccessibleName(AccessibleStrings()->SecondComparison);
 }

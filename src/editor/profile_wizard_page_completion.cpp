@@ -7,6 +7,7 @@
 #include "language/gui/translate_form.h"
 #include "language/message_dialogs.h"
 #include "language/profile_settings_strings.h"
+#include "shared/gui/accessible_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,6 +68,10 @@ void TWizardCompletionPage::ApplyCaptions() {
   Label52->setText(t->Label52);
   Label29->setText(t->Label29);
   Label30->setText(t->Label30);
+  NameByCaption(Edit8, Label28);
+  NameByCaption(ComboBox3, Label29);
+  NameByCaption(Edit14, Label30);
+  NameByCaption(ComboBox13, Label52);
   RefillKeepingChoice(ComboBox13, QStringList(tables->ProfilePriorityNames.begin(),
                                               tables->ProfilePriorityNames.begin() + ppVeryHigh));
   // The group list ends with the entry that makes a new group.

@@ -4,9 +4,11 @@
 #include "editor/editor_controls.h"
 #include "editor/profile_wizard_page_parts.h"
 #include "editor/profile_wizard_pages.h"
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/profile_settings_strings.h"
+#include "shared/gui/accessible_names.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -57,5 +59,10 @@ void TWizardDestinationPage::ApplyCaptions() {
   KvLabel2->setText(g->TokenShowList);
   CheckBox4->setText(t->CheckBox3);
   Edit10->setPlaceholderText(g->VolumeName);
+  // The copy of the source is named as the source, not by the page.
+  NameByCaption(Edit2, Label12);
+  NameByCaption(Edit3, Label13);
+  NameByCaption(Edit10, CheckBox4);
+  Button5->setAccessibleName(AccessibleStrings()->BrowseDestination);
   Image2->ApplyHint();
 }

@@ -8,7 +8,9 @@
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
 #include "language/profile_settings_strings.h"
+#include "shared/gui/accessible_names.h"
 #include "shared/strings_utils.h"
+#include "ui/calendar_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -195,4 +197,18 @@ void TWizardIntervalPage::ApplyCaptions() {
     Days[i]->setText(tables->LongDayNames[(i + 1) % 7]);
   RefillKeepingChoice(
       ComboBox1, QStringList(tables->IntervalModeNames.begin(), tables->IntervalModeNames.end()));
+  // The interval list is the page's own choice, under its heading; the
+  // other fields are named by the words that introduce them (the time of
+  // day moves between two pages and is named by the same word on both).
+  ComboBox1->setAccessibleName(t->GroupBox1);
+  NameByCaption(Edit4, Label17);
+  NameByCaption(Edit5, Label19);
+  NameByCaption(Edit6, Label23);
+  NameByCaption(DateTimePicker6, Label21);
+  for (int i = 0; i < 4; ++i)
+    NameByCaption(ForceLists[i], ForceUnits[i]);
+  NameByCaption(Edit11, Label8);
+  NameByCaption(DateTimePicker1, CheckBox1);
+  NameCalendarParts(DateTimePicker1);
+  NameByCaption(ComboBox12, Label51);
 }

@@ -4,9 +4,11 @@
 #include "editor/editor_controls.h"
 #include "editor/profile_wizard_page_parts.h"
 #include "editor/profile_wizard_pages.h"
+#include "language/accessible_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
 #include "language/profile_settings_strings.h"
+#include "shared/gui/accessible_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +57,11 @@ void TWizardModePage::ApplyCaptions() {
   for (QObject *caption : {static_cast<QObject *>(Page), static_cast<QObject *>(GroupBox9)})
     SetControlCaption(caption, t->TabSheet5);
   CheckBox22->setText(t->CheckBox22);
+  // The mode list is the page's own choice, under its heading; the check
+  // introduces the file's edit.
+  ComboBox2->setAccessibleName(t->TabSheet5);
+  NameByCaption(Edit13, CheckBox22);
+  Button6->setAccessibleName(AccessibleStrings()->BrowseFileList);
   KvHTMLLabel4->SetCaption(t->KvHTMLLabel4);
   Label6->setText(t->Label6);
   Button12->setText(t->Button12);

@@ -5,9 +5,11 @@
 #include "editor/editor_controls.h"
 #include "editor/profile_wizard_page_parts.h"
 #include "editor/profile_wizard_pages.h"
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/profile_settings_strings.h"
+#include "shared/gui/accessible_names.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -88,5 +90,10 @@ void TWizardOtherOptionsPage::ApplyCaptions() {
   Label46->setText(t->Label46);
   Button7->setText(t->Button7);
   Edit12->setPlaceholderText(g->VolumeName);
+  Button13->setAccessibleName(AccessibleStrings()->BrowseBackupFolder);
+  NameBySentence(Edit16, Label26, Label26Tail);
+  NameByCaption(Edit7, Label27);
+  NameByCaption(Edit12, CheckBox18);
+  NameByCaption(Edit17, Label32);
   Image3->ApplyHint();
 }

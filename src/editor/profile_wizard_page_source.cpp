@@ -4,9 +4,11 @@
 #include "editor/editor_controls.h"
 #include "editor/profile_wizard_page_parts.h"
 #include "editor/profile_wizard_pages.h"
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/profile_settings_strings.h"
+#include "shared/gui/accessible_names.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -61,5 +63,8 @@ void TWizardSourcePage::ApplyCaptions() {
   Label48->setText(t->Label48);
   CheckBox3->setText(t->CheckBox3);
   Edit9->setPlaceholderText(g->VolumeName);
+  NameByCaption(Edit1, Label10);
+  NameByCaption(Edit9, CheckBox3);
+  Button4->setAccessibleName(AccessibleStrings()->BrowseSource);
   Image1->ApplyHint();
 }

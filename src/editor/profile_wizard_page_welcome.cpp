@@ -8,6 +8,7 @@
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/profile_settings_strings.h"
+#include "shared/gui/accessible_names.h"
 #include "shared/text_fader_utils.h"
 
 #include <QComboBox>
@@ -84,5 +85,8 @@ void TWizardWelcomePage::ApplyCaptions() {
   RadioButton5->setText(t->RadioButton5);
   RadioButton6->setText(t->RadioButton6);
   RadioButton7->setText(t->RadioButton7);
+  // The choices introduce the preset's name and the preset list.
+  NameByCaption(Edit15, RadioButton6);
+  NameByCaption(ComboBox5, RadioButton7);
   KvHTMLLabel3->SetCaption(t->KvHTMLLabel3);
 }

@@ -5,11 +5,13 @@
 #include "controls/shell_dropper.h"
 #include "editor/archive_options_form.h"
 #include "editor/editor_controls.h"
+#include "language/accessible_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
 #include "language/quick_copy_strings.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/folder_browser.h"
+#include "shared/gui/accessible_names.h"
 #include "shared/logs.h"
 #include "store/cleanup_path.h"
 #include "store/profile_save_settings.h"
@@ -141,6 +143,14 @@ void TFormQuickCopy::ApplyTexts() {
   FSourceLabel->setText(t->SourceDirectory);
   FDestinationLabel->setText(t->DestinationDirectory);
   FModeLabel->setText(t->Mode);
+  // The edits and the list are read out by their captions, the "..."
+  // buttons by what they choose.
+  NameByCaption(FSource, FSourceLabel);
+  NameByCaption(FDestination, FDestinationLabel);
+  NameByCaption(FModes, FModeLabel);
+  const auto names = AccessibleStrings();
+  FSourceBrowse->setAccessibleName(names->BrowseSource);
+  FDestinationBrowse->setAccessibleName(names->BrowseDestination);
   FArchiveButton->setText(t->ShowArchiveOptions);
   FTip->SetCaption(t->Tip);
   FOk->setText(t->OK);

@@ -30,6 +30,9 @@ namespace HelpTexts {
 inline constexpr QLatin1StringView CaptionSuffix{" Help"};
 inline constexpr QLatin1StringView VersionWord{" Version "};
 inline constexpr QLatin1StringView SearchHint{"Search term"};
+// What assistive technology reads for the page tree and the page.
+inline constexpr QLatin1StringView PageTreeName{"Help pages"};
+inline constexpr QLatin1StringView PageName{"Help page"};
 } // namespace HelpTexts
 
 // The tag of the page shown when the argument names no page.

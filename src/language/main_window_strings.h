@@ -22,7 +22,7 @@
   TEXT(PauseResumeAllProfiles1, "Pause/resume all profiles") \
   TEXT(ResetErrorFlagForAll1, "Reset profile error flag for all profiles") \
   TEXT(Options1, "Settings") \
-  TEXT(ProfileMenu1, "Profile") \
+  TEXT(ProfileMenu1, "&Profile") \
   TEXT(NewProfile1, "New profile") \
   TEXT(DuplicateProfile1, "Duplicate profile") \
   TEXT(ShowPreview2, "Show preview") \

@@ -12,6 +12,7 @@
 #include "controls/kv_label.h"
 #include "engine/progress_handler.h"
 #include "engine/run_log.h"
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
 #include "language/gui/shortcut_text.h"
@@ -525,6 +526,8 @@ void TFormOptions::ApplyTexts() {
   FNavigation->clear();
   for (int i = 0; i < OptionsPageCount; ++i)
     FNavigation->addItem(FPages->tabText(i));
+  FNavigation->setAccessibleName(AccessibleStrings()->OptionsPages);
+  OptionsParts::NameSentenceFields(this);
   SetResetLinkText();
   UpdateSliderLabels();
   const QVariant pack = u.Theme.ComboBox12->currentData();

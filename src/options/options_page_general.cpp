@@ -10,6 +10,7 @@
 #include "options/options_page_parts.h"
 #include "options/options_pages.h"
 #include "shared/diff_variables.h"
+#include "shared/gui/accessible_names.h"
 #include "ui/image_lists.h"
 #include "ui/named_widget.h"
 
@@ -92,6 +93,10 @@ void TOptionsGeneralPage::ApplyCaptions() {
   Label7->setText(t->Label7);
   Button3->setText(t->Button3);
   CheckBox8->setText(t->CheckBox8);
+  // Each list is read out by the text that introduces it.
+  NameByCaption(ComboBox2, Label13);
+  NameByCaption(ComboBox4, Label35);
+  NameByCaption(CheckListBox1, Label7);
   // The languages, the one in force chosen, and the log kinds.
   const auto tables = GeneralTables();
   FillItems(ComboBox2, QStringList(tables->LanguageNames.begin(), tables->LanguageNames.end()));

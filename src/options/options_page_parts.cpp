@@ -4,9 +4,11 @@
 #include "controls/kv_html_label.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
+#include "shared/gui/accessible_names.h"
 #include "shared/strings_utils.h"
 #include "ui/named_widget.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace OptionsParts {
 
@@ -49,12 +53,47 @@ QComboBox *List(QWidget *Parent, const char *Name) {
   return combo;
 }
 
+namespace {
+
+const char *const kWordsBefore = "kvWordsBefore";
+const char *const kWordsAfter = "kvWordsAfter";
+
+bool IsWords(const QWidget *Widget) {
+  return qobject_cast<const QLabel *>(Widget) || qobject_cast<const QAbstractButton *>(Widget);
+}
+
+} // namespace
+
 QHBoxLayout *Row(std::initializer_list<QWidget *> Widgets) {
   auto *row = new QHBoxLayout;
-  for (QWidget *widget : Widgets)
+  const std::vector<QWidget *> widgets(Widgets);
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    QWidget *widget = widgets[i];
     row->addWidget(widget);
+    if (IsWords(widget))
+      continue;
+    QWidget *before = i > 0 && IsWords(widgets[i - 1]) ? widgets[i - 1] : nullptr;
+    QWidget *after =
+        i + 1 < widgets.size() && qobject_cast<QLabel *>(widgets[i + 1]) ? widgets[i + 1] : nullptr;
+    if (auto *label = qobject_cast<QLabel *>(before))
+      label->setBuddy(widget);
+    // A field between words is named by the whole sentence.
+    if (before && after) {
+      widget->setProperty(kWordsBefore, QVariant::fromValue<QObject *>(before));
+      widget->setProperty(kWordsAfter, QVariant::fromValue<QObject *>(after));
+    }
+  }
   row->addStretch(1);
   return row;
+}
+
+void NameSentenceFields(QWidget *Window) {
+  for (QWidget *field : Window->findChildren<QWidget *>()) {
+    const auto *before = qobject_cast<QWidget *>(field->property(kWordsBefore).value<QObject *>());
+    const auto *after = qobject_cast<QWidget *>(field->property(kWordsAfter).value<QObject *>());
+    if (before && after)
+      NameBySentence(field, before, after);
+  }
 }
 
 QGroupBox *Group(QWidget *Parent, const char *Name) {

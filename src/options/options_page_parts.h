@@ -26,8 +26,14 @@ TKvHTMLLabel *Html(QWidget *Parent, const char *Name);
 // An edit for a whole number of at most MaxLength digits.
 QLineEdit *NumberEdit(QWidget *Parent, const char *Name, int MaxLength);
 QComboBox *List(QWidget *Parent, const char *Name);
-// A row of widgets from the left, the rest of the row empty.
+// A row of widgets from the left, the rest of the row empty. A row may be a
+// sentence around a field ("Wait [5] minute(s) before ..."): a label right
+// before a field is the field's buddy, and NameSentenceFields names each
+// field by the words around it.
 QHBoxLayout *Row(std::initializer_list<QWidget *> Widgets);
+// Gives every field of a sentence row under Window the words before and
+// after it as its accessible name, in the language in force.
+void NameSentenceFields(QWidget *Window);
 // A group box with a vertical layout.
 QGroupBox *Group(QWidget *Parent, const char *Name);
 QVBoxLayout *Box(QWidget *Widget);

@@ -41,6 +41,7 @@ QWidget *TOptionsProfileListPage::Build() {
   for (const auto &s : sliders) {
     Box(GroupBox17)->addWidget(*s.Caption = Word(GroupBox17, s.CaptionName));
     QSlider *slider = *s.Slider = Named<QSlider>(GroupBox17, s.SliderName);
+    (*s.Caption)->setBuddy(slider);
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(0, s.Maximum);
     auto *row = new QHBoxLayout;

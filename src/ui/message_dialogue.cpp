@@ -4,6 +4,7 @@
 
 #include "language/message_dialogs.h"
 #include "language/text_format.h"
+#include "shared/gui/focus_frame_button.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "startup/unattended.h"
@@ -292,7 +293,8 @@ void TFormMessageDialogTemplate::Build(const QString &Text, TMsgDlgType Dialogue
     const auto which = static_cast<TMsgDlgBtn>(i);
     if (!(Buttons & MsgDlgButton(which)))
       continue;
-    auto *button = new QPushButton(ButtonCaption(which), FButtonPanel);
+    // After Tab the frame tells the focused answer from the default one.
+    auto *button = new TFocusFrameButton(ButtonCaption(which), FButtonPanel);
     button->setObjectName(QLatin1String(kButtons[i].Name));
     button->setProperty("ModalResult", kButtons[i].Result);
     FButtonOf.insert(i, button);

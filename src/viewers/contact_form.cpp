@@ -7,6 +7,7 @@
 #include "language/text_format.h"
 #include "language/viewer_strings.h"
 #include "shared/diff_variables.h"
+#include "shared/gui/accessible_names.h"
 #include "shared/http_object.h"
 #include "shared/logs.h"
 #include "shared/strings_utils.h"
@@ -142,6 +143,7 @@ void TFormContact::ApplyTexts() {
   Label5->setText(texts->Label5);
   Label7->setText(texts->Label7);
   Label3->setText(texts->Label3);
+  NameFields();
   Button1->setText(texts->Button1);
   Button2->setText(texts->Button2);
   // The request kinds are this table's to write; the list offers the first
@@ -202,6 +204,16 @@ void TFormContact::ResetContactForm() {
   Edit2->clear();
   Button1->setEnabled(false);
   Label6->setText(NewQuestion());
+  NameFields();
+}
+
+void TFormContact::NameFields() {
+  // Each field by its caption; the answer by the question it answers.
+  NameByCaption(Edit1, Label2);
+  NameByCaption(ComboBox1, Label4);
+  NameByCaption(Memo1, Label5);
+  NameByCaption(Edit3, Label7);
+  NameBySentence(Edit2, Label3, Label6);
 }
 
 void TFormContact::SendMessage() {

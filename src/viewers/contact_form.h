@@ -46,6 +46,8 @@ protected:
 
 private:
   void ApplyTexts();
+  // The names assistive technology reads for the fields.
+  void NameFields();
   void MessageChanged();
   void EmailChanged();
   void UpdateSendButton();

@@ -30,6 +30,7 @@
 #include "shared/worker_task.h"
 #include "store/option_records.h"
 #include "store/profile_list.h"
+#include "ui/calendar_names.h"
 #include "ui/form_placement.h"
 #include "ui/message_dialogue.h"
 #include "ui/themes.h"
@@ -332,6 +333,9 @@ void TFormLog::ApplyTexts() {
   Button6->setText(texts->Button6);
   if (ComboBox1->count() > 0)
     ComboBox1->setItemText(0, ProfileGroupStrings()->AllProfiles);
+  // The log is read out by the window's name, the calendar by its parts.
+  HtmlViewer1->setAccessibleName(texts->Caption);
+  NameCalendarParts(MonthCalendar1);
 }
 
 void TFormLog::showEvent(QShowEvent *Event) {

@@ -159,8 +159,11 @@ void TFormStatistics::ApplyTexts() {
   const auto texts = FormStatisticsStrings();
   setWindowTitle(texts->Caption);
   const QString tabs[] = {texts->TabSheet1, texts->TabSheet2, texts->TabSheet3, texts->TabSheet4};
-  for (int i = 0; i < 4; ++i)
+  // Each chart is read out by its tab.
+  for (int i = 0; i < 4; ++i) {
     PageControl1->setTabText(i, tabs[i]);
+    FCharts[i]->setAccessibleName(tabs[i]);
+  }
   Button1->setText(texts->Button1);
   Button3->setText(texts->Button3);
   Button2->setText(texts->Button2);

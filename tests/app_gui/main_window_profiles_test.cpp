@@ -13,6 +13,7 @@
 #include "app/main_form_actions.h"
 #include "app/profile_list_rules.h"
 #include "controls/kv_tabs.h"
+#include "language/gui/shortcut_text.h"
 #include "language/main_window_strings.h"
 #include "language/text_records.h"
 #include "main_window_names.h"
@@ -309,7 +310,8 @@ TEST_F(MainWindowProfilesTest, MenusDetailsAndStatusFollowTheSelection) {
   EXPECT_TRUE(Action("DeleteProfile2")->isEnabled());
   EXPECT_FALSE(Action("RenameProfile1")->isEnabled());
   EXPECT_FALSE(Action("Properties3")->isEnabled());
-  EXPECT_EQ(Action("StartCopy2")->text(), "Run profiles");
+  // The caption, without the key shown beside it.
+  EXPECT_EQ(ActionCaption(Action("StartCopy2")), "Run profiles");
   EXPECT_EQ(Window->findChild<QLabel *>("StatusPanel1")->text(), "2 profiles selected");
   EXPECT_EQ(Window->findChild<QLabel *>("StatusPanel0")->text(), " 2/2 profiles");
   auto *details = Window->findChild<QTreeWidget *>("VSTProfileDetails");
@@ -319,7 +321,7 @@ TEST_F(MainWindowProfilesTest, MenusDetailsAndStatusFollowTheSelection) {
   EXPECT_TRUE(Action("RenameProfile2")->isEnabled());
   EXPECT_TRUE(Action("ShowSourceDir1")->isEnabled());
   EXPECT_FALSE(Action("ShowDestinationDir1")->isEnabled()) << "the destination does not exist";
-  EXPECT_EQ(Action("StartCopy1")->text(), "Run profile");
+  EXPECT_EQ(ActionCaption(Action("StartCopy1")), "Run profile");
   ASSERT_EQ(details->topLevelItemCount(), 31);
   EXPECT_EQ(details->topLevelItem(0)->text(1), "Profile name");
   EXPECT_EQ(details->topLevelItem(0)->text(2), "Beta");

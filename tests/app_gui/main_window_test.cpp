@@ -31,6 +31,7 @@
 #include "support/program_state.h"
 #include "support/user_profile.h"
 #include "support/wait_for.h"
+#include "support/window_waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,8 +41,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -641,7 +645,7 @@ TEST_F(MainWindowTest, CaptionTablesOfEveryLanguage) {
        "Check for updates"},
       {2, "&Aide", "Haut", "Menu démarrer", "Arrêt", "Kovra Rizero sur Internet",
        "Rechercher des mises à jour"},
-      {3, "Aiuto", "Top", "Startmenü", "Spegnimento di Windows", "Kovra Rizero su Internet",
+      {3, "&Aiuto", "Top", "Startmenü", "Spegnimento di Windows", "Kovra Rizero su Internet",
        "Cerca aggiornamenti"},
       {4, "&Ajutor", "Sus", "Meniu Start", "Shutdown Windows", "Kovra Rizero pe Internet",
        "Caută actualizări"},
@@ -662,7 +666,6 @@ TEST_F(MainWindowTest, CaptionTablesOfEveryLanguage) {
     EXPECT_EQ(Action(window, "Website1")->text(), QString::fromUtf8(row.Website));
     EXPECT_EQ(Action(window, "Website2")->text(), QString::fromUtf8(row.Website));
     EXPECT_EQ(Action(window, "CheckForUpdates1")->text(), QString::fromUtf8(row.CheckUpdates));
-    EXPECT_EQ(window.findChild<QMenu *>("ProfileMenu1")->title().count('&'), 0);
     EXPECT_EQ(Action(window, "QuickCopy1")->text(), "QuickCopy");
     EXPECT_EQ(window.findChild<QMenu *>("Zoom1")->title(), "Zoom");
     const auto *details = window.findChild<QTreeWidget *>("VSTProfileDetails");
@@ -708,7 +711,112 @@ TEST_F(MainWindowTest, ShortcutsShowTheTranslatedKeyNamesAndFollowTheLanguage) {
   TranslateForm(1, &window, false);
   EXPECT_EQ(shortcut("ShowConsole1"), "Shift+Ctrl+C");
   EXPECT_EQ(shortcut("ZoomSmaller"), "Ctrl+-");
+
+  // The keys the introduction promises and the profile list's own keys,
+  // beside the entries of their commands in every menu that holds them.
+  const struct {
+    int Language;
+    const char *Options, *Find, *Run, *Delete, *Rename, *SelectAll;
+  } rows[] = {{0, "F5", "STRG+F", "Enter", "Entfernen", "F2", "STRG+A"},
+              {1, "F5", "Ctrl+F", "Enter", "Del", "F2", "Ctrl+A"},
+              {2, "F5", "Ctrl+F", "Enter", "Del", "F2", "Ctrl+A"},
+              {3, "F5", "Ctrl+F", "Inserire", "Del", "F2", "Ctrl+A"},
+              {4, "F5", "Ctrl+F", "Enter", "Del", "F2", "Ctrl+A"}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.Language);
+    TranslateForm(row.Language, &window, false);
+    for (const auto &[names, keys] :
+         {std::pair{QStringList{"Options1", "Options2"}, row.Options},
+          std::pair{QStringList{"FindProfile1"}, row.Find},
+          std::pair{QStringList{"StartCopy1", "StartCopy2", "StartCopy3"}, row.Run},
+          std::pair{QStringList{"DeleteProfile1", "DeleteProfile2", "DeleteProfile4"}, row.Delete},
+          std::pair{QStringList{"RenameProfile1", "RenameProfile2"}, row.Rename},
+          std::pair{QStringList{"SelectAllProfiles1"}, row.SelectAll}})
+      for (const QString &name : names)
+        EXPECT_EQ(shortcut(name.toLatin1().constData()), QString::fromUtf8(keys))
+            << name.toStdString();
+  }
+  TranslateForm(1, &window, false);
   RegisterCaptionProcedure(QString(DiffVariables::MainFormClassName), nullptr);
+}
+
+// Every menu of the menu bar opens with Alt and its own letter, in every
+// language: no menu is left without one, and no two share one.
+TEST_F(MainWindowTest, EveryMenuOfTheMenuBarOpensWithAltAndItsLetter) {
+  TKovraMainForm window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(window));
+  auto *bar = window.menuBar();
+  for (int language = 0; language < 5; ++language) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(SwitchTextLanguage(language));
+    window.ApplyCaptions();
+    QSet<int> letters;
+    for (QAction *entry : bar->actions()) {
+      QMenu *menu = entry->menu();
+      if (!menu || !entry->isVisible())
+        continue;
+      const QKeySequence letter = QKeySequence::mnemonic(menu->title());
+      ASSERT_FALSE(letter.isEmpty()) << menu->objectName().toStdString();
+      EXPECT_FALSE(letters.contains(letter[0].toCombined())) << menu->title().toStdString();
+      letters.insert(letter[0].toCombined());
+      QSignalSpy opened(menu, &QMenu::aboutToShow);
+      QTest::keyClick(&window, letter[0].key(), Qt::AltModifier);
+      EXPECT_EQ(opened.count(), 1) << menu->objectName().toStdString();
+      menu->hide();
+    }
+    EXPECT_EQ(letters.size(), 6);
+  }
+  ASSERT_TRUE(SwitchTextLanguage(1));
+}
+
+// The keys beside the menu entries act as the menus say, from wherever the
+// focus is in the window: F5 opens the options and Ctrl+F slides the search
+// row in and out. The profile list's keys act in the list only: Enter
+// typed into the search row runs nothing, and Delete there deletes a
+// letter, not the profile.
+TEST_F(MainWindowTest, TheKeysTheMenusShowActAsTheySay) {
+  CreateProfileLists();
+  auto profile = testsupport::NewUserProfile();
+  profile->SetProfileName("Docs");
+  TProfileData *docs = ProfileList().Add(std::move(profile));
+  TKovraMainForm window;
+  window.Profiles().ProfileListChanged();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(window));
+  window.Profiles().View()->SelectProfiles({docs});
+  window.Profiles().View()->setFocus();
+
+  QSignalSpy options(Action(window, "Options1"), &QAction::triggered);
+  QSignalSpy runs(Action(window, "StartCopy1"), &QAction::triggered);
+  QSignalSpy deletes(Action(window, "DeleteProfile1"), &QAction::triggered);
+  QTest::keyClick(window.Profiles().View(), Qt::Key_F5);
+  EXPECT_EQ(options.count(), 1);
+
+  QSignalSpy slid(&window.Layout(), &TMainWindowLayout::BottomBarChanged);
+  QTest::keyClick(window.Profiles().View(), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
+  auto *search = window.findChild<QLineEdit *>("Edit2");
+  ASSERT_TRUE(window.Layout().BottomBarShown());
+  ASSERT_EQ(QApplication::focusWidget(), search);
+  QTest::keyClicks(search, "Do");
+  QTest::keyClick(search, Qt::Key_Return);
+  QTest::keyClick(search, Qt::Key_Home);
+  QTest::keyClick(search, Qt::Key_Delete);
+  EXPECT_EQ(search->text(), "o");
+  EXPECT_EQ(runs.count(), 0);
+  EXPECT_EQ(deletes.count(), 0);
+  EXPECT_NE(ProfileList().FindProfile("Docs"), nullptr);
+  QTest::keyClick(search, Qt::Key_F5);
+  EXPECT_EQ(options.count(), 2);
+
+  QTest::keyClick(search, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(slid.wait(testsupport::kWaitLimitMs));
+  EXPECT_FALSE(window.Layout().BottomBarShown());
+  window.Profiles().View()->SelectProfiles({});
+  DestroyProfileLists();
 }
 
 TEST_F(MainWindowTest, TheHelpCommandStartsTheHelpViewerOfTheProgramFolder) {

@@ -23,6 +23,7 @@
 #include "store/option_records.h"
 #include "support/dialogue_test_support.h"
 #include "support/program_environment.h"
+#include "support/window_waits.h"
 #include "ui/icon_packs.h"
 
 #include <QCheckBox>
@@ -165,6 +166,8 @@ TEST_F(WizardTest, EachModeStartsAsItShould) {
     EXPECT_EQ(Text(&form, "Edit4"), "15");
     EXPECT_EQ(Control<QComboBox>(&form, "ComboBox3")->currentText(), "Work");
     EXPECT_EQ(form.ActivePage(), 0);
+    // The focus starts on the page, on the setup type the profile has.
+    EXPECT_EQ(form.focusWidget(), Control<QRadioButton>(&form, "RadioButton2"));
     EXPECT_FALSE(form.SettingsChanged());
     // The profile is never its own follow-up.
     EXPECT_EQ(Control<QComboBox>(&form, "ComboBox12")->count(), 1);
@@ -180,6 +183,10 @@ TEST_F(WizardTest, EachModeStartsAsItShould) {
     ASSERT_TRUE(Open(form, pemRename, "Docs"));
     EXPECT_EQ(form.ActivePage(), ProfileWizard::pgCompletion);
     EXPECT_EQ(Control<QListWidget>(&form, "ListBox1")->currentRow(), ProfileWizard::pgCompletion);
+    // The name to rename has the focus, whole, so typing replaces it.
+    auto *name = Control<QLineEdit>(&form, "Edit8");
+    EXPECT_EQ(form.focusWidget(), name);
+    EXPECT_EQ(name->selectedText(), "Docs");
     EXPECT_FALSE(form.SettingsChanged());
   }
   {
@@ -195,6 +202,7 @@ TEST_F(WizardTest, EachModeStartsAsItShould) {
     EXPECT_FALSE(Open(form, pemEdit, "Nope"));
     EXPECT_TRUE(Text(&form, "Edit1").isEmpty());
     EXPECT_EQ(form.EditorMode, pemNew);
+    EXPECT_EQ(form.focusWidget(), Control<QRadioButton>(&form, "RadioButton1"));
   }
 }
 
@@ -646,6 +654,101 @@ TEST_F(WizardTest, ProfileMadeFromFirstToLastStepRunsInTheBuiltProgram) {
   EXPECT_EQ(ReadFile(destination + "sub/notes.txt"), "two lines\r\nhere");
   const QString log = QString::fromUtf8(ReadFile(config + "logs/system/system.log"));
   EXPECT_TRUE(log.contains("Profile run \"Letters\" finished")) << log.toStdString();
+}
+
+// A newcomer without a mouse: the wizard opens on the first page's first
+// control, the page list passes Tab on like any list (its arrows still
+// choose pages), Enter goes Forward from every page and, on the last page
+// where there is no further page, saves.
+TEST_F(WizardTest, AProfileMadeWithTheKeyboardAlone) {
+  const QString source = Folder(QStringLiteral("data"));
+  const QString destination = Dir.path() + QStringLiteral("/backup/");
+  LoadProfiles(QString());
+
+  TFormProfileSettings &form = ProfileSettingsForm();
+  bool steps = false;
+  WhileModal(&form, [&] {
+    ASSERT_TRUE(testsupport::WaitForActive(form));
+    const auto press = [](Qt::Key Key) { QTest::keyClick(QApplication::focusWidget(), Key); };
+    const auto focused = [] {
+      QWidget *focus = QApplication::focusWidget();
+      return focus ? focus->objectName().toStdString() : std::string("nothing");
+    };
+    auto *list = Control<QListWidget>(&form, "ListBox1");
+    ASSERT_EQ(focused(), "RadioButton1");
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(focused(), "ListBox1");
+    // The arrows choose pages, Tab leaves for the page.
+    press(Qt::Key_Down);
+    EXPECT_EQ(form.ActivePage(), ProfileWizard::pgSource);
+    press(Qt::Key_Up);
+    EXPECT_EQ(form.ActivePage(), ProfileWizard::pgWelcome);
+    EXPECT_EQ(list->currentRow(), ProfileWizard::pgWelcome);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "RadioButton1");
+
+    press(Qt::Key_Space);
+    ASSERT_TRUE(Checked(&form, "RadioButton1"));
+    EXPECT_TRUE(Control<QPushButton>(&form, "Button2")->isDefault());
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgSource);
+    ASSERT_EQ(focused(), "Edit1");
+    QTest::keyClicks(QApplication::focusWidget(), source);
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgDestination);
+    ASSERT_EQ(focused(), "Edit3");
+    QTest::keyClicks(QApplication::focusWidget(), destination);
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgInterval);
+    ASSERT_EQ(focused(), "ComboBox1");
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgMode);
+    ASSERT_EQ(focused(), "ComboBox2");
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.ActivePage(), ProfileWizard::pgCompletion);
+    ASSERT_EQ(focused(), "Edit8");
+    // No further page: Save is the button Enter presses, and it shows so.
+    auto *save = Control<QPushButton>(&form, "Button10");
+    EXPECT_TRUE(save->isDefault());
+    EXPECT_FALSE(Control<QPushButton>(&form, "Button2")->isDefault());
+    QTest::keyClicks(QApplication::focusWidget(), "Letters");
+    ASSERT_TRUE(save->isEnabled());
+    press(Qt::Key_Return);
+    steps = true;
+  });
+  profileNew();
+  ASSERT_TRUE(steps);
+  EXPECT_FALSE(form.isVisible());
+  TMemIniFile ini(ProfilesFile(), true);
+  EXPECT_EQ(ini.ReadString("Letters", "sourcedir", ""), source);
+  EXPECT_EQ(ini.ReadString("Letters", "destinationdir", ""), destination);
+}
+
+// On the page list Enter goes Forward and Escape closes the wizard, as
+// anywhere else in it; its own other ways of moving (Home, End) would skip
+// the rule of the allowed pages and do nothing.
+TEST_F(WizardTest, ThePageListLeavesEnterAndEscapeToTheWindow) {
+  TFormProfileSettings form;
+  auto *list = Control<QListWidget>(&form, "ListBox1");
+  const auto openOnList = [&] {
+    Open(form, pemNew);
+    form.activateWindow();
+    ASSERT_TRUE(testsupport::WaitForActive(form));
+    list->setFocus();
+  };
+  ASSERT_NO_FATAL_FAILURE(openOnList());
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_EQ(form.ActivePage(), ProfileWizard::pgWelcome);
+  EXPECT_EQ(list->currentRow(), ProfileWizard::pgWelcome);
+  // Nothing changed yet: Escape closes without asking.
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+
+  ASSERT_NO_FATAL_FAILURE(openOnList());
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(form.ActivePage(), ProfileWizard::pgSource);
+  EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>(&form, "Edit1"));
+  form.hide();
 }
 
 // Runs Act once Dialogue is on screen (looking again at each round of

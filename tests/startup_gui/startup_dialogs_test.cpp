@@ -5,8 +5,10 @@
 #include "startup/gui/startup_gui.h"
 #include "startup/startup_fixture.h"
 #include "startup/unattended.h"
+#include "support/focus_frame.h"
 #include "support/modal_windows.h"
 #include "support/wait_for.h"
+#include "support/window_waits.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -102,6 +105,28 @@ TEST_F(StartUpGuiTest, EscapePressesCancelWhereItExists) {
   });
   EXPECT_EQ(mrYes, ShowSimpleMessageDialog("Question?", "Confirmation", mtConfirmation,
                                            mbYes | mbNo, mbNo));
+}
+
+// The answer that has the focus shows it in a frame of its own, also when
+// it is not the default button: after Tab the user sees which answer Space
+// gives.
+TEST_F(StartUpGuiTest, TheFocusedAnswerShowsItsFrame) {
+  WhenModal([](TSimpleMessageDialog *d) {
+    ASSERT_TRUE(testsupport::WaitForActive(*d));
+    QPushButton *no = d->Button(mbNo);
+    QPushButton *cancel = d->Button(mbCancel);
+    ASSERT_EQ(QApplication::focusWidget(), no);
+    EXPECT_TRUE(testsupport::ShowsFocusFrame(*no));
+    EXPECT_FALSE(testsupport::ShowsFocusFrame(*cancel));
+    QTest::keyClick(no, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), cancel);
+    EXPECT_TRUE(no->isDefault());
+    EXPECT_TRUE(testsupport::ShowsFocusFrame(*cancel));
+    EXPECT_FALSE(testsupport::ShowsFocusFrame(*no));
+    QTest::keyClick(cancel, Qt::Key_Space);
+  });
+  EXPECT_EQ(mrCancel, ShowSimpleMessageDialog("Question?", "Confirmation", mtConfirmation,
+                                              mbYes | mbNo | mbCancel, mbNo));
 }
 
 TEST_F(StartUpGuiTest, LooksAndTextsFollowTheRequest) {

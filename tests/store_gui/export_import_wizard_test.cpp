@@ -4,15 +4,19 @@
 
 #include "language/general_strings.h"
 #include "language/main_window_strings.h"
+#include "language/profiles_transfer_texts.h"
 #include "language/text_records.h"
 #include "shared/ini_file.h"
 #include "store/gui/export_wizard.h"
 #include "store/gui/import_wizard.h"
 #include "store/profile_file.h"
 #include "store/profile_tree_tray.h"
+#include "support/focus_frame.h"
 #include "support/scoped_env.h"
 #include "support/user_profile.h"
+#include "support/window_waits.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -192,6 +197,41 @@ TEST_F(WizardTest, ImportWizardChoosesFileChecksRowsAndAdds) {
   form.Button3->click();
   EXPECT_FALSE(form.isVisible());
   EXPECT_FALSE(QFileInfo::exists(work));
+}
+
+// The first step without a mouse: Tab reaches the drop zone, which shows
+// the focus in its frame and is read out by its words; Space opens the file
+// choice; Escape closes the window while no file was chosen.
+TEST_F(WizardTest, TheImportWizardsFirstStepWorksWithTheKeyboard) {
+  TFormProfilesImport form;
+  int choices = 0;
+  form.ChooseOpenFile = [&choices] {
+    ++choices;
+    return QString();
+  };
+  bool asked = false;
+  form.ConfirmClose = [&asked] {
+    asked = true;
+    return true;
+  };
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(form));
+  auto *zone = form.StaticText1;
+  for (int tab = 0; tab < 8 && QApplication::focusWidget() != zone; ++tab)
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), zone);
+  EXPECT_TRUE(testsupport::ShowsFocusFrame(*zone));
+  EXPECT_FALSE(testsupport::ShowsFocusFrame(*form.Button4));
+  QAccessibleInterface *read = QAccessible::queryAccessibleInterface(zone);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->text(QAccessible::Name), ProfilesTransferTexts()->ImportDropZone);
+  QTest::keyClick(zone, Qt::Key_Space);
+  EXPECT_EQ(choices, 1);
+  EXPECT_EQ(form.PageIndex(), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(asked) << "nothing chosen, nothing to lose";
 }
 
 TEST_F(WizardTest, ImportWizardTakesOneDroppedFileButNoFolder) {

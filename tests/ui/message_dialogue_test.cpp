@@ -8,7 +8,9 @@
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "support/dialogue_test_support.h"
+#include "support/focus_frame.h"
 #include "support/text_contrast.h"
+#include "support/window_waits.h"
 #include "ui/message_dialogue.h"
 #include "ui/themes.h"
 
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +166,27 @@ TEST_F(MessageDialogueTest, EnterPressesTheFocusedAnswerElseTheDefault) {
               c.Result)
         << "focus " << c.Focus << ", default " << c.Default;
   }
+}
+
+// The answer that has the focus shows it in a frame of its own, also when
+// it is not the default button: after Tab the user sees which answer Space
+// gives.
+TEST_F(MessageDialogueTest, TheFocusedAnswerShowsItsFrame) {
+  answer_.Next([](TFormMessageDialogTemplate &Form) {
+    ASSERT_TRUE(testsupport::WaitForActive(Form));
+    QPushButton *yes = Form.Button(mbYes);
+    QPushButton *no = Form.Button(mbNo);
+    ASSERT_EQ(QApplication::focusWidget(), no);
+    EXPECT_TRUE(testsupport::ShowsFocusFrame(*no));
+    EXPECT_FALSE(testsupport::ShowsFocusFrame(*yes));
+    QTest::keyClick(no, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), yes);
+    EXPECT_TRUE(no->isDefault());
+    EXPECT_TRUE(testsupport::ShowsFocusFrame(*yes));
+    EXPECT_FALSE(testsupport::ShowsFocusFrame(*no));
+    QTest::keyClick(yes, Qt::Key_Space);
+  });
+  EXPECT_EQ(ShowMessageDialogueWithDefault("Tab", mtConfirmation, mbYesNo, mbNo), mrYes);
 }
 
 TEST_F(MessageDialogueTest, TheShowStateChangesOnlyOnAnAnswerThatIsNotNoOrCancel) {

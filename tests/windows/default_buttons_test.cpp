@@ -7,8 +7,8 @@
 // has the focus, closes every dialogue but the two that must be answered.
 #include "shared/gui/dialogue.h"
 #include "support/modal_windows.h"
-#include "window_lists.h"
 #include "window_names_fixture.h"
+#include "window_walk.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -48,28 +48,6 @@ QList<QPushButton *> OwnButtons(QWidget &Window) {
     if (button->window() == &Window)
       own << button;
   return own;
-}
-
-// The window and every window it owns (a dialogue it opens later).
-QList<QWidget *> WindowsOf(QWidget &Top) {
-  QList<QWidget *> windows{&Top};
-  for (QWidget *child : Top.findChildren<QWidget *>())
-    if (child->isWindow() && child->windowType() != Qt::Popup)
-      windows << child;
-  return windows;
-}
-
-// Every window that a test can build and every window it owns.
-void ForEachWindow(const QString &Folder,
-                   const std::function<void(const char *, QWidget &)> &Check) {
-  std::vector<TWindowCase> cases = MainProgramWindows();
-  for (TWindowCase &other : OtherProgramWindows(Folder))
-    cases.push_back(std::move(other));
-  for (const TWindowCase &window : cases) {
-    const std::unique_ptr<QWidget> built(window.Build());
-    for (QWidget *shown : WindowsOf(*built))
-      Check(window.Title, *shown);
-  }
 }
 
 class DefaultButtonsTest : public WindowNamesTest {

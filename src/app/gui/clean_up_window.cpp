@@ -3,6 +3,7 @@
 
 #include "language/gui/translate_form.h"
 #include "language/small_window_strings.h"
+#include "shared/gui/accessible_names.h"
 #include "store/option_records.h"
 
 #include <QGroupBox>
@@ -40,6 +41,7 @@ void TFormCleanUp::ApplyTexts() {
   const auto texts = CleanUpStrings();
   setWindowTitle(texts->Caption);
   FLabel1->setText(texts->CleaningUp);
+  NameByCaption(FMemo, FLabel1);
 }
 
 void TFormCleanUp::showEvent(QShowEvent *Event) {

@@ -118,6 +118,15 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
       QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus));
   c.ZoomDefault->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   c.ShowConsole1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  // The keys the introduction names for the options and the search.
+  c.Options1->setShortcut(QKeySequence(Qt::Key_F5));
+  c.FindProfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+  // The profile list's own keys, shown beside the commands they carry out.
+  SetShownShortcut(c.StartCopy1, QKeySequence(Qt::Key_Return));
+  for (QAction *remove : {c.DeleteProfile1, c.DeleteProfile4})
+    SetShownShortcut(remove, QKeySequence(Qt::Key_Delete));
+  SetShownShortcut(c.RenameProfile1, QKeySequence(Qt::Key_F2));
+  SetShownShortcut(c.SelectAllProfiles1, QKeySequence(Qt::CTRL | Qt::Key_A));
   // Elevated restarts do not exist here (the programs never run as root
   // windows), so the entry stays hidden.
   c.RestartWithAdminRights1->setVisible(false);

@@ -11,6 +11,7 @@
 #include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
 #include "shared/diff_variables.h"
+#include "shared/gui/accessible_names.h"
 #include "shared/help_launcher.h"
 #include "store/option_records.h"
 #include "ui/image_lists.h"
@@ -47,7 +48,15 @@ QMenu *MakeMenu(QWidget *Parent, const char *Name) {
 QToolButton *SideImage(QWidget *Parent, const char *Name) {
   auto *button = Named<QToolButton>(Parent, Name);
   button->setCursor(Qt::PointingHandCursor);
+  NameByHint(button);
   return button;
+}
+
+// The tool bars' buttons show only pictures: each is read out by its hint.
+void NameButtonsByHints(QToolBar *Bar) {
+  for (QAction *action : Bar->actions())
+    if (auto *button = qobject_cast<QToolButton *>(Bar->widgetForAction(action)))
+      NameByHint(button);
 }
 
 } // namespace
@@ -268,6 +277,8 @@ void TKovraMainForm::BuildControls() {
   connect(c.ToolButton6, &QAction::triggered, this, &TKovraMainForm::CancelQueue);
   runControlsLayout->addWidget(c.ToolBar2);
   c.ToolBar1->addWidget(c.Panel3);
+  NameButtonsByHints(c.ToolBar1);
+  NameButtonsByHints(c.ToolBar2);
 
   auto *central = new QWidget(this);
   auto *outer = new QVBoxLayout(central);
@@ -319,6 +330,7 @@ void TKovraMainForm::BuildControls() {
   c.Image5 = Named<QToolButton>(c.Panel8, "Image5");
   c.Image5->setAutoRaise(true);
   c.Image5->setCursor(Qt::PointingHandCursor);
+  NameByHint(c.Image5);
   c.Image5->setGeometry(c.Panel8->rect());
   auto *detailsLayout = new QHBoxLayout(c.Panel1);
   detailsLayout->setContentsMargins(c.Panel8->width() + 5, 0, 0, 0);
@@ -338,6 +350,7 @@ void TKovraMainForm::BuildControls() {
   c.KvHTMLLabel1 = Named<TKvHTMLLabel>(c.Panel5, "KvHTMLLabel1");
   search->addWidget(c.KvHTMLLabel1, 0, Qt::AlignVCenter);
   c.Edit2 = Named<QLineEdit>(c.Panel5, "Edit2");
+  c.KvHTMLLabel1->SetBuddy(c.Edit2);
   search->addWidget(c.Edit2);
   c.Edit2->installEventFilter(this);
   c.Panel9 = Named<QWidget>(c.Panel4, "Panel9");

@@ -11,6 +11,7 @@
 #include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
 #include "engine/gen_functions.h"
+#include "language/accessible_strings.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
@@ -110,6 +111,11 @@ void TKovraMainForm::ApplyCaptions() {
   for (const auto &[control, caption] : captions)
     SetControlCaption(control, caption);
   c.KvHTMLLabel1->SetCaption(t->KvHTMLLabel1);
+  // The console, the list and the details show no caption of their own.
+  const auto names = AccessibleStrings();
+  c.KvEdit1->setAccessibleName(names->Console);
+  FProfiles->View()->setAccessibleName(names->ProfileList);
+  c.VSTProfileDetails->setAccessibleName(names->ProfileDetails);
 
   // The group tabs and the list's columns.
   const auto groups = ProfileGroupStrings();

@@ -9,6 +9,7 @@
 #include "language/gui/translate_form.h"
 #include "language/small_window_strings.h"
 #include "shared/diff_variables.h"
+#include "shared/gui/accessible_names.h"
 #include "store/option_records.h"
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
@@ -110,6 +111,7 @@ TFormProgressTray::TFormProgressTray(TProgressTrayHooks Hooks) : FHooks(std::mov
   FStop = new QToolButton(toolBar);
   FStop->setObjectName(QStringLiteral("ToolButton5"));
   for (QToolButton *button : {FPause, FStop}) {
+    NameByHint(button);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     tools->addWidget(button);
@@ -154,10 +156,9 @@ void TFormProgressTray::ApplyTexts() {
   FLabel1->setText(QString(DiffVariables::ProductTitle));
   FCloseImage->setToolTip(texts->CloseHint);
   FButton1->setText(texts->ShowProgram);
-  if (FHooks.PauseHint)
-    FPause->setToolTip(FHooks.PauseHint());
-  if (FHooks.StopHint)
-    FStop->setToolTip(FHooks.StopHint());
+  // The main window's hints, or the words they start with.
+  FPause->setToolTip(FHooks.PauseHint ? FHooks.PauseHint() : GeneralStrings()->PauseHint);
+  FStop->setToolTip(FHooks.StopHint ? FHooks.StopHint() : GeneralStrings()->CancelHint);
   SetIsOnTop(FIsOnTop);
 }
 

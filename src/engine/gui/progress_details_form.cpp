@@ -12,6 +12,7 @@
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
+#include "shared/gui/accessible_names.h"
 #include "shared/gui/animate_control.h"
 #include "shared/gui/screen_placement.h"
 #include "shared/ini_file.h"
@@ -54,6 +55,7 @@ QToolButton *NewButton(QWidget *Parent, const QString &Name) {
   auto *button = new QToolButton(Parent);
   button->setObjectName(Name);
   button->setAutoRaise(true);
+  NameByHint(button);
   return button;
 }
 

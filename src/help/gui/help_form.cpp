@@ -132,6 +132,7 @@ TForm1::TForm1(const QString &ProgramFolder, const QString &Argument, THelpTextL
 
   VST = new QTreeWidget(panel2);
   VST->setObjectName(QStringLiteral("VST"));
+  VST->setAccessibleName(QString(HelpTexts::PageTreeName));
   VST->setColumnCount(1);
   VST->header()->setVisible(false);
   VST->header()->setStretchLastSection(true);
@@ -159,6 +160,7 @@ TForm1::TForm1(const QString &ProgramFolder, const QString &Argument, THelpTextL
   Edit1 = new QLineEdit(panel4);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setPlaceholderText(QString(HelpTexts::SearchHint));
+  Edit1->setAccessibleName(QString(HelpTexts::SearchHint));
   panel4Layout->addWidget(Edit1);
   panel2Layout->addWidget(panel4);
 
@@ -168,6 +170,7 @@ TForm1::TForm1(const QString &ProgramFolder, const QString &Argument, THelpTextL
   panel3Layout->setContentsMargins(0, 0, 0, 0);
   HtmlViewer1 = new THelpPageView(panel3);
   HtmlViewer1->setObjectName(QStringLiteral("HtmlViewer1"));
+  HtmlViewer1->setAccessibleName(QString(HelpTexts::PageName));
   panel3Layout->addWidget(HtmlViewer1);
 
   splitter->addWidget(panel2);

@@ -84,6 +84,26 @@ QString ShortCutText(const QKeySequence &Sequence) {
   return ShortCutText(Sequence[0]);
 }
 
+namespace {
+
+const char *const kShownShortcut = "kvShownShortcut";
+
+} // namespace
+
+QKeySequence ShownShortcut(const QAction *Action) {
+  if (!Action)
+    return QKeySequence();
+  const QKeySequence own = Action->shortcut();
+  return own.isEmpty() ? Action->property(kShownShortcut).value<QKeySequence>() : own;
+}
+
+void SetShownShortcut(QAction *Action, const QKeySequence &Keys) {
+  if (!Action)
+    return;
+  Action->setProperty(kShownShortcut, QVariant::fromValue(Keys));
+  SetActionCaption(Action, ActionCaption(Action));
+}
+
 QString ActionCaption(const QAction *Action) {
   return Action ? Action->text().section(QLatin1Char('\t'), 0, 0) : QString();
 }
@@ -92,7 +112,7 @@ void SetActionCaption(QAction *Action, const QString &Caption) {
   if (!Action)
     return;
   // Without our text after a tab, QMenu draws the action's own shortcut.
-  const QString shortcut = ShortCutText(Action->shortcut());
+  const QString shortcut = ShortCutText(ShownShortcut(Action));
   Action->setText(shortcut.isEmpty() ? Caption : Caption + QLatin1Char('\t') + shortcut);
   // Tool buttons show the icon text, which Qt would otherwise derive from the
   // text including the shortcut column.
@@ -115,7 +135,7 @@ void RefreshMenuItems() {
       actions.insert(action);
   }
   for (QAction *action : actions)
-    if (!action->shortcut().isEmpty())
+    if (!ShownShortcut(action).isEmpty())
       SetActionCaption(action, ActionCaption(action));
 }
 
@@ -124,7 +144,7 @@ namespace {
 // The text an action with a shortcut should carry.
 QString WantedText(const QAction *Action) {
   const QString caption = ActionCaption(Action);
-  const QString shortcut = ShortCutText(Action->shortcut());
+  const QString shortcut = ShortCutText(ShownShortcut(Action));
   return shortcut.isEmpty() ? caption : caption + QLatin1Char('\t') + shortcut;
 }
 
@@ -138,7 +158,7 @@ protected:
     if (type == QEvent::ActionAdded || type == QEvent::ActionChanged) {
       QAction *action = static_cast<QActionEvent *>(Event)->action();
       // Setting the text sends the change again; the text is then right.
-      if (action && !FBusy && !action->shortcut().isEmpty() &&
+      if (action && !FBusy && !ShownShortcut(action).isEmpty() &&
           action->text() != WantedText(action)) {
         FBusy = true;
         SetActionCaption(action, ActionCaption(action));

@@ -20,10 +20,19 @@ QString ShortCutText(QKeyCombination Key);
 // The first combination of a sequence; empty for an empty sequence.
 QString ShortCutText(const QKeySequence &Sequence);
 
+// The keys a menu entry shows: its own shortcut, else the keys set by
+// SetShownShortcut.
+QKeySequence ShownShortcut(const QAction *Action);
+// Shows Keys beside an entry without binding them to it: for a command that
+// a control carries out when it has the focus (the profile list's Enter,
+// Delete, F2, Ctrl+A). Bound to the entry, the keys would act wherever the
+// focus is, in an edit or on the menu bar too.
+void SetShownShortcut(QAction *Action, const QKeySequence &Keys);
+
 // The caption of a menu entry, without the shortcut column.
 QString ActionCaption(const QAction *Action);
-// Sets the caption of a menu entry and, when it has a shortcut, the
-// shortcut text in the language in force.
+// Sets the caption of a menu entry and, when it shows keys, their text in
+// the language in force.
 void SetActionCaption(QAction *Action, const QString &Caption);
 
 // Writes the shortcut texts of every menu entry of every window again (after

@@ -47,8 +47,9 @@ template <class T> T *Make(QWidget *Parent, const char *Name) {
   return widget;
 }
 
-// A caption above its control.
-QVBoxLayout *Captioned(QWidget *Caption, QWidget *Control) {
+// A caption above its control, which it names.
+QVBoxLayout *Captioned(QLabel *Caption, QWidget *Control) {
+  Caption->setBuddy(Control);
   auto *column = new QVBoxLayout;
   column->setSpacing(2);
   column->addWidget(Caption);

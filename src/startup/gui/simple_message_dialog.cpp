@@ -4,6 +4,7 @@
 
 #include "language/message_dialogs.h"
 #include "language/text_format.h"
+#include "shared/gui/focus_frame_button.h"
 #include "startup/startup_strings.h"
 
 #include <QApplication>
@@ -118,7 +119,8 @@ TSimpleMessageDialog::TSimpleMessageDialog(const TSimpleMessage &Message, QWidge
   for (const TButtonSpec &spec : ButtonSpecs()) {
     if ((Message.Buttons & spec.Button) == 0)
       continue;
-    auto *button = new QPushButton(spec.Name, this);
+    // After Tab the frame tells the focused answer from the default one.
+    auto *button = new TFocusFrameButton(spec.Name, this);
     button->setObjectName(QLatin1String(ButtonObjectName(spec.Button)));
     FButtonOf.insert(spec.Button, button);
     const int result = spec.Result;

@@ -5,6 +5,7 @@
 #include "language/general_strings.h"
 #include "language/profiles_transfer_texts.h"
 #include "language/text_format.h"
+#include "shared/gui/accessible_names.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -144,6 +145,8 @@ QWidget *TProfilesTransferWizard::AddRowsPage(TImportExportListKind Kind, const 
   CheckBox1 = new QCheckBox(GeneralStrings()->CheckUncheckAllProfiles);
   Layout->addWidget(Label3);
   Layout->addWidget(FRowsView, 1);
+  // The rows are read out by the page's caption.
+  NameByCaption(FRowsView, Label3);
   Layout->addWidget(CheckBox1);
   PageControl1->addWidget(page);
   connect(CheckBox1, &QCheckBox::clicked, this, &TProfilesTransferWizard::CheckBox1Click);

@@ -8,6 +8,7 @@
 #include "language/profiles_transfer_texts.h"
 #include "language/text_format.h"
 #include "shared/diff_variables.h"
+#include "shared/gui/focus_frame_button.h"
 #include "store/profile_tree_tray.h"
 
 #include <QCheckBox>
@@ -35,13 +36,17 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent)
   ChoseFile = new QWidget;
   auto *l0 = new QVBoxLayout(ChoseFile);
   // The drop zone: a click chooses the file, a drop hands it over; its
-  // text lies on it and lets clicks and drops through.
-  StaticText1 = new QPushButton;
+  // text lies on it and lets clicks and drops through. Flat, it shows the
+  // keyboard focus only by its frame.
+  StaticText1 = new TFocusFrameButton;
   StaticText1->setFlat(true);
   StaticText1->setMinimumHeight(120);
   StaticText1->setAcceptDrops(true);
   StaticText1->installEventFilter(this);
   Label4 = new QLabel(texts->ImportDropZone);
+  // The words on the zone are its name.
+  Label4->setBuddy(StaticText1);
+  StaticText1->setAccessibleName(texts->ImportDropZone);
   Label4->setAlignment(Qt::AlignCenter);
   Label4->setWordWrap(true);
   Label4->setAttribute(Qt::WA_TransparentForMouseEvents);

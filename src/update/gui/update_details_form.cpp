@@ -5,6 +5,7 @@
 #include "update/gui/update_details_form.h"
 
 #include "controls/kv_html_label.h"
+#include "language/accessible_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/update_window_strings.h"
 #include "store/option_records.h"
@@ -149,6 +150,7 @@ void TFormUpdateDetails::ApplyTexts() {
   CheckBox3->setText(texts->CheckBox3);
   ListView1->setHeaderLabels(
       {texts->ListView1[0], texts->ListView1[1], texts->ListView1[2], texts->ListView1[3]});
+  ListView1->setAccessibleName(AccessibleStrings()->UpdateFiles);
   Button4->setText(texts->Button4);
   Button5->setText(texts->Button5);
   Button3->setText(texts->Button3);
