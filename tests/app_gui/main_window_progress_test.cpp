@@ -259,7 +259,8 @@ TEST_F(MainWindowProgressTest, TheRunningProfilesNameShowsInTheListWhileItsRunPr
 // The run controls at the end of the tool bar and in the side bar: pause
 // and resume change the pause buttons and the bar, cancel-all is there
 // while more than one profile waits and ends the queue; the status bar
-// names the running profile, and after the run the controls go again.
+// names the running profile and says when it is paused, and after the run
+// the controls go again.
 TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarNamesIt) {
   for (int i = 0; i < 4; ++i)
     tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 64 * 1024);
@@ -311,6 +312,7 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
     action("ToolButton2")->trigger();
     EXPECT_TRUE(PauseRequested.load());
     EXPECT_EQ(ProfileList().FindProfile("Docs")->ProfileState(), psPaused);
+    EXPECT_EQ(status->text(), "Docs paused");
     for (const QString &hint : {action("ToolButton2")->toolTip(), image("Image10")->toolTip()})
       EXPECT_EQ(hint, "Resume");
     EXPECT_EQ(picture(action("ToolButton2")->icon()), resume);
@@ -319,6 +321,7 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
 
     image("Image10")->click();
     EXPECT_FALSE(PauseRequested.load());
+    EXPECT_EQ(status->text(), "Docs running");
     EXPECT_EQ(action("ToolButton2")->toolTip(), "Pause");
     EXPECT_EQ(ProgressBarState(*bar), TProgressBarState::Normal);
 

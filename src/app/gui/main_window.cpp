@@ -460,6 +460,7 @@ void TKovraMainForm::SetCancelQueueDisabledImage() {
 
 void TKovraMainForm::ShowCopyPaused(bool Paused) {
   FProgressView->ShowCopyPaused(Paused);
+  FProfiles->RefreshStatusTexts();
 }
 
 void TKovraMainForm::ShowCancelling() {

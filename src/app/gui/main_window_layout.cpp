@@ -40,8 +40,9 @@ QString TStatusBarUtils::SelectedCountText(int Selected) {
       .arg(count == 1 ? texts->Profile : texts->Profiles, texts->Selected);
 }
 
-QString TStatusBarUtils::RunningText(const QString &ProfileName) {
-  return FormatText(GeneralStrings()->Running, {ProfileName});
+QString TStatusBarUtils::RunningText(const QString &ProfileName, bool Paused) {
+  const auto texts = GeneralStrings();
+  return FormatText(Paused ? texts->Paused : texts->Running, {ProfileName});
 }
 
 // ---------------------------------------------------------------- layout
@@ -263,9 +264,9 @@ void TMainWindowLayout::SetProfilesSelectedCount(int Selected) {
     FStatus1->setText(TStatusBarUtils::SelectedCountText(Selected));
 }
 
-void TMainWindowLayout::SetRunningProfile(const QString &ProfileName) {
+void TMainWindowLayout::SetRunningProfile(const QString &ProfileName, bool Paused) {
   if (FStatus1)
-    FStatus1->setText(TStatusBarUtils::RunningText(ProfileName));
+    FStatus1->setText(TStatusBarUtils::RunningText(ProfileName, Paused));
 }
 
 void TMainWindowPlacements::SaveFormPositions(TMemIniFile &IniF) {
