@@ -6,6 +6,7 @@
 #include "language/text_format.h"
 #include "shared/gui/animate_control.h"
 #include "shared/main_flags.h"
+#include "startup/unattended.h"
 #include "store/option_records.h"
 #include "store/profile_tree_model.h"
 #include "ui/form_placement.h"
@@ -270,6 +271,10 @@ void TMainWindowLayout::SetRunningProfile(const QString &ProfileName, bool Pause
 }
 
 void TMainWindowPlacements::SaveFormPositions(TMemIniFile &IniF) {
+  // Without a display nobody placed a window: the offscreen sizes would
+  // replace the ones the user chose on a screen.
+  if (RunsWithoutDisplay())
+    return;
   if (FWindow)
     TFormsUtils::SaveFormPosition(FWindow, TIniSections::form, &IniF, true);
   SaveRememberedFormPlacements(IniF);
