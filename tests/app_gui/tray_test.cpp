@@ -30,6 +30,7 @@
 #include "support/program_state.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
+#include "support/typing_dialogue.h"
 #include "support/wait_for.h"
 #include "ui/image_lists.h"
 #include "ui/info_windows.h"
@@ -330,6 +331,39 @@ TEST_F(TrayTest, OnePopupAtATimeEachFadingIn51Steps) {
   EXPECT_FALSE(secondBusy);
   MessageDialogueShown = false;
   TInfoWindowUtils::ShowHideInfoWindow(&second, false, secondBusy);
+  ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
+}
+
+// A pop-up (a run's progress, an update notice) never takes the focus from
+// a modal window the user works in: it comes once that window has closed,
+// and not at all when it was hidden again meanwhile.
+TEST_F(TrayTest, APopupWaitsForTheModalWindowTheUserWorksIn) {
+  QWidget popup;
+  TInfoWindowUtils::MakePopupWindow(&popup, true);
+  popup.resize(376, 145);
+  bool busy = false;
+  QSignalSpy shown(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Shown);
+  testsupport::TTypingDialogue wizard;
+
+  ASSERT_TRUE(wizard.Open());
+  TInfoWindowUtils::ShowHideInfoWindow(&popup, true, busy);
+  TInfoWindowUtils::ShowHideInfoWindow(&popup, false, busy);
+  wizard.Dialog.reject();
+  // What waited for the wizard's close has run.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(popup.isVisible()) << "a pop-up hidden while it waited came all the same";
+  ASSERT_TRUE(wizard.Open());
+  TInfoWindowUtils::ShowHideInfoWindow(&popup, true, busy);
+  EXPECT_FALSE(popup.isVisible());
+  EXPECT_FALSE(busy);
+  QTest::keyClicks(wizard.Edit, "abc");
+  EXPECT_EQ(wizard.Edit->text(), "abc") << "the keys went to the pop-up";
+  wizard.Dialog.reject();
+  ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
+  EXPECT_TRUE(popup.isVisible());
+  EXPECT_EQ(shown.size(), 1);
+  TInfoWindowUtils::ShowHideInfoWindow(&popup, false, busy);
+  QSignalSpy hidden(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden);
   ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
 }
 
