@@ -139,6 +139,11 @@
         <translation>%s läuft</translation>
     </message>
     <message>
+        <source>%s paused</source>
+        <comment>Paused</comment>
+        <translation>%s angehalten</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s wird abgeschlossen ...</translation>

@@ -139,6 +139,11 @@
         <translation>%s en cours</translation>
     </message>
     <message>
+        <source>%s paused</source>
+        <comment>Paused</comment>
+        <translation>%s en pause</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s est en cours de finalisation ...</translation>

@@ -139,6 +139,11 @@
         <translation>%s in esecuzione</translation>
     </message>
     <message>
+        <source>%s paused</source>
+        <comment>Paused</comment>
+        <translation>%s in pausa</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s è in fase di completamento ...</translation>

@@ -139,6 +139,11 @@
         <translation>%s rulează</translation>
     </message>
     <message>
+        <source>%s paused</source>
+        <comment>Paused</comment>
+        <translation>%s în pauză</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s se finalizează ...</translation>

@@ -240,6 +240,7 @@ void TProfileRun::StartSteps() {
   PreparationIdle = false;
   FRunStartTime = Clock::Now();
   FSession->PreviewOnly = FPreviewOnly;
+  FSession->StartedManually = FStartedManually;
 
   // The paths of this run are set on the run's copy: the list's profile
   // keeps them as the user wrote them.
@@ -559,9 +560,9 @@ void TProfileRun::PrepareRun() {
     multi = PerformanceOptions.FUseMultithreading && count > 1;
   }
   v.bIsCompressMode = FSession->CompressMode;
-  FSession->MultiThread = multi &&
-                     v.iBytesToCopy.load() >= qint64(PerformanceOptions.FMinCopyVolume) * 1048576 &&
-                     !FSession->CompressMode;
+  FSession->MultiThread =
+      multi && v.iBytesToCopy.load() >= qint64(PerformanceOptions.FMinCopyVolume) * 1048576 &&
+      !FSession->CompressMode;
   v.iThreadCount = count;
   Debug(QStringLiteral("thread count: %1").arg(count));
   TGenFunctions::CreateProfileDirectories(FProfile.SourceDirectory(),

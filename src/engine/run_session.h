@@ -89,6 +89,9 @@ public:
   bool CompressVersioningOfNthDay = false;
   // A dry run: counts and preview only.
   bool PreviewOnly = false;
+  // The user started the run (not a schedule, a watch or a drive): its
+  // questions answer the user's own command.
+  bool StartedManually = false;
   // The user said no to a question before the copy (the confirmation or
   // the count question), or cancelled the preview: the run ends without
   // its notification. Main thread only.

@@ -35,6 +35,7 @@
   TEXT(FilesToDelete, "data to delete") \
   TEXT(ConnectingToDisk, "%s: connecting to disk ...") \
   TEXT(Running, "%s running") \
+  TEXT(Paused, "%s paused") \
   TEXT(FinishingProfile, "%s is being finalised ...") \
   TEXT(PreviewOf, "Preview of") \
   TEXT(PreviewOnlyNoDataWillBeCopied, "PREVIEW - no data will be copied") \

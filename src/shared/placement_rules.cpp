@@ -101,4 +101,18 @@ QRect PlaceRestoredWindow(const QList<QRect> &Screens, const std::optional<QRect
   return {RestoredPosition(Screens, MainWindow, size, HasStored, StoredLeft, StoredTop), size};
 }
 
+QRect IntoWorkArea(const QRect &WorkArea, const QRect &Frame, const QSize &MinimumSize) {
+  if (WorkArea.isEmpty())
+    return Frame;
+  const QSize size = Frame.size().boundedTo(WorkArea.size()).expandedTo(MinimumSize);
+  // The right and bottom edges first, then the left and top ones: a window
+  // wider than the area keeps its title bar and left edge in view.
+  const auto into = [](int Start, int Length, int AreaStart, int AreaLength) {
+    return qMax(qMin(Start, AreaStart + AreaLength - Length), AreaStart);
+  };
+  return {into(Frame.left(), size.width(), WorkArea.left(), WorkArea.width()),
+          into(Frame.top(), size.height(), WorkArea.top(), WorkArea.height()), size.width(),
+          size.height()};
+}
+
 } // namespace PlacementRules

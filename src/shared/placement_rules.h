@@ -52,4 +52,9 @@ QRect PlaceRestoredWindow(const QList<QRect> &Screens, const std::optional<QRect
                           const QSize &StoredSize, bool HasStored, std::optional<int> StoredLeft,
                           std::optional<int> StoredTop);
 
+// Frame moved, and shrunk where it is larger, to lie wholly in WorkArea
+// (never below MinimumSize: a window that cannot shrink so far keeps its
+// top-left corner in the area). An empty area leaves the frame as it is.
+QRect IntoWorkArea(const QRect &WorkArea, const QRect &Frame, const QSize &MinimumSize = QSize());
+
 } // namespace PlacementRules

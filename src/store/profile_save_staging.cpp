@@ -47,13 +47,15 @@ void ResetProfileSettingsStaging(bool QuickCopy) {
     fresh.DestinationDirectory = s.DestinationDirectory;
     fresh.CopyMode = s.CopyMode;
     CopyStagedProfileKeys(fresh, s, TProfileKeyWindow::Archive);
-    // A quick copy runs at once and unattended, but keeps its record.
+    // A quick copy runs at once and unattended, but keeps its record. Its
+    // window has closed by the time the run's checks refuse a folder, so the
+    // run tells the user as any profile's does.
     fresh.VolumeShadowCopyEnabled = false;
     fresh.AskMeBeforeRunning = false;
     fresh.ShowPreview = false;
     fresh.LogEnabled = true;
     fresh.StatisticsEnabled = true;
-    fresh.ShowNotifications = false;
+    fresh.ShowNotifications = true;
   }
   s = std::move(fresh);
 }

@@ -3,6 +3,7 @@
 
 #include "shared/main_flags.h"
 #include "ui/message_dialogue.h"
+#include "ui/unasked_windows.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -129,6 +130,10 @@ public:
   // A running fade goes the other way from where it stands.
   void Turn(bool Show) { FShowing = Show; }
 
+  // A show waits for the modal window the user works in to close; a hide
+  // meanwhile calls it off.
+  bool WaitingToShow = false;
+
   bool Running() const { return FTimer.isActive(); }
   bool Showing() const { return FShowing; }
 
@@ -226,6 +231,24 @@ void TInfoWindowUtils::ShowHideInfoWindow(QWidget *Form, bool Show, bool &Busy) 
     return;
   }
   TInfoWindowFade *fade = FadeOf(Form, Busy);
+  if (!Show)
+    fade->WaitingToShow = false;
+  // Shown in front of a modal window the user works in, the pop-up would
+  // take its focus: it comes once that window has closed.
+  if (Show && !Form->isVisible() && !fade->Running() && ModalWindowOpen() && !ProgramExiting) {
+    if (!fade->WaitingToShow) {
+      fade->WaitingToShow = true;
+      QPointer<TInfoWindowFade> waiting(fade);
+      bool *busy = &Busy;
+      WhenNoModalWindow(fade, [waiting, busy] {
+        if (!waiting || !waiting->WaitingToShow)
+          return;
+        waiting->WaitingToShow = false;
+        ShowHideInfoWindow(static_cast<QWidget *>(waiting->parent()), true, *busy);
+      });
+    }
+    return;
+  }
   if (fade->Running()) {
     // A fade under way in the other direction turns round.
     if (fade->Showing() != Show)

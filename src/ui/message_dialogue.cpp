@@ -328,6 +328,11 @@ void TFormMessageDialogTemplate::Build(const QString &Text, TMsgDlgType Dialogue
     FCountdownRunning = true;
     FTicks = 0;
     UpdateCountdownLabel();
+    // The line keeps its place once the mouse has hidden it: the buttons
+    // above it must not move under the pointer that is about to click one.
+    QSizePolicy keep = FCountdownLabel->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    FCountdownLabel->setSizePolicy(keep);
     FCountdownLabel->setVisible(true);
     if (!MessageDialogueHooks().ManualTicks)
       FTimer->start();

@@ -54,6 +54,28 @@ TEST_F(ProgramTest, ExitStartsAndClosesPerUserWithoutADisplay) {
   EXPECT_TRUE(ReadText(UserSettings() + "settings.dat").contains("correctshutdown=1"));
 }
 
+// Without a display nobody placed a window: a run over ssh or from cron
+// leaves the places and sizes the user chose on a screen as they were, and
+// writes none where none were stored.
+TEST_F(ProgramTest, WithoutADisplayNoWindowPlaceOrSizeIsWritten) {
+  ASSERT_TRUE(QDir().mkpath(UserSettings()));
+  const QString placed = QStringLiteral("[form]\r\nwidth=1050\r\nheight=650\r\nposx=210\r\n"
+                                        "posy=120\r\n[detailsform]\r\nposx=40\r\nposy=30\r\n");
+  ASSERT_TRUE(WriteBytes(UserSettings() + "settings.dat", placed.toUtf8()));
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+  const QString kept = ReadText(UserSettings() + "settings.dat");
+  EXPECT_TRUE(kept.contains("[form]\r\nwidth=1050\r\nheight=650\r\nposx=210\r\nposy=120\r\n"))
+      << kept.toStdString();
+  EXPECT_TRUE(kept.contains("[detailsform]\r\nposx=40\r\nposy=30\r\n")) << kept.toStdString();
+
+  ASSERT_TRUE(QFile::remove(UserSettings() + "settings.dat"));
+  ASSERT_EQ(Run(KOVRA_MAIN_PROGRAM, {"-exit"}), 0);
+  const QString fresh = ReadText(UserSettings() + "settings.dat");
+  ASSERT_TRUE(fresh.contains("correctshutdown=1")) << fresh.toStdString();
+  for (const char *key : {"posx=", "posy=", "[form]"})
+    EXPECT_FALSE(fresh.contains(QLatin1String(key))) << key << fresh.toStdString();
+}
+
 TEST_F(ProgramTest, StartsWithTheStoredIconPackAndDarkTheme) {
   ASSERT_TRUE(QDir().mkpath(UserSettings()));
   QFile settings(UserSettings() + "settings.dat");

@@ -8,6 +8,7 @@
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/program_main.h"
 #include "language/general_strings.h"
 #include "language/text_records.h"
 #include "main_window_names.h"
@@ -38,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -61,6 +63,15 @@ protected:
   void TearDown() override {
     state_.reset();
     SetIconPack(1);
+  }
+  // The main window's size and place as a settings save left them.
+  static void StoreMainWindowPlace(int Width, int Height, int Left, int Top) {
+    TMemIniFile file(SettingsFilePath());
+    file.WriteInteger("form", "width", Width);
+    file.WriteInteger("form", "height", Height);
+    file.WriteInteger("form", "posx", Left);
+    file.WriteInteger("form", "posy", Top);
+    ASSERT_TRUE(file.UpdateFile());
   }
   template <typename T = QWidget> static T *Find(TKovraMainForm &W, const char *Name) {
     return MainWindowNamed<T>(W, Name);
@@ -320,14 +331,7 @@ TEST_F(MainWindowLayoutTest, EveryControlOfThePictureTableShowsItsPicture) {
 }
 
 TEST_F(MainWindowLayoutTest, TheMainWindowOpensWhereItWasAndIsSavedThere) {
-  {
-    TMemIniFile file(SettingsFilePath());
-    file.WriteString("form", "width", "700");
-    file.WriteString("form", "height", "500");
-    file.WriteString("form", "posx", "2000");
-    file.WriteString("form", "posy", "30");
-    ASSERT_TRUE(file.UpdateFile());
-  }
+  StoreMainWindowPlace(700, 500, 2000, 30);
   TKovraMainForm window;
   window.show();
   // Offscreen has one screen here: the stored place lies off it.
@@ -351,6 +355,28 @@ TEST_F(MainWindowLayoutTest, TheMainWindowOpensWhereItWasAndIsSavedThere) {
   EXPECT_EQ(saved.ReadString("form", "height", ""), "480");
   EXPECT_EQ(extra, 1);
   EXPECT_TRUE(placements.FirstPaintDone());
+}
+
+// A place and size saved on a larger screen (1050 x 650, low on it) open
+// wholly on this one, shrunk to its width, the status bar in view, as the
+// program composes its windows.
+TEST_F(MainWindowLayoutTest, AWindowSavedOnALargerScreenOpensWhollyOnThisOne) {
+  InstallProgramStartUpGui();
+  GUIOptions.FShowStatusBar = true;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_LT(area.width(), 1050);
+  StoreMainWindowPlace(1050, 650, 300, area.bottom() - 300);
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  window.show();
+  EXPECT_TRUE(area.contains(window.frameGeometry()))
+      << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+      << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+  EXPECT_EQ(window.frameGeometry().width(), area.width());
+  EXPECT_EQ(window.height(), 650);
+  const QStatusBar *status = window.statusBar();
+  ASSERT_TRUE(status->isVisible());
+  EXPECT_TRUE(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
 }
 
 // A start and close of the program's own composition: the settings loaded

@@ -5,6 +5,7 @@
 // end of the run queue.
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_options.h"
+#include "app/gui/program_main.h"
 #include "controls/color_value.h"
 #include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
@@ -33,6 +34,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -95,6 +97,33 @@ TEST_F(MainWindowOptionsTest, TheOptionsCommandOpensItAndItsLanguageTranslatesTh
   MainWindowNamed<QAction>(window, "Options2")->trigger();
   EXPECT_EQ(TFormOptions::Existing(), options);
   EXPECT_TRUE(options->isVisible());
+  options->findChild<QPushButton *>("Button2")->click();
+}
+
+// Centred on a main window at the screen's left edge that is narrower than
+// the options, the options still open on the screen from its left edge,
+// their page names in view (this offscreen screen is a little narrower than
+// the options can shrink, so their right edge may pass it).
+TEST_F(MainWindowOptionsTest, TheOptionsOpenOnTheScreenBesideANarrowWindowAtItsEdge) {
+  InstallProgramStartUpGui();
+  TKovraMainForm window;
+  InstallOptionsWindow(window);
+  window.show();
+  window.resize(window.minimumSizeHint().width(), 400);
+  window.move(0, 60);
+  window.findChild<QAction *>("Options1")->trigger();
+  TFormOptions *options = TFormOptions::Existing();
+  ASSERT_NE(options, nullptr);
+  ASSERT_TRUE(options->isVisible());
+  const QRect frame = options->frameGeometry();
+  ASSERT_GT(frame.width(), window.frameGeometry().width());
+  const QRect area = window.screen()->availableGeometry();
+  EXPECT_EQ(frame.left(), area.left());
+  EXPECT_GE(frame.top(), area.top());
+  EXPECT_LE(frame.bottom(), area.bottom());
+  const auto *pages = options->findChild<QListWidget *>("ListBox1");
+  ASSERT_NE(pages, nullptr);
+  EXPECT_TRUE(area.contains(QRect(pages->mapToGlobal(QPoint(0, 0)), pages->size())));
   options->findChild<QPushButton *>("Button2")->click();
 }
 

@@ -1,7 +1,9 @@
 // The main window as the view of a run's progress, offscreen: a real profile
 // run through the window's own queue shows its bar and run panels, the bar
 // reaches 100 and everything is hidden again at the end; the taskbar overlay
-// is drawn onto the window icon and follows the option that hides it.
+// is drawn onto the window icon and follows the option that hides it; the
+// question of a run that a schedule started waits for the modal window the
+// user works in.
 #include "app/command_line.h"
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
@@ -24,9 +26,11 @@
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 #include "support/copy_profile.h"
+#include "support/dialogue_test_support.h"
 #include "support/program_state.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
+#include "support/typing_dialogue.h"
 #include "ui/icon_packs.h"
 #include "ui/image_lists.h"
 
@@ -37,6 +41,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -202,13 +208,14 @@ private:
   std::function<void()> FAct;
 };
 
-// Runs the window's queue with Names and waits for the end of its pass.
-void RunQueued(TKovraMainForm &Window, const QStringList &Names) {
+// Runs the window's queue with Names, as the user's command or (Manually
+// false) as a schedule hands them over, and waits for the end of its pass.
+void RunQueued(TKovraMainForm &Window, const QStringList &Names, bool Manually = true) {
   QEventLoop loop;
   QObject::connect(&Window.RunQueue(), &TRunQueue::QueueFinished, &loop, &QEventLoop::quit);
   // The timer only guards a hang.
   QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-  ASSERT_TRUE(Window.RunQueue().profileStartCopy(Names, false, true));
+  ASSERT_TRUE(Window.RunQueue().profileStartCopy(Names, false, Manually));
   loop.exec();
 }
 
@@ -259,7 +266,8 @@ TEST_F(MainWindowProgressTest, TheRunningProfilesNameShowsInTheListWhileItsRunPr
 // The run controls at the end of the tool bar and in the side bar: pause
 // and resume change the pause buttons and the bar, cancel-all is there
 // while more than one profile waits and ends the queue; the status bar
-// names the running profile, and after the run the controls go again.
+// names the running profile and says when it is paused, and after the run
+// the controls go again.
 TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarNamesIt) {
   for (int i = 0; i < 4; ++i)
     tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 64 * 1024);
@@ -311,6 +319,7 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
     action("ToolButton2")->trigger();
     EXPECT_TRUE(PauseRequested.load());
     EXPECT_EQ(ProfileList().FindProfile("Docs")->ProfileState(), psPaused);
+    EXPECT_EQ(status->text(), "Docs paused");
     for (const QString &hint : {action("ToolButton2")->toolTip(), image("Image10")->toolTip()})
       EXPECT_EQ(hint, "Resume");
     EXPECT_EQ(picture(action("ToolButton2")->icon()), resume);
@@ -319,6 +328,7 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
 
     image("Image10")->click();
     EXPECT_FALSE(PauseRequested.load());
+    EXPECT_EQ(status->text(), "Docs running");
     EXPECT_EQ(action("ToolButton2")->toolTip(), "Pause");
     EXPECT_EQ(ProgressBarState(*bar), TProgressBarState::Normal);
 
@@ -339,6 +349,57 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
   EXPECT_NE(docs->LastRun(), 0);
   EXPECT_NE(detailsRow(GeneralTables()->ProfilePropertyCaptions[1]), lastRunBefore);
   GUIOptions = savedGui;
+}
+
+// The question of a run that a schedule hands over never comes over a modal
+// window the user works in (here a dialogue the user types in, as in the
+// profile wizard): the run waits at its question while the user types on;
+// Escape closes the dialogue alone, then the question comes and the run goes
+// on with its answer. A run the user starts asks at once: the question
+// answers the command.
+TEST_F(MainWindowProgressTest, AScheduledRunsQuestionWaitsUntilTheUserHasLeftTheDialogue) {
+  tree_.sizedFile("src/report.txt", 1024);
+  TProfileData *docs = AddProfile("Docs");
+  docs->AskMeBeforeRunning = true;
+  ProgramOptions.FMsgBoxShowCountdown = false;
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  window.show();
+  testsupport::TTypingDialogue wizard(&window);
+  ASSERT_TRUE(wizard.Open());
+
+  TDialogueAnswerer answer;
+  bool dialogueOpenAtTheQuestion = true;
+  answer.Next([&](TFormMessageDialogTemplate &Form) {
+    dialogueOpenAtTheQuestion = wizard.Dialog.isVisible();
+    EXPECT_TRUE(Form.MessageText().contains("Docs"));
+    Form.Button(mbYes)->click();
+  });
+  // What the user does while the run waits at its question.
+  bool typedOn = false;
+  QTimer::singleShot(0, &wizard.Dialog, [&] {
+    EXPECT_EQ(CurrentMessageDialogue(), nullptr) << "the question came over the dialogue";
+    QTest::keyClicks(wizard.Edit, "Photos");
+    typedOn = wizard.Edit->text() == "Photos" && QApplication::focusWidget() == wizard.Edit;
+    QTest::keyClick(wizard.Edit, Qt::Key_Escape);
+  });
+  RunQueued(window, {"Docs"}, false);
+  EXPECT_TRUE(typedOn);
+  EXPECT_EQ(answer.Seen, 1);
+  EXPECT_FALSE(dialogueOpenAtTheQuestion);
+  EXPECT_EQ(wizard.Dialog.result(), QDialog::Rejected);
+  EXPECT_TRUE(tree_.exists("dst/report.txt"));
+
+  ASSERT_TRUE(wizard.Open());
+  bool askedAtOnce = false;
+  answer.Next([&](TFormMessageDialogTemplate &Form) {
+    askedAtOnce = wizard.Dialog.isVisible();
+    Form.Button(mbNo)->click();
+  });
+  RunQueued(window, {"Docs"});
+  EXPECT_TRUE(askedAtOnce);
+  EXPECT_EQ(answer.Seen, 2);
+  wizard.Dialog.reject();
 }
 
 // With the option for details, a run opens the progress details window at

@@ -1,6 +1,7 @@
 // The run windows of the main program: the run confirmation and the count
 // question through real message dialogues, silent mode that never blocks, the
-// balloon rules, the preview hook and the low-memory window.
+// balloon rules, the preview hook, the low-memory window, and the message
+// after a queue, which waits for the modal window the user works in.
 #include "app/gui/run_windows.h"
 #include "app_gui/recording_tray.h"
 #include "engine/gui/memory_low_form.h"
@@ -10,6 +11,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/dialogue_test_support.h"
+#include "support/typing_dialogue.h"
 #include "support/user_profile.h"
 #include "ui/message_dialogue.h"
 
@@ -180,6 +182,28 @@ TEST_F(RunWindowsTest, TheLowMemoryWindowIsTheEnginesForm) {
   IMemoryLowWindow *window = windows_.MemoryLowWindow();
   EXPECT_NE(dynamic_cast<TFormMemoryLow *>(window), nullptr);
   EXPECT_EQ(windows_.MemoryLowWindow(), window) << "one window for the program";
+}
+
+// The message after a queue with errors answers no command of the moment:
+// over a modal window the user works in it comes once that window has
+// closed, and the queue does not wait for it meanwhile.
+TEST_F(RunWindowsTest, TheMessageAfterAQueueWaitsForTheModalWindowTheUserWorksIn) {
+  testsupport::TTypingDialogue wizard;
+  ASSERT_TRUE(wizard.Open());
+  answer_.NoneExpected();
+  windows_.ShowFinalMessage("All profiles finished");
+  EXPECT_EQ(CurrentMessageDialogue(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), wizard.Edit);
+
+  bool dialogueOpen = true;
+  answer_.Next([&](TFormMessageDialogTemplate &Form) {
+    dialogueOpen = wizard.Dialog.isVisible();
+    EXPECT_EQ(Form.MessageText(), "All profiles finished");
+    Form.Button(mbOK)->click();
+  });
+  wizard.Dialog.reject();
+  EXPECT_TRUE(testsupport::WaitUntil([this] { return answer_.Seen == 1; }));
+  EXPECT_FALSE(dialogueOpen);
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "support/program_state.h"
+#include "support/typing_dialogue.h"
 #include "support/window_waits.h"
 
 #include <QCheckBox>
@@ -289,24 +290,37 @@ TEST_F(NewDriveOfferTest, YesNamesTheProfileByTheVolumeBesideItsMountPoint) {
   EXPECT_EQ(NewDriveProfileName("/", "/"), "/");
 }
 
-// The offer opens centred on the screen with its title bar, in front of the
-// modal dialogue the user works in (the profile wizard) and usable while
-// that dialogue stays open; without one it belongs to the main window.
-TEST_F(NewDriveOfferTest, TheOfferOpensCentredInFrontOfAModalDialogueAndAnswers) {
+// The offer never takes the focus from a modal window the user works in
+// (the profile wizard, a question): it waits until that window has closed,
+// and an Escape meant for the wizard closes the wizard alone. Then it opens
+// centred on the screen with its title bar, in front of the main window,
+// its countdown from the start, and answers.
+TEST_F(NewDriveOfferTest, TheOfferWaitsForTheModalDialogueTheUserWorksIn) {
   TKovraMainForm window;
   TShellWindows shell(window);
   window.show();
   ASSERT_TRUE(testsupport::WaitForExposed(window));
   TFormNewDriveInfo &offer = shell.NewDriveWindow();
 
-  QDialog wizard(&window);
-  wizard.setWindowModality(Qt::ApplicationModal);
-  wizard.show();
-  ASSERT_EQ(QApplication::activeModalWidget(), &wizard);
+  testsupport::TTypingDialogue wizard(&window);
+  ASSERT_TRUE(wizard.Open());
   emit window.DriveNotifier().OnDeviceMounted("/kvfix/usb stick", "STICK");
-  ASSERT_TRUE(offer.isVisible());
+  EXPECT_FALSE(offer.isVisible());
+  EXPECT_TRUE(offer.Offered());
+  // A second drive meanwhile is not offered over the first.
+  emit window.DriveNotifier().OnDeviceMounted("/kvfix/card", "CARD");
+  QTest::keyClicks(wizard.Edit, "Docs");
+  EXPECT_EQ(wizard.Edit->text(), "Docs");
+  EXPECT_EQ(QApplication::focusWidget(), wizard.Edit);
+  QTest::keyClick(wizard.Edit, Qt::Key_Escape);
+  EXPECT_FALSE(wizard.Dialog.isVisible());
+
+  ASSERT_TRUE(testsupport::WaitUntil([&offer] { return offer.isVisible(); }));
+  EXPECT_EQ(offer.findChild<QLabel *>("Label4")->text(), "/kvfix/usb stick");
+  EXPECT_TRUE(offer.CountdownRunning());
+  EXPECT_EQ(offer.CountDown(), TFormNewDriveInfo::CountdownSeconds);
   ASSERT_NE(offer.windowHandle(), nullptr);
-  EXPECT_EQ(offer.windowHandle()->transientParent(), wizard.windowHandle());
+  EXPECT_EQ(offer.windowHandle()->transientParent(), window.windowHandle());
   EXPECT_TRUE(offer.windowFlags() & Qt::WindowTitleHint);
   EXPECT_FALSE(offer.windowFlags() & Qt::FramelessWindowHint);
   // Centred on the screen (within its frame's margins), not in a corner.
@@ -314,17 +328,15 @@ TEST_F(NewDriveOfferTest, TheOfferOpensCentredInFrontOfAModalDialogueAndAnswers)
   const QPoint off = offer.frameGeometry().center() - screen.center();
   EXPECT_LE(std::abs(off.x()), 10) << offer.frameGeometry().x();
   EXPECT_LE(std::abs(off.y()), 10) << offer.frameGeometry().y();
-  // A click reaches it through the window system while the wizard is open.
   QPushButton *no = offer.findChild<QPushButton *>("Button2");
   QTest::mouseClick(offer.windowHandle(), Qt::LeftButton, {},
                     no->mapTo(&offer, no->rect().center()));
-  EXPECT_FALSE(offer.isVisible()) << "the modal dialogue blocked the answer";
-  EXPECT_TRUE(wizard.isVisible());
-  wizard.close();
+  EXPECT_FALSE(offer.isVisible());
+  EXPECT_FALSE(offer.Offered());
 
+  // Without a modal window the offer opens at once.
   emit window.DriveNotifier().OnDeviceMounted("/kvfix/card", "CARD");
-  ASSERT_TRUE(offer.isVisible());
-  EXPECT_EQ(offer.windowHandle()->transientParent(), window.windowHandle());
+  EXPECT_TRUE(offer.isVisible());
   offer.close();
 }
 

@@ -10,6 +10,7 @@
 #include "app/gui/tray_shell.h"
 #include "app/profile_delete.h"
 #include "app_gui/recording_tray.h"
+#include "editor/quick_copy_form.h"
 #include "engine/gui/progress_bar_message.h"
 #include "engine/progress_handler.h"
 #include "engine/run_helpers.h"
@@ -29,6 +30,7 @@
 #include "support/program_state.h"
 #include "support/temp_tree.h"
 #include "support/trash_home.h"
+#include "support/typing_dialogue.h"
 #include "support/wait_for.h"
 #include "ui/image_lists.h"
 #include "ui/info_windows.h"
@@ -39,6 +41,7 @@
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -331,6 +334,39 @@ TEST_F(TrayTest, OnePopupAtATimeEachFadingIn51Steps) {
   ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
 }
 
+// A pop-up (a run's progress, an update notice) never takes the focus from
+// a modal window the user works in: it comes once that window has closed,
+// and not at all when it was hidden again meanwhile.
+TEST_F(TrayTest, APopupWaitsForTheModalWindowTheUserWorksIn) {
+  QWidget popup;
+  TInfoWindowUtils::MakePopupWindow(&popup, true);
+  popup.resize(376, 145);
+  bool busy = false;
+  QSignalSpy shown(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Shown);
+  testsupport::TTypingDialogue wizard;
+
+  ASSERT_TRUE(wizard.Open());
+  TInfoWindowUtils::ShowHideInfoWindow(&popup, true, busy);
+  TInfoWindowUtils::ShowHideInfoWindow(&popup, false, busy);
+  wizard.Dialog.reject();
+  // What waited for the wizard's close has run.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(popup.isVisible()) << "a pop-up hidden while it waited came all the same";
+  ASSERT_TRUE(wizard.Open());
+  TInfoWindowUtils::ShowHideInfoWindow(&popup, true, busy);
+  EXPECT_FALSE(popup.isVisible());
+  EXPECT_FALSE(busy);
+  QTest::keyClicks(wizard.Edit, "abc");
+  EXPECT_EQ(wizard.Edit->text(), "abc") << "the keys went to the pop-up";
+  wizard.Dialog.reject();
+  ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
+  EXPECT_TRUE(popup.isVisible());
+  EXPECT_EQ(shown.size(), 1);
+  TInfoWindowUtils::ShowHideInfoWindow(&popup, false, busy);
+  QSignalSpy hidden(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden);
+  ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
+}
+
 // A run of the main window's queue while the window is minimised: the run's
 // tray watcher moves the progress to the pop-up, whose own buttons resume
 // the run (paused at its start) and whose bar reaches 100; the run's end
@@ -547,6 +583,90 @@ TEST_F(TrayTest, HidingTheIconHoldsFromTheStartAndFollowsTheOptions) {
   EXPECT_TRUE(testsupport::WaitUntil([&window] {
     return !window.HiddenInTray() && window.isVisible();
   })) << "the window stays hidden with no icon to bring it back";
+}
+
+// Without a tray icon (no tray on the desktop, or the icon hidden) the
+// tray's exit submenu (log off, shut down, restart) is reached from the
+// File menu, before "Exit program"; while the icon shows, it stays the
+// tray's. "Minimise to system tray" then minimises the window, which stays
+// the desktop's to bring back.
+TEST_F(TrayTest, WithoutATrayIconTheFileMenuLeadsToTheTraysExitCommands) {
+  TTrayIconUtils::Install(nullptr);
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  window.show();
+  auto *file = window.findChild<QMenu *>("File1");
+  auto *exitMenu = window.findChild<QMenu *>("ExitAppAnd");
+  ASSERT_TRUE(file && exitMenu);
+  QAction *entry = nullptr;
+  for (QAction *action : file->actions())
+    if (action->menu() == exitMenu)
+      entry = action;
+  ASSERT_NE(entry, nullptr);
+  const QList<QAction *> items = file->actions();
+  EXPECT_EQ(items.indexOf(entry) + 1,
+            items.indexOf(MainWindowNamed<QAction>(window, "CloseProgram")));
+  const auto offered = [&] {
+    file->popup(window.mapToGlobal(QPoint(10, 10)));
+    const bool shown = entry->isVisible() && file->isVisible();
+    file->hide();
+    return shown;
+  };
+  EXPECT_TRUE(offered()) << "no tray on the desktop";
+  EXPECT_EQ(entry->text(), exitMenu->title());
+  QStringList commands;
+  for (const QAction *action : exitMenu->actions())
+    commands << action->objectName();
+  EXPECT_EQ(commands, QStringList({"WindowsLogout1", "WindowsShutdown1", "WindowsRestart1"}));
+
+  auto fake = std::make_unique<TRecordingTray>();
+  TRecordingTray *tray = fake.get();
+  TTrayShell shell(window, std::move(fake));
+  ProgramOptions.FHideSysIcon = false;
+  TSettingsCore::ApplySettings();
+  EXPECT_FALSE(offered()) << "the tray icon shows";
+  ProgramOptions.FHideSysIcon = true;
+  TSettingsCore::ApplySettings();
+  ASSERT_FALSE(tray->Visible);
+  EXPECT_TRUE(offered()) << "the tray icon is hidden";
+
+  MainWindowNamed<QAction>(window, "MinimizeToTray")->trigger();
+  EXPECT_TRUE(window.isMinimized());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.HiddenInTray());
+}
+
+// A quick copy whose source does not exist tells the user why, as a run of
+// any profile that cannot start does (a balloon of the tray icon), not only
+// by the icon's error overlay; its profile goes afterwards as always.
+TEST_F(TrayTest, AQuickCopyThatCannotStartTellsTheUserWhy) {
+  FileProcessingOptions.FShowBalloonHints = true;
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  auto fake = std::make_unique<TRecordingTray>();
+  TRecordingTray *tray = fake.get();
+  TTrayShell shell(window, std::move(fake));
+  window.show();
+  window.ShowQuickCopy({}, false);
+  TFormQuickCopy *form = window.QuickCopyForm();
+  ASSERT_NE(form, nullptr);
+  form->findChild<QLineEdit *>("Edit1")->setText(tree_.path("gone"));
+  form->findChild<QLineEdit *>("Edit2")->setText(tree_.path("dst"));
+  QEventLoop loop;
+  QObject::connect(&window.RunQueue(), &TRunQueue::QueueFinished, &loop, &QEventLoop::quit);
+  // The timer only guards a hang.
+  QTimer::singleShot(testsupport::kWaitLimitMs, &loop, &QEventLoop::quit);
+  form->findChild<QPushButton *>("Button1")->click();
+  if (!window.RunQueue().QueueIdle())
+    loop.exec();
+  ASSERT_TRUE(window.RunQueue().QueueIdle());
+  EXPECT_FALSE(form->isVisible());
+  ASSERT_EQ(tray->Messages.size(), 1);
+  EXPECT_EQ(tray->Messages[0].Flags, TBalloonFlags::bfError);
+  EXPECT_TRUE(tray->Messages[0].Text.contains("because the source directory does not exist"))
+      << tray->Messages[0].Text.toStdString();
+  EXPECT_EQ(ProfileList().Count(), 0);
+  EXPECT_FALSE(tree_.exists("dst"));
 }
 
 // The tray's hint is the program's title and, on a line of its own, the

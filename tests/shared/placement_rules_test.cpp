@@ -120,4 +120,37 @@ TEST(PlacementRulesTest, ARestoredWindowIsFittedToTheScreenItOpensOn) {
         << c.Case;
 }
 
+// A frame that opens partly outside its screen's work area comes wholly
+// into it; one larger than the area is shrunk to it, never below the
+// window's minimum, whose top-left corner then stays in the area.
+TEST(PlacementRulesTest, AFrameIsMovedAndShrunkIntoTheWorkArea) {
+  // A's work area without a panel of 40 at the bottom; B's one without a
+  // panel of 30 at its left.
+  const QRect workA(0, 0, 1920, 1040);
+  const QRect workB(1950, -200, 1250, 1024);
+  const struct {
+    const char *Case;
+    QRect Area;
+    QRect Frame;
+    QSize Minimum;
+    QRect Expected;
+  } cases[] = {
+      {"inside", workA, {100, 100, 800, 600}, {}, {100, 100, 800, 600}},
+      {"below the panel's edge", workA, {500, 700, 1050, 650}, {}, {500, 390, 1050, 650}},
+      {"left of the screen", workA, {-87, 200, 700, 500}, {}, {0, 200, 700, 500}},
+      {"above B's top", workB, {2000, -260, 600, 400}, {}, {2000, -200, 600, 400}},
+      {"under B's panel", workB, {1930, 100, 600, 400}, {}, {1950, 100, 600, 400}},
+      {"past B's right and bottom", workB, {3000, 700, 600, 400}, {}, {2600, 424, 600, 400}},
+      {"larger than B", workB, {1800, -300, 2000, 1200}, {}, workB},
+      {"larger than B, minimum wider",
+       workB,
+       {1800, -300, 2000, 1200},
+       {1400, 0},
+       {1950, -200, 1400, 1024}},
+      {"no work area", QRect(), {-500, -500, 10, 10}, {}, {-500, -500, 10, 10}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(IntoWorkArea(c.Area, c.Frame, c.Minimum), c.Expected) << c.Case;
+}
+
 } // namespace

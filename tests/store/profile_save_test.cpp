@@ -278,7 +278,7 @@ TEST_F(ProfileSaveTest, QuickCopyLivesInMemoryOnly) {
   EXPECT_EQ(q->CompressArchiveType(), QStringLiteral("7z"));
   EXPECT_FALSE(q->ShowPreview);
   EXPECT_FALSE(q->AskMeBeforeRunning);
-  EXPECT_FALSE(q->ShowNotifications);
+  EXPECT_TRUE(q->ShowNotifications) << "a refused run tells the user";
   EXPECT_FALSE(q->VolumeShadowCopyEnabled());
   EXPECT_TRUE(q->LogEnabled);
   EXPECT_TRUE(q->StatisticsEnabled);

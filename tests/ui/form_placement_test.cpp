@@ -3,6 +3,7 @@
 // values, a main window on the second screen, the once-per-run rule, the
 // save of the four keys for every remembered window, and the close
 // confirmation.
+#include "shared/gui/dialogue.h"
 #include "shared/ini_file.h"
 #include "shared/startup_state.h"
 #include "store/program_settings.h"
@@ -179,6 +180,49 @@ TEST_F(FormPlacementTest, TheHelpersActOnTheWindowsScreen) {
   form.move(3000, 500);
   TFormsUtils::CenterFormIfOffScreen(&form);
   EXPECT_EQ(form.pos(), QPoint(3000, 500)) << "partly on B: it stays";
+}
+
+// Every window opens wholly inside the work area of its screen once it has
+// placed itself: a place saved on a larger screen, a window larger than its
+// screen, and a dialogue centred on a window at a screen's edge that is
+// narrower than the dialogue. Both screens count with their origins.
+TEST_F(FormPlacementTest, EveryWindowOpensWhollyInsideItsScreensWorkArea) {
+  KeepWindowsInWorkArea();
+  ASSERT_EQ(WorkAreas(), QList<QRect>({QRect(0, 0, 1920, 1080), QRect(1920, -200, 1280, 1024)}));
+  // Places the frame at Frame and shows the window.
+  const auto open = [](QWidget &Window, const QRect &Frame) {
+    Window.winId();
+    Window.resize(Frame.size() - (Window.frameGeometry().size() - Window.size()));
+    Window.move(Frame.topLeft());
+    Window.show();
+  };
+  const struct {
+    const char *Case;
+    QRect Frame;
+    QRect Expected;
+  } cases[] = {
+      {"inside A", {100, 100, 800, 600}, {100, 100, 800, 600}},
+      {"saved on a larger screen, below A's edge", {1000, 600, 1050, 650}, {870, 430, 1050, 650}},
+      {"past B's right and bottom", {2800, 500, 600, 400}, {2600, 424, 600, 400}},
+      {"above B", {2200, -400, 600, 400}, {2200, -200, 600, 400}},
+      {"larger than B", {2000, -100, 1500, 1200}, {1920, -200, 1280, 1024}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Case);
+    QWidget window;
+    open(window, c.Frame);
+    EXPECT_EQ(window.frameGeometry(), c.Expected);
+  }
+
+  QWidget main;
+  open(main, {1920, 100, 400, 500});
+  TDialogue dialogue(&main);
+  dialogue.resize(700, 400);
+  dialogue.move(main.frameGeometry().center() - dialogue.frameGeometry().center() + dialogue.pos());
+  ASSERT_LT(dialogue.x(), 1920);
+  dialogue.show();
+  EXPECT_EQ(dialogue.frameGeometry().left(), 1920) << "the dialogue's left part is off B";
+  EXPECT_TRUE(QRect(1920, -200, 1280, 1024).contains(dialogue.frameGeometry()));
 }
 
 TEST_F(FormPlacementTest, TheSettingsSaveWritesEveryRememberedWindow) {

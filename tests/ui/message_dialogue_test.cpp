@@ -347,6 +347,32 @@ TEST_F(MessageDialogueTest, TheMouseStopsTheCountdownOnlyAfterTheFirstSecond) {
   EXPECT_EQ(ShowMessageDialogueWithDefault("mouse", mtConfirmation, mbYesNo, mbNo), mrYes);
 }
 
+// The mouse that hides the countdown line is on its way to a button: the
+// line keeps its place, so the buttons stay under the pointer and the click
+// where Yes was presses Yes (with and without the check box beside the line).
+TEST_F(MessageDialogueTest, HidingTheCountdownLeavesTheButtonsWhereTheyAre) {
+  ProgramOptions.FMsgBoxShowCountdown = true;
+  ProgramOptions.FMsgBoxCountdown = 10;
+  for (const int options : {0, int(MessageOptionDontShowAgain)}) {
+    SCOPED_TRACE(options);
+    answer_.Next([](TFormMessageDialogTemplate &Form) {
+      QPushButton *yes = Form.Button(mbYes);
+      ASSERT_TRUE(testsupport::WaitForExposed(Form));
+      Form.CountdownTick();
+      const QPoint target = yes->mapTo(&Form, yes->rect().center());
+      QTest::mouseMove(Form.windowHandle(), target);
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(Form.CountdownRunning());
+      EXPECT_FALSE(Form.CountdownLabel()->isVisible());
+      EXPECT_EQ(yes->mapTo(&Form, yes->rect().center()), target);
+      QTest::mouseClick(Form.windowHandle(), Qt::LeftButton, {}, target);
+    });
+    EXPECT_EQ(ShowMessageDialogueWithOptions("Move the old backups to the bin?", mtConfirmation,
+                                             mbYesNo, mbNo, MessageNotShownDefault, options),
+              mrYes);
+  }
+}
+
 TEST_F(MessageDialogueTest, TheMinimiseButtonHidesTheMainWindowAndIsOffWhileInTheTray) {
   bool inTray = false;
   int hidden = 0;

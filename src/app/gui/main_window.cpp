@@ -480,6 +480,7 @@ void TKovraMainForm::SetCancelQueueDisabledImage() {
 
 void TKovraMainForm::ShowCopyPaused(bool Paused) {
   FProgressView->ShowCopyPaused(Paused);
+  FProfiles->RefreshStatusTexts();
 }
 
 void TKovraMainForm::ShowCancelling() {

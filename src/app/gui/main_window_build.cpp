@@ -7,6 +7,7 @@
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/tray_icon.h"
 #include "controls/kv_edit.h"
 #include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
@@ -225,6 +226,14 @@ void TKovraMainForm::BuildMenus() {
     connect(exit, &QAction::triggered, this,
             [this, exit] { programExitWindows(exit->property("Tag").toInt()); });
   c.PopupMenu3->addAction(c.CloseProgram);
+  // Without a tray icon (no tray on the desktop, or the icon hidden) the
+  // exit submenu is reached from the File menu, before "Exit program".
+  c.ExitAppAnd2 = Act("ExitAppAnd2", nullptr);
+  c.ExitAppAnd2->setMenu(c.ExitAppAnd);
+  c.File1->insertAction(c.CloseProgram, c.ExitAppAnd2);
+  c.ExitAppAnd2->setVisible(!TTrayIconUtils::Visible());
+  connect(c.File1, &QMenu::aboutToShow, this,
+          [this] { FControls.ExitAppAnd2->setVisible(!TTrayIconUtils::Visible()); });
 
   // The group tabs' pop-up.
   c.PopupMenu4 = MakeMenu(this, "PopupMenu4");

@@ -104,6 +104,7 @@ void TKovraMainForm::ApplyCaptions() {
       {c.DeleteShortCut4, t->DeleteShortCut1},
       {c.ProfilesTrayMenu1, t->ProfilesTrayMenu1},
       {c.ExitAppAnd, t->ExitAppAnd},
+      {c.ExitAppAnd2, t->ExitAppAnd},
       {c.WindowsLogout1, t->WindowsLogout1},
       {c.WindowsShutdown1, t->WindowsShutdown1},
       {c.WindowsRestart1, t->WindowsRestart1},

@@ -108,6 +108,9 @@ struct TMainWindowControls {
   QAction *WindowsLogout1 = nullptr;
   QAction *WindowsShutdown1 = nullptr;
   QAction *WindowsRestart1 = nullptr;
+  // The File menu's copy of the tray's exit submenu, shown while no tray
+  // icon leads to it.
+  QAction *ExitAppAnd2 = nullptr;
   // The recycle bin's pop-up: delete for good, restore, properties, each
   // with its own enabled rule.
   QAction *DeleteProfile4 = nullptr;

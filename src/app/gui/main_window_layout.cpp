@@ -6,6 +6,7 @@
 #include "language/text_format.h"
 #include "shared/gui/animate_control.h"
 #include "shared/main_flags.h"
+#include "startup/unattended.h"
 #include "store/option_records.h"
 #include "store/profile_tree_model.h"
 #include "ui/form_placement.h"
@@ -40,8 +41,9 @@ QString TStatusBarUtils::SelectedCountText(int Selected) {
       .arg(count == 1 ? texts->Profile : texts->Profiles, texts->Selected);
 }
 
-QString TStatusBarUtils::RunningText(const QString &ProfileName) {
-  return FormatText(GeneralStrings()->Running, {ProfileName});
+QString TStatusBarUtils::RunningText(const QString &ProfileName, bool Paused) {
+  const auto texts = GeneralStrings();
+  return FormatText(Paused ? texts->Paused : texts->Running, {ProfileName});
 }
 
 // ---------------------------------------------------------------- layout
@@ -263,12 +265,16 @@ void TMainWindowLayout::SetProfilesSelectedCount(int Selected) {
     FStatus1->setText(TStatusBarUtils::SelectedCountText(Selected));
 }
 
-void TMainWindowLayout::SetRunningProfile(const QString &ProfileName) {
+void TMainWindowLayout::SetRunningProfile(const QString &ProfileName, bool Paused) {
   if (FStatus1)
-    FStatus1->setText(TStatusBarUtils::RunningText(ProfileName));
+    FStatus1->setText(TStatusBarUtils::RunningText(ProfileName, Paused));
 }
 
 void TMainWindowPlacements::SaveFormPositions(TMemIniFile &IniF) {
+  // Without a display nobody placed a window: the offscreen sizes would
+  // replace the ones the user chose on a screen.
+  if (RunsWithoutDisplay())
+    return;
   if (FWindow)
     TFormsUtils::SaveFormPosition(FWindow, TIniSections::form, &IniF, true);
   SaveRememberedFormPlacements(IniF);

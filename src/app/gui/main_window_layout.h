@@ -31,8 +31,9 @@ public:
   static QString ProfileCountText(int Visible, int Active);
   // Panel 1: "2 profiles selected" (selected visible nodes, at most 250).
   static QString SelectedCountText(int Selected);
-  // Panel 1 during a run: "<name> running".
-  static QString RunningText(const QString &ProfileName);
+  // Panel 1 during a run: "<name> running", or "<name> paused" while the
+  // user has paused it.
+  static QString RunningText(const QString &ProfileName, bool Paused = false);
 };
 
 class TMainWindowLayout : public QObject {
@@ -85,7 +86,7 @@ public:
   void ShowHideStatusBar(bool Toggle);
   void SetProfileCount(int Visible, int Active);
   void SetProfilesSelectedCount(int Selected);
-  void SetRunningProfile(const QString &ProfileName);
+  void SetRunningProfile(const QString &ProfileName, bool Paused);
 
 signals:
   // A slide of the bottom bar or the details panel has ended.

@@ -601,7 +601,7 @@ void TMainWindowProfiles::SetStatusTexts() {
       FWindow.ProfileRunning() ? FWindow.RunQueue().CurrentProfile() : nullptr;
   const QString name = running ? running->ProfileName() : CurrentProfileName();
   if (FWindow.ProfileRunning() && !name.isEmpty())
-    layout.SetRunningProfile(name);
+    layout.SetRunningProfile(name, FWindow.CopyPaused());
   else
     layout.SetProfilesSelectedCount(FView->SelectedCount());
 }

@@ -9,6 +9,7 @@
 #include "store/option_records.h"
 #include "ui/image_lists.h"
 #include "ui/themes.h"
+#include "ui/unasked_windows.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -174,14 +175,24 @@ void TFormNewDriveInfo::ApplyTexts() {
 void TFormNewDriveInfo::Offer(const QString &MountPoint, const QString &VolumeName) {
   FLabel4->setText(MountPoint);
   FLabel6->setText(VolumeName);
+  if (FWaiting)
+    return;
+  FWaiting = true;
+  WhenNoModalWindow(this, [this] {
+    FWaiting = false;
+    ShowOffer();
+  });
+}
+
+bool TFormNewDriveInfo::Offered() const {
+  return FWaiting || isVisible();
+}
+
+void TFormNewDriveInfo::ShowOffer() {
   FCountDown = CountdownSeconds;
   FTimer->start();
   if (!isVisible()) {
-    // A window of the modal dialogue that is open (the profile wizard) is
-    // neither hidden under it nor blocked by it.
-    QWidget *owner = QApplication::activeModalWidget();
-    if (!owner && MainWindow)
-      owner = MainWindow();
+    QWidget *owner = MainWindow ? MainWindow() : nullptr;
     winId();
     if (owner && owner != this && windowHandle()) {
       owner->winId();

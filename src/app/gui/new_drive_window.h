@@ -41,10 +41,13 @@ public:
   explicit TFormNewDriveInfo(QWidget *Parent = nullptr);
   ~TFormNewDriveInfo() override;
 
-  // Shows the window for a drive without waiting, the countdown running:
-  // centred on the screen, in front of the window the user works in (a
-  // modal dialogue open then, else the main window) and usable beside it.
+  // Shows the window for a drive without waiting, the countdown running,
+  // centred on the screen in front of the main window. While the user works
+  // in a modal window (a dialogue, a wizard, a question) the offer waits
+  // until that window has closed: it never takes the focus from it.
   void Offer(const QString &MountPoint, const QString &VolumeName);
+  // An offer is shown or waits for a modal window to close.
+  bool Offered() const;
   // One second of the countdown (the timer's tick; tests call it).
   void Tick();
   void StopCountdown();
@@ -71,6 +74,8 @@ private:
   void No();
   // Stores what the radio buttons and the check box say.
   void ApplyDriveChoice();
+  // Shows the offer made last, its countdown from the start.
+  void ShowOffer();
 
   QLabel *FLabel1 = nullptr;
   QLabel *FLabel2 = nullptr;
@@ -89,6 +94,7 @@ private:
   TKvHTMLLabel *FTip = nullptr;
   int FCountDown = 0;
   bool FTranslated = false;
+  bool FWaiting = false;
 };
 
 // Offers the window for a connected drive when no profile runs for it, the

@@ -21,6 +21,7 @@
 #include "language/text_format.h"
 #include "language/text_source.h"
 #include "shared/diff_variables.h"
+#include "shared/gui/screen_placement.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -149,6 +150,7 @@ bool TKovraApplication::notify(QObject *Receiver, QEvent *Event) {
 
 void InstallProgramStartUpGui() {
   InstallControlAccessibility();
+  KeepWindowsInWorkArea();
   InstallMainStartUpDialogs();
 }
 

@@ -3,15 +3,31 @@
 
 #include "app/gui/tray_icon.h"
 #include "engine/gui/memory_low_form.h"
+#include "engine/run_session.h"
 #include "shared/startup_state.h"
 #include "startup/unattended.h"
 #include "store/option_records.h"
 #include "ui/message_dialogue.h"
+#include "ui/unasked_windows.h"
 
 namespace {
 
 bool Silent() {
   return StartUpState().Silent;
+}
+
+// Before a window the user did not ask for: the modal window the user works
+// in closes first (nobody works in one without a display).
+void WaitForTheUsersModalWindow() {
+  if (!RunsWithoutDisplay())
+    WaitUntilNoModalWindow();
+}
+
+// Before a question of the run under way.
+void WaitUnlessStartedByTheUser() {
+  const TRunSession *session = ActiveRunSession();
+  if (!session || !session->StartedManually)
+    WaitForTheUsersModalWindow();
 }
 
 } // namespace
@@ -23,6 +39,7 @@ TRunWindows::~TRunWindows() = default;
 bool TRunWindows::ConfirmRun(const QString &Text, bool &AskAgain) {
   if (Silent())
     return true;
+  WaitUnlessStartedByTheUser();
   return ShowMessageDialogue(Text, mtConfirmation, mbYesNo, mbYes, mbYes,
                              MessageOptionDontShowAgain, AskAgain) == mrYes;
 }
@@ -33,6 +50,7 @@ int TRunWindows::AskFileCount(const QString &Text, bool DryRun) {
   const TMsgDlgButtons buttons =
       DryRun ? MsgDlgButton(mbYes) | MsgDlgButton(mbCancel)
              : MsgDlgButton(mbYes) | MsgDlgButton(mbNo) | MsgDlgButton(mbCancel);
+  WaitUnlessStartedByTheUser();
   // A suppressed question goes on without the preview: it neither cancels
   // the run nor opens a preview of a huge list nobody asked for.
   const int result = ShowMessageDialogue(Text, mtConfirmation, buttons, DryRun ? mbCancel : mbNo,
@@ -55,6 +73,8 @@ int TRunWindows::ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAg
   // button would (a dry run's preview only closes).
   if (RunsWithoutDisplay())
     return DryRun ? 1 : UnattendedPreviewAnswer(Session);
+  if (!Session.StartedManually)
+    WaitForTheUsersModalWindow();
   return Preview ? Preview(Session, DryRun, DontShowAgain) : 1;
 }
 
@@ -68,6 +88,17 @@ void TRunWindows::ShowBalloon(const TNotificationContent &Content) {
 void TRunWindows::ShowFinalMessage(const QString &Text) {
   if (Silent())
     return;
+  // The end of a queue answers no command of the moment: over a modal
+  // window the user works in, it comes once that window has closed. The
+  // queue does not wait for it meanwhile, so requests made in the meantime
+  // start their own pass.
+  if (ModalWindowOpen() && !RunsWithoutDisplay()) {
+    WhenNoModalWindow(this, [Text] {
+      if (!Silent())
+        ShowMessageDialogueInformation(Text);
+    });
+    return;
+  }
   ShowMessageDialogueInformation(Text);
 }
 

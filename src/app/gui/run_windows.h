@@ -2,7 +2,9 @@
 // the message dialogue, its end-of-run balloon through the tray icon (the tray's balloon time), the
 // low-memory question, and the preview through a window the program plugs
 // in. Silent mode never blocks a run: every question then takes its
-// not-shown answer and nothing is shown.
+// not-shown answer and nothing is shown. The questions of a run the user
+// did not start (a schedule, a watch, a drive) and the message after a
+// queue wait while the user works in a modal window.
 #pragma once
 
 #include "engine/run_profile.h"

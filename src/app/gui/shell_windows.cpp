@@ -96,7 +96,7 @@ void TShellWindows::RebuildJumpList() {
 }
 
 void TShellWindows::DriveMounted(const QString &MountPoint, const QString &VolumeName) {
-  if (ProgramExiting || StartUpState().Silent || !ProfileListExists() || FNewDrive->isVisible())
+  if (ProgramExiting || StartUpState().Silent || !ProfileListExists() || FNewDrive->Offered())
     return;
   const bool profilesRun = !ProfilesForConnectedDrive(ProfileList(), MountPoint).isEmpty();
   if (!NewDriveNoticeWanted(MountPoint, profilesRun))

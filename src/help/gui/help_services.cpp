@@ -3,9 +3,11 @@
 
 #include "help/gui/help_form.h"
 #include "shared/gui/desktop_url_opener.h"
+#include "shared/gui/screen_placement.h"
 #include "startup/gui/startup_gui.h"
 
 THelpServices HelpServices() {
+  KeepWindowsInWorkArea();
   THelpServices services;
   services.StartUpDialogs = InstallStartUpGui();
   services.UrlOpener = QtDesktopUrlOpener();

@@ -4,10 +4,14 @@
 #include "shared/hook_record.h"
 #include "shared/placement_rules.h"
 
+#include <QApplication>
 #include <QCursor>
-#include <QGuiApplication>
+#include <QEvent>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,16 +22,73 @@ QPointer<QWidget> &MainWindowPointer() {
   return window;
 }
 
+QList<QScreen *> ScreensPrimaryFirst() {
+  QList<QScreen *> screens;
+  QScreen *primary = QGuiApplication::primaryScreen();
+  if (primary)
+    screens << primary;
+  for (QScreen *screen : QGuiApplication::screens())
+    if (screen != primary)
+      screens << screen;
+  return screens;
+}
+
+QMargins OwnFrameMargins(const QWidget *Window) {
+  const QRect frame = Window->frameGeometry();
+  const QRect inner = Window->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+bool Framed(const QWidget *Window) {
+  return !(Window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// Set on a window that opened before the window manager framed it.
+constexpr const char *kFramePending = "kvFramePending";
+
+// Places each top-level window once it has been shown (its own show event
+// has placed it by then), and once more when its frame becomes known: the
+// window manager frames it before it is painted, and may move it then.
+class TWorkAreaKeeper : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    const QEvent::Type type = Event->type();
+    if ((type != QEvent::ShowToParent && type != QEvent::Move && type != QEvent::Paint) ||
+        !Watched->isWidgetType())
+      return false;
+    auto *window = static_cast<QWidget *>(Watched);
+    if (!window->isWindow())
+      return false;
+    if (type == QEvent::ShowToParent) {
+      KeepInWorkArea(window);
+      // A window opening for the first time does not know its frame (its
+      // title bar) until the window manager has framed it.
+      if (Framed(window) && OwnFrameMargins(window).isNull())
+        window->setProperty(kFramePending, true);
+    } else if (window->property(kFramePending).toBool() && !OwnFrameMargins(window).isNull()) {
+      window->setProperty(kFramePending, QVariant());
+      // Not in the middle of its paint.
+      QTimer::singleShot(0, window, [window] { KeepInWorkArea(window); });
+    }
+    return false;
+  }
+};
+
 } // namespace
 
 QList<QRect> ScreenGeometries() {
   QList<QRect> rects;
-  QScreen *primary = QGuiApplication::primaryScreen();
-  if (primary)
-    rects << primary->geometry();
-  for (const QScreen *screen : QGuiApplication::screens())
-    if (screen != primary)
-      rects << screen->geometry();
+  for (const QScreen *screen : ScreensPrimaryFirst())
+    rects << screen->geometry();
+  return rects;
+}
+
+QList<QRect> WorkAreas() {
+  QList<QRect> rects;
+  for (const QScreen *screen : ScreensPrimaryFirst())
+    rects << screen->availableGeometry();
   return rects;
 }
 
@@ -78,4 +139,34 @@ void RestoreWindowPosition(QWidget *Form, bool HasStored, std::optional<int> Lef
   MoveFrameTo(Form,
               PlacementRules::RestoredPosition(ScreenGeometries(), MainWindowFrameOf(Form),
                                                Form->frameGeometry().size(), HasStored, Left, Top));
+}
+
+void KeepInWorkArea(QWidget *Window) {
+  if (!Window || !Window->isWindow())
+    return;
+  const Qt::WindowType type = Window->windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop ||
+      (Window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    return;
+  const QMargins margins = OwnFrameMargins(Window);
+  const QRect frame = Window->frameGeometry();
+  const int screen = PlacementRules::NearestScreen(ScreenGeometries(), frame);
+  const QList<QRect> areas = WorkAreas();
+  if (screen < 0 || screen >= areas.size())
+    return;
+  const QSize decoration(margins.left() + margins.right(), margins.top() + margins.bottom());
+  const QRect target =
+      PlacementRules::IntoWorkArea(areas[screen], frame, Window->minimumSize() + decoration);
+  if (target.size() != frame.size())
+    Window->resize(target.size() - decoration);
+  if (target.topLeft() != frame.topLeft())
+    Window->move(target.topLeft());
+}
+
+void KeepWindowsInWorkArea() {
+  static TWorkAreaKeeper *keeper = nullptr;
+  if (keeper || !qApp)
+    return;
+  keeper = new TWorkAreaKeeper(qApp);
+  qApp->installEventFilter(keeper);
 }

@@ -14,6 +14,9 @@ class QWidget;
 
 // Each screen's whole area in desktop coordinates; the primary screen first.
 QList<QRect> ScreenGeometries();
+// Each screen's work area (without panels), in the order of
+// ScreenGeometries().
+QList<QRect> WorkAreas();
 // The work area (without panels) of the screen under the mouse cursor, else
 // of the primary screen; empty without screens.
 QRect WorkAreaUnderCursor();
@@ -35,3 +38,15 @@ std::optional<QRect> MainWindowFrameOf(const QWidget *Form);
 // centre.
 void RestoreWindowPosition(QWidget *Form, bool HasStored, std::optional<int> Left,
                            std::optional<int> Top);
+
+// Moves a top-level window wholly into the work area of its screen (the one
+// nearest its frame), shrinking it where it is larger. Menus, tool tips and
+// minimised, maximised or full-screen windows are left to the platform.
+void KeepInWorkArea(QWidget *Window);
+// From now on every top-level window goes through KeepInWorkArea each time
+// it opens, after it has placed itself, and once more when the window
+// manager has framed a window that opens for the first time (its title bar
+// counts only then): a place saved on a larger screen, or a dialogue centred
+// on a window at the screen's edge, never leaves part of a window out of
+// reach. Each program installs it once before its first window.
+void KeepWindowsInWorkArea();

@@ -1,0 +1,82 @@
+// Waiting for the modal windows to close (see the header).
+#include "ui/unasked_windows.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Sees modal windows close and runs what waited for the last of them.
+class TModalWatch : public QObject {
+public:
+  static TModalWatch &Instance() {
+    static TModalWatch *watch = nullptr;
+    if (!watch) {
+      watch = new TModalWatch(qApp);
+      qApp->installEventFilter(watch);
+    }
+    return *watch;
+  }
+
+  void Add(QObject *Context, std::function<void()> Action) {
+    FWaiting.append({Context, std::move(Action)});
+  }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Event->type() == QEvent::Hide && !FWaiting.isEmpty() && Watched->isWidgetType()) {
+      const auto *window = static_cast<QWidget *>(Watched);
+      // Once the window's own close has run to its end.
+      if (window->isWindow() && window->windowModality() != Qt::NonModal)
+        QTimer::singleShot(0, this, [this] { RunWaiting(); });
+    }
+    return false;
+  }
+
+private:
+  using QObject::QObject;
+
+  struct TWaiting {
+    QPointer<QObject> Context;
+    std::function<void()> Action;
+  };
+
+  // One at a time: an action that opens a modal window of its own (a
+  // question) leaves the others waiting for that one too.
+  void RunWaiting() {
+    while (!FWaiting.isEmpty() && !ModalWindowOpen()) {
+      const TWaiting next = FWaiting.takeFirst();
+      if (next.Context)
+        next.Action();
+    }
+  }
+
+  QList<TWaiting> FWaiting;
+};
+
+} // namespace
+
+bool ModalWindowOpen() {
+  return QApplication::activeModalWidget() != nullptr;
+}
+
+void WhenNoModalWindow(QObject *Context, std::function<void()> Action) {
+  if (!ModalWindowOpen()) {
+    Action();
+    return;
+  }
+  TModalWatch::Instance().Add(Context, std::move(Action));
+}
+
+void WaitUntilNoModalWindow() {
+  if (!ModalWindowOpen())
+    return;
+  QEventLoop loop;
+  WhenNoModalWindow(&loop, [&loop] { loop.quit(); });
+  loop.exec();
+}

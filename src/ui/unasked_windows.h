@@ -1,0 +1,19 @@
+// Windows the user did not ask for (a drive's offer, a scheduled run's
+// questions, a tray notice) never take the focus from a modal window the
+// user is working in (a dialogue, a wizard, a question): they wait until it
+// has closed, or show without activating. Otherwise a click or a key meant
+// for that window lands in the one that just appeared.
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+// A modal window is open.
+bool ModalWindowOpen();
+// Runs Action once no modal window is open: at once when none is, else as
+// soon as the last one has closed; never when Context has gone by then.
+void WhenNoModalWindow(QObject *Context, std::function<void()> Action);
+// Handles events until no modal window is open; returns at once when none
+// is. For a caller that must answer in the same call (a run's question).
+void WaitUntilNoModalWindow();
