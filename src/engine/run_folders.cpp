@@ -210,6 +210,21 @@ TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const
 }
 
 TRunPlace TRunFolders::FolderAt(const QByteArray &Path, bool Create) const {
+  return EnterFolder(Path, Create, false);
+}
+
+TRunPlace TRunFolders::Recheck(const QByteArray &Path, const platform::FileIdentity &Held) const {
+  TRunPlace place = EnterFolder(Path, false, true);
+  if (place.Ok() && Held.Known() && place.Folder->Identity() != Held) {
+    place.Folder.reset();
+    place.Pin.Folder.reset();
+    place.Pin.Failure = platform::PinFailure::Changed;
+    place.FailedPath = place.Path;
+  }
+  return place;
+}
+
+TRunPlace TRunFolders::EnterFolder(const QByteArray &Path, bool Create, bool Again) const {
   TRunPlace place;
   place.Path = WithoutTrailingSlash(Path);
   const int tree = TreeOf(place.Path);
@@ -217,7 +232,8 @@ TRunPlace TRunFolders::FolderAt(const QByteArray &Path, bool Create) const {
     const QByteArray &root = FTrees[tree]->Root.Root;
     place.Tree = tree;
     place.Relative = place.Path == root ? QByteArray() : place.Path.mid(root.size() + 1);
-    place.Pin = FTrees[tree]->Pins->Pin(place.Relative, Create);
+    place.Pin = Again ? FTrees[tree]->Pins->Recheck(place.Relative)
+                      : FTrees[tree]->Pins->Pin(place.Relative, Create);
     place.Folder = place.Pin.Folder;
     if (!place.Ok())
       place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;

@@ -70,6 +70,11 @@ public:
   TRunPlace PlaceOf(const QByteArray &Path, bool CreateFolders) const;
   // The folder Path itself (Name empty).
   TRunPlace FolderAt(const QByteArray &Path, bool Create) const;
+  // The folder Path entered once more from its root, none of the folders
+  // held open used (see PinnedTree::Recheck): whether its path still leads
+  // to the folder Held (when known) that the run entered long before. A
+  // folder that is another one now fails as changed.
+  TRunPlace Recheck(const QByteArray &Path, const platform::FileIdentity &Held) const;
 
   // The first write into the place's folder in this run: the temporary
   // files a killed copy left there are removed, and the times and mode of
@@ -99,6 +104,8 @@ private:
     unsigned Mode = 0;
   };
   int TreeOf(const QByteArray &Path) const;
+  // FolderAt's work, or Recheck's with Again.
+  TRunPlace EnterFolder(const QByteArray &Path, bool Create, bool Again) const;
   // The folder Folder (absolute, without trailing "/") of tree Tree from
   // the ones this thread used last, when the tree still holds it and
   // nothing failed there since; false otherwise.

@@ -42,6 +42,13 @@ FileIdentity IdentityOf(int Fd);
 // followed: for a root the user named). False with errno set.
 bool MakeFolders(const QByteArray &Path);
 
+// Renames FromName of the folder held open as FromDir to ToName of ToDir,
+// never over an entry of that name (EEXIST). A filesystem without the
+// kernel's no-replace rename gets the name checked first. False with errno
+// set.
+bool RenameAtNoReplace(int FromDir, const QByteArray &FromName, int ToDir,
+                       const QByteArray &ToName);
+
 // A folder path and the folders that hold it, by identity.
 struct FolderAncestry {
   // The folder itself, or the nearest existing folder above it when it
@@ -123,6 +130,13 @@ public:
   // from the root's descriptor, one component at a time without following
   // links; Create makes missing folders (the root with its parents).
   PinResult Pin(const QByteArray &Relative, bool Create);
+
+  // Enters the folder Relative once more from the root's path, none of the
+  // folders held open used, and answers it when every folder on the way is
+  // still the one the run saw: for a run that acts in a folder it held for
+  // long and must know whether its path still leads there. A folder found
+  // changed fails as in Pin, and stays failed.
+  PinResult Recheck(const QByteArray &Relative);
 
   // How many folders of the tree were found to be no longer what the run
   // saw (a link, no folder, another folder). A caller that keeps a folder

@@ -1,8 +1,9 @@
 // Folders held open for a run: entered one name at a time from the root and
 // made where missing; a link, a file or a folder that is not the one the run
 // saw stands in the way for good (and for everything below it); a folder
-// held keeps being the folder after its path was swapped; a folder opened
-// again after the cache let it go must still be the same; and the ancestry
+// held keeps being the folder after its path was swapped, and a recheck
+// from the root's path finds the swap; a folder opened again after the
+// cache let it go must still be the same; and the ancestry
 // of a folder seen through a bind mount knows the folders that hold it.
 #include "platform/pinned_folders.h"
 #include "support/mounts.h"
@@ -114,6 +115,14 @@ TEST(PinnedFolders, AHeldFolderStaysTheFolderAfterItsPathIsSwapped) {
   ::close(fd);
   EXPECT_TRUE(tree.exists("root/sub-moved/new.txt"));
   EXPECT_FALSE(tree.exists("outside/new.txt"));
+  // Entered once more from the root's path, the swap is found, and stays
+  // found; the root itself is still the one entered first.
+  EXPECT_TRUE(pins.Recheck("").Ok());
+  EXPECT_EQ(pins.Recheck("sub").Failure, PinFailure::Changed);
+  EXPECT_EQ(pins.Pin("sub", false).Failure, PinFailure::Changed);
+  // A root swapped for a link is found the same way.
+  Swap(tree, "root", "outside");
+  EXPECT_EQ(pins.Recheck("").Failure, PinFailure::Changed);
 }
 
 // Only four stay open: the others are let go and entered again from the

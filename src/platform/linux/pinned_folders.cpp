@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +43,20 @@ bool MakeFolders(const QByteArray &Path) {
   if (slash > 0 && !MakeFolders(Path.left(slash)))
     return false;
   return ::mkdir(Path.constData(), 0777) == 0 || errno == EEXIST;
+}
+
+bool RenameAtNoReplace(int FromDir, const QByteArray &FromName, int ToDir,
+                       const QByteArray &ToName) {
+  if (::renameat2(FromDir, FromName.constData(), ToDir, ToName.constData(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS)
+    return false;
+  struct stat st {};
+  if (::fstatat(ToDir, ToName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::renameat(FromDir, FromName.constData(), ToDir, ToName.constData()) == 0;
 }
 
 FileIdentity IdentityOf(int Fd) {
@@ -168,6 +183,58 @@ void PinnedTree::Expect(const QByteArray &Relative, FileIdentity Identity) {
 PinResult PinnedTree::Pin(const QByteArray &Relative, bool Create) {
   const std::lock_guard<std::mutex> lock(mutex_);
   return PinLocked(Relative, Create);
+}
+
+PinResult PinnedTree::Recheck(const QByteArray &Relative) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (const PinResult *failure = FailureOf(Relative))
+    return *failure;
+  // The root by the path the user chose (links in it followed), then one
+  // name at a time without following any.
+  int fd = ::open(root_.constData(), kFolderFlags & ~O_NOFOLLOW);
+  int error = errno;
+  QByteArray at;
+  const auto check = [&](const QByteArray &Path) {
+    const auto known = known_.find(Path);
+    if (fd < 0) {
+      if (error == ENOENT)
+        return Fail(Path, PinFailure::Missing, error);
+      if (known != known_.end() && (error == ENOTDIR || error == ELOOP))
+        return Fail(Path, PinFailure::Changed, error);
+      if (error == ELOOP)
+        return Fail(Path, PinFailure::Link, error);
+      if (error == ENOTDIR)
+        return Fail(Path, PinFailure::NotFolder, error);
+      return Fail(Path, PinFailure::Error, error);
+    }
+    if (known != known_.end() && known->second != IdentityOf(fd)) {
+      ::close(fd);
+      fd = -1;
+      return Fail(Path, PinFailure::Changed, 0);
+    }
+    return PinResult();
+  };
+  PinResult result = check(at);
+  if (!result.Ok())
+    return result;
+  if (!Relative.isEmpty()) {
+    for (const QByteArray &name : Relative.split('/')) {
+      if (name.isEmpty() || name == "." || name == "..") {
+        ::close(fd);
+        return Fail(Join(at, name), PinFailure::Error, EINVAL);
+      }
+      const int next = ::openat(fd, name.constData(), kFolderFlags);
+      error = errno;
+      ::close(fd);
+      fd = next;
+      at = Join(at, name);
+      result = check(at);
+      if (!result.Ok())
+        return result;
+    }
+  }
+  result.Folder = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd));
+  return result;
 }
 
 const PinResult *PinnedTree::FailureOf(const QByteArray &Relative) const {
