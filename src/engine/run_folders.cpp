@@ -27,6 +27,21 @@ bool IsBelow(const QByteArray &Path, const QByteArray &Root) {
          (Root.endsWith('/') || Path.at(Root.size()) == '/');
 }
 
+// A folder the run made (held open as Fd) gets the owner and group of its
+// counterpart Other, as a copied file does: as root both, otherwise the
+// group where the user belongs to it (the kernel refuses the rest).
+void GiveOwnerOf(const QByteArray &Other, int Fd) {
+  struct stat other {};
+  struct stat made {};
+  if (::lstat(Other.constData(), &other) != 0 || !S_ISDIR(other.st_mode) ||
+      ::fstat(Fd, &made) != 0 || (made.st_uid == other.st_uid && made.st_gid == other.st_gid))
+    return;
+  if (::geteuid() == 0)
+    (void)::fchown(Fd, other.st_uid, other.st_gid);
+  else if (made.st_gid != other.st_gid)
+    (void)::fchown(Fd, static_cast<uid_t>(-1), other.st_gid);
+}
+
 // A folder outside every root, opened by its path.
 platform::PinnedFolderRef OpenLoose(const QByteArray &Folder, bool Create,
                                     platform::PinResult &Result) {
@@ -105,7 +120,9 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
     const QByteArray counterpart = root.Counterpart;
     const bool reports = root.ReportsCreatedFolders;
     tree->Pins->OnCreated = [this, index, base, counterpart, reports,
-                             Created](const QByteArray &Relative, int) {
+                             Created](const QByteArray &Relative, int Fd) {
+      if (!counterpart.isEmpty())
+        GiveOwnerOf(Relative.isEmpty() ? counterpart : counterpart + '/' + Relative, Fd);
       // A made folder changed its parent: both get their times from the
       // other side at the end (the new one has no counterpart when it is
       // the version folder's).

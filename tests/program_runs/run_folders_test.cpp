@@ -1,7 +1,9 @@
-// Folders a run retires, out of process: the retired oldest versions that
-// killed runs left in the backup folder go with the next rotation, while a
-// link of such a name leads nowhere.
+// Folders a run makes or retires, out of process: the folders it makes
+// have the owner and group of their source folders (as its files do), and
+// the retired oldest versions that killed runs left in the backup folder go
+// with the next rotation, while a link of such a name leads nowhere.
 #include "program_run.h"
+#include "support/privileged.h"
 
 #include <QFile>
 
@@ -9,11 +11,45 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <utility>
+
 namespace {
 
 using namespace programrun;
 
-class RunFoldersTest : public ProgramRunTest {};
+class RunFoldersTest : public ProgramRunTest {
+protected:
+  std::pair<uid_t, gid_t> OwnerOf(const QString &Sub) const {
+    struct stat st {};
+    if (::lstat(Raw(Sub).constData(), &st) != 0)
+      return {static_cast<uid_t>(-1), static_cast<gid_t>(-1)};
+    return {st.st_uid, st.st_gid};
+  }
+};
+
+TEST_F(RunFoldersTest, FoldersTheRunMakesKeepTheOwnerAndGroupOfTheirSource) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("folders of other owners need a run as root");
+  File("src/shared/deeper/a.txt", "a");
+  ASSERT_TRUE(QDir().mkpath(Path("src/empty")));
+  const struct {
+    const char *Folder;
+    uid_t User;
+    gid_t Group;
+  } owners[] = {{"src/shared", 65534, 100},
+                {"src/shared/deeper", 4321, 1234},
+                {"src/shared/deeper/a.txt", 4321, 1234},
+                {"src/empty", 65534, 65534}};
+  for (const auto &o : owners)
+    ASSERT_EQ(::lchown(Raw(o.Folder).constData(), o.User, o.Group), 0) << o.Folder;
+  AddProfile("Owners", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+  ASSERT_EQ(RunProfiles({"Owners"}), 0) << Problems(RunLog());
+  for (const auto &o : owners) {
+    const QString copy = QStringLiteral("dst") + QString::fromLatin1(o.Folder).mid(3);
+    EXPECT_EQ(OwnerOf(copy), std::make_pair(o.User, o.Group)) << copy.toStdString();
+  }
+}
 
 // A killed run's retired version (and one more in the link of such a name,
 // pointing outside) lie in the backup folder of a full set of versions.
