@@ -4,6 +4,7 @@
 // backup folder, and the faults a run meets: a copy that breaks off, a source
 // that vanishes, a folder the user may not write, a full disk, a process
 // killed in the middle of a large copy.
+#include "engine/archive_bit.h"
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
 #include "engine/copy_thread.h"
@@ -34,6 +35,7 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -114,6 +116,7 @@ protected:
   }
   void TearDown() override {
     SetBeforeEntryHook(nullptr);
+    SetArchiveBitResetHook(nullptr);
     platform::SetCopyFailAfterBytes(-1);
     platform::SetCopyDamaged(false);
     platform::SetUnnamedTempFilesAllowed(true);
@@ -448,6 +451,45 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
       ::rename((backups.root() + "-moved").constData(), backups.root().constData());
     }
   }
+}
+
+// The archive bit of a read-only source file is reset on the file itself:
+// the file replaced by a link to an outside file while its bit is reset
+// neither gives the outside file the source's mode nor its attribute.
+TEST_F(CopyRunTest, TheArchiveBitIsResetOnTheFileNeverThroughALinkPutInItsPlace) {
+  src_.file("a.txt", "a", kBaseTime);
+  ASSERT_EQ(::chmod(src_.path("a.txt").constData(), 0444), 0);
+  RawTree outside{QFile::encodeName(tree_.root()) + "/outside"};
+  outside.file("target.txt", "outside", kBaseTime);
+  ASSERT_EQ(::chmod(outside.path("target.txt").constData(), 0600), 0);
+  profile_.FileComparisonMode = fcArchiveBit;
+  profile_.ResetArchiveBit = true;
+  bool swapped = false;
+  SetArchiveBitResetHook([&] {
+    swapped =
+        ::rename(src_.path("a.txt").constData(), src_.path("moved.txt").constData()) == 0 &&
+        ::symlink(outside.path("target.txt").constData(), src_.path("a.txt").constData()) == 0;
+  });
+  Run(TCopyModes::_SimpleCopy);
+  SetArchiveBitResetHook(nullptr);
+  ASSERT_TRUE(swapped);
+
+  struct stat st {};
+  ASSERT_EQ(::stat(outside.path("target.txt").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  char value[64];
+  EXPECT_LT(::getxattr(outside.path("target.txt").constData(), ArchiveBitAttributeName, value,
+                       sizeof value),
+            0);
+  // The file itself has its bit reset and its mode back.
+  ASSERT_EQ(::lstat(src_.path("moved.txt").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_GT(
+      ::lgetxattr(src_.path("moved.txt").constData(), ArchiveBitAttributeName, value, sizeof value),
+      0);
+  ASSERT_EQ(::lstat(src_.path("a.txt").constData(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
 TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
