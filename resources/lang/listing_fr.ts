@@ -34,6 +34,11 @@
         <translation>Répertoire remplacé pendant l&apos;exécution du profil ; plus rien n&apos;y est fait</translation>
     </message>
     <message>
+        <source>The previous run of this profile, started at %s, did not end</source>
+        <comment>PreviousRunNotEnded</comment>
+        <translation>L&apos;exécution précédente de ce profil, démarrée le %s, ne s&apos;est pas terminée</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Le fichier source a changé pendant la copie</translation>
