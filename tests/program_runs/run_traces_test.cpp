@@ -1,7 +1,11 @@
 // What a run leaves for its user when it could not leave its log: a run
-// killed in the middle is named by the next run of its profile.
+// killed in the middle is named by the next run of its profile, and logs
+// that cannot be written (a full disk) are named on the error output and
+// in the system log, and the run does not end as a good one.
 #include "engine/run_in_progress.h"
 #include "program_run.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/wait_for.h"
 
 #include <QFile>
@@ -84,6 +88,61 @@ TEST_F(RunTracesTest, AKilledRunIsNamedOnceByTheNextRunOfItsProfile) {
   log = RunLog();
   EXPECT_EQ(log.count("The previous run of this profile"), 1) << log.toStdString();
   EXPECT_EQ(LastSummary(log).Notes, 0) << Problems(log);
+}
+
+// The logs lie on a tmpfs filled up but for the room the system log
+// already holds: the run log and the exceptions log cannot be written. The
+// copy itself is good, yet the run ends with status 1, the error output
+// names both files with the cause, and the system log names the run log.
+TEST_F(RunTracesTest, LogsThatCannotBeWrittenAreNamedAndTheRunIsNoGoodRun) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("a full file system for the logs needs a tmpfs mount (root)");
+  const QString logs = Settings() + "logs";
+  ASSERT_TRUE(QDir().mkpath(logs));
+  testsupport::ScopedMount mount;
+  QString why;
+  if (!mount.Mount("tmpfs", QFile::encodeName(logs), "tmpfs", 0, "size=1m", &why))
+    KV_SKIP_OR_FAIL(why);
+  ASSERT_TRUE(QDir().mkpath(logs + "/system"));
+  // The system log has room for many entries (its pages are taken now);
+  // then the file system is filled to the last byte.
+  const QByteArray systemLog = QFile::encodeName(logs + "/system/system.log");
+  const int system = ::open(systemLog.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(system, 0);
+  ASSERT_EQ(::write(system, "start", 5), 5);
+  ASSERT_EQ(::fallocate(system, FALLOC_FL_KEEP_SIZE, 0, 128 * 1024), 0);
+  ::close(system);
+  const QByteArray filler = QFile::encodeName(logs + "/filler");
+  const int fill = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fill, 0);
+  const QByteArray block(4096, 'f');
+  while (::write(fill, block.constData(), block.size()) > 0) {
+  }
+  EXPECT_EQ(errno, ENOSPC);
+  ::close(fill);
+
+  File("src/a.txt", "a");
+  AddProfile("Full", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+  const testsupport::TProgramRun run =
+      RunWith(QStringLiteral(KOVRA_MAIN_PROGRAM), {"-runprofile", "Full", "-nopreview", "-exit"},
+              Environment());
+  EXPECT_EQ(run.ExitCode, 1) << run.Errors.toStdString();
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "a");
+  // The day's run log was made, and nothing could be written into it.
+  const QStringList made = QDir(logs).entryList({"log-*.log"}, QDir::Files);
+  ASSERT_EQ(made.size(), 1);
+  const QString runLog = logs + "/" + made.first();
+  EXPECT_EQ(QFileInfo(runLog).size(), 0);
+  const QString cause = QStringLiteral(" could not be written: Error code #28: ");
+  EXPECT_TRUE(run.Errors.contains("The log file " + runLog + cause)) << run.Errors.toStdString();
+  EXPECT_TRUE(run.Errors.contains("The log file " + logs + "/system/exceptions.log" + cause))
+      << run.Errors.toStdString();
+  const QString systemText = SystemLog();
+  EXPECT_TRUE(systemText.contains("Could not save the run log \"" + runLog + "\" (last error:"))
+      << systemText.toStdString();
+  EXPECT_TRUE(systemText.contains("Could not write to exceptions.log (last error:"))
+      << systemText.toStdString();
 }
 
 } // namespace
