@@ -39,6 +39,16 @@
         <translation>Verzeichnis wurde während der Profilausführung ersetzt; darin wird nichts mehr getan</translation>
     </message>
     <message>
+        <source>The previous run of this profile, started at %s, did not end</source>
+        <comment>PreviousRunNotEnded</comment>
+        <translation>Der vorherige Lauf dieses Profils, gestartet am %s, wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>The log file %s could not be written: %s</source>
+        <comment>LogNotWritten</comment>
+        <translation>Die Protokolldatei %s konnte nicht geschrieben werden: %s</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Die Quelldatei hat sich während des Kopierens geändert</translation>

@@ -39,6 +39,16 @@
         <translation>Répertoire remplacé pendant l&apos;exécution du profil ; plus rien n&apos;y est fait</translation>
     </message>
     <message>
+        <source>The previous run of this profile, started at %s, did not end</source>
+        <comment>PreviousRunNotEnded</comment>
+        <translation>L&apos;exécution précédente de ce profil, démarrée le %s, ne s&apos;est pas terminée</translation>
+    </message>
+    <message>
+        <source>The log file %s could not be written: %s</source>
+        <comment>LogNotWritten</comment>
+        <translation>Le fichier journal %s n&apos;a pas pu être écrit : %s</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Le fichier source a changé pendant la copie</translation>

@@ -39,6 +39,16 @@
         <translation>Cartella sostituita durante l&apos;esecuzione del profilo; non vi si fa più nulla</translation>
     </message>
     <message>
+        <source>The previous run of this profile, started at %s, did not end</source>
+        <comment>PreviousRunNotEnded</comment>
+        <translation>L&apos;esecuzione precedente di questo profilo, avviata il %s, non è terminata</translation>
+    </message>
+    <message>
+        <source>The log file %s could not be written: %s</source>
+        <comment>LogNotWritten</comment>
+        <translation>Il file di registro %s non ha potuto essere scritto: %s</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Il file di origine è cambiato durante la copia</translation>

@@ -39,6 +39,16 @@
         <translation>Director înlocuit în timpul rulării profilului; nu se mai face nimic în el</translation>
     </message>
     <message>
+        <source>The previous run of this profile, started at %s, did not end</source>
+        <comment>PreviousRunNotEnded</comment>
+        <translation>Rularea anterioară a acestui profil, pornită la %s, nu s-a încheiat</translation>
+    </message>
+    <message>
+        <source>The log file %s could not be written: %s</source>
+        <comment>LogNotWritten</comment>
+        <translation>Fișierul jurnal %s nu a putut fi scris: %s</translation>
+    </message>
+    <message>
         <source>The source file changed while it was copied</source>
         <comment>SourceChanged</comment>
         <translation>Fișierul sursă s-a modificat în timpul copierii</translation>

@@ -8,7 +8,13 @@
 #include "engine/run_profile.h"
 #include "engine/run_session.h"
 #include "language/general_strings.h"
+#include "language/listing_strings.h"
+#include "language/message_dialogs.h"
 #include "language/preview_form_strings.h"
+#include "language/text_format.h"
+#include "platform/last_error.h"
+#include "shared/logs.h"
+#include "shared/strings_utils.h"
 #include "startup/unattended.h"
 #include "store/profile_list.h"
 
@@ -115,6 +121,12 @@ IRunWindows *TEngineProfileRunner::WindowsFor(const TProfileData &Profile) const
 }
 
 void TEngineProfileRunner::BeginProfileLog(TProfileData &Profile) {
+  // A pass answers for the logs it writes: what failed before it was named
+  // in the system log then.
+  if (FPassRuns.isEmpty())
+    TLogWriteFailures::Take();
+  if (!FPassRuns.contains(Profile.GUID))
+    FPassRuns << Profile.GUID;
   TLogFunctions::BeginProfileLog(Profile, &FLogLines);
 }
 
@@ -123,6 +135,8 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
                                       std::function<void()> Done) {
   if (Profile.UseTemporaryPassedParameters && Profile.ParamExitProgram)
     FPassUnattended = true;
+  if (Profile.UseTemporaryPassedParameters)
+    FPassFromCommandLine = true;
   IRunWindows *windows = WindowsFor(Profile);
   // A dry run that nobody could look at, because the program ends after it
   // or has no display, writes its plan to the run log and ends.
@@ -166,6 +180,26 @@ void TEngineProfileRunner::EndProfileLog(TProfileData &Profile, TQueueTotals &To
 void TEngineProfileRunner::SaveRunLogLines() {
   TLogFunctions::SaveProfileLog(FLogLines);
   FLogLines.Clear();
+  // A log of the pass that could not be written (the run log, the
+  // exceptions log: a full disk) was named in the system log where that
+  // could still be written; the caller of a command line hears it on the
+  // error output, and the pass's runs count as runs with errors.
+  const std::vector<TLogWriteFailure> failures = TLogWriteFailures::Take();
+  if (!failures.empty()) {
+    if (FPassFromCommandLine)
+      for (const TLogWriteFailure &failure : failures) {
+        platform::SetLastError(failure.Error);
+        ReportUnattendedMessage(
+            QString(),
+            FormatText(ListingStrings()->LogNotWritten,
+                       {failure.File, TStringsUtils::LastErrorText(MessageDialogs()->ErrorCode)}));
+      }
+    if (OnRunEnded)
+      for (const QString &guid : FPassRuns)
+        OnRunEnded(guid, TRunOutcome::Errors);
+  }
+  FPassRuns.clear();
+  FPassFromCommandLine = false;
 }
 
 void TEngineProfileRunner::ShowFinalMessage(TQueueTotals &Totals) {

@@ -64,6 +64,10 @@ private:
   std::unique_ptr<IRunWindows> FDryRunToLog;
   // A run of the current pass closes the program afterwards.
   bool FPassUnattended = false;
+  // A run of the current pass came from a command line (its caller reads
+  // the error output), and the profiles the pass ran.
+  bool FPassFromCommandLine = false;
+  QStringList FPassRuns;
   // The run-log lines of the current pass of the queue: each run writes its
   // block into them, and they are saved to the day's run log after the pass.
   TRunLogLines FLogLines;

@@ -29,7 +29,7 @@ struct TCheckTreeChild {
 };
 
 // Lists one folder's entries. Names are the engine's lossless form of the
-// kernel's bytes (engine/file_names.h), so nothing is dropped for its name.
+// kernel's bytes (platform/raw_names.h), so nothing is dropped for its name.
 class ICheckTreeChildren {
 public:
   virtual ~ICheckTreeChildren() = default;

@@ -9,13 +9,24 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
+
 // The name of the attribute.
 extern const char *const ArchiveBitAttributeName;
 
 // Whether the bit of the file at Path (raw bytes) is set, for a file whose
 // listing gave ModifiedNs and Size.
 bool ArchiveBitIsSet(const QByteArray &Path, qint64 ModifiedNs, qint64 Size);
-// Resets the bit of the file (records its present time and size). A file the
-// user owns but cannot write gets the owner write bit for the call, and its
-// mode back afterwards. False when the attribute cannot be written.
-bool ResetArchiveBit(const QByteArray &Path);
+// Resets the bit of the file Name in the folder held open as DirFd (or a
+// path with AT_FDCWD): it records the file's present time and size. The file
+// is opened without following a link, and everything happens on that
+// descriptor: a file replaced by a link meanwhile never hands its mode to
+// the link's target. A file the user owns but cannot write gets the owner
+// write bit for the call, and its mode back afterwards. False when the
+// attribute cannot be written (also for a link or anything but a file).
+bool ResetArchiveBitAt(int DirFd, const QByteArray &Name);
+
+// Fault injection for tests: called once the file is open and before its
+// attribute is written; a test changes the disk there. Empty switches it
+// off.
+void SetArchiveBitResetHook(std::function<void()> Hook);

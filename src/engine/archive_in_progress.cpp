@@ -21,12 +21,7 @@
 namespace {
 
 QString RecordFileOf(const TProfileData &Profile) {
-  // Only inside the settings folder: without one there is no place of ours.
-  const QString settings = StartUpState().SettingsFolder;
-  if (settings.isEmpty() || !QDir::isAbsolutePath(settings) ||
-      Profile.ProfileMetaDirectory.isEmpty() || !Profile.ProfileMetaDirectory.startsWith(settings))
-    return QString();
-  return Profile.ProfileMetaDirectory + QLatin1String(ArchiveInProgressFileName);
+  return ProfileRecordFile(Profile, ArchiveInProgressFileName);
 }
 
 // The archive a record names: an absolute path of a ".7z" or ".zip" file;
@@ -50,6 +45,19 @@ void RemoveRecord(const QString &RecordFile) {
 }
 
 } // namespace
+
+QString ProfileRecordFile(const TProfileData &Profile, const char *Name) {
+  // Only inside the settings folder: without one there is no place of ours.
+  const QString settings = StartUpState().SettingsFolder;
+  if (settings.isEmpty() || !QDir::isAbsolutePath(settings) ||
+      Profile.ProfileMetaDirectory.isEmpty() || !Profile.ProfileMetaDirectory.startsWith(settings))
+    return QString();
+  return Profile.ProfileMetaDirectory + QLatin1String(Name);
+}
+
+void RemoveProfileRecord(const QString &RecordFile) {
+  RemoveRecord(RecordFile);
+}
 
 void RecordProfileArchiveInProgress(const TProfileData &Profile, const QString &ArchiveName) {
   const QString record = RecordFileOf(Profile);

@@ -14,6 +14,13 @@
 
 class TProfileData;
 
+// The file Name in Profile's meta folder, where a profile keeps its records
+// of work under way; empty for a profile without one (or without a
+// settings folder).
+QString ProfileRecordFile(const TProfileData &Profile, const char *Name);
+// Removes a record file, and the meta folder when that leaves it empty.
+void RemoveProfileRecord(const QString &RecordFile);
+
 // The record's file name in a profile's meta folder.
 inline constexpr const char *ArchiveInProgressFileName = "archive-in-progress.txt";
 

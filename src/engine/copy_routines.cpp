@@ -492,10 +492,13 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
   }
 
   if (Action != pfaDelete) {
+    // In the folder the run holds for the source (a copy read from the
+    // snapshot leaves the live file's bit alone: the file may have changed
+    // since).
     if (Profile.FileComparisonMode == fcArchiveBit && !DeleteSource && Profile.ResetArchiveBit &&
         !CopyModeFacts(Profile.CopyMode).Archive &&
-        !CopyModeFacts(Profile.CopyMode).ChangesSource() && ExistsAt(from))
-      ResetArchiveBit(sourceRaw);
+        !CopyModeFacts(Profile.CopyMode).ChangesSource() && from.Ok())
+      ResetArchiveBitAt(from.Dir(), from.Name);
     // A move keeps the source's times and mode exactly (the copy carries
     // them to the nanosecond) when the profile keeps attributes.
     if (resetsAttributes)

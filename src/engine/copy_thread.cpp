@@ -19,6 +19,7 @@
 #include "engine/run_session.h"
 #include "engine/statistics.h"
 #include "language/general_strings.h"
+#include "language/listing_strings.h"
 #include "language/text_format.h"
 #include "platform/last_error.h"
 #include "platform/remove_tree.h"
@@ -44,6 +45,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <utility>
 
 using namespace CopyPaths;
 
@@ -115,7 +117,7 @@ void TCopyProcessThread::Execute() {
     FDeleteEmptyFolders.clear();
     FMovedSourceFolders.clear();
     FRizeroDirectoryNew.clear();
-    FRetiredVersion.clear();
+    FRetired = TRetiredRizeroFolder();
     const int count = aFileList ? aFileList->Count() : 0;
     const bool parallel = FSession.MultiThread && count > 1;
     FCompress = IsCompressMode(mode);
@@ -281,7 +283,7 @@ void TCopyProcessThread::RotateVersions() {
   const QString base =
       WithTrailingSlash(FProfileData.RizeroDirectory() + FProfileData.RizeroDirectoryTokens());
   const QString folder = TGenFunctions::RotateRizeroFolders(
-      base, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255)), false, &FRetiredVersion);
+      base, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255)), false, &FRetired);
   if (!folder.isEmpty())
     FRizeroDirectoryNew = WithTrailingSlash(folder);
 }
@@ -367,19 +369,38 @@ void TCopyProcessThread::BackupVersions() {
 }
 
 void TCopyProcessThread::SyncAndRetireOldVersions() {
-  if (FRetiredVersion.isEmpty())
+  if (FRetired.IsEmpty())
     return;
+  const TRetiredRizeroFolder retired = std::exchange(FRetired, TRetiredRizeroFolder());
   // The oldest version goes only once this run's files are on disk: a crash
   // before that point must not have cost it.
-  for (const QString &folder : {FProfileData.DestinationDirectory(), FRizeroDirectoryNew}) {
-    const int fd = ::open(Raw(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-      ::syncfs(fd);
-      ::close(fd);
-    }
+  const TRunPlace destination =
+      RunFolders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
+  if (destination.Ok())
+    ::syncfs(destination.Dir());
+  ::syncfs(retired.Base->Fd());
+  // It is removed in the base folder the rotation held, and only while the
+  // base's path still leads there: a base replaced meanwhile (by a link to
+  // a folder holding the same hidden name, say) is named and left alone.
+  const QString retiredPath = retired.BasePath + RawNameToString(retired.Name);
+  const TRunPlace base = RunFolders().Recheck(Raw(retired.BasePath), retired.Base->Identity());
+  if (!base.Ok()) {
+    if (!ReportUnenterable(FSession.LogLines(), base))
+      ErrorLine(FSession.LogLines(), GeneralStrings()->DirectoryNotDeleted, retiredPath);
+    return;
   }
-  platform::RemoveTree(Raw(FRetiredVersion));
-  FRetiredVersion.clear();
+  if (platform::RemoveTreeAt(retired.Base->Fd(), retired.Name, retired.Identity))
+    return;
+  const int code = platform::LastError();
+  if (code == ENOENT)
+    return;
+  // A link or another folder in its place: the retired folder was replaced.
+  const bool replaced = code == ESTALE || code == ELOOP || code == ENOTDIR;
+  if (replaced)
+    platform::SetLastError(0);
+  ErrorLine(FSession.LogLines(),
+            replaced ? ListingStrings()->FolderChanged : GeneralStrings()->DirectoryNotDeleted,
+            retiredPath);
 }
 
 // ---------------------------------------------------------- folder times

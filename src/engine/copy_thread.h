@@ -8,6 +8,7 @@
 // end of the thread reach the main thread as queued signals.
 #pragma once
 
+#include "engine/gen_functions.h"
 #include "engine/run_records.h"
 #include "shared/hook_record.h"
 #include "shared/thread_string_list.h"
@@ -133,7 +134,7 @@ private:
   bool FCompress = false;
   std::atomic<bool> FCancelled{false};
   QString FRizeroDirectoryNew;
-  QString FRetiredVersion;
+  TRetiredRizeroFolder FRetired;
   // Destination folders an exact run left for later because they still held
   // entries, and the source folders of this run's moved files.
   std::mutex FFoldersLock;

@@ -6,9 +6,11 @@
 // statistics file. None keeps state of its own except where it says so.
 #pragma once
 
+#include "platform/pinned_folders.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,17 @@
 
 class TMemIniFile;
 class TProfileData;
+
+// The oldest version a rotation took out of a full set: renamed to a hidden
+// name in the base folder, which stays held open, so the run removes it
+// there, and only it, once the run's own files are on disk.
+struct TRetiredRizeroFolder {
+  platform::PinnedFolderRef Base; // the base folder as the rotation entered it
+  QString BasePath;               // its path, with a trailing "/"
+  QByteArray Name;                // the hidden name in it
+  platform::FileIdentity Identity;
+  bool IsEmpty() const { return Name.isEmpty(); }
+};
 
 class TGenFunctions {
 public:
@@ -63,12 +76,14 @@ public:
 
   // --- Backup folders, archive names, attributes, empty folders
   // The folder for this run's backup versions below Base ("N. Rizero"), or
-  // empty when the rotation failed or Count is 0. With RetiredOldest given,
-  // a full set's "1. Rizero" is not deleted but renamed to a hidden name in
-  // Base, answered there, so the caller deletes it once the run's new files
-  // are safely on disk.
+  // empty when the rotation failed or Count is 0. Base is entered through
+  // the run's folders and everything happens in it by name; the retired
+  // versions a killed run left there go first. With Retired given, a full
+  // set's "1. Rizero" is not deleted but renamed to a hidden name in Base,
+  // answered there, so the caller deletes it once the run's new files are
+  // safely on disk.
   static QString RotateRizeroFolders(const QString &Base, quint8 Count, bool CreateFolder,
-                                     QString *RetiredOldest = nullptr);
+                                     TRetiredRizeroFolder *Retired = nullptr);
   // The hidden name prefix of a retired oldest version (see above).
   static const QString RetiredRizeroPrefix;
   static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,

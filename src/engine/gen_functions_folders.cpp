@@ -1,27 +1,30 @@
-// Backup-folder rotation, last folder names, attribute and time transfer to
-// copies, and the two empty-folder walks. Walks never follow a symlink to a
+// Backup-folder rotation (in the base folder held open, by name), last
+// folder names, attribute and time transfer to copies, and the two
+// empty-folder walks. Walks never follow a symlink to a
 // folder, so a link cycle cannot trap them and a link never makes a folder
 // look empty or full.
 #include "engine/gen_functions.h"
 
+#include "engine/copy_paths.h"
+#include "engine/run_folders.h"
 #include "engine/run_records.h"
+#include "platform/raw_names.h"
+#include "platform/remove_tree.h"
 #include "shared/copy_mode_facts.h"
-#include "shared/directories_utils.h"
-#include "shared/file_errors.h"
-#include "shared/long_path.h"
 #include "shared/paths_utils.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -29,16 +32,12 @@ namespace {
 
 const QString kRizeroSuffix = QStringLiteral(". Rizero");
 
-QByteArray Native(const QString &Path) {
-  return QFile::encodeName(RemoveLongPathPrefix(Path));
-}
-
 fs::path FsPath(const QString &Path) {
-  return fs::path(Native(Path).toStdString());
+  return fs::path(CopyPaths::Raw(Path).toStdString());
 }
 
 QString FromFs(const fs::path &Path) {
-  return QFile::decodeName(QByteArray::fromStdString(Path.native()));
+  return RawNameToString(QByteArrayView(Path.native().data(), qsizetype(Path.native().size())));
 }
 
 bool IsRealFolder(const fs::directory_entry &Entry) {
@@ -90,8 +89,8 @@ timespec ToTimespec(TDateTime Value) {
 // Source and copy of an attribute transfer as they are now. Outside the move
 // modes a transfer acts only when both exist.
 struct TTransferSides {
-  TTransferSides(const QString &Source, const QString &Dest) : Dest(Native(Dest)) {
-    SourceExists = ::stat(Native(Source).constData(), &SourceStat) == 0;
+  TTransferSides(const QString &Source, const QString &Dest) : Dest(CopyPaths::Raw(Dest)) {
+    SourceExists = ::stat(CopyPaths::Raw(Source).constData(), &SourceStat) == 0;
     // A link where the folder should be leads out of the destination: its
     // target's times and mode are not the run's to set.
     DestExists = ::lstat(this->Dest.constData(), &DestStat) == 0 && !S_ISLNK(DestStat.st_mode);
@@ -116,44 +115,101 @@ mode_t ModeFromAttributes(mode_t Current, int Attributes) {
 
 const QString TGenFunctions::RetiredRizeroPrefix = QStringLiteral(".retired-");
 
+namespace {
+
+// A name of the base folder that a rotation gave an oldest version it
+// retired: ".retired-<time>-<process>. Rizero".
+bool IsRetiredName(const char *Name) {
+  const QByteArray name(Name);
+  return name.startsWith(StringToRawName(TGenFunctions::RetiredRizeroPrefix)) &&
+         name.endsWith(StringToRawName(kRizeroSuffix));
+}
+
+// Removes the retired versions a killed run left in the base folder held
+// open as Dir (only folders: a link of such a name is not ours).
+void RemoveLeftoverRetiredFolders(int Dir) {
+  const int listFd = ::openat(Dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0)
+    return;
+  DIR *dir = ::fdopendir(listFd);
+  if (!dir) {
+    ::close(listFd);
+    return;
+  }
+  std::vector<QByteArray> names;
+  while (const dirent *de = ::readdir(dir))
+    if (IsRetiredName(de->d_name))
+      names.emplace_back(de->d_name);
+  ::closedir(dir);
+  for (const QByteArray &name : names)
+    platform::RemoveTreeAt(Dir, name);
+}
+
+} // namespace
+
 QString TGenFunctions::RotateRizeroFolders(const QString &Base, quint8 Count, bool CreateFolder,
-                                           QString *RetiredOldest) {
-  if (RetiredOldest)
-    RetiredOldest->clear();
+                                           TRetiredRizeroFolder *Retired) {
+  if (Retired)
+    *Retired = TRetiredRizeroFolder();
   // Without versions to keep there is nothing to rotate, and the oldest
   // version must not be deleted for nothing.
   if (Count == 0)
     return QString();
   const QString base = WithTrailingSlash(Base);
-  auto folderOf = [&](int n) { return base + QString::number(n) + kRizeroSuffix; };
-  auto create = [&](const QString &Path) {
-    if (CreateFolder)
-      QDir().mkpath(Path);
-    return Path;
+  const auto nameOf = [](int n) { return StringToRawName(QString::number(n) + kRizeroSuffix); };
+  // Every rename, removal and folder of the rotation happens in the base
+  // folder as it was entered, by name: a base swapped for a link meanwhile
+  // never leads the rotation elsewhere.
+  const TRunPlace folder = RunFolders().FolderAt(CopyPaths::Raw(base), CreateFolder);
+  if (!folder.Ok()) {
+    // Nothing was kept yet: the first version folder is made once
+    // something is kept in it.
+    if (!CreateFolder && folder.Pin.Failure == platform::PinFailure::Missing)
+      return base + RawNameToString(nameOf(1));
+    return QString();
+  }
+  const int dir = folder.Dir();
+  RemoveLeftoverRetiredFolders(dir);
+  const auto look = [dir](const QByteArray &Name, struct stat &St) {
+    return ::fstatat(dir, Name.constData(), &St, AT_SYMLINK_NOFOLLOW) == 0;
+  };
+  const auto use = [&](const QByteArray &Name) {
+    if (CreateFolder && ::mkdirat(dir, Name.constData(), 0777) != 0 && errno != EEXIST)
+      return QString();
+    return base + RawNameToString(Name);
   };
 
+  struct stat st {};
   for (int n = 1; n <= Count; ++n)
-    if (!TDirectoriesUtils::IsDirectory(folderOf(n)))
-      return create(folderOf(n));
+    if (!look(nameOf(n), st) || !S_ISDIR(st.st_mode))
+      return use(nameOf(n));
 
-  if (RetiredOldest) {
-    const QString retired = base + RetiredRizeroPrefix +
-                            QString::number(QDateTime::currentMSecsSinceEpoch(), 36) +
-                            QLatin1Char('-') + QString::number(::getpid()) + kRizeroSuffix;
-    if (::rename(Native(folderOf(1)).constData(), Native(retired).constData()) != 0)
+  if (!look(nameOf(1), st))
+    return QString();
+  const platform::FileIdentity oldest{static_cast<quint64>(st.st_dev),
+                                      static_cast<quint64>(st.st_ino)};
+  if (Retired) {
+    const QByteArray retired = StringToRawName(
+        RetiredRizeroPrefix + QString::number(QDateTime::currentMSecsSinceEpoch(), 36) +
+        QLatin1Char('-') + QString::number(::getpid()) + kRizeroSuffix);
+    if (!platform::RenameAtNoReplace(dir, nameOf(1), dir, retired))
       return QString();
-    *RetiredOldest = retired;
-  } else if (!DeleteFolder(folderOf(1), false) || TDirectoriesUtils::IsDirectory(folderOf(1))) {
+    Retired->Base = folder.Folder;
+    Retired->BasePath = base;
+    Retired->Name = retired;
+    Retired->Identity = oldest;
+  } else if (!platform::RemoveTreeAt(dir, nameOf(1), oldest)) {
     return QString();
   }
   // A failed move would leave an older version in the folder the run writes
-  // to next; the rotation then fails rather than overwrite kept versions.
+  // to next; the rotation then fails rather than overwrite kept versions
+  // (nothing is ever moved over another folder).
   for (int c = 2; c <= Count; ++c)
-    if (::rename(Native(folderOf(c)).constData(), Native(folderOf(c - 1)).constData()) != 0)
+    if (!platform::RenameAtNoReplace(dir, nameOf(c), dir, nameOf(c - 1)))
       return QString();
-  if (TDirectoriesUtils::IsDirectory(folderOf(Count)))
+  if (look(nameOf(Count), st))
     return QString();
-  return create(folderOf(Count));
+  return use(nameOf(Count));
 }
 
 QString TGenFunctions::GetLastFolderName(const QString &Path) {
@@ -174,7 +230,7 @@ void TGenFunctions::TransferDirectoryAttributesAt(const QString &Source, int Des
                                                   TDateTime LastWrite) {
   struct stat source {};
   struct stat dest {};
-  const bool sourceExists = ::stat(Native(Source).constData(), &source) == 0;
+  const bool sourceExists = ::stat(CopyPaths::Raw(Source).constData(), &source) == 0;
   if (::fstat(DestFd, &dest) != 0 || !S_ISDIR(dest.st_mode))
     return;
   if (!IsMoveMode(CopyMode) && !sourceExists)

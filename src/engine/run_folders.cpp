@@ -4,8 +4,8 @@
 // into.
 #include "engine/run_folders.h"
 
-#include "platform/raw_names.h"
 #include "platform/file_copy.h"
+#include "platform/raw_names.h"
 #include "shared/paths_utils.h"
 
 #include <algorithm>
@@ -25,6 +25,19 @@ QByteArray ParentOf(const QByteArray &Relative) {
 bool IsBelow(const QByteArray &Path, const QByteArray &Root) {
   return Path.size() > Root.size() && Path.startsWith(Root) &&
          (Root.endsWith('/') || Path.at(Root.size()) == '/');
+}
+
+// A folder the run made (held open as Fd) gets the owner and group of its
+// counterpart Other, as a copied file does: as root both, otherwise the
+// group where the user belongs to it (the kernel refuses the rest).
+void GiveOwnerOf(const struct stat &Other, int Fd) {
+  struct stat made {};
+  if (::fstat(Fd, &made) != 0 || (made.st_uid == Other.st_uid && made.st_gid == Other.st_gid))
+    return;
+  if (::geteuid() == 0)
+    (void)::fchown(Fd, Other.st_uid, Other.st_gid);
+  else if (made.st_gid != Other.st_gid)
+    (void)::fchown(Fd, static_cast<uid_t>(-1), Other.st_gid);
 }
 
 // A folder outside every root, opened by its path.
@@ -105,26 +118,35 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
     const QByteArray counterpart = root.Counterpart;
     const bool reports = root.ReportsCreatedFolders;
     tree->Pins->OnCreated = [this, index, base, counterpart, reports,
-                             Created](const QByteArray &Relative, int) {
-      // A made folder changed its parent: both get their times from the
-      // other side at the end (the new one has no counterpart when it is
-      // the version folder's).
-      if (!counterpart.isEmpty() && !Relative.isEmpty()) {
-        const std::lock_guard<std::mutex> guard(FLock);
-        for (const QByteArray &folder : {ParentOf(Relative), Relative}) {
-          auto &times = FWritten[{index, folder}];
-          if (times)
-            continue;
-          struct stat st {};
-          const QByteArray other = folder.isEmpty() ? counterpart : counterpart + '/' + folder;
-          if (::lstat(other.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
-            times = std::make_unique<TFolderTimes>();
-            times->Times[0] = st.st_atim;
-            times->Times[1] = st.st_mtim;
-            times->Mode = st.st_mode & 07777;
-          } else {
+                             Created](const QByteArray &Relative, int Fd) {
+      if (!counterpart.isEmpty()) {
+        const auto folderOf = [&](const QByteArray &Folder, struct stat &St) {
+          const QByteArray other = Folder.isEmpty() ? counterpart : counterpart + '/' + Folder;
+          return ::lstat(other.constData(), &St) == 0 && S_ISDIR(St.st_mode);
+        };
+        struct stat other {};
+        const bool hasOther = folderOf(Relative, other);
+        if (hasOther)
+          GiveOwnerOf(other, Fd);
+        // A made folder changed its parent: both get their times from the
+        // other side at the end (the new one has no counterpart when it is
+        // the version folder's).
+        if (!Relative.isEmpty()) {
+          const std::lock_guard<std::mutex> guard(FLock);
+          for (const QByteArray &folder : {ParentOf(Relative), Relative}) {
+            auto &times = FWritten[{index, folder}];
+            if (times)
+              continue;
             times = std::make_unique<TFolderTimes>();
             times->Mode = ~0u;
+            struct stat parent {};
+            const bool own = folder == Relative;
+            if (own ? hasOther : folderOf(folder, parent)) {
+              const struct stat &st = own ? other : parent;
+              times->Times[0] = st.st_atim;
+              times->Times[1] = st.st_mtim;
+              times->Mode = st.st_mode & 07777;
+            }
           }
         }
       }
@@ -223,6 +245,17 @@ TRunPlace TRunFolders::Place(const QByteArray &Path, bool CreateFolders, bool Re
   place.Relative = folder;
   place.Folder = OpenLoose(folder, CreateFolders, place.Pin);
   place.FailedPath = folder;
+  return place;
+}
+
+TRunPlace TRunFolders::Recheck(const QByteArray &Path, const platform::FileIdentity &Held) const {
+  TRunPlace place = RecheckedFolderAt(Path);
+  if (place.Ok() && Held.Known() && place.Folder->Identity() != Held) {
+    place.Folder.reset();
+    place.Pin.Folder.reset();
+    place.Pin.Failure = platform::PinFailure::Changed;
+    place.FailedPath = place.Path;
+  }
   return place;
 }
 

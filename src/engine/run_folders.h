@@ -76,6 +76,9 @@ public:
   // run reads a file it gathered earlier or keeps a result in a folder.
   TRunPlace RecheckedPlaceOf(const QByteArray &Path) const;
   TRunPlace RecheckedFolderAt(const QByteArray &Path) const;
+  // RecheckedFolderAt that also fails as changed when the folder is not
+  // Held (when known), the one the run entered long before.
+  TRunPlace Recheck(const QByteArray &Path, const platform::FileIdentity &Held) const;
 
   // The first write into the place's folder in this run: the temporary
   // files a killed copy left there are removed, and the times and mode of

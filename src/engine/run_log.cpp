@@ -627,21 +627,29 @@ void TLogFunctions::HandOverPendingMailReport() {
 void TLogFunctions::SaveProfileLog(const TRunLogLines &List) {
   if (StartUpState().ReadOnlyMode || !List.HasText())
     return;
+  const QString path = GetLogFileName();
   try {
-    const QString path = GetLogFileName();
     // The first piece parts the queue's lines from what the day's file
     // already holds; the others follow it directly.
     bool first = true;
-    if (!List.WritePieces(kLogPieceChars, [&](const QString &Piece) {
+    if (List.WritePieces(kLogPieceChars, [&](const QString &Piece) {
           const bool written = TFilesUtils::AppendTextToFile(path, Piece, first);
           first = false;
           return written;
         }))
-      TLogsExceptions::WriteExceptionLog(
-          QStringLiteral("Could not save the run log \"%1\"").arg(path), true);
+      return;
   } catch (const std::exception &E) {
     TLogsExceptions::LogException(E);
   }
+  // The blocks are lost: the failure is named where it may still be read
+  // (the system log's entries are small) and noted for the program's
+  // caller.
+  const int code = platform::LastError();
+  TLogWriteFailures::Note(path, code);
+  const QString line = QStringLiteral("Could not save the run log \"%1\"").arg(path);
+  TLogsSystem::WriteSystemLog(line, false, true);
+  platform::SetLastError(code);
+  TLogsExceptions::WriteExceptionLog(line, true);
 }
 
 QString TLogFunctions::GetLogFileName(TDateTime Date) {

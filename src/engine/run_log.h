@@ -150,7 +150,9 @@ public:
   // not come: the request is done or the program closes). Main thread.
   static void HandOverPendingMailReport();
   // Appends the list's text to today's file (an empty line before it when
-  // the file already exists).
+  // the file already exists). Text that could not be written is named in
+  // the system and exceptions logs and noted as a failed log
+  // (TLogWriteFailures).
   static void SaveProfileLog(const TRunLogLines &List);
   static QString GetLogFileName(TDateTime Date = -1);
   // The file's text, trimmed (empty for a missing file); false (Text empty)

@@ -10,6 +10,7 @@
 #include "engine/progress_timers.h"
 #include "engine/run_before_after.h"
 #include "engine/run_helpers.h"
+#include "engine/run_in_progress.h"
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/run_session.h"
@@ -239,6 +240,7 @@ void TProfileRun::StartSteps() {
       QString(GlobalVars::SysLogProfileRunStarted).arg(FProfile.ProfileName()));
   PreparationIdle = false;
   FRunStartTime = Clock::Now();
+  BeginProfileRunRecord(FProfile, &FSession->LogLines(), FRunStartTime);
   FSession->PreviewOnly = FPreviewOnly;
   FSession->StartedManually = FStartedManually;
 
@@ -766,6 +768,10 @@ void TProfileRun::End() {
   if (FSession->CompressMode && !FSession->TemporaryDir.isEmpty())
     QDir(FSession->TemporaryDir).removeRecursively();
   DebugFinal(QStringLiteral(" finished"));
+  // Only a run that recorded its start (a refused one kept the record of
+  // the run before it).
+  if (FRunStartTime != 0)
+    EndProfileRunRecord(FProfile);
   FFinished = true;
   emit runFinished();
 }

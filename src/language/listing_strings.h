@@ -3,8 +3,9 @@
 // entries kept because their source folder could not be read or because
 // another file system is mounted there, copies refused because a folder of
 // the destination path is a symbolic link, names whose two sides hold
-// entries of different kinds, a folder replaced while the run
-// worked in it, the errors of our own codes, whether a run copies from a
+// entries of different kinds, a folder replaced while the run worked in it,
+// a run that never ended and a log file that could not be written, the
+// errors of our own codes, whether a run copies from a
 // snapshot, and the result of a run whose source held nothing.
 #pragma once
 
@@ -19,6 +20,8 @@
   TEXT(LinkInDestinationPath, "Not written through a symbolic link in the destination path") \
   TEXT(KindConflict, "An entry of another type is in the way (file, directory or symbolic link); neither side was changed") \
   TEXT(FolderChanged, "Directory replaced while the profile ran; nothing more is done in it") \
+  TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
+  TEXT(LogNotWritten, "The log file %s could not be written: %s") \
   TEXT(SourceChanged, "The source file changed while it was copied") \
   TEXT(DestinationWriteProtected, "The destination file is write-protected") \
   TEXT(NameTaken, "A symbolic link or a directory already has this name and is never replaced") \

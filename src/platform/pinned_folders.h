@@ -45,6 +45,13 @@ FileIdentity FolderIdentity(const QByteArray &Path);
 // followed: for a root the user named). False with errno set.
 bool MakeFolders(const QByteArray &Path);
 
+// Renames FromName of the folder held open as FromDir to ToName of ToDir,
+// never over an entry of that name (EEXIST). A filesystem without the
+// kernel's no-replace rename gets the name checked first. False with errno
+// set.
+bool RenameAtNoReplace(int FromDir, const QByteArray &FromName, int ToDir,
+                       const QByteArray &ToName);
+
 // A folder path and the folders that hold it, by identity.
 struct FolderAncestry {
   // The folder itself, or the nearest existing folder above it when it

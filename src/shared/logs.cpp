@@ -13,6 +13,7 @@
 #include <QFile>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -61,18 +62,41 @@ QString SystemFolder() {
   return StartUpState().SettingsFolder + "logs/system/";
 }
 
+std::mutex gFailureMutex;
+std::vector<TLogWriteFailure> gFailures;
+// Set while this thread reports a failed log in the other one: when that
+// one fails too, its failure is noted but not reported back.
+thread_local bool tReportingFailedLog = false;
+
+// File could not be written (the thread's last error says why): noted, and
+// Line with that error written by Write to the other log.
+void ReportFailedLog(const QString &File, const QString &Line,
+                     const std::function<void(const QString &)> &Write) {
+  TLogWriteFailures::Note(File, platform::LastError());
+  if (tReportingFailedLog)
+    return;
+  tReportingFailedLog = true;
+  Write(Line);
+  tReportingFailedLog = false;
+}
+
 } // namespace
 
-void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore) {
+void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore, bool AddLastError) {
   if (!Writable())
     return;
-  std::lock_guard<std::mutex> lock(gSystemMutex);
-  const QString entry =
-      (BlankLineBefore ? QStringLiteral("\r\n") : QString()) + Stamp() + Separator() + Text;
-  // The failed append left its system error as the thread's last error.
-  if (!Append(SystemFolder() + DiffVariables::SystemLogFileName, entry)) {
-    TLogsExceptions::WriteExceptionLog(QStringLiteral("Could not write to system.log"), true);
+  const QString entry = (BlankLineBefore ? QStringLiteral("\r\n") : QString()) + Stamp() +
+                        Separator() + Text + (AddLastError ? LastErrorSuffix() : QString());
+  const QString file = SystemFolder() + DiffVariables::SystemLogFileName;
+  {
+    std::lock_guard<std::mutex> lock(gSystemMutex);
+    if (Append(file, entry))
+      return;
   }
+  // The failed append left its system error as the thread's last error. The
+  // other log is written outside this one's lock (it may report back here).
+  ReportFailedLog(file, QStringLiteral("Could not write to system.log"),
+                  [](const QString &Line) { TLogsExceptions::WriteExceptionLog(Line, true); });
 }
 
 TLogsSystem::TBurst::TBurst() {
@@ -92,8 +116,29 @@ void TLogsExceptions::WriteExceptionLog(const QString &Text, bool AddLastError) 
   line.remove(QChar('\n'));
   line.remove(QChar('\r'));
   const QString suffix = AddLastError ? LastErrorSuffix() : QString();
-  std::lock_guard<std::mutex> lock(gExceptionMutex);
-  Append(SystemFolder() + DiffVariables::ExceptionsLogFileName, line + suffix);
+  const QString file = SystemFolder() + DiffVariables::ExceptionsLogFileName;
+  {
+    std::lock_guard<std::mutex> lock(gExceptionMutex);
+    if (Append(file, line + suffix))
+      return;
+  }
+  ReportFailedLog(file, QStringLiteral("Could not write to exceptions.log"),
+                  [](const QString &Line) { TLogsSystem::WriteSystemLog(Line, false, true); });
+}
+
+void TLogWriteFailures::Note(const QString &File, int Error) {
+  const std::lock_guard<std::mutex> lock(gFailureMutex);
+  for (const TLogWriteFailure &failure : gFailures)
+    if (failure.File == File)
+      return;
+  gFailures.push_back({File, Error});
+}
+
+std::vector<TLogWriteFailure> TLogWriteFailures::Take() {
+  const std::lock_guard<std::mutex> lock(gFailureMutex);
+  std::vector<TLogWriteFailure> failures;
+  failures.swap(gFailures);
+  return failures;
 }
 
 void TLogsExceptions::LogException(const std::exception &E) {

@@ -4,6 +4,7 @@
 // backup folder, and the faults a run meets: a copy that breaks off, a source
 // that vanishes, a folder the user may not write, a full disk, a process
 // killed in the middle of a large copy.
+#include "engine/archive_bit.h"
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
 #include "engine/copy_thread.h"
@@ -34,6 +35,7 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -73,6 +75,7 @@ protected:
   }
   void TearDown() override {
     SetBeforeEntryHook(nullptr);
+    SetArchiveBitResetHook(nullptr);
     platform::SetCopyFailAfterBytes(-1);
     platform::SetCopyDamaged(false);
     platform::SetUnnamedTempFilesAllowed(true);
@@ -285,6 +288,167 @@ TEST_F(CopyRunTest, AFailedVersionKeepsTheFileItShouldHaveProtected) {
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"doc.txt = old @0 #644", "extra.txt = extra @0 #644"}));
   EXPECT_TRUE(Log().contains("Could not create directory")) << Log().toStdString();
   EXPECT_GE(ActiveRunSession()->QueueTotals().Errors.load(), 2);
+}
+
+// The names of Folder's entries that begin with Prefix.
+QStringList NamesStartingWith(const QByteArray &Folder, const char *Prefix) {
+  QStringList names;
+  if (DIR *dir = ::opendir(Folder.constData())) {
+    while (const dirent *de = ::readdir(dir))
+      if (std::strncmp(de->d_name, Prefix, std::strlen(Prefix)) == 0)
+        names << QString::fromUtf8(de->d_name);
+    ::closedir(dir);
+  }
+  names.sort();
+  return names;
+}
+
+// A full set of versions: the rotation retires "1. Rizero" under a hidden
+// name at the start and the run removes it at its end, in the base folder
+// it held since. Between the two the base, or the retired folder in it, is
+// replaced by a link to an outside folder holding the same hidden name, or
+// the retired folder by another folder: nothing but the retired folder
+// goes, and the run names the change with one error. Retired
+// folders that a killed run left are removed by the next rotation; a link
+// of such a name is not followed.
+TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
+  enum class Change { None, BaseSwapped, RetiredSwapped, RetiredReplaced };
+  const struct {
+    const char *Name;
+    Change What;
+    bool Leftovers;
+  } cases[] = {
+      {"a plain full set", Change::None, false},
+      {"leftovers of killed runs", Change::None, true},
+      {"the base swapped for a link", Change::BaseSwapped, false},
+      {"the retired folder swapped for a link", Change::RetiredSwapped, false},
+      {"the retired folder replaced by another folder", Change::RetiredReplaced, false},
+  };
+  int round = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QByteArray top =
+        QFile::encodeName(tree_.root()) + "/retire-" + QByteArray::number(round++);
+    ::mkdir(top.constData(), 0755);
+    RawTree src(top + "/src"), dst(top + "/dst"), backups(top + "/backups"),
+        outside(top + "/outside");
+    src.file("doc.txt", "new", kBaseTime + 10);
+    dst.file("doc.txt", "old", kBaseTime);
+    backups.file("1. Rizero/oldest.txt", "oldest", kBaseTime);
+    backups.file("2. Rizero/newer.txt", "newer", kBaseTime);
+    outside.file("keep.txt", "outside", kBaseTime);
+    if (c.Leftovers) {
+      backups.file(".retired-killed-1. Rizero/deep/old.txt", "left by a killed run", kBaseTime);
+      ASSERT_EQ(::symlink(outside.root().constData(),
+                          backups.path(".retired-link-2. Rizero").constData()),
+                0);
+    }
+    profile_.SetSourceDirectory(QFile::decodeName(src.root()));
+    profile_.SetDestinationDirectory(QFile::decodeName(dst.root()));
+    profile_.RizeroDirectoryEnabled = true;
+    profile_.SetRizeroDirectory(QFile::decodeName(backups.root()));
+    profile_.SetRizeroCount(2);
+    CopyProcessVars().resetVars();
+    runLog_.Clear();
+
+    QByteArray retired;
+    SetBeforeEntryHook([&](const TFileEntry_CopyProcess &) {
+      if (c.What == Change::None || !retired.isEmpty())
+        return;
+      const QStringList names = NamesStartingWith(backups.root(), ".retired-");
+      ASSERT_EQ(names.size(), 1);
+      retired = names.first().toUtf8();
+      // The outside folder holds a folder of the retired name.
+      ::mkdir(outside.path(retired).constData(), 0755);
+      outside.file(retired + "/inside.txt", "outside", kBaseTime);
+      if (c.What == Change::BaseSwapped) {
+        ASSERT_EQ(::rename(backups.root().constData(), (backups.root() + "-moved").constData()), 0);
+        ASSERT_EQ(::symlink(outside.root().constData(), backups.root().constData()), 0);
+        return;
+      }
+      ASSERT_EQ(::rename(backups.path(retired).constData(), backups.path("kept").constData()), 0);
+      if (c.What == Change::RetiredSwapped)
+        ASSERT_EQ(::symlink(outside.path(retired).constData(), backups.path(retired).constData()),
+                  0);
+      else
+        backups.file(retired + "/inside.txt", "put there meanwhile", kBaseTime);
+    });
+    const QStringList outsideBefore = Tree(outside.root());
+    Run(TCopyModes::_ExactCopy);
+    SetBeforeEntryHook(nullptr);
+    const QStringList outsideAfter = Tree(outside.root());
+
+    EXPECT_EQ(Text(Tree(dst.root())), Text({"doc.txt = new @10 #644"}));
+    if (c.What == Change::None) {
+      EXPECT_EQ(Text(outsideAfter), Text(outsideBefore));
+      EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+      // The oldest went, the other moved down, the new version is the newest.
+      EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero")), Text({"newer.txt = newer @0 #644"}));
+      EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero" + dst.root())),
+                Text({"doc.txt = old @0 #644"}));
+      EXPECT_EQ(NamesStartingWith(backups.root(), ".retired-"),
+                c.Leftovers ? QStringList{".retired-link-2. Rizero"} : QStringList());
+      continue;
+    }
+    // What the hook put outside is all that is there, untouched.
+    EXPECT_TRUE(outsideAfter.contains(QString::fromUtf8(retired) + "/inside.txt = outside @0 #644"))
+        << Text(outsideAfter);
+    EXPECT_EQ(outsideAfter.size(), outsideBefore.size() + 2) << Text(outsideAfter);
+    EXPECT_EQ(Log().count("Directory replaced while the profile ran"), 1) << Log().toStdString();
+    EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1) << Log().toStdString();
+    // The real retired folder was not emptied either: it is named, not
+    // removed through the descriptor the rotation held.
+    const QByteArray kept = c.What == Change::BaseSwapped
+                                ? backups.root() + "-moved/" + retired + "/oldest.txt"
+                                : backups.path("kept/oldest.txt");
+    EXPECT_EQ(::access(kept.constData(), F_OK), 0);
+    if (c.What == Change::RetiredReplaced) {
+      EXPECT_EQ(::access(backups.path(retired + "/inside.txt").constData(), F_OK), 0);
+    }
+    if (c.What == Change::BaseSwapped) {
+      ::unlink(backups.root().constData());
+      ::rename((backups.root() + "-moved").constData(), backups.root().constData());
+    }
+  }
+}
+
+// The archive bit of a read-only source file is reset on the file itself:
+// the file replaced by a link to an outside file while its bit is reset
+// neither gives the outside file the source's mode nor its attribute.
+TEST_F(CopyRunTest, TheArchiveBitIsResetOnTheFileNeverThroughALinkPutInItsPlace) {
+  src_.file("a.txt", "a", kBaseTime);
+  ASSERT_EQ(::chmod(src_.path("a.txt").constData(), 0444), 0);
+  RawTree outside{QFile::encodeName(tree_.root()) + "/outside"};
+  outside.file("target.txt", "outside", kBaseTime);
+  ASSERT_EQ(::chmod(outside.path("target.txt").constData(), 0600), 0);
+  profile_.FileComparisonMode = fcArchiveBit;
+  profile_.ResetArchiveBit = true;
+  bool swapped = false;
+  SetArchiveBitResetHook([&] {
+    swapped =
+        ::rename(src_.path("a.txt").constData(), src_.path("moved.txt").constData()) == 0 &&
+        ::symlink(outside.path("target.txt").constData(), src_.path("a.txt").constData()) == 0;
+  });
+  Run(TCopyModes::_SimpleCopy);
+  SetArchiveBitResetHook(nullptr);
+  ASSERT_TRUE(swapped);
+
+  struct stat st {};
+  ASSERT_EQ(::stat(outside.path("target.txt").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  char value[64];
+  EXPECT_LT(::getxattr(outside.path("target.txt").constData(), ArchiveBitAttributeName, value,
+                       sizeof value),
+            0);
+  // The file itself has its bit reset and its mode back.
+  ASSERT_EQ(::lstat(src_.path("moved.txt").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_GT(
+      ::lgetxattr(src_.path("moved.txt").constData(), ArchiveBitAttributeName, value, sizeof value),
+      0);
+  ASSERT_EQ(::lstat(src_.path("a.txt").constData(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
 TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {

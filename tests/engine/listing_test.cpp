@@ -166,7 +166,7 @@ TEST_F(ListingTest, MasksAndArchiveBitMode) {
   EXPECT_EQ(Names(GetFilesInDirectory(root(), zips)), (std::set<std::string>{"A.ZIP", "b.zip"}));
 
   // A reset bit hides the file until it changes again.
-  if (!ResetArchiveBit(raw_.path("b.zip")))
+  if (!ResetArchiveBitAt(AT_FDCWD, raw_.path("b.zip")))
     GTEST_SKIP() << "the temporary folder's filesystem keeps no user extended attributes";
   TListingOptions archive;
   archive.ArchiveBitOnly = true;
@@ -180,7 +180,7 @@ TEST_F(ListingTest, MasksAndArchiveBitMode) {
 TEST_F(ListingTest, ArchiveBitResetOnAFileWithoutWriteBit) {
   raw_.file("ro.txt", "x", kBaseTime);
   ASSERT_EQ(::chmod(raw_.path("ro.txt").constData(), 0444), 0);
-  if (!ResetArchiveBit(raw_.path("ro.txt")))
+  if (!ResetArchiveBitAt(AT_FDCWD, raw_.path("ro.txt")))
     GTEST_SKIP() << "the temporary folder's filesystem keeps no user extended attributes";
   struct stat st {};
   ASSERT_EQ(::stat(raw_.path("ro.txt").constData(), &st), 0);

@@ -115,6 +115,14 @@ TEST(PinnedFolders, AHeldFolderStaysTheFolderAfterItsPathIsSwapped) {
   ::close(fd);
   EXPECT_TRUE(tree.exists("root/sub-moved/new.txt"));
   EXPECT_FALSE(tree.exists("outside/new.txt"));
+  // Entered once more from the root's path, the swap is found, and stays
+  // found; the root itself is still the one entered first.
+  EXPECT_TRUE(pins.Recheck("").Ok());
+  EXPECT_EQ(pins.Recheck("sub").Failure, PinFailure::Changed);
+  EXPECT_EQ(pins.Pin("sub", false).Failure, PinFailure::Changed);
+  // A root swapped for a link is found the same way.
+  Swap(tree, "root", "outside");
+  EXPECT_EQ(pins.Recheck("").Failure, PinFailure::Changed);
 }
 
 // A recheck enters the folder afresh from the root's path: a held folder

@@ -81,6 +81,10 @@ protected:
   void TearDown() override { platform::RemoveTree(QFile::encodeName(dir_.path())); }
 
   QByteArray Raw(const QString &Sub) const { return QFile::encodeName(Path(Sub)); }
+  // A file of the test's tree with Text, its folders made.
+  void File(const QString &Sub, const QByteArray &Text) {
+    ASSERT_TRUE(WriteBytes(Path(Sub), Text));
+  }
   QString Settings() const { return UserSettings(); }
 
   // One profile section. Extra holds "key=value" lines; the defaults are

@@ -23,9 +23,6 @@ using namespace programrun;
 
 class RunFaultsTest : public ProgramRunTest {
 protected:
-  void File(const QString &Sub, const QByteArray &Text) {
-    ASSERT_TRUE(WriteBytes(Path(Sub), Text));
-  }
   void SetTime(const QString &Sub, time_t Seconds) {
     const struct utimbuf times { Seconds, Seconds };
     ASSERT_EQ(::utime(Raw(Sub).constData(), &times), 0);

@@ -1,5 +1,6 @@
 // The archive bit on user extended attributes. The attribute's value is the
-// text "<modification time in ns> <size>".
+// text "<modification time in ns> <size>". A reset works on one descriptor
+// of the file from its open to its end.
 #include "engine/archive_bit.h"
 
 #include <cerrno>
@@ -20,6 +21,11 @@ qint64 Nanoseconds(const struct timespec &t) {
   return static_cast<qint64>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
+std::function<void()> &ResetHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 } // namespace
 
 bool ArchiveBitIsSet(const QByteArray &Path, qint64 ModifiedNs, qint64 Size) {
@@ -31,24 +37,38 @@ bool ArchiveBitIsSet(const QByteArray &Path, qint64 ModifiedNs, qint64 Size) {
   return QByteArray(buffer, static_cast<int>(length)) != AttributeValue(ModifiedNs, Size);
 }
 
-bool ResetArchiveBit(const QByteArray &Path) {
+void SetArchiveBitResetHook(std::function<void()> Hook) {
+  ResetHook() = std::move(Hook);
+}
+
+bool ResetArchiveBitAt(int DirFd, const QByteArray &Name) {
+  // Non-blocking: a FIFO put in the file's place must not stop the run.
+  const int fd =
+      ::openat(DirFd, Name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
   struct stat st {};
-  if (::lstat(Path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
     return false;
+  }
+  if (const auto &hook = ResetHook())
+    hook();
   const QByteArray value = AttributeValue(Nanoseconds(st.st_mtim), st.st_size);
-  if (::lsetxattr(Path.constData(), ArchiveBitAttributeName, value.constData(),
-                  static_cast<size_t>(value.size()), 0) == 0)
-    return true;
-  if (errno != EACCES && errno != EPERM)
-    return false;
-  if (st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR))
-    return false;
-  if (::chmod(Path.constData(), (st.st_mode & 07777) | S_IWUSR) != 0)
-    return false;
-  const bool written = ::lsetxattr(Path.constData(), ArchiveBitAttributeName, value.constData(),
-                                   static_cast<size_t>(value.size()), 0) == 0;
+  const auto write = [&] {
+    return ::fsetxattr(fd, ArchiveBitAttributeName, value.constData(),
+                       static_cast<size_t>(value.size()), 0) == 0;
+  };
+  bool written = write();
+  if (!written && (errno == EACCES || errno == EPERM) && st.st_uid == ::geteuid() &&
+      !(st.st_mode & S_IWUSR) && ::fchmod(fd, (st.st_mode & 07777) | S_IWUSR) == 0) {
+    written = write();
+    const int saved = errno;
+    ::fchmod(fd, st.st_mode & 07777);
+    errno = saved;
+  }
   const int saved = errno;
-  ::chmod(Path.constData(), st.st_mode & 07777);
+  ::close(fd);
   errno = saved;
   return written;
 }

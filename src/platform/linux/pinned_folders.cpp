@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +43,20 @@ bool MakeFolders(const QByteArray &Path) {
   if (slash > 0 && !MakeFolders(Path.left(slash)))
     return false;
   return ::mkdir(Path.constData(), 0777) == 0 || errno == EEXIST;
+}
+
+bool RenameAtNoReplace(int FromDir, const QByteArray &FromName, int ToDir,
+                       const QByteArray &ToName) {
+  if (::renameat2(FromDir, FromName.constData(), ToDir, ToName.constData(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS)
+    return false;
+  struct stat st {};
+  if (::fstatat(ToDir, ToName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::renameat(FromDir, FromName.constData(), ToDir, ToName.constData()) == 0;
 }
 
 FileIdentity IdentityOf(int Fd) {
@@ -179,6 +194,69 @@ PinResult PinnedTree::Pin(const QByteArray &Relative, bool Create) {
   return PinLocked(Relative, Create);
 }
 
+PinResult PinnedTree::Recheck(const QByteArray &Relative) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (const PinResult *failure = FailureOf(Relative))
+    return *failure;
+  const auto root = known_.find(QByteArray());
+  // Nothing entered yet: there is nothing the run holds that could differ.
+  if (root == known_.end())
+    return PinLocked(Relative, false);
+  int fd = ::open(root_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    // The root the run holds is no longer where its path leads.
+    const int error = errno;
+    return Fail(QByteArray(),
+                error == ENOENT || error == ENOTDIR ? PinFailure::Changed : PinFailure::Error,
+                error);
+  }
+  if (IdentityOf(fd) != root->second) {
+    ::close(fd);
+    return Fail(QByteArray(), PinFailure::Changed, 0);
+  }
+  QByteArray at;
+  if (!Relative.isEmpty()) {
+    for (const QByteArray &name : Relative.split('/')) {
+      const QByteArray path = Join(at, name);
+      if (name.isEmpty() || name == "." || name == "..") {
+        ::close(fd);
+        return Fail(path, PinFailure::Error, EINVAL);
+      }
+      const int sub = ::openat(fd, name.constData(), kFolderFlags);
+      const int error = errno;
+      ::close(fd);
+      fd = sub;
+      const auto known = known_.find(path);
+      if (fd < 0) {
+        // A folder the run entered before that is gone, a link or a file
+        // now was moved away or swapped.
+        if (known != known_.end() && error != EACCES && error != EMFILE && error != ENFILE &&
+            error != ENOMEM)
+          return Fail(path, PinFailure::Changed, error);
+        return Fail(path, error == ENOENT ? PinFailure::Missing : PinFailure::Error, error);
+      }
+      const FileIdentity identity = IdentityOf(fd);
+      if (known != known_.end() && known->second != identity) {
+        ::close(fd);
+        return Fail(path, PinFailure::Changed, 0);
+      }
+      known_[path] = identity;
+      at = path;
+    }
+  }
+  PinResult result;
+  const auto hit = cache_.find(Relative);
+  if (hit != cache_.end()) {
+    ::close(fd);
+    uses_.splice(uses_.begin(), uses_, hit->second.Use);
+    result.Folder = hit->second.Folder;
+    return result;
+  }
+  result.Folder = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd));
+  Remember(Relative, result.Folder);
+  return result;
+}
+
 const PinResult *PinnedTree::FailureOf(const QByteArray &Relative) const {
   if (failed_.empty())
     return nullptr;
@@ -262,69 +340,6 @@ PinnedFolderRef PinnedTree::OpenRoot(bool Create, PinResult &Result) {
     OnCreated(QByteArray(), fd);
   Remember(QByteArray(), folder);
   return folder;
-}
-
-PinResult PinnedTree::Recheck(const QByteArray &Relative) {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  if (const PinResult *failure = FailureOf(Relative))
-    return *failure;
-  const auto root = known_.find(QByteArray());
-  // Nothing entered yet: there is nothing the run holds that could differ.
-  if (root == known_.end())
-    return PinLocked(Relative, false);
-  int fd = ::open(root_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    // The root the run holds is no longer where its path leads.
-    const int error = errno;
-    return Fail(QByteArray(),
-                error == ENOENT || error == ENOTDIR ? PinFailure::Changed : PinFailure::Error,
-                error);
-  }
-  if (IdentityOf(fd) != root->second) {
-    ::close(fd);
-    return Fail(QByteArray(), PinFailure::Changed, 0);
-  }
-  QByteArray at;
-  if (!Relative.isEmpty()) {
-    for (const QByteArray &name : Relative.split('/')) {
-      const QByteArray path = Join(at, name);
-      if (name.isEmpty() || name == "." || name == "..") {
-        ::close(fd);
-        return Fail(path, PinFailure::Error, EINVAL);
-      }
-      const int sub = ::openat(fd, name.constData(), kFolderFlags);
-      const int error = errno;
-      ::close(fd);
-      fd = sub;
-      const auto known = known_.find(path);
-      if (fd < 0) {
-        // A folder the run entered before that is gone, a link or a file
-        // now was moved away or swapped.
-        if (known != known_.end() && error != EACCES && error != EMFILE && error != ENFILE &&
-            error != ENOMEM)
-          return Fail(path, PinFailure::Changed, error);
-        return Fail(path, error == ENOENT ? PinFailure::Missing : PinFailure::Error, error);
-      }
-      const FileIdentity identity = IdentityOf(fd);
-      if (known != known_.end() && known->second != identity) {
-        ::close(fd);
-        return Fail(path, PinFailure::Changed, 0);
-      }
-      known_[path] = identity;
-      at = path;
-    }
-  }
-  PinResult result;
-  const auto hit = cache_.find(Relative);
-  if (hit != cache_.end()) {
-    ::close(fd);
-    uses_.splice(uses_.begin(), uses_, hit->second.Use);
-    result.Folder = hit->second.Folder;
-    return result;
-  }
-  result.Folder = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd));
-  Remember(Relative, result.Folder);
-  return result;
 }
 
 PinResult PinnedTree::PinLocked(const QByteArray &Relative, bool Create) {

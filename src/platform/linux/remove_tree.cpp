@@ -2,6 +2,8 @@
 // AT_REMOVEDIR), so a path swapped for a symlink during the removal is never
 // followed, and a mount root (another filesystem or a bind mount of the same
 // one) is left alone. The bounded folder stack lets any depth be removed.
+// RemoveTreeAt names its folder only relative to a folder its caller holds,
+// and checks that it is the folder the caller saw before emptying it.
 #include "platform/remove_tree.h"
 
 #include "platform/last_error.h"
@@ -78,6 +80,12 @@ int Empty(int fd) {
   return firstError;
 }
 
+// The last error of a failed removal; false.
+bool Failed(int code) {
+  SetLastError(code);
+  return false;
+}
+
 } // namespace
 
 bool RemoveTree(const QByteArray &Path) {
@@ -129,6 +137,38 @@ bool RemoveTree(const QByteArray &Path) {
     SetLastError(firstError);
     return false;
   }
+  return true;
+}
+
+bool RemoveTreeAt(int DirFd, const QByteArray &Name, const FileIdentity &Expected) {
+  if (Name.isEmpty() || Name.contains('/') || Name == "." || Name == "..")
+    return Failed(EINVAL);
+  struct stat parent {};
+  if (::fstat(DirFd, &parent) != 0)
+    return Failed(errno);
+  struct statx sx {};
+  if (::statx(DirFd, Name.constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &sx) != 0)
+    return Failed(errno);
+  if (S_ISLNK(sx.stx_mode))
+    return Failed(ELOOP);
+  if (!S_ISDIR(sx.stx_mode))
+    return Failed(ENOTDIR);
+  if (detail::IsMountRoot(sx, parent.st_dev))
+    return Failed(EXDEV);
+  const int fd = ::openat(DirFd, Name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return Failed(errno);
+  // Swapped since the caller saw it: another folder is not the caller's to
+  // empty.
+  if (Expected.Known() && IdentityOf(fd) != Expected) {
+    ::close(fd);
+    return Failed(ESTALE);
+  }
+  int firstError = Empty(fd);
+  if (firstError == 0 && ::unlinkat(DirFd, Name.constData(), AT_REMOVEDIR) != 0)
+    firstError = errno;
+  if (firstError != 0)
+    return Failed(firstError);
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/last_error.h"
 #include "platform/mount_table.h"
+#include "platform/pinned_folders.h"
 
 #include <QFile>
 
@@ -256,17 +257,7 @@ bool TrashInto(int DirFd, const QByteArray &Name, int Files, int Info, const QBy
       errno = saved;
       return false;
     }
-    int moved =
-        ::renameat2(DirFd, Name.constData(), Files, candidate.constData(), RENAME_NOREPLACE);
-    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
-      // A filesystem without the no-replace rename: the name is checked first.
-      struct stat st {};
-      if (::fstatat(Files, candidate.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        errno = EEXIST;
-      else
-        moved = ::renameat(DirFd, Name.constData(), Files, candidate.constData());
-    }
-    if (moved == 0)
+    if (RenameAtNoReplace(DirFd, Name, Files, candidate))
       return true;
     const int saved = errno;
     ::unlinkat(Info, infoName.constData(), 0);

@@ -1,0 +1,23 @@
+// Each profile keeps a record of its run under way in its meta folder,
+// beside the record of an archive in progress: written when the run
+// begins, removed when it ends. A record still there when the profile's
+// next run begins names a run that never ended (the program was killed, or
+// the machine went down), whose log block was never written either: the
+// next run says so in its own block, so an interrupted run leaves a trace.
+#pragma once
+
+#include "shared/date_time_value.h"
+
+class TProfileData;
+class TRunLogLines;
+
+// The record's file name in a profile's meta folder.
+inline constexpr const char *RunInProgressFileName = "run-in-progress.txt";
+
+// A run of Profile begins at Start: the run a record left over names gets
+// one note line in Log ("started at ..., did not end"), then the record
+// holds Start. Nothing in read-only mode or for a profile without a meta
+// folder.
+void BeginProfileRunRecord(const TProfileData &Profile, TRunLogLines *Log, TDateTime Start);
+// The run of Profile has ended: its record goes.
+void EndProfileRunRecord(const TProfileData &Profile);

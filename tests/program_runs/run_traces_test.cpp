@@ -1,0 +1,148 @@
+// What a run leaves for its user when it could not leave its log: a run
+// killed in the middle is named by the next run of its profile, and logs
+// that cannot be written (a full disk) are named on the error output and
+// in the system log, and the run does not end as a good one.
+#include "engine/run_in_progress.h"
+#include "program_run.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
+#include "support/wait_for.h"
+
+#include <QFile>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace programrun;
+
+const QString kGUID = QStringLiteral("{5A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F0}");
+
+class RunTracesTest : public ProgramRunTest {
+protected:
+  void AddProfileWithGUID(const QString &Name) {
+    profiles_ += QStringLiteral("[%1]\r\nguid=%2\r\nsourcedir=%3\r\ndestinationdir=%4\r\n"
+                                "copymode=_SimpleCopy\r\n")
+                     .arg(Name, kGUID, Path("src"), Path("dst"));
+  }
+  QString Meta(const QString &Name) const {
+    return Settings() + "profile-meta/" + kGUID + "/" + Name;
+  }
+};
+
+// The only child of the process Pid (the program `timeout` runs).
+pid_t ChildOf(pid_t Pid) {
+  const QString children = ReadText(QStringLiteral("/proc/%1/task/%1/children").arg(Pid)).trimmed();
+  return children.isEmpty() || children.contains(' ') ? 0 : children.toInt();
+}
+
+// The run waits in its before-program (which tells that it started, then
+// reads a FIFO nobody writes) when the program is killed. The next run of
+// the profile names it, once; the run after that does not.
+TEST_F(RunTracesTest, AKilledRunIsNamedOnceByTheNextRunOfItsProfile) {
+  File("src/a.txt", "a");
+  AddProfileWithGUID("Killed");
+  WriteProfiles();
+  ASSERT_EQ(::mkfifo(Raw("go").constData(), 0600), 0);
+  const QString programs = Meta("2.rbp");
+  ASSERT_TRUE(WriteBytes(programs, QStringLiteral("cmd,/C echo started > '%1'; read x < '%2',0,-1,"
+                                                  "0,0\r\n")
+                                       .arg(Path("ready"), Path("go"))
+                                       .toUtf8()));
+
+  QProcess kovra;
+  Prepare(kovra, {"-runprofile", "Killed", "-nopreview", "-exit"});
+  kovra.start();
+  ASSERT_TRUE(kovra.waitForStarted());
+  const bool waiting = testsupport::WaitForFileWhileRunning(Path("ready"), kovra.processId());
+  const pid_t program = ChildOf(static_cast<pid_t>(kovra.processId()));
+  if (program > 0)
+    ::kill(program, SIGKILL);
+  kovra.waitForFinished(RunWaitMs());
+  // The before-program outlived the program: it ends with the FIFO's line.
+  if (waiting) {
+    const int fifo = ::open(Raw("go").constData(), O_WRONLY);
+    EXPECT_GE(fifo, 0);
+    EXPECT_EQ(::write(fifo, "go\n", 3), 3);
+    ::close(fifo);
+  }
+  ASSERT_TRUE(waiting);
+  ASSERT_GT(program, 0);
+  EXPECT_TRUE(QFileInfo::exists(Meta(RunInProgressFileName)));
+  EXPECT_TRUE(RunLog().isEmpty());
+
+  ASSERT_TRUE(QFile::remove(programs));
+  ASSERT_EQ(RunProfiles({"Killed"}), 0);
+  QString log = RunLog();
+  EXPECT_EQ(log.count("The previous run of this profile, started at "), 1) << log.toStdString();
+  EXPECT_EQ(log.count(", did not end</span>"), 1) << log.toStdString();
+  EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+  EXPECT_EQ(LastSummary(log).Notes, 1) << Problems(log);
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "a");
+  EXPECT_FALSE(QFileInfo::exists(Meta(RunInProgressFileName)));
+
+  ASSERT_EQ(RunProfiles({"Killed"}), 0);
+  log = RunLog();
+  EXPECT_EQ(log.count("The previous run of this profile"), 1) << log.toStdString();
+  EXPECT_EQ(LastSummary(log).Notes, 0) << Problems(log);
+}
+
+// The logs lie on a tmpfs filled up but for the room the system log
+// already holds: the run log and the exceptions log cannot be written. The
+// copy itself is good, yet the run ends with status 1, the error output
+// names both files with the cause, and the system log names the run log.
+TEST_F(RunTracesTest, LogsThatCannotBeWrittenAreNamedAndTheRunIsNoGoodRun) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("a full file system for the logs needs a tmpfs mount (root)");
+  const QString logs = Settings() + "logs";
+  ASSERT_TRUE(QDir().mkpath(logs));
+  testsupport::ScopedMount mount;
+  QString why;
+  if (!mount.Mount("tmpfs", QFile::encodeName(logs), "tmpfs", 0, "size=1m", &why))
+    KV_SKIP_OR_FAIL(why);
+  ASSERT_TRUE(QDir().mkpath(logs + "/system"));
+  // The system log has room for many entries (its pages are taken now);
+  // then the file system is filled to the last byte.
+  const QByteArray systemLog = QFile::encodeName(logs + "/system/system.log");
+  const int system = ::open(systemLog.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(system, 0);
+  ASSERT_EQ(::write(system, "start", 5), 5);
+  ASSERT_EQ(::fallocate(system, FALLOC_FL_KEEP_SIZE, 0, 128 * 1024), 0);
+  ::close(system);
+  const QByteArray filler = QFile::encodeName(logs + "/filler");
+  const int fill = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fill, 0);
+  const QByteArray block(4096, 'f');
+  while (::write(fill, block.constData(), block.size()) > 0) {
+  }
+  EXPECT_EQ(errno, ENOSPC);
+  ::close(fill);
+
+  File("src/a.txt", "a");
+  AddProfile("Full", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+  const testsupport::TProgramRun run =
+      RunWith(QStringLiteral(KOVRA_MAIN_PROGRAM), {"-runprofile", "Full", "-nopreview", "-exit"},
+              Environment());
+  EXPECT_EQ(run.ExitCode, 1) << run.Errors.toStdString();
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "a");
+  // The day's run log was made, and nothing could be written into it.
+  const QStringList made = QDir(logs).entryList({"log-*.log"}, QDir::Files);
+  ASSERT_EQ(made.size(), 1);
+  const QString runLog = logs + "/" + made.first();
+  EXPECT_EQ(QFileInfo(runLog).size(), 0);
+  const QString cause = QStringLiteral(" could not be written: Error code #28: ");
+  EXPECT_TRUE(run.Errors.contains("The log file " + runLog + cause)) << run.Errors.toStdString();
+  EXPECT_TRUE(run.Errors.contains("The log file " + logs + "/system/exceptions.log" + cause))
+      << run.Errors.toStdString();
+  const QString systemText = SystemLog();
+  EXPECT_TRUE(systemText.contains("Could not save the run log \"" + runLog + "\" (last error:"))
+      << systemText.toStdString();
+  EXPECT_TRUE(systemText.contains("Could not write to exceptions.log (last error:"))
+      << systemText.toStdString();
+}
+
+} // namespace
