@@ -676,8 +676,13 @@ void TFormOptions::ApplyLabelColours() {
   const TOptionsControls &u = FUi;
   for (TKvHTMLLabel *label :
        {u.Program.KvHTMLLabel1, u.Performance.KvHTMLLabel2, u.FileProcessing.KvHTMLLabel3,
-        u.General.KvHTMLLabel4, u.Theme.KvHTMLLabel5, u.Mail.KvHTMLLabel6, u.Mail.KvHTMLLabel7})
+        u.Theme.KvHTMLLabel5, u.Mail.KvHTMLLabel6, u.Mail.KvHTMLLabel7})
     ApplyThemeLabelColours(label);
+  // The translation credit is a line of its page, not a note: it keeps the
+  // page's own colours (no box of the note colour around it on the dark
+  // theme) and takes only the theme's link colours for its link.
+  if (!ActiveThemeName().isEmpty())
+    u.General.KvHTMLLabel4->SetLinkColours(ThemeLinkColor, ThemeLinkHoverColor);
   ApplyThemeLinkColours(FResetPage);
   ApplyThemeLinkColours(FResetAll);
   ApplyMailLinkColours();
