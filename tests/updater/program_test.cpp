@@ -89,7 +89,37 @@ TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgr
     EXPECT_TRUE(us.match(line).hasMatch()) << line.toStdString();
   // No key names the staged files any more: they go with their folder.
   EXPECT_FALSE(QFileInfo::exists(Staging()));
+  // The main program is told why.
+  EXPECT_EQ(TMemIniFile(SettingsFile(), true).ReadString("update", "updaterefused", QString()),
+            "ChangedFile");
   ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
+}
+
+// The user chose to install; the updater refuses a changed file and starts
+// the main program again, which takes the refusal to tell it once (the
+// window's test shows the message): the key goes and stays gone after the
+// program closed.
+TEST_F(UpdaterProgramTest, TheMainProgramTakesTheRefusalOfTheUpdater) {
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  StageAll();
+  QByteArray list = ReadFile(List());
+  list.replace(UpdateStaging::CheckDigest(Staging() + "kovra").toUtf8(), QByteArray(32, 'c'));
+  ASSERT_TRUE(WriteFile(List(), list));
+  const QMap<QString, QByteArray> before = ProgramFiles();
+
+  ASSERT_EQ(Run(ProgramFolder() + "kovra", {}), 1);
+  ASSERT_TRUE(testsupport::WaitForFileContent(SettingsFile(), [](const QByteArray &Text) {
+    // The updater removes the staging key as it stores the refusal.
+    return Text.contains("[update]") && !Text.contains("updatefilespath") &&
+           !Text.contains("updaterefused");
+  }));
+  EXPECT_EQ(ProgramFiles(), before);
+
+  const QList<qint64> running = RunningMainPrograms();
+  ASSERT_EQ(running.size(), 1);
+  ASSERT_EQ(Run(ProgramFolder() + "kovra", {"-exit"}), 0);
+  ASSERT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(running.first())));
+  EXPECT_FALSE(Recorded("updaterefused"));
 }
 
 // Started by hand in portable mode, the updater hands over to the main
