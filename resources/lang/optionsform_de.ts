@@ -619,9 +619,14 @@
         <translation>Möchten Sie wirklich alle Protokolldateien löschen?</translation>
     </message>
     <message>
-        <source>Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.</source>
+        <source>Do you want to reset the settings of all pages to their defaults? The pages show the defaults at once; they are stored when you press OK.</source>
+        <comment>ResetAllQuestion</comment>
+        <translation>Möchten Sie die Einstellungen aller Seiten auf ihre Standardwerte zurücksetzen? Die Seiten zeigen die Standardwerte sofort; gespeichert werden sie, wenn Sie auf OK klicken.</translation>
+    </message>
+    <message>
+        <source>Put your own pictures into the folder %s, or into %s beside the program: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows. A picture in the first folder is used before one in the second.</source>
         <comment>CustomIconPackHint</comment>
-        <translation>Legen Sie Ihre eigenen Bilder in den Ordner %s: eine PNG-Datei je Bild, benannt wie das Bild, das sie ersetzt, im Unterordner Main, program-settings, profile-settings oder tray-windows.</translation>
+        <translation>Legen Sie Ihre eigenen Bilder in den Ordner %s oder in den Ordner %s neben dem Programm: eine PNG-Datei je Bild, benannt wie das Bild, das sie ersetzt, im Unterordner Main, program-settings, profile-settings oder tray-windows. Ein Bild im ersten Ordner hat Vorrang vor einem im zweiten.</translation>
     </message>
 </context>
 </TS>

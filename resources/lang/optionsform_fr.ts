@@ -619,9 +619,14 @@
         <translation>Voulez-vous vraiment supprimer tous les fichiers journaux ?</translation>
     </message>
     <message>
-        <source>Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.</source>
+        <source>Do you want to reset the settings of all pages to their defaults? The pages show the defaults at once; they are stored when you press OK.</source>
+        <comment>ResetAllQuestion</comment>
+        <translation>Voulez-vous rétablir les paramètres par défaut de toutes les pages ? Les pages affichent les valeurs par défaut immédiatement ; elles sont enregistrées lorsque vous cliquez sur OK.</translation>
+    </message>
+    <message>
+        <source>Put your own pictures into the folder %s, or into %s beside the program: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows. A picture in the first folder is used before one in the second.</source>
         <comment>CustomIconPackHint</comment>
-        <translation>Placez vos propres images dans le dossier %s : un fichier PNG par image, nommé comme l&apos;image qu&apos;il remplace, dans le sous-dossier Main, program-settings, profile-settings ou tray-windows.</translation>
+        <translation>Placez vos propres images dans le dossier %s, ou dans %s à côté du programme : un fichier PNG par image, nommé comme l&apos;image qu&apos;il remplace, dans le sous-dossier Main, program-settings, profile-settings ou tray-windows. Une image du premier dossier est utilisée avant une image du second.</translation>
     </message>
 </context>
 </TS>

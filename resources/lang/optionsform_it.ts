@@ -619,9 +619,14 @@
         <translation>Vuoi davvero eliminare tutti i file di registro?</translation>
     </message>
     <message>
-        <source>Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.</source>
+        <source>Do you want to reset the settings of all pages to their defaults? The pages show the defaults at once; they are stored when you press OK.</source>
+        <comment>ResetAllQuestion</comment>
+        <translation>Vuoi ripristinare le impostazioni predefinite di tutte le pagine? Le pagine mostrano subito i valori predefiniti; vengono salvati quando premi OK.</translation>
+    </message>
+    <message>
+        <source>Put your own pictures into the folder %s, or into %s beside the program: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows. A picture in the first folder is used before one in the second.</source>
         <comment>CustomIconPackHint</comment>
-        <translation>Inserisci le tue immagini nella cartella %s: un file PNG per immagine, con il nome dell&apos;immagine che sostituisce, nella sottocartella Main, program-settings, profile-settings o tray-windows.</translation>
+        <translation>Inserisci le tue immagini nella cartella %s, oppure in %s accanto al programma: un file PNG per immagine, con il nome dell&apos;immagine che sostituisce, nella sottocartella Main, program-settings, profile-settings o tray-windows. Un&apos;immagine nella prima cartella ha la precedenza su una nella seconda.</translation>
     </message>
 </context>
 </TS>

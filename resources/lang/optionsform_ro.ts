@@ -619,9 +619,14 @@
         <translation>Sigur doriți să ștergeți toate fișierele jurnal?</translation>
     </message>
     <message>
-        <source>Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.</source>
+        <source>Do you want to reset the settings of all pages to their defaults? The pages show the defaults at once; they are stored when you press OK.</source>
+        <comment>ResetAllQuestion</comment>
+        <translation>Doriți să resetați setările tuturor paginilor la valorile implicite? Paginile afișează imediat valorile implicite; acestea sunt salvate când apăsați OK.</translation>
+    </message>
+    <message>
+        <source>Put your own pictures into the folder %s, or into %s beside the program: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows. A picture in the first folder is used before one in the second.</source>
         <comment>CustomIconPackHint</comment>
-        <translation>Puneți propriile imagini în dosarul %s: câte un fișier PNG pentru fiecare imagine, numit ca imaginea pe care o înlocuiește, în subdosarul Main, program-settings, profile-settings sau tray-windows.</translation>
+        <translation>Puneți propriile imagini în dosarul %s sau în %s, lângă program: câte un fișier PNG pentru fiecare imagine, numit ca imaginea pe care o înlocuiește, în subdosarul Main, program-settings, profile-settings sau tray-windows. O imagine din primul dosar are prioritate față de una din al doilea.</translation>
     </message>
 </context>
 </TS>

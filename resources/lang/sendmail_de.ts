@@ -39,9 +39,9 @@
         <translation>Test-E-Mail von {ProductTitle}</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;i&gt;This is a test E-Mail from {ProductTitle}!&lt;/b&gt;&lt;/i&gt;&lt;br /&gt;&lt;br /&gt;Your SMTP settings are correct!</source>
+        <source>&lt;b&gt;&lt;i&gt;This is a test E-Mail from {ProductTitle}!&lt;/i&gt;&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;Your SMTP settings are correct!</source>
         <comment>TestEMailBody</comment>
-        <translation>&lt;b&gt;&lt;i&gt;Dies ist eine Test-E-Mail von {ProductTitle}!&lt;/b&gt;&lt;/i&gt;&lt;br /&gt;&lt;br /&gt;Ihre SMTP-Einstellungen sind korrekt!</translation>
+        <translation>&lt;b&gt;&lt;i&gt;Dies ist eine Test-E-Mail von {ProductTitle}!&lt;/i&gt;&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;Ihre SMTP-Einstellungen sind korrekt!</translation>
     </message>
     <message>
         <source>Sending e-mail...</source>
@@ -67,6 +67,96 @@
         <source>The SMTP server&apos;s reply is too long.</source>
         <comment>ServerReplyTooLong</comment>
         <translation>Die Antwort des SMTP-Servers ist zu lang.</translation>
+    </message>
+    <message>
+        <source>Invalid sender or recipient address</source>
+        <comment>InvalidAddress</comment>
+        <translation>Ungültige Absender- oder Empfängeradresse</translation>
+    </message>
+    <message>
+        <source>Invalid port %d</source>
+        <comment>InvalidPort</comment>
+        <translation>Ungültiger Port %d</translation>
+    </message>
+    <message>
+        <source>No SMTP server</source>
+        <comment>NoSmtpServer</comment>
+        <translation>Kein SMTP-Server</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP server name</source>
+        <comment>InvalidSmtpServerName</comment>
+        <translation>Ungültiger SMTP-Servername</translation>
+    </message>
+    <message>
+        <source>Another e-mail is being sent</source>
+        <comment>AnotherMailBeingSent</comment>
+        <translation>Es wird bereits eine andere E-Mail gesendet</translation>
+    </message>
+    <message>
+        <source>The SMTP server closed the connection</source>
+        <comment>ServerClosedConnection</comment>
+        <translation>Der SMTP-Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>The connection is gone</source>
+        <comment>ConnectionGone</comment>
+        <translation>Die Verbindung besteht nicht mehr</translation>
+    </message>
+    <message>
+        <source>The connection failed</source>
+        <comment>ConnectionFailed</comment>
+        <translation>Die Verbindung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped</source>
+        <comment>TransferStopped</comment>
+        <translation>Die Übertragung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The SMTP server did not answer in time</source>
+        <comment>ServerDidNotAnswer</comment>
+        <translation>Der SMTP-Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>No answer within %s seconds</source>
+        <comment>NoAnswerWithin</comment>
+        <translation>Keine Antwort innerhalb von %s Sekunden</translation>
+    </message>
+    <message>
+        <source>libcurl could not be set up</source>
+        <comment>MailSetUpFailed</comment>
+        <translation>libcurl konnte nicht eingerichtet werden</translation>
+    </message>
+    <message>
+        <source>The server refused the login by CRAM-SHA1</source>
+        <comment>CramSha1Refused</comment>
+        <translation>Der Server hat die Anmeldung mit CRAM-SHA1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <comment>AuthenticationFailed</comment>
+        <translation>Die Authentifizierung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The server refused the sender</source>
+        <comment>SenderRefused</comment>
+        <translation>Der Server hat den Absender abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server refused the recipient</source>
+        <comment>RecipientRefused</comment>
+        <translation>Der Server hat den Empfänger abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server refused the mail</source>
+        <comment>MailRefused</comment>
+        <translation>Der Server hat die E-Mail abgelehnt</translation>
+    </message>
+    <message>
+        <source>An attachment could not be read</source>
+        <comment>AttachmentUnreadable</comment>
+        <translation>Ein Anhang konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -200,6 +290,46 @@
         <source>Explicit (STARTTLS)</source>
         <comment>SmtpSslModeCombobox[2]</comment>
         <translation>Explizit (STARTTLS)</translation>
+    </message>
+    <message>
+        <source>A test e-mail needs: %s</source>
+        <comment>MissingForTestMail</comment>
+        <translation>Eine Test-E-Mail braucht: %s</translation>
+    </message>
+    <message>
+        <source>recipient</source>
+        <comment>TestMailFields[0]</comment>
+        <translation>Empfänger</translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <comment>TestMailFields[1]</comment>
+        <translation>SMTP-Server</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <comment>TestMailFields[2]</comment>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <comment>TestMailFields[3]</comment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <comment>TestMailFields[4]</comment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>sender e-mail</source>
+        <comment>TestMailFields[5]</comment>
+        <translation>Absender-E-Mail</translation>
+    </message>
+    <message>
+        <source>sender name</source>
+        <comment>TestMailFields[6]</comment>
+        <translation>Absendername</translation>
     </message>
 </context>
 </TS>

@@ -39,9 +39,9 @@
         <translation>Mail de test de {ProductTitle}</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;i&gt;This is a test E-Mail from {ProductTitle}!&lt;/b&gt;&lt;/i&gt;&lt;br /&gt;&lt;br /&gt;Your SMTP settings are correct!</source>
+        <source>&lt;b&gt;&lt;i&gt;This is a test E-Mail from {ProductTitle}!&lt;/i&gt;&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;Your SMTP settings are correct!</source>
         <comment>TestEMailBody</comment>
-        <translation>&lt;b&gt;&lt;i&gt;Ceci est un courriel de test de {ProductTitle} !&lt;/b&gt;&lt;/i&gt;&lt;br /&gt;&lt;br /&gt;Votre paramètres SMTP sont corrects !</translation>
+        <translation>&lt;b&gt;&lt;i&gt;Ceci est un courriel de test de {ProductTitle} !&lt;/i&gt;&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;Votre paramètres SMTP sont corrects !</translation>
     </message>
     <message>
         <source>Sending e-mail...</source>
@@ -67,6 +67,96 @@
         <source>The SMTP server&apos;s reply is too long.</source>
         <comment>ServerReplyTooLong</comment>
         <translation>La réponse du serveur SMTP est trop longue.</translation>
+    </message>
+    <message>
+        <source>Invalid sender or recipient address</source>
+        <comment>InvalidAddress</comment>
+        <translation>Adresse de l&apos;expéditeur ou du destinataire non valide</translation>
+    </message>
+    <message>
+        <source>Invalid port %d</source>
+        <comment>InvalidPort</comment>
+        <translation>Port non valide %d</translation>
+    </message>
+    <message>
+        <source>No SMTP server</source>
+        <comment>NoSmtpServer</comment>
+        <translation>Aucun serveur SMTP</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP server name</source>
+        <comment>InvalidSmtpServerName</comment>
+        <translation>Nom de serveur SMTP non valide</translation>
+    </message>
+    <message>
+        <source>Another e-mail is being sent</source>
+        <comment>AnotherMailBeingSent</comment>
+        <translation>Un autre e-mail est en cours d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>The SMTP server closed the connection</source>
+        <comment>ServerClosedConnection</comment>
+        <translation>Le serveur SMTP a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>The connection is gone</source>
+        <comment>ConnectionGone</comment>
+        <translation>La connexion n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>The connection failed</source>
+        <comment>ConnectionFailed</comment>
+        <translation>La connexion a échoué</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped</source>
+        <comment>TransferStopped</comment>
+        <translation>Le transfert a été interrompu</translation>
+    </message>
+    <message>
+        <source>The SMTP server did not answer in time</source>
+        <comment>ServerDidNotAnswer</comment>
+        <translation>Le serveur SMTP n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>No answer within %s seconds</source>
+        <comment>NoAnswerWithin</comment>
+        <translation>Aucune réponse dans les %s secondes</translation>
+    </message>
+    <message>
+        <source>libcurl could not be set up</source>
+        <comment>MailSetUpFailed</comment>
+        <translation>libcurl n&apos;a pas pu être configuré</translation>
+    </message>
+    <message>
+        <source>The server refused the login by CRAM-SHA1</source>
+        <comment>CramSha1Refused</comment>
+        <translation>Le serveur a refusé la connexion par CRAM-SHA1</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <comment>AuthenticationFailed</comment>
+        <translation>L&apos;authentification a échoué</translation>
+    </message>
+    <message>
+        <source>The server refused the sender</source>
+        <comment>SenderRefused</comment>
+        <translation>Le serveur a refusé l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>The server refused the recipient</source>
+        <comment>RecipientRefused</comment>
+        <translation>Le serveur a refusé le destinataire</translation>
+    </message>
+    <message>
+        <source>The server refused the mail</source>
+        <comment>MailRefused</comment>
+        <translation>Le serveur a refusé l&apos;e-mail</translation>
+    </message>
+    <message>
+        <source>An attachment could not be read</source>
+        <comment>AttachmentUnreadable</comment>
+        <translation>Une pièce jointe n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>
@@ -200,6 +290,46 @@
         <source>Explicit (STARTTLS)</source>
         <comment>SmtpSslModeCombobox[2]</comment>
         <translation>Explicite (STARTTLS)</translation>
+    </message>
+    <message>
+        <source>A test e-mail needs: %s</source>
+        <comment>MissingForTestMail</comment>
+        <translation>Un e-mail de test nécessite : %s</translation>
+    </message>
+    <message>
+        <source>recipient</source>
+        <comment>TestMailFields[0]</comment>
+        <translation>destinataire</translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <comment>TestMailFields[1]</comment>
+        <translation>serveur SMTP</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <comment>TestMailFields[2]</comment>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <comment>TestMailFields[3]</comment>
+        <translation>nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <comment>TestMailFields[4]</comment>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>sender e-mail</source>
+        <comment>TestMailFields[5]</comment>
+        <translation>e-mail de l&apos;expéditeur</translation>
+    </message>
+    <message>
+        <source>sender name</source>
+        <comment>TestMailFields[6]</comment>
+        <translation>nom de l&apos;expéditeur</translation>
     </message>
 </context>
 </TS>

@@ -39,9 +39,9 @@
         <translation>Messaggio di prova da {ProductTitle}</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;i&gt;This is a test E-Mail from {ProductTitle}!&lt;/b&gt;&lt;/i&gt;&lt;br /&gt;&lt;br /&gt;Your SMTP settings are correct!</source>
+        <source>&lt;b&gt;&lt;i&gt;This is a test E-Mail from {ProductTitle}!&lt;/i&gt;&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;Your SMTP settings are correct!</source>
         <comment>TestEMailBody</comment>
-        <translation>&lt;b&gt;&lt;i&gt;Questo è un messaggio di prova da {ProductTitle}!&lt;/b&gt;&lt;/i&gt;&lt;br /&gt;&lt;br /&gt;Le impostazioni SMTP sono corrette!</translation>
+        <translation>&lt;b&gt;&lt;i&gt;Questo è un messaggio di prova da {ProductTitle}!&lt;/i&gt;&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;Le impostazioni SMTP sono corrette!</translation>
     </message>
     <message>
         <source>Sending e-mail...</source>
@@ -67,6 +67,96 @@
         <source>The SMTP server&apos;s reply is too long.</source>
         <comment>ServerReplyTooLong</comment>
         <translation>La risposta del server SMTP è troppo lunga.</translation>
+    </message>
+    <message>
+        <source>Invalid sender or recipient address</source>
+        <comment>InvalidAddress</comment>
+        <translation>Indirizzo del mittente o del destinatario non valido</translation>
+    </message>
+    <message>
+        <source>Invalid port %d</source>
+        <comment>InvalidPort</comment>
+        <translation>Porta non valida %d</translation>
+    </message>
+    <message>
+        <source>No SMTP server</source>
+        <comment>NoSmtpServer</comment>
+        <translation>Nessun server SMTP</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP server name</source>
+        <comment>InvalidSmtpServerName</comment>
+        <translation>Nome del server SMTP non valido</translation>
+    </message>
+    <message>
+        <source>Another e-mail is being sent</source>
+        <comment>AnotherMailBeingSent</comment>
+        <translation>È già in corso l&apos;invio di un&apos;altra e-mail</translation>
+    </message>
+    <message>
+        <source>The SMTP server closed the connection</source>
+        <comment>ServerClosedConnection</comment>
+        <translation>Il server SMTP ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>The connection is gone</source>
+        <comment>ConnectionGone</comment>
+        <translation>La connessione non esiste più</translation>
+    </message>
+    <message>
+        <source>The connection failed</source>
+        <comment>ConnectionFailed</comment>
+        <translation>La connessione non è riuscita</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped</source>
+        <comment>TransferStopped</comment>
+        <translation>Il trasferimento è stato interrotto</translation>
+    </message>
+    <message>
+        <source>The SMTP server did not answer in time</source>
+        <comment>ServerDidNotAnswer</comment>
+        <translation>Il server SMTP non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>No answer within %s seconds</source>
+        <comment>NoAnswerWithin</comment>
+        <translation>Nessuna risposta entro %s secondi</translation>
+    </message>
+    <message>
+        <source>libcurl could not be set up</source>
+        <comment>MailSetUpFailed</comment>
+        <translation>Non è stato possibile configurare libcurl</translation>
+    </message>
+    <message>
+        <source>The server refused the login by CRAM-SHA1</source>
+        <comment>CramSha1Refused</comment>
+        <translation>Il server ha rifiutato l&apos;accesso con CRAM-SHA1</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <comment>AuthenticationFailed</comment>
+        <translation>L&apos;autenticazione non è riuscita</translation>
+    </message>
+    <message>
+        <source>The server refused the sender</source>
+        <comment>SenderRefused</comment>
+        <translation>Il server ha rifiutato il mittente</translation>
+    </message>
+    <message>
+        <source>The server refused the recipient</source>
+        <comment>RecipientRefused</comment>
+        <translation>Il server ha rifiutato il destinatario</translation>
+    </message>
+    <message>
+        <source>The server refused the mail</source>
+        <comment>MailRefused</comment>
+        <translation>Il server ha rifiutato l&apos;e-mail</translation>
+    </message>
+    <message>
+        <source>An attachment could not be read</source>
+        <comment>AttachmentUnreadable</comment>
+        <translation>Non è stato possibile leggere un allegato</translation>
     </message>
 </context>
 <context>
@@ -200,6 +290,46 @@
         <source>Explicit (STARTTLS)</source>
         <comment>SmtpSslModeCombobox[2]</comment>
         <translation>Esplicito (STARTTLS)</translation>
+    </message>
+    <message>
+        <source>A test e-mail needs: %s</source>
+        <comment>MissingForTestMail</comment>
+        <translation>Un&apos;e-mail di prova richiede: %s</translation>
+    </message>
+    <message>
+        <source>recipient</source>
+        <comment>TestMailFields[0]</comment>
+        <translation>destinatario</translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <comment>TestMailFields[1]</comment>
+        <translation>server SMTP</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <comment>TestMailFields[2]</comment>
+        <translation>porta</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <comment>TestMailFields[3]</comment>
+        <translation>nome utente</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <comment>TestMailFields[4]</comment>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>sender e-mail</source>
+        <comment>TestMailFields[5]</comment>
+        <translation>e-mail del mittente</translation>
+    </message>
+    <message>
+        <source>sender name</source>
+        <comment>TestMailFields[6]</comment>
+        <translation>nome del mittente</translation>
     </message>
 </context>
 </TS>

@@ -39,9 +39,9 @@
         <translation>E-mail de test de la {ProductTitle}</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;i&gt;This is a test E-Mail from {ProductTitle}!&lt;/b&gt;&lt;/i&gt;&lt;br /&gt;&lt;br /&gt;Your SMTP settings are correct!</source>
+        <source>&lt;b&gt;&lt;i&gt;This is a test E-Mail from {ProductTitle}!&lt;/i&gt;&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;Your SMTP settings are correct!</source>
         <comment>TestEMailBody</comment>
-        <translation>&lt;b&gt;&lt;i&gt;Acesta este un e-mail de test de la {ProductTitle}!&lt;/b&gt;&lt;/i&gt;&lt;br /&gt;&lt;br /&gt;Setările SMTP sunt corecte!</translation>
+        <translation>&lt;b&gt;&lt;i&gt;Acesta este un e-mail de test de la {ProductTitle}!&lt;/i&gt;&lt;/b&gt;&lt;br /&gt;&lt;br /&gt;Setările SMTP sunt corecte!</translation>
     </message>
     <message>
         <source>Sending e-mail...</source>
@@ -67,6 +67,96 @@
         <source>The SMTP server&apos;s reply is too long.</source>
         <comment>ServerReplyTooLong</comment>
         <translation>Răspunsul serverului SMTP este prea lung.</translation>
+    </message>
+    <message>
+        <source>Invalid sender or recipient address</source>
+        <comment>InvalidAddress</comment>
+        <translation>Adresa expeditorului sau a destinatarului nu este validă</translation>
+    </message>
+    <message>
+        <source>Invalid port %d</source>
+        <comment>InvalidPort</comment>
+        <translation>Port nevalid %d</translation>
+    </message>
+    <message>
+        <source>No SMTP server</source>
+        <comment>NoSmtpServer</comment>
+        <translation>Niciun server SMTP</translation>
+    </message>
+    <message>
+        <source>Invalid SMTP server name</source>
+        <comment>InvalidSmtpServerName</comment>
+        <translation>Numele serverului SMTP nu este valid</translation>
+    </message>
+    <message>
+        <source>Another e-mail is being sent</source>
+        <comment>AnotherMailBeingSent</comment>
+        <translation>Un alt e-mail este deja în curs de trimitere</translation>
+    </message>
+    <message>
+        <source>The SMTP server closed the connection</source>
+        <comment>ServerClosedConnection</comment>
+        <translation>Serverul SMTP a închis conexiunea</translation>
+    </message>
+    <message>
+        <source>The connection is gone</source>
+        <comment>ConnectionGone</comment>
+        <translation>Conexiunea nu mai există</translation>
+    </message>
+    <message>
+        <source>The connection failed</source>
+        <comment>ConnectionFailed</comment>
+        <translation>Conexiunea a eșuat</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped</source>
+        <comment>TransferStopped</comment>
+        <translation>Transferul a fost oprit</translation>
+    </message>
+    <message>
+        <source>The SMTP server did not answer in time</source>
+        <comment>ServerDidNotAnswer</comment>
+        <translation>Serverul SMTP nu a răspuns la timp</translation>
+    </message>
+    <message>
+        <source>No answer within %s seconds</source>
+        <comment>NoAnswerWithin</comment>
+        <translation>Niciun răspuns în %s secunde</translation>
+    </message>
+    <message>
+        <source>libcurl could not be set up</source>
+        <comment>MailSetUpFailed</comment>
+        <translation>libcurl nu a putut fi configurat</translation>
+    </message>
+    <message>
+        <source>The server refused the login by CRAM-SHA1</source>
+        <comment>CramSha1Refused</comment>
+        <translation>Serverul a refuzat autentificarea prin CRAM-SHA1</translation>
+    </message>
+    <message>
+        <source>Authentication failed</source>
+        <comment>AuthenticationFailed</comment>
+        <translation>Autentificarea a eșuat</translation>
+    </message>
+    <message>
+        <source>The server refused the sender</source>
+        <comment>SenderRefused</comment>
+        <translation>Serverul a refuzat expeditorul</translation>
+    </message>
+    <message>
+        <source>The server refused the recipient</source>
+        <comment>RecipientRefused</comment>
+        <translation>Serverul a refuzat destinatarul</translation>
+    </message>
+    <message>
+        <source>The server refused the mail</source>
+        <comment>MailRefused</comment>
+        <translation>Serverul a refuzat e-mailul</translation>
+    </message>
+    <message>
+        <source>An attachment could not be read</source>
+        <comment>AttachmentUnreadable</comment>
+        <translation>Un atașament nu a putut fi citit</translation>
     </message>
 </context>
 <context>
@@ -200,6 +290,46 @@
         <source>Explicit (STARTTLS)</source>
         <comment>SmtpSslModeCombobox[2]</comment>
         <translation>Explicit (STARTTLS)</translation>
+    </message>
+    <message>
+        <source>A test e-mail needs: %s</source>
+        <comment>MissingForTestMail</comment>
+        <translation>Un e-mail de test necesită: %s</translation>
+    </message>
+    <message>
+        <source>recipient</source>
+        <comment>TestMailFields[0]</comment>
+        <translation>destinatar</translation>
+    </message>
+    <message>
+        <source>SMTP server</source>
+        <comment>TestMailFields[1]</comment>
+        <translation>server SMTP</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <comment>TestMailFields[2]</comment>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <comment>TestMailFields[3]</comment>
+        <translation>nume de utilizator</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <comment>TestMailFields[4]</comment>
+        <translation>parolă</translation>
+    </message>
+    <message>
+        <source>sender e-mail</source>
+        <comment>TestMailFields[5]</comment>
+        <translation>e-mail expeditor</translation>
+    </message>
+    <message>
+        <source>sender name</source>
+        <comment>TestMailFields[6]</comment>
+        <translation>nume expeditor</translation>
     </message>
 </context>
 </TS>

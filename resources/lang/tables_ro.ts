@@ -858,62 +858,62 @@ Aceasta înseamnă că, după oglindire, directorul destinație conține exact a
     <message>
         <source>Jan</source>
         <comment>ShortMonthNames[0]</comment>
-        <translation>Jan</translation>
+        <translation>ian.</translation>
     </message>
     <message>
         <source>Feb</source>
         <comment>ShortMonthNames[1]</comment>
-        <translation>Feb</translation>
+        <translation>feb.</translation>
     </message>
     <message>
         <source>Mar</source>
         <comment>ShortMonthNames[2]</comment>
-        <translation>Mar</translation>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>Apr</source>
         <comment>ShortMonthNames[3]</comment>
-        <translation>Apr</translation>
+        <translation>apr.</translation>
     </message>
     <message>
         <source>May</source>
         <comment>ShortMonthNames[4]</comment>
-        <translation>May</translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
         <comment>ShortMonthNames[5]</comment>
-        <translation>Jun</translation>
+        <translation>iun.</translation>
     </message>
     <message>
         <source>Jul</source>
         <comment>ShortMonthNames[6]</comment>
-        <translation>Jul</translation>
+        <translation>iul.</translation>
     </message>
     <message>
         <source>Aug</source>
         <comment>ShortMonthNames[7]</comment>
-        <translation>Aug</translation>
+        <translation>aug.</translation>
     </message>
     <message>
         <source>Sept</source>
         <comment>ShortMonthNames[8]</comment>
-        <translation>Sept</translation>
+        <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
         <comment>ShortMonthNames[9]</comment>
-        <translation>Oct</translation>
+        <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
         <comment>ShortMonthNames[10]</comment>
-        <translation>Nov</translation>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
         <comment>ShortMonthNames[11]</comment>
-        <translation>Dec</translation>
+        <translation>dec.</translation>
     </message>
     <message>
         <source>January</source>

@@ -94,9 +94,58 @@
         <translation>Diese Installation von {ProductTitle} wird von der Paketverwaltung des Systems aktualisiert. Bitte installieren Sie die neue Version über diese.</translation>
     </message>
     <message>
+        <source>{ProductTitle} cannot install updates here: your user account cannot write its program folder. Please install the new version yourself, or give your account write access to the program folder.</source>
+        <comment>ProgramFolderNotWritable</comment>
+        <translation>{ProductTitle} kann hier keine Updates installieren: Ihr Benutzerkonto kann den Programmordner nicht beschreiben. Bitte installieren Sie die neue Version selbst oder geben Sie Ihrem Konto Schreibrechte für den Programmordner.</translation>
+    </message>
+    <message>
         <source>The update could not be verified and was discarded</source>
         <comment>UpdateDiscarded</comment>
         <translation>Das Update konnte nicht überprüft werden und wurde verworfen</translation>
+    </message>
+    <message>
+        <source>The update was not installed: %s.&#xd;
+&#xd;
+{ProductTitle} is unchanged; you can check for updates again in the about window.</source>
+        <comment>UpdateNotInstalled</comment>
+        <translation>Das Update wurde nicht installiert: %s.&#xd;
+&#xd;
+{ProductTitle} ist unverändert; Sie können im Fenster „Über“ erneut nach Updates suchen.</translation>
+    </message>
+    <message>
+        <source>the list of the downloaded files is damaged</source>
+        <comment>UpdateRefusals[0]</comment>
+        <translation>die Liste der heruntergeladenen Dateien ist beschädigt</translation>
+    </message>
+    <message>
+        <source>a downloaded file would have been installed outside the program folder</source>
+        <comment>UpdateRefusals[1]</comment>
+        <translation>eine heruntergeladene Datei wäre außerhalb des Programmordners installiert worden</translation>
+    </message>
+    <message>
+        <source>a downloaded file is missing</source>
+        <comment>UpdateRefusals[2]</comment>
+        <translation>eine heruntergeladene Datei fehlt</translation>
+    </message>
+    <message>
+        <source>a downloaded file was changed after the download</source>
+        <comment>UpdateRefusals[3]</comment>
+        <translation>eine heruntergeladene Datei wurde nach dem Herunterladen verändert</translation>
+    </message>
+    <message>
+        <source>a downloaded file could not be read</source>
+        <comment>UpdateRefusals[4]</comment>
+        <translation>eine heruntergeladene Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a folder stands where a program file belongs</source>
+        <comment>UpdateRefusals[5]</comment>
+        <translation>an der Stelle einer Programmdatei steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>the program folder could not be written</source>
+        <comment>UpdateRefusals[6]</comment>
+        <translation>in den Programmordner konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

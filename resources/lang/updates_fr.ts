@@ -94,9 +94,58 @@
         <translation>Cette installation de {ProductTitle} est mise à jour par le gestionnaire de paquets du système. Veuillez installer la nouvelle version par celui-ci.</translation>
     </message>
     <message>
+        <source>{ProductTitle} cannot install updates here: your user account cannot write its program folder. Please install the new version yourself, or give your account write access to the program folder.</source>
+        <comment>ProgramFolderNotWritable</comment>
+        <translation>{ProductTitle} ne peut pas installer de mises à jour ici : votre compte d&apos;utilisateur ne peut pas écrire dans son dossier de programme. Veuillez installer la nouvelle version vous-même ou donner à votre compte l&apos;accès en écriture au dossier du programme.</translation>
+    </message>
+    <message>
         <source>The update could not be verified and was discarded</source>
         <comment>UpdateDiscarded</comment>
         <translation>La mise à jour n&apos;a pas pu être vérifiée et a été supprimée</translation>
+    </message>
+    <message>
+        <source>The update was not installed: %s.&#xd;
+&#xd;
+{ProductTitle} is unchanged; you can check for updates again in the about window.</source>
+        <comment>UpdateNotInstalled</comment>
+        <translation>La mise à jour n&apos;a pas été installée : %s.&#xd;
+&#xd;
+{ProductTitle} est inchangé ; vous pouvez rechercher à nouveau des mises à jour dans la fenêtre « À propos ».</translation>
+    </message>
+    <message>
+        <source>the list of the downloaded files is damaged</source>
+        <comment>UpdateRefusals[0]</comment>
+        <translation>la liste des fichiers téléchargés est endommagée</translation>
+    </message>
+    <message>
+        <source>a downloaded file would have been installed outside the program folder</source>
+        <comment>UpdateRefusals[1]</comment>
+        <translation>un fichier téléchargé aurait été installé en dehors du dossier du programme</translation>
+    </message>
+    <message>
+        <source>a downloaded file is missing</source>
+        <comment>UpdateRefusals[2]</comment>
+        <translation>un fichier téléchargé est manquant</translation>
+    </message>
+    <message>
+        <source>a downloaded file was changed after the download</source>
+        <comment>UpdateRefusals[3]</comment>
+        <translation>un fichier téléchargé a été modifié après le téléchargement</translation>
+    </message>
+    <message>
+        <source>a downloaded file could not be read</source>
+        <comment>UpdateRefusals[4]</comment>
+        <translation>un fichier téléchargé n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>a folder stands where a program file belongs</source>
+        <comment>UpdateRefusals[5]</comment>
+        <translation>un dossier se trouve à la place d&apos;un fichier du programme</translation>
+    </message>
+    <message>
+        <source>the program folder could not be written</source>
+        <comment>UpdateRefusals[6]</comment>
+        <translation>le dossier du programme n&apos;a pas pu être modifié</translation>
     </message>
 </context>
 <context>

@@ -94,9 +94,58 @@
         <translation>Questa installazione di {ProductTitle} viene aggiornata dal gestore dei pacchetti del sistema. Si prega di installare la nuova versione tramite esso.</translation>
     </message>
     <message>
+        <source>{ProductTitle} cannot install updates here: your user account cannot write its program folder. Please install the new version yourself, or give your account write access to the program folder.</source>
+        <comment>ProgramFolderNotWritable</comment>
+        <translation>{ProductTitle} non può installare aggiornamenti qui: il suo account utente non può scrivere nella cartella del programma. Installi la nuova versione personalmente o conceda al suo account l&apos;accesso in scrittura alla cartella del programma.</translation>
+    </message>
+    <message>
         <source>The update could not be verified and was discarded</source>
         <comment>UpdateDiscarded</comment>
         <translation>Non è stato possibile verificare l&apos;aggiornamento, che è stato scartato</translation>
+    </message>
+    <message>
+        <source>The update was not installed: %s.&#xd;
+&#xd;
+{ProductTitle} is unchanged; you can check for updates again in the about window.</source>
+        <comment>UpdateNotInstalled</comment>
+        <translation>L&apos;aggiornamento non è stato installato: %s.&#xd;
+&#xd;
+{ProductTitle} è invariato; è possibile cercare di nuovo gli aggiornamenti nella finestra Informazioni.</translation>
+    </message>
+    <message>
+        <source>the list of the downloaded files is damaged</source>
+        <comment>UpdateRefusals[0]</comment>
+        <translation>l&apos;elenco dei file scaricati è danneggiato</translation>
+    </message>
+    <message>
+        <source>a downloaded file would have been installed outside the program folder</source>
+        <comment>UpdateRefusals[1]</comment>
+        <translation>un file scaricato sarebbe stato installato fuori dalla cartella del programma</translation>
+    </message>
+    <message>
+        <source>a downloaded file is missing</source>
+        <comment>UpdateRefusals[2]</comment>
+        <translation>manca un file scaricato</translation>
+    </message>
+    <message>
+        <source>a downloaded file was changed after the download</source>
+        <comment>UpdateRefusals[3]</comment>
+        <translation>un file scaricato è stato modificato dopo il download</translation>
+    </message>
+    <message>
+        <source>a downloaded file could not be read</source>
+        <comment>UpdateRefusals[4]</comment>
+        <translation>non è stato possibile leggere un file scaricato</translation>
+    </message>
+    <message>
+        <source>a folder stands where a program file belongs</source>
+        <comment>UpdateRefusals[5]</comment>
+        <translation>al posto di un file del programma si trova una cartella</translation>
+    </message>
+    <message>
+        <source>the program folder could not be written</source>
+        <comment>UpdateRefusals[6]</comment>
+        <translation>non è stato possibile scrivere nella cartella del programma</translation>
     </message>
 </context>
 <context>

@@ -94,9 +94,58 @@
         <translation>Această instalare a {ProductTitle} este actualizată de managerul de pachete al sistemului. Vă rugăm să instalați noua versiune prin acesta.</translation>
     </message>
     <message>
+        <source>{ProductTitle} cannot install updates here: your user account cannot write its program folder. Please install the new version yourself, or give your account write access to the program folder.</source>
+        <comment>ProgramFolderNotWritable</comment>
+        <translation>{ProductTitle} nu poate instala actualizări aici: contul dumneavoastră de utilizator nu poate scrie în folderul programului. Vă rugăm să instalați singur noua versiune sau să acordați contului dumneavoastră drept de scriere în folderul programului.</translation>
+    </message>
+    <message>
         <source>The update could not be verified and was discarded</source>
         <comment>UpdateDiscarded</comment>
         <translation>Actualizarea nu a putut fi verificată și a fost eliminată</translation>
+    </message>
+    <message>
+        <source>The update was not installed: %s.&#xd;
+&#xd;
+{ProductTitle} is unchanged; you can check for updates again in the about window.</source>
+        <comment>UpdateNotInstalled</comment>
+        <translation>Actualizarea nu a fost instalată: %s.&#xd;
+&#xd;
+{ProductTitle} nu a fost modificat; puteți căuta din nou actualizări în fereastra Despre.</translation>
+    </message>
+    <message>
+        <source>the list of the downloaded files is damaged</source>
+        <comment>UpdateRefusals[0]</comment>
+        <translation>lista fișierelor descărcate este deteriorată</translation>
+    </message>
+    <message>
+        <source>a downloaded file would have been installed outside the program folder</source>
+        <comment>UpdateRefusals[1]</comment>
+        <translation>un fișier descărcat ar fi fost instalat în afara folderului programului</translation>
+    </message>
+    <message>
+        <source>a downloaded file is missing</source>
+        <comment>UpdateRefusals[2]</comment>
+        <translation>lipsește un fișier descărcat</translation>
+    </message>
+    <message>
+        <source>a downloaded file was changed after the download</source>
+        <comment>UpdateRefusals[3]</comment>
+        <translation>un fișier descărcat a fost modificat după descărcare</translation>
+    </message>
+    <message>
+        <source>a downloaded file could not be read</source>
+        <comment>UpdateRefusals[4]</comment>
+        <translation>un fișier descărcat nu a putut fi citit</translation>
+    </message>
+    <message>
+        <source>a folder stands where a program file belongs</source>
+        <comment>UpdateRefusals[5]</comment>
+        <translation>în locul unui fișier al programului se află un folder</translation>
+    </message>
+    <message>
+        <source>the program folder could not be written</source>
+        <comment>UpdateRefusals[6]</comment>
+        <translation>folderul programului nu a putut fi scris</translation>
     </message>
 </context>
 <context>

@@ -138,7 +138,8 @@
   TEXT(Button1, "OK") \
   TEXT(Button2, "Cancel") \
   TEXT(DeleteAllLogs, "Do you really want to delete all log files?") \
-  TEXT(CustomIconPackHint, "Put your own pictures into the folder %s: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows.")
+  TEXT(ResetAllQuestion, "Do you want to reset the settings of all pages to their defaults? The pages show the defaults at once; they are stored when you press OK.") \
+  TEXT(CustomIconPackHint, "Put your own pictures into the folder %s, or into %s beside the program: one PNG file per picture, named like the picture it replaces, in the subfolder Main, program-settings, profile-settings or tray-windows. A picture in the first folder is used before one in the second.")
 // clang-format on
 
 struct TFormOptionsStrings {

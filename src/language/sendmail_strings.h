@@ -16,12 +16,30 @@
   TEXT(ProfileLog, "Profile log for") \
   TEXT(EMailTitle, "{ProductTitle} - Report of %s") \
   TEXT(TestEmail, "Test E-Mail from {ProductTitle}") \
-  TEXT(TestEMailBody, "<b><i>This is a test E-Mail from {ProductTitle}!</b></i><br /><br />Your SMTP settings are correct!") \
+  TEXT(TestEMailBody, "<b><i>This is a test E-Mail from {ProductTitle}!</i></b><br /><br />Your SMTP settings are correct!") \
   TEXT(aEMailSending, "Sending e-mail...") \
   TEXT(EMailSentSuccessfully, "The e-mail was sent successfully.") \
   TEXT(EMailSendingFailed, "Sending the e-mail failed: %s") \
   TEXT(NoDisplay, "The e-mail settings window needs a display; without one, only \"-sendreport\" can be used.") \
-  TEXT(ServerReplyTooLong, "The SMTP server's reply is too long.")
+  TEXT(ServerReplyTooLong, "The SMTP server's reply is too long.") \
+  TEXT(InvalidAddress, "Invalid sender or recipient address") \
+  TEXT(InvalidPort, "Invalid port %d") \
+  TEXT(NoSmtpServer, "No SMTP server") \
+  TEXT(InvalidSmtpServerName, "Invalid SMTP server name") \
+  TEXT(AnotherMailBeingSent, "Another e-mail is being sent") \
+  TEXT(ServerClosedConnection, "The SMTP server closed the connection") \
+  TEXT(ConnectionGone, "The connection is gone") \
+  TEXT(ConnectionFailed, "The connection failed") \
+  TEXT(TransferStopped, "The transfer was stopped") \
+  TEXT(ServerDidNotAnswer, "The SMTP server did not answer in time") \
+  TEXT(NoAnswerWithin, "No answer within %s seconds") \
+  TEXT(MailSetUpFailed, "libcurl could not be set up") \
+  TEXT(CramSha1Refused, "The server refused the login by CRAM-SHA1") \
+  TEXT(AuthenticationFailed, "Authentication failed") \
+  TEXT(SenderRefused, "The server refused the sender") \
+  TEXT(RecipientRefused, "The server refused the recipient") \
+  TEXT(MailRefused, "The server refused the mail") \
+  TEXT(AttachmentUnreadable, "An attachment could not be read")
 
 #define KV_TEXTS_TSendMailMainFormStrings(TEXT, BUILT, LIST, ITEM) \
   TEXT(Caption, "{ProductTitle} - SMTP") \
@@ -51,15 +69,28 @@
   LIST(SmtpSslModeCombobox, 3) \
   ITEM(SmtpSslModeCombobox, 0, "No encryption") \
   ITEM(SmtpSslModeCombobox, 1, "Implicit (TLS)") \
-  ITEM(SmtpSslModeCombobox, 2, "Explicit (STARTTLS)")
+  ITEM(SmtpSslModeCombobox, 2, "Explicit (STARTTLS)") \
+  TEXT(MissingForTestMail, "A test e-mail needs: %s") \
+  LIST(TestMailFields, 7) \
+  ITEM(TestMailFields, 0, "recipient") \
+  ITEM(TestMailFields, 1, "SMTP server") \
+  ITEM(TestMailFields, 2, "port") \
+  ITEM(TestMailFields, 3, "user name") \
+  ITEM(TestMailFields, 4, "password") \
+  ITEM(TestMailFields, 5, "sender e-mail") \
+  ITEM(TestMailFields, 6, "sender name")
 // clang-format on
 
 // EMailTitle takes the date and time of sending; EMailSendingFailed the
-// reason a mail did not go out.
+// reason a mail did not go out, which is one of the texts after NoDisplay
+// (or, for a failure inside the connection, libcurl's own words).
 struct TMailSenderGeneralStrings {
   KV_TEXT_RECORD(TMailSenderGeneralStrings)
 };
-// The lists keep the order of the authentication and encryption choices.
+// The lists keep the order of the authentication and encryption choices;
+// TestMailFields names the boxes a test mail needs (recipient, server,
+// port, user name, password, sender address, sender name) in the line that
+// says which are still empty.
 struct TSendMailMainFormStrings {
   KV_TEXT_RECORD(TSendMailMainFormStrings)
 };

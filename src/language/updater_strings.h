@@ -4,6 +4,7 @@
 #pragma once
 
 #include "language/text_record.h"
+#include "shared/update_staging.h"
 
 // clang-format off
 #define KV_TEXTS_TUpdaterStrings(TEXT, BUILT, LIST, ITEM) \
@@ -25,7 +26,17 @@
   TEXT(FileMissing, "missing") \
   TEXT(FileModified, "modified") \
   TEXT(UpdatedByPackageManager, "This installation of {ProductTitle} is updated by the system's package manager. Please install the new version through it.") \
-  TEXT(UpdateDiscarded, "The update could not be verified and was discarded")
+  TEXT(ProgramFolderNotWritable, "{ProductTitle} cannot install updates here: your user account cannot write its program folder. Please install the new version yourself, or give your account write access to the program folder.") \
+  TEXT(UpdateDiscarded, "The update could not be verified and was discarded") \
+  TEXT(UpdateNotInstalled, "The update was not installed: %s.\r\n\r\n{ProductTitle} is unchanged; you can check for updates again in the about window.") \
+  LIST(UpdateRefusals, EnumCount<TUpdateRefusal>()) \
+  ITEM(UpdateRefusals, 0, "the list of the downloaded files is damaged") \
+  ITEM(UpdateRefusals, 1, "a downloaded file would have been installed outside the program folder") \
+  ITEM(UpdateRefusals, 2, "a downloaded file is missing") \
+  ITEM(UpdateRefusals, 3, "a downloaded file was changed after the download") \
+  ITEM(UpdateRefusals, 4, "a downloaded file could not be read") \
+  ITEM(UpdateRefusals, 5, "a folder stands where a program file belongs") \
+  ITEM(UpdateRefusals, 6, "the program folder could not be written")
 
 #define KV_TEXTS_TUpdateInfoWindowTexts(TEXT, BUILT, LIST, ITEM) \
   LIST(Caption, 2) \

@@ -95,6 +95,8 @@ QPointer<TFormOptions> gInstance;
 
 // The page list's width when every page's name fits into it.
 constexpr int kNavigationWidth = 210;
+// The window's own width, before any language's texts widen it.
+constexpr int kOwnWidth = 760;
 
 // The help menu's entries (Tag 0 to 7).
 const char *const HelpEntries[8] = {"HelpOpen",
@@ -126,7 +128,7 @@ TFormOptions::TFormOptions(QWidget *Parent) : TDialogue(Parent, Qt::Window) {
   FPendingListValues.clear();
   AttachListValues();
   FFilling = false;
-  resize(760, 560);
+  resize(kOwnWidth, 560);
 }
 
 TFormOptions::~TFormOptions() = default;
@@ -292,7 +294,7 @@ bool TFormOptions::eventFilter(QObject *Watched, QEvent *Event) {
     if (Watched == FResetPage)
       ResetControls(static_cast<TOptionsPage>(FPages->currentIndex()));
     else
-      ResetControls(std::nullopt);
+      ResetAllControls();
     return true;
   }
   return QDialog::eventFilter(Watched, Event);
@@ -572,21 +574,26 @@ void TFormOptions::ShowIconPackInfo(int Pack) {
 }
 
 void TFormOptions::ShowCustomPackHint(int Pack) {
-  // The user-defined pack says where its pictures go; the folder is a link
-  // once it exists.
+  // The user-defined pack says where its pictures go, the folder looked in
+  // first first; a folder is a link once it exists.
   TKvHTMLLabel *hint = FUi.Theme.KvHTMLLabel8;
   hint->setVisible(Pack == tiltCustom);
-  const QString folder = QDir::toNativeSeparators(CustomIconPackFolder());
-  const QString shown = EscapeHtmlLabelText(folder);
-  const QString place =
-      QFileInfo(folder).isDir()
-          ? QStringLiteral("<a:") + shown + QLatin1Char('>') + shown + QStringLiteral("</a>")
-          : shown;
+  QStringList places;
+  for (const QString &path : CustomIconPackFolders()) {
+    const QString folder = QDir::toNativeSeparators(path);
+    const QString shown = EscapeHtmlLabelText(folder);
+    places << (QFileInfo(folder).isDir() ? QStringLiteral("<a:") + shown + QLatin1Char('>') +
+                                               shown + QStringLiteral("</a>")
+                                         : shown);
+  }
   const QStringList parts = FormOptionsStrings()->CustomIconPackHint.split(QStringLiteral("%s"));
-  QStringList escaped;
-  for (const QString &part : parts)
-    escaped << EscapeHtmlLabelText(part);
-  hint->SetCaption(escaped.join(place));
+  QString caption;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0)
+      caption += places.value(i - 1);
+    caption += EscapeHtmlLabelText(parts[i]);
+  }
+  hint->SetCaption(caption);
 }
 
 void TFormOptions::ShowFormatSamples() {
@@ -605,6 +612,11 @@ void TFormOptions::ShowFormatSamples() {
 // ---------------------------------------------------------------- showing
 
 void TFormOptions::ShowOptions() {
+  // The width before the language's texts widen it: the one the user left
+  // the window at, or, for a window only as wide as its last language's
+  // texts needed, its own (a shorter language chosen later goes back to it).
+  const int left = width();
+  FShownWidth = left > CurrentMinimumWidth() ? left : kOwnWidth;
   // The window's language, once (a window translated before keeps its
   // texts; a language change inside it translates it anew).
   TranslateKeepingValues(static_cast<int>(GeneralOptions.FLanguage), this);
@@ -646,6 +658,7 @@ void TFormOptions::ShowOptions() {
     FImageListsInitialised = true;
   }
   ApplyPageIcons();
+  FitToTexts(true);
 
   TOptionsMainWindow *main = OptionsHooks().MainWindow;
   if (QWidget *owner = main ? main->Window() : nullptr) {
@@ -653,10 +666,6 @@ void TFormOptions::ShowOptions() {
     move(area.center() - rect().center());
   }
   TFormsUtils::CenterFormIfOffScreen(this);
-  // The width before the language's texts widen it (the window's own, or
-  // the one the user left it at).
-  FShownWidth = width();
-  FitToTexts(false);
   setModal(true);
   show();
   raise();
@@ -670,8 +679,13 @@ void TFormOptions::ApplyLabelColours() {
   const TOptionsControls &u = FUi;
   for (TKvHTMLLabel *label :
        {u.Program.KvHTMLLabel1, u.Performance.KvHTMLLabel2, u.FileProcessing.KvHTMLLabel3,
-        u.General.KvHTMLLabel4, u.Theme.KvHTMLLabel5, u.Mail.KvHTMLLabel6, u.Mail.KvHTMLLabel7})
+        u.Theme.KvHTMLLabel5, u.Mail.KvHTMLLabel6, u.Mail.KvHTMLLabel7})
     ApplyThemeLabelColours(label);
+  // The translation credit is a line of its page, not a note: it keeps the
+  // page's own colours (no box of the note colour around it on the dark
+  // theme) and takes only the theme's link colours for its link.
+  if (!ActiveThemeName().isEmpty())
+    u.General.KvHTMLLabel4->SetLinkColours(ThemeLinkColor, ThemeLinkHoverColor);
   ApplyThemeLinkColours(FResetPage);
   ApplyThemeLinkColours(FResetAll);
   ApplyMailLinkColours();
@@ -826,6 +840,13 @@ void TFormOptions::ResetControls(std::optional<TOptionsPage> Page) {
   WriteControls(ResetOptionControls(FRecords, Page, Environment()));
   FSettingsChanged = true;
   UpdateStates();
+}
+
+void TFormOptions::ResetAllControls() {
+  // Every page changes, most of them out of sight: the user says yes first.
+  if (ShowMessageDialogueWithDefault(FormOptionsStrings()->ResetAllQuestion, mtConfirmation,
+                                     mbYesNo, mbNo) == mrYes)
+    ResetControls(std::nullopt);
 }
 
 // ---------------------------------------------------------------- commands

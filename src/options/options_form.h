@@ -103,6 +103,8 @@ private:
   void ApplyLabelColours();
   void UpdateSliderLabels();
   void ResetControls(std::optional<TOptionsPage> Page);
+  // "Reset all settings to default": asks first, then resets every page.
+  void ResetAllControls();
 
   // List item values survive a translation, which fills the lists anew.
   void RememberListValues();

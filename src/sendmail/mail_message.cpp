@@ -3,6 +3,7 @@
 // attachment than it sent.
 #include "sendmail/mail_message.h"
 
+#include "language/sendmail_strings.h"
 #include "shared/clock.h"
 
 #include <QLocale>
@@ -123,7 +124,7 @@ bool TMailMessageSource::Open(const TSmtpMessage &Message) {
   for (const QString &path : Message.Attachments) {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) {
-      FErrorText = QStringLiteral("An attachment could not be read");
+      FErrorText = MailSenderGeneralStrings()->AttachmentUnreadable;
       FParts.clear();
       return false;
     }
@@ -151,7 +152,7 @@ bool TMailMessageSource::Produce() {
     const QByteArray chunk = part.File->read(kBase64ChunkBytes);
     if (chunk.isEmpty() && part.File->error() != QFileDevice::NoError) {
       FFailed = true;
-      FErrorText = QStringLiteral("An attachment could not be read");
+      FErrorText = MailSenderGeneralStrings()->AttachmentUnreadable;
       return false;
     }
     if (chunk.isEmpty()) {

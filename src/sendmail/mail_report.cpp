@@ -160,7 +160,8 @@ TMailSendJob::TMailSendJob(QObject *Parent) : QObject(Parent) {
   FLimit.setSingleShot(true);
   connect(&FLimit, &QTimer::timeout, this, [this] {
     FClient.Abort();
-    End(QStringLiteral("No answer within %1 seconds").arg(MailSendTimeLimitMs() / 1000.0));
+    End(FormatText(MailSenderGeneralStrings()->NoAnswerWithin,
+                   {QString::number(MailSendTimeLimitMs() / 1000.0)}));
   });
 }
 

@@ -10,6 +10,7 @@
 #include "sendmail/smtp_client.h"
 
 #include "language/sendmail_strings.h"
+#include "language/text_format.h"
 #include "sendmail/mail_message.h"
 #include "shared/http_object.h"
 
@@ -217,20 +218,20 @@ bool TSmtpClient::Start(const TSmtpMessage &Message, std::function<void()> Finis
   message.Sender = CleanMailAddress(Message.Sender);
   message.Receiver = CleanMailAddress(Message.Receiver);
   if (message.Receiver.isEmpty() || message.Sender.isEmpty()) {
-    SetError(QStringLiteral("Invalid sender or recipient address"));
+    SetError(MailSenderGeneralStrings()->InvalidAddress);
     return false;
   }
   if (message.Port < 1 || message.Port > 65535) {
-    SetError(QStringLiteral("Invalid port %1").arg(message.Port));
+    SetError(FormatText(MailSenderGeneralStrings()->InvalidPort, {message.Port}));
     return false;
   }
   if (message.Host.trimmed().isEmpty()) {
-    SetError(QStringLiteral("No SMTP server"));
+    SetError(MailSenderGeneralStrings()->NoSmtpServer);
     return false;
   }
   int expected = 0;
   if (!RunningMails.compare_exchange_strong(expected, 1)) {
-    SetError(QStringLiteral("Another e-mail is being sent"));
+    SetError(MailSenderGeneralStrings()->AnotherMailBeingSent);
     return false;
   }
   FTask = RunOnWorker(
@@ -342,7 +343,7 @@ public:
         continue;
       }
       if (result != CURLE_OK || received == 0) {
-        Fail(QStringLiteral("The SMTP server closed the connection"));
+        Fail(MailSenderGeneralStrings()->ServerClosedConnection);
         return 0;
       }
       FBuffer.append(data, qsizetype(received));
@@ -378,9 +379,9 @@ private:
   // False (with the reason) once the transfer is stopped or the time is up.
   bool Going() {
     if (FAbort)
-      return Fail(QStringLiteral("The transfer was stopped"));
+      return Fail(MailSenderGeneralStrings()->TransferStopped);
     if (FClock.elapsed() >= FLimitMs)
-      return Fail(QStringLiteral("The SMTP server did not answer in time"));
+      return Fail(MailSenderGeneralStrings()->ServerDidNotAnswer);
     return true;
   }
 
@@ -388,7 +389,7 @@ private:
   // the time is up.
   bool Wait(short Events) {
     if (FSocket == CURL_SOCKET_BAD)
-      return Fail(QStringLiteral("The connection is gone"));
+      return Fail(MailSenderGeneralStrings()->ConnectionGone);
     for (;;) {
       if (!Going())
         return false;
@@ -398,7 +399,7 @@ private:
       if (ready > 0)
         return true;
       if (ready < 0 && errno != EINTR)
-        return Fail(QStringLiteral("The connection failed"));
+        return Fail(MailSenderGeneralStrings()->ConnectionFailed);
     }
   }
 
@@ -458,7 +459,7 @@ void TSmtpClient::Run(const TSmtpMessage &Message) {
   t.Multi = curl_multi_init();
   t.Url = curl_url();
   if (t.Easy == nullptr || t.Multi == nullptr || t.Url == nullptr) {
-    SetError(QStringLiteral("libcurl could not be set up"));
+    SetError(MailSenderGeneralStrings()->MailSetUpFailed);
     return;
   }
   CURL *curl = t.Easy;
@@ -474,7 +475,7 @@ void TSmtpClient::Run(const TSmtpMessage &Message) {
           CURLUE_OK ||
       curl_url_set(t.Url, CURLUPART_PATH, ("/" + SmtpGreetingName()).toUtf8().constData(),
                    CURLU_URLENCODE) != CURLUE_OK) {
-    SetError(QStringLiteral("Invalid SMTP server name"));
+    SetError(MailSenderGeneralStrings()->InvalidSmtpServerName);
     return;
   }
   curl_easy_setopt(curl, CURLOPT_CURLU, t.Url);
@@ -517,13 +518,13 @@ void TSmtpClient::Run(const TSmtpMessage &Message) {
   }
 
   if (curl_multi_add_handle(t.Multi, curl) != CURLM_OK) {
-    SetError(QStringLiteral("libcurl could not be set up"));
+    SetError(MailSenderGeneralStrings()->MailSetUpFailed);
     return;
   }
   t.Added = true;
   const auto result = CURLcode(PerformTransfer(curl, t.Multi));
   if (FAbort) {
-    SetError(QStringLiteral("The transfer was stopped"));
+    SetError(MailSenderGeneralStrings()->TransferStopped);
     return;
   }
   if (result != CURLE_OK) {
@@ -544,6 +545,7 @@ void TSmtpClient::Run(const TSmtpMessage &Message) {
   // CRAM-SHA1: the server's challenge answered with the user name and the
   // HMAC-SHA1 of the challenge keyed with the password; then the mail.
   TSmtpConversation talk(curl, FAbort, clock, FTimeLimitMs);
+  const auto texts = MailSenderGeneralStrings();
   QByteArray challenge;
   QByteArray reply;
   const auto done = [&](bool Ok) {
@@ -551,19 +553,18 @@ void TSmtpClient::Run(const TSmtpMessage &Message) {
       SetError(talk.ErrorText());
     return Ok;
   };
-  if (!done(talk.Command("AUTH CRAM-SHA1", {334},
-                         QStringLiteral("The server refused the login by CRAM-SHA1"), &challenge)))
+  if (!done(talk.Command("AUTH CRAM-SHA1", {334}, texts->CramSha1Refused, &challenge)))
     return;
   const QByteArray digest = QMessageAuthenticationCode::hash(QByteArray::fromBase64(challenge),
                                                              password, QCryptographicHash::Sha1)
                                 .toHex();
-  if (!done(talk.Command((username + ' ' + digest).toBase64(), {235},
-                         QStringLiteral("Authentication failed"))) ||
+  if (!done(
+          talk.Command((username + ' ' + digest).toBase64(), {235}, texts->AuthenticationFailed)) ||
       !done(talk.Command("MAIL FROM:<" + Message.Sender.toUtf8() + ">", {250},
-                         QStringLiteral("The server refused the sender"))) ||
+                         texts->SenderRefused)) ||
       !done(talk.Command("RCPT TO:<" + Message.Receiver.toUtf8() + ">", {250, 251},
-                         QStringLiteral("The server refused the recipient"))) ||
-      !done(talk.Command("DATA", {354}, QStringLiteral("The server refused the mail"))))
+                         texts->RecipientRefused)) ||
+      !done(talk.Command("DATA", {354}, texts->MailRefused)))
     return;
   // No line of the message starts with a dot (see TMailMessageSource).
   char buffer[16384];
@@ -578,7 +579,7 @@ void TSmtpClient::Run(const TSmtpMessage &Message) {
     if (!done(talk.Send(QByteArray::fromRawData(buffer, read))))
       return;
   }
-  if (!done(talk.Command(".", {250}, QStringLiteral("The server refused the mail"))))
+  if (!done(talk.Command(".", {250}, texts->MailRefused)))
     return;
   talk.Command("QUIT", {221}, QString());
   FSent = true;

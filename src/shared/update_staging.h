@@ -7,6 +7,8 @@
 // a symbolic link is refused before any file is read or written.
 #pragma once
 
+#include "shared/diff_enums_types.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -61,4 +63,18 @@ private:
   int FFd = -1;
 };
 
+// The key of the section "update" of "settings.dat" under which the
+// updater stores why it installed nothing of a staged update (a
+// TUpdateRefusal's name); the main program tells the user at its next start
+// and removes the key.
+inline constexpr QLatin1StringView RefusalKey{"updaterefused"};
+
 } // namespace UpdateStaging
+
+// Why the updater installed nothing of a staged update.
+// clang-format off
+#define KV_LIST_TUpdateRefusal(X) \
+  X(DamagedList) X(OutsideName) X(MissingFile) X(ChangedFile) X(UnreadableFile) X(FolderInTheWay) \
+  X(NotWritable)
+// clang-format on
+KV_DECLARE_ENUM_CLASS(TUpdateRefusal, KV_LIST_TUpdateRefusal);

@@ -137,9 +137,29 @@ constexpr TMainWindowPicture kMainWindowPictures[] = {
 
 } // namespace
 
-QString CustomIconPackFolder() {
-  return StartUpState().ProgramFolder + QStringLiteral("custom-icons/");
+QStringList CustomIconPackFolders() {
+  const TStartUpState &state = StartUpState();
+  QStringList folders;
+  for (const QString &base : {state.SettingsFolder, state.ProgramFolder}) {
+    const QString folder = base + QStringLiteral("custom-icons/");
+    if (!base.isEmpty() && !folders.contains(folder))
+      folders.append(folder);
+  }
+  return folders;
 }
+
+namespace {
+
+// The first of the pack's folders that holds Relative as a file; empty for
+// none.
+QString FirstCustomFile(const QString &Relative) {
+  for (const QString &folder : CustomIconPackFolders())
+    if (QFileInfo(folder + Relative).isFile())
+      return folder + Relative;
+  return QString();
+}
+
+} // namespace
 
 std::span<const TMainWindowPicture> MainWindowPictures() {
   return kMainWindowPictures;
@@ -204,8 +224,7 @@ void LoadIconPackInfo(int APack) {
   TImageListIconPackInfo &info = ImageListIconPackInfo;
   if (APack == CustomPack) {
     info = TImageListIconPackInfo();
-    const QStringList lines =
-        TextLines(CustomIconPackFolder() + QStringLiteral("iconpack-info.txt"));
+    const QStringList lines = TextLines(FirstCustomFile(QStringLiteral("iconpack-info.txt")));
     if (lines.size() == 5) {
       info.Title = lines[0];
       info.Description = lines[1];
@@ -238,9 +257,8 @@ void LoadIconPackInfo(int APack) {
 bool ApplyCustomIcon(TImageCollection &Collection, const QString &Folder, const QString &Name) {
   if (!CustomIconPackActive || Collection.IndexOf(Name) < 0)
     return false;
-  const QString path =
-      CustomIconPackFolder() + Folder + QLatin1Char('/') + Name + QStringLiteral(".png");
-  if (!QFileInfo(path).isFile())
+  const QString path = FirstCustomFile(Folder + QLatin1Char('/') + Name + QStringLiteral(".png"));
+  if (path.isEmpty())
     return false;
   const QPixmap picture(path);
   if (!Collection.ReplacePicture(Name, picture))

@@ -3,9 +3,10 @@
 // (SetIconPack) selects its four collections, loads its description and
 // shows it on the main window. The custom pack starts as a copy of the
 // colour pack, and while it is chosen a PNG file in
-// "<program folder>/custom-icons/<use folder>/<name>.png" replaces the
-// built-in picture of that name (Main, program-settings, profile-settings,
-// tray-windows); files for names a collection lacks are ignored.
+// "custom-icons/<use folder>/<name>.png" of the settings folder or of the
+// program folder replaces the built-in picture of that name (Main,
+// program-settings, profile-settings, tray-windows); files for names a
+// collection lacks are ignored.
 #pragma once
 
 #include "ui/image_collection.h"
@@ -59,15 +60,16 @@ const TIconPackSelection &IconPackSelection();
 // its pictures on the main window. Any other value changes nothing.
 void SetIconPack(int APack);
 // Fills ImageListIconPackInfo for APack (1 to 7; other values change
-// nothing). Pack 7 reads "custom-icons/iconpack-info.txt" of the program
-// folder when it holds exactly five lines: title, description, creator,
-// address and date.
+// nothing). Pack 7 reads the first "iconpack-info.txt" of its folders when
+// it holds exactly five lines: title, description, creator, address and
+// date.
 void LoadIconPackInfo(int APack);
-// The folder of the user-defined pack's pictures: "custom-icons/" in the
-// program folder.
-QString CustomIconPackFolder();
-// The custom-file rule: while the custom pack is chosen, the file
-// "custom-icons/<Folder>/<Name>.png" of the program folder replaces the
+// The folders of the user-defined pack's pictures, the one looked in first
+// first: "custom-icons/" in the settings folder (a user of an installed
+// program cannot write its program folder), then in the program folder.
+QStringList CustomIconPackFolders();
+// The custom-file rule: while the custom pack is chosen, the first file
+// "custom-icons/<Folder>/<Name>.png" of the pack's folders replaces the
 // picture Name of Collection. True when a picture was replaced.
 bool ApplyCustomIcon(TImageCollection &Collection, const QString &Folder, const QString &Name);
 

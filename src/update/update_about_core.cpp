@@ -5,6 +5,7 @@
 
 #include "language/general_strings.h"
 #include "language/message_dialogs.h"
+#include "language/text_format.h"
 #include "language/updater_strings.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
@@ -97,6 +98,14 @@ QString TUpdateAboutCore::DetailsTypeText(const TUpdateFileEntry &Entry) {
   else
     state = GeneralStrings()->Unknown.toLower();
   return kind + QStringLiteral(" (") + state + QLatin1Char(')');
+}
+
+QString TUpdateAboutCore::UpdateRefusalText(const QString &Refusal) {
+  const auto texts = UpdaterStrings();
+  const int reason = NameToOrdinal<TUpdateRefusal>(Refusal);
+  const QString why = reason < 0 ? GeneralStrings()->Unknown.toLower()
+                                 : texts->UpdateRefusals[static_cast<size_t>(reason)];
+  return FormatText(texts->UpdateNotInstalled, {why});
 }
 
 void TUpdateAboutCore::Retranslate() {
@@ -246,7 +255,8 @@ void TUpdateAboutCore::SetFinish(bool UpdateInfoLabelsVisible, TUpdateCheckRespo
                           : UpdaterStrings()->UpdatesCurrentlyDisabled;
     vars.bUpdating = false;
   }
-  FDisplay.InfoLabelsVisible = UpdateInfoLabelsVisible;
+  // A service under maintenance was reached: what the rows say still holds.
+  FDisplay.InfoLabelsVisible = UpdateInfoLabelsVisible || Response == updUpdatesClosed;
   FDisplay.Button2Visible = !FDisplay.KvLabel4Visible;
   FDisplay.Label4Visible = !FDisplay.Button2Visible;
   Emit();
@@ -291,7 +301,9 @@ TUpdateConfirmation TUpdateAboutCore::ConfirmUpdates(const TUpdateOffer &Offer) 
     FDetails.ReleaseOlder = Offer.ReleaseOlder;
     FDetails.SwitchToSilent = false;
     FDetails.DownloadAllowed = Offer.DownloadAllowed;
-    FDetails.Label4 = Offer.DownloadAllowed ? QString() : UpdaterStrings()->UpdatedByPackageManager;
+    FDetails.Label4 = Offer.DownloadAllowed  ? QString()
+                      : Offer.PackageManaged ? UpdaterStrings()->UpdatedByPackageManager
+                                             : UpdaterStrings()->ProgramFolderNotWritable;
     accepted = Hooks.ShowDetails && Hooks.ShowDetails(FDetails) && Offer.DownloadAllowed;
     answer.SwitchToSilent = FDetails.SwitchToSilent;
   } else {
@@ -353,6 +365,9 @@ void TUpdateAboutCore::ShowMessage(TUpdateMessage Message) {
     break;
   case TUpdateMessage::UpdatedByPackageManager:
     Hooks.ShowMessage(UpdaterStrings()->UpdatedByPackageManager, TUpdateDialogueKind::Information);
+    break;
+  case TUpdateMessage::ProgramFolderNotWritable:
+    Hooks.ShowMessage(UpdaterStrings()->ProgramFolderNotWritable, TUpdateDialogueKind::Information);
     break;
   }
 }

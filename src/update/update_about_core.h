@@ -52,8 +52,9 @@ struct TUpdateDetailsModel {
   QString KvHTMLLabel2;        // the user's version
   bool ReleaseOlder = false;   // Image1 shown
   bool SwitchToSilent = false; // CheckBox3
-  // The program folder can be written; else Label4 says who updates this
-  // installation and there is nothing to confirm.
+  // The program folder can be written; else Label4 says why nothing can be
+  // installed (a system package, or a folder this user cannot write) and
+  // there is nothing to confirm.
   bool DownloadAllowed = true;
   QString Label4;
 };
@@ -121,6 +122,9 @@ public:
   // The type column of a file: the kind's text and, in parentheses, the
   // file's state or importance; "-" for an unknown kind.
   static QString DetailsTypeText(const TUpdateFileEntry &Entry);
+  // What the user is told of an update the updater refused (Refusal: the
+  // stored name of its reason).
+  static QString UpdateRefusalText(const QString &Refusal);
 
 signals:
   void Changed();

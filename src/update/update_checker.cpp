@@ -63,8 +63,12 @@ void TUpdateChecker::ExecuteTimed() {
   try {
     if (NextCheck() > Clock::Now())
       return;
+    const TDateTime started = Clock::Now();
     const TUpdateClient client(FSettings, &FStop);
-    if (client.CheckForUpdatesAvailable() == updUpdateAvailable && !FStop.load())
+    const TUpdateCheckResponse response = client.CheckForUpdatesAvailable();
+    if (IsAnsweredUpdateCheck(response) && !FStop.load())
+      emit Checked(started);
+    if (response == updUpdateAvailable && !FStop.load())
       emit UpdateRequested(FbSilentUpdate ? 0 : (FbConfirmUpdateInstallation ? 1 : 2));
     const TDateTime next = SecondsLater(Clock::Now(), FIntervalSeconds);
     {
@@ -90,6 +94,12 @@ void TUpdateCheckerControl::StartUpdateChecker(const TUpdateCheckerStart &Start)
       UpdateOptions.SetAutoUpdaterNextCheck(FChecker->NextCheck());
     QObject::connect(FChecker.get(), &TUpdateChecker::NextCheckChanged, FChecker.get(),
                      [](double Next) { UpdateOptions.SetAutoUpdaterNextCheck(Next); });
+    QObject::connect(FChecker.get(), &TUpdateChecker::Checked, FChecker.get(),
+                     [this](double Started) {
+                       UpdateOptions.FUpdateLastCheck = Started;
+                       if (OnChecked)
+                         OnChecked();
+                     });
     QObject::connect(FChecker.get(), &TUpdateChecker::UpdateRequested, FChecker.get(),
                      [this](int Tag) {
                        if (OnUpdateRequested)

@@ -40,6 +40,9 @@ signals:
   void UpdateRequested(int Tag);
   // The date of the next check (to be stored in the options).
   void NextCheckChanged(double NextCheck);
+  // A check got the service's answer; Started is when it began (the most
+  // recent check the about window shows).
+  void Checked(double Started);
 
 private:
   void ExecuteTimed() override;
@@ -64,6 +67,8 @@ public:
   TUpdateChecker *Checker() const { return FChecker.get(); }
   // What the program does with an available update (the about window).
   std::function<void(int Tag)> OnUpdateRequested;
+  // A check was recorded as the most recent one (the about window shows it).
+  std::function<void()> OnChecked;
 
 private:
   std::unique_ptr<TUpdateChecker> FChecker;

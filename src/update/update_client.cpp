@@ -309,6 +309,10 @@ TUpdateCheckResponse TUpdateClient::CheckForUpdatesAvailable() const {
   }
 }
 
+bool IsAnsweredUpdateCheck(TUpdateCheckResponse Response) {
+  return Response == updIsUpToDate || Response == updUpdateAvailable;
+}
+
 void OpenChangelog() {
   OpenUrlOnDesktop(QUrl(ProductWebAddress() + QString(DiffVariables::ChangelogPath)));
 }

@@ -104,5 +104,9 @@ private:
   const std::atomic<bool> *FAbort = nullptr;
 };
 
+// The service told whether this version is current (up to date or updates
+// available): such a check counts as the most recent check for updates.
+bool IsAnsweredUpdateCheck(TUpdateCheckResponse Response);
+
 // Opens the product's change-log page in the browser.
 void OpenChangelog();

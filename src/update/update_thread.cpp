@@ -173,6 +173,8 @@ TUpdateRunSettings TUpdateRunSettings::FromOptions() {
   settings.SilentUpdate = UpdateOptions.FSilentUpdateEnabled;
   settings.ProgramFolderWritable =
       ::access(QFile::encodeName(settings.Service.ProgramFolder).constData(), W_OK) == 0;
+  settings.ProgramFolderPackaged =
+      !settings.ProgramFolderWritable && IsPackageManagedFolder(settings.Service.ProgramFolder);
   return settings;
 }
 
@@ -245,6 +247,32 @@ bool DeleteUpdateFilesPath() {
     TLogsExceptions::LogException(E);
   }
   return false;
+}
+
+QString TakeUpdateRefusal() {
+  try {
+    const bool readOnly = StartUpState().ReadOnlyMode;
+    TMemIniFile IniF(SettingsFilePath(), readOnly);
+    const QString section = IniSectionName(TIniSections::update);
+    if (!IniF.ValueExists(section, UpdateStaging::RefusalKey))
+      return QString();
+    const QString refusal = IniF.ReadString(section, UpdateStaging::RefusalKey, QString());
+    if (!readOnly) {
+      IniF.DeleteKey(section, UpdateStaging::RefusalKey);
+      IniF.UpdateFile();
+    }
+    return refusal;
+  } catch (const std::exception &E) {
+    TLogsExceptions::LogException(E);
+  }
+  return QString();
+}
+
+bool IsPackageManagedFolder(const QString &Folder) {
+  const QString canonical = QFileInfo(Folder).canonicalFilePath();
+  struct stat st {};
+  return canonical.startsWith(QLatin1String("/usr/")) &&
+         ::stat(QFile::encodeName(canonical).constData(), &st) == 0 && st.st_uid == 0;
 }
 
 TUpdateInstallHooks &UpdateInstallHooks() {
@@ -457,9 +485,12 @@ void TUpdateThread::Run() {
     offer.ReleaseOlder = CompareUpdateVersions(offer.ReleaseVersion, programVersion) < 0;
     offer.Silent = FSettings.SilentUpdate;
     offer.DownloadAllowed = FSettings.ProgramFolderWritable;
+    offer.PackageManaged = FSettings.ProgramFolderPackaged;
     // A silent run has no window to say it in: the user hears it at once.
     if (offer.Silent && !offer.DownloadAllowed) {
-      Sync([this] { FView.ShowMessage(TUpdateMessage::UpdatedByPackageManager); });
+      const TUpdateMessage why = offer.PackageManaged ? TUpdateMessage::UpdatedByPackageManager
+                                                      : TUpdateMessage::ProgramFolderNotWritable;
+      Sync([this, why] { FView.ShowMessage(why); });
       finish(true, updNone);
       return;
     }

@@ -25,9 +25,12 @@ enum class TUpdateMessage {
   ReinstallNeeded,
   // An update is staged but no updater program is there to install it.
   UpdaterNotFound,
-  // The program folder cannot be written by this user: the system's
-  // package manager updates this installation.
+  // The program folder belongs to a system package: the system's package
+  // manager updates this installation.
   UpdatedByPackageManager,
+  // This user cannot write the program folder (and it is no system
+  // package's): nothing can be installed here.
+  ProgramFolderNotWritable,
 };
 
 // The offer the user confirms (or a silent run decides alone).
@@ -38,8 +41,10 @@ struct TUpdateOffer {
   bool ReleaseOlder = false;
   bool Silent = false;
   // The program folder can be written: the update can be downloaded here
-  // (else the window says that the package manager updates it).
+  // (else the window says why not).
   bool DownloadAllowed = true;
+  // The folder that cannot be written is a system package's.
+  bool PackageManaged = false;
   qint64 ProgramUpdateSize = 0;
   qint64 AdditionalUpdateSize = 0;
 };
@@ -82,9 +87,10 @@ public:
 struct TUpdateRunSettings {
   TUpdateServiceSettings Service;
   bool SilentUpdate = false;
-  // The program folder can be written by this user (else the download is
-  // left to the package manager).
+  // The program folder can be written by this user; one that cannot may
+  // belong to a system package (its package manager updates it).
   bool ProgramFolderWritable = true;
+  bool ProgramFolderPackaged = false;
 
   static TUpdateRunSettings FromOptions();
 };
@@ -179,3 +185,10 @@ bool InstallUpdates();
 // read-only mode). Main thread.
 bool RecordUpdateFilesPath(const QString &Folder);
 bool DeleteUpdateFilesPath();
+// The updater's word that it installed nothing of a staged update (the
+// stored name of a TUpdateRefusal), empty when there is none; the key goes
+// once read (it stays in read-only mode). Main thread.
+QString TakeUpdateRefusal();
+
+// A program folder of root's below /usr is a system package's.
+bool IsPackageManagedFolder(const QString &Folder);

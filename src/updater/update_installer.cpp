@@ -95,6 +95,7 @@ void TUpdateInstaller::LoadAndVerify() {
   FNames.clear();
   FDigests.clear();
   FVerified = true;
+  FRefusal.reset();
   const QString list = FStaging + DiffVariables::FilesToUpdateFileName;
   if (!IsRegularFile(list))
     return;
@@ -105,29 +106,37 @@ void TUpdateInstaller::LoadAndVerify() {
   for (const QString &line : FLines) {
     const QStringList fields = line.split(QLatin1Char(','));
     QString refusal;
+    TUpdateRefusal reason = TUpdateRefusal::DamagedList;
     const QString name =
         fields.size() == 2 ? UpdateStaging::SafeRelativeName(fields[0]) : QString();
     if (fields.size() != 2)
       refusal = QStringLiteral("the line does not hold a name and a digest");
     else if (name.isEmpty() || !UpdateStaging::ResolvesInside(FProgramFolder, name) ||
-             !UpdateStaging::ResolvesInside(FStaging, name))
+             !UpdateStaging::ResolvesInside(FStaging, name)) {
       refusal = QStringLiteral("the name lies outside the program folder");
-    else if (!IsRegularFile(FStaging + name) && !AlreadyInstalled(name, fields[1]))
+      reason = TUpdateRefusal::OutsideName;
+    } else if (!IsRegularFile(FStaging + name) && !AlreadyInstalled(name, fields[1])) {
       refusal = QStringLiteral("the staged file is missing");
-    else if (IsDirectoryEntry(FProgramFolder + name))
+      reason = TUpdateRefusal::MissingFile;
+    } else if (IsDirectoryEntry(FProgramFolder + name)) {
       refusal = QStringLiteral("a folder stands in the file's place");
-    else if (IsRegularFile(FStaging + name)) {
+      reason = TUpdateRefusal::FolderInTheWay;
+    } else if (IsRegularFile(FStaging + name)) {
       try {
-        if (UpdateStaging::CheckDigest(FStaging + name) != fields[1])
+        if (UpdateStaging::CheckDigest(FStaging + name) != fields[1]) {
           refusal = QStringLiteral("the staged file does not match its digest");
+          reason = TUpdateRefusal::ChangedFile;
+        }
       } catch (const std::exception &) {
         refusal = QStringLiteral("the staged file cannot be read");
+        reason = TUpdateRefusal::UnreadableFile;
       }
     }
     if (!refusal.isEmpty()) {
       TLogsExceptions::WriteExceptionLog(
           QStringLiteral("Update error: nothing installed: %1 (\"%2\")").arg(refusal, line));
       FVerified = false;
+      FRefusal = reason;
       FNames.clear();
       FDigests.clear();
       return;
@@ -195,6 +204,7 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
       QFile::remove(FProgramFolder + name + kNewSuffix);
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Update error: nothing installed, the program files are unchanged"));
+    FRefusal = TUpdateRefusal::NotWritable;
     return;
   }
 
@@ -240,6 +250,12 @@ void TUpdateInstaller::Finish() {
     if (FVerified && FInstalled > 0)
       IniF.WriteISO8061(UpdateSection(), ProgramSettingKey(TIniProgramSettings::LI), Clock::Now());
     IniF.DeleteKey(UpdateSection(), UpdateFilesPathKey());
+    // The user chose to install and sees the program come back unchanged:
+    // its next start says why.
+    if (FRefusal)
+      IniF.WriteString(UpdateSection(), UpdateStaging::RefusalKey, EnumToName(*FRefusal));
+    else
+      IniF.DeleteKey(UpdateSection(), UpdateStaging::RefusalKey);
     IniF.UpdateFile();
   } catch (const std::exception &E) {
     TLogsExceptions::LogException(E);

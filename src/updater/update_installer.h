@@ -15,9 +15,12 @@
 // a killed installation is simply carried out again at the next start.
 #pragma once
 
+#include "shared/update_staging.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TUpdateInstaller {
 public:
@@ -44,10 +47,14 @@ public:
   int Installed() const { return FInstalled; }
   // The settings converter was among the listed files.
   bool ConverterListed() const { return FConverterListed; }
+  // Why nothing was installed: the verification refused a line or a copy
+  // into the program folder failed; none when nothing stood in the way.
+  std::optional<TUpdateRefusal> Refusal() const { return FRefusal; }
 
   // Deletes the list and, after an installation, the whole staging folder
-  // (else only when it is empty); writes "LI" when something was installed
-  // and removes "updatefilespath".
+  // (else only when it is empty); writes "LI" when something was installed,
+  // removes "updatefilespath" and stores the refusal, if any, for the main
+  // program.
   void Finish();
 
   // Tests: called after each change the installation makes on disk, with
@@ -66,6 +73,7 @@ private:
   QStringList FNames;
   QStringList FDigests;
   bool FVerified = true;
+  std::optional<TUpdateRefusal> FRefusal;
   int FInstalled = 0;
   bool FConverterListed = false;
   int FStep = 0;

@@ -163,8 +163,8 @@ QString TFormContact::NewQuestion() {
 }
 
 bool TFormContact::IsInputValid() const {
-  return ::IsInputValid(FQuest, Edit2->text(), ComboBox1->currentIndex() >= 0,
-                        Memo1->toPlainText());
+  return ::IsInputValid(FQuest, Edit2->text(), ComboBox1->currentIndex() >= 0, Memo1->toPlainText(),
+                        Edit3->text());
 }
 
 void TFormContact::UpdateSendButton() {
@@ -193,6 +193,7 @@ void TFormContact::EmailChanged() {
   QFont font = Edit3->font();
   font.setBold(!valid);
   Edit3->setFont(font);
+  UpdateSendButton();
 }
 
 void TFormContact::ResetContactForm() {

@@ -4,6 +4,7 @@
 
 #include "shared/diff_variables.h"
 #include "shared/http_object.h"
+#include "shared/strings_utils.h"
 #include "update/update_client.h"
 
 #include <QRandomGenerator>
@@ -35,12 +36,13 @@ int QuestionResult(const TQuest &Quest) {
 }
 
 bool IsInputValid(const TQuest &Quest, const QString &Answer, bool ReasonChosen,
-                  const QString &Message) {
+                  const QString &Message, const QString &Email) {
   const QString answer = Answer.trimmed();
   bool number = false;
   const int value = answer.toInt(&number);
+  const QString email = Email.trimmed();
   return !answer.isEmpty() && number && value == QuestionResult(Quest) && ReasonChosen &&
-         !Message.trimmed().isEmpty();
+         !Message.trimmed().isEmpty() && (email.isEmpty() || IsValidEmailAddress(email));
 }
 
 QString SanitiseContactMessage(const QString &Message) {

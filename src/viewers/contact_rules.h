@@ -36,10 +36,11 @@ TRandomSource DefaultRandomSource();
 QString NewQuestion(TQuest &Quest, const TRandomSource &Random);
 // The answer's value: a + b or a - b.
 int QuestionResult(const TQuest &Quest);
-// The trimmed answer is the result, a reason is chosen and the trimmed
-// message is not empty; name and e-mail address are not required.
+// The trimmed answer is the result, a reason is chosen, the trimmed message
+// is not empty and the trimmed e-mail address is empty or valid (a reply
+// could never reach an invalid one); the name is not required.
 bool IsInputValid(const TQuest &Quest, const QString &Answer, bool ReasonChosen,
-                  const QString &Message);
+                  const QString &Message, const QString &Email);
 // Every part from "<" to the next ">" removed (a "<" without one removes the
 // rest), trimmed, cut to 1500 characters.
 QString SanitiseContactMessage(const QString &Message);

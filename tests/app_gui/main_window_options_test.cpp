@@ -173,6 +173,14 @@ TEST_F(MainWindowOptionsTest, ThePreviewsActOnTheProgramsIconPacksAndThemes) {
   EXPECT_FALSE(options->findChild<QLabel *>("Label52")->text().isEmpty());
   options->findChild<QCheckBox *>("CheckBox37")->setChecked(true);
   EXPECT_EQ(ActiveThemeName(), DarkThemeName);
+  // The translation credit is no note: on the dark theme it is drawn in
+  // its page's colours, without a box of the note colour of its own.
+  auto *credit = options->findChild<TKvHTMLLabel *>("KvHTMLLabel4");
+  QWidget *box = credit->parentWidget();
+  EXPECT_EQ(credit->palette().color(credit->foregroundRole()),
+            box->palette().color(QPalette::WindowText));
+  EXPECT_EQ(credit->palette().color(credit->backgroundRole()),
+            box->palette().color(QPalette::Window));
   auto *tabs = window.findChild<TKvTabs *>("KvTabs1");
   ASSERT_NE(tabs, nullptr);
   options->findChild<QSlider *>("TrackBar2")->setValue(100);

@@ -14,9 +14,12 @@
 #include "app/profile_list_rules.h"
 #include "controls/kv_tabs.h"
 #include "language/gui/shortcut_text.h"
+#include "language/gui/translate_form.h"
 #include "language/main_window_strings.h"
 #include "language/text_records.h"
 #include "main_window_names.h"
+#include "shared/date_time_value.h"
+#include "shared/format_settings.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/gui/import_wizard.h"
@@ -485,6 +488,39 @@ TEST_F(MainWindowProfilesTest, ARowTellsItsIconsAndStateToAssistiveTechnology) {
   ASSERT_TRUE(SwitchTextLanguage(0));
   EXPECT_EQ(cell(a, QAccessible::Name), QStringLiteral("Deaktiviert, Favorit, Inaktiv"));
   ASSERT_TRUE(SwitchTextLanguage(1));
+}
+
+// The list's dates name their months in the program's language, from its
+// own tables: Romanian with Romanian abbreviations, as German with German
+// ones.
+TEST_F(MainWindowProfilesTest, DatesNameTheirMonthsInTheProgramsLanguage) {
+  TProfileData *p = Add("Alpha");
+  p->SetLastRun(DateTimeValue::FromQDateTime(QDateTime(QDate(2026, 6, 15), QTime(10, 30))));
+  const TFormatSettings saved = FormatSettings();
+  FormatSettings().ShortDateFormat = QStringLiteral("d mmm yyyy");
+  FormatSettings().LongTimeFormat = QStringLiteral("hh:nn");
+  Open();
+  const struct {
+    TLanguageList Language;
+    const char *Shown;
+  } rows[] = {{TLanguageList::RO, "15 iun. 2026 10:30"},
+              {TLanguageList::DE, "15 Jun 2026 10:30"},
+              {TLanguageList::IT, "15 Giu 2026 10:30"},
+              {TLanguageList::EN, "15 Jun 2026 10:30"}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(int(row.Language));
+    GeneralOptions.FLanguage = row.Language;
+    TranslateForm(int(row.Language), nullptr, false);
+    EXPECT_EQ(View().model()->index(0, plcLastRun).data().toString(), row.Shown);
+  }
+  p->SetLastRun(DateTimeValue::FromQDateTime(QDateTime(QDate(2026, 12, 1), QTime(8, 0))));
+  TranslateForm(int(TLanguageList::DE), nullptr, false);
+  EXPECT_EQ(View().model()->index(0, plcLastRun).data().toString(), "1 Dez 2026 08:00");
+  TranslateForm(int(TLanguageList::RO), nullptr, false);
+  EXPECT_EQ(View().model()->index(0, plcLastRun).data().toString(), "1 dec. 2026 08:00");
+  GeneralOptions.FLanguage = TLanguageList::EN;
+  TranslateForm(int(TLanguageList::EN), nullptr, false);
+  FormatSettings() = saved;
 }
 
 // A state change repaints its own row and nothing more: the top row (whose

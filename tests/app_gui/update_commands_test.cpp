@@ -8,13 +8,16 @@
 #include "app/gui/main_window.h"
 #include "app/gui/update_available_popup.h"
 #include "controls/kv_html_label.h"
+#include "language/general_strings.h"
 #include "language/text_records.h"
 #include "main_window_names.h"
 #include "options/options_form.h"
 #include "shared/clock.h"
+#include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
+#include "store/program_settings.h"
 #include "store/settings_hooks.h"
 #include "support/dialogue_test_support.h"
 #include "support/modal_windows.h"
@@ -303,6 +306,72 @@ TEST_F(UpdateCommandsTest, TheProgramClosesWhileTheSelectionWindowIsOpen) {
     updates.reset();
     EXPECT_EQ(UpdateVars().updateThread(), nullptr);
   }
+}
+
+// A check of the periodic checker or of the menu is the most recent check
+// for updates: the open about window shows it at once, and the settings
+// keep it ("LC"), as after a check from the about window.
+TEST_F(UpdateCommandsTest, EveryAnsweredCheckIsTheMostRecentCheck) {
+  TKovraMainForm window;
+  const std::unique_ptr<TUpdateWindows> updates = InstallUpdateWindows(window);
+  AppVersionInfo().sVersionClean = QStringLiteral("2026.12.0");
+  ServeList("installed");
+  updates->ShowAbout();
+  auto *lastCheck = updates->AboutWindow()->findChild<QLabel *>(QStringLiteral("Label6"));
+  ASSERT_NE(lastCheck, nullptr);
+  EXPECT_EQ(lastCheck->text(), QStringLiteral("-"));
+  const QString today = GeneralStrings()->Today + QLatin1Char(' ');
+
+  TUpdateCheckerStart start;
+  start.NextCheck = Clock::Now() + 1.0 / 86400;
+  start.IntervalSeconds = 86400;
+  SettingsHooks().UpdateChecker->StartUpdateChecker(start);
+  EXPECT_TRUE(testsupport::WaitUntil([&] { return lastCheck->text().startsWith(today); }));
+  UpdateCheckerControl().StopUpdateChecker();
+  const TDateTime automatic = UpdateOptions.FUpdateLastCheck;
+  EXPECT_GE(automatic, start.NextCheck - 1.0 / 86400);
+
+  UpdateOptions.FUpdateLastCheck = 0;
+  updates->AboutWindow()->close();
+  updates->ShowAbout();
+  EXPECT_EQ(lastCheck->text(), QStringLiteral("-"));
+  QSignalSpy finished(updates.get(), &TUpdateWindows::CheckFinished);
+  Answer.Next([](TFormMessageDialogTemplate &) {});
+  updates->CheckForUpdates();
+  ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
+  EXPECT_GE(UpdateOptions.FUpdateLastCheck, automatic);
+  EXPECT_TRUE(lastCheck->text().startsWith(today));
+  updates->AboutWindow()->close();
+
+  ASSERT_TRUE(SaveProgramSettings());
+  const TMemIniFile stored(SettingsFilePath(), true);
+  EXPECT_NEAR(stored.ReadISO8601(QStringLiteral("update"), QStringLiteral("LC"), 0),
+              UpdateOptions.FUpdateLastCheck, 1.0 / 86400);
+}
+
+// The updater refused the staged update the user chose to install: the
+// window's first showing says so in the message dialogue, once.
+TEST_F(UpdateCommandsTest, TheFirstShowingTellsAnUpdateTheUpdaterRefused) {
+  {
+    TMemIniFile ini(SettingsFilePath());
+    ini.WriteString(QStringLiteral("update"), QStringLiteral("updaterefused"),
+                    QStringLiteral("MissingFile"));
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  TKovraMainForm window;
+  const std::unique_ptr<TUpdateWindows> updates = InstallUpdateWindows(window);
+  QString told;
+  Answer.Next([&told](TFormMessageDialogTemplate &Form) { told = Form.MessageText(); });
+  window.show();
+  ASSERT_TRUE(testsupport::WaitUntil([this] { return Answer.Seen == 1; }));
+  EXPECT_EQ(told, QStringLiteral("The update was not installed: a downloaded file is missing.\r\n"
+                                 "\r\nKovra Rizero is unchanged; you can check for updates again "
+                                 "in the about window."));
+  EXPECT_FALSE(TMemIniFile(SettingsFilePath(), true)
+                   .ValueExists(QStringLiteral("update"), QStringLiteral("updaterefused")));
+  updates->TellRefusedUpdate();
+  EXPECT_EQ(Answer.Seen, 1);
+  window.hide();
 }
 
 TEST_F(UpdateCommandsTest, SettingsStartTheCheckerAndTheCloseStopsIt) {

@@ -187,8 +187,12 @@ TEST_F(HelpFormTest, SearchHidesEmptyGroupsHighlightsTextOnlyAndRestores) {
   const QString page = form->CurrentPage();
   const QString plain = View(*form)->toPlainText();
 
+  // Collapsed groups that hold a match open, the others stay as they were.
+  Tree(*form)->collapseAll();
   Search(*form)->setText("ZIP");
   EXPECT_EQ(Visible(*form), (QStringList{"Archives", "Zip page"}));
+  EXPECT_TRUE(Node(*form, "Archives")->isExpanded());
+  EXPECT_FALSE(Node(*form, "Plain")->isExpanded());
   EXPECT_TRUE(View(*form)->toHtml().contains("background-color:#ffff00"));
   EXPECT_EQ(View(*form)->toPlainText(), plain) << "the text stays as written";
   EXPECT_EQ(form->CurrentContent(), content);
@@ -198,6 +202,7 @@ TEST_F(HelpFormTest, SearchHidesEmptyGroupsHighlightsTextOnlyAndRestores) {
   // The cut title is still found by its whole text.
   Search(*form)->setText("tz");
   EXPECT_EQ(Visible(*form), (QStringList{"Plain", kLongTitle.left(64)}));
+  EXPECT_TRUE(Node(*form, "Plain")->isExpanded());
 
   // Clearing shows every node and the page without highlighting.
   Search(*form)->clear();
@@ -214,6 +219,30 @@ TEST_F(HelpFormTest, SearchHidesEmptyGroupsHighlightsTextOnlyAndRestores) {
   EXPECT_TRUE(View(*form)->toHtml().contains(
       "src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAA"));
   EXPECT_TRUE(View(*form)->toPlainText().contains("A picture:"));
+}
+
+// A bold word is drawn in the text's colour: only a link is drawn in the
+// link colour, so nothing looks clickable that is not.
+TEST_F(HelpFormTest, BoldWordsAreNotDrawnAsLinks) {
+  const auto form = Open("#loadHelpPage=zip", SearchContent());
+  QColor text, bold, link;
+  QTextDocument *page = View(*form)->document();
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      const QColor colour = format.foreground().style() == Qt::NoBrush
+                                ? View(*form)->palette().color(QPalette::Text)
+                                : format.foreground().color();
+      if (it.fragment().text() == "ZIP")
+        bold = colour;
+      else if (format.isAnchor())
+        link = colour;
+      else if (it.fragment().text().contains("Archives as"))
+        text = colour;
+    }
+  ASSERT_TRUE(bold.isValid() && link.isValid() && text.isValid());
+  EXPECT_EQ(bold, text);
+  EXPECT_NE(bold, link);
 }
 
 TEST_F(HelpFormTest, ASearchHitOnlyInMarkupIsNoHit) {

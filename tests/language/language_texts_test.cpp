@@ -342,10 +342,15 @@ TEST_F(LanguageTexts, GeneralTableRowsAsGiven) {
        {"Zip Crypto", "Zip Crypto", "Zip Crypto", "Zip Crypto", "Zip Crypto"}},
       {"short September",
        [] { return GeneralTables()->ShortMonthNames[8]; },
-       {"Sep", "Sept", "sept.", "Set", "Sept"}},
+       {"Sep", "Sept", "sept.", "Set", "sept."}},
       {"short May",
        [] { return GeneralTables()->ShortMonthNames[4]; },
-       {"Mai", "May", "mai", "Mag", "May"}},
+       {"Mai", "May", "mai", "Mag", "mai"}},
+      // Romanian dates take Romanian month abbreviations, as the others
+      // take their own.
+      {"short June",
+       [] { return GeneralTables()->ShortMonthNames[5]; },
+       {"Jun", "Jun", "juin", "Giu", "iun."}},
       // The step points at the wizard's Forward button and names it.
       {"intro step 3",
        [] { return GeneralTables()->IntroStepTexts[2]; },

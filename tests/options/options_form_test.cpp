@@ -410,10 +410,43 @@ TEST_F(OptionsFormTest, ResetAllInSilentModeLeavesTheProgressGroup) {
   Open(5);
   EXPECT_FALSE(Control<QCheckBox>("CheckBox2")->isEnabled());
   EXPECT_FALSE(Control<TKvHTMLLabel>("KvHTMLLabel3")->isHidden());
+  answers_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
   QTest::mouseClick(Control<QLabel>("KvLabel2"), Qt::LeftButton);
   EXPECT_TRUE(Control<QCheckBox>("CheckBox7")->isChecked());
   EXPECT_FALSE(Control<QCheckBox>("CheckBox2")->isChecked());
   EXPECT_EQ(Control<QComboBox>("ComboBox6")->currentIndex(), -1);
+}
+
+// Resetting every page changes pages out of sight: the link asks first (No
+// is the default and changes nothing); Yes resets every page, the one shown
+// at once, and OK stores the defaults.
+TEST_F(OptionsFormTest, ResetAllAsksFirstAndThePageShownFollows) {
+  LoadFile("[settings]\r\nlanguage=1\r\nsavelogsfordays=30\r\nstartminimised=1\r\n"
+           "movefilestobin=0\r\n");
+  Open(0);
+  auto *days = Control<QLineEdit>("Edit1");
+  EXPECT_EQ(days->text(), "30");
+  QString asked;
+  answers_.Next([&asked](TFormMessageDialogTemplate &Dialogue) {
+    asked = Dialogue.MessageText();
+    EXPECT_EQ(Dialogue.DefaultButton(), Dialogue.Button(mbNo));
+    Dialogue.Button(mbNo)->click();
+  });
+  QTest::mouseClick(Control<QLabel>("KvLabel2"), Qt::LeftButton);
+  EXPECT_EQ(asked, FormOptionsStrings()->ResetAllQuestion);
+  EXPECT_EQ(days->text(), "30");
+
+  answers_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
+  QTest::mouseClick(Control<QLabel>("KvLabel2"), Qt::LeftButton);
+  EXPECT_EQ(answers_.Seen, 2);
+  EXPECT_EQ(days->text(), "7") << "the page shown changed at once";
+  EXPECT_TRUE(days->isVisible());
+  EXPECT_FALSE(Control<QCheckBox>("CheckBox4")->isChecked());
+  Ok();
+  TMemIniFile ini(SettingsFilePath(), true);
+  EXPECT_EQ(ini.ReadString("settings", "savelogsfordays", ""), "7");
+  EXPECT_EQ(ini.ReadString("settings", "startminimised", ""), "0");
+  EXPECT_EQ(ini.ReadString("settings", "movefilestobin", ""), "1");
 }
 
 TEST_F(OptionsFormTest, DeletedDrivesStayDeletedAfterCancel) {
@@ -620,12 +653,19 @@ TEST_F(OptionsFormTest, DeleteAllLogsAsksAboutAllLogsAndDeletesEveryDay) {
   EXPECT_FALSE(button->isEnabled());
 }
 
+// The hint names both folders, the settings folder first (a user of an
+// installed program cannot write the program folder).
 TEST_F(OptionsFormTest, TheUserDefinedIconPackSaysWhereItsPicturesGo) {
   LoadFile("[settings]\r\nlanguage=1\r\n");
   Open(3);
   auto *hint = Control<TKvHTMLLabel>("KvHTMLLabel8");
   EXPECT_TRUE(hint->isHidden());
-  const QString folder = QDir::toNativeSeparators(CustomIconPackFolder());
+  const QStringList folders = CustomIconPackFolders();
+  ASSERT_EQ(folders.size(), 2);
+  const QString own = QDir::toNativeSeparators(folders[0]);
+  const QString beside = QDir::toNativeSeparators(folders[1]);
+  EXPECT_TRUE(own.startsWith(QDir::toNativeSeparators(StartUpState().SettingsFolder)));
+  EXPECT_TRUE(beside.startsWith(QDir::toNativeSeparators(StartUpState().ProgramFolder)));
   const int width = form_->width();
   Choose("ComboBox12", int(tiltCustom));
   EXPECT_FALSE(hint->isHidden());
@@ -633,21 +673,24 @@ TEST_F(OptionsFormTest, TheUserDefinedIconPackSaysWhereItsPicturesGo) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   EXPECT_EQ(form_->width(), width);
   EXPECT_LE(hint->width(), Control<QWidget>("TabSheet7")->width());
-  // Without the folder the hint names it; once it exists it is a link.
-  EXPECT_TRUE(hint->Caption().contains(folder)) << hint->Caption().toStdString();
-  EXPECT_FALSE(hint->Caption().contains("<a:"));
-  EXPECT_TRUE(hint->Caption().contains("program-settings"));
-  ASSERT_TRUE(QDir().mkpath(CustomIconPackFolder()));
+  // Without the folders the hint names them; once one exists it is a link.
+  EXPECT_EQ(hint->Caption(),
+            "Put your own pictures into the folder " + own + ", or into " + beside +
+                " beside the program: one PNG file per picture, named like the picture it "
+                "replaces, in the subfolder Main, program-settings, profile-settings or "
+                "tray-windows. A picture in the first folder is used before one in the second.");
+  ASSERT_TRUE(QDir().mkpath(folders[0]));
   Choose("ComboBox12", int(tiltColor));
   EXPECT_TRUE(hint->isHidden());
   Choose("ComboBox12", int(tiltCustom));
-  EXPECT_TRUE(hint->Caption().contains("<a:" + folder + ">" + folder + "</a>"))
+  EXPECT_TRUE(hint->Caption().contains("<a:" + own + ">" + own + "</a>, or into " + beside + " "))
       << hint->Caption().toStdString();
   // In every language.
   TranslateForm(int(TLanguageList::DE), form_.get(), false);
   EXPECT_TRUE(hint->Caption().startsWith("Legen Sie Ihre eigenen Bilder"))
       << hint->Caption().toStdString();
-  EXPECT_TRUE(hint->Caption().contains(folder));
+  EXPECT_TRUE(hint->Caption().contains(own));
+  EXPECT_TRUE(hint->Caption().contains(beside));
 }
 
 TEST_F(OptionsFormTest, StartWithTheSessionWritesTheAutostartEntry) {
@@ -926,4 +969,29 @@ TEST_F(OptionsFormTest, EveryPageNameShowsWholeAndTheWidthFollowsTheLanguage) {
   Choose("ComboBox2", int(TLanguageList::EN));
   settle();
   EXPECT_EQ(form.width(), englishWidth + 150);
+}
+
+// A window only as wide as a longer language needed does not keep that
+// width for the next showing: opened again in German and switched back to
+// English, it is as wide as it was in English.
+TEST_F(OptionsFormTest, AShorterLanguageAfterReopeningGivesTheWidthBack) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  TFormOptions &form = Open();
+  ASSERT_TRUE(testsupport::WaitForExposed(form));
+  const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+  settle();
+  const int englishWidth = form.width();
+  Choose("ComboBox2", int(TLanguageList::DE));
+  settle();
+  const int germanWidth = form.width();
+  ASSERT_GT(germanWidth, englishWidth);
+  Ok();
+  ASSERT_EQ(GeneralOptions.FLanguage, TLanguageList::DE);
+
+  Open();
+  settle();
+  EXPECT_EQ(form.width(), germanWidth);
+  Choose("ComboBox2", int(TLanguageList::EN));
+  settle();
+  EXPECT_EQ(form.width(), englishWidth) << "German made it " << germanWidth;
 }

@@ -192,10 +192,13 @@ TEST_F(SendMailFormTest, ShowsTheSettingsInTheFixedWindow) {
   EXPECT_EQ(Edit(4)->validator()->validate(text, pos), QValidator::Invalid);
 }
 
-TEST_F(SendMailFormTest, MissingChoicesSelectNothingAndItalianCaptions) {
+// A fresh account has no stored choice: the lists show the first entries,
+// which are what a mail goes out with then.
+TEST_F(SendMailFormTest, MissingChoicesStartAtTheFirstEntriesAndItalianCaptions) {
   Open(25, "", 3);
-  EXPECT_EQ(Child<QComboBox>("AuthComboBox")->currentIndex(), -1);
-  EXPECT_EQ(Child<QComboBox>("SmtpSslModeCombobox")->currentIndex(), -1);
+  EXPECT_EQ(Child<QComboBox>("AuthComboBox")->currentIndex(), 0);
+  EXPECT_EQ(Child<QComboBox>("SmtpSslModeCombobox")->currentIndex(), 0);
+  EXPECT_FALSE(form_->SettingsChanged());
   EXPECT_EQ(Child<QLabel>("Label9")->text(), "SMTP server:");
   EXPECT_TRUE(Button()->text().endsWith(':'));
   EXPECT_EQ(Child<QComboBox>("AuthComboBox")->itemText(0), "Nessuna autenticazione");
@@ -231,37 +234,88 @@ TEST_F(SendMailFormTest, TypingAndDeletingStillSavesOnlyTheNotificationKeys) {
   EXPECT_FALSE(after.contains("Pa55-secret"));
 }
 
+// Every caption goes grey with its box (and is drawn so: a disabled label
+// takes the palette's disabled text colour).
 TEST_F(SendMailFormTest, UncheckedNotificationsDisableEverything) {
   Open();
   Child<QCheckBox>("CheckBox18")->setChecked(false);
-  for (const char *name : {"CheckBox10", "Label8", "Label9", "Label10", "Label11", "Label12",
-                           "AuthComboBox", "SmtpSslModeCombobox", "Button5"})
+  for (const char *name :
+       {"CheckBox10", "Label1", "Label2", "Label3", "Label4", "Label8", "Label9", "Label10",
+        "Label11", "Label12", "AuthComboBox", "SmtpSslModeCombobox", "Button5"})
     EXPECT_FALSE(Child<QWidget>(name)->isEnabled()) << name;
   for (int i = 1; i <= 7; ++i)
     EXPECT_FALSE(Edit(i)->isEnabled()) << i;
-  for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
-    EXPECT_TRUE(Child<QWidget>(name)->isEnabled()) << name;
+  const auto *sender = Child<QLabel>("Label3");
+  EXPECT_EQ(sender->palette().currentColorGroup(), QPalette::Disabled);
+  EXPECT_NE(sender->palette().color(QPalette::Disabled, QPalette::WindowText),
+            sender->palette().color(QPalette::Active, QPalette::WindowText));
+  // Empty boxes are not told while the notifications are off.
+  Edit(3)->clear();
+  EXPECT_FALSE(Child<QLabel>("MissingLabel")->isVisible());
   Child<QCheckBox>("CheckBox18")->setChecked(true);
+  Edit(3)->setText("127.0.0.1");
+  for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label8"})
+    EXPECT_TRUE(Child<QWidget>(name)->isEnabled()) << name;
   EXPECT_TRUE(Edit(2)->isEnabled());
   EXPECT_TRUE(Button()->isEnabled());
 }
 
-TEST_F(SendMailFormTest, TestButtonNeedsTextInAllSevenBoxes) {
-  Open();
-  for (int i = 1; i <= 7; ++i) {
-    SCOPED_TRACE(i);
-    const QString kept = Edit(i)->text();
-    Edit(i)->setText("   ");
-    EXPECT_FALSE(Button()->isEnabled());
-    EXPECT_FALSE(form_->AllEditsFilled());
-    Edit(i)->clear();
-    EXPECT_FALSE(Button()->isEnabled());
-    Edit(i)->setText(kept);
+// The test button waits for the boxes the chosen authentication needs (a
+// box of blanks is empty), and while it is grey a line names them in the
+// order of the boxes; "No authentication" needs no user name or password.
+TEST_F(SendMailFormTest, TestButtonWaitsForWhatTheAuthenticationNeeds) {
+  Open(25, "notauthtype=1\r\nnotssltype=0\r\n");
+  auto *missing = Child<QLabel>("MissingLabel");
+  auto *authentication = Child<QComboBox>("AuthComboBox");
+  EXPECT_FALSE(missing->isVisible());
+  struct Case {
+    int Auth;
+    QList<int> Emptied; // the boxes' numbers
+    const char *Told;   // empty: the button is enabled
+  };
+  const Case cases[] = {
+      {1, {}, ""},
+      {1, {5}, "A test e-mail needs: user name"},
+      {1, {6, 2, 4}, "A test e-mail needs: recipient, port, password"},
+      {8, {5, 6}, "A test e-mail needs: user name, password"},
+      {0, {5, 6}, ""},
+      {0, {1, 7, 5, 6, 3}, "A test e-mail needs: SMTP server, sender e-mail, sender name"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Told);
+    QMap<int, QString> kept;
+    authentication->setCurrentIndex(c.Auth);
+    for (const int box : c.Emptied) {
+      kept[box] = Edit(box)->text();
+      Edit(box)->setText("   ");
+    }
+    EXPECT_EQ(Button()->isEnabled(), *c.Told == 0);
+    EXPECT_EQ(form_->TestMailFieldsFilled(), *c.Told == 0);
+    EXPECT_EQ(missing->isVisible(), *c.Told != 0);
+    if (*c.Told != 0) {
+      EXPECT_EQ(missing->text(), QLatin1String(c.Told));
+      EXPECT_TRUE(FullyShown(form_.get(), missing));
+    }
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+      Edit(it.key())->setText(it.value());
     EXPECT_TRUE(Button()->isEnabled());
+    EXPECT_FALSE(missing->isVisible());
   }
-  // The lists are not part of the test.
-  Child<QComboBox>("AuthComboBox")->setCurrentIndex(-1);
-  EXPECT_TRUE(Button()->isEnabled());
+}
+
+// Without authentication the test mail goes out with the user name and
+// password boxes empty, and the line is in the window's language.
+TEST_F(SendMailFormTest, ATestMailWithoutAuthenticationNeedsNoLogin) {
+  SmtpTestServer server;
+  ASSERT_TRUE(server.Start({}));
+  Open(server.Port(), "notauthtype=0\r\nnotssltype=0\r\n", 0);
+  Edit(5)->clear();
+  Edit(6)->clear();
+  ASSERT_TRUE(Button()->isEnabled());
+  EXPECT_TRUE(SendTestMail());
+  EXPECT_EQ(server.Messages().size(), 1);
+  Edit(3)->clear();
+  EXPECT_EQ(Child<QLabel>("MissingLabel")->text(), "Eine Test-E-Mail braucht: SMTP-Server");
 }
 
 TEST_F(SendMailFormTest, TestMailIsSentAndTheStatusSaysSo) {
@@ -278,7 +332,7 @@ TEST_F(SendMailFormTest, TestMailIsSentAndTheStatusSaysSo) {
   const QJsonObject mail = messages[0].value("message").toObject();
   EXPECT_EQ(mail.value("subject").toString(), "Test E-Mail from Kovra Rizero");
   EXPECT_TRUE(mail.value("html").toString().startsWith(
-      "<b><i>This is a test E-Mail from Kovra Rizero!</b></i>"));
+      "<b><i>This is a test E-Mail from Kovra Rizero!</i></b>"));
   EXPECT_TRUE(mail.value("attachments").toArray().isEmpty());
   // A test mail never counts as a change.
   EXPECT_FALSE(form_->SettingsChanged());
@@ -294,6 +348,22 @@ TEST_F(SendMailFormTest, FailedTestMailIsReported) {
   EXPECT_TRUE(Button()->isEnabled());
   // The whole error shows, however long.
   EXPECT_TRUE(FullyShown(form_.get(), Child<QLabel>("StatusLabel")));
+}
+
+// Why a mail did not go out is told in the window's language too.
+TEST_F(SendMailFormTest, TheFailureIsToldInTheWindowsLanguage) {
+  struct Case {
+    int Language;
+    const char *Status;
+  };
+  for (const Case &c : {Case{0, "Das Senden der E-Mail ist fehlgeschlagen: Ungültiger Port 0"},
+                        Case{4, "Trimiterea e-mailului a eșuat: Port nevalid 0"},
+                        Case{1, "Sending the e-mail failed: Invalid port 0"}}) {
+    Open(0, "notauthtype=0\r\nnotssltype=0\r\n", c.Language);
+    EXPECT_FALSE(SendTestMail());
+    EXPECT_EQ(Child<QLabel>("StatusLabel")->text(), QString::fromUtf8(c.Status));
+    form_.reset();
+  }
 }
 
 // The status line grows below the controls: a status of several lines
@@ -358,6 +428,19 @@ TEST_F(SendMailFormTest, SecondTestMailIsRefusedWhileOneRuns) {
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(form_->TestMailRunning());
   EXPECT_TRUE(Button()->isEnabled());
+}
+
+// The test mail's bold italic first line closes its tags in the order it
+// opened them, in every language.
+TEST(SendMailTexts, TheTestMailBodyNestsItsTags) {
+  for (int language = 0; language <= 4; ++language) {
+    ApplyMailSenderLanguage(language);
+    const QString body = MailSenderGeneralStrings()->TestEMailBody;
+    EXPECT_TRUE(body.startsWith("<b><i>")) << language;
+    EXPECT_EQ(body.count("</i></b>"), 1) << body.toStdString();
+    EXPECT_FALSE(body.contains("</b></i>")) << body.toStdString();
+  }
+  ApplyMailSenderLanguage(1);
 }
 
 } // namespace

@@ -59,16 +59,20 @@ protected:
   void SetUp() override {
     saved_ = StartUpState();
     StartUpState().ProgramFolder = tree_.root() + "/";
+    StartUpState().SettingsFolder = tree_.root() + "/settings/";
   }
   void TearDown() override {
     SetIconPack(1);
     StartUpState() = saved_;
   }
-  void CustomFile(const QString &Relative, QColor Colour, QSize Size = QSize(16, 16)) {
+  // A picture of the pack in the program folder, or with Base "settings/"
+  // in the settings folder.
+  void CustomFile(const QString &Relative, QColor Colour, QSize Size = QSize(16, 16),
+                  const QString &Base = QString()) {
     QImage image(Size, QImage::Format_ARGB32);
     image.fill(Colour);
-    tree_.folder("custom-icons/" + Relative.section('/', 0, -2));
-    ASSERT_TRUE(image.save(tree_.path("custom-icons/" + Relative), "PNG"));
+    tree_.folder(Base + "custom-icons/" + Relative.section('/', 0, -2));
+    ASSERT_TRUE(image.save(tree_.path(Base + "custom-icons/" + Relative), "PNG"));
   }
 
   TempTree tree_;
@@ -200,6 +204,29 @@ TEST_F(IconPacksTest, TheCustomFolderReplacesTheNamedPictureOnlyInTheCustomPack)
   EXPECT_EQ(window.Of("DeleteProfile1"), colourTrash);
   EXPECT_FALSE(
       ApplyCustomIcon(*TDataModulIconPacks::Instance().Collection(1, puMain), "Main", "trash"));
+}
+
+// A user of an installed program cannot write its program folder: the
+// pack's pictures and description are looked for in the settings folder
+// first, then beside the program.
+TEST_F(IconPacksTest, TheSettingsFolderComesBeforeTheProgramFolder) {
+  EXPECT_EQ(CustomIconPackFolders(), (QStringList{tree_.root() + "/settings/custom-icons/",
+                                                  tree_.root() + "/custom-icons/"}));
+  CustomFile("Main/trash.png", Qt::red);
+  CustomFile("Main/trash.png", Qt::blue, QSize(16, 16), "settings/");
+  CustomFile("Main/sum.png", Qt::green, QSize(16, 16), "settings/");
+  CustomFile("Main/console.png", Qt::yellow);
+  tree_.file("custom-icons/iconpack-info.txt", "Shared\nAll\nAdmin\nhttps://a.example\n2024-01\n");
+  FakeMainWindow window;
+  SetIconPack(7);
+  EXPECT_EQ(window.Of("DeleteProfile1").pixelColor(8, 8), QColor(Qt::blue));
+  EXPECT_EQ(window.Of("NewProfile1").pixelColor(8, 8), QColor(Qt::green));
+  EXPECT_EQ(window.Of("ShowConsole1").pixelColor(8, 8), QColor(Qt::yellow));
+  EXPECT_EQ(ImageListIconPackInfo.Title, "Shared");
+  tree_.file("settings/custom-icons/iconpack-info.txt",
+             "Mine\nMy pictures\nMe\nhttps://example.org\n2024-02\n");
+  LoadIconPackInfo(7);
+  EXPECT_EQ(ImageListIconPackInfo.Title, "Mine");
 }
 
 TEST_F(IconPacksTest, PackDescriptions) {

@@ -61,6 +61,27 @@ TEST(UpdateAboutTexts, DetailsTypes) {
   }
 }
 
+// What the next start says of an update the updater refused; a reason this
+// version does not know still says that nothing was installed.
+TEST(UpdateAboutTexts, RefusedUpdates) {
+  const QString after =
+      QStringLiteral(".\r\n\r\nKovra Rizero is unchanged; you can check for updates again in "
+                     "the about window.");
+  struct Case {
+    const char *Refusal;
+    const char *Why;
+  };
+  const Case cases[] = {
+      {"ChangedFile", "a downloaded file was changed after the download"},
+      {"notwritable", "the program folder could not be written"},
+      {"SomethingNew", "unknown"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(TUpdateAboutCore::UpdateRefusalText(QLatin1String(c.Refusal)),
+              QStringLiteral("The update was not installed: ") + QLatin1String(c.Why) + after)
+        << c.Refusal;
+}
+
 class UpdateAboutCoreTest : public UpdateTest {
 protected:
   void SetUp() override {
@@ -165,6 +186,9 @@ TEST_F(UpdateAboutCoreTest, UnreachableOrClosedServiceOffersTheRetry) {
     EXPECT_TRUE(display.Label4Visible);
     EXPECT_TRUE(display.KvLabel4Visible);
     EXPECT_FALSE(display.Button2Visible);
+    // The maintained service keeps the rows of the last check, the last
+    // installation and the channel.
+    EXPECT_EQ(display.InfoLabelsVisible, c.Status == 200);
   }
 }
 

@@ -97,16 +97,38 @@ TEST_F(UpdateCheckerTest, AvailableUpdateIsReportedWithItsTag) {
   }
 }
 
+// A closed service only moves the date: no request, and no check counts as
+// made; an up-to-date answer counts as a check, from the time it began.
 TEST_F(UpdateCheckerTest, NoUpdateOnlyMovesTheDate) {
   ServeRelease("2026.12.5", {});
   Service.Answer("check-updates-open", "1");
+  {
+    TUpdateChecker checker(SoonAfterNow(), kDay, false, false, Settings());
+    QSignalSpy requested(&checker, &TUpdateChecker::UpdateRequested);
+    QSignalSpy checked(&checker, &TUpdateChecker::Checked);
+    QSignalSpy next(&checker, &TUpdateChecker::NextCheckChanged);
+    checker.Begin();
+    ASSERT_TRUE(next.wait(120000));
+    EXPECT_EQ(requested.count(), 0);
+    EXPECT_EQ(checked.count(), 0);
+    EXPECT_EQ(Service.Requests(), QStringList{"check-updates-open"});
+  }
+  const QByteArray main("the main program");
+  ASSERT_TRUE(WriteFile(ProgramFolder() + "kovra", main));
+  ServeRelease("2026.12.5", {ListLine("kovra-x64", "kovra", "0", main, "r", 1767225600)});
+  Service.ClearRequests();
   TUpdateChecker checker(SoonAfterNow(), kDay, false, false, Settings());
   QSignalSpy requested(&checker, &TUpdateChecker::UpdateRequested);
+  QSignalSpy checked(&checker, &TUpdateChecker::Checked);
   QSignalSpy next(&checker, &TUpdateChecker::NextCheckChanged);
+  const TDateTime before = Clock::Now();
   checker.Begin();
   ASSERT_TRUE(next.wait(120000));
   EXPECT_EQ(requested.count(), 0);
-  EXPECT_EQ(Service.Requests(), QStringList{"check-updates-open"});
+  EXPECT_EQ(Service.Requests(), QStringList{"check-updates-open"} + FileListRequests());
+  ASSERT_EQ(checked.count(), 1);
+  EXPECT_GE(checked.first().first().toDouble(), before);
+  EXPECT_LE(checked.first().first().toDouble(), next.first().first().toDouble() - 1.0);
 }
 
 TEST_F(UpdateCheckerTest, ControlPassesTheRequestAndStoresTheDate) {
@@ -127,5 +149,8 @@ TEST_F(UpdateCheckerTest, ControlPassesTheRequestAndStoresTheDate) {
   QCoreApplication::processEvents();
   EXPECT_EQ(tags, QList<int>{1});
   EXPECT_DOUBLE_EQ(UpdateOptions.FAutoUpdaterNextCheck, next.first().first().toDouble());
+  // The check is the most recent one, as a check from the about window is.
+  EXPECT_GE(UpdateOptions.FUpdateLastCheck, start.NextCheck - 1.0 / kDay);
+  EXPECT_LE(UpdateOptions.FUpdateLastCheck, Clock::Now());
   control.StopUpdateChecker();
 }

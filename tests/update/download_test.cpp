@@ -386,32 +386,61 @@ TEST_F(UpdateRunTest, ReinstallDemandStopsTheRun) {
   }
 }
 
-// The offer says that the folder cannot take the download before anything
-// is confirmed; a silent run, which asks nothing, says it in a message.
+// The offer says that the folder cannot take the download, and whether a
+// system package's manager updates it, before anything is confirmed; a
+// silent run, which asks nothing, says it in a message.
 TEST_F(UpdateRunTest, UnwritableProgramFolderLeavesTheDownloadToThePackageManager) {
   ServeRelease("2026.12.7", {ListLine("kovra-x64", "kovra", "0", "new main")});
   Offer("kovra-x64", "new main");
-  for (const bool silent : {false, true}) {
-    SCOPED_TRACE(silent);
-    View.Calls.clear();
-    View.Offers.clear();
-    View.Messages.clear();
-    Service.ClearRequests();
-    TUpdateRunSettings settings = RunSettings();
-    settings.ProgramFolderWritable = false;
-    settings.SilentUpdate = silent;
-    Run(settings);
-    if (silent) {
-      EXPECT_FALSE(View.Calls.contains("Confirm"));
-      EXPECT_EQ(View.Messages, QList<TUpdateMessage>{TUpdateMessage::UpdatedByPackageManager});
-    } else {
-      ASSERT_EQ(View.Offers.size(), 1);
-      EXPECT_FALSE(View.Offers[0].DownloadAllowed);
-      EXPECT_TRUE(View.Messages.isEmpty());
+  for (const bool packaged : {true, false})
+    for (const bool silent : {false, true}) {
+      SCOPED_TRACE(silent);
+      SCOPED_TRACE(packaged);
+      View.Calls.clear();
+      View.Offers.clear();
+      View.Messages.clear();
+      Service.ClearRequests();
+      TUpdateRunSettings settings = RunSettings();
+      settings.ProgramFolderWritable = false;
+      settings.ProgramFolderPackaged = packaged;
+      settings.SilentUpdate = silent;
+      Run(settings);
+      if (silent) {
+        EXPECT_FALSE(View.Calls.contains("Confirm"));
+        EXPECT_EQ(View.Messages,
+                  QList<TUpdateMessage>{packaged ? TUpdateMessage::UpdatedByPackageManager
+                                                 : TUpdateMessage::ProgramFolderNotWritable});
+      } else {
+        ASSERT_EQ(View.Offers.size(), 1);
+        EXPECT_FALSE(View.Offers[0].DownloadAllowed);
+        EXPECT_EQ(View.Offers[0].PackageManaged, packaged);
+        EXPECT_TRUE(View.Messages.isEmpty());
+      }
+      EXPECT_FALSE(Service.Requests().join(' ').contains("download-file"));
+      EXPECT_TRUE(StagingFolders().isEmpty());
     }
-    EXPECT_FALSE(Service.Requests().join(' ').contains("download-file"));
-    EXPECT_TRUE(StagingFolders().isEmpty());
-  }
+}
+
+// Only a folder of root's below /usr is a system package's; a folder that
+// merely cannot be written (another user's, a read-only mount) is not.
+TEST(UpdateProgramFolder, PackageManagedFolders) {
+  QTemporaryDir own;
+  ASSERT_TRUE(own.isValid());
+  ASSERT_TRUE(QDir().mkpath(own.path() + "/usr/lib"));
+  struct Case {
+    QString Folder;
+    bool Packaged;
+  };
+  const Case cases[] = {
+      {"/usr/bin/", true},
+      {"/usr/lib/../bin", true},
+      {"/usr/lib/../../tmp/", false},
+      {own.path() + "/usr/lib/", false},
+      {own.path() + "/", false},
+      {"/usr/no-such-folder/", false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(IsPackageManagedFolder(c.Folder), c.Packaged) << c.Folder.toStdString();
 }
 
 TEST_F(UpdateRunTest, InstallNeedsTheUpdater) {

@@ -234,7 +234,9 @@ TEST_F(UpdateRunWindowTest, DiscardingAStagedUpdateRecordsNoInstallation) {
 }
 
 // A program folder this user cannot write is told in the selection window,
-// before anything is confirmed, and there is nothing to confirm.
+// before anything is confirmed, and there is nothing to confirm; it is no
+// system package's, so the text does not send the user to the package
+// manager.
 TEST_F(UpdateRunWindowTest, ReadOnlyProgramFolderIsToldBeforeTheDownload) {
   testsupport::ScopedMount readOnly;
   const QByteArray folder = QFile::encodeName(ProgramFolder());
@@ -256,7 +258,11 @@ TEST_F(UpdateRunWindowTest, ReadOnlyProgramFolderIsToldBeforeTheDownload) {
   bool told = false;
   RunFromTheWindow(windows, [&told](TFormUpdateDetails &Details) {
     auto *note = Child<QLabel>(&Details, "Label4");
-    told = note->isVisible() && note->text().contains("package manager");
+    told = note->isVisible() &&
+           note->text() == QStringLiteral("Kovra Rizero cannot install updates here: your user "
+                                          "account cannot write its program folder. Please "
+                                          "install the new version yourself, or give your account "
+                                          "write access to the program folder.");
     EXPECT_FALSE(Child<QPushButton>(&Details, "Button3")->isEnabled());
     EXPECT_FALSE(Child<QCheckBox>(&Details, "CheckBox3")->isEnabled());
     // What is new is still listed.

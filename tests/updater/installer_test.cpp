@@ -42,6 +42,12 @@ TEST_F(UpdateInstallerTest, VerifiedFilesAreInstalledAndRecorded) {
   installer.Install([&progress](int Line, int Count) { progress.append({Line, Count}); });
   EXPECT_EQ(installer.Installed(), 3);
   EXPECT_EQ(progress, (QList<QPair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+  {
+    // A refusal of an earlier try is not told after this installation.
+    TMemIniFile IniF(SettingsFile());
+    IniF.WriteString("update", "updaterefused", "ChangedFile");
+    ASSERT_TRUE(IniF.UpdateFile());
+  }
   installer.Finish();
 
   EXPECT_EQ(ProgramFiles(), AfterUpdate());
@@ -51,6 +57,7 @@ TEST_F(UpdateInstallerTest, VerifiedFilesAreInstalledAndRecorded) {
   EXPECT_TRUE(QFileInfo::exists(Path("stage")));
   EXPECT_TRUE(InstallationRecorded());
   EXPECT_FALSE(KeyPresent());
+  EXPECT_FALSE(TMemIniFile(SettingsFile(), true).ValueExists("update", "updaterefused"));
   EXPECT_TRUE(Settings().contains("LC=2026-01-02T03:04:05.000Z"));
   EXPECT_FALSE(installer.ConverterListed());
 }
@@ -89,6 +96,8 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
   struct Case {
     const char *Name;
     std::function<void()> Spoil;
+    // What the main program is told at its next start.
+    const char *Refusal;
   };
   const auto replaceList = [this](const QByteArray &From, const QByteArray &To) {
     QByteArray text = ReadFile(List());
@@ -99,35 +108,43 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
     return UpdateStaging::CheckDigest(Staging() + Name).toUtf8();
   };
   const std::vector<Case> cases = {
-      {"another digest", [&] { replaceList(digestOf("kovra"), QByteArray(32, 'a')); }},
-      {"an upper-case digest",
-       [&] { replaceList(digestOf("kovra"), digestOf("kovra").toUpper()); }},
+      {"another digest", [&] { replaceList(digestOf("kovra"), QByteArray(32, 'a')); },
+       "ChangedFile"},
+      {"an upper-case digest", [&] { replaceList(digestOf("kovra"), digestOf("kovra").toUpper()); },
+       "ChangedFile"},
       {"a line with three fields",
-       [&] { replaceList(digestOf("lib/extra.so"), digestOf("lib/extra.so") + ",x"); }},
+       [&] { replaceList(digestOf("lib/extra.so"), digestOf("lib/extra.so") + ",x"); },
+       "DamagedList"},
       {"a line without a digest",
-       [&] { ASSERT_TRUE(WriteFile(List(), ReadFile(List()) + "\r\nkovra-help")); }},
+       [&] { ASSERT_TRUE(WriteFile(List(), ReadFile(List()) + "\r\nkovra-help")); }, "DamagedList"},
       {"a name outside the program folder",
        [&] {
          ASSERT_TRUE(WriteFile(Path("stage/outside"), "x"));
          ASSERT_TRUE(
              WriteFile(List(), ReadFile(List()) + "\r\n../outside," +
                                    UpdateStaging::CheckDigest(Path("stage/outside")).toUtf8()));
-       }},
-      {"an absolute name", [&] { replaceList("kovra,", (Staging() + "kovra,").toUtf8()); }},
-      {"a missing staged file", [&] { QFile::remove(Staging() + "lib/extra.so"); }},
+       },
+       "OutsideName"},
+      {"an absolute name", [&] { replaceList("kovra,", (Staging() + "kovra,").toUtf8()); },
+       "OutsideName"},
+      {"a missing staged file", [&] { QFile::remove(Staging() + "lib/extra.so"); }, "MissingFile"},
       {"a staged link",
        [&] {
          ASSERT_TRUE(WriteFile(Path("elsewhere"), Updated["kovra"]));
          QFile::remove(Staging() + "kovra");
          ASSERT_TRUE(QFile::link(Path("elsewhere"), Staging() + "kovra"));
-       }},
+       },
+       "MissingFile"},
       {"a folder in a file's place",
-       [&] { QDir().mkpath(ProgramFolder() + "docs/new/readme.txt"); }},
+       [&] { QDir().mkpath(ProgramFolder() + "docs/new/readme.txt"); }, "FolderInTheWay"},
       {"a folder linked out of the program folder",
        [&] {
          QDir().mkpath(Path("outside"));
          ASSERT_TRUE(QFile::link(Path("outside"), ProgramFolder() + "docs"));
-       }},
+       },
+       "OutsideName"},
+      {"a file in a folder's place: the copy fails",
+       [&] { ASSERT_TRUE(WriteFile(ProgramFolder() + "docs", "a file")); }, "NotWritable"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -145,7 +162,6 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
     TUpdateInstaller installer = Installer();
     ASSERT_TRUE(installer.Open());
     installer.LoadAndVerify();
-    EXPECT_FALSE(installer.Verified());
     installer.Install();
     EXPECT_EQ(installer.Installed(), 0);
     installer.Finish();
@@ -153,6 +169,8 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
     EXPECT_EQ(ProgramFiles(), before);
     EXPECT_FALSE(InstallationRecorded());
     EXPECT_FALSE(KeyPresent());
+    EXPECT_EQ(TMemIniFile(SettingsFile(), true).ReadString("update", "updaterefused", QString()),
+              QString::fromLatin1(c.Refusal));
     EXPECT_FALSE(QFileInfo::exists(List()));
     // With the key gone nothing could install the staged files later: the
     // work folder goes with them.

@@ -152,7 +152,41 @@ TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgr
     EXPECT_TRUE(us.match(line).hasMatch()) << line.toStdString();
   // No key names the staged files any more: they go with their folder.
   EXPECT_FALSE(QFileInfo::exists(Staging()));
+  // The main program is told why.
+  EXPECT_EQ(TMemIniFile(SettingsFile(), true).ReadString("update", "updaterefused", QString()),
+            "ChangedFile");
   ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
+}
+
+// The updater refuses a changed file and goes on as the main program,
+// which takes the refusal to tell it once (the window's test shows the
+// message): the key goes and stays gone after the program closed.
+TEST_F(UpdaterProgramTest, TheMainProgramTakesTheRefusalOfTheUpdater) {
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  StageAll();
+  QByteArray list = ReadFile(List());
+  list.replace(UpdateStaging::CheckDigest(Staging() + "kovra").toUtf8(), QByteArray(32, 'c'));
+  ASSERT_TRUE(WriteFile(List(), list));
+  const QMap<QString, QByteArray> before = ProgramFiles();
+
+  QProcess first;
+  StartMain(first, {}, testsupport::HermeticEnvironment(Dir.path()));
+  ASSERT_TRUE(first.waitForStarted());
+  ASSERT_TRUE(testsupport::WaitForFile(SystemLog()));
+  ASSERT_TRUE(testsupport::WaitForFileContent(SystemLog(), [](const QByteArray &Log) {
+    return Log.contains("Kovra Rizero initialised in ");
+  }));
+  ASSERT_TRUE(testsupport::WaitForFileContent(SettingsFile(), [](const QByteArray &Text) {
+    // The updater removes the staging key as it stores the refusal, and the
+    // program takes the refusal.
+    return Text.contains("[update]") && !Text.contains("updatefilespath") &&
+           !Text.contains("updaterefused");
+  }));
+  EXPECT_EQ(ProgramFiles(), before);
+
+  ASSERT_EQ(Run(ProgramFolder() + "kovra", {"-exit"}), 0);
+  EXPECT_EQ(StatusAtEnd(first), 0);
+  EXPECT_FALSE(Recorded("updaterefused"));
 }
 
 // Started by hand with nothing to install, the updater starts the main

@@ -71,14 +71,22 @@ TEST(ContactRules, TheSendCondition) {
     const char *Answer;
     bool Reason;
     const char *Message;
+    const char *Email;
     bool Valid;
-  } cases[] = {{"3", true, "Hello", true},   {" 3 ", true, "Hello", true},
-               {"11", true, "Hello", false}, {"3", false, "Hello", false},
-               {"3", true, "  \n ", false},  {"", true, "Hello", false},
-               {"x", true, "Hello", false},  {"03", true, "Hello", true}};
+  } cases[] = {{"3", true, "Hello", "", true},
+               {" 3 ", true, "Hello", "  ", true},
+               {"11", true, "Hello", "", false},
+               {"3", false, "Hello", "", false},
+               {"3", true, "  \n ", "", false},
+               {"", true, "Hello", "", false},
+               {"x", true, "Hello", "", false},
+               {"03", true, "Hello", "", true},
+               {"3", true, "Hello", " jane@example.org ", true},
+               {"3", true, "Hello", "not-an-email", false},
+               {"3", true, "Hello", "jane@", false}};
   for (const auto &c : cases)
-    EXPECT_EQ(IsInputValid(quest, c.Answer, c.Reason, c.Message), c.Valid)
-        << c.Answer << "|" << c.Reason << "|" << c.Message;
+    EXPECT_EQ(IsInputValid(quest, c.Answer, c.Reason, c.Message, c.Email), c.Valid)
+        << c.Answer << "|" << c.Reason << "|" << c.Message << "|" << c.Email;
 }
 
 TEST(ContactRules, TheMessageLosesItsTags) {
@@ -142,13 +150,23 @@ TEST_F(ContactFormTest, FieldLimitsAndTheSendButton) {
   EXPECT_EQ(memo->toPlainText().size(), 1500);
   EXPECT_EQ(Child<QLabel>(form, "Label8")->text(), "0 chars left");
 
-  // The address is optional; an invalid one turns red and bold.
+  // The address is optional; an invalid one turns red and bold, and Send
+  // waits until it is valid or empty again.
   auto *email = Child<QLineEdit>(form, "Edit3");
   QTest::keyClicks(email, "jane@");
   EXPECT_TRUE(email->font().bold());
   EXPECT_EQ(email->palette().color(QPalette::Text), QColor(Qt::red));
+  EXPECT_FALSE(send->isEnabled());
   QTest::keyClicks(email, "example.org");
   EXPECT_FALSE(email->font().bold());
+  EXPECT_TRUE(send->isEnabled());
+  email->setText("not-an-email");
+  EXPECT_FALSE(send->isEnabled());
+  QTest::keyClick(send, Qt::Key_Space);
+  EXPECT_TRUE(form.isVisible()) << "a grey Send sends nothing";
+  email->clear();
+  EXPECT_TRUE(send->isEnabled());
+  QTest::keyClicks(email, "jane@example.org");
   EXPECT_TRUE(send->isEnabled());
   EXPECT_EQ(email->maxLength(), 50);
 

@@ -196,6 +196,7 @@ std::unique_ptr<TUpdateWindows> InstallUpdateWindows(TKovraMainForm &Window) {
   Window.Updates.ShowAbout = [updates] { updates->ShowAbout(); };
   Window.Updates.CheckForUpdates = [updates] { updates->CheckForUpdates(); };
   Window.Updates.Shutdown = [updates] { updates->Shutdown(); };
+  Window.Updates.TellRefusedUpdate = [updates] { updates->TellRefusedUpdate(); };
   SettingsHooks().UpdateChecker = &UpdateCheckerControl();
   return windows;
 }

@@ -708,6 +708,8 @@ void TKovraMainForm::FirstPaintInit() {
     if (Dialogs.ShowNotClosedCorrectly)
       Dialogs.ShowNotClosedCorrectly();
   }
+  if (!ProgramExiting && !SilentMode() && Updates.TellRefusedUpdate)
+    Updates.TellRefusedUpdate();
   if (!firstStart)
     FProfiles->SelectLastSelectedProfiles();
   // The menus, tool bar and status bar take the selection's state in every

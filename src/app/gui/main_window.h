@@ -58,6 +58,8 @@ struct TMainWindowUpdates {
   std::function<void()> CheckForUpdates;
   // The close: a download stops, the checks end.
   std::function<void()> Shutdown;
+  // The first show: an update the updater refused is told.
+  std::function<void()> TellRefusedUpdate;
 };
 
 class TKovraMainForm : public QMainWindow, public TCommandTarget, public IRunControlView {

@@ -367,6 +367,10 @@ void TForm1::Edit1Change() {
       for (int c = 0; c < top->childCount() && !anyVisible; ++c)
         anyVisible = !top->child(c)->isHidden();
       top->setHidden(!anyVisible);
+      // A group that holds a match opens: the reader sees the pages found,
+      // not only their group headers.
+      if (anyVisible)
+        top->setExpanded(true);
     }
   }
   VST->viewport()->update();

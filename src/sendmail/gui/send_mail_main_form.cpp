@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <tuple>
 
 // The two lists choose by position: one entry per member of their enumeration.
@@ -100,6 +101,10 @@ TSendMailMainForm::TSendMailMainForm(QWidget *Parent) : QWidget(Parent) {
   SmtpSslModeCombobox = Make<QComboBox>(g, "SmtpSslModeCombobox");
   Button5 = Make<QPushButton>(g, "Button5");
   Button5->setMinimumWidth(141);
+  MissingLabel = Make<QLabel>(g, "MissingLabel");
+  MissingLabel->setWordWrap(true);
+  MissingLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  MissingLabel->hide();
   StatusLabel = Make<QLabel>(g, "StatusLabel");
   StatusLabel->setWordWrap(true);
   StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -139,6 +144,7 @@ TSendMailMainForm::TSendMailMainForm(QWidget *Parent) : QWidget(Parent) {
   inner->addLayout(sender);
   inner->addSpacing(6);
   inner->addLayout(lists);
+  inner->addWidget(MissingLabel);
   inner->addWidget(StatusLabel);
   inner->addStretch(1);
 
@@ -229,8 +235,10 @@ void TSendMailMainForm::FormCreate() {
   Edit6->setText(UnscrambleMailSetting(options.FNotificationPassword));
   Edit1->setText(UnscrambleMailSetting(options.FNotificationSenderEMail));
   Edit7->setText(UnscrambleMailSetting(options.FNotificationSenderName));
+  // No stored choice (a fresh account) shows the first entry, "No
+  // authentication" and "No encryption": what a mail is sent with then.
   const auto select = [](QComboBox *List, int Index) {
-    List->setCurrentIndex(Index >= 0 && Index < List->count() ? Index : -1);
+    List->setCurrentIndex(Index >= 0 && Index < List->count() ? Index : 0);
   };
   select(AuthComboBox, options.FNotificationAuthenticationType);
   select(SmtpSslModeCombobox, options.FNotificationSSLType);
@@ -248,22 +256,47 @@ void TSendMailMainForm::CheckBox18Click(QObject *Sender) {
 }
 
 void TSendMailMainForm::SetControlsEnabled(bool Enabled) {
+  // Every caption goes grey with its box, so nothing looks usable that is not.
   for (QWidget *control : std::initializer_list<QWidget *>{
            CheckBox10, Label8, Edit2, Label9, Edit3, Label10, Edit4, Label11, Edit5, Label12, Edit6,
-           Edit1, Edit7, AuthComboBox, SmtpSslModeCombobox})
+           Label3, Edit1, Label4, Edit7, Label2, AuthComboBox, Label1, SmtpSslModeCombobox})
     control->setEnabled(Enabled);
   UpdateButton5();
 }
 
 void TSendMailMainForm::UpdateButton5() {
-  Button5->setEnabled(CheckBox18->isChecked() && AllEditsFilled() && !TestMailRunning());
+  const QList<int> missing = MissingTestMailFields();
+  Button5->setEnabled(CheckBox18->isChecked() && missing.isEmpty() && !TestMailRunning());
+  QString text;
+  if (CheckBox18->isChecked() && !missing.isEmpty()) {
+    const auto texts = SendMailMainFormStrings();
+    QStringList names;
+    for (const int field : missing)
+      names.append(texts->TestMailFields[static_cast<size_t>(field)]);
+    text = FormatText(texts->MissingForTestMail, {names.join(QStringLiteral(", "))});
+  }
+  if (text == MissingLabel->text() && MissingLabel->isVisibleTo(this) == !text.isEmpty())
+    return;
+  MissingLabel->setText(text);
+  MissingLabel->setVisible(!text.isEmpty());
+  FitToContent();
 }
 
-bool TSendMailMainForm::AllEditsFilled() const {
-  for (const QLineEdit *edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7})
-    if (edit->text().trimmed().isEmpty())
-      return false;
-  return true;
+QList<int> TSendMailMainForm::MissingTestMailFields() const {
+  // In the order of TestMailFields.
+  const QLineEdit *boxes[] = {Edit2, Edit3, Edit4, Edit5, Edit6, Edit1, Edit7};
+  const bool login = AuthComboBox->currentIndex() != smtpAuthNone;
+  QList<int> missing;
+  for (int field = 0; field < int(std::size(boxes)); ++field) {
+    const bool credential = boxes[field] == Edit5 || boxes[field] == Edit6;
+    if ((login || !credential) && boxes[field]->text().trimmed().isEmpty())
+      missing.append(field);
+  }
+  return missing;
+}
+
+bool TSendMailMainForm::TestMailFieldsFilled() const {
+  return MissingTestMailFields().isEmpty();
 }
 
 bool TSendMailMainForm::TestMailRunning() const {

@@ -1,7 +1,8 @@
 // The mail sender's only window: the e-mail notification settings, a test
 // mail, and the save on close when anything was changed. A test mail runs in
 // the background; the button stays disabled until it has ended, and a short
-// status text tells whether it was sent.
+// status text tells whether it was sent. While boxes the test mail needs are
+// empty, a line below the lists names them.
 #pragma once
 
 #include <QWidget>
@@ -22,7 +23,10 @@ public:
 
   // The caption table of the language applied last.
   void Translate();
-  bool AllEditsFilled() const;
+  // The boxes a test mail needs are filled: recipient, server, port,
+  // sender address and name, and user name and password unless the chosen
+  // authentication is none.
+  bool TestMailFieldsFilled() const;
   void SetControlsEnabled(bool Enabled);
   bool SettingsChanged() const { return settingsChanged; }
   bool TestMailRunning() const;
@@ -40,6 +44,8 @@ private:
   void CheckBox18Click(QObject *Sender);
   void Button5Click();
   void UpdateButton5();
+  // The indexes (in TestMailFields order) of the needed boxes that are empty.
+  QList<int> MissingTestMailFields() const;
   void ShowStatus(const QString &Text);
   void FitToContent();
 
@@ -65,6 +71,7 @@ private:
   QComboBox *AuthComboBox;
   QComboBox *SmtpSslModeCombobox;
   QPushButton *Button5;
+  QLabel *MissingLabel;
   QLabel *StatusLabel;
   TMailSendJob *FTestMail = nullptr;
   bool settingsChanged = false;

@@ -7,8 +7,10 @@
 #include "update/gui/update_windows.h"
 
 #include "language/updater_strings.h"
+#include "shared/clock.h"
 #include "shared/diff_variables.h"
 #include "shared/main_flags.h"
+#include "store/option_records.h"
 #include "ui/message_dialogue.h"
 #include "update/gui/update_about_form.h"
 #include "update/gui/update_available_content.h"
@@ -51,12 +53,14 @@ TUpdateWindows::TUpdateWindows(TUpdateWindowsHooks Hooks, QObject *Parent)
       FHooks.RestartProgram();
   };
   UpdateCheckerControl().OnUpdateRequested = [this](int Tag) { CheckerRequest(Tag); };
+  UpdateCheckerControl().OnChecked = [this] { FCore.ShowLastCheckAndInstallation(); };
   connect(&FManualCheck, &TManualUpdateCheck::Finished, this, &TUpdateWindows::ManualCheckFinished);
 }
 
 TUpdateWindows::~TUpdateWindows() {
   Shutdown();
   UpdateCheckerControl().OnUpdateRequested = nullptr;
+  UpdateCheckerControl().OnChecked = nullptr;
   UpdateInstallHooks() = TUpdateInstallHooks();
   delete FAbout;
   delete FDetails;
@@ -141,6 +145,12 @@ void TUpdateWindows::CheckerRequest(int Tag) {
   FCore.CheckerRequest(Tag, FAbout && FAbout->isVisible());
 }
 
+void TUpdateWindows::TellRefusedUpdate() {
+  const QString refusal = TakeUpdateRefusal();
+  if (!refusal.isEmpty())
+    ShowMessageDialogueOfType(TUpdateAboutCore::UpdateRefusalText(refusal), mtWarning);
+}
+
 void TUpdateWindows::CheckForUpdates() {
   if (FManualCheck.Running())
     return;
@@ -148,12 +158,17 @@ void TUpdateWindows::CheckForUpdates() {
     FHooks.CheckCommandEnabled(false);
   UpdateCheckerControl().StopUpdateChecker();
   HideNotice();
+  FManualCheckStarted = Clock::Now();
   FManualCheck.Start(TUpdateServiceSettings::FromOptions());
 }
 
 void TUpdateWindows::ManualCheckFinished(int Response) {
   if (FHooks.CheckCommandEnabled)
     FHooks.CheckCommandEnabled(true);
+  if (IsAnsweredUpdateCheck(static_cast<TUpdateCheckResponse>(Response))) {
+    UpdateOptions.FUpdateLastCheck = FManualCheckStarted;
+    FCore.ShowLastCheckAndInstallation();
+  }
   if (!ProgramExiting.load()) {
     if (Response == updIsUpToDate) {
       ShowMessageDialogueInformation(QString(DiffVariables::ProductTitle) + QLatin1Char(' ') +

@@ -57,6 +57,9 @@ public:
   void CheckForUpdates();
   // A request of the periodic checker.
   void CheckerRequest(int Tag);
+  // Tells, once, that the updater installed nothing of the update the user
+  // chose to install, and why.
+  void TellRefusedUpdate();
   // The close: a running download stops and removes what it staged, the
   // checker and the menu's check end, the about window closes.
   void Shutdown();
@@ -79,6 +82,7 @@ private:
   TUpdateWindowsHooks FHooks;
   TUpdateAboutCore FCore;
   TManualUpdateCheck FManualCheck;
+  TDateTime FManualCheckStarted = 0;
   QPointer<TFormUpdateAbout> FAbout;
   QPointer<TFormUpdateDetails> FDetails;
   QPointer<TUpdateAvailableContent> FNotice;
