@@ -69,13 +69,13 @@ Auf der nächsten Seite erfahren Sie, wie Sie Profile hinzufügen, löschen und 
 &#xd;
 The button for adding new profiles is always enabled.&#xd;
 &#xd;
-The buttons for deleting profiles (X) and displaying the profile properties (magnifier) are only enabled, if there is at least one profile selected.</source>
+The buttons for deleting profiles (bin) and editing the profile properties (pencil) are only enabled if there is at least one profile selected.</source>
         <comment>ManagementText</comment>
         <translation>Mit der links angeordneten Werkzeugleiste können Sie Profile hinzufügen, löschen und bearbeiten.&#xd;
 &#xd;
 Die Schaltfläche zum Hinzufügen neuer Profile ist immer aktiv.&#xd;
 &#xd;
-Die Schaltflächen zum Löschen von Profilen (X) und zum Anzeigen der Profileigenschaften (Lupe) sind nur aktiv, wenn mindestens ein Profil ausgewählt ist.</translation>
+Die Schaltflächen zum Löschen von Profilen (Papierkorb) und zum Bearbeiten der Profileigenschaften (Stift) sind nur aktiv, wenn mindestens ein Profil ausgewählt ist.</translation>
     </message>
     <message>
         <source>View</source>
@@ -115,13 +115,13 @@ Details: zeigt die Profilnamen mit den wichtigsten Informationen in einer Liste.
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
-You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut Ctrl + F or via the + or - icon on the left.</source>
+You activate or deactivate the profile search via the main menu » Edit » Profile search or via the shortcut Ctrl + F.</source>
         <comment>SearchText</comment>
         <translation>Sie müssen nicht jedes Mal die Profilansicht wechseln, um ein bestimmtes Profil anhand seiner Eigenschaften zu finden.&#xd;
 &#xd;
 Die Profilsuche findet für Sie die Profile, die Ihren Kriterien entsprechen!&#xd;
 &#xd;
-Sie aktivieren oder deaktivieren die Profilsuche über das Hauptmenü » Bearbeiten » Profilsuche, über die Tastenkombination Strg + F oder über das Symbol + oder - auf der linken Seite.</translation>
+Sie aktivieren oder deaktivieren die Profilsuche über das Hauptmenü » Bearbeiten » Profilsuche oder über die Tastenkombination Strg + F.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -129,13 +129,13 @@ Sie aktivieren oder deaktivieren die Profilsuche über das Hauptmenü » Bearbei
         <translation>Aktualisierungen</translation>
     </message>
     <message>
-        <source>This application supports a full value auto update feature. For privacy reasons this auto-update feature is disabled by default.&#xd;
+        <source>This application supports a full value auto update feature. For privacy reasons this auto-update feature is disabled by default*.&#xd;
 &#xd;
 You can enable this feature anyway via Options (short cut F5) » Update » Auto Update Options and set an interval in days when the application will search for updates.&#xd;
 &#xd;
 Of course you can also download updates manually without this auto update feature.</source>
         <comment>UpdatesText</comment>
-        <translation>Diese Anwendung unterstützt eine vollwertige automatische Aktualisierung. Aus Datenschutzgründen ist diese Funktion standardmäßig ausgeschaltet.&#xd;
+        <translation>Diese Anwendung unterstützt eine vollwertige automatische Aktualisierung. Aus Datenschutzgründen ist diese Funktion standardmäßig ausgeschaltet*.&#xd;
 &#xd;
 Sie können diese Funktion trotzdem über Optionen (Tastenkürzel F5) » Aktualisierung » Optionen der automatischen Aktualisierung einschalten und ein Intervall in Tagen festlegen, in dem die Anwendung nach Aktualisierungen sucht.&#xd;
 &#xd;
@@ -164,7 +164,7 @@ Wenn Sie mehr Hilfe bei der Verwendung dieses Programms benötigen, besuchen Sie
 Nach dem Schließen dieses Dialogs sehen Sie auf Wunsch einmalig eine animierte Einführung in dieses Programm.</translation>
     </message>
     <message>
-        <source>When closing this dialogue show the graphical {ProductTitle}- Quick Start Guide</source>
+        <source>When closing this dialogue show the graphical {ProductTitle} Quick Start Guide</source>
         <comment>QuickStart</comment>
         <translation>Beim Schließen dieses Dialogs die grafische {ProductTitle}-Kurzeinführung anzeigen</translation>
     </message>

@@ -69,13 +69,13 @@ Ce programme exécute ces profils automatiquement ou manuellement. L&apos;exécu
 &#xd;
 The button for adding new profiles is always enabled.&#xd;
 &#xd;
-The buttons for deleting profiles (X) and displaying the profile properties (magnifier) are only enabled, if there is at least one profile selected.</source>
+The buttons for deleting profiles (bin) and editing the profile properties (pencil) are only enabled if there is at least one profile selected.</source>
         <comment>ManagementText</comment>
         <translation>La barre d&apos;outils située à gauche vous permet d&apos;ajouter, de supprimer et de modifier des profils.&#xd;
 &#xd;
 Le bouton d&apos;ajout de nouveaux profils est toujours actif.&#xd;
 &#xd;
-Les boutons de suppression des profils (X) et d&apos;affichage des propriétés du profil (loupe) ne sont actifs que si au moins un profil est sélectionné.</translation>
+Les boutons de suppression des profils (corbeille) et de modification des propriétés du profil (crayon) ne sont actifs que si au moins un profil est sélectionné.</translation>
     </message>
     <message>
         <source>View</source>
@@ -115,13 +115,13 @@ Détails : présente les noms des profils avec les informations les plus importa
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
-You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut Ctrl + F or via the + or - icon on the left.</source>
+You activate or deactivate the profile search via the main menu » Edit » Profile search or via the shortcut Ctrl + F.</source>
         <comment>SearchText</comment>
         <translation>Vous n&apos;avez pas besoin de changer à chaque fois l&apos;affichage des profils pour trouver un profil précis d&apos;après ses propriétés.&#xd;
 &#xd;
 La recherche de profils trouve pour vous les profils qui correspondent à vos critères !&#xd;
 &#xd;
-Vous activez ou désactivez la recherche de profils par le menu principal » Édition » Recherche de profils, par le raccourci CTRL + F ou par l&apos;icône + ou - à gauche.</translation>
+Vous activez ou désactivez la recherche de profils par le menu principal » Édition » Recherche de profils ou par le raccourci CTRL + F.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -129,13 +129,13 @@ Vous activez ou désactivez la recherche de profils par le menu principal » Éd
         <translation>Mises à jour</translation>
     </message>
     <message>
-        <source>This application supports a full value auto update feature. For privacy reasons this auto-update feature is disabled by default.&#xd;
+        <source>This application supports a full value auto update feature. For privacy reasons this auto-update feature is disabled by default*.&#xd;
 &#xd;
 You can enable this feature anyway via Options (short cut F5) » Update » Auto Update Options and set an interval in days when the application will search for updates.&#xd;
 &#xd;
 Of course you can also download updates manually without this auto update feature.</source>
         <comment>UpdatesText</comment>
-        <translation>Cette application prend en charge une mise à jour automatique complète. Pour des raisons de confidentialité, cette fonction est désactivée par défaut.&#xd;
+        <translation>Cette application prend en charge une mise à jour automatique complète. Pour des raisons de confidentialité, cette fonction est désactivée par défaut*.&#xd;
 &#xd;
 Vous pouvez tout de même l&apos;activer par Options (raccourci F5) » Mise à jour » Options de mise à jour automatique et définir un intervalle en jours auquel l&apos;application recherchera des mises à jour.&#xd;
 &#xd;
@@ -164,7 +164,7 @@ Si vous avez besoin de plus d&apos;aide pour utiliser ce programme, veuillez vis
 Après avoir fermé ce dialogue, vous verrez une fois, si vous le souhaitez, une introduction animée à ce programme.</translation>
     </message>
     <message>
-        <source>When closing this dialogue show the graphical {ProductTitle}- Quick Start Guide</source>
+        <source>When closing this dialogue show the graphical {ProductTitle} Quick Start Guide</source>
         <comment>QuickStart</comment>
         <translation>Après avoir fermé ce dialogue, démarrer l&apos;introduction graphique de {ProductTitle}</translation>
     </message>

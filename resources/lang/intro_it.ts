@@ -69,13 +69,13 @@ Nella pagina successiva imparerà come aggiungere, eliminare e modificare i prof
 &#xd;
 The button for adding new profiles is always enabled.&#xd;
 &#xd;
-The buttons for deleting profiles (X) and displaying the profile properties (magnifier) are only enabled, if there is at least one profile selected.</source>
+The buttons for deleting profiles (bin) and editing the profile properties (pencil) are only enabled if there is at least one profile selected.</source>
         <comment>ManagementText</comment>
         <translation>Con la barra degli strumenti a sinistra può aggiungere, eliminare e modificare i profili.&#xd;
 &#xd;
 Il pulsante per aggiungere nuovi profili è sempre attivo.&#xd;
 &#xd;
-I pulsanti per eliminare i profili (X) e per visualizzare le proprietà del profilo (lente) sono attivi solo se è selezionato almeno un profilo.</translation>
+I pulsanti per eliminare i profili (cestino) e per modificare le proprietà del profilo (matita) sono attivi solo se è selezionato almeno un profilo.</translation>
     </message>
     <message>
         <source>View</source>
@@ -115,13 +115,13 @@ Dettagli: mostra i nomi dei profili con le informazioni più importanti in un el
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
-You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut Ctrl + F or via the + or - icon on the left.</source>
+You activate or deactivate the profile search via the main menu » Edit » Profile search or via the shortcut Ctrl + F.</source>
         <comment>SearchText</comment>
         <translation>Non deve cambiare ogni volta la vista dei profili per trovare un profilo specifico in base alle sue proprietà.&#xd;
 &#xd;
 La ricerca dei profili trova per lei i profili che corrispondono ai suoi criteri!&#xd;
 &#xd;
-Attiva o disattiva la ricerca dei profili dal menu principale » Modifica » Ricerca dei profili, con la scorciatoia CTRL + F o con l&apos;icona + o - a sinistra.</translation>
+Attiva o disattiva la ricerca dei profili dal menu principale » Modifica » Ricerca dei profili o con la scorciatoia CTRL + F.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -129,13 +129,13 @@ Attiva o disattiva la ricerca dei profili dal menu principale » Modifica » Ric
         <translation>Aggiornamenti</translation>
     </message>
     <message>
-        <source>This application supports a full value auto update feature. For privacy reasons this auto-update feature is disabled by default.&#xd;
+        <source>This application supports a full value auto update feature. For privacy reasons this auto-update feature is disabled by default*.&#xd;
 &#xd;
 You can enable this feature anyway via Options (short cut F5) » Update » Auto Update Options and set an interval in days when the application will search for updates.&#xd;
 &#xd;
 Of course you can also download updates manually without this auto update feature.</source>
         <comment>UpdatesText</comment>
-        <translation>Questa applicazione supporta un aggiornamento automatico completo. Per motivi di privacy questa funzione è disattivata per impostazione predefinita.&#xd;
+        <translation>Questa applicazione supporta un aggiornamento automatico completo. Per motivi di privacy questa funzione è disattivata per impostazione predefinita*.&#xd;
 &#xd;
 Può comunque attivarla da Opzioni (scorciatoia F5) » Aggiornamento » Opzioni di aggiornamento automatico e impostare un intervallo in giorni in cui l&apos;applicazione cercherà gli aggiornamenti.&#xd;
 &#xd;
@@ -164,9 +164,9 @@ Se ha bisogno di ulteriore aiuto per usare questo programma, visiti  %s e contat
 Dopo aver chiuso questo dialogo vedrà una volta, se lo desidera, un&apos;introduzione animata a questo programma.</translation>
     </message>
     <message>
-        <source>When closing this dialogue show the graphical {ProductTitle}- Quick Start Guide</source>
+        <source>When closing this dialogue show the graphical {ProductTitle} Quick Start Guide</source>
         <comment>QuickStart</comment>
-        <translation>Quando si chiude questo dialogo, mostra il grafico {ProductTitle}- Guida rapida</translation>
+        <translation>Quando si chiude questo dialogo, mostra la guida rapida grafica di {ProductTitle}</translation>
     </message>
     <message>
         <source>* = can be changed in the options</source>

@@ -69,13 +69,13 @@ Pe pagina următoare veți afla cum să adăugați, să ștergeți și să edita
 &#xd;
 The button for adding new profiles is always enabled.&#xd;
 &#xd;
-The buttons for deleting profiles (X) and displaying the profile properties (magnifier) are only enabled, if there is at least one profile selected.</source>
+The buttons for deleting profiles (bin) and editing the profile properties (pencil) are only enabled if there is at least one profile selected.</source>
         <comment>ManagementText</comment>
         <translation>Cu bara de instrumente din stânga puteți adăuga, șterge și edita profiluri.&#xd;
 &#xd;
 Butonul pentru adăugarea de profiluri noi este întotdeauna activ.&#xd;
 &#xd;
-Butoanele pentru ștergerea profilurilor (X) și pentru afișarea proprietăților profilului (lupa) sunt active numai dacă este selectat cel puțin un profil.</translation>
+Butoanele pentru ștergerea profilurilor (coș) și pentru editarea proprietăților profilului (creion) sunt active numai dacă este selectat cel puțin un profil.</translation>
     </message>
     <message>
         <source>View</source>
@@ -115,13 +115,13 @@ Detalii: afișează numele profilurilor cu cele mai importante informații într
 &#xd;
 The profile search finds for you the profiles which are matching to your criteria!&#xd;
 &#xd;
-You activate or deactivate the profile search via the main menu » Edit » Profile search, via the shortcut Ctrl + F or via the + or - icon on the left.</source>
+You activate or deactivate the profile search via the main menu » Edit » Profile search or via the shortcut Ctrl + F.</source>
         <comment>SearchText</comment>
         <translation>Nu trebuie să schimbați de fiecare dată vizualizarea profilurilor pentru a găsi un anumit profil după proprietățile sale.&#xd;
 &#xd;
 Căutarea profilurilor găsește pentru dumneavoastră profilurile care corespund criteriilor dumneavoastră!&#xd;
 &#xd;
-Activați sau dezactivați căutarea profilurilor din meniul principal » Editare » Căutarea profilurilor, cu scurtătura CTRL + F sau cu pictograma + sau - din stânga.</translation>
+Activați sau dezactivați căutarea profilurilor din meniul principal » Editare » Căutarea profilurilor sau cu scurtătura CTRL + F.</translation>
     </message>
     <message>
         <source>Updates</source>
@@ -129,13 +129,13 @@ Activați sau dezactivați căutarea profilurilor din meniul principal » Editar
         <translation>Actualizări</translation>
     </message>
     <message>
-        <source>This application supports a full value auto update feature. For privacy reasons this auto-update feature is disabled by default.&#xd;
+        <source>This application supports a full value auto update feature. For privacy reasons this auto-update feature is disabled by default*.&#xd;
 &#xd;
 You can enable this feature anyway via Options (short cut F5) » Update » Auto Update Options and set an interval in days when the application will search for updates.&#xd;
 &#xd;
 Of course you can also download updates manually without this auto update feature.</source>
         <comment>UpdatesText</comment>
-        <translation>Această aplicație acceptă o actualizare automată completă. Din motive de confidențialitate, această funcție este dezactivată implicit.&#xd;
+        <translation>Această aplicație acceptă o actualizare automată completă. Din motive de confidențialitate, această funcție este dezactivată implicit*.&#xd;
 &#xd;
 O puteți totuși activa din Opțiuni (scurtătura F5) » Actualizare » Opțiunile actualizării automate și stabili un interval în zile la care aplicația va căuta actualizări.&#xd;
 &#xd;
@@ -164,9 +164,9 @@ Dacă aveți nevoie de mai mult ajutor pentru utilizarea acestui program, vizita
 După închiderea acestui dialog veți vedea o dată, dacă doriți, o introducere animată a acestui program.</translation>
     </message>
     <message>
-        <source>When closing this dialogue show the graphical {ProductTitle}- Quick Start Guide</source>
+        <source>When closing this dialogue show the graphical {ProductTitle} Quick Start Guide</source>
         <comment>QuickStart</comment>
-        <translation>Când închideți acest dialog arată interfața {ProductTitle}- Ghid de inițiere rapidă</translation>
+        <translation>Când închideți acest dialog arată ghidul grafic de inițiere rapidă {ProductTitle}</translation>
     </message>
     <message>
         <source>* = can be changed in the options</source>

@@ -314,9 +314,9 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>Startmenü</source>
+        <source>Application menu</source>
         <comment>ShortCutStartMenu1</comment>
-        <translation>Startmenü</translation>
+        <translation>Anwendungsmenü</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -329,19 +329,19 @@
         <translation>Programm beenden und ...</translation>
     </message>
     <message>
-        <source>Logout</source>
+        <source>Log out</source>
         <comment>WindowsLogout1</comment>
-        <translation>Ausloggen</translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
-        <source>Shutdown Windows</source>
+        <source>Shut down the computer</source>
         <comment>WindowsShutdown1</comment>
-        <translation>Windows herunterfahren</translation>
+        <translation>Computer herunterfahren</translation>
     </message>
     <message>
-        <source>Restart Windows</source>
+        <source>Restart the computer</source>
         <comment>WindowsRestart1</comment>
-        <translation>Windows neu starten</translation>
+        <translation>Computer neu starten</translation>
     </message>
     <message>
         <source>Option</source>

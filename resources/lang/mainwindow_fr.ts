@@ -314,9 +314,9 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Startmenü</source>
+        <source>Application menu</source>
         <comment>ShortCutStartMenu1</comment>
-        <translation>Menu démarrer</translation>
+        <translation>Menu des applications</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -329,19 +329,19 @@
         <translation>Quitter le programme et ...</translation>
     </message>
     <message>
-        <source>Logout</source>
+        <source>Log out</source>
         <comment>WindowsLogout1</comment>
-        <translation>Déconnecter</translation>
+        <translation>Fermer la session</translation>
     </message>
     <message>
-        <source>Shutdown Windows</source>
+        <source>Shut down the computer</source>
         <comment>WindowsShutdown1</comment>
-        <translation>Arrêt</translation>
+        <translation>Éteindre l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>Restart Windows</source>
+        <source>Restart the computer</source>
         <comment>WindowsRestart1</comment>
-        <translation>Redémarrer</translation>
+        <translation>Redémarrer l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Option</source>

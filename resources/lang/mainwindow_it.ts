@@ -314,9 +314,9 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>Startmenü</source>
+        <source>Application menu</source>
         <comment>ShortCutStartMenu1</comment>
-        <translation>Startmenü</translation>
+        <translation>Menu delle applicazioni</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -329,19 +329,19 @@
         <translation>Esci dal programma e ...</translation>
     </message>
     <message>
-        <source>Logout</source>
+        <source>Log out</source>
         <comment>WindowsLogout1</comment>
-        <translation>Logout</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
-        <source>Shutdown Windows</source>
+        <source>Shut down the computer</source>
         <comment>WindowsShutdown1</comment>
-        <translation>Spegnimento di Windows</translation>
+        <translation>Spegni il computer</translation>
     </message>
     <message>
-        <source>Restart Windows</source>
+        <source>Restart the computer</source>
         <comment>WindowsRestart1</comment>
-        <translation>Riavviare Windows</translation>
+        <translation>Riavvia il computer</translation>
     </message>
     <message>
         <source>Option</source>

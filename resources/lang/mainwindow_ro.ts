@@ -314,9 +314,9 @@
         <translation>Ștergere</translation>
     </message>
     <message>
-        <source>Startmenü</source>
+        <source>Application menu</source>
         <comment>ShortCutStartMenu1</comment>
-        <translation>Meniu Start</translation>
+        <translation>Meniul de aplicații</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -329,19 +329,19 @@
         <translation>Ieșire din program și ...</translation>
     </message>
     <message>
-        <source>Logout</source>
+        <source>Log out</source>
         <comment>WindowsLogout1</comment>
-        <translation>Logout</translation>
+        <translation>Deconectare</translation>
     </message>
     <message>
-        <source>Shutdown Windows</source>
+        <source>Shut down the computer</source>
         <comment>WindowsShutdown1</comment>
-        <translation>Shutdown Windows</translation>
+        <translation>Oprește calculatorul</translation>
     </message>
     <message>
-        <source>Restart Windows</source>
+        <source>Restart the computer</source>
         <comment>WindowsRestart1</comment>
-        <translation>Restart Windows</translation>
+        <translation>Repornește calculatorul</translation>
     </message>
     <message>
         <source>Option</source>

@@ -104,9 +104,9 @@
         <translation>Retarder le démarrage du programme de</translation>
     </message>
     <message>
-        <source>minute(s) after Windows started</source>
+        <source>minute(s) after logging in</source>
         <comment>Label44After</comment>
-        <translation>minute(s) après le démarrage de Windows</translation>
+        <translation>minute(s) après l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -179,9 +179,9 @@
         <translation>Afficher l&apos;avertissement &quot;mémoire insuffisante&quot; si nécessaire</translation>
     </message>
     <message>
-        <source>Start application with administrator privileges</source>
+        <source>Start application with administrator privileges (not available: the program always runs with your own rights)</source>
         <comment>CheckBox25</comment>
-        <translation>Démarrer l&apos;application avec les droits d&apos;administrateur</translation>
+        <translation>Démarrer l&apos;application avec les droits d&apos;administrateur (non disponible : le programme s&apos;exécute toujours avec vos propres droits)</translation>
     </message>
     <message>
         <source>I/O cleanup when starting and stopping the program</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Profile list</source>
         <comment>GroupBox17</comment>
-        <translation>Profile list</translation>
+        <translation>Liste des profils</translation>
     </message>
     <message>
         <source>The profile list allows favorising profiles. A click on the &quot;star&quot; favors a profile. All favoured profiles are listed in a corresponding group. This group tab can be hidden. The favorites functionality can also be completely deactivated.</source>
@@ -261,7 +261,7 @@
     <message>
         <source>Icon sets</source>
         <comment>GroupBox12</comment>
-        <translation>Icon sets</translation>
+        <translation>Jeux d&apos;icônes</translation>
     </message>
     <message>
         <source>There are different icon sets available from which you can choose to display the program in the way that is most convenient for you.</source>
@@ -334,7 +334,7 @@
         <translation>Options générales (indépendantes du profil)</translation>
     </message>
     <message>
-        <source>Move deleted files to the Recycle Bin</source>
+        <source>Move deleted files to the trash</source>
         <comment>CheckBox7</comment>
         <translation>Déplacer les fichiers supprimés dans la corbeille</translation>
     </message>
@@ -444,9 +444,9 @@
         <translation>US</translation>
     </message>
     <message>
-        <source>Windows</source>
+        <source>System</source>
         <comment>RadioButton4</comment>
-        <translation>Windows</translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Summer/winter time</source>
@@ -566,7 +566,7 @@
     <message>
         <source>Reset dialogues</source>
         <comment>GroupBox15</comment>
-        <translation>Reset dialogues</translation>
+        <translation>Réinitialiser les dialogues</translation>
     </message>
     <message>
         <source>Some dialogues offer the option of not displaying them after confirmation in the future. Here you have the option to reset this behavior for all dialogs.</source>

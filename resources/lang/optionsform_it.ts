@@ -104,9 +104,9 @@
         <translation>Ritarda l&apos;avvio del programma di</translation>
     </message>
     <message>
-        <source>minute(s) after Windows started</source>
+        <source>minute(s) after logging in</source>
         <comment>Label44After</comment>
-        <translation>minuto/i dopo l&apos;avvio di Windows</translation>
+        <translation>minuto/i dopo l&apos;accesso</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -179,9 +179,9 @@
         <translation>Mostra l&apos;avviso &quot;memoria insufficiente&quot; se necessario</translation>
     </message>
     <message>
-        <source>Start application with administrator privileges</source>
+        <source>Start application with administrator privileges (not available: the program always runs with your own rights)</source>
         <comment>CheckBox25</comment>
-        <translation>Avvia l&apos;applicazione con privilegi di amministratore</translation>
+        <translation>Avvia l&apos;applicazione con privilegi di amministratore (non disponibile: il programma funziona sempre con i tuoi diritti)</translation>
     </message>
     <message>
         <source>I/O cleanup when starting and stopping the program</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Profile list</source>
         <comment>GroupBox17</comment>
-        <translation>Profile list</translation>
+        <translation>Elenco profili</translation>
     </message>
     <message>
         <source>The profile list allows favorising profiles. A click on the &quot;star&quot; favors a profile. All favoured profiles are listed in a corresponding group. This group tab can be hidden. The favorites functionality can also be completely deactivated.</source>
@@ -261,7 +261,7 @@
     <message>
         <source>Icon sets</source>
         <comment>GroupBox12</comment>
-        <translation>Icon sets</translation>
+        <translation>Set di icone</translation>
     </message>
     <message>
         <source>There are different icon sets available from which you can choose to display the program in the way that is most convenient for you.</source>
@@ -334,9 +334,9 @@
         <translation>Opzioni generali (indipendenti dal profilo)</translation>
     </message>
     <message>
-        <source>Move deleted files to the Recycle Bin</source>
+        <source>Move deleted files to the trash</source>
         <comment>CheckBox7</comment>
-        <translation>Sposta i file eliminati nel Cestino</translation>
+        <translation>Sposta i file eliminati nel cestino</translation>
     </message>
     <message>
         <source>Show system tray notifications</source>
@@ -444,9 +444,9 @@
         <translation>US</translation>
     </message>
     <message>
-        <source>Windows</source>
+        <source>System</source>
         <comment>RadioButton4</comment>
-        <translation>Windows</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Summer/winter time</source>
@@ -566,7 +566,7 @@
     <message>
         <source>Reset dialogues</source>
         <comment>GroupBox15</comment>
-        <translation>Reset dialogues</translation>
+        <translation>Ripristina finestre di dialogo</translation>
     </message>
     <message>
         <source>Some dialogues offer the option of not displaying them after confirmation in the future. Here you have the option to reset this behavior for all dialogs.</source>

@@ -104,9 +104,9 @@
         <translation>Întârzie pornirea programului cu</translation>
     </message>
     <message>
-        <source>minute(s) after Windows started</source>
+        <source>minute(s) after logging in</source>
         <comment>Label44After</comment>
-        <translation>minut(e) după pornirea Windows</translation>
+        <translation>minut(e) după autentificare</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -179,9 +179,9 @@
         <translation>Afișează avertismentul &quot;memorie redusă&quot; dacă este necesar</translation>
     </message>
     <message>
-        <source>Start application with administrator privileges</source>
+        <source>Start application with administrator privileges (not available: the program always runs with your own rights)</source>
         <comment>CheckBox25</comment>
-        <translation>Pornește aplicația cu drepturi de administrator</translation>
+        <translation>Pornește aplicația cu drepturi de administrator (indisponibil: programul rulează întotdeauna cu drepturile dumneavoastră)</translation>
     </message>
     <message>
         <source>I/O cleanup when starting and stopping the program</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Profile list</source>
         <comment>GroupBox17</comment>
-        <translation>Profile list</translation>
+        <translation>Lista de profiluri</translation>
     </message>
     <message>
         <source>The profile list allows favorising profiles. A click on the &quot;star&quot; favors a profile. All favoured profiles are listed in a corresponding group. This group tab can be hidden. The favorites functionality can also be completely deactivated.</source>
@@ -261,7 +261,7 @@
     <message>
         <source>Icon sets</source>
         <comment>GroupBox12</comment>
-        <translation>Icon sets</translation>
+        <translation>Seturi de pictograme</translation>
     </message>
     <message>
         <source>There are different icon sets available from which you can choose to display the program in the way that is most convenient for you.</source>
@@ -334,9 +334,9 @@
         <translation>Opțiuni generale (independente de profil)</translation>
     </message>
     <message>
-        <source>Move deleted files to the Recycle Bin</source>
+        <source>Move deleted files to the trash</source>
         <comment>CheckBox7</comment>
-        <translation>Mută fișierele șterse în Coșul de reciclare</translation>
+        <translation>Mută fișierele șterse în coșul de gunoi</translation>
     </message>
     <message>
         <source>Show system tray notifications</source>
@@ -444,9 +444,9 @@
         <translation>US</translation>
     </message>
     <message>
-        <source>Windows</source>
+        <source>System</source>
         <comment>RadioButton4</comment>
-        <translation>Windows</translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <source>Summer/winter time</source>
@@ -566,7 +566,7 @@
     <message>
         <source>Reset dialogues</source>
         <comment>GroupBox15</comment>
-        <translation>Reset dialogues</translation>
+        <translation>Resetare dialoguri</translation>
     </message>
     <message>
         <source>Some dialogues offer the option of not displaying them after confirmation in the future. Here you have the option to reset this behavior for all dialogs.</source>

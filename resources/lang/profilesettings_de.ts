@@ -379,9 +379,9 @@
         <translation>Schattenkopien</translation>
     </message>
     <message>
-        <source>The Volume Shadow Copy service (VSS) allows you to copy files that are currently in use and cannot be accessed. This service can also be used to copy a directory that is changed during the backup.</source>
+        <source>A shadow copy lets you copy files that are in use or that change while the backup runs: the run copies the source from a read-only btrfs snapshot that exists only while it copies.</source>
         <comment>StaticText1</comment>
-        <translation>Der Volume Shadow Copy-Dienst (VSS) ermöglicht das Kopieren von Dateien, die gerade verwendet werden und auf die nicht zugegriffen werden kann. Dieser Dienst kann auch verwendet werden, um ein Verzeichnis zu kopieren, das während der Sicherung geändert wird.</translation>
+        <translation>Eine Schattenkopie erlaubt das Kopieren von Dateien, die gerade verwendet werden oder sich während der Sicherung ändern: Der Lauf kopiert die Quelle aus einem schreibgeschützten btrfs-Snapshot, der nur während des Kopierens besteht.</translation>
     </message>
     <message>
         <source>Shadow copies are only available for source directories on a btrfs file system.</source>
@@ -389,14 +389,14 @@
         <translation>Schattenkopien gibt es nur für Quellverzeichnisse auf einem btrfs-Dateisystem.</translation>
     </message>
     <message>
-        <source>Volume Shadow Copy can only be used with administrator rights.</source>
+        <source>A snapshot needs write access to the source&apos;s btrfs subvolume and administrator rights, unless the file system is mounted with &quot;user_subvol_rm_allowed&quot;. Without them the run copies the live files and notes this in its log.</source>
         <comment>StaticText3</comment>
-        <translation>Volume Shadow Copy kann nur mit Administratorrechten verwendet werden.</translation>
+        <translation>Ein Snapshot braucht Schreibzugriff auf das btrfs-Subvolume der Quelle und Administratorrechte, außer das Dateisystem ist mit &quot;user_subvol_rm_allowed&quot; eingehängt. Ohne sie kopiert der Lauf die aktuellen Dateien und vermerkt dies im Protokoll.</translation>
     </message>
     <message>
-        <source>Volume Shadow Copy does not work in mode </source>
+        <source>Shadow copies do not work in mode </source>
         <comment>StaticText4Opening</comment>
-        <translation>Volume Shadow Copy funktioniert nicht in den Modi </translation>
+        <translation>Schattenkopien funktionieren nicht in den Modi </translation>
     </message>
     <message>
         <source>and</source>
@@ -404,9 +404,9 @@
         <translation>und</translation>
     </message>
     <message>
-        <source>Enable Volume Shadow Copy</source>
+        <source>Enable shadow copies</source>
         <comment>CheckBox26</comment>
-        <translation>Volume Shadow Copy aktivieren</translation>
+        <translation>Schattenkopien aktivieren</translation>
     </message>
     <message>
         <source>Completion</source>

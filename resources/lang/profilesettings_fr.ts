@@ -379,9 +379,9 @@
         <translation>Copies d'ombre</translation>
     </message>
     <message>
-        <source>The Volume Shadow Copy service (VSS) allows you to copy files that are currently in use and cannot be accessed. This service can also be used to copy a directory that is changed during the backup.</source>
+        <source>A shadow copy lets you copy files that are in use or that change while the backup runs: the run copies the source from a read-only btrfs snapshot that exists only while it copies.</source>
         <comment>StaticText1</comment>
-        <translation>Le service de cliché instantané de volume (VSS) permet de copier des fichiers en cours d'utilisation et inaccessibles. Ce service peut aussi servir à copier un répertoire modifié pendant la sauvegarde.</translation>
+        <translation>Une copie d&apos;ombre permet de copier des fichiers en cours d&apos;utilisation ou modifiés pendant la sauvegarde : l&apos;exécution copie la source depuis un instantané btrfs en lecture seule qui n&apos;existe que pendant la copie.</translation>
     </message>
     <message>
         <source>Shadow copies are only available for source directories on a btrfs file system.</source>
@@ -389,14 +389,14 @@
         <translation>Les copies d'ombre ne sont disponibles que pour les répertoires source sur un système de fichiers btrfs.</translation>
     </message>
     <message>
-        <source>Volume Shadow Copy can only be used with administrator rights.</source>
+        <source>A snapshot needs write access to the source&apos;s btrfs subvolume and administrator rights, unless the file system is mounted with &quot;user_subvol_rm_allowed&quot;. Without them the run copies the live files and notes this in its log.</source>
         <comment>StaticText3</comment>
-        <translation>Les copies d'ombre ne peuvent être utilisées qu'avec des droits d'administrateur.</translation>
+        <translation>Un instantané nécessite l&apos;accès en écriture au sous-volume btrfs de la source et les droits d&apos;administrateur, sauf si le système de fichiers est monté avec &quot;user_subvol_rm_allowed&quot;. Sans eux, l&apos;exécution copie les fichiers actuels et le note dans son journal.</translation>
     </message>
     <message>
-        <source>Volume Shadow Copy does not work in mode </source>
+        <source>Shadow copies do not work in mode </source>
         <comment>StaticText4Opening</comment>
-        <translation>Les copies d'ombre ne fonctionnent pas en mode </translation>
+        <translation>Les copies d&apos;ombre ne fonctionnent pas en mode </translation>
     </message>
     <message>
         <source>and</source>
@@ -404,9 +404,9 @@
         <translation>et</translation>
     </message>
     <message>
-        <source>Enable Volume Shadow Copy</source>
+        <source>Enable shadow copies</source>
         <comment>CheckBox26</comment>
-        <translation>Activer les copies d'ombre</translation>
+        <translation>Activer les copies d&apos;ombre</translation>
     </message>
     <message>
         <source>Completion</source>

@@ -379,9 +379,9 @@
         <translation>Copie shadow</translation>
     </message>
     <message>
-        <source>The Volume Shadow Copy service (VSS) allows you to copy files that are currently in use and cannot be accessed. This service can also be used to copy a directory that is changed during the backup.</source>
+        <source>A shadow copy lets you copy files that are in use or that change while the backup runs: the run copies the source from a read-only btrfs snapshot that exists only while it copies.</source>
         <comment>StaticText1</comment>
-        <translation>Il servizio Volume Shadow Copy (VSS) permette di copiare file attualmente in uso e non accessibili. Questo servizio può essere usato anche per copiare una directory che viene modificata durante il backup.</translation>
+        <translation>Una copia shadow permette di copiare file in uso o che cambiano durante il backup: l&apos;esecuzione copia l&apos;origine da uno snapshot btrfs di sola lettura che esiste solo durante la copia.</translation>
     </message>
     <message>
         <source>Shadow copies are only available for source directories on a btrfs file system.</source>
@@ -389,14 +389,14 @@
         <translation>Le copie shadow sono disponibili solo per directory di origine su un file system btrfs.</translation>
     </message>
     <message>
-        <source>Volume Shadow Copy can only be used with administrator rights.</source>
+        <source>A snapshot needs write access to the source&apos;s btrfs subvolume and administrator rights, unless the file system is mounted with &quot;user_subvol_rm_allowed&quot;. Without them the run copies the live files and notes this in its log.</source>
         <comment>StaticText3</comment>
-        <translation>Volume Shadow Copy può essere usato solo con diritti di amministratore.</translation>
+        <translation>Uno snapshot richiede l&apos;accesso in scrittura al sottovolume btrfs dell&apos;origine e i diritti di amministratore, a meno che il file system sia montato con &quot;user_subvol_rm_allowed&quot;. Senza di essi l&apos;esecuzione copia i file attuali e lo annota nel suo log.</translation>
     </message>
     <message>
-        <source>Volume Shadow Copy does not work in mode </source>
+        <source>Shadow copies do not work in mode </source>
         <comment>StaticText4Opening</comment>
-        <translation>Volume Shadow Copy non funziona in modalità </translation>
+        <translation>Le copie shadow non funzionano in modalità </translation>
     </message>
     <message>
         <source>and</source>
@@ -404,9 +404,9 @@
         <translation>e</translation>
     </message>
     <message>
-        <source>Enable Volume Shadow Copy</source>
+        <source>Enable shadow copies</source>
         <comment>CheckBox26</comment>
-        <translation>Abilita Volume Shadow Copy</translation>
+        <translation>Abilita copie shadow</translation>
     </message>
     <message>
         <source>Completion</source>

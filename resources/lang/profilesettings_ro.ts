@@ -379,9 +379,9 @@
         <translation>Copii umbră</translation>
     </message>
     <message>
-        <source>The Volume Shadow Copy service (VSS) allows you to copy files that are currently in use and cannot be accessed. This service can also be used to copy a directory that is changed during the backup.</source>
+        <source>A shadow copy lets you copy files that are in use or that change while the backup runs: the run copies the source from a read-only btrfs snapshot that exists only while it copies.</source>
         <comment>StaticText1</comment>
-        <translation>Serviciul Volume Shadow Copy (VSS) vă permite să copiați fișiere care sunt în uz și nu pot fi accesate. Acest serviciu poate fi folosit și pentru a copia un director care se modifică în timpul copiei de siguranță.</translation>
+        <translation>O copie umbră vă permite să copiați fișiere care sunt în uz sau care se modifică în timpul copiei de siguranță: rularea copiază sursa dintr-un instantaneu btrfs doar în citire, care există numai cât durează copierea.</translation>
     </message>
     <message>
         <source>Shadow copies are only available for source directories on a btrfs file system.</source>
@@ -389,14 +389,14 @@
         <translation>Copiile umbră sunt disponibile doar pentru directoare sursă pe un sistem de fișiere btrfs.</translation>
     </message>
     <message>
-        <source>Volume Shadow Copy can only be used with administrator rights.</source>
+        <source>A snapshot needs write access to the source&apos;s btrfs subvolume and administrator rights, unless the file system is mounted with &quot;user_subvol_rm_allowed&quot;. Without them the run copies the live files and notes this in its log.</source>
         <comment>StaticText3</comment>
-        <translation>Volume Shadow Copy poate fi folosit doar cu drepturi de administrator.</translation>
+        <translation>Un instantaneu necesită acces de scriere la subvolumul btrfs al sursei și drepturi de administrator, cu excepția cazului în care sistemul de fișiere este montat cu &quot;user_subvol_rm_allowed&quot;. Fără ele, rularea copiază fișierele curente și notează acest lucru în jurnal.</translation>
     </message>
     <message>
-        <source>Volume Shadow Copy does not work in mode </source>
+        <source>Shadow copies do not work in mode </source>
         <comment>StaticText4Opening</comment>
-        <translation>Volume Shadow Copy nu funcționează în modurile </translation>
+        <translation>Copiile umbră nu funcționează în modurile </translation>
     </message>
     <message>
         <source>and</source>
@@ -404,9 +404,9 @@
         <translation>și</translation>
     </message>
     <message>
-        <source>Enable Volume Shadow Copy</source>
+        <source>Enable shadow copies</source>
         <comment>CheckBox26</comment>
-        <translation>Activare Volume Shadow Copy</translation>
+        <translation>Activare copii umbră</translation>
     </message>
     <message>
         <source>Completion</source>

@@ -19,9 +19,9 @@
         <translation>Profile als &quot;rizero&quot; exportieren. Die Profile können später aus der Sicherungsdatei wieder importiert werden</translation>
     </message>
     <message>
-        <source>Export profiles to a batch batch processing file for easy execution at a later time</source>
+        <source>Export profiles to a shell script for easy execution at a later time</source>
         <comment>ExportAsScript</comment>
-        <translation>Profile in eine Stapelverarbeitungsdatei exportieren, um sie später einfach auszuführen</translation>
+        <translation>Profile in ein Shell-Skript exportieren, um sie später einfach auszuführen</translation>
     </message>
     <message>
         <source>Batch export options:</source>

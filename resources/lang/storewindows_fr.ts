@@ -19,9 +19,9 @@
         <translation>Exporter les profils en &quot;rizero&quot;. Les profils pourront être réimportés plus tard à partir du fichier de sauvegarde</translation>
     </message>
     <message>
-        <source>Export profiles to a batch batch processing file for easy execution at a later time</source>
+        <source>Export profiles to a shell script for easy execution at a later time</source>
         <comment>ExportAsScript</comment>
-        <translation>Exporter les profils dans un fichier de traitement par lots pour les exécuter facilement plus tard</translation>
+        <translation>Exporter les profils dans un script shell pour les exécuter facilement plus tard</translation>
     </message>
     <message>
         <source>Batch export options:</source>

@@ -19,9 +19,9 @@
         <translation>Esporta i profili come &quot;rizero&quot;. I profili possono essere reimportati in seguito dal file di backup</translation>
     </message>
     <message>
-        <source>Export profiles to a batch batch processing file for easy execution at a later time</source>
+        <source>Export profiles to a shell script for easy execution at a later time</source>
         <comment>ExportAsScript</comment>
-        <translation>Esporta i profili in un file di elaborazione batch per eseguirli facilmente in un secondo momento</translation>
+        <translation>Esporta i profili in uno script shell per eseguirli facilmente in un secondo momento</translation>
     </message>
     <message>
         <source>Batch export options:</source>

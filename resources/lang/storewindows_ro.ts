@@ -19,9 +19,9 @@
         <translation>Exportă profilurile ca &quot;rizero&quot;. Profilurile pot fi reimportate ulterior din fișierul de rezervă</translation>
     </message>
     <message>
-        <source>Export profiles to a batch batch processing file for easy execution at a later time</source>
+        <source>Export profiles to a shell script for easy execution at a later time</source>
         <comment>ExportAsScript</comment>
-        <translation>Exportă profilurile într-un fișier de procesare batch pentru a le executa ușor mai târziu</translation>
+        <translation>Exportă profilurile într-un script shell pentru a le executa ușor mai târziu</translation>
     </message>
     <message>
         <source>Batch export options:</source>

@@ -39,11 +39,11 @@
         <translation>Bei dieser Vergleichsmethode wird die Dateigröße der Quelldatei mit der Dateigröße der Zieldatei verglichen. Existiert die Zieldatei nicht oder sind die Dateigrößen unterschiedlich, wird die Quelldatei verarbeitet.</translation>
     </message>
     <message>
-        <source>This option checks whether the source file has the archive bit active or not. If the archive bit is active the source file will be processed. After the file was processed successfully the archive bit will be removed from the source file. Windows will re-set an archive bit for each file as soon as it has been modified.&#xd;
+        <source>This option checks whether the source file has the archive bit active or not. If the archive bit is active the source file will be processed. After the file was processed successfully the archive bit will be removed from the source file. The archive bit is kept in an extended attribute of the file and counts as set again as soon as the file&apos;s size or modification time changes; on file systems without extended attributes it always counts as set.&#xd;
 &#xd;
 Information: resetting the archive bit applies only to modes that copy the file.</source>
         <comment>ComparisonMethodDescriptions[5]</comment>
-        <translation>Diese Option prüft, ob bei der Quelldatei das Archivbit gesetzt ist. Ist das Archivbit gesetzt, wird die Quelldatei verarbeitet. Nach der erfolgreichen Verarbeitung wird das Archivbit der Quelldatei entfernt. Windows setzt das Archivbit einer Datei erneut, sobald sie geändert wurde.&#xd;
+        <translation>Diese Option prüft, ob bei der Quelldatei das Archivbit gesetzt ist. Ist das Archivbit gesetzt, wird die Quelldatei verarbeitet. Nach der erfolgreichen Verarbeitung wird das Archivbit der Quelldatei entfernt. Das Archivbit wird in einem erweiterten Attribut der Datei gehalten und gilt wieder als gesetzt, sobald sich Größe oder Änderungszeit der Datei ändern; auf Dateisystemen ohne erweiterte Attribute gilt es immer als gesetzt.&#xd;
 &#xd;
 Information: Das Zurücksetzen des Archivbits gilt nur für Modi, die die Datei kopieren.</translation>
     </message>
@@ -237,7 +237,7 @@ Bei vielen kleinen Dateien ist dieser Vergleichsmodus schneller als der binäre 
     <message>
         <source>The processing mode &quot;%s&quot; is the easiest and fastest, but maybe not always the best mode to back up files.&#xd;
 &#xd;
-Source files that does not exist in the destination directory will simply be copied to the destination directory.&#xd;
+Source files that do not exist in the destination directory will simply be copied to the destination directory.&#xd;
 Files that exist in the destination directory but not in the source directory will not be deleted.</source>
         <comment>CopyModeDescriptions[0]</comment>
         <translation>Der Verarbeitungsmodus &quot;%s&quot; ist der einfachste und schnellste, aber nicht immer der beste Modus, um Dateien zu sichern.&#xd;
@@ -401,17 +401,17 @@ Nach dem Spiegeln enthält das Zielverzeichnis also genau dieselben Dateien und 
         <translation>Die Daten werden nur gespeichert und gar nicht komprimiert.</translation>
     </message>
     <message>
-        <source>Deflate is a lossless compression alorithmand. It is a combination of the LZ77 algorithm and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a dictionary. This is followed by an entropy encoding by Huffman.</source>
+        <source>Deflate is a lossless compression algorithm. It is a combination of the LZ77 algorithm and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a dictionary. This is followed by an entropy encoding by Huffman.</source>
         <comment>CompressionMethodDescriptions[1]</comment>
         <translation>Deflate ist ein verlustfreier Komprimierungsalgorithmus. Er ist eine Kombination aus dem LZ77-Algorithmus und der Huffman-Kodierung. LZSS ersetzt sich wiederholende Zeichenketten durch ein Ersatzsymbol aus einem Wörterbuch. Danach folgt eine Entropiekodierung nach Huffman.</translation>
     </message>
     <message>
-        <source>The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of the characters and puts the individual blocks close together. Stage 2 (GST) transforms the local structure of the first stage into a global structure. Stage 3 (EC) tranforms the indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the data.</source>
+        <source>The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of the characters and puts the individual blocks close together. Stage 2 (GST) transforms the local structure of the first stage into a global structure. Stage 3 (EC) transforms the indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the data.</source>
         <comment>CompressionMethodDescriptions[2]</comment>
         <translation>Der Burrows-Wheeler-Algorithmus arbeitet in drei Stufen: Stufe 1 (BWT) vertauscht die Reihenfolge der Zeichen und bringt die einzelnen Blöcke nahe zusammen. Stufe 2 (GST) wandelt die lokale Struktur der ersten Stufe in eine globale Struktur um. Stufe 3 (EC) wandelt die Indizes der Stufe 2 in eine möglichst kleine Bitfolge um. Stufe 3 komprimiert schließlich die Daten.</translation>
     </message>
     <message>
-        <source>LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better version of the LZ77 algorithm, Markov chains and Markow-Ketten and a range encoder. LZMA uses a dictionary and is some kind of advanced Deflate algorith.</source>
+        <source>LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better version of the LZ77 algorithm, Markov chains and a range encoder. LZMA uses a dictionary and is some kind of advanced Deflate algorithm.</source>
         <comment>CompressionMethodDescriptions[3]</comment>
         <translation>LZMA ist ein Algorithmus mit einer durchschnittlich besseren Komprimierungsrate als BZip2. LZMA verwendet eine bessere Version des LZ77-Algorithmus, Markow-Ketten und einen Bereichskodierer. LZMA verwendet ein Wörterbuch und ist eine Art weiterentwickelter Deflate-Algorithmus.</translation>
     </message>

@@ -39,11 +39,11 @@
         <translation>Avec cette méthode de comparaison, la taille du fichier source est comparée à celle du fichier de destination. Si le fichier de destination n&apos;existe pas ou si les tailles sont différentes, le fichier source sera traité.</translation>
     </message>
     <message>
-        <source>This option checks whether the source file has the archive bit active or not. If the archive bit is active the source file will be processed. After the file was processed successfully the archive bit will be removed from the source file. Windows will re-set an archive bit for each file as soon as it has been modified.&#xd;
+        <source>This option checks whether the source file has the archive bit active or not. If the archive bit is active the source file will be processed. After the file was processed successfully the archive bit will be removed from the source file. The archive bit is kept in an extended attribute of the file and counts as set again as soon as the file&apos;s size or modification time changes; on file systems without extended attributes it always counts as set.&#xd;
 &#xd;
 Information: resetting the archive bit applies only to modes that copy the file.</source>
         <comment>ComparisonMethodDescriptions[5]</comment>
-        <translation>Cette option vérifie si le bit d&apos;archive du fichier source est actif. Si le bit d&apos;archive est actif, le fichier source sera traité. Une fois le fichier traité avec succès, le bit d&apos;archive sera retiré du fichier source. Windows remet le bit d&apos;archive d&apos;un fichier dès qu&apos;il est modifié.&#xd;
+        <translation>Cette option vérifie si le bit d&apos;archive du fichier source est actif. Si le bit d&apos;archive est actif, le fichier source sera traité. Une fois le fichier traité avec succès, le bit d&apos;archive sera retiré du fichier source. Le bit d&apos;archive est conservé dans un attribut étendu du fichier et redevient actif dès que la taille ou la date de modification du fichier change ; sur les systèmes de fichiers sans attributs étendus, il est toujours considéré comme actif.&#xd;
 &#xd;
 Information : la réinitialisation du bit d&apos;archive ne s&apos;applique qu&apos;aux modes qui copient le fichier.</translation>
     </message>
@@ -237,7 +237,7 @@ Ce mode de comparaison est plus rapide que la comparaison binaire pour de nombre
     <message>
         <source>The processing mode &quot;%s&quot; is the easiest and fastest, but maybe not always the best mode to back up files.&#xd;
 &#xd;
-Source files that does not exist in the destination directory will simply be copied to the destination directory.&#xd;
+Source files that do not exist in the destination directory will simply be copied to the destination directory.&#xd;
 Files that exist in the destination directory but not in the source directory will not be deleted.</source>
         <comment>CopyModeDescriptions[0]</comment>
         <translation>Le mode de traitement &quot;%s&quot; est le plus simple et le plus rapide, mais peut-être pas toujours le meilleur pour sauvegarder des fichiers.&#xd;
@@ -401,17 +401,17 @@ Après la mise en miroir, le répertoire de destination contient donc exactement
         <translation>Les données seront seulement stockées et pas du tout compressées.</translation>
     </message>
     <message>
-        <source>Deflate is a lossless compression alorithmand. It is a combination of the LZ77 algorithm and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a dictionary. This is followed by an entropy encoding by Huffman.</source>
+        <source>Deflate is a lossless compression algorithm. It is a combination of the LZ77 algorithm and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a dictionary. This is followed by an entropy encoding by Huffman.</source>
         <comment>CompressionMethodDescriptions[1]</comment>
         <translation>Deflate est un algorithme de compression sans perte. Il combine l&apos;algorithme LZ77 et le codage de Huffman. LZSS remplace les chaînes répétées par un symbole de remplacement tiré d&apos;un dictionnaire. Ensuite vient un codage entropique de Huffman.</translation>
     </message>
     <message>
-        <source>The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of the characters and puts the individual blocks close together. Stage 2 (GST) transforms the local structure of the first stage into a global structure. Stage 3 (EC) tranforms the indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the data.</source>
+        <source>The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of the characters and puts the individual blocks close together. Stage 2 (GST) transforms the local structure of the first stage into a global structure. Stage 3 (EC) transforms the indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the data.</source>
         <comment>CompressionMethodDescriptions[2]</comment>
         <translation>L&apos;algorithme de Burrows-Wheeler fonctionne en trois étapes : l&apos;étape 1 (BWT) permute l&apos;ordre des caractères et rapproche les blocs individuels. L&apos;étape 2 (GST) transforme la structure locale de la première étape en une structure globale. L&apos;étape 3 (EC) transforme les indices de l&apos;étape 2 en une suite de bits aussi petite que possible. L&apos;étape 3 compresse finalement les données.</translation>
     </message>
     <message>
-        <source>LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better version of the LZ77 algorithm, Markov chains and Markow-Ketten and a range encoder. LZMA uses a dictionary and is some kind of advanced Deflate algorith.</source>
+        <source>LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better version of the LZ77 algorithm, Markov chains and a range encoder. LZMA uses a dictionary and is some kind of advanced Deflate algorithm.</source>
         <comment>CompressionMethodDescriptions[3]</comment>
         <translation>LZMA est un algorithme dont le taux de compression est en moyenne meilleur que celui de BZip2. LZMA utilise une meilleure version de l&apos;algorithme LZ77, des chaînes de Markov et un codeur par plages. LZMA utilise un dictionnaire et est une sorte d&apos;algorithme Deflate avancé.</translation>
     </message>

@@ -39,11 +39,11 @@
         <translation>Con questo metodo di confronto la dimensione del file di origine viene confrontata con quella del file di destinazione. Se il file di destinazione non esiste o se le dimensioni sono diverse, il file di origine verrà elaborato.</translation>
     </message>
     <message>
-        <source>This option checks whether the source file has the archive bit active or not. If the archive bit is active the source file will be processed. After the file was processed successfully the archive bit will be removed from the source file. Windows will re-set an archive bit for each file as soon as it has been modified.&#xd;
+        <source>This option checks whether the source file has the archive bit active or not. If the archive bit is active the source file will be processed. After the file was processed successfully the archive bit will be removed from the source file. The archive bit is kept in an extended attribute of the file and counts as set again as soon as the file&apos;s size or modification time changes; on file systems without extended attributes it always counts as set.&#xd;
 &#xd;
 Information: resetting the archive bit applies only to modes that copy the file.</source>
         <comment>ComparisonMethodDescriptions[5]</comment>
-        <translation>Questa opzione controlla se il file di origine ha il bit di archivio attivo. Se il bit di archivio è attivo, il file di origine verrà elaborato. Dopo l&apos;elaborazione riuscita il bit di archivio verrà rimosso dal file di origine. Windows reimposta il bit di archivio di un file non appena viene modificato.&#xd;
+        <translation>Questa opzione controlla se il file di origine ha il bit di archivio attivo. Se il bit di archivio è attivo, il file di origine verrà elaborato. Dopo l&apos;elaborazione riuscita il bit di archivio verrà rimosso dal file di origine. Il bit di archivio è conservato in un attributo esteso del file e torna attivo non appena cambiano la dimensione o l&apos;ora di modifica del file; sui file system senza attributi estesi è sempre considerato attivo.&#xd;
 &#xd;
 Informazione: il ripristino del bit di archivio vale solo per le modalità che copiano il file.</translation>
     </message>
@@ -237,7 +237,7 @@ Con molti file piccoli questa modalità è più veloce del confronto binario.&#x
     <message>
         <source>The processing mode &quot;%s&quot; is the easiest and fastest, but maybe not always the best mode to back up files.&#xd;
 &#xd;
-Source files that does not exist in the destination directory will simply be copied to the destination directory.&#xd;
+Source files that do not exist in the destination directory will simply be copied to the destination directory.&#xd;
 Files that exist in the destination directory but not in the source directory will not be deleted.</source>
         <comment>CopyModeDescriptions[0]</comment>
         <translation>La modalità di elaborazione &quot;%s&quot; è la più semplice e veloce, ma forse non sempre la migliore per il backup dei file.&#xd;
@@ -401,17 +401,17 @@ Ciò significa che, dopo il rispecchiamento, la directory di destinazione contie
         <translation>I dati verranno solo archiviati e non compressi affatto.</translation>
     </message>
     <message>
-        <source>Deflate is a lossless compression alorithmand. It is a combination of the LZ77 algorithm and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a dictionary. This is followed by an entropy encoding by Huffman.</source>
+        <source>Deflate is a lossless compression algorithm. It is a combination of the LZ77 algorithm and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a dictionary. This is followed by an entropy encoding by Huffman.</source>
         <comment>CompressionMethodDescriptions[1]</comment>
         <translation>Deflate è un algoritmo di compressione senza perdite. È una combinazione dell&apos;algoritmo LZ77 e della codifica di Huffman. LZSS sostituisce le stringhe ripetute con un simbolo sostitutivo da un dizionario. Segue una codifica entropica di Huffman.</translation>
     </message>
     <message>
-        <source>The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of the characters and puts the individual blocks close together. Stage 2 (GST) transforms the local structure of the first stage into a global structure. Stage 3 (EC) tranforms the indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the data.</source>
+        <source>The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of the characters and puts the individual blocks close together. Stage 2 (GST) transforms the local structure of the first stage into a global structure. Stage 3 (EC) transforms the indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the data.</source>
         <comment>CompressionMethodDescriptions[2]</comment>
         <translation>L&apos;algoritmo di Burrows-Wheeler funziona in tre fasi: la fase 1 (BWT) permuta l&apos;ordine dei caratteri e avvicina i singoli blocchi. La fase 2 (GST) trasforma la struttura locale della prima fase in una struttura globale. La fase 3 (EC) trasforma gli indici della fase 2 in una sequenza di bit il più piccola possibile. La fase 3 comprime infine i dati.</translation>
     </message>
     <message>
-        <source>LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better version of the LZ77 algorithm, Markov chains and Markow-Ketten and a range encoder. LZMA uses a dictionary and is some kind of advanced Deflate algorith.</source>
+        <source>LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better version of the LZ77 algorithm, Markov chains and a range encoder. LZMA uses a dictionary and is some kind of advanced Deflate algorithm.</source>
         <comment>CompressionMethodDescriptions[3]</comment>
         <translation>LZMA è un algoritmo con un tasso di compressione mediamente migliore di BZip2. LZMA utilizza una versione migliorata dell&apos;algoritmo LZ77, catene di Markov e un codificatore di intervallo. LZMA utilizza un dizionario ed è una sorta di algoritmo Deflate avanzato.</translation>
     </message>

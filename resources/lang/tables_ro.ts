@@ -39,11 +39,11 @@
         <translation>Cu această metodă de comparare, dimensiunea fișierului sursă este comparată cu dimensiunea fișierului destinație. Dacă fișierul destinație nu există sau dacă dimensiunile diferă, fișierul sursă va fi procesat.</translation>
     </message>
     <message>
-        <source>This option checks whether the source file has the archive bit active or not. If the archive bit is active the source file will be processed. After the file was processed successfully the archive bit will be removed from the source file. Windows will re-set an archive bit for each file as soon as it has been modified.&#xd;
+        <source>This option checks whether the source file has the archive bit active or not. If the archive bit is active the source file will be processed. After the file was processed successfully the archive bit will be removed from the source file. The archive bit is kept in an extended attribute of the file and counts as set again as soon as the file&apos;s size or modification time changes; on file systems without extended attributes it always counts as set.&#xd;
 &#xd;
 Information: resetting the archive bit applies only to modes that copy the file.</source>
         <comment>ComparisonMethodDescriptions[5]</comment>
-        <translation>Această opțiune verifică dacă fișierul sursă are bitul de arhivă activ. Dacă bitul de arhivă este activ, fișierul sursă va fi procesat. După procesarea cu succes, bitul de arhivă va fi eliminat din fișierul sursă. Windows setează din nou bitul de arhivă al unui fișier imediat ce acesta a fost modificat.&#xd;
+        <translation>Această opțiune verifică dacă fișierul sursă are bitul de arhivă activ. Dacă bitul de arhivă este activ, fișierul sursă va fi procesat. După procesarea cu succes, bitul de arhivă va fi eliminat din fișierul sursă. Bitul de arhivă este păstrat într-un atribut extins al fișierului și redevine activ imediat ce dimensiunea sau ora modificării fișierului se schimbă; pe sistemele de fișiere fără atribute extinse este considerat mereu activ.&#xd;
 &#xd;
 Informație: resetarea bitului de arhivă se aplică doar modurilor care copiază fișierul.</translation>
     </message>
@@ -237,7 +237,7 @@ La multe fișiere mici, acest mod este mai rapid decât compararea binară.&#xd;
     <message>
         <source>The processing mode &quot;%s&quot; is the easiest and fastest, but maybe not always the best mode to back up files.&#xd;
 &#xd;
-Source files that does not exist in the destination directory will simply be copied to the destination directory.&#xd;
+Source files that do not exist in the destination directory will simply be copied to the destination directory.&#xd;
 Files that exist in the destination directory but not in the source directory will not be deleted.</source>
         <comment>CopyModeDescriptions[0]</comment>
         <translation>Modul de procesare &quot;%s&quot; este cel mai simplu și mai rapid, dar poate nu întotdeauna cel mai bun mod de a face copii de siguranță.&#xd;
@@ -401,17 +401,17 @@ Aceasta înseamnă că, după oglindire, directorul destinație conține exact a
         <translation>Datele vor fi doar stocate și deloc comprimate.</translation>
     </message>
     <message>
-        <source>Deflate is a lossless compression alorithmand. It is a combination of the LZ77 algorithm and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a dictionary. This is followed by an entropy encoding by Huffman.</source>
+        <source>Deflate is a lossless compression algorithm. It is a combination of the LZ77 algorithm and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a dictionary. This is followed by an entropy encoding by Huffman.</source>
         <comment>CompressionMethodDescriptions[1]</comment>
         <translation>Deflate este un algoritm de comprimare fără pierderi. Este o combinație între algoritmul LZ77 și codarea Huffman. LZSS înlocuiește șirurile repetate cu un simbol de înlocuire dintr-un dicționar. Urmează o codare entropică Huffman.</translation>
     </message>
     <message>
-        <source>The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of the characters and puts the individual blocks close together. Stage 2 (GST) transforms the local structure of the first stage into a global structure. Stage 3 (EC) tranforms the indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the data.</source>
+        <source>The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of the characters and puts the individual blocks close together. Stage 2 (GST) transforms the local structure of the first stage into a global structure. Stage 3 (EC) transforms the indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the data.</source>
         <comment>CompressionMethodDescriptions[2]</comment>
         <translation>Algoritmul Burrows-Wheeler funcționează în trei etape: etapa 1 (BWT) permută ordinea caracterelor și apropie blocurile individuale. Etapa 2 (GST) transformă structura locală a primei etape într-o structură globală. Etapa 3 (EC) transformă indicii etapei 2 într-o secvență de biți cât mai mică. Etapa 3 comprimă în final datele.</translation>
     </message>
     <message>
-        <source>LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better version of the LZ77 algorithm, Markov chains and Markow-Ketten and a range encoder. LZMA uses a dictionary and is some kind of advanced Deflate algorith.</source>
+        <source>LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better version of the LZ77 algorithm, Markov chains and a range encoder. LZMA uses a dictionary and is some kind of advanced Deflate algorithm.</source>
         <comment>CompressionMethodDescriptions[3]</comment>
         <translation>LZMA este un algoritm cu o rată de comprimare în medie mai bună decât BZip2. LZMA folosește o versiune mai bună a algoritmului LZ77, lanțuri Markov și un codor de interval. LZMA folosește un dicționar și este un fel de algoritm Deflate avansat.</translation>
     </message>

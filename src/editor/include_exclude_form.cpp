@@ -250,11 +250,18 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
   FListView->setSortingEnabled(true);
   FListView->sortByColumn(0, Qt::AscendingOrder);
   FListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // The names take the room the size, type and date columns leave, so a name
+  // is not cut while the last column holds half the list empty.
+  FListView->header()->setStretchLastSection(false);
+  FListView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
 
   auto *splitter = new QSplitter(this);
   splitter->addWidget(FTreeView);
   splitter->addWidget(FListView);
   splitter->setStretchFactor(1, 2);
+  // The folders need less room than the list of names, sizes, types and
+  // dates beside them: a third and two thirds from the start, not halves.
+  splitter->setSizes({1, 2});
 
   FOverlay = new QLabel(this);
   FOverlay->setObjectName(QStringLiteral("Label3"));

@@ -72,12 +72,12 @@
   TEXT(ShortCutDesktop1, "Desktop") \
   TEXT(CreateShortCut1, "Create") \
   TEXT(DeleteShortCut1, "Delete") \
-  TEXT(ShortCutStartMenu1, "Startmenü") \
+  TEXT(ShortCutStartMenu1, "Application menu") \
   TEXT(ProfilesTrayMenu1, "Profiles") \
   TEXT(ExitAppAnd, "Exit program and ...") \
-  TEXT(WindowsLogout1, "Logout") \
-  TEXT(WindowsShutdown1, "Shutdown Windows") \
-  TEXT(WindowsRestart1, "Restart Windows") \
+  TEXT(WindowsLogout1, "Log out") \
+  TEXT(WindowsShutdown1, "Shut down the computer") \
+  TEXT(WindowsRestart1, "Restart the computer") \
   TEXT(DetailsColumn1, "Option") \
   TEXT(DetailsColumn2, "Setting") \
   TEXT(KvHTMLLabel1, "<fc:$00000000>Keyword:</fc>") \

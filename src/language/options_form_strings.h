@@ -5,8 +5,8 @@
 // out around the edit). The advice and error labels are built by the window
 // from the word in front (bold, red) and the sentence after it; the unit
 // labels from the general time words. Fields named after a control are that
-// control's text. GroupBox12, GroupBox15, GroupBox17 and the four format
-// radio buttons read the same in every language.
+// control's text. The format radio buttons ISO, EU and US read the same in
+// every language; the fourth names the system's own format.
 #pragma once
 
 #include "language/text_record.h"
@@ -33,7 +33,7 @@
   TEXT(CheckBox4, "Start minimised") \
   TEXT(CheckBox32, "Start in silent mode") \
   TEXT(Label44, "Delay the program start") \
-  TEXT(Label44After, "minute(s) after Windows started") \
+  TEXT(Label44After, "minute(s) after logging in") \
   TEXT(Label6, "Wait") \
   TEXT(Label6After, "minute(s) before running profiles after the program start") \
   TEXT(AdviceWord, "Advice:") \
@@ -48,7 +48,7 @@
   TEXT(CheckBox22, "Close message dialogues automatically after") \
   TEXT(CheckBox22After, "seconds") \
   TEXT(CheckBox23, "Show \"low memory\" warning if necessary") \
-  TEXT(CheckBox25, "Start application with administrator privileges") \
+  TEXT(CheckBox25, "Start application with administrator privileges (not available: the program always runs with your own rights)") \
   TEXT(CheckBox31, "I/O cleanup when starting and stopping the program") \
   TEXT(TabSheet11, "Profile list") \
   TEXT(GroupBox17, "Profile list") \
@@ -79,7 +79,7 @@
   TEXT(Label16After, "MB of processing volume") \
   TEXT(TabSheet4, "File processing") \
   TEXT(GroupBox6, "General options (profile independent)") \
-  TEXT(CheckBox7, "Move deleted files to the Recycle Bin") \
+  TEXT(CheckBox7, "Move deleted files to the trash") \
   TEXT(CheckBox9, "Show system tray notifications") \
   TEXT(Label30, "Temporary directory:") \
   LIST(ComboBox7, 2) \
@@ -103,7 +103,7 @@
   TEXT(RadioButton1, "ISO") \
   TEXT(RadioButton2, "EU") \
   TEXT(RadioButton3, "US") \
-  TEXT(RadioButton4, "Windows") \
+  TEXT(RadioButton4, "System") \
   TEXT(TabSheet10, "Summer/winter time") \
   TEXT(GroupBox16, "Ignore time difference") \
   TEXT(Label19, "Specify the time in hours, minutes and seconds that a source file must be older than a target file so that it will not be copied. Helpful in summer and winter time shifts. Entering 0 disables this option.") \

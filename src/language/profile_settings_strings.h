@@ -86,12 +86,12 @@
   TEXT(Label46, "In the advanced options window you can find more specific options.") \
   TEXT(Button7, "Show advanced profile options") \
   TEXT(TabSheet12, "Shadow copies") \
-  TEXT(StaticText1, "The Volume Shadow Copy service (VSS) allows you to copy files that are currently in use and cannot be accessed. This service can also be used to copy a directory that is changed during the backup.") \
+  TEXT(StaticText1, "A shadow copy lets you copy files that are in use or that change while the backup runs: the run copies the source from a read-only btrfs snapshot that exists only while it copies.") \
   TEXT(StaticText2, "Shadow copies are only available for source directories on a btrfs file system.") \
-  TEXT(StaticText3, "Volume Shadow Copy can only be used with administrator rights.") \
-  TEXT(StaticText4Opening, "Volume Shadow Copy does not work in mode ") \
+  TEXT(StaticText3, "A snapshot needs write access to the source's btrfs subvolume and administrator rights, unless the file system is mounted with \"user_subvol_rm_allowed\". Without them the run copies the live files and notes this in its log.") \
+  TEXT(StaticText4Opening, "Shadow copies do not work in mode ") \
   TEXT(StaticText4Joining, "and") \
-  TEXT(CheckBox26, "Enable Volume Shadow Copy") \
+  TEXT(CheckBox26, "Enable shadow copies") \
   TEXT(TabSheet6, "Completion") \
   TEXT(Label28, "Finally choose a name for your profile:") \
   TEXT(CheckBox20, "Ask me before executing the profile") \

@@ -10,7 +10,7 @@
   TEXT(ImportOpenTitle, "Select file to import") \
   TEXT(ExportInfo, "With this tool you can export profiles and save them to another location. This allows you to import the profiles with the tool \"Import profile(s)\" if you re-install the program once again. On the other hand, this tool allows you to easily create a batch file for your profiles so that you can execute them later with little effort.") \
   TEXT(ExportAsBackup, "Export profiles as \"rizero\". Profiles can be re-imported later using the backup file") \
-  TEXT(ExportAsScript, "Export profiles to a batch batch processing file for easy execution at a later time") \
+  TEXT(ExportAsScript, "Export profiles to a shell script for easy execution at a later time") \
   TEXT(ScriptOptions, "Batch export options:") \
   TEXT(ScriptNoPreview, "No preview") \
   TEXT(ScriptSilentMode, "Silent Mode") \

@@ -6,6 +6,7 @@
 #include "app/gui/intro_window.h"
 #include "app/gui/main_services.h"
 #include "app/gui/main_window.h"
+#include "app/gui/main_window_layout.h"
 #include "app/gui/shell_windows.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_settings_wizard.h"
@@ -19,15 +20,20 @@
 #include "store/profile_file.h"
 #include "store/profile_list.h"
 #include "support/program_state.h"
+#include "support/wait_for.h"
 #include "support/window_waits.h"
 #include "viewers/log_viewer.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,6 +190,21 @@ TEST(IntroTourRules, TheArrowStandsBesideItsControlAndOnTheScreen) {
     EXPECT_FALSE(placed.Window.intersects(c.Control));
     EXPECT_TRUE(available.contains(placed.Window));
   }
+
+  // A button in a row of buttons: the arrow leaves its neighbours free,
+  // below the row; with the row's both sides and below taken, above; with
+  // every place taken, the one that covers the least (the first of equals).
+  const QRect forward(400, 300, 80, 24);
+  const QList<QRect> row = {{310, 300, 80, 24}, {490, 300, 80, 24}};
+  EXPECT_EQ(IntroArrowPlacement(forward, window, adLeftToRight, screen, row).Window.topLeft(),
+            QPoint(400, 326));
+  const QList<QRect> boxedIn = row + QList<QRect>{{400, 340, 80, 24}};
+  EXPECT_EQ(IntroArrowPlacement(forward, window, adLeftToRight, screen, boxedIn).Window.topLeft(),
+            QPoint(400, 208));
+  const QList<QRect> everywhere = boxedIn + QList<QRect>{{400, 260, 80, 24}, {560, 290, 100, 4}};
+  EXPECT_EQ(
+      IntroArrowPlacement(forward, window, adLeftToRight, screen, everywhere).Window.topLeft(),
+      QPoint(222, 291));
 }
 
 namespace {
@@ -208,8 +229,9 @@ protected:
 };
 
 // The arrow stands beside the control it points at, as a tool window of
-// that control's window (no window kept above all others).
-void ExpectBesideItsControl(TIntroTour &Tour) {
+// that control's window (no window kept above all others), and, where
+// NeighboursFree, leaves the buttons and fields around it free.
+void ExpectBesideItsControl(TIntroTour &Tour, bool NeighboursFree = true) {
   TFormIntroArrows &arrows = Tour.Arrows();
   QWidget *control = Tour.PointedControl();
   ASSERT_NE(control, nullptr);
@@ -218,6 +240,19 @@ void ExpectBesideItsControl(TIntroTour &Tour) {
   EXPECT_FALSE(arrows.geometry().intersects(target))
       << control->objectName().toStdString() << ": the arrow at " << arrows.x() << "," << arrows.y()
       << " covers its control at " << target.x() << "," << target.y();
+  // Nor the buttons and fields around it.
+  for (QWidget *other : control->window()->findChildren<QWidget *>()) {
+    if (!NeighboursFree)
+      break;
+    const bool field = qobject_cast<QAbstractButton *>(other) || qobject_cast<QLineEdit *>(other) ||
+                       qobject_cast<QComboBox *>(other);
+    if (!field || !other->isVisible() || other == control || other->isAncestorOf(control) ||
+        control->isAncestorOf(other))
+      continue;
+    EXPECT_FALSE(arrows.geometry().intersects(QRect(other->mapToGlobal(QPoint()), other->size())))
+        << control->objectName().toStdString() << ": the arrow covers "
+        << other->objectName().toStdString() << " " << other->metaObject()->className();
+  }
   EXPECT_FALSE(arrows.windowFlags() & Qt::WindowStaysOnTopHint);
   ASSERT_NE(arrows.windowHandle(), nullptr);
   EXPECT_EQ(arrows.windowHandle()->transientParent(), control->window()->windowHandle());
@@ -324,6 +359,17 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   EXPECT_TRUE(browserShown);
   EXPECT_TRUE(tour.Animating());
   EXPECT_EQ(Pointed(tour), "Button4");
+  // The user leaves the step's page through the page list: the arrow waits
+  // out of sight and comes back beside its control with the control's page.
+  auto *pageList = wizard->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+  const int sourcePage = pageList->currentRow();
+  pageList->setCurrentRow(0);
+  ASSERT_TRUE(testsupport::WaitUntil([&tour] { return !tour.Arrows().isVisible(); }));
+  EXPECT_TRUE(tour.Animating());
+  pageList->setCurrentRow(sourcePage);
+  ASSERT_TRUE(testsupport::WaitUntil([&tour] { return tour.Arrows().isVisible(); }));
+  EXPECT_EQ(Pointed(tour), "Button4");
+  ExpectBesideItsControl(tour);
   forward->click();
   EXPECT_EQ(Pointed(tour), "Button5");
   // Back shows the earlier step again, and Forward the later one again.
@@ -363,7 +409,9 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   EXPECT_TRUE(tour.Animating());
   EXPECT_EQ(QApplication::activePopupWidget(), window.findChild<QMenu *>(QStringLiteral("Help1")));
   EXPECT_TRUE(arrowText->text().startsWith("Stay up-to-date"));
-  ExpectBesideItsControl(tour);
+  // Beside the menu bar every place crosses the tool bar below it; the
+  // open menu is kept free.
+  ExpectBesideItsControl(tour, false);
   EXPECT_FALSE(tour.Arrows().geometry().intersects(
       window.findChild<QMenu *>(QStringLiteral("Help1"))->geometry()))
       << "the open help menu stays in view";
@@ -371,4 +419,44 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   emit tour.Arrows().Clicked();
   EXPECT_FALSE(tour.Animating());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Opened from the menu, the introduction shows the controls its pages speak
+// of as the window lays them out: the side bar's add, delete and edit
+// buttons whole, the left part of the profile list and of the search bar,
+// which is shown for the picture only.
+TEST_F(IntroTourTest, TheIntroductionsPicturesShowTheControlsItsPagesName) {
+  TKovraMainForm window;
+  TShellWindows shell(window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  MainWindowNamed<QAction>(window, "ShowFirstStartDialog1")->trigger();
+  TFormIntro &intro = shell.IntroWindow();
+  ASSERT_TRUE(intro.isVisible());
+  const auto picture = [&intro](const char *Image) {
+    return intro.findChild<QLabel *>(QLatin1String(Image))->pixmap();
+  };
+  auto *search = MainWindowNamed<QWidget>(window, "Panel5");
+  EXPECT_FALSE(window.Layout().BottomBarShown()) << "hidden again after the picture";
+
+  // The side bar's three buttons, made smaller only where they do not fit.
+  QRect buttons;
+  for (const char *name : {"Image1", "Image2", "Image3"})
+    buttons |= MainWindowNamed<QWidget>(window, name)->geometry();
+  const QSize box(200, 102);
+  const QSize whole = buttons.size();
+  EXPECT_EQ(picture("Image3").deviceIndependentSize().toSize(),
+            whole.width() <= box.width() && whole.height() <= box.height()
+                ? whole
+                : whole.scaled(box, Qt::KeepAspectRatio));
+  EXPECT_EQ(picture("Image2").deviceIndependentSize().toSize(), QSize(200, 46));
+
+  // The search bar as the user opens it: the same pixels.
+  intro.close();
+  window.Layout().Toggle(TMainWindowLayout::BottomBarSearch, false);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  ASSERT_TRUE(search->isVisible());
+  const QRect left(QPoint(0, 0), search->size().boundedTo(QSize(200, 214)));
+  EXPECT_EQ(picture("Image4").toImage(),
+            search->parentWidget()->grab(left.translated(search->pos())).toImage());
 }

@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -224,6 +225,16 @@ TEST_F(MainWindowLayoutTest, TheDetailsSidebarCommandShowsAndHidesTheSidebar) {
     QCoreApplication::processEvents();
   ASSERT_GT(details->topLevelItemCount(), 0);
   EXPECT_EQ(details->topLevelItem(0)->text(2), "Docs");
+  // Every option name shows whole: its cell holds the text and the margins
+  // an item view leaves around it.
+  const int margins =
+      2 * (details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1);
+  for (int i = 0; i < details->topLevelItemCount(); ++i) {
+    const QModelIndex name = details->model()->index(i, 1);
+    EXPECT_GE(details->visualRect(name).width(),
+              details->fontMetrics().horizontalAdvance(name.data().toString()) + margins)
+        << name.data().toString().toStdString();
+  }
 
   // Hidden: back to every column.
   Find<QAction>(window, "ToolButton3")->trigger();

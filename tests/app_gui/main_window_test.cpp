@@ -639,16 +639,16 @@ TEST_F(MainWindowTest, CaptionTablesOfEveryLanguage) {
     const char *Help, *Top, *StartMenu, *Shutdown, *Website, *CheckUpdates;
   };
   const Row rows[] = {
-      {0, "&Hilfe", "Oben", "Startmenü", "Windows herunterfahren", "Kovra Rizero im Internet",
+      {0, "&Hilfe", "Oben", "Anwendungsmenü", "Computer herunterfahren", "Kovra Rizero im Internet",
        "Nach Updates suchen"},
-      {1, "&Help", "Top", "Startmenü", "Shutdown Windows", "Kovra Rizero on the Internet",
-       "Check for updates"},
-      {2, "&Aide", "Haut", "Menu démarrer", "Arrêt", "Kovra Rizero sur Internet",
-       "Rechercher des mises à jour"},
-      {3, "&Aiuto", "Top", "Startmenü", "Spegnimento di Windows", "Kovra Rizero su Internet",
-       "Cerca aggiornamenti"},
-      {4, "&Ajutor", "Sus", "Meniu Start", "Shutdown Windows", "Kovra Rizero pe Internet",
-       "Caută actualizări"},
+      {1, "&Help", "Top", "Application menu", "Shut down the computer",
+       "Kovra Rizero on the Internet", "Check for updates"},
+      {2, "&Aide", "Haut", "Menu des applications", "Éteindre l'ordinateur",
+       "Kovra Rizero sur Internet", "Rechercher des mises à jour"},
+      {3, "&Aiuto", "Top", "Menu delle applicazioni", "Spegni il computer",
+       "Kovra Rizero su Internet", "Cerca aggiornamenti"},
+      {4, "&Ajutor", "Sus", "Meniul de aplicații", "Oprește calculatorul",
+       "Kovra Rizero pe Internet", "Caută actualizări"},
   };
   TKovraMainForm window;
   for (const Row &row : rows) {

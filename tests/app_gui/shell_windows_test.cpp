@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,6 +39,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -396,6 +399,23 @@ struct IntroFixture {
   EnglishWindows english;
   IntroFixture() {
     main.resize(600, 400);
+    // The controls the pictures show, by the main window's names.
+    auto *side = new QWidget(&main);
+    side->setGeometry(0, 0, 40, 360);
+    for (int i = 0; i < 3; ++i) {
+      auto *button = new QToolButton(side);
+      button->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+      button->setGeometry(4, 4 + 40 * i, 32, 32);
+    }
+    auto *list = new QTreeWidget(&main);
+    list->setObjectName(QStringLiteral("VST"));
+    list->setGeometry(40, 0, 560, 360);
+    auto *bar = new QWidget(&main);
+    bar->setGeometry(0, 360, 600, 40);
+    auto *search = new QLineEdit(bar);
+    search->setObjectName(QStringLiteral("Panel5"));
+    search->setGeometry(0, 0, 600, 40);
+    search->setText(QStringLiteral("Keyword"));
     TIntroHooks hooks;
     hooks.MainWindow = [this]() -> QWidget * { return &main; };
     hooks.RunIdle = [this] { return idle; };
@@ -438,13 +458,25 @@ TEST(IntroWindow, PagesButtonsAndFootnoteFollowThePage) {
   EXPECT_EQ(f.form->Pages()->currentIndex(), 6);
   EXPECT_FALSE(f.Button("Button1")->isEnabled());
   EXPECT_TRUE(f.Button("Button3")->isEnabled());
-  EXPECT_TRUE(f.form->findChild<QLabel *>("Label9")->isVisible());
+  EXPECT_FALSE(f.form->findChild<QLabel *>("Label9")->isVisible());
+  // The footnote explains the asterisk where a page's text carries one.
   f.Button("Button3")->click();
-  EXPECT_EQ(f.form->Pages()->currentIndex(), 5);
-  // The three pictures come from the main window.
+  EXPECT_EQ(f.form->Pages()->currentIndex(), IntroUpdatesPage);
+  EXPECT_TRUE(f.form->findChild<QLabel *>("Label9")->isVisible());
+  EXPECT_TRUE(f.form->findChild<QLabel *>("Label15")->text().contains('*'));
+  EXPECT_TRUE(f.form->findChild<QLabel *>("Label9")->text().startsWith('*'));
+  // The three pictures come from the main window's controls as they lie:
+  // the side bar's buttons whole (made smaller to fit), the left part of the
+  // list and of the search bar in the window's own pixels.
   EXPECT_TRUE(f.form->ImagesDrawn());
-  for (const char *image : {"Image2", "Image3", "Image4"})
-    EXPECT_FALSE(f.form->findChild<QLabel *>(image)->pixmap().isNull()) << image;
+  const auto picture = [&f](const char *Image) {
+    return f.form->findChild<QLabel *>(Image)->pixmap();
+  };
+  EXPECT_EQ(picture("Image3").deviceIndependentSize().toSize(), QSize(29, 102));
+  EXPECT_EQ(picture("Image2").deviceIndependentSize().toSize(), QSize(200, 46));
+  auto *search = f.main.findChild<QWidget *>("Panel5");
+  EXPECT_EQ(picture("Image4").toImage(), search->grab(QRect(0, 0, 200, 40)).toImage());
+  EXPECT_EQ(f.form->findChild<QLabel *>("Image4")->size(), QSize(200, 40));
   f.form->close();
 }
 
@@ -502,7 +534,7 @@ TEST(IntroWindow, CaptionsInTwoLanguagesWithHeadlinesFromTheirTabs) {
   EXPECT_EQ(f.form->windowTitle(), "Kovra Rizero introduction");
   auto *box = f.form->findChild<QCheckBox *>("CheckBox2");
   EXPECT_EQ(box->text(),
-            "When closing this dialogue show the graphical Kovra Rizero- Quick Start Guide");
+            "When closing this dialogue show the graphical Kovra Rizero Quick Start Guide");
   EXPECT_TRUE(f.form->findChild<QLabel *>("Label16")->text().contains("www.kovra-rizero.example"));
   TranslateForm(FR, nullptr, false);
   EXPECT_EQ(f.form->windowTitle(), "Introduction de Kovra Rizero");

@@ -172,6 +172,26 @@ TEST_F(IncludeExcludeFormTest, TreeShowsFoldersOnlyAndTicksReachBothViews) {
   EXPECT_FALSE(form.isVisible());
 }
 
+// At the window's first size every name in the list shows whole (tick box,
+// picture and text): the list has the larger part of the window, and its
+// name column the room the other columns leave.
+TEST_F(IncludeExcludeFormTest, TheListShowsItsNamesWhole) {
+  tree_.file("src/notes.txt");
+  tree_.file("src/a rather longer name of a document.txt");
+  TFormProfileSettingsIncludeExclude form;
+  Open(form);
+  QTreeView *list = form.ListView();
+  EXPECT_GT(list->width(), form.TreeView()->width()) << "the folders need less room";
+  const QModelIndex shown = list->rootIndex();
+  ASSERT_EQ(form.ListProxy()->rowCount(shown), 6);
+  for (int row = 0; row < form.ListProxy()->rowCount(shown); ++row) {
+    const QModelIndex name = form.ListProxy()->index(row, 0, shown);
+    EXPECT_GE(list->visualRect(name).width(), list->sizeHintForIndex(name).width())
+        << name.data().toString().toStdString();
+  }
+  form.close();
+}
+
 TEST_F(IncludeExcludeFormTest, OkWritesTheSnapshotThatTheNextOpeningRestores) {
   request_.SnapshotAllowed = true;
   {

@@ -503,7 +503,7 @@ TEST_F(WizardTest, CaptionTableInEveryLanguage) {
   EXPECT_EQ(caption("CheckBox8"), "Monday");
   EXPECT_EQ(caption("CheckBox14"), "Sunday");
   EXPECT_EQ(caption("StaticText4"),
-            "Volume Shadow Copy does not work in mode \"Move\" and \"Synchronise\".");
+            "Shadow copies do not work in mode \"Move\" and \"Synchronise\".");
   EXPECT_EQ(Control<QListWidget>(&form, "ListBox1")->count(), 10);
   EXPECT_EQ(Control<QListWidget>(&form, "ListBox1")->item(9)->text(), "Completion");
   EXPECT_EQ(Control<QComboBox>(&form, "ComboBox1")->count(), 6);
@@ -528,7 +528,7 @@ TEST_F(WizardTest, CaptionTableInEveryLanguage) {
   TranslateForm(int(TLanguageList::DE), nullptr, false);
   EXPECT_EQ(
       caption("StaticText4"),
-      "Volume Shadow Copy funktioniert nicht in den Modi \"Verschieben\" und \"Synchronisieren\".");
+      "Schattenkopien funktionieren nicht in den Modi \"Verschieben\" und \"Synchronisieren\".");
   EXPECT_EQ(caption("Label18"), caption("Label16"));
   EXPECT_EQ(form.AdvancedForm()->windowTitle().toStdString(), caption("Button7"));
   TranslateForm(int(TLanguageList::EN), &form, false);

@@ -720,17 +720,17 @@ TEST(CompressMaps, MethodAndEncryptionTextsInEveryLanguage) {
                               "Very good but slow compression"};
   const char *longTexts[] = {
       "The data will be stored only and not compressed at all.",
-      "Deflate is a lossless compression alorithmand. It is a combination of the LZ77 algorithm "
+      "Deflate is a lossless compression algorithm. It is a combination of the LZ77 algorithm "
       "and Huffman coding. LZSS replaces repeating strings with a replacement symbol from a "
       "dictionary. This is followed by an entropy encoding by Huffman.",
       "The Burrows-Wheeler algorithm works in three stages: stage 1 (BWT) permutes the order of "
       "the characters and puts the individual blocks close together. Stage 2 (GST) transforms the "
-      "local structure of the first stage into a global structure. Stage 3 (EC) tranforms the "
+      "local structure of the first stage into a global structure. Stage 3 (EC) transforms the "
       "indices of stage 2 into a bit sequence small as possible. Stage 3 finally compresses the "
       "data.",
       "LZMA is an algorithm with an average better compression rate than BZip2. LZMA uses a better "
-      "version of the LZ77 algorithm, Markov chains and Markow-Ketten and a range encoder. LZMA "
-      "uses a dictionary and is some kind of advanced Deflate algorith.",
+      "version of the LZ77 algorithm, Markov chains and a range encoder. LZMA "
+      "uses a dictionary and is some kind of advanced Deflate algorithm.",
       "PPMd is a static compression algorithm based on context modeling and prediction. PPMd does "
       "not use a dictionary but uses for every symbol stream a set of symbols from the previous "
       "symbol stream.",

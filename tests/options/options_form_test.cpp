@@ -831,6 +831,39 @@ TEST_F(OptionsFormTest, TheWindowFillsItsListsAndHelpMenuInTheLanguageApplied) {
   EXPECT_EQ(Control<QToolButton>("Button6")->text(), GeneralStrings()->Help);
 }
 
+// A page's title box reads the page's own name in every language; the icon
+// sets' box, on the theme page, has its own words.
+TEST_F(OptionsFormTest, PageTitleBoxesAreTranslated) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  TFormOptions &form = Open();
+  const auto text = [&](const char *Name) {
+    return ControlCaption(form.findChild<QObject *>(QLatin1String(Name)));
+  };
+  const std::pair<TLanguageList, const char *> iconSets[] = {
+      {TLanguageList::DE, "Symbolsätze"},
+      {TLanguageList::EN, "Icon sets"},
+      {TLanguageList::FR, "Jeux d'icônes"},
+      {TLanguageList::IT, "Set di icone"},
+      {TLanguageList::RO, "Seturi de pictograme"}};
+  for (const auto &[language, icons] : iconSets) {
+    SCOPED_TRACE(int(language));
+    TranslateForm(int(language), &form, false);
+    EXPECT_EQ(text("GroupBox17"), text("TabSheet11"));
+    EXPECT_EQ(text("GroupBox15"), text("TabSheet9"));
+    EXPECT_EQ(text("GroupBox12"), QString::fromUtf8(icons));
+  }
+  TranslateForm(int(TLanguageList::DE), &form, false);
+  EXPECT_EQ(text("GroupBox17"), "Profilliste");
+  EXPECT_EQ(text("GroupBox15"), "Dialoge zurücksetzen");
+  // The system's own format is named for what it is.
+  EXPECT_EQ(text("RadioButton4"), "System");
+  TranslateForm(int(TLanguageList::EN), &form, false);
+  EXPECT_EQ(text("RadioButton4"), "System");
+  EXPECT_EQ(text("Label44After"), "minute(s) after logging in");
+  EXPECT_EQ(text("CheckBox7"), "Move deleted files to the trash");
+  EXPECT_FALSE(Control<QCheckBox>("CheckBox25")->isEnabled());
+}
+
 TEST_F(OptionsFormTest, CaptionsOfEveryLanguage) {
   LoadFile("[settings]\r\nlanguage=1\r\n");
   TFormOptions &form = Open();
@@ -870,7 +903,7 @@ TEST_F(OptionsFormTest, CaptionsOfEveryLanguage) {
   TranslateForm(int(TLanguageList::IT), &form, false);
   EXPECT_EQ(Control<QComboBox>("ComboBox7")->itemText(0), "System temporary folder");
   EXPECT_TRUE(text("CheckBox27").contains("\"Confirm Restart\""));
-  EXPECT_EQ(text("GroupBox15"), "Reset dialogues");
+  EXPECT_EQ(text("GroupBox15"), "Ripristina finestre di dialogo");
   TranslateForm(int(TLanguageList::RO), &form, false);
   EXPECT_EQ(Control<QComboBox>("ComboBox7")->itemText(1), "Subdirector în directorul Kovra Rizero");
   EXPECT_TRUE(Control<TKvHTMLLabel>("KvHTMLLabel4")->Caption().contains("<a:"));

@@ -87,7 +87,20 @@ TEST_F(WizardTest, ExportWizardPagesThroughAndSavesTheCheckedProfiles) {
   form.Button3->click();
 
   EXPECT_EQ(form.PageIndex(), 2);
-  EXPECT_FALSE(form.Button2->isEnabled());
+  EXPECT_EQ(form.Button3->text(), QStringLiteral("Save"));
+  // Back from the file-name step to the list, which keeps its ticks, and on
+  // again.
+  ASSERT_TRUE(form.Button2->isEnabled());
+  form.Button2->click();
+  EXPECT_EQ(form.PageIndex(), 1);
+  EXPECT_EQ(form.Button3->text(), QStringLiteral("Forward"));
+  const auto ticked = [&form](int Row) {
+    return form.VSTExport->model()->index(Row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+  };
+  EXPECT_TRUE(ticked(0));
+  EXPECT_FALSE(ticked(1));
+  form.Button3->click();
+  EXPECT_EQ(form.PageIndex(), 2);
   EXPECT_EQ(form.Button3->text(), QStringLiteral("Save"));
   EXPECT_FALSE(form.Button3->isEnabled());
   form.RadioButton2->click();

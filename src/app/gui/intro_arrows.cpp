@@ -3,10 +3,15 @@
 
 #include "ui/image_lists.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QBitmap>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,7 +73,8 @@ QRegion ArrowShape(const QPixmap &Picture) {
 } // namespace
 
 TIntroArrowPlacement IntroArrowPlacement(const QRect &Control, const QSize &Window,
-                                         TAnimationDirection Direction, const QRect &Available) {
+                                         TAnimationDirection Direction, const QRect &Available,
+                                         const QList<QRect> &Neighbours) {
   const int lowestTop = std::max(Available.top(), Available.bottom() + 1 - Window.height());
   const int rightmostLeft = std::max(Available.left(), Available.right() + 1 - Window.width());
   const auto beside = [&](TAnimationDirection Side) {
@@ -78,16 +84,43 @@ TIntroArrowPlacement IntroArrowPlacement(const QRect &Control, const QSize &Wind
     return QRect(QPoint(x, y), Window);
   };
   const TAnimationDirection other = Direction == adLeftToRight ? adRightToLeft : adLeftToRight;
+  const int x = std::clamp(Control.left(), Available.left(), rightmostLeft);
+  // The places in the order they are preferred; a place off the screen is
+  // no place.
+  QList<TIntroArrowPlacement> places;
   for (const TAnimationDirection side : {Direction, other}) {
     const QRect r = beside(side);
     if (r.left() >= Available.left() && r.right() <= Available.right())
-      return {r, side};
+      places.append({r, side});
   }
-  const int x = std::clamp(Control.left(), Available.left(), rightmostLeft);
   const QRect below(QPoint(x, Control.bottom() + 1 + kGap), Window);
   if (below.bottom() <= Available.bottom())
-    return {below, Direction};
-  return {QRect(QPoint(x, Control.top() - kGap - Window.height()), Window), Direction};
+    places.append({below, Direction});
+  const QRect above(QPoint(x, Control.top() - kGap - Window.height()), Window);
+  if (above.top() >= Available.top() || places.isEmpty())
+    places.append({above, Direction});
+  // The first place that leaves the neighbours free, else the one that
+  // covers the least of them.
+  const auto covered = [&Neighbours](const QRect &Place) {
+    qint64 area = 0;
+    for (const QRect &n : Neighbours) {
+      const QRect common = Place.intersected(n);
+      area += qint64(common.width()) * common.height();
+    }
+    return area;
+  };
+  const TIntroArrowPlacement *best = nullptr;
+  qint64 least = 0;
+  for (const TIntroArrowPlacement &place : places) {
+    const qint64 area = covered(place.Window);
+    if (!best || area < least) {
+      best = &place;
+      least = area;
+    }
+    if (area == 0)
+      break;
+  }
+  return *best;
 }
 
 int TArrowMotion::Tick() {
@@ -216,7 +249,40 @@ void TFormIntroArrows::StopAnimation() {
     close();
 }
 
+// The buttons and fields around the pointed control, and a menu open over
+// its window, in global coordinates: the arrow keeps them free where it can.
+// Lists and other large views may be covered in part.
+QList<QRect> TFormIntroArrows::NeighbourRects() const {
+  QList<QRect> rects;
+  QWidget *window = FControl ? FControl->window() : nullptr;
+  if (!window)
+    return rects;
+  for (QWidget *child : window->findChildren<QWidget *>()) {
+    const bool small = qobject_cast<QAbstractButton *>(child) || qobject_cast<QLineEdit *>(child) ||
+                       qobject_cast<QComboBox *>(child) || qobject_cast<QAbstractSpinBox *>(child);
+    if (!small || !child->isVisible() || child == FControl || FControl->isAncestorOf(child) ||
+        child->isAncestorOf(FControl))
+      continue;
+    rects.append(QRect(child->mapToGlobal(QPoint(0, 0)), child->size()));
+  }
+  if (QWidget *menu = QApplication::activePopupWidget())
+    rects.append(menu->geometry());
+  return rects;
+}
+
 void TFormIntroArrows::TickAnimation() {
+  // The arrow waits out of sight while its control is (the user went to
+  // another page of the control's window) and comes back with it.
+  const bool controlShown = FControl && FControl->isVisible();
+  if (!controlShown) {
+    if (isVisible())
+      hide();
+    return;
+  }
+  if (!isVisible()) {
+    Reposition(true);
+    show();
+  }
   Reposition(false);
   if (!FArrow)
     return;
@@ -239,7 +305,8 @@ void TFormIntroArrows::Reposition(bool Force) {
     return;
   const QScreen *screen = FControl->screen();
   const QRect available = screen ? screen->availableGeometry() : QRect();
-  const TIntroArrowPlacement placement = IntroArrowPlacement(target, size(), FDirection, available);
+  const TIntroArrowPlacement placement =
+      IntroArrowPlacement(target, size(), FDirection, available, NeighbourRects());
   move(placement.Window.topLeft());
   if (placement.Direction != FShownDirection)
     ShowArrow(placement.Direction);

@@ -11,6 +11,7 @@
 
 #include "shared/diff_enums_types.h"
 
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -29,13 +30,16 @@ enum class TAnimationDirection { adLeftToRight, adRightToLeft };
 // right of it for adRightToLeft), its arrow level with the control's middle;
 // on the other side when that one leaves the screen, and below or else
 // above the control when neither side has room. It never covers the control
-// while the screen has room beside, below or above it.
+// while the screen has room beside, below or above it. Of these places the
+// first that covers none of Neighbours (the controls around it) is taken,
+// else the one that covers the least of them.
 struct TIntroArrowPlacement {
   QRect Window;
   TAnimationDirection Direction = TAnimationDirection::adLeftToRight;
 };
 TIntroArrowPlacement IntroArrowPlacement(const QRect &Control, const QSize &Window,
-                                         TAnimationDirection Direction, const QRect &Available);
+                                         TAnimationDirection Direction, const QRect &Available,
+                                         const QList<QRect> &Neighbours = {});
 
 // The arrow's motion: the step index walks 6 (still), 5 .. 0 (moving left by
 // 10 .. 2), then back up to 5 (moving right by 10 .. 2), and so on.
@@ -92,6 +96,7 @@ protected:
 private:
   void TickAnimation();
   void Reposition(bool Force);
+  QList<QRect> NeighbourRects() const;
   // The arrow of Direction at its resting place, the other hidden.
   void ShowArrow(TAnimationDirection Direction);
   // Only the arrow's drawn pixels and the band are the window.

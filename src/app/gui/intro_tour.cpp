@@ -195,9 +195,10 @@ void TIntroTour::PointAtHelpMenu(QWidget *Form, const QString &Text) {
   auto *bar = Form->findChild<QMenuBar *>();
   if (!bar || !help)
     return;
-  StartIntroAnimation(Form, bar, bar->actionGeometry(help->menuAction()), Text, adLeftToRight);
-  // The help menu opens under the arrow: its entries are what the step is about.
+  // The help menu opens first, so the arrow is placed beside it, not over
+  // its entries, which are what the step is about.
   bar->setActiveAction(help->menuAction());
+  StartIntroAnimation(Form, bar, bar->actionGeometry(help->menuAction()), Text, adLeftToRight);
 }
 
 void TIntroTour::StopIntroAnimation(bool ResetTour) {

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,23 +21,58 @@
 namespace {
 
 // The pages in their order: the page's name, its headline and body labels,
-// and the picture it shows of the main window (size and window position).
+// and the picture it shows of the main window: the controls the page speaks
+// of, found by name in the window as it is laid out when the introduction
+// opens, at most the picture's size. A picture of a wide control shows its
+// left part in the window's own pixels; one of a group of small controls
+// shows them whole, made smaller where they do not fit.
 struct TIntroPage {
   const char *Sheet;
   const char *Headline;
   const char *Body;
   const char *Image;
-  QRect Capture;
+  QSize Size;
+  // Up to three names, the unused ones null.
+  const char *Controls[3];
+  bool LeftPart;
 };
 const TIntroPage kPages[TFormIntro::PageCount] = {
-    {"TabSheet1", "Label2", "Label3", nullptr, {}},
-    {"TabSheet4", "Label6", "Label11", nullptr, {}},
-    {"TabSheet3", "Label1", "Label12", "Image3", {15, 30, 200, 102}},
-    {"TabSheet2", "Label5", "Label13", "Image2", {15, 30, 200, 46}},
-    {"TabSheet5", "Label7", "Label14", "Image4", {9, 75, 200, 214}},
-    {"TabSheet7", "Label10", "Label15", nullptr, {}},
-    {"TabSheet6", "Label8", "Label16", nullptr, {}},
+    {"TabSheet1", "Label2", "Label3", nullptr, {}, {}, false},
+    {"TabSheet4", "Label6", "Label11", nullptr, {}, {}, false},
+    // The side bar's buttons that add, delete and edit profiles.
+    {"TabSheet3", "Label1", "Label12", "Image3", {200, 102}, {"Image1", "Image2", "Image3"}, false},
+    // The profile list's header and first rows.
+    {"TabSheet2", "Label5", "Label13", "Image2", {200, 46}, {"VST"}, true},
+    // The search bar with its label and field.
+    {"TabSheet5", "Label7", "Label14", "Image4", {200, 214}, {"Panel5"}, true},
+    {"TabSheet7", "Label10", "Label15", nullptr, {}, {}, false},
+    {"TabSheet6", "Label8", "Label16", nullptr, {}, {}, false},
 };
+
+// The picture of a page: the named controls' rectangle in their parent, or
+// none when the window does not have them.
+QPixmap ControlsPicture(QWidget &Main, const TIntroPage &Page) {
+  QWidget *parent = nullptr;
+  QRect area;
+  for (const char *name : Page.Controls) {
+    if (!name)
+      continue;
+    auto *control = Main.findChild<QWidget *>(QLatin1String(name));
+    if (!control || !control->parentWidget() || (parent && control->parentWidget() != parent))
+      return QPixmap();
+    parent = control->parentWidget();
+    area |= control->geometry();
+  }
+  if (!parent || area.isEmpty())
+    return QPixmap();
+  if (Page.LeftPart)
+    area.setSize(area.size().boundedTo(Page.Size));
+  QPixmap picture = parent->grab(area);
+  const QSize box = Page.Size * picture.devicePixelRatio();
+  if (picture.width() > box.width() || picture.height() > box.height())
+    picture = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return picture;
+}
 
 } // namespace
 
@@ -45,7 +81,7 @@ TIntroPageState IntroPageState(int Page, int PageCount, bool RunIdle) {
   const bool last = Page >= PageCount - 1;
   state.BackEnabled = Page > 0;
   state.ForwardEnabled = !last;
-  state.FootnoteVisible = last;
+  state.FootnoteVisible = Page == IntroUpdatesPage;
   state.QuickStartEnabled = RunIdle;
   return state;
 }
@@ -72,7 +108,7 @@ TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
     if (page.Image) {
       labels.Image = new QLabel(sheet);
       labels.Image->setObjectName(QLatin1String(page.Image));
-      labels.Image->setFixedSize(page.Capture.size());
+      labels.Image->setFixedSize(page.Size);
       row->addWidget(labels.Image, 0, Qt::AlignTop);
     }
     auto *texts = new QVBoxLayout();
@@ -175,9 +211,16 @@ void TFormIntro::CapturePictures() {
                             !FHooks.SearchBarShown();
   if (openedSearch)
     FHooks.ShowSearchBar(true);
+  // The window shows what it just changed (the search bar) in its layout.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   for (int i = 0; i < PageCount; ++i) {
-    if (QLabel *image = FPageLabels[i].Image)
-      image->setPixmap(main->grab(kPages[i].Capture));
+    QLabel *image = FPageLabels[i].Image;
+    if (!image)
+      continue;
+    const QPixmap picture = ControlsPicture(*main, kPages[i]);
+    image->setPixmap(picture);
+    image->setFixedSize(picture.isNull() ? kPages[i].Size
+                                         : picture.deviceIndependentSize().toSize());
   }
   FImagesDrawn = true;
   if (openedSearch)

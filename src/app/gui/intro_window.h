@@ -15,6 +15,10 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
+// The updates page: its text marks the one setting it names that the
+// options change, so the footnote that explains the mark shows there.
+constexpr int IntroUpdatesPage = 5;
+
 // The enabled and visible states of the window's controls on a page.
 struct TIntroPageState {
   bool BackEnabled = false;

@@ -725,6 +725,20 @@ void TMainWindowProfiles::StopFolderSizeThread() {
   thread->Stop();
 }
 
+// The option names keep their whole width in every language: the settings
+// beside them take what is left and show the rest in their tooltips. The
+// width is measured from the texts, not from the rows the view has laid out,
+// so a panel that is still folded gets it too.
+static void FitDetailsNames(QTreeWidget *Tree) {
+  const QFontMetrics metrics(Tree->font());
+  // An item view leaves this margin on each side of a cell's text.
+  const int margin = Tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Tree) + 1;
+  int widest = metrics.horizontalAdvance(Tree->headerItem()->text(1));
+  for (int i = 0; i < Tree->topLevelItemCount(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(Tree->topLevelItem(i)->text(1)));
+  Tree->header()->resizeSection(1, widest + 2 * margin + metrics.averageCharWidth());
+}
+
 void TMainWindowProfiles::ShowProfileDetails(TProfileData *Profile) {
   StopFolderSizeThread();
   QTreeWidget *tree = FControls.VSTProfileDetails;
@@ -743,6 +757,7 @@ void TMainWindowProfiles::ShowProfileDetails(TProfileData *Profile) {
     items << item;
   }
   tree->addTopLevelItems(items);
+  FitDetailsNames(tree);
 
   TFolderSizeInput input;
   input.SourceExists = QFileInfo(Profile->SourceDirectory()).isDir();

@@ -156,7 +156,9 @@ void TFormProfilesExport::UpdateButtons() {
   const int page = PageControl1->currentIndex();
   const int last = PageControl1->count() - 1;
   FNodesChecked = page == 1 && VSTExport->RowCount() > 0 && VSTExport->AnyChecked();
-  Button2->setEnabled(page > 0 && page < last);
+  // The last page only chooses the file name, nothing is saved yet: the user
+  // may still go back to the list or the kind of export.
+  Button2->setEnabled(page > 0);
   const bool enabled =
       (page == 0 && (RadioButton3->isChecked() || RadioButton4->isChecked()) && !FRows.empty()) ||
       FNodesChecked || (page == last && (RadioButton1->isChecked() || RadioButton2->isChecked()));
