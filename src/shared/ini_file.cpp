@@ -173,7 +173,8 @@ void TMemIniFile::TSection::Parse() const {
     if (IsContentLine(line))
       parsed.push_back(ParseEntry(line));
   }
-  Source = QString();
+  if (!Verbatim)
+    Source = QString();
   Invalidate();
   if (!AsCopied) {
     FLines = std::move(parsed);
@@ -196,6 +197,14 @@ void TMemIniFile::TSection::Parse() const {
       Added(static_cast<int>(FLines.size()) - 1);
     }
   }
+}
+
+void TMemIniFile::TSection::Edited() const {
+  if (!Verbatim)
+    return;
+  Lines();
+  Verbatim = false;
+  Source = QString();
 }
 
 bool TMemIniFile::TSection::HasPairs() const {
@@ -341,6 +350,7 @@ void TMemIniFile::SetText(const QString &Text) {
       current = static_cast<int>(FSections.size());
       TSection &added = AppendSection(name);
       added.Source = Text;
+      added.HeaderBegin = start;
       added.Begin = lines.Pos();
       added.Pending = true;
       pending = true;
@@ -441,6 +451,7 @@ void TMemIniFile::WriteString(const QString &Section, const QString &Ident, cons
   if (FReadOnlyMode)
     return;
   TSection &s = AddSection(OneLine(Section));
+  s.Edited();
   const QString ident = OneLine(Ident);
   const int at = s.Find(ident);
   if (at >= 0) {
@@ -471,6 +482,7 @@ void TMemIniFile::WriteISO8061(const QString &Section, const QString &Ident, TDa
 
 void TMemIniFile::DeleteKey(const QString &Section, const QString &Ident) {
   if (TSection *s = FindSection(Section)) {
+    s->Edited();
     const int at = s->Find(Ident);
     if (at >= 0) {
       s->Lines().erase(s->Lines().begin() + at);
@@ -520,6 +532,27 @@ void TMemIniFile::CopySection(TMemIniFile &IniDest, const QString &SectionSource
     IniDest.WriteString(SectionDest, e.Name, e.Value);
 }
 
+void TMemIniFile::CarrySection(TMemIniFile &IniDest, const QString &Section) const {
+  const TSection *source = FindSection(Section);
+  // Only a section that still has the text it was read from can be carried.
+  if (!source || !(source->Pending || source->Verbatim) || &IniDest == this ||
+      IniDest.FReadOnlyMode || IniTextHasControlChars(Section) || IniDest.FindSection(Section)) {
+    CopySection(IniDest, Section, Section);
+    return;
+  }
+  IniDest.FModified = true;
+  // As a copy adds none, a section without a pair is not carried.
+  if (!source->HasPairs())
+    return;
+  const TSection &carried = IniDest.AppendSection(source->Name);
+  carried.Source = source->Source;
+  carried.HeaderBegin = source->HeaderBegin;
+  carried.Begin = source->Begin;
+  carried.End = source->End;
+  carried.Pending = true;
+  carried.Verbatim = true;
+}
+
 QStringList TMemIniFile::ReadSections() const {
   QStringList result;
   result.reserve(static_cast<qsizetype>(FSections.size()));
@@ -565,6 +598,10 @@ QString TMemIniFile::ToText() const {
   QString text;
   qsizetype size = 0;
   for (const TSection &s : FSections) {
+    if (s.Verbatim) {
+      size += s.End - s.HeaderBegin + 2;
+      continue;
+    }
     size += s.Name.size() + 6;
     for (const TEntry &e : s.Lines())
       size += e.Name.size() + e.Value.size() + 3;
@@ -572,6 +609,15 @@ QString TMemIniFile::ToText() const {
   text.reserve(size);
   const QLatin1String crlf("\r\n");
   for (const TSection &s : FSections) {
+    if (s.Verbatim) {
+      // As read; only a last line without its end gets one, so the next
+      // section still starts a line.
+      const QStringView read = QStringView(s.Source).mid(s.HeaderBegin, s.End - s.HeaderBegin);
+      text += read;
+      if (!read.endsWith(u'\n') && !read.endsWith(u'\r'))
+        text += crlf;
+      continue;
+    }
     text += '[';
     text += s.Name;
     text += ']';
