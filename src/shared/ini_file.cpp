@@ -219,6 +219,27 @@ bool TMemIniFile::TSection::HasPairs() const {
   return false;
 }
 
+bool TMemIniFile::TSection::Peek(const QString &Ident, bool &Found, QString *Value) const {
+  if (!Pending || !Verbatim)
+    return false;
+  Found = false;
+  // The first pair of that name, as Find answers.
+  for (TLineReader lines(QStringView(Source).mid(Begin, End - Begin)); !lines.AtEnd();) {
+    const QStringView line = TrimView(lines.Next());
+    const qsizetype eq = line.indexOf(u'=');
+    if (!IsContentLine(line) || eq < 0)
+      continue;
+    const QStringView name = TrimView(line.left(eq));
+    if (name.size() == Ident.size() && SameTextIgnoringCase(name, Ident)) {
+      Found = true;
+      if (Value)
+        *Value = TrimBlanks(line.mid(eq + 1));
+      return true;
+    }
+  }
+  return true;
+}
+
 int TMemIniFile::TSection::Find(const QString &Ident) const {
   const std::vector<TEntry> &entries = Lines();
   constexpr size_t kLinearLimit = 16;
@@ -407,6 +428,10 @@ QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
   const TSection *s = FindSection(Section);
   if (!s)
     return Default;
+  bool found = false;
+  QString value;
+  if (s->Peek(Ident, found, &value))
+    return found ? value : Default;
   const int at = s->Find(Ident);
   return at < 0 ? Default : s->Lines()[at].Value;
 }
@@ -584,6 +609,9 @@ bool TMemIniFile::SectionExists(const QString &Section) const {
 
 bool TMemIniFile::ValueExists(const QString &Section, const QString &Ident) const {
   const TSection *s = FindSection(Section);
+  bool found = false;
+  if (s && s->Peek(Ident, found, nullptr))
+    return found;
   return s && s->Find(Ident) >= 0;
 }
 

@@ -137,6 +137,11 @@ private:
     void Edited() const;
     // Whether any line of a pending section is a "key=value" line.
     bool HasPairs() const;
+    // A carried section not parsed yet answers a look-up from its text: the
+    // few keys read of a section kept for its text cost no parse. False
+    // when the section must be parsed to answer; else Found tells whether
+    // it has the key, and Value (when given) gets its value.
+    bool Peek(const QString &Ident, bool &Found, QString *Value) const;
 
   private:
     mutable std::vector<TEntry> FLines;

@@ -535,7 +535,12 @@ TEST_F(IniFileTest, CarriedSectionsAreSavedAsRead) {
     read.CarrySection(carried, section);
   EXPECT_TRUE(carried.Modified());
   EXPECT_EQ(QStringList({"Kept", "Edited", "Last"}), carried.ReadSections());
+  // Read before anything parsed them, and once parsed.
   EXPECT_EQ("one", carried.ReadString("kept", "dup", ""));
+  EXPECT_EQ("1", carried.ReadString("Edited", "A", ""));
+  EXPECT_EQ("d", carried.ReadString("Edited", "c", "d"));
+  EXPECT_TRUE(carried.ValueExists("LAST", "k"));
+  EXPECT_FALSE(carried.ValueExists("Kept", "bare"));
   EXPECT_EQ(QStringList({"dup=one", "bare", "DUP=two"}), carried.ReadSectionValues("Kept"));
   // Read (and carried once more, as the rewrite of the profile file does),
   // the text stays as read.
