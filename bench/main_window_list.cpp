@@ -8,18 +8,20 @@
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
 #include "language/text_records.h"
+#include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
+#include "store/profile_keys.h"
 #include "store/profile_list.h"
 #include "store/program_settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,20 +38,22 @@ long RssKilobytes() {
   return 0;
 }
 
-void WriteProfiles(const QString &Folder, int Count) {
-  QFile file(Folder + QStringLiteral("profiles.dat"));
-  file.open(QIODevice::WriteOnly);
-  QTextStream out(&file);
-  for (int i = 0; i < Count; ++i)
-    out << QStringLiteral("[Profile %1]\r\nguid={0A1B2C3D-4E5F-6071-8293-%2}\r\n"
-                          "sourcedirectory=%3src\r\ndestinationdirectory=%3dst%1\r\n"
-                          "intervalmode=imEveryHours\r\ninterval=2\r\ngroup=g%4\r\n"
-                          "description=%5\r\n")
-               .arg(i)
-               .arg(i, 12, 10, QChar('0'))
-               .arg(Folder)
-               .arg(i % 7)
-               .arg(i % 3 == 0 ? QStringLiteral("weekly set") : QString());
+// "profiles.dat" with Count sections as the program writes them: every key
+// of the profile file (102 a section), through the program's own writer.
+void WriteProfiles(const QString &File, const QString &Folder, int Count) {
+  TMemIniFile ini(File);
+  for (int i = 0; i < Count; ++i) {
+    TProfileData profile;
+    SetProfileKeyDefaults(profile);
+    profile.GUID = QStringLiteral("{0A1B2C3D-4E5F-6071-8293-%1}").arg(i, 12, 10, QChar('0'));
+    profile.SetProfileName(QStringLiteral("Profile %1").arg(i));
+    profile.SetSourceDirectory(Folder + QStringLiteral("src"));
+    profile.SetDestinationDirectory(Folder + QStringLiteral("dst%1").arg(i));
+    profile.Group = QStringLiteral("g%1").arg(i % 7);
+    profile.Description = i % 3 == 0 ? QStringLiteral("weekly set") : QString();
+    TProfileUtilsSave::WriteProfileSection(&profile, ini, false);
+  }
+  ini.UpdateFile();
 }
 
 } // namespace
@@ -57,12 +61,20 @@ void WriteProfiles(const QString &Folder, int Count) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // "--write N FILE": only writes the profile file, for the whole-program runs.
+  if (argc > 3 && QByteArray(argv[1]) == "--write") {
+    const QString file = QString::fromLocal8Bit(argv[3]);
+    StartUpState().ProgramFolder = QFileInfo(file).absolutePath();
+    WriteProfiles(file, QFileInfo(file).absolutePath() + QStringLiteral("/"),
+                  std::max(1, atoi(argv[2])));
+    return 0;
+  }
   const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
   QTemporaryDir dir;
   const QString folder = dir.path() + QStringLiteral("/");
-  WriteProfiles(folder, count);
   StartUpState().SettingsFolder = folder;
   StartUpState().ProgramFolder = folder;
+  WriteProfiles(folder + QStringLiteral("profiles.dat"), folder, count);
   StartUpPhase = false;
   SwitchTextLanguage(1);
   const long rssBefore = RssKilobytes();
@@ -115,11 +127,16 @@ int main(int argc, char **argv) {
   const int stateCells = delegate.PaintedCells;
   const int loaded = ProfileList().Count();
 
+  // The close: the whole profile file written back.
+  timer.restart();
+  TProfileUtilsSave::Profiles();
+  const double saveMs = timer.nsecsElapsed() / 1e6;
+
   std::printf("profiles=%d loaded=%d first_paint_ms=%.1f (window %.1f, profiles %.1f, list %.1f) "
               "refresh_ms=%.2f state_change_ms=%.2f "
-              "state_change_cells=%d refresh_cells=%d columns=%d rss_kb=%ld\n",
+              "state_change_cells=%d refresh_cells=%d columns=%d rss_kb=%ld save_ms=%.1f\n",
               count, loaded, firstPaintMs, windowMs, loadMs, listMs, refreshMs, stateMs, stateCells,
-              fullCells, view.model()->columnCount(), rssAfter - rssBefore);
+              fullCells, view.model()->columnCount(), rssAfter - rssBefore, saveMs);
   ProgramExiting = true;
   window.reset();
   DestroyProfileLists();

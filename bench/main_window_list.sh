@@ -5,7 +5,10 @@
 # program "kovra -exit" timed from start to end with the same two files.
 # The list holds at most 250 profiles: the rest of "profiles.dat" is read
 # and carried unread. A state change of one profile must repaint one row
-# (its cells), not the list. Targets: first paint at most 1.5x one profile.
+# (its cells), not the list. The sections are written as the program writes
+# them (every key, 102 a section). Targets: first paint at most 1.3x one
+# profile, the whole program's "-exit" at most 2x. The whole-program rounds
+# alternate one profile and many, each round's pair run back to back.
 # Usage: bench/main_window_list.sh [build-dir] [profiles] [rounds]
 set -euo pipefail
 
@@ -22,24 +25,25 @@ trap 'rm -rf -- "$work"' EXIT
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 field() { sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p"; }
 
-# run_bench N: prints the median first paint, refresh, and the last line.
-run_bench() {
-  local n="$1" out paints="" refreshes="" line=""
-  for _ in $(seq "$rounds"); do
-    line="$("$bench" "$n")"
-    paints+="$(echo "$line" | field first_paint_ms)"$'\n'
-    refreshes+="$(echo "$line" | field refresh_ms)"$'\n'
-  done
-  echo "$(printf '%s' "$paints" | median) $(printf '%s' "$refreshes" | median) $line"
-}
-
-read -r one_paint one_refresh one_line < <(run_bench 1)
-read -r many_paint many_refresh many_line < <(run_bench "$many")
+# The in-process rounds alternate one profile and many; prints, for each
+# count, the median first paint, refresh and close, and the last line.
+one_lines=""; many_lines=""
+for _ in $(seq "$rounds"); do
+  one_lines+="$("$bench" 1)"$'\n'
+  many_lines+="$("$bench" "$many")"$'\n'
+done
+medians() { local lines="$1"; for key in first_paint_ms refresh_ms save_ms; do
+  printf '%s' "$lines" | field "$key" | median; done | tr '\n' ' '; }
+read -r one_paint one_refresh one_save < <(medians "$one_lines")
+read -r many_paint many_refresh many_save < <(medians "$many_lines")
+one_line="$(printf '%s' "$one_lines" | tail -n 1)"
+many_line="$(printf '%s' "$many_lines" | tail -n 1)"
 echo "1 profile:        $one_line"
 echo "$many profiles: $many_line"
 echo "first paint (median ms):  1 -> $one_paint   $many -> $many_paint"
 echo "list refresh (median ms): 1 -> $one_refresh   $many -> $many_refresh"
-awk -v a="$one_paint" -v b="$many_paint" 'BEGIN {printf "first-paint ratio %.2f (target <= 1.5)\n", b / a}'
+echo "profile file at close (median ms): 1 -> $one_save   $many -> $many_save"
+awk -v a="$one_paint" -v b="$many_paint" 'BEGIN {printf "first-paint ratio %.2f (target <= 1.3)\n", b / a}'
 cells="$(echo "$many_line" | field state_change_cells)"
 columns="$(echo "$many_line" | field columns)"
 refresh_cells="$(echo "$many_line" | field refresh_cells)"
@@ -50,32 +54,28 @@ awk -v a="$(echo "$one_line" | field rss_kb)" -v b="$(echo "$many_line" | field 
 
 # The real program: start, load, show offscreen, save and end.
 if [ -x "$kovra" ]; then
+  # time_program N ROUND: one start of the program with N profiles, in ms.
   time_program() {
-    local n="$1" times=""
-    for r in $(seq "$rounds"); do
-      local home="$work/home-$n-$r"
-      mkdir -p "$home/config/Kovra" "$home/data" "$home/run"
-      chmod 700 "$home/run"
-      printf '[settings]\r\nlanguage=1\r\n' >"$home/config/Kovra/settings.dat"
-      /usr/bin/python3 - "$home/config/Kovra/profiles.dat" "$n" <<'PY'
-import sys
-path, n = sys.argv[1], int(sys.argv[2])
-with open(path, "w", newline="") as f:
-    for i in range(n):
-        f.write("[Profile %d]\r\nguid={0A1B2C3D-4E5F-6071-8293-%012d}\r\nsourcedirectory=/tmp\r\n"
-                "destinationdirectory=/tmp/kovra-bench-%d\r\n" % (i, i, i))
-PY
-      local start end
-      start="$(date +%s%N)"
-      HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-        XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen timeout 120 "$kovra" -exit >/dev/null 2>&1 || true
-      end="$(date +%s%N)"
-      times+="$(( (end - start) / 1000000 ))"$'\n'
-    done
-    printf '%s' "$times" | median
+    local n="$1" home="$work/home-$1-$2"
+    mkdir -p "$home/config/Kovra" "$home/data" "$home/run"
+    chmod 700 "$home/run"
+    printf '[settings]\r\nlanguage=1\r\n' >"$home/config/Kovra/settings.dat"
+    "$bench" --write "$n" "$home/config/Kovra/profiles.dat"
+    local start end
+    start="$(date +%s%N)"
+    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+      XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen timeout 120 "$kovra" -exit >/dev/null 2>&1 || true
+    end="$(date +%s%N)"
+    rm -rf -- "$home"
+    echo "$(( (end - start) / 1000000 ))"
   }
-  p1="$(time_program 1)"
-  pn="$(time_program "$many")"
+  t1=""; tn=""
+  for r in $(seq "$rounds"); do
+    t1+="$(time_program 1 "$r")"$'\n'
+    tn+="$(time_program "$many" "$r")"$'\n'
+  done
+  p1="$(printf '%s' "$t1" | median)"
+  pn="$(printf '%s' "$tn" | median)"
   echo "kovra -exit (median ms): 1 -> $p1   $many -> $pn"
-  awk -v a="$p1" -v b="$pn" 'BEGIN {printf "whole-program ratio %.2f\n", b / a}'
+  awk -v a="$p1" -v b="$pn" 'BEGIN {printf "whole-program ratio %.2f (target <= 2)\n", b / a}'
 fi

@@ -276,9 +276,11 @@ TRunLogLines::TBatch::~TBatch() {
 }
 
 TRunLogLines::TLineRef TRunLogLines::Store(const char *Bytes, qsizetype Size) const {
-  if (FBlocks.empty() || FBlocks.back().size() + Size > FBlocks.back().capacity()) {
+  // The line's end goes in with it, so the save copies lines as they stand.
+  const qsizetype stored = Size + 2;
+  if (FBlocks.empty() || FBlocks.back().size() + stored > FBlocks.back().capacity()) {
     FBlocks.emplace_back();
-    FBlocks.back().reserve(std::max(kLogBlockBytes, Size));
+    FBlocks.back().reserve(std::max(kLogBlockBytes, stored));
   }
   QByteArray &block = FBlocks.back();
   TLineRef ref;
@@ -286,6 +288,7 @@ TRunLogLines::TLineRef TRunLogLines::Store(const char *Bytes, qsizetype Size) co
   ref.Offset = static_cast<quint32>(block.size());
   ref.Length = static_cast<quint32>(Size);
   block.append(Bytes, Size);
+  block.append("\r\n", 2);
   return ref;
 }
 
@@ -310,17 +313,20 @@ QString TRunLogLines::LineAt(const TLineRef &Ref) const {
 }
 
 int TRunLogLines::Add(const QString &Line) {
-  const QByteArray bytes = Line.toUtf8();
+  return AddUtf8(QByteArrayView(Line.toUtf8()));
+}
+
+int TRunLogLines::AddUtf8(QByteArrayView Line) {
   TLogBatch &batch = tLogBatch;
   if (batch.Owner == this) {
-    batch.Bytes.append(bytes);
-    batch.Lengths.push_back(bytes.size());
+    batch.Bytes.append(Line);
+    batch.Lengths.push_back(Line.size());
     if (batch.Lengths.size() >= kLogBatchLines)
       Flush();
     return -1;
   }
   const std::lock_guard<std::mutex> lock(FLock);
-  FLines.push_back(Store(bytes.constData(), bytes.size()));
+  FLines.push_back(Store(Line.constData(), Line.size()));
   return static_cast<int>(FLines.size()) - 1;
 }
 
@@ -380,6 +386,39 @@ bool TRunLogLines::WritePieces(qsizetype PieceChars,
   return piece.isEmpty() || Write(piece);
 }
 
+bool TRunLogLines::WriteBytePieces(
+    qsizetype PieceBytes, const std::function<bool(const QByteArray &Piece)> &Write) const {
+  Flush();
+  const std::lock_guard<std::mutex> lock(FLock);
+  QByteArray piece;
+  piece.reserve(PieceBytes + 4096);
+  for (const TLineRef &ref : FLines) {
+    const char *line = FBlocks[ref.Block].constData() + ref.Offset;
+    const QByteArrayView text(line, ref.Length);
+    if (!text.contains('\r') && !text.contains('\n')) {
+      piece.append(line, ref.Length + 2);
+    } else {
+      // Lone CR and lone LF become CR LF, as in every text file we write.
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+          piece.append("\r\n", 2);
+          if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        } else {
+          piece.append(text[i]);
+        }
+      }
+      piece.append("\r\n", 2);
+    }
+    if (piece.size() >= PieceBytes) {
+      if (!Write(piece))
+        return false;
+      piece.clear();
+    }
+  }
+  return piece.isEmpty() || Write(piece);
+}
+
 bool TRunLogLines::HasText() const {
   Flush();
   const std::lock_guard<std::mutex> lock(FLock);
@@ -402,6 +441,39 @@ bool TRunLogLines::HasText() const {
 }
 
 KV_DEFINE_HOOK_RECORD(TRunLogHooks, RunLogHooks)
+
+void AppendHtmlEscaped(QByteArray &Out, QByteArrayView Utf8) {
+  qsizetype from = 0;
+  for (qsizetype i = 0; i < Utf8.size(); ++i) {
+    const char *entity = nullptr;
+    switch (Utf8[i]) {
+    case '&':
+      entity = "&amp;";
+      break;
+    case '<':
+      entity = "&lt;";
+      break;
+    case '>':
+      entity = "&gt;";
+      break;
+    case '"':
+      entity = "&quot;";
+      break;
+    case '\r':
+      entity = "&#13;";
+      break;
+    case '\n':
+      entity = "&#10;";
+      break;
+    default:
+      continue;
+    }
+    Out.append(Utf8.data() + from, i - from);
+    Out.append(entity);
+    from = i + 1;
+  }
+  Out.append(Utf8.data() + from, Utf8.size() - from);
+}
 
 QString HtmlEscape(const QString &Text) {
   QString escaped = Text.toHtmlEscaped();
@@ -502,16 +574,89 @@ QString TLogFunctions::ItemText(const QString &Title, const QString &Path) {
   return Title + GeneralStrings()->SpaceColon + QLatin1Char(' ') + HtmlEscape(Path);
 }
 
+namespace {
+
+// The action line of a copied or moved file, made as UTF-8 straight into
+// the log: the same bytes AddProfileLogLine makes of FileActionText, for
+// the plan's paths whose names are UTF-8 and need nothing removed or
+// trimmed. False when the line must be made as text instead. The pieces
+// that stay the same for many lines in a row (the stamp within its second,
+// the title, the hint) are made again only when their text changes.
+bool AddFileActionBytes(TRunLogLines &Log, const QString &Title,
+                        const TFileEntry_CopyProcess &Entry) {
+  struct TPieces {
+    QString Stamp;
+    QString Title;
+    QString SpaceColon;
+    QByteArray Head; // the line up to the source path
+    std::shared_ptr<const TFileComparisonStrings> Hints;
+    TFileDifferenceType Difference = fdtNone;
+    QByteArray Hint;
+    QByteArray Line;
+  };
+  thread_local TPieces pieces;
+  const QString stamp = StampText();
+  const QString &spaceColon = GeneralStrings()->SpaceColon;
+  if (pieces.Head.isEmpty() || stamp != pieces.Stamp || Title != pieces.Title ||
+      spaceColon != pieces.SpaceColon) {
+    pieces.Stamp = stamp;
+    pieces.Title = Title;
+    pieces.SpaceColon = spaceColon;
+    // A line is trimmed: blanks before the stamp are none of it.
+    qsizetype lead = 0;
+    while (lead < stamp.size() && stamp[lead].isSpace())
+      ++lead;
+    pieces.Head =
+        QByteArrayLiteral("<span class=\"action\">") +
+        (stamp.mid(lead) + LogLineSeparator + Title + spaceColon + QLatin1Char(' ')).toUtf8();
+  }
+  const auto hints = FileComparisonStrings();
+  if (hints != pieces.Hints || Entry.aFileDifferenceType != pieces.Difference) {
+    pieces.Hints = hints;
+    pieces.Difference = Entry.aFileDifferenceType;
+    pieces.Hint = DifferenceHint(pieces.Difference).toUtf8();
+  }
+  // Emptied, not freed: the line's room serves the next one.
+  QByteArray &line = pieces.Line;
+  line.resize(0);
+  line += pieces.Head;
+  if (!Entry.AppendLogItem(line, true))
+    return false;
+  line += "  =>  ";
+  if (!Entry.AppendLogItem(line, false))
+    return false;
+  if (pieces.Hint.isEmpty()) {
+    // A name ending in a blank would lose it to the trimming.
+    const uchar last = static_cast<uchar>(line.back());
+    if (last >= 0x80 || QChar::isSpace(last))
+      return false;
+  }
+  line += pieces.Hint;
+  line += "</span><br />";
+  Log.AddUtf8(line);
+  return true;
+}
+
+void LogFileAction(TRunLogLines &Log, const QString &Title, const TFileEntry_CopyProcess &Entry) {
+  const TEventLogging level = GeneralOptions.FLogType;
+  // An action line counts nothing, so a line no log keeps is not made.
+  if (level == elLogNothing || level == elLogOnlyErrorsAndSummary || IsStopRequested())
+    return;
+  if (!AddFileActionBytes(Log, Title, Entry))
+    TLogFunctions::AddProfileLogLine(TLogFunctions::FileActionText(Title, Entry.sSourceDirItem(),
+                                                                   Entry.sDestDirItem(),
+                                                                   Entry.aFileDifferenceType),
+                                     lkAction, &Log);
+}
+
+} // namespace
+
 void TLogFunctions::LogFileCopied(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry) {
-  AddProfileLogLine(FileActionText(GeneralStrings()->FileCopied, Entry.sSourceDirItem(),
-                                   Entry.sDestDirItem(), Entry.aFileDifferenceType),
-                    lkAction, &Log);
+  LogFileAction(Log, GeneralStrings()->FileCopied, Entry);
 }
 
 void TLogFunctions::LogFileMoved(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry) {
-  AddProfileLogLine(FileActionText(GeneralStrings()->FileMoved, Entry.sSourceDirItem(),
-                                   Entry.sDestDirItem(), Entry.aFileDifferenceType),
-                    lkAction, &Log);
+  LogFileAction(Log, GeneralStrings()->FileMoved, Entry);
 }
 
 void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index) {
@@ -632,8 +777,8 @@ void TLogFunctions::SaveProfileLog(const TRunLogLines &List) {
     // The first piece parts the queue's lines from what the day's file
     // already holds; the others follow it directly.
     bool first = true;
-    if (List.WritePieces(kLogPieceChars, [&](const QString &Piece) {
-          const bool written = TFilesUtils::AppendTextToFile(path, Piece, first);
+    if (List.WriteBytePieces(kLogPieceChars, [&](const QByteArray &Piece) {
+          const bool written = TFilesUtils::AppendUtf8ToFile(path, Piece, first);
           first = false;
           return written;
         }))

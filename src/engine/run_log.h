@@ -37,8 +37,9 @@ enum : quint8 {
 
 // The run log's lines of a queue, added to from any thread. A first copy of
 // a million files writes a million lines: they are kept as UTF-8 in large
-// blocks (a third of what a list of strings takes), and saved a piece at a
-// time, never as one text.
+// blocks (a third of what a list of strings takes), each followed by the
+// CR LF it is saved with, and saved a piece of bytes at a time, never as
+// one text.
 class TRunLogLines {
 public:
   // While a thread holds a batch, the lines it adds reach the list together
@@ -58,6 +59,8 @@ public:
 
   // Appends a line; answers its index (-1 while it waits in a batch).
   int Add(const QString &Line);
+  // The same for a line made as UTF-8.
+  int AddUtf8(QByteArrayView Line);
   // Inserts a line before Index (0..Count); another index changes nothing.
   void Insert(int Index, const QString &Line);
   void Clear();
@@ -70,6 +73,10 @@ public:
   // Write answers false and answers whether every piece was written.
   bool WritePieces(qsizetype PieceChars, const std::function<bool(const QString &Piece)> &Write,
                    int From = 0) const;
+  // The same as UTF-8 bytes, every line break inside a line written as CR LF
+  // too, pieces of about PieceBytes bytes.
+  bool WriteBytePieces(qsizetype PieceBytes,
+                       const std::function<bool(const QByteArray &Piece)> &Write) const;
   // Some line holds more than blanks.
   bool HasText() const;
 
@@ -114,6 +121,8 @@ TRunLogHooks &RunLogHooks();
 
 // "&", "<", ">", '"' and the line breaks CR and LF as entities.
 QString HtmlEscape(const QString &Text);
+// The same on UTF-8 text, appended to Out.
+void AppendHtmlEscaped(QByteArray &Out, QByteArrayView Utf8);
 
 // The separator between a line's time stamp and its text.
 extern const QString LogLineSeparator;

@@ -2,6 +2,7 @@
 // and the preparing error keeps the first failing check of a run.
 #include "engine/run_records.h"
 
+#include "engine/run_log.h"
 #include "platform/raw_names.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/directories_utils.h"
@@ -52,9 +53,25 @@ int TProcessFileList::RemoveIf(const std::function<bool(const TFileEntry_CopyPro
   return removed;
 }
 
+namespace {
+
+// A root in the form AppendLogItem joins names to; empty for a root whose
+// lines the text path makes (a backslash may start a prefix it removes).
+QByteArray LogTextOfRoot(const QString &Root) {
+  if (Root.contains(QLatin1Char('\\')))
+    return QByteArray();
+  QByteArray text = HtmlEscape(Root).toUtf8();
+  if (!text.endsWith('/'))
+    text += '/';
+  return text;
+}
+
+} // namespace
+
 TPlanNames::TPlanNames(const QString &SourceRoot, const QString &DestRoot)
     : FSourceRoot(SourceRoot), FDestRoot(DestRoot), FSourceRootRaw(StringToRawName(SourceRoot)),
-      FDestRootRaw(StringToRawName(DestRoot)) {}
+      FDestRootRaw(StringToRawName(DestRoot)), FSourceRootLog(LogTextOfRoot(SourceRoot)),
+      FDestRootLog(LogTextOfRoot(DestRoot)) {}
 
 qint64 TPlanNames::Add(QByteArrayView Name) {
   const qint64 offset = FNames.size();
@@ -177,6 +194,24 @@ QString TFileEntry_CopyProcess::sDestDirPath() const {
 QByteArray TFileEntry_CopyProcess::SourceItemRaw() const {
   return PlannedRaw(true);
 }
+bool TFileEntry_CopyProcess::AppendLogItem(QByteArray &Out, bool SourceSide) const {
+  const int which = SourceSide ? kSourceItem : kDestItem;
+  if ((FExtras && FExtras->Set[which]) || !FNames)
+    return false;
+  const bool fromSourceRoot = FForm == TPathForm::Back ? !SourceSide : SourceSide;
+  const QByteArray &root = FNames->RootLogText(fromSourceRoot);
+  const QByteArrayView name = FNames->Name(FNameOffset, FNameLength);
+  // A name that is not UTF-8 shows its odd bytes in a form of its own.
+  if (root.isEmpty() || name.contains('\\') || !IsValidUtf8Name(name))
+    return false;
+  Out += root;
+  AppendHtmlEscaped(Out, name);
+  // As PlannedPath: "/" behind a folder, but for a copy's destination.
+  if (FFolder && (FForm == TPathForm::Deletion || SourceSide))
+    Out += '/';
+  return true;
+}
+
 QByteArray TFileEntry_CopyProcess::DestItemRaw() const {
   return PlannedRaw(false);
 }

@@ -111,12 +111,19 @@ public:
   }
   const QString &Root(bool Source) const { return Source ? FSourceRoot : FDestRoot; }
   const QByteArray &RootRaw(bool Source) const { return Source ? FSourceRootRaw : FDestRootRaw; }
+  // The root as a run-log line shows it (HTML-escaped UTF-8, "/" behind),
+  // empty when a line holding it must be made as text (see run_log.h).
+  const QByteArray &RootLogText(bool Source) const {
+    return Source ? FSourceRootLog : FDestRootLog;
+  }
 
 private:
   QString FSourceRoot;
   QString FDestRoot;
   QByteArray FSourceRootRaw;
   QByteArray FDestRootRaw;
+  QByteArray FSourceRootLog;
+  QByteArray FDestRootLog;
   QByteArray FNames;
 };
 
@@ -152,6 +159,10 @@ public:
   // The items as raw bytes, for the file system.
   QByteArray SourceItemRaw() const;
   QByteArray DestItemRaw() const;
+  // Appends the item as a run-log line shows it (sSourceDirItem or
+  // sDestDirItem, HTML-escaped, as UTF-8) and answers true; answers false
+  // and appends nothing when the line must be made from the text instead.
+  bool AppendLogItem(QByteArray &Out, bool SourceSide) const;
   // Paths set one by one (an entry made outside the planning) replace the
   // ones that follow from the plan.
   void SetSourceDirItem(const QString &Path);

@@ -15,6 +15,9 @@
 
 // The text of a raw name (lossless, see above).
 QString RawNameToString(QByteArrayView Bytes);
+// Whether the raw name is valid UTF-8 throughout: its text's UTF-8 is then
+// the name's own bytes.
+bool IsValidUtf8Name(QByteArrayView Bytes);
 // The raw name of a text made by RawNameToString (or of any other text,
 // which is encoded as UTF-8).
 QByteArray StringToRawName(const QString &Name);

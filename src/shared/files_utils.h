@@ -34,6 +34,10 @@ public:
   // before the text. False (last error set) when it could not be written.
   static bool AppendTextToFile(const QString &FileName, const QString &Text,
                                bool BreakIfExists = false);
+  // The same for text already made as UTF-8 with CR LF line ends: a UTF-8
+  // file gets the bytes as they are, another the text in its encoding.
+  static bool AppendUtf8ToFile(const QString &FileName, const QByteArray &Utf8,
+                               bool BreakIfExists = false);
   // The whole file as text in its detected encoding (a matching byte-order
   // mark is skipped). Raises EFOpenError / EReadError when it cannot be read.
   static QString ReadTextFromFile(const QString &FileName);

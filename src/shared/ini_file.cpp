@@ -173,7 +173,8 @@ void TMemIniFile::TSection::Parse() const {
     if (IsContentLine(line))
       parsed.push_back(ParseEntry(line));
   }
-  Source = QString();
+  if (!Verbatim)
+    Source = QString();
   Invalidate();
   if (!AsCopied) {
     FLines = std::move(parsed);
@@ -198,6 +199,14 @@ void TMemIniFile::TSection::Parse() const {
   }
 }
 
+void TMemIniFile::TSection::Edited() const {
+  if (!Verbatim)
+    return;
+  Lines();
+  Verbatim = false;
+  Source = QString();
+}
+
 bool TMemIniFile::TSection::HasPairs() const {
   if (!Pending)
     return std::any_of(FLines.cbegin(), FLines.cend(),
@@ -208,6 +217,27 @@ bool TMemIniFile::TSection::HasPairs() const {
       return true;
   }
   return false;
+}
+
+bool TMemIniFile::TSection::Peek(const QString &Ident, bool &Found, QString *Value) const {
+  if (!Pending || !Verbatim)
+    return false;
+  Found = false;
+  // The first pair of that name, as Find answers.
+  for (TLineReader lines(QStringView(Source).mid(Begin, End - Begin)); !lines.AtEnd();) {
+    const QStringView line = TrimView(lines.Next());
+    const qsizetype eq = line.indexOf(u'=');
+    if (!IsContentLine(line) || eq < 0)
+      continue;
+    const QStringView name = TrimView(line.left(eq));
+    if (name.size() == Ident.size() && SameTextIgnoringCase(name, Ident)) {
+      Found = true;
+      if (Value)
+        *Value = TrimBlanks(line.mid(eq + 1));
+      return true;
+    }
+  }
+  return true;
 }
 
 int TMemIniFile::TSection::Find(const QString &Ident) const {
@@ -341,6 +371,7 @@ void TMemIniFile::SetText(const QString &Text) {
       current = static_cast<int>(FSections.size());
       TSection &added = AppendSection(name);
       added.Source = Text;
+      added.HeaderBegin = start;
       added.Begin = lines.Pos();
       added.Pending = true;
       pending = true;
@@ -397,6 +428,10 @@ QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
   const TSection *s = FindSection(Section);
   if (!s)
     return Default;
+  bool found = false;
+  QString value;
+  if (s->Peek(Ident, found, &value))
+    return found ? value : Default;
   const int at = s->Find(Ident);
   return at < 0 ? Default : s->Lines()[at].Value;
 }
@@ -441,6 +476,7 @@ void TMemIniFile::WriteString(const QString &Section, const QString &Ident, cons
   if (FReadOnlyMode)
     return;
   TSection &s = AddSection(OneLine(Section));
+  s.Edited();
   const QString ident = OneLine(Ident);
   const int at = s.Find(ident);
   if (at >= 0) {
@@ -471,6 +507,7 @@ void TMemIniFile::WriteISO8061(const QString &Section, const QString &Ident, TDa
 
 void TMemIniFile::DeleteKey(const QString &Section, const QString &Ident) {
   if (TSection *s = FindSection(Section)) {
+    s->Edited();
     const int at = s->Find(Ident);
     if (at >= 0) {
       s->Lines().erase(s->Lines().begin() + at);
@@ -520,6 +557,27 @@ void TMemIniFile::CopySection(TMemIniFile &IniDest, const QString &SectionSource
     IniDest.WriteString(SectionDest, e.Name, e.Value);
 }
 
+void TMemIniFile::CarrySection(TMemIniFile &IniDest, const QString &Section) const {
+  const TSection *source = FindSection(Section);
+  // Only a section that still has the text it was read from can be carried.
+  if (!source || !(source->Pending || source->Verbatim) || &IniDest == this ||
+      IniDest.FReadOnlyMode || IniTextHasControlChars(Section) || IniDest.FindSection(Section)) {
+    CopySection(IniDest, Section, Section);
+    return;
+  }
+  IniDest.FModified = true;
+  // As a copy adds none, a section without a pair is not carried.
+  if (!source->HasPairs())
+    return;
+  const TSection &carried = IniDest.AppendSection(source->Name);
+  carried.Source = source->Source;
+  carried.HeaderBegin = source->HeaderBegin;
+  carried.Begin = source->Begin;
+  carried.End = source->End;
+  carried.Pending = true;
+  carried.Verbatim = true;
+}
+
 QStringList TMemIniFile::ReadSections() const {
   QStringList result;
   result.reserve(static_cast<qsizetype>(FSections.size()));
@@ -551,6 +609,9 @@ bool TMemIniFile::SectionExists(const QString &Section) const {
 
 bool TMemIniFile::ValueExists(const QString &Section, const QString &Ident) const {
   const TSection *s = FindSection(Section);
+  bool found = false;
+  if (s && s->Peek(Ident, found, nullptr))
+    return found;
   return s && s->Find(Ident) >= 0;
 }
 
@@ -565,6 +626,10 @@ QString TMemIniFile::ToText() const {
   QString text;
   qsizetype size = 0;
   for (const TSection &s : FSections) {
+    if (s.Verbatim) {
+      size += s.End - s.HeaderBegin + 2;
+      continue;
+    }
     size += s.Name.size() + 6;
     for (const TEntry &e : s.Lines())
       size += e.Name.size() + e.Value.size() + 3;
@@ -572,6 +637,15 @@ QString TMemIniFile::ToText() const {
   text.reserve(size);
   const QLatin1String crlf("\r\n");
   for (const TSection &s : FSections) {
+    if (s.Verbatim) {
+      // As read; only a last line without its end gets one, so the next
+      // section still starts a line.
+      const QStringView read = QStringView(s.Source).mid(s.HeaderBegin, s.End - s.HeaderBegin);
+      text += read;
+      if (!read.endsWith(u'\n') && !read.endsWith(u'\r'))
+        text += crlf;
+      continue;
+    }
     text += '[';
     text += s.Name;
     text += ']';

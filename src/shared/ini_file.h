@@ -64,6 +64,12 @@ public:
   // Replaces SectionDest of IniDest with the pairs of SectionSource, in order.
   void CopySection(TMemIniFile &IniDest, const QString &SectionSource,
                    const QString &SectionDest) const;
+  // Hands a section nobody read over to IniDest as it was read: it reads as
+  // it read here, and is saved as the very lines it was loaded from (its
+  // section line through the line before the next section) until a write
+  // or a deletion changes it. A section already parsed, or one IniDest has,
+  // is copied as CopySection copies it.
+  void CarrySection(TMemIniFile &IniDest, const QString &Section) const;
 
   QStringList ReadSections() const;
   // The key names of a section, in order.
@@ -113,6 +119,10 @@ private:
     // Taken over by CopySection while unparsed: its lines become what the
     // copy's writes would have made of them once they are parsed.
     mutable bool AsCopied = false;
+    // Taken over by CarrySection: saved as the text from HeaderBegin to End
+    // of Source (kept after parsing) until a write changes the section.
+    mutable bool Verbatim = false;
+    mutable qsizetype HeaderBegin = 0;
     // Built on the first look-up of a large section: small sections are
     // searched without one.
     mutable QHash<TIniName, int> Index;
@@ -123,8 +133,15 @@ private:
     int Find(const QString &Ident) const;
     void Added(int Position) const;
     void Invalidate() const { Indexed = false; }
+    // Before a write or a deletion: the section is saved from its lines now.
+    void Edited() const;
     // Whether any line of a pending section is a "key=value" line.
     bool HasPairs() const;
+    // A carried section not parsed yet answers a look-up from its text: the
+    // few keys read of a section kept for its text cost no parse. False
+    // when the section must be parsed to answer; else Found tells whether
+    // it has the key, and Value (when given) gets its value.
+    bool Peek(const QString &Ident, bool &Found, QString *Value) const;
 
   private:
     mutable std::vector<TEntry> FLines;

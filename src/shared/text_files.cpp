@@ -141,8 +141,11 @@ QString TFilesUtils::ToCrLf(const QString &Text) {
   return out;
 }
 
-bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
-                                   bool BreakIfExists) {
+namespace {
+
+// Appends the bytes Make gives for the file's encoding (and whether the file
+// exists) to the file.
+template <typename TMake> bool AppendEncoded(const QString &FileName, TMake Make) {
   // Logs grow for months and get an entry at a time.
   qint64 size = 0;
   bool exists = false;
@@ -158,14 +161,7 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
   } else {
     found = AppendEncoding(FileName, size, exists, st);
   }
-  TEncoding encoding = found == TEncoding::UTF7 ? TEncoding::UTF8 : found;
-  const QString text =
-      exists && BreakIfExists ? QStringLiteral("\r\n") + ToCrLf(Text) : ToCrLf(Text);
-  // An ANSI file that cannot hold the text stays as it is rather than gain
-  // question marks; the entry is written in UTF-8.
-  if (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text))
-    encoding = TEncoding::UTF8;
-  const QByteArray bytes = EncodeText(text, encoding);
+  const QByteArray bytes = Make(found == TEncoding::UTF7 ? TEncoding::UTF8 : found, exists);
   if (!(burst ? burst->Append(exists, st, bytes) : platform::AppendToFile(FileName, bytes)))
     return false;
   if (burst) {
@@ -174,6 +170,41 @@ bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
   }
   RememberEncoding(FileName, size, bytes.size(), found);
   return true;
+}
+
+QByteArray EncodedEntry(const QString &Text, TEncoding Encoding, bool Break) {
+  const QString text =
+      Break ? QStringLiteral("\r\n") + TFilesUtils::ToCrLf(Text) : TFilesUtils::ToCrLf(Text);
+  // An ANSI file that cannot hold the text stays as it is rather than gain
+  // question marks; the entry is written in UTF-8.
+  if (Encoding == TEncoding::ANSI && !IsAnsiRepresentable(text))
+    Encoding = TEncoding::UTF8;
+  return EncodeText(text, Encoding);
+}
+
+} // namespace
+
+bool TFilesUtils::AppendTextToFile(const QString &FileName, const QString &Text,
+                                   bool BreakIfExists) {
+  return AppendEncoded(FileName, [&](TEncoding Encoding, bool Exists) {
+    return EncodedEntry(Text, Encoding, Exists && BreakIfExists);
+  });
+}
+
+bool TFilesUtils::AppendUtf8ToFile(const QString &FileName, const QByteArray &Utf8,
+                                   bool BreakIfExists) {
+  return AppendEncoded(FileName, [&](TEncoding Encoding, bool Exists) -> QByteArray {
+    const bool brk = Exists && BreakIfExists;
+    if (Encoding != TEncoding::UTF8)
+      return EncodedEntry(QString::fromUtf8(Utf8), Encoding, brk);
+    if (!brk)
+      return Utf8;
+    QByteArray entry;
+    entry.reserve(Utf8.size() + 2);
+    entry.append("\r\n", 2);
+    entry.append(Utf8);
+    return entry;
+  });
 }
 
 QString TFilesUtils::ReadTextFromFile(const QString &FileName) {

@@ -182,7 +182,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
   for (int i = 0; i < sections.size(); ++i) {
     if (i >= MaxProfileCount) {
       if (Kind == ProfileKindProfiles)
-        ini->CopySection(list.UnloadedSections(), sections[i], sections[i]);
+        ini->CarrySection(list.UnloadedSections(), sections[i]);
       continue;
     }
     ++processed;
@@ -390,7 +390,7 @@ bool TProfileUtilsSave::Profiles() {
               .arg(section));
       continue;
     }
-    unloaded.CopySection(ini, section, section);
+    unloaded.CarrySection(ini, section);
   }
   const QString text = ini.ToText();
   const QByteArray bytes = EncodingPreamble(TEncoding::UTF8) + EncodeText(text, TEncoding::UTF8);

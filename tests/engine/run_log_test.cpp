@@ -136,6 +136,72 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
   EXPECT_EQ(CopyProcessVars().iCopyAdvices, 1);
 }
 
+// A copied or moved file's line is made as bytes for the plan's paths; it
+// must be the very line the text path makes, for every name and form, and
+// a name the byte path cannot carry (not UTF-8, a trailing blank, a
+// backslash) still gets its line from the text path.
+TEST_F(RunLogTest, ActionLinesOfPlannedEntriesAreTheLinesOfTheirText) {
+  using Form = TFileEntry_CopyProcess::TPathForm;
+  const QByteArray names[] = {"plain.txt",
+                              "dir/sub/a & b <c> \"d\".txt",
+                              "two\nlines\rhere",
+                              "\xC3\xBC\xE2\x82\xAC.txt",
+                              "\xEF\xBB\xBFbom first",
+                              "odd\xFF\xFE",
+                              "trailing blank ",
+                              "trailing nbsp\xC2\xA0",
+                              "back\\\\?\\slash"};
+  const struct {
+    QString Source;
+    QString Dest;
+  } roots[] = {{"/s", "/d/"}, {"/s & <t>/", "/d\u00e4"}, {"/s", "\\\\?\\/d"}};
+  for (const auto &root : roots) {
+    auto plan = std::make_shared<TPlanNames>(root.Source, root.Dest);
+    for (const QByteArray &name : names) {
+      const qint64 offset = plan->Add(name);
+      for (const Form form : {Form::Forward, Form::Back, Form::Deletion}) {
+        for (const bool folder : {false, true}) {
+          for (const TFileDifferenceType kind : {fdtNone, fdtSourceNewerThanDest}) {
+            SCOPED_TRACE(testing::Message()
+                         << name.toStdString() << " root " << root.Source.toStdString() << " form "
+                         << int(form) << " folder " << folder << " kind " << int(kind));
+            TFileEntry_CopyProcess entry(plan, offset, name.size(), form, folder);
+            entry.aFileDifferenceType = kind;
+            TRunLogLines made;
+            TLogFunctions::LogFileCopied(made, entry);
+            TLogFunctions::LogFileMoved(made, entry);
+            TRunLogLines expected;
+            for (const QString &title : {QString("File copied"), QString("File moved")})
+              TLogFunctions::AddProfileLogLine(
+                  TLogFunctions::FileActionText(title, entry.sSourceDirItem(), entry.sDestDirItem(),
+                                                kind),
+                  lkAction, &expected);
+            EXPECT_EQ(made.Text().toStdString(), expected.Text().toStdString());
+          }
+        }
+      }
+    }
+  }
+}
+
+// The day file gets the lines' bytes: a line break inside a line is saved
+// as CR LF like every other, and a day file in the legacy code page gets
+// the lines in that code page.
+TEST_F(RunLogTest, SavedLinesEndEveryBreakWithCrLfInTheFilesEncoding) {
+  runLog_.Add("<p>a\nb\rc\r\nd\n\re</p>");
+  runLog_.Add("<p>\u00e4</p>");
+  TLogFunctions::SaveProfileLog(runLog_);
+  const QString file = settings() + "logs/log-20250102.log";
+  EXPECT_EQ(ReadBytes(file), QByteArray("<p>a\r\nb\r\nc\r\nd\r\n\r\ne</p>\r\n<p>\xC3\xA4</p>\r\n"));
+
+  QFile::remove(file);
+  tree_.file("settings/logs/log-20250102.log", QByteArray("<p>fr\xFChere</p>\r\n"));
+  TLogFunctions::SaveProfileLog(runLog_);
+  EXPECT_EQ(
+      ReadBytes(file),
+      QByteArray("<p>fr\xFChere</p>\r\n\r\n<p>a\r\nb\r\nc\r\nd\r\n\r\ne</p>\r\n<p>\xE4</p>\r\n"));
+}
+
 TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
   platform::SetLastError(13);
   TLogFunctions::AddProfileLogLine("first", lkError, &runLog_);

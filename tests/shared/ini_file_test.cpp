@@ -520,6 +520,48 @@ TEST_F(IniFileTest, CopyOfAnUnreadSectionIsTheCopyOfTheReadSection) {
   }
 }
 
+// A carried section is saved as the very text it was read from, whatever
+// its line ends, comments or repeated keys, and reads as it read where it
+// came from; a write gives it the writer's form, and a section without a
+// pair or one already edited is copied as CopySection copies it.
+TEST_F(IniFileTest, CarriedSectionsAreSavedAsRead) {
+  const QString path = tree.file("carry.ini", "[Kept]\n; note\ndup=one\n bare \nDUP=two\n\n\n"
+                                              "[Edited]\r\na = 1 \r\n;c\r\n"
+                                              "[Empty]\r\n; only a note\r\n"
+                                              "  [Last]  \r\nk=v");
+  TMemIniFile read(path, true);
+  TMemIniFile carried{QString()};
+  for (const QString &section : read.ReadSections())
+    read.CarrySection(carried, section);
+  EXPECT_TRUE(carried.Modified());
+  EXPECT_EQ(QStringList({"Kept", "Edited", "Last"}), carried.ReadSections());
+  // Read before anything parsed them, and once parsed.
+  EXPECT_EQ("one", carried.ReadString("kept", "dup", ""));
+  EXPECT_EQ("1", carried.ReadString("Edited", "A", ""));
+  EXPECT_EQ("d", carried.ReadString("Edited", "c", "d"));
+  EXPECT_TRUE(carried.ValueExists("LAST", "k"));
+  EXPECT_FALSE(carried.ValueExists("Kept", "bare"));
+  EXPECT_EQ(QStringList({"dup=one", "bare", "DUP=two"}), carried.ReadSectionValues("Kept"));
+  // Read (and carried once more, as the rewrite of the profile file does),
+  // the text stays as read.
+  TMemIniFile again{QString()};
+  for (const QString &section : carried.ReadSections())
+    carried.CarrySection(again, section);
+  again.WriteString("edited", "b", "2");
+  EXPECT_EQ("[Kept]\n; note\ndup=one\n bare \nDUP=two\n\n\n"
+            "[Edited]\r\na=1\r\nb=2\r\n\r\n"
+            "  [Last]  \r\nk=v\r\n",
+            again.ToText());
+  // A key deleted from a carried section also gives it the writer's form.
+  again.DeleteKey("Kept", "dup");
+  EXPECT_TRUE(again.ToText().startsWith("[Kept]\r\nbare\r\nDUP=two\r\n\r\n[Edited]"));
+  // Into a store that has the section, a carry is a copy.
+  TMemIniFile holder{QString()};
+  holder.WriteString("Last", "old", "x");
+  read.CarrySection(holder, "Last");
+  EXPECT_EQ("[Last]\r\nk=v\r\n\r\n", holder.ToText());
+}
+
 // Sections are parsed on first use; editing one before the others are read
 // must leave every other section as the reading rules give it.
 TEST_F(IniFileTest, SectionsEditedBeforeOthersAreReadSaveAsRead) {

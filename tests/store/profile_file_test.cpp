@@ -268,6 +268,26 @@ TEST_F(ProfileFileTest, SectionsBeyondTheLimitAreKeptUnread) {
       QStringLiteral("[Profile 299]\nguid={0A1B2C3D-4E5F-6071-8293-000000000299}\ngroup=g299")));
 }
 
+// The sections past the 250th come back byte for byte, also where a hand
+// edit left a note, a key given twice or a line end of its own.
+TEST_F(ProfileFileTest, SectionsBeyondTheLimitAreWrittenBackAsRead) {
+  QString loaded;
+  for (int i = 0; i < 250; ++i)
+    loaded += QStringLiteral("[Profile %1]\r\nguid={0A1B2C3D-4E5F-6071-8293-%2}\r\n\r\n")
+                  .arg(i)
+                  .arg(i, 12, 10, QChar('0'));
+  const QString carried =
+      QStringLiteral("[Profile 250]\r\nguid={0A1B2C3D-4E5F-6071-8293-000000000250}\r\n"
+                     "; a note\r\ngroup=one\r\nGROUP=two\r\n\r\n"
+                     "[Profile 251]\nguid=x\ndescription=\u00e4 & <b>\n\n"
+                     "[Profile 252]\r\nguid=y\r\n");
+  LoadText(loaded + carried);
+  ASSERT_EQ(ProfileList().Count(), 250);
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
+  EXPECT_TRUE(
+      ReadFile(ProfilesFile()).endsWith(QStringLiteral("\r\n\r\n").toUtf8() + carried.toUtf8()));
+}
+
 TEST_F(ProfileFileTest, AProfileAddedToAFullListSurvivesTheRewrite) {
   QString text;
   for (int i = 0; i < 250; ++i)

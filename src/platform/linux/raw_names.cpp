@@ -82,6 +82,20 @@ QString RawNameToString(QByteArrayView Bytes) {
   return result;
 }
 
+bool IsValidUtf8Name(QByteArrayView Bytes) {
+  if (IsAscii(Bytes))
+    return true;
+  const auto *data = reinterpret_cast<const unsigned char *>(Bytes.data());
+  char32_t code = 0;
+  for (qsizetype i = 0; i < Bytes.size();) {
+    const int length = ValidSequenceLength(data + i, Bytes.size() - i, code);
+    if (length == 0)
+      return false;
+    i += length;
+  }
+  return true;
+}
+
 QByteArray StringToRawName(const QString &Name) {
   QByteArray result;
   result.reserve(Name.size());
