@@ -1197,6 +1197,34 @@
     </message>
 </context>
 <context>
+    <name>TDriveStrings</name>
+    <message>
+        <source>Removable disk</source>
+        <comment>Removable</comment>
+        <translation>Wechseldatenträger</translation>
+    </message>
+    <message>
+        <source>Local disk</source>
+        <comment>Fixed</comment>
+        <translation>Lokaler Datenträger</translation>
+    </message>
+    <message>
+        <source>Network drive</source>
+        <comment>Network</comment>
+        <translation>Netzlaufwerk</translation>
+    </message>
+    <message>
+        <source>CD-ROM drive</source>
+        <comment>CDROM</comment>
+        <translation>CD-ROM-Laufwerk</translation>
+    </message>
+    <message>
+        <source>RAM disk</source>
+        <comment>RAMDisk</comment>
+        <translation>RAM-Disk</translation>
+    </message>
+</context>
+<context>
     <name>TRemovableMediaOptionStrings</name>
     <message>
         <source>Mount point of the removable disk is %s</source>

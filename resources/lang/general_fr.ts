@@ -1197,6 +1197,34 @@
     </message>
 </context>
 <context>
+    <name>TDriveStrings</name>
+    <message>
+        <source>Removable disk</source>
+        <comment>Removable</comment>
+        <translation>Disque amovible</translation>
+    </message>
+    <message>
+        <source>Local disk</source>
+        <comment>Fixed</comment>
+        <translation>Disque local</translation>
+    </message>
+    <message>
+        <source>Network drive</source>
+        <comment>Network</comment>
+        <translation>Disque réseau</translation>
+    </message>
+    <message>
+        <source>CD-ROM drive</source>
+        <comment>CDROM</comment>
+        <translation>Lecteur CD-ROM</translation>
+    </message>
+    <message>
+        <source>RAM disk</source>
+        <comment>RAMDisk</comment>
+        <translation>RAM disque</translation>
+    </message>
+</context>
+<context>
     <name>TRemovableMediaOptionStrings</name>
     <message>
         <source>Mount point of the removable disk is %s</source>

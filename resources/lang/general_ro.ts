@@ -1197,6 +1197,34 @@
     </message>
 </context>
 <context>
+    <name>TDriveStrings</name>
+    <message>
+        <source>Removable disk</source>
+        <comment>Removable</comment>
+        <translation>Unitate de stocare amovibilă</translation>
+    </message>
+    <message>
+        <source>Local disk</source>
+        <comment>Fixed</comment>
+        <translation>Unitate de stocare locală</translation>
+    </message>
+    <message>
+        <source>Network drive</source>
+        <comment>Network</comment>
+        <translation>Unitate de stocare în rețea</translation>
+    </message>
+    <message>
+        <source>CD-ROM drive</source>
+        <comment>CDROM</comment>
+        <translation>Unitate de stocare CD-ROM</translation>
+    </message>
+    <message>
+        <source>RAM disk</source>
+        <comment>RAMDisk</comment>
+        <translation>RAM disk</translation>
+    </message>
+</context>
+<context>
     <name>TRemovableMediaOptionStrings</name>
     <message>
         <source>Mount point of the removable disk is %s</source>

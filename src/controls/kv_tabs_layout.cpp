@@ -78,7 +78,7 @@ int TKvTabsLayout::FirstTop() const {
 }
 
 void TKvTabsLayout::RecalcFixedTabWidth() {
-  if (FTabs.isEmpty())
+  if (OptVarWidth() || FTabs.isEmpty())
     return;
   if (!IsHorizontal()) {
     FTabWidth = FWidth - OptSpacer;
@@ -115,7 +115,12 @@ void TKvTabsLayout::RecalcTabRects() {
       TKvTabData &tab = FTabs[i];
       tab.TabStartsNewLine = false;
       const int top = bottom + (i > 0 ? OptSpaceBetweenTabs : 0);
-      bottom = top + (tab.TabSpecialHeight > 0 ? tab.TabSpecialHeight : OptTabHeight);
+      int height = OptTabHeight;
+      if (tab.TabSpecialHeight > 0)
+        height = tab.TabSpecialHeight;
+      else if (OptVarWidth())
+        height = 2 * OptSpaceBeforeText + CaptionExtent(tab.TabCaption, 0).Height;
+      bottom = top + height;
       tab.TabRect = {left, top, right, bottom};
     }
     return;
@@ -138,6 +143,8 @@ void TKvTabsLayout::RecalcTabRects() {
       width = 0;
     } else if (tab.TabSpecialWidth > 0) {
       width = tab.TabSpecialWidth;
+    } else if (OptVarWidth()) {
+      width = MeasuredTabWidth(i);
     }
     if (OptMultiline && i > 0 && left + width + FRealIndentRight + plus >= FWidth) {
       tab.TabStartsNewLine = true;
@@ -161,7 +168,23 @@ void TKvTabsLayout::RecalcTabRects() {
     StretchRow(rowStart, int(FTabs.size()) - 1, true);
   if (OptMultiline)
     SetControlHeight(rowBottom + OptSpacer2);
-  FTabWidth = savedWidth;
+  if (!OptVarWidth())
+    FTabWidth = savedWidth;
+}
+
+int TKvTabsLayout::MeasuredTabWidth(int AIndex) const {
+  const TKvTabData &tab = FTabs[AIndex];
+  // Measured in the font the tab is painted in: the active tab may be drawn
+  // in its own style.
+  const TKvFontStyles style =
+      AIndex == FTabIndex && OptActiveFontStyleUsed ? OptActiveFontStyle : tab.TabFontStyle;
+  int width = CaptionExtent(TabCaptionText(AIndex), style).Width + 2 * OptSpaceBeforeText;
+  if (Images != nullptr && tab.TabImageIndex >= 0 &&
+      (OptIconPosition == aipIconLefterThanText || OptIconPosition == aipIconRighterThanText))
+    width += Images->ImageSize.width();
+  if (OptShowXButtons != atbxShowNone && !tab.TabHideXButton)
+    width += OptSpaceXSize;
+  return std::min(std::max(width, OptTabWidthMinimal), OptTabWidthMaximal);
 }
 
 void TKvTabsLayout::StretchRow(int AFirst, int ALast, bool ALastRow) {
@@ -281,7 +304,9 @@ bool TKvTabsLayout::TabShowsCloseMark(int AIndex) const {
   }
   if (!shows || tab->TabHideXButton)
     return false;
-  return !(IsHorizontal() && FTabWidth < OptTabWidthMinimalHidesX);
+  // Only a common width can be too narrow for the mark; a measured tab
+  // always has room for it.
+  return !(IsHorizontal() && !OptVarWidth() && FTabWidth < OptTabWidthMinimalHidesX);
 }
 
 int TKvTabsLayout::GetTabAt(int X, int Y, bool &APressedX) const {
@@ -409,9 +434,9 @@ bool TKvTabsLayout::ScrollMarkNeeded() const {
     return false;
   if (FScrollPos > 0)
     return true;
-  if (IsHorizontal())
-    return FTabWidth <= OptTabWidthMinimal;
-  return GetMaxScrollPos() > 0;
+  if (!IsHorizontal() || OptVarWidth())
+    return GetMaxScrollPos() > 0;
+  return FTabWidth <= OptTabWidthMinimal;
 }
 
 TKvRect TKvTabsLayout::ScrollMarkRect() const {

@@ -54,6 +54,9 @@ public:
   void RecalcButtons();
   void RecalcFixedTabWidth();
   void RecalcTabRects();
+  // The width of a tab measured to its caption, image and close mark,
+  // within the minimal and maximal tab widths.
+  int MeasuredTabWidth(int AIndex) const;
 
   int TabWidth() const { return FTabWidth; }
   int RealIndentLeft() const { return FRealIndentLeft; }

@@ -64,6 +64,14 @@ void TKvTabsModel::SetOptButtonLayout(const QString &Value) {
   ParseButtonLayout(Value, FButtonsLeft, FButtonsRight);
 }
 
+void TKvTabsModel::SetOptVarWidth(bool Value) {
+  if (Value == FOptVarWidth)
+    return;
+  FOptVarWidth = Value;
+  if (!Value)
+    FScrollPos = 0;
+}
+
 TKvTabData *TKvTabsModel::GetTabData(int AIndex) {
   return AIndex >= 0 && AIndex < FTabs.size() ? &FTabs[AIndex] : nullptr;
 }

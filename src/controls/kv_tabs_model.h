@@ -165,6 +165,8 @@ public:
   int OptTabHeightMaximal = 100;
   int OptTabWidthNormal = 130;
   int OptTabWidthMinimal = 40;
+  // The upper bound of a tab measured to its caption (variable widths).
+  int OptTabWidthMaximal = 300;
   int OptTabWidthMinimalHidesX = 55;
   int OptSpaceInitial = 5;
   int OptSpaceBeforeText = 6;
@@ -267,6 +269,10 @@ public:
   void SetOptButtonLayout(const QString &Value);
   bool OptMouseDragEnabled() const { return FOptMouseDragEnabled; }
   void SetOptMouseDragEnabled(bool Value) { FOptMouseDragEnabled = Value; }
+  // Tabs as wide as their captions instead of one common width; switching
+  // it off scrolls back to the first tab.
+  bool OptVarWidth() const { return FOptVarWidth; }
+  void SetOptVarWidth(bool Value);
   const TKvTabButtons &ButtonsLeft() const { return FButtonsLeft; }
   const TKvTabButtons &ButtonsRight() const { return FButtonsRight; }
 
@@ -324,4 +330,5 @@ private:
 
   QString FOptButtonLayout = QStringLiteral("<>,v");
   bool FOptMouseDragEnabled = true;
+  bool FOptVarWidth = false;
 };

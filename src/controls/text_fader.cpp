@@ -149,6 +149,28 @@ void TTextFader::SetLineDelay(int Value) {
   SyncTimer();
 }
 
+void TTextFader::SetTransparent(bool Value) {
+  if (Value == FTransparent)
+    return;
+  FTransparent = Value;
+  // An opaque fader paints every pixel itself, so Qt need not paint the
+  // parent beneath it first.
+  setAttribute(Qt::WA_OpaquePaintEvent, !Value);
+  update();
+}
+
+void TTextFader::SetBackground(const QPixmap &Picture) {
+  FBackground = Picture;
+  update();
+}
+
+void TTextFader::SetBackgroundMode(TBackgroundMode Value) {
+  if (Value == FBackgroundMode)
+    return;
+  FBackgroundMode = Value;
+  update();
+}
+
 QColor TTextFader::FontColor() const {
   return palette().color(foregroundRole());
 }
@@ -188,13 +210,35 @@ void TTextFader::DrawText(QPainter &Painter, const QString &Text) {
   Painter.drawText(box, flags | Qt::TextDontClip, shown);
 }
 
+void TTextFader::DrawBackground(QPainter &Painter) {
+  Painter.fillRect(rect(), palette().color(QPalette::Window));
+  if (FBackground.isNull())
+    return;
+  switch (FBackgroundMode) {
+  case bmTiled:
+    Painter.drawTiledPixmap(rect(), FBackground);
+    break;
+  case bmStretched:
+    Painter.drawPixmap(rect(), FBackground);
+    break;
+  case bmCentered:
+    Painter.drawPixmap((width() - FBackground.width()) / 2, (height() - FBackground.height()) / 2,
+                       FBackground);
+    break;
+  case bmNone:
+    break;
+  }
+}
+
 void TTextFader::paintEvent(QPaintEvent *) {
   if (FDrawing)
     return;
   FDrawing = true;
   QPainter painter(this);
-  // Nothing is painted behind the text: Qt composes the parent's pixels
-  // beneath it.
+  // A transparent fader paints nothing behind its text: Qt composes the
+  // parent's pixels beneath it.
+  if (!FTransparent)
+    DrawBackground(painter);
   painter.setFont(font());
   painter.setPen(FontColor());
   const int progress = FCore.FadeProgress();

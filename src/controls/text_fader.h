@@ -1,12 +1,14 @@
 // A line of text that cross-fades from one text of its list to the next,
 // driven by a timer on the event loop (never a loop of its own), over
-// whatever lies behind it. The profile editor shows short status messages
+// whatever lies behind it or, when not transparent, over its own colour and
+// a background picture. The profile editor shows short status messages
 // with it.
 #pragma once
 
 #include "controls/alignment.h"
 #include "shared/text_fader_utils.h"
 
+#include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -71,6 +73,11 @@ private:
   int FInterval = StartInterval;
 };
 
+// How the background picture of a fader that is not transparent is drawn:
+// not at all, repeated from the top-left corner, stretched over the fader,
+// or once in its middle.
+enum TBackgroundMode { bmNone, bmTiled, bmStretched, bmCentered };
+
 class TTextFader : public QWidget, public ITextFader {
   Q_OBJECT
 public:
@@ -97,6 +104,14 @@ public:
 
   TAlignment Alignment() const { return FAlignment; }
   bool WordWrap() const { return FWordWrap; }
+  // Transparent (the default) shows the parent behind the text; otherwise
+  // the fader fills itself with its window colour and draws its picture.
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool Value);
+  QPixmap Background() const { return FBackground; }
+  void SetBackground(const QPixmap &Picture);
+  TBackgroundMode BackgroundMode() const { return FBackgroundMode; }
+  void SetBackgroundMode(TBackgroundMode Value);
 
   QColor FontColor() const;
   void SetFontColor(const QColor &Colour);
@@ -128,6 +143,7 @@ protected:
 private:
   void SyncTimer();
   void DrawText(QPainter &Painter, const QString &Text);
+  void DrawBackground(QPainter &Painter);
 
   TTextFaderCore FCore;
   QTimer FTimer;
@@ -135,4 +151,7 @@ private:
   bool FBlackAfter = false;
   TAlignment FAlignment = taLeftJustify;
   bool FWordWrap = false;
+  bool FTransparent = true;
+  QPixmap FBackground;
+  TBackgroundMode FBackgroundMode = bmTiled;
 };

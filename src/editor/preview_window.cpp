@@ -6,6 +6,7 @@
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
 #include "language/accessible_strings.h"
+#include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/preview_form_strings.h"
@@ -379,8 +380,7 @@ TPreviewTexts PreviewTextsFor(const TProfileData &Profile, bool DryRun,
 QString PreviewDiskName(const QString &DestinationFolder) {
   const QString root = WithoutTrailingSlash(TVolumeUtils::GetDriveRoot(DestinationFolder));
   return GeneralStrings()->DestinationDisk + QStringLiteral(" \"") +
-         TVolumeUtils::GetPathDriveDisplayName(DestinationFolder) + QStringLiteral(" (") + root +
-         QStringLiteral(")\"");
+         DriveNameShown(DestinationFolder) + QStringLiteral(" (") + root + QStringLiteral(")\"");
 }
 
 TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : TDialogue(Parent, Qt::Window) {

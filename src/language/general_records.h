@@ -1,6 +1,7 @@
-// The five small records filled with the general texts: the clean-up window's
+// The six small records filled with the general texts: the clean-up window's
 // status lines, the fixed profile groups, the profile list's columns, the
-// reasons of a file difference and the removable-drive options of a profile.
+// reasons of a file difference, the drive kinds and the removable-drive
+// options of a profile.
 #pragma once
 
 #include "language/text_record.h"
@@ -39,6 +40,13 @@
   TEXT(BinarySourceNotEqualBinaryDest, "Files are binary unequal") \
   TEXT(SourceArchiveBitSet, "Source file has archive bit set")
 
+#define KV_TEXTS_TDriveStrings(TEXT, BUILT, LIST, ITEM) \
+  TEXT(Removable, "Removable disk") \
+  TEXT(Fixed, "Local disk") \
+  TEXT(Network, "Network drive") \
+  TEXT(CDROM, "CD-ROM drive") \
+  TEXT(RAMDisk, "RAM disk")
+
 // The explanations are markup of the HTML-subset label; "%s1%" and "%s2%"
 // are replaced as plain text by the window (not formatted).
 #define KV_TEXTS_TRemovableMediaOptionStrings(TEXT, BUILT, LIST, ITEM) \
@@ -64,6 +72,9 @@ struct TProfileColumnStrings {
 struct TFileComparisonStrings {
   KV_TEXT_RECORD(TFileComparisonStrings)
 };
+struct TDriveStrings {
+  KV_TEXT_RECORD(TDriveStrings)
+};
 // DriveLetterDestination and DriveLabelDestination copy their source fields.
 struct TRemovableMediaOptionStrings {
   KV_TEXT_RECORD(TRemovableMediaOptionStrings)
@@ -81,6 +92,20 @@ inline std::shared_ptr<const TProfileColumnStrings> ProfileColumnStrings() {
 inline std::shared_ptr<const TFileComparisonStrings> FileComparisonStrings() {
   return TTextRecordHolder<TFileComparisonStrings>::Current();
 }
+inline std::shared_ptr<const TDriveStrings> DriveStrings() {
+  return TTextRecordHolder<TDriveStrings>::Current();
+}
 inline std::shared_ptr<const TRemovableMediaOptionStrings> RemovableMediaOptionStrings() {
   return TTextRecordHolder<TRemovableMediaOptionStrings>::Current();
 }
+
+// The name of a drive kind in the current language, for a drive type as the
+// volume facts number it (removable, fixed, remote, CD-ROM, RAM disk); empty
+// for a type without a name (unknown, no drive).
+QString DriveKindText(int DriveType);
+
+// How a window names the drive holding Path: its label, else its kind
+// ("Local disk"), else its mount point; empty when Path lies on no drive.
+// It is only shown: what a profile stores and matches a drive by is the
+// label or the mount point (GetDriveDisplayName), whatever the language.
+QString DriveNameShown(const QString &Path);

@@ -38,6 +38,7 @@ const std::vector<TTextRecordEntry> &RegisteredTextRecords() {
       TextRecordEntry<TProfileGroupStrings>(),
       TextRecordEntry<TProfileColumnStrings>(),
       TextRecordEntry<TFileComparisonStrings>(),
+      TextRecordEntry<TDriveStrings>(),
       TextRecordEntry<TRemovableMediaOptionStrings>(),
       TextRecordEntry<TListingStrings>(),
       TextRecordEntry<TTranslateShortCutText>(),

@@ -229,9 +229,9 @@ protected:
 
 } // namespace
 
-// A drive reported without a name is named as the desktop names it: by its
-// label, else by its mount point. The row before it says "Mount point:".
-TEST_F(NewDriveOfferTest, ADriveWithoutANameGetsItsDisplayName) {
+// A drive reported without a name is named by its label read again, else by
+// its kind in the language applied. The row before it says "Mount point:".
+TEST_F(NewDriveOfferTest, ADriveWithoutANameGetsItsLabelOrItsKind) {
   TKovraMainForm window;
   TShellWindows shell(window);
   TFormNewDriveInfo &offer = shell.NewDriveWindow();
@@ -242,7 +242,8 @@ TEST_F(NewDriveOfferTest, ADriveWithoutANameGetsItsDisplayName) {
   };
   const Case cases[] = {
       {"/kvfix/usb stick", "", "USB STICK"},
-      {"/kvfix/backup", "  ", "/kvfix/backup"},
+      {"/kvfix/backup", "  ", "Local disk"},
+      {"/kvfix/cdrom", "", "CD-ROM drive"},
       {"/kvfix/card", "CARD", "CARD"},
   };
   for (const Case &c : cases) {
@@ -257,9 +258,10 @@ TEST_F(NewDriveOfferTest, ADriveWithoutANameGetsItsDisplayName) {
   }
 }
 
-// "Yes" names the new profile after the volume and its mount point; a
-// volume without a label, shown by its mount point, is named by the mount
-// point's folder, so the name does not hold the mount point twice.
+// "Yes" names the new profile after the volume, or the kind of a volume
+// without a label, and its mount point; a name that is the mount point
+// itself gives way to the mount point's folder, so the name does not hold
+// the mount point twice.
 TEST_F(NewDriveOfferTest, YesNamesTheProfileByTheVolumeBesideItsMountPoint) {
   TKovraMainForm window;
   TShellWindows shell(window);
@@ -273,7 +275,7 @@ TEST_F(NewDriveOfferTest, YesNamesTheProfileByTheVolumeBesideItsMountPoint) {
   };
   const Case cases[] = {
       {"/kvfix/usb stick", "", "USB STICK (/kvfix/usb stick)"},
-      {"/kvfix/backup", "  ", "backup (/kvfix/backup)"},
+      {"/kvfix/backup", "  ", "Local disk (/kvfix/backup)"},
       {"/kvfix/card", "CARD", "CARD (/kvfix/card)"},
   };
   for (const Case &c : cases) {

@@ -1,6 +1,6 @@
 // Layout arithmetic of the tab bar with a fixed-width fake font (7 pixels a
-// character, 13 a line): widths, rows, buttons, shortening, hit codes and
-// scroll offsets.
+// character, 8 in bold, 13 a line): widths, rows, buttons, shortening, hit
+// codes and scroll offsets.
 #include "controls/kv_tabs_layout.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 namespace {
 
 struct TFakeMetrics : TKvTabsTextMetrics {
-  int TextWidth(const QString &AText, TKvFontStyles) const override {
-    return 7 * int(AText.size());
+  int TextWidth(const QString &AText, TKvFontStyles AStyle) const override {
+    return (AStyle & THoverUtils::fsBold ? 8 : 7) * int(AText.size());
   }
   int LineHeight(TKvFontStyles) const override { return 13; }
 };
@@ -92,6 +92,106 @@ TEST(TabLayout, HiddenTabTakesNoRoomInARow) {
   bool x = false;
   const TKvRect hidden = l.GetTabRect(1, true, false);
   EXPECT_NE(1, l.GetTabAt(hidden.Left, 20, x));
+}
+
+// Tabs measured to their captions: the caption (with its number prefix, in
+// the style it is painted in) plus the padding, the image beside it and the
+// close mark, within the minimal and maximal widths.
+TEST(TabLayout, VariableWidthMeasuresCaptionImageAndCloseMark) {
+  struct TCase {
+    const char *Caption;
+    bool Image;
+    TKvTabIconPosition IconAt;
+    bool HideX;
+    int Expected;
+  };
+  const TCase cases[] = {
+      {"abc", false, aipIconLefterThanText, false, 45},         // 21 + 2 x 6 + 12
+      {"abc", true, aipIconLefterThanText, false, 61},          // and a 16-pixel image
+      {"abc", true, aipIconRighterThanText, false, 61},         // on either side
+      {"abc", true, aipIconAboveTextCentered, false, 45},       // above takes no width
+      {"abc", false, aipIconLefterThanText, true, 40},          // 33, raised to the minimal width
+      {"two\nlines!", false, aipIconLefterThanText, false, 66}, // the widest line
+      {"a caption far longer than the widest tab may be", false, aipIconLefterThanText, false, 300},
+  };
+  TKvTabImages images;
+  images.Icons = {QIcon(), QIcon()};
+  for (const TCase &c : cases) {
+    TTestLayout l;
+    l.Images = &images;
+    l.OptIconPosition = c.IconAt;
+    l.SetOptVarWidth(true);
+    l.AddTab(-1, QString::fromLatin1(c.Caption), QString(), false, ttDefault, c.Image ? 1 : -1);
+    l.GetTabData(0)->TabHideXButton = c.HideX;
+    l.Relayout();
+    EXPECT_EQ(c.Expected, l.GetTabRect(0, false, false).Width()) << c.Caption << " " << c.IconAt;
+  }
+  // An image index without an image list adds nothing.
+  TTestLayout noList;
+  noList.SetOptVarWidth(true);
+  noList.AddTab(-1, QStringLiteral("abc"), QString(), false, ttDefault, 1);
+  noList.Relayout();
+  EXPECT_EQ(45, noList.GetTabRect(0, false, false).Width());
+
+  TTestLayout prefixed(1);
+  prefixed.SetOptVarWidth(true);
+  prefixed.OptShowXButtons = atbxShowNone;
+  prefixed.OptShowNumberPrefix = QStringLiteral("%d. ");
+  prefixed.Relayout();
+  EXPECT_EQ(7 * 8 + 12, prefixed.GetTabRect(0, false, false).Width()); // "1. Tab 0"
+
+  // The active tab is measured in its own style when that is used; the row
+  // follows the measured widths.
+  TTestLayout styled(3);
+  styled.SetOptVarWidth(true);
+  styled.OptActiveFontStyle = THoverUtils::fsBold;
+  styled.OptActiveFontStyleUsed = true;
+  styled.SetActive(1);
+  styled.Relayout();
+  EXPECT_EQ(R(5, 4, 64, 34), styled.GetTabRect(0, false, false));   // 35 + 12 + 12
+  EXPECT_EQ(R(63, 2, 127, 34), styled.GetTabRect(1, false, false)); // 40 + 12 + 12, raised
+  EXPECT_EQ(R(126, 4, 185, 34), styled.GetTabRect(2, false, false));
+  EXPECT_EQ(R(184, 4, 212, 34), styled.GetTabRect_Plus(false));
+}
+
+// Measured tabs change what the common width decided: a column's tabs are
+// as high as their captions, narrow tabs keep their close marks, the scroll
+// mark shows when the row is longer than the bar, and switching the mode
+// off scrolls back to the start.
+TEST(TabLayout, VariableWidthInColumnsCloseMarksAndScrolling) {
+  TTestLayout column(2);
+  column.OptPosition = tpLeft;
+  column.SetClientSize(150, 300);
+  column.SetOptVarWidth(true);
+  column.GetTabData(1)->TabCaption = QStringLiteral("two\nlines");
+  column.Relayout();
+  EXPECT_EQ(R(4, 5, 140, 30), column.GetTabRect(0, false, false));  // 2 x 6 + 13
+  EXPECT_EQ(R(4, 29, 140, 67), column.GetTabRect(1, false, false)); // 2 x 6 + 2 x 13
+
+  // Eight tabs share 400 pixels at 46 each, too narrow for the mark; measured
+  // they are 59 wide and show it.
+  TTestLayout narrow(8);
+  narrow.SetOptVarWidth(true);
+  narrow.Relayout();
+  EXPECT_EQ(59, narrow.GetTabRect(0, false, false).Width());
+  EXPECT_TRUE(narrow.TabShowsCloseMark(0));
+
+  TTestLayout few(3);
+  few.SetOptVarWidth(true);
+  few.Relayout();
+  EXPECT_FALSE(few.ScrollMarkNeeded());
+  TTestLayout many(20);
+  many.SetOptVarWidth(true);
+  many.Relayout();
+  EXPECT_TRUE(many.ScrollMarkNeeded());
+  many.MakeVisible(19);
+  ASSERT_GT(many.ScrollPos(), 0);
+  const int scrolled = many.ScrollPos();
+  many.SetOptVarWidth(true); // no change: stays where it is
+  EXPECT_EQ(scrolled, many.ScrollPos());
+  many.SetOptVarWidth(false);
+  EXPECT_FALSE(many.OptVarWidth());
+  EXPECT_EQ(0, many.ScrollPos());
 }
 
 TEST(TabLayout, VerticalBarStacksTabs) {

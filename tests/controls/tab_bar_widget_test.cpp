@@ -374,6 +374,7 @@ TEST_F(TabBarWidget, EveryLookPaints) {
       bar.OptShowFlat = look == 1;
       bar.OptShowAngled = look == 2;
       bar.OptMultiline = look == 3;
+      bar.SetOptVarWidth(look == 3);
       bar.OptTabShowSubTitles = true;
       bar.OptShowEntireColor = look == 1;
       bar.SetOptButtonLayout(QStringLiteral("<>+x0,v1"));

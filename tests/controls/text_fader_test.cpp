@@ -170,4 +170,77 @@ TEST(TextFaderTest, FaderShowsItsParentBehindItsText) {
   EXPECT_EQ(qRgb(0, 200, 0), image.pixel(90, 35));
 }
 
+// A fader that is not transparent hides its parent: it fills itself with
+// its own colour and draws its picture as the mode says. The picture's left
+// half is red and its right half yellow, so the pixels show where each copy
+// of it lies. A transparent fader ignores its picture.
+TEST(TextFaderTest, OpaqueFaderDrawsItsColourAndPictureByMode) {
+  const QRgb green = qRgb(0, 200, 0), blue = qRgb(0, 0, 200);
+  const QRgb red = qRgb(200, 0, 0), yellow = qRgb(200, 200, 0);
+  struct TPixel {
+    int X, Y;
+    QRgb Colour;
+  };
+  struct TCase {
+    const char *Name;
+    bool Transparent;
+    TBackgroundMode Mode;
+    QSize Picture;
+    std::vector<TPixel> Pixels;
+  };
+  const TCase cases[] = {
+      {"transparent", true, bmTiled, {8, 8}, {{2, 2, green}, {90, 35, green}}},
+      {"no picture drawn", false, bmNone, {8, 8}, {{2, 2, blue}, {90, 35, blue}}},
+      // Copies from the top-left corner: x 88..95 is one copy.
+      {"tiled",
+       false,
+       bmTiled,
+       {8, 8},
+       {{2, 2, red}, {6, 2, yellow}, {90, 35, red}, {94, 35, yellow}}},
+      {"stretched",
+       false,
+       bmStretched,
+       {2, 1},
+       {{10, 5, red}, {40, 35, red}, {60, 5, yellow}, {90, 35, yellow}}},
+      // A 20 x 10 picture at (40, 15): its halves meet at x 50.
+      {"centred",
+       false,
+       bmCentered,
+       {20, 10},
+       {{45, 20, red}, {55, 20, yellow}, {10, 5, blue}, {90, 35, blue}, {45, 30, blue}}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QWidget parent;
+    parent.resize(100, 40);
+    parent.setAutoFillBackground(true);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, QColor(green));
+    parent.setPalette(palette);
+    auto *fader = new TTextFader(&parent);
+    fader->setGeometry(0, 0, 100, 40);
+    QPalette own = fader->palette();
+    own.setColor(QPalette::Window, QColor(blue));
+    fader->setPalette(own);
+    QImage picture(c.Picture, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, y, x < picture.width() / 2 ? red : yellow);
+    fader->SetBackground(QPixmap::fromImage(picture));
+    fader->SetBackgroundMode(c.Mode);
+    fader->SetTransparent(c.Transparent);
+    EXPECT_EQ(c.Transparent, fader->Transparent());
+    EXPECT_EQ(c.Mode, fader->BackgroundMode());
+    QImage image(parent.size(), QImage::Format_RGB32);
+    parent.render(&image);
+    for (const TPixel &p : c.Pixels)
+      EXPECT_EQ(p.Colour, image.pixel(p.X, p.Y)) << p.X << "," << p.Y;
+  }
+  // A new fader is transparent and would tile its picture.
+  const TTextFader fresh;
+  EXPECT_TRUE(fresh.Transparent());
+  EXPECT_EQ(bmTiled, fresh.BackgroundMode());
+  EXPECT_TRUE(fresh.Background().isNull());
+}
+
 } // namespace

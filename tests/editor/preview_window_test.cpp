@@ -13,6 +13,7 @@
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "engine/run_profile.h"
+#include "platform/volumes.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -538,6 +539,21 @@ TEST_F(PreviewTest, TheDiskSpaceNoteBlocksTheRunUntilItIsClosed) {
   form.SetDiskSpaceNote(DiskSpacePanelFor(1000, 500, 300), disk);
   EXPECT_TRUE(panel->isHidden());
   EXPECT_TRUE(ok->isEnabled());
+}
+
+// The disk-space note names the destination's drive as windows name drives:
+// by its label, else by its kind, beside its mount point.
+TEST(PreviewDiskNameTest, NamesTheDriveByItsLabelElseByItsKind) {
+  const QString fixture = QStringLiteral(KOVRA_FIXTURES_DIR "/volumes");
+  platform::VolumeSources sources;
+  sources.MountInfoPath = fixture + QStringLiteral("/mountinfo");
+  sources.SysRoot = fixture + QStringLiteral("/sys");
+  sources.DevRoot = fixture + QStringLiteral("/dev");
+  const platform::ScopedVolumeSources scoped(sources);
+  EXPECT_EQ("Destination disk \"DATA (/kvfix/data)\"", PreviewDiskName("/kvfix/data/backups"));
+  EXPECT_EQ("Destination disk \"Local disk (/kvfix/backup)\"",
+            PreviewDiskName("/kvfix/backup/daily/"));
+  EXPECT_EQ("Destination disk \"RAM disk (/kvfix/ram)\"", PreviewDiskName("/kvfix/ram"));
 }
 
 TEST_F(PreviewTest, OpenShowsTheFolderThatHoldsTheItem) {

@@ -26,8 +26,9 @@ struct TNewDriveProfileRequest {
 };
 
 // The new profile's name: "<volume> (<mount point>)". A volume without a
-// label is shown by its mount point; its name part is then the mount
-// point's folder name, so the mount point is not named twice.
+// label is shown by its kind ("Removable disk"), or by its mount point when
+// its kind has no name; its name part is then the mount point's folder
+// name, so the mount point is not named twice.
 QString NewDriveProfileName(const QString &MountPoint, const QString &VolumeName);
 
 // "<ThisWindowsClosesAutoIn> N <Second|Seconds>" (the singular for 1 only).

@@ -16,7 +16,6 @@
 #include "language/general_strings.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
-#include "shared/volume_utils.h"
 #include "store/profile_list.h"
 #include "store/profile_tree_tray.h"
 
@@ -101,7 +100,8 @@ void TShellWindows::DriveMounted(const QString &MountPoint, const QString &Volum
   const bool profilesRun = !ProfilesForConnectedDrive(ProfileList(), MountPoint).isEmpty();
   if (!NewDriveNoticeWanted(MountPoint, profilesRun))
     return;
-  // A volume without a label is named as the desktop names it.
+  // A volume reported without a label is named by its label read again,
+  // else by its kind ("Removable disk").
   FNewDrive->Offer(MountPoint,
-                   VolumeName.trimmed().isEmpty() ? GetDriveDisplayName(MountPoint) : VolumeName);
+                   VolumeName.trimmed().isEmpty() ? DriveNameShown(MountPoint) : VolumeName);
 }

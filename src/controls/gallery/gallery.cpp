@@ -13,6 +13,7 @@
 #include "shared/gui/desktop_url_opener.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -66,6 +67,21 @@ TKvTabs *GroupTabs(bool Dark) {
     tabs->ColorFontHot = 0xFFFFFF;
     tabs->ColorFontSubTitle = 0x909090;
   }
+  tabs->setMinimumHeight(tabs->sizeHint().height());
+  return tabs;
+}
+
+// Tabs as wide as their captions (no window uses this look yet).
+TKvTabs *VariableWidthTabs() {
+  auto *tabs = new TKvTabs;
+  tabs->SetOptVarWidth(true);
+  tabs->AddTab(-1, "All", QString(), true);
+  tabs->AddTab(-1, "A much longer caption", QString(), false);
+  tabs->AddTab(-1, "Two\nlines", QString(), false);
+  tabs->AddTab(-1, "Mid", QString(), false);
+  tabs->OnTabPlusClick = [tabs] {
+    tabs->AddTab(-1, QString(tabs->TabCount() + 1, QLatin1Char('w')), QString(), true);
+  };
   tabs->setMinimumHeight(tabs->sizeHint().height());
   return tabs;
 }
@@ -165,6 +181,45 @@ QWidget *Fader() {
   return row;
 }
 
+// A picture for the opaque fader: a small two-coloured tile with a mark in
+// one corner, so tiling, stretching and centring each look different.
+QPixmap FaderPicture() {
+  QPixmap pixmap(48, 24);
+  pixmap.fill(QColor(0xFF, 0xF4, 0xD6));
+  QPainter painter(&pixmap);
+  painter.fillRect(24, 0, 24, 24, QColor(0xDD, 0xEE, 0xFF));
+  painter.setBrush(QColor(0xE0, 0x40, 0x30));
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(2, 2, 8, 8);
+  return pixmap;
+}
+
+// A fader that is not transparent, over its background picture in each of
+// the picture's modes (no window uses one yet).
+QWidget *OpaqueFader() {
+  auto *row = new QWidget;
+  auto *layout = new QHBoxLayout(row);
+  auto *fader = new TTextFader;
+  fader->SetTransparent(false);
+  fader->SetBackground(FaderPicture());
+  fader->SetFadeDelay(5);
+  fader->SetLineDelay(80);
+  fader->SetFontColor(Qt::black);
+  fader->setMinimumSize(240, 48);
+  fader->SetLines({"Over a picture", "Tiled, stretched or centred"});
+  fader->SetActive(true);
+  auto *modes = new QComboBox;
+  modes->addItems({"Tiled", "Stretched", "Centred", "No picture", "Transparent"});
+  QObject::connect(modes, &QComboBox::currentIndexChanged, fader, [fader](int Index) {
+    static const TBackgroundMode shown[] = {bmTiled, bmStretched, bmCentered, bmNone, bmTiled};
+    fader->SetTransparent(Index == 4);
+    fader->SetBackgroundMode(shown[Index]);
+  });
+  layout->addWidget(modes);
+  layout->addWidget(fader);
+  return row;
+}
+
 QWidget *DropArea(TShellDropper *Dropper) {
   auto *panel = new QGroupBox("Drop files, folders or a link here");
   panel->setMinimumHeight(90);
@@ -202,11 +257,13 @@ int main(int argc, char **argv) {
   auto *form = new QFormLayout(page);
   form->addRow("TKvTabs", GroupTabs(false));
   form->addRow("TKvTabs (dark)", GroupTabs(true));
+  form->addRow("TKvTabs (variable widths)", VariableWidthTabs());
   form->addRow("TKvEdit", ConsoleEdit());
   form->addRow("Disabled images", Images());
   form->addRow("TKvHTMLLabel", HtmlLabels());
   form->addRow("TKvLabel", new TKvLabel("[Show token list]"));
   form->addRow("TTextFader", Fader());
+  form->addRow("TTextFader (opaque)", OpaqueFader());
   TShellDropper dropper;
   form->addRow("TShellDropper", DropArea(&dropper));
   scroll.setWidget(page);
