@@ -245,3 +245,53 @@ function(kovra_check_layers)
     endforeach()
   endforeach()
 endfunction()
+
+# kovra_check_held_folders(): stops the configuration when a source of
+# src/engine changes or opens a file system entry by its path. A run's
+# source and destination can be changed by others while it runs (a folder
+# swapped for a link), so the engine reaches them only through the folders
+# the run holds (the platform layer's openat/renameat/unlinkat relative to a
+# held descriptor). A call that must use a path (the program's own files in
+# its settings folder, a report or list file the user named, the run's
+# temporary folder, the roots the run is about to hold) says why in a
+# comment "// by path: ..." on a line of its own before the statement.
+function(kovra_check_held_folders)
+  set(path_calls
+      "::(open|openat64|creat|fopen|opendir|rename|unlink|rmdir|mkdir|chmod|chown|lchown|truncate|symlink|link|utime|utimes)\\("
+      "QFile::(remove|rename|copy|link|setPermissions|resize)\\("
+      "QFile [A-Za-z_]+\\(|QSaveFile|QTemporaryFile"
+      "QDir\\([^)]*\\)\\.|\\.(mkpath|mkdir|rmdir|removeRecursively)\\("
+      "std::filesystem::|fs::(remove|remove_all|rename|create_director(y|ies)|copy|copy_file|permissions|resize_file)\\("
+      "(AtomicWriteFile|MoveToTrash|RemoveTree|DeleteFile|DeleteFolder)\\(")
+  list(JOIN path_calls "|" pattern)
+  file(GLOB_RECURSE sources "${PROJECT_SOURCE_DIR}/src/engine/*.h" "${PROJECT_SOURCE_DIR}/src/engine/*.cpp")
+  foreach(source IN LISTS sources)
+    file(READ "${source}" text)
+    # One list entry a line: neither a semicolon of the code nor an open
+    # bracket (which holds list separators together) may change that.
+    string(REPLACE ";" "<end>" text "${text}")
+    string(REPLACE "[" "(" text "${text}")
+    string(REPLACE "]" ")" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(explained FALSE)
+    set(number 0)
+    foreach(line IN LISTS lines)
+      math(EXPR number "${number} + 1")
+      if(line MATCHES "// by path: ")
+        set(explained TRUE)
+      endif()
+      string(REGEX REPLACE "//.*$" "" code "${line}")
+      string(STRIP "${code}" code)
+      if(code MATCHES "${pattern}" AND NOT explained)
+        file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+        message(FATAL_ERROR "${relative}:${number} works on a file system entry by its path: "
+                            "reach the run's folders through the folders it holds, or say why "
+                            "not in a comment \"// by path: ...\" before the statement")
+      endif()
+      # The explanation holds for one statement.
+      if(code MATCHES "<end>$")
+        set(explained FALSE)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

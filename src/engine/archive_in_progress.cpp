@@ -1,9 +1,9 @@
 // The profile's record of the archive its run writes.
 #include "engine/archive_in_progress.h"
 
-#include "platform/raw_names.h"
 #include "engine/run_folders.h"
 #include "platform/atomic_file.h"
+#include "platform/raw_names.h"
 #include "platform/trash.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -27,6 +27,7 @@ QString RecordFileOf(const TProfileData &Profile) {
 // The archive a record names: an absolute path of a ".7z" or ".zip" file;
 // empty for anything else.
 QString RecordedArchive(const QString &RecordFile) {
+  // by path: the profile's record in the settings folder
   QFile file(RecordFile);
   if (!file.open(QIODevice::ReadOnly))
     return QString();
@@ -38,9 +39,11 @@ QString RecordedArchive(const QString &RecordFile) {
 }
 
 void RemoveRecord(const QString &RecordFile) {
+  // by path: the profile's record in the settings folder
   QFile::remove(RecordFile);
   // The folder was made for the record when the profile had no list files.
   const QString folder = RecordFile.left(RecordFile.lastIndexOf(QLatin1Char('/')));
+  // by path: the profile's meta folder in the settings folder
   ::rmdir(QFile::encodeName(folder).constData());
 }
 
@@ -67,6 +70,7 @@ void RecordProfileArchiveInProgress(const TProfileData &Profile, const QString &
     RemoveRecord(record);
     return;
   }
+  // by path: the profile's record in the settings folder
   if (!platform::AtomicWriteFile(record, ArchiveName.toUtf8() + "\r\n"))
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Could not record the archive in progress in \"%1\"").arg(record), true);
@@ -108,6 +112,7 @@ QStringList RemoveStaleTemporaryArchivesOfAllProfiles() {
     return {};
   const QString metaRoot = settings + DiffVariables::ProfileMetaFolderName;
   QStringList records;
+  // by path: the meta folders of the settings folder
   if (DIR *dir = ::opendir(QFile::encodeName(metaRoot).constData())) {
     while (const dirent *de = ::readdir(dir)) {
       const QString name = QFile::decodeName(de->d_name);

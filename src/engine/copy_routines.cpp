@@ -8,7 +8,6 @@
 #include "engine/archive_bit.h"
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
-#include "platform/raw_names.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_session.h"
@@ -17,6 +16,7 @@
 #include "language/listing_strings.h"
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "platform/trash.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
@@ -128,6 +128,7 @@ QString FolderOf(const QString &Path) {
 }
 
 bool FolderIsEmpty(const QByteArray &Path) {
+  // by path: only reads; the I/O cleaner asks it of the settings folder's meta folders
   DIR *dir = ::opendir(Path.constData());
   if (!dir) {
     platform::SetLastErrorFromErrno();

@@ -4,9 +4,9 @@
 #include "engine/file_listing.h"
 
 #include "engine/archive_bit.h"
-#include "platform/raw_names.h"
 #include "engine/utc_to_local.h"
 #include "platform/dir_walker.h"
+#include "platform/raw_names.h"
 #include "platform/snapshot_provider.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/main_flags.h"
@@ -72,6 +72,8 @@ qint64 Milliseconds(qint64 Nanoseconds) {
 }
 
 bool FolderIsEmpty(const QByteArray &Path) {
+  // by path: only reads, while the tree is listed; what the run changes goes through the held
+  // folders
   DIR *dir = ::opendir(Path.constData());
   if (!dir)
     return false;
@@ -369,6 +371,7 @@ TFileListing GetFilesInDirectory(const QString &Folder, const TListingOptions &O
     return listing;
   ListingVisitor visitor(listing, Options, root);
   UtcToLocal::Refresh();
+  // by path: only reads: whether the root the user named can be listed
   const int probe = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (probe < 0) {
     listing.RootUnreadable = true;

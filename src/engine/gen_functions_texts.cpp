@@ -57,6 +57,7 @@ void TGenFunctions::CreateProfileDirectories(const QString &Source, const QStrin
   for (const QString &folder : {Source, Destination}) {
     if (folder.trimmed().isEmpty() || TDirectoriesUtils::IsDirectory(folder))
       continue;
+    // by path: before any run holds them, the roots the user named are made as asked
     if (QDir().mkpath(RemoveLongPathPrefix(folder)))
       created = true;
   }
@@ -207,6 +208,7 @@ bool TGenFunctions::SaveProfileReport(const TProfileData &Profile, const QString
       ExpandTokens(target, &context,
                    TokenClassDateTime | TokenClassExtra | TokenClassSourceDestData);
     }
+    // by path: the report file the user named, or one in the settings folder
     if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path()) ||
         !platform::AtomicWriteFile(target,
                                    (TFilesUtils::ToCrLf(page) + QStringLiteral("\r\n")).toUtf8()))
@@ -279,9 +281,13 @@ void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString
       if (!removed)
         continue;
       const QString rest = lines.join(QStringLiteral("\r\n"));
-      if (rest.trimmed().isEmpty())
+      if (rest.trimmed().isEmpty()) {
+        // by path: a day log of the program's own logs folder
         TFilesUtils::DeleteFile(file, false);
-      else if (!platform::AtomicWriteFile(file, (rest + QStringLiteral("\r\n")).toUtf8()))
+        continue;
+      }
+      // by path: the same day log, written back without the profile's runs
+      if (!platform::AtomicWriteFile(file, (rest + QStringLiteral("\r\n")).toUtf8()))
         throw std::runtime_error("the log could not be written back");
     } catch (const std::exception &E) {
       TLogsExceptions::WriteExceptionLog(

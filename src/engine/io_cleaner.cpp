@@ -6,9 +6,9 @@
 
 #include "engine/archive_in_progress.h"
 #include "engine/copy_paths.h"
-#include "platform/raw_names.h"
 #include "language/general_records.h"
 #include "language/text_format.h"
+#include "platform/raw_names.h"
 #include "platform/trash.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
@@ -43,6 +43,7 @@ void CleanRecorded(QString &Field, TLeftover Kind, QLatin1StringView Line,
   if (path.isEmpty())
     return;
   const QByteArray raw = StringToRawName(path);
+  // by path: a leftover the settings name, moved to the trash, never deleted
   if (!IsKind(raw, Kind) || !platform::MoveToTrash(raw))
     return;
   TLogsSystem::WriteSystemLog(QString(Line).arg(path));
@@ -50,6 +51,7 @@ void CleanRecorded(QString &Field, TLeftover Kind, QLatin1StringView Line,
 
 void CleanMetaFolders() {
   const QString metaRoot = StartUpState().SettingsFolder + DiffVariables::ProfileMetaFolderName;
+  // by path: the meta folders of the settings folder
   DIR *dir = ::opendir(StringToRawName(metaRoot).constData());
   if (!dir)
     return;
@@ -73,6 +75,7 @@ void CleanMetaFolders() {
     if (!owner || CopyPaths::FolderIsEmpty(path)) {
       TCleanUpIOUtils::AddStatus(FormatText(CleanUpFormStrings()->DeletingMetaDirectory, {name}),
                                  5);
+      // by path: a meta folder of the settings folder, moved to the trash
       platform::MoveToTrash(path);
     }
     if (owner)

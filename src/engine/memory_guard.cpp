@@ -20,6 +20,7 @@ int TMemoryReading::FreePercent() const {
 
 TMemoryReading ReadSystemMemory() {
   TMemoryReading reading;
+  // by path: the kernel's memory figures
   QFile file(QStringLiteral("/proc/meminfo"));
   if (!file.open(QIODevice::ReadOnly))
     return reading;

@@ -48,6 +48,7 @@ platform::PinnedFolderRef OpenLoose(const QByteArray &Folder, bool Create,
     Result.Error = errno;
     return {};
   }
+  // by path: a folder below no root of the run, entered as outside a run
   const int fd =
       ::open(Folder.isEmpty() ? "/" : Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {

@@ -26,6 +26,7 @@ void BeginProfileRunRecord(const TProfileData &Profile, TRunLogLines *Log, TDate
         TLogFunctions::AdviceTag() + QLatin1Char(' ') +
             FormatText(ListingStrings()->PreviousRunNotEnded, {DateTimeToStr(started)}),
         lkAdvice, Log, -1, false, false);
+    // by path: the profile's record in the settings folder
     TFilesUtils::DeleteFile(record, false);
   }
   // Not synced: the record only has to outlive the program, and a run pays

@@ -941,6 +941,7 @@ bool TLogFunctions::DeleteOldLogs(bool Force, bool DeleteAll, int Days) {
       continue;
     const double age = std::trunc(std::fabs(now - TFilesUtils::GetFileModifiedTime(file)));
     if (DeleteAll || age > Days)
+      // by path: a day log of the program's own logs folder
       TFilesUtils::DeleteFile(file, false);
   }
   return true;

@@ -696,8 +696,10 @@ bool TProfileRun::SaveFileList() {
   if (lines.isEmpty())
     return true;
   Debug(QStringLiteral("saving file list"));
+  // by path: the file list the profile names, outside the run's folders
   QDir().mkpath(QFileInfo(path).absolutePath());
   const QByteArray data = (lines.join(kCrLf) + kCrLf).toUtf8();
+  // by path: the file list the profile names, outside the run's folders
   if (!platform::AtomicWriteFile(path, data)) {
     TLogFunctions::AddProfileLogLine(
         RedTag() + QLatin1Char(' ') +
@@ -758,6 +760,7 @@ void TProfileRun::End() {
   DebugFinal(QStringLiteral("cleaning up"));
   if (FShowPreview || FSession->CompressMode) {
     if (!DifferentOptions.FCompressTempFile.isEmpty())
+      // by path: the run's own temporary file
       QFile::remove(DifferentOptions.FCompressTempFile);
     DifferentOptions.FCompressTempFile.clear();
     DifferentOptions.FCompressTempDirectory.clear();
@@ -766,6 +769,7 @@ void TProfileRun::End() {
     DifferentOptions.FCompressLastFileName.clear();
   }
   if (FSession->CompressMode && !FSession->TemporaryDir.isEmpty())
+    // by path: the run's own temporary folder
     QDir(FSession->TemporaryDir).removeRecursively();
   DebugFinal(QStringLiteral(" finished"));
   // Only a run that recorded its start (a refused one kept the record of
