@@ -425,12 +425,20 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
 // of as the window lays them out: the side bar's add, delete and edit
 // buttons whole, the left part of the profile list and of the search bar,
 // which is shown for the picture only.
-TEST_F(IntroTourTest, TheIntroductionsPicturesShowTheControlsItsPagesName) {
+// Opened from the menu or on a first start.
+class IntroPicturesTest : public IntroTourTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IntroPicturesTest, TheIntroductionsPicturesShowTheControlsItsPagesName) {
+  const bool firstStart = GetParam();
+  StartUpState().FirstStart = firstStart;
   TKovraMainForm window;
   TShellWindows shell(window);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  MainWindowNamed<QAction>(window, "ShowFirstStartDialog1")->trigger();
+  if (firstStart)
+    shell.ShowIntroductionAtFirstStart();
+  else
+    MainWindowNamed<QAction>(window, "ShowFirstStartDialog1")->trigger();
   TFormIntro &intro = shell.IntroWindow();
   ASSERT_TRUE(intro.isVisible());
   const auto picture = [&intro](const char *Image) {
@@ -460,3 +468,8 @@ TEST_F(IntroTourTest, TheIntroductionsPicturesShowTheControlsItsPagesName) {
   EXPECT_EQ(picture("Image4").toImage(),
             search->parentWidget()->grab(left.translated(search->pos())).toImage());
 }
+
+INSTANTIATE_TEST_SUITE_P(OpenedFrom, IntroPicturesTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &Info) {
+                           return Info.param ? "FirstStart" : "Menu";
+                         });

@@ -206,9 +206,11 @@ void TFormIntro::CapturePictures() {
   QWidget *main = FHooks.MainWindow ? FHooks.MainWindow() : nullptr;
   if (!main)
     return;
-  // The search page shows the search bar: it is opened for the picture only.
-  const bool openedSearch = bSenderIsMainForm && FHooks.SearchBarShown && FHooks.ShowSearchBar &&
-                            !FHooks.SearchBarShown();
+  // The search page shows the search bar: it is opened for the picture only,
+  // also on a first start, where the bar is hidden and its picture would be
+  // an empty panel.
+  const bool openedSearch =
+      FHooks.SearchBarShown && FHooks.ShowSearchBar && !FHooks.SearchBarShown();
   if (openedSearch)
     FHooks.ShowSearchBar(true);
   // The window shows what it just changed (the search bar) in its layout.
