@@ -33,7 +33,7 @@ for _ in $(seq "$rounds"); do
   many_lines+="$("$bench" "$many")"$'\n'
 done
 medians() { local lines="$1"; for key in first_paint_ms refresh_ms save_ms; do
-  printf '%s' "$lines" | field "$key" | median; done | tr '\n' ' '; }
+  printf '%s' "$lines" | field "$key" | median; done | tr '\n' ' '; echo; }
 read -r one_paint one_refresh one_save < <(medians "$one_lines")
 read -r many_paint many_refresh many_save < <(medians "$many_lines")
 one_line="$(printf '%s' "$one_lines" | tail -n 1)"
