@@ -99,6 +99,7 @@ constexpr int kOwnWidth = 760;
 
 TFormOptions::TFormOptions(QWidget *Parent) : TDialogue(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormOptions"));
+  setProperty(HandCursorButtonsProperty, true);
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormOptions"), [](int, QWidget *Window) {
         if (auto *form = qobject_cast<TFormOptions *>(Window))
