@@ -9,6 +9,7 @@
 #include "language/archive_options_strings.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
+#include "language/gui/translate_form.h"
 #include "shared/gui/accessible_names.h"
 #include "shared/help_launcher.h"
 #include "shared/help_pages.h"
@@ -81,6 +82,7 @@ void SetItems(QComboBox *Box, const QStringList &Items) {
 TFormProfileSettingsArchiveOptions::TFormProfileSettingsArchiveOptions(QWidget *Parent)
     : TDialogue(Parent), FLibraryCheck([] { return TGenFunctions::Is7zDllPresent(); }) {
   setObjectName(QStringLiteral("FormProfileSettingsArchiveOptions"));
+  setProperty(HandCursorButtonsProperty, true);
   FPages = Named<QListWidget>(this, "ListBox2");
   UseThemedListDrawing(FPages, FPages->fontMetrics().height() * 2);
   FStack = Named<QStackedWidget>(this, "PageControl1");

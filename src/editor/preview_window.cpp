@@ -385,6 +385,7 @@ QString PreviewDiskName(const QString &DestinationFolder) {
 
 TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : TDialogue(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormProfilePreview"));
+  setProperty(HandCursorButtonsProperty, true);
   // The settings save keeps the window's place once it has been shown.
   RememberFormPlacement(this, TIniSections::previewform, [this] { return bWindowPositionSet; });
   static const bool registered =

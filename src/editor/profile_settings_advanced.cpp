@@ -155,6 +155,7 @@ TFormProfileSettingsAdvanced::TFormProfileSettingsAdvanced(TFormProfileSettings 
   // A window of its own (the wizard owns and frees it): as the wizard's
   // child its controls would mix with the wizard's same-named ones.
   setObjectName(QStringLiteral("FormProfileSettingsAdvanced"));
+  setProperty(HandCursorButtonsProperty, true);
   setWindowModality(Qt::ApplicationModal);
   static const bool registered = RegisterCaptionProcedure(
       QStringLiteral("TFormProfileSettingsAdvanced"), [](int, QWidget *Window) {

@@ -152,6 +152,7 @@ bool CheckedRadio(QObject *Sender) {
 
 TFormProfileSettings::TFormProfileSettings(QWidget *Parent) : TDialogue(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormProfileSettings"));
+  setProperty(HandCursorButtonsProperty, true);
   setModal(true);
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormProfileSettings"), [](int, QWidget *Window) {

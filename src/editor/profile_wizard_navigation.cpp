@@ -24,12 +24,9 @@ QWidget *TWizardNavigation::Build(QWidget *Window) {
   HelpOpen->setProperty("Tag", 0);
   PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
   // One item per page group with a help page, in the order of the pages.
-  const char *items[] = {"HelpOpenSetup",           "HelpOpenSourceDest", "HelpOpenFilesSelect",
-                         "HelpOpenFilesCompare",    "HelpOpenInterval",   "HelpOpenMode",
-                         "HelpOpenAdvancedOptions", "HelpOpenFinish"};
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < int(HelpItems.size()); ++i) {
     HelpItems[i] = PopupMenu1->addAction(QString());
-    HelpItems[i]->setObjectName(QLatin1String(items[i]));
+    HelpItems[i]->setObjectName(QLatin1String(WizardHelpItemNames[i]));
     HelpItems[i]->setProperty("Tag", i + 1);
   }
   Button11->setMenu(PopupMenu1);
@@ -56,8 +53,9 @@ void TWizardNavigation::ApplyCaptions() {
   Button11->setText(g->Help);
   SetActionCaption(HelpOpen, g->OpenHelp);
   // Each help entry is named after the first page of its group.
-  const QString pages[] = {t->TabSheet1, t->TabSheet2, t->TabSheet7, t->TabSheet9,
-                           t->TabSheet4, t->TabSheet5, t->TabSheet8, t->TabSheet6};
-  for (int i = 0; i < 8; ++i)
+  const std::array pages = {t->TabSheet1, t->TabSheet2, t->TabSheet7, t->TabSheet9,
+                            t->TabSheet4, t->TabSheet5, t->TabSheet8, t->TabSheet6};
+  static_assert(pages.size() == std::size(WizardHelpItemNames));
+  for (int i = 0; i < int(HelpItems.size()); ++i)
     SetActionCaption(HelpItems[i], g->Help + QStringLiteral(" \"") + pages[i] + QLatin1Char('"'));
 }

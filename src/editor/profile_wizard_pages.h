@@ -267,15 +267,21 @@ struct TWizardCompletionPage {
   void ApplyCaptions();
 };
 
+// The names of the help entries after "Open help": one per page group with a
+// help page, in the order of the pages.
+inline constexpr const char *WizardHelpItemNames[] = {
+    "HelpOpenSetup",    "HelpOpenSourceDest", "HelpOpenFilesSelect",     "HelpOpenFilesCompare",
+    "HelpOpenInterval", "HelpOpenMode",       "HelpOpenAdvancedOptions", "HelpOpenFinish"};
+
 // The row under the pages: help with its menu, Back, Forward, Save, Cancel.
 struct TWizardNavigation {
   QWidget *NavigationPanel = nullptr;
   QToolButton *Button11 = nullptr;
   QMenu *PopupMenu1 = nullptr;
   // Open help (Tag 0), then one entry per page group with a help page
-  // (Tags 1 to 8).
+  // (Tags 1 on).
   QAction *HelpOpen = nullptr;
-  std::array<QAction *, 8> HelpItems = {};
+  std::array<QAction *, std::size(WizardHelpItemNames)> HelpItems = {};
   QPushButton *Button1 = nullptr;  // Back
   QPushButton *Button2 = nullptr;  // Forward
   QPushButton *Button10 = nullptr; // Save

@@ -49,6 +49,7 @@ QString BuildQuickCopyProfile(const QString &Source, const QString &Destination,
 
 TFormQuickCopy::TFormQuickCopy(QWidget *Parent) : TDialogue(Parent) {
   setObjectName(QStringLiteral("FormQuickCopy"));
+  setProperty(HandCursorButtonsProperty, true);
   setModal(false);
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormQuickCopy"), [](int, QWidget *Window) {

@@ -72,11 +72,6 @@ const char *const OptionsPageHints[OptionsPageCount] = {
     "general",   "program_options", "profile_list",  "theme",  "performance", "file_options",
     "date_time", "time_shift",      "notifications", "update", "dlg_reset"};
 
-const char *const OptionsHelpPages[8] = {HelpPages::Overview,       HelpPages::GeneralSettings,
-                                         HelpPages::ProgramOptions, HelpPages::Performance,
-                                         HelpPages::FileProcessing, HelpPages::DateAndTime,
-                                         HelpPages::Update,         HelpPages::ResetDialogues};
-
 KV_DEFINE_HOOK_RECORD(TOptionsHooks, OptionsHooks)
 
 QString MailSenderProgramPath() {
@@ -98,22 +93,13 @@ constexpr int kNavigationWidth = 210;
 // The window's own width, before any language's texts widen it.
 constexpr int kOwnWidth = 760;
 
-// The help menu's entries (Tag 0 to 7).
-const char *const HelpEntries[8] = {"HelpOpen",
-                                    "HelpOpenGeneral",
-                                    "HelpOpenProgramOptions",
-                                    "HelpOpenPerformance",
-                                    "HelpOpenFileProcessing",
-                                    "HelpDateTime",
-                                    "HelpOpenUpdate",
-                                    "HelpResetDialogues"};
-
 } // namespace
 
 // ---------------------------------------------------------------- creation
 
 TFormOptions::TFormOptions(QWidget *Parent) : TDialogue(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormOptions"));
+  setProperty(HandCursorButtonsProperty, true);
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormOptions"), [](int, QWidget *Window) {
         if (auto *form = qobject_cast<TFormOptions *>(Window))
@@ -183,11 +169,11 @@ void TFormOptions::BuildWindow() {
   FHelp = Named<QToolButton>(this, "Button6");
   FHelp->setPopupMode(QToolButton::InstantPopup);
   auto *helpMenu = Named<QMenu>(FHelp, "PopupMenu1");
-  for (int tag = 0; tag < 8; ++tag) {
+  for (int tag = 0; tag < int(FHelpEntries.size()); ++tag) {
     QAction *entry = FHelpEntries[tag] = helpMenu->addAction(QString());
-    entry->setObjectName(QLatin1String(HelpEntries[tag]));
+    entry->setObjectName(QLatin1String(OptionsHelpEntries[tag].Name));
     entry->setProperty("Tag", tag);
-    const QString page = QLatin1String(OptionsHelpPages[tag]);
+    const QString page = QLatin1String(OptionsHelpEntries[tag].HelpPage);
     connect(entry, &QAction::triggered, this, [page] { StartHelpViewer(page); });
     if (tag == 0)
       helpMenu->addSeparator();
@@ -516,13 +502,9 @@ void TFormOptions::ApplyTexts() {
   // after its page.
   FHelp->setText(general->Help);
   SetActionCaption(FHelpEntries[0], general->OpenHelp);
-  const TOptionsPage helpPages[] = {TOptionsPage::General,          TOptionsPage::ProgramOptions,
-                                    TOptionsPage::Performance,      TOptionsPage::FileProcessing,
-                                    TOptionsPage::NumberDateFormat, TOptionsPage::Update,
-                                    TOptionsPage::ResetDialogues};
-  for (int tag = 1; tag < 8; ++tag)
+  for (int tag = 1; tag < int(FHelpEntries.size()); ++tag)
     SetActionCaption(FHelpEntries[tag], general->Help + QStringLiteral(" \"") +
-                                            FPages->tabText(int(helpPages[tag - 1])) +
+                                            FPages->tabText(int(OptionsHelpEntries[tag].Page)) +
                                             QLatin1Char('"'));
   // The page list names the pages as their tabs do.
   FNavigation->clear();

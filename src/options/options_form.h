@@ -13,6 +13,7 @@
 #include "options/options_bindings.h"
 #include "options/options_pages.h"
 #include "shared/gui/dialogue.h"
+#include "shared/help_pages.h"
 #include "store/option_records.h"
 
 #include <QHash>
@@ -34,8 +35,22 @@ class TKvLabel;
 inline constexpr int OptionsPageCount = 11;
 // The page names, which are also the names of their pictures.
 extern const char *const OptionsPageHints[OptionsPageCount];
-// The help page of each help menu entry (Tag 0 to 7).
-extern const char *const OptionsHelpPages[8];
+// The help menu's entries by their Tag: the entry's name, the help page it
+// opens and the options page it is named after (none for the overview).
+struct TOptionsHelpEntry {
+  const char *Name;
+  const char *HelpPage;
+  TOptionsPage Page;
+};
+inline constexpr TOptionsHelpEntry OptionsHelpEntries[] = {
+    {"HelpOpen", HelpPages::Overview, TOptionsPage::None},
+    {"HelpOpenGeneral", HelpPages::GeneralSettings, TOptionsPage::General},
+    {"HelpOpenProgramOptions", HelpPages::ProgramOptions, TOptionsPage::ProgramOptions},
+    {"HelpOpenPerformance", HelpPages::Performance, TOptionsPage::Performance},
+    {"HelpOpenFileProcessing", HelpPages::FileProcessing, TOptionsPage::FileProcessing},
+    {"HelpDateTime", HelpPages::DateAndTime, TOptionsPage::NumberDateFormat},
+    {"HelpOpenUpdate", HelpPages::Update, TOptionsPage::Update},
+    {"HelpResetDialogues", HelpPages::ResetDialogues, TOptionsPage::ResetDialogues}};
 
 class TFormOptions : public TDialogue {
   Q_OBJECT
@@ -155,8 +170,8 @@ private:
   TKvLabel *FResetPage = nullptr;
   TKvLabel *FResetAll = nullptr;
   QToolButton *FHelp = nullptr;
-  // The help menu's entries (Tag 0 to 7).
-  std::array<QAction *, 8> FHelpEntries = {};
+  // The help menu's entries, by their Tag.
+  std::array<QAction *, std::size(OptionsHelpEntries)> FHelpEntries = {};
   QPushButton *FOK = nullptr;
   QPushButton *FCancel = nullptr;
 };

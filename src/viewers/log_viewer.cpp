@@ -166,6 +166,7 @@ QVariant TLogBrowser::loadResource(int, const QUrl &) {
 
 TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   setObjectName(QStringLiteral("FormLog"));
+  setProperty(HandCursorButtonsProperty, true);
   // The settings save keeps the window's place once it has been shown.
   RememberFormPlacement(this, TIniSections::logform, [this] { return bWindowPositionSet; });
   static const bool registered =

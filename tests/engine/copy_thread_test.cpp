@@ -20,6 +20,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/settings_keys.h"
+#include "support/comparison_trees.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/trash_home.h"
@@ -90,25 +91,13 @@ protected:
     EngineTest::TearDown();
   }
 
+  // The shared trees, with a file mode and a link to copy as well.
   void BuildFixture() {
-    src_.file("same.txt", "same", kBaseTime);
-    dst_.file("same.txt", "same", kBaseTime);
-    src_.file("newer.txt", "newer!", kBaseTime + 100);
-    dst_.file("newer.txt", "newer", kBaseTime);
-    src_.file("older.txt", "older", kBaseTime);
-    dst_.file("older.txt", "older!", kBaseTime + 100);
-    src_.file("new.txt", "new", kBaseTime);
-    src_.file("sub/a.txt", "a", kBaseTime);
+    testsupport::BuildComparisonTrees(src_, dst_, kBaseTime);
     ::chmod(src_.path("sub/a.txt").constData(), 0640);
     ASSERT_EQ(::symlink("same.txt", src_.path("link").constData()), 0);
     struct timespec times[2] = {{kBaseTime, 0}, {kBaseTime, 0}};
     ::utimensat(AT_FDCWD, src_.path("link").constData(), times, AT_SYMLINK_NOFOLLOW);
-    src_.folder("empty");
-    src_.folder("keptempty");
-    dst_.folder("keptempty");
-    dst_.file("extra.txt", "extra", kBaseTime);
-    dst_.file("extradir/x.txt", "x", kBaseTime);
-    dst_.folder("destempty");
   }
 
   // Plans the run as preparation does, in a session of the profile made the

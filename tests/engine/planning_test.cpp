@@ -4,14 +4,15 @@
 // folder that cannot be read.
 #include "engine/compress_versioning.h"
 #include "engine/copy_process_vars.h"
-#include "platform/raw_names.h"
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "listing_fixture.h"
+#include "platform/raw_names.h"
 #include "shared/main_flags.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/settings_keys.h"
+#include "support/comparison_trees.h"
 #include "support/privileged.h"
 #include "support/unprivileged.h"
 #include "support/user_profile.h"
@@ -42,24 +43,7 @@ protected:
     EngineTest::TearDown();
   }
 
-  // The fixture: unchanged, newer and older files, a source-only file and
-  // folder tree, empty folders on either side and destination extras.
-  void BuildFixture() {
-    src_.file("same.txt", "same", kBaseTime);
-    dst_.file("same.txt", "same", kBaseTime);
-    src_.file("newer.txt", "newer!", kBaseTime + 100);
-    dst_.file("newer.txt", "newer", kBaseTime);
-    src_.file("older.txt", "older", kBaseTime);
-    dst_.file("older.txt", "older!", kBaseTime + 100);
-    src_.file("new.txt", "new", kBaseTime);
-    src_.file("sub/a.txt", "a", kBaseTime);
-    src_.folder("empty");
-    src_.folder("keptempty");
-    dst_.folder("keptempty");
-    dst_.file("extra.txt", "extra", kBaseTime);
-    dst_.file("extradir/x.txt", "x", kBaseTime);
-    dst_.folder("destempty");
-  }
+  void BuildFixture() { testsupport::BuildComparisonTrees(src_, dst_, kBaseTime); }
 
   TRunPlanResult Plan(TCopyModes Mode, bool ShowPreview = false, bool PreviewOnly = false) {
     profile_.CopyMode = Mode;

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -196,23 +198,27 @@ TEST_F(TranslateFormTest, AWindowWithoutProcedureKeepsItsCaptions) {
   EXPECT_TRUE(edit->placeholderText().isEmpty());
 }
 
-TEST_F(TranslateFormTest, NumberedCheckBoxesAndRadioButtonsGetTheHandCursor) {
-  QWidget window;
-  window.setObjectName("FormMemoryLow");
-  auto *first = Add<QCheckBox>(&window, "CheckBox1");
-  auto *radio = Add<QRadioButton>(&window, "RadioButton2");
-  auto *zero = Add<QCheckBox>(&window, "CheckBox0");
-  // Eight children: numbers 1 to 7 are looked at, 8 is not; names that only
-  // begin with a number, or write it with a leading zero, are no numbers.
-  Add<QLabel>(&window, "Label1");
-  auto *beyond = Add<QCheckBox>(&window, "CheckBox8");
-  auto *tail = Add<QCheckBox>(&window, "CheckBox3After");
-  auto *padded = Add<QRadioButton>(&window, "RadioButton03");
-  auto *plain = Add<QCheckBox>(&window, "CheckBox");
-  window.show();
-  TranslateForm(EN, &window, true);
-  EXPECT_EQ(first->cursor().shape(), Qt::PointingHandCursor);
+TEST_F(TranslateFormTest, TheCheckBoxesAndRadioButtonsOfAWindowThatAsksGetTheHandCursor) {
+  QWidget asking;
+  asking.setObjectName("FormMemoryLow");
+  asking.setProperty(HandCursorButtonsProperty, true);
+  auto *check = Add<QCheckBox>(&asking, "CheckBox1");
+  auto *group = Add<QGroupBox>(&asking, "GroupBox1");
+  auto *radio = Add<QRadioButton>(group, "RadioButton2");
+  auto *push = Add<QPushButton>(&asking, "Button1");
+  QWidget other;
+  other.setObjectName("FormNewDriveInfo");
+  auto *otherCheck = Add<QCheckBox>(&other, "CheckBox1");
+  asking.show();
+  other.show();
+  TranslateForm(EN, nullptr, false);
+  EXPECT_EQ(check->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(radio->cursor().shape(), Qt::PointingHandCursor);
-  for (QWidget *other : std::initializer_list<QWidget *>{zero, beyond, tail, padded, plain})
-    EXPECT_EQ(other->cursor().shape(), Qt::ArrowCursor) << other->objectName().toStdString();
+  EXPECT_EQ(push->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(otherCheck->cursor().shape(), Qt::ArrowCursor) << "a window that does not ask";
+
+  // A control the window adds later gets it with the next translation.
+  auto *later = Add<QCheckBox>(group, "CheckBox3");
+  TranslateForm(EN, &asking, false);
+  EXPECT_EQ(later->cursor().shape(), Qt::PointingHandCursor);
 }

@@ -3,78 +3,56 @@
 // through the controls and back.
 #pragma once
 
+#include "shared/ini_file.h"
 #include "store/settings_keys.h"
+#include "support/program_setting_keys.h"
 
 #include <QStringList>
 #include <QVariant>
 
-#include <utility>
-#include <vector>
+#include <gtest/gtest.h>
+
+// A key's value as the settings file stores it, as its row's value. An
+// enumeration's member name is read by the row's own load, which only reads
+// it for these rows.
+inline QVariant StoredSettingValue(const TSettingKey &Row, const QString &Text) {
+  switch (Row.Kind) {
+  case TSettingKind::Boolean:
+    return Text == QLatin1String("1");
+  case TSettingKind::Integer:
+    return Text.toInt();
+  case TSettingKind::TextList:
+    return Text.split(u'|');
+  case TSettingKind::Member: {
+    TMemIniFile file{QString()};
+    file.WriteString(IniSectionName(Row.Section), Row.Key, Text);
+    TOptionRecords read = DefaultOptionRecords();
+    Row.Load(file, read);
+    return Row.Get(read);
+  }
+  default:
+    return Text;
+  }
+}
 
 inline TOptionRecords NonDefaultOptionRecords() {
-  using K = TIniProgramSettings;
-  using S = TIniSections;
   TOptionRecords records = DefaultOptionRecords();
-  const std::vector<std::pair<K, QVariant>> settings = {
-      {K::language, 2},
-      {K::savelogsfordays, 12},
-      {K::eventloggingtype, int(elLogNothing)},
-      {K::ignoredrives, QStringList{"/media/usb", "/media/card"}},
-      {K::shownewdrivesnotification, false},
-      {K::startwithwindows, true},
-      {K::startminimised, true},
-      {K::startinsilentmode, true},
-      {K::delayprogramstart, 15},
-      {K::waitafterstart, 3},
-      {K::hidesysicon, true},
-      {K::hidetraystatusoverlayicon, true},
-      {K::hidetaskbaroverlayicon, true},
-      {K::minimizetotrayonclose, true},
-      {K::confirmexit, false},
-      {K::showsplashscreen, false},
-      {K::msgboxshowcountdown, false},
-      {K::msgboxcountdown, 45},
-      {K::enablelowmemorywarning, false},
-      {K::runprogramasadmin, true},
-      {K::useiocleaner, true},
-      {K::showtoggleprofileswitch, true},
-      {K::favouritesenabled, false},
-      {K::favouritesshowtab, false},
-      {K::showstatusiconsingroupheaders, false},
-      {K::showgroupsubtitles, true},
-      {K::recyclebinenabled, false},
-      {K::profilegroupwidth, 200},
-      {K::profilegroupheight, 50},
-      {K::profilegroupspacebetweentabs, 10},
-      {K::iconset, int(tiltVanuRed)},
-      {K::darktheme, true},
-      {K::usemultithreading, true},
-      {K::mtmaxthreadnr, 23},
-      {K::mtmincopyvolume, 500},
-      {K::movefilestobin, false},
-      {K::showballoonhints, false},
-      {K::tempdir, int(tdtProgramFolder)},
-      // Without "Show progress" the type is "no progress".
-      {K::showprogress, false},
-      {K::progresstype, int(ptNoProgress)},
-      {K::detailsdialogueexpanded, true},
-      {K::formatsettingsdefault, int(dtfEU)},
-      {K::timezonecorrectioncomparisonmode, int(tzcmBigger)},
-      {K::timezonecorrectionseconds, 5407},
-      {K::autoupdaterenabled, true},
-      {K::autoupdatercheckinterval, 14},
-      {K::confirmupdateinstallation, false},
-      {K::silentupdate, true},
-      {K::architecture, 0},
-      {K::updatechannel, int(ucPreview)},
-  };
-  for (const auto &[key, value] : settings)
-    FindSettingKey(S::settings, ProgramSettingKey(key))->Set(records, value);
-  FindSettingKey(S::mail, ProgramSettingKey(K::notenabled))->Set(records, true);
+  for (const testsupport::TFixtureSettingKey &key : testsupport::ProgramSettingKeys()) {
+    if (key.Value.isNull())
+      continue;
+    const TSettingKey *row =
+        FindSettingKey(NameToEnum(key.Section, TIniSections::settings), key.Name);
+    if (!row) {
+      ADD_FAILURE() << key.Name.toStdString() << " is no key of its section";
+      continue;
+    }
+    row->Set(records, StoredSettingValue(*row, key.Value));
+  }
   for (const TMessagesToReset state :
        {TMessagesToReset::showsilentmodedlg, TMessagesToReset::showrestartdlg,
         TMessagesToReset::showprofilesettingsdlg, TMessagesToReset::toomanyfilesdlg,
         TMessagesToReset::showcrasheddlg})
-    FindSettingKey(S::messagedialogstates, MessageDialogStateKey(state))->Set(records, false);
+    FindSettingKey(TIniSections::messagedialogstates, MessageDialogStateKey(state))
+        ->Set(records, false);
   return records;
 }

@@ -737,12 +737,12 @@ TEST_F(OptionsFormTest, HelpEntriesOpenTheirPages) {
                            "HelpDateTime",
                            "HelpOpenUpdate",
                            "HelpResetDialogues"};
-  for (int tag = 0; tag < 8; ++tag) {
+  for (int tag = 0; tag < int(std::size(entries)); ++tag) {
     auto *entry = Control<QAction>(entries[tag]);
     EXPECT_EQ(entry->property("Tag").toInt(), tag);
   }
   EXPECT_EQ(Control<QAction>("HelpOpenGeneral")->text(), "Help \"General\"");
-  EXPECT_EQ(QString(OptionsHelpPages[6]), "settings_update");
+  EXPECT_EQ(QString(OptionsHelpEntries[6].HelpPage), "settings_update");
 }
 
 TEST_F(OptionsFormTest, TheLogLevelNoteAndTheFormatSamplesKeepTheirOwnTexts) {

@@ -5,6 +5,7 @@
 #include "shared/diff_enums_types.h"
 #include "shared/diff_variables.h"
 #include "shared/profiles_types.h"
+#include "support/program_setting_keys.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -217,7 +218,7 @@ TEST(IniVocabulary, ProfileKeysMatchTheFileFormatInOrder) {
 }
 
 TEST(IniVocabulary, ProgramKeysAreTheKeysOfTheSettingsFile) {
-  QStringList expected = ReadFixtureLines(QStringLiteral("program_setting_keys.txt"));
+  QStringList expected = testsupport::ProgramSettingKeyNames();
   ASSERT_EQ(115, expected.size());
   QStringList actual = EnumNameList<TIniProgramSettings>();
   expected.sort();

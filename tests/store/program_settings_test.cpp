@@ -9,6 +9,7 @@
 #include "store/autostart.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "support/program_setting_keys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -219,69 +220,11 @@ TEST_F(SettingsTest, MissingFileIsCreatedAndTheFirstSaveWritesEveryKey) {
   ASSERT_TRUE(SaveProgramSettings());
 
   TMemIniFile saved(SettingsFilePath(), true);
-  const QStringList settingsKeys = {"language",
-                                    "savelogsfordays",
-                                    "eventloggingtype",
-                                    "ignoredrives",
-                                    "shownewdrivesnotification",
-                                    "startwithwindows",
-                                    "startminimised",
-                                    "startinsilentmode",
-                                    "delayprogramstart",
-                                    "waitafterstart",
-                                    "hidesysicon",
-                                    "hidetraystatusoverlayicon",
-                                    "hidetaskbaroverlayicon",
-                                    "minimizetotrayonclose",
-                                    "confirmexit",
-                                    "showsplashscreen",
-                                    "msgboxshowcountdown",
-                                    "msgboxcountdown",
-                                    "enablelowmemorywarning",
-                                    "runprogramasadmin",
-                                    "useiocleaner",
-                                    "showtoggleprofileswitch",
-                                    "favouritesenabled",
-                                    "favouritesshowtab",
-                                    "showstatusiconsingroupheaders",
-                                    "showgroupsubtitles",
-                                    "recyclebinenabled",
-                                    "profilegroupwidth",
-                                    "profilegroupheight",
-                                    "profilegroupspacebetweentabs",
-                                    "iconset",
-                                    "darktheme",
-                                    "usemultithreading",
-                                    "mtmaxthreadnr",
-                                    "mtmincopyvolume",
-                                    "movefilestobin",
-                                    "showballoonhints",
-                                    "tempdir",
-                                    "showprogress",
-                                    "progresstype",
-                                    "detailsdialogueexpanded",
-                                    "formatsettingsdefault",
-                                    "timezonecorrectioncomparisonmode",
-                                    "timezonecorrectionseconds",
-                                    "autoupdaterenabled",
-                                    "autoupdatercheckinterval",
-                                    "autoupdaternextcheck",
-                                    "confirmupdateinstallation",
-                                    "silentupdate",
-                                    "architecture",
-                                    "updatechannel",
-                                    "correctshutdown",
-                                    "profileitemheight",
-                                    "archivcompressetmpfile",
-                                    "archivecompresstmpdir",
-                                    "archivcompresslastfilename"};
-  EXPECT_EQ(saved.ReadSection("settings"), settingsKeys);
-  EXPECT_EQ(saved.ReadSection("update"), QStringList({"LC", "LI"}));
+  EXPECT_EQ(saved.ReadSection("settings"), testsupport::ProgramSettingKeyNames("settings"));
+  EXPECT_EQ(saved.ReadSection("update"), testsupport::ProgramSettingKeyNames("update"));
   // The report keys are the file's layout too: a new file holds none, so
   // they are written as a missing key reads, empty and 0.
-  EXPECT_EQ(saved.ReadSection("mail"),
-            QStringList({"notenabled", "emailreportprofilelist", "emailreportfilepath",
-                         "emailreportcopycount", "emailreportcopyingerrors"}));
+  EXPECT_EQ(saved.ReadSection("mail"), testsupport::ProgramSettingKeyNames("mail"));
   EXPECT_EQ(saved.ReadString("mail", "emailreportprofilelist", "?"), "");
   EXPECT_EQ(saved.ReadString("mail", "emailreportfilepath", "?"), "");
   EXPECT_EQ(saved.ReadString("mail", "emailreportcopycount", "?"), "0");

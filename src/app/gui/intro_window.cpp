@@ -89,6 +89,7 @@ TIntroPageState IntroPageState(int Page, int PageCount, bool RunIdle) {
 TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
     : TDialogue(Parent), FHooks(std::move(Hooks)) {
   setObjectName(QStringLiteral("FormIntro"));
+  setProperty(HandCursorButtonsProperty, true);
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormIntro"), [](int, QWidget *Window) {
         if (auto *form = qobject_cast<TFormIntro *>(Window))

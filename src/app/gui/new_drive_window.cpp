@@ -55,6 +55,7 @@ bool NewDriveNoticeWanted(const QString &MountPoint, bool ProfilesRunForDrive) {
 TFormNewDriveInfo::TFormNewDriveInfo(QWidget *Parent)
     : TDialogue(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("FormNewDriveInfo"));
+  setProperty(HandCursorButtonsProperty, true);
   static const bool registered =
       RegisterCaptionProcedure(QStringLiteral("TFormNewDriveInfo"), [](int, QWidget *Window) {
         if (auto *form = qobject_cast<TFormNewDriveInfo *>(Window))

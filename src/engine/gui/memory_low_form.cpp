@@ -2,6 +2,7 @@
 #include "engine/gui/memory_low_form.h"
 
 #include "language/general_strings.h"
+#include "language/gui/translate_form.h"
 #include "language/memory_low_strings.h"
 #include "language/message_dialogs.h"
 #include "language/text_format.h"
@@ -17,6 +18,7 @@
 TFormMemoryLow::TFormMemoryLow(QWidget *Parent)
     : TDialogue(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("FormMemoryLow"));
+  setProperty(HandCursorButtonsProperty, true);
   setModal(true);
   auto *image = new QLabel(this);
   image->setObjectName(QStringLiteral("Image1"));

@@ -8,7 +8,6 @@
 #include "language/language_state.h"
 #include "language/text_records.h"
 #include "shared/hook_record.h"
-#include "shared/logs.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -73,44 +72,16 @@ void TranslateForms(int Language, QWidget *Form) {
   }
 }
 
-// The number of a control named Prefix followed by a number ("CheckBox12"
-// gives 12), or 0 for another name.
-int NumberAfter(const QString &Name, QLatin1String Prefix) {
-  if (!Name.startsWith(Prefix) || Name.size() == Prefix.size() || Name.at(Prefix.size()) == u'0')
-    return 0;
-  int number = 0;
-  for (qsizetype i = Prefix.size(); i < Name.size(); ++i) {
-    if (!Name.at(i).isDigit() || number > 100000)
-      return 0;
-    number = number * 10 + Name.at(i).digitValue();
-  }
-  return number;
-}
-
-// Numbered check boxes and radio buttons get the hand cursor. Their width
-// follows their caption through the window's layout, so the fitting step only
-// reports a numbered control of another kind, as the caption tables rely on
-// the numbering. The numbers looked at run from 1 to below the window's
-// count of children.
+// The check boxes and radio buttons of a window that asks for it get the
+// hand cursor: their width follows their caption through the window's
+// layout, so that is all a translation adjusts in them. Looked for at each
+// translation, so controls a window adds later get it too.
 void AdjustWindow(QWidget *Window) {
-  const QList<QObject *> children = Window->findChildren<QObject *>();
-  const int count = int(children.size());
-  for (QObject *control : children) {
-    int number = 0;
-    for (const QLatin1String prefix : {QLatin1String("CheckBox"), QLatin1String("RadioButton")})
-      if (!number)
-        number = NumberAfter(control->objectName(), prefix);
-    if (number < 1 || number >= count)
-      continue;
-    if (!qobject_cast<QCheckBox *>(control) && !qobject_cast<QRadioButton *>(control)) {
-      TLogsExceptions::WriteExceptionLog(QStringLiteral("[RadioButton CheckBox modifier] ") +
-                                             control->objectName() +
-                                             QStringLiteral(" is not a check box or radio button"),
-                                         true);
-      continue;
-    }
-    static_cast<QAbstractButton *>(control)->setCursor(Qt::PointingHandCursor);
-  }
+  if (!Window->property(HandCursorButtonsProperty).toBool())
+    return;
+  for (QAbstractButton *button : Window->findChildren<QAbstractButton *>())
+    if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+      button->setCursor(Qt::PointingHandCursor);
 }
 
 void AdjustCheckBoxesAndRadioButtons(QWidget *Form) {

@@ -39,6 +39,11 @@ struct TTranslateFormHooks {
 };
 void SetTranslateFormHooks(TTranslateFormHooks Hooks);
 
+// A window whose check boxes and radio buttons show the hand cursor says so
+// with this property set to true on itself; each translation of the window
+// gives it to them.
+inline constexpr char HandCursorButtonsProperty[] = "HandCursorButtons";
+
 // Applies Language to Form (a window) or, with none, to every existing
 // window. With OnlyOnce a window translated before is skipped (the language
 // globals are still set). An index that is no language fills nothing and

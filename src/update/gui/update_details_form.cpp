@@ -32,6 +32,7 @@ const QString kClassName = QStringLiteral("TFormUpdateDetails");
 
 TFormUpdateDetails::TFormUpdateDetails(QWidget *Parent) : TDialogue(Parent) {
   setObjectName(TranslatedWindowName(kClassName));
+  setProperty(HandCursorButtonsProperty, true);
   static const bool registered = RegisterCaptionProcedure(kClassName, [](int, QWidget *Window) {
     if (auto *form = qobject_cast<TFormUpdateDetails *>(Window))
       form->ApplyTexts();
