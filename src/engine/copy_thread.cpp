@@ -12,7 +12,6 @@
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
-#include "platform/raw_names.h"
 #include "engine/gen_functions.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
@@ -22,6 +21,7 @@
 #include "language/listing_strings.h"
 #include "language/text_format.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "platform/remove_tree.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
@@ -107,137 +107,11 @@ void TCopyProcessThread::InformationLine(const QString &Format, bool Multiple) {
 }
 
 void TCopyProcessThread::Execute() {
-  TCopyProcessVars &v = FSession.Progress();
-  const TCopyModes mode = FProfileData.CopyMode;
   try {
-    ApplyPriority(FProfileData.ProfilePriority);
-    TCopyProcessUtilsCore::ResetPreparedFolders(&FProfileData, FProfileData.DestinationDirectory(),
-                                                FProfileData.SourceDirectory(),
-                                                FProfileData.RizeroDirectory(), &FSession);
-    FDeleteEmptyFolders.clear();
-    FMovedSourceFolders.clear();
-    FRizeroDirectoryNew.clear();
-    FRetired = TRetiredRizeroFolder();
-    const int count = aFileList ? aFileList->Count() : 0;
-    const bool parallel = FSession.MultiThread && count > 1;
-    FCompress = IsCompressMode(mode);
-    v.bIsCompressMode.store(FCompress);
-
-    // The source root's times, before a move changes them.
-    struct stat rootStat {};
-    FSourceRootTimesSaved = ::stat(Raw(FProfileData.SourceDirectory()).constData(), &rootStat) == 0;
-    if (FSourceRootTimesSaved) {
-      FSourceRootTimes[0] = rootStat.st_atim;
-      FSourceRootTimes[1] = rootStat.st_mtim;
-    }
-
-    if (CopyThreadHooks().EnableMemoryGuard)
-      CopyThreadHooks().EnableMemoryGuard();
-    if (!QueueRunning.load())
-      TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0);
-    if (!FCompress && FProfileData.CopyFileAttributes)
-      FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
-    RotateVersions();
-    if (!FCompress && !IsStopRequested() && !IsMoveMode(mode) && FProfileData.CopyFileAttributes)
-      SaveDirectoryTimestamps();
-    if (!IsStopRequested() && FProfileData.RizeroDirectoryEnabled &&
-        !FRizeroDirectoryNew.isEmpty()) {
-      FRizeroDirectoryNew = AddLongPathPrefix(FRizeroDirectoryNew);
-      if (FProfileData.RizeroCount() >= 1 && count > 0)
-        BackupVersions();
-    }
-    if (!FCompress && v.iProgressType.load() == ptProgressWithDetails &&
-        CopyThreadHooks().EnableDetailsButton)
-      CopyThreadHooks().EnableDetailsButton();
-
-    if (FCompress) {
-      const bool single = FProfileData.CompressThreadCount() == 1;
-      InformationLine(single ? GeneralStrings()->UsingSingleThread
-                             : GeneralStrings()->UsingMultipleThreads,
-                      !single);
-      DebugLine(QStringLiteral(": using %1 processing %2 files (%3 bytes)")
-                    .arg(single ? QStringLiteral("a single thread")
-                                : QString::number(FProfileData.CompressThreadCount()) +
-                                      QStringLiteral(" threads"))
-                    .arg(FAllFilesCnt)
-                    .arg(v.iBytesToCopy.load()),
-                QStringLiteral("[PROFILE RUN / COMPRESS] Profile "));
-    }
-
-    QString name;
-    const TCopyModeFacts &facts = CopyModeFacts(mode);
-    if (facts.Move) {
-      FCopyFunction = &TCopyProcessThread::_Move_For_Content;
-      name = QStringLiteral("move/exact move");
-    } else if (facts.DeletesInDestination) {
-      FCopyFunction = &TCopyProcessThread::_Exact_Mirror_Compress_For_Content;
-      name = QStringLiteral("exact copy/mirror/exact compress");
-    } else {
-      FCopyFunction = &TCopyProcessThread::_Simple_Compress_Sync_For_Content;
-      name = QStringLiteral("copy/compress/synchronise");
-    }
-
-    if (FCompress) {
-      // The archive is written first; the planned deletions (older archives,
-      // the previous destination) run only once it exists.
-      if (aFileList) {
-        TCompressOutcome outcome;
-        if (!IsStopRequested())
-          outcome = TCopyProcessUtilsCompress::StartCompress(FSession);
-        // Without a saved archive (stopped, failed) every planned deletion
-        // is held back.
-        TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
-      }
-      if (aFileList && aFileList->Count() > 0) {
-        DebugLine(QStringLiteral(": starting ") + name);
-        WorkList(false);
-        DebugLine(QStringLiteral(": finished ") + name);
-      }
-    } else if (count > 0) {
-      DebugLine(QStringLiteral(": starting ") + name);
-      WorkList(parallel);
-      DebugLine(QStringLiteral(": finished ") + name);
-      if (IsMoveMode(mode))
-        RemoveMovedSourceFolders();
-    }
-
-    if (!FCompress)
-      DebugLine(QStringLiteral(": finishing processing thread (1)"));
-    if (!IsStopRequested() && !FCompress && v.iProgressType.load() == ptProgressWithDetails &&
-        CopyThreadHooks().ShowProcessFinishing)
-      CopyThreadHooks().ShowProcessFinishing(GeneralStrings()->ProcessFinishing);
-
-    emit processingFinished();
-
-    if (IsMoveMode(mode) && !IsStopRequested()) {
-      DebugLine(QStringLiteral(": finishing processing thread (2)"));
-      RemoveMovedSourceFolders();
-    }
-    RemoveDeferredFolders(false);
-    DeleteEmptyFolderOptions();
-    if (!FCompress) {
-      TransferManualTimestamps();
-      if (!IsStopRequested()) {
-        if (FProfileData.CopyFileAttributes) {
-          ApplyDirectoryTimestamps();
-          TCopyProcessUtilsCore::RestoreFolderTimes();
-          FixFolderTimes();
-        }
-        if (FProfileData.CopyFileAttributes && FSourceRootTimesSaved) {
-          DebugLine(QStringLiteral(": applying source directory timestamp"));
-          const TRunPlace root =
-              RunFolders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
-          if (root.Ok())
-            ::futimens(root.Dir(), FSourceRootTimes);
-        }
-      } else if (!FTransferDirectoryTimestampsList.empty()) {
-        DebugLine(QStringLiteral(": disposing timestamp list objects"));
-      }
-      FTransferDirectoryTimestampsList.clear();
-    }
-    SyncAndRetireOldVersions();
-    // The run's folders are let go with its end (a mount may be undone now).
-    TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
+    // A step that throws ends the work there: the finish steps (folder
+    // removal, folder times, old versions) never run on a half-done plan.
+    Work();
+    Finish();
   } catch (const std::exception &E) {
     TLogsExceptions::WriteExceptionLog(QStringLiteral("TCopyProcessThread.Execute: ") +
                                        QString::fromUtf8(E.what()));
@@ -250,8 +124,142 @@ void TCopyProcessThread::Execute() {
   DebugLine(QStringLiteral(": processing thread destroying"));
   TLogsSystem::WriteSystemLog(QString(IsStopRequested() ? GlobalVars::SysLogCopyingCancelled
                                                         : GlobalVars::SysLogCopyingFinished));
-  v.iProcessThreadCnt_Running.fetch_sub(1);
+  FSession.Progress().iProcessThreadCnt_Running.fetch_sub(1);
   emit finished();
+}
+
+void TCopyProcessThread::Work() {
+  TCopyProcessVars &v = FSession.Progress();
+  const TCopyModes mode = FProfileData.CopyMode;
+  ApplyPriority(FProfileData.ProfilePriority);
+  TCopyProcessUtilsCore::ResetPreparedFolders(&FProfileData, FProfileData.DestinationDirectory(),
+                                              FProfileData.SourceDirectory(),
+                                              FProfileData.RizeroDirectory(), &FSession);
+  FDeleteEmptyFolders.clear();
+  FMovedSourceFolders.clear();
+  FRizeroDirectoryNew.clear();
+  FRetired = TRetiredRizeroFolder();
+  const int count = aFileList ? aFileList->Count() : 0;
+  const bool parallel = FSession.MultiThread && count > 1;
+  FCompress = IsCompressMode(mode);
+  v.bIsCompressMode.store(FCompress);
+
+  // The source root's times, before a move changes them.
+  struct stat rootStat {};
+  FSourceRootTimesSaved = ::stat(Raw(FProfileData.SourceDirectory()).constData(), &rootStat) == 0;
+  if (FSourceRootTimesSaved) {
+    FSourceRootTimes[0] = rootStat.st_atim;
+    FSourceRootTimes[1] = rootStat.st_mtim;
+  }
+
+  if (CopyThreadHooks().EnableMemoryGuard)
+    CopyThreadHooks().EnableMemoryGuard();
+  if (!QueueRunning.load())
+    TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0);
+  if (!FCompress && FProfileData.CopyFileAttributes)
+    FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
+  RotateVersions();
+  if (!FCompress && !IsStopRequested() && !IsMoveMode(mode) && FProfileData.CopyFileAttributes)
+    SaveDirectoryTimestamps();
+  if (!IsStopRequested() && FProfileData.RizeroDirectoryEnabled && !FRizeroDirectoryNew.isEmpty()) {
+    FRizeroDirectoryNew = AddLongPathPrefix(FRizeroDirectoryNew);
+    if (FProfileData.RizeroCount() >= 1 && count > 0)
+      BackupVersions();
+  }
+  if (!FCompress && v.iProgressType.load() == ptProgressWithDetails &&
+      CopyThreadHooks().EnableDetailsButton)
+    CopyThreadHooks().EnableDetailsButton();
+
+  if (FCompress) {
+    const bool single = FProfileData.CompressThreadCount() == 1;
+    InformationLine(single ? GeneralStrings()->UsingSingleThread
+                           : GeneralStrings()->UsingMultipleThreads,
+                    !single);
+    DebugLine(QStringLiteral(": using %1 processing %2 files (%3 bytes)")
+                  .arg(single ? QStringLiteral("a single thread")
+                              : QString::number(FProfileData.CompressThreadCount()) +
+                                    QStringLiteral(" threads"))
+                  .arg(FAllFilesCnt)
+                  .arg(v.iBytesToCopy.load()),
+              QStringLiteral("[PROFILE RUN / COMPRESS] Profile "));
+  }
+
+  QString name;
+  const TCopyModeFacts &facts = CopyModeFacts(mode);
+  if (facts.Move) {
+    FCopyFunction = &TCopyProcessThread::_Move_For_Content;
+    name = QStringLiteral("move/exact move");
+  } else if (facts.DeletesInDestination) {
+    FCopyFunction = &TCopyProcessThread::_Exact_Mirror_Compress_For_Content;
+    name = QStringLiteral("exact copy/mirror/exact compress");
+  } else {
+    FCopyFunction = &TCopyProcessThread::_Simple_Compress_Sync_For_Content;
+    name = QStringLiteral("copy/compress/synchronise");
+  }
+
+  if (FCompress) {
+    // The archive is written first; the planned deletions (older archives,
+    // the previous destination) run only once it exists.
+    if (aFileList) {
+      TCompressOutcome outcome;
+      if (!IsStopRequested())
+        outcome = TCopyProcessUtilsCompress::StartCompress(FSession);
+      // Without a saved archive (stopped, failed) every planned deletion
+      // is held back.
+      TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
+    }
+    if (aFileList && aFileList->Count() > 0) {
+      DebugLine(QStringLiteral(": starting ") + name);
+      WorkList(false);
+      DebugLine(QStringLiteral(": finished ") + name);
+    }
+  } else if (count > 0) {
+    DebugLine(QStringLiteral(": starting ") + name);
+    WorkList(parallel);
+    DebugLine(QStringLiteral(": finished ") + name);
+    if (IsMoveMode(mode))
+      RemoveMovedSourceFolders();
+  }
+
+  if (!FCompress)
+    DebugLine(QStringLiteral(": finishing processing thread (1)"));
+  if (!IsStopRequested() && !FCompress && v.iProgressType.load() == ptProgressWithDetails &&
+      CopyThreadHooks().ShowProcessFinishing)
+    CopyThreadHooks().ShowProcessFinishing(GeneralStrings()->ProcessFinishing);
+  emit processingFinished();
+}
+
+void TCopyProcessThread::Finish() {
+  const TCopyModes mode = FProfileData.CopyMode;
+  if (IsMoveMode(mode) && !IsStopRequested()) {
+    DebugLine(QStringLiteral(": finishing processing thread (2)"));
+    RemoveMovedSourceFolders();
+  }
+  RemoveDeferredFolders(false);
+  DeleteEmptyFolderOptions();
+  if (!FCompress) {
+    TransferManualTimestamps();
+    if (!IsStopRequested()) {
+      if (FProfileData.CopyFileAttributes) {
+        ApplyDirectoryTimestamps();
+        TCopyProcessUtilsCore::RestoreFolderTimes();
+        FixFolderTimes();
+      }
+      if (FProfileData.CopyFileAttributes && FSourceRootTimesSaved) {
+        DebugLine(QStringLiteral(": applying source directory timestamp"));
+        const TRunPlace root =
+            RunFolders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
+        if (root.Ok())
+          ::futimens(root.Dir(), FSourceRootTimes);
+      }
+    } else if (!FTransferDirectoryTimestampsList.empty()) {
+      DebugLine(QStringLiteral(": disposing timestamp list objects"));
+    }
+    FTransferDirectoryTimestampsList.clear();
+  }
+  SyncAndRetireOldVersions();
+  // The run's folders are let go with its end (a mount may be undone now).
+  TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
 }
 
 void TCopyProcessThread::CloseRun() {
