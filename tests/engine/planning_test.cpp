@@ -4,10 +4,10 @@
 // folder that cannot be read.
 #include "engine/compress_versioning.h"
 #include "engine/copy_process_vars.h"
-#include "platform/raw_names.h"
 #include "engine/run_log.h"
 #include "engine/run_planning.h"
 #include "listing_fixture.h"
+#include "platform/raw_names.h"
 #include "shared/main_flags.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -460,8 +460,8 @@ TEST_F(PlanningTest, PreparationFillsTheSessionAndWritesNothingShared) {
   EXPECT_FALSE(session.PreviewOnly);
   EXPECT_TRUE(session.ArchiveFile.isEmpty());
   // The progress figures are the run's to start once the plan is back.
-  EXPECT_EQ(CopyProcessVars().iFilesToCopy.load(), 0);
-  EXPECT_EQ(CopyProcessVars().iBytesToCopy.load(), 0);
+  EXPECT_EQ(session.Progress().iFilesToCopy.load(), 0);
+  EXPECT_EQ(session.Progress().iBytesToCopy.load(), 0);
   EXPECT_EQ(session.FileList->Count(), 9);
   EXPECT_EQ(session.Prepare.aFileComparisonType, fcLastModificationDate);
   EXPECT_EQ(session.PlanCounts.Source.iProcessCount, 3);
