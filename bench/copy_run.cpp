@@ -54,7 +54,7 @@ int main(int argc, char **argv) {
     return 1;
   }
   session.MultiThread = threads > 1;
-  CopyProcessVars().iThreadCount = threads;
+  session.Progress().iThreadCount = threads;
   TCopyProcessThread thread(session);
   thread.Start();
   thread.WaitFor();

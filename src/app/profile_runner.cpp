@@ -127,7 +127,7 @@ void TEngineProfileRunner::BeginProfileLog(TProfileData &Profile) {
     TLogWriteFailures::Take();
   if (!FPassRuns.contains(Profile.GUID))
     FPassRuns << Profile.GUID;
-  TLogFunctions::BeginProfileLog(Profile, &FLogLines);
+  TLogFunctions::BeginProfileLog(Profile, FLogLines.get());
 }
 
 void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
@@ -145,7 +145,7 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
     windows = FDryRunToLog.get();
   else if (!windows && PreviewOnly && FWindows)
     windows = FPreviewOnly.get();
-  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows, &FLogLines,
+  FRun = std::make_unique<TProfileRun>(Profile, PreviewOnly, StartedManually, windows, FLogLines,
                                        &Totals);
   FRun->QueuedProfileNames = Queued;
   const QString guid = Profile.GUID;
@@ -162,6 +162,8 @@ void TEngineProfileRunner::RunProfile(TProfileData &Profile, bool PreviewOnly, b
 
 void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<void()> &Done) {
   const TRunOutcome outcome = OutcomeOf(*FRun);
+  // The block's summary comes from the run's figures once the queue closes it.
+  FEndedSession = FRun->SharedSession();
   FRun.reset();
   if (OnRunEnded)
     OnRunEnded(GUID, outcome);
@@ -174,12 +176,15 @@ void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<voi
 }
 
 void TEngineProfileRunner::EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) {
-  TLogFunctions::EndProfileLog(Profile, &FLogLines, Totals);
+  static const TCopyProcessVars noRun;
+  TLogFunctions::EndProfileLog(Profile, FLogLines.get(), Totals,
+                               FEndedSession ? FEndedSession->Progress() : noRun);
+  FEndedSession.reset();
 }
 
 void TEngineProfileRunner::SaveRunLogLines() {
-  TLogFunctions::SaveProfileLog(FLogLines);
-  FLogLines.Clear();
+  TLogFunctions::SaveProfileLog(*FLogLines);
+  FLogLines->Clear();
   // A log of the pass that could not be written (the run log, the
   // exceptions log: a full disk) was named in the system log where that
   // could still be written; the caller of a command line hears it on the
@@ -205,7 +210,7 @@ void TEngineProfileRunner::SaveRunLogLines() {
 void TEngineProfileRunner::ShowFinalMessage(TQueueTotals &Totals) {
   // The program closes after an unattended pass: its totals go to the
   // debug log only.
-  ::ShowFinalMessage(FPassUnattended ? nullptr : FWindows);
+  ::ShowFinalMessage(FPassUnattended ? nullptr : FWindows, Totals.FinalMessage);
   FPassUnattended = false;
   // The next pass counts its own errors; a report mail that waits for
   // later profiles keeps this pass's totals.
@@ -222,5 +227,5 @@ void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
 }
 
 void TEngineProfileRunner::AddProfileLogLine(int Kind, const QString &Line) {
-  TLogFunctions::AddProfileLogLine(Line, static_cast<quint8>(Kind), &FLogLines);
+  TLogFunctions::AddProfileLogLine(Line, static_cast<quint8>(Kind), FLogLines.get());
 }

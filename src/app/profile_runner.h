@@ -70,6 +70,9 @@ private:
   QStringList FPassRuns;
   // The run-log lines of the current pass of the queue: each run writes its
   // block into them, and they are saved to the day's run log after the pass.
-  TRunLogLines FLogLines;
+  // Each run's session shares them.
+  std::shared_ptr<TRunLogLines> FLogLines = std::make_shared<TRunLogLines>();
   std::unique_ptr<TProfileRun> FRun;
+  // The last run's session, until its block is closed with its figures.
+  std::shared_ptr<TRunSession> FEndedSession;
 };

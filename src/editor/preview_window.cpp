@@ -713,8 +713,8 @@ void TFormProfilePreview::RowCheckChanged(TTreeData &Row, bool Checked) {
     return;
   entry->bExcludeItem = excluded;
   // The byte total counts what the run copies: a deletion is not in it.
-  if (entry->aFileAction != pfaDelete)
-    CopyProcessVars().iBytesToCopy.fetch_add(excluded ? -entry->iFileSize : entry->iFileSize);
+  if (entry->aFileAction != pfaDelete && Figures)
+    Figures->iBytesToCopy.fetch_add(excluded ? -entry->iFileSize : entry->iFileSize);
 }
 
 void TFormProfilePreview::UpdateOkState() {
@@ -899,6 +899,7 @@ int ShowProfilePreview(TRunSession &Session, bool DryRun, bool &DontShowAgain, Q
   TProfileData &Profile = Session.Profile();
   const TPreviewPlanCounts &counts = Session.PlanCounts;
   form->ProfileData = &Profile;
+  form->Figures = &Session.Progress();
   form->SetTexts(PreviewTextsFor(Profile, DryRun, counts));
   const QString destination = Profile.DestinationDirectory();
   // What the destination grows by: the copies to it less the deletions in it.

@@ -35,6 +35,7 @@ class QTreeView;
 class TKvHTMLLabel;
 class TMemIniFile;
 class TPreviewRowsModel;
+class TCopyProcessVars;
 class TProfileData;
 
 // The modal results of the window.
@@ -94,6 +95,9 @@ public:
   static QString ItemExtension(const QString &Name);
 
   TProfileData *ProfileData = nullptr;
+  // The progress figures of the run shown: a row unchecked or checked
+  // again takes its bytes out of the run's byte total or puts them back.
+  TCopyProcessVars *Figures = nullptr;
   // The window has been placed and shown; only then is its placement saved.
   bool bWindowPositionSet = false;
   int iNodesCheckedCnt = 0;

@@ -76,14 +76,15 @@ void RecordProfileArchiveInProgress(const TProfileData &Profile, const QString &
         QStringLiteral("Could not record the archive in progress in \"%1\"").arg(record), true);
 }
 
-QString RemoveRecordedTemporaryArchive(const QString &RecordFile, bool ToTrash) {
+QString RemoveRecordedTemporaryArchive(const QString &RecordFile, bool ToTrash,
+                                       const TRunFolders &Folders) {
   const QString archive = RecordedArchive(RecordFile);
   QString removed;
   if (!archive.isEmpty()) {
     const QString temporary = archive + QStringLiteral(".tmp");
     // Through the folder the run holds when a run writes there: never
     // through a link put in place of a folder on the way.
-    const TRunPlace place = RunFolders().PlaceOf(StringToRawName(temporary), false);
+    const TRunPlace place = Folders.PlaceOf(StringToRawName(temporary), false);
     struct stat st {};
     if (place.Ok() &&
         ::fstatat(place.Dir(), place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -99,11 +100,12 @@ QString RemoveRecordedTemporaryArchive(const QString &RecordFile, bool ToTrash) 
   return removed;
 }
 
-QString RemoveProfileStaleTemporaryArchive(const TProfileData &Profile) {
+QString RemoveProfileStaleTemporaryArchive(const TProfileData &Profile,
+                                           const TRunFolders &Folders) {
   const QString record = RecordFileOf(Profile);
   if (record.isEmpty() || !QFile::exists(record))
     return QString();
-  return RemoveRecordedTemporaryArchive(record, false);
+  return RemoveRecordedTemporaryArchive(record, false, Folders);
 }
 
 QStringList RemoveStaleTemporaryArchivesOfAllProfiles() {
@@ -128,7 +130,8 @@ QStringList RemoveStaleTemporaryArchivesOfAllProfiles() {
   records.sort();
   QStringList removed;
   for (const QString &record : records) {
-    const QString file = RemoveRecordedTemporaryArchive(record, true);
+    // The cleaner works outside any run.
+    const QString file = RemoveRecordedTemporaryArchive(record, true, NoRunFolders());
     if (!file.isEmpty())
       removed << file;
   }

@@ -13,6 +13,7 @@
 #include <QString>
 
 class TProfileData;
+class TRunFolders;
 
 // The file Name in Profile's meta folder, where a profile keeps its records
 // of work under way; empty for a profile without one (or without a
@@ -30,13 +31,15 @@ inline constexpr const char *ArchiveInProgressFileName = "archive-in-progress.tx
 void RecordProfileArchiveInProgress(const TProfileData &Profile, const QString &ArchiveName);
 
 // The temporary file named by the record file RecordFile removed (deleted,
-// or moved to the trash with ToTrash) and the record with it. Answers the
-// removed file's path, empty when none was removed; a record whose file is
-// gone or is not ours goes all the same.
-QString RemoveRecordedTemporaryArchive(const QString &RecordFile, bool ToTrash);
+// or moved to the trash with ToTrash) and the record with it, reached
+// through Folders (a run's, or NoRunFolders()). Answers the removed file's
+// path, empty when none was removed; a record whose file is gone or is not
+// ours goes all the same.
+QString RemoveRecordedTemporaryArchive(const QString &RecordFile, bool ToTrash,
+                                       const TRunFolders &Folders);
 
-// The same for Profile's own record.
-QString RemoveProfileStaleTemporaryArchive(const TProfileData &Profile);
+// The same for Profile's own record, in its run.
+QString RemoveProfileStaleTemporaryArchive(const TProfileData &Profile, const TRunFolders &Folders);
 
 // The same for the record of every profile meta folder in the settings
 // folder, moving the files to the trash; answers the removed files.

@@ -57,7 +57,10 @@ public:
   // Answers false to stop the save; Current and Total are bytes of input.
   using TProgress = std::function<bool(qint64 Current, qint64 Total)>;
 
-  TArchiveWriter(std::shared_ptr<TSevenZipLibrary> Library, TArchiveFormat Format);
+  // Every file is read through Folders (the run's), which must outlive the
+  // writer.
+  TArchiveWriter(std::shared_ptr<TSevenZipLibrary> Library, TArchiveFormat Format,
+                 const TRunFolders &Folders);
   ~TArchiveWriter();
   TArchiveWriter(const TArchiveWriter &) = delete;
   TArchiveWriter &operator=(const TArchiveWriter &) = delete;
@@ -102,6 +105,7 @@ public:
 
 private:
   std::shared_ptr<TSevenZipLibrary> FLibrary;
+  const TRunFolders &FFolders;
   TArchiveFormat FFormat;
   TProgress FProgress;
   int FLevel = 5;

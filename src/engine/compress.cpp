@@ -9,7 +9,6 @@
 #include "engine/archive_in_progress.h"
 #include "engine/archive_writer.h"
 #include "engine/copy_process_vars.h"
-#include "platform/raw_names.h"
 #include "engine/file_splitter.h"
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"
@@ -19,6 +18,7 @@
 #include "language/general_strings.h"
 #include "language/text_format.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/diff_variables.h"
@@ -195,9 +195,10 @@ void TCopyProcessUtilsCompress::SetPreparingProgress(int Percent, bool WithCount
     CompressHooks().ShowPreparingText(text);
 }
 
-void TCopyProcessUtilsCompress::ResetCompressGUI(const TFileEntry_CopyProcess *Entry) {
-  if (CopyProcessVars().iProgressType.load() == ptProgressWithDetails)
-    CopyProcessVars().SetProgressInPercent(0);
+void TCopyProcessUtilsCompress::ResetCompressGUI(TCopyProcessVars &Vars,
+                                                 const TFileEntry_CopyProcess *Entry) {
+  if (Vars.iProgressType.load() == ptProgressWithDetails)
+    Vars.SetProgressInPercent(0);
   if (CompressHooks().ResetCompressGUI)
     CompressHooks().ResetCompressGUI(Entry);
 }
@@ -275,12 +276,12 @@ void RecordArchiveSoon(const QString &FileName) {
 // Destination (ends with "/"): it is this program's own half-written file,
 // never user data, so it goes whatever the I/O cleaner's option says, before
 // this run saves under another (dated) name beside it.
-void RemoveStaleTemporaryArchive(const QString &Destination) {
+void RemoveStaleTemporaryArchive(const QString &Destination, const TRunFolders &Folders) {
   const QString recorded = DifferentOptions.FCompressLastFileName;
   if (recorded.isEmpty() || !recorded.startsWith(Destination) ||
       recorded.mid(Destination.size()).contains(QLatin1Char('/')))
     return;
-  const TRunPlace place = RunFolders().PlaceOf(StringToRawName(recorded + ".tmp"), false);
+  const TRunPlace place = Folders.PlaceOf(StringToRawName(recorded + ".tmp"), false);
   struct stat st {};
   if (place.Ok() && ::fstatat(place.Dir(), place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
       S_ISREG(st.st_mode) && ::unlinkat(place.Dir(), place.Name.constData(), 0) == 0)
@@ -308,10 +309,10 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
       Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0;
   const QString extension = is7z ? QStringLiteral("7z") : QStringLiteral("zip");
   const QString destination = WithTrailingSlash(Profile.DestinationDirectory());
-  RemoveStaleTemporaryArchive(destination);
+  RemoveStaleTemporaryArchive(destination, Session.Folders());
   // A save of this profile the program did not finish, whatever other
   // profiles saved since: its own record names the file.
-  RemoveProfileStaleTemporaryArchive(Profile);
+  RemoveProfileStaleTemporaryArchive(Profile, Session.Folders());
 
   const QString builtName = TGenFunctions::BuildArchiveFileName(
       &Profile, static_cast<quint8>(Profile.CompressFileNameType()), Profile.CompressFileNameMask,
@@ -344,7 +345,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
   // The destination is entered now, before anything is gathered: every
   // archive is written into this folder or not at all.
   const TRunPlace destinationFolder =
-      RunFolders().FolderAt(StringToRawName(WithoutTrailingSlash(destination)), false);
+      Session.Folders().FolderAt(StringToRawName(WithoutTrailingSlash(destination)), false);
   if (!destinationFolder.Ok() && !ReportUnenterable(Log, destinationFolder))
     platform::SetLastError(0); // the archive's own line names the cause
 
@@ -466,7 +467,7 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
     RecordProfileArchiveInProgress(Profile, job.FileName);
     DifferentOptions.FCompressLastFileName = job.FileName;
     RecordArchiveSoon(job.FileName);
-    TArchiveWriter writer(library, format);
+    TArchiveWriter writer(library, format, Session.Folders());
     writer.SetProgressCallback(progress);
     configure(writer);
     if (password && !password->isEmpty()) {
@@ -491,15 +492,15 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
     if (GatheredHook())
       GatheredHook()(job.FileName);
     Vars.bArchiveFileCountKnown.store(true);
-    ResetCompressGUI(job.Entries.empty() ? nullptr : job.Entries.front());
+    ResetCompressGUI(Vars, job.Entries.empty() ? nullptr : job.Entries.front());
     if (first)
       DebugLine(Profile, Profile.CompressFileMode == cfmAll
                              ? QStringLiteral(": start compression (all files)")
                              : QStringLiteral(": start compression (individually)"));
     first = false;
     CreatingArchiveLine(Log, job.FileName);
-    const TRunPlace archivePlace = RunFolders().PlaceOf(StringToRawName(job.FileName), false);
-    RunFolders().PrepareForWriting(archivePlace);
+    const TRunPlace archivePlace = Session.Folders().PlaceOf(StringToRawName(job.FileName), false);
+    Session.Folders().PrepareForWriting(archivePlace);
     const TArchiveSaveResult saved = writer.SaveTo(archivePlace);
     AvoidHighCpuPause(Vars);
     // A failed save is the archive's failure (a full disk, say): the run log
@@ -538,8 +539,8 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
   DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
   Vars.iCopyCnt.fetch_add(outcome.ItemsArchived);
   Vars.iAllFilesProcessedCnt.fetch_add(outcome.ItemsArchived);
-  TLogsStatistics::AddToCounter(&Profile, TIniStatistic::archived, outcome.ItemsArchived);
-  TLogsStatistics::AddToCounter(&Profile, TIniStatistic::archivedsize, outcome.BytesArchived);
+  TLogsStatistics::AddToCounter(Session, TIniStatistic::archived, outcome.ItemsArchived);
+  TLogsStatistics::AddToCounter(Session, TIniStatistic::archivedsize, outcome.BytesArchived);
   Vars.iArchiveSize.store(archiveSizes);
   double ratio = TGenFunctions::PercentageRounded(static_cast<double>(Session.ListedBytes()),
                                                   static_cast<double>(archiveSizes), 2);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+class TCopyProcessVars;
 class TFileEntry_CopyProcess;
 class TProcessFileList;
 class TProfileData;
@@ -78,7 +79,8 @@ public:
                                            const TCompressOutcome &Outcome);
 
   static void SetPreparingProgress(int Percent, bool WithCounts, int N, int M);
-  static void ResetCompressGUI(const TFileEntry_CopyProcess *Entry);
+  // The run's bars leave the marquee (Vars: the run's progress figures).
+  static void ResetCompressGUI(TCopyProcessVars &Vars, const TFileEntry_CopyProcess *Entry);
 
   // The name of Path inside an archive: Root removed once, by whole path
   // components, without leading or trailing separators.

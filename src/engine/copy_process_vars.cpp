@@ -4,11 +4,6 @@
 
 #include "shared/logs.h"
 
-TCopyProcessVars &CopyProcessVars() {
-  static TCopyProcessVars instance;
-  return instance;
-}
-
 bool TCopyProcessVars::bDebugLogsEnabled() {
   return TLogsDebug::Enabled();
 }
@@ -51,9 +46,8 @@ void TCopyProcessVars::resetVars() {
   iProgressInPercentOld.store(-1);
 
   for (std::atomic<bool> *flag :
-       {&bCompressAvoidHighCPUUsage, &bIsMainFormMinimised,
-        &bCurrentItemIndexIsLast, &bCompressionArchiveProgressExit, &bIsCompressMode,
-        &bArchiveFileCountKnown})
+       {&bCompressAvoidHighCPUUsage, &bIsMainFormMinimised, &bCurrentItemIndexIsLast,
+        &bCompressionArchiveProgressExit, &bIsCompressMode, &bArchiveFileCountKnown})
     flag->store(false);
   bShowProgress.store(true);
 

@@ -1,7 +1,7 @@
-// The progress figures of the one backup run that is active at a time: the
-// run starts them from its session, the copy thread and its workers raise
-// its counters, the progress timers and the main window read it. What is
-// the run's alone (its plan, archive names and flags) lives in its session.
+// The progress figures of one backup run, owned by its session: the run
+// starts them, the copy thread and its workers raise its counters, the
+// progress timers and the windows read them (the windows through the active
+// session).
 // Every field that more than one thread touches is an atomic, so a reader
 // never sees a torn value and concurrent raises never lose a count; plain
 // fields (the texts) are written before the copy thread starts and only
@@ -94,6 +94,3 @@ private:
   std::atomic<TFileEntry_CopyProcess *> FCurrentItemGlobal{nullptr};
   std::atomic<quint64> FCurrentItemGeneration{0};
 };
-
-// The one instance of the program.
-TCopyProcessVars &CopyProcessVars();

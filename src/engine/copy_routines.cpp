@@ -179,23 +179,19 @@ const TBeforeEntryHook &BeforeEntryHook() {
   return BeforeEntryHookStore();
 }
 
-void TCopyProcessUtilsCore::SetCurrentItemGlobal(TFileEntry_CopyProcess *Entry) {
-  CopyProcessVars().SetCurrentItemGlobal(Entry);
-}
-
-void TCopyProcessUtilsCore::SetCurrentItem(const TProcessFileList &List, int Index,
-                                           bool PostToTimer) {
-  TCopyProcessVars &v = CopyProcessVars();
+void TCopyProcessUtilsCore::SetCurrentItem(TCopyProcessVars &Vars, const TProcessFileList &List,
+                                           int Index, bool PostToTimer) {
+  TCopyProcessVars &v = Vars;
   if (v.ProgressInPercent() > 99)
     return;
   if (Index >= 0 && Index < List.Count())
-    SetCurrentItemGlobal(List.Items(Index));
+    v.SetCurrentItemGlobal(List.Items(Index));
   if (PostToTimer && !v.bIsCompressMode.load() && CopyCoreHooks().CurrentItemChanged)
     CopyCoreHooks().CurrentItemChanged();
 }
 
-bool TCopyProcessUtilsCore::DeleteCounted(const TRunPlace &Place, bool ToRecycleBin,
-                                          bool FolderOnly) {
+bool TCopyProcessUtilsCore::DeleteCounted(TRunSession &Session, const TRunPlace &Place,
+                                          bool ToRecycleBin, bool FolderOnly) {
   struct stat st {};
   if (!Place.Ok()) {
     platform::SetLastError(Place.Pin.Error != 0 ? Place.Pin.Error : ENOENT);
@@ -209,7 +205,7 @@ bool TCopyProcessUtilsCore::DeleteCounted(const TRunPlace &Place, bool ToRecycle
   bool ok = false;
   if (FolderOnly && !folder) {
     platform::SetLastError(ENOTDIR);
-  } else if (folder && RunFolders().IsProtected(
+  } else if (folder && Session.Folders().IsProtected(
                            {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)})) {
     // The source root, or a folder that holds it, is never the run's to remove.
     platform::SetLastError(EBUSY);
@@ -232,18 +228,13 @@ bool TCopyProcessUtilsCore::DeleteCounted(const TRunPlace &Place, bool ToRecycle
       platform::SetLastErrorFromErrno();
   }
   if (ok)
-    CopyProcessVars().iCopyCnt.fetch_add(1);
+    Session.Progress().iCopyCnt.fetch_add(1);
   return ok;
 }
 
-void TCopyProcessUtilsCore::ResetPreparedFolders(const TProfileData *Profile,
-                                                 const QString &Destination, const QString &Source,
-                                                 const QString &VersionRoot,
-                                                 const TRunSession *Seen) {
-  if (!Profile) {
-    RunFolders().Clear();
-    return;
-  }
+void TCopyProcessUtilsCore::ResetPreparedFolders(TRunSession &Session, const QString &Destination,
+                                                 const QString &Source,
+                                                 const QString &VersionRoot) {
   const auto raw = [](const QString &Path) {
     return Path.trimmed().isEmpty()
                ? QByteArray()
@@ -253,37 +244,31 @@ void TCopyProcessUtilsCore::ResetPreparedFolders(const TProfileData *Profile,
   const QByteArray source = raw(Source);
   std::vector<TRunRoot> roots;
   if (!destination.isEmpty())
-    roots.push_back(
-        {destination, source, true, Seen ? Seen->DestinationFolders : TFolderIdentities()});
+    roots.push_back({destination, source, true, Session.DestinationFolders});
   if (!source.isEmpty())
-    roots.push_back({source, destination, true, Seen ? Seen->SourceFolders : TFolderIdentities()});
+    roots.push_back({source, destination, true, Session.SourceFolders});
   if (!raw(VersionRoot).isEmpty())
     roots.push_back({raw(VersionRoot), QByteArray(), false, {}});
-  // The profile outlives the run's folders: they are reset by the next run
-  // or cleared when this one ends.
-  TRunLogLines *log = Seen ? &Seen->LogLines() : nullptr;
-  RunFolders().Reset(std::move(roots), [Profile, log](const QByteArray &Path) {
-    if (log)
-      ActionLine(*log, GeneralStrings()->DirectoryCreated, PathText(Path));
-    TLogsStatistics::AddToCounter(Profile, TIniStatistic::dirscreated, 1);
+  // The session outlives its folders: they are reset by the session's next
+  // copy job or cleared when this one ends.
+  TRunSession *session = &Session;
+  Session.Folders().Reset(std::move(roots), [session](const QByteArray &Path) {
+    ActionLine(session->LogLines(), GeneralStrings()->DirectoryCreated, PathText(Path));
+    TLogsStatistics::AddToCounter(*session, TIniStatistic::dirscreated, 1);
   });
-  if (Seen)
-    RunFolders().Protect(Seen->ProtectedFolders);
+  Session.Folders().Protect(Session.ProtectedFolders);
 }
 
-void TCopyProcessUtilsCore::RestoreFolderTimes() {
-  RunFolders().RestoreFolderTimes();
-}
-
-void TCopyProcessUtilsCore::FixFolderTimes(const TProfileData &Profile,
+void TCopyProcessUtilsCore::FixFolderTimes(const TRunSession &Session,
                                            const std::vector<QByteArray> &Folders) {
+  const TProfileData &Profile = Session.Profile();
   const QByteArray source = Raw(WithoutTrailingSlash(Profile.SourceDirectory()));
   const QByteArray destination = Raw(WithoutTrailingSlash(Profile.DestinationDirectory()));
   for (const QByteArray &folder : Folders) {
     if (IsStopRequested())
       break;
-    const TRunPlace from = RunFolders().FolderAt(source + '/' + folder, false);
-    const TRunPlace to = RunFolders().FolderAt(destination + '/' + folder, false);
+    const TRunPlace from = Session.Folders().FolderAt(source + '/' + folder, false);
+    const TRunPlace to = Session.Folders().FolderAt(destination + '/' + folder, false);
     struct stat st {};
     if (!from.Ok() || !to.Ok() || ::fstat(from.Dir(), &st) != 0)
       continue;
@@ -295,7 +280,7 @@ void TCopyProcessUtilsCore::FixFolderTimes(const TProfileData &Profile,
 bool ReportUnenterable(TRunLogLines &Log, const TRunPlace &Place) {
   const platform::PinResult &pin = Place.Pin;
   if (pin.Failure == platform::PinFailure::Changed || pin.Failure == platform::PinFailure::Link) {
-    if (RunFolders().FirstReport(Place.FailedPath)) {
+    if (!Place.Owner || Place.Owner->FirstReport(Place.FailedPath)) {
       platform::SetLastError(0);
       ErrorLine(Log,
                 pin.Failure == platform::PinFailure::Changed
@@ -321,10 +306,10 @@ QString CopyReadPath(const QString &Source) {
   return snapshot.isEmpty() ? Source : snapshot;
 }
 
-bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
-                          const TRunPlace &Dest, bool Unbuffered, TFileEntry_CopyProcess &Entry,
-                          bool KeepReadOnlyTarget, bool *Verified) {
-  TCopyProcessVars &v = CopyProcessVars();
+bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
+                          const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
+                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget, bool *Verified) {
+  TCopyProcessVars &v = Vars;
   Entry.BytesCopiedTmp = 0;
   // The run's stop (or a cancel of the whole queue) ends the copy at its next
   // chunk; the pause parks this worker inside the copy.
@@ -362,10 +347,13 @@ bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
   return false;
 }
 
-int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
-                        TFileEntry_CopyProcess &SourceEntry, TFileEntry_CopyProcess &DestEntry,
-                        bool DeleteSource, bool KeepAttributes, bool LargeFilePath, qint64 Size,
-                        TProcessFileAction Action, bool *Verified) {
+int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntry,
+                        TFileEntry_CopyProcess &DestEntry, bool DeleteSource, bool KeepAttributes,
+                        bool LargeFilePath, qint64 Size, TProcessFileAction Action,
+                        bool *Verified) {
+  TRunLogLines &Log = Session.LogLines();
+  const TProfileData &Profile = Session.Profile();
+  const TRunFolders &folders = Session.Folders();
   // The file system gets the raw paths; the texts are made for the log.
   const QByteArray sourceRaw = SourceEntry.SourceItemRaw();
   const QByteArray destRaw = DestEntry.DestItemRaw();
@@ -381,7 +369,7 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
       !DeleteSource && !destIsFolderEntry && SourceEntry.aDataType != dtDirectory;
   const bool stopping = ProgramExiting.load() || IsStopRequested();
   if (!plainCopy || stopping) {
-    const TRunPlace existing = RunFolders().PlaceOf(destRaw, false);
+    const TRunPlace existing = folders.PlaceOf(destRaw, false);
     if (!existing.Ok() && !stopping && ReportUnenterable(Log, existing))
       return crNotCopied;
     if (IsReadOnlyAt(existing))
@@ -399,7 +387,7 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
   const QString snapshot = DeleteSource ? QString() : SnapshotPathOf(source);
   TRunPlace from;
   if (snapshot.isEmpty()) {
-    from = RunFolders().PlaceOf(sourceRaw, false);
+    from = folders.PlaceOf(sourceRaw, false);
     if (!from.Ok()) {
       if (ReportUnenterable(Log, from))
         return crNotCopied;
@@ -423,19 +411,19 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
     sourceIsFolder = S_ISDIR(sourceStat.st_mode);
   }
   if (destIsFolderEntry || sourceIsFolder) {
-    const TRunPlace folder = RunFolders().FolderAt(Raw(WithoutTrailingSlash(dest)), true);
+    const TRunPlace folder = folders.FolderAt(Raw(WithoutTrailingSlash(dest)), true);
     if (!folder.Ok())
       ReportUnenterable(Log, folder);
     return crNotCopied;
   }
   // The folder first: nothing of the destination is looked at, trashed or
   // written before its folder is entered without a link on the way.
-  const TRunPlace to = RunFolders().PlaceOf(destRaw, true);
+  const TRunPlace to = folders.PlaceOf(destRaw, true);
   if (!to.Ok()) {
     ReportUnenterable(Log, to);
     return crNotCopied;
   }
-  RunFolders().PrepareForWriting(to);
+  Session.Folders().PrepareForWriting(to);
 
   if (DeleteSource) {
     struct stat destStat {};
@@ -451,8 +439,8 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
         ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
         return crNotCopied;
       }
-      TLogsStatistics::AddToCounter(&Profile, TIniStatistic::deleted, 1);
-      TLogsStatistics::AddToCounter(&Profile, TIniStatistic::deletedsize, destStat.st_size);
+      TLogsStatistics::AddToCounter(Session, TIniStatistic::deleted, 1);
+      TLogsStatistics::AddToCounter(Session, TIniStatistic::deletedsize, destStat.st_size);
     }
   }
 
@@ -462,9 +450,10 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
   // A move checks its copy before the source goes; a copy when asked.
   bool same = true;
   const bool verify = Verified || (DeleteSource && Profile.VerifyFileHashAfterCopying);
-  const bool copied = CopyFileWithProgress(
-      from, snapshot, to, Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
-      SourceEntry, plainCopy, verify ? &same : nullptr);
+  const bool copied =
+      CopyFileWithProgress(Session.Progress(), from, snapshot, to,
+                           Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
+                           SourceEntry, plainCopy, verify ? &same : nullptr);
   if (!copied) {
     const int code = platform::LastError();
     if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyAt(to)))
@@ -504,7 +493,7 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
     // them to the nanosecond) when the profile keeps attributes.
     if (resetsAttributes)
       ResetDestinationAttributes(to, start);
-    CopyProcessVars().iCopyCnt.fetch_add(1);
+    Session.Progress().iCopyCnt.fetch_add(1);
   }
   if (Verified)
     *Verified = same;

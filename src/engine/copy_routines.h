@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+class TCopyProcessVars;
 class TProfileData;
 class TRunLogLines;
 class TRunSession;
@@ -57,40 +58,37 @@ constexpr qint64 kLargeFileSize = 10485760;
 
 class TCopyProcessUtilsCore {
 public:
-  static void SetCurrentItemGlobal(TFileEntry_CopyProcess *Entry);
-  // Makes entry Index current while the progress is at most 99 % and tells
-  // the file-name timer when PostToTimer and not in compress mode.
-  static void SetCurrentItem(const TProcessFileList &List, int Index, bool PostToTimer);
+  // Makes entry Index current in Vars while the progress is at most 99 %
+  // and tells the file-name timer when PostToTimer and not in compress mode.
+  static void SetCurrentItem(TCopyProcessVars &Vars, const TProcessFileList &List, int Index,
+                             bool PostToTimer);
   // Deletes the entry at Place: a file or symlink, or a folder only when it
   // is empty (never its content: a folder that still holds anything fails
   // with ENOTEMPTY) and FolderOnly is not asked for a file. To the trash
-  // when ToRecycleBin. One more processed item on success; on failure the
-  // last error is set (ENOENT when it is gone already).
-  static bool DeleteCounted(const TRunPlace &Place, bool ToRecycleBin, bool FolderOnly = false);
-  // Takes the roots of a run (clears them when Profile is null): the
-  // destination and the source, whose folders mirror each other (a
-  // copy-back writes into the source), and the version folder. Seen holds
-  // what the run's listings saw of the first two. Folders the run makes
-  // below the destination or the source are "Directory created" lines of
-  // Seen's log and count for Profile's statistics.
-  static void ResetPreparedFolders(const TProfileData *Profile, const QString &Destination = {},
-                                   const QString &Source = {}, const QString &VersionRoot = {},
-                                   const TRunSession *Seen = nullptr);
-  // Gives every folder the run wrote into (created, filled or emptied) the
-  // times and mode its counterpart had before the run, as "cp -a" and
-  // "rsync -a" keep them.
-  static void RestoreFolderTimes();
-  // Gives each of Folders (relative, raw) below Profile's destination the
-  // times of the same folder below its source, through the folders the run
-  // holds (ResetPreparedFolders first).
-  static void FixFolderTimes(const TProfileData &Profile, const std::vector<QByteArray> &Folders);
+  // when ToRecycleBin. One more processed item of Session on success; on
+  // failure the last error is set (ENOENT when it is gone already).
+  static bool DeleteCounted(TRunSession &Session, const TRunPlace &Place, bool ToRecycleBin,
+                            bool FolderOnly = false);
+  // Session's folders take the roots of its run: the destination and the
+  // source, whose folders mirror each other (a copy-back writes into the
+  // source), and the version folder, with what the run's listings saw of
+  // the first two. Folders the run makes below the destination or the
+  // source are "Directory created" lines of the session's log and count for
+  // its statistics. Session.Folders().Clear() lets them go.
+  static void ResetPreparedFolders(TRunSession &Session, const QString &Destination,
+                                   const QString &Source, const QString &VersionRoot = {});
+  // Gives each of Folders (relative, raw) below the destination of
+  // Session's profile the times of the same folder below its source,
+  // through the folders the run holds (ResetPreparedFolders first).
+  static void FixFolderTimes(const TRunSession &Session, const std::vector<QByteArray> &Folders);
 };
 
 // A place the run could not enter. A folder that changed since the listing
 // and a link where a folder should be are written as one error line per
-// folder (the first time) to Log and the last error is cleared: the caller
-// writes nothing more. Anything else leaves its error as the last error for
-// the caller's own line; answers false then.
+// folder (the first time in the run whose folders gave the place) to Log
+// and the last error is cleared: the caller writes nothing more. Anything
+// else leaves its error as the last error for the caller's own line;
+// answers false then.
 bool ReportUnenterable(TRunLogLines &Log, const TRunPlace &Place);
 
 // The copy routine of every per-entry routine; SourceEntry gives the source
@@ -100,12 +98,13 @@ bool ReportUnenterable(TRunLogLines &Log, const TRunPlace &Place);
 // copy is verified (when the profile asks) and only then the source is
 // trashed. With Verified the copy of a file is compared with its source
 // while the copy still holds both (the bytes, or the text of a link), and
-// *Verified tells whether they agree. Its lines go to Log; a failure that
-// writes no line of its own leaves the thread's last error set.
-int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
-                        TFileEntry_CopyProcess &SourceEntry, TFileEntry_CopyProcess &DestEntry,
-                        bool DeleteSource, bool KeepAttributes, bool LargeFilePath, qint64 Size,
-                        TProcessFileAction Action, bool *Verified = nullptr);
+// *Verified tells whether they agree. Its lines go to the session's log;
+// a failure that writes no line of its own leaves the thread's last error
+// set.
+int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntry,
+                        TFileEntry_CopyProcess &DestEntry, bool DeleteSource, bool KeepAttributes,
+                        bool LargeFilePath, qint64 Size, TProcessFileAction Action,
+                        bool *Verified = nullptr);
 
 // The file of Source in the run's snapshot when the run opened one for its
 // source, else empty.
@@ -113,10 +112,11 @@ QString SnapshotPathOf(const QString &Source);
 // Where an archive reads Source from: its file in the snapshot, else Source.
 QString CopyReadPath(const QString &Source);
 
-// A file copy with progress into the run's counters and the stop and pause
+// A file copy with progress into the run's counters Vars and the stop and pause
 // of the run, from the source's place (or its file in the snapshot when the
 // run reads from one) into the destination's place; verified into
 // *Verified when given (see platform::CopyOptions).
-bool CopyFileWithProgress(const TRunPlace &Source, const QString &SnapshotPath,
-                          const TRunPlace &Dest, bool Unbuffered, TFileEntry_CopyProcess &Entry,
-                          bool KeepReadOnlyTarget = false, bool *Verified = nullptr);
+bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
+                          const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
+                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false,
+                          bool *Verified = nullptr);

@@ -12,7 +12,6 @@
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
-#include "platform/raw_names.h"
 #include "engine/gen_functions.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
@@ -22,6 +21,7 @@
 #include "language/listing_strings.h"
 #include "language/text_format.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "platform/remove_tree.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
@@ -107,137 +107,11 @@ void TCopyProcessThread::InformationLine(const QString &Format, bool Multiple) {
 }
 
 void TCopyProcessThread::Execute() {
-  TCopyProcessVars &v = FSession.Progress();
-  const TCopyModes mode = FProfileData.CopyMode;
   try {
-    ApplyPriority(FProfileData.ProfilePriority);
-    TCopyProcessUtilsCore::ResetPreparedFolders(&FProfileData, FProfileData.DestinationDirectory(),
-                                                FProfileData.SourceDirectory(),
-                                                FProfileData.RizeroDirectory(), &FSession);
-    FDeleteEmptyFolders.clear();
-    FMovedSourceFolders.clear();
-    FRizeroDirectoryNew.clear();
-    FRetired = TRetiredRizeroFolder();
-    const int count = aFileList ? aFileList->Count() : 0;
-    const bool parallel = FSession.MultiThread && count > 1;
-    FCompress = IsCompressMode(mode);
-    v.bIsCompressMode.store(FCompress);
-
-    // The source root's times, before a move changes them.
-    struct stat rootStat {};
-    FSourceRootTimesSaved = ::stat(Raw(FProfileData.SourceDirectory()).constData(), &rootStat) == 0;
-    if (FSourceRootTimesSaved) {
-      FSourceRootTimes[0] = rootStat.st_atim;
-      FSourceRootTimes[1] = rootStat.st_mtim;
-    }
-
-    if (CopyThreadHooks().EnableMemoryGuard)
-      CopyThreadHooks().EnableMemoryGuard();
-    if (!QueueRunning.load())
-      TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0);
-    if (!FCompress && FProfileData.CopyFileAttributes)
-      FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
-    RotateVersions();
-    if (!FCompress && !IsStopRequested() && !IsMoveMode(mode) && FProfileData.CopyFileAttributes)
-      SaveDirectoryTimestamps();
-    if (!IsStopRequested() && FProfileData.RizeroDirectoryEnabled &&
-        !FRizeroDirectoryNew.isEmpty()) {
-      FRizeroDirectoryNew = AddLongPathPrefix(FRizeroDirectoryNew);
-      if (FProfileData.RizeroCount() >= 1 && count > 0)
-        BackupVersions();
-    }
-    if (!FCompress && v.iProgressType.load() == ptProgressWithDetails &&
-        CopyThreadHooks().EnableDetailsButton)
-      CopyThreadHooks().EnableDetailsButton();
-
-    if (FCompress) {
-      const bool single = FProfileData.CompressThreadCount() == 1;
-      InformationLine(single ? GeneralStrings()->UsingSingleThread
-                             : GeneralStrings()->UsingMultipleThreads,
-                      !single);
-      DebugLine(QStringLiteral(": using %1 processing %2 files (%3 bytes)")
-                    .arg(single ? QStringLiteral("a single thread")
-                                : QString::number(FProfileData.CompressThreadCount()) +
-                                      QStringLiteral(" threads"))
-                    .arg(FAllFilesCnt)
-                    .arg(v.iBytesToCopy.load()),
-                QStringLiteral("[PROFILE RUN / COMPRESS] Profile "));
-    }
-
-    QString name;
-    const TCopyModeFacts &facts = CopyModeFacts(mode);
-    if (facts.Move) {
-      FCopyFunction = &TCopyProcessThread::_Move_For_Content;
-      name = QStringLiteral("move/exact move");
-    } else if (facts.DeletesInDestination) {
-      FCopyFunction = &TCopyProcessThread::_Exact_Mirror_Compress_For_Content;
-      name = QStringLiteral("exact copy/mirror/exact compress");
-    } else {
-      FCopyFunction = &TCopyProcessThread::_Simple_Compress_Sync_For_Content;
-      name = QStringLiteral("copy/compress/synchronise");
-    }
-
-    if (FCompress) {
-      // The archive is written first; the planned deletions (older archives,
-      // the previous destination) run only once it exists.
-      if (aFileList) {
-        TCompressOutcome outcome;
-        if (!IsStopRequested())
-          outcome = TCopyProcessUtilsCompress::StartCompress(FSession);
-        // Without a saved archive (stopped, failed) every planned deletion
-        // is held back.
-        TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
-      }
-      if (aFileList && aFileList->Count() > 0) {
-        DebugLine(QStringLiteral(": starting ") + name);
-        WorkList(false);
-        DebugLine(QStringLiteral(": finished ") + name);
-      }
-    } else if (count > 0) {
-      DebugLine(QStringLiteral(": starting ") + name);
-      WorkList(parallel);
-      DebugLine(QStringLiteral(": finished ") + name);
-      if (IsMoveMode(mode))
-        RemoveMovedSourceFolders();
-    }
-
-    if (!FCompress)
-      DebugLine(QStringLiteral(": finishing processing thread (1)"));
-    if (!IsStopRequested() && !FCompress && v.iProgressType.load() == ptProgressWithDetails &&
-        CopyThreadHooks().ShowProcessFinishing)
-      CopyThreadHooks().ShowProcessFinishing(GeneralStrings()->ProcessFinishing);
-
-    emit processingFinished();
-
-    if (IsMoveMode(mode) && !IsStopRequested()) {
-      DebugLine(QStringLiteral(": finishing processing thread (2)"));
-      RemoveMovedSourceFolders();
-    }
-    RemoveDeferredFolders(false);
-    DeleteEmptyFolderOptions();
-    if (!FCompress) {
-      TransferManualTimestamps();
-      if (!IsStopRequested()) {
-        if (FProfileData.CopyFileAttributes) {
-          ApplyDirectoryTimestamps();
-          TCopyProcessUtilsCore::RestoreFolderTimes();
-          FixFolderTimes();
-        }
-        if (FProfileData.CopyFileAttributes && FSourceRootTimesSaved) {
-          DebugLine(QStringLiteral(": applying source directory timestamp"));
-          const TRunPlace root =
-              RunFolders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
-          if (root.Ok())
-            ::futimens(root.Dir(), FSourceRootTimes);
-        }
-      } else if (!FTransferDirectoryTimestampsList.empty()) {
-        DebugLine(QStringLiteral(": disposing timestamp list objects"));
-      }
-      FTransferDirectoryTimestampsList.clear();
-    }
-    SyncAndRetireOldVersions();
-    // The run's folders are let go with its end (a mount may be undone now).
-    TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
+    // A step that throws ends the work there: the finish steps (folder
+    // removal, folder times, old versions) never run on a half-done plan.
+    Work();
+    Finish();
   } catch (const std::exception &E) {
     TLogsExceptions::WriteExceptionLog(QStringLiteral("TCopyProcessThread.Execute: ") +
                                        QString::fromUtf8(E.what()));
@@ -250,8 +124,142 @@ void TCopyProcessThread::Execute() {
   DebugLine(QStringLiteral(": processing thread destroying"));
   TLogsSystem::WriteSystemLog(QString(IsStopRequested() ? GlobalVars::SysLogCopyingCancelled
                                                         : GlobalVars::SysLogCopyingFinished));
-  v.iProcessThreadCnt_Running.fetch_sub(1);
+  FSession.Progress().iProcessThreadCnt_Running.fetch_sub(1);
   emit finished();
+}
+
+void TCopyProcessThread::Work() {
+  TCopyProcessVars &v = FSession.Progress();
+  const TCopyModes mode = FProfileData.CopyMode;
+  ApplyPriority(FProfileData.ProfilePriority);
+  TCopyProcessUtilsCore::ResetPreparedFolders(FSession, FProfileData.DestinationDirectory(),
+                                              FProfileData.SourceDirectory(),
+                                              FProfileData.RizeroDirectory());
+  FDeleteEmptyFolders.clear();
+  FMovedSourceFolders.clear();
+  FRizeroDirectoryNew.clear();
+  FRetired = TRetiredRizeroFolder();
+  const int count = aFileList ? aFileList->Count() : 0;
+  const bool parallel = FSession.MultiThread && count > 1;
+  FCompress = IsCompressMode(mode);
+  v.bIsCompressMode.store(FCompress);
+
+  // The source root's times, before a move changes them.
+  struct stat rootStat {};
+  FSourceRootTimesSaved = ::stat(Raw(FProfileData.SourceDirectory()).constData(), &rootStat) == 0;
+  if (FSourceRootTimesSaved) {
+    FSourceRootTimes[0] = rootStat.st_atim;
+    FSourceRootTimes[1] = rootStat.st_mtim;
+  }
+
+  if (CopyThreadHooks().EnableMemoryGuard)
+    CopyThreadHooks().EnableMemoryGuard();
+  if (!QueueRunning.load())
+    TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0);
+  if (!FCompress && FProfileData.CopyFileAttributes)
+    FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
+  RotateVersions();
+  if (!FCompress && !IsStopRequested() && !IsMoveMode(mode) && FProfileData.CopyFileAttributes)
+    SaveDirectoryTimestamps();
+  if (!IsStopRequested() && FProfileData.RizeroDirectoryEnabled && !FRizeroDirectoryNew.isEmpty()) {
+    FRizeroDirectoryNew = AddLongPathPrefix(FRizeroDirectoryNew);
+    if (FProfileData.RizeroCount() >= 1 && count > 0)
+      BackupVersions();
+  }
+  if (!FCompress && v.iProgressType.load() == ptProgressWithDetails &&
+      CopyThreadHooks().EnableDetailsButton)
+    CopyThreadHooks().EnableDetailsButton();
+
+  if (FCompress) {
+    const bool single = FProfileData.CompressThreadCount() == 1;
+    InformationLine(single ? GeneralStrings()->UsingSingleThread
+                           : GeneralStrings()->UsingMultipleThreads,
+                    !single);
+    DebugLine(QStringLiteral(": using %1 processing %2 files (%3 bytes)")
+                  .arg(single ? QStringLiteral("a single thread")
+                              : QString::number(FProfileData.CompressThreadCount()) +
+                                    QStringLiteral(" threads"))
+                  .arg(FAllFilesCnt)
+                  .arg(v.iBytesToCopy.load()),
+              QStringLiteral("[PROFILE RUN / COMPRESS] Profile "));
+  }
+
+  QString name;
+  const TCopyModeFacts &facts = CopyModeFacts(mode);
+  if (facts.Move) {
+    FCopyFunction = &TCopyProcessThread::_Move_For_Content;
+    name = QStringLiteral("move/exact move");
+  } else if (facts.DeletesInDestination) {
+    FCopyFunction = &TCopyProcessThread::_Exact_Mirror_Compress_For_Content;
+    name = QStringLiteral("exact copy/mirror/exact compress");
+  } else {
+    FCopyFunction = &TCopyProcessThread::_Simple_Compress_Sync_For_Content;
+    name = QStringLiteral("copy/compress/synchronise");
+  }
+
+  if (FCompress) {
+    // The archive is written first; the planned deletions (older archives,
+    // the previous destination) run only once it exists.
+    if (aFileList) {
+      TCompressOutcome outcome;
+      if (!IsStopRequested())
+        outcome = TCopyProcessUtilsCompress::StartCompress(FSession);
+      // Without a saved archive (stopped, failed) every planned deletion
+      // is held back.
+      TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
+    }
+    if (aFileList && aFileList->Count() > 0) {
+      DebugLine(QStringLiteral(": starting ") + name);
+      WorkList(false);
+      DebugLine(QStringLiteral(": finished ") + name);
+    }
+  } else if (count > 0) {
+    DebugLine(QStringLiteral(": starting ") + name);
+    WorkList(parallel);
+    DebugLine(QStringLiteral(": finished ") + name);
+    if (IsMoveMode(mode))
+      RemoveMovedSourceFolders();
+  }
+
+  if (!FCompress)
+    DebugLine(QStringLiteral(": finishing processing thread (1)"));
+  if (!IsStopRequested() && !FCompress && v.iProgressType.load() == ptProgressWithDetails &&
+      CopyThreadHooks().ShowProcessFinishing)
+    CopyThreadHooks().ShowProcessFinishing(GeneralStrings()->ProcessFinishing);
+  emit processingFinished();
+}
+
+void TCopyProcessThread::Finish() {
+  const TCopyModes mode = FProfileData.CopyMode;
+  if (IsMoveMode(mode) && !IsStopRequested()) {
+    DebugLine(QStringLiteral(": finishing processing thread (2)"));
+    RemoveMovedSourceFolders();
+  }
+  RemoveDeferredFolders(false);
+  DeleteEmptyFolderOptions();
+  if (!FCompress) {
+    TransferManualTimestamps();
+    if (!IsStopRequested()) {
+      if (FProfileData.CopyFileAttributes) {
+        ApplyDirectoryTimestamps();
+        FSession.Folders().RestoreFolderTimes();
+        FixFolderTimes();
+      }
+      if (FProfileData.CopyFileAttributes && FSourceRootTimesSaved) {
+        DebugLine(QStringLiteral(": applying source directory timestamp"));
+        const TRunPlace root =
+            FSession.Folders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
+        if (root.Ok())
+          ::futimens(root.Dir(), FSourceRootTimes);
+      }
+    } else if (!FTransferDirectoryTimestampsList.empty()) {
+      DebugLine(QStringLiteral(": disposing timestamp list objects"));
+    }
+    FTransferDirectoryTimestampsList.clear();
+  }
+  SyncAndRetireOldVersions();
+  // The run's folders are let go with its end (a mount may be undone now).
+  FSession.Folders().Clear();
 }
 
 void TCopyProcessThread::CloseRun() {
@@ -268,7 +276,7 @@ void TCopyProcessThread::CloseRun() {
   if (v.iProcessFinished.load() == 0)
     v.iProcessFinished.store(TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now()));
   if (!QueueRunning.load()) {
-    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines(), queue);
+    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines(), queue, v);
     TLogFunctions::SaveProfileLog(FSession.LogLines());
     FSession.LogLines().Clear();
   }
@@ -283,7 +291,8 @@ void TCopyProcessThread::RotateVersions() {
   const QString base =
       WithTrailingSlash(FProfileData.RizeroDirectory() + FProfileData.RizeroDirectoryTokens());
   const QString folder = TGenFunctions::RotateRizeroFolders(
-      base, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255)), false, &FRetired);
+      FSession.Folders(), base, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255)), false,
+      &FRetired);
   if (!folder.isEmpty())
     FRizeroDirectoryNew = WithTrailingSlash(folder);
 }
@@ -300,13 +309,13 @@ void TCopyProcessThread::BackupVersions() {
     }
     TFileEntry_CopyProcess *entry = aFileList->Items(i);
     try {
-      TCopyProcessUtilsCore::SetCurrentItemGlobal(entry);
+      FSession.Progress().SetCurrentItemGlobal(entry);
       const QString d = WithoutTrailingSlash(RemoveLongPathPrefix(entry->sDestDirItem()));
       const QString versionPath = versionRoot + d;
       if (entry->aFileAction == pfaMove ||
           (entry->aFileAction == pfaCopy && entry->DestinationReplaced))
         continue;
-      const TRunPlace place = RunFolders().PlaceOf(Raw(d), false);
+      const TRunPlace place = FSession.Folders().PlaceOf(Raw(d), false);
       if (!place.Ok() && place.Pin.Failure != platform::PinFailure::Missing) {
         // The folder is not the one the plan saw: neither kept nor touched.
         if (ReportUnenterable(FSession.LogLines(), place))
@@ -321,7 +330,7 @@ void TCopyProcessThread::BackupVersions() {
       if (entry->aFileAction == pfaDelete && !destExists)
         continue;
       if (entry->aDataType == dtDirectory || S_ISDIR(st.st_mode)) {
-        const TRunPlace version = RunFolders().FolderAt(Raw(versionPath), true);
+        const TRunPlace version = FSession.Folders().FolderAt(Raw(versionPath), true);
         if (!version.Ok()) {
           if (!ReportUnenterable(FSession.LogLines(), version))
             ErrorLine(FSession.LogLines(), texts->DirectoryNotCreated, versionPath);
@@ -333,7 +342,7 @@ void TCopyProcessThread::BackupVersions() {
                                                        -1, -1, -1);
         ActionLine(FSession.LogLines(), texts->DirectoryRizeroed, d);
       } else {
-        const TRunPlace version = RunFolders().FolderAt(Raw(FolderOf(versionPath)), true);
+        const TRunPlace version = FSession.Folders().FolderAt(Raw(FolderOf(versionPath)), true);
         if (!version.Ok()) {
           if (!ReportUnenterable(FSession.LogLines(), version))
             ErrorLine(FSession.LogLines(), texts->DirectoryNotCreated, FolderOf(versionPath));
@@ -344,9 +353,9 @@ void TCopyProcessThread::BackupVersions() {
         work.SetSourceDirItem(d);
         work.SetDestDirItem(versionPath);
         work.aDataType = dtFile;
-        const int result = copyFileOrDirectory(FSession.LogLines(), FProfileData, work, work, false,
-                                               FProfileData.CopyFileAttributes, false,
-                                               entry->iFileSize, entry->aFileAction);
+        const int result =
+            copyFileOrDirectory(FSession, work, work, false, FProfileData.CopyFileAttributes, false,
+                                entry->iFileSize, entry->aFileAction);
         if (!(result & crCopied)) {
           // The version the user asked for does not exist: the overwrite or
           // delete it should have protected is not done either.
@@ -356,8 +365,8 @@ void TCopyProcessThread::BackupVersions() {
         }
         ActionLine(FSession.LogLines(), texts->FileRizeroed, d);
       }
-      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::filesbackuped, 1);
-      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::backupedsize, entry->iFileSize);
+      TLogsStatistics::AddToCounter(FSession, TIniStatistic::filesbackuped, 1);
+      TLogsStatistics::AddToCounter(FSession, TIniStatistic::backupedsize, entry->iFileSize);
     } catch (const std::exception &E) {
       entry->IgnoreFileInLoop = true;
       TLogsExceptionsRun::LogProcessException(FSession.LogLines(),
@@ -375,7 +384,7 @@ void TCopyProcessThread::SyncAndRetireOldVersions() {
   // The oldest version goes only once this run's files are on disk: a crash
   // before that point must not have cost it.
   const TRunPlace destination =
-      RunFolders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
+      FSession.Folders().FolderAt(Raw(FProfileData.DestinationDirectory()), false);
   if (destination.Ok())
     ::syncfs(destination.Dir());
   ::syncfs(retired.Base->Fd());
@@ -383,7 +392,8 @@ void TCopyProcessThread::SyncAndRetireOldVersions() {
   // base's path still leads there: a base replaced meanwhile (by a link to
   // a folder holding the same hidden name, say) is named and left alone.
   const QString retiredPath = retired.BasePath + RawNameToString(retired.Name);
-  const TRunPlace base = RunFolders().Recheck(Raw(retired.BasePath), retired.Base->Identity());
+  const TRunPlace base =
+      FSession.Folders().Recheck(Raw(retired.BasePath), retired.Base->Identity());
   if (!base.Ok()) {
     if (!ReportUnenterable(FSession.LogLines(), base))
       ErrorLine(FSession.LogLines(), GeneralStrings()->DirectoryNotDeleted, retiredPath);
@@ -439,8 +449,8 @@ void TCopyProcessThread::ApplyDirectoryTimestamps() {
   for (auto it = FTransferDirectoryTimestampsList.rbegin();
        it != FTransferDirectoryTimestampsList.rend() && !IsStopRequested(); ++it) {
     try {
-      const TRunPlace folder =
-          RunFolders().FolderAt(Raw(RemoveLongPathPrefix(it->sDestinationDirectoryName)), false);
+      const TRunPlace folder = FSession.Folders().FolderAt(
+          Raw(RemoveLongPathPrefix(it->sDestinationDirectoryName)), false);
       if (folder.Ok())
         TGenFunctions::TransferDirectoryAttributesAt(
             RemoveLongPathPrefix(it->sSourceDirectoryName), folder.Dir(), FProfileData.CopyMode,
@@ -454,7 +464,7 @@ void TCopyProcessThread::FixFolderTimes() {
   if (FSession.FolderTimesToFix.empty())
     return;
   DebugLine(QStringLiteral(": correcting directory timestamps"));
-  TCopyProcessUtilsCore::FixFolderTimes(FProfileData, FSession.FolderTimesToFix);
+  TCopyProcessUtilsCore::FixFolderTimes(FSession, FSession.FolderTimesToFix);
 }
 
 void TCopyProcessThread::TransferManualTimestamps() {
@@ -467,7 +477,7 @@ void TCopyProcessThread::TransferManualTimestamps() {
       pairs.size() % 2 == 0) {
     for (int i = 0; i + 1 < pairs.size() && !IsStopRequested(); i += 2) {
       const TRunPlace folder =
-          RunFolders().FolderAt(Raw(RemoveLongPathPrefix(pairs[i + 1])), false);
+          FSession.Folders().FolderAt(Raw(RemoveLongPathPrefix(pairs[i + 1])), false);
       if (folder.Ok())
         TGenFunctions::TransferDirectoryAttributesAt(RemoveLongPathPrefix(pairs[i]), folder.Dir(),
                                                      FProfileData.CopyMode, 0, -1, -1, -1);
@@ -481,7 +491,7 @@ void TCopyProcessThread::TransferManualTimestamps() {
 void TCopyProcessThread::RunEntry(int Index) {
   TCopyProcessVars &v = FSession.Progress();
   if (!FCompress && v.iProgressType.load() == ptProgressWithDetails)
-    TCopyProcessUtilsCore::SetCurrentItem(*aFileList, Index, true);
+    TCopyProcessUtilsCore::SetCurrentItem(FSession.Progress(), *aFileList, Index, true);
   if (const TBeforeEntryHook &hook = BeforeEntryHook())
     hook(*aFileList->Items(Index));
   (this->*FCopyFunction)(aFileList->Items(Index));
@@ -594,14 +604,14 @@ void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool Wr
   const QString target =
       FolderOf(RemoveLongPathPrefix(Entry.sDestDirItem())) + QLatin1Char('/') +
       TGenFunctions::GetLastFolderName(RemoveLongPathPrefix(Entry.sSourceDirItem()));
-  const TRunPlace existing = RunFolders().FolderAt(Raw(target), false);
+  const TRunPlace existing = FSession.Folders().FolderAt(Raw(target), false);
   if (existing.Ok())
     return;
   platform::SetLastError(0);
   // The "Directory created" line of every folder made comes from the run's
   // folders, which make it (parents included) without a link on the way.
   const TRunPlace made = existing.Pin.Failure == platform::PinFailure::Missing
-                             ? RunFolders().FolderAt(Raw(target), true)
+                             ? FSession.Folders().FolderAt(Raw(target), true)
                              : existing;
   if (made.Ok()) {
     if (FTransferDirectoryTimestampsManually) {
@@ -618,7 +628,7 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   const auto texts = GeneralStrings();
   const bool toBin = FileProcessingOptions.FMoveFilesToBin;
   const QString path = RemoveLongPathPrefix(Entry.sDestDirItem());
-  const TRunPlace place = RunFolders().PlaceOf(Raw(path), false);
+  const TRunPlace place = FSession.Folders().PlaceOf(Raw(path), false);
   if (!place.Ok()) {
     // A folder that changed since the listing is named once and left alone;
     // one that is gone took the entry with it.
@@ -634,11 +644,11 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   struct stat st {};
   if (::fstatat(place.Dir(), place.Name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
     return; // already gone
-  RunFolders().PrepareForWriting(place);
+  FSession.Folders().PrepareForWriting(place);
   if (S_ISDIR(st.st_mode)) {
-    if (TCopyProcessUtilsCore::DeleteCounted(place, toBin, true)) {
+    if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin, true)) {
       ActionLine(FSession.LogLines(), texts->DirectoryDeleted, path);
-      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
+      TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOTEMPTY) {
       // Its planned content may still be on its way out (workers reorder);
       // it is tried again after the loop.
@@ -649,10 +659,10 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
     }
     return;
   }
-  if (TCopyProcessUtilsCore::DeleteCounted(place, toBin)) {
+  if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin)) {
     ActionLine(FSession.LogLines(), texts->FileDeleted, path);
-    TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deleted, 1);
-    TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::deletedsize, Entry.iFileSize);
+    TLogsStatistics::AddToCounter(FSession, TIniStatistic::deleted, 1);
+    TLogsStatistics::AddToCounter(FSession, TIniStatistic::deletedsize, Entry.iFileSize);
   } else if (!IsStopRequested()) {
     // A refused trash is never turned into a permanent delete; the user
     // learns that the file is still there.
@@ -688,38 +698,37 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
   const auto texts = GeneralStrings();
   if (Entry.aDataType == dtDirectory) {
     const QString dest = WithTrailingSlash(RemoveLongPathPrefix(Entry.sDestDirItem()));
-    if (RunFolders().FolderAt(Raw(dest), false).Ok())
+    if (FSession.Folders().FolderAt(Raw(dest), false).Ok())
       return;
-    const int result = copyFileOrDirectory(FSession.LogLines(), FProfileData, Entry, Entry, false,
-                                           FProfileData.CopyFileAttributes, true, Entry.iFileSize,
-                                           Entry.aFileAction);
+    const int result =
+        copyFileOrDirectory(FSession, Entry, Entry, false, FProfileData.CopyFileAttributes, true,
+                            Entry.iFileSize, Entry.aFileAction);
     if (result & crCopied) {
       ActionLine(FSession.LogLines(), texts->DirectoryCopied,
                  ShowDestination
                      ? RemoveLongPathPrefix(Entry.sSourceDirItem()) + QStringLiteral("  =>  ") +
                            RemoveLongPathPrefix(Entry.sDestDirItem())
                      : Entry.sSourceDirItem());
-      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirscopied, 1);
+      TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirscopied, 1);
     } else if (!IsStopRequested() && platform::LastError() != 0 &&
-               !RunFolders().FolderAt(Raw(Entry.sDestDirItem()), false).Ok()) {
+               !FSession.Folders().FolderAt(Raw(Entry.sDestDirItem()), false).Ok()) {
       ErrorLine(FSession.LogLines(), texts->DirNotCopied, Entry.sSourceDirItem());
     }
     return;
   }
   platform::SetLastError(0);
   bool verified = true;
-  const int result =
-      copyFileOrDirectory(FSession.LogLines(), FProfileData, Entry, Entry, false,
-                          FProfileData.CopyFileAttributes, true, Entry.iFileSize, Entry.aFileAction,
-                          FProfileData.VerifyFileHashAfterCopying ? &verified : nullptr);
+  const int result = copyFileOrDirectory(
+      FSession, Entry, Entry, false, FProfileData.CopyFileAttributes, true, Entry.iFileSize,
+      Entry.aFileAction, FProfileData.VerifyFileHashAfterCopying ? &verified : nullptr);
   if (!(result & crCopied)) {
     ReportFailure(result, Entry, false);
     return;
   }
   if (ActionLinesLogged())
     TLogFunctions::LogFileCopied(FSession.LogLines(), Entry);
-  TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copied, 1);
-  TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::copiedsize, Entry.iFileSize);
+  TLogsStatistics::AddToCounter(FSession, TIniStatistic::copied, 1);
+  TLogsStatistics::AddToCounter(FSession, TIniStatistic::copiedsize, Entry.iFileSize);
   if (!verified)
     AdviceLine(FSession.LogLines(), texts->FileHashMismatch, Entry.sDestDirItem());
 }
@@ -776,14 +785,13 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
         DeleteStep(entry, true);
       } else if (entry.aFileAction == pfaMove && entry.aDataType == dtFile) {
         platform::SetLastError(0);
-        const int result =
-            copyFileOrDirectory(FSession.LogLines(), FProfileData, entry, entry, true, true, false,
-                                entry.iFileSize, entry.aFileAction);
+        const int result = copyFileOrDirectory(FSession, entry, entry, true, true, false,
+                                               entry.iFileSize, entry.aFileAction);
         if (result & crCopied) {
           if (ActionLinesLogged())
             TLogFunctions::LogFileMoved(FSession.LogLines(), entry);
-          TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::moved, 1);
-          TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::movedsize, entry.iFileSize);
+          TLogsStatistics::AddToCounter(FSession, TIniStatistic::moved, 1);
+          TLogsStatistics::AddToCounter(FSession, TIniStatistic::movedsize, entry.iFileSize);
           const std::lock_guard<std::mutex> lock(FFoldersLock);
           FMovedSourceFolders.insert(FolderOf(RemoveLongPathPrefix(entry.sSourceDirItem())));
         } else {
@@ -816,7 +824,7 @@ void TCopyProcessThread::RemoveMovedSourceFolders() {
       break;
     if (folder == root || !folder.startsWith(root + QLatin1Char('/')))
       continue;
-    const TRunPlace place = RunFolders().PlaceOf(Raw(folder), false);
+    const TRunPlace place = FSession.Folders().PlaceOf(Raw(folder), false);
     if (place.Ok() && ::unlinkat(place.Dir(), place.Name.constData(), AT_REMOVEDIR) == 0)
       FSession.Progress().iCopyCnt.fetch_add(1);
   }
@@ -844,7 +852,7 @@ void TCopyProcessThread::RemoveDeferredFolders(bool BeforeCopies) {
   for (const QString &folder : folders) {
     if (IsStopRequested())
       break;
-    const TRunPlace place = RunFolders().PlaceOf(Raw(folder), false);
+    const TRunPlace place = FSession.Folders().PlaceOf(Raw(folder), false);
     if (!place.Ok()) {
       if (BeforeCopies)
         waiting << folder;
@@ -852,10 +860,10 @@ void TCopyProcessThread::RemoveDeferredFolders(bool BeforeCopies) {
         ReportUnenterable(FSession.LogLines(), place);
       continue;
     }
-    RunFolders().PrepareForWriting(place);
-    if (TCopyProcessUtilsCore::DeleteCounted(place, false, true)) {
+    FSession.Folders().PrepareForWriting(place);
+    if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, false, true)) {
       ActionLine(FSession.LogLines(), texts->DirectoryDeleted, folder);
-      TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
+      TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOENT) {
       continue;
     } else if (BeforeCopies) {
@@ -885,10 +893,10 @@ void TCopyProcessThread::DeleteEmptyFolderOptions() {
     for (const QString &folder : empty) {
       if (CheckStop && IsStopRequested())
         break;
-      if (TCopyProcessUtilsCore::DeleteCounted(RunFolders().PlaceOf(Raw(folder), false), false,
-                                               true)) {
+      if (TCopyProcessUtilsCore::DeleteCounted(
+              FSession, FSession.Folders().PlaceOf(Raw(folder), false), false, true)) {
         ActionLine(FSession.LogLines(), texts->DirectoryDeleted, folder);
-        TLogsStatistics::AddToCounter(&FProfileData, TIniStatistic::dirsdeleted, 1);
+        TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirsdeleted, 1);
       }
     }
   };

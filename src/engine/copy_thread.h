@@ -74,7 +74,8 @@ public:
   // Blocks until the worker has ended (tests and headless tools only; the
   // main window waits for finished()).
   void WaitFor();
-  // The whole run on the calling thread.
+  // The whole run on the calling thread: the work, the finish, then the
+  // run's totals and the end signals.
   void Execute();
 
   // The version folder of this run (empty without versions).
@@ -105,6 +106,13 @@ private:
   void Guarded(const char *Context, TFileEntry_CopyProcess *Entry,
                const std::function<void()> &Body);
 
+  // The versions, the planned actions and the archive; ends with
+  // processingFinished, so the display shows the last percentage while the
+  // finish runs.
+  void Work();
+  // The clean-up after the work: moved sources' and emptied folders,
+  // folder times, the source root's times and the retired versions.
+  void Finish();
   void RotateVersions();
   void BackupVersions();
   void SaveDirectoryTimestamps();

@@ -18,6 +18,8 @@
 
 class TMemIniFile;
 class TProfileData;
+class TRunFolders;
+class TRunSession;
 
 // The oldest version a rotation took out of a full set: renamed to a hidden
 // name in the base folder, which stays held open, so the run removes it
@@ -77,13 +79,13 @@ public:
   // --- Backup folders, archive names, attributes, empty folders
   // The folder for this run's backup versions below Base ("N. Rizero"), or
   // empty when the rotation failed or Count is 0. Base is entered through
-  // the run's folders and everything happens in it by name; the retired
+  // Folders (the run's) and everything happens in it by name; the retired
   // versions a killed run left there go first. With Retired given, a full
   // set's "1. Rizero" is not deleted but renamed to a hidden name in Base,
   // answered there, so the caller deletes it once the run's new files are
   // safely on disk.
-  static QString RotateRizeroFolders(const QString &Base, quint8 Count, bool CreateFolder,
-                                     TRetiredRizeroFolder *Retired = nullptr);
+  static QString RotateRizeroFolders(const TRunFolders &Folders, const QString &Base, quint8 Count,
+                                     bool CreateFolder, TRetiredRizeroFolder *Retired = nullptr);
   // The hidden name prefix of a retired oldest version (see above).
   static const QString RetiredRizeroPrefix;
   static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,
@@ -122,7 +124,7 @@ public:
                                 bool ForMail);
 
   // --- Statistics
-  static void SaveStatistics();
+  // Adds Session's counters to the stored totals and sets them to zero.
+  static void SaveStatistics(TRunSession &Session);
   static void ResetStatistics();
-  static void ResetRunCounters();
 };

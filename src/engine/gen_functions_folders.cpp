@@ -147,7 +147,8 @@ void RemoveLeftoverRetiredFolders(int Dir) {
 
 } // namespace
 
-QString TGenFunctions::RotateRizeroFolders(const QString &Base, quint8 Count, bool CreateFolder,
+QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QString &Base,
+                                           quint8 Count, bool CreateFolder,
                                            TRetiredRizeroFolder *Retired) {
   if (Retired)
     *Retired = TRetiredRizeroFolder();
@@ -160,7 +161,7 @@ QString TGenFunctions::RotateRizeroFolders(const QString &Base, quint8 Count, bo
   // Every rename, removal and folder of the rotation happens in the base
   // folder as it was entered, by name: a base swapped for a link meanwhile
   // never leads the rotation elsewhere.
-  const TRunPlace folder = RunFolders().FolderAt(CopyPaths::Raw(base), CreateFolder);
+  const TRunPlace folder = Folders.FolderAt(CopyPaths::Raw(base), CreateFolder);
   if (!folder.Ok()) {
     // Nothing was kept yet: the first version folder is made once
     // something is kept in it.

@@ -142,8 +142,9 @@ void TProgressHandler::ShowStatusText(const QString &Text) {
 }
 
 void TProgressHandler::PrepareProgress(const TProfileData &ProfileData,
+                                       const TCopyProcessVars &Figures,
                                        const QString &ArchiveFile) {
-  TCopyProcessVars &vars = CopyProcessVars();
+  const TCopyProcessVars &vars = Figures;
   if (FProgressType != ptNoProgress)
     ForEach([](TProgressView *v) { v->TaskbarProgress(0, false); });
 
@@ -173,8 +174,8 @@ void TProgressHandler::PrepareProgress(const TProfileData &ProfileData,
   ForEach([&](TProgressView *v) { v->ProgressText(TProgressMessage::pmTrayHint, title); });
 }
 
-void TProgressHandler::HideProgress() {
-  const bool show = CopyProcessVars().bShowProgress.load();
+void TProgressHandler::HideProgress(const TCopyProcessVars &Figures) {
+  const bool show = Figures.bShowProgress.load();
   if (FProgressType == ptNoProgress || (show && FProgressType != ptProgressWithDetails))
     ForEach([&](TProgressView *v) { v->HideRun(FProgressType); });
   const QString title = DiffVariables::ProductTitle;

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 
+class TCopyProcessVars;
 class TProfileData;
 class TFileEntry_CopyProcess;
 
@@ -127,9 +128,11 @@ public:
 
   // --- The progress display of a run
   void ShowStatusText(const QString &Text);
-  // ArchiveFile: the compress run's whole archive, linked as its destination.
-  void PrepareProgress(const TProfileData &ProfileData, const QString &ArchiveFile = QString());
-  void HideProgress();
+  // Figures: the run's progress figures. ArchiveFile: the compress run's
+  // whole archive, linked as its destination.
+  void PrepareProgress(const TProfileData &ProfileData, const TCopyProcessVars &Figures,
+                       const QString &ArchiveFile = QString());
+  void HideProgress(const TCopyProcessVars &Figures);
   void ResetProgress(TProcessTypes Type);
   // The taskbar entry back to no progress (the run's finish).
   void ResetTaskbar();

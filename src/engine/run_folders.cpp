@@ -92,15 +92,26 @@ QString PathText(const QByteArray &Path) {
   return RawNameToString(Path);
 }
 
-TRunFolders &RunFolders() {
-  static TRunFolders folders;
+namespace {
+
+quint64 NewGeneration() {
+  static std::atomic<quint64> last{0};
+  return last.fetch_add(1) + 1;
+}
+
+} // namespace
+
+TRunFolders::TRunFolders() : FGeneration(NewGeneration()) {}
+
+const TRunFolders &NoRunFolders() {
+  static const TRunFolders folders;
   return folders;
 }
 
 void TRunFolders::Reset(std::vector<TRunRoot> Roots,
                         std::function<void(const QByteArray &Path)> Created) {
   const std::lock_guard<std::mutex> lock(FLock);
-  FGeneration.fetch_add(1);
+  FGeneration.store(NewGeneration());
   FTrees.clear();
   FWritten.clear();
   FProtected.clear();
@@ -224,6 +235,7 @@ TRunPlace TRunFolders::RecheckedFolderAt(const QByteArray &Path) const {
 
 TRunPlace TRunFolders::Place(const QByteArray &Path, bool CreateFolders, bool Recheck) const {
   TRunPlace place;
+  place.Owner = this;
   place.Path = WithoutTrailingSlash(Path);
   const int slash = place.Path.lastIndexOf('/');
   place.Name = slash < 0 ? place.Path : place.Path.mid(slash + 1);
@@ -262,6 +274,7 @@ TRunPlace TRunFolders::Recheck(const QByteArray &Path, const platform::FileIdent
 
 TRunPlace TRunFolders::Folder(const QByteArray &Path, bool Create, bool Recheck) const {
   TRunPlace place;
+  place.Owner = this;
   place.Path = WithoutTrailingSlash(Path);
   const int tree = TreeOf(place.Path);
   if (tree >= 0) {
@@ -352,7 +365,7 @@ void TRunFolders::RestoreFolderTimes() {
   }
 }
 
-bool TRunFolders::FirstReport(const QByteArray &FailedPath) {
+bool TRunFolders::FirstReport(const QByteArray &FailedPath) const {
   const std::lock_guard<std::mutex> lock(FLock);
   return FReported.insert(FailedPath).second;
 }

@@ -41,15 +41,18 @@ struct TRunRoot {
   TFolderIdentities Seen;
 };
 
+class TRunFolders;
+
 // Where one path lies for the run.
 struct TRunPlace {
-  platform::PinnedFolderRef Folder; // empty when the folder could not be entered
-  QByteArray Name;                  // the bare name in Folder ("" for the folder itself)
-  QByteArray Path;                  // the whole path (for log lines and the trash)
-  platform::PinResult Pin;          // why the folder could not be entered
-  int Tree = -1;                    // the root it lies below, -1 for none
-  QByteArray Relative;              // the folder, relative to that root
-  QByteArray FailedPath;            // the folder that could not be entered
+  platform::PinnedFolderRef Folder;   // empty when the folder could not be entered
+  QByteArray Name;                    // the bare name in Folder ("" for the folder itself)
+  QByteArray Path;                    // the whole path (for log lines and the trash)
+  platform::PinResult Pin;            // why the folder could not be entered
+  int Tree = -1;                      // the root it lies below, -1 for none
+  QByteArray Relative;                // the folder, relative to that root
+  QByteArray FailedPath;              // the folder that could not be entered
+  const TRunFolders *Owner = nullptr; // the run's folders that gave the place
 
   bool Ok() const { return Folder != nullptr; }
   int Dir() const { return Folder ? Folder->Fd() : -1; }
@@ -57,6 +60,7 @@ struct TRunPlace {
 
 class TRunFolders {
 public:
+  TRunFolders();
   // Forgets the previous run and takes the roots of this one. Created is
   // told of every folder the run makes below a root that reports them.
   void Reset(std::vector<TRunRoot> Roots,
@@ -91,7 +95,7 @@ public:
   // True the first time a folder that could not be entered is reported in
   // this run: each such folder gets one line, however many entries lie in
   // it.
-  bool FirstReport(const QByteArray &FailedPath);
+  bool FirstReport(const QByteArray &FailedPath) const;
 
   // Folders that must never be emptied or deleted by the run (the source
   // root and the folders that hold it), by identity.
@@ -117,19 +121,21 @@ private:
   void RememberFolder(const QByteArray &Folder, const TRunPlace &Place) const;
 
   std::vector<std::unique_ptr<TTree>> FTrees;
-  // Raised by every Reset: what a thread remembers of an earlier run is
-  // never used.
-  std::atomic<quint64> FGeneration{0};
+  // New with every Reset, unique across all runs' folders: what a thread
+  // remembers of an earlier run is never used, even when a later run's
+  // folders happen to take the same address.
+  std::atomic<quint64> FGeneration;
   mutable std::mutex FLock;
   // Per tree: the folders prepared for writing, with their counterpart's
   // times (none when the counterpart was missing).
   std::map<std::pair<int, QByteArray>, std::unique_ptr<TFolderTimes>> FWritten;
   std::set<std::pair<quint64, quint64>> FProtected;
-  std::set<QByteArray> FReported;
+  mutable std::set<QByteArray> FReported;
 };
 
-// The run's folders (one run works at a time).
-TRunFolders &RunFolders();
+// Folders for work outside a run: no roots, so every path is entered by its
+// own path (links followed), as outside a run.
+const TRunFolders &NoRunFolders();
 
 // The log text of a raw path.
 QString PathText(const QByteArray &Path);

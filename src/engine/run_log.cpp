@@ -127,8 +127,8 @@ bool IsRunLogName(const QString &Name) {
 }
 
 // The speed part of the summary, or the compression ratio of an archive run.
-QString SpeedPart(const TProfileData &Profile) {
-  const TCopyProcessVars &v = CopyProcessVars();
+QString SpeedPart(const TProfileData &Profile, const TCopyProcessVars &Figures) {
+  const TCopyProcessVars &v = Figures;
   const auto texts = GeneralStrings();
   const double ratio = v.iArchiveCompressionRatio.load();
   if (v.iCopyCnt >= 1 && ratio == 0) {
@@ -510,13 +510,15 @@ void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TRunLogL
     return;
   // An error or a note is one of the run whether or not the log keeps it:
   // the summary, the statistics and the profile's state count them, here
-  // and nowhere else.
-  TCopyProcessVars &v = CopyProcessVars();
+  // and nowhere else. The statistics count only once the run is under way.
+  TCopyProcessVars *v = List->RunFigures();
   if (Kind == lkError) {
-    v.iCopyErrors.fetch_add(1);
-    TLogsStatistics::AddToCounter(TIniStatistic::errors, 1);
-  } else if (Kind == lkAdvice)
-    v.iCopyAdvices.fetch_add(1);
+    if (v)
+      v->iCopyErrors.fetch_add(1);
+    if (TRunSession *session = ActiveRunSession())
+      TLogsStatistics::AddToCounter(*session, TIniStatistic::errors, 1);
+  } else if (Kind == lkAdvice && v)
+    v->iCopyAdvices.fetch_add(1);
   if (level == elLogNothing)
     return;
   if (IsStopRequested() && Kind == lkAction)
@@ -666,8 +668,12 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *L
     RunBlock.LoggingSwitchedOff = true;
     GeneralOptions.SetLogType(elLogNothing);
   }
-  CopyProcessVars().iProcessStarted = 0;
-  CopyProcessVars().iProcessFinished = 0;
+  // A run's block starts with the run's times unset (they are measured for
+  // the block's speed).
+  if (TCopyProcessVars *v = List ? List->RunFigures() : nullptr) {
+    v->iProcessStarted = 0;
+    v->iProcessFinished = 0;
+  }
   if (GeneralOptions.FLogType == elLogNothing)
     return;
 
@@ -689,7 +695,7 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *L
 }
 
 void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *List,
-                                  TQueueTotals &Queue) {
+                                  TQueueTotals &Queue, const TCopyProcessVars &Figures) {
   if (GeneralOptions.FLogType == elLogNothing) {
     if (RunBlock.LoggingSwitchedOff) {
       GeneralOptions.SetLogType(RunBlock.SavedLevel);
@@ -698,7 +704,7 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
     return;
   }
   const auto texts = GeneralStrings();
-  const TCopyProcessVars &v = CopyProcessVars();
+  const TCopyProcessVars &v = Figures;
   QString count = FormatFloatN(static_cast<double>(v.iCopyCnt.load()), 0);
   const QString zeroDecimals = QStringLiteral(",00");
   if (count.endsWith(zeroDecimals))
@@ -707,7 +713,7 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
   const QString summary = QStringLiteral("%1%2 <b>%3</b>, %4%2 <b>%5</b>, %6%2 <b>%7</b>%8")
                               .arg(texts->ProcessedFiles, colon, count, texts->Errors,
                                    QString::number(v.iCopyErrors.load()), texts->Advices,
-                                   QString::number(v.iCopyAdvices.load()), SpeedPart(Profile));
+                                   QString::number(v.iCopyAdvices.load()), SpeedPart(Profile, v));
   AddProfileLogLine(
       QStringLiteral("<span style=\"background-color:#%1;\"><b>&raquo; %2</b></span>: %3")
           .arg(kSummaryColour, texts->LogSummary, summary),

@@ -16,11 +16,13 @@
 
 #include <QByteArray>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <vector>
 
+class TCopyProcessVars;
 class TFileEntry_CopyProcess;
 class TProfileData;
 struct TQueueTotals;
@@ -80,6 +82,15 @@ public:
   // Some line holds more than blanks.
   bool HasText() const;
 
+  // The progress figures of the run that writes into the list now: its
+  // error and advice lines are counted there (none outside a run). A run's
+  // session sets them when it is made and takes them back when it goes.
+  void AttachRunFigures(TCopyProcessVars *Figures) { FRunFigures.store(Figures); }
+  void DetachRunFigures(TCopyProcessVars *Figures) {
+    FRunFigures.compare_exchange_strong(Figures, nullptr);
+  }
+  TCopyProcessVars *RunFigures() const { return FRunFigures.load(); }
+
 private:
   struct TLineRef {
     quint32 Block = 0;
@@ -94,6 +105,7 @@ private:
   mutable std::mutex FLock;
   mutable std::vector<QByteArray> FBlocks;
   mutable std::vector<TLineRef> FLines;
+  std::atomic<TCopyProcessVars *> FRunFigures{nullptr};
 };
 
 // What the run log asks of the main window; each has a default that holds
@@ -149,9 +161,11 @@ public:
   static QString InformationTag();
 
   static void BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index = -1);
-  // Closes the block; after the queue's last profile the report mail goes
-  // with the totals of Queue's pass (reset then).
-  static void EndProfileLog(const TProfileData &Profile, TRunLogLines *List, TQueueTotals &Queue);
+  // Closes the block with the summary of the run's Figures; after the
+  // queue's last profile the report mail goes with the totals of Queue's
+  // pass (reset then).
+  static void EndProfileLog(const TProfileData &Profile, TRunLogLines *List, TQueueTotals &Queue,
+                            const TCopyProcessVars &Figures);
   // A pass of the run queue ends and resets its totals next: a report mail
   // still waiting for later profiles keeps them.
   static void CarryMailReportTotals(const TQueueTotals &Queue);

@@ -128,13 +128,8 @@ TNotificationContent GetNotificationContent(TProcessPreparingError Error,
   return c;
 }
 
-TFinalMessageState &FinalMessageState() {
-  static TFinalMessageState state;
-  return state;
-}
-
-QString FinalMessageText() {
-  const TFinalMessageState &s = FinalMessageState();
+QString FinalMessageText(const TFinalMessageState &State) {
+  const TFinalMessageState &s = State;
   if (s.ErrorCount <= 0)
     return QString();
   const auto texts = GeneralStrings();
@@ -158,8 +153,8 @@ QString FinalMessageText() {
   return MessageDialogs()->AllProfilesFinished + QLatin1Char(':') + kCrLf + kCrLf + text.trimmed();
 }
 
-void ShowFinalMessage(IRunWindows *Windows) {
-  const QString text = FinalMessageText();
+void ShowFinalMessage(IRunWindows *Windows, TFinalMessageState &State) {
+  const QString text = FinalMessageText(State);
   if (!text.isEmpty()) {
     TLogsDebug::WriteDebugLog(
         QStringLiteral("[PROFILE FINALISATION] Final message dialogue: display"));
@@ -168,5 +163,5 @@ void ShowFinalMessage(IRunWindows *Windows) {
     TLogsDebug::WriteDebugLog(
         QStringLiteral("[PROFILE FINALISATION] Final message dialogue: close"));
   }
-  FinalMessageState() = TFinalMessageState();
+  State = TFinalMessageState();
 }

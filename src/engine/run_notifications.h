@@ -24,15 +24,15 @@ TNotificationContent GetNotificationContent(TProcessPreparingError Error,
                                             const TPrepareProfileData &Data,
                                             const QString &ProfileName, bool DataProcessed);
 
-// The totals of one queue for the final message.
+// The totals of one queue for the final message (the queue's pass keeps
+// them, see TQueueTotals).
 struct TFinalMessageState {
   qint64 CopiedCount = 0;
   qint64 ErrorCount = 0;
   // Each failed profile's name preceded by "|".
   QString FailedProfiles;
 };
-TFinalMessageState &FinalMessageState();
 // The final message's text; empty when no error was counted.
-QString FinalMessageText();
-// Shows it when there were errors, then resets the state.
-void ShowFinalMessage(IRunWindows *Windows);
+QString FinalMessageText(const TFinalMessageState &State);
+// Shows it when there were errors, then resets State.
+void ShowFinalMessage(IRunWindows *Windows, TFinalMessageState &State);

@@ -10,12 +10,12 @@
 #include "engine/compress_versioning.h"
 #include "engine/copy_process_vars.h"
 #include "engine/file_compare.h"
-#include "platform/raw_names.h"
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"
 #include "engine/utc_to_local.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
+#include "platform/raw_names.h"
 #include "platform/snapshot_provider.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_format.h"
@@ -188,11 +188,11 @@ QString DestinationGroupText(TDestinationPass Group) {
 
 // The preparation's share of the progress: the source pass covers 0..50,
 // the destination pass 50..100. Stored every 1024 entries and at the end.
-void StorePreparePercentage(int Base, qint64 Index, qint64 Count) {
-  if ((Index & 1023) != 0 && Index != Count)
+void StorePreparePercentage(TCopyProcessVars *Figures, int Base, qint64 Index, qint64 Count) {
+  if (!Figures || ((Index & 1023) != 0 && Index != Count))
     return;
   const int part = Count > 0 ? static_cast<int>(Index * 50 / Count) : 50;
-  CopyProcessVars().iPreparePercentage.store(Base + part);
+  Figures->iPreparePercentage.store(Base + part);
 }
 
 void Debug(const TProfileData &Profile, const QString &Text, bool Stopwatch = false) {
@@ -421,9 +421,10 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
                                   !facts.Move && !facts.CopiesBack;
     TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: Start")
                                   .arg(SourceGroupText(sourceGroup)));
-    CopyProcessVars().iPreparePercentage.store(0);
+    if (Options.Figures)
+      Options.Figures->iPreparePercentage.store(0);
     for (int i = 0; i < Source.Count(); ++i) {
-      StorePreparePercentage(0, i, Source.Count());
+      StorePreparePercentage(Options.Figures, 0, i, Source.Count());
       if (PauseRequested.load())
         WaitWhilePaused();
       if (IsStopRequested()) {
@@ -580,7 +581,7 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
     TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: Start")
                                   .arg(DestinationGroupText(destinationGroup)));
     for (int k = 0; k < Destination.Count(); ++k) {
-      StorePreparePercentage(50, k, Destination.Count());
+      StorePreparePercentage(Options.Figures, 50, k, Destination.Count());
       if (PauseRequested.load())
         WaitWhilePaused();
       if (IsStopRequested()) {
@@ -691,7 +692,8 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
                    std::make_move_iterator(deletionLines.end()));
     TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: End")
                                   .arg(DestinationGroupText(destinationGroup)));
-    CopyProcessVars().iPreparePercentage.store(100);
+    if (Options.Figures)
+      Options.Figures->iPreparePercentage.store(100);
     counts.iEntryCount = Destination.Count();
     counts.bFileListEmpty =
         result.SourceCounts.bFileListEmpty && Destination.Count() == 0 && counts.iDeleteCount == 0;
@@ -792,6 +794,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   options.CompressVersioning = versioning;
   options.DestinationListed = listDestination;
   options.ArchiveFile = Session.ArchiveFile;
+  options.Figures = &Session.Progress();
   Debug(Profile, QStringLiteral("comparing files started"), true);
   result = PlanProfileRun(Profile, source, destination, options);
   Session.FolderTimesToFix = std::move(result.FolderTimesToFix);

@@ -36,6 +36,7 @@
 #include <vector>
 
 class TProfileData;
+class TCopyProcessVars;
 class TRunLogLines;
 
 // A line the preparation hands to the run log.
@@ -69,6 +70,9 @@ struct TPlanOptions {
   // destination folder among them, nor anything in it, is planned for
   // deletion.
   std::set<std::pair<quint64, quint64>> ProtectedFolders;
+  // The run's progress figures, which get the preparation's share (none:
+  // not kept).
+  TCopyProcessVars *Figures = nullptr;
 };
 
 struct TRunPlanResult {

@@ -34,6 +34,7 @@
 #include "shared/startup_state.h"
 #include "shared/volume_utils.h"
 #include "shared/vss_utils.h"
+#include "shared/worker_task.h"
 #include "startup/unattended.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
@@ -115,14 +116,16 @@ QString FileListLine(const TProfileData &Profile, const TFileEntry_CopyProcess &
 // --- The run
 
 TProfileRun::TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually,
-                         IRunWindows *Windows, TRunLogLines *LogLines, TQueueTotals *QueueTotals,
-                         QObject *Parent)
-    : QObject(Parent), FSession(std::make_unique<TRunSession>(Profile, LogLines, QueueTotals)),
+                         IRunWindows *Windows, std::shared_ptr<TRunLogLines> LogLines,
+                         TQueueTotals *QueueTotals, QObject *Parent)
+    : QObject(Parent),
+      FSession(std::make_shared<TRunSession>(Profile, std::move(LogLines), QueueTotals)),
       FLive(FSession->LiveProfile()), FProfile(FSession->Profile()), FPreviewOnly(PreviewOnly),
       FStartedManually(StartedManually), FWindows(Windows) {}
 
 TProfileRun::~TProfileRun() {
-  FWorker.WaitForFinished();
+  // A listing or before-programs task still on its worker finishes with the
+  // session it holds; its result is dropped with this run.
   if (FCopyThread)
     FCopyThread->WaitFor();
   FinishSnapshot();
@@ -285,7 +288,7 @@ void TProfileRun::StartSteps() {
       else
         v.iProgressType = ptProgressOnlyOnMainForm;
       ProgressHandler().SetProgressType(v.iProgressType.load());
-      ProgressHandler().HideProgress();
+      ProgressHandler().HideProgress(v);
 
       AskRunConfirmation();
       if (HasError())
@@ -439,20 +442,22 @@ void TProfileRun::RunBeforePrograms() {
     done(false);
     return;
   }
-  FWorker = RunOnWorker(
+  RunOnWorker(
       this,
       [list = std::move(list)] { return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true); },
       done, [this](const QString &Failure) { Abort(Failure); });
 }
 
 void TProfileRun::StartDataPart() {
-  // The session is the worker's until its result comes back.
-  FWorker = RunOnWorker(
+  // The session is the worker's until its result comes back; the worker
+  // holds it, so the run may go meanwhile.
+  RunOnWorker(
       this,
-      [this, preview = FPreviewOnly, show = FShowPreview] {
-        if (OnPlanningStarted)
-          OnPlanningStarted();
-        return std::make_shared<TRunPlanResult>(PrepareProfileRunData(*FSession, preview, show));
+      [session = FSession, started = OnPlanningStarted, preview = FPreviewOnly,
+       show = FShowPreview] {
+        if (started)
+          started();
+        return std::make_shared<TRunPlanResult>(PrepareProfileRunData(*session, preview, show));
       },
       [this](std::shared_ptr<TRunPlanResult> Plan) { Guarded([&] { DataPartDone(*Plan); }); },
       [this](const QString &Failure) { Abort(Failure); });
@@ -491,11 +496,10 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
   if (!HasError() && !FPreviewOnly && !haveList && !FSession->FolderTimesToFix.empty()) {
     // Nothing to copy, but folders whose times an interrupted run left wrong.
     Debug(QStringLiteral("correcting directory timestamps"));
-    TCopyProcessUtilsCore::ResetPreparedFolders(&FProfile, FProfile.DestinationDirectory(),
-                                                FProfile.SourceDirectory(), QString(),
-                                                FSession.get());
-    TCopyProcessUtilsCore::FixFolderTimes(FProfile, FSession->FolderTimesToFix);
-    TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
+    TCopyProcessUtilsCore::ResetPreparedFolders(*FSession, FProfile.DestinationDirectory(),
+                                                FProfile.SourceDirectory());
+    TCopyProcessUtilsCore::FixFolderTimes(*FSession, FSession->FolderTimesToFix);
+    FSession->Folders().Clear();
   }
   if (HasError() || (!FPreviewOnly && !haveList)) {
     StepA(FPreviewOnly);
@@ -644,7 +648,7 @@ void TProfileRun::StartProgressDisplay() {
   handler.SetProgressType(v.iProgressType.load());
   FProgressTimers = std::make_unique<TProgressTimers>(handler, v, ProgressClock);
   FProgressTimers->SetIdleSource([] { return NoProfileRunning.load(); });
-  handler.PrepareProgress(FProfile, FSession->ArchiveFile);
+  handler.PrepareProgress(FProfile, v, FSession->ArchiveFile);
   // The archive step reports from its worker; the timers queue what it
   // reports to the main thread. The hooks go with the timers.
   TProgressTimers *timers = FProgressTimers.get();
@@ -850,7 +854,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   if (hasErrors && !PreviewOnly) {
     if (v.iCopyErrors.load() == 0) {
       v.iCopyErrors = 1;
-      TLogsStatistics::AddToCounter(&FProfile, TIniStatistic::errors, 1);
+      TLogsStatistics::AddToCounter(*FSession, TIniStatistic::errors, 1);
     }
     // Folded in here, after the error was counted, so the queue's total
     // includes a run that a check refused.
@@ -867,7 +871,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   // Saved once every line of the run is written: a refused run's reason
   // and its error are in the figures too.
   if (!PreviewOnly && FProfile.StatisticsEnabled)
-    TGenFunctions::SaveStatistics();
+    TGenFunctions::SaveStatistics(*FSession);
 
   if (!PreviewOnly) {
     if (hasErrors)
@@ -884,10 +888,10 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
 
   DebugFinal(QStringLiteral("finishing stuff"));
   if (!PreviewOnly && FProfile.ParamShowResultsOnProfileFinish) {
-    TFinalMessageState &state = FinalMessageState();
+    TQueueTotals &queue = FSession->QueueTotals();
+    TFinalMessageState &state = queue.FinalMessage;
     if (hasErrors && v.iCopyErrors.load() > 0)
       state.FailedProfiles += QLatin1Char('|') + name;
-    const TQueueTotals &queue = FSession->QueueTotals();
     state.CopiedCount += std::max<qint64>(0, queue.Copied.load() - FQueueCopiedAtStart);
     state.ErrorCount += std::max<qint64>(0, queue.Errors.load() - FQueueErrorsAtStart);
   }

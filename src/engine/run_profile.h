@@ -19,7 +19,6 @@
 #include "engine/run_records.h"
 #include "shared/date_time_value.h"
 #include "shared/diff_enums_types.h"
-#include "shared/worker_task.h"
 
 #include <QObject>
 #include <QPointer>
@@ -89,15 +88,17 @@ public:
   // LogLines, QueueTotals: the run-log lines and the totals of the queue's
   // pass the run belongs to (none: the run keeps its own in its session).
   TProfileRun(TProfileData &Profile, bool PreviewOnly, bool StartedManually, IRunWindows *Windows,
-              TRunLogLines *LogLines = nullptr, TQueueTotals *QueueTotals = nullptr,
+              std::shared_ptr<TRunLogLines> LogLines = nullptr, TQueueTotals *QueueTotals = nullptr,
               QObject *Parent = nullptr);
   ~TProfileRun() override;
 
   // Runs the checks and starts the first worker; the end is runFinished().
   void Start();
 
-  // The run's own state (made with the run).
+  // The run's own state (made with the run); shared with those that need
+  // it after the run is gone.
   TRunSession &Session() const { return *FSession; }
+  const std::shared_ptr<TRunSession> &SharedSession() const { return FSession; }
 
   // The queue's names (the confirmation names them all).
   QStringList QueuedProfileNames;
@@ -152,7 +153,8 @@ private:
   void Guarded(const std::function<void()> &Step);
   void Abort(const QString &Message);
 
-  std::unique_ptr<TRunSession> FSession;
+  // Shared with the task on a worker that reads it (listing and planning).
+  std::shared_ptr<TRunSession> FSession;
   // The list's profile (state, counts, last run, the user's answers).
   TProfileData &FLive;
   // The run's copy (everything the run reads).
@@ -174,9 +176,6 @@ private:
   int FFinishCalls = 0;
   TDateTime FRunStartTime = 0;
   TProcessPreparingError FError = ppeNone;
-  // The listing or before-programs step on its worker; it reads the
-  // session, so the run waits for it before it goes.
-  TWorkerTask FWorker;
   std::unique_ptr<TCopyProcessThread> FCopyThread;
   std::unique_ptr<TMemoryGuard> FMemoryGuard;
   std::unique_ptr<TProgressTimers> FProgressTimers;

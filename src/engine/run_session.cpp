@@ -13,14 +13,17 @@ std::atomic<TRunSession *> Active{nullptr};
 
 } // namespace
 
-TRunSession::TRunSession(TProfileData &Live, TRunLogLines *Log, TQueueTotals *Queue)
-    : FLive(Live), FProfile(Live.CopyForRun()), FProgress(CopyProcessVars()),
-      FOwnLogLines(Log ? nullptr : std::make_unique<TRunLogLines>()),
-      FLogLines(Log ? *Log : *FOwnLogLines),
+TRunSession::TRunSession(TProfileData &Live, std::shared_ptr<TRunLogLines> Log, TQueueTotals *Queue)
+    : FLive(Live), FProfile(Live.CopyForRun()), FProgress(std::make_unique<TCopyProcessVars>()),
+      FFolders(std::make_unique<TRunFolders>()), FStatistics(std::make_unique<TRunStatistics>()),
+      FLogLines(Log ? std::move(Log) : std::make_shared<TRunLogLines>()),
       FOwnQueueTotals(Queue ? nullptr : std::make_unique<TQueueTotals>()),
-      FQueueTotals(Queue ? *Queue : *FOwnQueueTotals) {}
+      FQueueTotals(Queue ? *Queue : *FOwnQueueTotals) {
+  FLogLines->AttachRunFigures(FProgress.get());
+}
 
 TRunSession::~TRunSession() {
+  FLogLines->DetachRunFigures(FProgress.get());
   // A session freed while it is still the active one (an aborted run) must
   // not leave a dangling pointer behind.
   TRunSession *self = this;

@@ -3,9 +3,14 @@
 // plan, the preview lines, the counts of both listing passes, the archive's
 // names and the run's flags. Planning fills it on its worker, the copy
 // thread and the archive step work from it, the preview window shows it,
-// and the finishing step reads its error. Only the progress figures that
-// the windows' timers read live beside it, shared, and the session reaches
-// them by reference.
+// and the finishing step reads its error. It also owns what the run raises
+// while it works: the progress figures the windows' timers read, the
+// folders the run holds open and the statistics counters its end saves.
+//
+// The run and the workers that read the session share it (std::shared_ptr):
+// a worker that still finishes its last step keeps the session alive after
+// the run object is gone, so nobody waits for a worker to free it. The
+// windows reach the run under way through the active session (below).
 //
 // The run works from a copy of the profile taken when it starts, so an edit
 // of the profile in the list while the run plans or copies changes nothing
@@ -14,8 +19,10 @@
 #pragma once
 
 #include "engine/run_folders.h"
+#include "engine/run_notifications.h"
 #include "engine/run_records.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -30,6 +37,10 @@ class TRunLogLines;
 struct TQueueTotals {
   std::atomic<qint64> Copied{0};
   std::atomic<qint64> Errors{0};
+  // What the final message after the pass says; each run's finish adds to
+  // it on the main thread, and showing the message empties it (the mail's
+  // reset of the counts above leaves it alone).
+  TFinalMessageState FinalMessage;
   void Reset() {
     Copied.store(0);
     Errors.store(0);
@@ -43,13 +54,17 @@ struct TPreviewPlanCounts {
   TPrepareFileCounts Destination;
 };
 
+// What a run adds to the statistics file when it ends, one counter per
+// statistic; raised from any of the run's threads.
+using TRunStatistics = std::array<std::atomic<qint64>, EnumCount<TIniStatistic>()>;
+
 class TRunSession {
 public:
-  // Takes the run's copy of Live at once; the progress figures are the
-  // program's shared ones. Log and Queue: the run-log lines and the totals
-  // of the queue's pass the run belongs to (none: the session keeps its
-  // own).
-  explicit TRunSession(TProfileData &Live, TRunLogLines *Log = nullptr,
+  // Takes the run's copy of Live at once. Log and Queue: the run-log lines
+  // and the totals of the queue's pass the run belongs to (none: the
+  // session keeps its own). The session holds the lines too: a worker that
+  // finishes its last step after the run is gone still writes into them.
+  explicit TRunSession(TProfileData &Live, std::shared_ptr<TRunLogLines> Log = nullptr,
                        TQueueTotals *Queue = nullptr);
   ~TRunSession();
   TRunSession(const TRunSession &) = delete;
@@ -70,9 +85,14 @@ public:
   void SetError(TProcessPreparingError Value);
 
   // The figures the progress display reads while the run raises them.
-  TCopyProcessVars &Progress() const { return FProgress; }
+  TCopyProcessVars &Progress() const { return *FProgress; }
+  // The folders the run holds open while its copy job works (none before
+  // and after it).
+  TRunFolders &Folders() const { return *FFolders; }
+  // The run's statistics counters (see statistics.h).
+  TRunStatistics &Statistics() const { return *FStatistics; }
   // The lines the run writes to its run-log block.
-  TRunLogLines &LogLines() const { return FLogLines; }
+  TRunLogLines &LogLines() const { return *FLogLines; }
   // The totals of the queue's pass this run adds to.
   TQueueTotals &QueueTotals() const { return FQueueTotals; }
 
@@ -131,19 +151,22 @@ public:
 private:
   TProfileData &FLive;
   std::unique_ptr<TProfileData> FProfile;
-  TCopyProcessVars &FProgress;
-  std::unique_ptr<TRunLogLines> FOwnLogLines;
-  TRunLogLines &FLogLines;
+  std::unique_ptr<TCopyProcessVars> FProgress;
+  std::unique_ptr<TRunFolders> FFolders;
+  std::unique_ptr<TRunStatistics> FStatistics;
+  std::shared_ptr<TRunLogLines> FLogLines;
   std::unique_ptr<TQueueTotals> FOwnQueueTotals;
   TQueueTotals &FQueueTotals;
   std::atomic<TProcessPreparingError> FError{ppeNone};
 };
 
 // The run under way, for what runs beside it without a session handed to
-// it: a worker's stop with an error, the statistics counter of a failed
-// entry, the progress display's profile name, the profile list's running
-// row. The run sets it on the main thread when it starts and clears it when
-// it ends; nullptr outside a run.
+// it: the windows' progress figures, a worker's stop with an error, the
+// statistics counter of an error line, the progress display's profile
+// name, the profile list's running row. The run
+// sets it on the main thread when it starts and clears it when it ends;
+// nullptr outside a run. Only the main thread frees a session that is
+// active, so a pointer read there stays good until it returns to its loop.
 TRunSession *ActiveRunSession();
 void SetActiveRunSession(TRunSession *Session);
 // The list's profile of the active run, or nullptr.

@@ -10,13 +10,9 @@
 #include "shared/startup_state.h"
 #include "store/profile_data.h"
 
-#include <array>
-#include <atomic>
 #include <exception>
 
 namespace {
-
-std::array<std::atomic<qint64>, EnumCount<TIniStatistic>()> RunCounters{};
 
 QString StatsSection() {
   return IniSectionName(TIniSections::stats);
@@ -24,21 +20,15 @@ QString StatsSection() {
 
 } // namespace
 
-void TLogsStatistics::AddToCounter(TIniStatistic Counter, qint64 Amount) {
-  // Only the profile's own switch decides; outside a run nothing counts.
-  const TRunSession *session = ActiveRunSession();
-  AddToCounter(session ? &session->Profile() : nullptr, Counter, Amount);
-}
-
-void TLogsStatistics::AddToCounter(const TProfileData *Profile, TIniStatistic Counter,
-                                   qint64 Amount) {
-  if (!Profile || !Profile->StatisticsEnabled)
+void TLogsStatistics::AddToCounter(TRunSession &Session, TIniStatistic Counter, qint64 Amount) {
+  // Only the profile's own switch decides.
+  if (!Session.Profile().StatisticsEnabled)
     return;
-  RunCounters[static_cast<size_t>(Counter)].fetch_add(Amount);
+  Session.Statistics()[static_cast<size_t>(Counter)].fetch_add(Amount);
 }
 
-qint64 TLogsStatistics::RunCounter(TIniStatistic Counter) {
-  return RunCounters[static_cast<size_t>(Counter)].load();
+qint64 TLogsStatistics::RunCounter(const TRunSession &Session, TIniStatistic Counter) {
+  return Session.Statistics()[static_cast<size_t>(Counter)].load();
 }
 
 QString StatisticsFileName() {
@@ -46,14 +36,15 @@ QString StatisticsFileName() {
          DiffVariables::StatisticsFileName;
 }
 
-void TGenFunctions::SaveStatistics() {
+void TGenFunctions::SaveStatistics(TRunSession &Session) {
+  TRunStatistics &counters = Session.Statistics();
   try {
     TMemIniFile ini(StatisticsFileName(), StartUpState().ReadOnlyMode);
     try {
       for (int i = 0; i < EnumCount<TIniStatistic>(); ++i) {
         const QString key = StatisticKey(static_cast<TIniStatistic>(i));
         ini.WriteInt64(StatsSection(), key,
-                       ini.ReadInt64(StatsSection(), key, 0) + RunCounters[i].load());
+                       ini.ReadInt64(StatsSection(), key, 0) + counters[i].load());
       }
     } catch (const std::exception &E) {
       TLogsExceptions::LogException(E);
@@ -62,7 +53,9 @@ void TGenFunctions::SaveStatistics() {
   } catch (const std::exception &E) {
     TLogsExceptions::LogException(E);
   }
-  ResetRunCounters();
+  // Saved once: a second save of the same run adds nothing.
+  for (auto &counter : counters)
+    counter.store(0);
 }
 
 void TGenFunctions::ResetStatistics() {
@@ -74,9 +67,4 @@ void TGenFunctions::ResetStatistics() {
   } catch (const std::exception &E) {
     TLogsExceptions::LogException(E);
   }
-}
-
-void TGenFunctions::ResetRunCounters() {
-  for (auto &counter : RunCounters)
-    counter.store(0);
 }

@@ -37,9 +37,9 @@ protected:
   // The totals of the pass the runs belong to.
   TQueueTotals Totals;
   // A pass whose totals hold an error, as after a failed run.
-  static void CountAnError() {
-    FinalMessageState().ErrorCount = 1;
-    FinalMessageState().FailedProfiles = "|X";
+  void CountAnError() {
+    Totals.FinalMessage.ErrorCount = 1;
+    Totals.FinalMessage.FailedProfiles = "|X";
   }
 };
 

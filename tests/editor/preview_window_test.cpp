@@ -83,13 +83,11 @@ protected:
     StartUpState().ReadOnlyMode = false;
     savedLanguage_ = GeneralOptions.FLanguage;
     GeneralOptions.FLanguage = TLanguageList::EN;
-    CopyProcessVars().resetVars();
     profile_.SetProfileName("Docs");
     profile_.SetSourceDirectory(tree_.folder("src"));
     profile_.SetDestinationDirectory(tree_.folder("dst"));
   }
   void TearDown() override {
-    CopyProcessVars().resetVars();
     GeneralOptions.FLanguage = savedLanguage_;
     StartUpState() = saved_;
   }
@@ -125,12 +123,13 @@ protected:
     options.ArchiveFile = archiveFile_;
     TRunPlanResult plan = PlanProfileRun(profile_, source, destination, options);
     ASSERT_EQ(plan.Error, ppeNone);
-    CopyProcessVars().iBytesToCopy.store(plan.GrossBytesToCopy);
+    figures_.iBytesToCopy.store(plan.GrossBytesToCopy);
     planned_ = std::move(plan.FileList);
     preview_ = std::move(plan.PreviewLines);
   }
 
   void Load(TFormProfilePreview &Form, bool DryRun = false) {
+    Form.Figures = &figures_;
     Form.LoadRows(preview_.get(), DryRun ? nullptr : planned_.get(), DryRun, false);
   }
 
@@ -185,6 +184,8 @@ protected:
   testsupport::TUserProfile profile_;
   // The last plan and its preview lines.
   std::unique_ptr<TProcessFileList> planned_;
+  // The figures of the run the preview shows.
+  TCopyProcessVars figures_;
   std::unique_ptr<TPreviewTreeDataList> preview_;
   // The compress run's whole archive, as planning names it.
   QString archiveFile_;
@@ -310,24 +311,24 @@ TEST_F(PreviewTest, TickingExcludesTheEntryAndKeepsOkAndTheByteTotalRight) {
   Load(form);
   auto *ok = form.findChild<QPushButton *>("Button1");
   ASSERT_TRUE(ok);
-  const qint64 bytes = CopyProcessVars().iBytesToCopy.load();
+  const qint64 bytes = figures_.iBytesToCopy.load();
   ASSERT_GT(bytes, 0);
 
   ASSERT_TRUE(SetChecked(form, "a.txt", false));
   EXPECT_TRUE(Excluded("a.txt"));
   EXPECT_FALSE(Excluded("b.txt"));
-  EXPECT_EQ(CopyProcessVars().iBytesToCopy.load(), bytes - 5);
+  EXPECT_EQ(figures_.iBytesToCopy.load(), bytes - 5);
   EXPECT_EQ(form.iNodesCheckedCnt, 6);
   EXPECT_FALSE(SetChecked(form, "a.txt", false)); // no change, no second count
   EXPECT_EQ(form.iNodesCheckedCnt, 6);
   ASSERT_TRUE(SetChecked(form, "a.txt", true));
   EXPECT_FALSE(Excluded("a.txt"));
-  EXPECT_EQ(CopyProcessVars().iBytesToCopy.load(), bytes);
+  EXPECT_EQ(figures_.iBytesToCopy.load(), bytes);
 
   // A deletion is left out too; the bytes to copy never held it.
   ASSERT_TRUE(SetChecked(form, "extra.txt", false));
   EXPECT_TRUE(Excluded("extra.txt"));
-  EXPECT_EQ(CopyProcessVars().iBytesToCopy.load(), bytes);
+  EXPECT_EQ(figures_.iBytesToCopy.load(), bytes);
 
   for (const char *source : {"a.txt", "b.txt", "c.TXT", "empty/", "older.txt", "sub/d.txt"})
     SetChecked(form, source, false);

@@ -7,7 +7,6 @@
 #include "editor/quick_copy_form.h"
 
 #include "editor/archive_options_form.h"
-#include "engine/copy_process_vars.h"
 #include "engine/run_log.h"
 #include "engine/run_profile.h"
 #include "language/general_tables.h"
@@ -61,14 +60,12 @@ protected:
     StartUpState().Silent = false;
     GeneralOptions.FLanguage = TLanguageList::EN;
     ProgramOptions.FEnableLowMemoryWarning = false;
-    CopyProcessVars().resetVars();
     DestroyProfileLists();
     CreateProfileLists();
     ProfileList().FileState = TProfilesFileState::Loaded;
   }
   void TearDown() override {
     DestroyProfileLists();
-    CopyProcessVars().resetVars();
     GeneralOptions = savedGeneral_;
     ProgramOptions = savedProgram_;
     StartUpState() = saved_;

@@ -49,7 +49,6 @@ protected:
   // Plans the run of the profile, lets Between change the disk, and runs
   // the copy thread to its end.
   void Run(const std::function<void()> &Between) {
-    CopyProcessVars().resetVars();
     runLog_.Clear();
     ASSERT_EQ(PrepareProfileRunData(ActivateRun(profile_), false, false).Error, ppeNone);
     Between();
@@ -185,7 +184,7 @@ TEST_F(ArchiveRunTest, ChangesUnderAnArchiveNeverLeadOutsideOrIntoTheArchive) {
         << Log().toStdString();
     EXPECT_TRUE(Log().contains("Could not create archive: " + prefix + "/dst/src.7z"))
         << Log().toStdString();
-    EXPECT_GE(CopyProcessVars().iCopyErrors.load(), 1);
+    EXPECT_GE(Figures().iCopyErrors.load(), 1);
   }
 }
 

@@ -164,8 +164,8 @@ protected:
     entry->SetDestDirItem(destination_ + "/" + Relative);
     entry->iFileSize = Folder ? 0 : QFileInfo(entry->sSourceDirItem()).size();
     entry->bDirectoryEmpty = Folder && QDir(entry->sSourceDirItem()).isEmpty();
-    CopyProcessVars().iFilesToCopy += 1;
-    CopyProcessVars().iBytesToCopy += entry->iFileSize;
+    Figures().iFilesToCopy += 1;
+    Figures().iBytesToCopy += entry->iFileSize;
     return plan_.Add(std::move(entry));
   }
   // A planned deletion of a destination file (older archives, the previous
@@ -176,15 +176,20 @@ protected:
     entry->SetSourceDirItem(destination_ + "/" + DestinationFile);
     entry->SetDestDirItem(destination_ + "/" + DestinationFile);
     entry->iFileSize = QFileInfo(entry->sDestDirItem()).size();
-    CopyProcessVars().iFilesToCopy += 1;
-    CopyProcessVars().iBytesToCopy += entry->iFileSize;
+    Figures().iFilesToCopy += 1;
+    Figures().iBytesToCopy += entry->iFileSize;
     return plan_.Add(std::move(entry));
   }
   // Packs the plan in a session of the profile as it stands now; the plan
   // comes back to the test afterwards.
   // ListedBytes: what the session's listings saw.
   TCompressOutcome Compress(qint64 ListedBytes = 0) {
+    // The plan's totals go with it into the new session.
+    const qint64 files = Figures().iFilesToCopy.load();
+    const qint64 bytes = Figures().iBytesToCopy.load();
     TRunSession &session = ActivateRun(profile_);
+    session.Progress().iFilesToCopy = files;
+    session.Progress().iBytesToCopy = bytes;
     session.PlanCounts.Source.iEntryBytes = ListedBytes;
     session.FileList = std::move(planOwned_);
     const TCompressOutcome outcome = TCopyProcessUtilsCompress::StartCompress(session);
@@ -233,9 +238,9 @@ TEST_F(CompressTest, CompressionRatioIsTheArchiveAgainstTheSessionsListedBytes) 
     for (const char *file : {"readme.txt", "random.bin", "sub/deep/note.txt"})
       Plan(file);
     ASSERT_EQ(Compress(c.Listed).ArchivesSaved, 1) << Log().toStdString();
-    const double size = CopyProcessVars().iArchiveSize.load();
+    const double size = Figures().iArchiveSize.load();
     ASSERT_GT(size, 0);
-    const double ratio = CopyProcessVars().iArchiveCompressionRatio.load();
+    const double ratio = Figures().iArchiveCompressionRatio.load();
     if (c.Capped)
       EXPECT_EQ(ratio, 100);
     else if (c.Listed == 0)
@@ -251,11 +256,11 @@ TEST_F(CompressTest, SevenZipArchiveHoldsNamesFolderEntriesTimesAndCounts) {
   // written, and no longer once the archives are counted.
   bool countKnownWhileWriting = false;
   CompressHooks().ResetCompressGUI = [&](const TFileEntry_CopyProcess *) {
-    countKnownWhileWriting = CopyProcessVars().bArchiveFileCountKnown.load();
+    countKnownWhileWriting = Figures().bArchiveFileCountKnown.load();
   };
   const TCompressOutcome outcome = Compress();
   EXPECT_TRUE(countKnownWhileWriting);
-  EXPECT_FALSE(CopyProcessVars().bArchiveFileCountKnown.load());
+  EXPECT_FALSE(Figures().bArchiveFileCountKnown.load());
   EXPECT_EQ(DifferentOptions.FCompressLastFileName, Archive());
   ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
   EXPECT_EQ(outcome.ArchivesFailed, 0);
@@ -279,12 +284,12 @@ TEST_F(CompressTest, SevenZipArchiveHoldsNamesFolderEntriesTimesAndCounts) {
   EXPECT_EQ(listing.Entry("readme.txt")->value("Size"), QString::number(14 * 200));
 
   // Counts: every accepted item once, the archive's size and ratio.
-  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 4);
-  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::archived), 4);
-  EXPECT_EQ(CopyProcessVars().iArchiveSize.load(), QFileInfo(Archive()).size());
-  EXPECT_EQ(CopyProcessVars().iFileCountArchiveEvent.load(), 3);
+  EXPECT_EQ(Figures().iCopyCnt.load(), 4);
+  EXPECT_EQ(Statistic(TIniStatistic::archived), 4);
+  EXPECT_EQ(Figures().iArchiveSize.load(), QFileInfo(Archive()).size());
+  EXPECT_EQ(Figures().iFileCountArchiveEvent.load(), 3);
   EXPECT_TRUE(Log().contains("Creating archive: " + Archive())) << Log().toStdString();
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
 // Type, level and method as 7-Zip's own program reports them, beside an
@@ -398,7 +403,7 @@ TEST_F(CompressTest, ZipPasswordOutsideAsciiWritesNoArchive) {
             1)
       << Log().toStdString();
   EXPECT_FALSE(Log().contains(*UnscramblePassword(profile_.CompressPassword)));
-  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 0);
+  EXPECT_EQ(Figures().iCopyCnt.load(), 0);
 }
 
 // Equal file names from different folders get archives of their own.
@@ -422,8 +427,8 @@ TEST_F(CompressTest, IndividualArchivesNeverOverwriteEachOther) {
   EXPECT_EQ(List(Archive("other.bin.7z")).Paths(), QStringList{"other.bin"});
   // Individual archives are never split.
   EXPECT_FALSE(QFile::exists(Archive("readme.001")));
-  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 3);
-  EXPECT_EQ(CopyProcessVars().iBytesCopiedGlobal.load(), 5 + 6 + 5);
+  EXPECT_EQ(Figures().iCopyCnt.load(), 3);
+  EXPECT_EQ(Figures().iBytesCopiedGlobal.load(), 5 + 6 + 5);
 }
 
 // An exact compress run: planned deletions stay out of the archive and out of
@@ -437,13 +442,13 @@ TEST_F(CompressTest, PlannedDeletionsWaitForTheNewArchiveAndSpareIt) {
   PlanDelete("stale.txt");
   SmallTree();
   plan_.Items(plan_.Count() - 1)->bExcludeItem = true; // the empty folder, excluded by the user
-  const qint64 toCopy = CopyProcessVars().iFilesToCopy.load();
+  const qint64 toCopy = Figures().iFilesToCopy.load();
 
   const TCompressOutcome outcome = Compress();
   ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
   EXPECT_EQ(List(Archive()).Paths(),
             QStringList({"random.bin", "readme.txt", "sub/deep/note.txt"}));
-  EXPECT_EQ(CopyProcessVars().iFilesToCopy.load(), toCopy - 3);
+  EXPECT_EQ(Figures().iFilesToCopy.load(), toCopy - 3);
   // The excluded entry left the plan; the deletions are still in it.
   EXPECT_EQ(plan_.Count(), 5);
   EXPECT_TRUE(TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(plan_, outcome));
@@ -463,7 +468,7 @@ TEST_F(CompressTest, StopDuringSaveKeepsTheOlderArchive) {
   Plan("big.bin");
   bool tmpSeen = false;
   CompressHooks().ResetCompressGUI = [&](const TFileEntry_CopyProcess *) { StopRequested = true; };
-  CopyProcessVars().iBytesCopied = 0;
+  Figures().iBytesCopied = 0;
   const TCompressOutcome outcome = Compress();
   tmpSeen = QFile::exists(Archive() + ".tmp");
   EXPECT_EQ(outcome.ArchivesSaved, 0);
@@ -475,9 +480,9 @@ TEST_F(CompressTest, StopDuringSaveKeepsTheOlderArchive) {
   for (const auto &entry : plan_)
     if (entry->aFileAction == pfaDelete)
       EXPECT_TRUE(entry->IgnoreFileInLoop);
-  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 0);
-  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::archived), 0);
-  EXPECT_GE(TLogsStatistics::RunCounter(TIniStatistic::errors), 1);
+  EXPECT_EQ(Figures().iCopyCnt.load(), 0);
+  EXPECT_EQ(Statistic(TIniStatistic::archived), 0);
+  EXPECT_GE(Statistic(TIniStatistic::errors), 1);
 }
 
 // A full disk fails the archive, and the run log names the archive with the
@@ -496,7 +501,7 @@ TEST_F(CompressTest, AFullDiskNamesTheArchiveAndItsReason) {
   EXPECT_TRUE(log.contains("Could not create archive: " + Archive())) << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("Error code #%1").arg(ENOSPC))) << log.toStdString();
   EXPECT_FALSE(log.contains("big.bin")) << log.toStdString();
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1) << log.toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 1) << log.toStdString();
   EXPECT_TRUE(QDir(destination_).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
@@ -511,8 +516,8 @@ TEST_F(CompressTest, FileThatCannotBeOpenedIsLeftOutWithAnErrorLine) {
   EXPECT_TRUE(Log().contains("<span class=\"error\">")) << Log().toStdString();
   EXPECT_TRUE(Log().contains("File could not be archived: " + source_ + "/random.bin"));
   EXPECT_EQ(outcome.ItemsArchived, 3);
-  EXPECT_EQ(CopyProcessVars().iCopyCnt.load(), 3);
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1);
+  EXPECT_EQ(Figures().iCopyCnt.load(), 3);
+  EXPECT_EQ(Figures().iCopyErrors.load(), 1);
 }
 
 // The same for a file without read permission, as an unprivileged user.
@@ -595,7 +600,7 @@ TEST_F(CompressTest, SplitThatFailsKeepsTheWholeArchive) {
   EXPECT_TRUE(Log().contains("Could not split archive into parts, the whole archive was kept: " +
                              Archive()))
       << Log().toStdString();
-  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 1);
+  EXPECT_EQ(Statistic(TIniStatistic::errors), 1);
 }
 
 TEST_F(CompressTest, SplitFileEdgeCases) {
@@ -618,7 +623,7 @@ TEST_F(CompressTest, SplitFileEdgeCases) {
     const QString file = folder + "/" + c.Name;
     WriteBytes(file, bytes.left(c.Size));
     const TSplitResult result =
-        SplitFileParts(RunFolders().PlaceOf(QFile::encodeName(file), false), c.PartSize);
+        SplitFileParts(NoRunFolders().PlaceOf(QFile::encodeName(file), false), c.PartSize);
     EXPECT_EQ(result.Parts.size(), c.Parts);
     EXPECT_EQ(result.Code, c.Parts ? 0 : -1);
     EXPECT_EQ(result.Complete, c.Parts > 0);
@@ -676,7 +681,7 @@ TEST_F(CompressTest, LibraryThatCannotBeLoadedIsRefusedAndStopsTheRun) {
   EXPECT_EQ(outcome.ArchivesSaved, 0);
   EXPECT_TRUE(StopRequested.load());
   EXPECT_TRUE(Log().contains("7-Zip libary &quot;7z.so&quot; not found")) << Log().toStdString();
-  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 1);
+  EXPECT_EQ(Statistic(TIniStatistic::errors), 1);
   EXPECT_EQ(QDir(destination_).entryList(QDir::Files), QStringList());
 }
 

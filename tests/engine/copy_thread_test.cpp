@@ -114,7 +114,7 @@ protected:
     if (Between)
       Between();
     ActiveRunSession()->MultiThread = Parallel;
-    CopyProcessVars().iThreadCount = 8;
+    Figures().iThreadCount = 8;
     TCopyProcessThread thread(*ActiveRunSession());
     int finishedSignals = 0;
     QObject::connect(&thread, &TCopyProcessThread::processingFinished, [&] { ++finishedSignals; });
@@ -195,13 +195,12 @@ TEST_F(CopyRunTest, EveryCopyModeGivesTheExpectedTrees) {
     new (&dst_) RawTree(QFile::encodeName(fresh.root()) + "/dst");
     profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
-    CopyProcessVars().resetVars();
     runLog_.Clear();
     BuildFixture();
     Run(c.Mode);
     EXPECT_EQ(Text(Tree(dst_.root())), Text(c.Destination)) << Text(QStringList{Log()});
     EXPECT_EQ(Text(Tree(src_.root())), Text(c.Source.isEmpty() ? kSourceFixture : c.Source));
-    EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+    EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
   }
 }
 
@@ -222,15 +221,14 @@ TEST_F(CopyRunTest, ParallelLoopGivesTheSameDestinationAsTheSingleLoop) {
 
   Run(TCopyModes::_ExactCopy, false);
   const QStringList single = Tree(dst_.root());
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
   profile_.SetDestinationDirectory(QFile::decodeName(second.root()));
-  CopyProcessVars().resetVars();
   runLog_.Clear();
   Run(TCopyModes::_ExactCopy, true);
   EXPECT_TRUE(Log().contains("Multiple threads started")) << Log().toStdString();
   EXPECT_EQ(Text(Tree(second.root())), Text(single));
   EXPECT_EQ(Text(Tree(second.root())), Text(Tree(src_.root())));
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
 TEST_F(CopyRunTest, VersionsLandInNumberedBackupFoldersWithTheirPaths) {
@@ -252,7 +250,6 @@ TEST_F(CopyRunTest, VersionsLandInNumberedBackupFoldersWithTheirPaths) {
   // were on disk, and no hidden leftover stays in the backup folder.
   for (int run = 3; run <= 4; ++run) {
     src_.file("doc.txt", "v" + QByteArray::number(run), kBaseTime + 10 * run);
-    CopyProcessVars().resetVars();
     Run(TCopyModes::_ExactCopy);
   }
   EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero" + dst_.root())),
@@ -337,7 +334,6 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
     profile_.RizeroDirectoryEnabled = true;
     profile_.SetRizeroDirectory(QFile::decodeName(backups.root()));
     profile_.SetRizeroCount(2);
-    CopyProcessVars().resetVars();
     runLog_.Clear();
 
     QByteArray retired;
@@ -370,7 +366,7 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
     EXPECT_EQ(Text(Tree(dst.root())), Text({"doc.txt = new @10 #644"}));
     if (c.What == Change::None) {
       EXPECT_EQ(Text(outsideAfter), Text(outsideBefore));
-      EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+      EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
       // The oldest went, the other moved down, the new version is the newest.
       EXPECT_EQ(Text(Tree(backups.root() + "/1. Rizero")), Text({"newer.txt = newer @0 #644"}));
       EXPECT_EQ(Text(Tree(backups.root() + "/2. Rizero" + dst.root())),
@@ -384,7 +380,7 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
         << Text(outsideAfter);
     EXPECT_EQ(outsideAfter.size(), outsideBefore.size() + 2) << Text(outsideAfter);
     EXPECT_EQ(Log().count("Directory replaced while the profile ran"), 1) << Log().toStdString();
-    EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1) << Log().toStdString();
+    EXPECT_EQ(Figures().iCopyErrors.load(), 1) << Log().toStdString();
     // The real retired folder was not emptied either: it is named, not
     // removed through the descriptor the rotation held.
     const QByteArray kept = c.What == Change::BaseSwapped
@@ -437,7 +433,7 @@ TEST_F(CopyRunTest, TheArchiveBitIsResetOnTheFileNeverThroughALinkPutInItsPlace)
       0);
   ASSERT_EQ(::lstat(src_.path("a.txt").constData(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
 TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
@@ -450,7 +446,6 @@ TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
     platform::SetUnnamedTempFilesAllowed(!named);
     platform::SetCopyFailAfterBytes(1000);
     runLog_.Clear();
-    CopyProcessVars().resetVars();
     ::unlink(dst_.path("ok.txt").constData());
     Run(TCopyModes::_SimpleCopy);
     platform::SetCopyFailAfterBytes(-1);
@@ -460,9 +455,9 @@ TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
     EXPECT_FALSE(HasTempFiles(tree)) << Text(tree);
     EXPECT_TRUE(Log().contains("Could not copy file")) << Log().toStdString();
     EXPECT_TRUE(Log().contains("Error code #5")) << Log().toStdString();
-    EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1);
+    EXPECT_EQ(Figures().iCopyErrors.load(), 1);
     // Only the bytes that arrived count (the summary's speed comes from them).
-    EXPECT_EQ(CopyProcessVars().iBytesCopied.load(), 4);
+    EXPECT_EQ(Figures().iBytesCopied.load(), 4);
   }
 }
 
@@ -479,18 +474,16 @@ TEST_F(CopyRunTest, VerificationComparesTheTextsOfLinksWithoutFollowingThem) {
   for (const bool parallel : {false, true}) {
     SCOPED_TRACE(parallel ? "parallel" : "single");
     runLog_.Clear();
-    CopyProcessVars().resetVars();
     Run(TCopyModes::_Mirroring, parallel);
     EXPECT_FALSE(Log().contains("hash")) << Log().toStdString();
-    EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
-    EXPECT_EQ(CopyProcessVars().iCopyAdvices.load(), 0) << Log().toStdString();
+    EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
+    EXPECT_EQ(Figures().iCopyAdvices.load(), 0) << Log().toStdString();
     char text[64] = {};
     ASSERT_GT(::readlink(dst_.path("a-dangling-link").constData(), text, sizeof(text) - 1), 0);
     EXPECT_STREQ(text, "nowhere");
   }
   // A link whose copy came out different is still noticed.
   runLog_.Clear();
-  CopyProcessVars().resetVars();
   platform::SetCopyDamaged(true);
   Run(TCopyModes::_Mirroring);
   platform::SetCopyDamaged(false);
@@ -510,7 +503,7 @@ TEST_F(CopyRunTest, VerificationTellsADamagedCopyAndAMoveKeepsItsSource) {
   profile_.VerifyFileHashAfterCopying = true;
   platform::SetCopyDamaged(true);
   Run(TCopyModes::_SimpleCopy);
-  EXPECT_EQ(CopyProcessVars().iCopyAdvices.load(), 2) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyAdvices.load(), 2) << Log().toStdString();
   for (const char *name : {"a.txt", "sub/b.bin"})
     EXPECT_TRUE(Log().contains(QString("Source file hash not matching destination file hash: ") +
                                QFile::decodeName(dst_.path(name))))
@@ -519,7 +512,6 @@ TEST_F(CopyRunTest, VerificationTellsADamagedCopyAndAMoveKeepsItsSource) {
   EXPECT_TRUE(Log().contains("File copied: " + QFile::decodeName(src_.path("a.txt"))));
 
   runLog_.Clear();
-  CopyProcessVars().resetVars();
   Run(TCopyModes::_Move);
   platform::SetCopyDamaged(false);
   const QStringList source = Tree(src_.root());
@@ -533,9 +525,8 @@ TEST_F(CopyRunTest, VerificationTellsADamagedCopyAndAMoveKeepsItsSource) {
   for (const char *name : {"a.txt", "sub/b.bin"})
     ASSERT_EQ(::unlink(dst_.path(name).constData()), 0);
   runLog_.Clear();
-  CopyProcessVars().resetVars();
   Run(TCopyModes::_Move);
-  EXPECT_EQ(CopyProcessVars().iCopyAdvices.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyAdvices.load(), 0) << Log().toStdString();
   EXPECT_FALSE(QFile::exists(QFile::decodeName(src_.path("a.txt"))));
   EXPECT_EQ(Tree(dst_.root()), QStringList({"a.txt = alpha @0 #644", "empty.txt =  @0 #644", "sub/",
                                             "sub/b.bin = <large> @0 #644"}));
@@ -550,7 +541,7 @@ TEST_F(CopyRunTest, ASourceThatVanishesIsAnErrorAndNothingUnplannedGoes) {
   EXPECT_TRUE(tree.contains("same.txt = same @0 #644"));
   EXPECT_TRUE(Log().contains("Could not copy file")) << Log().toStdString();
   EXPECT_TRUE(Log().contains("new.txt")) << Log().toStdString();
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 1);
+  EXPECT_EQ(Figures().iCopyErrors.load(), 1);
 }
 
 TEST_F(CopyRunTest, AFolderWithUnplannedContentIsKeptWithANote) {
@@ -582,7 +573,7 @@ TEST_F(CopyRunTest, AFolderNotYetEmptyAtItsTurnMakesWayBeforeTheCopies) {
   });
   Run(TCopyModes::_ExactCopy);
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"x = the file @0 #644"}));
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
   EXPECT_TRUE(Log().contains("Directory deleted: " + QFile::decodeName(dst_.path("x"))))
       << Log().toStdString();
 }
@@ -594,8 +585,8 @@ TEST_F(CopyRunTest, ReadOnlyDestinationsAreLeftWithANoteEvenForRoot) {
   Run(TCopyModes::_SimpleCopy);
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"locked.txt = old @0 #444"}));
   EXPECT_TRUE(Log().contains("write-protected")) << Log().toStdString();
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0);
-  EXPECT_EQ(CopyProcessVars().iCopyAdvices.load(), 1);
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0);
+  EXPECT_EQ(Figures().iCopyAdvices.load(), 1);
 }
 
 TEST_F(CopyRunTest, MovesKeepUnrelatedFoldersAndRefuseToReplaceAFolder) {
@@ -632,7 +623,7 @@ TEST_F(CopyRunTest, AnUnwritableDestinationFolderFailsEveryCopyWithAnError) {
     Run(TCopyModes::_SimpleCopy);
     const QString log = Log();
     return log.contains("Could not copy file") && log.contains("Permission denied") &&
-                   CopyProcessVars().iCopyErrors.load() >= 2
+                   Figures().iCopyErrors.load() >= 2
                ? 0
                : 1;
   });
@@ -766,7 +757,6 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     profile_.SetSourceDirectory(QFile::decodeName(src.root()));
     profile_.SetDestinationDirectory(QFile::decodeName(dst.root()));
     FileProcessingOptions.FMoveFilesToBin = c.Trash;
-    CopyProcessVars().resetVars();
     runLog_.Clear();
 
     const QString folder = QFile::decodeName((c.SourceSide ? src : dst).path("sub")) + '/';
@@ -804,7 +794,7 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     else
       EXPECT_LE(named, 1) << Log().toStdString();
     if (c.SwapBefore == 0)
-      EXPECT_GE(CopyProcessVars().iCopyErrors.load(), 1);
+      EXPECT_GE(Figures().iCopyErrors.load(), 1);
   }
 }
 
@@ -814,17 +804,18 @@ TEST_F(CopyRunTest, AProtectedFolderIsNeverRemovedByTheRun) {
   dst_.folder("empty");
   struct stat st {};
   ASSERT_EQ(::stat(dst_.path("empty").constData(), &st), 0);
-  TCopyProcessUtilsCore::ResetPreparedFolders(&profile_, profile_.DestinationDirectory(),
+  TRunSession &session = ActivateRun(profile_);
+  TCopyProcessUtilsCore::ResetPreparedFolders(session, profile_.DestinationDirectory(),
                                               profile_.SourceDirectory());
-  RunFolders().Protect({{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)}});
+  session.Folders().Protect({{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)}});
   for (const bool trash : {false, true}) {
-    const TRunPlace place = RunFolders().PlaceOf(dst_.path("empty"), false);
+    const TRunPlace place = session.Folders().PlaceOf(dst_.path("empty"), false);
     ASSERT_TRUE(place.Ok());
-    EXPECT_FALSE(TCopyProcessUtilsCore::DeleteCounted(place, trash, true));
+    EXPECT_FALSE(TCopyProcessUtilsCore::DeleteCounted(session, place, trash, true));
     EXPECT_EQ(platform::LastError(), EBUSY);
     EXPECT_TRUE(dst_.exists("empty"));
   }
-  TCopyProcessUtilsCore::ResetPreparedFolders(nullptr);
+  session.Folders().Clear();
 }
 
 TEST_F(CopyRunTest, ArchiveBitsAreResetAndPlainCopiesGetTheStartTime) {
@@ -839,7 +830,6 @@ TEST_F(CopyRunTest, ArchiveBitsAreResetAndPlainCopiesGetTheStartTime) {
   }
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"a.txt = a @5000 #644"}));
   // The source's bit is reset, so a second run plans nothing.
-  CopyProcessVars().resetVars();
   const TRunPlanResult again = Plan();
   EXPECT_TRUE(again.Error == ppeProfileFileListEmpty || Planned()->IsEmpty());
 }
@@ -865,7 +855,7 @@ TEST_F(CopyRunTest, TheCopyThreadWorksTheSessionItIsGiven) {
   EXPECT_TRUE(QDir(elsewhere).isEmpty());
   // The count in the run log is the session's plan's.
   EXPECT_TRUE(Log().contains("processing 2 file(s)")) << Log().toStdString();
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
 TEST_F(CopyRunTest, TheMainThreadHearsTheEndOfWorkQueuedWithoutWaiting) {
@@ -898,7 +888,7 @@ TEST_F(CopyRunTest, AStopEndsALargeCopyCleanlyAndIsLoggedAsCancelled) {
   CopyCoreHooks().LargeFileStarted = [](TDateTime) { StopRequested = true; };
   Run(TCopyModes::_SimpleCopy);
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"big.bin = old @0 #644"}));
-  EXPECT_EQ(CopyProcessVars().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
   QFile log(settings() + "logs/system/system.log");
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(log.readAll());
@@ -926,7 +916,6 @@ TEST_F(CopyRunTest, ExactCompressWipesThePreviousDestinationOnlyAfterTheArchiveE
 
   // A run stopped before its archive keeps the previous destination.
   dst_.file("keep.txt", "previous", kBaseTime);
-  CopyProcessVars().resetVars();
   runLog_.Clear();
   Run(TCopyModes::_ExactCompress, false, [&] { StopRequested = true; });
   StopRequested = false;

@@ -1,5 +1,6 @@
 // A settings folder of its own for each engine test, with the start-up state
-// and the run state restored afterwards; a test may make a run active.
+// restored afterwards; a test may make a run active, whose session holds
+// the run's state.
 #pragma once
 
 #include "engine/copy_process_vars.h"
@@ -7,6 +8,7 @@
 #include "engine/run_log.h"
 #include "engine/run_records.h"
 #include "engine/run_session.h"
+#include "engine/statistics.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
 
@@ -18,8 +20,6 @@ protected:
     saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
-    CopyProcessVars().resetVars();
-    TGenFunctions::ResetRunCounters();
     SetActiveRunSession(nullptr);
   }
   void TearDown() override {
@@ -31,9 +31,17 @@ protected:
   // (its copy of the profile is taken now); its lines go to runLog_.
   TRunSession &ActivateRun(TProfileData &Profile) {
     EndRun();
-    session_ = std::make_unique<TRunSession>(Profile, &runLog_);
+    // The lines stay the test's: the session only shares them.
+    session_ = std::make_unique<TRunSession>(
+        Profile, std::shared_ptr<TRunLogLines>(std::shared_ptr<TRunLogLines>(), &runLog_));
     SetActiveRunSession(session_.get());
     return *session_;
+  }
+  // The progress figures and a statistics counter of the test's run
+  // (ActivateRun first).
+  TCopyProcessVars &Figures() const { return session_->Progress(); }
+  qint64 Statistic(TIniStatistic Counter) const {
+    return TLogsStatistics::RunCounter(*session_, Counter);
   }
   void EndRun() {
     SetActiveRunSession(nullptr);

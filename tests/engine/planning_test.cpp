@@ -444,8 +444,8 @@ TEST_F(PlanningTest, PreparationFillsTheSessionAndWritesNothingShared) {
   EXPECT_FALSE(session.PreviewOnly);
   EXPECT_TRUE(session.ArchiveFile.isEmpty());
   // The progress figures are the run's to start once the plan is back.
-  EXPECT_EQ(CopyProcessVars().iFilesToCopy.load(), 0);
-  EXPECT_EQ(CopyProcessVars().iBytesToCopy.load(), 0);
+  EXPECT_EQ(session.Progress().iFilesToCopy.load(), 0);
+  EXPECT_EQ(session.Progress().iBytesToCopy.load(), 0);
   EXPECT_EQ(session.FileList->Count(), 9);
   EXPECT_EQ(session.Prepare.aFileComparisonType, fcLastModificationDate);
   EXPECT_EQ(session.PlanCounts.Source.iProcessCount, 3);

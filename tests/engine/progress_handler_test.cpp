@@ -91,7 +91,7 @@ protected:
     StopRequested = false;
     PauseRequested = false;
     FormProgressDetails_().Expanded = false;
-    CopyProcessVars().SetCurrentItemGlobal(nullptr);
+    Figures().SetCurrentItemGlobal(nullptr);
     EngineTest::TearDown();
   }
 
@@ -183,11 +183,11 @@ TEST_F(ProgressHandlerTest, PrepareShowsTheDetailsOnlyWhenProgressIsShown) {
   profile.SetSourceDirectory("/data/docs");
   profile.SetDestinationDirectory("/backup/docs");
   profile.CopyMode = TCopyModes::_Move;
-  CopyProcessVars().iAllFilesCnt = 12;
-  CopyProcessVars().iBytesToCopy = 4096;
+  Figures().iAllFilesCnt = 12;
+  Figures().iBytesToCopy = 4096;
   handler_.SetProgressType(ptProgressWithDetails);
 
-  handler_.PrepareProgress(profile);
+  handler_.PrepareProgress(profile, Figures());
   ASSERT_EQ(view_.Count("prepare"), 1);
   EXPECT_EQ(view_.LastInfo.PlannedCount, 12);
   EXPECT_EQ(view_.LastInfo.BytesToCopy, 4096);
@@ -200,13 +200,13 @@ TEST_F(ProgressHandlerTest, PrepareShowsTheDetailsOnlyWhenProgressIsShown) {
   EXPECT_EQ(view_.Count("taskbar"), 1);
 
   view_.Calls.clear();
-  CopyProcessVars().bShowProgress = false;
-  handler_.PrepareProgress(profile);
+  Figures().bShowProgress = false;
+  handler_.PrepareProgress(profile, Figures());
   EXPECT_EQ(view_.Count("prepare"), 0);
 
   view_.Calls.clear();
   handler_.SetProgressType(ptNoProgress);
-  handler_.PrepareProgress(profile);
+  handler_.PrepareProgress(profile, Figures());
   EXPECT_EQ(view_.Count("prepare"), 1);
   EXPECT_EQ(view_.Count("taskbar"), 0);
 }
@@ -224,9 +224,9 @@ TEST_F(ProgressHandlerTest, HideAndResetFollowTheDisplayType) {
                         {ptProgressInSystemTray, true, 1}};
   for (const Case &c : cases) {
     view_.Calls.clear();
-    CopyProcessVars().bShowProgress = c.Show;
+    Figures().bShowProgress = c.Show;
     handler_.SetProgressType(c.Type);
-    handler_.HideProgress();
+    handler_.HideProgress(Figures());
     EXPECT_EQ(view_.Count("hide"), c.Hides) << c.Type;
     EXPECT_EQ(view_.Texts(TProgressMessage::pmTrayHint), QStringList{"Kovra Rizero"});
   }
@@ -247,10 +247,10 @@ TEST_F(ProgressHandlerTest, StatusTextGoesToTheRunsDisplayAndTheTray) {
 
 TEST_F(ProgressHandlerTest, DetailsRunSeesRisingPercentagesEndingAtHundred) {
   qint64 now = 0;
-  TProgressTimers timers(handler_, CopyProcessVars(), [&] { return now; });
+  TProgressTimers timers(handler_, Figures(), [&] { return now; });
   handler_.SetProgressType(ptProgressWithDetails);
   FormProgressDetails_().Expanded = true;
-  TCopyProcessVars &vars = CopyProcessVars();
+  TCopyProcessVars &vars = Figures();
   vars.iBytesToCopy = 100 * 1024 * 1024;
   vars.iAllFilesCnt = 10;
   vars.iThreadCount = 2;
@@ -286,9 +286,9 @@ TEST_F(ProgressHandlerTest, DetailsRunSeesRisingPercentagesEndingAtHundred) {
 }
 
 TEST_F(ProgressHandlerTest, FileNameTimerShowsTheFirstItemAndEachChange) {
-  TProgressTimers timers(handler_, CopyProcessVars(), [] { return 0; });
+  TProgressTimers timers(handler_, Figures(), [] { return 0; });
   handler_.SetProgressType(ptProgressWithDetails);
-  TCopyProcessVars &vars = CopyProcessVars();
+  TCopyProcessVars &vars = Figures();
   vars.iBytesToCopy = 100;
   TFileEntry_CopyProcess a, b;
   a.SetSourceDirItem("/s/a.txt");
@@ -310,7 +310,7 @@ TEST_F(ProgressHandlerTest, FileNameTimerShowsTheFirstItemAndEachChange) {
 }
 
 TEST_F(ProgressHandlerTest, TrayWatcherMovesTheBarOnMinimiseAndRestore) {
-  TProgressTimers timers(handler_, CopyProcessVars(), [] { return 0; });
+  TProgressTimers timers(handler_, Figures(), [] { return 0; });
   FakeTrayHost host;
   timers.SetTrayHost(&host);
   handler_.SetProgressType(ptProgressInSystemTray);
@@ -335,7 +335,7 @@ TEST_F(ProgressHandlerTest, TrayWatcherMovesTheBarOnMinimiseAndRestore) {
 }
 
 TEST_F(ProgressHandlerTest, WorkersPostTextsByValueWithoutWaiting) {
-  TProgressTimers timers(handler_, CopyProcessVars(), [] { return 0; });
+  TProgressTimers timers(handler_, Figures(), [] { return 0; });
   handler_.SetProgressType(ptProgressOnlyOnMainForm);
   std::thread worker([&] { timers.PostSplittingArchive(); });
   worker.join();
@@ -347,11 +347,11 @@ TEST_F(ProgressHandlerTest, WorkersPostTextsByValueWithoutWaiting) {
 TEST_F(ProgressHandlerTest, NegativeProgressAndTheStopAreLogged) {
   TLogsDebug::SetEnabled(true);
   qint64 now = 0;
-  TProgressTimers timers(handler_, CopyProcessVars(), [&] { return now; });
+  TProgressTimers timers(handler_, Figures(), [&] { return now; });
   handler_.SetProgressType(ptProgressOnlyOnMainForm);
-  CopyProcessVars().iBytesToCopy = 1000;
+  Figures().iBytesToCopy = 1000;
   timers.Start("Docs", 1000);
-  CopyProcessVars().iBytesCopied = -10;
+  Figures().iBytesCopied = -10;
   timers.SetterTick();
   now += 1000;
   timers.SetterTick();

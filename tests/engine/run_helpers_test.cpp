@@ -101,12 +101,12 @@ TEST_F(RunHelpersTest, CancelledRunLineAndErrorStatistic) {
   GeneralOptions.FLogType = elLogEverything;
   profile_.StatisticsEnabled = true;
   TRunSession &session = ActivateRun(profile_);
-  const qint64 errors = TLogsStatistics::RunCounter(TIniStatistic::errors);
+  const qint64 errors = Statistic(TIniStatistic::errors);
   RunHelpers::LogProfileCancelled(session.LogLines());
   GeneralOptions.FLogType = savedLevel;
   const QString text = session.LogLines().Text();
   EXPECT_TRUE(text.contains("<span style=\"color:#FF0000;\"><b>[Error]</b></span> Operation "
                             "cancelled"))
       << text.toStdString();
-  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), errors + 1);
+  EXPECT_EQ(Statistic(TIniStatistic::errors), errors + 1);
 }

@@ -56,6 +56,8 @@ protected:
     profile_.GUID = kGuid;
     profile_.SetProfileName("Daily");
     platform::SetLastError(0);
+    // The lines are a run's: its figures count the errors and notes.
+    ActivateRun(profile_);
   }
   void TearDown() override {
     StopRequested = false;
@@ -106,11 +108,11 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
       TLogFunctions::AdviceTag() + " " +
           TLogFunctions::ItemText("File is in use", "\\\\?\\/src/busy"),
       lkAdvice, &runLog_);
-  CopyProcessVars().iCopyCnt = 4;
-  CopyProcessVars().iBytesCopied = 3 * 1024 * 1024;
-  CopyProcessVars().iProcessStarted = 1000;
-  CopyProcessVars().iProcessFinished = 1002;
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  Figures().iCopyCnt = 4;
+  Figures().iBytesCopied = 3 * 1024 * 1024;
+  Figures().iProcessStarted = 1000;
+  Figures().iProcessFinished = 1002;
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
 
   // clang-format off
   const QString dt = "02-01-2025 10:20:30" + kSep;
@@ -132,8 +134,8 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
   };
   // clang-format on
   EXPECT_EQ(Block().toStdString(), (expected.join("\r\n") + "\r\n").toStdString());
-  EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
-  EXPECT_EQ(CopyProcessVars().iCopyAdvices, 1);
+  EXPECT_EQ(Figures().iCopyErrors, 2);
+  EXPECT_EQ(Figures().iCopyAdvices, 1);
 }
 
 // A copied or moved file's line is made as bytes for the plan's paths; it
@@ -220,7 +222,7 @@ TEST_F(RunLogTest, MarkersKeepTheStartDateAcrossMidnight) {
   Clock::SetNowSource([&now] { return now; });
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
   now = now.addSecs(2);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
   const QString first = LogLines(runLog_).value(0);
   QString last = LogLines(runLog_).last();
   EXPECT_TRUE(first.startsWith("<!-- START LOG 20250102 "));
@@ -251,12 +253,12 @@ TEST_F(RunLogTest, SummaryWithoutDataWithARatioAndForAFileList) {
   };
   for (const Case &c : cases) {
     runLog_.Clear();
-    CopyProcessVars().resetVars();
+    Figures().resetVars();
     profile_.SaveFileToFileList = c.fileList;
     TLogFunctions::BeginProfileLog(profile_, &runLog_);
-    CopyProcessVars().iCopyCnt = c.copied;
-    CopyProcessVars().iArchiveCompressionRatio = c.ratio;
-    TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+    Figures().iCopyCnt = c.copied;
+    Figures().iArchiveCompressionRatio = c.ratio;
+    TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
     const QString summary = LogLines(runLog_).value(3);
     EXPECT_TRUE(summary.endsWith("<b>&raquo; Summary</b></span>: " + c.tail))
         << c.name << ": " << summary.toStdString();
@@ -268,7 +270,7 @@ TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
   for (quint8 kind : {lkAction, lkError, lkInformation, lkAdvice})
     TLogFunctions::AddProfileLogLine(QString("kind %1").arg(kind), kind, &runLog_);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
   const QString text = runLog_.Text();
   EXPECT_FALSE(text.contains("kind 0"));
   for (const char *kept : {"kind 2", "kind 4", "kind 5", "logstart", "logend", "Summary"})
@@ -278,7 +280,7 @@ TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
   profile_.LogEnabled = false;
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
   TLogFunctions::AddProfileLogLine("an error", lkError, &runLog_);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
   EXPECT_EQ(LogLines(runLog_).size(), 0);
   EXPECT_EQ(GeneralOptions.FLogType, elLogOnlyErrorsAndSummary);
 }
@@ -302,7 +304,7 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   entry.SetSourceDirItem("/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->");
   entry.SetDestDirItem("/dst/<script>x</script>");
   TLogFunctions::LogFileMoved(runLog_, entry);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
   const QString text = runLog_.Text();
   EXPECT_FALSE(text.contains("<script>"));
   EXPECT_FALSE(text.contains("<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->"));
@@ -535,8 +537,8 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
   EXPECT_TRUE(LogLines(runLog_).value(0).endsWith(
       "<b>[Error]</b></span> Error in section TCopyProcessThread.Execute: disk full (file: "
       "/src/&lt;a&gt;)</span><br />"));
-  EXPECT_EQ(CopyProcessVars().iCopyErrors, 2);
-  EXPECT_EQ(TLogsStatistics::RunCounter(TIniStatistic::errors), 2);
+  EXPECT_EQ(Figures().iCopyErrors, 2);
+  EXPECT_EQ(Statistic(TIniStatistic::errors), 2);
 }
 
 TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
@@ -551,7 +553,7 @@ TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
   for (auto &w : workers)
     w.join();
   EXPECT_EQ(LogLines(runLog_).size(), 6000);
-  EXPECT_EQ(CopyProcessVars().iCopyErrors, 3000);
+  EXPECT_EQ(Figures().iCopyErrors, 3000);
 }
 
 TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
@@ -567,10 +569,10 @@ TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
   EmailNotificationOptions.FEmailReportProfileList = "Daily";
 
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
-  CopyProcessVars().iCopyCnt = 5;
+  Figures().iCopyCnt = 5;
   queue_.Copied = 7;
   queue_.Errors = 2;
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
 
   ASSERT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("mail sender"));
   QFile pipe(tree_.path("args.fifo"));
@@ -606,7 +608,8 @@ TEST_F(RunLogTest, ALogEndedOnTheCopyThreadHandsTheReportOverOnTheMainThread) {
   queue_.Copied = 4;
   queue_.Errors = 1;
 
-  std::thread copyThread([this] { TLogFunctions::EndProfileLog(profile_, &runLog_, queue_); });
+  std::thread copyThread(
+      [this] { TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures()); });
   copyThread.join();
   // Only the worker has run: nothing was saved, and the counts of the pass
   // are taken.
@@ -630,7 +633,7 @@ TEST_F(RunLogTest, AProfileBeforeTheLastOfTheQueueKeepsTheReportData) {
   EmailNotificationOptions.FEmailReportProfileList = "Daily";
   queue_.Copied = 3;
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
   RunLogHooks() = TRunLogHooks();
   EXPECT_EQ(EmailNotificationOptions.FEmailReportProfileList, "Daily");
   EXPECT_EQ(queue_.Copied, 3);

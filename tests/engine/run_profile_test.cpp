@@ -132,7 +132,6 @@ protected:
     DestroyProfileLists();
     CreateProfileLists();
     ProfileList().FileState = TProfilesFileState::Loaded;
-    FinalMessageState() = TFinalMessageState();
     profile_ = AddProfile("Daily", tree_.folder("src"), tree_.path("dst"));
   }
   void TearDown() override {

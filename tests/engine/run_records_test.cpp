@@ -170,7 +170,7 @@ TEST(PlannedEntryPaths, EveryFormGivesTheItemsAndFoldersOfItsSides) {
 }
 
 TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars v;
   v.iThreadCount = 7;
   TLogsDebug::SetEnabled(true);
   v.iCopyCnt = 5;
@@ -192,7 +192,7 @@ TEST_F(EngineTest, ResetVarsGivesStartValuesAndKeepsThreadCountAndDebugSwitch) {
 }
 
 TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
-  TCopyProcessVars &v = CopyProcessVars();
+  TCopyProcessVars v;
   std::vector<std::thread> workers;
   for (int t = 0; t < 8; ++t)
     workers.emplace_back([&v] {

@@ -7,11 +7,13 @@
 #include "engine/copy_process_vars.h"
 #include "engine/progress_timers.h"
 #include "engine/run_records.h"
+#include "engine/run_session.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "support/temp_tree.h"
+#include "support/user_profile.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -32,16 +34,20 @@ protected:
     saved_ = StartUpState();
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ReadOnlyMode = false;
-    CopyProcessVars().resetVars();
+    session_ = std::make_unique<TRunSession>(profile_);
+    SetActiveRunSession(session_.get());
     ResetFlags();
     GUIOptions.FDetailsDialogueWidth = 465;
     FileProcessingOptions.FDetailsDialogueExpanded = false;
   }
   void TearDown() override {
     ResetFlags();
-    CopyProcessVars().SetCurrentItemGlobal(nullptr);
+    SetActiveRunSession(nullptr);
+    session_.reset();
     StartUpState() = saved_;
   }
+  // The figures of the run the window shows (the active session's).
+  TCopyProcessVars &Figures() const { return session_->Progress(); }
   static void ResetFlags() {
     PauseRequested = false;
     StopRequested = false;
@@ -79,6 +85,8 @@ protected:
 
   TempTree tree_;
   TStartUpState saved_;
+  testsupport::TUserProfile profile_;
+  std::unique_ptr<TRunSession> session_;
 };
 
 } // namespace
@@ -141,7 +149,7 @@ TEST_F(ProgressDetailsFormTest, RunFedByTheModelFillsTheExpandedLabels) {
   TFormProgressDetails form;
   handler.AddView(&form);
   handler.SetProgressType(ptProgressWithDetails);
-  TCopyProcessVars &vars = CopyProcessVars();
+  TCopyProcessVars &vars = Figures();
   vars.iBytesToCopy = 100 * MiB;
   vars.iAllFilesCnt = 10;
   vars.iThreadCount = 1;
@@ -219,14 +227,14 @@ TEST_F(ProgressDetailsFormTest, CollapseWritesTheFromToLineAndTheTimeLeft) {
 TEST_F(ProgressDetailsFormTest, CompressRunNamesTheFileCountOnlyWhileTheArchiveIsWritten) {
   TFormProgressDetails form;
   form.PrepareRun(ptProgressWithDetails, Info("Docs", TCopyModes::_Compress, 7, 10));
-  CopyProcessVars().iFilesToCopy = 7;
+  Figures().iFilesToCopy = 7;
   form.ProgressText(TProgressMessage::pmCurrentFileName, "a.txt");
   EXPECT_EQ(form.KvHTMLLabel1->text().toStdString(), "");
   EXPECT_EQ(form.KvHTMLLabel2->text().toStdString(), "a.txt");
-  CopyProcessVars().bArchiveFileCountKnown = true;
+  Figures().bArchiveFileCountKnown = true;
   form.ProgressText(TProgressMessage::pmCurrentFileName, "b.txt");
   EXPECT_EQ(form.KvHTMLLabel1->text().toStdString(), "Compressing 7 files ...");
-  CopyProcessVars().bArchiveFileCountKnown = false;
+  Figures().bArchiveFileCountKnown = false;
 }
 
 TEST_F(ProgressDetailsFormTest, StatusTextCollapsesAndKeepsTheDetailsButtonDisabled) {

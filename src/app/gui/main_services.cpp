@@ -30,6 +30,7 @@
 #include "engine/progress_handler.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
+#include "engine/run_session.h"
 #include "engine/taskbar_utils.h"
 #include "language/general_records.h"
 #include "language/gui/translate_form.h"
@@ -142,7 +143,13 @@ void PostCurrentFileName() {
       app,
       [] {
         pending = false;
-        const TCopyProcessVars &v = CopyProcessVars();
+        // The run under way shows its current item; after its end nothing.
+        const TRunSession *session = ActiveRunSession();
+        if (!session) {
+          ProgressHandler().HandleCurrentFileName(nullptr, false);
+          return;
+        }
+        const TCopyProcessVars &v = session->Progress();
         ProgressHandler().HandleCurrentFileName(v.CurrentItemGlobal(), v.bIsCompressMode.load());
       },
       Qt::QueuedConnection);

@@ -61,10 +61,10 @@ public:
     progress.ResetProgress(Old);
     progress.ResetProgress(New);
     TProfileData *running = FWindow.RunQueue().CurrentProfile();
-    if (running && FWindow.ProfileRunning()) {
+    const TRunSession *session = ActiveRunSession();
+    if (running && FWindow.ProfileRunning() && session) {
       progress.SetProgressType(New);
-      const TRunSession *session = ActiveRunSession();
-      progress.PrepareProgress(*running, session ? session->ArchiveFile : QString());
+      progress.PrepareProgress(*running, session->Progress(), session->ArchiveFile);
     }
   }
   void RestartUpdateChecker() override {

@@ -8,6 +8,7 @@
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
 #include "engine/progress_texts.h"
+#include "engine/run_session.h"
 #include "language/detailed_progress_strings.h"
 #include "language/general_records.h"
 #include "language/general_strings.h"
@@ -413,8 +414,11 @@ void TFormProgressDetails::ShowCurrentFileName(const QString &Name) {
                                 QLatin1Char(' ') + texts->DetailedTo.toLower() + QLatin1Char(' ') +
                                 FInfo.DestinationLink);
   } else {
-    const qint64 files = CopyProcessVars().iFilesToCopy.load();
-    SetHTML(KvHTMLLabel1, CopyProcessVars().bArchiveFileCountKnown.load() && files > 0
+    // The figures of the run under way (none: the window shows no count).
+    const TRunSession *session = ActiveRunSession();
+    const TCopyProcessVars *figures = session ? &session->Progress() : nullptr;
+    const qint64 files = figures ? figures->iFilesToCopy.load() : 0;
+    SetHTML(KvHTMLLabel1, figures && figures->bArchiveFileCountKnown.load() && files > 0
                               ? FormatText(texts->Compressing, {files})
                               : QString());
   }

@@ -327,10 +327,11 @@ private:
 class TUpdateCallback final : public TUnknown<IArchiveUpdateCallback>,
                               public ICryptoGetTextPassword2 {
 public:
-  TUpdateCallback(const std::vector<TArchiveWriter::TItem> &Items,
+  TUpdateCallback(const std::vector<TArchiveWriter::TItem> &Items, const TRunFolders &Folders,
                   const TSevenZipLibrary::TFunctions &Library, const std::u16string &Password,
                   const TArchiveWriter::TProgress &Progress, TSaveError &Error)
-      : FItems(Items), FLibrary(Library), FPassword(Password), FProgress(Progress), FError(Error) {}
+      : FItems(Items), FFolders(Folders), FLibrary(Library), FPassword(Password),
+        FProgress(Progress), FError(Error) {}
 
   bool Aborted() const { return FAborted.load(); }
 
@@ -440,7 +441,7 @@ public:
     // is not. Its folder is entered afresh, so a folder swapped since the
     // item was added is found even while the run still holds the old one.
     const int index = static_cast<int>(Index);
-    const TRunPlace place = RunFolders().RecheckedPlaceOf(item.ReadPath);
+    const TRunPlace place = FFolders.RecheckedPlaceOf(item.ReadPath);
     if (!place.Ok()) {
       const int code = place.Pin.Error != 0 ? place.Pin.Error : ENOENT;
       FError.Set(QStringLiteral("%1: %2").arg(RawNameToString(item.ReadPath),
@@ -491,6 +492,7 @@ public:
 private:
   ~TUpdateCallback() override = default;
   const std::vector<TArchiveWriter::TItem> &FItems;
+  const TRunFolders &FFolders;
   const TSevenZipLibrary::TFunctions &FLibrary;
   const std::u16string &FPassword;
   const TArchiveWriter::TProgress &FProgress;
@@ -572,8 +574,9 @@ std::shared_ptr<TSevenZipLibrary> TSevenZipLibrary::Load(const QString &Path, QS
 // ---------------------------------------------------------------------------
 // TArchiveWriter
 
-TArchiveWriter::TArchiveWriter(std::shared_ptr<TSevenZipLibrary> Library, TArchiveFormat Format)
-    : FLibrary(std::move(Library)), FFormat(Format) {}
+TArchiveWriter::TArchiveWriter(std::shared_ptr<TSevenZipLibrary> Library, TArchiveFormat Format,
+                               const TRunFolders &Folders)
+    : FLibrary(std::move(Library)), FFolders(Folders), FFormat(Format) {}
 
 TArchiveWriter::~TArchiveWriter() {
   std::fill(FPassword.begin(), FPassword.end(), u'\0');
@@ -604,7 +607,7 @@ bool TArchiveWriter::AddFile(const QByteArray &ReadPath, const QString &ArchiveN
   TItem item;
   item.ReadPath = ReadPath;
   item.ArchiveName = ArchiveName;
-  const TRunPlace place = RunFolders().PlaceOf(ReadPath, false);
+  const TRunPlace place = FFolders.PlaceOf(ReadPath, false);
   if (Place)
     *Place = place;
   if (!place.Ok()) {
@@ -661,7 +664,7 @@ void TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &Archiv
   item.IsFolder = true;
   item.Attributes = kAttribDirectory;
   struct stat status {};
-  const TRunPlace place = ReadPath.isEmpty() ? TRunPlace() : RunFolders().PlaceOf(ReadPath, false);
+  const TRunPlace place = ReadPath.isEmpty() ? TRunPlace() : FFolders.PlaceOf(ReadPath, false);
   if (place.Ok() &&
       ::fstatat(place.Dir(), place.Name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
       S_ISDIR(status.st_mode)) {
@@ -774,7 +777,7 @@ TArchiveSaveResult TArchiveWriter::SaveTo(const TRunPlace &Archive) {
   {
     TReleaser<TFileOutStream> out{new TFileOutStream(file.Fd(), error)};
     TReleaser<TUpdateCallback> callback{
-        new TUpdateCallback(FItems, library, FPassword, FProgress, error)};
+        new TUpdateCallback(FItems, FFolders, library, FPassword, FProgress, error)};
     hr = archive.Object->UpdateItems(out.Object, static_cast<std::uint32_t>(FItems.size()),
                                      callback.Object);
     result.Aborted = callback.Object->Aborted() || hr == E_ABORT;
@@ -793,7 +796,7 @@ TArchiveSaveResult TArchiveWriter::SaveTo(const TRunPlace &Archive) {
     // left in a folder that was swapped away while it was written.
     const QByteArray folderPath =
         Archive.Path.left(qMax(1, Archive.Path.size() - Archive.Name.size() - 1));
-    const TRunPlace folder = RunFolders().RecheckedFolderAt(folderPath);
+    const TRunPlace folder = FFolders.RecheckedFolderAt(folderPath);
     if (!folder.Ok() || folder.Folder->Identity() != Archive.Folder->Identity()) {
       error.Set(QStringLiteral("%1: the folder was replaced").arg(RawNameToString(Archive.Path)), 0,
                 -1, folder);
