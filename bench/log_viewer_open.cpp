@@ -1,8 +1,11 @@
-// The log viewer as a whole program for log_viewer_vs_grep.sh: opens the
-// viewer offscreen on a day log, then filters it to one profile, and prints
-// how long the window took to show its first lines and to paint them, to
-// know the lines and to have the whole page, the longest time the window did
-// not answer events, and the peak memory of the process.
+// The log viewer as a whole program for log_viewer_vs_grep.sh. The viewer
+// opens offscreen on a day without a log, one profile is chosen, and then
+// the clock starts when the user chooses the long day on the calendar: it
+// prints how long the window took to show and paint the first filtered
+// lines, to know them and to have the whole filtered page in place and
+// painted. Then "all profiles" is chosen, and the same figures of the whole
+// day follow. With each: the longest time the window did not answer events;
+// last the peak memory of the process.
 // Usage: kv_log_viewer_open SETTINGS_FOLDER YYYYMMDD GUID
 #include "shared/clock.h"
 #include "shared/diff_variables.h"
@@ -12,6 +15,7 @@
 #include "viewers/log_viewer.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -34,12 +39,15 @@ qint64 PeakKiB() {
 }
 
 // When the window's signals of one load came, in milliseconds from Start,
-// and when the viewer had painted after its first lines showed.
+// and when the page had been painted after its first lines showed and after
+// the whole page was in place.
 struct TLoadTimes {
   double First = -1;
-  double Painted = -1;
+  double FirstPainted = -1;
   double Shown = -1;
   double Loaded = -1;
+  double LoadedPainted = -1;
+  qint64 LongestStall = 0;
 };
 
 class TLoadClock : public QObject {
@@ -47,7 +55,7 @@ public:
   explicit TLoadClock(TFormLog &Form) {
     connect(&Form, &TFormLog::FirstLinesShown, this, [this] {
       Times.First = Elapsed();
-      FPaintAwaited = true;
+      FPaintAwaited = &TLoadTimes::FirstPainted;
     });
     connect(&Form, &TFormLog::LogShown, this, [this] {
       Times.Shown = Elapsed();
@@ -55,31 +63,46 @@ public:
     });
     connect(&Form, &TFormLog::LogLoaded, this, [this] {
       Times.Loaded = Elapsed();
+      FPaintAwaited = &TLoadTimes::LoadedPainted;
       FLoop.quit();
     });
     Form.Viewer()->viewport()->installEventFilter(this);
+    // The longest gap between two ticks of a 5 ms timer: how long the
+    // window did not answer.
+    FTicker.setInterval(5);
+    connect(&FTicker, &QTimer::timeout, this,
+            [this] { Times.LongestStall = std::max(Times.LongestStall, FSinceTick.restart()); });
   }
-  void Start() {
+  // Clears the times and starts the clock; Act is what the user does.
+  void Start(const std::function<void()> &Act) {
     Times = TLoadTimes();
-    FPaintAwaited = false;
+    FPaintAwaited = nullptr;
     FClock.start();
+    FSinceTick.start();
+    FTicker.start();
+    Act();
   }
   // Runs the loop until the load's time Which is known.
   void WaitFor(double TLoadTimes::*Which) {
     while (Times.*Which < 0)
       FLoop.exec();
   }
+  void Stop() { FTicker.stop(); }
   TLoadTimes Times;
 
 protected:
-  // The viewer's first paint after the first lines showed is delivered from
-  // here, so its end is known.
+  // The viewer's first paint after the first lines showed, or after the
+  // whole page came, is delivered from here, so its end is known.
   bool eventFilter(QObject *Watched, QEvent *Event) override {
     if (Event->type() != QEvent::Paint || !FPaintAwaited)
       return false;
-    FPaintAwaited = false;
+    double TLoadTimes::*which = FPaintAwaited;
+    FPaintAwaited = nullptr;
     QCoreApplication::sendEvent(Watched, Event);
-    Times.Painted = Elapsed();
+    Times.*which = Elapsed();
+    // A page short enough to come whole shows its first lines with it.
+    if (Times.FirstPainted < 0)
+      Times.FirstPainted = Times.*which;
     FLoop.quit();
     return true;
   }
@@ -88,9 +111,19 @@ private:
   double Elapsed() const { return static_cast<double>(FClock.nsecsElapsed()) / 1e6; }
 
   QElapsedTimer FClock;
+  QElapsedTimer FSinceTick;
+  QTimer FTicker;
   QEventLoop FLoop;
-  bool FPaintAwaited = false;
+  double TLoadTimes::*FPaintAwaited = nullptr;
 };
+
+void Print(const char *Prefix, const TLoadTimes &Times) {
+  std::printf("%s_first_ms=%.2f\n%s_first_painted_ms=%.2f\n%s_shown_ms=%.2f\n"
+              "%s_loaded_ms=%.2f\n%s_loaded_painted_ms=%.2f\n%s_longest_stall_ms=%lld\n",
+              Prefix, Times.First, Prefix, Times.FirstPainted, Prefix, Times.Shown, Prefix,
+              Times.Loaded, Prefix, Times.LoadedPainted, Prefix,
+              static_cast<long long>(Times.LongestStall));
+}
 
 } // namespace
 
@@ -104,52 +137,42 @@ int main(int argc, char **argv) {
   StartUpState().SettingsFolder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
   GeneralOptions.FLanguage = TLanguageList::EN;
   const QDate day = QDate::fromString(QString::fromLatin1(argv[2]), QStringLiteral("yyyyMMdd"));
-  Clock::ScopedFixedTime fixed(QDateTime(day, QTime(12, 0)));
+  // The window opens on the day after, which has no log.
+  Clock::ScopedFixedTime fixed(QDateTime(day.addDays(1), QTime(12, 0)));
   CreateProfileLists();
   auto profile = std::make_unique<TProfileData>();
   profile->GUID = QString::fromLatin1(argv[3]);
   profile->SetProfileName(QStringLiteral("Target"));
   ProfileList().Add(std::move(profile));
 
-  // The longest gap between two ticks of a 5 ms timer: how long the window
-  // did not answer.
-  QElapsedTimer sinceTick;
-  qint64 longestStall = 0;
-  QTimer ticker;
-  ticker.setInterval(5);
-  QObject::connect(&ticker, &QTimer::timeout,
-                   [&] { longestStall = std::max(longestStall, sinceTick.restart()); });
-
   TFormLog form;
   form.resize(1000, 700);
+  auto *calendar = form.findChild<QCalendarWidget *>(QStringLiteral("MonthCalendar1"));
+  auto *profiles = form.findChild<QComboBox *>(QStringLiteral("ComboBox1"));
   TLoadClock load(form);
-  load.Start();
-  sinceTick.start();
-  ticker.start();
-  form.show();
-  load.WaitFor(&TLoadTimes::Shown);
-  const TLoadTimes opened = load.Times;
-  const qint64 openStall = longestStall;
-
-  // The profile is chosen while the whole day may still be building.
-  longestStall = 0;
-  sinceTick.restart();
-  load.Start();
-  QTimer::singleShot(0, &form, [&form] {
-    form.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(1);
-  });
+  load.Start([&form] { form.show(); });
   load.WaitFor(&TLoadTimes::Loaded);
-  load.WaitFor(&TLoadTimes::Painted);
-  const TLoadTimes filtered = load.Times;
-  ticker.stop();
+  load.Start([profiles] { profiles->setCurrentIndex(1); });
+  load.WaitFor(&TLoadTimes::Loaded);
 
-  std::printf("opened_first_ms=%.2f\nopened_ms=%.2f\nopen_longest_stall_ms=%lld\n"
-              "filtered_first_ms=%.2f\nfiltered_painted_ms=%.2f\nfiltered_shown_ms=%.2f\n"
-              "filtered_loaded_ms=%.2f\nfilter_longest_stall_ms=%lld\nfiltered_lines=%lld\n"
-              "peak_kib=%lld\n",
-              opened.First, opened.Shown, static_cast<long long>(openStall), filtered.First,
-              filtered.Painted, filtered.Shown, filtered.Loaded,
-              static_cast<long long>(longestStall),
+  // The profile is chosen; the user chooses the day.
+  load.Start([calendar, day] { calendar->setSelectedDate(day); });
+  load.WaitFor(&TLoadTimes::FirstPainted);
+  load.WaitFor(&TLoadTimes::LoadedPainted);
+  const TLoadTimes filtered = load.Times;
+  const qsizetype filteredLines = form.ShownLines().size();
+
+  // The whole day.
+  load.Start([profiles] { profiles->setCurrentIndex(0); });
+  load.WaitFor(&TLoadTimes::FirstPainted);
+  load.WaitFor(&TLoadTimes::LoadedPainted);
+  const TLoadTimes whole = load.Times;
+  load.Stop();
+
+  Print("filtered", filtered);
+  Print("day", whole);
+  std::printf("filtered_lines=%lld\nday_lines=%lld\npeak_kib=%lld\n",
+              static_cast<long long>(filteredLines),
               static_cast<long long>(form.ShownLines().size()), static_cast<long long>(PeakKiB()));
   DestroyProfileLists();
   return 0;

@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Opens a 50 MB day log of 2,000 runs (20 profiles, a run every few minutes)
-# in the log viewer and filters it to one profile, against grep finding that
+# A 50 MB day log of 2,000 runs (20 profiles, a run every few minutes),
+# filtered to one profile in the log viewer against grep finding that
 # profile's runs in the same file (the lines of its run markers, written to
 # a file: with its output on /dev/null grep stops at the first match). The
-# two run in turn, round by round, with a warm cache; the figures are
-# medians, and the machine's load is printed before and after.
-# Prints how long the viewer took to show and paint the first lines of the
-# day and of the filtered page, to know the filtered lines and to have the
-# whole page, the longest time its window did not answer events, its peak
-# memory, and last the target: the filtered page painted / grep, as the
-# median of the rounds' ratios.
+# viewer is timed from the moment the user chooses the day on the calendar,
+# with the profile already chosen (kv_log_viewer_open), to the first filtered
+# screen painted and to the whole filtered page in place and painted; then
+# the whole day, for comparison. grep's time is its work on the file without
+# its start: one grep over the file given five times less one grep over it
+# once, divided by four (the median of three such pairs in the round). Taking an
+# empty grep's time off a single run does not do on a busy machine: a start
+# there varies by more than grep's whole work, and the difference goes
+# negative. The two run in turn, round by round, with a warm cache; the
+# figures are medians (each ratio the median of the rounds' ratios), and the
+# machine's load is printed before and after.
+# Goals: first filtered screen <= 2x grep, whole filtered page <= 5x grep.
 # Usage: bench/log_viewer_vs_grep.sh [build-dir] [rounds]
 set -euo pipefail
 
 build_dir="${1:-build}"
-runs="${2:-5}"
+runs="${2:-9}"
 viewer="$build_dir/bench/kv_log_viewer_open"
 if [ ! -x "$viewer" ]; then
   echo "missing $viewer: build the target kv_log_viewer_open (needs Google Benchmark for bench/)" >&2
@@ -72,8 +77,31 @@ echo "day log: $bytes bytes, 2000 runs of 20 profiles; filtering to $guid"
 echo "load before: $(uptime)"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# Milliseconds since the epoch, without starting a process.
-now_ms() { echo "${EPOCHREALTIME/[.,]/}" | awk '{ printf "%.3f", $1 / 1000 }'; }
+# Milliseconds a command takes, its output into a file (grep finding nothing
+# ends with 1); the clock is read without starting a process.
+timed() {
+  local out="$1" start end
+  shift
+  start=${EPOCHREALTIME/[.,]/}
+  "$@" >"$out" || true
+  end=${EPOCHREALTIME/[.,]/}
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", (e - s) / 1000 }'
+}
+
+# grep's work on the day and its start, in milliseconds: a grep over the
+# file once and one over it five times, their difference over four being
+# the work of one pass; three such pairs, the median of each figure.
+grep_figures() {
+  local once five works="" starts=""
+  for _ in 1 2 3; do
+    once=$(timed "$work/grep.out" grep -F -h -e "\"$guid\"" "$log")
+    five=$(timed "$work/grep5.out" grep -F -h -e "\"$guid\"" "$log" "$log" "$log" "$log" "$log")
+    works+="$(awk -v o="$once" -v f="$five" 'BEGIN { printf "%.3f", (f - o) / 4 }')"$'\n'
+    starts+="$(awk -v o="$once" -v f="$five" 'BEGIN { printf "%.3f", o - (f - o) / 4 }')"$'\n'
+  done
+  echo "grep_ms=$(printf '%s' "$works" | median)"
+  echo "grep_start_ms=$(printf '%s' "$starts" | median)"
+}
 
 results="$work/results"
 : >"$results"
@@ -81,26 +109,35 @@ results="$work/results"
 grep -F -e "\"$guid\"" "$log" >"$work/grep.out"
 "$viewer" "$work/settings" 20250102 "$guid" >/dev/null 2>&1
 for _ in $(seq "$runs"); do
-  start=$(now_ms)
-  grep -F -e "\"$guid\"" "$log" >"$work/grep.out"
-  end=$(now_ms)
-  echo "grep_ms=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }')" >>"$results"
+  echo "round_load=$(cut -d' ' -f1 /proc/loadavg)" >>"$results"
+  grep_round=$(grep_figures)
+  echo "$grep_round" >>"$results"
+  grep_ms=$(echo "$grep_round" | grep '^grep_ms=' | cut -d= -f2)
   round="$work/round"
   "$viewer" "$work/settings" 20250102 "$guid" >"$round" 2>/dev/null
   cat "$round" >>"$results"
-  awk -F= -v g="$(grep '^grep_ms=' "$results" | tail -1 | cut -d= -f2)" \
-    '$1 == "filtered_painted_ms" { printf "ratio=%.4f\n", $2 / g }' "$round" >>"$results"
+  awk -F= -v g="$grep_ms" '
+    $1 == "filtered_first_painted_ms" { printf "first_ratio=%.4f\n", $2 / g }
+    $1 == "filtered_loaded_painted_ms" { printf "whole_ratio=%.4f\n", $2 / g }' \
+    "$round" >>"$results"
 done
 echo "load after: $(uptime)"
 value() { grep "^$1=" "$results" | cut -d= -f2 | median; }
 
 grep_lines=$(wc -l <"$work/grep.out")
-echo "grep: $(value grep_ms) ms to find the profile's $((grep_lines / 2)) runs ($grep_lines marker lines)"
-echo "viewer: the day's first lines shown after $(value opened_first_ms) ms, its lines known" \
-     "after $(value opened_ms) ms (longest stall $(value open_longest_stall_ms) ms)"
-echo "viewer: filtered page's first lines shown after $(value filtered_first_ms) ms, painted" \
-     "after $(value filtered_painted_ms) ms; lines known after $(value filtered_shown_ms) ms," \
-     "whole after $(value filtered_loaded_ms) ms, $(value filtered_lines) lines" \
-     "(longest stall $(value filter_longest_stall_ms) ms)"
+echo "grep: $(value grep_ms) ms to find the profile's $((grep_lines / 2)) runs" \
+     "($grep_lines marker lines; its start, $(value grep_start_ms) ms, taken off)"
+echo "viewer, the profile chosen, from choosing the day: first filtered screen shown after" \
+     "$(value filtered_first_ms) ms, painted after $(value filtered_first_painted_ms) ms;" \
+     "lines known after $(value filtered_shown_ms) ms; whole filtered page in place after" \
+     "$(value filtered_loaded_ms) ms, painted after $(value filtered_loaded_painted_ms) ms," \
+     "$(value filtered_lines) lines (longest stall $(value filtered_longest_stall_ms) ms)"
+echo "viewer, then all profiles: first screen painted after $(value day_first_painted_ms) ms;" \
+     "whole day in place after $(value day_loaded_ms) ms, painted after" \
+     "$(value day_loaded_painted_ms) ms, $(value day_lines) lines" \
+     "(longest stall $(value day_longest_stall_ms) ms)"
 echo "viewer: peak memory $(value peak_kib) KiB"
-echo "ratio filtered page painted / grep: $(value ratio) (median of $runs rounds; goal <= 2)"
+echo "ratio first filtered screen painted / grep: $(value first_ratio) (goal <= 2)"
+echo "ratio whole filtered page painted / grep: $(value whole_ratio) (goal <= 5)"
+loads=$(grep '^round_load=' "$results" | cut -d= -f2 | sort -n)
+echo "(medians of $runs rounds; one-minute load at the rounds' starts $(echo "$loads" | head -1) to $(echo "$loads" | tail -1))"
