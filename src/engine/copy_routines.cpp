@@ -109,6 +109,17 @@ void ResetDestinationAttributes(const TRunPlace &Dest, TDateTime Start) {
   ::utimensat(Dest.Dir(), Dest.Name.constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+// The place of an entry's item: from the plan's root and name where the
+// item follows from the plan, else from its whole path.
+TRunPlace PlaceOfItem(const TFileEntry_CopyProcess &Entry, bool SourceSide, bool CreateFolders) {
+  QByteArrayView root;
+  QByteArrayView name;
+  if (Entry.PlannedItem(SourceSide, root, name))
+    return RunFolders().PlaceBelow(root, name, CreateFolders);
+  return RunFolders().PlaceOf(SourceSide ? Entry.SourceItemRaw() : Entry.DestItemRaw(),
+                              CreateFolders);
+}
+
 bool IsBusyError(int Code) {
   return Code == ETXTBSY || Code == EBUSY;
 }
@@ -366,9 +377,7 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
                         TFileEntry_CopyProcess &SourceEntry, TFileEntry_CopyProcess &DestEntry,
                         bool DeleteSource, bool KeepAttributes, bool LargeFilePath, qint64 Size,
                         TProcessFileAction Action, bool *Verified) {
-  // The file system gets the raw paths; the texts are made for the log.
-  const QByteArray sourceRaw = SourceEntry.SourceItemRaw();
-  const QByteArray destRaw = DestEntry.DestItemRaw();
+  // The file system gets the places; the texts are made for the log.
   const QString source = SourceEntry.sSourceDirItem();
   const QString dest = DestEntry.sDestDirItem();
   const bool destIsFolderEntry = DestEntry.aDataType == dtDirectory;
@@ -381,7 +390,7 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
       !DeleteSource && !destIsFolderEntry && SourceEntry.aDataType != dtDirectory;
   const bool stopping = ProgramExiting.load() || IsStopRequested();
   if (!plainCopy || stopping) {
-    const TRunPlace existing = RunFolders().PlaceOf(destRaw, false);
+    const TRunPlace existing = PlaceOfItem(DestEntry, false, false);
     if (!existing.Ok() && !stopping && ReportUnenterable(Log, existing))
       return crNotCopied;
     if (IsReadOnlyAt(existing))
@@ -399,7 +408,7 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
   const QString snapshot = DeleteSource ? QString() : SnapshotPathOf(source);
   TRunPlace from;
   if (snapshot.isEmpty()) {
-    from = RunFolders().PlaceOf(sourceRaw, false);
+    from = PlaceOfItem(SourceEntry, true, false);
     if (!from.Ok()) {
       if (ReportUnenterable(Log, from))
         return crNotCopied;
@@ -430,7 +439,7 @@ int copyFileOrDirectory(TRunLogLines &Log, const TProfileData &Profile,
   }
   // The folder first: nothing of the destination is looked at, trashed or
   // written before its folder is entered without a link on the way.
-  const TRunPlace to = RunFolders().PlaceOf(destRaw, true);
+  const TRunPlace to = PlaceOfItem(DestEntry, false, true);
   if (!to.Ok()) {
     ReportUnenterable(Log, to);
     return crNotCopied;
