@@ -2,10 +2,12 @@
 // prints, for the root and every entry below it, the size and the
 // modification time in the form of "find ROOT -printf '%s %T@\n'", so both
 // can be timed as whole processes over the same tree and their output
-// compared. Usage: kv_walk_print ROOT
+// compared. It walks as a run's listing does, sibling folders read on a few
+// threads; THREADS 1 walks on one thread. Usage: kv_walk_print ROOT [THREADS]
 #include "platform/dir_walker.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,10 +87,11 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: kv_walk_print ROOT\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: kv_walk_print ROOT [THREADS]\n");
     return 2;
   }
+  const int threads = argc == 3 ? std::atoi(argv[2]) : platform::DefaultWalkThreads();
   struct stat root {};
   if (::lstat(argv[1], &root) != 0) {
     std::perror(argv[1]);
@@ -97,5 +100,5 @@ int main(int argc, char **argv) {
   Printer printer;
   printer.Line(root.st_size,
                static_cast<qint64>(root.st_mtim.tv_sec) * 1000000000 + root.st_mtim.tv_nsec);
-  return platform::WalkDirectory(QByteArray(argv[1]), printer) ? 0 : 1;
+  return platform::WalkDirectoryParallel(QByteArray(argv[1]), printer, {}, threads) ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 // The check-state rules over lazily loaded folders (see check_tree.h).
 #include "editor/check_tree.h"
 
-#include "platform/raw_names.h"
 #include "platform/dir_walker.h"
+#include "platform/raw_names.h"
 #include "shared/paths_utils.h"
 
 #include <algorithm>
@@ -41,7 +41,54 @@ public:
   }
 };
 
+class TSubtreeCollector : public platform::DirVisitor {
+public:
+  explicit TSubtreeCollector(const QString &Root) {
+    Result.emplace(Root, std::vector<TCheckTreeChild>());
+    FPaths.emplace(QByteArray(), Root);
+  }
+  TCheckTreeSubtree Result;
+
+  platform::WalkAction OnEntry(const QByteArray &Folder, const platform::DirEntry &Entry) override {
+    if (Folder != FLastFolder || !FLastChildren) {
+      FLastFolder = Folder;
+      FLastPath = FPaths.at(Folder);
+      FLastChildren = &Result[FLastPath];
+    }
+    const bool folder = Entry.Kind == platform::EntryKind::Directory;
+    TCheckTreeChild child{RawNameToString(QByteArrayView(Entry.Name, Entry.NameLength)), folder};
+    if (folder) {
+      const QString path = JoinCheckPath(FLastPath, child.Name);
+      FPaths.emplace(Folder.isEmpty() ? Entry.NameBytes() : Folder + '/' + Entry.NameBytes(), path);
+      Result.emplace(path, std::vector<TCheckTreeChild>());
+    }
+    FLastChildren->push_back(std::move(child));
+    return platform::WalkAction::Continue;
+  }
+
+private:
+  std::unordered_map<QByteArray, QString> FPaths; // relative raw folder -> tree path
+  QByteArray FLastFolder;
+  QString FLastPath;
+  std::vector<TCheckTreeChild> *FLastChildren = nullptr;
+};
+
 } // namespace
+
+TCheckTreeSubtree ICheckTreeChildren::Subtree(const QString &Folder) {
+  TCheckTreeSubtree result;
+  std::vector<QString> pending{Folder};
+  while (!pending.empty()) {
+    const QString folder = pending.back();
+    pending.pop_back();
+    std::vector<TCheckTreeChild> children = Children(folder);
+    for (const TCheckTreeChild &child : children)
+      if (child.Folder)
+        pending.push_back(JoinCheckPath(folder, child.Name));
+    result.emplace(folder, std::move(children));
+  }
+  return result;
+}
 
 std::vector<TCheckTreeChild> TFileSystemChildren::Children(const QString &Folder) {
   TChildCollector collector;
@@ -49,6 +96,14 @@ std::vector<TCheckTreeChild> TFileSystemChildren::Children(const QString &Folder
   options.Recursive = false;
   options.ReadDetails = false;
   platform::WalkDirectory(StringToRawName(Folder), collector, options);
+  return std::move(collector.Result);
+}
+
+TCheckTreeSubtree TFileSystemChildren::Subtree(const QString &Folder) {
+  TSubtreeCollector collector(Folder);
+  platform::WalkOptions options;
+  options.ReadDetails = false;
+  platform::WalkDirectoryParallel(StringToRawName(Folder), collector, options);
   return std::move(collector.Result);
 }
 
@@ -86,11 +141,18 @@ TCheckTree::TNode *TCheckTree::Find(const QString &Path) const {
   return it == FIndex.end() ? nullptr : it->second;
 }
 
-void TCheckTree::LoadNode(TNode *Node) {
+void TCheckTree::LoadNode(TNode *Node, TCheckTreeSubtree *Prefetched) {
   if (Node->Loaded || !Node->Folder)
     return;
   Node->Loaded = true;
-  std::vector<TCheckTreeChild> children = FProvider.Children(Node->Path);
+  std::vector<TCheckTreeChild> children;
+  const auto prefetched = Prefetched ? Prefetched->find(Node->Path) : TCheckTreeSubtree::iterator();
+  if (Prefetched && prefetched != Prefetched->end()) {
+    children = std::move(prefetched->second);
+    Prefetched->erase(prefetched);
+  } else {
+    children = FProvider.Children(Node->Path);
+  }
   Node->Children.reserve(children.size());
   // A child loaded later inherits its parent's plain state.
   const TCheckState inherited =
@@ -191,11 +253,17 @@ void TCheckTree::Downward(TNode *Node, bool WithLoading) {
   if (Node->State == TCheckState::Mixed)
     return;
   std::vector<TNode *> pending{Node};
+  // Below a folder never loaded nothing is loaded either: its whole subtree
+  // is read in one walk, sibling folders at once.
+  TCheckTreeSubtree prefetched;
   while (!pending.empty()) {
     TNode *node = pending.back();
     pending.pop_back();
-    if (WithLoading)
-      LoadNode(node);
+    if (WithLoading && node->Folder && !node->Loaded) {
+      if (!prefetched.count(node->Path))
+        prefetched.merge(FProvider.Subtree(node->Path));
+      LoadNode(node, &prefetched);
+    }
     for (const auto &child : node->Children) {
       child->State = Node->State;
       if (!child->Children.empty() || (WithLoading && child->Folder))

@@ -30,17 +30,25 @@ struct TCheckTreeChild {
 
 // Lists one folder's entries. Names are the engine's lossless form of the
 // kernel's bytes (platform/raw_names.h), so nothing is dropped for its name.
+using TCheckTreeSubtree = std::unordered_map<QString, std::vector<TCheckTreeChild>>;
+
 class ICheckTreeChildren {
 public:
   virtual ~ICheckTreeChildren() = default;
   virtual std::vector<TCheckTreeChild> Children(const QString &Folder) = 0;
+  // Folder and every folder below it, each with its children, as Children
+  // answers them. A folder that is listed but not entered (one met again
+  // below itself) has no children. By default one Children call a folder.
+  virtual TCheckTreeSubtree Subtree(const QString &Folder);
 };
 
 // The real filesystem: raw directory entries, symlinks to folders count as
-// files (never followed), as the engine lists them.
+// files (never followed), as the engine lists them. A subtree is read in one
+// walk with sibling folders read at once.
 class TFileSystemChildren : public ICheckTreeChildren {
 public:
   std::vector<TCheckTreeChild> Children(const QString &Folder) override;
+  TCheckTreeSubtree Subtree(const QString &Folder) override;
 };
 
 class TCheckTree {
@@ -96,7 +104,8 @@ private:
   // Finds Path, loading the folders between its nearest loaded ancestor and
   // it; null when it does not exist.
   TNode *Ensure(const QString &Path);
-  void LoadNode(TNode *Node);
+  // Loads from Prefetched where it holds the folder.
+  void LoadNode(TNode *Node, TCheckTreeSubtree *Prefetched = nullptr);
   void Upward(TNode *Node);
   void Downward(TNode *Node, bool WithLoading);
   void Forget(TNode *Node);

@@ -109,6 +109,17 @@ void ResetDestinationAttributes(const TRunPlace &Dest, TDateTime Start) {
   ::utimensat(Dest.Dir(), Dest.Name.constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+// The place of an entry's item: from the plan's root and name where the
+// item follows from the plan, else from its whole path.
+TRunPlace PlaceOfItem(const TRunFolders &Folders, const TFileEntry_CopyProcess &Entry,
+                      bool SourceSide, bool CreateFolders) {
+  QByteArrayView root;
+  QByteArrayView name;
+  if (Entry.PlannedItem(SourceSide, root, name))
+    return Folders.PlaceBelow(root, name, CreateFolders);
+  return Folders.PlaceOf(SourceSide ? Entry.SourceItemRaw() : Entry.DestItemRaw(), CreateFolders);
+}
+
 bool IsBusyError(int Code) {
   return Code == ETXTBSY || Code == EBUSY;
 }
@@ -354,9 +365,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   TRunLogLines &Log = Session.LogLines();
   const TProfileData &Profile = Session.Profile();
   const TRunFolders &folders = Session.Folders();
-  // The file system gets the raw paths; the texts are made for the log.
-  const QByteArray sourceRaw = SourceEntry.SourceItemRaw();
-  const QByteArray destRaw = DestEntry.DestItemRaw();
+  // The file system gets the places; the texts are made for the log.
   const QString source = SourceEntry.sSourceDirItem();
   const QString dest = DestEntry.sDestDirItem();
   const bool destIsFolderEntry = DestEntry.aDataType == dtDirectory;
@@ -369,7 +378,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       !DeleteSource && !destIsFolderEntry && SourceEntry.aDataType != dtDirectory;
   const bool stopping = ProgramExiting.load() || IsStopRequested();
   if (!plainCopy || stopping) {
-    const TRunPlace existing = folders.PlaceOf(destRaw, false);
+    const TRunPlace existing = PlaceOfItem(folders, DestEntry, false, false);
     if (!existing.Ok() && !stopping && ReportUnenterable(Log, existing))
       return crNotCopied;
     if (IsReadOnlyAt(existing))
@@ -387,7 +396,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   const QString snapshot = DeleteSource ? QString() : SnapshotPathOf(source);
   TRunPlace from;
   if (snapshot.isEmpty()) {
-    from = folders.PlaceOf(sourceRaw, false);
+    from = PlaceOfItem(folders, SourceEntry, true, false);
     if (!from.Ok()) {
       if (ReportUnenterable(Log, from))
         return crNotCopied;
@@ -418,7 +427,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   }
   // The folder first: nothing of the destination is looked at, trashed or
   // written before its folder is entered without a link on the way.
-  const TRunPlace to = folders.PlaceOf(destRaw, true);
+  const TRunPlace to = PlaceOfItem(folders, DestEntry, false, true);
   if (!to.Ok()) {
     ReportUnenterable(Log, to);
     return crNotCopied;

@@ -1,5 +1,7 @@
 // The listing on the raw walker. One visitor per call holds all state (two
-// listings run at once, one per side). Include and exclude lists are applied
+// listings run at once, one per side); the walk reads sibling folders ahead
+// on a few threads, which only ask the visitor whether it would enter a
+// folder, and hands every entry to it in the order of a serial walk. Include and exclude lists are applied
 // after the walk, as a folder named in a list takes its direct files along.
 #include "engine/file_listing.h"
 
@@ -135,22 +137,21 @@ public:
       return platform::WalkAction::Continue;
     }
     const bool isFolder = Entry.Kind == platform::EntryKind::Directory;
-    // Our own snapshots are no data of the run (a killed run may have left
-    // one behind).
-    if (isFolder && name == QByteArrayView(platform::kSnapshotStorageName) &&
-        platform::IsSnapshotStorageFolder(FullPath(Folder, QByteArrayView()), name))
+    switch (RefusalOf(Folder, Entry)) {
+    case Refusal::None:
+      break;
+    case Refusal::Snapshot:
       return platform::WalkAction::SkipFolder;
-    if (isFolder && options_.StopAtMounts && Entry.MountRoot) {
+    case Refusal::Mount:
       out_.MountPoints.push_back(Join(Folder, name));
       return platform::WalkAction::SkipFolder;
-    }
-    if (!Entry.StatValid) {
+    case Refusal::NoDetails:
       // Nothing known about it: neither copied nor taken as missing.
       out_.UnreadableFolders.push_back(Join(Folder, name));
       return isFolder ? platform::WalkAction::SkipFolder : platform::WalkAction::Continue;
-    }
-    if (!everyName_ && !MatchesMask(name, options_.Mask))
+    case Refusal::Mask:
       return isFolder ? platform::WalkAction::SkipFolder : platform::WalkAction::Continue;
+    }
 
     TListedEntry entry;
     entry.Size = isFolder ? 0 : Entry.Size;
@@ -191,6 +192,12 @@ public:
     return platform::WalkAction::Continue;
   }
 
+  // Read ahead on the walk's reading threads: only what OnEntry decides
+  // from the entry alone.
+  bool MayEnter(const QByteArray &Folder, const platform::DirEntry &Entry) const override {
+    return RefusalOf(Folder, Entry) == Refusal::None;
+  }
+
   void OnRoot(quint64 Device, quint64 Inode) override {
     out_.FolderIdentities.emplace(QByteArray(), platform::FileIdentity{Device, Inode});
   }
@@ -209,6 +216,25 @@ public:
   void SetRootOpened() { rootOpened_ = true; }
 
 private:
+  enum class Refusal { None, Snapshot, Mount, NoDetails, Mask };
+
+  Refusal RefusalOf(const QByteArray &Folder, const platform::DirEntry &Entry) const {
+    const QByteArrayView name(Entry.Name, Entry.NameLength);
+    const bool isFolder = Entry.Kind == platform::EntryKind::Directory;
+    // Our own snapshots are no data of the run (a killed run may have left
+    // one behind).
+    if (isFolder && name == QByteArrayView(platform::kSnapshotStorageName) &&
+        platform::IsSnapshotStorageFolder(FullPath(Folder, QByteArrayView()), name))
+      return Refusal::Snapshot;
+    if (isFolder && options_.StopAtMounts && Entry.MountRoot)
+      return Refusal::Mount;
+    if (!Entry.StatValid)
+      return Refusal::NoDetails;
+    if (!everyName_ && !MatchesMask(name, options_.Mask))
+      return Refusal::Mask;
+    return Refusal::None;
+  }
+
   static QByteArray Join(const QByteArray &Folder, QByteArrayView Name) {
     QByteArray result;
     result.reserve(Folder.size() + Name.size() + 1);
@@ -384,7 +410,7 @@ TFileListing GetFilesInDirectory(const QString &Folder, const TListingOptions &O
   platform::WalkOptions walk;
   walk.Recursive = Options.Recursive;
   walk.ReadDetails = true;
-  platform::WalkDirectory(root, visitor, walk);
+  platform::WalkDirectoryParallel(root, visitor, walk, Options.WalkThreads);
   ApplyLists(listing, Options);
   return listing;
 }

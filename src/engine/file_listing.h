@@ -10,6 +10,7 @@
 
 #include "engine/run_folders.h"
 #include "engine/run_records.h"
+#include "platform/dir_walker.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -67,6 +68,9 @@ struct TListingOptions {
   // Folders where another file system is mounted (a bind mount of the same
   // one too) are recorded in MountPoints and neither listed nor entered.
   bool StopAtMounts = false;
+  // Threads that read folders ahead (below 2: one walk on the calling
+  // thread); the listing is the same either way.
+  int WalkThreads = platform::DefaultWalkThreads();
 };
 
 class TFileListing {

@@ -168,6 +168,10 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
     tree->Root = std::move(root);
     FTrees.push_back(std::move(tree));
   }
+  for (const auto &outer : FTrees)
+    for (const auto &inner : FTrees)
+      if (IsBelow(inner->Root.Root, outer->Root.Root))
+        outer->HoldsRoot = true;
 }
 
 int TRunFolders::TreeOf(const QByteArray &Path) const {
@@ -181,11 +185,12 @@ int TRunFolders::TreeOf(const QByteArray &Path) const {
   return best;
 }
 
-bool TRunFolders::RecentFolder(int Tree, const QByteArray &Folder, TRunPlace &Place) const {
+bool TRunFolders::RecentFolder(int Tree, QByteArrayView Folder, bool ByRelative,
+                               TRunPlace &Place) const {
   const quint64 generation = FGeneration.load();
   for (const TRecentFolder &recent : tRecent) {
     if (recent.Owner != this || recent.Generation != generation || recent.Tree != Tree ||
-        recent.Folder != Folder)
+        (ByRelative ? recent.Relative : recent.Folder) != Folder)
       continue;
     if (recent.Failures != FTrees[recent.Tree]->Pins->Failures())
       return false;
@@ -221,6 +226,46 @@ TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const
   return Place(Path, CreateFolders, false);
 }
 
+TRunPlace TRunFolders::PlaceBelow(QByteArrayView Root, QByteArrayView Name,
+                                  bool CreateFolders) const {
+  while (Root.size() > 1 && Root.endsWith('/'))
+    Root.chop(1);
+  int tree = -1;
+  for (int i = 0; i < static_cast<int>(FTrees.size()) && tree < 0; ++i)
+    if (FTrees[i]->Root.Root == Root)
+      tree = i;
+  while (Name.endsWith('/'))
+    Name.chop(1);
+  if (tree < 0 || FTrees[tree]->HoldsRoot || Name.isEmpty() || Name.startsWith('/')) {
+    QByteArray path(Root.data(), Root.size());
+    if (!path.endsWith('/'))
+      path += '/';
+    path += Name;
+    return PlaceOf(path, CreateFolders);
+  }
+  TRunPlace place;
+  const QByteArray &root = FTrees[tree]->Root.Root;
+  place.Path.reserve(root.size() + Name.size() + 1);
+  place.Path += root;
+  if (!root.endsWith('/'))
+    place.Path += '/';
+  place.Path += Name;
+  const qsizetype slash = Name.lastIndexOf('/');
+  place.Name = Name.sliced(slash + 1).toByteArray();
+  const QByteArrayView relative = slash < 0 ? QByteArrayView() : Name.first(slash);
+  if (RecentFolder(tree, relative, true, place))
+    return place;
+  place.Tree = tree;
+  place.Relative = relative.toByteArray();
+  place.Pin = FTrees[tree]->Pins->Pin(place.Relative, CreateFolders);
+  place.Folder = place.Pin.Folder;
+  if (!place.Ok())
+    place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;
+  RememberFolder(slash < 0 ? root : place.Path.left(place.Path.size() - place.Name.size() - 1),
+                 place);
+  return place;
+}
+
 TRunPlace TRunFolders::FolderAt(const QByteArray &Path, bool Create) const {
   return Folder(Path, Create, false);
 }
@@ -242,7 +287,7 @@ TRunPlace TRunFolders::Place(const QByteArray &Path, bool CreateFolders, bool Re
   const QByteArray folder = slash <= 0 ? QByteArray("/") : place.Path.left(slash);
   const int tree = TreeOf(place.Path);
   if (tree >= 0 && place.Path != FTrees[tree]->Root.Root) {
-    if (!Recheck && RecentFolder(tree, folder, place))
+    if (!Recheck && RecentFolder(tree, folder, false, place))
       return place;
     const QByteArray &root = FTrees[tree]->Root.Root;
     place.Tree = tree;

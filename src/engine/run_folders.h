@@ -72,6 +72,10 @@ public:
   // missing folders on the way. A path below no root is entered by its own
   // path (links followed), as outside a run.
   TRunPlace PlaceOf(const QByteArray &Path, bool CreateFolders) const;
+  // PlaceOf Root + "/" + Name, where Root is a root of the run and Name a
+  // path below it, as a plan keeps them: the root's tree and the folder
+  // relative to it are known without making and taking apart the whole path.
+  TRunPlace PlaceBelow(QByteArrayView Root, QByteArrayView Name, bool CreateFolders) const;
   // The folder Path itself (Name empty).
   TRunPlace FolderAt(const QByteArray &Path, bool Create) const;
   // The same places looked up afresh from the root's path: a folder the run
@@ -106,6 +110,9 @@ private:
   struct TTree {
     TRunRoot Root;
     std::unique_ptr<platform::PinnedTree> Pins;
+    // Another root lies below this one (a version folder inside the
+    // destination): a path below it may belong to that tree.
+    bool HoldsRoot = false;
   };
   struct TFolderTimes {
     struct timespec Times[2];
@@ -117,7 +124,8 @@ private:
   // The folder Folder (absolute, without trailing "/") of tree Tree from
   // the ones this thread used last, when the tree still holds it and
   // nothing failed there since; false otherwise.
-  bool RecentFolder(int Tree, const QByteArray &Folder, TRunPlace &Place) const;
+  // ByRelative: Folder is given relative to the tree's root.
+  bool RecentFolder(int Tree, QByteArrayView Folder, bool ByRelative, TRunPlace &Place) const;
   void RememberFolder(const QByteArray &Folder, const TRunPlace &Place) const;
 
   std::vector<std::unique_ptr<TTree>> FTrees;

@@ -161,6 +161,17 @@ QString TFileEntry_CopyProcess::PlannedPath(int Which) const {
   return item ? path : path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+bool TFileEntry_CopyProcess::PlannedItem(bool SourceSide, QByteArrayView &Root,
+                                         QByteArrayView &Name) const {
+  const int which = SourceSide ? kSourceItem : kDestItem;
+  if ((FExtras && FExtras->Set[which]) || !FNames)
+    return false;
+  const bool fromSourceRoot = FForm == TPathForm::Back ? !SourceSide : SourceSide;
+  Root = FNames->RootRaw(fromSourceRoot);
+  Name = FNames->Name(FNameOffset, FNameLength);
+  return true;
+}
+
 QByteArray TFileEntry_CopyProcess::PlannedRaw(bool SourceSide) const {
   const int which = SourceSide ? kSourceItem : kDestItem;
   if ((FExtras && FExtras->Set[which]) || !FNames)

@@ -159,6 +159,9 @@ public:
   // The items as raw bytes, for the file system.
   QByteArray SourceItemRaw() const;
   QByteArray DestItemRaw() const;
+  // Where the item lies in the plan: the root it follows from and its name
+  // below it (no "/" behind a folder). False for a path set one by one.
+  bool PlannedItem(bool SourceSide, QByteArrayView &Root, QByteArrayView &Name) const;
   // Appends the item as a run-log line shows it (sSourceDirItem or
   // sDestDirItem, HTML-escaped, as UTF-8) and answers true; answers false
   // and appends nothing when the line must be made from the text instead.

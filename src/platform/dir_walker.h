@@ -59,6 +59,16 @@ public:
   virtual void OnEntryError(const QByteArray &Folder, const QByteArray &Name, int ErrorCode) {
     OnFolderError(Folder.isEmpty() ? Name : Folder + '/' + Name, ErrorCode);
   }
+  // Asked by WalkDirectoryParallel on its reading threads before a folder is
+  // read ahead: false for a folder that OnEntry will surely keep the walk out
+  // of, so it is never read (a mount point may be a slow network disk). It
+  // must not touch the visitor's own state. A folder answered false that
+  // OnEntry lets the walk enter after all is read then, in order.
+  virtual bool MayEnter(const QByteArray &Folder, const DirEntry &Entry) const {
+    Q_UNUSED(Folder);
+    Q_UNUSED(Entry);
+    return true;
+  }
 };
 
 struct WalkOptions {
@@ -75,5 +85,19 @@ struct WalkOptions {
 // number of open descriptors. Returns false when the root cannot be
 // opened (reported to OnFolderError with Folder "") or the visitor stopped.
 bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOptions &Options = {});
+
+// The reading threads a parallel walk uses: a few, never more than the
+// processors.
+int DefaultWalkThreads();
+
+// Walks as WalkDirectory does and makes the same calls of the visitor in the
+// same order, all on the calling thread, while Threads threads read folders
+// ahead (names and details of a folder's entries, sibling folders at once):
+// the kernel's work per entry is what a walk waits for, and one thread
+// cannot do more of it. What is read ahead and not yet delivered is bounded,
+// and so are the folder descriptors held. With Threads below 2 it is
+// WalkDirectory.
+bool WalkDirectoryParallel(const QByteArray &Root, DirVisitor &Visitor,
+                           const WalkOptions &Options = {}, int Threads = DefaultWalkThreads());
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -230,6 +231,49 @@ TEST_F(CheckTreeTest, NamesThatAreNotUtf8AreListedCheckedAndRestored) {
   EXPECT_EQ(again.Stored(), stored);
   EXPECT_EQ(again.State(name), C);
   EXPECT_EQ(again.State(P("b")), M);
+}
+
+// A ticked folder's whole subtree is read in one walk, sibling folders at
+// once, and gives each folder the children that listing it alone gives:
+// links are files, names that are not UTF-8 are kept, empty folders too.
+TEST_F(CheckTreeTest, ASubtreeReadInOneWalkHoldsWhatEachFolderListsAlone) {
+  for (int i = 0; i < 12; ++i)
+    tree.file(QStringLiteral("wide/f%1/s/x.txt").arg(i));
+  tree.folder("wide/empty");
+  const QByteArray raw = StringToRawName(P("b")) + "/odd\xff\x80";
+  ASSERT_EQ(0, ::mkdir(raw.constData(), 0755));
+  ASSERT_EQ(0, ::symlink("../a", (StringToRawName(P("b")) + "/link").constData()));
+
+  struct TPerFolder : ICheckTreeChildren {
+    TFileSystemChildren Real;
+    std::vector<TCheckTreeChild> Children(const QString &Folder) override {
+      return Real.Children(Folder);
+    }
+  } perFolder;
+  const auto flatten = [](const TCheckTreeSubtree &Subtree) {
+    std::map<QString, QStringList> result;
+    for (const auto &[folder, children] : Subtree)
+      for (const TCheckTreeChild &child : children)
+        result[folder].append(child.Name + (child.Folder ? "/" : ""));
+    for (auto &[folder, names] : result)
+      names.sort();
+    return std::pair{Subtree.size(), result};
+  };
+  const auto alone = flatten(perFolder.Subtree(root));
+  EXPECT_EQ(flatten(provider.Subtree(root)), alone);
+  EXPECT_TRUE(alone.second.at(P("b")).contains("link"));
+  EXPECT_TRUE(alone.second.at(P("b")).contains(RawNameToString(QByteArray("odd\xff\x80")) + "/"));
+
+  // Checking the whole root and taking every name loads through that walk.
+  TCheckTree whole(provider);
+  whole.SetRoot(root);
+  ASSERT_TRUE(whole.SetState(root, C));
+  provider.Asked.clear();
+  const QStringList names = whole.CheckedFileNames(true);
+  EXPECT_TRUE(provider.Asked.isEmpty()) << provider.Asked.join(' ').toStdString();
+  EXPECT_TRUE(names.contains(P("wide/f11/s/x.txt")));
+  EXPECT_TRUE(names.contains(P("wide/empty")));
+  ::rmdir(raw.constData()); // the temporary folder cannot remove such a name
 }
 
 TEST_F(CheckTreeTest, CheckingTheRootLoadsNothingBeyondItsTopLevel) {

@@ -818,6 +818,51 @@ TEST_F(CopyRunTest, AProtectedFolderIsNeverRemovedByTheRun) {
   session.Folders().Clear();
 }
 
+// A planned item's place found from its root and name is the place its whole
+// path gives: in the destination, the source, a version folder inside the
+// destination (its own tree), a missing folder, one made on the way, and a
+// root that is none of the run's; asked twice, the second time from the
+// folders the thread used last.
+TEST(RunFoldersTest, APlaceFromRootAndNameIsThePlaceOfTheWholePath) {
+  TempTree tree;
+  const QByteArray top = QFile::encodeName(tree.root());
+  tree.file("dst/sub/deeper/f.txt");
+  tree.file("dst/versions/1. Rizero/v.txt");
+  tree.file("src/a.txt");
+  tree.file("other/o.txt");
+  TRunFolders folders;
+  folders.Reset({{top + "/dst", top + "/src", false, {}},
+                 {top + "/src", top + "/dst", false, {}},
+                 {top + "/dst/versions", {}, false, {}}});
+  struct Case {
+    QByteArray Root;
+    QByteArray Name;
+    bool Create;
+  } cases[] = {
+      {top + "/dst", "top.txt", false},
+      {top + "/dst/", "sub/deeper/f.txt", false},
+      {top + "/dst", "sub/deeper/", false},
+      {top + "/src", "a.txt", false},
+      {top + "/dst", "versions/1. Rizero/v.txt", false},
+      {top + "/dst", "missing/x/y.txt", false},
+      {top + "/dst", "made/on/the/way.txt", true},
+      {top + "/other", "o.txt", false},
+  };
+  const auto described = [](const TRunPlace &Place) {
+    return Place.Path + "|" + Place.Name + "|" + QByteArray::number(Place.Tree) + "|" +
+           Place.Relative + "|" + Place.FailedPath + "|" +
+           QByteArray::number(static_cast<int>(Place.Pin.Failure)) + "|" +
+           (Place.Ok() ? QByteArray::number(Place.Folder->Identity().Inode) : QByteArray("-"));
+  };
+  for (const Case &c : cases)
+    for (int round = 0; round < 2; ++round) {
+      const QByteArray whole = (c.Root.endsWith('/') ? c.Root : c.Root + '/') + c.Name;
+      const QByteArray below = described(folders.PlaceBelow(c.Root, c.Name, c.Create));
+      EXPECT_EQ(below, described(folders.PlaceOf(whole, c.Create))) << whole.constData();
+    }
+  EXPECT_TRUE(tree.exists("dst/made/on/the"));
+}
+
 TEST_F(CopyRunTest, ArchiveBitsAreResetAndPlainCopiesGetTheStartTime) {
   src_.file("a.txt", "a", kBaseTime);
   profile_.FileComparisonMode = fcArchiveBit;

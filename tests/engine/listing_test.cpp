@@ -12,6 +12,8 @@
 
 #include <sys/xattr.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -241,4 +243,124 @@ TEST_F(ListingTest, ASnapshotFolderNameOutsideABtrfsSubvolumeRootIsListed) {
     EXPECT_EQ(listing.FolderIdentities.at(folder).Device, static_cast<quint64>(st.st_dev));
     EXPECT_EQ(listing.FolderIdentities.at(folder).Inode, static_cast<quint64>(st.st_ino));
   }
+}
+
+namespace {
+
+// Everything a listing holds, in its order, as lines.
+QByteArrayList Described(const TFileListing &Listing) {
+  QByteArrayList lines;
+  for (const TListedEntry &e : Listing.Entries)
+    lines.append("E " + Listing.Name(e).toByteArray() + " " + QByteArray::number(e.Flags) + " " +
+                 QByteArray::number(e.Size) + " " + QByteArray::number(e.ModifiedMs) + " " +
+                 QByteArray::number(e.BirthMs) + " " + QByteArray::number(e.AccessMs));
+  for (const QByteArray &folder : Listing.UnreadableFolders)
+    lines.append("U " + folder);
+  for (const QByteArray &special : Listing.SkippedSpecialFiles)
+    lines.append("S " + special);
+  for (const QByteArray &mount : Listing.MountPoints)
+    lines.append("M " + mount);
+  std::set<QByteArray> identities;
+  for (const auto &[folder, identity] : Listing.FolderIdentities)
+    identities.insert(folder + " " + QByteArray::number(identity.Device) + " " +
+                      QByteArray::number(identity.Inode));
+  for (const QByteArray &identity : identities)
+    lines.append("I " + identity);
+  lines.append("R " + QByteArray::number(Listing.RootUnreadable) + " " +
+               QByteArray::number(Listing.RootError) + " " + QByteArray::number(Listing.Stopped));
+  return lines;
+}
+
+} // namespace
+
+// Folders read on a few threads give the listing one thread gives, entry by
+// entry in the same order, with the same unreadable folders (in order),
+// special files and folder identities, whatever the options: on a tree with
+// links, a FIFO, names that are not UTF-8, folders the user cannot read, a
+// deep chain beyond the path limit and wide folders.
+TEST_F(ListingTest, ReadingFoldersOnSeveralThreadsListsWhatOneThreadLists) {
+  raw_.file("bad\xff.txt", "1", kBaseTime);
+  raw_.file("folder\x80/inner.TXT", "22", kBaseTime);
+  raw_.folder("target");
+  raw_.file("target/inside.txt", "x", kBaseTime);
+  ASSERT_EQ(::symlink("target", raw_.path("linkdir").constData()), 0);
+  ASSERT_EQ(::mkfifo(raw_.path("target/pipe").constData(), 0644), 0);
+  raw_.file("closed/secret.txt", "s", kBaseTime);
+  raw_.file("wide0/deeper/closed/secret.txt", "s", kBaseTime);
+  for (int d = 0; d < 12; ++d)
+    for (int f = 0; f < 40; ++f)
+      raw_.file("wide" + QByteArray::number(d) + "/f" + QByteArray::number(f) + ".txt",
+                QByteArray(f, 'x'), kBaseTime + f);
+  raw_.folder("wide3/empty");
+  QByteArray deep = "deep";
+  for (int level = 0; level < 18; ++level)
+    deep += "/" + QByteArray(200, 'd');
+  raw_.file(deep + "/bottom.txt", "b", kBaseTime);
+  ASSERT_EQ(::chmod(raw_.path("closed").constData(), 0), 0);
+  ASSERT_EQ(::chmod(raw_.path("wide0/deeper/closed").constData(), 0), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(tree_.root()).constData(), 0755), 0);
+
+  struct Case {
+    const char *Name;
+    TListingOptions Options;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"defaults", {}});
+  TListingOptions mask;
+  mask.Mask = "*.txt";
+  cases.push_back({"a mask that leaves folders out", mask});
+  TListingOptions include;
+  include.Filtered = true;
+  include.IncludeList = {"wide2", "folder\\inner.TXT"};
+  cases.push_back({"an include list", include});
+  TListingOptions exclude;
+  exclude.Filtered = true;
+  exclude.ExcludeList = {"wide5", "bad"};
+  cases.push_back({"an exclude list", exclude});
+  TListingOptions flat;
+  flat.Recursive = false;
+  flat.Filtered = true;
+  cases.push_back({"one level, filtered", flat});
+  TListingOptions details;
+  details.ReadAccessTime = true;
+  details.ArchiveBitOnly = true;
+  cases.push_back({"access times and archive bits", details});
+
+  const int result = testsupport::RunUnprivileged([&] {
+    for (const Case &c : cases) {
+      TListingOptions serial = c.Options;
+      serial.WalkThreads = 1;
+      const QByteArrayList one = Described(GetFilesInDirectory(root(), serial));
+      const auto holds = [&one](const QByteArray &Part) {
+        return std::any_of(one.begin(), one.end(),
+                           [&Part](const QByteArray &Line) { return Line.contains(Part); });
+      };
+      // Where the walk goes into every folder, it meets both it cannot read.
+      if (c.Options.Recursive && c.Options.Mask == "*.*" &&
+          (!holds("U closed") || !holds("U wide0/deeper/closed")))
+        return 1;
+      for (int threads : {2, 4}) {
+        TListingOptions parallel = c.Options;
+        parallel.WalkThreads = threads;
+        const QByteArrayList many = Described(GetFilesInDirectory(root(), parallel));
+        if (many != one) {
+          for (qsizetype i = 0; i < std::max(one.size(), many.size()); ++i)
+            if (one.value(i) != many.value(i)) {
+              std::fprintf(stderr, "%s, %d threads: line %lld: %s / %s\n", c.Name, threads,
+                           static_cast<long long>(i), one.value(i).toHex(' ').constData(),
+                           many.value(i).toHex(' ').constData());
+              break;
+            }
+          return 2;
+        }
+      }
+    }
+    return 0;
+  });
+  ::chmod(raw_.path("closed").constData(), 0755);
+  ::chmod(raw_.path("wide0/deeper/closed").constData(), 0755);
+  if (result == -1) {
+    KV_SKIP_OR_FAIL("cannot run as user 65534");
+  }
+  EXPECT_EQ(result, 0);
 }

@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -290,11 +292,18 @@ TEST(DirWalker, AFolderMountedIntoItselfIsWalkedOnce) {
   QString why;
   if (!mount.Bind(N(tree.path("top")), N(tree.path("top/sub/loop")), &why))
     KV_SKIP_OR_FAIL(why);
-  Recorder recorder;
-  ASSERT_TRUE(WalkDirectory(N(tree.path("top")), recorder));
-  EXPECT_EQ((QList<QByteArray>{"a.txt", "sub", "sub/loop"}), recorder.Entries.keys());
-  EXPECT_EQ((QList<QByteArray>{"sub/loop"}), recorder.Errors.keys());
-  EXPECT_EQ(ELOOP, recorder.Errors.value("sub/loop"));
+  const std::function<bool(const QByteArray &, DirVisitor &)> walks[] = {
+      [](const QByteArray &Root, DirVisitor &Visitor) { return WalkDirectory(Root, Visitor); },
+      [](const QByteArray &Root, DirVisitor &Visitor) {
+        return WalkDirectoryParallel(Root, Visitor, {}, 4);
+      }};
+  for (const auto &walk : walks) {
+    Recorder recorder;
+    ASSERT_TRUE(walk(N(tree.path("top")), recorder));
+    EXPECT_EQ((QList<QByteArray>{"a.txt", "sub", "sub/loop"}), recorder.Entries.keys());
+    EXPECT_EQ((QList<QByteArray>{"sub/loop"}), recorder.Errors.keys());
+    EXPECT_EQ(ELOOP, recorder.Errors.value("sub/loop"));
+  }
 }
 
 // Names that vanish between the folder's reading and their details are no
@@ -376,4 +385,191 @@ TEST(RemoveTree, WalksAndRemovesTreesDeeperThanTheOpenFileLimit) {
 
   EXPECT_TRUE(RemoveTree(root)) << SystemErrorText(LastError()).toStdString();
   EXPECT_FALSE(tree.exists("deep"));
+}
+
+namespace {
+
+// Every call a walk makes of its visitor, in order, with all it was given.
+class Transcript : public DirVisitor {
+public:
+  QByteArrayList Lines;
+  QByteArray SkipName;
+  QByteArray NotAhead; // MayEnter answers false, OnEntry still enters
+  int StopAfter = -1;
+
+  WalkAction OnEntry(const QByteArray &Folder, const DirEntry &Entry) override {
+    Lines.append("E " + Folder + "|" + Entry.NameBytes() + " " +
+                 QByteArray::number(static_cast<int>(Entry.Kind)) + " " +
+                 QByteArray::number(Entry.StatValid) + " " + QByteArray::number(Entry.Mode) + " " +
+                 QByteArray::number(Entry.Size) + " " + QByteArray::number(Entry.ModifiedNs) + " " +
+                 QByteArray::number(Entry.BirthNs) + " " + QByteArray::number(Entry.Device) + " " +
+                 QByteArray::number(Entry.Inode) + " " + QByteArray::number(Entry.MountRoot));
+    if (StopAfter >= 0 && Lines.size() >= StopAfter)
+      return WalkAction::Stop;
+    return Entry.NameBytes() == SkipName ? WalkAction::SkipFolder : WalkAction::Continue;
+  }
+  void OnRoot(quint64 Device, quint64 Inode) override {
+    Lines.append("R " + QByteArray::number(Device) + " " + QByteArray::number(Inode));
+  }
+  void OnFolderError(const QByteArray &Folder, int ErrorCode) override {
+    Lines.append("F " + Folder + " " + QByteArray::number(ErrorCode));
+  }
+  void OnEntryError(const QByteArray &Folder, const QByteArray &Name, int ErrorCode) override {
+    Lines.append("X " + Folder + "|" + Name + " " + QByteArray::number(ErrorCode));
+  }
+  bool MayEnter(const QByteArray &, const DirEntry &Entry) const override {
+    return Entry.NameBytes() != NotAhead;
+  }
+};
+
+// The transcripts of the serial walk and of parallel walks with a few
+// threads differ in nothing; "" when they agree, else the first difference.
+QByteArray CompareWalks(const QByteArray &Root, const Transcript &Setup,
+                        const WalkOptions &Options = {}) {
+  Transcript serial = Setup;
+  const bool serialResult = WalkDirectory(Root, serial, Options);
+  for (int threads : {2, 4}) {
+    Transcript parallel = Setup;
+    const bool parallelResult = WalkDirectoryParallel(Root, parallel, Options, threads);
+    const QByteArray label = QByteArray::number(threads) + " threads: ";
+    if (parallelResult != serialResult)
+      return label + "the walks answer differently";
+    for (qsizetype i = 0; i < std::max(serial.Lines.size(), parallel.Lines.size()); ++i) {
+      const QByteArray a = serial.Lines.value(i, "(end)");
+      const QByteArray b = parallel.Lines.value(i, "(end)");
+      if (a != b)
+        return label + "line " + QByteArray::number(i) + ": " + a.toHex(' ').left(200) + " / " +
+               b.toHex(' ').left(200);
+    }
+  }
+  return {};
+}
+
+QByteArray Long(char c, int count) {
+  return QByteArray(count, c);
+}
+
+} // namespace
+
+// The parallel walk delivers what the serial walk delivers, call by call, on
+// trees that hold what the walk must not follow, names that are not UTF-8,
+// wide folders, and a tree deeper than the path limit whose folders all have
+// subfolders (more than the walk keeps open), under a low limit of open
+// files; and with a visitor that skips, stops, or enters a folder it said it
+// would not.
+TEST(ParallelDirWalker, DeliversExactlyWhatTheSerialWalkDelivers) {
+  struct Case {
+    const char *Name;
+    std::function<void(const QByteArray &)> Build;
+    Transcript Setup;
+    WalkOptions Options;
+  };
+  std::vector<Case> cases;
+  const auto specials = [](const QByteArray &root) {
+    MakeFileRaw(root + "/a.txt", "12345");
+    ASSERT_EQ(0, ::mkdir(root + "/sub", 0755));
+    ASSERT_EQ(0, ::mkdir(root + "/sub/folder\x80\xff", 0755));
+    MakeFileRaw(root + "/sub/folder\x80\xff/bad\xfe name", "raw");
+    MakeFileRaw(root + "/sub/.hidden", "");
+    ASSERT_EQ(0, ::symlink("/usr", root + "/dirlink"));
+    ASSERT_EQ(0, ::symlink("a.txt", root + "/sub/filelink"));
+    ASSERT_EQ(0, ::mkfifo(root + "/sub/fifo", 0644));
+    ASSERT_EQ(0, ::mkdir(root + "/empty", 0755));
+  };
+  const auto wide = [](const QByteArray &root) {
+    for (int d = 0; d < 40; ++d) {
+      const QByteArray folder = root + "/folder" + QByteArray::number(d);
+      ASSERT_EQ(0, ::mkdir(folder, 0755));
+      for (int f = 0; f < 60; ++f)
+        MakeFileRaw(folder + "/file" + QByteArray::number(f), QByteArray(f % 7, 'x'));
+      for (int s = 0; s < 3; ++s) {
+        ASSERT_EQ(0, ::mkdir(folder + "/s" + QByteArray::number(s), 0755));
+        MakeFileRaw(folder + "/s" + QByteArray::number(s) + "/leaf", "1");
+      }
+    }
+  };
+  // Each level holds two subfolders and a file; the names make the deepest
+  // paths longer than the path limit.
+  const auto deepComb = [](const QByteArray &root) {
+    int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    for (int level = 0; level < 120; ++level) {
+      ASSERT_EQ(0, ::mkdirat(fd, Long('s', 50).constData(), 0755));
+      const int side = ::openat(fd, Long('s', 50).constData(), O_RDONLY | O_DIRECTORY);
+      ASSERT_GE(side, 0);
+      ::close(::openat(side, "leaf", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+      ::close(side);
+      ::close(::openat(fd, "file", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+      ASSERT_EQ(0, ::mkdirat(fd, Long('d', 50).constData(), 0755));
+      const int down = ::openat(fd, Long('d', 50).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      ::close(fd);
+      ASSERT_GE(down, 0);
+      fd = down;
+    }
+    ::close(fd);
+  };
+  cases.push_back({"links, special files, names not UTF-8", specials, {}, {}});
+  cases.push_back({"wide", wide, {}, {}});
+  cases.push_back({"deep, every level with two subfolders", deepComb, {}, {}});
+  Transcript skip;
+  skip.SkipName = "folder7";
+  cases.push_back({"a folder skipped", wide, skip, {}});
+  Transcript stop;
+  stop.StopAfter = 500;
+  cases.push_back({"stopped", wide, stop, {}});
+  Transcript late;
+  late.NotAhead = "sub";
+  cases.push_back({"entered though not read ahead", specials, late, {}});
+  WalkOptions names;
+  names.ReadDetails = false;
+  cases.push_back({"names only", specials, {}, names});
+  WalkOptions flat;
+  flat.Recursive = false;
+  cases.push_back({"flat", wide, {}, flat});
+
+  for (const Case &c : cases) {
+    TempTree tree;
+    const QByteArray root = N(tree.path("root"));
+    ASSERT_EQ(0, ::mkdir(root.constData(), 0755));
+    ASSERT_NO_FATAL_FAILURE(c.Build(root)) << c.Name;
+    LowFileLimit limit(64);
+    ASSERT_TRUE(limit.ok());
+    EXPECT_EQ(QByteArray(), CompareWalks(root, c.Setup, c.Options)) << c.Name;
+    RemoveTree(root);
+  }
+}
+
+// Folders the user cannot open or read and details that cannot be read are
+// reported in the same order with the same errors, and the walk goes on.
+TEST(ParallelDirWalker, ReportsWhatCannotBeReadAsTheSerialWalkDoes) {
+  TempTree tree;
+  for (int i = 0; i < 20; ++i) {
+    tree.file(QStringLiteral("open%1/a.txt").arg(i));
+    tree.file(QStringLiteral("open%1/locked/hidden.txt").arg(i));
+    tree.file(QStringLiteral("open%1/blind/one.txt").arg(i));
+    ASSERT_EQ(0, ::chmod(N(tree.path(QStringLiteral("open%1/locked").arg(i))), 0700));
+    ASSERT_EQ(0, ::chmod(N(tree.path(QStringLiteral("open%1/blind").arg(i))), 0644));
+  }
+  ASSERT_EQ(0, ::chmod(N(tree.root()).constData(), 0755));
+  const QByteArray root = N(tree.root());
+  QByteArray difference;
+  const int result = testsupport::RunUnprivileged([&]() {
+    Transcript setup;
+    const QByteArray found = CompareWalks(root, setup);
+    if (!found.isEmpty()) {
+      std::fprintf(stderr, "%s\n", found.constData());
+      return 1;
+    }
+    Transcript parallel;
+    WalkDirectoryParallel(root, parallel);
+    return parallel.Lines.count("F open3/locked " + QByteArray::number(EACCES)) == 1 &&
+                   parallel.Lines.count("X open3/blind|one.txt " + QByteArray::number(EACCES)) == 1
+               ? 0
+               : 2;
+  });
+  for (int i = 0; i < 20; ++i)
+    ::chmod(N(tree.path(QStringLiteral("open%1/blind").arg(i))), 0755);
+  if (result < 0)
+    KV_SKIP_OR_FAIL("cannot drop to uid 65534 to test permissions");
+  EXPECT_EQ(0, result);
 }
