@@ -244,6 +244,7 @@ TRunPlace TRunFolders::PlaceBelow(QByteArrayView Root, QByteArrayView Name,
     return PlaceOf(path, CreateFolders);
   }
   TRunPlace place;
+  place.Owner = this;
   const QByteArray &root = FTrees[tree]->Root.Root;
   place.Path.reserve(root.size() + Name.size() + 1);
   place.Path += root;
