@@ -60,8 +60,7 @@ void DebugLine(const TProfileData &Profile, const QString &Suffix) {
 
 // Waits while the run is paused; true when the run is to stop.
 bool StopCheck() {
-  while (PauseRequested.load() && !IsStopRequested() && !ProgramExiting.load())
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  WaitWhilePaused();
   return IsStopRequested();
 }
 

@@ -31,11 +31,9 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include <chrono>
 #include <cstring>
 #include <string_view>
 #include <sys/stat.h>
-#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -157,11 +155,6 @@ bool IsFolderOnDisk(const QByteArray &Path) {
 
 qint64 UtcMs(TDateTime Local) {
   return DateTimeValue::ToQDateTime(Local).toMSecsSinceEpoch();
-}
-
-void WaitWhilePaused() {
-  while (PauseRequested.load() && !IsStopRequested() && !ProgramExiting.load())
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
 QString SourceGroupText(TSourcePass Group) {
