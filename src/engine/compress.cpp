@@ -60,8 +60,7 @@ void DebugLine(const TProfileData &Profile, const QString &Suffix) {
 
 // Waits while the run is paused; true when the run is to stop.
 bool StopCheck() {
-  while (PauseRequested.load() && !IsStopRequested() && !ProgramExiting.load())
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  WaitWhilePaused();
   return IsStopRequested();
 }
 
@@ -288,6 +287,358 @@ void RemoveStaleTemporaryArchive(const QString &Destination, const TRunFolders &
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogObsoleteArchiveFile).arg(recorded));
 }
 
+// The archive step of one run: the library, the input list, the jobs, each
+// archive's save, the totals and the volumes, each a pass over the state
+// they share.
+class TArchiveStep {
+public:
+  explicit TArchiveStep(TRunSession &Session);
+  TCompressOutcome Run();
+
+private:
+  bool LoadLibrary();
+  void PrepareArchiving(const QString &BuiltName);
+  void ConfigureWriter(TArchiveWriter &Writer) const;
+  std::vector<TFileEntry_CopyProcess *> GatherInputs();
+  std::vector<TArchiveJob> PlanJobs(const std::vector<TFileEntry_CopyProcess *> &Inputs);
+  void SaveArchives(const std::vector<TArchiveJob> &Jobs);
+  void SaveArchive(const TArchiveJob &Job);
+  void CountTotals();
+  void SplitIntoVolumes();
+
+  TRunSession &FSession;
+  const TProfileData &FProfile;
+  TProcessFileList &FFileList;
+  TCopyProcessVars &FVars;
+  TRunLogLines &FLog;
+  TCompressOutcome FOutcome;
+  const bool FIs7z;
+  const QString FExtension;
+  const QString FDestination;
+  std::shared_ptr<TSevenZipLibrary> FLibrary;
+  std::optional<QString> FPassword;
+  bool FZipPasswordInvalid = false;
+  qint64 FArchiveSizes = 0;
+  // Where the last saved archive lies (the one a single archive is split in).
+  TRunPlace FSavedPlace;
+  bool FFirst = true;
+};
+
+TArchiveStep::TArchiveStep(TRunSession &Session)
+    : FSession(Session), FProfile(Session.Profile()), FFileList(*Session.FileList),
+      FVars(Session.Progress()), FLog(Session.LogLines()),
+      FIs7z(FProfile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0),
+      FExtension(FIs7z ? QStringLiteral("7z") : QStringLiteral("zip")),
+      FDestination(WithTrailingSlash(FProfile.DestinationDirectory())) {}
+
+TCompressOutcome TArchiveStep::Run() {
+  RemoveStaleTemporaryArchive(FDestination, FSession.Folders());
+  // A save of this profile the program did not finish, whatever other
+  // profiles saved since: its own record names the file.
+  RemoveProfileStaleTemporaryArchive(FProfile, FSession.Folders());
+
+  const QString builtName = TGenFunctions::BuildArchiveFileName(
+      &FProfile, static_cast<quint8>(FProfile.CompressFileNameType()),
+      FProfile.CompressFileNameMask, FExtension, QString());
+  if (builtName.isEmpty()) {
+    DebugLine(FProfile, QStringLiteral(": compression finished"));
+    return FOutcome;
+  }
+  if (!LoadLibrary())
+    return FOutcome;
+  PrepareArchiving(builtName);
+  SaveArchives(PlanJobs(GatherInputs()));
+  CountTotals();
+  SplitIntoVolumes();
+  DebugLine(FProfile, QStringLiteral(": compression finished"));
+  return FOutcome;
+}
+
+// False, with the run's error line and a stop, when 7-Zip's library cannot
+// be loaded.
+bool TArchiveStep::LoadLibrary() {
+  DebugLine(FProfile, QStringLiteral(": preparing 7z"));
+  FVars.iLastUpdatedTimeCompress.store(Clock::Now());
+  QString loadError;
+  const QString libraryPath = RunSevenZipLibraryPath();
+  FLibrary = libraryPath.isEmpty() ? nullptr : TSevenZipLibrary::Load(libraryPath, &loadError);
+  if (FLibrary)
+    return true;
+  if (!loadError.isEmpty())
+    DebugLine(FProfile, QStringLiteral(": [error] %1").arg(loadError));
+  platform::SetLastError(0);
+  TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+                                       HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
+                                   lkError, &FLog);
+  TGenFunctions::RequestStop();
+  FOutcome.ArchivesFailed = 1;
+  DebugLine(FProfile, QStringLiteral(": compress finalisation, getting statistics etc."));
+  DebugLine(FProfile, QStringLiteral(": compression finished"));
+  return false;
+}
+
+// The destination, the window, the archive's name and the writer's
+// settings.
+void TArchiveStep::PrepareArchiving(const QString &BuiltName) {
+  // The destination is entered now, before anything is gathered: every
+  // archive is written into this folder or not at all.
+  const TRunPlace destinationFolder =
+      FSession.Folders().FolderAt(StringToRawName(WithoutTrailingSlash(FDestination)), false);
+  if (!destinationFolder.Ok() && !ReportUnenterable(FLog, destinationFolder))
+    platform::SetLastError(0); // the archive's own line names the cause
+
+  DebugLine(FProfile, QStringLiteral(": preparing UI"));
+  if (CompressHooks().MarqueeStart)
+    CompressHooks().MarqueeStart();
+  TCopyProcessUtilsCompress::SetPreparingProgress(0, false, 255, 255);
+
+  DebugLine(FProfile, QStringLiteral(": preparing file name"));
+  FSession.ArchiveFileBeingWritten = FDestination + TCleanupPathFunctions::ReplaceInvalidChars(
+                                                        BuiltName, true, QStringLiteral("-"));
+  FVars.bCompressAvoidHighCPUUsage.store(FProfile.CompressAvoidHighCPUUsage);
+
+  DebugLine(FProfile, QStringLiteral(": preparing compress component"));
+  DebugLine(FProfile, QStringLiteral(": preparing compression level"));
+  DebugLine(FProfile, QStringLiteral(": preparing multithreading"));
+  FVars.iProcessThreadCntCompressing.store(FProfile.CompressThreadCount());
+  DebugLine(FProfile, QStringLiteral(": preparing compression method"));
+  DebugLine(FProfile, QStringLiteral(": preparing compression encryption and password"));
+  FPassword = ArchivePassword(FProfile);
+}
+
+void TArchiveStep::ConfigureWriter(TArchiveWriter &Writer) const {
+  Writer.SetCompressionLevel(FProfile.CompressLevel());
+  if (FProfile.CompressLevel() != 0)
+    Writer.SetThreadCount(FProfile.CompressThreadCount());
+  if (FIs7z)
+    Writer.SetCompressionMethod(FProfile.CompressLevel() == 0 ? m7Copy : FProfile.CompressMethod7z);
+  else
+    Writer.SetCompressionMethod(FProfile.CompressLevel() == 0 ? mzCopy
+                                                              : FProfile.CompressMethodZip);
+}
+
+// The archive input list, in plan order.
+std::vector<TFileEntry_CopyProcess *> TArchiveStep::GatherInputs() {
+  DebugLine(FProfile, QStringLiteral(": preparing archive file lists"));
+  DebugLine(FProfile, QStringLiteral(": adding files to filelist"));
+  std::vector<TFileEntry_CopyProcess *> inputs;
+  const int planned = FFileList.Count();
+  int visited = 0;
+  for (int index = planned - 1; index >= 0; --index) {
+    if (StopCheck())
+      break;
+    TFileEntry_CopyProcess *entry = FFileList.Items(index);
+    const bool isDelete = entry->aFileAction == pfaDelete;
+    if (entry->bExcludeItem || isDelete) {
+      // A planned deletion is never archive content; in an exact compress run
+      // it was counted as work to do. It stays in the plan and runs only once
+      // the new archive exists.
+      if (entry->bExcludeItem || CopyModeFacts(FProfile.CopyMode).DeletesInDestination) {
+        FVars.iBytesToCopy.fetch_sub(entry->iFileSize);
+        FVars.iFilesToCopy.fetch_sub(1);
+      }
+      if (entry->bExcludeItem && !isDelete)
+        FFileList.Delete(index);
+    } else {
+      const QString name = TCopyProcessUtilsCompress::ArchiveEntryName(entry->sSourceDirItem(),
+                                                                       FProfile.SourceDirectory());
+      if (name.isEmpty()) {
+        // The source folder itself has no name inside the archive.
+        DebugLine(FProfile, QStringLiteral(": the source folder itself is no archive entry"));
+      } else {
+        entry->SetAddToArchiveName(name);
+        inputs.insert(inputs.begin(), entry);
+        if (!IsFolderEntry(*entry))
+          FVars.iFileCountArchiveEvent.fetch_add(1);
+      }
+    }
+    ++visited;
+    TCopyProcessUtilsCompress::SetPreparingProgress(TGenFunctions::Percentage(planned, visited),
+                                                    false, 0, 0);
+  }
+  return inputs;
+}
+
+// The jobs: one archive of everything, or one per entry.
+std::vector<TArchiveJob>
+TArchiveStep::PlanJobs(const std::vector<TFileEntry_CopyProcess *> &Inputs) {
+  std::vector<TArchiveJob> jobs;
+  if (FProfile.CompressFileMode == cfmAll) {
+    DebugLine(FProfile, QStringLiteral(": adding files to compress component (all files)"));
+    jobs.push_back({FSession.ArchiveFileBeingWritten, Inputs});
+    return jobs;
+  }
+  DebugLine(FProfile, QStringLiteral(": adding files to compress component (individually)"));
+  QStringList used;
+  for (TFileEntry_CopyProcess *entry : Inputs) {
+    // A folder with content has no archive of its own: its files have theirs.
+    if (IsFolderEntry(*entry) && !entry->bDirectoryEmpty)
+      continue;
+    jobs.push_back({TCopyProcessUtilsCompress::IndividualArchiveName(
+                        FDestination, entry->sSourceDirItem(), QLatin1Char('.') + FExtension, used),
+                    {entry}});
+  }
+  return jobs;
+}
+
+void TArchiveStep::SaveArchives(const std::vector<TArchiveJob> &Jobs) {
+  FZipPasswordInvalid =
+      FPassword && !FIs7z && !FPassword->isEmpty() &&
+      std::any_of(FPassword->begin(), FPassword->end(), [](QChar c) { return c.unicode() > 0x7F; });
+  if (FZipPasswordInvalid) {
+    // ZIP stores the password in a legacy code page that 7-Zip's writer cannot
+    // fill from other characters; the user is told why no archive follows.
+    platform::SetLastError(0);
+    ErrorLine(FLog, HtmlEscape(GeneralStrings()->ZipPasswordNotAscii));
+  }
+  for (const TArchiveJob &job : Jobs) {
+    if (IsStopRequested())
+      break;
+    SaveArchive(job);
+  }
+  if (IsStopRequested())
+    FOutcome.ArchivesFailed +=
+        static_cast<int>(Jobs.size()) - FOutcome.ArchivesSaved - FOutcome.ArchivesFailed;
+  // Every save has ended, renamed or with its temporary file removed.
+  RecordProfileArchiveInProgress(FProfile, QString());
+}
+
+void TArchiveStep::SaveArchive(const TArchiveJob &Job) {
+  if (FProfile.CompressFileMode == cfmIndividial)
+    DebugLine(FProfile, QStringLiteral(": compressing files in destination directory"));
+  FSession.ArchiveFileBeingWritten = Job.FileName;
+  // The I/O cleaner removes this archive's temporary file after a crash,
+  // and so does this profile's next run.
+  RecordProfileArchiveInProgress(FProfile, Job.FileName);
+  DifferentOptions.FCompressLastFileName = Job.FileName;
+  RecordArchiveSoon(Job.FileName);
+  TArchiveWriter writer(FLibrary, FIs7z ? TArchiveFormat::fh7z : TArchiveFormat::fhZip,
+                        FSession.Folders());
+  // Bytes of archives finished before the current one, for the progress.
+  writer.SetProgressCallback([&Vars = FVars](qint64 Current, qint64) {
+    if (StopCheck())
+      return false;
+    const qint64 raise = Current + Vars.iBytesCopiedGlobal.load() - Vars.iBytesCopied.load();
+    if (raise > 0)
+      Vars.iBytesCopied.fetch_add(raise);
+    AvoidHighCpuPause(Vars);
+    return true;
+  });
+  ConfigureWriter(writer);
+  if (FPassword && !FPassword->isEmpty()) {
+    if (!FIs7z)
+      writer.SetEncryptionMethod(FProfile.CompressEncryption());
+    writer.SetPassword(*FPassword);
+  }
+  if (!FPassword || FZipPasswordInvalid) {
+    // Writing the archive without the password the user set would leave
+    // the data unprotected; the password text itself is never logged.
+    DebugLine(FProfile, FPassword ? QStringLiteral(": [error] zip passwords must be ASCII")
+                                  : QStringLiteral(": [error] the archive password could not "
+                                                   "be read"));
+    ++FOutcome.ArchivesFailed;
+    CouldNotCreate(FLog, Job.FileName);
+    return;
+  }
+  qint64 accepted = 0;
+  qint64 acceptedBytes = 0;
+  std::vector<const TFileEntry_CopyProcess *> added;
+  AddEntries(FLog, FProfile, writer, Job, accepted, acceptedBytes, added);
+  if (GatheredHook())
+    GatheredHook()(Job.FileName);
+  FVars.bArchiveFileCountKnown.store(true);
+  TCopyProcessUtilsCompress::ResetCompressGUI(FVars,
+                                              Job.Entries.empty() ? nullptr : Job.Entries.front());
+  if (FFirst)
+    DebugLine(FProfile, FProfile.CompressFileMode == cfmAll
+                            ? QStringLiteral(": start compression (all files)")
+                            : QStringLiteral(": start compression (individually)"));
+  FFirst = false;
+  CreatingArchiveLine(FLog, Job.FileName);
+  const TRunPlace archivePlace = FSession.Folders().PlaceOf(StringToRawName(Job.FileName), false);
+  FSession.Folders().PrepareForWriting(archivePlace);
+  const TArchiveSaveResult saved = writer.SaveTo(archivePlace);
+  AvoidHighCpuPause(FVars);
+  // A failed save is the archive's failure (a full disk, say): the run log
+  // names the archive with the system's reason; the details go to the
+  // exceptions log.
+  if (!saved.Ok && !saved.Aborted)
+    TLogsExceptions::WriteExceptionLog(
+        (FProfile.CompressFileMode == cfmAll
+             ? QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmAll, "
+                              "SaveToFile: ")
+             : QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmIndividial, "
+                              "SaveToFile: ")) +
+        Job.FileName + QStringLiteral(": ") + saved.Message);
+  if (saved.Ok) {
+    ++FOutcome.ArchivesSaved;
+    FOutcome.WrittenFiles.append(Job.FileName);
+    FOutcome.ItemsArchived += accepted;
+    FOutcome.BytesArchived += acceptedBytes;
+    FArchiveSizes += saved.Size;
+    FSavedPlace = archivePlace;
+  } else {
+    ++FOutcome.ArchivesFailed;
+    SaveFailedLines(FLog, saved, Job.FileName, added);
+  }
+  if (FProfile.CompressFileMode == cfmIndividial) {
+    for (const TFileEntry_CopyProcess *entry : Job.Entries)
+      FVars.iBytesCopiedGlobal.fetch_add(entry->iFileSize);
+  }
+}
+
+// The run's counts, the statistics and the compression ratio.
+void TArchiveStep::CountTotals() {
+  DebugLine(FProfile, QStringLiteral(": compress finalisation, getting statistics etc."));
+  FVars.iCopyCnt.fetch_add(FOutcome.ItemsArchived);
+  FVars.iAllFilesProcessedCnt.fetch_add(FOutcome.ItemsArchived);
+  TLogsStatistics::AddToCounter(FSession, TIniStatistic::archived, FOutcome.ItemsArchived);
+  TLogsStatistics::AddToCounter(FSession, TIniStatistic::archivedsize, FOutcome.BytesArchived);
+  FVars.iArchiveSize.store(FArchiveSizes);
+  double ratio = TGenFunctions::PercentageRounded(static_cast<double>(FSession.ListedBytes()),
+                                                  static_cast<double>(FArchiveSizes), 2);
+  FVars.iArchiveCompressionRatio.store(std::min(ratio, 100.0));
+  FVars.bArchiveFileCountKnown.store(false);
+}
+
+// Volumes: only a single archive is split.
+void TArchiveStep::SplitIntoVolumes() {
+  if (IsStopRequested() || FProfile.CompressFileMode != cfmAll || FOutcome.ArchivesSaved != 1)
+    return;
+  DebugLine(FProfile, QStringLiteral(": cleaning up"));
+  const QString archive = FOutcome.WrittenFiles.front();
+  const qint64 partSize = TMathUtils::UnitsToBytes(
+      FProfile.CompressSplitSize(), static_cast<quint8>(FProfile.CompressSplitSizeMultiplicator()));
+  if (partSize <= 0 || partSize >= FArchiveSizes)
+    return;
+  DebugLine(FProfile, QStringLiteral(": preparing compress split size"));
+  if (CompressHooks().MarqueeStart)
+    CompressHooks().MarqueeStart();
+  if (CompressHooks().SplittingArchive)
+    CompressHooks().SplittingArchive();
+  DebugLine(FProfile, QStringLiteral(": splitting file"));
+  const TSplitResult split = SplitFileParts(FSavedPlace, partSize);
+  if (split.Complete) {
+    DebugLine(FProfile, QStringLiteral(": deleting archive file"));
+    ::unlinkat(FSavedPlace.Dir(), FSavedPlace.Name.constData(), 0);
+    FOutcome.WrittenFiles = split.Parts;
+    FOutcome.WrittenFiles.append(archive + QStringLiteral(".bat"));
+  } else if (split.Code != -1) {
+    // The whole archive stays; the line names the part (or the archive)
+    // the split failed at, with the cause.
+    platform::SetLastError(split.Code);
+    const auto texts = GeneralStrings();
+    ErrorLine(FLog, split.FailedName.isEmpty() || split.FailedName == FSavedPlace.Name
+                        ? TLogFunctions::ItemText(texts->SplittingArchiveFailed, archive)
+                        : TLogFunctions::FileActionText(
+                              texts->SplittingArchiveFailed, archive,
+                              PathText(WithoutTrailingSlash(StringToRawName(FDestination)) + '/' +
+                                       split.FailedName),
+                              fdtNone));
+  }
+  StopCheck();
+}
+
 } // namespace
 
 void SetArchiveGatheredHook(TArchiveGatheredHook Hook) {
@@ -296,294 +647,13 @@ void SetArchiveGatheredHook(TArchiveGatheredHook Hook) {
 
 TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) {
   const TProfileData &Profile = Session.Profile();
-  TProcessFileList &FileList = *Session.FileList;
   TCopyProcessVars &Vars = Session.Progress();
-  TRunLogLines &Log = Session.LogLines();
-  TCompressOutcome outcome;
   DebugLine(Profile, QStringLiteral(": compression started"));
   Vars.iArchiveCompressionRatio.store(0);
   Vars.iBytesCopiedGlobal.store(0);
   if (!IsCompressMode(Profile.CopyMode))
-    return outcome;
-  const bool is7z =
-      Profile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0;
-  const QString extension = is7z ? QStringLiteral("7z") : QStringLiteral("zip");
-  const QString destination = WithTrailingSlash(Profile.DestinationDirectory());
-  RemoveStaleTemporaryArchive(destination, Session.Folders());
-  // A save of this profile the program did not finish, whatever other
-  // profiles saved since: its own record names the file.
-  RemoveProfileStaleTemporaryArchive(Profile, Session.Folders());
-
-  const QString builtName = TGenFunctions::BuildArchiveFileName(
-      &Profile, static_cast<quint8>(Profile.CompressFileNameType()), Profile.CompressFileNameMask,
-      extension, QString());
-  if (builtName.isEmpty()) {
-    DebugLine(Profile, QStringLiteral(": compression finished"));
-    return outcome;
-  }
-
-  DebugLine(Profile, QStringLiteral(": preparing 7z"));
-  Vars.iLastUpdatedTimeCompress.store(Clock::Now());
-  QString loadError;
-  const QString libraryPath = RunSevenZipLibraryPath();
-  std::shared_ptr<TSevenZipLibrary> library =
-      libraryPath.isEmpty() ? nullptr : TSevenZipLibrary::Load(libraryPath, &loadError);
-  if (!library) {
-    if (!loadError.isEmpty())
-      DebugLine(Profile, QStringLiteral(": [error] %1").arg(loadError));
-    platform::SetLastError(0);
-    TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
-                                         HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
-                                     lkError, &Log);
-    TGenFunctions::RequestStop();
-    outcome.ArchivesFailed = 1;
-    DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
-    DebugLine(Profile, QStringLiteral(": compression finished"));
-    return outcome;
-  }
-
-  // The destination is entered now, before anything is gathered: every
-  // archive is written into this folder or not at all.
-  const TRunPlace destinationFolder =
-      Session.Folders().FolderAt(StringToRawName(WithoutTrailingSlash(destination)), false);
-  if (!destinationFolder.Ok() && !ReportUnenterable(Log, destinationFolder))
-    platform::SetLastError(0); // the archive's own line names the cause
-
-  DebugLine(Profile, QStringLiteral(": preparing UI"));
-  if (CompressHooks().MarqueeStart)
-    CompressHooks().MarqueeStart();
-  SetPreparingProgress(0, false, 255, 255);
-
-  DebugLine(Profile, QStringLiteral(": preparing file name"));
-  Session.ArchiveFileBeingWritten = destination + TCleanupPathFunctions::ReplaceInvalidChars(
-                                                      builtName, true, QStringLiteral("-"));
-  Vars.bCompressAvoidHighCPUUsage.store(Profile.CompressAvoidHighCPUUsage);
-
-  DebugLine(Profile, QStringLiteral(": preparing compress component"));
-  const TArchiveFormat format = is7z ? TArchiveFormat::fh7z : TArchiveFormat::fhZip;
-  auto configure = [&](TArchiveWriter &Writer) {
-    Writer.SetCompressionLevel(Profile.CompressLevel());
-    if (Profile.CompressLevel() != 0)
-      Writer.SetThreadCount(Profile.CompressThreadCount());
-    if (is7z)
-      Writer.SetCompressionMethod(Profile.CompressLevel() == 0 ? m7Copy : Profile.CompressMethod7z);
-    else
-      Writer.SetCompressionMethod(Profile.CompressLevel() == 0 ? mzCopy
-                                                               : Profile.CompressMethodZip);
-  };
-  // Bytes of archives finished before the current one, for the progress.
-  auto progress = [&Vars](qint64 Current, qint64) {
-    if (StopCheck())
-      return false;
-    const qint64 raise = Current + Vars.iBytesCopiedGlobal.load() - Vars.iBytesCopied.load();
-    if (raise > 0)
-      Vars.iBytesCopied.fetch_add(raise);
-    AvoidHighCpuPause(Vars);
-    return true;
-  };
-  DebugLine(Profile, QStringLiteral(": preparing compression level"));
-  DebugLine(Profile, QStringLiteral(": preparing multithreading"));
-  Vars.iProcessThreadCntCompressing.store(Profile.CompressThreadCount());
-  DebugLine(Profile, QStringLiteral(": preparing compression method"));
-  DebugLine(Profile, QStringLiteral(": preparing compression encryption and password"));
-  const std::optional<QString> password = ArchivePassword(Profile);
-
-  // The archive input list, in plan order.
-  DebugLine(Profile, QStringLiteral(": preparing archive file lists"));
-  DebugLine(Profile, QStringLiteral(": adding files to filelist"));
-  std::vector<TFileEntry_CopyProcess *> inputs;
-  const int planned = FileList.Count();
-  int visited = 0;
-  for (int index = planned - 1; index >= 0; --index) {
-    if (StopCheck())
-      break;
-    TFileEntry_CopyProcess *entry = FileList.Items(index);
-    const bool isDelete = entry->aFileAction == pfaDelete;
-    if (entry->bExcludeItem || isDelete) {
-      // A planned deletion is never archive content; in an exact compress run
-      // it was counted as work to do. It stays in the plan and runs only once
-      // the new archive exists.
-      if (entry->bExcludeItem || CopyModeFacts(Profile.CopyMode).DeletesInDestination) {
-        Vars.iBytesToCopy.fetch_sub(entry->iFileSize);
-        Vars.iFilesToCopy.fetch_sub(1);
-      }
-      if (entry->bExcludeItem && !isDelete)
-        FileList.Delete(index);
-    } else {
-      const QString name = ArchiveEntryName(entry->sSourceDirItem(), Profile.SourceDirectory());
-      if (name.isEmpty()) {
-        // The source folder itself has no name inside the archive.
-        DebugLine(Profile, QStringLiteral(": the source folder itself is no archive entry"));
-      } else {
-        entry->SetAddToArchiveName(name);
-        inputs.insert(inputs.begin(), entry);
-        if (!IsFolderEntry(*entry))
-          Vars.iFileCountArchiveEvent.fetch_add(1);
-      }
-    }
-    ++visited;
-    SetPreparingProgress(TGenFunctions::Percentage(planned, visited), false, 0, 0);
-  }
-
-  // The jobs: one archive of everything, or one per entry.
-  std::vector<TArchiveJob> jobs;
-  if (Profile.CompressFileMode == cfmAll) {
-    DebugLine(Profile, QStringLiteral(": adding files to compress component (all files)"));
-    jobs.push_back({Session.ArchiveFileBeingWritten, inputs});
-  } else {
-    DebugLine(Profile, QStringLiteral(": adding files to compress component (individually)"));
-    QStringList used;
-    for (TFileEntry_CopyProcess *entry : inputs) {
-      // A folder with content has no archive of its own: its files have theirs.
-      if (IsFolderEntry(*entry) && !entry->bDirectoryEmpty)
-        continue;
-      jobs.push_back({IndividualArchiveName(destination, entry->sSourceDirItem(),
-                                            QLatin1Char('.') + extension, used),
-                      {entry}});
-    }
-  }
-
-  const bool zipPasswordInvalid =
-      password && !is7z && !password->isEmpty() &&
-      std::any_of(password->begin(), password->end(), [](QChar c) { return c.unicode() > 0x7F; });
-  if (zipPasswordInvalid) {
-    // ZIP stores the password in a legacy code page that 7-Zip's writer cannot
-    // fill from other characters; the user is told why no archive follows.
-    platform::SetLastError(0);
-    ErrorLine(Log, HtmlEscape(GeneralStrings()->ZipPasswordNotAscii));
-  }
-  qint64 archiveSizes = 0;
-  // Where the last saved archive lies (the one a single archive is split in).
-  TRunPlace savedPlace;
-  bool first = true;
-  for (const TArchiveJob &job : jobs) {
-    if (IsStopRequested())
-      break;
-    if (Profile.CompressFileMode == cfmIndividial)
-      DebugLine(Profile, QStringLiteral(": compressing files in destination directory"));
-    Session.ArchiveFileBeingWritten = job.FileName;
-    // The I/O cleaner removes this archive's temporary file after a crash,
-    // and so does this profile's next run.
-    RecordProfileArchiveInProgress(Profile, job.FileName);
-    DifferentOptions.FCompressLastFileName = job.FileName;
-    RecordArchiveSoon(job.FileName);
-    TArchiveWriter writer(library, format, Session.Folders());
-    writer.SetProgressCallback(progress);
-    configure(writer);
-    if (password && !password->isEmpty()) {
-      if (!is7z)
-        writer.SetEncryptionMethod(Profile.CompressEncryption());
-      writer.SetPassword(*password);
-    }
-    if (!password || zipPasswordInvalid) {
-      // Writing the archive without the password the user set would leave
-      // the data unprotected; the password text itself is never logged.
-      DebugLine(Profile, password ? QStringLiteral(": [error] zip passwords must be ASCII")
-                                  : QStringLiteral(": [error] the archive password could not "
-                                                   "be read"));
-      ++outcome.ArchivesFailed;
-      CouldNotCreate(Log, job.FileName);
-      continue;
-    }
-    qint64 accepted = 0;
-    qint64 acceptedBytes = 0;
-    std::vector<const TFileEntry_CopyProcess *> added;
-    AddEntries(Log, Profile, writer, job, accepted, acceptedBytes, added);
-    if (GatheredHook())
-      GatheredHook()(job.FileName);
-    Vars.bArchiveFileCountKnown.store(true);
-    ResetCompressGUI(Vars, job.Entries.empty() ? nullptr : job.Entries.front());
-    if (first)
-      DebugLine(Profile, Profile.CompressFileMode == cfmAll
-                             ? QStringLiteral(": start compression (all files)")
-                             : QStringLiteral(": start compression (individually)"));
-    first = false;
-    CreatingArchiveLine(Log, job.FileName);
-    const TRunPlace archivePlace = Session.Folders().PlaceOf(StringToRawName(job.FileName), false);
-    Session.Folders().PrepareForWriting(archivePlace);
-    const TArchiveSaveResult saved = writer.SaveTo(archivePlace);
-    AvoidHighCpuPause(Vars);
-    // A failed save is the archive's failure (a full disk, say): the run log
-    // names the archive with the system's reason; the details go to the
-    // exceptions log.
-    if (!saved.Ok && !saved.Aborted)
-      TLogsExceptions::WriteExceptionLog(
-          (Profile.CompressFileMode == cfmAll
-               ? QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmAll, "
-                                "SaveToFile: ")
-               : QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmIndividial, "
-                                "SaveToFile: ")) +
-          job.FileName + QStringLiteral(": ") + saved.Message);
-    if (saved.Ok) {
-      ++outcome.ArchivesSaved;
-      outcome.WrittenFiles.append(job.FileName);
-      outcome.ItemsArchived += accepted;
-      outcome.BytesArchived += acceptedBytes;
-      archiveSizes += saved.Size;
-      savedPlace = archivePlace;
-    } else {
-      ++outcome.ArchivesFailed;
-      SaveFailedLines(Log, saved, job.FileName, added);
-    }
-    if (Profile.CompressFileMode == cfmIndividial) {
-      for (const TFileEntry_CopyProcess *entry : job.Entries)
-        Vars.iBytesCopiedGlobal.fetch_add(entry->iFileSize);
-    }
-  }
-  if (IsStopRequested())
-    outcome.ArchivesFailed +=
-        static_cast<int>(jobs.size()) - outcome.ArchivesSaved - outcome.ArchivesFailed;
-  // Every save has ended, renamed or with its temporary file removed.
-  RecordProfileArchiveInProgress(Profile, QString());
-
-  DebugLine(Profile, QStringLiteral(": compress finalisation, getting statistics etc."));
-  Vars.iCopyCnt.fetch_add(outcome.ItemsArchived);
-  Vars.iAllFilesProcessedCnt.fetch_add(outcome.ItemsArchived);
-  TLogsStatistics::AddToCounter(Session, TIniStatistic::archived, outcome.ItemsArchived);
-  TLogsStatistics::AddToCounter(Session, TIniStatistic::archivedsize, outcome.BytesArchived);
-  Vars.iArchiveSize.store(archiveSizes);
-  double ratio = TGenFunctions::PercentageRounded(static_cast<double>(Session.ListedBytes()),
-                                                  static_cast<double>(archiveSizes), 2);
-  Vars.iArchiveCompressionRatio.store(std::min(ratio, 100.0));
-  Vars.bArchiveFileCountKnown.store(false);
-
-  // Volumes: only a single archive is split.
-  if (!IsStopRequested() && Profile.CompressFileMode == cfmAll && outcome.ArchivesSaved == 1) {
-    DebugLine(Profile, QStringLiteral(": cleaning up"));
-    const QString archive = outcome.WrittenFiles.front();
-    const qint64 partSize = TMathUtils::UnitsToBytes(
-        Profile.CompressSplitSize(), static_cast<quint8>(Profile.CompressSplitSizeMultiplicator()));
-    if (partSize > 0 && partSize < archiveSizes) {
-      DebugLine(Profile, QStringLiteral(": preparing compress split size"));
-      if (CompressHooks().MarqueeStart)
-        CompressHooks().MarqueeStart();
-      if (CompressHooks().SplittingArchive)
-        CompressHooks().SplittingArchive();
-      DebugLine(Profile, QStringLiteral(": splitting file"));
-      const TSplitResult split = SplitFileParts(savedPlace, partSize);
-      if (split.Complete) {
-        DebugLine(Profile, QStringLiteral(": deleting archive file"));
-        ::unlinkat(savedPlace.Dir(), savedPlace.Name.constData(), 0);
-        outcome.WrittenFiles = split.Parts;
-        outcome.WrittenFiles.append(archive + QStringLiteral(".bat"));
-      } else if (split.Code != -1) {
-        // The whole archive stays; the line names the part (or the archive)
-        // the split failed at, with the cause.
-        platform::SetLastError(split.Code);
-        const auto texts = GeneralStrings();
-        ErrorLine(Log, split.FailedName.isEmpty() || split.FailedName == savedPlace.Name
-                           ? TLogFunctions::ItemText(texts->SplittingArchiveFailed, archive)
-                           : TLogFunctions::FileActionText(
-                                 texts->SplittingArchiveFailed, archive,
-                                 PathText(WithoutTrailingSlash(StringToRawName(destination)) + '/' +
-                                          split.FailedName),
-                                 fdtNone));
-      }
-      StopCheck();
-    }
-  }
-  DebugLine(Profile, QStringLiteral(": compression finished"));
-  return outcome;
+    return {};
+  return TArchiveStep(Session).Run();
 }
 
 bool TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(TProcessFileList &FileList,

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -91,11 +90,6 @@ bool FolderIsEmpty(const QByteArray &Path) {
   return empty;
 }
 
-void WaitWhilePausedForListing() {
-  while (PauseRequested.load() && !IsStopRequested() && !ProgramExiting.load())
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-}
-
 QByteArray NormalisedListLine(const QString &Line) {
   // A marked entry holds the name's exact bytes ("\", line breaks, blanks
   // at its ends and bytes that are not UTF-8 included).
@@ -129,7 +123,7 @@ public:
       return platform::WalkAction::Stop;
     }
     if (PauseRequested.load())
-      WaitWhilePausedForListing();
+      WaitWhilePaused();
     MarkParent(Folder);
     const QByteArrayView name(Entry.Name, Entry.NameLength);
     if (Entry.Kind == platform::EntryKind::Other) {

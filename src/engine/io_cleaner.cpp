@@ -20,9 +20,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -88,18 +86,28 @@ void CleanMetaFolders() {
 
 KV_DEFINE_HOOK_RECORD(TCleanUpIOHooks, CleanUpIOHooks)
 
-void TCleanUpIOUtils::Run(quint8 Mode, bool InThread, const std::atomic<bool> *WaitCondition) {
+TWorkerTask TCleanUpIOUtils::Run(quint8 Mode, bool InThread,
+                                 std::shared_future<void> WaitCondition) {
   if (!ProgramOptions.FUseIOCleaner)
-    return;
+    return {};
   if (!InThread) {
     CleanUp(Mode);
-    return;
+    return {};
   }
-  std::thread([Mode, WaitCondition] {
-    while (WaitCondition && !WaitCondition->load())
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    CleanUp(Mode);
-  }).detach();
+  // Nothing comes back to a window: the handle is all the caller needs.
+  return RunOnWorker(
+      nullptr,
+      [Mode, WaitCondition = std::move(WaitCondition)] {
+        if (WaitCondition.valid()) {
+          try {
+            WaitCondition.get();
+          } catch (const std::future_error &) {
+            return;
+          }
+        }
+        CleanUp(Mode);
+      },
+      [] {});
 }
 
 void TCleanUpIOUtils::CleanUp(quint8 Mode) {

@@ -8,11 +8,12 @@
 #pragma once
 
 #include "shared/hook_record.h"
+#include "shared/worker_task.h"
 
 #include <QString>
 
-#include <atomic>
 #include <functional>
+#include <future>
 
 // What the cleaner asks of the main program; each does nothing until
 // installed.
@@ -36,9 +37,12 @@ TCleanUpIOHooks &CleanUpIOHooks();
 class TCleanUpIOUtils {
 public:
   // Mode 0: start-up leftovers; mode 1: meta folders. Nothing when the
-  // option is off. InThread: a worker waits until WaitCondition is true,
-  // then cleans; otherwise the calling thread cleans at once.
-  static void Run(quint8 Mode, bool InThread, const std::atomic<bool> *WaitCondition = nullptr);
+  // option is off (an empty handle). InThread: the cleaning runs as a
+  // worker task, once WaitCondition (when given) is ready, and the caller
+  // awaits the task through the handle; a condition whose promise is given
+  // up unfulfilled ends the task without cleaning. Otherwise the calling
+  // thread cleans at once.
+  static TWorkerTask Run(quint8 Mode, bool InThread, std::shared_future<void> WaitCondition = {});
   // The cleaning itself on the calling thread.
   static void CleanUp(quint8 Mode);
   // "» " + Status in the clean-up window, under the rules above.

@@ -7,6 +7,7 @@
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
 #include "shared/process_utils.h"
+#include "shared/worker_task.h"
 #include "store/profile_data.h"
 #include "store/profile_export.h"
 
@@ -17,9 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <list>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -27,39 +26,30 @@ QString BoolText(bool Value) {
   return Value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// The after-program workers. Never destroyed: a worker the close left
-// behind still reports its end here, and no joinable thread is ever
-// destroyed at the process's end.
+// The after-program tasks still running. Never destroyed: a task the close
+// left behind still reports its end here.
 struct TAfterWorkers {
-  struct TWorker {
-    std::thread Thread;
-    bool Ended = false;
-  };
   std::mutex Mutex;
   std::condition_variable EndedSignal;
-  std::list<TWorker> Workers;
-
-  // With Mutex held: the ended workers are joined and forgotten.
-  void JoinEnded() {
-    for (auto it = Workers.begin(); it != Workers.end();) {
-      if (it->Ended) {
-        if (it->Thread.joinable())
-          it->Thread.join();
-        it = Workers.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-  bool AllEnded() const {
-    return std::all_of(Workers.begin(), Workers.end(), [](const TWorker &W) { return W.Ended; });
-  }
+  int Running = 0; // guarded by Mutex
 };
 
 TAfterWorkers &AfterWorkers() {
   static auto *workers = new TAfterWorkers;
   return *workers;
 }
+
+// Counts a task out when it ends, also by an exception.
+struct TAfterWorkerEnd {
+  ~TAfterWorkerEnd() {
+    TAfterWorkers &workers = AfterWorkers();
+    {
+      const std::lock_guard<std::mutex> lock(workers.Mutex);
+      --workers.Running;
+    }
+    workers.EndedSignal.notify_all();
+  }
+};
 
 } // namespace
 
@@ -97,39 +87,34 @@ bool TCopyProcessUtilsRunBeforeAfter::RunAfter(const TRunAppListCopy &List, bool
 
 void TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy List, bool Run) {
   TAfterWorkers &workers = AfterWorkers();
-  const std::lock_guard<std::mutex> lock(workers.Mutex);
-  workers.JoinEnded();
-  TAfterWorkers::TWorker &worker = workers.Workers.emplace_back();
-  // The worker marks its end under the lock, which is held here until its
-  // thread object is stored.
-  worker.Thread = std::thread([&workers, &worker, list = std::move(List), Run] {
-    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE FINALISATION] Profile \"%1\": executing "
-                                             "user files after the profile starts")
-                                  .arg(list.ProfileName));
-    RunAfter(list, Run);
-    const std::lock_guard<std::mutex> ended(workers.Mutex);
-    worker.Ended = true;
-    workers.EndedSignal.notify_all();
-  });
+  {
+    const std::lock_guard<std::mutex> lock(workers.Mutex);
+    ++workers.Running;
+  }
+  // Nothing comes back to a window: the task reports only its end.
+  RunOnWorker(
+      nullptr,
+      [list = std::move(List), Run] {
+        const TAfterWorkerEnd end;
+        TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE FINALISATION] Profile \"%1\": "
+                                                 "executing user files after the profile starts")
+                                      .arg(list.ProfileName));
+        RunAfter(list, Run);
+      },
+      [] {});
 }
 
 bool TCopyProcessUtilsRunBeforeAfter::WaitForAfterWorkers(int Milliseconds) {
   TAfterWorkers &workers = AfterWorkers();
   std::unique_lock<std::mutex> lock(workers.Mutex);
-  const bool ended = workers.EndedSignal.wait_for(lock, std::chrono::milliseconds(Milliseconds),
-                                                  [&workers] { return workers.AllEnded(); });
-  workers.JoinEnded();
-  for (TAfterWorkers::TWorker &worker : workers.Workers)
-    if (worker.Thread.joinable())
-      worker.Thread.detach();
-  return ended;
+  return workers.EndedSignal.wait_for(lock, std::chrono::milliseconds(Milliseconds),
+                                      [&workers] { return workers.Running == 0; });
 }
 
 int TCopyProcessUtilsRunBeforeAfter::RunningAfterWorkers() {
   TAfterWorkers &workers = AfterWorkers();
   const std::lock_guard<std::mutex> lock(workers.Mutex);
-  return static_cast<int>(std::count_if(workers.Workers.begin(), workers.Workers.end(),
-                                        [](const TAfterWorkers::TWorker &W) { return !W.Ended; }));
+  return workers.Running;
 }
 
 QStringList TCopyProcessUtilsRunBeforeAfter::ProgramArguments(const QString &ParamRaw,

@@ -6,10 +6,10 @@
 // a shell: it runs with /bin/sh -c, and every token value put into it is
 // shell-quoted.
 //
-// The after-programs run on a worker while the main thread goes on, so the
-// walk works on a copy of what it needs, never on the profile object. The
-// program waits for its workers when it closes: once ProgramExiting is set a
-// worker starts no further program and stops waiting for a started one
+// The after-programs run as a worker task while the main thread goes on, so
+// the walk works on a copy of what it needs, never on the profile object.
+// The program waits for its tasks when it closes: once ProgramExiting is set
+// a task starts no further program and stops waiting for a started one
 // (which the process reaper then collects), so the wait is short.
 #pragma once
 
@@ -51,11 +51,12 @@ public:
   // True when at least one program could not be started.
   static bool RunBefore(const TRunAppListCopy &List, bool Run);
   static bool RunAfter(const TRunAppListCopy &List, bool Run);
-  // RunAfter on a worker of its own; the worker is tracked until it ends.
+  // RunAfter as a worker task; the task is counted until it ends.
   static void StartAfterWorker(TRunAppListCopy List, bool Run);
-  // Waits up to Milliseconds for every started worker to end; true when
-  // none runs any more. A worker still running then is left to end by
-  // itself (it never touches anything that goes with the program's end).
+  // Waits up to Milliseconds for every started task to end; true when none
+  // runs any more. A task still running then ends by itself (it never
+  // touches anything that goes with the program's end); the worker pool
+  // waits for it when the application object goes.
   static bool WaitForAfterWorkers(int Milliseconds);
   static int RunningAfterWorkers();
   static bool RunEntries(const TRunAppListCopy &List, TRunAppOn EntryType, bool Run);

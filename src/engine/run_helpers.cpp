@@ -1,5 +1,5 @@
-// The pause parks workers on a condition variable; a short timed wait also
-// covers a pause flag changed without SetPauseRequested.
+// The pause parks workers at the pause gate (shared/main_flags.h), which
+// every change of the run flags opens.
 #include "engine/run_helpers.h"
 
 #include "engine/gen_functions.h"
@@ -13,27 +13,9 @@
 #include "shared/main_flags.h"
 #include "store/profile_data.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-
 std::atomic<bool> RunAcknowledged{true};
 
 KV_DEFINE_HOOK_RECORD(TRunHelperHooks, RunHelperHooks)
-
-namespace {
-
-std::mutex &PauseMutex() {
-  static std::mutex mutex;
-  return mutex;
-}
-
-std::condition_variable &PauseChanged() {
-  static std::condition_variable changed;
-  return changed;
-}
-
-} // namespace
 
 namespace RunHelpers {
 
@@ -73,10 +55,8 @@ void ScheduleNextRun(TProfileData &Profile) {
 bool CheckStopRequest() {
   if (PauseRequested.load()) {
     RunAcknowledged.store(false);
-    std::unique_lock<std::mutex> lock(PauseMutex());
-    while (PauseRequested.load() && !ProgramExiting.load())
-      PauseChanged().wait_for(lock, std::chrono::milliseconds(25));
-    lock.unlock();
+    // A stop asked for during the pause is reported once the pause ends.
+    WaitWhilePaused(false);
     RunAcknowledged.store(true);
   }
   return TGenFunctions::IsStopRequested() || CancelAllRequested.load();
@@ -88,11 +68,7 @@ bool CheckStopRequest(bool &Stopped) {
 }
 
 void SetPauseRequested(bool Paused) {
-  {
-    const std::lock_guard<std::mutex> lock(PauseMutex());
-    PauseRequested.store(Paused);
-  }
-  PauseChanged().notify_all();
+  PauseRequested.store(Paused);
 }
 
 void LogProfileCancelled(TRunLogLines &Log) {

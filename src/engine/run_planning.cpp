@@ -31,11 +31,9 @@
 #include <QFileInfo>
 #include <cerrno>
 
-#include <chrono>
 #include <cstring>
 #include <string_view>
 #include <sys/stat.h>
-#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -157,11 +155,6 @@ bool IsFolderOnDisk(const QByteArray &Path) {
 
 qint64 UtcMs(TDateTime Local) {
   return DateTimeValue::ToQDateTime(Local).toMSecsSinceEpoch();
-}
-
-void WaitWhilePaused() {
-  while (PauseRequested.load() && !IsStopRequested() && !ProgramExiting.load())
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
 QString SourceGroupText(TSourcePass Group) {
@@ -310,399 +303,491 @@ TProcessPreparingError CheckSourceAndDestination(const TProfileData &Profile,
   return relation == TRootRelation::None ? ppeNone : ppeSourceDirIsDestDir;
 }
 
-TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
-                              TFileListing &Destination, const TPlanOptions &Options) {
-  TRunPlanResult result;
-  result.FileList = std::make_unique<TProcessFileList>();
-  result.PreviewLines = std::make_unique<TPreviewTreeDataList>();
-  TProcessFileList &plan = *result.FileList;
-  TPreviewTreeDataList &preview = *result.PreviewLines;
+namespace {
 
-  const TCopyModes mode = Profile.CopyMode;
-  const TCopyModeFacts &facts = CopyModeFacts(mode);
-  const bool compress = facts.Archive;
-  const TSourcePass sourceGroup = CopyModeFacts(mode).SourcePass;
-  const TDestinationPass destinationGroup = CopyModeFacts(mode).DestinationPass;
-  const TComparisonSettings settings = TComparisonSettings::FromProfile(Profile);
-  const QString sourceDir = WithTrailingSlash(Profile.SourceDirectory());
-  const QString destinationDir = WithTrailingSlash(Profile.DestinationDirectory());
-  const QByteArray sourceRaw = StringToRawName(sourceDir);
-  const QByteArray destinationRaw = StringToRawName(destinationDir);
-  const BackupFolderTest sourceBackup(Profile, sourceRaw);
-  const BackupFolderTest destinationBackup(Profile, destinationRaw);
+// One planning of a run: the notes of the listings, the source pass, the
+// destination pass and the totals, each a step over the state they share.
+class TRunPlanner {
+public:
+  TRunPlanner(const TProfileData &Profile, TFileListing &Source, TFileListing &Destination,
+              const TPlanOptions &Options);
+  TRunPlanResult Plan();
+
+private:
+  using TPathForm = TFileEntry_CopyProcess::TPathForm;
+
+  std::unique_ptr<TFileEntry_CopyProcess> NewPlanned(QByteArrayView Name, TPathForm Form,
+                                                     const TFileListEntry_Compare &Record,
+                                                     TProcessFileAction Action, qint64 Size,
+                                                     bool Folder);
+  void NoteListingProblems();
+  bool NothingToTake();
+  void NoteKindConflict(QByteArrayView Name);
+  bool SourceFolderSkipped(const TListedEntry &Entry) const;
+  bool PlanSourcePass();
+  void PlanDeletion(const TListedEntry &Entry, QByteArrayView Name);
+  bool IsProtected(const TListedEntry &Entry, QByteArrayView Name);
+  void PlanCopyBack(TListedEntry &Entry, QByteArrayView Name, int Match, const TListedEntry *Other);
+  void PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Name, int Match,
+                         const TListedEntry *Other);
+  void TellSourceSide(const TListedEntry &Entry, int Match);
+  bool PlanDestinationPass();
+
+  const TProfileData &FProfile;
+  TFileListing &FSource;
+  TFileListing &FDestination;
+  const TPlanOptions &FOptions;
+  TRunPlanResult FResult;
+
+  const TCopyModeFacts &FFacts;
+  const bool FCompress;
+  const TSourcePass FSourceGroup;
+  const TDestinationPass FDestinationGroup;
+  const TComparisonSettings FSettings;
+  const QByteArray FSourceRaw;
+  const QByteArray FDestinationRaw;
+  const BackupFolderTest FSourceBackup;
+  const BackupFolderTest FDestinationBackup;
   // The names of the planned entries go into one buffer of the plan; an
   // entry makes its paths from it when they are asked for.
-  const auto names =
-      std::make_shared<TPlanNames>(Profile.SourceDirectory(), Profile.DestinationDirectory());
-  const auto newPlanned = [&](QByteArrayView Name, TFileEntry_CopyProcess::TPathForm Form,
-                              const TFileListEntry_Compare &Record, TProcessFileAction Action,
-                              qint64 Size, bool Folder) {
-    const qint64 offset = names->Add(Name);
-    return TCopyProcessUtilsPrepare::NewPlannedEntry(names, offset,
-                                                     static_cast<qint32>(Name.size()), Form, Record,
-                                                     Action, compress, Size, Folder);
-  };
-  using TPathForm = TFileEntry_CopyProcess::TPathForm;
+  const std::shared_ptr<TPlanNames> FNames;
   // A listed entry's record; its name only for a preview line.
-  const bool namedRecords = Options.ShowPreview;
-
+  const bool FNamedRecords;
   // A synchronised source that does not exist yet is empty: the run creates
   // it and fills it from the destination.
-  const bool sourceMissing =
-      facts.CopiesBack && Source.RootUnreadable && Source.RootError == ENOENT;
-  for (const TFileListing *listing : {&Source, &Destination}) {
-    const QByteArray &root = listing == &Source ? sourceRaw : destinationRaw;
+  const bool FSourceMissing;
+  // The modes that delete extras replace an entry of the wrong kind; the
+  // others leave both sides of such a name alone.
+  const bool FReplacesKinds;
+  // Contents are read only by the byte and digest types: the paths of the
+  // name being compared are built inside the call.
+  QByteArrayView FComparedName;
+  const TContentEqual FContentEqual;
+  KindConflicts FKindConflicts;
+
+  // What the source pass leaves for the destination pass, by source index.
+  std::vector<TFileEntry_CopyProcess *> FPlannedBySource;
+  std::vector<TTreeData *> FPreviewBySource;
+  std::vector<char> FSourcePlanned;
+
+  // The destination pass's deletions, put in front of the plan at its end,
+  // and the folders of the destination that are the source root or hold it
+  // (with a trailing "/"): nothing in them is ever planned for deletion.
+  std::vector<std::unique_ptr<TFileEntry_CopyProcess>> FDeletions;
+  std::vector<std::unique_ptr<TTreeData>> FDeletionLines;
+  std::vector<QByteArray> FProtectedBelow;
+};
+
+TRunPlanner::TRunPlanner(const TProfileData &Profile, TFileListing &Source,
+                         TFileListing &Destination, const TPlanOptions &Options)
+    : FProfile(Profile), FSource(Source), FDestination(Destination), FOptions(Options),
+      FFacts(CopyModeFacts(Profile.CopyMode)), FCompress(FFacts.Archive),
+      FSourceGroup(FFacts.SourcePass), FDestinationGroup(FFacts.DestinationPass),
+      FSettings(TComparisonSettings::FromProfile(Profile)),
+      FSourceRaw(StringToRawName(WithTrailingSlash(Profile.SourceDirectory()))),
+      FDestinationRaw(StringToRawName(WithTrailingSlash(Profile.DestinationDirectory()))),
+      FSourceBackup(Profile, FSourceRaw), FDestinationBackup(Profile, FDestinationRaw),
+      FNames(
+          std::make_shared<TPlanNames>(Profile.SourceDirectory(), Profile.DestinationDirectory())),
+      FNamedRecords(Options.ShowPreview),
+      FSourceMissing(FFacts.CopiesBack && Source.RootUnreadable && Source.RootError == ENOENT),
+      FReplacesKinds(FFacts.DeletesInDestination && !FCompress),
+      FContentEqual([this](bool ByDigest) {
+        const QString a = RawNameToString(FSourceRaw + FComparedName.toByteArray());
+        const QString b = RawNameToString(FDestinationRaw + FComparedName.toByteArray());
+        return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
+      }) {
+  FResult.FileList = std::make_unique<TProcessFileList>();
+  FResult.PreviewLines = std::make_unique<TPreviewTreeDataList>();
+}
+
+std::unique_ptr<TFileEntry_CopyProcess>
+TRunPlanner::NewPlanned(QByteArrayView Name, TPathForm Form, const TFileListEntry_Compare &Record,
+                        TProcessFileAction Action, qint64 Size, bool Folder) {
+  const qint64 offset = FNames->Add(Name);
+  return TCopyProcessUtilsPrepare::NewPlannedEntry(FNames, offset, static_cast<qint32>(Name.size()),
+                                                   Form, Record, Action, FCompress, Size, Folder);
+}
+
+TRunPlanResult TRunPlanner::Plan() {
+  NoteListingProblems();
+  if (FSource.Stopped || FDestination.Stopped || IsStopRequested()) {
+    FResult.Error = ppeProfileCancelled;
+    return std::move(FResult);
+  }
+  if (NothingToTake())
+    return std::move(FResult);
+  if (!PlanSourcePass() || !PlanDestinationPass()) {
+    FResult.Error = ppeProfileCancelled;
+    return std::move(FResult);
+  }
+  FResult.GrossBytesToCopy =
+      FResult.SourceCounts.iProcessBytes + FResult.DestinationCounts.iProcessBytes;
+  FResult.NetGrowthBytes = FResult.GrossBytesToCopy - FResult.DestinationCounts.iDeleteBytes;
+  return std::move(FResult);
+}
+
+// Folders that could not be read, special files left out and mount points
+// of the destination not entered: each a note of the run.
+void TRunPlanner::NoteListingProblems() {
+  for (const TFileListing *listing : {&FSource, &FDestination}) {
+    const QByteArray &root = listing == &FSource ? FSourceRaw : FDestinationRaw;
     for (const QByteArray &folder : listing->UnreadableFolders) {
       // A destination that does not exist yet is empty: the run creates it.
       if (folder.isEmpty() && listing->RootError == ENOENT &&
-          (listing == &Destination || sourceMissing))
+          (listing == &FDestination || FSourceMissing))
         continue;
-      result.Notes.push_back({TPlanNote::FolderNotReadable,
-                              RawNameToString(WithoutTrailingSlash(root + folder)),
-                              folder.isEmpty() ? listing->RootError : 0, QString()});
+      FResult.Notes.push_back({TPlanNote::FolderNotReadable,
+                               RawNameToString(WithoutTrailingSlash(root + folder)),
+                               folder.isEmpty() ? listing->RootError : 0, QString()});
     }
   }
-  for (const QByteArray &name : Source.SkippedSpecialFiles)
-    result.Notes.push_back(
-        {TPlanNote::SpecialFileSkipped, RawNameToString(sourceRaw + name), 0, QString()});
-  for (const QByteArray &name : Destination.MountPoints)
-    result.Notes.push_back(
-        {TPlanNote::MountPointNotEntered, RawNameToString(destinationRaw + name), 0, QString()});
+  for (const QByteArray &name : FSource.SkippedSpecialFiles)
+    FResult.Notes.push_back(
+        {TPlanNote::SpecialFileSkipped, RawNameToString(FSourceRaw + name), 0, QString()});
+  for (const QByteArray &name : FDestination.MountPoints)
+    FResult.Notes.push_back(
+        {TPlanNote::MountPointNotEntered, RawNameToString(FDestinationRaw + name), 0, QString()});
+}
 
-  if (Source.Stopped || Destination.Stopped || IsStopRequested()) {
-    result.Error = ppeProfileCancelled;
-    return result;
-  }
-  // Nothing to take from an empty or unreadable source; only synchronise
-  // may still bring the destination's files back.
-  if ((Source.RootUnreadable && !sourceMissing) ||
-      (Source.Count() == 0 && (Destination.Count() == 0 || !facts.CopiesBack))) {
-    result.SourceCounts.bFileListEmpty = true;
-    result.DestinationCounts.bFileListEmpty = Destination.Count() == 0;
-    result.SourceUnreadable = Source.RootUnreadable && !sourceMissing;
-    result.Error = ppeProfileFileListEmpty;
-    return result;
-  }
+// Nothing to take from an empty or unreadable source; only synchronise may
+// still bring the destination's files back. True (with the empty list's
+// error) when there is nothing to plan.
+bool TRunPlanner::NothingToTake() {
+  if (!((FSource.RootUnreadable && !FSourceMissing) ||
+        (FSource.Count() == 0 && (FDestination.Count() == 0 || !FFacts.CopiesBack))))
+    return false;
+  FResult.SourceCounts.bFileListEmpty = true;
+  FResult.DestinationCounts.bFileListEmpty = FDestination.Count() == 0;
+  FResult.SourceUnreadable = FSource.RootUnreadable && !FSourceMissing;
+  FResult.Error = ppeProfileFileListEmpty;
+  return true;
+}
 
-  const bool force = IsDirectoryEmpty(Profile.DestinationDirectory(), true);
-  const TProcessFileAction sourceAction = sourceGroup == TSourcePass::Move ? pfaMove : pfaCopy;
-  // Contents are read only by the byte and digest types: the paths of the
-  // name being compared are built inside the call.
-  QByteArrayView comparedName;
-  const TContentEqual contentEqual = [&](bool ByDigest) {
-    const QString a = RawNameToString(sourceRaw + comparedName.toByteArray());
-    const QString b = RawNameToString(destinationRaw + comparedName.toByteArray());
-    return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
-  };
+void TRunPlanner::NoteKindConflict(QByteArrayView Name) {
+  FResult.Notes.push_back({TPlanNote::KindConflict,
+                           RawNameToString(FSourceRaw + Name.toByteArray()), 0,
+                           RawNameToString(FDestinationRaw + Name.toByteArray())});
+}
 
-  // The modes that delete extras replace an entry of the wrong kind; the
-  // others leave both sides of such a name alone.
-  const bool replacesKinds = facts.DeletesInDestination && !compress;
-  KindConflicts kindConflicts;
-  const auto nameConflict = [&](QByteArrayView Name) {
-    result.Notes.push_back({TPlanNote::KindConflict,
-                            RawNameToString(sourceRaw + Name.toByteArray()), 0,
-                            RawNameToString(destinationRaw + Name.toByteArray())});
-  };
-
-  // --- Source pass
-  std::vector<TFileEntry_CopyProcess *> plannedBySource(Source.Entries.size(), nullptr);
-  std::vector<TTreeData *> previewBySource(Options.ShowPreview ? Source.Entries.size() : 0,
-                                           nullptr);
-  std::vector<char> sourcePlanned(Source.Entries.size(), 0);
-  {
-    TPrepareFileCounts &counts = result.SourceCounts;
-    MergeCursor destinationCursor(Destination);
-    int running = 0;
-    const bool folders = Profile.IncludeSubdirectories && !Profile.DeleteEmptyFoldersFromSource;
-    // The modes whose destination folders mirror the source's (a move
-    // changes its source folders, synchronise has two sides to follow).
-    const bool fixesFolderTimes = !Options.PreviewOnly && Profile.CopyFileAttributes && !compress &&
-                                  !facts.Move && !facts.CopiesBack;
-    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: Start")
-                                  .arg(SourceGroupText(sourceGroup)));
-    if (Options.Figures)
-      Options.Figures->iPreparePercentage.store(0);
-    for (int i = 0; i < Source.Count(); ++i) {
-      StorePreparePercentage(Options.Figures, 0, i, Source.Count());
-      if (PauseRequested.load())
-        WaitWhilePaused();
-      if (IsStopRequested()) {
-        result.Error = ppeProfileCancelled;
-        return result;
-      }
-      TListedEntry &entry = Source.Entries[i];
-      const QByteArrayView name = Source.Name(entry);
-      const int match = destinationCursor.Find(name);
-      if (sourceBackup.Hits(name))
-        continue;
-      const TListedEntry *other = match >= 0 ? &Destination.Entries[match] : nullptr;
-      // A destination folder whose times differ from its source folder's
-      // (an interrupted run left them) gets them back even when nothing is
-      // copied into it.
-      if (fixesFolderTimes && entry.IsFolder() && !(entry.Flags & lfSymlink) && other &&
-          other->IsFolder() && !(other->Flags & lfSymlink) && entry.ModifiedMs != other->ModifiedMs)
-        result.FolderTimesToFix.push_back(name.toByteArray());
-      // Another kind on the other side is a difference whatever the times
-      // say. Below such a name the destination holds nothing yet in the
-      // modes that replace it, and nothing is planned in the others.
-      const bool kindDiffers = other && !compress && KindOf(entry) != KindOf(*other);
-      const bool belowConflict = kindConflicts.Below(name);
-      // The destination's entry of this name (or a folder above it) goes by
-      // a deletion of its own: there is nothing there to keep a version of.
-      const bool destinationReplaced =
-          belowConflict || (kindDiffers && entry.IsFolder() != other->IsFolder());
-      if (entry.IsFile()) {
-        counts.iEntryBytes += entry.Size;
-        if (IsFilteredOut(entry, Profile) || (belowConflict && !replacesKinds))
-          continue;
-        bool planned = true;
-        if (kindDiffers) {
-          kindConflicts.Add(name);
-          if (!replacesKinds) {
-            nameConflict(name);
-            continue;
-          }
-        } else if (facts.ComparesFiles) {
-          comparedName = name;
-          planned = CompareFilesSourceBlock(settings, entry, other, force, contentEqual);
-        }
-        if (!planned)
-          continue;
-        ++counts.iProcessCount;
-        counts.iProcessBytes += entry.Size;
-        ++running;
-        sourcePlanned[i] = 1;
-        const TFileListEntry_Compare record = Source.ToCompareRecord(entry, namedRecords);
-        if (!Options.PreviewOnly) {
-          plannedBySource[i] = plan.Add(
-              newPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
-          plannedBySource[i]->DestinationReplaced = destinationReplaced;
-        }
-        if (Options.ShowPreview)
-          previewBySource[i] =
-              AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                                      Profile, Options.ArchiveFile, running - 1, record, entry.Size,
-                                      true, sourceAction, peaSourceToDest));
-        continue;
-      }
-      if (belowConflict && !replacesKinds)
-        continue;
-      // A folder's kind matters only where the run writes below it, or
-      // where synchronise would copy the destination's entry back onto it.
-      if (kindDiffers && (Profile.IncludeSubdirectories || facts.CopiesBack)) {
-        kindConflicts.Add(name);
-        if (!replacesKinds) {
-          nameConflict(name);
-          continue;
-        }
-      }
-      if (!folders)
-        continue;
-      const bool nonEmpty = entry.Flags & lfHasChildren;
-      switch (sourceGroup) {
-      case TSourcePass::Exact:
-        if (!facts.CopiesBack && Profile.CopyEmptyFolders && nonEmpty)
-          continue;
-        if (IsFilteredOut(entry, Profile))
-          continue;
-        break;
-      case TSourcePass::Move:
-        if (Profile.CopyEmptyFolders && nonEmpty)
-          continue;
-        break;
-      case TSourcePass::Simple:
-        if (!compress && Profile.CopyEmptyFolders && nonEmpty)
-          continue;
-        if (compress && nonEmpty)
-          continue;
-        if (IsFilteredOut(entry, Profile))
-          continue;
-        break;
-      }
-      if (IsFolderOnDisk(destinationRaw + name.toByteArray()))
-        continue;
-      ++running;
-      sourcePlanned[i] = 1;
-      const TFileListEntry_Compare record = Source.ToCompareRecord(entry, namedRecords);
-      if (!Options.PreviewOnly) {
-        plannedBySource[i] =
-            plan.Add(newPlanned(name, TPathForm::Forward, record, sourceAction, 0, true));
-        plannedBySource[i]->DestinationReplaced = destinationReplaced;
-      }
-      if (Options.ShowPreview)
-        previewBySource[i] =
-            AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                                    Profile, Options.ArchiveFile, running - 1, record, 0, false,
-                                    sourceAction, peaSourceToDest));
-    }
-    counts.iEntryCount = Source.Count();
-    counts.bFileListEmpty = Source.Count() == 0;
-    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: End")
-                                  .arg(SourceGroupText(sourceGroup)));
-  }
-
-  // --- Destination pass (the compress modes' source list is gone by now)
-  {
-    TPrepareFileCounts &counts = result.DestinationCounts;
-    std::vector<std::unique_ptr<TFileEntry_CopyProcess>> deletions;
-    std::vector<std::unique_ptr<TTreeData>> deletionLines;
-    MergeCursor sourceCursor(Source);
-    const auto planDeletion = [&](const TListedEntry &Entry, QByteArrayView Name) {
-      ++counts.iDeleteCount;
-      if (Entry.IsFile())
-        counts.iDeleteBytes += Entry.Size;
-      const TFileListEntry_Compare record = Destination.ToCompareRecord(Entry, namedRecords);
-      if (!Options.PreviewOnly)
-        deletions.push_back(
-            newPlanned(Name, TPathForm::Deletion, record, pfaDelete, Entry.Size, Entry.IsFolder()));
-      if (Options.ShowPreview)
-        deletionLines.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
-            Profile, Options.ArchiveFile, 0, record, Entry.Size, Entry.IsFile(), pfaDelete,
-            peaDelete));
-    };
-    const bool sourceGone = compress;
-    // Folders of the destination that are the source root or hold it, with
-    // a trailing "/": nothing in them is ever planned for deletion.
-    std::vector<QByteArray> protectedBelow;
-    const auto isProtected = [&](const TListedEntry &Entry, QByteArrayView Name) {
-      for (const QByteArray &prefix : protectedBelow)
-        if (Name.startsWith(prefix))
-          return true;
-      if (!Entry.IsFolder() || Options.ProtectedFolders.empty())
-        return false;
-      const auto it = Destination.FolderIdentities.find(Name.toByteArray());
-      if (it == Destination.FolderIdentities.end() ||
-          !Options.ProtectedFolders.count({it->second.Device, it->second.Inode}))
-        return false;
-      protectedBelow.push_back(Name.toByteArray() + '/');
+// The folder rules of the source pass, by the mode's group.
+bool TRunPlanner::SourceFolderSkipped(const TListedEntry &Entry) const {
+  const bool nonEmpty = Entry.Flags & lfHasChildren;
+  switch (FSourceGroup) {
+  case TSourcePass::Exact:
+    if (!FFacts.CopiesBack && FProfile.CopyEmptyFolders && nonEmpty)
       return true;
-    };
-    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: Start")
-                                  .arg(DestinationGroupText(destinationGroup)));
-    for (int k = 0; k < Destination.Count(); ++k) {
-      StorePreparePercentage(Options.Figures, 50, k, Destination.Count());
-      if (PauseRequested.load())
-        WaitWhilePaused();
-      if (IsStopRequested()) {
-        result.Error = ppeProfileCancelled;
-        return result;
-      }
-      TListedEntry &entry = Destination.Entries[k];
-      const QByteArrayView name = Destination.Name(entry);
-      const int match = sourceGone ? -1 : sourceCursor.Find(name);
-      if (destinationBackup.Hits(name))
+    return IsFilteredOut(Entry, FProfile);
+  case TSourcePass::Move:
+    return FProfile.CopyEmptyFolders && nonEmpty;
+  case TSourcePass::Simple:
+    if (!FCompress && FProfile.CopyEmptyFolders && nonEmpty)
+      return true;
+    if (FCompress && nonEmpty)
+      return true;
+    return IsFilteredOut(Entry, FProfile);
+  }
+  return false;
+}
+
+// The source pass: the copies (or moves) and the folders to make. False
+// when the run was stopped.
+bool TRunPlanner::PlanSourcePass() {
+  TProcessFileList &plan = *FResult.FileList;
+  TPreviewTreeDataList &preview = *FResult.PreviewLines;
+  const bool force = IsDirectoryEmpty(FProfile.DestinationDirectory(), true);
+  const TProcessFileAction sourceAction = FSourceGroup == TSourcePass::Move ? pfaMove : pfaCopy;
+  FPlannedBySource.assign(FSource.Entries.size(), nullptr);
+  FPreviewBySource.assign(FOptions.ShowPreview ? FSource.Entries.size() : 0, nullptr);
+  FSourcePlanned.assign(FSource.Entries.size(), 0);
+
+  TPrepareFileCounts &counts = FResult.SourceCounts;
+  MergeCursor destinationCursor(FDestination);
+  int running = 0;
+  const bool folders = FProfile.IncludeSubdirectories && !FProfile.DeleteEmptyFoldersFromSource;
+  // The modes whose destination folders mirror the source's (a move
+  // changes its source folders, synchronise has two sides to follow).
+  const bool fixesFolderTimes = !FOptions.PreviewOnly && FProfile.CopyFileAttributes &&
+                                !FCompress && !FFacts.Move && !FFacts.CopiesBack;
+  TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: Start")
+                                .arg(SourceGroupText(FSourceGroup)));
+  if (FOptions.Figures)
+    FOptions.Figures->iPreparePercentage.store(0);
+  for (int i = 0; i < FSource.Count(); ++i) {
+    StorePreparePercentage(FOptions.Figures, 0, i, FSource.Count());
+    if (PauseRequested.load())
+      WaitWhilePaused();
+    if (IsStopRequested())
+      return false;
+    TListedEntry &entry = FSource.Entries[i];
+    const QByteArrayView name = FSource.Name(entry);
+    const int match = destinationCursor.Find(name);
+    if (FSourceBackup.Hits(name))
+      continue;
+    const TListedEntry *other = match >= 0 ? &FDestination.Entries[match] : nullptr;
+    // A destination folder whose times differ from its source folder's
+    // (an interrupted run left them) gets them back even when nothing is
+    // copied into it.
+    if (fixesFolderTimes && entry.IsFolder() && !(entry.Flags & lfSymlink) && other &&
+        other->IsFolder() && !(other->Flags & lfSymlink) && entry.ModifiedMs != other->ModifiedMs)
+      FResult.FolderTimesToFix.push_back(name.toByteArray());
+    // Another kind on the other side is a difference whatever the times
+    // say. Below such a name the destination holds nothing yet in the
+    // modes that replace it, and nothing is planned in the others.
+    const bool kindDiffers = other && !FCompress && KindOf(entry) != KindOf(*other);
+    const bool belowConflict = FKindConflicts.Below(name);
+    // The destination's entry of this name (or a folder above it) goes by
+    // a deletion of its own: there is nothing there to keep a version of.
+    const bool destinationReplaced =
+        belowConflict || (kindDiffers && entry.IsFolder() != other->IsFolder());
+    if (entry.IsFile()) {
+      counts.iEntryBytes += entry.Size;
+      if (IsFilteredOut(entry, FProfile) || (belowConflict && !FReplacesKinds))
         continue;
-      if (entry.IsFile())
-        counts.iEntryBytes += entry.Size;
-      TListedEntry *other = match >= 0 ? &Source.Entries[match] : nullptr;
-
-      switch (destinationGroup) {
-      case TDestinationPass::Simple:
-        if (facts.KeepsArchiveVersions() && Options.CompressVersioning &&
-            entry.ScheduledForDeletion && !isProtected(entry, name))
-          planDeletion(entry, name);
-        break;
-      case TDestinationPass::Synchronise:
-        // A name whose two sides differ in kind was named by the source
-        // pass: neither side of it, nor anything below it, is touched.
-        if (kindConflicts.Holds(name) || kindConflicts.Below(name))
-          break;
-        if (entry.IsFile()) {
-          if (IsFilteredOut(entry, Profile))
-            break;
-          comparedName = name;
-          if (!CompareFilesDestBlock(settings, entry, other, contentEqual))
-            break;
-          // A name the source side plans already is not copied back.
-          if (match >= 0 && sourcePlanned[match])
-            break;
-          ++counts.iProcessCount;
-          counts.iProcessBytes += entry.Size;
-          const TFileListEntry_Compare record = Destination.ToCompareRecord(entry, namedRecords);
-          if (!Options.PreviewOnly)
-            plan.Add(newPlanned(name, TPathForm::Back, record, pfaCopy, entry.Size, false));
-          if (Options.ShowPreview) {
-            auto line = TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                Profile, Options.ArchiveFile, static_cast<int>(preview.size()), record, entry.Size,
-                true, pfaCopy, peaDestToSource);
-            line->aFileDateDest = record.iLastWriteTime;
-            preview.push_back(std::move(line));
-          }
-        } else if (Profile.IncludeSubdirectories && !(entry.Flags & lfHasChildren) &&
-                   !Profile.DeleteEmptyFoldersFromDest) {
-          if (IsFilteredOut(entry, Profile))
-            break;
-          if (IsFolderOnDisk(sourceRaw + name.toByteArray()))
-            break;
-          const TFileListEntry_Compare record = Destination.ToCompareRecord(entry, namedRecords);
-          if (!Options.PreviewOnly)
-            plan.Add(newPlanned(name, TPathForm::Back, record, pfaCopy, 0, true));
-          if (Options.ShowPreview)
-            preview.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
-                Profile, Options.ArchiveFile, static_cast<int>(preview.size()), record, 0, false,
-                pfaCopy, peaDestToSource));
+      bool planned = true;
+      if (kindDiffers) {
+        FKindConflicts.Add(name);
+        if (!FReplacesKinds) {
+          NoteKindConflict(name);
+          continue;
         }
-        break;
-      case TDestinationPass::Exact: {
-        // A folder where the source has a file or link, or a file or link
-        // where it has a folder, goes before the source's entry is written
-        // in its place (the run never writes through a link); a file and a
-        // link of one name replace each other when copied.
-        const bool wrongKind =
-            other && entry.IsFolder() != other->IsFolder() && kindConflicts.Holds(name);
-        if (entry.IsFolder() && Profile.DeleteEmptyFoldersFromDest && !wrongKind)
-          break;
-        // The exact archive mode deletes every earlier archive.
-        const bool planned = compress || match < 0 || wrongKind;
-        if (!planned)
-          break;
-        if (!compress && Source.IsUnderUnreadableFolder(name)) {
-          result.Notes.push_back({TPlanNote::DeletionSkippedUnreadable,
-                                  RawNameToString(destinationRaw + name.toByteArray()), 0,
-                                  QString()});
-          break;
-        }
-        if (isProtected(entry, name))
-          break;
-        planDeletion(entry, name);
-        break;
+      } else if (FFacts.ComparesFiles) {
+        FComparedName = name;
+        planned = CompareFilesSourceBlock(FSettings, entry, other, force, FContentEqual);
       }
+      if (!planned)
+        continue;
+      ++counts.iProcessCount;
+      counts.iProcessBytes += entry.Size;
+      ++running;
+      FSourcePlanned[i] = 1;
+      const TFileListEntry_Compare record = FSource.ToCompareRecord(entry, FNamedRecords);
+      if (!FOptions.PreviewOnly) {
+        FPlannedBySource[i] =
+            plan.Add(NewPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
+        FPlannedBySource[i]->DestinationReplaced = destinationReplaced;
       }
-
-      // The planned entry or preview line of the same name learns about the
-      // destination copy.
-      if (match >= 0) {
-        if (Options.ShowPreview && previewBySource[match])
-          previewBySource[match]->aFileDateDest = UtcToLocal::FromUtcMs(entry.ModifiedMs);
-        if (!Options.ShowPreview && plannedBySource[match]) {
-          TFileEntry_CopyProcess &planned = *plannedBySource[match];
-          planned.IsFileDest = entry.IsFile();
-          planned.IsReadOnlyDest = entry.Flags & lfReadOnly;
-          planned.IsHiddenDest = entry.Flags & lfHidden;
-          planned.IsSysFileDest = false;
-          planned.IsArchiveDest = entry.Flags & lfArchive;
-        }
+      if (FOptions.ShowPreview)
+        FPreviewBySource[i] =
+            AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
+                                    FProfile, FOptions.ArchiveFile, running - 1, record, entry.Size,
+                                    true, sourceAction, peaSourceToDest));
+      continue;
+    }
+    if (belowConflict && !FReplacesKinds)
+      continue;
+    // A folder's kind matters only where the run writes below it, or
+    // where synchronise would copy the destination's entry back onto it.
+    if (kindDiffers && (FProfile.IncludeSubdirectories || FFacts.CopiesBack)) {
+      FKindConflicts.Add(name);
+      if (!FReplacesKinds) {
+        NoteKindConflict(name);
+        continue;
       }
     }
-    std::reverse(deletions.begin(), deletions.end());
-    plan.InsertFront(std::move(deletions));
-    std::reverse(deletionLines.begin(), deletionLines.end());
-    preview.insert(preview.begin(), std::make_move_iterator(deletionLines.begin()),
-                   std::make_move_iterator(deletionLines.end()));
-    TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: End")
-                                  .arg(DestinationGroupText(destinationGroup)));
-    if (Options.Figures)
-      Options.Figures->iPreparePercentage.store(100);
-    counts.iEntryCount = Destination.Count();
-    counts.bFileListEmpty =
-        result.SourceCounts.bFileListEmpty && Destination.Count() == 0 && counts.iDeleteCount == 0;
+    if (!folders || SourceFolderSkipped(entry))
+      continue;
+    if (IsFolderOnDisk(FDestinationRaw + name.toByteArray()))
+      continue;
+    ++running;
+    FSourcePlanned[i] = 1;
+    const TFileListEntry_Compare record = FSource.ToCompareRecord(entry, FNamedRecords);
+    if (!FOptions.PreviewOnly) {
+      FPlannedBySource[i] =
+          plan.Add(NewPlanned(name, TPathForm::Forward, record, sourceAction, 0, true));
+      FPlannedBySource[i]->DestinationReplaced = destinationReplaced;
+    }
+    if (FOptions.ShowPreview)
+      FPreviewBySource[i] =
+          AppendLine(preview, TCopyProcessUtilsPrepare::NewPreviewTreeData(
+                                  FProfile, FOptions.ArchiveFile, running - 1, record, 0, false,
+                                  sourceAction, peaSourceToDest));
   }
+  counts.iEntryCount = FSource.Count();
+  counts.bFileListEmpty = FSource.Count() == 0;
+  TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetSourceData, %1: End")
+                                .arg(SourceGroupText(FSourceGroup)));
+  return true;
+}
 
-  result.GrossBytesToCopy =
-      result.SourceCounts.iProcessBytes + result.DestinationCounts.iProcessBytes;
-  result.NetGrowthBytes = result.GrossBytesToCopy - result.DestinationCounts.iDeleteBytes;
-  return result;
+void TRunPlanner::PlanDeletion(const TListedEntry &Entry, QByteArrayView Name) {
+  TPrepareFileCounts &counts = FResult.DestinationCounts;
+  ++counts.iDeleteCount;
+  if (Entry.IsFile())
+    counts.iDeleteBytes += Entry.Size;
+  const TFileListEntry_Compare record = FDestination.ToCompareRecord(Entry, FNamedRecords);
+  if (!FOptions.PreviewOnly)
+    FDeletions.push_back(
+        NewPlanned(Name, TPathForm::Deletion, record, pfaDelete, Entry.Size, Entry.IsFolder()));
+  if (FOptions.ShowPreview)
+    FDeletionLines.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
+        FProfile, FOptions.ArchiveFile, 0, record, Entry.Size, Entry.IsFile(), pfaDelete,
+        peaDelete));
+}
+
+bool TRunPlanner::IsProtected(const TListedEntry &Entry, QByteArrayView Name) {
+  for (const QByteArray &prefix : FProtectedBelow)
+    if (Name.startsWith(prefix))
+      return true;
+  if (!Entry.IsFolder() || FOptions.ProtectedFolders.empty())
+    return false;
+  const auto it = FDestination.FolderIdentities.find(Name.toByteArray());
+  if (it == FDestination.FolderIdentities.end() ||
+      !FOptions.ProtectedFolders.count({it->second.Device, it->second.Inode}))
+    return false;
+  FProtectedBelow.push_back(Name.toByteArray() + '/');
+  return true;
+}
+
+// Synchronise: a destination entry copied back to the source.
+void TRunPlanner::PlanCopyBack(TListedEntry &Entry, QByteArrayView Name, int Match,
+                               const TListedEntry *Other) {
+  TProcessFileList &plan = *FResult.FileList;
+  TPreviewTreeDataList &preview = *FResult.PreviewLines;
+  TPrepareFileCounts &counts = FResult.DestinationCounts;
+  // A name whose two sides differ in kind was named by the source pass:
+  // neither side of it, nor anything below it, is touched.
+  if (FKindConflicts.Holds(Name) || FKindConflicts.Below(Name))
+    return;
+  if (Entry.IsFile()) {
+    if (IsFilteredOut(Entry, FProfile))
+      return;
+    FComparedName = Name;
+    if (!CompareFilesDestBlock(FSettings, Entry, Other, FContentEqual))
+      return;
+    // A name the source side plans already is not copied back.
+    if (Match >= 0 && FSourcePlanned[Match])
+      return;
+    ++counts.iProcessCount;
+    counts.iProcessBytes += Entry.Size;
+    const TFileListEntry_Compare record = FDestination.ToCompareRecord(Entry, FNamedRecords);
+    if (!FOptions.PreviewOnly)
+      plan.Add(NewPlanned(Name, TPathForm::Back, record, pfaCopy, Entry.Size, false));
+    if (FOptions.ShowPreview) {
+      auto line = TCopyProcessUtilsPrepare::NewPreviewTreeData(
+          FProfile, FOptions.ArchiveFile, static_cast<int>(preview.size()), record, Entry.Size,
+          true, pfaCopy, peaDestToSource);
+      line->aFileDateDest = record.iLastWriteTime;
+      preview.push_back(std::move(line));
+    }
+  } else if (FProfile.IncludeSubdirectories && !(Entry.Flags & lfHasChildren) &&
+             !FProfile.DeleteEmptyFoldersFromDest) {
+    if (IsFilteredOut(Entry, FProfile))
+      return;
+    if (IsFolderOnDisk(FSourceRaw + Name.toByteArray()))
+      return;
+    const TFileListEntry_Compare record = FDestination.ToCompareRecord(Entry, FNamedRecords);
+    if (!FOptions.PreviewOnly)
+      plan.Add(NewPlanned(Name, TPathForm::Back, record, pfaCopy, 0, true));
+    if (FOptions.ShowPreview)
+      preview.push_back(TCopyProcessUtilsPrepare::NewPreviewTreeData(
+          FProfile, FOptions.ArchiveFile, static_cast<int>(preview.size()), record, 0, false,
+          pfaCopy, peaDestToSource));
+  }
+}
+
+// The exact modes: a destination entry the source does not have goes.
+void TRunPlanner::PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Name, int Match,
+                                    const TListedEntry *Other) {
+  // A folder where the source has a file or link, or a file or link where
+  // it has a folder, goes before the source's entry is written in its
+  // place (the run never writes through a link); a file and a link of one
+  // name replace each other when copied.
+  const bool wrongKind =
+      Other && Entry.IsFolder() != Other->IsFolder() && FKindConflicts.Holds(Name);
+  if (Entry.IsFolder() && FProfile.DeleteEmptyFoldersFromDest && !wrongKind)
+    return;
+  // The exact archive mode deletes every earlier archive.
+  const bool planned = FCompress || Match < 0 || wrongKind;
+  if (!planned)
+    return;
+  if (!FCompress && FSource.IsUnderUnreadableFolder(Name)) {
+    FResult.Notes.push_back({TPlanNote::DeletionSkippedUnreadable,
+                             RawNameToString(FDestinationRaw + Name.toByteArray()), 0, QString()});
+    return;
+  }
+  if (IsProtected(Entry, Name))
+    return;
+  PlanDeletion(Entry, Name);
+}
+
+// The planned entry or preview line of the same name learns about the
+// destination copy.
+void TRunPlanner::TellSourceSide(const TListedEntry &Entry, int Match) {
+  if (FOptions.ShowPreview && FPreviewBySource[Match])
+    FPreviewBySource[Match]->aFileDateDest = UtcToLocal::FromUtcMs(Entry.ModifiedMs);
+  if (!FOptions.ShowPreview && FPlannedBySource[Match]) {
+    TFileEntry_CopyProcess &planned = *FPlannedBySource[Match];
+    planned.IsFileDest = Entry.IsFile();
+    planned.IsReadOnlyDest = Entry.Flags & lfReadOnly;
+    planned.IsHiddenDest = Entry.Flags & lfHidden;
+    planned.IsSysFileDest = false;
+    planned.IsArchiveDest = Entry.Flags & lfArchive;
+  }
+}
+
+// The destination pass (the compress modes' source list is gone by now):
+// deletions, synchronise's copy-backs and what the source side learns of
+// the destination. False when the run was stopped.
+bool TRunPlanner::PlanDestinationPass() {
+  TProcessFileList &plan = *FResult.FileList;
+  TPreviewTreeDataList &preview = *FResult.PreviewLines;
+  TPrepareFileCounts &counts = FResult.DestinationCounts;
+  MergeCursor sourceCursor(FSource);
+  const bool sourceGone = FCompress;
+  TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: Start")
+                                .arg(DestinationGroupText(FDestinationGroup)));
+  for (int k = 0; k < FDestination.Count(); ++k) {
+    StorePreparePercentage(FOptions.Figures, 50, k, FDestination.Count());
+    if (PauseRequested.load())
+      WaitWhilePaused();
+    if (IsStopRequested())
+      return false;
+    TListedEntry &entry = FDestination.Entries[k];
+    const QByteArrayView name = FDestination.Name(entry);
+    const int match = sourceGone ? -1 : sourceCursor.Find(name);
+    if (FDestinationBackup.Hits(name))
+      continue;
+    if (entry.IsFile())
+      counts.iEntryBytes += entry.Size;
+    const TListedEntry *other = match >= 0 ? &FSource.Entries[match] : nullptr;
+
+    switch (FDestinationGroup) {
+    case TDestinationPass::Simple:
+      if (FFacts.KeepsArchiveVersions() && FOptions.CompressVersioning &&
+          entry.ScheduledForDeletion && !IsProtected(entry, name))
+        PlanDeletion(entry, name);
+      break;
+    case TDestinationPass::Synchronise:
+      PlanCopyBack(entry, name, match, other);
+      break;
+    case TDestinationPass::Exact:
+      PlanExactDeletion(entry, name, match, other);
+      break;
+    }
+    if (match >= 0)
+      TellSourceSide(entry, match);
+  }
+  std::reverse(FDeletions.begin(), FDeletions.end());
+  plan.InsertFront(std::move(FDeletions));
+  std::reverse(FDeletionLines.begin(), FDeletionLines.end());
+  preview.insert(preview.begin(), std::make_move_iterator(FDeletionLines.begin()),
+                 std::make_move_iterator(FDeletionLines.end()));
+  TLogsDebug::WriteDebugLog(QStringLiteral("[PROFILE PREPARATION] GetDestinationData, %1: End")
+                                .arg(DestinationGroupText(FDestinationGroup)));
+  if (FOptions.Figures)
+    FOptions.Figures->iPreparePercentage.store(100);
+  counts.iEntryCount = FDestination.Count();
+  counts.bFileListEmpty =
+      FResult.SourceCounts.bFileListEmpty && FDestination.Count() == 0 && counts.iDeleteCount == 0;
+  return true;
+}
+
+} // namespace
+
+TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
+                              TFileListing &Destination, const TPlanOptions &Options) {
+  return TRunPlanner(Profile, Source, Destination, Options).Plan();
 }
 
 TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, bool ShowPreview) {

@@ -3,8 +3,14 @@
 // exit status come from waitpid, without any "still active" guesswork.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+class QSocketNotifier;
+class QTimer;
 
 namespace platform {
 
@@ -38,8 +44,10 @@ TChildState PollChild(qint64 Pid, int &ExitCode);
 
 namespace platform {
 
-// Reaps a child of SpawnChild that nobody waits for any more, on a small
-// background thread, so it does not linger as a zombie after it ends.
+// Reaps a child of SpawnChild that nobody waits for any more once it ends,
+// so it does not linger as a zombie: a child end watch on the application's
+// thread takes it, no thread of its own. Without an application object a
+// child still running stays unreaped until this process ends.
 void ReapChildInBackground(qint64 Pid);
 
 // A descriptor that becomes readable once the process Pid has ended (a
@@ -47,5 +55,33 @@ void ReapChildInBackground(qint64 Pid);
 // caller closes it. -1 when the process is gone already (Gone is then true)
 // or the kernel offers no such descriptor.
 int OpenProcessEndHandle(qint64 Pid, bool &Gone);
+
+} // namespace platform
+
+namespace platform {
+
+// Watches a child of SpawnChild from the thread it is made on, which runs
+// an event loop: once the child has ended it is reaped and Ended gets its
+// exit status (as PollChild answers it; -1 when it could not be read), once;
+// without Ended the watch only reaps the child and then deletes itself.
+// The end arrives through the child's process-end descriptor on a socket
+// notifier; on a kernel without such descriptors (before Linux 5.3) the
+// child is looked at on a timer. Destroying the watch stops it and leaves
+// the child alone.
+class TChildEndWatch : public QObject {
+public:
+  TChildEndWatch(qint64 Pid, std::function<void(int ExitCode)> Ended, QObject *Parent = nullptr);
+  ~TChildEndWatch() override;
+
+private:
+  void Check();
+  void Stop();
+
+  qint64 FPid;
+  std::function<void(int)> FEnded;
+  int FHandle = -1;
+  QSocketNotifier *FNotifier = nullptr;
+  QTimer *FPoll = nullptr;
+};
 
 } // namespace platform

@@ -11,22 +11,11 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace {
 
 constexpr int kPollStep = 25;
-
-void SleepInSlices(const QDeadlineTimer &Deadline) {
-  while (!ProgramExiting.load()) {
-    const qint64 remaining = Deadline.remainingTime();
-    if (remaining <= 0)
-      return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min<qint64>(remaining, kPollStep)));
-  }
-}
 
 } // namespace
 
@@ -46,11 +35,14 @@ void RunOnMainThread(std::function<void()> Work) {
 void DelayWithMessages(int Milliseconds, bool ProcessMessages) {
   if (Milliseconds <= 0 || ProgramExiting.load())
     return;
-  const QDeadlineTimer deadline(Milliseconds, Qt::PreciseTimer);
   if (!ProcessMessages || !IsMainThread() || QCoreApplication::closingDown()) {
-    SleepInSlices(deadline);
+    // Nothing to serve: the thread sleeps at the pause gate, which the
+    // program's close opens at once.
+    SleepUnlessProgramExiting(std::chrono::steady_clock::now() +
+                              std::chrono::milliseconds(Milliseconds));
     return;
   }
+  const QDeadlineTimer deadline(Milliseconds, Qt::PreciseTimer);
 
   QEventLoop loop;
   // The flag is set by code that runs inside this loop or on other threads;

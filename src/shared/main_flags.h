@@ -1,23 +1,64 @@
 // The process-wide flags of the main window that long work reads while it
 // waits: the start-up phase, the program's end and the run controls. The main
 // window sets them; waits and runs in the lower layers only read them, so
-// they are plain atomics that every thread may read without a lock.
+// every thread may read them without a lock.
+//
+// The run controls and the program's end also drive the pause gate: a
+// worker parked by a pause sleeps on one condition variable, and every
+// change of these flags wakes every parked worker at once, whoever makes
+// it. So a resume, a stop, a cancel of the queue or the program's close
+// reaches a paused run without any polling.
 #pragma once
 
 #include <atomic>
+#include <chrono>
+
+// A flag read like an atomic; a change wakes every thread at the pause gate.
+class TRunFlag {
+public:
+  constexpr TRunFlag() = default;
+  TRunFlag(const TRunFlag &) = delete;
+  TRunFlag &operator=(const TRunFlag &) = delete;
+
+  bool load() const { return FValue.load(); }
+  operator bool() const { return load(); }
+  void store(bool Value) { exchange(Value); }
+  // Sets Value and answers the value before.
+  bool exchange(bool Value);
+  TRunFlag &operator=(bool Value) {
+    store(Value);
+    return *this;
+  }
+
+private:
+  std::atomic<bool> FValue{false};
+};
 
 // The program is still starting (windows not yet shown).
 extern std::atomic<bool> StartUpPhase;
 // The program is closing: every wait returns early.
-extern std::atomic<bool> ProgramExiting;
+extern TRunFlag ProgramExiting;
 // Stop the current run (also the cancel flag of every running file copy).
-extern std::atomic<bool> StopRequested;
+extern TRunFlag StopRequested;
 // Stop the whole run queue.
-extern std::atomic<bool> CancelAllRequested;
-// Work waits in 25 ms steps while this is set.
-extern std::atomic<bool> PauseRequested;
+extern TRunFlag CancelAllRequested;
+// Work parks at the pause gate while this is set.
+extern TRunFlag PauseRequested;
 // The run queue is being worked off.
 extern std::atomic<bool> QueueRunning;
 
 // True when the current run or the whole queue was asked to stop.
 bool IsStopRequested();
+
+// The pause gate: parks the calling thread while the run is paused, until a
+// resume, a stop, a cancel of the queue or the program's end. Without
+// StopEnds a stop or cancel keeps it parked until the resume (the run's
+// stop command clears the pause itself).
+void WaitWhilePaused(bool StopEnds = true);
+// Sleeps until Deadline, or less when the program's end comes first; true
+// when it did.
+bool SleepUnlessProgramExiting(std::chrono::steady_clock::time_point Deadline);
+// A descriptor that is readable while ProgramExiting is set, for a wait that
+// sleeps in poll on a descriptor of its own beside it; -1 when the system
+// gave none. It is never closed.
+int ProgramExitingHandle();

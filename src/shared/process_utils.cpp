@@ -2,29 +2,26 @@
 // wait reads their real end from waitpid; documents, folders and addresses
 // go to the desktop opener. A wait has no time limit (programs run before or
 // after a backup may take long) but ends when the program is closing, and
-// then leaves the started program running. A wait sleeps on the process's
-// pidfd, which becomes readable when the process ends: on the main thread a
-// socket notifier ends a local event loop, elsewhere the thread sits in poll.
+// then leaves the started program running. A wait sleeps in poll on the
+// process's pidfd, which becomes readable when the process ends, beside the
+// descriptor that the program's close makes readable.
 #include "shared/process_utils.h"
 
 #include "platform/child_process.h"
 #include "platform/last_error.h"
 #include "platform/process_list.h"
-#include "shared/delay_with_messages.h"
 #include "shared/desktop_services.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSocketNotifier>
 #include <QUrl>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <poll.h>
 #include <unistd.h>
@@ -47,53 +44,33 @@ bool IsProgramFile(const QFileInfo &Info) {
                                                      "ELF");
 }
 
-void PumpAfterPoll(bool ProcessMessages) {
-  if (ProcessMessages && IsMainThread())
-    QCoreApplication::processEvents();
-}
-
-// True once Handle is readable (its process has ended); waits at most
-// Milliseconds (-1: without limit).
-bool HandleSignalled(int Handle, int Milliseconds) {
-  pollfd p{Handle, POLLIN, 0};
-  int n;
-  while ((n = ::poll(&p, 1, Milliseconds)) < 0 && errno == EINTR) {
-  }
-  return n > 0;
-}
-
-// Waits until Handle (a process-end descriptor) is readable; false when the
-// program's close ended the wait first. On the main thread the event loop
-// runs meanwhile: the flag is set by code that runs in this loop, so it is
-// read whenever the loop is about to sleep. Elsewhere, and when the
-// application is quitting (its loops then return at once), poll sleeps on
-// the handle and wakes in steps only to read the flag.
+// Sleeps in poll until Handle (a process-end descriptor) is readable; false
+// when the program's close came first. The close makes a descriptor of its
+// own readable, so nothing wakes in steps to look at the flag.
 bool WaitForHandle(int Handle) {
-  if (IsMainThread() && !QCoreApplication::closingDown() && !ProgramExiting.load() &&
-      !HandleSignalled(Handle, 0)) {
-    QEventLoop loop;
-    QSocketNotifier ended(Handle, QSocketNotifier::Read);
-    QObject::connect(&ended, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-      QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, [&loop] {
-        if (ProgramExiting.load())
-          loop.quit();
-      });
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
-                     &QEventLoop::quit);
-    loop.exec();
-  }
-  while (!HandleSignalled(Handle, 0)) {
+  pollfd waits[2] = {{Handle, POLLIN, 0}, {ProgramExitingHandle(), POLLIN, 0}};
+  const nfds_t count = waits[1].fd >= 0 ? 2 : 1;
+  for (;;) {
     if (ProgramExiting.load())
       return false;
-    HandleSignalled(Handle, kPollStep);
+    const int n = ::poll(waits, count, count == 2 ? -1 : kPollStep);
+    if (n < 0 && errno != EINTR)
+      return false;
+    if (n > 0 && waits[0].revents != 0)
+      return true;
   }
-  return true;
+}
+
+// A step of the waits on a kernel without process-end descriptors; the
+// program's close ends it at once.
+void PollStep() {
+  SleepUnlessProgramExiting(std::chrono::steady_clock::now() +
+                            std::chrono::milliseconds(kPollStep));
 }
 
 // Waits while a process of that name runs; each one found is waited for on
 // its handle, then the list is read again.
-void WaitWhileNameRuns(const QString &Name, bool ProcessMessages) {
+void WaitWhileNameRuns(const QString &Name) {
   while (!ProgramExiting.load()) {
     const qint64 pid = FirstProcessNamed(Name);
     if (pid < 0)
@@ -104,16 +81,14 @@ void WaitWhileNameRuns(const QString &Name, bool ProcessMessages) {
       WaitForHandle(handle);
       ::close(handle);
     } else if (!gone) {
-      // A kernel without process handles: the list is read in steps.
-      ShellWaitPumping(kPollStep);
-      PumpAfterPoll(ProcessMessages);
+      PollStep();
     }
   }
 }
 
 // Waits for a child to end; returns its exit code, -1 when the wait was cut
 // short or the child could not be watched.
-int WaitForChild(qint64 Pid, bool ProcessMessages) {
+int WaitForChild(qint64 Pid) {
   bool gone = false;
   const int handle = platform::OpenProcessEndHandle(Pid, gone);
   if (handle >= 0) {
@@ -140,8 +115,7 @@ int WaitForChild(qint64 Pid, bool ProcessMessages) {
       platform::ReapChildInBackground(Pid);
       return -1;
     }
-    ShellWaitPumping(kPollStep);
-    PumpAfterPoll(ProcessMessages);
+    PollStep();
   }
 }
 
@@ -152,13 +126,9 @@ bool IsCommandInterpreter(const QString &FileName) {
          FileName.compare(QLatin1String("cmd.exe"), Qt::CaseInsensitive) == 0;
 }
 
-void ShellWaitPumping(int Milliseconds) {
-  DelayWithMessages(Milliseconds, true);
-}
-
 bool ShellExecuteAndWait(quintptr /*Owner*/, const QString &Verb, const QString &FileName,
                          const QString &Params, const QString &Directory, int /*ShowCommand*/,
-                         bool Wait, bool ProcessMessages, bool WaitForNameGone, int *ExitCode) {
+                         bool Wait, bool /*ProcessMessages*/, bool WaitForNameGone, int *ExitCode) {
   if (ExitCode != nullptr)
     *ExitCode = -1;
   if (FileName.startsWith(QLatin1String("http://")) ||
@@ -193,7 +163,7 @@ bool ShellExecuteAndWait(quintptr /*Owner*/, const QString &Verb, const QString 
     // Documents and folders have no process of their own to wait for.
     const bool opened = OpenUrlOnDesktop(QUrl::fromLocalFile(info.absoluteFilePath()));
     if (opened && Wait && WaitForNameGone)
-      WaitWhileNameRuns(info.fileName(), ProcessMessages);
+      WaitWhileNameRuns(info.fileName());
     return opened;
   }
 
@@ -204,7 +174,7 @@ bool ShellExecuteAndWait(quintptr /*Owner*/, const QString &Verb, const QString 
   if (pid < 0)
     return false;
   if (WaitForNameGone) {
-    WaitWhileNameRuns(info.fileName(), ProcessMessages);
+    WaitWhileNameRuns(info.fileName());
     int exitCode = -1;
     if (platform::PollChild(pid, exitCode) == platform::TChildState::Running)
       platform::ReapChildInBackground(pid);
@@ -212,14 +182,14 @@ bool ShellExecuteAndWait(quintptr /*Owner*/, const QString &Verb, const QString 
       *ExitCode = exitCode;
     return true;
   }
-  const int exitCode = WaitForChild(pid, ProcessMessages);
+  const int exitCode = WaitForChild(pid);
   if (ExitCode != nullptr)
     *ExitCode = exitCode;
   return true;
 }
 
 bool StartProgramWithArguments(const QString &Program, const QStringList &Arguments, bool Wait,
-                               bool ProcessMessages, int *ExitCode) {
+                               bool /*ProcessMessages*/, int *ExitCode) {
   if (ExitCode != nullptr)
     *ExitCode = -1;
   const QFileInfo info(Program);
@@ -232,7 +202,7 @@ bool StartProgramWithArguments(const QString &Program, const QStringList &Argume
   const qint64 pid = platform::SpawnChild(info.absoluteFilePath(), Arguments, QString());
   if (pid < 0)
     return false;
-  const int exitCode = WaitForChild(pid, ProcessMessages);
+  const int exitCode = WaitForChild(pid);
   if (ExitCode != nullptr)
     *ExitCode = exitCode;
   return true;

@@ -1,6 +1,10 @@
 // Starting programs, documents and web addresses, optionally waiting for a
-// started program while the user interface stays alive, and asking whether
-// a program of a given name runs.
+// started program, and asking whether a program of a given name runs.
+//
+// A wait blocks its thread (in poll, on the program's end and on the
+// program's close) and runs no events: it belongs on a worker. The main
+// thread never waits for a program; it is told of a child's end by
+// platform::TChildEndWatch.
 //
 // Nothing goes through a shell except the explicit command-interpreter case
 // ("cmd" / "cmd.exe"), whose parameters are one command line for /bin/sh:
@@ -28,6 +32,7 @@ bool IsCommandInterpreter(const QString &FileName);
 // process of FileName's name runs any more) or when the program is closing.
 // Returns whether it was started or opened. ExitCode, when given, receives
 // the exit status of a program that was waited for to its end, else -1.
+// ProcessMessages is kept for the callers' shape; a wait serves no events.
 bool ShellExecuteAndWait(quintptr Owner, const QString &Verb, const QString &FileName,
                          const QString &Params, const QString &Directory, int ShowCommand,
                          bool Wait, bool ProcessMessages, bool WaitForNameGone,
@@ -55,9 +60,6 @@ QList<qint64> ProgramProcesses(const QString &Folder, const QString &ExeName);
 bool IsProgramRunningIn(const QString &Folder, const QString &ExeName);
 // Sends Signal to each of ProgramProcesses; answers how many were sent.
 int SignalProgramProcesses(const QString &Folder, const QString &ExeName, int Signal);
-
-// The wait between two polls of a started program: the event loop runs.
-void ShellWaitPumping(int Milliseconds);
 
 // The program that takes this process's place once the program's body has
 // let go of everything it held (the application object, its locks and

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
 namespace WorkerTaskDetail {
@@ -116,6 +117,15 @@ void StartOnPool(std::function<void()> Body) {
 }
 
 void Watch(QObject *Context, const std::shared_ptr<TState> &State) {
+  // The watcher becomes a child of the context, which only works on the
+  // context's own thread: elsewhere Qt leaves it without a parent, and the
+  // task's callbacks would never run. A build without assertions still
+  // names the caller in the exceptions log.
+  const bool onContextThread = Context->thread() == QThread::currentThread();
+  Q_ASSERT_X(onContextThread, "RunOnWorker", "called off its context's thread");
+  if (!onContextThread)
+    LogTaskFailure(QStringLiteral("started off the thread of its context (%1)")
+                       .arg(QString::fromLatin1(Context->metaObject()->className())));
   State->SetWatcher(new TWatcher(Context, State));
 }
 

@@ -59,7 +59,8 @@ private:
 
 // Hands the task to the pool; it starts at once, never behind other tasks.
 void StartOnPool(std::function<void()> Body);
-// Starts a watcher as a child of Context and binds it to State.
+// Starts a watcher as a child of Context and binds it to State; called on
+// Context's thread (asserted; logged where assertions are off).
 void Watch(QObject *Context, const std::shared_ptr<TState> &State);
 // Runs a callback, logging what it throws.
 void RunCallback(const std::function<void()> &Callback);
@@ -108,7 +109,8 @@ private:
 // takes the task's result (nothing for a void task). Failed, when given,
 // takes the text of an exception the task threw (Done then does not run).
 // Without a Context (no application runs) the callbacks and posts run on
-// the worker, right where they are made.
+// the worker, right where they are made. RunOnWorker is called on
+// Context's thread.
 template <typename Task, typename Done, typename Failed = std::nullptr_t>
 TWorkerTask RunOnWorker(QObject *Context, Task W, Done D, Failed F = nullptr) {
   using namespace WorkerTaskDetail;

@@ -13,9 +13,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSocketNotifier>
-
-#include <unistd.h>
 
 namespace {
 
@@ -34,9 +31,7 @@ TUpdaterSequence::TUpdaterSequence(const QString &ProgramFolder, const QString &
   FPoll.setInterval(kPollMs);
 }
 
-TUpdaterSequence::~TUpdaterSequence() {
-  CloseConverterEnd();
-}
+TUpdaterSequence::~TUpdaterSequence() = default;
 
 void TUpdaterSequence::Start() {
   if (FStarted)
@@ -106,41 +101,13 @@ void TUpdaterSequence::RecordAndClean() {
 void TUpdaterSequence::RunConverter() {
   const QString converter = FProgramFolder + DiffVariables::SettingsConverterProgramFileName;
   if (FStagingExists && FInstaller.ConverterListed() && QFileInfo(converter).isFile()) {
-    FConverterPid = platform::SpawnChild(converter, {}, QString());
-    if (FConverterPid > 0) {
-      bool gone = false;
-      FConverterEndHandle = platform::OpenProcessEndHandle(FConverterPid, gone);
-      if (FConverterEndHandle >= 0) {
-        FConverterEnd =
-            std::make_unique<QSocketNotifier>(FConverterEndHandle, QSocketNotifier::Read);
-        connect(FConverterEnd.get(), &QSocketNotifier::activated, this,
-                &TUpdaterSequence::WaitForConverter);
-      } else {
-        // A kernel without process-end descriptors: the end is polled.
-        connect(&FPoll, &QTimer::timeout, this, &TUpdaterSequence::WaitForConverter);
-        FPoll.start();
-      }
+    const qint64 pid = platform::SpawnChild(converter, {}, QString());
+    if (pid > 0) {
+      FConverterEnd = std::make_unique<platform::TChildEndWatch>(pid, [this](int) { End(); });
       return;
     }
   }
   End();
-}
-
-void TUpdaterSequence::WaitForConverter() {
-  int exitCode = 0;
-  if (platform::PollChild(FConverterPid, exitCode) == platform::TChildState::Running)
-    return;
-  FPoll.stop();
-  disconnect(&FPoll, nullptr, this, nullptr);
-  CloseConverterEnd();
-  End();
-}
-
-void TUpdaterSequence::CloseConverterEnd() {
-  FConverterEnd.reset();
-  if (FConverterEndHandle >= 0)
-    ::close(FConverterEndHandle);
-  FConverterEndHandle = -1;
 }
 
 void TUpdaterSequence::End(bool Installed) {

@@ -14,7 +14,9 @@
 
 #include <memory>
 
-class QSocketNotifier;
+namespace platform {
+class TChildEndWatch;
+}
 
 // When the updater goes on as the main program (with "origin-updater" and
 // the parameters handed on).
@@ -63,8 +65,6 @@ private:
   void InstallStaged();
   void RecordAndClean();
   void RunConverter();
-  void WaitForConverter();
-  void CloseConverterEnd();
   void End(bool Installed = true);
 
   QString FProgramFolder;
@@ -76,9 +76,7 @@ private:
   bool FStagingExists = false;
   bool FWaiting = false;
   QTimer FPoll;
-  qint64 FConverterPid = -1;
-  // The converter's end: a process-end descriptor the event loop watches.
-  int FConverterEndHandle = -1;
-  std::unique_ptr<QSocketNotifier> FConverterEnd;
+  // The converter's end, which the event loop is told of.
+  std::unique_ptr<platform::TChildEndWatch> FConverterEnd;
   int FProgressMaximum = 0;
 };

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <future>
+
 namespace {
 
 QString SystemLog(const QString &Settings) {
@@ -139,6 +141,37 @@ TEST_F(IOCleanerTest, AProfilesRecordTakesOnlyTheTemporaryFileOfOurArchive) {
     EXPECT_FALSE(QFileInfo::exists(folder)) << "the folder held the record only";
   }
   EXPECT_EQ(tree_.read("user/precious.7z.tmp"), "the user's file");
+}
+
+// On a worker the cleaning waits for its condition, and the caller awaits
+// the task; a condition given up unfulfilled ends the task without
+// cleaning, and with the option off no task starts.
+TEST_F(IOCleanerTest, AsATaskItCleansOnceItsConditionHoldsAndIsAwaited) {
+  const QString temp = tree_.file("work/archive.zip.part", "partial");
+  DifferentOptions.FCompressTempFile = temp;
+  {
+    std::promise<void> never;
+    const TWorkerTask task = TCleanUpIOUtils::Run(0, true, never.get_future().share());
+    ASSERT_TRUE(task.Started());
+    // The task cannot have cleaned yet: it waits for the promise.
+    EXPECT_TRUE(QFile::exists(temp));
+    never = std::promise<void>();
+    task.WaitForFinished();
+  }
+  EXPECT_TRUE(QFile::exists(temp));
+  EXPECT_EQ(DifferentOptions.FCompressTempFile, temp);
+
+  std::promise<void> ready;
+  const TWorkerTask task = TCleanUpIOUtils::Run(0, true, ready.get_future().share());
+  EXPECT_TRUE(QFile::exists(temp));
+  ready.set_value();
+  task.WaitForFinished();
+  EXPECT_FALSE(QFile::exists(temp));
+  EXPECT_TRUE(DifferentOptions.FCompressTempFile.isEmpty());
+  EXPECT_TRUE(SystemLog(settings()).contains("I/O cleaner thread finished"));
+
+  ProgramOptions.FUseIOCleaner = false;
+  EXPECT_FALSE(TCleanUpIOUtils::Run(0, true).Started());
 }
 
 TEST_F(IOCleanerTest, OptionOffTouchesNothingAndWritesNothing) {

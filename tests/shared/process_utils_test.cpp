@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -194,21 +196,40 @@ TEST_F(ProcessUtilsTest, WaitLastsUntilTheProgramEnds) {
   EXPECT_TRUE(ProcessGone(pid));
 }
 
-// The program is released only by a timer of the waiting main thread: the
-// wait ends only when events run during it, also without ProcessMessages.
-TEST_F(ProcessUtilsTest, EventsRunDuringTheWaitOnTheMainThread) {
+// The main thread never waits for a program: a child end watch tells it of
+// the end while its event loop goes on (here a timer of the loop lets the
+// program go), and a child nobody waits for any more is reaped from the
+// event loop, with no thread of its own.
+TEST_F(ProcessUtilsTest, TheMainThreadIsToldOfAChildsEndAndAbandonedChildrenAreReaped) {
   const QString hold = Hold("hold");
-  bool releasedDuringTheWait = false;
+  const qint64 pid =
+      platform::SpawnChild("/bin/sh", {"-c", "read x < '" + hold + "'; exit 5"}, QString());
+  ASSERT_GT(pid, 0);
+  bool releasedByTheLoop = false;
+  bool ended = false;
+  int exitCode = -1;
   QObject context;
+  platform::TChildEndWatch watch(pid, [&](int Code) {
+    ended = true;
+    exitCode = Code;
+  });
   QTimer::singleShot(0, &context, [&] {
-    releasedDuringTheWait = true;
+    releasedByTheLoop = true;
     Release(hold);
   });
-  EXPECT_TRUE(ShellExecuteAndWait(0, "", "cmd", "read x < '" + hold + "'", QString(),
-                                  ShowCommandNormal, true, false, false));
-  EXPECT_TRUE(releasedDuringTheWait);
-  if (!releasedDuringTheWait)
-    Release(hold);
+  ASSERT_TRUE(testsupport::WaitUntil([&] { return ended; }));
+  EXPECT_TRUE(releasedByTheLoop);
+  EXPECT_EQ(5, exitCode);
+  EXPECT_TRUE(ProcessGone(pid));
+
+  const QString holdAbandoned = Hold("hold abandoned");
+  const qint64 abandoned =
+      platform::SpawnChild("/bin/sh", {"-c", "read x < '" + holdAbandoned + "'"}, QString());
+  ASSERT_GT(abandoned, 0);
+  platform::ReapChildInBackground(abandoned);
+  Release(holdAbandoned);
+  // Until it is reaped the ended child stays a zombie, which still counts.
+  EXPECT_TRUE(testsupport::WaitUntil([abandoned] { return ProcessGone(abandoned); }));
 }
 
 TEST_F(ProcessUtilsTest, WaitWorksOffTheMainThread) {
@@ -229,21 +250,27 @@ TEST_F(ProcessUtilsTest, ProgramExitingEndsTheWaitAndLeavesTheProgramRunning) {
   const QString name = Unique("Kovra-Wait");
   const QString path = CopyOfShell(name);
   // The program is held until it is killed: the wait's end can only come
-  // from the flag.
+  // from the flag, set on another thread once the program is up.
   const QString hold = Hold("hold");
-  QTimer::singleShot(0, [] { ProgramExiting = true; });
-  EXPECT_TRUE(ShellExecuteAndWait(0, "", path, "-c \"read x < '" + hold + "'\"", QString(),
+  const QString up = tree.path("up");
+  std::thread closer([up] {
+    testsupport::WaitForFile(up);
+    ProgramExiting = true;
+  });
+  EXPECT_TRUE(ShellExecuteAndWait(0, "", path,
+                                  "-c \"echo > '" + up + "'; read x < '" + hold + "'\"", QString(),
                                   ShowCommandNormal, true, true, false));
+  closer.join();
   EXPECT_GE(FirstProcessNamed(name), 0);
   EXPECT_TRUE(KillByName(name));
   EXPECT_EQ(FirstProcessNamed(name), -1);
 }
 
 // Two programs of one name, each held on its own FIFO: the started one and
-// another that was already running. The wait outlasts the started one and
-// ends with the other; the other is released from inside the wait, once the
-// started one has gone, so a wait that ended with its own program would
-// find the other still held.
+// another that was already running. The wait, on a worker as the program
+// makes it, outlasts the started one and ends with the other; the other is
+// let go only once the started one has gone, so a wait that ended with its
+// own program would return before that.
 TEST_F(ProcessUtilsTest, WaitForNameGoneWaitsWhileAProcessOfThatNameRuns) {
   const QString name = Unique("Kovra-Gone");
   const QString shell = CopyOfShell(name);
@@ -255,32 +282,24 @@ TEST_F(ProcessUtilsTest, WaitForNameGoneWaitsWhileAProcessOfThatNameRuns) {
   ASSERT_GT(other, 0);
   ASSERT_TRUE(testsupport::WaitForFile(tree.path("other up")));
 
-  QObject context;
-  bool otherReleasedInTheWait = false;
-  std::thread watcher([&] {
-    // The started program says who it is; once it has ended, the main
-    // thread lets the other go.
-    if (!testsupport::WaitForFile(tree.path("started pid")))
-      return;
-    testsupport::WaitForFileContent(tree.path("started pid"),
-                                    [](const QByteArray &Pid) { return Pid.endsWith('\n'); });
-    const qint64 started = tree.read("started pid").trimmed().toLongLong();
-    testsupport::WaitForProcessEnd(static_cast<pid_t>(started));
-    QMetaObject::invokeMethod(&context, [&] {
-      otherReleasedInTheWait = true;
-      Release(holdOther);
-    });
+  std::atomic<bool> otherReleased{false};
+  auto wait = std::async(std::launch::async, [&] {
+    const bool started = ShellExecuteAndWait(0, "", shell,
+                                             "-c \"echo $$ > '" + tree.path("started pid") +
+                                                 "'; read x < '" + holdStarted + "'\"",
+                                             QString(), ShowCommandNormal, true, false, true);
+    return started && otherReleased.load();
   });
   Release(holdStarted);
-  EXPECT_TRUE(ShellExecuteAndWait(0, "", shell,
-                                  "-c \"echo $$ > '" + tree.path("started pid") + "'; read x < '" +
-                                      holdStarted + "'\"",
-                                  QString(), ShowCommandNormal, true, false, true));
-  watcher.join();
-  EXPECT_TRUE(otherReleasedInTheWait);
+  // The started program says who it is; once it has ended, the other goes.
+  ASSERT_TRUE(testsupport::WaitForFileContent(
+      tree.path("started pid"), [](const QByteArray &Pid) { return Pid.endsWith('\n'); }));
+  const qint64 started = tree.read("started pid").trimmed().toLongLong();
+  EXPECT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(started)));
+  otherReleased = true;
+  Release(holdOther);
+  EXPECT_TRUE(wait.get()) << "the wait ended before the other program";
   EXPECT_EQ(FirstProcessNamed(name), -1);
-  if (!otherReleasedInTheWait)
-    Release(holdOther);
   EXPECT_TRUE(testsupport::WaitForProcessEnd(static_cast<pid_t>(other)));
   int exitCode = -1;
   EXPECT_EQ(platform::TChildState::Exited, platform::PollChild(other, exitCode));

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -212,4 +213,24 @@ TEST_F(WorkerTaskTest, BlockedTasksNeverHoldBackLaterOnes) {
   for (const TWorkerTask &task : tasks)
     task.WaitForFinished();
   ASSERT_TRUE(testsupport::WaitUntil([&] { return allSeen.load() == count; }));
+}
+
+// A task started off its context's thread could never report to it: a
+// build without assertions names the context in the exceptions log (one
+// with assertions stops there), and a start on the context's own thread
+// writes nothing.
+TEST_F(WorkerTaskTest, AStartOffTheContextsThreadIsLogged) {
+#ifndef QT_NO_DEBUG
+  GTEST_SKIP() << "assertions are on: the start would stop the test";
+#endif
+  QObject context;
+  ASSERT_TRUE(DrainMainThread());
+  EXPECT_FALSE(ExceptionLog().contains("started off the thread")) << ExceptionLog().toStdString();
+  std::thread([&context] {
+    RunOnWorker(
+        &context, [] {}, [] {})
+        .WaitForFinished();
+  }).join();
+  EXPECT_TRUE(ExceptionLog().contains("started off the thread of its context (QObject)"))
+      << ExceptionLog().toStdString();
 }

@@ -6,13 +6,15 @@
 #include "platform/last_error.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -93,11 +95,67 @@ TChildState PollChild(qint64 Pid, int &ExitCode) {
 namespace platform {
 
 void ReapChildInBackground(qint64 Pid) {
-  std::thread([Pid] {
-    int status = 0;
-    while (waitpid(static_cast<pid_t>(Pid), &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  int exitCode = 0;
+  QCoreApplication *app = QCoreApplication::instance();
+  if (PollChild(Pid, exitCode) != TChildState::Running || app == nullptr)
+    return;
+  // The watch lives on the application's thread, whichever thread gives up
+  // the child, and goes once it has reaped it.
+  QMetaObject::invokeMethod(
+      app, [Pid, app] { new TChildEndWatch(Pid, nullptr, app); }, Qt::QueuedConnection);
+}
+
+// The interval at which a child is looked at where the kernel has no
+// process-end descriptors.
+constexpr int kChildPollMs = 25;
+
+TChildEndWatch::TChildEndWatch(qint64 Pid, std::function<void(int ExitCode)> Ended, QObject *Parent)
+    : QObject(Parent), FPid(Pid), FEnded(std::move(Ended)) {
+  bool gone = false;
+  FHandle = OpenProcessEndHandle(Pid, gone);
+  if (FHandle >= 0) {
+    FNotifier = new QSocketNotifier(FHandle, QSocketNotifier::Read, this);
+    connect(FNotifier, &QSocketNotifier::activated, this, &TChildEndWatch::Check);
+    return;
+  }
+  FPoll = new QTimer(this);
+  connect(FPoll, &QTimer::timeout, this, &TChildEndWatch::Check);
+  // A child reaped already is answered from the event loop too, never
+  // inside the constructor.
+  FPoll->start(gone ? 0 : kChildPollMs);
+}
+
+TChildEndWatch::~TChildEndWatch() {
+  Stop();
+}
+
+void TChildEndWatch::Stop() {
+  delete FNotifier;
+  FNotifier = nullptr;
+  delete FPoll;
+  FPoll = nullptr;
+  if (FHandle >= 0)
+    ::close(FHandle);
+  FHandle = -1;
+}
+
+void TChildEndWatch::Check() {
+  int exitCode = -1;
+  const TChildState state = PollChild(FPid, exitCode);
+  if (state == TChildState::Running)
+    return;
+  Stop();
+  if (state == TChildState::Failed)
+    exitCode = -1;
+  // Without a receiver the watch only reaps, and goes with it.
+  if (!FEnded) {
+    deleteLater();
+    return;
+  }
+  // The receiver may destroy the watch.
+  const std::function<void(int)> ended = std::move(FEnded);
+  FEnded = nullptr;
+  ended(exitCode);
 }
 
 } // namespace platform

@@ -1,0 +1,84 @@
+// The pause gate of the run flags: every change that ends a pause wakes
+// every parked thread at once, whoever makes it and however (the helpers or
+// a plain assignment), and the program's close also ends a sleep and makes
+// its descriptor readable. A wake-up that never came would hang the test;
+// nothing here waits for a time.
+#include "shared/main_flags.h"
+
+#include "event_latch.h"
+
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <vector>
+
+namespace {
+
+class PauseGateTest : public ::testing::Test {
+protected:
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    PauseRequested = false;
+    StopRequested = false;
+    CancelAllRequested = false;
+    ProgramExiting = false;
+  }
+
+  static bool ExitingHandleReadable() {
+    pollfd p{ProgramExitingHandle(), POLLIN, 0};
+    return ::poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+  }
+};
+
+} // namespace
+
+TEST_F(PauseGateTest, EveryChangeThatEndsThePauseWakesEveryParkedThread) {
+  struct Case {
+    const char *what;
+    TRunFlag *flag;
+    bool value;
+  } cases[] = {
+      {"resume", &PauseRequested, false},
+      {"stop", &StopRequested, true},
+      {"cancel of the queue", &CancelAllRequested, true},
+      {"program's close", &ProgramExiting, true},
+  };
+  for (const Case &c : cases) {
+    PauseRequested = true;
+    TEventLatch parking;
+    std::vector<std::future<void>> waiters;
+    for (int i = 0; i < 3; ++i)
+      waiters.push_back(std::async(std::launch::async, [&parking] {
+        parking.CountUp();
+        WaitWhilePaused();
+      }));
+    ASSERT_TRUE(parking.WaitFor(3)) << c.what;
+    *c.flag = c.value;
+    for (std::future<void> &waiter : waiters)
+      waiter.get();
+    Reset();
+  }
+}
+
+TEST_F(PauseGateTest, TheCloseEndsASleepAndMakesItsDescriptorReadable) {
+  ASSERT_GE(ProgramExitingHandle(), 0);
+  EXPECT_FALSE(ExitingHandleReadable());
+  EXPECT_FALSE(SleepUnlessProgramExiting(std::chrono::steady_clock::now()));
+
+  TEventLatch sleeping;
+  auto sleeper = std::async(std::launch::async, [&sleeping] {
+    sleeping.CountUp();
+    return SleepUnlessProgramExiting(std::chrono::steady_clock::now() + std::chrono::hours(1));
+  });
+  ASSERT_TRUE(sleeping.WaitFor(1));
+  ProgramExiting = true;
+  EXPECT_TRUE(sleeper.get());
+  EXPECT_TRUE(ExitingHandleReadable());
+  // Setting it twice keeps it readable once; clearing it empties it.
+  ProgramExiting = true;
+  ProgramExiting = false;
+  EXPECT_FALSE(ExitingHandleReadable());
+  ProgramExiting = true;
+  EXPECT_TRUE(ExitingHandleReadable());
+}
