@@ -164,21 +164,6 @@ void ErrorLine(TRunLogLines &Log, const QString &Title, const QString &Path) {
 
 KV_DEFINE_HOOK_RECORD(TCopyCoreHooks, CopyCoreHooks)
 
-namespace {
-TBeforeEntryHook &BeforeEntryHookStore() {
-  static TBeforeEntryHook hook;
-  return hook;
-}
-} // namespace
-
-void SetBeforeEntryHook(TBeforeEntryHook Hook) {
-  BeforeEntryHookStore() = std::move(Hook);
-}
-
-const TBeforeEntryHook &BeforeEntryHook() {
-  return BeforeEntryHookStore();
-}
-
 void TCopyProcessUtilsCore::SetCurrentItemGlobal(TFileEntry_CopyProcess *Entry) {
   CopyProcessVars().SetCurrentItemGlobal(Entry);
 }

@@ -12,7 +12,6 @@
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
 #include "engine/copy_routines.h"
-#include "platform/raw_names.h"
 #include "engine/gen_functions.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
@@ -22,6 +21,7 @@
 #include "language/listing_strings.h"
 #include "language/text_format.h"
 #include "platform/last_error.h"
+#include "platform/raw_names.h"
 #include "platform/remove_tree.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
@@ -482,7 +482,7 @@ void TCopyProcessThread::RunEntry(int Index) {
   TCopyProcessVars &v = FSession.Progress();
   if (!FCompress && v.iProgressType.load() == ptProgressWithDetails)
     TCopyProcessUtilsCore::SetCurrentItem(*aFileList, Index, true);
-  if (const TBeforeEntryHook &hook = BeforeEntryHook())
+  if (const auto &hook = CopyCoreHooks().BeforeEntry)
     hook(*aFileList->Items(Index));
   (this->*FCopyFunction)(aFileList->Items(Index));
 }

@@ -38,6 +38,7 @@ struct TTranslateFormHooks {
   std::function<void()> SetProgramCaptions;
 };
 void SetTranslateFormHooks(TTranslateFormHooks Hooks);
+TTranslateFormHooks TranslateFormHooks();
 
 // Applies Language to Form (a window) or, with none, to every existing
 // window. With OnlyOnce a window translated before is skipped (the language
