@@ -40,6 +40,10 @@ void SetProfileEditorHost(IProfileEditorHost *Host) {
   InstalledHost = Host;
 }
 
+IProfileEditorHost *InstalledProfileEditorHost() {
+  return InstalledHost;
+}
+
 IProfileEditorHost &ProfileEditorHost() {
   static IProfileEditorHost defaultHost;
   return InstalledHost ? *InstalledHost : defaultHost;

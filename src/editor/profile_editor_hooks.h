@@ -33,4 +33,6 @@ public:
   virtual QString AddProfileGroup(QWidget *Parent);
 };
 void SetProfileEditorHost(IProfileEditorHost *Host);
+// The installed host (nullptr: none).
+IProfileEditorHost *InstalledProfileEditorHost();
 IProfileEditorHost &ProfileEditorHost();

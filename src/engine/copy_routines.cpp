@@ -175,21 +175,6 @@ void ErrorLine(TRunLogLines &Log, const QString &Title, const QString &Path) {
 
 KV_DEFINE_HOOK_RECORD(TCopyCoreHooks, CopyCoreHooks)
 
-namespace {
-TBeforeEntryHook &BeforeEntryHookStore() {
-  static TBeforeEntryHook hook;
-  return hook;
-}
-} // namespace
-
-void SetBeforeEntryHook(TBeforeEntryHook Hook) {
-  BeforeEntryHookStore() = std::move(Hook);
-}
-
-const TBeforeEntryHook &BeforeEntryHook() {
-  return BeforeEntryHookStore();
-}
-
 void TCopyProcessUtilsCore::SetCurrentItem(TCopyProcessVars &Vars, const TProcessFileList &List,
                                            int Index, bool PostToTimer) {
   TCopyProcessVars &v = Vars;

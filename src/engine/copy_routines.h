@@ -36,22 +36,19 @@ enum : int {
 // CurrentItemChanged: the current entry changed (the file-name timer's
 // message). LargeFileStarted: a copy of at least the large-file size started
 // (the details window shows its start time).
+// BeforeEntry: fault injection for tests, called when an entry of the plan
+// is about to be acted on (copied, moved, deleted or made), after it was
+// planned; a test changes the disk there. Empty switches it off.
 // clang-format off
 #define KV_HOOKS_TCopyCoreHooks(HOOK, MEMBER) \
   HOOK(std::function<void()>, CurrentItemChanged) \
-  HOOK(std::function<void(TDateTime Start)>, LargeFileStarted)
+  HOOK(std::function<void(TDateTime Start)>, LargeFileStarted) \
+  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, BeforeEntry)
 // clang-format on
 struct TCopyCoreHooks {
   KV_HOOK_RECORD(TCopyCoreHooks)
 };
 TCopyCoreHooks &CopyCoreHooks();
-
-// Fault injection for tests: called when an entry of the plan is about to
-// be acted on (copied, moved, deleted or made), after it was planned; a
-// test changes the disk there. Empty switches it off.
-using TBeforeEntryHook = std::function<void(const TFileEntry_CopyProcess &Entry)>;
-void SetBeforeEntryHook(TBeforeEntryHook Hook);
-const TBeforeEntryHook &BeforeEntryHook();
 
 // Files of this size and more take the large-file path.
 constexpr qint64 kLargeFileSize = 10485760;

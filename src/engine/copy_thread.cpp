@@ -492,7 +492,7 @@ void TCopyProcessThread::RunEntry(int Index) {
   TCopyProcessVars &v = FSession.Progress();
   if (!FCompress && v.iProgressType.load() == ptProgressWithDetails)
     TCopyProcessUtilsCore::SetCurrentItem(FSession.Progress(), *aFileList, Index, true);
-  if (const TBeforeEntryHook &hook = BeforeEntryHook())
+  if (const auto &hook = CopyCoreHooks().BeforeEntry)
     hook(*aFileList->Items(Index));
   (this->*FCopyFunction)(aFileList->Items(Index));
 }

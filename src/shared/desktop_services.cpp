@@ -15,6 +15,11 @@ void SetDesktopUrlOpener(TDesktopUrlOpener Opener) {
   gOpener = std::move(Opener);
 }
 
+TDesktopUrlOpener DesktopUrlOpener() {
+  std::lock_guard<std::mutex> lock(gOpenerMutex);
+  return gOpener;
+}
+
 bool DesktopUrlOpenerInstalled() {
   std::lock_guard<std::mutex> lock(gOpenerMutex);
   return bool(gOpener);
@@ -22,10 +27,6 @@ bool DesktopUrlOpenerInstalled() {
 KV_REGISTER_HOOK_SLOT(DesktopUrlOpener, DesktopUrlOpenerInstalled())
 
 bool OpenUrlOnDesktop(const QUrl &Url) {
-  TDesktopUrlOpener opener;
-  {
-    std::lock_guard<std::mutex> lock(gOpenerMutex);
-    opener = gOpener;
-  }
+  const TDesktopUrlOpener opener = DesktopUrlOpener();
   return opener ? opener(Url) : false;
 }

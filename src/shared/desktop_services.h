@@ -11,6 +11,8 @@ using TDesktopUrlOpener = std::function<bool(const QUrl &Url)>;
 
 // Installs the opener; an empty function removes it.
 void SetDesktopUrlOpener(TDesktopUrlOpener Opener);
+// The installed opener (empty: none).
+TDesktopUrlOpener DesktopUrlOpener();
 bool DesktopUrlOpenerInstalled();
 // Opens the address with the installed opener; false when none is installed
 // or it failed.

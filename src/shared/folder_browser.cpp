@@ -12,6 +12,10 @@ std::atomic<TFolderBrowserWindow *> gWindow{nullptr};
 void SetFolderBrowserWindow(TFolderBrowserWindow *Window) {
   gWindow = Window;
 }
+
+TFolderBrowserWindow *FolderBrowserWindow() {
+  return gWindow;
+}
 KV_REGISTER_HOOK_SLOT(FolderBrowserWindow, gWindow.load())
 
 QString BrowseForFolder(const QString &Title, const QString &InitialFolder, QObject *Owner,

@@ -20,6 +20,7 @@ public:
 
 // Installs the window used by BrowseForFolder (not owned; null removes it).
 void SetFolderBrowserWindow(TFolderBrowserWindow *Window);
+TFolderBrowserWindow *FolderBrowserWindow();
 
 // The chosen folder with a trailing "/", or the empty text (cancelled, not a
 // folder, or no browser installed).

@@ -3,6 +3,7 @@
 // shows the same lines.
 #include "startup/startup_dialogs.h"
 
+#include "shared/hook_record.h"
 #include "startup/unattended.h"
 
 namespace {
@@ -77,6 +78,7 @@ void SetStartUpDialogs(TStartUpDialogs *Dialogs) {
 TStartUpDialogs *StartUpDialogs() {
   return gDialogs;
 }
+KV_REGISTER_HOOK_SLOT(StartUpDialogs, gDialogs)
 
 QString WrapSimpleMessageText(const QString &Text, int MaxColumns) {
   QString out;

@@ -69,6 +69,8 @@ TStartUpHooks DefaultHooks() {
   hooks.Parameters = [] {
     return QCoreApplication::instance() ? QCoreApplication::arguments().mid(1) : QStringList();
   };
+  hooks.SplashMinimumMilliseconds = 1000;
+  hooks.DelayStepMilliseconds = 1000;
   return hooks;
 }
 
@@ -254,10 +256,7 @@ TStartUpHooks &StartUpHooks() {
   static TStartUpHooks hooks = DefaultHooks();
   return hooks;
 }
-
-void ResetStartUpHooks() {
-  StartUpHooks() = DefaultHooks();
-}
+KV_ENTER_HOOK_RECORD(TStartUpHooks, StartUpHooks)
 
 bool DefaultSilentModeParameters(const QString &Parameters) {
   const QStringList words = QProcess::splitCommand(Parameters);

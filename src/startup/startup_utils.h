@@ -8,6 +8,8 @@
 // The same unit offers the command-line switch tests.
 #pragma once
 
+#include "shared/hook_record.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -46,26 +48,38 @@ struct TProgramStartUpOptions {
   bool EnglishTexts = false;
 };
 
-// The parts of the start-up that programs and tests replace.
+// The parts of the start-up that programs and tests replace. Each starts
+// with a working default (the program need install none of them), so all
+// are members the services walk leaves out.
+// Wait: the wait of one step of the start delay (and of the splash's rest).
+// SilentModeParameters: the silent-mode test of the command line, given the
+// program's parameters joined by blanks (a parameter with a blank in double
+// quotes). The default answers true for "-silent" and for "-set silentmode".
+// Parameters: the program's parameters (without the program itself);
+// default: the application's arguments.
+// SplashMinimumMilliseconds: the splash window stays at least this long
+// (1000).
+// DelayStepMilliseconds: one step of the start delay ("delayprogramstart"
+// minutes of 60 steps; 1000).
+// clang-format off
+#define KV_HOOKS_TStartUpHooks(HOOK, MEMBER) \
+  MEMBER(std::function<void(int Milliseconds, bool ProcessMessages)>, Wait) \
+  MEMBER(std::function<bool(const QString &Parameters)>, SilentModeParameters) \
+  MEMBER(std::function<QStringList()>, Parameters) \
+  MEMBER(int, SplashMinimumMilliseconds) \
+  MEMBER(int, DelayStepMilliseconds)
+// clang-format on
+// A record without hooks leaves the walk's visitor and the scope's source
+// unread.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
 struct TStartUpHooks {
-  // The wait of one step of the start delay (and of the splash's rest).
-  std::function<void(int Milliseconds, bool ProcessMessages)> Wait;
-  // The silent-mode test of the command line, given the program's
-  // parameters joined by blanks (a parameter with a blank in double quotes).
-  // The default answers true for "-silent" and for "-set silentmode".
-  std::function<bool(const QString &Parameters)> SilentModeParameters;
-  // The program's parameters (without the program itself); default: the
-  // application's arguments.
-  std::function<QStringList()> Parameters;
-  // The splash window stays at least this long.
-  int SplashMinimumMilliseconds = 1000;
-  // One step of the start delay ("delayprogramstart" minutes of 60 steps).
-  int DelayStepMilliseconds = 1000;
+  KV_HOOK_RECORD(TStartUpHooks)
 };
+#pragma GCC diagnostic pop
 
-// The hooks in force; main thread only. ResetStartUpHooks restores the defaults.
+// The hooks in force, from the defaults on; main thread only.
 TStartUpHooks &StartUpHooks();
-void ResetStartUpHooks();
 
 // The default silent-mode test.
 bool DefaultSilentModeParameters(const QString &Parameters);

@@ -14,11 +14,6 @@
 #include <utility>
 
 QPointer<QWidget> CurrentInfoWindow;
-bool UpdateAvailableBusy = false;
-bool UpdateAvailableShown = false;
-bool ProgressTrayBusy = false;
-bool ProgressTrayShown = false;
-bool ProgressTrayClosedByUser = false;
 
 namespace InfoWindowPlacement {
 
@@ -63,10 +58,7 @@ QPoint PopupPosition(const QRect &Monitor, TTaskbarEdge Edge, int Thickness, con
 
 } // namespace InfoWindowPlacement
 
-TInfoWindowHooks &InfoWindowHooks() {
-  static TInfoWindowHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TInfoWindowHooks, InfoWindowHooks)
 
 TInfoWindowEvents &TInfoWindowEvents::Instance() {
   static TInfoWindowEvents events;

@@ -8,6 +8,8 @@
 // loop: every wait and fade step is a timer.
 #pragma once
 
+#include "shared/hook_record.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -30,21 +32,28 @@ QPoint PopupPosition(const QRect &Monitor, TTaskbarEdge Edge, int Thickness, con
 
 // The pop-up that is open now (nullptr: none).
 extern QPointer<QWidget> CurrentInfoWindow;
-// The update pop-up: a show or hide is in progress; it is open.
-extern bool UpdateAvailableBusy;
-extern bool UpdateAvailableShown;
-// The progress pop-up: the same two, and "closed by the user during this run".
-extern bool ProgressTrayBusy;
-extern bool ProgressTrayShown;
-extern bool ProgressTrayClosedByUser;
 
 // What the pop-ups need of the main window; unset parts count as "no main
 // window" (the primary screen, not hidden in the tray, nothing to restore).
+// Beside them the pop-ups' states, which are no hooks (tests read them):
+// UpdateAvailableBusy, UpdateAvailableShown: the update pop-up: a show or
+// hide is in progress; it is open. ProgressTrayBusy, ProgressTrayShown,
+// ProgressTrayClosedByUser: the progress pop-up: the same two, and "closed
+// by the user during this run".
+// clang-format off
+#define KV_HOOKS_TInfoWindowHooks(HOOK, MEMBER) \
+  HOOK(std::function<QWidget *()>, MainWindow) \
+  HOOK(std::function<bool()>, MainWindowHiddenInTray) \
+  HOOK(std::function<void()>, HideMainWindow) \
+  HOOK(std::function<void()>, RestoreMainWindow) \
+  MEMBER(bool, UpdateAvailableBusy) \
+  MEMBER(bool, UpdateAvailableShown) \
+  MEMBER(bool, ProgressTrayBusy) \
+  MEMBER(bool, ProgressTrayShown) \
+  MEMBER(bool, ProgressTrayClosedByUser)
+// clang-format on
 struct TInfoWindowHooks {
-  std::function<QWidget *()> MainWindow;
-  std::function<bool()> MainWindowHiddenInTray;
-  std::function<void()> HideMainWindow;
-  std::function<void()> RestoreMainWindow;
+  KV_HOOK_RECORD(TInfoWindowHooks)
 };
 TInfoWindowHooks &InfoWindowHooks();
 

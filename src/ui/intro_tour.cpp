@@ -1,6 +1,8 @@
 // The installed introduction tour.
 #include "ui/intro_tour.h"
 
+#include "shared/hook_record.h"
+
 namespace {
 
 IIntroTour *gTour = nullptr;
@@ -14,3 +16,4 @@ IIntroTour *IntroTour() {
 void SetIntroTour(IIntroTour *Tour) {
   gTour = Tour;
 }
+KV_REGISTER_HOOK_SLOT(IntroTour, gTour)

@@ -275,10 +275,7 @@ bool IsPackageManagedFolder(const QString &Folder) {
          ::stat(QFile::encodeName(canonical).constData(), &st) == 0 && st.st_uid == 0;
 }
 
-TUpdateInstallHooks &UpdateInstallHooks() {
-  static TUpdateInstallHooks hooks;
-  return hooks;
-}
+KV_DEFINE_HOOK_RECORD(TUpdateInstallHooks, UpdateInstallHooks)
 
 bool InstallUpdates() {
   const TUpdateInstallHooks &hooks = UpdateInstallHooks();

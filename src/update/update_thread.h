@@ -10,6 +10,7 @@
 
 #include "shared/custom_thread.h"
 #include "shared/diff_enums_types.h"
+#include "shared/hook_record.h"
 #include "update/update_client.h"
 
 #include <QString>
@@ -174,9 +175,13 @@ private:
 // or staged beside the update (else UpdaterNotFound through ShowMessage),
 // deletes the clean-shutdown flag and asks the program to restart, so the
 // next start hands the staged files to kovra-updater. Main thread.
+// clang-format off
+#define KV_HOOKS_TUpdateInstallHooks(HOOK, MEMBER) \
+  HOOK(std::function<void()>, RestartProgram) \
+  HOOK(std::function<void(TUpdateMessage)>, ShowMessage)
+// clang-format on
 struct TUpdateInstallHooks {
-  std::function<void()> RestartProgram;
-  std::function<void(TUpdateMessage)> ShowMessage;
+  KV_HOOK_RECORD(TUpdateInstallHooks)
 };
 TUpdateInstallHooks &UpdateInstallHooks();
 bool InstallUpdates();

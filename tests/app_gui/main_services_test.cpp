@@ -6,6 +6,9 @@
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/program_main.h"
+#include "app/gui/shell_windows.h"
+#include "app/gui/tray_icon.h"
+#include "app/gui/tray_shell.h"
 #include "app/main_form_actions.h"
 #include "app/profile_delete.h"
 #include "app/profile_watch.h"
@@ -89,13 +92,31 @@ protected:
   std::optional<testsupport::TProgramStateScope> state_;
 };
 
+// The records of the walk by name, each once.
+QStringList WalkedRecords() {
+  QStringList records;
+  VisitHookRecords([&](const char *Record, const char *, bool) {
+    if (!records.contains(QLatin1String(Record)))
+      records << QLatin1String(Record);
+  });
+  return records;
+}
+
 TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
   QStringList installed;
   QStringList windowsOwn;
   {
+    // The start-up's dialogues come before the window, as in the program,
+    // and stay for the program's life (here: this block's).
+    const TSlotScope<StartUpDialogs, SetStartUpDialogs> startUp;
+    InstallProgramStartUpGui();
     TKovraMainForm window;
     {
       TMainProgramServices services(window);
+      // The tray and the small windows follow the services, as in the
+      // program.
+      TTrayShell tray(window);
+      TShellWindows shellWindows(window);
       EXPECT_EQ(HooksWhere(false), QStringList());
       installed = HooksWhere(true);
     }
@@ -103,20 +124,19 @@ TEST_F(MainServicesTest, EveryHookIsInstalledWhileTheServicesLive) {
     // the services' does.
     windowsOwn = HooksWhere(true);
   }
-  // The records the services and the window install are all linked in.
-  for (const char *record :
-       {"TRunLogHooks",        "TCleanUpIOHooks",     "TCopyCoreHooks",     "TCopyThreadHooks",
-        "TCompressHooks",      "TProfileImportHooks", "TRunHelperHooks",    "TProfileDeleteHooks",
-        "TSettingsHooks",      "TOptionsHooks",       "TMainWindowWindows", "TMessageDialogueHooks",
-        "QuickCopyDropTarget", "TranslateFormHooks",  "DesktopUrlOpener",   "TProfileEnvironment",
-        "ThemedMainWindow",    "ProgramMainWindow",   "ProfileSaveHost",    "ProfileListHeader",
-        "ProfileEditorHost",   "FolderBrowserWindow"})
-    EXPECT_FALSE(
-        installed.filter(QRegularExpression(QStringLiteral("^%1\\.").arg(record))).isEmpty())
-        << record;
+  // Every record linked into the program is installed, by the names the
+  // walk itself gives.
+  const QStringList records = WalkedRecords();
+  EXPECT_FALSE(records.isEmpty());
+  for (const QString &record : records)
+    EXPECT_FALSE(installed
+                     .filter(QRegularExpression(
+                         QStringLiteral("^%1\\.").arg(QRegularExpression::escape(record))))
+                     .isEmpty())
+        << record.toStdString();
   windowsOwn.sort();
   EXPECT_EQ(windowsOwn, QStringList({"ProfileListHeader.", "ProfileSaveHost.", "ProgramMainWindow.",
-                                     "TProfileEnvironment.Observer"}))
+                                     "StartUpDialogs.", "TProfileEnvironment.Observer"}))
       << "the services leave hooks behind";
   EXPECT_EQ(HooksWhere(true), QStringList()) << "the window leaves hooks behind";
 }

@@ -64,7 +64,6 @@ protected:
   }
   void TearDown() override {
     GUIOptions.MessageDialogVisibilityStates.OptionsDlg = false;
-    UninstallOptionsWindow();
     state_.reset();
     SetCurrentLanguage(1);
     ClearTranslatedForms();
@@ -78,7 +77,7 @@ protected:
 
 TEST_F(MainWindowOptionsTest, TheOptionsCommandOpensItAndItsLanguageTranslatesTheMainWindow) {
   TKovraMainForm window;
-  InstallOptionsWindow(window);
+  const THookScopes installed = InstallOptionsWindow(window);
   EXPECT_EQ(window.findChild<QMenu *>("File1")->title(), "&File");
   window.findChild<QAction *>("Options1")->trigger();
   TFormOptions *options = TFormOptions::Existing();
@@ -107,7 +106,7 @@ TEST_F(MainWindowOptionsTest, TheOptionsCommandOpensItAndItsLanguageTranslatesTh
 TEST_F(MainWindowOptionsTest, TheOptionsOpenOnTheScreenBesideANarrowWindowAtItsEdge) {
   InstallProgramStartUpGui();
   TKovraMainForm window;
-  InstallOptionsWindow(window);
+  const THookScopes installed = InstallOptionsWindow(window);
   window.show();
   window.resize(window.minimumSizeHint().width(), 400);
   window.move(0, 60);
@@ -129,7 +128,7 @@ TEST_F(MainWindowOptionsTest, TheOptionsOpenOnTheScreenBesideANarrowWindowAtItsE
 
 TEST_F(MainWindowOptionsTest, ALanguageWaitingForTheRunIsAppliedWhenTheQueueHasFinished) {
   TKovraMainForm window;
-  InstallOptionsWindow(window);
+  const THookScopes installed = InstallOptionsWindow(window);
   window.findChild<QAction *>("Options1")->trigger();
   TFormOptions *options = TFormOptions::Existing();
   ASSERT_NE(options, nullptr);
@@ -149,7 +148,7 @@ TEST_F(MainWindowOptionsTest, ALanguageWaitingForTheRunIsAppliedWhenTheQueueHasF
 
 TEST_F(MainWindowOptionsTest, ThePreviewsActOnTheProgramsIconPacksAndThemes) {
   TKovraMainForm window;
-  InstallOptionsWindow(window);
+  const THookScopes installed = InstallOptionsWindow(window);
   ASSERT_NE(OptionsHooks().Look, nullptr);
   SetIconPack(int(tiltColor));
   ApplyLightTheme(true);

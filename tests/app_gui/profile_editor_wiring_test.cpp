@@ -106,7 +106,7 @@ protected:
 
 TEST_F(EditorWiringTest, ProfileCommandsOpenTheWizardInTheirModes) {
   TKovraMainForm window;
-  InstallProfileEditor(window);
+  THookScopes editor = InstallProfileEditor(window);
   TProfileListView &view = *window.Profiles().View();
   view.SelectProfiles({ProfileList().FindProfile(QStringLiteral("Docs"))});
   // Every copy of a command, the tool bar's among them, reaches the wizard.
@@ -121,14 +121,14 @@ TEST_F(EditorWiringTest, ProfileCommandsOpenTheWizardInTheirModes) {
   view.SelectProfiles({});
   EXPECT_EQ(Open(window, "Properties2").first, -1);
   view.SelectProfiles({ProfileList().FindProfile(QStringLiteral("Docs"))});
-  UninstallProfileEditor();
+  editor.End();
   EXPECT_EQ(Open(window, "Properties1").first, -1) << "the window outlives the editor";
 }
 
 TEST_F(EditorWiringTest, TheWizardsNewGroupEntryMakesAGroupThroughTheGroupDialogue) {
   const QStringList savedGroups = GUIOptions.FProfileGroups;
   TKovraMainForm window;
-  InstallProfileEditor(window);
+  THookScopes editor = InstallProfileEditor(window);
   window.Profiles().EditGroup = [](QString &Name, QString &SubTitle) {
     Name = QStringLiteral("Holidays");
     SubTitle = QStringLiteral("photos");
@@ -151,7 +151,7 @@ TEST_F(EditorWiringTest, TheWizardsNewGroupEntryMakesAGroupThroughTheGroupDialog
   window.Profiles().EditGroup = [](QString &, QString &) { return false; };
   choose(groups->count() - 1);
   EXPECT_EQ(groups->currentIndex(), 0);
-  UninstallProfileEditor();
+  editor.End();
   GUIOptions.FProfileGroups = savedGroups;
   GUIOptions.FProfileGroupData.remove(QStringLiteral("Holidays"));
 }
@@ -163,7 +163,7 @@ TEST_F(EditorWiringTest, TheWizardsGroupDialogueStandsOverTheWizard) {
   const QStringList savedGroups = GUIOptions.FProfileGroups;
   TKovraMainForm window;
   InstallMainWindowDialogues(window);
-  InstallProfileEditor(window);
+  THookScopes editor = InstallProfileEditor(window);
   TFormProfileSettings &form = ProfileSettingsForm();
   form.show();
   form.GroupsLoad(QString());
@@ -190,7 +190,7 @@ TEST_F(EditorWiringTest, TheWizardsGroupDialogueStandsOverTheWizard) {
   EXPECT_EQ(groups->currentText(), QStringLiteral("Holidays"));
   EXPECT_EQ(TFormGroupAddEdit::Instance(&window).parentWidget(), &window);
   form.hide();
-  UninstallProfileEditor();
+  editor.End();
   GUIOptions.FProfileGroups = savedGroups;
   GUIOptions.FProfileGroupData.remove(QStringLiteral("Holidays"));
 }
@@ -201,7 +201,7 @@ TEST_F(EditorWiringTest, TheWizardOpensWhereItWasLastTime) {
   TKovraMainForm window;
   window.setGeometry(60, 40, 1000, 700);
   window.show();
-  InstallProfileEditor(window);
+  THookScopes editor = InstallProfileEditor(window);
   QList<QPoint> seen;
   const auto open = [&](std::function<void(TFormProfileSettings &)> WhileOpen) {
     QTimer::singleShot(0, &window, [&seen, WhileOpen] {
@@ -234,7 +234,7 @@ TEST_F(EditorWiringTest, AProfileSavedInTheWizardIsInTheListAtOnce) {
   const QString source = dir_.path() + "/letters/";
   QDir().mkpath(source);
   TKovraMainForm window;
-  InstallProfileEditor(window);
+  THookScopes editor = InstallProfileEditor(window);
   window.Profiles().ProfileListChanged();
   window.show();
   TProfileListView &view = *window.Profiles().View();
@@ -292,7 +292,7 @@ TEST_F(EditorWiringTest, AProfileSavedInTheWizardIsInTheListAtOnce) {
 
 TEST_F(EditorWiringTest, ASavedProfileGetsItsWatch) {
   TKovraMainForm window;
-  InstallProfileEditor(window);
+  THookScopes editor = InstallProfileEditor(window);
   const int before = window.Watches().Count();
   QTimer::singleShot(0, &window, [] {
     TFormProfileSettings *form = ExistingProfileSettingsForm();
@@ -312,7 +312,7 @@ TEST_F(EditorWiringTest, YesInTheNewDriveWindowOpensTheWizardForTheDrive) {
   GeneralOptions.FDrivesToIgnore.clear();
   StartUpState().Silent = false;
   TKovraMainForm window;
-  InstallProfileEditor(window);
+  THookScopes editor = InstallProfileEditor(window);
   TShellWindows shell(window);
   const QString drive = dir_.path() + "/stick";
   emit window.DriveNotifier().OnDeviceMounted(drive, QStringLiteral("STICK"));

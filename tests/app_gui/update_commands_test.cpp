@@ -137,7 +137,7 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   auto *popup = qobject_cast<TFormUpdateAvailable *>(shown.first().first().value<QWidget *>());
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->isVisible());
-  EXPECT_TRUE(UpdateAvailableShown);
+  EXPECT_TRUE(InfoWindowHooks().UpdateAvailableShown);
   EXPECT_EQ(CurrentInfoWindow, popup);
   EXPECT_TRUE(popup->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(popup->size(), QSize(376, 145));
@@ -182,7 +182,7 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   if (hidden.isEmpty())
     ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
   EXPECT_FALSE(popup->isVisible());
-  EXPECT_FALSE(UpdateAvailableShown);
+  EXPECT_FALSE(InfoWindowHooks().UpdateAvailableShown);
   UpdateCheckerControl().StopUpdateChecker();
 }
 

@@ -75,7 +75,6 @@ protected:
     profile_.ProfilePriority = 2;
   }
   void TearDown() override {
-    SetBeforeEntryHook(nullptr);
     SetArchiveBitResetHook(nullptr);
     platform::SetCopyFailAfterBytes(-1);
     platform::SetCopyDamaged(false);
@@ -337,30 +336,32 @@ TEST_F(CopyRunTest, RetiredVersionsGoOnlyFromTheBaseFolderTheRotationHeld) {
     runLog_.Clear();
 
     QByteArray retired;
-    SetBeforeEntryHook([&](const TFileEntry_CopyProcess &) {
-      if (c.What == Change::None || !retired.isEmpty())
-        return;
-      const QStringList names = NamesStartingWith(backups.root(), ".retired-");
-      ASSERT_EQ(names.size(), 1);
-      retired = names.first().toUtf8();
-      // The outside folder holds a folder of the retired name.
-      ::mkdir(outside.path(retired).constData(), 0755);
-      outside.file(retired + "/inside.txt", "outside", kBaseTime);
-      if (c.What == Change::BaseSwapped) {
-        ASSERT_EQ(::rename(backups.root().constData(), (backups.root() + "-moved").constData()), 0);
-        ASSERT_EQ(::symlink(outside.root().constData(), backups.root().constData()), 0);
-        return;
-      }
-      ASSERT_EQ(::rename(backups.path(retired).constData(), backups.path("kept").constData()), 0);
-      if (c.What == Change::RetiredSwapped)
-        ASSERT_EQ(::symlink(outside.path(retired).constData(), backups.path(retired).constData()),
-                  0);
-      else
-        backups.file(retired + "/inside.txt", "put there meanwhile", kBaseTime);
-    });
+    const TRestoreScope beforeEntry(
+        CopyCoreHooks().BeforeEntry, [&](const TFileEntry_CopyProcess &) {
+          if (c.What == Change::None || !retired.isEmpty())
+            return;
+          const QStringList names = NamesStartingWith(backups.root(), ".retired-");
+          ASSERT_EQ(names.size(), 1);
+          retired = names.first().toUtf8();
+          // The outside folder holds a folder of the retired name.
+          ::mkdir(outside.path(retired).constData(), 0755);
+          outside.file(retired + "/inside.txt", "outside", kBaseTime);
+          if (c.What == Change::BaseSwapped) {
+            ASSERT_EQ(::rename(backups.root().constData(), (backups.root() + "-moved").constData()),
+                      0);
+            ASSERT_EQ(::symlink(outside.root().constData(), backups.root().constData()), 0);
+            return;
+          }
+          ASSERT_EQ(::rename(backups.path(retired).constData(), backups.path("kept").constData()),
+                    0);
+          if (c.What == Change::RetiredSwapped)
+            ASSERT_EQ(
+                ::symlink(outside.path(retired).constData(), backups.path(retired).constData()), 0);
+          else
+            backups.file(retired + "/inside.txt", "put there meanwhile", kBaseTime);
+        });
     const QStringList outsideBefore = Tree(outside.root());
     Run(TCopyModes::_ExactCopy);
-    SetBeforeEntryHook(nullptr);
     const QStringList outsideAfter = Tree(outside.root());
 
     EXPECT_EQ(Text(Tree(dst.root())), Text({"doc.txt = new @10 #644"}));
@@ -565,12 +566,13 @@ TEST_F(CopyRunTest, AFolderNotYetEmptyAtItsTurnMakesWayBeforeTheCopies) {
   dst_.file("a.txt", "extra", kBaseTime);
   // The deletions run x/inside.txt, x/, a.txt: something is in the folder
   // at its turn and gone again before the copies.
-  SetBeforeEntryHook([&](const TFileEntry_CopyProcess &Entry) {
-    if (Entry.sDestDirItem().endsWith("/x/"))
-      dst_.file("x/late.txt", "late", kBaseTime);
-    else if (Entry.sDestDirItem().endsWith("/a.txt"))
-      ::unlink(dst_.path("x/late.txt").constData());
-  });
+  const TRestoreScope beforeEntry(CopyCoreHooks().BeforeEntry,
+                                  [&](const TFileEntry_CopyProcess &Entry) {
+                                    if (Entry.sDestDirItem().endsWith("/x/"))
+                                      dst_.file("x/late.txt", "late", kBaseTime);
+                                    else if (Entry.sDestDirItem().endsWith("/a.txt"))
+                                      ::unlink(dst_.path("x/late.txt").constData());
+                                  });
   Run(TCopyModes::_ExactCopy);
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"x = the file @0 #644"}));
   EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
@@ -763,22 +765,22 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
     std::mutex lock;
     int seen = 0;
     bool swapped = false;
-    SetBeforeEntryHook([&](const TFileEntry_CopyProcess &Entry) {
-      // A planned deletion names a source path too, but acts only in the
-      // destination.
-      const bool reads =
-          Entry.aFileAction != pfaDelete && Entry.sSourceDirItem().startsWith(folder);
-      if (!reads && !Entry.sDestDirItem().startsWith(folder))
-        return;
-      const std::lock_guard<std::mutex> guard(lock);
-      if (swapped || seen++ != c.SwapBefore)
-        return;
-      const QByteArray path = QFile::encodeName(folder.chopped(1));
-      swapped = ::rename(path.constData(), (path + "-moved").constData()) == 0 &&
-                ::symlink(outside.root().constData(), path.constData()) == 0;
-    });
+    const TRestoreScope beforeEntry(
+        CopyCoreHooks().BeforeEntry, [&](const TFileEntry_CopyProcess &Entry) {
+          // A planned deletion names a source path too, but acts only in the
+          // destination.
+          const bool reads =
+              Entry.aFileAction != pfaDelete && Entry.sSourceDirItem().startsWith(folder);
+          if (!reads && !Entry.sDestDirItem().startsWith(folder))
+            return;
+          const std::lock_guard<std::mutex> guard(lock);
+          if (swapped || seen++ != c.SwapBefore)
+            return;
+          const QByteArray path = QFile::encodeName(folder.chopped(1));
+          swapped = ::rename(path.constData(), (path + "-moved").constData()) == 0 &&
+                    ::symlink(outside.root().constData(), path.constData()) == 0;
+        });
     Run(c.Mode, c.Parallel);
-    SetBeforeEntryHook(nullptr);
 
     EXPECT_TRUE(swapped);
     EXPECT_EQ(Text(Tree(outside.root())), Text(outsideBefore)) << Log().toStdString();

@@ -203,12 +203,12 @@ TEST_F(IOCleanerTest, MetaFoldersGoOnlyWithoutAnOwnerOrWhenEmpty) {
   QDir().mkpath(meta + "{99999999-2222-3333-4444-555555555555}/old");
   QDir().mkpath(meta + "not-a-guid");
   QStringList shown;
-  CleanUpIOHooks().ShowStatus = [&](const QString &Line) { shown << Line; };
-  CleanUpIOHooks().ProgramClosing = [] { return true; };
-
-  TCleanUpIOUtils::Run(1, false);
-
-  CleanUpIOHooks() = TCleanUpIOHooks();
+  {
+    const THookScope<TCleanUpIOHooks> hooks(CleanUpIOHooks());
+    hooks->ShowStatus = [&](const QString &Line) { shown << Line; };
+    hooks->ProgramClosing = [] { return true; };
+    TCleanUpIOUtils::Run(1, false);
+  }
   QStringList left = QDir(meta).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   left.sort();
   EXPECT_EQ(left, QStringList({"not-a-guid", "{11111111-2222-3333-4444-555555555555}"}));
@@ -222,13 +222,15 @@ TEST_F(IOCleanerTest, MetaFoldersGoOnlyWithoutAnOwnerOrWhenEmpty) {
 TEST_F(IOCleanerTest, StatusLinesShowOnlyWhileClosingAndNotForQuietKinds) {
   QStringList shown;
   bool closing = false;
-  CleanUpIOHooks().ShowStatus = [&](const QString &Line) { shown << Line; };
-  CleanUpIOHooks().ProgramClosing = [&] { return closing; };
-  TCleanUpIOUtils::AddStatus("early", 1);
-  closing = true;
-  for (int kind : {0, 1, 2, 4, 5})
-    TCleanUpIOUtils::AddStatus(QString::number(kind), kind);
-  CleanUpIOHooks() = TCleanUpIOHooks();
+  {
+    const THookScope<TCleanUpIOHooks> hooks(CleanUpIOHooks());
+    hooks->ShowStatus = [&](const QString &Line) { shown << Line; };
+    hooks->ProgramClosing = [&] { return closing; };
+    TCleanUpIOUtils::AddStatus("early", 1);
+    closing = true;
+    for (int kind : {0, 1, 2, 4, 5})
+      TCleanUpIOUtils::AddStatus(QString::number(kind), kind);
+  }
   EXPECT_EQ(shown, QStringList({"» 1", "» 2", "» 4"}));
 }
 

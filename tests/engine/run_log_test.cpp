@@ -455,13 +455,14 @@ TEST_F(RunLogTest, OldLogCleanUpDeletesOnlyDayLogs) {
     QString asked;
     int answer = mrNo;
   } dialogs;
-  SetStartUpDialogs(&dialogs);
-  EXPECT_FALSE(TLogFunctions::DeleteOldLogs(false, false, 5));
-  EXPECT_EQ(dialogs.asked, "Do you really want to delete old log files?");
-  EXPECT_TRUE(QFile::exists(old));
-  dialogs.answer = mrYes;
-  EXPECT_TRUE(TLogFunctions::DeleteOldLogs(false, false, 30));
-  SetStartUpDialogs(nullptr);
+  {
+    const TSlotScope<StartUpDialogs, SetStartUpDialogs> installed(&dialogs);
+    EXPECT_FALSE(TLogFunctions::DeleteOldLogs(false, false, 5));
+    EXPECT_EQ(dialogs.asked, "Do you really want to delete old log files?");
+    EXPECT_TRUE(QFile::exists(old));
+    dialogs.answer = mrYes;
+    EXPECT_TRUE(TLogFunctions::DeleteOldLogs(false, false, 30));
+  }
   EXPECT_FALSE(QFile::exists(old));
   tree_.file("settings/logs/log-20241201.log", "old");
   tree_.setModified("settings/logs/log-20241201.log", QDateTime(QDate(2024, 12, 1), QTime(9, 0)));
@@ -506,16 +507,18 @@ TEST_F(RunLogTest, BackgroundCheckReportsThroughTheHook) {
               kGuid + "\" #7 -->\r\n")
                  .toUtf8());
   std::vector<bool> reports;
-  QEventLoop loop;
-  RunLogHooks().SetProfileHasLogs = [&](bool has) {
-    reports.push_back(has);
-    if (reports.size() == 2)
-      loop.quit();
-  };
-  TLogFunctions::CheckProfileHasLogs(profile_);
-  TLogFunctions::CheckProfileHasLogs(profile_); // one check at a time: dropped
-  loop.exec();
-  RunLogHooks() = TRunLogHooks();
+  {
+    QEventLoop loop;
+    const THookScope<TRunLogHooks> hooks(RunLogHooks());
+    hooks->SetProfileHasLogs = [&](bool has) {
+      reports.push_back(has);
+      if (reports.size() == 2)
+        loop.quit();
+    };
+    TLogFunctions::CheckProfileHasLogs(profile_);
+    TLogFunctions::CheckProfileHasLogs(profile_); // one check at a time: dropped
+    loop.exec();
+  }
   EXPECT_EQ(reports, std::vector<bool>({false, true}));
 }
 
@@ -629,12 +632,14 @@ TEST_F(RunLogTest, ALogEndedOnTheCopyThreadHandsTheReportOverOnTheMainThread) {
 }
 
 TEST_F(RunLogTest, AProfileBeforeTheLastOfTheQueueKeepsTheReportData) {
-  RunLogHooks().IsLastQueuedProfile = [] { return false; };
   EmailNotificationOptions.FEmailReportProfileList = "Daily";
   queue_.Copied = 3;
-  TLogFunctions::BeginProfileLog(profile_, &runLog_);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
-  RunLogHooks() = TRunLogHooks();
+  {
+    const THookScope<TRunLogHooks> hooks(RunLogHooks());
+    hooks->IsLastQueuedProfile = [] { return false; };
+    TLogFunctions::BeginProfileLog(profile_, &runLog_);
+    TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
+  }
   EXPECT_EQ(EmailNotificationOptions.FEmailReportProfileList, "Daily");
   EXPECT_EQ(queue_.Copied, 3);
 }

@@ -1,10 +1,14 @@
 // A record of hooks reports each hook it declares, by whether it is set,
 // and nothing else: a hook added to its list is walked from then on, and a
-// member that is not the program's to install is left out.
+// member that is not the program's to install is left out. What installs
+// hooks gives back what was there before, in the reverse order of making,
+// and never takes back a member that is not its own.
 #include "shared/hook_record.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,79 @@ TEST(HookRecordTest, ASlotIsARecordOfOneHook) {
   int target = 0;
   gSlot = &target;
   EXPECT_EQ(slot(), QStringList({":1"}));
+  gSlot = nullptr;
+}
+
+// A hook scope gives back the hooks as they were at its start, the one
+// installed before it included; the members it does not own (a run's own
+// hook, a test's switch) stay as the time in between left them. A whole
+// scope gives back every member.
+TEST(HookRecordTest, AScopeGivesBackTheHooksAndLeavesTheOtherMembers) {
+  int earlier = 0;
+  SampleHooks() = TSampleHooks();
+  SampleHooks().Refresh = [&earlier] { ++earlier; };
+  {
+    THookScope<TSampleHooks> scope(SampleHooks());
+    scope->Refresh = nullptr;
+    scope->Window = reinterpret_cast<TWidgetLike *>(&earlier);
+    SampleHooks().PerRun = [] {};
+    SampleHooks().ManualTicks = true;
+  }
+  ASSERT_TRUE(SampleHooks().Refresh);
+  SampleHooks().Refresh();
+  EXPECT_EQ(earlier, 1);
+  EXPECT_EQ(SampleHooks().Window, nullptr);
+  EXPECT_TRUE(SampleHooks().PerRun);
+  EXPECT_TRUE(SampleHooks().ManualTicks);
+  {
+    const TRestoreScope whole(SampleHooks());
+    SampleHooks().ManualTicks = false;
+    SampleHooks().PerRun = nullptr;
+  }
+  EXPECT_TRUE(SampleHooks().PerRun);
+  EXPECT_TRUE(SampleHooks().ManualTicks);
+  SampleHooks() = TSampleHooks();
+}
+
+void *GetSlot() {
+  return gSlot;
+}
+void SetSlot(void *Value) {
+  gSlot = Value;
+}
+
+// An installer's scopes end in the reverse order of their making: each
+// hook is back before the object it called goes, and an adopted installer's
+// scopes end in their place. A slot gets its earlier value, not nothing.
+TEST(HookRecordTest, AnInstallersScopesEndInReverseOrder) {
+  struct TTarget {
+    explicit TTarget(QStringList &Log) : FLog(Log) {}
+    ~TTarget() {
+      FLog << QStringLiteral("target goes, hooked: %1").arg(bool(SampleHooks().Refresh));
+    }
+    QStringList &FLog;
+  };
+  QStringList log;
+  int outer = 0;
+  gSlot = &outer;
+  SampleHooks() = TSampleHooks();
+  {
+    THookScopes scopes;
+    TTarget *target = scopes.Own(std::make_unique<TTarget>(log));
+    scopes.Hooks(SampleHooks()).Refresh = [target] { target->FLog << "refreshed"; };
+    int inner = 0;
+    THookScopes adopted;
+    adopted.Slot<GetSlot, SetSlot>(&inner);
+    scopes.Adopt(std::move(adopted));
+    EXPECT_EQ(gSlot, &inner);
+    scopes.Value(SampleHooks().ManualTicks) = true;
+    SampleHooks().Refresh();
+    scopes.End();
+    EXPECT_EQ(gSlot, &outer);
+    EXPECT_FALSE(SampleHooks().ManualTicks);
+    log << "ended";
+  }
+  EXPECT_EQ(log, QStringList({"refreshed", "target goes, hooked: 0", "ended"}));
   gSlot = nullptr;
 }
 

@@ -68,20 +68,16 @@ protected:
     Machine = std::make_shared<TStartUpFakeMachine>();
     SetMachineInfoProvider(Machine);
     OptionRecords = DefaultOptionRecords();
-    ResetStartUpHooks();
     StartUpHooks().Parameters = [this] { return Params; };
     StartUpHooks().Wait = [this](int Milliseconds, bool ProcessMessages) {
       Waits.append({Milliseconds, ProcessMessages});
     };
-    SetStartUpDialogs(&Dialogs);
     SharedLanguage::SetGeneralStrings(SharedLanguage::GeneralStringsFor(TLanguageList::EN));
     UseMountTable(QString());
   }
 
   void TearDown() override {
     Volumes.reset();
-    SetStartUpDialogs(nullptr);
-    ResetStartUpHooks();
     SetMachineInfoProvider(nullptr);
     OptionRecords = DefaultOptionRecords();
     StartUpState() = SavedState;
@@ -128,6 +124,10 @@ protected:
   QStringList Params;
   QList<QPair<int, bool>> Waits;
   TScriptedStartUpDialogs Dialogs;
+  // The start-up's hooks and dialogues as each test sets them, given back
+  // when the test ends.
+  TRestoreScope<TStartUpHooks> HooksScope{StartUpHooks()};
+  TSlotScope<StartUpDialogs, SetStartUpDialogs> DialogsInstalled{&Dialogs};
   std::shared_ptr<TStartUpFakeMachine> Machine;
   std::unique_ptr<platform::ScopedVolumeSources> Volumes;
 

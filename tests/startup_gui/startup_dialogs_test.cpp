@@ -67,16 +67,12 @@ void PressEscape() {
 
 class StartUpGuiTest : public StartUpTest {
 protected:
-  void SetUp() override {
-    StartUpTest::SetUp();
-    SetStartUpDialogs(&Gui);
-  }
   void TearDown() override {
     PendingAnswers().clear();
-    SetStartUpDialogs(nullptr);
     StartUpTest::TearDown();
   }
   TQtStartUpDialogs Gui;
+  TSlotScope<StartUpDialogs, SetStartUpDialogs> GuiInstalled{&Gui};
 };
 
 TEST_F(StartUpGuiTest, ButtonsGiveTheirResults) {
@@ -184,7 +180,7 @@ TEST_F(StartUpGuiTest, SplashStaysAtLeastItsMinimum) {
   } restoreClock;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
-    ResetStartUpHooks();
+    const TRestoreScope hooks(StartUpHooks());
     StartUpHooks().Parameters = [] { return QStringList(); };
     StartUpHooks().SplashMinimumMilliseconds = 300;
     QList<int> waits;

@@ -446,8 +446,9 @@ TEST(UpdateProgramFolder, PackageManagedFolders) {
 TEST_F(UpdateRunTest, InstallNeedsTheUpdater) {
   QList<TUpdateMessage> shown;
   int restarts = 0;
-  UpdateInstallHooks().ShowMessage = [&shown](TUpdateMessage Message) { shown << Message; };
-  UpdateInstallHooks().RestartProgram = [&restarts] { ++restarts; };
+  const THookScope<TUpdateInstallHooks> hooks(UpdateInstallHooks());
+  hooks->ShowMessage = [&shown](TUpdateMessage Message) { shown << Message; };
+  hooks->RestartProgram = [&restarts] { ++restarts; };
   ASSERT_TRUE(WriteFile(SettingsFolder() + "settings.dat",
                         "[settings]\r\ncorrectshutdown=1\r\nlanguage=1\r\n"));
   EXPECT_FALSE(InstallUpdates());
@@ -461,5 +462,4 @@ TEST_F(UpdateRunTest, InstallNeedsTheUpdater) {
   const TMemIniFile ini(SettingsFolder() + "settings.dat", true);
   EXPECT_FALSE(ini.ValueExists("settings", "correctshutdown"));
   EXPECT_EQ(ini.ReadInteger("settings", "language", 0), 1);
-  UpdateInstallHooks() = TUpdateInstallHooks();
 }

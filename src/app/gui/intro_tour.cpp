@@ -114,13 +114,9 @@ TIntroTour::TIntroTour(THooks Hooks) : FHooks(std::move(Hooks)) {
     connect(FHooks.ViewButton, &QAbstractButton::clicked, this, &TIntroTour::ViewChanged);
   // The arrow goes with the program's close.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { StopIntroAnimation(true); });
-  SetIntroTour(this);
 }
 
-TIntroTour::~TIntroTour() {
-  if (IntroTour() == this)
-    SetIntroTour(nullptr);
-}
+TIntroTour::~TIntroTour() = default;
 
 QWidget *TIntroTour::MainWindow() const {
   return FHooks.MainWindow ? FHooks.MainWindow() : nullptr;

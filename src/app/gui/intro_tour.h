@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/gui/intro_arrows.h"
+#include "shared/hook_record.h"
 #include "ui/intro_tour.h"
 
 #include <QList>
@@ -105,4 +106,6 @@ private:
   QPointer<QWidget> FWatched;
   QPointer<QWidget> FPausedBy;
   bool FWaitingForWizard = false;
+  // The windows reach the tour while it lives.
+  TSlotScope<IntroTour, SetIntroTour> FInstalled{this};
 };

@@ -218,7 +218,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
   TKovraMainForm *window = &Window;
 
   // The run log asks the queue and the profile list.
-  TRunLogHooks &log = RunLogHooks();
+  TRunLogHooks &log = FHooks.Hooks(RunLogHooks());
   log.IsLastQueuedProfile = [window] {
     // The mail report covers the whole queue: it goes once no profile waits
     // behind the one just run, nor any profile a run request made due for
@@ -239,7 +239,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
 
   // The I/O cleaner's status lines go to the clean-up window while the
   // program closes.
-  TCleanUpIOHooks &cleaner = CleanUpIOHooks();
+  TCleanUpIOHooks &cleaner = FHooks.Hooks(CleanUpIOHooks());
   cleaner.ShowStatus = [this](const QString &Line) {
     if (!FCleanUp)
       FCleanUp = std::make_unique<TFormCleanUp>();
@@ -255,13 +255,14 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
   };
 
   // The copy routines' messages to the progress display.
-  TCopyCoreHooks &copy = CopyCoreHooks();
+  TCopyCoreHooks &copy = FHooks.Hooks(CopyCoreHooks());
   copy.CurrentItemChanged = [] { PostCurrentFileName(); };
   // A large file is named at once: its copy may take a while.
   copy.LargeFileStarted = [](TDateTime) { PostCurrentFileName(); };
 
-  // The copy thread's and the archive step's messages to the run's windows.
-  TCopyThreadHooks &copyThread = CopyThreadHooks();
+  // The copy thread's and the archive step's messages to the run's windows
+  // (a run's own hooks of the two records stay with the run).
+  TCopyThreadHooks &copyThread = FHooks.Hooks(CopyThreadHooks());
   copyThread.EnableDetailsButton = [] {
     RunOnMainThread([] {
       for (QWidget *top : QApplication::topLevelWidgets())
@@ -270,14 +271,14 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
     });
   };
   copyThread.ShowProcessFinishing = ShowRunStatus;
-  TCompressHooks &archive = CompressHooks();
+  TCompressHooks &archive = FHooks.Hooks(CompressHooks());
   archive.ShowPreparingText = ShowRunStatus;
   archive.ResetCompressGUI = [](const TFileEntry_CopyProcess *) {
     RunOnMainThread([] { ProgressHandler().LeaveMarquee(); });
   };
 
   // The import's changes to the main window.
-  TProfileImportHooks &imports = ProfileImportHooks();
+  TProfileImportHooks &imports = FHooks.Hooks(ProfileImportHooks());
   imports.EnsureGroup = [window](const QString &Group) { window->Profiles().EnsureGroup(Group); };
   imports.DeleteProfile = [window](TProfileData *Profile) {
     window->Profiles().ProfileRemoving(Profile);
@@ -286,7 +287,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
 
   // Deleting, recycling and restoring profiles ask the user, take a waiting
   // profile out of the queue and keep the list, its tabs and markers up.
-  TProfileDeleteHooks &deleting = ProfileDeleteHooks();
+  TProfileDeleteHooks &deleting = FHooks.Hooks(ProfileDeleteHooks());
   deleting.Confirm = [window](const QString &Text) {
     const auto &confirm = window->Profiles().ConfirmDeleteProfiles;
     return !confirm || confirm(Text);
@@ -305,19 +306,19 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
   deleting.ListChanged = [window] { window->Profiles().ProfileListChanged(); };
 
   // The profiles the command line switches off for this run load inactive.
-  ProfileEnvironment().DisabledByCommandLine = [Parameters](const QString &Name) {
+  FHooks.Hooks(ProfileEnvironment()).DisabledByCommandLine = [Parameters](const QString &Name) {
     return !Parameters.isEmpty() &&
            TParameterProcessingUtils::IsProfileDisabledByParameters(
                Name, TParameterProcessingUtils::JoinParameters(Parameters));
   };
 
   // A profile's next run is set after its run only when it has a watch.
-  RunHelperHooks().HasRunningWatch = [window](const TProfileData &Profile) {
+  FHooks.Hooks(RunHelperHooks()).HasRunningWatch = [window](const TProfileData &Profile) {
     return window->Watches().GetProfileWatchIndex(&Profile) >= 0;
   };
 
   // The themes colour the main window's tab bar, panels and console.
-  ThemedMainWindow() = [window] {
+  FHooks.Value(ThemedMainWindow()) = [window] {
     const TMainWindowControls &c = window->Controls();
     TThemedMainWindow parts;
     parts.Window = window;
@@ -328,21 +329,22 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
   };
 
   // The main window's questions, and the run windows with the preview.
+  FHooks.Hooks(MessageDialogueHooks());
   TRunWindows *runWindows = InstallMainWindowDialogues(Window);
   runWindows->Preview = [window](TRunSession &Session, bool DryRun, bool &DontShowAgain) {
     return ShowProfilePreview(Session, DryRun, DontShowAgain, window);
   };
-  QuickCopyDropTarget() = FQuickCopyDrop.get();
+  FHooks.Value(QuickCopyDropTarget()) = FQuickCopyDrop.get();
   // The options window: its commands, previews and the program's look.
-  InstallOptionsWindow(Window);
+  FHooks.Adopt(InstallOptionsWindow(Window));
   // The log viewer, the statistics and the contact form.
   ConnectViewerCommands(window);
 
   // The profile editor and the main window's profile commands.
-  InstallProfileEditor(Window);
+  FHooks.Adopt(InstallProfileEditor(Window));
   // The profiles' import and export wizards, modal on the window; they ask
   // and tell through the program's message dialogue.
-  TMainWindowWindows &windows = MainWindowWindows();
+  TMainWindowWindows &windows = FHooks.Hooks(MainWindowWindows());
   const auto mayClose = [](const QString &Question) {
     return ShowMessageDialogueWithDefault(Question, mtConfirmation, mbYesNo, mbNo) == mrYes;
   };
@@ -363,7 +365,7 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
   };
 
   // The settings and the language reach the main window.
-  TSettingsHooks &settings = SettingsHooks();
+  TSettingsHooks &settings = FHooks.Hooks(SettingsHooks());
   settings.MainWindow = FSettings.get();
   settings.RunLogCleanUp = FRunLogCleanUp.get();
   settings.SaveStatus = FSaveLines.get();
@@ -381,49 +383,13 @@ TMainProgramServices::TMainProgramServices(TKovraMainForm &Window, const QString
   settings.Layout = FPlacements.get();
   TTranslateFormHooks translation;
   translation.SetProgramCaptions = [window] { window->SetProgramCaptions(); };
-  SetTranslateFormHooks(translation);
-  // The about window, the update check and the periodic checker.
+  FHooks.Slot<TranslateFormHooks, SetTranslateFormHooks>(translation);
+  // The about window, the update check and the periodic checker (the
+  // settings' hook to the checker is among the settings' hooks above).
+  FHooks.Value(Window.Updates);
   FUpdates = InstallUpdateWindows(Window);
   // Web addresses, run logs, reports and folders open through the desktop.
-  SetDesktopUrlOpener(QtDesktopUrlOpener());
+  FHooks.Slot<DesktopUrlOpener, SetDesktopUrlOpener>(QtDesktopUrlOpener());
 }
 
-TMainProgramServices::~TMainProgramServices() {
-  UninstallProfileEditor();
-  MainWindowWindows().ImportProfiles = nullptr;
-  MainWindowWindows().ExportProfiles = nullptr;
-  RunLogHooks() = TRunLogHooks();
-  CleanUpIOHooks() = TCleanUpIOHooks();
-  CopyCoreHooks() = TCopyCoreHooks();
-  // A run's own hooks of the two records stay with the run.
-  CopyThreadHooks().EnableDetailsButton = nullptr;
-  CopyThreadHooks().ShowProcessFinishing = nullptr;
-  CompressHooks().ShowPreparingText = nullptr;
-  CompressHooks().ResetCompressGUI = nullptr;
-  ProfileImportHooks() = TProfileImportHooks();
-  RunHelperHooks() = TRunHelperHooks();
-  ProfileEnvironment().DisabledByCommandLine = nullptr;
-  ThemedMainWindow() = nullptr;
-  ProfileDeleteHooks() = TProfileDeleteHooks();
-  TSettingsHooks &settings = SettingsHooks();
-  if (settings.MainWindow == FSettings.get())
-    settings.MainWindow = nullptr;
-  if (settings.RunLogCleanUp == FRunLogCleanUp.get())
-    settings.RunLogCleanUp = nullptr;
-  if (settings.SaveStatus == FSaveLines.get())
-    settings.SaveStatus = nullptr;
-  if (settings.Layout == FPlacements.get())
-    settings.Layout = nullptr;
-  if (QuickCopyDropTarget() == FQuickCopyDrop.get())
-    QuickCopyDropTarget() = nullptr;
-  SetTranslateFormHooks(TTranslateFormHooks());
-  SetDesktopUrlOpener({});
-  // The main window's questions go with the services, not with the window.
-  const bool manualTicks = MessageDialogueHooks().ManualTicks;
-  MessageDialogueHooks() = TMessageDialogueHooks();
-  MessageDialogueHooks().ManualTicks = manualTicks;
-  UninstallOptionsWindow();
-  FWindow.Updates = TMainWindowUpdates();
-  if (settings.UpdateChecker == &UpdateCheckerControl())
-    settings.UpdateChecker = nullptr;
-}
+TMainProgramServices::~TMainProgramServices() = default;

@@ -12,9 +12,12 @@
 // It also holds the update windows (the about and update window, the menu's
 // update check, the periodic checker's requests) and the desktop's opener of
 // web addresses, files and folders.
-// The object installs them for the main window's lifetime and takes every
-// one of them down again when it goes, so no hook outlives what it calls.
+// The object installs them for the main window's lifetime, each through a
+// scope that gives back what was there before when the object goes, so no
+// hook outlives what it calls.
 #pragma once
+
+#include "shared/hook_record.h"
 
 #include <QStringList>
 
@@ -57,4 +60,6 @@ private:
   std::unique_ptr<IQuickCopyDropTarget> FQuickCopyDrop;
   std::unique_ptr<TMainWindowPlacements> FPlacements;
   std::unique_ptr<TUpdateWindows> FUpdates;
+  // Last, so every hook is back before the objects above that it calls go.
+  THookScopes FHooks;
 };

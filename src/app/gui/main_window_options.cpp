@@ -89,16 +89,15 @@ private:
   TKovraMainForm &FWindow;
 };
 
-std::unique_ptr<TMainWindowForOptions> gTarget;
-std::unique_ptr<TProgramOptionsLook> gLook;
-
 } // namespace
 
-void InstallOptionsWindow(TKovraMainForm &Window) {
-  gTarget = std::make_unique<TMainWindowForOptions>(Window);
-  OptionsHooks().MainWindow = gTarget.get();
-  gLook = std::make_unique<TProgramOptionsLook>();
-  OptionsHooks().Look = gLook.get();
+THookScopes InstallOptionsWindow(TKovraMainForm &Window) {
+  THookScopes scopes;
+  TMainWindowForOptions *target = scopes.Own(std::make_unique<TMainWindowForOptions>(Window));
+  TProgramOptionsLook *look = scopes.Own(std::make_unique<TProgramOptionsLook>());
+  TOptionsHooks &hooks = scopes.Hooks(OptionsHooks());
+  hooks.MainWindow = target;
+  hooks.Look = look;
   const auto open = [&Window] {
     TFormOptions *options = TFormOptions::Instance(&Window);
     if (!options->isVisible())
@@ -109,10 +108,5 @@ void InstallOptionsWindow(TKovraMainForm &Window) {
     if (TFormOptions *options = TFormOptions::Existing())
       options->ApplyPendingLanguage();
   });
-}
-
-void UninstallOptionsWindow() {
-  OptionsHooks() = TOptionsHooks();
-  gTarget.reset();
-  gLook.reset();
+  return scopes;
 }

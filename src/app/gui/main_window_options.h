@@ -4,10 +4,11 @@
 // finished.
 #pragma once
 
+#include "shared/hook_record.h"
+
 class TKovraMainForm;
 
 // Installs the options window's interface to Window and connects the
-// commands; the window itself is created when it is first opened.
-void InstallOptionsWindow(TKovraMainForm &Window);
-// Removes the interface (the main window is going).
-void UninstallOptionsWindow();
+// commands; the window itself is created when it is first opened. The
+// interface stays while the answer lives (end it before the window goes).
+[[nodiscard]] THookScopes InstallOptionsWindow(TKovraMainForm &Window);

@@ -41,24 +41,20 @@ private:
   TKovraMainForm &FWindow;
 };
 
-std::unique_ptr<TMainWindowEditorHost> &EditorHost() {
-  static std::unique_ptr<TMainWindowEditorHost> host;
-  return host;
-}
-
 } // namespace
 
-void InstallProfileEditor(TKovraMainForm &Window) {
+THookScopes InstallProfileEditor(TKovraMainForm &Window) {
+  THookScopes scopes;
   static TQtFolderBrowserWindow browser;
-  SetFolderBrowserWindow(&browser);
+  scopes.Slot<FolderBrowserWindow, SetFolderBrowserWindow>(&browser);
   // What the editor saves reaches the main window's list, its watches and
   // the next runs through the window's own save host, which its profile
   // list installs for itself.
-  EditorHost() = std::make_unique<TMainWindowEditorHost>(Window);
-  SetProfileEditorHost(EditorHost().get());
+  scopes.Slot<InstalledProfileEditorHost, SetProfileEditorHost>(
+      scopes.Own(std::make_unique<TMainWindowEditorHost>(Window)));
   // The main window's profile commands open the wizard through these; a
   // new profile goes through the wizard's own entry, which knows the tour.
-  TMainWindowWindows &windows = MainWindowWindows();
+  TMainWindowWindows &windows = scopes.Hooks(MainWindowWindows());
   windows.ProfileEditorVisible = [] {
     const TFormProfileSettings *form = ExistingProfileSettingsForm();
     return form && form->isVisible();
@@ -70,13 +66,5 @@ void InstallProfileEditor(TKovraMainForm &Window) {
     }
     return OpenProfileEditor(Name, Mode);
   };
-}
-
-void UninstallProfileEditor() {
-  if (&ProfileEditorHost() == EditorHost().get())
-    SetProfileEditorHost(nullptr);
-  EditorHost().reset();
-  SetFolderBrowserWindow(nullptr);
-  MainWindowWindows().ProfileEditorVisible = nullptr;
-  MainWindowWindows().ProfileEditor = nullptr;
+  return scopes;
 }

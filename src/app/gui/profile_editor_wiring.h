@@ -5,11 +5,12 @@
 // entry points.
 #pragma once
 
+#include "shared/hook_record.h"
+
 class TKovraMainForm;
 
 // Installs the hosts and the opener the main window's profile commands
 // ("New profile", "Profile properties", "Duplicate profile", "Rename
-// profile" of the menus, tool bars and the list's pop-up) go through.
-void InstallProfileEditor(TKovraMainForm &Window);
-// Takes the hosts down again (the window goes).
-void UninstallProfileEditor();
+// profile" of the menus, tool bars and the list's pop-up) go through. They
+// stay while the answer lives (end it before the window goes).
+[[nodiscard]] THookScopes InstallProfileEditor(TKovraMainForm &Window);

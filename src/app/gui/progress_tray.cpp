@@ -138,9 +138,9 @@ TFormProgressTray::TFormProgressTray(TProgressTrayHooks Hooks) : FHooks(std::mov
   });
   connect(FButton1, &QPushButton::clicked, this, [this] { CloseOrShowProgram(false); });
 
-  ProgressTrayShown = false;
-  ProgressTrayClosedByUser = false;
-  ProgressTrayBusy = false;
+  InfoWindowHooks().ProgressTrayShown = false;
+  InfoWindowHooks().ProgressTrayClosedByUser = false;
+  InfoWindowHooks().ProgressTrayBusy = false;
   ProgressHandler().AddView(this);
 }
 
@@ -148,7 +148,7 @@ TFormProgressTray::~TFormProgressTray() {
   ProgressHandler().RemoveView(this);
   if (CurrentInfoWindow == this)
     CurrentInfoWindow = nullptr;
-  ProgressTrayShown = false;
+  InfoWindowHooks().ProgressTrayShown = false;
 }
 
 void TFormProgressTray::ApplyTexts() {
@@ -195,9 +195,9 @@ void TFormProgressTray::showEvent(QShowEvent *Event) {
   FText->setStyleSheet(QStringLiteral("background-color: %1; color: %2;")
                            .arg(ColorToQColor(ThemeLabelBackgroundColor).name(),
                                 ColorToQColor(ThemeLabelTextColor).name()));
-  ProgressTrayShown = true;
+  InfoWindowHooks().ProgressTrayShown = true;
   CurrentInfoWindow = this;
-  ProgressTrayClosedByUser = false;
+  InfoWindowHooks().ProgressTrayClosedByUser = false;
   const TProgressRunInfo &info = ProgressHandler().RunInfo();
   FText->SetCaption(ProgressTrayText(info.SourceLinkShort, info.DestinationLinkShort));
   if (!FInitialLoadDone) {
@@ -211,7 +211,7 @@ void TFormProgressTray::showEvent(QShowEvent *Event) {
 }
 
 void TFormProgressTray::closeEvent(QCloseEvent *Event) {
-  ProgressTrayShown = false;
+  InfoWindowHooks().ProgressTrayShown = false;
   if (CurrentInfoWindow == this)
     CurrentInfoWindow = nullptr;
   QWidget::closeEvent(Event);
@@ -235,7 +235,7 @@ bool TFormProgressTray::eventFilter(QObject *Watched, QEvent *Event) {
 void TFormProgressTray::CloseOrShowProgram(bool FromCloseImage) {
   if (MessageDialogueShown)
     return;
-  ProgressTrayClosedByUser = FromCloseImage;
+  InfoWindowHooks().ProgressTrayClosedByUser = FromCloseImage;
   QWidget *main = FHooks.MainWindow ? FHooks.MainWindow() : nullptr;
   const bool inTray = InTray();
   bool needsShowing = true;
@@ -255,7 +255,7 @@ void TFormProgressTray::CloseOrShowProgram(bool FromCloseImage) {
       bar->setValue(FBar->value());
   }
   FActive = false;
-  TInfoWindowUtils::ShowHideInfoWindow(this, false, ProgressTrayBusy);
+  TInfoWindowUtils::ShowHideInfoWindow(this, false, InfoWindowHooks().ProgressTrayBusy);
 }
 
 void TFormProgressTray::SetImage(QToolButton *Button, const QString &Picture) {
@@ -314,16 +314,16 @@ void TFormProgressTray::PrepareRun(TProcessTypes Type, const TProgressRunInfo &I
   ResetProgressBar(*FBar);
   ShowStateImage(psRunning);
   FText->SetCaption(ProgressTrayText(Info.SourceLinkShort, Info.DestinationLinkShort));
-  ProgressTrayClosedByUser = false;
+  InfoWindowHooks().ProgressTrayClosedByUser = false;
   // Each run starts unpinned.
   FInitialLoadDone = false;
 }
 
 void TFormProgressTray::EndRun() {
   FActive = false;
-  ProgressTrayClosedByUser = false;
+  InfoWindowHooks().ProgressTrayClosedByUser = false;
   if (isVisible())
-    TInfoWindowUtils::ShowHideInfoWindow(this, false, ProgressTrayBusy);
+    TInfoWindowUtils::ShowHideInfoWindow(this, false, InfoWindowHooks().ProgressTrayBusy);
 }
 
 bool TFormProgressTray::MainWindowVisible() const {
@@ -341,11 +341,11 @@ bool TFormProgressTray::InTray() const {
 }
 
 bool TFormProgressTray::TrayWindowClosedByUser() const {
-  return ProgressTrayClosedByUser;
+  return InfoWindowHooks().ProgressTrayClosedByUser;
 }
 
 void TFormProgressTray::ClearTrayWindowClosedByUser() {
-  ProgressTrayClosedByUser = false;
+  InfoWindowHooks().ProgressTrayClosedByUser = false;
 }
 
 void TFormProgressTray::MoveProgressToTray(bool ToTray) {
@@ -354,10 +354,10 @@ void TFormProgressTray::MoveProgressToTray(bool ToTray) {
   if (ToTray) {
     if (main)
       FBar->setValue(std::max(main->value(), 0));
-    TInfoWindowUtils::ShowHideInfoWindow(this, true, ProgressTrayBusy);
+    TInfoWindowUtils::ShowHideInfoWindow(this, true, InfoWindowHooks().ProgressTrayBusy);
   } else {
     if (main)
       main->setValue(FBar->value());
-    TInfoWindowUtils::ShowHideInfoWindow(this, false, ProgressTrayBusy);
+    TInfoWindowUtils::ShowHideInfoWindow(this, false, InfoWindowHooks().ProgressTrayBusy);
   }
 }

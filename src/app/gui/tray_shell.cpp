@@ -19,7 +19,7 @@ TTrayShell::TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon) 
     Icon = std::make_unique<TQtTrayIcon>(Window.TrayIcon());
   TTrayIconUtils::Install(std::move(Icon));
 
-  TInfoWindowHooks &hooks = InfoWindowHooks();
+  TInfoWindowHooks &hooks = *FInfoWindows;
   hooks.MainWindow = [&Window]() -> QWidget * { return &Window; };
   hooks.MainWindowHiddenInTray = [&Window] { return Window.HiddenInTray(); };
   hooks.HideMainWindow = [&Window] {
@@ -56,7 +56,6 @@ TTrayShell::TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon) 
 TTrayShell::~TTrayShell() {
   if (InstalledTrayProgressHost() == FProgressTray.get())
     InstalledTrayProgressHost() = nullptr;
-  InfoWindowHooks() = {};
   TTrayIconUtils::Install(nullptr);
 }
 

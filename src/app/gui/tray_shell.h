@@ -3,6 +3,8 @@
 // submenus of the tray menu, and the progress pop-up as the run's tray host.
 #pragma once
 
+#include "ui/info_windows.h"
+
 #include <QObject>
 
 #include <functional>
@@ -30,5 +32,7 @@ public:
 
 private:
   TKovraMainForm &FWindow;
+  // The pop-ups reach the main window while the tray lives.
+  THookScope<TInfoWindowHooks> FInfoWindows{InfoWindowHooks()};
   std::unique_ptr<TFormProgressTray> FProgressTray;
 };

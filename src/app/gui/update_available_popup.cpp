@@ -19,15 +19,15 @@ TFormUpdateAvailable::TFormUpdateAvailable() {
   FLayout = new QVBoxLayout(this);
   FLayout->setContentsMargins(1, 1, 1, 1);
   FLayout->setSpacing(0);
-  UpdateAvailableBusy = false;
-  UpdateAvailableShown = false;
+  InfoWindowHooks().UpdateAvailableBusy = false;
+  InfoWindowHooks().UpdateAvailableShown = false;
 }
 
 TFormUpdateAvailable::~TFormUpdateAvailable() {
   if (CurrentInfoWindow == this)
     CurrentInfoWindow = nullptr;
-  UpdateAvailableShown = false;
-  UpdateAvailableBusy = false;
+  InfoWindowHooks().UpdateAvailableShown = false;
+  InfoWindowHooks().UpdateAvailableBusy = false;
 }
 
 void TFormUpdateAvailable::ShowNotice(QWidget *Content) {
@@ -42,19 +42,19 @@ void TFormUpdateAvailable::ShowNotice(QWidget *Content) {
     FLayout->addWidget(Content);
     Content->show();
   }
-  TInfoWindowUtils::ShowHideInfoWindow(this, true, UpdateAvailableBusy);
+  TInfoWindowUtils::ShowHideInfoWindow(this, true, InfoWindowHooks().UpdateAvailableBusy);
 }
 
 void TFormUpdateAvailable::HideNotice() {
-  TInfoWindowUtils::ShowHideInfoWindow(this, false, UpdateAvailableBusy);
+  TInfoWindowUtils::ShowHideInfoWindow(this, false, InfoWindowHooks().UpdateAvailableBusy);
 }
 
 bool TFormUpdateAvailable::NoticeShown() const {
-  return UpdateAvailableShown;
+  return InfoWindowHooks().UpdateAvailableShown;
 }
 
 void TFormUpdateAvailable::showEvent(QShowEvent *Event) {
-  UpdateAvailableShown = true;
+  InfoWindowHooks().UpdateAvailableShown = true;
   CurrentInfoWindow = this;
   // The head's options and close pictures from the chosen pack's tray
   // pictures (the custom pack's own files among them).
@@ -63,7 +63,7 @@ void TFormUpdateAvailable::showEvent(QShowEvent *Event) {
 }
 
 void TFormUpdateAvailable::closeEvent(QCloseEvent *Event) {
-  UpdateAvailableShown = false;
+  InfoWindowHooks().UpdateAvailableShown = false;
   if (CurrentInfoWindow == this)
     CurrentInfoWindow = nullptr;
   QWidget::closeEvent(Event);

@@ -135,6 +135,10 @@ bool RegisterCaptionProcedure(const QString &ClassName, TCaptionProcedure Proced
 void SetTranslateFormHooks(TTranslateFormHooks Hooks_) {
   Hooks() = std::move(Hooks_);
 }
+
+TTranslateFormHooks TranslateFormHooks() {
+  return Hooks();
+}
 KV_REGISTER_HOOK_SLOT(TranslateFormHooks, Hooks().SetProgramCaptions)
 
 void TranslateForm(int Language, QWidget *Form, bool OnlyOnce) {

@@ -38,6 +38,7 @@ struct TTranslateFormHooks {
   std::function<void()> SetProgramCaptions;
 };
 void SetTranslateFormHooks(TTranslateFormHooks Hooks);
+TTranslateFormHooks TranslateFormHooks();
 
 // A window whose check boxes and radio buttons show the hand cursor says so
 // with this property set to true on itself; each translation of the window

@@ -46,7 +46,7 @@ TUpdateWindows::TUpdateWindows(TUpdateWindowsHooks Hooks, QObject *Parent)
   core.SilentMode = [this] { return FHooks.SilentMode && FHooks.SilentMode(); };
   core.ProgramExiting = [] { return ProgramExiting.load(); };
 
-  TUpdateInstallHooks &install = UpdateInstallHooks();
+  TUpdateInstallHooks &install = *FInstall;
   install.ShowMessage = [this](TUpdateMessage Message) { FCore.ShowMessage(Message); };
   install.RestartProgram = [this] {
     if (FHooks.RestartProgram)
@@ -61,7 +61,6 @@ TUpdateWindows::~TUpdateWindows() {
   Shutdown();
   UpdateCheckerControl().OnUpdateRequested = nullptr;
   UpdateCheckerControl().OnChecked = nullptr;
-  UpdateInstallHooks() = TUpdateInstallHooks();
   delete FAbout;
   delete FDetails;
   delete FNotice;

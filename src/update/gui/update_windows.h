@@ -7,6 +7,7 @@
 
 #include "update/update_about_core.h"
 #include "update/update_manual_check.h"
+#include "update/update_thread.h"
 
 #include <QObject>
 #include <QPointer>
@@ -86,4 +87,6 @@ private:
   QPointer<TFormUpdateAbout> FAbout;
   QPointer<TFormUpdateDetails> FDetails;
   QPointer<TUpdateAvailableContent> FNotice;
+  // The install hand-over reaches these windows while they live.
+  THookScope<TUpdateInstallHooks> FInstall{UpdateInstallHooks()};
 };
