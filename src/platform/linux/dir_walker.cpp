@@ -82,19 +82,31 @@ bool ReadDetailsAt(int DirFd, const char *Name, dev_t FolderDevice, DirEntry &Ou
   return true;
 }
 
-} // namespace
-
-bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOptions &Options) {
+// Opens the walk's root and tells the visitor which folder it is; -1, told
+// as the root's error, when it cannot be opened. St is all zero when the
+// root's identity is unknown.
+int OpenRoot(const QByteArray &Root, DirVisitor &Visitor, struct stat &St) {
   const int fd =
       ::open(Root.isEmpty() ? "." : Root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     Visitor.OnFolderError(QByteArray(), errno);
-    return false;
+    return -1;
   }
+  if (::fstat(fd, &St) != 0)
+    St = {};
+  if (St.st_dev != 0)
+    Visitor.OnRoot(static_cast<quint64>(St.st_dev), static_cast<quint64>(St.st_ino));
+  return fd;
+}
+
+} // namespace
+
+bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOptions &Options) {
   struct stat st {};
-  const dev_t rootDevice = ::fstat(fd, &st) == 0 ? st.st_dev : 0;
-  if (rootDevice != 0)
-    Visitor.OnRoot(static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino));
+  const int fd = OpenRoot(Root, Visitor, st);
+  if (fd < 0)
+    return false;
+  const dev_t rootDevice = st.st_dev;
   detail::FolderStack stack;
   if (!stack.Start(fd)) {
     Visitor.OnFolderError(QByteArray(), errno);
@@ -572,18 +584,12 @@ bool WalkDirectoryParallel(const QByteArray &Root, DirVisitor &Visitor, const Wa
                            int Threads) {
   if (Threads < 2)
     return WalkDirectory(Root, Visitor, Options);
-  const int fd =
-      ::open(Root.isEmpty() ? "." : Root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    Visitor.OnFolderError(QByteArray(), errno);
-    return false;
-  }
   struct stat st {};
-  const bool known = ::fstat(fd, &st) == 0;
-  if (known && st.st_dev != 0)
-    Visitor.OnRoot(static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino));
+  const int fd = OpenRoot(Root, Visitor, st);
+  if (fd < 0)
+    return false;
   ParallelWalk walk(Visitor, Options, Threads);
-  return walk.Run(fd, known ? st.st_dev : 0, known ? st.st_ino : 0);
+  return walk.Run(fd, st.st_dev, st.st_ino);
 }
 
 } // namespace platform
