@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The first copy of many small files by the program users run, with one
+# worker, beside `cp -a`: `kovra -runprofile NAME -nopreview -exit` with
+# verification off and with a new profile's defaults (verification on),
+# each into a fresh destination on the same filesystem, flushed to disk
+# before the clock stops. The three alternate round by round, so a slow
+# phase of the machine hits all of them alike; the program's start delay
+# (about 4 s by its rules) is measured each round with a profile that has
+# nothing to do and taken off. Printed: each round's times and load, the
+# medians, and two ratios each: of the median times, and the median of the
+# rounds' ratios (copies of many small files on a shared machine vary by a
+# fifth between rounds, more than the difference between the tools).
+# Goals: one worker <= 1.1x cp -a, the defaults <= 1.2x.
+# Usage: bench/first_copy_vs_cp.sh [build-dir] [files] [rounds]
+set -euo pipefail
+
+build_dir="${1:-build}"
+files="${2:-100000}"
+rounds="${3:-5}"
+kovra="$(realpath "$build_dir/bin/kovra")"
+[ -x "$kovra" ] || { echo "missing $kovra: build the target kovra" >&2; exit 1; }
+
+. "$(dirname "$0")/timing.sh"
+program_work first-copy-vs-cp
+
+src="$work/src"
+dst="$work/dst"
+mkdir -p "$work/idle-src" "$work/idle-dst" "$src"
+echo idle >"$work/idle-src/idle.txt"
+cp -a "$work/idle-src/idle.txt" "$work/idle-dst/"
+{
+  profile Idle "$work/idle-src" "$work/idle-dst" _SimpleCopy
+  profile Copy "$src" "$dst" _SimpleCopy verifyfilehashaftercopying=0
+  profile Defaults "$src" "$dst" _SimpleCopy
+} >"$settings/profiles.dat"
+
+echo "making $files small files ..." >&2
+/usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$src" "$files"
+find "$src" -type f -exec cat {} + >/dev/null
+
+ms_of() { cut -d' ' -f1 <<<"$1"; }
+delays="" cps="" ones="" defaults="" one_ratios="" default_ratios=""
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b <= 0) b = 1; printf "%.2f", a / b }'; }
+for round in $(seq "$rounds"); do
+  load=$(cut -d' ' -f1 /proc/loadavg)
+  delay=$(ms_of "$(measure "$kovra" -runprofile Idle -nopreview -exit)")
+  rm -rf -- "$dst"
+  cp_ms=$(ms_of "$(measure cp -a "$src" "$dst")")
+  rm -rf -- "$dst"
+  one=$(($(ms_of "$(measure "$kovra" -runprofile Copy -nopreview -exit)") - delay))
+  rm -rf -- "$dst"
+  def=$(($(ms_of "$(measure "$kovra" -runprofile Defaults -nopreview -exit)") - delay))
+  rm -rf -- "$dst"
+  echo "round $round (load $load): start delay $delay ms, cp -a $cp_ms ms," \
+    "one worker $one ms ($(ratio "$one" "$cp_ms")x), defaults $def ms ($(ratio "$def" "$cp_ms")x)" >&2
+  delays+="$delay " cps+="$cp_ms " ones+="$one " defaults+="$def "
+  one_ratios+="$(ratio "$one" "$cp_ms") " default_ratios+="$(ratio "$def" "$cp_ms") "
+done
+
+median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+cp_median=$(median <<<"$cps")
+one_median=$(median <<<"$ones")
+default_median=$(median <<<"$defaults")
+echo
+echo "== $files files, medians of $rounds rounds; load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "start delay (taken off)  $(median <<<"$delays") ms"
+echo "cp -a                    $cp_median ms"
+echo "kovra, one worker        $one_median ms"
+echo "kovra, defaults          $default_median ms"
+echo "one worker / cp -a = $(ratio "$one_median" "$cp_median") (median of the rounds' ratios $(median <<<"$one_ratios"); goal <= 1.10)"
+echo "defaults / cp -a   = $(ratio "$default_median" "$cp_median") (median of the rounds' ratios $(median <<<"$default_ratios"); goal <= 1.20)"
