@@ -82,17 +82,21 @@ QList<TDeclaration> PageDeclarations(QStringView Style, const TLogPageLook &Look
 // The characters the entities of a run log stand for (the engine writes
 // "&nbsp;", "&raquo;" and the escapes of "<", ">", "&" and '"').
 QChar NamedEntity(QStringView Name) {
-  static const QHash<QString, QChar> entities{
-      {QStringLiteral("nbsp"), QChar(QChar::Nbsp)}, {QStringLiteral("raquo"), QChar(0xBB)},
-      {QStringLiteral("laquo"), QChar(0xAB)},       {QStringLiteral("lt"), QChar(u'<')},
-      {QStringLiteral("gt"), QChar(u'>')},          {QStringLiteral("amp"), QChar(u'&')},
-      {QStringLiteral("quot"), QChar(u'"')},        {QStringLiteral("apos"), QChar(u'\'')},
-      {QStringLiteral("copy"), QChar(0xA9)},        {QStringLiteral("reg"), QChar(0xAE)},
-      {QStringLiteral("euro"), QChar(0x20AC)},      {QStringLiteral("hellip"), QChar(0x2026)},
-      {QStringLiteral("ndash"), QChar(0x2013)},     {QStringLiteral("mdash"), QChar(0x2014)},
-      {QStringLiteral("middot"), QChar(0xB7)},      {QStringLiteral("bull"), QChar(0x2022)},
-      {QStringLiteral("deg"), QChar(0xB0)},         {QStringLiteral("times"), QChar(0xD7)}};
-  return entities.value(Name.toString().toLower());
+  // Looked up without making a string: a day's page holds hundreds of
+  // thousands of them, "&nbsp;" first.
+  static const struct {
+    QStringView Name;
+    char16_t Character;
+  } entities[] = {{u"nbsp", QChar::Nbsp}, {u"raquo", 0xBB},   {u"laquo", 0xAB},
+                  {u"lt", u'<'},          {u"gt", u'>'},      {u"amp", u'&'},
+                  {u"quot", u'"'},        {u"apos", u'\''},   {u"copy", 0xA9},
+                  {u"reg", 0xAE},         {u"euro", 0x20AC},  {u"hellip", 0x2026},
+                  {u"ndash", 0x2013},     {u"mdash", 0x2014}, {u"middot", 0xB7},
+                  {u"bull", 0x2022},      {u"deg", 0xB0},     {u"times", 0xD7}};
+  for (const auto &entity : entities)
+    if (entity.Name.size() == Name.size() && entity.Name.compare(Name, Qt::CaseInsensitive) == 0)
+      return QChar(entity.Character);
+  return QChar();
 }
 
 // Elements without content: nothing closes them.
