@@ -110,11 +110,17 @@ private:
 // place at once. The layout comes when the page is built: with it, each
 // paragraph would be laid out as its text goes in. The view lays the page
 // out anew when it takes it, which makes the layout object of every
-// paragraph that has none: they are made here, off the window's thread.
-TLogPage *ViewPage(TLogPage *Page) {
+// paragraph that has none: they are made here, off the window's thread. The
+// last Shown lines, where a page opens, get their looks here too, so the
+// window lays them out once, with their looks.
+TLogPage *ViewPage(TLogPage *Page, qsizetype Shown) {
   Page->setDocumentLayout(new QPlainTextDocumentLayout(Page));
-  for (QTextBlock block = Page->begin(); block.isValid(); block = block.next())
+  qsizetype left = Page->blockCount();
+  for (QTextBlock block = Page->begin(); block.isValid(); block = block.next(), --left) {
     block.layout();
+    if (left <= Shown)
+      Page->ShowLooks(block);
+  }
   return Page;
 }
 
@@ -453,9 +459,9 @@ void TFormLog::FilterLogBlocks() {
       [this, generation, cancel, file, filter, font, look, main,
        screen](const TWorkerReport &Report) -> std::shared_ptr<TBuiltPage> {
         const auto cancelled = [cancel] { return cancel->load(); };
-        const auto build = [font, look, main](const QByteArray &Lines) {
+        const auto build = [font, look, main, screen](const QByteArray &Lines) {
           TLogPage *page = NewLogPage(Lines, font, look);
-          ViewPage(page)->moveToThread(main);
+          ViewPage(page, screen)->moveToThread(main);
           return std::make_shared<TBuiltPage>(page);
         };
         // The day's last lines from the end of its file.
@@ -498,7 +504,7 @@ void TFormLog::FilterLogBlocks() {
         });
         if (!page)
           return nullptr;
-        ViewPage(page)->moveToThread(main);
+        ViewPage(page, screen)->moveToThread(main);
         return std::make_shared<TBuiltPage>(page);
       },
       [this, generation](const std::shared_ptr<TBuiltPage> &Page) {
@@ -614,7 +620,7 @@ void TFormLog::FinishLoad() {
 
 void TFormLog::SetPage(const QString &Html) {
   SetDocument(
-      ViewPage(NewLogPage(Html.toUtf8(), HtmlViewer1->document()->defaultFont(), PageLook())));
+      ViewPage(NewLogPage(Html.toUtf8(), HtmlViewer1->document()->defaultFont(), PageLook()), 1));
 }
 
 void TFormLog::SetDocument(QTextDocument *Document) {
