@@ -299,16 +299,24 @@ private:
     if (!FSources)
       return;
     FStart.From = SourceOf(At);
+    // The elements open at the paragraph before are noted once for both.
+    const auto same = [this] {
+      if (FStart.OpenCount != FOpen.size() - 1)
+        return false;
+      for (qsizetype i = 1; i < FOpen.size(); ++i)
+        if ((*FOpenTags)[static_cast<size_t>(FStart.OpenFrom + i - 1)] != FOpen[i].Source)
+          return false;
+      return true;
+    };
     if (FOpen.size() == 1) {
       FStart.OpenFrom = 0;
       FStart.OpenCount = 0;
-    } else if (FOpenChanged) {
+    } else if (!same()) {
       FStart.OpenFrom = static_cast<qint32>(FOpenTags->size());
       FStart.OpenCount = static_cast<qint32>(FOpen.size() - 1);
       for (qsizetype i = 1; i < FOpen.size(); ++i)
         FOpenTags->push_back(FOpen[i].Source);
     }
-    FOpenChanged = false;
   }
 
   void Tag(QStringView Inside, qsizetype At) {
@@ -327,7 +335,6 @@ private:
       for (qsizetype i = FOpen.size() - 1; i > 0; --i)
         if (FOpen[i].Name.compare(name, Qt::CaseInsensitive) == 0) {
           FOpen.resize(i);
-          FOpenChanged = true;
           break;
         }
       return;
@@ -339,7 +346,6 @@ private:
     }
     if (IsVoidElement(name) || Inside.endsWith(u'/'))
       return;
-    FOpenChanged = true;
     const qsizetype source = FSources && At >= 0 ? SourceOf(At) : -1;
     if (!FLook) {
       FOpen.append({name, QTextCharFormat(), true, FNextId++, source});
@@ -482,7 +488,6 @@ private:
   qsizetype FSourceBytes = 0;
   bool FAscii = false;
   TLogPage::TSource FStart;
-  bool FOpenChanged = false;
   bool FParagraphEnded = false;
 };
 
