@@ -176,11 +176,11 @@ void TLogBrowser::paintEvent(QPaintEvent *Event) {
   // as it is measured, down to the first one that reaches the bottom.
   if (auto *page = qobject_cast<TLogPage *>(document())) {
     const qreal bottom = viewport()->height();
-    const QPointF offset = contentOffset();
-    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    qreal top = contentOffset().y();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && top < bottom;
+         block = block.next()) {
       page->ShowLooks(block);
-      if (blockBoundingGeometry(block).translated(offset).bottom() >= bottom)
-        break;
+      top += blockBoundingRect(block).height();
     }
   }
   QPlainTextEdit::paintEvent(Event);
