@@ -602,17 +602,22 @@ TLogDayText ReadLogDayTail(const QString &FileName, const TLogFilter &Filter, qs
       NeedsDecoding(file.read(8)))
     return day;
   const qint64 size = file.size();
-  QByteArray span;
+  // Each span holds the one before it at its end: the bytes are read once,
+  // from the back, into one buffer whose end is the file's.
+  const qint64 room = size > kFirstSpan ? std::min(size, kLastSpan) : 0;
+  QByteArray span(room, Qt::Uninitialized);
+  qint64 read = 0;
   QByteArray lines;
   // A span that reaches the file's start is the whole read's (the file's
   // first line may stand after a byte-order mark and blanks).
   for (qint64 length = kFirstSpan; length < size && length <= kLastSpan; length *= 2) {
     if (Cancelled && Cancelled())
       return day;
-    span.resize(length);
-    if (!file.seek(size - length) || file.read(span.data(), length) != length)
+    const qint64 more = length - read;
+    if (!file.seek(size - length) || file.read(span.data() + room - length, more) != more)
       return day;
-    QByteArrayView text(span);
+    read = length;
+    QByteArrayView text = QByteArrayView(span).last(length);
     // The span's first line may begin before it.
     qsizetype from = 0;
     while (from < text.size() && text[from] != '\n' && text[from] != '\r')

@@ -3,20 +3,27 @@
 // small), comments, entities and line breaks, so each line's text goes into
 // the document at once and its looks become the formats of its paragraph's
 // layout, as a highlighter gives them. Each distinct style is worked out
-// once per piece. Nothing a page names is loaded (pictures, style sheets),
-// and no link is kept: a run log carries file names from disk.
+// once per page (per piece of a print). The viewer's page reads the markup
+// twice: once for the text of every paragraph, with nothing of a style
+// worked out, and again, a paragraph at a time, for the looks of the
+// paragraphs that show; the first reading notes where each paragraph's
+// markup starts and which elements are open there, so the second starts
+// right there. Nothing a page names is loaded (pictures, style sheets), and
+// no link is kept: a run log carries file names from disk.
 #include "viewers/log_page.h"
 
 #include "ui/colour_contrast.h"
 
 #include <QFont>
 #include <QHash>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -75,17 +82,21 @@ QList<TDeclaration> PageDeclarations(QStringView Style, const TLogPageLook &Look
 // The characters the entities of a run log stand for (the engine writes
 // "&nbsp;", "&raquo;" and the escapes of "<", ">", "&" and '"').
 QChar NamedEntity(QStringView Name) {
-  static const QHash<QString, QChar> entities{
-      {QStringLiteral("nbsp"), QChar(QChar::Nbsp)}, {QStringLiteral("raquo"), QChar(0xBB)},
-      {QStringLiteral("laquo"), QChar(0xAB)},       {QStringLiteral("lt"), QChar(u'<')},
-      {QStringLiteral("gt"), QChar(u'>')},          {QStringLiteral("amp"), QChar(u'&')},
-      {QStringLiteral("quot"), QChar(u'"')},        {QStringLiteral("apos"), QChar(u'\'')},
-      {QStringLiteral("copy"), QChar(0xA9)},        {QStringLiteral("reg"), QChar(0xAE)},
-      {QStringLiteral("euro"), QChar(0x20AC)},      {QStringLiteral("hellip"), QChar(0x2026)},
-      {QStringLiteral("ndash"), QChar(0x2013)},     {QStringLiteral("mdash"), QChar(0x2014)},
-      {QStringLiteral("middot"), QChar(0xB7)},      {QStringLiteral("bull"), QChar(0x2022)},
-      {QStringLiteral("deg"), QChar(0xB0)},         {QStringLiteral("times"), QChar(0xD7)}};
-  return entities.value(Name.toString().toLower());
+  // Looked up without making a string: a day's page holds hundreds of
+  // thousands of them, "&nbsp;" first.
+  static const struct {
+    QStringView Name;
+    char16_t Character;
+  } entities[] = {{u"nbsp", QChar::Nbsp}, {u"raquo", 0xBB},   {u"laquo", 0xAB},
+                  {u"lt", u'<'},          {u"gt", u'>'},      {u"amp", u'&'},
+                  {u"quot", u'"'},        {u"apos", u'\''},   {u"copy", 0xA9},
+                  {u"reg", 0xAE},         {u"euro", 0x20AC},  {u"hellip", 0x2026},
+                  {u"ndash", 0x2013},     {u"mdash", 0x2014}, {u"middot", 0xB7},
+                  {u"bull", 0x2022},      {u"deg", 0xB0},     {u"times", 0xD7}};
+  for (const auto &entity : entities)
+    if (entity.Name.size() == Name.size() && entity.Name.compare(Name, Qt::CaseInsensitive) == 0)
+      return QChar(entity.Character);
+  return QChar();
 }
 
 // Elements without content: nothing closes them.
@@ -172,26 +183,42 @@ QTextCharFormat StyleFormat(const QString &Style, const TLogPageLook &Look) {
   return format;
 }
 
-// Builds paragraphs at the end of the cursor's document from run-log
-// markup: every line break ends a paragraph, other line ends are blanks,
-// and runs of blanks show as one, as a browser shows them. The markup of
-// one piece of text is read at a time.
-class TPageBuilder {
+// Reads run-log markup into paragraphs: every line break ends a paragraph,
+// other line ends are blanks, and runs of blanks show as one, as a browser
+// shows them. The paragraphs' text is appended to a string, separated from
+// each other (and from paragraphs before them, when told) by paragraph
+// separators. With looks, each paragraph's looks come as format ranges;
+// without, nothing of a style is worked out, and where the markup of each
+// paragraph starts in the lines is noted instead, with the elements still
+// open there, so its looks can be worked out later from that point.
+class TMarkupReader {
 public:
-  TPageBuilder(QTextCursor &Cursor, const TLogPageLook &Look)
-      : FCursor(Cursor), FLook(Look), FFont(Cursor.document()->defaultFont()) {
-    FCursor.movePosition(QTextCursor::End);
-    FCursor.setCharFormat(QTextCharFormat());
-    FFirst = FCursor.document()->isEmpty();
-    FCursor.beginEditBlock();
-    FOpen.append({QStringView(), QTextCharFormat(), true, FNextId++});
+  // Looks: the page's look, to work out the paragraphs' looks with; none
+  // for the text alone.
+  TMarkupReader(QString &Text, bool AfterParagraph, const TLogPageLook *Look, const QFont &Font,
+                QHash<QString, QTextCharFormat> &Styles)
+      : FText(Text), FLook(Look), FFont(Font), FStyles(Styles), FSeparate(AfterParagraph) {
+    FOpen.append({QStringView(), QTextCharFormat(), true, FNextId++, -1});
   }
-  ~TPageBuilder() { FCursor.endEditBlock(); }
-  TPageBuilder(const TPageBuilder &) = delete;
-  TPageBuilder &operator=(const TPageBuilder &) = delete;
+  TMarkupReader(const TMarkupReader &) = delete;
+  TMarkupReader &operator=(const TMarkupReader &) = delete;
 
-  // Text stays in place while the builder reads it.
-  void Add(QStringView Text) {
+  // Where the paragraphs' markup starts goes to Sources, the tags of the
+  // elements open there to OpenTags.
+  void NoteSources(std::vector<TLogPage::TSource> &Sources, std::vector<qsizetype> &OpenTags) {
+    FSources = &Sources;
+    FOpenTags = &OpenTags;
+  }
+
+  // Text stays in place while the reader reads it. Source: where Text
+  // starts in the lines (UTF-8), when sources are noted; Ascii: each of its
+  // characters is one byte there.
+  void Add(QStringView Text, qsizetype Source = 0, bool Ascii = false) {
+    FSourceText = Text;
+    FSourceAt = 0;
+    FSourceBytes = Source;
+    FAscii = Ascii;
+    NoteStart(0);
     qsizetype from = 0;
     while (from < Text.size()) {
       const qsizetype open = Text.indexOf(u'<', from);
@@ -215,26 +242,29 @@ public:
         Characters(Text.sliced(open));
         break;
       }
-      Tag(Text.sliced(open + 1, close - open - 1));
+      Tag(Text.sliced(open + 1, close - open - 1), open);
       from = close + 1;
+      if (FParagraphEnded) {
+        FParagraphEnded = false;
+        NoteStart(from);
+      }
     }
   }
 
-  // A last paragraph without a line break ends with the text; the
-  // paragraphs go into the document at once, then their looks.
+  // Opens an element as its tag (the inside of it) does, before the text is
+  // read.
+  void Open(QStringView Inside) { Tag(Inside, -1); }
+
+  // A last paragraph without a line break ends with the text.
   void Finish() {
     if (!FLine.isEmpty())
       EndParagraph();
-    if (FLooks.isEmpty())
-      return;
-    const int first = FCursor.blockNumber() + (FFirst ? 0 : 1);
-    FCursor.insertText(FText);
-    QTextBlock block = FCursor.document()->findBlockByNumber(first);
-    for (const QList<QTextLayout::FormatRange> &looks : FLooks) {
-      block.layout()->setFormats(looks);
-      block = block.next();
-    }
   }
+
+  // The looks of each paragraph read, with looks.
+  QList<QList<QTextLayout::FormatRange>> Looks;
+  // The number of paragraphs read.
+  qsizetype Paragraphs = 0;
 
 private:
   // An element whose text is being read, and the looks it gives it.
@@ -243,9 +273,53 @@ private:
     QTextCharFormat Format;
     bool Plain;
     int Id;
+    // Where its tag starts in the lines (-1: not known).
+    qsizetype Source;
   };
 
-  void Tag(QStringView Inside) {
+  // Where in the lines the character At of the text being read stands.
+  qsizetype SourceOf(qsizetype At) {
+    if (FAscii) {
+      FSourceBytes += At - FSourceAt;
+      FSourceAt = At;
+    }
+    for (; FSourceAt < At; ++FSourceAt) {
+      const char16_t c = FSourceText[FSourceAt].unicode();
+      FSourceBytes += c < 0x80                    ? 1
+                      : c < 0x800                 ? 2
+                      : QChar::isHighSurrogate(c) ? 4
+                      : QChar::isLowSurrogate(c)  ? 0
+                                                  : 3;
+    }
+    return FSourceBytes;
+  }
+
+  // The markup of the next paragraph starts at the character At.
+  void NoteStart(qsizetype At) {
+    if (!FSources)
+      return;
+    FStart.From = SourceOf(At);
+    // The elements open at the paragraph before are noted once for both.
+    const auto same = [this] {
+      if (FStart.OpenCount != FOpen.size() - 1)
+        return false;
+      for (qsizetype i = 1; i < FOpen.size(); ++i)
+        if ((*FOpenTags)[static_cast<size_t>(FStart.OpenFrom + i - 1)] != FOpen[i].Source)
+          return false;
+      return true;
+    };
+    if (FOpen.size() == 1) {
+      FStart.OpenFrom = 0;
+      FStart.OpenCount = 0;
+    } else if (!same()) {
+      FStart.OpenFrom = static_cast<qint32>(FOpenTags->size());
+      FStart.OpenCount = static_cast<qint32>(FOpen.size() - 1);
+      for (qsizetype i = 1; i < FOpen.size(); ++i)
+        FOpenTags->push_back(FOpen[i].Source);
+    }
+  }
+
+  void Tag(QStringView Inside, qsizetype At) {
     const bool closing = Inside.startsWith(u'/');
     const QStringView body = closing ? Inside.sliced(1) : Inside;
     qsizetype nameEnd = 0;
@@ -267,10 +341,16 @@ private:
     }
     if (is("br")) {
       EndParagraph();
+      FParagraphEnded = true;
       return;
     }
     if (IsVoidElement(name) || Inside.endsWith(u'/'))
       return;
+    const qsizetype source = FSources && At >= 0 ? SourceOf(At) : -1;
+    if (!FLook) {
+      FOpen.append({name, QTextCharFormat(), true, FNextId++, source});
+      return;
+    }
     QTextCharFormat format = FOpen.last().Format;
     if (is("b") || is("strong")) {
       format.setFontWeight(QFont::Bold);
@@ -294,13 +374,13 @@ private:
     if (!style.isEmpty())
       format.merge(Styled(style));
     const bool plain = format.propertyCount() == 0;
-    FOpen.append({name, std::move(format), plain, FNextId++});
+    FOpen.append({name, std::move(format), plain, FNextId++, source});
   }
 
   const QTextCharFormat &Styled(const QString &Style) {
     auto known = FStyles.constFind(Style);
     if (known == FStyles.cend())
-      known = FStyles.insert(Style, StyleFormat(Style, FLook));
+      known = FStyles.insert(Style, StyleFormat(Style, *FLook));
     return *known;
   }
 
@@ -371,33 +451,65 @@ private:
           --FFormats.last().length == 0)
         FFormats.removeLast();
     }
-    if (!FFirst || !FLooks.isEmpty())
+    if (FSeparate)
       FText += QChar(QChar::ParagraphSeparator);
     FText += FLine;
-    FLooks.append(FFormats);
+    if (FLook)
+      Looks.append(FFormats);
+    if (FSources)
+      FSources->push_back(FStart);
+    ++Paragraphs;
+    FSeparate = true;
     // Both keep their room for the next paragraph.
     FLine.resize(0);
     FFormats.clear();
     FBlank = true;
   }
 
-  QTextCursor &FCursor;
-  const TLogPageLook &FLook;
+  QString &FText;
+  const TLogPageLook *FLook;
   const QFont FFont;
+  QHash<QString, QTextCharFormat> &FStyles;
   QList<TOpen> FOpen;
   int FNextId = 0;
   int FLastId = -1;
-  QHash<QString, QTextCharFormat> FStyles;
   QString FLine;
+  // The next paragraph is separated from the one before it.
+  bool FSeparate;
   QList<QTextLayout::FormatRange> FFormats;
-  // The paragraphs read so far, and the looks of each.
-  QString FText;
-  QList<QList<QTextLayout::FormatRange>> FLooks;
-  // The paragraphs start the document.
-  bool FFirst = true;
   // The last character was a blank (or none came yet in the paragraph).
   bool FBlank = true;
+  // Where the paragraphs' markup starts, when noted: the text being read,
+  // how far its characters were counted and where that is in the lines.
+  std::vector<TLogPage::TSource> *FSources = nullptr;
+  std::vector<qsizetype> *FOpenTags = nullptr;
+  QStringView FSourceText;
+  qsizetype FSourceAt = 0;
+  qsizetype FSourceBytes = 0;
+  bool FAscii = false;
+  TLogPage::TSource FStart;
+  bool FParagraphEnded = false;
 };
+
+// A piece of UTF-8 decoded into a string that keeps its room.
+void Decode(QByteArrayView Bytes, QString &Into) {
+  Into.resize(Bytes.size());
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QChar *end = decoder.appendToBuffer(Into.data(), Bytes);
+  Into.resize(end - Into.constData());
+}
+
+// The mark of a paragraph that has its looks.
+constexpr int kLooksShown = 1;
+
+// A log page's settings: the page's wrapping and font, and no undo.
+void SetUpPage(QTextDocument &Page, const QFont &Font, const TLogPageLook &Look) {
+  Page.setUndoRedoEnabled(false);
+  Page.setDefaultFont(Font);
+  QTextOption option = Page.defaultTextOption();
+  option.setWrapMode(Look.Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  Page.setDefaultTextOption(option);
+}
 
 } // namespace
 
@@ -407,20 +519,97 @@ QVariant TLogDocument::loadResource(int, const QUrl &) {
 }
 
 void AppendLogPage(QTextCursor &Cursor, QByteArrayView Lines, const TLogPageLook &Look) {
-  const QString text = QString::fromUtf8(Lines);
-  TPageBuilder builder(Cursor, Look);
-  builder.Add(text);
-  builder.Finish();
+  const QString markup = QString::fromUtf8(Lines);
+  QTextDocument *document = Cursor.document();
+  Cursor.movePosition(QTextCursor::End);
+  Cursor.setCharFormat(QTextCharFormat());
+  const int first = Cursor.blockNumber() + (document->isEmpty() ? 0 : 1);
+  QString text;
+  QHash<QString, QTextCharFormat> styles;
+  TMarkupReader reader(text, !document->isEmpty(), &Look, document->defaultFont(), styles);
+  reader.Add(markup);
+  reader.Finish();
+  if (reader.Paragraphs == 0)
+    return;
+  // The paragraphs go into the document at once, then their looks.
+  Cursor.beginEditBlock();
+  Cursor.insertText(text);
+  QTextBlock block = document->findBlockByNumber(first);
+  for (const QList<QTextLayout::FormatRange> &looks : reader.Looks) {
+    block.layout()->setFormats(looks);
+    block = block.next();
+  }
+  Cursor.endEditBlock();
 }
 
 QTextDocument *NewLogDocument(const QFont &Font, const TLogPageLook &Look) {
   auto *document = new TLogDocument;
-  document->setUndoRedoEnabled(false);
-  document->setDefaultFont(Font);
-  QTextOption option = document->defaultTextOption();
-  option.setWrapMode(Look.Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  document->setDefaultTextOption(option);
+  SetUpPage(*document, Font, Look);
   return document;
+}
+
+TLogPage *NewLogPage(const QByteArray &Lines, const QFont &Font, const TLogPageLook &Look,
+                     const std::function<bool(qsizetype Done)> &Going) {
+  // Bytes read at a time: the text of a piece goes into the page at once.
+  constexpr qsizetype kPieceBytes = 64 * 1024;
+  auto page = std::make_unique<TLogPage>();
+  SetUpPage(*page, Font, Look);
+  page->FLines = Lines;
+  page->FLook = Look;
+  QTextCursor cursor(page.get());
+  QString markup;
+  QString text;
+  const QByteArrayView lines(page->FLines);
+  for (qsizetype from = 0; from < lines.size();) {
+    const qsizetype end = LogPieceEnd(lines, from, kPieceBytes);
+    Decode(lines.sliced(from, end - from), markup);
+    text.resize(0);
+    TMarkupReader reader(text, !page->FSources.empty(), nullptr, Font, page->FStyles);
+    reader.NoteSources(page->FSources, page->FOpenTags);
+    reader.Add(markup, from, markup.size() == end - from);
+    reader.Finish();
+    if (!text.isEmpty())
+      cursor.insertText(text);
+    from = end;
+    if (Going && !Going(from))
+      return nullptr;
+  }
+  return page.release();
+}
+
+void TLogPage::ShowLooks(const QTextBlock &Block) {
+  if (!Block.isValid() || Block.userState() == kLooksShown)
+    return;
+  QTextBlock block = Block;
+  block.setUserState(kLooksShown);
+  const size_t number = static_cast<size_t>(block.blockNumber());
+  if (number >= FSources.size())
+    return;
+  const TSource &source = FSources[number];
+  const qsizetype to = number + 1 < FSources.size() ? FSources[number + 1].From : FLines.size();
+  const QByteArrayView lines(FLines);
+  QString text;
+  TMarkupReader reader(text, false, &FLook, defaultFont(), FStyles);
+  // The elements open where the paragraph starts give it their looks too.
+  QStringList tags;
+  for (qint32 i = source.OpenFrom; i < source.OpenFrom + source.OpenCount; ++i) {
+    const qsizetype at = FOpenTags[static_cast<size_t>(i)];
+    const qsizetype close = at < 0 ? -1 : lines.indexOf('>', at);
+    if (close < 0)
+      return;
+    tags.append(QString::fromUtf8(lines.sliced(at + 1, close - at - 1)));
+    reader.Open(tags.constLast());
+  }
+  const QString markup = QString::fromUtf8(lines.sliced(source.From, to - source.From));
+  reader.Add(markup);
+  reader.Finish();
+  // The markup gives the paragraph's text again, or its looks are not known.
+  const qsizetype length = text.indexOf(QChar(QChar::ParagraphSeparator));
+  if (reader.Looks.isEmpty() ||
+      QStringView(text).first(length < 0 ? text.size() : length) != block.text())
+    return;
+  if (!reader.Looks.first().isEmpty())
+    block.layout()->setFormats(reader.Looks.first());
 }
 
 qsizetype LogPieceEnd(QByteArrayView Text, qsizetype From, qsizetype Bytes) {

@@ -6,14 +6,26 @@
 // text whose colour would not read takes one that does. The viewer keeps
 // the log's lines unbroken; a print wraps them at the page's edge. Any
 // thread may build a page.
+// A day's page holds tens of thousands of lines of which a screenful shows:
+// the viewer's page is made of the lines' text alone, in one pass over their
+// bytes, and a paragraph gets its looks from its line's markup the first
+// time it shows (TLogPage). A print lays out every line it prints and gets
+// them at once (AppendLogPage).
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QColor>
+#include <QHash>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextDocument>
 
+#include <functional>
+#include <vector>
+
 class QFont;
+class QTextBlock;
 class QTextCursor;
 
 struct TLogPageLook {
@@ -35,9 +47,44 @@ protected:
   QVariant loadResource(int Type, const QUrl &Name) override;
 };
 
+// A page of the viewer: the paragraphs' text, and the lines it was made of,
+// from which each paragraph gets its looks when it first shows.
+class TLogPage : public TLogDocument {
+  Q_OBJECT
+public:
+  using TLogDocument::TLogDocument;
+
+  // Gives the paragraph its looks unless it has them (on the page's thread).
+  void ShowLooks(const QTextBlock &Block);
+
+  // Where the markup of a paragraph starts in the lines, and the elements
+  // still open there (a range of OpenTags: where each one's tag starts).
+  struct TSource {
+    qsizetype From = 0;
+    qint32 OpenFrom = 0;
+    qint32 OpenCount = 0;
+  };
+
+private:
+  friend TLogPage *NewLogPage(const QByteArray &, const QFont &, const TLogPageLook &,
+                              const std::function<bool(qsizetype)> &);
+  QByteArray FLines;
+  TLogPageLook FLook;
+  // One for each paragraph of the page, in order.
+  std::vector<TSource> FSources;
+  std::vector<qsizetype> FOpenTags;
+  // The looks of each style met so far.
+  QHash<QString, QTextCharFormat> FStyles;
+};
+
 // A document for a log page: the page's wrapping and font, and no resource
 // from outside.
 QTextDocument *NewLogDocument(const QFont &Font, const TLogPageLook &Look = {});
+// The viewer's page of some lines of a run log (UTF-8), made in pieces;
+// Going is told how many bytes are done after each piece, and ends the work
+// with false (no page then).
+TLogPage *NewLogPage(const QByteArray &Lines, const QFont &Font, const TLogPageLook &Look = {},
+                     const std::function<bool(qsizetype Done)> &Going = {});
 // Adds the paragraphs of some lines of a run log (UTF-8) at the end of the
 // cursor's document: the text, and its looks as the formats of each
 // paragraph's layout.

@@ -3,11 +3,11 @@
 // end of the file, so they show before the rest of a long day is read); then
 // the whole day is read and filtered, and the page of its last lines (all of
 // them when they are few) replaces the first one where they differ; for many
-// lines the worker then builds the whole page as a document in pieces and
-// hands it over. Each load has a number; answers of an older load are
-// dropped, so a filter change or another day simply starts a new load. The
-// page takes the theme's page colours, and is loaded again when the theme
-// changes.
+// lines the worker then makes the whole page, the lines' text, in pieces and
+// hands it over; a line gets its looks when it shows. Each load has a
+// number; answers of an older load are dropped, so a filter change or
+// another day simply starts a new load. The page takes the theme's page
+// colours, and is loaded again when the theme changes.
 #include "viewers/log_viewer.h"
 
 #include "engine/gen_functions.h"
@@ -79,9 +79,6 @@ constexpr int kTailLines = 120;
 // Lines beyond a screenful in the first page: room for a horizontal scroll
 // bar and lines taller than the font's.
 constexpr int kSpareLines = 8;
-// Bytes the worker adds to a long page at a time (the piece ends at a line
-// end, after the end of a run when one ends nearby).
-constexpr qsizetype kChunkBytes = 64 * 1024;
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
@@ -95,25 +92,35 @@ QEvent::Type RetireEvent() {
 // page the window never took (it closed first) is freed on its own thread.
 class TBuiltPage {
 public:
-  explicit TBuiltPage(QTextDocument *Page) : FPage(Page) {}
+  explicit TBuiltPage(TLogPage *Page) : FPage(Page) {}
   ~TBuiltPage() {
     if (FPage)
       FPage->deleteLater();
   }
   TBuiltPage(const TBuiltPage &) = delete;
   TBuiltPage &operator=(const TBuiltPage &) = delete;
-  QTextDocument *Take() { return std::exchange(FPage, nullptr); }
+  TLogPage *Take() { return std::exchange(FPage, nullptr); }
 
 private:
-  QTextDocument *FPage;
+  TLogPage *FPage;
 };
 
 // Makes a built page one of the viewer: laid out as plain text, one line a
 // paragraph, and only where it shows, so a page of any length takes its
 // place at once. The layout comes when the page is built: with it, each
-// paragraph would be laid out as its looks are set.
-QTextDocument *ViewPage(QTextDocument *Page) {
+// paragraph would be laid out as its text goes in. The view lays the page
+// out anew when it takes it, which makes the layout object of every
+// paragraph that has none: they are made here, off the window's thread. The
+// last Shown lines, where a page opens, get their looks here too, so the
+// window lays them out once, with their looks.
+TLogPage *ViewPage(TLogPage *Page, qsizetype Shown) {
   Page->setDocumentLayout(new QPlainTextDocumentLayout(Page));
+  qsizetype left = Page->blockCount();
+  for (QTextBlock block = Page->begin(); block.isValid(); block = block.next(), --left) {
+    block.layout();
+    if (left <= Shown)
+      Page->ShowLooks(block);
+  }
   return Page;
 }
 
@@ -162,6 +169,21 @@ TLogBrowser::TLogBrowser(QWidget *Parent) : QPlainTextEdit(Parent) {
 QVariant TLogBrowser::loadResource(int, const QUrl &) {
   // An empty answer that is not null: the document then looks nowhere else.
   return QVariant(QByteArray());
+}
+
+void TLogBrowser::paintEvent(QPaintEvent *Event) {
+  // The lines about to show get their looks first, each laid out with them
+  // as it is measured, down to the first one that reaches the bottom.
+  if (auto *page = qobject_cast<TLogPage *>(document())) {
+    const qreal bottom = viewport()->height();
+    qreal top = contentOffset().y();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid() && top < bottom;
+         block = block.next()) {
+      page->ShowLooks(block);
+      top += blockBoundingRect(block).height();
+    }
+  }
+  QPlainTextEdit::paintEvent(Event);
 }
 
 TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
@@ -437,12 +459,10 @@ void TFormLog::FilterLogBlocks() {
       [this, generation, cancel, file, filter, font, look, main,
        screen](const TWorkerReport &Report) -> std::shared_ptr<TBuiltPage> {
         const auto cancelled = [cancel] { return cancel->load(); };
-        const auto build = [font, look, main](QByteArrayView Lines) {
-          QTextDocument *document = NewLogDocument(font, look);
-          QTextCursor cursor(document);
-          AppendLogPage(cursor, Lines, look);
-          ViewPage(document)->moveToThread(main);
-          return std::make_shared<TBuiltPage>(document);
+        const auto build = [font, look, main, screen](const QByteArray &Lines) {
+          TLogPage *page = NewLogPage(Lines, font, look);
+          ViewPage(page, screen)->moveToThread(main);
+          return std::make_shared<TBuiltPage>(page);
         };
         // The day's last lines from the end of its file.
         const TLogDayText end = ReadLogDayTail(file, filter, screen, cancelled);
@@ -458,10 +478,10 @@ void TFormLog::FilterLogBlocks() {
         // the end shown is already that.
         std::shared_ptr<TBuiltPage> tail;
         if (day.LineCount > 0) {
-          const QByteArrayView text(day.Text);
-          const QByteArrayView last =
-              text.sliced(day.LineCount <= kTailLines ? 0 : LogTailStart(text, screen));
-          if (day.LineCount <= kTailLines || end.LineCount == 0 || last != QByteArrayView(end.Text))
+          const QByteArray last = day.LineCount <= kTailLines
+                                      ? day.Text
+                                      : day.Text.sliced(LogTailStart(day.Text, screen));
+          if (day.LineCount <= kTailLines || end.LineCount == 0 || last != end.Text)
             tail = build(last);
         }
         Report.Post([this, generation, day, tail] {
@@ -470,25 +490,22 @@ void TFormLog::FilterLogBlocks() {
         if (day.LineCount <= kTailLines)
           return nullptr;
         // The whole page, in pieces, so a newer load stops this one early.
-        std::unique_ptr<QTextDocument> document(NewLogDocument(font, look));
-        QTextCursor cursor(document.get());
-        const QByteArrayView text(day.Text);
-        qsizetype done = 0;
         int reported = 0;
-        while (done < text.size()) {
+        const qsizetype size = day.Text.size();
+        TLogPage *page = NewLogPage(day.Text, font, look, [&](qsizetype Done) {
           if (cancelled())
-            return nullptr;
-          const qsizetype end = LogPieceEnd(text, done, kChunkBytes);
-          AppendLogPage(cursor, text.sliced(done, end - done), look);
-          done = end;
-          const int percent = static_cast<int>(done * 100 / text.size());
+            return false;
+          const int percent = static_cast<int>(Done * 100 / size);
           if (percent > reported) {
             reported = percent;
             Report.Post([this, generation, percent] { ShowProgress(generation, percent); });
           }
-        }
-        ViewPage(document.get())->moveToThread(main);
-        return std::make_shared<TBuiltPage>(document.release());
+          return true;
+        });
+        if (!page)
+          return nullptr;
+        ViewPage(page, screen)->moveToThread(main);
+        return std::make_shared<TBuiltPage>(page);
       },
       [this, generation](const std::shared_ptr<TBuiltPage> &Page) {
         if (Page)
@@ -602,11 +619,8 @@ void TFormLog::FinishLoad() {
 }
 
 void TFormLog::SetPage(const QString &Html) {
-  const TLogPageLook look = PageLook();
-  QTextDocument *document = NewLogDocument(HtmlViewer1->document()->defaultFont(), look);
-  QTextCursor cursor(document);
-  AppendLogPage(cursor, Html.toUtf8(), look);
-  SetDocument(ViewPage(document));
+  SetDocument(
+      ViewPage(NewLogPage(Html.toUtf8(), HtmlViewer1->document()->defaultFont(), PageLook()), 1));
 }
 
 void TFormLog::SetDocument(QTextDocument *Document) {

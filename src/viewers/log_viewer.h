@@ -6,9 +6,10 @@
 // before the rest of the day is read; the whole page is built on the worker
 // and put in place when it is complete, so the window answers input all the
 // while. Each line of the page is a paragraph of its own (log_page.h), kept
-// unbroken, and the viewer lays out only the lines it shows: a page of
-// hundreds of thousands of lines takes its place at once, at the line the
-// user was reading. Printing runs on a worker too (log_print.h). The page is
+// unbroken, and the viewer lays out, and gives its looks to, only the lines
+// it shows: the page holds the lines' text, and a page of hundreds of
+// thousands of lines takes its place at once, at the line the user was
+// reading. Printing runs on a worker too (log_print.h). The page is
 // shown by a plain text view, which draws the log's colours and fonts but no
 // pictures and follows no link, and its page loads nothing from outside:
 // run logs carry file names from disk.
@@ -44,12 +45,16 @@ class QTimer;
 class TMemIniFile;
 
 // The page's viewer: every resource a page asks for (images, style sheets)
-// answers empty, and a click on a link goes nowhere.
+// answers empty, and a click on a link goes nowhere. A line of the page gets
+// its looks when it first shows.
 class TLogBrowser : public QPlainTextEdit {
   Q_OBJECT
 public:
   explicit TLogBrowser(QWidget *Parent = nullptr);
   QVariant loadResource(int Type, const QUrl &Name) override;
+
+protected:
+  void paintEvent(QPaintEvent *Event) override;
 };
 
 class TFormLog : public QWidget {

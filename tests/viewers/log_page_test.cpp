@@ -99,4 +99,54 @@ TEST(LogPage, TheLooksOfTheMarkupAreTheParagraphsFormats) {
   EXPECT_EQ(end[0].format.fontWeight(), QFont::Bold);
 }
 
+// The viewer's page holds the same paragraphs as a print's, and each gets
+// the same looks when it shows: also one that starts inside an element
+// opened on the line before, and the lines of pieces after the first.
+TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
+  QByteArray longDay;
+  for (int i = 0; i < 3000; ++i)
+    longDay += QStringLiteral("<span class=\"error\">%1 &nbsp;|&nbsp; <span "
+                              "style=\"color:#FF0000;\"><b>[Error]</b></span> M\u00FCller "
+                              "<i><small>%2</small></i></span><br />\r\n")
+                   .arg(i)
+                   .arg(i % 7 ? "hint" : "")
+                   .toUtf8();
+  const struct {
+    const char *Name;
+    QByteArray Lines;
+  } cases[] = {
+      {"looks and entities",
+       "<span style=\"color:#FF0000;\"><b>[Error]</b></span> lost &amp; <i><small>hint</small>"
+       "</i><br />\r\n<span style=\"background-color:#FFDD81;\"><b>End</b></span><br />"},
+      {"an element open across a break",
+       "<b>one <font color=\"#008000\">two<br />three</font></b> four<br />five"},
+      {"a run's lines, an empty paragraph among them",
+       "<!-- START LOG 20250102 \"{A}\" #5 -->\r\n<div style=\"white-space:nowrap;\">\r\n"
+       "<span class=\"summary\">Start: <b>A</b></span><br />\r\n<span class=\"summary\">"
+       "<span class=\"logend\"><b>End</b>: A</span><br /></span><br />\r\n</div>\r\n"
+       "<!-- END LOG 20250102 \"{A}\" #5 -->"},
+      {"characters of more than one byte before the looks", "\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80 "
+                                                            "<b>bold</b><br />"},
+      {"a long day read in pieces", longDay},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<QTextDocument> printed(NewLogDocument(QFont()));
+    QTextCursor cursor(printed.get());
+    AppendLogPage(cursor, c.Lines);
+    std::unique_ptr<TLogPage> page(NewLogPage(c.Lines, QFont()));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->blockCount(), printed->blockCount());
+    QTextBlock shown = page->begin();
+    for (QTextBlock block = printed->begin(); block.isValid();
+         block = block.next(), shown = shown.next()) {
+      SCOPED_TRACE(block.blockNumber());
+      ASSERT_EQ(shown.text(), block.text());
+      EXPECT_TRUE(shown.layout()->formats().isEmpty()) << "looks before it shows";
+      page->ShowLooks(shown);
+      EXPECT_EQ(shown.layout()->formats(), block.layout()->formats());
+    }
+  }
+}
+
 } // namespace

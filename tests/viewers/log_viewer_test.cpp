@@ -25,6 +25,7 @@
 #include "viewers/log_print.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -671,6 +672,59 @@ TEST_F(LogViewerTest, ALongPageShowsItsEndFirstAndPrintsOnceComplete) {
   EXPECT_TRUE(text.contains("line 2999"));
   EXPECT_EQ(form.ShownLines().size(), inner.size() + 7);
   EXPECT_TRUE(Child<QPushButton>(form, "Button3")->isEnabled());
+}
+
+// A long page's lines get their looks as they show: a line far above the
+// end has none while the end shows, and its colours once it is scrolled
+// into view. A screen reader reads any line of the page, by the window's
+// name.
+TEST_F(LogViewerTest, ALineOfALongPageGetsItsLooksWhenItShowsAndIsReadOut) {
+  QStringList inner;
+  for (int i = 0; i < 3000; ++i)
+    inner << Line("error", QStringLiteral("<span style=\"color:#FF0000;\"><b>[Error]</b></span> "
+                                          "line %1.")
+                               .arg(i));
+  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
+  TFormLog form;
+  form.resize(900, 600);
+  Open(form);
+  TLogBrowser *viewer = form.Viewer();
+  ASSERT_EQ(viewer->verticalScrollBar()->value(), viewer->verticalScrollBar()->maximum());
+  const QTextBlock far = viewer->document()->find("line 10.").block();
+  ASSERT_EQ(far.text(), "[Error] line 10.");
+  EXPECT_TRUE(far.layout()->formats().isEmpty());
+
+  // A value of the scroll bar counts lines.
+  viewer->verticalScrollBar()->setValue(far.blockNumber());
+  const QImage seen = viewer->viewport()->grab().toImage();
+  const QList<QTextLayout::FormatRange> looks = far.layout()->formats();
+  ASSERT_FALSE(looks.isEmpty());
+  EXPECT_EQ(looks.first().start, 0);
+  EXPECT_EQ(looks.first().length, 7);
+  EXPECT_EQ(looks.first().format.fontWeight(), QFont::Bold);
+  const QColor tag = looks.first().format.foreground().color();
+  EXPECT_GT(tag.red(), tag.green() + 64);
+  // The tag is drawn in its colour.
+  QTextCursor start(far);
+  const QRect line = viewer->cursorRect(start);
+  bool red = false;
+  for (int x = 0; x < seen.width() && !red; ++x)
+    for (int y = line.top(); y <= line.bottom() && !red; ++y) {
+      const QColor pixel = seen.pixelColor(x, y);
+      red = pixel.red() > pixel.green() + 64 && pixel.red() > pixel.blue() + 64;
+    }
+  EXPECT_TRUE(red) << "no red in the line's row";
+
+  QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(viewer);
+  ASSERT_TRUE(reader && reader->textInterface());
+  EXPECT_EQ(reader->text(QAccessible::Name), FormLogStrings()->Caption);
+  const QTextBlock middle = viewer->document()->find("line 1500.").block();
+  int from = -1;
+  int to = -1;
+  const QString read = reader->textInterface()->textAtOffset(middle.position() + 3,
+                                                             QAccessible::LineBoundary, &from, &to);
+  EXPECT_EQ(read.trimmed(), "[Error] line 1500.");
+  EXPECT_EQ(from, middle.position());
 }
 
 // Count runs of Alpha and Beta in turn, each of Lines lines "run N line I"
