@@ -392,8 +392,8 @@ bool TProfileUtilsSave::Profiles() {
     }
     unloaded.CarrySection(ini, section);
   }
-  const QString text = ini.ToText();
-  const QByteArray bytes = EncodingPreamble(TEncoding::UTF8) + EncodeText(text, TEncoding::UTF8);
+  TEncoding encoding = TEncoding::UTF8;
+  const QByteArray bytes = ini.ToBytes(encoding);
   const QString file = TProfileUtilsLoad::ProfilesFilePath();
   const bool ok = platform::AtomicWriteFile(
       file, ini.ReadSections().isEmpty() ? QByteArray() : bytes, FileAccessFor(file));
