@@ -551,7 +551,11 @@ QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
 }
 
 int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const {
-  const QString text = ReadString(Section, Ident, QString()).trimmed();
+  return IntegerValue(ReadString(Section, Ident, QString()), Default);
+}
+
+int TMemIniFile::IntegerValue(const QString &Text, int Default) {
+  const QString text = Text.trimmed();
   bool ok = false;
   if (text.size() > 2 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
     for (qsizetype i = 2; i < text.size(); ++i)
@@ -572,13 +576,21 @@ bool TMemIniFile::ReadBool(const QString &Section, const QString &Ident, bool De
 }
 
 qint64 TMemIniFile::ReadInt64(const QString &Section, const QString &Ident, qint64 Default) const {
-  const QString text = TrimBlanks(ReadString(Section, Ident, QString::number(Default)));
+  return Int64Value(ReadString(Section, Ident, QString::number(Default)), Default);
+}
+
+qint64 TMemIniFile::Int64Value(const QString &Text, qint64 Default) {
+  const QString text = TrimBlanks(QStringView(Text));
   qint64 v = 0;
   return ParseInt64(text, v) ? v : Default;
 }
 
 TDateTime TMemIniFile::ReadISO8601(const QString &Section, const QString &Ident, TDateTime) const {
-  const QString text = TrimBlanks(ReadString(Section, Ident, QStringLiteral("0")));
+  return ISO8601Value(ReadString(Section, Ident, QStringLiteral("0")));
+}
+
+TDateTime TMemIniFile::ISO8601Value(const QString &Text) {
+  const QString text = TrimBlanks(QStringView(Text));
   qint64 whole = 0;
   if (text.isEmpty() || ParseInt64(text, whole))
     return 0;
@@ -690,6 +702,29 @@ void TMemIniFile::CarrySection(TMemIniFile &IniDest, const QString &Section) con
   carried.End = source->End;
   carried.Pending = true;
   carried.Verbatim = true;
+}
+
+void TMemIniFile::ForEachPair(
+    const QString &Section,
+    const std::function<void(QStringView Name, QStringView Value)> &Visit) const {
+  const TSection *s = FindSection(Section);
+  if (!s)
+    return;
+  // A copy's lines take their form only when parsed.
+  if (!s->Pending || s->AsCopied) {
+    for (const TEntry &e : s->Lines())
+      if (e.HasSeparator)
+        Visit(e.Name, e.Value);
+    return;
+  }
+  // Decoded in one piece: lines never split a character.
+  const QString text = s->OnText(s->Begin, s->End, [](auto Body) { return TextOf(Body); });
+  for (TLineReader lines{QStringView(text)}; !lines.AtEnd();) {
+    const QStringView line = TrimView(lines.Next());
+    const qsizetype eq = IndexOf(line, '=');
+    if (IsContentLine(line) && eq >= 0)
+      Visit(TrimView(line.first(eq)), TrimView(line.sliced(eq + 1)));
+  }
 }
 
 QStringList TMemIniFile::ReadSections() const {

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // A section or key name as a hash key that matches without case, so look-ups
@@ -70,6 +71,17 @@ public:
   // or a deletion changes it. A section already parsed, or one IniDest has,
   // is copied as CopySection copies it.
   void CarrySection(TMemIniFile &IniDest, const QString &Section) const;
+
+  // Calls Visit with the name and value of each "key=value" pair of a
+  // section, in order, both trimmed, as the reads find them. A section not
+  // parsed yet stays so: a reader that takes every key of a section once
+  // spares the store the parse, the look-ups and the entries.
+  void ForEachPair(const QString &Section,
+                   const std::function<void(QStringView Name, QStringView Value)> &Visit) const;
+  // The stored text as ReadInteger, ReadInt64 and ReadISO8601 read it.
+  static int IntegerValue(const QString &Text, int Default);
+  static qint64 Int64Value(const QString &Text, qint64 Default);
+  static TDateTime ISO8601Value(const QString &Text);
 
   QStringList ReadSections() const;
   // The key names of a section, in order.

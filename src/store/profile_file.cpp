@@ -252,7 +252,7 @@ TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniF
   }
   const TStopwatch timer;
   TLogsSystem::WriteSystemLog(QStringLiteral("Profile data loading for profile \"%1\"").arg(Name));
-  const TProfileSectionReader r(*Ini, Name);
+  const TProfileSectionReader r(*Ini, Name, TProfileSectionReader::TakeAll);
 
   // Identity: the GUID first, the meta names follow it.
   p->GUID = AcceptedGUID(r.Str(Key::guid).trimmed(), Name, list, p, Loaded);
