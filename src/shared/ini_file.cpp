@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -26,83 +27,156 @@
 
 namespace {
 
-// Blanks and control characters, as the stored files' readers trim them.
-QStringView TrimView(QStringView s) {
-  qsizetype b = 0;
-  qsizetype e = s.size();
-  while (b < e && s[b].unicode() <= 0x20)
-    ++b;
-  while (e > b && s[e - 1].unicode() <= 0x20)
-    --e;
-  return s.mid(b, e - b);
+const QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+
+// A unit of either kind of loaded text as a number: a UTF-16 unit of text
+// decoded whole, or a byte of a UTF-8 file kept as bytes. Every character
+// the reading rules look at (blanks, line ends, "[", "]", ";", "=") is
+// below 0x80, and no byte of a longer UTF-8 character is, so both kinds
+// split, trim and find names at the same places.
+inline char16_t Unit(QChar C) {
+  return C.unicode();
+}
+inline char16_t Unit(char C) {
+  return static_cast<unsigned char>(C);
 }
 
-QString TrimBlanks(QStringView s) {
-  return TrimView(s).toString();
+qsizetype IndexOf(QStringView Text, char C, qsizetype From = 0) {
+  return Text.indexOf(QChar(static_cast<char16_t>(C)), From);
+}
+qsizetype IndexOf(QByteArrayView Text, char C, qsizetype From = 0) {
+  return Text.indexOf(C, From);
+}
+
+QString TextOf(QStringView Text) {
+  return Text.toString();
+}
+// UTF-8 bytes as the decoder of the whole file made them: a byte-order mark
+// that begins a slice is a character of its line, not a mark to drop.
+QString TextOf(QByteArrayView Bytes) {
+  if (!Bytes.startsWith(kUtf8Bom))
+    return QString::fromUtf8(Bytes);
+  QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                     QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(Bytes);
+}
+
+// Blanks and control characters, as the stored files' readers trim them.
+template <class View> View TrimView(View s) {
+  qsizetype b = 0;
+  qsizetype e = s.size();
+  while (b < e && Unit(s[b]) <= 0x20)
+    ++b;
+  while (e > b && Unit(s[e - 1]) <= 0x20)
+    --e;
+  return s.sliced(b, e - b);
+}
+
+template <class View> QString TrimBlanks(View s) {
+  return TextOf(TrimView(s));
+}
+
+// Whether a key name of the loaded text is Ident, without regard to case.
+bool SameName(QStringView Name, const QString &Ident) {
+  return Name.size() == Ident.size() && SameTextIgnoringCase(Name, Ident);
+}
+bool SameName(QByteArrayView Name, const QString &Ident) {
+  if (!std::all_of(Name.begin(), Name.end(), [](char C) { return Unit(C) < 0x80; }))
+    return SameName(QStringView(TextOf(Name)), Ident);
+  // A plain ASCII name is compared in place: its UTF-16 length is its
+  // length in bytes.
+  if (Name.size() != Ident.size())
+    return false;
+  const auto lower = [](char16_t C) { return C >= u'A' && C <= u'Z' ? char16_t(C + 32) : C; };
+  for (qsizetype i = 0; i < Name.size(); ++i) {
+    const char16_t a = Unit(Name[i]);
+    const char16_t b = Ident[i].unicode();
+    if (b >= 0x80)
+      return SameName(QStringView(TextOf(Name)), Ident);
+    if (lower(a) != lower(b))
+      return false;
+  }
+  return true;
 }
 
 // The lines of a text, each without its end (CR LF, LF or a lone CR). The
 // next LF and the next CR are each looked for with the library's vector
 // search and remembered until passed, so every character is looked at
 // about twice whatever line ends the text uses.
-class TLineReader {
+template <class View> class TLineReader {
 public:
-  explicit TLineReader(QStringView Text) : FText(Text) {}
+  explicit TLineReader(View Text, qsizetype From = 0) : FText(Text), FPos(From) {}
   bool AtEnd() const { return FPos >= FText.size(); }
   // Where the next line starts.
   qsizetype Pos() const { return FPos; }
-  QStringView Next() {
+  View Next() {
     const qsizetype begin = FPos;
     if (FLineFeed < begin)
-      FLineFeed = Find(u'\n', begin);
+      FLineFeed = Find('\n', begin);
     if (FReturn < begin)
-      FReturn = Find(u'\r', begin);
+      FReturn = Find('\r', begin);
     const qsizetype end = std::min(FLineFeed, FReturn);
     FPos = std::min(end + 1, FText.size());
     if (end == FReturn && FLineFeed == end + 1)
       ++FPos;
-    return FText.mid(begin, end - begin);
+    return FText.sliced(begin, end - begin);
   }
 
   // Passes over lines up to the next one whose first character after
   // blanks is "[", the only lines that can name a section.
   void SkipToBracketLine() {
     while (FPos < FText.size()) {
-      const qsizetype bracket = FText.indexOf(QChar(u'['), FPos);
+      const qsizetype bracket = IndexOf(FText, '[', FPos);
       if (bracket < 0) {
         FPos = FText.size();
         return;
       }
       qsizetype start = bracket;
-      while (start > FPos && FText[start - 1] != u'\r' && FText[start - 1] != u'\n')
+      while (start > FPos && Unit(FText[start - 1]) != u'\r' && Unit(FText[start - 1]) != u'\n')
         --start;
       FPos = start;
-      const QStringView before = FText.mid(start, bracket - start);
-      if (std::all_of(before.begin(), before.end(), [](QChar C) { return C.unicode() <= 0x20; }))
+      const View before = FText.sliced(start, bracket - start);
+      if (std::all_of(before.begin(), before.end(), [](auto C) { return Unit(C) <= 0x20; }))
         return;
       Next();
     }
   }
 
 private:
-  qsizetype Find(char16_t C, qsizetype From) const {
-    const qsizetype at = FText.indexOf(QChar(C), From);
+  qsizetype Find(char C, qsizetype From) const {
+    const qsizetype at = IndexOf(FText, C, From);
     return at < 0 ? FText.size() : at;
   }
-  QStringView FText;
+  View FText;
   qsizetype FPos = 0;
   qsizetype FLineFeed = -1;
   qsizetype FReturn = -1;
 };
 
 // A trimmed line that names a section.
-bool IsSectionLine(QStringView Line) {
-  return Line.size() >= 2 && Line.front() == u'[' && Line.back() == u']';
+template <class View> bool IsSectionLine(View Line) {
+  return Line.size() >= 2 && Unit(Line.front()) == u'[' && Unit(Line.back()) == u']';
 }
 
 // A trimmed line that is neither blank nor a comment.
-bool IsContentLine(QStringView Line) {
-  return !Line.isEmpty() && Line.front() != u';';
+template <class View> bool IsContentLine(View Line) {
+  return !Line.isEmpty() && Unit(Line.front()) != u';';
+}
+
+// A carried section as read; only a last line without its end gets one, so
+// the next section still starts a line.
+void AppendRead(QString &Text, QStringView Read) {
+  Text += Read;
+  if (!Read.endsWith(u'\n') && !Read.endsWith(u'\r'))
+    Text += QLatin1String("\r\n");
+}
+void AppendRead(QString &Text, QByteArrayView Read) {
+  AppendRead(Text, QStringView(TextOf(Read)));
+}
+void AppendRead(QByteArray &Bytes, QByteArrayView Read) {
+  Bytes += Read;
+  if (!Read.endsWith('\n') && !Read.endsWith('\r'))
+    Bytes += "\r\n";
 }
 
 bool IsLineBreaking(QChar c) {
@@ -159,6 +233,24 @@ size_t qHash(const TIniName &Name, size_t Seed) noexcept {
   return h;
 }
 
+template <class F>
+decltype(auto) TMemIniFile::TSection::OnText(qsizetype From, qsizetype To, F &&Visit) const {
+  if (InBytes)
+    return Visit(QByteArrayView(Raw).sliced(From, To - From));
+  return Visit(QStringView(Source).sliced(From, To - From));
+}
+
+void TMemIniFile::TSection::ShareText(const TSection &Other) const {
+  Source = Other.Source;
+  Raw = Other.Raw;
+  InBytes = Other.InBytes;
+}
+
+void TMemIniFile::TSection::DropText() const {
+  Source = QString();
+  Raw = QByteArray();
+}
+
 std::vector<TMemIniFile::TEntry> &TMemIniFile::TSection::Lines() const {
   if (Pending)
     Parse();
@@ -168,13 +260,15 @@ std::vector<TMemIniFile::TEntry> &TMemIniFile::TSection::Lines() const {
 void TMemIniFile::TSection::Parse() const {
   Pending = false;
   std::vector<TEntry> parsed;
-  for (TLineReader lines(QStringView(Source).mid(Begin, End - Begin)); !lines.AtEnd();) {
-    const QStringView line = TrimView(lines.Next());
-    if (IsContentLine(line))
-      parsed.push_back(ParseEntry(line));
-  }
+  OnText(Begin, End, [&parsed](auto Body) {
+    for (TLineReader lines(Body); !lines.AtEnd();) {
+      const auto line = TrimView(lines.Next());
+      if (IsContentLine(line))
+        parsed.push_back(ParseEntry(line));
+    }
+  });
   if (!Verbatim)
-    Source = QString();
+    DropText();
   Invalidate();
   if (!AsCopied) {
     FLines = std::move(parsed);
@@ -204,19 +298,21 @@ void TMemIniFile::TSection::Edited() const {
     return;
   Lines();
   Verbatim = false;
-  Source = QString();
+  DropText();
 }
 
 bool TMemIniFile::TSection::HasPairs() const {
   if (!Pending)
     return std::any_of(FLines.cbegin(), FLines.cend(),
                        [](const TEntry &e) { return e.HasSeparator; });
-  for (TLineReader lines(QStringView(Source).mid(Begin, End - Begin)); !lines.AtEnd();) {
-    const QStringView line = TrimView(lines.Next());
-    if (IsContentLine(line) && line.contains(u'='))
-      return true;
-  }
-  return false;
+  return OnText(Begin, End, [](auto Body) {
+    for (TLineReader lines(Body); !lines.AtEnd();) {
+      const auto line = TrimView(lines.Next());
+      if (IsContentLine(line) && IndexOf(line, '=') >= 0)
+        return true;
+    }
+    return false;
+  });
 }
 
 bool TMemIniFile::TSection::Peek(const QString &Ident, bool &Found, QString *Value) const {
@@ -224,19 +320,18 @@ bool TMemIniFile::TSection::Peek(const QString &Ident, bool &Found, QString *Val
     return false;
   Found = false;
   // The first pair of that name, as Find answers.
-  for (TLineReader lines(QStringView(Source).mid(Begin, End - Begin)); !lines.AtEnd();) {
-    const QStringView line = TrimView(lines.Next());
-    const qsizetype eq = line.indexOf(u'=');
-    if (!IsContentLine(line) || eq < 0)
-      continue;
-    const QStringView name = TrimView(line.left(eq));
-    if (name.size() == Ident.size() && SameTextIgnoringCase(name, Ident)) {
+  OnText(Begin, End, [&](auto Body) {
+    for (TLineReader lines(Body); !lines.AtEnd();) {
+      const auto line = TrimView(lines.Next());
+      const qsizetype eq = IndexOf(line, '=');
+      if (!IsContentLine(line) || eq < 0 || !SameName(TrimView(line.first(eq)), Ident))
+        continue;
       Found = true;
       if (Value)
-        *Value = TrimBlanks(line.mid(eq + 1));
-      return true;
+        *Value = TrimBlanks(line.sliced(eq + 1));
+      return;
     }
-  }
+  });
   return true;
 }
 
@@ -274,14 +369,14 @@ void TMemIniFile::TSection::Added(int Position) const {
     Index.insert(key, Position);
 }
 
-TMemIniFile::TEntry TMemIniFile::ParseEntry(QStringView Line) {
+template <class View> TMemIniFile::TEntry TMemIniFile::ParseEntry(View Line) {
   TEntry entry;
-  const qsizetype eq = Line.indexOf(u'=');
+  const qsizetype eq = IndexOf(Line, '=');
   if (eq >= 0) {
-    entry.Name = TrimBlanks(Line.left(eq));
-    entry.Value = TrimBlanks(Line.mid(eq + 1));
+    entry.Name = TrimBlanks(Line.first(eq));
+    entry.Value = TrimBlanks(Line.sliced(eq + 1));
   } else {
-    entry.Name = Line.toString();
+    entry.Name = TextOf(Line);
     entry.HasSeparator = false;
   }
   return entry;
@@ -331,19 +426,38 @@ void TMemIniFile::Load(const QString &aFileName) {
     TFilesUtils::RaiseReadFailure(FFileName, openFailed);
   }
   FEncoding = DetectBytesEncoding(bytes, TEncoding::UTF8);
-  SetText(DecodeTextOrAnsi(bytes, FEncoding));
   FModified = false;
+  if (FEncoding == TEncoding::UTF8) {
+    // The mark is no text, nor is a second one right after it: the decoder
+    // of a whole file drops both.
+    qsizetype from = 0;
+    for (int i = 0; i < 2 && QByteArrayView(bytes).sliced(from).startsWith(kUtf8Bom); ++i)
+      from += 3;
+    // A file that decodes cleanly stays bytes: no text of the whole file is
+    // made, and a section is decoded only when it is used. A file with a
+    // byte that does not decode is read as ANSI as a whole, as before.
+    if (QByteArrayView(bytes).sliced(from).isValidUtf8()) {
+      FindSections(QByteArrayView(bytes), from, [&bytes](const TSection &S) {
+        S.Raw = bytes;
+        S.InBytes = true;
+      });
+      return;
+    }
+  }
+  const QString text = DecodeTextOrAnsi(bytes, FEncoding);
+  FindSections(QStringView(text), 0, [&text](const TSection &S) { S.Source = text; });
 }
 
-// One pass over the text finds the sections; their lines stay in the text
-// until a section is first used.
-void TMemIniFile::SetText(const QString &Text) {
+// Only a section's place is found; its lines stay in the loaded text until
+// the section is first used.
+template <class View, class Bind>
+void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText) {
   FSections.clear();
   FSectionIndex.clear();
   FLastSection = -1;
   int current = -1;
   bool pending = false;
-  TLineReader lines(Text);
+  TLineReader lines(Text, From);
   while (!lines.AtEnd()) {
     // Lines before the first section, and those of a section parsed later,
     // matter only when they name a section.
@@ -353,13 +467,13 @@ void TMemIniFile::SetText(const QString &Text) {
         break;
     }
     const qsizetype start = lines.Pos();
-    const QStringView line = TrimView(lines.Next());
+    const View line = TrimView(lines.Next());
     if (!IsContentLine(line))
       continue;
     if (IsSectionLine(line)) {
       if (pending)
         FSections[current].End = start;
-      const QString name = TrimBlanks(line.mid(1, line.size() - 2));
+      const QString name = TrimBlanks(line.sliced(1, line.size() - 2));
       const auto it = FSectionIndex.constFind(TIniName{name});
       if (it != FSectionIndex.constEnd()) {
         // A section named twice is one section: later lines join the first.
@@ -370,7 +484,7 @@ void TMemIniFile::SetText(const QString &Text) {
       }
       current = static_cast<int>(FSections.size());
       TSection &added = AppendSection(name);
-      added.Source = Text;
+      BindText(added);
       added.HeaderBegin = start;
       added.Begin = lines.Pos();
       added.Pending = true;
@@ -437,7 +551,11 @@ QString TMemIniFile::ReadString(const QString &Section, const QString &Ident,
 }
 
 int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const {
-  const QString text = ReadString(Section, Ident, QString()).trimmed();
+  return IntegerValue(ReadString(Section, Ident, QString()), Default);
+}
+
+int TMemIniFile::IntegerValue(const QString &Text, int Default) {
+  const QString text = Text.trimmed();
   bool ok = false;
   if (text.size() > 2 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
     for (qsizetype i = 2; i < text.size(); ++i)
@@ -458,13 +576,21 @@ bool TMemIniFile::ReadBool(const QString &Section, const QString &Ident, bool De
 }
 
 qint64 TMemIniFile::ReadInt64(const QString &Section, const QString &Ident, qint64 Default) const {
-  const QString text = TrimBlanks(ReadString(Section, Ident, QString::number(Default)));
+  return Int64Value(ReadString(Section, Ident, QString::number(Default)), Default);
+}
+
+qint64 TMemIniFile::Int64Value(const QString &Text, qint64 Default) {
+  const QString text = TrimBlanks(QStringView(Text));
   qint64 v = 0;
   return ParseInt64(text, v) ? v : Default;
 }
 
 TDateTime TMemIniFile::ReadISO8601(const QString &Section, const QString &Ident, TDateTime) const {
-  const QString text = TrimBlanks(ReadString(Section, Ident, QStringLiteral("0")));
+  return ISO8601Value(ReadString(Section, Ident, QStringLiteral("0")));
+}
+
+TDateTime TMemIniFile::ISO8601Value(const QString &Text) {
+  const QString text = TrimBlanks(QStringView(Text));
   qint64 whole = 0;
   if (text.isEmpty() || ParseInt64(text, whole))
     return 0;
@@ -539,7 +665,7 @@ void TMemIniFile::CopySection(TMemIniFile &IniDest, const QString &SectionSource
     if (!source->HasPairs())
       return;
     const TSection &copy = IniDest.AppendSection(SectionDest);
-    copy.Source = source->Source;
+    copy.ShareText(*source);
     copy.Begin = source->Begin;
     copy.End = source->End;
     copy.Pending = true;
@@ -570,12 +696,35 @@ void TMemIniFile::CarrySection(TMemIniFile &IniDest, const QString &Section) con
   if (!source->HasPairs())
     return;
   const TSection &carried = IniDest.AppendSection(source->Name);
-  carried.Source = source->Source;
+  carried.ShareText(*source);
   carried.HeaderBegin = source->HeaderBegin;
   carried.Begin = source->Begin;
   carried.End = source->End;
   carried.Pending = true;
   carried.Verbatim = true;
+}
+
+void TMemIniFile::ForEachPair(
+    const QString &Section,
+    const std::function<void(QStringView Name, QStringView Value)> &Visit) const {
+  const TSection *s = FindSection(Section);
+  if (!s)
+    return;
+  // A copy's lines take their form only when parsed.
+  if (!s->Pending || s->AsCopied) {
+    for (const TEntry &e : s->Lines())
+      if (e.HasSeparator)
+        Visit(e.Name, e.Value);
+    return;
+  }
+  // Decoded in one piece: lines never split a character.
+  const QString text = s->OnText(s->Begin, s->End, [](auto Body) { return TextOf(Body); });
+  for (TLineReader lines{QStringView(text)}; !lines.AtEnd();) {
+    const QStringView line = TrimView(lines.Next());
+    const qsizetype eq = IndexOf(line, '=');
+    if (IsContentLine(line) && eq >= 0)
+      Visit(TrimView(line.first(eq)), TrimView(line.sliced(eq + 1)));
+  }
 }
 
 QStringList TMemIniFile::ReadSections() const {
@@ -622,8 +771,9 @@ void TMemIniFile::Clear() {
   FModified = true;
 }
 
-QString TMemIniFile::ToText() const {
-  QString text;
+// The saved file's length in characters, or in bytes while it is ASCII:
+// enough to reserve.
+qsizetype TMemIniFile::SavedSize() const {
   qsizetype size = 0;
   for (const TSection &s : FSections) {
     if (s.Verbatim) {
@@ -634,33 +784,61 @@ QString TMemIniFile::ToText() const {
     for (const TEntry &e : s.Lines())
       size += e.Name.size() + e.Value.size() + 3;
   }
-  text.reserve(size);
+  return size;
+}
+
+void TMemIniFile::AppendSectionText(QString &Text, const TSection &S) const {
+  if (S.Verbatim) {
+    S.OnText(S.HeaderBegin, S.End, [&Text](auto Read) { AppendRead(Text, Read); });
+    return;
+  }
   const QLatin1String crlf("\r\n");
+  Text += '[';
+  Text += S.Name;
+  Text += ']';
+  Text += crlf;
+  for (const TEntry &e : S.Lines()) {
+    Text += e.Name;
+    if (e.HasSeparator) {
+      Text += '=';
+      Text += e.Value;
+    }
+    Text += crlf;
+  }
+  Text += crlf;
+}
+
+QString TMemIniFile::ToText() const {
+  QString text;
+  text.reserve(SavedSize());
+  for (const TSection &s : FSections)
+    AppendSectionText(text, s);
+  return text;
+}
+
+QByteArray TMemIniFile::ToBytes(TEncoding &Encoding) const {
+  if (Encoding != TEncoding::UTF8 && Encoding != TEncoding::UTF7) {
+    const QString text = ToText();
+    // The legacy code page is only kept while it can hold every character.
+    if (Encoding != TEncoding::ANSI || IsAnsiRepresentable(text))
+      return EncodingPreamble(Encoding) + EncodeText(text, Encoding);
+  }
+  Encoding = TEncoding::UTF8;
+  QByteArray bytes = EncodingPreamble(Encoding);
+  bytes.reserve(bytes.size() + SavedSize());
+  // The sections since the last one kept as bytes, encoded in one go.
+  QString text;
   for (const TSection &s : FSections) {
-    if (s.Verbatim) {
-      // As read; only a last line without its end gets one, so the next
-      // section still starts a line.
-      const QStringView read = QStringView(s.Source).mid(s.HeaderBegin, s.End - s.HeaderBegin);
-      text += read;
-      if (!read.endsWith(u'\n') && !read.endsWith(u'\r'))
-        text += crlf;
+    if (!s.Verbatim || !s.InBytes) {
+      AppendSectionText(text, s);
       continue;
     }
-    text += '[';
-    text += s.Name;
-    text += ']';
-    text += crlf;
-    for (const TEntry &e : s.Lines()) {
-      text += e.Name;
-      if (e.HasSeparator) {
-        text += '=';
-        text += e.Value;
-      }
-      text += crlf;
-    }
-    text += crlf;
+    bytes += text.toUtf8();
+    text.clear();
+    AppendRead(bytes, QByteArrayView(s.Raw).sliced(s.HeaderBegin, s.End - s.HeaderBegin));
   }
-  return text;
+  bytes += text.toUtf8();
+  return bytes;
 }
 
 bool TMemIniFile::UpdateFile() {
@@ -669,13 +847,8 @@ bool TMemIniFile::UpdateFile() {
   FModified = false;
   if (FFileName.isEmpty())
     return false;
-  const QString text = ToText();
-  // The legacy code page is only kept while it can hold every character.
-  if (FEncoding == TEncoding::UTF7 || (FEncoding == TEncoding::ANSI && !IsAnsiRepresentable(text)))
-    FEncoding = TEncoding::UTF8;
-  if (platform::AtomicWriteFile(FFileName,
-                                EncodingPreamble(FEncoding) + EncodeText(text, FEncoding),
-                                FileAccessFor(FFileName)))
+  const QByteArray bytes = ToBytes(FEncoding);
+  if (platform::AtomicWriteFile(FFileName, bytes, FileAccessFor(FFileName)))
     return true;
   TLogsExceptions::WriteExceptionLog(
       QStringLiteral("Could not save the file \"%1\"; its changes are lost.").arg(FFileName), true);

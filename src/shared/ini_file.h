@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // A section or key name as a hash key that matches without case, so look-ups
@@ -71,6 +72,17 @@ public:
   // is copied as CopySection copies it.
   void CarrySection(TMemIniFile &IniDest, const QString &Section) const;
 
+  // Calls Visit with the name and value of each "key=value" pair of a
+  // section, in order, both trimmed, as the reads find them. A section not
+  // parsed yet stays so: a reader that takes every key of a section once
+  // spares the store the parse, the look-ups and the entries.
+  void ForEachPair(const QString &Section,
+                   const std::function<void(QStringView Name, QStringView Value)> &Visit) const;
+  // The stored text as ReadInteger, ReadInt64 and ReadISO8601 read it.
+  static int IntegerValue(const QString &Text, int Default);
+  static qint64 Int64Value(const QString &Text, qint64 Default);
+  static TDateTime ISO8601Value(const QString &Text);
+
   QStringList ReadSections() const;
   // The key names of a section, in order.
   QStringList ReadSection(const QString &Section) const;
@@ -83,6 +95,11 @@ public:
 
   // The whole file as it is saved: lines joined by CR LF, no byte-order mark.
   QString ToText() const;
+  // The whole file as it is saved in Encoding, its byte-order mark first.
+  // The legacy code pages give way to UTF-8 where they cannot hold the text
+  // (UTF-7 always does), and Encoding then says UTF-8. In UTF-8 a section
+  // carried as read from a UTF-8 file is its very bytes.
+  QByteArray ToBytes(TEncoding &Encoding) const;
 
   // Saves when modified and not read-only: creates missing folders, writes
   // atomically, never raises. Modified is false afterwards either way. True
@@ -112,7 +129,12 @@ private:
     // A loaded section's lines are parsed on its first use: loading only
     // finds where each section lies in the loaded text, which the section
     // shares rather than copies, so a section never read costs no entries.
+    // A UTF-8 file is kept as its bytes (Raw, InBytes): a section is decoded
+    // only when it is used, and one carried unread never is. Other encodings
+    // are decoded whole into Source.
     mutable QString Source;
+    mutable QByteArray Raw;
+    mutable bool InBytes = false;
     mutable qsizetype Begin = 0;
     mutable qsizetype End = 0;
     mutable bool Pending = false;
@@ -143,15 +165,27 @@ private:
     // it has the key, and Value (when given) gets its value.
     bool Peek(const QString &Ident, bool &Found, QString *Value) const;
 
+    // Calls Visit with the view of the loaded text from From to To: a
+    // QStringView or, for a section kept as bytes, a QByteArrayView.
+    template <class F> decltype(auto) OnText(qsizetype From, qsizetype To, F &&Visit) const;
+    // Shares the loaded text of Other (the offsets stay the caller's).
+    void ShareText(const TSection &Other) const;
+    void DropText() const;
+
   private:
     mutable std::vector<TEntry> FLines;
     void Parse() const;
   };
 
   // One trimmed "key=value" line, or a line without "=".
-  static TEntry ParseEntry(QStringView Line);
+  template <class View> static TEntry ParseEntry(View Line);
   void Load(const QString &aFileName);
-  void SetText(const QString &Text);
+  // One pass over the loaded text from From finds the sections; Bind gives
+  // each new section the text its offsets refer to.
+  template <class View, class Bind> void FindSections(View Text, qsizetype From, Bind &&BindText);
+  // The text of a section as saved, appended to Text.
+  void AppendSectionText(QString &Text, const TSection &S) const;
+  qsizetype SavedSize() const;
   const TSection *FindSection(const QString &Section) const;
   TSection *FindSection(const QString &Section);
   TSection &AddSection(const QString &Section);

@@ -183,11 +183,8 @@ bool TProfileExport::WriteExportFile(const QList<TProfileData *> &Profiles,
   }
   // A reused file in the legacy code page keeps it only while it can hold
   // every character; a profile name outside it would otherwise turn into "?".
-  const QString text = ini->ToText();
   TEncoding encoding = ini->Encoding();
-  if (encoding == TEncoding::UTF7 || (encoding == TEncoding::ANSI && !IsAnsiRepresentable(text)))
-    encoding = TEncoding::UTF8;
-  const QByteArray bytes = EncodingPreamble(encoding) + EncodeText(text, encoding);
+  const QByteArray bytes = ini->ToBytes(encoding);
   // Scrambled passwords can be unscrambled anywhere: only the owner may read
   // the file, also when an existing file is reused.
   if (!platform::AtomicWriteFile(ini->FileName(), bytes, platform::TFileAccess::OwnerOnly)) {

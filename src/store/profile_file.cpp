@@ -252,7 +252,7 @@ TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniF
   }
   const TStopwatch timer;
   TLogsSystem::WriteSystemLog(QStringLiteral("Profile data loading for profile \"%1\"").arg(Name));
-  const TProfileSectionReader r(*Ini, Name);
+  const TProfileSectionReader r(*Ini, Name, TProfileSectionReader::TakeAll);
 
   // Identity: the GUID first, the meta names follow it.
   p->GUID = AcceptedGUID(r.Str(Key::guid).trimmed(), Name, list, p, Loaded);
@@ -392,8 +392,8 @@ bool TProfileUtilsSave::Profiles() {
     }
     unloaded.CarrySection(ini, section);
   }
-  const QString text = ini.ToText();
-  const QByteArray bytes = EncodingPreamble(TEncoding::UTF8) + EncodeText(text, TEncoding::UTF8);
+  TEncoding encoding = TEncoding::UTF8;
+  const QByteArray bytes = ini.ToBytes(encoding);
   const QString file = TProfileUtilsLoad::ProfilesFilePath();
   const bool ok = platform::AtomicWriteFile(
       file, ini.ReadSections().isEmpty() ? QByteArray() : bytes, FileAccessFor(file));

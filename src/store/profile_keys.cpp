@@ -14,6 +14,8 @@
 #include "store/profile_data.h"
 #include "store/profile_save_staging.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -32,29 +34,55 @@ const QString &KeyName(TIniProfileSettings Key) {
 
 } // namespace
 
+TProfileSectionReader::TProfileSectionReader(const TMemIniFile &Ini, const QString &Section,
+                                             TTakeAll)
+    : FIni(Ini), FSection(Section) {
+  // The key of a stored name, matched as the store matches names.
+  static const QHash<TIniName, int> ordinals = [] {
+    QHash<TIniName, int> all;
+    for (int i = 0; i < EnumCount<TIniProfileSettings>(); ++i)
+      all.insert(TIniName{KeyName(static_cast<TIniProfileSettings>(i))}, i);
+    return all;
+  }();
+  FValues.resize(static_cast<size_t>(EnumCount<TIniProfileSettings>()));
+  FFound.resize(FValues.size());
+  FIni.ForEachPair(FSection, [this](QStringView Name, QStringView Value) {
+    const auto it = ordinals.constFind(TIniName{QString::fromRawData(Name.data(), Name.size())});
+    // A key given twice is read from its first line.
+    if (it == ordinals.constEnd() || FFound[static_cast<size_t>(it.value())])
+      return;
+    FFound[static_cast<size_t>(it.value())] = true;
+    FValues[static_cast<size_t>(it.value())] = Value.toString();
+  });
+}
+
 bool TProfileSectionReader::Exists(TIniProfileSettings Key) const {
+  if (!FFound.empty())
+    return FFound[static_cast<size_t>(Key)];
   return FIni.ValueExists(FSection, KeyName(Key));
 }
 
 QString TProfileSectionReader::Str(TIniProfileSettings Key, const QString &Default) const {
+  if (!FFound.empty())
+    return FFound[static_cast<size_t>(Key)] ? FValues[static_cast<size_t>(Key)] : Default;
   return FIni.ReadString(FSection, KeyName(Key), Default);
 }
 
 bool TProfileSectionReader::Bool(TIniProfileSettings Key, bool Default) const {
-  return FIni.ReadBool(FSection, KeyName(Key), Default);
+  return Int(Key, Default ? 1 : 0) != 0;
 }
 
 int TProfileSectionReader::Int(TIniProfileSettings Key, int Default) const {
-  return FIni.ReadInteger(FSection, KeyName(Key), Default);
+  return TMemIniFile::IntegerValue(Str(Key), Default);
 }
 
 qint64 TProfileSectionReader::Int64(TIniProfileSettings Key, qint64 Default) const {
-  return FIni.ReadInt64(FSection, KeyName(Key), Default);
+  return Exists(Key) ? TMemIniFile::Int64Value(Str(Key), Default) : Default;
 }
 
 double TProfileSectionReader::Date(TIniProfileSettings Key, double Default) const {
   // The store reads a blank date as 0; only a missing key gives Default.
-  return Exists(Key) ? FIni.ReadISO8601(FSection, KeyName(Key), Default) : Default;
+  return Exists(Key) ? TMemIniFile::ISO8601Value(Str(Key)) : Default;
 }
 
 void TProfileSectionWriter::Str(TIniProfileSettings Key, const QString &Value) {

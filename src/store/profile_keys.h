@@ -43,6 +43,11 @@ class TProfileSectionReader {
 public:
   TProfileSectionReader(const TMemIniFile &Ini, const QString &Section)
       : FIni(Ini), FSection(Section) {}
+  // With TakeAll every key of the section is taken in one pass now, for a
+  // reader that reads them all (a profile's load): the section must not
+  // change while the reader lives.
+  enum TTakeAll { TakeAll };
+  TProfileSectionReader(const TMemIniFile &Ini, const QString &Section, TTakeAll);
   const QString &Section() const { return FSection; }
   bool Exists(TIniProfileSettings Key) const;
   QString Str(TIniProfileSettings Key, const QString &Default = QString()) const;
@@ -57,6 +62,9 @@ public:
 private:
   const TMemIniFile &FIni;
   const QString &FSection;
+  // The keys taken by TakeAll, by their ordinal; empty without it.
+  std::vector<QString> FValues;
+  std::vector<bool> FFound;
 };
 
 class TProfileSectionWriter {

@@ -597,3 +597,101 @@ TEST_F(IniFileTest, SectionLinesAreFoundAmongBracketsInValues) {
   EXPECT_EQ(QStringList({"late=1"}), ini.ReadSectionValues("two"));
   EXPECT_EQ("[v]", ini.ReadString("three", "k", ""));
 }
+
+// A UTF-8 file is kept as its bytes and a section decoded only when used:
+// what it reads, and what its carried sections save, must be what the same
+// text decoded whole gives (here the text in UTF-16, which is decoded whole),
+// with or without a mark, whatever the line ends, names, comments or blanks.
+TEST_F(IniFileTest, Utf8FileKeptAsBytesReadsAndSavesAsItsWholeText) {
+  struct Case {
+    const char *name;
+    QString text;
+  };
+  const Case cases[] = {
+      {"line ends CR LF, LF, CR", "[One]\r\nk=1\r\n[Two]\nk=2\n\n[Three]\rk=3\r"},
+      {"section named twice", "[S]\r\nk=1\r\n[T]\r\nt=1\r\n[s]\r\nK=2\r\nm=3\r\n"},
+      {"comments and lines before the first section",
+       "lost=1\r\n; note\r\n\r\n[S]\r\n; k=no\r\n  k  =  v = w  \r\nbare\r\n"},
+      {"section lines with blanks", "  [ Spaced Name ]  \r\nk=v\r\n\t[Tab]\t\r\nk=w"},
+      {"characters beyond ASCII",
+       QString::fromUtf8("[\u00dcbung \u20ac]\r\nN\u00e4me=wert \U0001F600\r\n"
+                         "\uFEFFmark=begins with a mark\r\n[\u00c4rger]\r\nk=\u00e4\r\n")},
+      {"last line without its end", "[A]\r\nk=v\r\n[B]\r\nk=w"},
+  };
+  const QStringList keys = {
+      "k",    "K",      "t", QString::fromUtf8("N\u00c4ME"), QString::fromUtf8("\uFEFFmark"),
+      "mark", "missing"};
+  for (const Case &c : cases) {
+    for (const bool bom : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (bom ? ", with a mark" : ", without a mark"));
+      TMemIniFile bytes(tree.file("bytes.ini", (bom ? kBom : QByteArray()) + c.text.toUtf8()),
+                        true);
+      TMemIniFile text(tree.file("text.ini", "\xFE\xFF" + BigEndian(c.text)), true);
+      EXPECT_EQ(TEncoding::UTF8, bytes.Encoding());
+      const QStringList sections = text.ReadSections();
+      ASSERT_EQ(sections, bytes.ReadSections());
+      // Carried unread, as the profile loader keeps the sections it does not
+      // list, then read from the carried text and saved.
+      TMemIniFile carriedBytes{QString()};
+      TMemIniFile carriedText{QString()};
+      for (const QString &section : sections) {
+        bytes.CarrySection(carriedBytes, section);
+        text.CarrySection(carriedText, section);
+      }
+      for (const QString &section : sections)
+        for (const QString &key : keys)
+          EXPECT_EQ(carriedText.ReadString(section, key, "-"),
+                    carriedBytes.ReadString(section, key, "-"))
+              << section.toStdString() << " " << key.toStdString();
+      TEncoding encoding = TEncoding::UTF8;
+      const QByteArray saved = carriedBytes.ToBytes(encoding);
+      EXPECT_EQ(kBom + carriedText.ToText().toUtf8(), saved);
+      EXPECT_EQ(carriedText.ToText(), carriedBytes.ToText());
+      // Parsed where they were loaded; a carried section that is written
+      // takes the writer's form.
+      for (const QString &section : sections)
+        EXPECT_EQ(text.ReadSectionValues(section), bytes.ReadSectionValues(section));
+      carriedBytes.WriteString(sections.front(), "new", "1");
+      carriedText.WriteString(sections.front(), "new", "1");
+      EXPECT_EQ(carriedText.ToText(), carriedBytes.ToText());
+    }
+  }
+}
+
+// The byte path keeps the whole-file rules: a second mark right after the
+// first is dropped with it, and a file with one byte that does not decode
+// (also one the UTF-8 scan lets pass, as an overlong form) is read as ANSI
+// as a whole, its carried sections saved from that reading.
+TEST_F(IniFileTest, Utf8FileThatDoesNotDecodeIsReadAsAnsiAsAWhole) {
+  {
+    TMemIniFile twice(tree.file("twice.ini", kBom + kBom + "[S]\r\nk=v"), true);
+    EXPECT_EQ(QStringList({"S"}), twice.ReadSections());
+    TMemIniFile carried{QString()};
+    twice.CarrySection(carried, "S");
+    TEncoding encoding = TEncoding::UTF8;
+    EXPECT_EQ(kBom + "[S]\r\nk=v\r\n", carried.ToBytes(encoding));
+  }
+  struct Case {
+    const char *name;
+    QByteArray file;
+    QString value;
+  };
+  const Case cases[] = {
+      {"a legacy letter after a mark", kBom + "[A]\r\nk=v\r\n[B]\r\nk=K\xE4se\r\n",
+       QString::fromUtf8("K\u00e4se")},
+      {"an overlong form without a mark", "[A]\r\nk=v\r\n[B]\r\nk=x\xE0\x80\x80\r\n",
+       QString::fromUtf8("x\u00e0\u20ac\u20ac")},
+      {"an encoded surrogate after a mark", kBom + "[A]\r\nk=v\r\n[B]\r\nk=\xED\xA0\x80\r\n",
+       QString::fromUtf8("\u00ed\u00a0\u20ac")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TMemIniFile read(tree.file("stray.ini", c.file), true);
+    EXPECT_EQ(TEncoding::ANSI, read.Encoding());
+    TMemIniFile carried{QString()};
+    read.CarrySection(carried, "B");
+    EXPECT_EQ(c.value, carried.ReadString("b", "k", ""));
+    TEncoding encoding = TEncoding::UTF8;
+    EXPECT_EQ(kBom + "[B]\r\nk=" + c.value.toUtf8() + "\r\n", carried.ToBytes(encoding));
+  }
+}

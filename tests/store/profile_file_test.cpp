@@ -509,3 +509,64 @@ TEST_F(ProfileFileTest, KeyTableDeclaresEachKeyOnceInAClearOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// Every read of a key, as one line, for comparing two readers.
+QString AllReads(const TProfileSectionReader &Reader) {
+  QString reads;
+  for (int i = 0; i < EnumCount<TIniProfileSettings>(); ++i) {
+    const auto key = static_cast<TIniProfileSettings>(i);
+    reads += QStringLiteral("%1:%2|%3|%4|%5|%6|%7|%8\n")
+                 .arg(ProfileSettingKey(key))
+                 .arg(Reader.Exists(key))
+                 .arg(Reader.Str(key, QStringLiteral("-")))
+                 .arg(Reader.Bool(key, true))
+                 .arg(Reader.Int(key, -3))
+                 .arg(Reader.Int64(key, -4))
+                 .arg(Reader.Date(key, -5))
+                 .arg(static_cast<int>(Reader.Enum(key, TCopyModes::_Mirroring)));
+  }
+  return reads;
+}
+
+} // namespace
+
+// A profile's load takes every key of its section in one pass instead of
+// asking the store key by key; both must read alike, whatever the file
+// holds and whether the section was parsed, copied or carried before.
+TEST_F(ProfileFileTest, TakingEveryKeyAtOnceReadsAsKeyByKey) {
+  // A note, a key given twice in two cases, a bare line, blanks, hexadecimal
+  // and malformed numbers, dates, an enumeration in lower case, a name
+  // beginning with a long s (which folds to "s"), a pair without a name.
+  const QByteArray section =
+      "[P]\r\n; setup=0\r\nSETUP = 1 \r\nsetup=0\r\nbare line\r\n  sourcedir  =  /a = b  \r\n"
+      "interval=0x1F\r\nsourcedirsize=-12345678901\r\nlastrun=2023-09-17T15:52:31.000Z\r\n"
+      "nextrun=\r\ndontrunbeforedate=0\r\nexecutedcount=7x\r\ncopymode=_move\r\n"
+      "\xC5\xBFhowpreview=0\r\n=no name\r\ngroup=\xE2\x82\xAC\r\n";
+  const QString path = Settings() + QStringLiteral("reads.ini");
+  for (const QByteArray &file :
+       {section, "\xEF\xBB\xBF" + section, QByteArray(section).replace("\r\n", "\r"),
+        section + "[p]\nminimumnumberofchanges=4\n"}) {
+    SCOPED_TRACE(file.toStdString());
+    WriteFile(path, file);
+    TMemIniFile unread(path, true);
+    TMemIniFile parsed(path, true);
+    parsed.ReadSectionValues(QStringLiteral("P"));
+    TMemIniFile copied{QString()};
+    TMemIniFile carried{QString()};
+    unread.CopySection(copied, QStringLiteral("P"), QStringLiteral("P"));
+    unread.CarrySection(carried, QStringLiteral("P"));
+    // Taken at once first: reading key by key parses an unread section.
+    for (const TMemIniFile *ini : {&unread, &parsed, &copied, &carried}) {
+      const QStringList taken =
+          AllReads(TProfileSectionReader(*ini, QStringLiteral("P"), TProfileSectionReader::TakeAll))
+              .split('\n');
+      EXPECT_EQ(AllReads(TProfileSectionReader(*ini, QStringLiteral("P"))).split('\n'), taken);
+    }
+    const QString expected = AllReads(TProfileSectionReader(parsed, QStringLiteral("P")));
+    EXPECT_TRUE(expected.startsWith(QStringLiteral("setup:1|1|")));
+    EXPECT_TRUE(expected.contains(QStringLiteral("\nshowpreview:1|0|")));
+    EXPECT_TRUE(expected.contains(QStringLiteral("\ninterval:1|0x1F|1|31|")));
+  }
+}
