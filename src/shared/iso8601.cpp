@@ -18,7 +18,51 @@ QString DateToISO8601(TDateTime Value) {
       .arg(t.msec(), 3, 10, QChar('0'));
 }
 
+namespace {
+
+// The form DateToISO8601 writes, "YYYY-MM-DDThh:mm:ss.zzzZ", read by hand:
+// every profile holds several such dates, and the load of many profiles
+// would otherwise spend a tenth of its time in the pattern below. False when
+// the text has another form (the pattern then decides) or is no valid date.
+bool TryWrittenForm(const QString &Text, TDateTime &Value, bool &Decided) {
+  Decided = false;
+  static constexpr char kForm[] = "dddd-dd-ddTdd:dd:dd.dddZ";
+  if (Text.size() != static_cast<qsizetype>(sizeof(kForm) - 1))
+    return false;
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const char16_t c = Text[i].unicode();
+    if (kForm[i] == 'd' ? (c < u'0' || c > u'9') : c != static_cast<char16_t>(kForm[i]))
+      return false;
+  }
+  const auto number = [&Text](qsizetype From, qsizetype Count) {
+    int value = 0;
+    for (qsizetype i = From; i < From + Count; ++i)
+      value = value * 10 + (Text[i].unicode() - u'0');
+    return value;
+  };
+  const int hour = number(11, 2);
+  // The end of a day ("24:00:00.000") is left to the pattern's reading.
+  if (hour == 24)
+    return false;
+  Decided = true;
+  const QDate date(number(0, 4), number(5, 2), number(8, 2));
+  const int minute = number(14, 2);
+  const int second = number(17, 2);
+  if (!date.isValid() || !QTime(hour, minute, second).isValid())
+    return false;
+  const QDateTime when(date, QTime(0, 0), Qt::UTC);
+  Value = DateTimeValue::FromQDateTime(
+      when.addMSecs((hour * 3600LL + minute * 60LL + second) * 1000LL + number(20, 3)));
+  return true;
+}
+
+} // namespace
+
 bool TryISO8601ToDate(const QString &Text, TDateTime &Value) {
+  bool decided = false;
+  const bool read = TryWrittenForm(Text, Value, decided);
+  if (decided)
+    return read;
   static const QRegularExpression re(
       QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})"
                      "(?:[Tt ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?)?"

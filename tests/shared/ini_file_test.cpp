@@ -6,6 +6,7 @@
 #include "shared/file_errors.h"
 #include "shared/files_utils.h"
 #include "shared/ini_file.h"
+#include "shared/iso8601.h"
 #include "shared/startup_scope.h"
 #include "support/temp_tree.h"
 
@@ -221,6 +222,33 @@ TEST_F(IniFileTest, ISO8601WriteAndRead) {
     EXPECT_EQ(c.expected, ini.ReadISO8601("d", "t", 123));
   }
   EXPECT_EQ(0, ini.ReadISO8601("d", "absent", 123));
+}
+
+// The form the program writes is read by hand; the same text behind a blank
+// takes the general reading, and both must agree, valid or not.
+TEST(ISO8601Test, TheWrittenFormReadsAsTheGeneralFormReadsIt) {
+  const char *const texts[] = {
+      "2023-09-17T15:52:31.000Z", "2024-02-29T23:59:59.999Z", "0001-01-01T00:00:00.001Z",
+      "9999-12-31T23:59:59.500Z", "2023-02-29T10:00:00.000Z", "2023-02-30T10:00:00.000Z",
+      "2023-00-10T10:00:00.000Z", "2023-09-17T24:00:00.000Z", "2023-09-17T24:00:01.000Z",
+      "2023-09-17T23:60:00.000Z", "2023-09-17T23:59:60.000Z", "2023-09-17T15:52:31.000z",
+      "2023-09-17 15:52:31.000Z", "2023-09-17T15:52:31,250Z",
+  };
+  for (const char *text : texts) {
+    SCOPED_TRACE(text);
+    TDateTime exact = -1;
+    TDateTime general = -1;
+    const bool exactRead = TryISO8601ToDate(QString::fromLatin1(text), exact);
+    const bool generalRead = TryISO8601ToDate(QLatin1Char(' ') + QString::fromLatin1(text), general);
+    EXPECT_EQ(generalRead, exactRead);
+    if (generalRead) {
+      EXPECT_EQ(general, exact);
+    }
+  }
+  TDateTime value = 0;
+  ASSERT_TRUE(TryISO8601ToDate(QStringLiteral("2024-02-29T23:59:59.999Z"), value));
+  EXPECT_EQ(DateTimeValue::EncodeDateTime(2024, 2, 29, 23, 59, 59, 999), value);
+  EXPECT_FALSE(TryISO8601ToDate(QStringLiteral("2023-02-30T10:00:00.000Z"), value));
 }
 
 TEST_F(IniFileTest, ReadOnlyStoreNeverWrites) {
