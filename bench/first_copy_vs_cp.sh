@@ -25,11 +25,9 @@ program_work first-copy-vs-cp
 
 src="$work/src"
 dst="$work/dst"
-mkdir -p "$work/idle-src" "$work/idle-dst" "$src"
-echo idle >"$work/idle-src/idle.txt"
-cp -a "$work/idle-src/idle.txt" "$work/idle-dst/"
+mkdir -p "$src"
 {
-  profile Idle "$work/idle-src" "$work/idle-dst" _SimpleCopy
+  idle_profile
   profile Copy "$src" "$dst" _SimpleCopy verifyfilehashaftercopying=0
   profile Defaults "$src" "$dst" _SimpleCopy
 } >"$settings/profiles.dat"

@@ -62,13 +62,11 @@ export -f digests compare_digests
 
 src="$work/src"
 dst="$work/dst"
-mkdir -p "$work/idle-src" "$work/idle-dst" "$src"
-echo idle >"$work/idle-src/idle.txt"
-cp -a "$work/idle-src/idle.txt" "$work/idle-dst/"
+mkdir -p "$src"
 # "Defaults" names nothing but its folders and mode: what a new profile gets
 # (verification after copying, the log, the statistics, one worker).
 {
-  profile Idle "$work/idle-src" "$work/idle-dst" _SimpleCopy
+  idle_profile
   profile Copy "$src" "$dst" _SimpleCopy verifyfilehashaftercopying=0
   profile Defaults "$src" "$dst" _SimpleCopy
   profile Exact "$src" "$dst" _ExactCopy verifyfilehashaftercopying=0

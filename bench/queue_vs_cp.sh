@@ -53,13 +53,10 @@ echo "making $profiles trees of $files small files ..." >&2
 for i in $(seq "$profiles"); do
   /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$src/p$i" "$files"
 done
-mkdir -p "$work/idle-src" "$work/idle-dst"
-echo idle >"$work/idle-src/idle.txt"
-cp -a "$work/idle-src/idle.txt" "$work/idle-dst/"
 source_files=$(find "$src" -type f | wc -l)
 
 {
-  profile Idle "$work/idle-src" "$work/idle-dst" _SimpleCopy
+  idle_profile
   profile All "$src" "$dst" _SimpleCopy
   for i in $(seq "$profiles"); do profile "P$i" "$src/p$i" "$dst/p$i" _SimpleCopy group=Queue; done
 } >"$settings/profiles.dat"

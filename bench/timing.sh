@@ -46,6 +46,16 @@ profile() {
   for line in "$@"; do printf '%s\r\n' "$line"; done
 }
 
+# idle_profile: the section "Idle" of a profile with nothing to do (its one
+# file is already copied), whose run times the program's start delay; makes
+# its folders in $work.
+idle_profile() {
+  mkdir -p "$work/idle-src" "$work/idle-dst"
+  echo idle >"$work/idle-src/idle.txt"
+  cp -a "$work/idle-src/idle.txt" "$work/idle-dst/"
+  profile Idle "$work/idle-src" "$work/idle-dst" _SimpleCopy
+}
+
 # program_work NAME: a fresh folder $work (removed when the script ends)
 # holding a private home for the program, its settings folder $settings
 # included, exported so every program the script starts uses it.
