@@ -161,6 +161,9 @@ QStringList NameFilters(const QString &Filter) {
 
 TLogBrowser::TLogBrowser(QWidget *Parent) : QPlainTextEdit(Parent) {
   setReadOnly(true);
+  // A caret of its own, so the keys move through the page and select in it
+  // (and a screen reader follows the line it is on), as the mouse does.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setContextMenuPolicy(Qt::CustomContextMenu);
@@ -270,6 +273,9 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
       bar->setValue(Maximum);
   });
   connect(bar, &QScrollBar::actionTriggered, this, [this] { FStickToEnd = false; });
+  // The caret moved by a key or a click takes the view with it.
+  connect(HtmlViewer1, &QPlainTextEdit::cursorPositionChanged, this,
+          [this] { FStickToEnd = false; });
   connect(HtmlViewer1, &QWidget::customContextMenuRequested, this, [this](const QPoint &Pos) {
     Kopieren1->setEnabled(HtmlViewer1->textCursor().hasSelection());
     PopupMenu1->popup(HtmlViewer1->viewport()->mapToGlobal(Pos));
@@ -595,6 +601,7 @@ void TFormLog::ShowPage(QTextDocument *Page) {
                ? same.position() + std::min(Position - block.position(), same.length() - 1)
                : 0;
   };
+  const bool stickToEnd = FStickToEnd;
   const QTextCursor selected = HtmlViewer1->textCursor();
   QTextCursor selection(Page);
   selection.setPosition(fromEnd(selected.anchor()));
@@ -607,6 +614,7 @@ void TFormLog::ShowPage(QTextDocument *Page) {
   HtmlViewer1->setTextCursor(selection);
   bar->setValue(bar->maximum() - fromBottom);
   HtmlViewer1->horizontalScrollBar()->setValue(left);
+  FStickToEnd = stickToEnd;
 }
 
 void TFormLog::FinishLoad() {
@@ -643,8 +651,14 @@ bool TFormLog::event(QEvent *Event) {
 }
 
 void TFormLog::ScrollToEnd() {
+  // The caret waits at the start of the last line, where the keys go on
+  // from what the user sees.
+  QTextCursor last(HtmlViewer1->document());
+  last.movePosition(QTextCursor::End);
+  last.movePosition(QTextCursor::StartOfBlock);
+  HtmlViewer1->setTextCursor(last);
   // The view keeps to the end while the viewer's height changes, until the
-  // user scrolls.
+  // user scrolls or moves the caret.
   FStickToEnd = true;
   QScrollBar *bar = HtmlViewer1->verticalScrollBar();
   bar->setValue(bar->maximum());

@@ -28,10 +28,12 @@
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
@@ -725,6 +727,50 @@ TEST_F(LogViewerTest, ALineOfALongPageGetsItsLooksWhenItShowsAndIsReadOut) {
                                                              QAccessible::LineBoundary, &from, &to);
   EXPECT_EQ(read.trimmed(), "[Error] line 1500.");
   EXPECT_EQ(from, middle.position());
+}
+
+// The keys move a caret through the page and select in it: the caret waits
+// at the start of the last line, Ctrl+Home takes it and the view to the
+// top, Shift+Down selects the first line for Ctrl+C, and a screen reader
+// is told where the caret is. Once the caret has taken the view up, a
+// taller window leaves it there.
+TEST_F(LogViewerTest, TheKeysMoveACaretThroughThePageAndSelectWhatTheyCopy) {
+  QStringList inner;
+  for (int i = 0; i < 400; ++i)
+    inner << Line("action", QStringLiteral("line %1").arg(i));
+  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
+  TFormLog form;
+  form.resize(900, 500);
+  Open(form);
+  TLogBrowser *viewer = form.Viewer();
+  QScrollBar *bar = viewer->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  viewer->setFocus();
+  const QTextBlock last = viewer->document()->lastBlock();
+  EXPECT_EQ(viewer->textCursor().position(), last.position());
+  EXPECT_EQ(bar->value(), bar->maximum());
+  QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(viewer);
+  ASSERT_TRUE(reader && reader->textInterface());
+  EXPECT_EQ(reader->textInterface()->cursorPosition(), last.position());
+
+  QTest::keyClick(viewer, Qt::Key_Up);
+  EXPECT_EQ(viewer->textCursor().blockNumber(), last.blockNumber() - 1);
+  QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(viewer->textCursor().position(), 0);
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(reader->textInterface()->cursorPosition(), 0);
+  QTest::keyClick(viewer, Qt::Key_Down, Qt::ShiftModifier);
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(viewer, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Start: Beta\n");
+
+  form.resize(900, 700);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0) << "the view stays where the caret took it";
+  QTest::keyClick(viewer, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_TRUE(viewer->viewport()->rect().contains(viewer->cursorRect()));
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_EQ(viewer->textCursor().position(), viewer->document()->characterCount() - 1);
 }
 
 // Count runs of Alpha and Beta in turn, each of Lines lines "run N line I"
