@@ -1,11 +1,12 @@
 // The listing on the raw walker. One visitor per call holds all state (two
 // listings run at once, one per side); the walk reads sibling folders ahead
 // on a few threads, which only ask the visitor whether it would enter a
-// folder, and hands every entry to it in the order of a serial walk. Include and exclude lists are applied
-// after the walk, as a folder named in a list takes its direct files along.
+// folder, and hands every entry to it in the order of a serial walk. Include and exclude lists are
+// applied after the walk, as a folder named in a list takes its direct files along.
 #include "engine/file_listing.h"
 
 #include "engine/archive_bit.h"
+#include "engine/copy_paths.h"
 #include "engine/utc_to_local.h"
 #include "platform/dir_walker.h"
 #include "platform/raw_names.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -70,24 +70,6 @@ bool HasNonAscii(QByteArrayView Bytes) {
 
 qint64 Milliseconds(qint64 Nanoseconds) {
   return Nanoseconds >= 0 ? Nanoseconds / 1000000 : -((-Nanoseconds + 999999) / 1000000);
-}
-
-bool FolderIsEmpty(const QByteArray &Path) {
-  // by path: only reads, while the tree is listed; what the run changes goes through the held
-  // folders
-  DIR *dir = ::opendir(Path.constData());
-  if (!dir)
-    return false;
-  bool empty = true;
-  while (const struct dirent *de = ::readdir(dir)) {
-    const char *n = de->d_name;
-    if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
-      continue;
-    empty = false;
-    break;
-  }
-  ::closedir(dir);
-  return empty;
 }
 
 QByteArray NormalisedListLine(const QString &Line) {
@@ -174,7 +156,7 @@ public:
             static_cast<qint64>(sx.stx_atime.tv_sec) * 1000 + sx.stx_atime.tv_nsec / 1000000;
     }
     if (isFolder && !options_.Recursive && options_.Filtered &&
-        FolderIsEmpty(FullPath(Folder, name)))
+        CopyPaths::FolderIsEmpty(FullPath(Folder, name)))
       return platform::WalkAction::Continue;
     out_.AddEntry(entry, Folder, name);
     if (isFolder) {
