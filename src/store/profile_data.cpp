@@ -95,7 +95,8 @@ TProfileData::TProfileData() {
 
 TProfileData::~TProfileData() = default;
 
-TRunAppBeforeAfterList::TRunAppBeforeAfterList(const TRunAppBeforeAfterList &Other) {
+TRunAppBeforeAfterList::TRunAppBeforeAfterList(const TRunAppBeforeAfterList &Other)
+    : std::vector<std::unique_ptr<TRunAppBeforeAfter>>() {
   reserve(Other.size());
   for (const auto &entry : Other)
     push_back(std::make_unique<TRunAppBeforeAfter>(*entry));

@@ -174,13 +174,15 @@ TEST_F(UpdateCommandsTest, TheCheckersFoundUpdateShowsTheNoticePopUp) {
   QTest::mouseClick(install, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
   EXPECT_TRUE(updates->AboutWindow()->isVisible());
   EXPECT_FALSE(updates->AboutWindow()->isModal());
-  if (offered.isEmpty())
+  if (offered.isEmpty()) {
     ASSERT_TRUE(offered.wait(testsupport::kWaitLimitMs));
+  }
   selection.Stop();
   updates->AboutWindow()->close();
   EXPECT_TRUE(selectionShown);
-  if (hidden.isEmpty())
+  if (hidden.isEmpty()) {
     ASSERT_TRUE(hidden.wait(testsupport::kWaitLimitMs));
+  }
   EXPECT_FALSE(popup->isVisible());
   EXPECT_FALSE(InfoWindowHooks().UpdateAvailableShown);
   UpdateCheckerControl().StopUpdateChecker();
@@ -198,8 +200,9 @@ TEST_F(UpdateCommandsTest, TheNoticePopUpsImagesCloseItAndOpenTheOptions) {
   Answer.NoneExpected();
   window.CheckForUpdates();
   ASSERT_TRUE(finished.wait(testsupport::kWaitLimitMs));
-  if (shown.isEmpty())
+  if (shown.isEmpty()) {
     ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
+  }
   auto *popup = qobject_cast<TFormUpdateAvailable *>(shown.first().first().value<QWidget *>());
   ASSERT_NE(popup, nullptr);
   QSignalSpy hidden(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Hidden);

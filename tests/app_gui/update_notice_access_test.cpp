@@ -46,8 +46,9 @@ TEST(UpdateNoticeAccessTest, ThePopupsLinksAreFoundByTextAndPressedLikeAClick) {
   content->Load(0);
   QSignalSpy shown(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Shown);
   popup.ShowNotice(content);
-  if (!popup.isVisible())
+  if (!popup.isVisible()) {
     ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
+  }
   QSignalSpy updates(content, &TUpdateAvailableContent::UpdateRequested);
   QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&popup);
   ASSERT_NE(root, nullptr);

@@ -59,8 +59,9 @@ TEST_F(UpdateNoticeIconsTest, CustomTrayPicturesReachTheNoticesHead) {
     content->Load(0);
     QSignalSpy shown(&TInfoWindowEvents::Instance(), &TInfoWindowEvents::Shown);
     popup.ShowNotice(content);
-    if (!popup.isVisible())
+    if (!popup.isVisible()) {
       ASSERT_TRUE(shown.wait(testsupport::kWaitLimitMs));
+    }
     const bool custom = pack == 7;
     EXPECT_EQ(Centre(popup, "Image2") == QColor(Qt::red), custom);
     EXPECT_EQ(Centre(popup, "InfoWindowCloseImage") == QColor(Qt::blue), custom);

@@ -31,7 +31,7 @@ protected:
     ProfileDeleteHooks().ListChanged = [this] { ++Changes; };
     ProfileDeleteHooks().ProfileRemoving = [this](TProfileData *P) { Removed << P->ProfileName(); };
     QString text;
-    for (const QString &name : {"Alpha", "Beta", "Gamma"})
+    for (const QString &name : QStringList{"Alpha", "Beta", "Gamma"})
       text += QStringLiteral("[%1]\nguid=%2\nsourcedirectory=%3\n")
                   .arg(name, NewProfileGUID(), Dir.filePath("src"));
     WriteProfiles(text);

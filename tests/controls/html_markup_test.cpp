@@ -139,8 +139,8 @@ TEST(HtmlMarkupTest, ValueTagsCarryAnEmptyWordAndTheEndOfTextStopsATag) {
   EXPECT_TRUE(token.Text.isEmpty());
   EXPECT_EQ(text.size(), pos);
 
-  for (const QString unfinished : {QStringLiteral("<a:target"), QStringLiteral("<fc:clred"),
-                                   QStringLiteral("word"), QStringLiteral("<b")}) {
+  for (const QString &unfinished : {QStringLiteral("<a:target"), QStringLiteral("<fc:clred"),
+                                    QStringLiteral("word"), QStringLiteral("<b")}) {
     pos = 0;
     EXPECT_FALSE(NextToken(unfinished, pos, token)) << unfinished.toStdString();
   }
@@ -277,8 +277,8 @@ TEST(HtmlMarkupTest, LinksCollectTheirTexts) {
 
 // A folder or profile name is shown as it is, whatever markup it holds.
 TEST(HtmlMarkupTest, EscapedUserDataNeverBecomesMarkup) {
-  for (const QString name : {QStringLiteral("<a:/usr/bin/xterm>run</a>"),
-                             QStringLiteral("<b>&amp; <fc:clred>"), QStringLiteral("a&lt;b")}) {
+  for (const QString &name : {QStringLiteral("<a:/usr/bin/xterm>run</a>"),
+                              QStringLiteral("<b>&amp; <fc:clred>"), QStringLiteral("a&lt;b")}) {
     THtmlContent content;
     content.Parse(EscapeHtmlLabelText(name), TBaseFormat{0, 0x111111, 10});
     EXPECT_TRUE(content.FLinkList.empty());

@@ -61,8 +61,9 @@ TEST(Contract, EveryShownKeyHasOneRowAndEveryRowItsRules) {
     }
     EXPECT_EQ(rowsPerKey.value(int(key.Key)), 1) << name;
     for (const TEditorContractRow &row : ProfileEditorContract())
-      if (row.Key && *row.Key == key.Key)
+      if (row.Key && *row.Key == key.Key) {
         EXPECT_EQ(row.Window, key.Window) << name;
+      }
     EXPECT_TRUE(bool(key.CopyStaged)) << name;
   }
 }

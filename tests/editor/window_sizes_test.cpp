@@ -66,17 +66,19 @@ protected:
         continue;
       const std::string name = Where + " " + w->objectName().toStdString();
       if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (!label->wordWrap() && !label->text().isEmpty())
+        if (!label->wordWrap() && !label->text().isEmpty()) {
           EXPECT_GE(label->width(), label->sizeHint().width())
               << name << ": " << label->text().toStdString();
+        }
       } else if (auto *push = qobject_cast<QPushButton *>(w)) {
         // A push button's own size hint has a floor above its text ("...").
         EXPECT_GT(push->width(), push->fontMetrics().horizontalAdvance(push->text()))
             << name << ": " << push->text().toStdString();
       } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        if (!button->text().isEmpty() && !qobject_cast<QTabBar *>(w->parentWidget()))
+        if (!button->text().isEmpty() && !qobject_cast<QTabBar *>(w->parentWidget())) {
           EXPECT_GE(button->width(), button->sizeHint().width())
               << name << ": " << button->text().toStdString();
+        }
       } else if (auto *list = qobject_cast<QListView *>(w)) {
         EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << name;
         EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << name;

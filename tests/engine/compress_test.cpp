@@ -478,8 +478,9 @@ TEST_F(CompressTest, StopDuringSaveKeepsTheOlderArchive) {
   EXPECT_EQ(QDir(destination_).entryList(QDir::Files), QStringList({"Data.7z", "old.7z"}));
   EXPECT_FALSE(TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(plan_, outcome));
   for (const auto &entry : plan_)
-    if (entry->aFileAction == pfaDelete)
+    if (entry->aFileAction == pfaDelete) {
       EXPECT_TRUE(entry->IgnoreFileInLoop);
+    }
   EXPECT_EQ(Figures().iCopyCnt.load(), 0);
   EXPECT_EQ(Statistic(TIniStatistic::archived), 0);
   EXPECT_GE(Statistic(TIniStatistic::errors), 1);
@@ -631,8 +632,9 @@ TEST_F(CompressTest, SplitFileEdgeCases) {
     QByteArray joined;
     for (const QString &part : result.Parts)
       joined += ReadBytes(part);
-    if (c.Parts)
+    if (c.Parts) {
       EXPECT_EQ(joined, bytes.left(c.Size));
+    }
   }
   EXPECT_TRUE(QFile::exists(tree_.path("split-Data.tar.7z/Data.tar.003")));
   EXPECT_EQ(SplitPartName("/x/Rizero.7z", 1000), "Rizero.1000");
@@ -786,8 +788,9 @@ TEST(CompressMaps, MethodAndEncryptionTextsInEveryLanguage) {
       const QString text = TCompressUtils::GetEncryptionMethodText(index);
       EXPECT_EQ(text, tables->EncryptionMethodDescriptions[index]) << language;
       EXPECT_FALSE(text.isEmpty()) << language << " " << index;
-      if (english)
+      if (english) {
         EXPECT_EQ(text, QLatin1String(encryptionTexts[index])) << index;
+      }
     }
     EXPECT_EQ(TCompressUtils::GetEncryptionMethodText(4), QString()) << language;
     EXPECT_EQ(TCompressUtils::GetEncryptionMethodText(-1), QString()) << language;

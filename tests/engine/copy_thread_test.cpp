@@ -795,8 +795,9 @@ TEST_F(CopyRunTest, AFolderSwappedForALinkDuringTheRunNeverLeadsOutside) {
       EXPECT_EQ(named, c.SwapBefore == 0 ? 1 : 0) << Log().toStdString();
     else
       EXPECT_LE(named, 1) << Log().toStdString();
-    if (c.SwapBefore == 0)
+    if (c.SwapBefore == 0) {
       EXPECT_GE(Figures().iCopyErrors.load(), 1);
+    }
   }
 }
 

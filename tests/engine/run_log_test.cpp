@@ -148,7 +148,8 @@ TEST_F(RunLogTest, ActionLinesOfPlannedEntriesAreTheLinesOfTheirText) {
                               "dir/sub/a & b <c> \"d\".txt",
                               "two\nlines\rhere",
                               "\xC3\xBC\xE2\x82\xAC.txt",
-                              "\xEF\xBB\xBFbom first",
+                              "\xEF\xBB\xBF"
+                              "bom first",
                               "odd\xFF\xFE",
                               "trailing blank ",
                               "trailing nbsp\xC2\xA0",

@@ -781,8 +781,9 @@ TEST_F(OptionsFormTest, EveryControlTheTableNamesIsAControlOfTheWindow) {
   const auto control = [&form](const QString &Name) {
     QObject *object = form.findChild<QObject *>(Name);
     EXPECT_NE(object, nullptr) << Name.toStdString();
-    if (auto *widget = qobject_cast<QWidget *>(object))
+    if (auto *widget = qobject_cast<QWidget *>(object)) {
       EXPECT_EQ(widget->window(), &form) << Name.toStdString();
+    }
     return object;
   };
   for (const TOptionBinding &binding : OptionBindings())

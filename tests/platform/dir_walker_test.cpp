@@ -277,8 +277,9 @@ TEST(RemoveTree, NeverEntersAMountRoot) {
     EXPECT_EQ(EXDEV, LastError());
     EXPECT_EQ(QByteArray("foreign"), tree.read("victim/mnt/foreign.txt"));
     mount.Release();
-    if (kind == BindSameFilesystem)
+    if (kind == BindSameFilesystem) {
       EXPECT_EQ(QByteArray("foreign"), tree.read("foreign/foreign.txt"));
+    }
   }
 }
 

@@ -56,15 +56,6 @@ int CountTempFiles(const QString &folder) {
   return count;
 }
 
-// A sparse file of the given size with a marker at the start.
-void MakeSparse(const QString &path, qint64 size) {
-  const int fd = ::open(N(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(5, ::write(fd, "start", 5));
-  ASSERT_EQ(0, ::ftruncate(fd, size));
-  ::close(fd);
-}
-
 struct stat Lstat(const QString &path) {
   struct stat st {};
   EXPECT_EQ(0, ::lstat(N(path).constData(), &st)) << path.toStdString();
@@ -514,10 +505,12 @@ TEST(FileCopy, AKilledCopyLeavesNoTemporaryFile) {
       const int probe = ::open(N(dest).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
       if (probe >= 0)
         ::close(probe);
-      if (unnamed && probe >= 0)
+      if (unnamed && probe >= 0) {
         EXPECT_EQ(QStringList(), entries());
-      if (!unnamed)
+      }
+      if (!unnamed) {
         EXPECT_EQ(1, CountTempFiles(dest));
+      }
       EXPECT_EQ(unnamed && probe >= 0 ? 0 : 1, RemoveStaleCopyTempFiles(dest));
       EXPECT_EQ(QStringList(), entries());
     }
@@ -647,8 +640,9 @@ TEST(NewFileAt, ItsNameReplacesOnlyARegularFile) {
         ASSERT_EQ(::write(file.Fd(), "fresh", 5), 5);
         const bool committed = file.Commit("new.bin");
         EXPECT_EQ(committed, target == None || target == RegularFile);
-        if (!committed)
+        if (!committed) {
           EXPECT_EQ(errno, kErrorNameTaken);
+        }
       }
       ::close(dir);
       EXPECT_EQ(tree.read("outside.txt"), QByteArray("outside"));

@@ -30,8 +30,9 @@ protected:
     ProgramRunTest::SetUp();
     ASSERT_TRUE(QDir().mkpath(Path("src/system")));
     for (const QString &folder : kSystemFolders)
-      if (QFileInfo(folder).isDir())
+      if (QFileInfo(folder).isDir()) {
         ASSERT_EQ(Tool("/bin/cp", {"-a", folder, Path("src/system/")}), 0);
+      }
     MakeHostileEntries(Raw("src/hostile"));
     // What the source held before the run, for the modes that empty it.
     ASSERT_EQ(Tool("/bin/cp", {"-a", Path("src"), Path("expected")}), 0);
@@ -127,8 +128,9 @@ TEST_P(EndToEndTest, ACopyModeLeavesNoDifference) {
     EXPECT_TRUE(recorded) << Trashed().join(' ').toStdString();
   }
   EXPECT_EQ(Differences(moves ? Path("expected") : Path("src"), Path("dst")), "");
-  if (mode == "_Synchronise")
+  if (mode == "_Synchronise") {
     EXPECT_EQ(Differences(Path("dst"), Path("src")), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCopyMode, EndToEndTest,

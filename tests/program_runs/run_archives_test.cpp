@@ -89,8 +89,9 @@ TEST_F(RunArchivesTest, NamesOfTheArchiveAndItsVolumesHeldByLinksAreNeverWritten
     EXPECT_EQ(ReadText(Path(root + "outside/kept.txt")), "outside, keep me");
     EXPECT_EQ(QDir(Path(root + "outside")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{"kept.txt"});
-    if (!c.Folder)
+    if (!c.Folder) {
       EXPECT_EQ(LinkTarget(QFile::encodeName(inTheWay)), Path(root + "outside/kept.txt"));
+    }
     const QString archive = Path(root + "dst/src.7z");
     const QString log = RunLog();
     QStringList expected{c.Name};

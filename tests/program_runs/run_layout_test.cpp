@@ -49,7 +49,7 @@ protected:
   // Every file below the test folder's trees with its content.
   std::string Files() const {
     QStringList files;
-    for (const QString &top : {"backup", "work"}) {
+    for (const QString &top : QStringList{"backup", "work"}) {
       QDirIterator it(Path(top), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
       while (it.hasNext()) {
         const QString name = it.next();

@@ -350,8 +350,9 @@ TEST_F(SmtpClientTest, NoMailWhenTheLinkOrTheServerIsNotAsRequired) {
     EXPECT_FALSE(outcome.Error.isEmpty());
     EXPECT_FALSE(outcome.Error.contains(QLatin1String(c.Password)));
     EXPECT_TRUE(server.Messages().isEmpty());
-    if (QLatin1String(c.Mode) != QLatin1String("plain") || c.Ssl == smtpTlsExplicit)
+    if (QLatin1String(c.Mode) != QLatin1String("plain") || c.Ssl == smtpTlsExplicit) {
       EXPECT_TRUE(server.Events("auth").isEmpty());
+    }
   }
 }
 

@@ -29,8 +29,9 @@ TEST(ThreadStringList, AddsFromSeveralThreadsAreAllKept) {
   // Reads while the others add see whole lines only.
   for (int i = 0; i < 50; ++i) {
     const int count = list.Count();
-    if (count > 0)
+    if (count > 0) {
       EXPECT_FALSE(list.GetStrings(count - 1).isEmpty());
+    }
   }
   for (std::thread &worker : workers)
     worker.join();

@@ -354,8 +354,9 @@ TEST_F(UpdateRunTest, EndsOfARunWithoutDownloads) {
     Service.ClearRequests();
     Run();
     EXPECT_TRUE(View.Calls.contains(c.Expected)) << View.Calls.join(' ').toStdString();
-    if (!c.Requests.isEmpty())
+    if (!c.Requests.isEmpty()) {
       EXPECT_EQ(Service.Requests(), c.Requests);
+    }
     EXPECT_FALSE(UpdateVars().bUpdating);
     EXPECT_EQ(View.Calls.last(), "Finished");
   }
@@ -379,8 +380,9 @@ TEST_F(UpdateRunTest, ReinstallDemandStopsTheRun) {
     Run();
     const bool stopped = QString::fromLatin1(c.Answer).toLower().startsWith("true");
     EXPECT_EQ(View.Messages.size(), c.Message ? 1 : 0);
-    if (c.Message)
+    if (c.Message) {
       EXPECT_EQ(View.Messages.first(), TUpdateMessage::ReinstallNeeded);
+    }
     EXPECT_EQ(Service.Requests().contains("filelist-file-content&architecture=x64"), !stopped);
     EXPECT_EQ(View.Calls.contains("Confirm"), !stopped);
   }

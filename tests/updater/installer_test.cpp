@@ -211,8 +211,9 @@ TEST_F(UpdateInstallerTest, ARefusedUpdateRemovesOnlyAFolderNamedAsOurWorkFolder
     EXPECT_EQ(ProgramFiles(), before);
     EXPECT_FALSE(KeyPresent());
     EXPECT_EQ(QFileInfo::exists(folder), !c.Removed);
-    if (!c.Removed)
+    if (!c.Removed) {
       EXPECT_EQ(ReadFile(folder + "kovra"), "spoilt");
+    }
   }
 }
 

@@ -39,8 +39,9 @@ protected:
   // reads a FIFO nobody writes.
   QStringList HeldOnAFifo() {
     const QString fifo = Path("hold");
-    if (!QFileInfo::exists(fifo))
+    if (!QFileInfo::exists(fifo)) {
       EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    }
     return {QStringLiteral("-c"), "read x < '" + fifo + "'"};
   }
 };

@@ -88,8 +88,9 @@ protected:
     for (int i = 0; i < sets.size(); ++i) {
       // Each set holds its value in its own category and nothing elsewhere.
       for (int slot = 0; slot < sets[i]->count(); ++slot)
-        if (slot != i)
+        if (slot != i) {
           EXPECT_EQ(sets[i]->at(slot), 0.0);
+        }
       bars << qMakePair(sets[i]->label(), sets[i]->at(i));
     }
     return bars;
@@ -194,8 +195,9 @@ TEST_F(StatisticsWindowTest, EveryLabelShowsWholeUnderItsBarAtTheDefaultSizeInEv
     form.show();
     ASSERT_TRUE(testsupport::WaitForExposed(form));
     // English fits the window's own size; a longer language may widen it.
-    if (language == TLanguageList::EN)
+    if (language == TLanguageList::EN) {
       EXPECT_EQ(form.width(), 700);
+    }
     auto *tabs = form.findChild<QTabWidget *>("PageControl1");
     for (int tab = 0; tab < 4; ++tab) {
       tabs->setCurrentIndex(tab);

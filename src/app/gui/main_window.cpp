@@ -112,10 +112,10 @@ TKovraMainForm::TKovraMainForm(QWidget *Parent) : QMainWindow(Parent) {
   const TMainWindowControls &c = FControls;
   c.ZoomBigger->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal));
   c.ZoomBiggerGhostItemNumpad->setShortcut(
-      QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus));
+      QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus));
   c.ZoomSmaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   c.ZoomSmallerGhostItemNumpad->setShortcut(
-      QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus));
+      QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus));
   c.ZoomDefault->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   c.ShowConsole1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   // The keys the introduction names for the options and the search.
