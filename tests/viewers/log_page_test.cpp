@@ -101,7 +101,8 @@ TEST(LogPage, TheLooksOfTheMarkupAreTheParagraphsFormats) {
 
 // The viewer's page holds the same paragraphs as a print's, and each gets
 // the same looks when it shows: also one that starts inside an element
-// opened on the line before, and the lines of pieces after the first.
+// opened on the line before, and the lines of pieces after the first, which
+// are read on other threads.
 TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
   QByteArray longDay;
   for (int i = 0; i < 3000; ++i)
@@ -110,7 +111,12 @@ TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
                               "<i><small>%2</small></i></span><br />\r\n")
                    .arg(i)
                    .arg(i % 7 ? "hint" : "")
-                   .toUtf8();
+                   .toUtf8() +
+               (i % 10 ? QByteArray()
+                       : QStringLiteral(
+                             "<b>open <font color=\"#%1\">across<br />a break</font></b><br />\r\n")
+                             .arg(i * 97, 6, 16, QLatin1Char('0'))
+                             .toUtf8());
   const struct {
     const char *Name;
     QByteArray Lines;
