@@ -31,10 +31,6 @@ public:
   // file, or of a file that shrank, is shorter (or empty).
   bool Map(qint64 Offset, qint64 Length);
   void Unmap() { FView.clear(); }
-  // Reads up to Length bytes from Offset into Into, past the view; several
-  // threads may read at once. Answers the bytes read (fewer at the end of
-  // the file, none past it), or -1 with the last error set.
-  qint64 ReadAt(qint64 Offset, char *Into, qint64 Length) const;
   const QByteArray &View() const { return FView; }
 
   // The alignment of view offsets: the system's page size.

@@ -9,24 +9,19 @@
 // drew the same number on the same day apart (their marker lines are the
 // same text), where pairing by first occurrence would show the first run
 // twice and the second never. Since a block is a pair of neighbouring marker
-// lines, the end of a day can also be read from the end of its file, and a
-// long day in ranges at once, each from its first marker line on.
+// lines, the end of a day can also be read from the end of its file.
 #include "viewers/log_filter.h"
 
 #include "engine/run_log.h"
 #include "language/general_strings.h"
-#include "platform/file_views.h"
 #include "platform/memory_pages.h"
 #include "shared/text_encoding.h"
-#include "viewers/parallel_parts.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -217,12 +212,6 @@ public:
       Append(Text, FLines[i]);
   }
 
-  // Nothing kept; the room stays.
-  void Reset() {
-    Out.resize(0);
-    Lines = 0;
-  }
-
   QByteArray Out;
   qsizetype Lines = 0;
 
@@ -234,7 +223,9 @@ private:
     Out.append(Text.data() + Line.From, Line.Length);
   }
 
-  // The room reserved for the lines is made present a step ahead of them.
+  // The room reserved for the lines is made present a step ahead of them:
+  // writing fresh memory takes a page fault on each page, which costs more
+  // than copying the page's lines.
   void MakePresent(qsizetype More) {
     constexpr qsizetype kStep = 256 * 1024;
     if (Out.constData() != FPresentData) {
@@ -258,37 +249,19 @@ private:
   qsizetype FPresent = 0;
 };
 
-// A block a range of a day file keeps: where it lies in the file (from the
-// start of its start marker line to the end of its end marker line), what
-// the filter keeps of it and where that goes in the day's kept lines.
-struct TKeptBlock {
-  qint64 From = 0;
-  qint64 To = 0;
-  qsizetype Bytes = 0;
-  qsizetype Lines = 0;
-  qsizetype At = 0;
-};
-
 // The block filter over a text that comes in pieces: each call of Feed sees
 // the bytes kept from before followed by new ones, and says from where on it
 // still needs them (a pending block, or the start of a marker line that the
-// piece cut). Kept lines go to Kept at once. A scanner may take only the
-// blocks whose start marker line starts before a point of the text (OwnedTo,
-// from the text's start): a block is a start marker and the marker line
-// after it, so whether a block opens depends on its start marker alone, and
-// each range of a text, scanned from its first line on, keeps exactly the
-// blocks a scan of the whole text keeps that start in it.
+// piece cut). Kept lines go to Kept at once.
 class TBlockScanner {
 public:
-  explicit TBlockScanner(const TLogFilter &Filter,
-                         qint64 OwnedTo = std::numeric_limits<qint64>::max())
-      : Kept(Filter), FStarts(Filter.GUID), FOwnedTo(OwnedTo) {}
+  explicit TBlockScanner(const TLogFilter &Filter) : Kept(Filter), FStarts(Filter.GUID) {}
 
-  // Window holds the text from Base on (its first byte is the start of the
-  // text or of a line on the first call); Final: the text ends with Window.
-  // Returns how many bytes at Window's front are no longer needed: the next
-  // call's window starts there.
-  qsizetype Feed(QByteArrayView Window, qint64 Base, bool Final) {
+  // Window holds the text from some point on (its first byte is the start
+  // of the text on the first call); Final: the text ends with Window. Returns
+  // how many bytes at Window's front are no longer needed: the next call's
+  // window starts there.
+  qsizetype Feed(QByteArrayView Window, bool Final) {
     const char *data = Window.data();
     const qsizetype size = Window.size();
     // A marker is found by its "!", which is rare in a run log, where a
@@ -318,52 +291,27 @@ public:
       FAt = to;
       if (!lineStart || !IsMarkerLine(Window, from))
         continue;
-      // A marker line past the range only closes the block open before it.
-      const bool beyond = Base + from >= FOwnedTo;
       const QByteArrayView marker(data + from, to - from);
       if (FPending >= 0) {
         const bool closes = QString::fromUtf8(marker) == FExpectedEnd;
         if (closes)
-          Keep(Window, FPending, to, Base);
+          Kept.Take(Window, FPending, to);
         FPending = -1;
-        if (closes && !beyond)
+        if (closes)
           continue;
-      }
-      if (beyond) {
-        Done = true;
-        break;
       }
       if (FStarts.Opens(marker)) {
         FPending = from;
         FExpectedEnd = ExpectedEnd(marker);
       }
     }
-    // Every marker line the scanner takes was seen.
-    if (FPending < 0 && Base + size > FOwnedTo)
-      Done = true;
     // The last two bytes tell whether a "!" right after them starts a line.
     return Consumed(std::max<qsizetype>(0, size - 2));
   }
 
   TKeptLines Kept;
-  // Where set, the kept blocks are noted here and Kept holds only the last
-  // one's lines.
-  std::vector<TKeptBlock> *Blocks = nullptr;
-  // No later byte changes what the scanner keeps.
-  bool Done = false;
 
 private:
-  void Keep(QByteArrayView Window, qsizetype From, qsizetype To, qint64 Base) {
-    if (!Blocks) {
-      Kept.Take(Window, From, To);
-      return;
-    }
-    Kept.Reset();
-    Kept.Take(Window, From, To);
-    if (Kept.Lines > 0)
-      Blocks->push_back({Base + From, Base + To, Kept.Out.size(), Kept.Lines, 0});
-  }
-
   qsizetype Consumed(qsizetype Upto) {
     const qsizetype done = FPending >= 0 ? std::min(FPending, Upto) : Upto;
     FAt -= done;
@@ -375,7 +323,6 @@ private:
   }
 
   const TStartMarkers FStarts;
-  const qint64 FOwnedTo;
   qsizetype FAt = 0;
   qsizetype FPending = -1;
   bool FTextStart = true;
@@ -397,52 +344,28 @@ bool NeedsDecoding(const QByteArray &Head) {
 
 enum class TFileFilter { Done, Whole, Cancelled };
 
-// Bytes read at a time.
-constexpr qsizetype kPiece = 256 * 1024;
-
-// What the filter keeps of a range of a day file.
-struct TRangeFilter {
-  TFileFilter Status = TFileFilter::Done;
-  QByteArray Text;
-  qsizetype Lines = 0;
-};
-
-// Filters the blocks of an open day file whose start marker line starts
-// from From (the file's start or a line's) up to To, piece by piece, as grep
-// reads a file: the file is never held whole, and only the kept lines are
-// copied. The read goes on past To to the marker line that closes a block
-// open there. One buffer takes every piece; it grows only while a kept
-// block is longer than it, and serves the next range read on the same
-// thread. Whole: the file needs the whole-file path (another encoding, a NUL
-// byte, a read error).
-TRangeFilter FilterRange(const platform::TFileViews &File, qint64 From, qint64 To,
-                         const TLogFilter &Filter, const std::function<bool()> &Stopped,
-                         QByteArray &Buffer, std::vector<TKeptBlock> *Blocks = nullptr) {
-  TRangeFilter range;
-  TBlockScanner scanner(Filter, To);
-  scanner.Blocks = Blocks;
+// Filters an open day file piece by piece, as grep reads a file: the file is
+// never held whole, and only the kept lines are copied. One buffer takes
+// every piece; it grows only while a kept block is longer than it. Whole:
+// the file needs the whole-file path (another encoding, a NUL byte, a read
+// error).
+TFileFilter FilterLogFile(QFile &File, const TLogFilter &Filter, TLogDayText &Day,
+                          const std::function<bool()> &Cancelled) {
+  constexpr qsizetype kPiece = 256 * 1024;
+  TBlockScanner scanner(Filter);
   // Room for what the filter keeps, which never exceeds the file: growing
   // the lines of a long day piece by piece would move them again and again.
   // Only the pages written to are taken.
-  if (!Blocks)
-    scanner.Kept.Out.reserve(File.Size());
-  if (Buffer.size() < 2 * kPiece) {
-    Buffer = QByteArray(2 * kPiece, Qt::Uninitialized);
-    platform::PrefaultPages(Buffer.data(), static_cast<size_t>(Buffer.size()));
-  }
-  QByteArray &buffer = Buffer;
-  // The bytes still needed are those from begin to end, which ends where the
-  // next read starts.
-  qint64 at = From;
+  scanner.Kept.Out.reserve(File.size());
+  QByteArray buffer(2 * kPiece, Qt::Uninitialized);
+  // The bytes still needed are those from begin to end.
   qsizetype begin = 0;
   qsizetype end = 0;
-  bool head = From == 0;
-  bool first = head;
+  bool head = true;
+  bool first = true;
   for (;;) {
-    if (Stopped && Stopped()) {
-      range.Status = TFileFilter::Cancelled;
-      return range;
-    }
+    if (Cancelled && Cancelled())
+      return TFileFilter::Cancelled;
     if (buffer.size() - end < kPiece) {
       std::memmove(buffer.data(), buffer.constData() + begin, static_cast<size_t>(end - begin));
       end -= begin;
@@ -450,21 +373,18 @@ TRangeFilter FilterRange(const platform::TFileViews &File, qint64 From, qint64 T
       if (buffer.size() - end < kPiece)
         buffer.resize(std::max(2 * buffer.size(), end + kPiece));
     }
-    const qint64 read = File.ReadAt(at, buffer.data() + end, kPiece);
-    if (read < 0 || std::memchr(buffer.constData() + end, '\0', static_cast<size_t>(read))) {
-      range.Status = TFileFilter::Whole;
-      return range;
-    }
-    at += read;
+    const qint64 read = File.read(buffer.data() + end, kPiece);
+    if (read < 0)
+      return TFileFilter::Whole;
+    if (std::memchr(buffer.constData() + end, '\0', static_cast<size_t>(read)))
+      return TFileFilter::Whole;
     end += read;
     const bool last = read == 0;
     if (head && end > begin) {
       // The text starts after a byte-order mark and blanks.
       if (first) {
-        if (NeedsDecoding(QByteArray(buffer.constData(), std::min<qsizetype>(end, 8)))) {
-          range.Status = TFileFilter::Whole;
-          return range;
-        }
+        if (NeedsDecoding(QByteArray(buffer.constData(), std::min<qsizetype>(end, 8))))
+          return TFileFilter::Whole;
         if (QByteArrayView(buffer).first(end).startsWith("\xEF\xBB\xBF"))
           begin += 3;
       }
@@ -473,147 +393,18 @@ TRangeFilter FilterRange(const platform::TFileViews &File, qint64 From, qint64 T
       head = begin == end;
     }
     first = false;
-    const QByteArrayView window(buffer.constData() + begin, end - begin);
-    const qint64 base = at - window.size();
+    QByteArrayView window(buffer.constData() + begin, end - begin);
     if (last) {
       qsizetype size = window.size();
       while (size > 0 && IsBlank(window.at(size - 1)))
         --size;
-      scanner.Feed(window.first(size), base, true);
+      scanner.Feed(window.first(size), true);
       break;
     }
-    begin += scanner.Feed(window, base, false);
-    if (scanner.Done)
-      break;
+    begin += scanner.Feed(window, false);
   }
-  range.Text = std::move(scanner.Kept.Out);
-  range.Lines = scanner.Kept.Lines;
-  return range;
-}
-
-// Where the ranges of a day file start that are read at once: the file's
-// start and, in a long file, the line start after each equal share of it. A
-// range starts at a line, as the scan of the whole file sees lines; the
-// text's start, after a byte-order mark and blanks, lies in the first range.
-std::vector<qint64> RangeStarts(const platform::TFileViews &File) {
-  // A range is worth a thread from this many bytes on; a day is read in at
-  // most this many ranges.
-  constexpr qint64 kRangeBytes = 2 * 1024 * 1024;
-  constexpr qint64 kMostRanges = 8;
-  // A range starts only at a line end found this close after its share.
-  constexpr qsizetype kLineSearch = 16 * 1024;
-  std::vector<qint64> starts{0};
-  const qint64 size = File.Size();
-  const qint64 count = std::min(kMostRanges, size / kRangeBytes);
-  if (count < 2)
-    return starts;
-  QByteArray probe(kPiece, Qt::Uninitialized);
-  const qint64 headRead = File.ReadAt(0, probe.data(), kPiece);
-  const QByteArrayView head(probe.constData(), std::max<qint64>(0, headRead));
-  const qsizetype text = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-  if (std::all_of(head.begin() + text, head.end(), IsBlank))
-    return starts;
-  for (qint64 i = 1; i < count; ++i) {
-    const qint64 share = size * i / count;
-    const qint64 read = File.ReadAt(share, probe.data(), kLineSearch);
-    const void *lf =
-        read > 0 ? std::memchr(probe.constData(), '\n', static_cast<size_t>(read)) : nullptr;
-    if (!lf)
-      continue;
-    const qint64 start = share + (static_cast<const char *>(lf) - probe.constData()) + 1;
-    if (start < size)
-      starts.push_back(start);
-  }
-  return starts;
-}
-
-// Filters an open day file; a long one in ranges on a few threads at once,
-// twice: each range first notes the blocks it keeps and the size of what it
-// keeps of each, which places every block's lines in the day's text; then
-// each reads its kept blocks again and writes their lines in place. The
-// day's lines are written once, into memory of their exact size, without a
-// join of the ranges' lines.
-TFileFilter FilterLogFile(const platform::TFileViews &File, const TLogFilter &Filter,
-                          TLogDayText &Day, const std::function<bool()> &Cancelled) {
-  const std::vector<qint64> starts = RangeStarts(File);
-  if (starts.size() == 1) {
-    QByteArray buffer;
-    TRangeFilter range =
-        FilterRange(File, 0, std::numeric_limits<qint64>::max(), Filter, Cancelled, buffer);
-    Day.Text = std::move(range.Text);
-    Day.LineCount = range.Lines;
-    return range.Status;
-  }
-  const int count = static_cast<int>(starts.size());
-  std::vector<std::vector<TKeptBlock>> blocks(starts.size());
-  std::vector<TFileFilter> status(starts.size(), TFileFilter::Done);
-  // A range that needs the whole-file path ends the others' reads.
-  std::atomic<bool> whole{false};
-  const std::function<bool()> stopped = [&whole, &Cancelled] {
-    return whole.load() || (Cancelled && Cancelled());
-  };
-  // Each thread takes the next range until none is left; a thread's buffer
-  // serves both reads.
-  const int threads = std::min(count, PartThreads());
-  std::vector<QByteArray> buffers(static_cast<size_t>(threads));
-  const auto inRanges = [&](const std::function<void(size_t Range, QByteArray & Buffer)> &Read) {
-    std::atomic<int> next{0};
-    RunParts(threads, [&](int Part) {
-      for (int i = next++; i < count; i = next++)
-        Read(static_cast<size_t>(i), buffers[static_cast<size_t>(Part)]);
-    });
-  };
-  inRanges([&](size_t Range, QByteArray &Buffer) {
-    const qint64 to =
-        Range + 1 < starts.size() ? starts[Range + 1] : std::numeric_limits<qint64>::max();
-    status[Range] =
-        FilterRange(File, starts[Range], to, Filter, stopped, Buffer, &blocks[Range]).Status;
-    if (status[Range] == TFileFilter::Whole)
-      whole = true;
-  });
-  if (whole)
-    return TFileFilter::Whole;
-  for (const TFileFilter done : status)
-    if (done != TFileFilter::Done)
-      return done;
-  qsizetype bytes = 0;
-  for (std::vector<TKeptBlock> &range : blocks)
-    for (TKeptBlock &block : range) {
-      if (Day.LineCount > 0)
-        bytes += kCrLf.size();
-      block.At = bytes;
-      bytes += block.Bytes;
-      Day.LineCount += block.Lines;
-    }
-  Day.Text = QByteArray(bytes, Qt::Uninitialized);
-  platform::PrefaultPages(Day.Text.data(), static_cast<size_t>(bytes));
-  char *text = Day.Text.data();
-  // A block that reads differently now (the file was changed meanwhile)
-  // leaves the day to the whole-file path.
-  inRanges([&](size_t Range, QByteArray &Buffer) {
-    TKeptLines kept(Filter);
-    for (const TKeptBlock &block : blocks[Range]) {
-      if (stopped())
-        return;
-      const qsizetype size = static_cast<qsizetype>(block.To - block.From);
-      if (Buffer.size() < size)
-        Buffer.resize(size);
-      kept.Reset();
-      if (File.ReadAt(block.From, Buffer.data(), size) == size)
-        kept.Take(Buffer, 0, size);
-      if (kept.Out.size() != block.Bytes || kept.Lines != block.Lines) {
-        whole = true;
-        return;
-      }
-      if (block.At > 0)
-        std::memcpy(text + block.At - kCrLf.size(), kCrLf.constData(), kCrLf.size());
-      std::memcpy(text + block.At, kept.Out.constData(), static_cast<size_t>(block.Bytes));
-    }
-  });
-  if (whole)
-    return TFileFilter::Whole;
-  if (Cancelled && Cancelled())
-    return TFileFilter::Cancelled;
+  Day.Text = std::move(scanner.Kept.Out);
+  Day.LineCount = scanner.Kept.Lines;
   return TFileFilter::Done;
 }
 
@@ -708,7 +499,7 @@ QByteArray FilterLogBlocks(QByteArrayView Text, const TLogFilter &Filter, qsizet
     return Text.toByteArray();
   }
   TBlockScanner scanner(Filter);
-  scanner.Feed(Text, 0, true);
+  scanner.Feed(Text, true);
   if (LineCount)
     *LineCount = scanner.Kept.Lines;
   return scanner.Kept.Out;
@@ -774,9 +565,8 @@ TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
     return day;
   // A filter reads the file piece by piece; the whole day is read whole.
   TFileFilter streamed = TFileFilter::Whole;
-  platform::TFileViews views;
-  if (Filter.Active() && views.Open(FileName))
-    streamed = FilterLogFile(views, Filter, day, Cancelled);
+  if (Filter.Active() && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    streamed = FilterLogFile(file, Filter, day, Cancelled);
   if (streamed == TFileFilter::Cancelled)
     return TLogDayText();
   if (streamed == TFileFilter::Whole) {

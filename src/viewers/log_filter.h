@@ -71,10 +71,9 @@ struct TLogDayText {
   QStringList Lines() const { return SplitLogLines(Text); }
 };
 
-// Reads FileName (missing: no lines) and filters it; a long file in ranges
-// on a few threads at once. Cancelled is asked between the steps, also on
-// those threads; a cancelled read answers no lines. A line that holds a NUL
-// byte is left out (the day is then damaged).
+// Reads FileName (missing: no lines) and filters it. Cancelled is asked
+// between the steps; a cancelled read answers no lines. A line that holds a
+// NUL byte is left out (the day is then damaged).
 TLogDayText ReadLogDay(const QString &FileName, const TLogFilter &Filter,
                        const std::function<bool()> &Cancelled = {});
 // The last Count lines of what ReadLogDay answers, read from the end of the

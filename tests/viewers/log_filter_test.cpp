@@ -271,8 +271,8 @@ TEST_F(ReadLogDayTest, ALongFileReadInPiecesFiltersAsTheWholeText) {
   }
 }
 
-// A day long enough to be read in ranges at once: runs of every length up to
-// one longer than a range, runs without their end and runs closed by another
+// A large day: runs of every length up to one of megabytes, longer than the
+// pieces a filter reads, runs without their end and runs closed by another
 // run's end marker, marker text inside lines, and lines ending in CR LF, LF
 // or CR.
 QByteArray LargeDay() {
@@ -280,7 +280,7 @@ QByteArray LargeDay() {
   const char *classes[] = {"action", "information", "error", "advice"};
   QByteArray day;
   qsizetype lines = 0;
-  for (int n = 0; day.size() < 12 * 1024 * 1024; ++n) {
+  for (int n = 0; day.size() < 5 * 1024 * 1024; ++n) {
     TBlock block{guids[n % 3], n % 7, QStringLiteral("Run %1").arg(n), {}};
     const int length = n == 20 ? 30000 : (n * 97) % 900 + 1;
     for (int i = 0; i < length; ++i)
@@ -298,12 +298,11 @@ QByteArray LargeDay() {
   return day;
 }
 
-// A large day is read in ranges on a few threads at once, each range from
-// its first line on: the runs and the runs without an end that cross the
-// ranges' starts (moved against them by lines before the first run), a
-// range without a marker line, a byte-order mark and blanks before the text
-// give what the filter over the whole text gives.
-TEST_F(ReadLogDayTest, ALargeDayReadInRangesAtOnceFiltersAsTheWholeText) {
+// A large day read piece by piece: the runs and the runs without an end that
+// straddle the pieces (moved against them by lines before the first run), a
+// run longer than the read buffer, a byte-order mark and blanks before the
+// text give what the filter over the whole text gives.
+TEST_F(ReadLogDayTest, ALargeDayReadInPiecesFiltersAsTheWholeText) {
   const TLogFilter filters[] = {Filter(kA, false, false, false), Filter(kB, false, false, false),
                                 Filter({}, false, true, false), Filter(kC, true, false, true)};
   const QByteArray runs = LargeDay();
@@ -328,7 +327,7 @@ TEST_F(ReadLogDayTest, ALargeDayReadInRangesAtOnceFiltersAsTheWholeText) {
       EXPECT_TRUE(read.Text == expected[i]) << i;
     }
   }
-  // A NUL byte a crash left in a late range: the day is read whole, without
+  // A NUL byte a crash left late in the day: the day is read whole, without
   // the damaged line; a cancelled read answers nothing.
   QByteArray damaged = runs;
   damaged.insert(runs.lastIndexOf("\r\n<span", runs.size() - 1000) + 2,

@@ -55,35 +55,23 @@ bool TFileViews::Map(qint64 Offset, qint64 Length) {
   if (Length <= 0)
     return true;
   FView.resize(static_cast<qsizetype>(Length));
-  const qint64 done = ReadAt(Offset, FView.data(), Length);
-  if (done < 0) {
-    FView.clear();
-    return false;
-  }
-  FView.truncate(static_cast<qsizetype>(done));
-  return true;
-}
-
-qint64 TFileViews::ReadAt(qint64 Offset, char *Into, qint64 Length) const {
-  if (FFile < 0) {
-    SetLastError(EBADF);
-    return -1;
-  }
   qint64 done = 0;
   while (done < Length) {
-    const ssize_t got = ::pread(FFile, Into + done, static_cast<size_t>(Length - done),
+    const ssize_t got = ::pread(FFile, FView.data() + done, static_cast<size_t>(Length - done),
                                 static_cast<off_t>(Offset + done));
     if (got < 0) {
       if (errno == EINTR)
         continue;
       SetLastErrorFromErrno();
-      return -1;
+      FView.clear();
+      return false;
     }
     if (got == 0)
       break;
     done += got;
   }
-  return done;
+  FView.truncate(static_cast<qsizetype>(done));
+  return true;
 }
 
 quint32 TFileViews::AllocationGranularity() {
