@@ -705,8 +705,8 @@ TLogPage *NewLogPage(const QByteArray &Lines, const QFont &Font, const TLogPageL
         going = false;
         break;
       }
-      // The page's first paragraph follows no separator; the piece's open
-      // tags are counted from the page's first.
+      // The page's first paragraph follows no separator; a piece counted its
+      // open tags from its own first, the page counts them from its first.
       const qint32 tags = static_cast<qint32>(page->FOpenTags.size());
       if (page->FSources.empty() && !piece->Text.isEmpty())
         piece->Text.remove(0, 1);
