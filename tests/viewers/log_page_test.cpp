@@ -5,13 +5,16 @@
 
 #include "ui/colour_contrast.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -152,6 +155,31 @@ TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
       page->ShowLooks(shown);
       EXPECT_EQ(shown.layout()->formats(), block.layout()->formats());
     }
+  }
+}
+
+// A long page is told of its progress piece by piece, in order, up to its
+// last byte, on the thread that asked for it; ending it after a piece, while
+// other threads read the pieces ahead, gives no page.
+TEST(LogPage, ALongPagesProgressComesInOrderAndEndsItEarly) {
+  QByteArray lines;
+  for (int i = 0; i < 20000; ++i)
+    lines += QStringLiteral("<span class=\"action\">line %1</span><br />\r\n").arg(i).toUtf8();
+  QList<qsizetype> done;
+  std::unique_ptr<TLogPage> page(NewLogPage(lines, QFont(), {}, [&](qsizetype Done) {
+    EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+    done << Done;
+    return true;
+  }));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->blockCount(), 20000);
+  ASSERT_GT(done.size(), 4);
+  EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+  EXPECT_EQ(done.last(), lines.size());
+  for (const qsizetype stop : {qsizetype(1), qsizetype(3)}) {
+    qsizetype calls = 0;
+    EXPECT_EQ(NewLogPage(lines, QFont(), {}, [&](qsizetype) { return ++calls < stop; }), nullptr);
+    EXPECT_EQ(calls, stop);
   }
 }
 
