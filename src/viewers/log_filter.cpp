@@ -14,6 +14,7 @@
 
 #include "engine/run_log.h"
 #include "language/general_strings.h"
+#include "platform/memory_pages.h"
 #include "shared/text_encoding.h"
 
 #include <QFile>
@@ -216,14 +217,36 @@ public:
 
 private:
   void Append(QByteArrayView Text, const TLineView &Line) {
+    MakePresent(Line.Length + kCrLf.size());
     if (Lines++ > 0)
       Out += kCrLf;
     Out.append(Text.data() + Line.From, Line.Length);
   }
 
+  // The room reserved for the lines is made present a step ahead of them:
+  // writing fresh memory takes a page fault on each page, which costs more
+  // than copying the page's lines.
+  void MakePresent(qsizetype More) {
+    constexpr qsizetype kStep = 256 * 1024;
+    if (Out.constData() != FPresentData) {
+      FPresentData = Out.constData();
+      FPresent = Out.size();
+    }
+    if (Out.size() + More <= FPresent)
+      return;
+    const qsizetype to = std::min(Out.capacity(), std::max(Out.size() + More, FPresent + kStep));
+    if (to <= FPresent)
+      return;
+    platform::PrefaultPages(Out.data() + FPresent, static_cast<size_t>(to - FPresent));
+    FPresentData = Out.constData();
+    FPresent = to;
+  }
+
   std::vector<QByteArray> FClasses;
   std::vector<TLineView> FLines;
   std::vector<size_t> FPicked;
+  const char *FPresentData = nullptr;
+  qsizetype FPresent = 0;
 };
 
 // The block filter over a text that comes in pieces: each call of Feed sees

@@ -13,6 +13,7 @@
 #include "viewers/log_page.h"
 
 #include "ui/colour_contrast.h"
+#include "viewers/parallel_parts.h"
 
 #include <QFont>
 #include <QHash>
@@ -23,7 +24,9 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -548,6 +551,128 @@ QTextDocument *NewLogDocument(const QFont &Font, const TLogPageLook &Look) {
   return document;
 }
 
+namespace {
+
+// The text of one piece of a page's lines, and where its paragraphs' markup
+// starts (its open tags counted from the piece's first).
+struct TPieceText {
+  qsizetype Piece = -1;
+  bool Ready = false;
+  QString Markup;
+  QString Text;
+  std::vector<TLogPage::TSource> Sources;
+  std::vector<qsizetype> OpenTags;
+};
+
+// Makes the text of the pieces of a page's lines, in order, on a few threads
+// at once: reading the markup of a piece takes about as long as putting its
+// text into the page, which only the page's own thread can do. A piece is
+// made at most a few pieces ahead of the one going into the page, in one of
+// a few slots whose room is kept from piece to piece. The page's thread
+// takes the pieces in order and makes one itself while its next one is not
+// ready.
+class TPageText {
+public:
+  TPageText(QByteArrayView Lines, std::vector<qsizetype> Ends, const QFont &Font, int Threads)
+      : FLines(Lines), FEnds(std::move(Ends)), FFont(Font),
+        FSlots(static_cast<size_t>(Threads) + 1) {}
+
+  qsizetype Count() const { return static_cast<qsizetype>(FEnds.size()); }
+  qsizetype End(qsizetype Piece) const { return FEnds[static_cast<size_t>(Piece)]; }
+
+  // A worker: makes pieces until there are none left or the page is given up.
+  void Work() {
+    try {
+      std::unique_lock<std::mutex> lock(FMutex);
+      for (;;) {
+        FChanged.wait(lock, [this] { return FStopped || FNext >= Count() || Claimable(); });
+        if (FStopped || FNext >= Count())
+          return;
+        MakeClaimed(lock);
+      }
+    } catch (...) {
+      Stop();
+      throw;
+    }
+  }
+
+  // The text of Piece, once the pieces before it were taken; null when the
+  // page was given up.
+  TPieceText *Take(qsizetype Piece) {
+    std::unique_lock<std::mutex> lock(FMutex);
+    for (;;) {
+      TPieceText &slot = Slot(Piece);
+      if (slot.Piece == Piece && slot.Ready)
+        return &slot;
+      if (FStopped)
+        return nullptr;
+      if (FNext < Count() && Claimable())
+        MakeClaimed(lock);
+      else
+        FChanged.wait(lock);
+    }
+  }
+
+  // The piece taken last went into the page: its slot takes another one.
+  void Taken(qsizetype Piece) {
+    const std::lock_guard<std::mutex> lock(FMutex);
+    Slot(Piece).Ready = false;
+    FTaken = Piece + 1;
+    FChanged.notify_all();
+  }
+
+  // No more pieces are made.
+  void Stop() {
+    const std::lock_guard<std::mutex> lock(FMutex);
+    FStopped = true;
+    FChanged.notify_all();
+  }
+
+private:
+  TPieceText &Slot(qsizetype Piece) { return FSlots[static_cast<size_t>(Piece) % FSlots.size()]; }
+  bool Claimable() const { return FNext < FTaken + static_cast<qsizetype>(FSlots.size()); }
+
+  // Claims the next piece and makes its text, without the lock meanwhile.
+  void MakeClaimed(std::unique_lock<std::mutex> &Lock) {
+    const qsizetype piece = FNext++;
+    TPieceText &slot = Slot(piece);
+    slot.Piece = piece;
+    Lock.unlock();
+    Make(piece, slot);
+    Lock.lock();
+    slot.Ready = true;
+    FChanged.notify_all();
+  }
+
+  // Every paragraph of a piece's text follows a separator, also the page's
+  // first, which the page's thread takes off.
+  void Make(qsizetype Piece, TPieceText &Slot) const {
+    const qsizetype from = Piece > 0 ? End(Piece - 1) : 0;
+    const QByteArrayView bytes = FLines.sliced(from, End(Piece) - from);
+    Decode(bytes, Slot.Markup);
+    Slot.Text.resize(0);
+    Slot.Sources.clear();
+    Slot.OpenTags.clear();
+    QHash<QString, QTextCharFormat> styles;
+    TMarkupReader reader(Slot.Text, true, nullptr, FFont, styles);
+    reader.NoteSources(Slot.Sources, Slot.OpenTags);
+    reader.Add(Slot.Markup, from, Slot.Markup.size() == bytes.size());
+    reader.Finish();
+  }
+
+  const QByteArrayView FLines;
+  const std::vector<qsizetype> FEnds;
+  const QFont &FFont;
+  std::mutex FMutex;
+  std::condition_variable FChanged;
+  std::vector<TPieceText> FSlots;
+  qsizetype FNext = 0;
+  qsizetype FTaken = 0;
+  bool FStopped = false;
+};
+
+} // namespace
+
 TLogPage *NewLogPage(const QByteArray &Lines, const QFont &Font, const TLogPageLook &Look,
                      const std::function<bool(qsizetype Done)> &Going) {
   // Bytes read at a time: the text of a piece goes into the page at once.
@@ -556,25 +681,49 @@ TLogPage *NewLogPage(const QByteArray &Lines, const QFont &Font, const TLogPageL
   SetUpPage(*page, Font, Look);
   page->FLines = Lines;
   page->FLook = Look;
-  QTextCursor cursor(page.get());
-  QString markup;
-  QString text;
   const QByteArrayView lines(page->FLines);
-  for (qsizetype from = 0; from < lines.size();) {
-    const qsizetype end = LogPieceEnd(lines, from, kPieceBytes);
-    Decode(lines.sliced(from, end - from), markup);
-    text.resize(0);
-    TMarkupReader reader(text, !page->FSources.empty(), nullptr, Font, page->FStyles);
-    reader.NoteSources(page->FSources, page->FOpenTags);
-    reader.Add(markup, from, markup.size() == end - from);
-    reader.Finish();
-    if (!text.isEmpty())
-      cursor.insertText(text);
-    from = end;
-    if (Going && !Going(from))
-      return nullptr;
-  }
-  return page.release();
+  std::vector<qsizetype> ends;
+  for (qsizetype from = 0; from < lines.size(); from = ends.back())
+    ends.push_back(LogPieceEnd(lines, from, kPieceBytes));
+  const int threads = static_cast<int>(std::min<qsizetype>(PartThreads(), ends.size()));
+  TPageText pieces(lines, std::move(ends), Font, threads);
+  bool going = true;
+  RunParts(threads, [&](int Part) {
+    if (Part > 0) {
+      pieces.Work();
+      return;
+    }
+    // However this part ends, the workers end too.
+    struct TStopAtEnd {
+      TPageText &Pieces;
+      ~TStopAtEnd() { Pieces.Stop(); }
+    } stop{pieces};
+    QTextCursor cursor(page.get());
+    for (qsizetype i = 0; i < pieces.Count() && going; ++i) {
+      TPieceText *piece = pieces.Take(i);
+      if (!piece) {
+        going = false;
+        break;
+      }
+      // The page's first paragraph follows no separator; a piece counted its
+      // open tags from its own first, the page counts them from its first.
+      const qint32 tags = static_cast<qint32>(page->FOpenTags.size());
+      if (page->FSources.empty() && !piece->Text.isEmpty())
+        piece->Text.remove(0, 1);
+      for (TLogPage::TSource source : piece->Sources) {
+        if (source.OpenCount > 0)
+          source.OpenFrom += tags;
+        page->FSources.push_back(source);
+      }
+      page->FOpenTags.insert(page->FOpenTags.end(), piece->OpenTags.begin(), piece->OpenTags.end());
+      if (!piece->Text.isEmpty())
+        cursor.insertText(piece->Text);
+      pieces.Taken(i);
+      if (Going && !Going(pieces.End(i)))
+        going = false;
+    }
+  });
+  return going ? page.release() : nullptr;
 }
 
 void TLogPage::ShowLooks(const QTextBlock &Block) {

@@ -80,9 +80,10 @@ private:
 // A document for a log page: the page's wrapping and font, and no resource
 // from outside.
 QTextDocument *NewLogDocument(const QFont &Font, const TLogPageLook &Look = {});
-// The viewer's page of some lines of a run log (UTF-8), made in pieces;
-// Going is told how many bytes are done after each piece, and ends the work
-// with false (no page then).
+// The viewer's page of some lines of a run log (UTF-8), made in pieces whose
+// text is read on a few threads and put into the page in order on the
+// calling thread; Going is told there how many bytes are done after each
+// piece, and ends the work with false (no page then).
 TLogPage *NewLogPage(const QByteArray &Lines, const QFont &Font, const TLogPageLook &Look = {},
                      const std::function<bool(qsizetype Done)> &Going = {});
 // Adds the paragraphs of some lines of a run log (UTF-8) at the end of the

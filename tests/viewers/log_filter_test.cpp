@@ -271,6 +271,76 @@ TEST_F(ReadLogDayTest, ALongFileReadInPiecesFiltersAsTheWholeText) {
   }
 }
 
+// A large day: runs of every length up to one of megabytes, longer than the
+// pieces a filter reads, runs without their end and runs closed by another
+// run's end marker, marker text inside lines, and lines ending in CR LF, LF
+// or CR.
+QByteArray LargeDay() {
+  const QString guids[] = {kA, kB, kC};
+  const char *classes[] = {"action", "information", "error", "advice"};
+  QByteArray day;
+  qsizetype lines = 0;
+  for (int n = 0; day.size() < 5 * 1024 * 1024; ++n) {
+    TBlock block{guids[n % 3], n % 7, QStringLiteral("Run %1").arg(n), {}};
+    const int length = n == 20 ? 30000 : (n * 97) % 900 + 1;
+    for (int i = 0; i < length; ++i)
+      block.Inner << Line(
+          classes[(n + i) % 4],
+          QStringLiteral("line %1 of %2! <!-- END LOG x --> /data/f%1").arg(i).arg(n));
+    QStringList blockLines = block.Lines();
+    if (n % 11 == 4)
+      blockLines.removeLast();
+    else if (n % 13 == 6)
+      blockLines.last() = TBlock{guids[(n + 1) % 3], n % 7, {}, {}}.EndMarker();
+    for (const QString &line : blockLines)
+      day += line.toUtf8() + (++lines % 101 == 0 ? "\n" : lines % 103 == 0 ? "\r" : "\r\n");
+  }
+  return day;
+}
+
+// A large day read piece by piece: the runs and the runs without an end that
+// straddle the pieces (moved against them by lines before the first run), a
+// run longer than the read buffer, a byte-order mark and blanks before the
+// text give what the filter over the whole text gives.
+TEST_F(ReadLogDayTest, ALargeDayReadInPiecesFiltersAsTheWholeText) {
+  const TLogFilter filters[] = {Filter(kA, false, false, false), Filter(kB, false, false, false),
+                                Filter({}, false, true, false), Filter(kC, true, false, true)};
+  const QByteArray runs = LargeDay();
+  // Lines outside runs are never kept.
+  QList<QByteArray> expected;
+  QList<qsizetype> counts;
+  for (const TLogFilter &filter : filters) {
+    qsizetype count = 0;
+    expected << FilterLogBlocks(runs.trimmed(), filter, &count);
+    counts << count;
+    ASSERT_GT(count, 0);
+  }
+  for (const QByteArray &before : {QByteArray(), QByteArray("\xEF\xBB\xBF \r\n\t"),
+                                   QByteArray("<p>before</p>\r\n").repeated(700),
+                                   QByteArray("<p>before the first run</p>\r\n").repeated(2300)}) {
+    SCOPED_TRACE(before.size());
+    const QString file = tree_.file("settings/logs/log-20250113.log", before + runs);
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+      const TLogDayText read = ReadLogDay(file, filters[i]);
+      EXPECT_FALSE(read.Damaged);
+      EXPECT_EQ(read.LineCount, counts[i]) << i;
+      EXPECT_TRUE(read.Text == expected[i]) << i;
+    }
+  }
+  // A NUL byte a crash left late in the day: the day is read whole, without
+  // the damaged line; a cancelled read answers nothing.
+  QByteArray damaged = runs;
+  damaged.insert(runs.lastIndexOf("\r\n<span", runs.size() - 1000) + 2,
+                 QByteArray("<span class=\"error\">half writ\0\0\0\0\r\n", 35));
+  const QString file = tree_.file("settings/logs/log-20250114.log", damaged);
+  for (const qsizetype i : {0, 2}) {
+    const TLogDayText read = ReadLogDay(file, filters[i]);
+    EXPECT_TRUE(read.Damaged);
+    EXPECT_TRUE(read.Text == expected[i]) << i;
+  }
+  EXPECT_EQ(ReadLogDay(file, filters[0], [] { return true; }).LineCount, 0);
+}
+
 // The end of a long day read from the end of its file is the end of what the
 // whole read keeps, for every filter and every count of lines, wherever the
 // spans read from the end cut lines and blocks. Up to a few hundred lines,

@@ -5,13 +5,16 @@
 
 #include "ui/colour_contrast.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -101,7 +104,8 @@ TEST(LogPage, TheLooksOfTheMarkupAreTheParagraphsFormats) {
 
 // The viewer's page holds the same paragraphs as a print's, and each gets
 // the same looks when it shows: also one that starts inside an element
-// opened on the line before, and the lines of pieces after the first.
+// opened on the line before, and the lines of pieces after the first, which
+// are read on other threads.
 TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
   QByteArray longDay;
   for (int i = 0; i < 3000; ++i)
@@ -110,7 +114,12 @@ TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
                               "<i><small>%2</small></i></span><br />\r\n")
                    .arg(i)
                    .arg(i % 7 ? "hint" : "")
-                   .toUtf8();
+                   .toUtf8() +
+               (i % 10 ? QByteArray()
+                       : QStringLiteral(
+                             "<b>open <font color=\"#%1\">across<br />a break</font></b><br />\r\n")
+                             .arg(i * 97, 6, 16, QLatin1Char('0'))
+                             .toUtf8());
   const struct {
     const char *Name;
     QByteArray Lines;
@@ -146,6 +155,31 @@ TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
       page->ShowLooks(shown);
       EXPECT_EQ(shown.layout()->formats(), block.layout()->formats());
     }
+  }
+}
+
+// A long page is told of its progress piece by piece, in order, up to its
+// last byte, on the thread that asked for it; ending it after a piece, while
+// other threads read the pieces ahead, gives no page.
+TEST(LogPage, ALongPagesProgressComesInOrderAndEndsItEarly) {
+  QByteArray lines;
+  for (int i = 0; i < 20000; ++i)
+    lines += QStringLiteral("<span class=\"action\">line %1</span><br />\r\n").arg(i).toUtf8();
+  QList<qsizetype> done;
+  std::unique_ptr<TLogPage> page(NewLogPage(lines, QFont(), {}, [&](qsizetype Done) {
+    EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+    done << Done;
+    return true;
+  }));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->blockCount(), 20000);
+  ASSERT_GT(done.size(), 4);
+  EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+  EXPECT_EQ(done.last(), lines.size());
+  for (const qsizetype stop : {qsizetype(1), qsizetype(3)}) {
+    qsizetype calls = 0;
+    EXPECT_EQ(NewLogPage(lines, QFont(), {}, [&](qsizetype) { return ++calls < stop; }), nullptr);
+    EXPECT_EQ(calls, stop);
   }
 }
 
