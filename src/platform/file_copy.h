@@ -61,6 +61,11 @@ bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOpti
 bool CopyFileAt(int SourceDir, const QByteArray &SourceName, int DestDir,
                 const QByteArray &DestName, const CopyOptions &Options = {});
 
+// The same copy of the regular file open as SourceFd, read from its start,
+// to the path Dest: the file copied is the one that was opened, whatever its
+// name leads to by the time the copy runs. The caller keeps the descriptor.
+bool CopyOpenFileTo(int SourceFd, const QByteArray &Dest, const CopyOptions &Options = {});
+
 // A new file made in a folder held open by descriptor and named only when
 // complete, as a copy is: where the filesystem allows (and no temporary
 // name is asked for) it has no name while it is written, so a killed

@@ -10,10 +10,13 @@
 #include "shared/clock.h"
 #include "shared/file_errors.h"
 #include "shared/paths_utils.h"
+#include "shared/worker_task.h"
 
 #include <QDateTime>
 #include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +48,49 @@ bool TFilesUtils::CopyFile(const QString &Source, const QString &Dest) {
     return false;
   return platform::CopyFileTo(StringToRawName(AddLongPathPrefix(Source)),
                               StringToRawName(AddLongPathPrefix(Dest)));
+}
+
+namespace {
+
+std::mutex gBackgroundMutex;
+// The background copy started last; guarded by gBackgroundMutex.
+TWorkerTask gBackgroundCopy;
+
+std::mutex gHoldMutex;
+std::condition_variable gHoldEnded;
+bool gHeld = false; // guarded by gHoldMutex
+
+} // namespace
+
+void TFilesUtils::CopyFileInBackground(const QString &Source, const QString &Dest) {
+  const std::lock_guard<std::mutex> lock(gBackgroundMutex);
+  // An earlier copy to the same name must not land after this one.
+  gBackgroundCopy.WaitForFinished();
+  // Non-blocking: a FIFO under the name must not stop the caller; only a
+  // regular file is copied.
+  const int fd = ::open(StringToRawName(AddLongPathPrefix(Source)).constData(),
+                        O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0)
+    return;
+  gBackgroundCopy = RunOnWorker(
+      nullptr,
+      [fd, dest = StringToRawName(AddLongPathPrefix(Dest))] {
+        {
+          std::unique_lock<std::mutex> hold(gHoldMutex);
+          gHoldEnded.wait(hold, [] { return !gHeld; });
+        }
+        platform::CopyOpenFileTo(fd, dest);
+        ::close(fd);
+      },
+      [] {});
+}
+
+void TFilesUtils::HoldBackgroundCopies(bool Hold) {
+  {
+    const std::lock_guard<std::mutex> lock(gHoldMutex);
+    gHeld = Hold;
+  }
+  gHoldEnded.notify_all();
 }
 
 bool TFilesUtils::MoveFileByCopy(const QString &Source, const QString &Dest) {

@@ -18,6 +18,13 @@ public:
   // Copies Source over Dest (replaced only when the copy is complete); keeps
   // the modification time and the mode. False when Source does not exist.
   static bool CopyFile(const QString &Source, const QString &Dest);
+  // CopyFile on a worker, for a copy nothing waits for: Source is opened
+  // before the call returns, and that file is copied (a link followed),
+  // whatever is saved under its name meanwhile. Copies asked for one after
+  // the other land in that order. A failure is not reported.
+  static void CopyFileInBackground(const QString &Source, const QString &Dest);
+  // For tests: while held, a background copy waits before it reads.
+  static void HoldBackgroundCopies(bool Hold);
   // CopyFile, then a plain delete of Source; true only when both succeed.
   static bool MoveFileByCopy(const QString &Source, const QString &Dest);
   // A file time (nanoseconds since 1970-01-01 UTC) as local TDateTime; 0 for 0.

@@ -17,6 +17,8 @@ struct TFormatSettings {
   QString LongTimeFormat = QStringLiteral("hh:nn:ss");
   QString TimeAMString = QStringLiteral("AM");
   QString TimePMString = QStringLiteral("PM");
+
+  bool operator==(const TFormatSettings &) const = default;
 };
 
 // The program-wide settings; set at start and when the user picks a preset.

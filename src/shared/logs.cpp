@@ -6,6 +6,8 @@
 #include "shared/diff_variables.h"
 #include "shared/file_errors.h"
 #include "shared/files_utils.h"
+#include "shared/format_settings.h"
+#include "shared/shared_texts.h"
 #include "shared/startup_state.h"
 #include "shared/stopwatch.h"
 #include "shared/strings_utils.h"
@@ -30,9 +32,52 @@ std::atomic<bool> gDebugEnabled{false};
 // The shared debug stop watch; touched only under gDebugMutex.
 std::optional<TStopwatch> gStopwatch;
 
-// The date and time as the program's current format settings write them.
-QString Stamp() {
-  return DateTimeToStr(Clock::Now());
+// The date and time of an entry as the program's current format settings
+// write them, as text and as UTF-8.
+struct TStamp {
+  QString Text;
+  QByteArray Utf8;
+};
+
+// Formatting a date costs more than the rest of an entry, and a load of many
+// profiles writes hundreds of entries a second. Each thread keeps the stamp
+// of the second it last wrote in, for as long as the format settings and the
+// language's day and month names are those it was made with. Made anew for
+// each entry: under a format that shows milliseconds, and in the first second
+// of a day (exactly midnight shows the date alone).
+const TStamp &Stamp() {
+  struct TMade {
+    bool Valid = false;
+    TFormatSettings Settings;
+    unsigned Texts = 0;
+    bool ShowsMilliseconds = false;
+    qint64 Second = -1;
+    TStamp Stamp;
+  };
+  thread_local TMade made;
+  const TDateTime now = Clock::Now();
+  const TFormatSettings &settings = FormatSettings();
+  const unsigned texts = SharedTextsGeneration();
+  if (!made.Valid || texts != made.Texts || !(settings == made.Settings)) {
+    made.Valid = true;
+    made.Settings = settings;
+    made.Texts = texts;
+    made.Second = -1;
+    made.ShowsMilliseconds = false;
+    for (const QString *format : {&settings.ShortDateFormat, &settings.LongDateFormat,
+                                  &settings.ShortTimeFormat, &settings.LongTimeFormat})
+      made.ShowsMilliseconds |= format->contains(QLatin1Char('z'), Qt::CaseInsensitive);
+  }
+  const qint64 ms = now > 0 ? qRound64(now * DateTimeValue::kMSecsPerDay) : -1;
+  const bool reusable =
+      !made.ShowsMilliseconds && ms >= 0 && ms % qint64(DateTimeValue::kMSecsPerDay) >= 1000;
+  const qint64 second = reusable ? ms / 1000 : -1;
+  if (second < 0 || second != made.Second) {
+    made.Stamp.Text = DateTimeToStr(now, settings);
+    made.Stamp.Utf8 = made.Stamp.Text.toUtf8();
+    made.Second = second;
+  }
+  return made.Stamp;
 }
 
 QString Separator() {
@@ -85,12 +130,20 @@ void ReportFailedLog(const QString &File, const QString &Line,
 void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore, bool AddLastError) {
   if (!Writable())
     return;
-  const QString entry = (BlankLineBefore ? QStringLiteral("\r\n") : QString()) + Stamp() +
-                        Separator() + Text + (AddLastError ? LastErrorSuffix() : QString());
+  // The entry is made as UTF-8 with CR LF line ends, which a UTF-8 file
+  // (every file this program made) takes as it is.
+  const QByteArray &stamp = Stamp().Utf8;
+  const QByteArray text =
+      TFilesUtils::ToCrLf(AddLastError ? Text + LastErrorSuffix() : Text).toUtf8();
+  QByteArray entry;
+  entry.reserve(2 + stamp.size() + 7 + text.size());
+  if (BlankLineBefore)
+    entry.append("\r\n");
+  entry.append(stamp).append("   |   ").append(text);
   const QString file = SystemFolder() + DiffVariables::SystemLogFileName;
   {
     std::lock_guard<std::mutex> lock(gSystemMutex);
-    if (Append(file, entry))
+    if (TFilesUtils::AppendUtf8ToFile(file, entry, true))
       return;
   }
   // The failed append left its system error as the thread's last error. The
@@ -109,7 +162,7 @@ TLogsSystem::TBurst::~TBurst() = default;
 void TLogsExceptions::WriteExceptionLog(const QString &Text, bool AddLastError) {
   if (!Writable() || Text.trimmed().isEmpty())
     return;
-  QString line = Stamp() + Separator() + Text;
+  QString line = Stamp().Text + Separator() + Text;
   // One entry is one line: texts from this system carry bare LF breaks as
   // well as CR LF, and the append would turn either into a line end.
   line.remove(QStringLiteral("\r\n"));
@@ -170,7 +223,7 @@ void DebugLog(const QString &Text, bool Start, bool Stop) {
                                 : QStringLiteral(" (%1 ticks, %2 ms)").arg(ticks).arg(ms) + suffix;
     ok = reading.isEmpty() || Append(path, reading, false);
   } else {
-    ok = Append(path, Stamp() + Separator() + Text + suffix);
+    ok = Append(path, Stamp().Text + Separator() + Text + suffix);
   }
   if (!ok) {
     // Reporting the failure in the same file would fail the same way; one

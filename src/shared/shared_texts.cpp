@@ -2,6 +2,7 @@
 // the language subsystem replace them while other threads format.
 #include "shared/shared_texts.h"
 
+#include <atomic>
 #include <mutex>
 
 TSharedTexts TSharedTexts::English() {
@@ -26,6 +27,7 @@ TSharedTexts TSharedTexts::English() {
 
 namespace {
 std::mutex gMutex;
+std::atomic<unsigned> gGeneration{0};
 TSharedTexts &Current() {
   static TSharedTexts texts = TSharedTexts::English();
   return texts;
@@ -40,4 +42,9 @@ TSharedTexts SharedTexts() {
 void SetSharedTexts(const TSharedTexts &texts) {
   std::lock_guard<std::mutex> lock(gMutex);
   Current() = texts;
+  gGeneration.fetch_add(1, std::memory_order_release);
+}
+
+unsigned SharedTextsGeneration() {
+  return gGeneration.load(std::memory_order_acquire);
 }

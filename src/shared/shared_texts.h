@@ -33,3 +33,6 @@ struct TSharedTexts {
 // thread keeps consistent texts while the language subsystem replaces them.
 TSharedTexts SharedTexts();
 void SetSharedTexts(const TSharedTexts &texts);
+// Changes with every SetSharedTexts: a text made from the names in force
+// (a day name in a date) is still right while this stays the same.
+unsigned SharedTextsGeneration();

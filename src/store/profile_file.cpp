@@ -164,9 +164,12 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
   IProfileWindowObserver *observer = ProfileEnvironment().Observer;
   if (!sections.isEmpty()) {
     if (Kind == ProfileKindProfiles) {
-      // Read-only mode writes nothing at all, the backup copy included.
+      // Read-only mode writes nothing at all, the backup copy included. The
+      // copy holds the file as this load found it: the file is opened here,
+      // and a worker writes the copy (and frees the one it replaces), so the
+      // window does not wait for it.
       if (!StartUpState().ReadOnlyMode)
-        TFilesUtils::CopyFile(FileName, FileName + QStringLiteral(".rizero"));
+        TFilesUtils::CopyFileInBackground(FileName, FileName + QStringLiteral(".rizero"));
       list.Clear();
       list.UnloadedSections().Clear();
     } else {

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -37,22 +38,30 @@ const QString &KeyName(TIniProfileSettings Key) {
 TProfileSectionReader::TProfileSectionReader(const TMemIniFile &Ini, const QString &Section,
                                              TTakeAll)
     : FIni(Ini), FSection(Section) {
-  // The key of a stored name, matched as the store matches names.
-  static const QHash<TIniName, int> ordinals = [] {
-    QHash<TIniName, int> all;
-    for (int i = 0; i < EnumCount<TIniProfileSettings>(); ++i)
-      all.insert(TIniName{KeyName(static_cast<TIniProfileSettings>(i))}, i);
+  // The key of a stored name, matched as the store matches names. The names
+  // as the program writes them are found first, as they stand: that look-up
+  // is several times cheaper than one that folds case, and a load of many
+  // profiles looks up every line of each.
+  static const auto ordinals = [] {
+    std::pair<QHash<QString, int>, QHash<TIniName, int>> all;
+    for (int i = 0; i < EnumCount<TIniProfileSettings>(); ++i) {
+      all.first.insert(KeyName(static_cast<TIniProfileSettings>(i)), i);
+      all.second.insert(TIniName{KeyName(static_cast<TIniProfileSettings>(i))}, i);
+    }
     return all;
   }();
   FValues.resize(static_cast<size_t>(EnumCount<TIniProfileSettings>()));
   FFound.resize(FValues.size());
   FIni.ForEachPair(FSection, [this](QStringView Name, QStringView Value) {
-    const auto it = ordinals.constFind(TIniName{QString::fromRawData(Name.data(), Name.size())});
+    const QString name = QString::fromRawData(Name.data(), Name.size());
+    int ordinal = ordinals.first.value(name, -1);
+    if (ordinal < 0)
+      ordinal = ordinals.second.value(TIniName{name}, -1);
     // A key given twice is read from its first line.
-    if (it == ordinals.constEnd() || FFound[static_cast<size_t>(it.value())])
+    if (ordinal < 0 || FFound[static_cast<size_t>(ordinal)])
       return;
-    FFound[static_cast<size_t>(it.value())] = true;
-    FValues[static_cast<size_t>(it.value())] = Value.toString();
+    FFound[static_cast<size_t>(ordinal)] = true;
+    FValues[static_cast<size_t>(ordinal)] = Value.toString();
   });
 }
 

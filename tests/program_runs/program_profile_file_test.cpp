@@ -1,6 +1,7 @@
 // The built main program's profile file, out of process: the sections past
 // the ones it lists are carried unread from start to close and written back
-// as the very bytes they were read from, hand edits and all.
+// as the very bytes they were read from, hand edits and all; the backup copy
+// made at the load holds the file as it was found.
 #include "program_run.h"
 
 namespace {
@@ -29,6 +30,8 @@ TEST_F(ProgramProfileFileTest, SectionsPastTheListComeBackAsTheirBytes) {
   const QByteArray saved = testsupport::ReadFile(Settings() + "profiles.dat");
   EXPECT_TRUE(saved.startsWith("\xEF\xBB\xBF[Profile 0]\r\n"));
   EXPECT_TRUE(saved.endsWith("\r\n\r\n" + carried + "\r\n")) << saved.right(400).toStdString();
+  // The backup copy made at the load holds the file as the program found it.
+  EXPECT_EQ(testsupport::ReadFile(Settings() + "profiles.dat.rizero"), listed + carried);
 }
 
 } // namespace

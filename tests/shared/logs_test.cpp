@@ -3,7 +3,9 @@
 #include "platform/last_error.h"
 #include "shared/clock.h"
 #include "shared/file_errors.h"
+#include "shared/format_settings.h"
 #include "shared/logs.h"
+#include "shared/shared_texts.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
 
@@ -139,4 +141,50 @@ TEST_F(LogsTest, StopwatchReadingEndsTheLineThatStartedIt) {
   EXPECT_EQ(m.captured(1).toLongLong() / 10000, m.captured(2).toLongLong())
       << lines[0].toStdString();
   EXPECT_TRUE(lines[1].endsWith("next"));
+}
+
+// Entries of one second share their stamp, yet each shows the format,
+// the day names and the time in force when it is written.
+TEST_F(LogsTest, StampsFollowTheFormatTheNamesAndTheClockWithinOneSecond) {
+  const TFormatSettings savedFormat = FormatSettings();
+  const TSharedTexts savedTexts = SharedTexts();
+  const auto at = [](int Hour, int Minute, int Second, int Msec) {
+    Clock::SetNowSource(
+        [=] { return QDateTime(QDate(2023, 9, 17), QTime(Hour, Minute, Second, Msec)); });
+  };
+  const auto stampOfLast = [this] {
+    const QString last = text("logs/system/system.log").split("\r\n").last();
+    return last.left(last.indexOf("   |   "));
+  };
+  struct TStep {
+    int Hour, Minute, Second, Msec;
+    QString LongTimeFormat;
+    QString SundayName;
+    QString Stamp;
+  };
+  const TStep steps[] = {
+      {15, 52, 31, 250, "hh:nn:ss", "Sunday", "2023-09-17 15:52:31"},
+      {15, 52, 31, 500, "hh:nn:ss.zzz", "Sunday", "2023-09-17 15:52:31.500"},
+      {15, 52, 31, 750, "hh:nn:ss.zzz", "Sunday", "2023-09-17 15:52:31.750"},
+      {15, 52, 31, 800, "hh:nn", "Sunday", "2023-09-17 15:52"},
+      {15, 52, 31, 900, "dddd hh:nn", "Sunday", "2023-09-17 Sunday 15:52"},
+      {15, 52, 31, 950, "dddd hh:nn", "Sonntag", "2023-09-17 Sonntag 15:52"},
+      {15, 52, 32, 0, "hh:nn:ss", "Sunday", "2023-09-17 15:52:32"},
+      // Exactly midnight shows the date alone, a moment later the time too.
+      {0, 0, 0, 0, "hh:nn:ss", "Sunday", "2023-09-17"},
+      {0, 0, 0, 500, "hh:nn:ss", "Sunday", "2023-09-17 00:00:00"},
+  };
+  for (const TStep &step : steps) {
+    at(step.Hour, step.Minute, step.Second, step.Msec);
+    FormatSettings().LongTimeFormat = step.LongTimeFormat;
+    if (SharedTexts().LongDayNames.value(0) != step.SundayName) {
+      TSharedTexts texts = SharedTexts();
+      texts.LongDayNames[0] = step.SundayName;
+      SetSharedTexts(texts);
+    }
+    TLogsSystem::WriteSystemLog("entry");
+    EXPECT_EQ(step.Stamp, stampOfLast()) << step.Stamp.toStdString();
+  }
+  FormatSettings() = savedFormat;
+  SetSharedTexts(savedTexts);
 }

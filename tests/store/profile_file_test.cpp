@@ -5,11 +5,13 @@
 #include "profile_test_support.h"
 
 #include "platform/atomic_file.h"
+#include "shared/files_utils.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
 #include "store/profile_keys.h"
 #include "support/user_profile.h"
+#include "support/wait_for.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -55,7 +57,9 @@ TEST_F(ProfileFileTest, RoundTripKeepsKeysOrderAndValues) {
   EXPECT_EQ(p->DestinationDirParseResponse, psDriveNotFound);
   ASSERT_TRUE(TProfileUtilsSave::Profiles());
   EXPECT_EQ(SavedText().toStdString(), text.toStdString());
-  EXPECT_TRUE(QFile::exists(ProfilesFile() + QStringLiteral(".rizero")));
+  EXPECT_TRUE(testsupport::WaitForFileContent(
+      ProfilesFile() + QStringLiteral(".rizero"),
+      [&](const QByteArray &Bytes) { return Bytes == text.toUtf8(); }));
 
   // The same on 8 processors: the injected count decides, not the machine.
   Machine.Machine().Processors = 8;
@@ -336,7 +340,33 @@ TEST_F(ProfileFileTest, BackupCopyOnlyFromAFileWithSections) {
   EXPECT_EQ(ProfileList().FileState, TProfilesFileState::Loaded);
   EXPECT_EQ(ReadFile(ProfilesFile() + QStringLiteral(".rizero")), QByteArray("[Good]\n"));
   LoadText(QStringLiteral("[One]\nguid=%1\n").arg(kGUID));
-  EXPECT_EQ(ReadFile(ProfilesFile() + QStringLiteral(".rizero")), ReadFile(ProfilesFile()));
+  const QByteArray loaded = ReadFile(ProfilesFile());
+  EXPECT_TRUE(
+      testsupport::WaitForFileContent(ProfilesFile() + QStringLiteral(".rizero"),
+                                      [&](const QByteArray &Bytes) { return Bytes == loaded; }));
+}
+
+// The copy is written on a worker after the load: it holds the file as the
+// load read it, also when a save replaced the file before the copy ran.
+TEST_F(ProfileFileTest, BackupCopyMadeAfterASaveHoldsTheFileAsRead) {
+  const QByteArray read = QStringLiteral("[One]\nguid=%1\ngroup=before\n").arg(kGUID).toUtf8();
+  struct THold {
+    THold() { TFilesUtils::HoldBackgroundCopies(true); }
+    ~THold() { TFilesUtils::HoldBackgroundCopies(false); }
+  };
+  bool saved = false;
+  {
+    const THold hold;
+    LoadText(QString::fromUtf8(read));
+    ASSERT_EQ(ProfileList().Count(), 1);
+    ProfileList().Items(0)->Group = QStringLiteral("after");
+    saved = TProfileUtilsSave::Profiles();
+  }
+  ASSERT_TRUE(saved);
+  ASSERT_TRUE(SavedText().contains(QStringLiteral("group=after")));
+  EXPECT_TRUE(
+      testsupport::WaitForFileContent(ProfilesFile() + QStringLiteral(".rizero"),
+                                      [&](const QByteArray &Bytes) { return Bytes == read; }));
 }
 
 TEST_F(ProfileFileTest, AFailedSaveKeepsTheOldFile) {

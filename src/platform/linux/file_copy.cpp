@@ -523,6 +523,10 @@ bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest, co
 
 bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
               const CopyOptions &Options);
+// The copy of the regular file open as in (found as st), read from its start;
+// direct when in was opened with O_DIRECT.
+bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
+                const CopyOptions &Options);
 
 } // namespace
 
@@ -658,6 +662,25 @@ bool CopyFileAt(int SourceDir, const QByteArray &SourceName, int DestDir,
                   Target{DestDir, QByteArray("."), TempNamesIn(QByteArray()), DestName}, Options);
 }
 
+bool CopyOpenFileTo(int SourceFd, const QByteArray &Dest, const CopyOptions &Options) {
+  if (SourceFd < 0 || Dest.isEmpty()) {
+    SetLastError(SourceFd < 0 ? EBADF : ENOENT);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(SourceFd, &st) != 0) {
+    SetLastErrorFromErrno();
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    SetLastError(EINVAL);
+    return false;
+  }
+  const QByteArray folder = FolderOf(Dest);
+  return CopyOpened(SourceFd, st, false, Target{AT_FDCWD, folder, TempNamesIn(folder), Dest},
+                    Options);
+}
+
 namespace {
 
 bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
@@ -701,7 +724,11 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     SetLastErrorFromErrno();
     return false;
   }
+  return CopyOpened(in.get(), st, direct, Dest, Options);
+}
 
+bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
+                const CopyOptions &Options) {
   // An unnamed copy is created with the permission bits it will have, which
   // mostly spares a chmod; the owner may write it while it is in work (the
   // extended attributes are written through it). Where the umask took bits
@@ -730,7 +757,7 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
   }
 
   const qint64 total = st.st_size;
-  RangeCopier copier(in.get(), out.Fd(), total, Options, direct, outDirect);
+  RangeCopier copier(in, out.Fd(), total, Options, direct, outDirect);
   Step step = Step::Unsupported;
   if (StopRequested(Options)) {
     errno = ECANCELED;
@@ -738,7 +765,7 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
   }
   // A clone is all or nothing, so it is skipped where a fault is injected.
   if (step == Step::Unsupported && !direct && gFailAfterBytes.load() < 0 && total > 0 &&
-      TryClone(out.Fd(), in.get(), st.st_dev, created.st_dev)) {
+      TryClone(out.Fd(), in, st.st_dev, created.st_dev)) {
     copier.Position = total;
     if (Options.Progress)
       Options.Progress(total, total);
@@ -747,7 +774,7 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
   // Fewer allocated blocks than the size means holes worth keeping.
   const bool sparse = static_cast<qint64>(st.st_blocks) * 512 < total;
   if (step == Step::Unsupported && sparse) {
-    step = CopySparse(copier, in.get(), out.Fd(), total);
+    step = CopySparse(copier, in, out.Fd(), total);
     if (step == Step::Done && !copier.Shortened && copier.Position < total) {
       copier.Position = total; // the file ends with a hole
       if (Options.Progress)
@@ -759,23 +786,23 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
 
   bool ok = step == Step::Done;
   if (ok && gDamaged.load() && total > 0) {
-    for (const int fd : {in.get(), out.Fd()})
+    for (const int fd : {in, out.Fd()})
       ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_DIRECT);
     char first = 0;
-    ok = ::pread(in.get(), &first, 1, 0) == 1;
+    ok = ::pread(in, &first, 1, 0) == 1;
     first = static_cast<char>(~first);
     ok = ok && ::pwrite(out.Fd(), &first, 1, 0) == 1;
   }
   // Read back before the check of the source, so a source that changes
   // while it is compared fails the copy rather than its comparison.
   if (ok && Options.Verified)
-    *Options.Verified = !copier.Shortened && SameContent(in.get(), out.Fd(), total);
-  if (ok && SourceChanged(in.get(), st, copier.Position, copier.Shortened)) {
+    *Options.Verified = !copier.Shortened && SameContent(in, out.Fd(), total);
+  if (ok && SourceChanged(in, st, copier.Position, copier.Shortened)) {
     errno = kErrorSourceChanged;
     ok = false;
   }
   if (ok)
-    ok = CopyUserAttributes(in.get(), out.Fd());
+    ok = CopyUserAttributes(in, out.Fd());
   if (ok) {
     // The copy was made with the fs user id: 0 for root (unless a network
     // filesystem maps root to another user, who cannot give files away).
