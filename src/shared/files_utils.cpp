@@ -14,7 +14,6 @@
 
 #include <QDateTime>
 #include <cerrno>
-#include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -56,10 +55,6 @@ std::mutex gBackgroundMutex;
 // The background copy started last; guarded by gBackgroundMutex.
 TWorkerTask gBackgroundCopy;
 
-std::mutex gHoldMutex;
-std::condition_variable gHoldEnded;
-bool gHeld = false; // guarded by gHoldMutex
-
 } // namespace
 
 void TFilesUtils::CopyFileInBackground(const QString &Source, const QString &Dest) {
@@ -75,22 +70,10 @@ void TFilesUtils::CopyFileInBackground(const QString &Source, const QString &Des
   gBackgroundCopy = RunOnWorker(
       nullptr,
       [fd, dest = StringToRawName(AddLongPathPrefix(Dest))] {
-        {
-          std::unique_lock<std::mutex> hold(gHoldMutex);
-          gHoldEnded.wait(hold, [] { return !gHeld; });
-        }
         platform::CopyOpenFileTo(fd, dest);
         ::close(fd);
       },
       [] {});
-}
-
-void TFilesUtils::HoldBackgroundCopies(bool Hold) {
-  {
-    const std::lock_guard<std::mutex> lock(gHoldMutex);
-    gHeld = Hold;
-  }
-  gHoldEnded.notify_all();
 }
 
 bool TFilesUtils::MoveFileByCopy(const QString &Source, const QString &Dest) {

@@ -23,8 +23,6 @@ public:
   // whatever is saved under its name meanwhile. Copies asked for one after
   // the other land in that order. A failure is not reported.
   static void CopyFileInBackground(const QString &Source, const QString &Dest);
-  // For tests: while held, a background copy waits before it reads.
-  static void HoldBackgroundCopies(bool Hold);
   // CopyFile, then a plain delete of Source; true only when both succeed.
   static bool MoveFileByCopy(const QString &Source, const QString &Dest);
   // A file time (nanoseconds since 1970-01-01 UTC) as local TDateTime; 0 for 0.

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -262,6 +263,29 @@ TEST(FileCopy, ASymlinkIsCopiedAsASymlink) {
   char target[64] = {};
   ASSERT_GT(::readlink(N(tree.path("dangling.copy")).constData(), target, sizeof target - 1), 0);
   EXPECT_STREQ("nowhere/missing", target);
+}
+
+// A copy of a file open as a descriptor copies that file, from its start,
+// though a save replaced the file under its name before the copy ran; only
+// a regular file is copied.
+TEST(FileCopy, ACopyOfAnOpenFileHoldsItWhateverReplacedItsName) {
+  TempTree tree;
+  const QString file = tree.file("profiles.dat", "as read");
+  const int fd = ::open(N(file).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(1, ::read(fd, std::array<char, 1>().data(), 1)) << "read from wherever it stands";
+  tree.file("saved.tmp", "as saved later");
+  ASSERT_EQ(0, ::rename(N(tree.path("saved.tmp")).constData(), N(file).constData()));
+  EXPECT_TRUE(CopyOpenFileTo(fd, N(tree.path("profiles.dat.copy"))));
+  ::close(fd);
+  EXPECT_EQ(QByteArray("as read"), tree.read("profiles.dat.copy"));
+
+  const int folder = ::open(N(tree.folder("dir")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  EXPECT_FALSE(CopyOpenFileTo(folder, N(tree.path("dir.copy"))));
+  EXPECT_EQ(EINVAL, LastError());
+  ::close(folder);
+  EXPECT_FALSE(tree.exists("dir.copy"));
 }
 
 TEST(FileCopy, RefusesMissingSourcesFoldersAndFifos) {

@@ -5,7 +5,6 @@
 #include "profile_test_support.h"
 
 #include "platform/atomic_file.h"
-#include "shared/files_utils.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
@@ -347,22 +346,15 @@ TEST_F(ProfileFileTest, BackupCopyOnlyFromAFileWithSections) {
 }
 
 // The copy is written on a worker after the load: it holds the file as the
-// load read it, also when a save replaced the file before the copy ran.
-TEST_F(ProfileFileTest, BackupCopyMadeAfterASaveHoldsTheFileAsRead) {
+// load read it, whether a save that follows at once replaced the file before
+// the copy ran or after (the copy of a file replaced under its open
+// descriptor: FileCopy.ACopyOfAnOpenFileHoldsItWhateverReplacedItsName).
+TEST_F(ProfileFileTest, BackupCopyHoldsTheFileAsReadAlsoWhenASaveFollowsAtOnce) {
   const QByteArray read = QStringLiteral("[One]\nguid=%1\ngroup=before\n").arg(kGUID).toUtf8();
-  struct THold {
-    THold() { TFilesUtils::HoldBackgroundCopies(true); }
-    ~THold() { TFilesUtils::HoldBackgroundCopies(false); }
-  };
-  bool saved = false;
-  {
-    const THold hold;
-    LoadText(QString::fromUtf8(read));
-    ASSERT_EQ(ProfileList().Count(), 1);
-    ProfileList().Items(0)->Group = QStringLiteral("after");
-    saved = TProfileUtilsSave::Profiles();
-  }
-  ASSERT_TRUE(saved);
+  LoadText(QString::fromUtf8(read));
+  ASSERT_EQ(ProfileList().Count(), 1);
+  ProfileList().Items(0)->Group = QStringLiteral("after");
+  ASSERT_TRUE(TProfileUtilsSave::Profiles());
   ASSERT_TRUE(SavedText().contains(QStringLiteral("group=after")));
   EXPECT_TRUE(
       testsupport::WaitForFileContent(ProfilesFile() + QStringLiteral(".rizero"),

@@ -19,6 +19,7 @@
 #include "support/scoped_env.h"
 #include "support/text_contrast.h"
 #include "support/user_profile.h"
+#include "support/window_waits.h"
 #include "ui/themes.h"
 #include "viewer_test_support.h"
 #include "viewers/log_filter.h"
@@ -745,7 +746,10 @@ TEST_F(LogViewerTest, TheKeysMoveACaretThroughThePageAndSelectWhatTheyCopy) {
   TLogBrowser *viewer = form.Viewer();
   QScrollBar *bar = viewer->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
-  viewer->setFocus();
+  form.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(form));
+  viewer->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(viewer->hasFocus());
   const QTextBlock last = viewer->document()->lastBlock();
   EXPECT_EQ(viewer->textCursor().position(), last.position());
   EXPECT_EQ(bar->value(), bar->maximum());
@@ -771,6 +775,9 @@ TEST_F(LogViewerTest, TheKeysMoveACaretThroughThePageAndSelectWhatTheyCopy) {
   EXPECT_TRUE(viewer->viewport()->rect().contains(viewer->cursorRect()));
   EXPECT_GT(bar->value(), 0);
   EXPECT_EQ(viewer->textCursor().position(), viewer->document()->characterCount() - 1);
+  // Tab still leaves the page: it is read, not typed into.
+  QTest::keyClick(viewer, Qt::Key_Tab);
+  EXPECT_FALSE(viewer->hasFocus());
 }
 
 // Count runs of Alpha and Beta in turn, each of Lines lines "run N line I"
