@@ -213,6 +213,11 @@ public:
     FOpenTags = &OpenTags;
   }
 
+  // The paragraphs read are separated by line separators instead, and where
+  // each separator stands in the text goes to Breaks: whoever puts the text
+  // into a page decides which of them end a paragraph of the page.
+  void NoteBreaks(std::vector<qsizetype> &Breaks) { FBreaks = &Breaks; }
+
   // Text stays in place while the reader reads it. Source: where Text
   // starts in the lines (UTF-8), when sources are noted; Ascii: each of its
   // characters is one byte there.
@@ -454,8 +459,12 @@ private:
           --FFormats.last().length == 0)
         FFormats.removeLast();
     }
-    if (FSeparate)
+    if (FSeparate && FBreaks) {
+      FBreaks->push_back(FText.size());
+      FText += QChar(QChar::LineSeparator);
+    } else if (FSeparate) {
       FText += QChar(QChar::ParagraphSeparator);
+    }
     FText += FLine;
     if (FLook)
       Looks.append(FFormats);
@@ -486,6 +495,7 @@ private:
   // how far its characters were counted and where that is in the lines.
   std::vector<TLogPage::TSource> *FSources = nullptr;
   std::vector<qsizetype> *FOpenTags = nullptr;
+  std::vector<qsizetype> *FBreaks = nullptr;
   QStringView FSourceText;
   qsizetype FSourceAt = 0;
   qsizetype FSourceBytes = 0;
@@ -553,13 +563,15 @@ QTextDocument *NewLogDocument(const QFont &Font, const TLogPageLook &Look) {
 
 namespace {
 
-// The text of one piece of a page's lines, and where its paragraphs' markup
-// starts (its open tags counted from the piece's first).
+// The text of one piece of a page's lines, where each line's separator
+// stands in it, and where each line's markup starts (its open tags counted
+// from the piece's first).
 struct TPieceText {
   qsizetype Piece = -1;
   bool Ready = false;
   QString Markup;
   QString Text;
+  std::vector<qsizetype> Breaks;
   std::vector<TLogPage::TSource> Sources;
   std::vector<qsizetype> OpenTags;
 };
@@ -644,18 +656,20 @@ private:
     FChanged.notify_all();
   }
 
-  // Every paragraph of a piece's text follows a separator, also the page's
+  // Every line of a piece's text follows a separator, also the page's
   // first, which the page's thread takes off.
   void Make(qsizetype Piece, TPieceText &Slot) const {
     const qsizetype from = Piece > 0 ? End(Piece - 1) : 0;
     const QByteArrayView bytes = FLines.sliced(from, End(Piece) - from);
     Decode(bytes, Slot.Markup);
     Slot.Text.resize(0);
+    Slot.Breaks.clear();
     Slot.Sources.clear();
     Slot.OpenTags.clear();
     QHash<QString, QTextCharFormat> styles;
     TMarkupReader reader(Slot.Text, true, nullptr, FFont, styles);
     reader.NoteSources(Slot.Sources, Slot.OpenTags);
+    reader.NoteBreaks(Slot.Breaks);
     reader.Add(Slot.Markup, from, Slot.Markup.size() == bytes.size());
     reader.Finish();
   }
@@ -705,10 +719,15 @@ TLogPage *NewLogPage(const QByteArray &Lines, const QFont &Font, const TLogPageL
         going = false;
         break;
       }
-      // The page's first paragraph follows no separator; a piece counted its
-      // open tags from its own first, the page counts them from its first.
+      // Every kLinesPerParagraph-th line starts a paragraph of the page. The
+      // page's first line follows no separator; a piece counted its open
+      // tags from its own first, the page counts them from its first.
+      const size_t firstLine = page->FSources.size();
+      for (size_t line = 0; line < piece->Breaks.size(); ++line)
+        if ((firstLine + line) % TLogPage::kLinesPerParagraph == 0)
+          piece->Text[piece->Breaks[line]] = QChar(QChar::ParagraphSeparator);
       const qint32 tags = static_cast<qint32>(page->FOpenTags.size());
-      if (page->FSources.empty() && !piece->Text.isEmpty())
+      if (firstLine == 0 && !piece->Text.isEmpty())
         piece->Text.remove(0, 1);
       for (TLogPage::TSource source : piece->Sources) {
         if (source.OpenCount > 0)
@@ -731,11 +750,13 @@ void TLogPage::ShowLooks(const QTextBlock &Block) {
     return;
   QTextBlock block = Block;
   block.setUserState(kLooksShown);
-  const size_t number = static_cast<size_t>(block.blockNumber());
-  if (number >= FSources.size())
+  const size_t first = static_cast<size_t>(block.blockNumber()) * kLinesPerParagraph;
+  if (first >= FSources.size())
     return;
-  const TSource &source = FSources[number];
-  const qsizetype to = number + 1 < FSources.size() ? FSources[number + 1].From : FLines.size();
+  const size_t end = std::min(first + kLinesPerParagraph, FSources.size());
+  const qsizetype count = static_cast<qsizetype>(end - first);
+  const TSource &source = FSources[first];
+  const qsizetype to = end < FSources.size() ? FSources[end].From : FLines.size();
   const QByteArrayView lines(FLines);
   QString text;
   TMarkupReader reader(text, false, &FLook, defaultFont(), FStyles);
@@ -752,13 +773,79 @@ void TLogPage::ShowLooks(const QTextBlock &Block) {
   const QString markup = QString::fromUtf8(lines.sliced(source.From, to - source.From));
   reader.Add(markup);
   reader.Finish();
-  // The markup gives the paragraph's text again, or its looks are not known.
-  const qsizetype length = text.indexOf(QChar(QChar::ParagraphSeparator));
-  if (reader.Looks.isEmpty() ||
-      QStringView(text).first(length < 0 ? text.size() : length) != block.text())
+  // The markup gives the paragraph's lines again, or their looks are not
+  // known. The reader ends each line with a paragraph separator, the page
+  // with a line separator.
+  if (reader.Looks.size() < count)
     return;
-  if (!reader.Looks.first().isEmpty())
-    block.layout()->setFormats(reader.Looks.first());
+  const QString shown = block.text();
+  QList<QTextLayout::FormatRange> formats;
+  qsizetype at = 0;
+  for (qsizetype line = 0; line < count; ++line) {
+    if (at > text.size())
+      return;
+    qsizetype lineEnd = text.indexOf(QChar(QChar::ParagraphSeparator), at);
+    if (lineEnd < 0)
+      lineEnd = text.size();
+    const bool last = line + 1 == count;
+    if (lineEnd > shown.size() ||
+        QStringView(text).sliced(at, lineEnd - at) != QStringView(shown).sliced(at, lineEnd - at) ||
+        (last ? lineEnd != shown.size()
+              : lineEnd == shown.size() || shown.at(lineEnd) != QChar(QChar::LineSeparator)))
+      return;
+    for (QTextLayout::FormatRange range : reader.Looks[line]) {
+      range.start += static_cast<int>(at);
+      formats.append(range);
+    }
+    at = lineEnd + 1;
+  }
+  if (!formats.isEmpty())
+    block.layout()->setFormats(formats);
+}
+
+void TLogPage::KeepLineCounts() {
+  qsizetype left = static_cast<qsizetype>(FSources.size());
+  if (left == 0)
+    return;
+  for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+    const int lines = static_cast<int>(std::min<qsizetype>(left, kLinesPerParagraph));
+    left -= lines;
+    // A paragraph laid out knows its lines, also where a line wraps.
+    if (block.layout()->lineCount() == 0 && block.lineCount() != lines)
+      block.setLineCount(lines);
+  }
+}
+
+TPageLine PageLineAt(const QTextDocument &Page, int Position) {
+  const QTextBlock block = Page.findBlock(Position);
+  if (!block.isValid())
+    return {};
+  const QString text = block.text();
+  const qsizetype offset = std::clamp<qsizetype>(Position - block.position(), 0, text.size());
+  const QStringView before = QStringView(text).first(offset);
+  const qsizetype lineStart = before.lastIndexOf(QChar(QChar::LineSeparator)) + 1;
+  return {block.firstLineNumber() + static_cast<int>(before.count(QChar(QChar::LineSeparator))),
+          static_cast<int>(offset - lineStart)};
+}
+
+int PagePosition(const QTextDocument &Page, TPageLine Line) {
+  Line.Line = std::clamp(Line.Line, 0, std::max(0, Page.lineCount() - 1));
+  const QTextBlock block = Page.findBlockByLineNumber(Line.Line);
+  if (!block.isValid())
+    return 0;
+  const QString text = block.text();
+  qsizetype lineStart = 0;
+  for (int line = block.firstLineNumber(); line < Line.Line; ++line) {
+    const qsizetype separator = text.indexOf(QChar(QChar::LineSeparator), lineStart);
+    if (separator < 0)
+      break;
+    lineStart = separator + 1;
+  }
+  qsizetype lineEnd = text.indexOf(QChar(QChar::LineSeparator), lineStart);
+  if (lineEnd < 0)
+    lineEnd = text.size();
+  return block.position() +
+         static_cast<int>(lineStart + std::clamp<qsizetype>(Line.Column, 0, lineEnd - lineStart));
 }
 
 qsizetype LogPieceEnd(QByteArrayView Text, qsizetype From, qsizetype Bytes) {

@@ -1,6 +1,9 @@
 // How the lines of a run log become a page of the viewer or of a print.
-// Each line that ends in a line break ("<br />") is a paragraph of its own,
-// so a page is laid out, and shown, a paragraph at a time. The colours a run
+// Each line ends in a line break ("<br />"). A print's page holds each line
+// as a paragraph of its own; the viewer's page holds a few lines in each of
+// its paragraphs, separated by line separators, since a document's cost
+// grows with its paragraphs far more than with its lines. A page is laid
+// out, and shown, a paragraph at a time. The colours a run
 // log carries were chosen for a white page (light label backgrounds that
 // rely on the page's dark text, green and red tags): on any other page a
 // text whose colour would not read takes one that does. The viewer keeps
@@ -54,8 +57,16 @@ class TLogPage : public TLogDocument {
 public:
   using TLogDocument::TLogDocument;
 
+  // The lines of the page in each of its paragraphs (fewer in the last).
+  static constexpr size_t kLinesPerParagraph = 16;
+
   // Gives the paragraph its looks unless it has them (on the page's thread).
   void ShowLooks(const QTextBlock &Block);
+  // Tells each paragraph not laid out how many lines it holds. A view
+  // scrolls by lines and takes a paragraph it has not laid out for one
+  // line; it forgets what a paragraph held each time it lays the page out
+  // anew, so this follows each of those.
+  void KeepLineCounts();
 
   // Where the markup of a paragraph starts in the lines, and the elements
   // still open there (a range of OpenTags: where each one's tag starts).
@@ -76,6 +87,18 @@ private:
   // The looks of each style met so far.
   QHash<QString, QTextCharFormat> FStyles;
 };
+
+// A line of a page (counted from the page's first, as a view lays the page
+// out), and a place in it.
+struct TPageLine {
+  int Line = 0;
+  int Column = 0;
+};
+// The line of a page that holds Position, and where in it.
+TPageLine PageLineAt(const QTextDocument &Page, int Position);
+// Where the place Line stands in a page; a column past the line's end is its
+// end, a line past the page's end the last one.
+int PagePosition(const QTextDocument &Page, TPageLine Line);
 
 // A document for a log page: the page's wrapping and font, and no resource
 // from outside.

@@ -41,6 +41,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -53,6 +54,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPointer>
 #include <QPrintDialog>
@@ -105,20 +108,27 @@ private:
   TLogPage *FPage;
 };
 
-// Makes a built page one of the viewer: laid out as plain text, one line a
-// paragraph, and only where it shows, so a page of any length takes its
-// place at once. The layout comes when the page is built: with it, each
-// paragraph would be laid out as its text goes in. The view lays the page
-// out anew when it takes it, which makes the layout object of every
-// paragraph that has none: they are made here, off the window's thread. The
-// last Shown lines, where a page opens, get their looks here too, so the
-// window lays them out once, with their looks.
+// Makes a built page one of the viewer: laid out as plain text, and only
+// where it shows, so a page of any length takes its place at once. The
+// layout comes when the page is built: with it, each paragraph would be
+// laid out as its text goes in. Whenever the view lays the page out anew
+// (when it takes it, and after a change of its font or size), the page
+// tells it at once how many lines each paragraph holds. Laying out anew
+// makes the layout object of every paragraph that has none: they are made
+// here, off the window's thread. The paragraphs of the last Shown lines,
+// where a page opens, get their looks here too, so the window lays them out
+// once, with their looks.
 TLogPage *ViewPage(TLogPage *Page, qsizetype Shown) {
-  Page->setDocumentLayout(new QPlainTextDocumentLayout(Page));
-  qsizetype left = Page->blockCount();
-  for (QTextBlock block = Page->begin(); block.isValid(); block = block.next(), --left) {
+  auto *layout = new QPlainTextDocumentLayout(Page);
+  Page->setDocumentLayout(layout);
+  QObject::connect(
+      layout, &QAbstractTextDocumentLayout::update, Page, [Page] { Page->KeepLineCounts(); },
+      Qt::DirectConnection);
+  Page->KeepLineCounts();
+  const qsizetype firstShown = Page->lineCount() - Shown;
+  for (QTextBlock block = Page->begin(); block.isValid(); block = block.next()) {
     block.layout();
-    if (left <= Shown)
+    if (block.firstLineNumber() + block.lineCount() > firstShown)
       Page->ShowLooks(block);
   }
   return Page;
@@ -187,6 +197,75 @@ void TLogBrowser::paintEvent(QPaintEvent *Event) {
     }
   }
   QPlainTextEdit::paintEvent(Event);
+}
+
+void TLogBrowser::mouseDoubleClickEvent(QMouseEvent *Event) {
+  QPlainTextEdit::mouseDoubleClickEvent(Event);
+  if (Event->button() == Qt::LeftButton) {
+    FDoubleClicked.start();
+    FDoubleClickAt = Event->position().toPoint();
+  }
+}
+
+void TLogBrowser::mousePressEvent(QMouseEvent *Event) {
+  FLineAnchor = -1;
+  const bool third = Event->button() == Qt::LeftButton && FDoubleClicked.isValid() &&
+                     FDoubleClicked.elapsed() < QApplication::doubleClickInterval() &&
+                     (Event->position().toPoint() - FDoubleClickAt).manhattanLength() <
+                         QApplication::startDragDistance();
+  FDoubleClicked.invalidate();
+  if (!third) {
+    QPlainTextEdit::mousePressEvent(Event);
+    return;
+  }
+  FLineAnchor =
+      PageLineAt(*document(), cursorForPosition(Event->position().toPoint()).position()).Line;
+  SelectLines(FLineAnchor, FLineAnchor);
+  Event->accept();
+}
+
+void TLogBrowser::mouseMoveEvent(QMouseEvent *Event) {
+  if (FLineAnchor < 0 || !(Event->buttons() & Qt::LeftButton)) {
+    QPlainTextEdit::mouseMoveEvent(Event);
+    return;
+  }
+  const int line =
+      PageLineAt(*document(), cursorForPosition(Event->position().toPoint()).position()).Line;
+  SelectLines(FLineAnchor, line);
+  Event->accept();
+}
+
+void TLogBrowser::mouseReleaseEvent(QMouseEvent *Event) {
+  if (FLineAnchor < 0 || Event->button() != Qt::LeftButton) {
+    QPlainTextEdit::mouseReleaseEvent(Event);
+    return;
+  }
+  FLineAnchor = -1;
+  // The lines become the selection other programs paste with the middle
+  // button, as a selection made by the mouse does.
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  if (textCursor().hasSelection() && clipboard->supportsSelection())
+    clipboard->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+  Event->accept();
+}
+
+void TLogBrowser::SelectLines(int Anchor, int Line) {
+  // Whole lines, each with its line end, from the anchor's line on; the
+  // anchor's line stays selected when the drag goes above it.
+  const QTextDocument &page = *document();
+  const auto lineStart = [&page](int Number) { return PagePosition(page, {Number, 0}); };
+  const auto lineEnd = [&page, &lineStart](int Number) {
+    return Number + 1 < page.lineCount() ? lineStart(Number + 1) : page.characterCount() - 1;
+  };
+  QTextCursor cursor(document());
+  if (Line >= Anchor) {
+    cursor.setPosition(lineStart(Anchor));
+    cursor.setPosition(lineEnd(Line), QTextCursor::KeepAnchor);
+  } else {
+    cursor.setPosition(lineEnd(Anchor));
+    cursor.setPosition(lineStart(Line), QTextCursor::KeepAnchor);
+  }
+  setTextCursor(cursor);
 }
 
 TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
@@ -594,12 +673,9 @@ void TFormLog::ShowPage(QTextDocument *Page) {
   // end.
   const QTextDocument *shown = FDocument.get();
   const auto fromEnd = [Page, shown](int Position) {
-    const QTextBlock block = shown->findBlock(Position);
-    const QTextBlock same =
-        Page->findBlockByNumber(Page->blockCount() - (shown->blockCount() - block.blockNumber()));
-    return same.isValid()
-               ? same.position() + std::min(Position - block.position(), same.length() - 1)
-               : 0;
+    TPageLine line = PageLineAt(*shown, Position);
+    line.Line = Page->lineCount() - (shown->lineCount() - line.Line);
+    return line.Line < 0 ? 0 : PagePosition(*Page, line);
   };
   const bool stickToEnd = FStickToEnd;
   const QTextCursor selected = HtmlViewer1->textCursor();
@@ -607,7 +683,7 @@ void TFormLog::ShowPage(QTextDocument *Page) {
   selection.setPosition(fromEnd(selected.anchor()));
   selection.setPosition(fromEnd(selected.position()), QTextCursor::KeepAnchor);
   QScrollBar *bar = HtmlViewer1->verticalScrollBar();
-  // A value counts lines: each paragraph is one line, the page kept unbroken.
+  // A value counts lines: the page is kept unbroken.
   const int fromBottom = bar->maximum() - bar->value();
   const int left = HtmlViewer1->horizontalScrollBar()->value();
   SetDocument(Page);
@@ -653,9 +729,9 @@ bool TFormLog::event(QEvent *Event) {
 void TFormLog::ScrollToEnd() {
   // The caret waits at the start of the last line, where the keys go on
   // from what the user sees.
+  const QTextDocument *page = HtmlViewer1->document();
   QTextCursor last(HtmlViewer1->document());
-  last.movePosition(QTextCursor::End);
-  last.movePosition(QTextCursor::StartOfBlock);
+  last.setPosition(PagePosition(*page, {page->lineCount() - 1, 0}));
   HtmlViewer1->setTextCursor(last);
   // The view keeps to the end while the viewer's height changes, until the
   // user scrolls or moves the caret.

@@ -16,7 +16,9 @@
 #pragma once
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QStringList>
 #include <QTextDocument>
 #include <QWidget>
@@ -55,6 +57,20 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *Event) override;
+  // A third click selects the line under it, and a drag from there whole
+  // lines: a paragraph of the page holds several lines.
+  void mouseDoubleClickEvent(QMouseEvent *Event) override;
+  void mousePressEvent(QMouseEvent *Event) override;
+  void mouseMoveEvent(QMouseEvent *Event) override;
+  void mouseReleaseEvent(QMouseEvent *Event) override;
+
+private:
+  void SelectLines(int Anchor, int Line);
+
+  QElapsedTimer FDoubleClicked;
+  QPoint FDoubleClickAt;
+  // The line a third click selected while its button is held, else -1.
+  int FLineAnchor = -1;
 };
 
 class TFormLog : public QWidget {

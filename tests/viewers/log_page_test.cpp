@@ -102,10 +102,40 @@ TEST(LogPage, TheLooksOfTheMarkupAreTheParagraphsFormats) {
   EXPECT_EQ(end[0].format.fontWeight(), QFont::Bold);
 }
 
-// The viewer's page holds the same paragraphs as a print's, and each gets
-// the same looks when it shows: also one that starts inside an element
-// opened on the line before, and the lines of pieces after the first, which
-// are read on other threads.
+// A line of a page and its looks.
+struct TShownLine {
+  QString Text;
+  QList<QTextLayout::FormatRange> Looks;
+};
+
+// The lines of a viewer's page, each paragraph shown first: a paragraph
+// holds several lines, with a line separator between them.
+std::vector<TShownLine> ShownLines(TLogPage &Page) {
+  std::vector<TShownLine> lines;
+  for (QTextBlock block = Page.begin(); block.isValid(); block = block.next()) {
+    EXPECT_TRUE(block.layout()->formats().isEmpty()) << "looks before it shows";
+    Page.ShowLooks(block);
+    const QString text = block.text();
+    const QList<QTextLayout::FormatRange> looks = block.layout()->formats();
+    qsizetype from = 0;
+    for (const QStringView line : QStringView(text).split(QChar(QChar::LineSeparator))) {
+      TShownLine shown{line.toString(), {}};
+      for (QTextLayout::FormatRange range : looks)
+        if (range.start >= from && range.start + range.length <= from + line.size()) {
+          range.start -= static_cast<int>(from);
+          shown.Looks.append(range);
+        }
+      from += line.size() + 1;
+      lines.push_back(std::move(shown));
+    }
+  }
+  return lines;
+}
+
+// The viewer's page holds the same lines as a print's, and each gets the
+// same looks when it shows: also one that starts inside an element opened
+// on the line before, also in the paragraph before, and the lines of pieces
+// after the first, which are read on other threads.
 TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
   QByteArray longDay;
   for (int i = 0; i < 3000; ++i)
@@ -145,15 +175,13 @@ TEST(LogPage, TheViewersPageGetsEachParagraphsLooksWhenItShows) {
     AppendLogPage(cursor, c.Lines);
     std::unique_ptr<TLogPage> page(NewLogPage(c.Lines, QFont()));
     ASSERT_TRUE(page);
-    ASSERT_EQ(page->blockCount(), printed->blockCount());
-    QTextBlock shown = page->begin();
-    for (QTextBlock block = printed->begin(); block.isValid();
-         block = block.next(), shown = shown.next()) {
+    const std::vector<TShownLine> shown = ShownLines(*page);
+    ASSERT_EQ(static_cast<int>(shown.size()), printed->blockCount());
+    auto line = shown.begin();
+    for (QTextBlock block = printed->begin(); block.isValid(); block = block.next(), ++line) {
       SCOPED_TRACE(block.blockNumber());
-      ASSERT_EQ(shown.text(), block.text());
-      EXPECT_TRUE(shown.layout()->formats().isEmpty()) << "looks before it shows";
-      page->ShowLooks(shown);
-      EXPECT_EQ(shown.layout()->formats(), block.layout()->formats());
+      ASSERT_EQ(line->Text, block.text());
+      EXPECT_EQ(line->Looks, block.layout()->formats());
     }
   }
 }
@@ -172,7 +200,8 @@ TEST(LogPage, ALongPagesProgressComesInOrderAndEndsItEarly) {
     return true;
   }));
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->blockCount(), 20000);
+  page->KeepLineCounts();
+  EXPECT_EQ(page->lineCount(), 20000);
   ASSERT_GT(done.size(), 4);
   EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
   EXPECT_EQ(done.last(), lines.size());

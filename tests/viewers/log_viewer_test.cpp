@@ -37,6 +37,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -65,6 +66,13 @@ const TBlock A1{kA, 5, "Alpha", {Line("action", "copied /data/Grüße €"), Lin
 const TBlock B{kB, 7, "Beta", {Line("action", "a2"), Line("advice", "n2")}};
 const TBlock C{kC, 9, "Gamma", {Line("information", "i3"), Line("error", "e3")}};
 const TBlock A2{kA, 5, "Alpha", {Line("information", "i4")}};
+
+// The text of the page's line that holds the cursor.
+QString LineText(QTextCursor Cursor) {
+  Cursor.movePosition(QTextCursor::StartOfLine);
+  Cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+  return Cursor.selectedText();
+}
 
 // Records whether a link was ever handed to the desktop.
 class LinkRecorder : public QObject {
@@ -100,6 +108,15 @@ protected:
     QSignalSpy loaded(&Form, &TFormLog::LogLoaded);
     Form.show();
     ASSERT_TRUE(WaitFor(loaded));
+  }
+  // A day of one run of 400 lines "line N", shown in a form of 900 x 500.
+  void OpenNumberedLines(TFormLog &Form) {
+    QStringList inner;
+    for (int i = 0; i < 400; ++i)
+      inner << Line("action", QStringLiteral("line %1").arg(i));
+    Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
+    Form.resize(900, 500);
+    Open(Form);
   }
   // Runs Change and waits for the page it loads.
   template <class F> void Reload(TFormLog &Form, F Change) {
@@ -692,23 +709,34 @@ TEST_F(LogViewerTest, ALineOfALongPageGetsItsLooksWhenItShowsAndIsReadOut) {
   form.resize(900, 600);
   Open(form);
   TLogBrowser *viewer = form.Viewer();
-  ASSERT_EQ(viewer->verticalScrollBar()->value(), viewer->verticalScrollBar()->maximum());
-  const QTextBlock far = viewer->document()->find("line 10.").block();
-  ASSERT_EQ(far.text(), "[Error] line 10.");
+  QScrollBar *bar = viewer->verticalScrollBar();
+  ASSERT_EQ(bar->value(), bar->maximum());
+  const QTextDocument &page = *viewer->document();
+  const TPageLine farLine = PageLineAt(page, page.find("line 10.").position());
+  QTextCursor start(viewer->document());
+  start.setPosition(PagePosition(page, {farLine.Line, 0}));
+  ASSERT_EQ(LineText(start), "[Error] line 10.");
+  const QTextBlock far = start.block();
   EXPECT_TRUE(far.layout()->formats().isEmpty());
 
-  // A value of the scroll bar counts lines.
-  viewer->verticalScrollBar()->setValue(far.blockNumber());
+  // A value of the scroll bar counts lines, of the whole page before any of
+  // it is laid out: the last value shows the page's last lines, another the
+  // line of its number at the top.
+  const int visible = viewer->viewport()->height() / viewer->fontMetrics().lineSpacing();
+  EXPECT_NEAR(bar->maximum() + visible, page.toPlainText().count('\n') + 1, 1);
+  bar->setValue(farLine.Line);
+  EXPECT_EQ(LineText(viewer->cursorForPosition(QPoint(1, 1))), "[Error] line 10.");
   const QImage seen = viewer->viewport()->grab().toImage();
   const QList<QTextLayout::FormatRange> looks = far.layout()->formats();
-  ASSERT_FALSE(looks.isEmpty());
-  EXPECT_EQ(looks.first().start, 0);
-  EXPECT_EQ(looks.first().length, 7);
-  EXPECT_EQ(looks.first().format.fontWeight(), QFont::Bold);
-  const QColor tag = looks.first().format.foreground().color();
+  const int column = start.position() - far.position();
+  const auto tagLooks = std::find_if(looks.begin(), looks.end(),
+                                     [column](const auto &Range) { return Range.start == column; });
+  ASSERT_NE(tagLooks, looks.end());
+  EXPECT_EQ(tagLooks->length, 7);
+  EXPECT_EQ(tagLooks->format.fontWeight(), QFont::Bold);
+  const QColor tag = tagLooks->format.foreground().color();
   EXPECT_GT(tag.red(), tag.green() + 64);
   // The tag is drawn in its colour.
-  QTextCursor start(far);
   const QRect line = viewer->cursorRect(start);
   bool red = false;
   for (int x = 0; x < seen.width() && !red; ++x)
@@ -721,13 +749,14 @@ TEST_F(LogViewerTest, ALineOfALongPageGetsItsLooksWhenItShowsAndIsReadOut) {
   QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(viewer);
   ASSERT_TRUE(reader && reader->textInterface());
   EXPECT_EQ(reader->text(QAccessible::Name), FormLogStrings()->Caption);
-  const QTextBlock middle = viewer->document()->find("line 1500.").block();
+  const int middle =
+      PagePosition(page, {PageLineAt(page, page.find("line 1500.").position()).Line, 0});
   int from = -1;
   int to = -1;
-  const QString read = reader->textInterface()->textAtOffset(middle.position() + 3,
-                                                             QAccessible::LineBoundary, &from, &to);
+  const QString read =
+      reader->textInterface()->textAtOffset(middle + 3, QAccessible::LineBoundary, &from, &to);
   EXPECT_EQ(read.trimmed(), "[Error] line 1500.");
-  EXPECT_EQ(from, middle.position());
+  EXPECT_EQ(from, middle);
 }
 
 // The keys move a caret through the page and select in it: the caret waits
@@ -736,13 +765,8 @@ TEST_F(LogViewerTest, ALineOfALongPageGetsItsLooksWhenItShowsAndIsReadOut) {
 // is told where the caret is. Once the caret has taken the view up, a
 // taller window leaves it there.
 TEST_F(LogViewerTest, TheKeysMoveACaretThroughThePageAndSelectWhatTheyCopy) {
-  QStringList inner;
-  for (int i = 0; i < 400; ++i)
-    inner << Line("action", QStringLiteral("line %1").arg(i));
-  Day("20250307", logfixture::DayText({TBlock{kB, 7, "Beta", inner}}));
   TFormLog form;
-  form.resize(900, 500);
-  Open(form);
+  OpenNumberedLines(form);
   TLogBrowser *viewer = form.Viewer();
   QScrollBar *bar = viewer->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
@@ -750,15 +774,18 @@ TEST_F(LogViewerTest, TheKeysMoveACaretThroughThePageAndSelectWhatTheyCopy) {
   ASSERT_TRUE(testsupport::WaitForActive(form));
   viewer->setFocus(Qt::OtherFocusReason);
   ASSERT_TRUE(viewer->hasFocus());
-  const QTextBlock last = viewer->document()->lastBlock();
-  EXPECT_EQ(viewer->textCursor().position(), last.position());
+  const QTextDocument &page = *viewer->document();
+  const int lastLine = page.toPlainText().count('\n');
+  const int last = PagePosition(page, {lastLine, 0});
+  EXPECT_EQ(PageLineAt(page, last).Line, lastLine);
+  EXPECT_EQ(viewer->textCursor().position(), last);
   EXPECT_EQ(bar->value(), bar->maximum());
   QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(viewer);
   ASSERT_TRUE(reader && reader->textInterface());
-  EXPECT_EQ(reader->textInterface()->cursorPosition(), last.position());
+  EXPECT_EQ(reader->textInterface()->cursorPosition(), last);
 
   QTest::keyClick(viewer, Qt::Key_Up);
-  EXPECT_EQ(viewer->textCursor().blockNumber(), last.blockNumber() - 1);
+  EXPECT_EQ(PageLineAt(page, viewer->textCursor().position()).Line, lastLine - 1);
   QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(viewer->textCursor().position(), 0);
   EXPECT_EQ(bar->value(), 0);
@@ -778,6 +805,54 @@ TEST_F(LogViewerTest, TheKeysMoveACaretThroughThePageAndSelectWhatTheyCopy) {
   // Tab still leaves the page: it is read, not typed into.
   QTest::keyClick(viewer, Qt::Key_Tab);
   EXPECT_FALSE(viewer->hasFocus());
+}
+
+// A third click selects the line under it, with its line end, also a line
+// in the middle of a paragraph of the page; a drag from there selects whole
+// lines, down or up, and keeps the clicked one.
+TEST_F(LogViewerTest, AThirdClickSelectsTheLineUnderItAndADragWholeLines) {
+  TFormLog form;
+  OpenNumberedLines(form);
+  TLogBrowser *viewer = form.Viewer();
+  QTextCursor target = viewer->document()->find("line 300");
+  ASSERT_FALSE(target.isNull());
+  target.clearSelection();
+  ASSERT_GT(target.positionInBlock(), 10) << "a line inside a paragraph";
+  viewer->setTextCursor(target);
+  viewer->ensureCursorVisible();
+  const QPoint at = viewer->cursorRect(target).center() + QPoint(-20, 0);
+  const int step = viewer->fontMetrics().lineSpacing();
+  const auto copied = [viewer] {
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(viewer, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text().toStdString();
+  };
+  const struct {
+    const char *Name;
+    int Lines;
+    const char *Copied;
+  } cases[] = {
+      {"a third click", 0, "line 300\n"},
+      {"a drag down", 2, "line 300\nline 301\nline 302\n"},
+      {"a drag up", -1, "line 299\nline 300\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTest::mouseDClick(viewer->viewport(), Qt::LeftButton, {}, at);
+    QTest::mousePress(viewer->viewport(), Qt::LeftButton, {}, at);
+    if (c.Lines != 0) {
+      QMouseEvent move(QEvent::MouseMove, at + QPoint(0, c.Lines * step),
+                       viewer->viewport()->mapToGlobal(at + QPoint(0, c.Lines * step)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(viewer->viewport(), &move);
+    }
+    QTest::mouseRelease(viewer->viewport(), Qt::LeftButton, {}, at + QPoint(0, c.Lines * step));
+    EXPECT_EQ(copied(), std::string(c.Copied));
+    // A later single click only places the caret.
+    QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, at + QPoint(0, 3 * step),
+                      QApplication::doubleClickInterval() + 10);
+    EXPECT_FALSE(viewer->textCursor().hasSelection());
+  }
 }
 
 // Count runs of Alpha and Beta in turn, each of Lines lines "run N line I"
@@ -820,9 +895,7 @@ TSeenPlace Seen(TFormLog &Form) {
   if (!viewer)
     return place;
   const int height = viewer->viewport()->height();
-  const auto text = [viewer](int Y) {
-    return viewer->cursorForPosition(QPoint(1, Y)).block().text();
-  };
+  const auto text = [viewer](int Y) { return LineText(viewer->cursorForPosition(QPoint(1, Y))); };
   // Two lines inside the view (its edges may show the page's margin).
   place.Top = text(height / 4);
   place.Bottom = text(height * 3 / 4);
@@ -865,7 +938,7 @@ TEST_F(LogViewerTest, OnceTheEndShowsTheViewStaysWhereTheUserIsWhileTheDayLoads)
                                 << now.Bottom.toStdString() << " instead of "
                                 << place.Top.toStdString() << ", " << place.Bottom.toStdString();
     form.Viewer()->verticalScrollBar()->setValue(0);
-    EXPECT_EQ(form.Viewer()->cursorForPosition(QPoint(1, 1)).block().text(), "Start: Alpha");
+    EXPECT_EQ(LineText(form.Viewer()->cursorForPosition(QPoint(1, 1))), "Start: Alpha");
   }
 }
 
