@@ -462,7 +462,7 @@ void TStartUpUtils::WaitWithMessages(int Milliseconds, bool ProcessMessages) {
 void TStartUpUtils::DelayProgramStart() {
   const int steps = ProgramOptions.FDelayProgramStart * 60;
   const int step = StartUpHooks().DelayStepMilliseconds;
-  for (int i = 0; i < steps && !ProgramExiting.load(); ++i)
+  for (int i = 0; i < steps && !ProgramExiting.load() && !StartUpState().StopFlag; ++i)
     WaitWithMessages(step, true);
 }
 
@@ -635,6 +635,8 @@ bool ProgramStartUp(const TProgramStartUpOptions &Options) {
   // 4. The start delay.
   if (Options.FullSequence)
     TStartUpUtils::DelayProgramStart();
+  if (state.StopFlag)
+    return false;
 
   // 5. The write test of the settings folder.
   if (Options.Interactive)

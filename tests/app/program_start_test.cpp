@@ -73,6 +73,44 @@ TEST_F(ProgramTest, WithoutADisplayTheFirstStartQuestionTakesItsDefault) {
   EXPECT_TRUE(ReadText(SystemLog()).contains("Kovra Rizero closed"));
 }
 
+// SIGTERM, the session's end, stops a start that waits for its user: the
+// first start's question is answered as by its Cancel, a start delay of ten
+// minutes ends at once, and nothing of the start is kept.
+TEST_F(ProgramTest, TheSessionsEndStopsAStartThatWaitsForItsUser) {
+  const QString program = Path("program/kovra");
+  ASSERT_TRUE(QDir().mkpath(Path("program")));
+  ASSERT_TRUE(QFile::copy(KOVRA_MAIN_PROGRAM, program));
+  const struct {
+    const char *Name;
+    QString Program;
+    QByteArray Settings;
+  } cases[] = {
+      {"the first start's question", program, {}},
+      {"a start delay", KOVRA_MAIN_PROGRAM, "[settings]\r\ndelayprogramstart=10\r\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (!c.Settings.isEmpty()) {
+      ASSERT_TRUE(WriteBytes(UserSettings() + "settings.dat", c.Settings));
+    }
+    QProcess starting;
+    const TEndsInOrder guard{starting};
+    Prepare(starting, c.Program, {});
+    starting.start();
+    // Commands of later starts are taken, and signals caught, from before
+    // the start-up's questions and delay on.
+    ASSERT_TRUE(starting.waitForStarted());
+    ASSERT_TRUE(testsupport::WaitForFileWhileRunning(SocketPath(), pid_t(starting.processId())));
+    starting.terminate();
+    ASSERT_TRUE(starting.waitForFinished(RunWaitMs())) << "the start went on waiting";
+    EXPECT_EQ(starting.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(starting.exitCode(), 1) << "the start stopped";
+    EXPECT_FALSE(ReadText(SystemLog()).contains("Kovra Rizero starting"));
+  }
+  EXPECT_FALSE(QFileInfo::exists(Path("program/Kovra")));
+  EXPECT_FALSE(QFileInfo::exists(Path("program/portable")));
+}
+
 TEST_F(ProgramTest, AnUnwritableSettingsFolderEndsUnattendedStartsWithItsReason) {
   if (::geteuid() != 0)
     KV_SKIP_OR_FAIL("needs root to run the program as another user");

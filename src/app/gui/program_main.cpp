@@ -42,9 +42,11 @@
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWidget>
 
 #include <csignal>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -72,6 +74,28 @@ void CatchTerminationSignals() {
   action.sa_flags = SA_RESTART;
   ::sigaction(SIGTERM, &action, nullptr);
   ::sigaction(SIGHUP, &action, nullptr);
+}
+
+// A signal that comes while the start-up sequence runs (its questions, its
+// delay of minutes) stops the start there: the question waiting for the user
+// is answered as by its Cancel, the delay ends, and the sequence goes no
+// further, so nothing of the start is kept. The returned object listens
+// until it is deleted; a signal after that waits for the main window.
+std::unique_ptr<QSocketNotifier> StopStartOnTerminationSignals() {
+  if (gSignalPipe[0] < 0)
+    return nullptr;
+  auto notifier = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(gSignalPipe[0], &byte, 1);
+    StartUpState().StopFlag = true;
+    for (QWidget *waiting = QApplication::activeModalWidget(); waiting;) {
+      waiting->close();
+      QWidget *next = QApplication::activeModalWidget();
+      waiting = next == waiting ? nullptr : next;
+    }
+  });
+  return notifier;
 }
 
 void DeliverTerminationSignals(TKovraMainForm *Window) {
@@ -223,8 +247,10 @@ int ProgramMain(const QStringList &Parameters) {
   TProgramStartUpOptions options;
   options.Restarting = restarting;
   StartUpPhase = true;
+  std::unique_ptr<QSocketNotifier> startStopper = StopStartOnTerminationSignals();
   if (!ProgramStartUp(options))
     return ProgramExitCodeStartStopped;
+  startStopper.reset();
   for (const QString &line : std::exchange(earlyLog, {}))
     TLogsSystem::WriteSystemLog(line);
 
