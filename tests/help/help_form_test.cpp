@@ -10,6 +10,7 @@
 #include "startup/startup_dialogs.h"
 #include "support/hook_records.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -265,6 +266,40 @@ TEST_F(HelpFormTest, ACopyLinkPutsItsTextOnTheClipboard) {
   Search(*help)->setText("nopreview");
   ClickLink(*help, "#copy=4");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "kovra -runprofilegroup \"Weekly\" -nopreview");
+}
+
+// Tab reaches the page, where a caret shows the keyboard's place: the keys
+// move it and select what Ctrl+C copies, and a screen reader is told where
+// it is. Tab then goes to the page's link, and on out of the page.
+TEST_F(HelpFormTest, TheKeysReachThePageAndMoveACaretThroughIt) {
+  const auto form = Open("#loadHelpPage=zip", SearchContent());
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTextBrowser *view = View(*form);
+  Search(*form)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(Search(*form), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), view);
+  EXPECT_FALSE(view->textCursor().hasSelection());
+  const QString plain = view->toPlainText();
+  const qsizetype lineEnd = plain.indexOf('\n');
+  ASSERT_GT(lineEnd, 0);
+
+  QTest::keyClick(view, Qt::Key_End);
+  EXPECT_EQ(view->textCursor().position(), lineEnd);
+  QTest::keyClick(view, Qt::Key_Home);
+  QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), plain.left(lineEnd + 1));
+  QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(view);
+  ASSERT_TRUE(reader && reader->textInterface());
+  EXPECT_EQ(reader->textInterface()->cursorPosition(), view->textCursor().position());
+
+  QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), view);
+  EXPECT_EQ(view->textCursor().selectedText(), "kovra -runprofile \"Daily backup\"");
+  QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), view) << "Tab leaves the page after its last link";
 }
 
 // Every help identifier the program sends (help buttons, help menus,

@@ -74,6 +74,11 @@ bool ContainsText(const QString &Text, const QString &Term) {
 THelpPageView::THelpPageView(QWidget *Parent) : QTextBrowser(Parent) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
+  // A caret of its own: the page shows where the keyboard is once Tab has
+  // reached it, the keys move through the text and select in it (and a
+  // screen reader follows the line it is on), as the mouse does. Tab still
+  // goes from link to link and then on to the next control.
+  setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
 }
 
 void THelpPageView::ShowPage(const QString &Page) {
