@@ -17,6 +17,7 @@
 #include "editor/profile_settings_advanced.h"
 #include "editor/profile_settings_wizard.h"
 #include "language/gui/translate_form.h"
+#include "shared/folder_browser.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "shared/startup_state.h"
@@ -748,6 +749,55 @@ TEST_F(WizardTest, ThePageListLeavesEnterAndEscapeToTheWindow) {
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_EQ(form.ActivePage(), ProfileWizard::pgSource);
   EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>(&form, "Edit1"));
+  form.hide();
+}
+
+// A "..." chooser opened with Space gives the focus back to its button when
+// the browser closes, with a folder chosen or cancelled: the button is
+// disabled while the browser is open, and the focus must not stay on the
+// control that took it meanwhile.
+TEST_F(WizardTest, TheFocusComesBackToTheChooserAfterTheBrowser) {
+  LoadDocs();
+  struct TAnsweringBrowser : TFolderBrowserWindow {
+    QString Answer;
+    int Opened = 0;
+    QString ChooseFolder(const QString &, const QString &, QObject *, bool) override {
+      ++Opened;
+      return Answer;
+    }
+  } browser;
+  SetFolderBrowserWindow(&browser);
+  const QString chosen = Folder(QStringLiteral("chosen"));
+  TFormProfileSettings form;
+  ASSERT_TRUE(Open(form, pemEdit, "Docs"));
+  form.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(form));
+  const struct {
+    int Page;
+    const char *Button;
+    const char *Edit;
+    QString Answer;
+  } cases[] = {{ProfileWizard::pgSource, "Button4", "Edit1", chosen},
+               {ProfileWizard::pgSource, "Button4", "Edit1", QString()},
+               {ProfileWizard::pgDestination, "Button5", "Edit3", QString()},
+               {ProfileWizard::pgDestination, "Button5", "Edit3", chosen}};
+  int opened = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button + std::string(c.Answer.isEmpty() ? " cancelled" : " chosen"));
+    Control<QListWidget>(&form, "ListBox1")->setCurrentRow(c.Page);
+    ASSERT_EQ(form.ActivePage(), c.Page);
+    auto *button = Control<QAbstractButton>(&form, c.Button);
+    button->setFocus(Qt::TabFocusReason);
+    const QString before = Text(&form, c.Edit);
+    browser.Answer = c.Answer;
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(browser.Opened, ++opened);
+    EXPECT_EQ(Text(&form, c.Edit), c.Answer.isEmpty() ? before : c.Answer);
+    EXPECT_TRUE(button->isEnabled());
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_EQ(focus ? focus->objectName() : QString(), c.Button);
+  }
+  SetFolderBrowserWindow(nullptr);
   form.hide();
 }
 
