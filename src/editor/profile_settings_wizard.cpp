@@ -780,7 +780,9 @@ void TFormProfileSettings::FocusPageComponents(bool FromButton) {
     focus(u.Mode.ComboBox2);
     break;
   case pgOtherOptions:
-    focus(u.OtherOptions.Button7);
+    // The page's first control, as on every page: on the advanced settings'
+    // button Enter would open that window instead of going Forward.
+    focus(u.OtherOptions.Edit16);
     break;
   case pgCompletion: {
     QLineEdit *name = u.Completion.Edit8;

@@ -725,6 +725,48 @@ TEST_F(WizardTest, AProfileMadeWithTheKeyboardAlone) {
   EXPECT_EQ(ini.ReadString("Letters", "destinationdir", ""), destination);
 }
 
+// In the custom setup too, Enter goes Forward from each page's first
+// control, page after page, and never opens another window on the way (the
+// advanced settings' button lies on the page of the other options).
+TEST_F(WizardTest, EnterGoesForwardFromEveryPageOfTheCustomSetup) {
+  LoadProfiles(QString());
+  TFormProfileSettings form;
+  Open(form, pemNew);
+  form.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(form));
+  Control<QRadioButton>(&form, "RadioButton2")->click();
+  Control<QLineEdit>(&form, "Edit1")->setText(Folder(QStringLiteral("data")));
+  Control<QLineEdit>(&form, "Edit3")->setText(Dir.path() + QStringLiteral("/backup/"));
+  // A window Enter opens is written down and closed at once.
+  QStringList opened;
+  const auto closeOpened = [&form, &opened] {
+    QTimer::singleShot(0, &form, [&form, &opened] {
+      if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != &form) {
+        opened << modal->objectName();
+        modal->close();
+      }
+    });
+  };
+  const int pages[] = {ProfileWizard::pgSource,       ProfileWizard::pgDestination,
+                       ProfileWizard::pgSelectData,   ProfileWizard::pgComparison,
+                       ProfileWizard::pgInterval,     ProfileWizard::pgMode,
+                       ProfileWizard::pgOtherOptions, ProfileWizard::pgShadowCopies,
+                       ProfileWizard::pgCompletion};
+  for (const int page : pages) {
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const std::string from = focus->objectName().toStdString();
+    closeOpened();
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(form.ActivePage(), page) << "Enter on " << from;
+    if (form.ActivePage() != page)
+      break;
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+  form.hide();
+}
+
 // On the page list Enter goes Forward and Escape closes the wizard, as
 // anywhere else in it; its own other ways of moving (Home, End) would skip
 // the rule of the allowed pages and do nothing.
