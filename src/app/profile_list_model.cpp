@@ -98,8 +98,7 @@ void TProfileListModel::SyncWithProfileList() {
     Refresh();
     return;
   }
-  for (int i = NodeCount(); i < list.Count(); ++i)
-    AddProfileNode(list.Items(i));
+  AddListTailNodes();
 }
 
 TProfileListProxy::TProfileListProxy(QObject *Parent) : QSortFilterProxyModel(Parent) {

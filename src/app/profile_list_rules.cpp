@@ -53,10 +53,12 @@ QStringList ProfilesNotLoaded() {
   const TMemIniFile &unloaded = ProfileList().UnloadedSections();
   for (const QString &section : unloaded.ReadSections()) {
     const TProfileSectionReader profile(unloaded, section);
-    const QString recycled = profile.Str(TIniProfileSettings::profilenamerecycled).trimmed();
-    names << (profile.Bool(TIniProfileSettings::recyclebin, false) && !recycled.isEmpty()
-                  ? recycled
-                  : section);
+    // Only a profile in the recycle bin has its name elsewhere: the other
+    // sections, most of them, are not searched for it.
+    QString recycled;
+    if (profile.Bool(TIniProfileSettings::recyclebin, false))
+      recycled = profile.Str(TIniProfileSettings::profilenamerecycled).trimmed();
+    names << (recycled.isEmpty() ? section : recycled);
   }
   return names;
 }

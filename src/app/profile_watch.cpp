@@ -47,6 +47,31 @@ bool TodayExcluded(const TProfileData &P) {
   return P.ExcludeDays() & SetBit(today.dayOfWeek() - 1);
 }
 
+// A name compared with every watch's names in a row, as SameTextIgnoringCase
+// compares. Texts the same but for case have the same length, and their last
+// units, where both are ASCII, are the same but for case: most other names
+// fail on one of the two, taken here without a call, before the comparison.
+class TNameToMatch {
+public:
+  explicit TNameToMatch(const QString &Name)
+      : FName(Name), FLast(Name.isEmpty() ? char16_t(0) : Lower(Name.back().unicode())) {}
+  bool Matches(const QString &Other) const {
+    if (Other.size() != FName.size())
+      return false;
+    if (!Other.isEmpty()) {
+      const char16_t last = Lower(Other.back().unicode());
+      if (last < 0x80 && FLast < 0x80 && last != FLast)
+        return false;
+    }
+    return SameTextIgnoringCase(Other, FName);
+  }
+
+private:
+  static char16_t Lower(char16_t C) { return C >= u'A' && C <= u'Z' ? char16_t(C + 32) : C; }
+  const QString &FName;
+  char16_t FLast;
+};
+
 constexpr TWatchOptions kAllWatchOptions = platform::kWatchFileName | platform::kWatchDirName |
                                            platform::kWatchAttributes | platform::kWatchSize |
                                            platform::kWatchLastWrite | platform::kWatchLastAccess |
@@ -317,10 +342,11 @@ int TProfileWatchList::GetProfileWatchID(const QString &Name) const {
   // was given: moving a profile into the recycle bin or back renames the
   // profile without telling its watch. Asked for every profile the start
   // loads, against every watch so far: the comparison stays cheap.
+  const TNameToMatch name(Name);
   for (int i = 0; i < FItems.size(); ++i) {
     const TProfileThread *w = FItems[i];
-    if ((w->ProfileData && SameTextIgnoringCase(w->ProfileData->ProfileName(), Name)) ||
-        SameTextIgnoringCase(w->sProfileName, Name))
+    if ((w->ProfileData && name.Matches(w->ProfileData->ProfileName())) ||
+        name.Matches(w->sProfileName))
       return i;
   }
   return -1;

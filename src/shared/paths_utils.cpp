@@ -82,7 +82,10 @@ bool TPathsUtils::HasExtendedPrefix(const QString &Path) {
   return Path.startsWith(kExtended);
 }
 
-QString TPathsUtils::ExpandEnvironmentPath(const QString &Path) {
+namespace {
+
+// Path with each "%NAME%" of a set variable replaced by its value.
+QString ExpandPercentNames(const QString &Path) {
   QString result;
   result.reserve(Path.size());
   int i = 0;
@@ -106,6 +109,14 @@ QString TPathsUtils::ExpandEnvironmentPath(const QString &Path) {
     result += c;
     ++i;
   }
+  return result;
+}
+
+} // namespace
+
+QString TPathsUtils::ExpandEnvironmentPath(const QString &Path) {
+  // Without a "%" every character stays: only the home folder may follow.
+  QString result = Path.contains(u'%') ? ExpandPercentNames(Path) : Path;
   if (result == u"~" || result.startsWith(QStringLiteral("~/"))) {
     const QString home = platform::UserHomeFolder();
     if (!home.isEmpty())

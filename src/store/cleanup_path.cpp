@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QChar kInvalidChars[] = {u'\\', u'/', u':', u'*', u'?', u'"', u'<', u'>', u'|'};
@@ -78,6 +80,17 @@ int ProtectedPrefixLength(const QString &Path) {
 // Rest without doubled separators, "." segments or trailing separators; a
 // leading "/" stays when the rest had one.
 QString FoldSegments(const QString &Rest, bool KeepRoot) {
+  // A path as it is mostly stored, without a doubled separator or a "."
+  // segment, folds to itself without its outer separators: one look at it
+  // spares the split.
+  QStringView body(Rest);
+  if (body.startsWith(u'/'))
+    body = body.sliced(1);
+  if (body.endsWith(u'/'))
+    body = body.chopped(1);
+  if (!body.isEmpty() && !body.startsWith(u'/') && !body.endsWith(u'/') && !body.contains(u"//") &&
+      body != u"." && !body.startsWith(u"./") && !body.endsWith(u"/.") && !body.contains(u"/./"))
+    return KeepRoot ? u'/' + body.toString() : body.toString();
   QStringList segments = Rest.split(u'/', Qt::SkipEmptyParts);
   segments.removeAll(QStringLiteral("."));
   const QString joined = segments.join(u'/');
@@ -196,6 +209,13 @@ QString TCleanupPathFunctions::StripToPrintableAscii(const QString &Text) {
 }
 
 QString TCleanupPathFunctions::RemoveControlChars(const QString &Text, const QString &Replacement) {
+  // Most texts hold no control character and are given back as they are;
+  // printable ASCII is told apart without the character table.
+  const auto control = [](QChar C) {
+    return (C.unicode() < 0x20 || C.unicode() >= 0x7F) && IsControl(C);
+  };
+  if (std::none_of(Text.begin(), Text.end(), control))
+    return Text;
   QString result;
   result.reserve(Text.size());
   for (const QChar c : Text) {

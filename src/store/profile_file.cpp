@@ -182,6 +182,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
   const QString path = Kind == ProfileKindPresets ? PresetsFilePath() : ProfilesFilePath();
   TLoadedSoFar loaded;
   int processed = 0;
+  bool added = false;
   for (int i = 0; i < sections.size(); ++i) {
     if (i >= MaxProfileCount) {
       if (Kind == ProfileKindProfiles)
@@ -190,11 +191,14 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
     }
     ++processed;
     TProfileData *p = LoadSection(sections[i], path, ini.get(), false, Kind, &loaded);
+    added = added || p;
     if (p && Kind == ProfileKindProfiles && observer)
       observer->StartWatch(p);
     if (observer)
       observer->StartUpProgress(TMathUtils::Percent(sections.size(), i + 1));
   }
+  if (Kind == ProfileKindProfiles && observer && added)
+    observer->SetProfileListRowCount(list.Count());
   if (sections.size() > MaxProfileCount)
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("The file \"%1\" holds %2 sections; the sections after the %3th are not "
@@ -314,7 +318,8 @@ TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniF
     list.Add(std::move(created));
   if (Loaded)
     Loaded->Add(p);
-  if (Kind == ProfileKindProfiles && observer)
+  // A whole file's load tells the row count once, after its last section.
+  if (Kind == ProfileKindProfiles && observer && !Loaded)
     observer->SetProfileListRowCount(list.Count());
   const TStopwatch::TReading took = timer.Read();
   TLogsSystem::WriteSystemLog(

@@ -50,13 +50,37 @@ TProfileSectionReader::TProfileSectionReader(const TMemIniFile &Ini, const QStri
     }
     return all;
   }();
+  // A section the program wrote holds its keys in the writer's order: each
+  // line is first compared with the key the writer puts next, which spares
+  // the hash of its name. A name equal to that key's stored name is that
+  // key, so the answer is the one the look-up gives; any other line is
+  // looked up and the guess goes on after the key it found.
+  static const auto written = [] {
+    std::pair<std::vector<int>, std::vector<size_t>> order;
+    order.second.assign(static_cast<size_t>(EnumCount<TIniProfileSettings>()),
+                        ProfileKeys().size());
+    for (const TProfileKey &row : ProfileKeys()) {
+      order.second[static_cast<size_t>(row.Key)] = order.first.size();
+      order.first.push_back(static_cast<int>(row.Key));
+    }
+    return order;
+  }();
   FValues.resize(static_cast<size_t>(EnumCount<TIniProfileSettings>()));
   FFound.resize(FValues.size());
-  FIni.ForEachPair(FSection, [this](QStringView Name, QStringView Value) {
-    const QString name = QString::fromRawData(Name.data(), Name.size());
-    int ordinal = ordinals.first.value(name, -1);
-    if (ordinal < 0)
-      ordinal = ordinals.second.value(TIniName{name}, -1);
+  size_t next = 0;
+  FIni.ForEachPair(FSection, [this, &next](QStringView Name, QStringView Value) {
+    int ordinal = -1;
+    if (next < written.first.size() &&
+        Name == QStringView(KeyName(static_cast<TIniProfileSettings>(written.first[next])))) {
+      ordinal = written.first[next++];
+    } else {
+      const QString name = QString::fromRawData(Name.data(), Name.size());
+      ordinal = ordinals.first.value(name, -1);
+      if (ordinal < 0)
+        ordinal = ordinals.second.value(TIniName{name}, -1);
+      if (ordinal >= 0)
+        next = written.second[static_cast<size_t>(ordinal)] + 1;
+    }
     // A key given twice is read from its first line.
     if (ordinal < 0 || FFound[static_cast<size_t>(ordinal)])
       return;

@@ -77,6 +77,16 @@ QModelIndex TProfileTreeModel::AddProfileNode(TProfileData *Profile) {
   return Node(row);
 }
 
+void TProfileTreeModel::AddListTailNodes() {
+  const int first = NodeCount();
+  if (!ProfileListExists() || ProfileList().Count() <= first)
+    return;
+  beginInsertRows({}, first, ProfileList().Count() - 1);
+  for (int i = first; i < ProfileList().Count(); ++i)
+    FNodes.append({ProfileList().Items(i), false});
+  endInsertRows();
+}
+
 bool TProfileTreeModel::RemoveProfileNode(const TProfileData *Profile) {
   const QModelIndex node = NodeOf(Profile);
   if (!node.isValid())

@@ -40,6 +40,10 @@ public:
   void Refresh();
   // Appends a node for the profile; its index.
   QModelIndex AddProfileNode(TProfileData *Profile);
+  // Appends a node for each profile of the list past the first NodeCount()
+  // (whose nodes the caller has checked), in one insertion: the views take
+  // the rows of a whole file's load in at once.
+  void AddListTailNodes();
   // Removes the profile's node; false when it has none.
   bool RemoveProfileNode(const TProfileData *Profile);
 

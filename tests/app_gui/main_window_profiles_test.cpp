@@ -53,6 +53,7 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -563,6 +564,46 @@ TEST_F(MainWindowProfilesTest, RefreshProfileListTakesWhatTheListMissed) {
   EXPECT_EQ(Window->findChild<QLabel *>("StatusPanel0")->text(), " 2/2 profiles");
   EXPECT_EQ(View().SelectedProfiles(), QList<TProfileData *>({docs}));
   EXPECT_EQ(changed.count(), 1);
+}
+
+// The painted list gives each row its own height (a description makes it
+// taller) and scrolls over those heights; a column sized to its contents
+// still fits its longest text.
+TEST_F(MainWindowProfilesTest, RowsKeepTheirHeightsAndAColumnFitsItsLongestText) {
+  const QString longName = QStringLiteral("A profile whose name is much longer than the others");
+  for (int i = 0; i < 40; ++i) {
+    TProfileData *p = Add(i == 17 ? longName : QStringLiteral("Profile %1").arg(i));
+    if (i % 3 == 0)
+      p->Description = QStringLiteral("weekly set");
+  }
+  GUIOptions.FProfileListViewType = lvDetails;
+  Open();
+  ASSERT_TRUE(testsupport::WaitUntil([this] { return Window->FirstPaintDone; }));
+  QCoreApplication::processEvents();
+
+  QAbstractItemModel &model = *View().model();
+  const int plain = View().ListModel().DefaultRowHeight();
+  QList<int> heights;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const QModelIndex index = model.index(row, 0);
+    const TProfileData &p = *View().ProfileAt(index);
+    EXPECT_EQ(View().visualRect(index).height(), RowHeightFor(p, plain)) << row;
+    heights << RowHeightFor(p, plain);
+  }
+  ASSERT_NE(*std::max_element(heights.begin(), heights.end()), plain);
+  // The scroll range counts the rows' own heights: the last one ends at the
+  // viewport's bottom once the list is scrolled to its end.
+  View().scrollToBottom();
+  QCoreApplication::processEvents();
+  const QRect last = View().visualRect(model.index(model.rowCount() - 1, 0));
+  EXPECT_EQ(last.height(), heights.last());
+  EXPECT_LE(last.bottom(), View().viewport()->height() - 1);
+  if (View().verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
+    EXPECT_EQ(last.bottom(), View().viewport()->height() - 1);
+
+  EXPECT_GE(View().sizeHintForColumn(plcProfileName),
+            View().fontMetrics().horizontalAdvance(longName));
+  EXPECT_EQ(View().Delegate().HeightsOnly, 0);
 }
 
 TEST_F(MainWindowProfilesTest, AStateChangeRepaintsOnlyItsRow) {

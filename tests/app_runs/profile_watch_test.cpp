@@ -279,6 +279,40 @@ TEST_F(ProfileWatchTest, ListLookUpsRenameAndStop) {
   EXPECT_EQ(Watches.Count(), 0);
 }
 
+// A watch answers to its profile's name now and to the name it was given,
+// whatever the case; of several watches that answer, the first one does.
+TEST_F(ProfileWatchTest, AWatchAnswersToItsProfilesNameAndToItsGivenName) {
+  TProfileData *binned = AddProfile("Alpha");
+  TProfileData *heir = AddProfile("Beta");
+  TProfileData *umlaut = AddProfile(QStringLiteral("Straße Ä"));
+  for (TProfileData *p : {binned, heir, umlaut})
+    ASSERT_TRUE(Watches.AddProfileWatch(p));
+  // The recycle bin renames a profile without telling its watch, and
+  // another profile may take the freed name.
+  binned->SetProfileName(QStringLiteral("Recycled"));
+  heir->SetProfileName(QStringLiteral("Alpha"));
+  const struct {
+    QString Name;
+    int Expected;
+  } cases[] = {
+      {QStringLiteral("alpha"), 0}, // given to the first, the second's now: the first
+      {QStringLiteral("ALPHA"), 0},
+      {QStringLiteral("recycled"), 0}, // the first profile's name now
+      {QStringLiteral("Beta"), 1},     // the name the second watch was given
+      {QStringLiteral("bETA"), 1},
+      {QStringLiteral("Alphb"), -1}, // only the last letter differs
+      {QStringLiteral("Alph"), -1},
+      {QStringLiteral("Alphaa"), -1},
+      {QStringLiteral("Straße Ä"), 2},
+      {QStringLiteral("STRAßE ä"), 2}, // the last letter outside ASCII, in the other case
+      {QStringLiteral("Straße A"), -1},
+      {QStringLiteral("Straße Ö"), -1},
+      {QString(), -1},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(Watches.GetProfileWatchID(c.Name), c.Expected) << c.Name.toStdString();
+}
+
 TEST_F(ProfileWatchTest, AnAutomatedWalkOverManualProfilesCallsNothing) {
   Watches.AddProfileWatch(AddProfile("M1"));
   Watches.AddProfileWatch(AddProfile("M2"));

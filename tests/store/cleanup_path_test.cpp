@@ -63,6 +63,10 @@ TEST_F(CleanupPathTest, CleansToTheLinuxForm) {
       {"/data//temp/./", PathKindFolder, "/data/temp/"},
       {"\\data\\\\temp\\", PathKindFile, "/data/temp"},
       {"/data/./x/.", PathKindFile, "/data/x"},
+      {"/./data/x", PathKindFile, "/data/x"},
+      {"/data/.", PathKindFolder, "/data/"},
+      {"/.", PathKindFolder, ""},
+      {"/data/.hidden/x./", PathKindFolder, "/data/.hidden/x./"},
       {"  /data  ", PathKindAutomatic, "/data"},
       // A trailing dot of a name and ".." segments mean something here.
       {"/data/file.", PathKindFile, "/data/file."},
@@ -99,6 +103,7 @@ TEST_F(CleanupPathTest, CleansToTheLinuxForm) {
       // Environment and home folder.
       {"%KVTEST_DIR%\\x", PathKindFile, "/tmp/kvtest/x"},
       {"%KVTEST_SLASHED%/x", PathKindFolder, "/tmp/kvtest/x/"},
+      {"/data/100%/x", PathKindFile, "/data/100%/x"},
       {"~/docs", PathKindFolder, home + "/docs/"},
   };
   for (const auto &c : cases) {

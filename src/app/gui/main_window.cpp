@@ -716,10 +716,14 @@ void TKovraMainForm::FirstPaintInit() {
   // session, also when nothing was selected again (a first start, no
   // profile outside the recycle bin).
   FProfiles->profileSelectionChanged();
-  const QStringList notLoaded = ProfilesNotLoaded();
-  if (!notLoaded.isEmpty() && !ProgramExiting && !SilentMode() && Dialogs.ShowProfilesNotLoaded)
-    Dialogs.ShowProfilesNotLoaded(ProfilesNotLoadedText(
-        MaxProfileCount, ProfileList().Count() + int(notLoaded.size()), notLoaded));
+  // The names of the sections not loaded are gathered only for the message
+  // that shows them: with many, that takes a look into each.
+  if (!ProgramExiting && !SilentMode() && Dialogs.ShowProfilesNotLoaded) {
+    const QStringList notLoaded = ProfilesNotLoaded();
+    if (!notLoaded.isEmpty())
+      Dialogs.ShowProfilesNotLoaded(ProfilesNotLoadedText(
+          MaxProfileCount, ProfileList().Count() + int(notLoaded.size()), notLoaded));
+  }
   FControls.SetSilentMode1->setEnabled(true);
   MainFormInitDone = true;
 }

@@ -168,8 +168,13 @@ void TProfileListDelegate::paint(QPainter *Painter, const QStyleOptionViewItem &
 
 QSize TProfileListDelegate::sizeHint(const QStyleOptionViewItem &Option,
                                      const QModelIndex &Index) const {
-  QSize size = QStyledItemDelegate::sizeHint(Option, Index);
   const QVariant height = Index.data(TProfileListModel::RowHeightRole);
+  // The view's layout and paint take only the height, which the row has of
+  // its own: measuring the cell's text for its width would be wasted on
+  // every row of the list.
+  if (height.isValid() && HeightsOnly > 0)
+    return QSize(0, height.toInt());
+  QSize size = QStyledItemDelegate::sizeHint(Option, Index);
   if (height.isValid())
     size.setHeight(height.toInt());
   return size;
@@ -221,6 +226,42 @@ TProfileListView::TProfileListView(TProfileListModel &Model, QWidget *Parent)
 TProfileListView::~TProfileListView() {
   if (ProfileListHeader() == this)
     ProfileListHeader() = nullptr;
+}
+
+namespace {
+
+// The delegate answers heights alone while one lives (or a column's width
+// with the count at 0).
+class TDelegateHeightsOnly {
+public:
+  TDelegateHeightsOnly(TProfileListDelegate &Delegate, int Count)
+      : FDelegate(Delegate), FSaved(Delegate.HeightsOnly) {
+    FDelegate.HeightsOnly = Count;
+  }
+  ~TDelegateHeightsOnly() { FDelegate.HeightsOnly = FSaved; }
+  TDelegateHeightsOnly(const TDelegateHeightsOnly &) = delete;
+  TDelegateHeightsOnly &operator=(const TDelegateHeightsOnly &) = delete;
+
+private:
+  TProfileListDelegate &FDelegate;
+  int FSaved;
+};
+
+} // namespace
+
+void TProfileListView::paintEvent(QPaintEvent *Event) {
+  const TDelegateHeightsOnly heights(*FDelegate, FDelegate->HeightsOnly + 1);
+  QTreeView::paintEvent(Event);
+}
+
+void TProfileListView::updateGeometries() {
+  const TDelegateHeightsOnly heights(*FDelegate, FDelegate->HeightsOnly + 1);
+  QTreeView::updateGeometries();
+}
+
+int TProfileListView::sizeHintForColumn(int Column) const {
+  const TDelegateHeightsOnly widths(*FDelegate, 0);
+  return QTreeView::sizeHintForColumn(Column);
 }
 
 TProfileData *TProfileListView::ProfileAt(const QModelIndex &Index) const {
@@ -345,7 +386,11 @@ void TProfileListView::dataChanged(const QModelIndex &TopLeft, const QModelIndex
   if (TopLeft.isValid() && BottomRight.isValid() && TopLeft.row() == BottomRight.row() &&
       TopLeft.parent() == BottomRight.parent()) {
     const int height = rowHeight(TopLeft);
-    if (height > 0 && height == indexRowSizeHint(TopLeft)) {
+    const bool same = [&] {
+      const TDelegateHeightsOnly heights(*FDelegate, FDelegate->HeightsOnly + 1);
+      return height > 0 && height == indexRowSizeHint(TopLeft);
+    }();
+    if (same) {
       QAbstractItemView::dataChanged(TopLeft, BottomRight, Roles);
       return;
     }

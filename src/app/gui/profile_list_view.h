@@ -28,6 +28,9 @@ public:
   int Percent = -1;
   // Paint calls since the last reset (the benchmark counts repainted rows).
   mutable int PaintedCells = 0;
+  // Above 0 while the view asks for its rows' heights alone (it lays out or
+  // paints them): a row with a height of its own then gets no text measured.
+  int HeightsOnly = 0;
 
   // Column 0's layout of a row.
   static TColumn0Layout LayoutFor(const QRect &Cell, int RowHeight);
@@ -82,6 +85,10 @@ public:
   void SetAutoSizeIndex(int Column) override;
   int ClientWidth() const override;
 
+  // A column's width for its contents (a double click on the header's
+  // divider): the cells' texts are measured.
+  int sizeHintForColumn(int Column) const override;
+
 signals:
   void RunRequested();
   void DeleteRequested();
@@ -99,6 +106,9 @@ signals:
 protected:
   void dataChanged(const QModelIndex &TopLeft, const QModelIndex &BottomRight,
                    const QList<int> &Roles = QList<int>()) override;
+  // Both ask the delegate for the rows' heights and for nothing else.
+  void paintEvent(QPaintEvent *Event) override;
+  void updateGeometries() override;
   void keyPressEvent(QKeyEvent *Event) override;
   void paintEvent(QPaintEvent *Event) override;
   void focusInEvent(QFocusEvent *Event) override;
