@@ -250,8 +250,17 @@ private:
 } // namespace
 
 void TProfileListView::paintEvent(QPaintEvent *Event) {
-  const TDelegateHeightsOnly heights(*FDelegate, FDelegate->HeightsOnly + 1);
-  QTreeView::paintEvent(Event);
+  {
+    const TDelegateHeightsOnly heights(*FDelegate, FDelegate->HeightsOnly + 1);
+    QTreeView::paintEvent(Event);
+  }
+  // A list without rows has no row to show the focus on: a keyboard user
+  // who reaches it sees the style's focus frame round the list instead.
+  if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && model() &&
+      model()->rowCount(rootIndex()) == 0) {
+    QPainter painter(viewport());
+    PaintKeyboardFocusFrame(*viewport(), painter, viewport()->rect().adjusted(1, 1, -1, -1));
+  }
 }
 
 void TProfileListView::updateGeometries() {
@@ -396,17 +405,6 @@ void TProfileListView::dataChanged(const QModelIndex &TopLeft, const QModelIndex
     }
   }
   QTreeView::dataChanged(TopLeft, BottomRight, Roles);
-}
-
-void TProfileListView::paintEvent(QPaintEvent *Event) {
-  QTreeView::paintEvent(Event);
-  // A list without rows has no row to show the focus on: a keyboard user
-  // who reaches it sees the style's focus frame round the list instead.
-  if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && model() &&
-      model()->rowCount(rootIndex()) == 0) {
-    QPainter painter(viewport());
-    PaintKeyboardFocusFrame(*viewport(), painter, viewport()->rect().adjusted(1, 1, -1, -1));
-  }
 }
 
 void TProfileListView::focusInEvent(QFocusEvent *Event) {
