@@ -598,8 +598,9 @@ TEST_F(MainWindowProfilesTest, RowsKeepTheirHeightsAndAColumnFitsItsLongestText)
   const QRect last = View().visualRect(model.index(model.rowCount() - 1, 0));
   EXPECT_EQ(last.height(), heights.last());
   EXPECT_LE(last.bottom(), View().viewport()->height() - 1);
-  if (View().verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
+  if (View().verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
     EXPECT_EQ(last.bottom(), View().viewport()->height() - 1);
+  }
 
   EXPECT_GE(View().sizeHintForColumn(plcProfileName),
             View().fontMetrics().horizontalAdvance(longName));
