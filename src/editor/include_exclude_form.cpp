@@ -258,10 +258,12 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
   auto *splitter = new QSplitter(this);
   splitter->addWidget(FTreeView);
   splitter->addWidget(FListView);
-  splitter->setStretchFactor(1, 2);
   // The folders need less room than the list of names, sizes, types and
-  // dates beside them: a third and two thirds from the start, not halves.
-  splitter->setSizes({1, 2});
+  // dates beside them: a third and two thirds, not halves. The stretch
+  // factors hand out the window's room, so the folders have one too: without
+  // it they keep their smallest width, where no name shows.
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 2);
 
   FOverlay = new QLabel(this);
   FOverlay->setObjectName(QStringLiteral("Label3"));

@@ -7,6 +7,7 @@
 #include "editor/include_exclude_form.h"
 
 #include "platform/raw_names.h"
+#include "shared/placement_rules.h"
 #include "shared/startup_state.h"
 #include "store/list_entry.h"
 #include "support/temp_tree.h"
@@ -172,18 +173,29 @@ TEST_F(IncludeExcludeFormTest, TreeShowsFoldersOnlyAndTicksReachBothViews) {
   EXPECT_FALSE(form.isVisible());
 }
 
-// At the window's first size every name in the list shows whole (tick box,
-// picture and text): the list has the larger part of the window, and its
-// name column the room the other columns leave.
+// At the window's first size on a screen that holds it, every name in the
+// list shows whole (tick box, picture and text): the list has two thirds of
+// the window, and its name column the room the other columns leave. The
+// folder tree has the other third and shows its folders' names whole too.
 TEST_F(IncludeExcludeFormTest, TheListShowsItsNamesWhole) {
   tree_.file("src/notes.txt");
   tree_.file("src/a rather longer name of a document.txt");
+  tree_.file("src/Photos of the summer holidays/beach.jpg");
   TFormProfileSettingsIncludeExclude form;
   Open(form);
+  form.resize(PlacementRules::DefaultFormWidth, PlacementRules::DefaultFormHeight);
+  QCoreApplication::processEvents();
   QTreeView *list = form.ListView();
-  EXPECT_GT(list->width(), form.TreeView()->width()) << "the folders need less room";
+  QTreeView *folders = form.TreeView();
+  EXPECT_GT(list->width(), folders->width()) << "the folders need less room";
+  folders->expandAll();
+  for (QModelIndex folder = folders->indexAt(QPoint(1, 1)); folder.isValid();
+       folder = folders->indexBelow(folder))
+    EXPECT_LE(folders->visualRect(folder).left() + folders->sizeHintForIndex(folder).width(),
+              folders->viewport()->width())
+        << folder.data().toString().toStdString();
   const QModelIndex shown = list->rootIndex();
-  ASSERT_EQ(form.ListProxy()->rowCount(shown), 6);
+  ASSERT_EQ(form.ListProxy()->rowCount(shown), 7);
   for (int row = 0; row < form.ListProxy()->rowCount(shown); ++row) {
     const QModelIndex name = form.ListProxy()->index(row, 0, shown);
     EXPECT_GE(list->visualRect(name).width(), list->sizeHintForIndex(name).width())
