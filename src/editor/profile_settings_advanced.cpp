@@ -249,6 +249,10 @@ QWidget *TFormProfileSettingsAdvanced::BuildFileProcessingPage() {
   TAdvancedSettingsControls &u = FUi;
   auto *scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
+  // Tab goes from the page's tab to its first box: a stop on the frame
+  // around the boxes would show nothing. The area still scrolls a box that
+  // Tab reaches into view.
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto *page = Named<QWidget>(scroll, "ScrollBox1Content");
   auto *l = new QVBoxLayout(page);
   const std::pair<QCheckBox **, const char *> checks[] = {

@@ -780,7 +780,9 @@ void TFormProfileSettings::FocusPageComponents(bool FromButton) {
     focus(u.Mode.ComboBox2);
     break;
   case pgOtherOptions:
-    focus(u.OtherOptions.Button7);
+    // The page's first control, as on every page: on the advanced settings'
+    // button Enter would open that window instead of going Forward.
+    focus(u.OtherOptions.Edit16);
     break;
   case pgCompletion: {
     QLineEdit *name = u.Completion.Edit8;
@@ -869,6 +871,10 @@ void TFormProfileSettings::BrowseClicked(QAbstractButton *Button) {
   if (which == 3 && !fileList)
     return;
   QLineEdit *edit = fileList ? FUi.Mode.Edit13 : rows[which].Path;
+  // The button is disabled while the browser is open, which hands its focus
+  // to the next control; a keyboard user who opened the browser with Space
+  // gets the focus back on the button afterwards.
+  const bool hadFocus = focusWidget() == Button;
   Button->setEnabled(false);
   QString start = edit->text().trimmed();
   if (!start.isEmpty())
@@ -887,6 +893,8 @@ void TFormProfileSettings::BrowseClicked(QAbstractButton *Button) {
   }
   Button->setEnabled(true);
   UpdateStates();
+  if (hadFocus && Button->isEnabled())
+    Button->setFocus(Qt::OtherFocusReason);
   // The tour goes on only once a folder was chosen; a cancelled browser
   // leaves its step.
   if (chosen.isEmpty())

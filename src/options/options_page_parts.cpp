@@ -73,12 +73,19 @@ QHBoxLayout *Row(std::initializer_list<QWidget *> Widgets) {
     if (IsWords(widget))
       continue;
     QWidget *before = i > 0 && IsWords(widgets[i - 1]) ? widgets[i - 1] : nullptr;
-    QWidget *after =
-        i + 1 < widgets.size() && qobject_cast<QLabel *>(widgets[i + 1]) ? widgets[i + 1] : nullptr;
+    // A label right before the next field is that field's caption, not the
+    // end of this field's sentence: "Hours: [ ] Minutes: [ ]".
+    const bool captionOfNext = i + 2 < widgets.size() && !IsWords(widgets[i + 2]);
+    QWidget *after = i + 1 < widgets.size() && qobject_cast<QLabel *>(widgets[i + 1]) &&
+                             !captionOfNext
+                         ? widgets[i + 1]
+                         : nullptr;
     if (auto *label = qobject_cast<QLabel *>(before))
       label->setBuddy(widget);
-    // A field between words is named by the whole sentence.
-    if (before && after) {
+    // A field between words is named by the whole sentence; a field of
+    // several on one row by its caption, which Qt does not read for a list
+    // (it reads the chosen value, nothing for an empty one).
+    if (before && (after || captionOfNext || (i > 1 && !IsWords(widgets[i - 2])))) {
       widget->setProperty(kWordsBefore, QVariant::fromValue<QObject *>(before));
       widget->setProperty(kWordsAfter, QVariant::fromValue<QObject *>(after));
     }
@@ -93,6 +100,8 @@ void NameSentenceFields(QWidget *Window) {
     const auto *after = qobject_cast<QWidget *>(field->property(kWordsAfter).value<QObject *>());
     if (before && after)
       NameBySentence(field, before, after);
+    else if (before)
+      field->setAccessibleName(CaptionWords(before));
   }
 }
 

@@ -29,7 +29,8 @@ QComboBox *List(QWidget *Parent, const char *Name);
 // A row of widgets from the left, the rest of the row empty. A row may be a
 // sentence around a field ("Wait [5] minute(s) before ..."): a label right
 // before a field is the field's buddy, and NameSentenceFields names each
-// field by the words around it.
+// field by the words around it. A row of several fields, each after its
+// caption ("Hours: [ ] Minutes: [ ]"), names each field by its caption.
 QHBoxLayout *Row(std::initializer_list<QWidget *> Widgets);
 // Gives every field of a sentence row under Window the words before and
 // after it as its accessible name, in the language in force.

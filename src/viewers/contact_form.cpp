@@ -79,16 +79,21 @@ TFormContact::TFormContact(QWidget *Parent)
   Label3 = NamedLabel(GroupBox1, "Label3");
   Label6 = NamedLabel(GroupBox1, "Label6");
   Label8 = NamedLabel(GroupBox1, "Label8");
+  // Made in the order Tab visits them, which is the order they are shown:
+  // name, request, message, address, answer.
   Edit1 = NamedEdit(GroupBox1, "Edit1", ContactNameMaxLength);
-  Edit3 = NamedEdit(GroupBox1, "Edit3", ContactEmailMaxLength);
-  Edit2 = NamedEdit(GroupBox1, "Edit2", ContactAnswerMaxLength);
-  Edit2->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit2));
   ComboBox1 = new QComboBox(GroupBox1);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   Memo1 = new QPlainTextEdit(GroupBox1);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab goes on to the next field, as in every other field of the form; a
+  // tab character in the message would only keep a keyboard user in it.
+  Memo1->setTabChangesFocus(true);
+  Edit3 = NamedEdit(GroupBox1, "Edit3", ContactEmailMaxLength);
+  Edit2 = NamedEdit(GroupBox1, "Edit2", ContactAnswerMaxLength);
+  Edit2->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit2));
 
   auto *grid = new QGridLayout(GroupBox1);
   grid->addWidget(Label1, 0, 0, 1, 2);

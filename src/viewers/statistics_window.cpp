@@ -201,6 +201,8 @@ void TFormStatistics::LoadStatisticsCharts() {
       highest = std::max(highest, value);
     }
     ShowLabels(tab, labels);
+    // The bars are pictures: a screen reader on the chart reads their labels.
+    FCharts[tab]->setAccessibleDescription(labels.join(QLatin1Char('\n')));
     const QList<QAbstractAxis *> axes = FSeries[tab]->attachedAxes();
     for (QAbstractAxis *axis : axes) {
       if (auto *categories = qobject_cast<QBarCategoryAxis *>(axis))

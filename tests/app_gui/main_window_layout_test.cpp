@@ -44,6 +44,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -146,6 +147,56 @@ TEST_F(MainWindowLayoutTest, TheBottomBarSlidesInWithSearchOrConsole) {
   QApplication::sendEvent(Find(window, "Edit2"), &escape);
   ASSERT_TRUE(slid.wait(kWaitLimitMs));
   EXPECT_FALSE(layout.BottomBarShown());
+}
+
+// The hidden bottom bar lies below the window's edge: Tab never reaches its
+// edits there, where typing would go unseen (into the console, too). Shown,
+// they are in Tab's round; Escape closes the bar and gives the focus back
+// to the control that had it when the bar opened.
+TEST_F(MainWindowLayoutTest, TheHiddenBottomBarIsOutOfTheKeyboardsWay) {
+  TKovraMainForm window;
+  window.resize(800, 600);
+  window.show();
+  ASSERT_TRUE(testsupport::WaitForActive(window));
+  QWidget *list = Find(window, "VST");
+  QSignalSpy slid(&window.Layout(), &TMainWindowLayout::BottomBarChanged);
+  // The controls Tab reaches from the list, once round.
+  const auto tabRound = [&window, list] {
+    QStringList reached;
+    list->setFocus(Qt::TabFocusReason);
+    for (QWidget *focus = list; reached.size() < 50;) {
+      QTest::keyClick(focus, Qt::Key_Tab);
+      focus = window.focusWidget();
+      if (!focus || focus == list || reached.contains(focus->objectName()))
+        break;
+      reached << focus->objectName();
+    }
+    return reached;
+  };
+  const QStringList hidden = tabRound();
+  ASSERT_FALSE(hidden.isEmpty());
+  EXPECT_FALSE(hidden.contains("Edit2")) << hidden.join(", ").toStdString();
+  EXPECT_FALSE(hidden.contains("KvEdit1")) << hidden.join(", ").toStdString();
+
+  const struct {
+    const char *Command, *Edit;
+  } bars[] = {{"FindProfile1", "Edit2"}, {"ShowConsole1", "KvEdit1"}};
+  for (const auto &bar : bars) {
+    SCOPED_TRACE(bar.Edit);
+    QWidget *edit = Find(window, bar.Edit);
+    list->setFocus(Qt::TabFocusReason);
+    slid.clear();
+    Find<QAction>(window, bar.Command)->trigger();
+    ASSERT_TRUE(slid.wait(kWaitLimitMs));
+    EXPECT_EQ(window.focusWidget(), edit);
+    EXPECT_TRUE(tabRound().contains(bar.Edit));
+    slid.clear();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    ASSERT_TRUE(slid.wait(kWaitLimitMs));
+    EXPECT_FALSE(window.Layout().BottomBarShown());
+    EXPECT_EQ(window.focusWidget(), list);
+    EXPECT_EQ(tabRound().join(", ").toStdString(), hidden.join(", ").toStdString());
+  }
 }
 
 TEST_F(MainWindowLayoutTest, TheDetailsPanelFoldsToItsToggle) {

@@ -202,6 +202,26 @@ TEST_F(MainWindowProfilesTest, EnterRunsAndF2RenamesOnlyOne) {
   EXPECT_EQ(Runner.Runs.last(), "Beta") << "a double click runs";
 }
 
+// On a first start the list has no row to show the focus on: reached with
+// Tab, the empty list shows the style's focus frame, and loses it when Tab
+// moves on; a list with rows shows the focus on its row instead.
+TEST_F(MainWindowProfilesTest, TheEmptyListShowsThatItHasTheKeyboardFocus) {
+  Open();
+  Window->activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(*Window));
+  QWidget *viewport = View().viewport();
+  const QImage unfocused = viewport->grab().toImage();
+  QWidget *start = Window->focusWidget() ? Window->focusWidget() : Window.get();
+  QTest::keyClick(start, Qt::Key_Tab);
+  for (int press = 0; press < 30 && Window->focusWidget() != &View(); ++press)
+    QTest::keyClick(Window->focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(Window->focusWidget(), &View());
+  EXPECT_NE(viewport->grab().toImage(), unfocused) << "no focus frame on the empty list";
+  QTest::keyClick(&View(), Qt::Key_Tab);
+  ASSERT_NE(Window->focusWidget(), &View());
+  EXPECT_EQ(viewport->grab().toImage(), unfocused) << "the frame stays after the focus left";
+}
+
 TEST_F(MainWindowProfilesTest, DeleteRecyclesAndTheBinTabDeletesForGood) {
   TProfileData *a = Add("Alpha");
   Add("Beta");

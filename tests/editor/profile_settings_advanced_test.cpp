@@ -10,14 +10,18 @@
 #include "editor/profile_settings_advanced.h"
 #include "editor/profile_settings_wizard.h"
 #include "support/dialogue_test_support.h"
+#include "support/window_waits.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -128,6 +132,42 @@ TEST_F(AdvancedTest, WriteProtectedFilesGateTheOverwrite) {
     EXPECT_TRUE(Control<QWidget>(advanced, "DateTimePicker1")->isEnabled());
   });
   EXPECT_TRUE(form.SettingsChanged());
+}
+
+// Tab goes from the page's tab straight to its first box and back: the
+// scroll area around the boxes takes no focus of its own, where nothing
+// would show it. A box that Tab reaches below the fold of a small window is
+// still scrolled into view.
+TEST_F(AdvancedTest, TabReachesTheFileProcessingBoxesWithoutAStopOnTheirScrollArea) {
+  LoadTools();
+  TFormProfileSettings form;
+  Open(form, pemNew);
+  TFormProfileSettingsAdvanced *advanced = form.AdvancedForm();
+  const auto focused = [] {
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+  };
+  WhileShown(advanced, [&] {
+    ASSERT_TRUE(testsupport::WaitForActive(*advanced));
+    advanced->Pages()->setCurrentIndex(0);
+    QTabBar *tabs = advanced->Pages()->tabBar();
+    tabs->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabs, Qt::Key_Tab);
+    EXPECT_EQ(focused(), "CheckBox9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+
+    auto *scroll = advanced->Pages()->currentWidget()->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    advanced->resize(advanced->width(), advanced->minimumSizeHint().height());
+    QWidget *last = Control<QWidget>(advanced, "CheckBox6");
+    QTest::keyClick(tabs, Qt::Key_Tab);
+    for (int press = 0; press < 20 && QApplication::focusWidget() != last; ++press)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), "CheckBox6");
+    const QRect box(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(box));
+  });
 }
 
 TEST_F(AdvancedTest, ProgramListsAddMoveCopyPasteAndRefuseACommaPath) {

@@ -17,6 +17,7 @@
 #include "editor/profile_settings_advanced.h"
 #include "editor/profile_settings_wizard.h"
 #include "language/gui/translate_form.h"
+#include "shared/folder_browser.h"
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
 #include "shared/startup_state.h"
@@ -724,6 +725,48 @@ TEST_F(WizardTest, AProfileMadeWithTheKeyboardAlone) {
   EXPECT_EQ(ini.ReadString("Letters", "destinationdir", ""), destination);
 }
 
+// In the custom setup too, Enter goes Forward from each page's first
+// control, page after page, and never opens another window on the way (the
+// advanced settings' button lies on the page of the other options).
+TEST_F(WizardTest, EnterGoesForwardFromEveryPageOfTheCustomSetup) {
+  LoadProfiles(QString());
+  TFormProfileSettings form;
+  Open(form, pemNew);
+  form.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(form));
+  Control<QRadioButton>(&form, "RadioButton2")->click();
+  Control<QLineEdit>(&form, "Edit1")->setText(Folder(QStringLiteral("data")));
+  Control<QLineEdit>(&form, "Edit3")->setText(Dir.path() + QStringLiteral("/backup/"));
+  // A window Enter opens is written down and closed at once.
+  QStringList opened;
+  const auto closeOpened = [&form, &opened] {
+    QTimer::singleShot(0, &form, [&form, &opened] {
+      if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != &form) {
+        opened << modal->objectName();
+        modal->close();
+      }
+    });
+  };
+  const int pages[] = {ProfileWizard::pgSource,       ProfileWizard::pgDestination,
+                       ProfileWizard::pgSelectData,   ProfileWizard::pgComparison,
+                       ProfileWizard::pgInterval,     ProfileWizard::pgMode,
+                       ProfileWizard::pgOtherOptions, ProfileWizard::pgShadowCopies,
+                       ProfileWizard::pgCompletion};
+  for (const int page : pages) {
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const std::string from = focus->objectName().toStdString();
+    closeOpened();
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(form.ActivePage(), page) << "Enter on " << from;
+    if (form.ActivePage() != page)
+      break;
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+  form.hide();
+}
+
 // On the page list Enter goes Forward and Escape closes the wizard, as
 // anywhere else in it; its own other ways of moving (Home, End) would skip
 // the rule of the allowed pages and do nothing.
@@ -748,6 +791,55 @@ TEST_F(WizardTest, ThePageListLeavesEnterAndEscapeToTheWindow) {
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_EQ(form.ActivePage(), ProfileWizard::pgSource);
   EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>(&form, "Edit1"));
+  form.hide();
+}
+
+// A "..." chooser opened with Space gives the focus back to its button when
+// the browser closes, with a folder chosen or cancelled: the button is
+// disabled while the browser is open, and the focus must not stay on the
+// control that took it meanwhile.
+TEST_F(WizardTest, TheFocusComesBackToTheChooserAfterTheBrowser) {
+  LoadDocs();
+  struct TAnsweringBrowser : TFolderBrowserWindow {
+    QString Answer;
+    int Opened = 0;
+    QString ChooseFolder(const QString &, const QString &, QObject *, bool) override {
+      ++Opened;
+      return Answer;
+    }
+  } browser;
+  SetFolderBrowserWindow(&browser);
+  const QString chosen = Folder(QStringLiteral("chosen"));
+  TFormProfileSettings form;
+  ASSERT_TRUE(Open(form, pemEdit, "Docs"));
+  form.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(form));
+  const struct {
+    int Page;
+    const char *Button;
+    const char *Edit;
+    QString Answer;
+  } cases[] = {{ProfileWizard::pgSource, "Button4", "Edit1", chosen},
+               {ProfileWizard::pgSource, "Button4", "Edit1", QString()},
+               {ProfileWizard::pgDestination, "Button5", "Edit3", QString()},
+               {ProfileWizard::pgDestination, "Button5", "Edit3", chosen}};
+  int opened = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button + std::string(c.Answer.isEmpty() ? " cancelled" : " chosen"));
+    Control<QListWidget>(&form, "ListBox1")->setCurrentRow(c.Page);
+    ASSERT_EQ(form.ActivePage(), c.Page);
+    auto *button = Control<QAbstractButton>(&form, c.Button);
+    button->setFocus(Qt::TabFocusReason);
+    const QString before = Text(&form, c.Edit);
+    browser.Answer = c.Answer;
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(browser.Opened, ++opened);
+    EXPECT_EQ(Text(&form, c.Edit), c.Answer.isEmpty() ? before : c.Answer);
+    EXPECT_TRUE(button->isEnabled());
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_EQ(focus ? focus->objectName() : QString(), c.Button);
+  }
+  SetFolderBrowserWindow(nullptr);
   form.hide();
 }
 

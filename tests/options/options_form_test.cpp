@@ -6,6 +6,7 @@
 #include "options/option_values_fixture.h"
 #include "options/options_form.h"
 #include "options/options_hooks.h"
+#include "options/options_page_parts.h"
 #include "store/settings_fixture.h"
 
 #include "controls/kv_html_label.h"
@@ -25,6 +26,7 @@
 #include "ui/icon_packs.h"
 #include "ui/themes.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -767,6 +769,32 @@ TEST_F(OptionsFormTest, TheLogLevelNoteAndTheFormatSamplesKeepTheirOwnTexts) {
   // The EU preset's date, number and size.
   EXPECT_EQ(Control<QLabel>("Label36")->text(), TFormatSettingsUtilsShared::GetNumberEU());
   EXPECT_EQ(Control<QLabel>("Label37")->text(), TFormatSettingsUtilsShared::GetFileSizeEU());
+}
+
+// A screen reader reads each field of the time shift by its own caption in
+// every language, also while its value is 0 and the list shows nothing:
+// "Hours:" is not "Hours: Minutes:". The sentence fields keep their sentence.
+TEST_F(OptionsFormTest, TheTimeShiftFieldsReadTheirOwnCaptions) {
+  const auto name = [this](const char *Control) {
+    QAccessibleInterface *iface =
+        QAccessible::queryAccessibleInterface(this->Control<QWidget>(Control));
+    return iface ? iface->text(QAccessible::Name).toStdString() : std::string();
+  };
+  for (int language = 0; language < 5; ++language) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(SwitchTextLanguage(language));
+    SetCurrentLanguage(language);
+    form_.reset();
+    Open();
+    const std::pair<const char *, int> fields[] = {
+        {"ComboBox9", 6}, {"ComboBox10", 4}, {"ComboBox11", 2}};
+    for (const auto &[field, word] : fields) {
+      Control<QComboBox>(field)->setCurrentIndex(0);
+      EXPECT_EQ(name(field), OptionsParts::UnitLabel(word).simplified().toStdString()) << field;
+    }
+    const auto t = FormOptionsStrings();
+    EXPECT_EQ(name("Edit12"), (t->Label6 + " " + t->Label6After).simplified().toStdString());
+  }
 }
 
 // The window fills its own lists and help menu in the language applied:

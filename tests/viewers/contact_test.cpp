@@ -11,8 +11,10 @@
 #include "shared/http_object.h"
 #include "support/dialogue_test_support.h"
 #include "support/update_service.h"
+#include "support/window_waits.h"
 #include "viewer_test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +199,27 @@ TEST_F(ContactFormTest, FieldLimitsAndTheSendButton) {
   Child<QLineEdit>(form, "Edit1")->setText("Jane");
   Child<QPushButton>(form, "Button2")->click();
   EXPECT_FALSE(form.isVisible());
+}
+
+// Tab visits the fields in the order they are shown, from the name down to
+// the answer and on to the buttons; in the message it moves on too, instead
+// of typing a tab character that keeps the keyboard in the message.
+TEST_F(ContactFormTest, TabVisitsTheFieldsInTheOrderTheyAreShown) {
+  TFormContact form;
+  form.Random = Scripted({7, 4, 6, 4});
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(form));
+  Child<QLineEdit>(form, "Edit1")->setFocus(Qt::TabFocusReason);
+  QStringList visited{"Edit1"};
+  for (int press = 0; press < 6; ++press) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  // Send is disabled while the form is empty.
+  EXPECT_EQ(visited.join(", ").toStdString(),
+            "Edit1, ComboBox1, Memo1, Edit3, Edit2, Button2, Edit1");
+  EXPECT_TRUE(Child<QPlainTextEdit>(form, "Memo1")->toPlainText().isEmpty());
 }
 
 TEST_F(ContactFormTest, SendingReachesTheServiceAndTellsTheUser) {

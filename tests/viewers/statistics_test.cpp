@@ -18,6 +18,7 @@
 #include "viewer_test_support.h"
 
 #include <QAbstractBarSeries>
+#include <QAccessible>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -135,6 +136,39 @@ TEST_F(StatisticsWindowTest, TheFourChartsShowTheTotalsOfTheFile) {
   // The window writes nothing; closing clears the charts.
   form.close();
   EXPECT_TRUE(form.Series(0)->barSets().isEmpty());
+}
+
+// The bars are pictures: the chart that Tab reaches reads its tab as its
+// name and its bars' labels with their values as its description, also
+// after a reload that brings new values.
+TEST_F(StatisticsWindowTest, EachChartReadsItsBarsToAScreenReader) {
+  Stats("[stats]\r\nerrors=2\r\ncopied=9\r\ndirscopied=5\r\nwpr=11\r\n");
+  TFormStatistics form;
+  QSignalSpy loaded(&form, &TFormStatistics::ChartsLoaded);
+  form.show();
+  ASSERT_EQ(loaded.count(), 1);
+  const auto read = [&form](int Chart, QAccessible::Text Kind) {
+    auto *view = form.findChild<QChartView *>(QStringLiteral("Chart%1").arg(Chart + 1));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+    return iface ? iface->text(Kind) : QString();
+  };
+  const auto labels = [&form](int Chart) {
+    QStringList texts;
+    for (QBarSet *set : form.Series(Chart)->barSets())
+      texts << set->label();
+    return texts.join(QLatin1Char('\n'));
+  };
+  auto *tabs = form.findChild<QTabWidget *>("PageControl1");
+  for (int chart = 0; chart < 4; ++chart) {
+    EXPECT_EQ(read(chart, QAccessible::Name), tabs->tabText(chart));
+    EXPECT_EQ(read(chart, QAccessible::Description), labels(chart));
+  }
+  EXPECT_TRUE(read(0, QAccessible::Description).contains(L(2, "9")));
+  Stats("[stats]\r\ncopied=10\r\n");
+  form.findChild<QPushButton *>("Button1")->click();
+  ASSERT_EQ(loaded.count(), 2);
+  EXPECT_EQ(read(0, QAccessible::Description), labels(0));
+  EXPECT_TRUE(read(0, QAccessible::Description).contains(L(2, "10")));
 }
 
 TEST_F(StatisticsWindowTest, AMissingFileShowsZeroBars) {

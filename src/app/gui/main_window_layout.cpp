@@ -120,6 +120,8 @@ void TMainWindowLayout::ResetHeights() {
   FBottomBarShown = false;
   FBottomBarKind = BottomBarNone;
   PlaceBottomBar();
+  if (FBottomBar)
+    FBottomBar->hide();
 }
 
 void TMainWindowLayout::Toggle(int Kind, bool Animate) {
@@ -134,6 +136,15 @@ void TMainWindowLayout::Toggle(int Kind, bool Animate) {
     front->raise();
   }
   FBottomBarKind = Kind;
+  // The bar lies below the window's edge while it is hidden, where the
+  // keyboard must not reach its edits unseen: it is shown only while it
+  // slides or is in view. Closing it gives the focus back to the control
+  // that had it when the bar opened.
+  if (!FBottomBarShown) {
+    QWidget *focus = FWindow.focusWidget();
+    FFocusBeforeBottomBar = focus && !FBottomBar->isAncestorOf(focus) ? focus : nullptr;
+    FBottomBar->show();
+  }
   FBottomBar->raise();
   if (Animate) {
     FBottomBarBusy = true;
@@ -154,6 +165,12 @@ void TMainWindowLayout::FinishToggle() {
     QLineEdit *edit = FBottomBarKind == BottomBarSearch ? FSearchEdit.data() : FConsoleEdit.data();
     if (edit)
       edit->setFocus();
+  } else {
+    QWidget *focus = FWindow.focusWidget();
+    if (focus && FBottomBar->isAncestorOf(focus) && FFocusBeforeBottomBar &&
+        FFocusBeforeBottomBar->isVisible() && FFocusBeforeBottomBar->isEnabled())
+      FFocusBeforeBottomBar->setFocus(Qt::OtherFocusReason);
+    FBottomBar->hide();
   }
   emit BottomBarChanged();
 }

@@ -108,6 +108,8 @@ private:
   QPointer<QWidget> FConsolePanel;
   QPointer<QLineEdit> FSearchEdit;
   QPointer<QLineEdit> FConsoleEdit;
+  // The control that had the focus when the bottom bar opened.
+  QPointer<QWidget> FFocusBeforeBottomBar;
   QPointer<QWidget> FDetailsPanel;
   QPointer<QWidget> FTogglePanel;
   QPointer<QToolButton> FToggleImage;

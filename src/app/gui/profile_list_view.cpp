@@ -5,6 +5,7 @@
 
 #include "app/gui/profile_list_look.h"
 #include "app/profile_list_model.h"
+#include "controls/control_accessibility.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
@@ -350,6 +351,27 @@ void TProfileListView::dataChanged(const QModelIndex &TopLeft, const QModelIndex
     }
   }
   QTreeView::dataChanged(TopLeft, BottomRight, Roles);
+}
+
+void TProfileListView::paintEvent(QPaintEvent *Event) {
+  QTreeView::paintEvent(Event);
+  // A list without rows has no row to show the focus on: a keyboard user
+  // who reaches it sees the style's focus frame round the list instead.
+  if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && model() &&
+      model()->rowCount(rootIndex()) == 0) {
+    QPainter painter(viewport());
+    PaintKeyboardFocusFrame(*viewport(), painter, viewport()->rect().adjusted(1, 1, -1, -1));
+  }
+}
+
+void TProfileListView::focusInEvent(QFocusEvent *Event) {
+  QTreeView::focusInEvent(Event);
+  viewport()->update();
+}
+
+void TProfileListView::focusOutEvent(QFocusEvent *Event) {
+  QTreeView::focusOutEvent(Event);
+  viewport()->update();
 }
 
 void TProfileListView::keyPressEvent(QKeyEvent *Event) {
