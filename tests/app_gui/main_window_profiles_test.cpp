@@ -27,6 +27,7 @@
 #include "store/profile_list.h"
 #include "store/settings_keys.h"
 #include "support/dialogue_test_support.h"
+#include "support/focus_frame.h"
 #include "support/program_state.h"
 #include "support/trash_home.h"
 #include "support/user_profile.h"
@@ -209,17 +210,7 @@ TEST_F(MainWindowProfilesTest, TheEmptyListShowsThatItHasTheKeyboardFocus) {
   Open();
   Window->activateWindow();
   ASSERT_TRUE(testsupport::WaitForActive(*Window));
-  QWidget *viewport = View().viewport();
-  const QImage unfocused = viewport->grab().toImage();
-  QWidget *start = Window->focusWidget() ? Window->focusWidget() : Window.get();
-  QTest::keyClick(start, Qt::Key_Tab);
-  for (int press = 0; press < 30 && Window->focusWidget() != &View(); ++press)
-    QTest::keyClick(Window->focusWidget(), Qt::Key_Tab);
-  ASSERT_EQ(Window->focusWidget(), &View());
-  EXPECT_NE(viewport->grab().toImage(), unfocused) << "no focus frame on the empty list";
-  QTest::keyClick(&View(), Qt::Key_Tab);
-  ASSERT_NE(Window->focusWidget(), &View());
-  EXPECT_EQ(viewport->grab().toImage(), unfocused) << "the frame stays after the focus left";
+  EXPECT_TRUE(testsupport::TabShowsTheFocusOnAnEmptyView(View(), *Window));
 }
 
 TEST_F(MainWindowProfilesTest, DeleteRecyclesAndTheBinTabDeletesForGood) {

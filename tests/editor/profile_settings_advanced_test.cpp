@@ -10,6 +10,7 @@
 #include "editor/profile_settings_advanced.h"
 #include "editor/profile_settings_wizard.h"
 #include "support/dialogue_test_support.h"
+#include "support/focus_frame.h"
 #include "support/window_waits.h"
 
 #include <QCheckBox>
@@ -238,6 +239,27 @@ TEST_F(AdvancedTest, ProgramListsAddMoveCopyPasteAndRefuseACommaPath) {
                                             "%1,,0,0,0,0,0\r\n/bin/two,-v,100,0,-1,1,0\r\n")
                                  .arg(tidy)
                                  .toUtf8());
+}
+
+// A new profile runs no programs: each list, reached with Tab, shows the
+// style's focus frame as it has no row to show the focus on, and loses it
+// when Tab moves on.
+TEST_F(AdvancedTest, TheEmptyProgramListsShowThatTheyHaveTheKeyboardFocus) {
+  TFormProfileSettings form;
+  Open(form, pemNew);
+  TFormProfileSettingsAdvanced *advanced = form.AdvancedForm();
+  WhileShown(advanced, [&] {
+    ASSERT_TRUE(testsupport::WaitForActive(*advanced));
+    for (TRunListTree *list : {advanced->BeforeList(), advanced->AfterList()}) {
+      SCOPED_TRACE(list->objectName().toStdString());
+      ASSERT_EQ(list->topLevelItemCount(), 0);
+      for (int page = 0; page < advanced->Pages()->count(); ++page)
+        if (advanced->Pages()->widget(page)->isAncestorOf(list))
+          advanced->Pages()->setCurrentIndex(page);
+      advanced->Pages()->tabBar()->setFocus(Qt::TabFocusReason);
+      EXPECT_TRUE(testsupport::TabShowsTheFocusOnAnEmptyView(*list, *advanced));
+    }
+  });
 }
 
 TEST_F(AdvancedTest, CancelBringsBackADeletedEntryAndResetRestoresAPage) {

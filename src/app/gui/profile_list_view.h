@@ -100,9 +100,6 @@ protected:
   void dataChanged(const QModelIndex &TopLeft, const QModelIndex &BottomRight,
                    const QList<int> &Roles = QList<int>()) override;
   void keyPressEvent(QKeyEvent *Event) override;
-  void paintEvent(QPaintEvent *Event) override;
-  void focusInEvent(QFocusEvent *Event) override;
-  void focusOutEvent(QFocusEvent *Event) override;
   void mousePressEvent(QMouseEvent *Event) override;
   void mouseReleaseEvent(QMouseEvent *Event) override;
   void mouseDoubleClickEvent(QMouseEvent *Event) override;
