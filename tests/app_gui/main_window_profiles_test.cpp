@@ -10,6 +10,7 @@
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/program_main.h"
 #include "app/main_form_actions.h"
 #include "app/profile_list_rules.h"
 #include "controls/kv_tabs.h"
@@ -44,6 +45,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -211,6 +213,42 @@ TEST_F(MainWindowProfilesTest, TheEmptyListShowsThatItHasTheKeyboardFocus) {
   Window->activateWindow();
   ASSERT_TRUE(testsupport::WaitForActive(*Window));
   EXPECT_TRUE(testsupport::TabShowsTheFocusOnAnEmptyView(View(), *Window));
+}
+
+// A keyboard without a Menu key opens the list's menu with Shift+F10, as
+// the program installs it: the menu of the tab shown, at the current row,
+// for the selected profile; a plain F10 opens nothing.
+TEST_F(MainWindowProfilesTest, ShiftF10OpensTheListsMenuAtTheCurrentRow) {
+  InstallProgramStartUpGui();
+  Add("Alpha");
+  TProfileData *b = Add("Beta");
+  TProfileData *binned = Add("Gamma");
+  binned->SetRecycleBin(true);
+  Open();
+  Window->activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(*Window));
+  const struct {
+    int Tab;
+    TProfileData *Profile;
+    const char *Menu;
+  } cases[] = {{AllProfilesTab, b, "PopupMenu2"}, {RecycleBinTab, binned, "PopupMenu5"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Menu);
+    Tabs().SetTabIndex(c.Tab);
+    Select({c.Profile});
+    View().setCurrentIndex(View().IndexOf(c.Profile));
+    Key(Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 alone opens no menu";
+    Key(Qt::Key_F10, Qt::ShiftModifier);
+    auto *menu = Window->findChild<QMenu *>(c.Menu);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    const QRect row = View().visualRect(View().currentIndex());
+    EXPECT_EQ(menu->pos(), View().mapToGlobal(row.center())) << "the menu opens at the row";
+    EXPECT_EQ(View().SelectedProfiles(), QList<TProfileData *>({c.Profile}));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
 }
 
 TEST_F(MainWindowProfilesTest, DeleteRecyclesAndTheBinTabDeletesForGood) {
