@@ -2,6 +2,7 @@
 // controls (see the header).
 #include "editor/editor_controls.h"
 
+#include "controls/keyboard_access.h"
 #include "language/general_tables.h"
 #include "language/icon_pack_strings.h"
 #include "shared/date_time_value.h"
@@ -73,6 +74,7 @@ TRunListTree::TRunListTree(bool AfterList, QWidget *Parent)
   setDropIndicatorShown(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setContextMenuPolicy(Qt::CustomContextMenu);
+  ShowKeyboardFocusWhenEmpty(*this);
 }
 
 QTreeWidgetItem *TRunListTree::ProgramOf(QTreeWidgetItem *Node) {

@@ -3,6 +3,7 @@
 // check tree when painted, so tree and list cannot disagree.
 #include "editor/include_exclude_form.h"
 
+#include "controls/keyboard_access.h"
 #include "language/accessible_strings.h"
 #include "language/include_exclude_strings.h"
 #include "language/text_format.h"
@@ -247,6 +248,8 @@ TFormProfileSettingsIncludeExclude::TFormProfileSettingsIncludeExclude(QWidget *
   // measuring each.
   FTreeView->setUniformRowHeights(true);
   FListView->setUniformRowHeights(true);
+  ShowKeyboardFocusWhenEmpty(*FTreeView);
+  ShowKeyboardFocusWhenEmpty(*FListView);
   FListView->setSortingEnabled(true);
   FListView->sortByColumn(0, Qt::AscendingOrder);
   FListView->setSelectionMode(QAbstractItemView::ExtendedSelection);

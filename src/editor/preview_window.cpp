@@ -2,6 +2,7 @@
 #include "editor/preview_window.h"
 
 #include "controls/color_value.h"
+#include "controls/keyboard_access.h"
 #include "controls/kv_html_label.h"
 #include "engine/copy_process_vars.h"
 #include "engine/gen_functions.h"
@@ -423,6 +424,7 @@ TFormProfilePreview::TFormProfilePreview(QWidget *Parent) : TDialogue(Parent, Qt
   FTree->setSelectionBehavior(QAbstractItemView::SelectRows);
   FTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FTree->setContextMenuPolicy(Qt::CustomContextMenu);
+  ShowKeyboardFocusWhenEmpty(*FTree);
   FTree->viewport()->setMouseTracking(true);
   FTree->header()->setStretchLastSection(false);
   FTree->header()->setSectionsMovable(false);

@@ -1,6 +1,7 @@
 // The options' general page: the language with its translators, the log
 // with its retention and kinds, and the drives the program no longer asks
 // about.
+#include "controls/keyboard_access.h"
 #include "controls/kv_html_label.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
@@ -61,6 +62,7 @@ QWidget *TOptionsGeneralPage::Build() {
   driveRow->addWidget(Label7 = Text(GroupBox5, "Label7"), 1);
   CheckListBox1 = Named<QListWidget>(GroupBox5, "CheckListBox1");
   CheckListBox1->setMaximumHeight(90);
+  ShowKeyboardFocusWhenEmpty(*CheckListBox1);
   driveRow->addWidget(CheckListBox1, 1);
   Box(GroupBox5)->addLayout(driveRow);
   auto *buttons = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "app/gui/main_window_layout.h"
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
+#include "app/gui/program_main.h"
 #include "app/main_form_actions.h"
 #include "app/profile_list_rules.h"
 #include "controls/kv_tabs.h"
@@ -27,6 +28,7 @@
 #include "store/profile_list.h"
 #include "store/settings_keys.h"
 #include "support/dialogue_test_support.h"
+#include "support/focus_frame.h"
 #include "support/program_state.h"
 #include "support/trash_home.h"
 #include "support/user_profile.h"
@@ -43,6 +45,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -210,17 +213,43 @@ TEST_F(MainWindowProfilesTest, TheEmptyListShowsThatItHasTheKeyboardFocus) {
   Open();
   Window->activateWindow();
   ASSERT_TRUE(testsupport::WaitForActive(*Window));
-  QWidget *viewport = View().viewport();
-  const QImage unfocused = viewport->grab().toImage();
-  QWidget *start = Window->focusWidget() ? Window->focusWidget() : Window.get();
-  QTest::keyClick(start, Qt::Key_Tab);
-  for (int press = 0; press < 30 && Window->focusWidget() != &View(); ++press)
-    QTest::keyClick(Window->focusWidget(), Qt::Key_Tab);
-  ASSERT_EQ(Window->focusWidget(), &View());
-  EXPECT_NE(viewport->grab().toImage(), unfocused) << "no focus frame on the empty list";
-  QTest::keyClick(&View(), Qt::Key_Tab);
-  ASSERT_NE(Window->focusWidget(), &View());
-  EXPECT_EQ(viewport->grab().toImage(), unfocused) << "the frame stays after the focus left";
+  EXPECT_TRUE(testsupport::TabShowsTheFocusOnAnEmptyView(View(), *Window));
+}
+
+// A keyboard without a Menu key opens the list's menu with Shift+F10, as
+// the program installs it: the menu of the tab shown, at the current row,
+// for the selected profile; a plain F10 opens nothing.
+TEST_F(MainWindowProfilesTest, ShiftF10OpensTheListsMenuAtTheCurrentRow) {
+  InstallProgramStartUpGui();
+  Add("Alpha");
+  TProfileData *b = Add("Beta");
+  TProfileData *binned = Add("Gamma");
+  binned->SetRecycleBin(true);
+  Open();
+  Window->activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(*Window));
+  const struct {
+    int Tab;
+    TProfileData *Profile;
+    const char *Menu;
+  } cases[] = {{AllProfilesTab, b, "PopupMenu2"}, {RecycleBinTab, binned, "PopupMenu5"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Menu);
+    Tabs().SetTabIndex(c.Tab);
+    Select({c.Profile});
+    View().setCurrentIndex(View().IndexOf(c.Profile));
+    Key(Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "F10 alone opens no menu";
+    Key(Qt::Key_F10, Qt::ShiftModifier);
+    auto *menu = Window->findChild<QMenu *>(c.Menu);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(QApplication::activePopupWidget(), menu);
+    const QRect row = View().visualRect(View().currentIndex());
+    EXPECT_EQ(menu->pos(), View().mapToGlobal(row.center())) << "the menu opens at the row";
+    EXPECT_EQ(View().SelectedProfiles(), QList<TProfileData *>({c.Profile}));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
 }
 
 TEST_F(MainWindowProfilesTest, DeleteRecyclesAndTheBinTabDeletesForGood) {

@@ -5,16 +5,19 @@
 // deleted entry), the page reset, and what a save writes of the lists.
 #include "editor_test_support.h"
 
+#include "controls/keyboard_access.h"
 #include "controls/kv_html_label.h"
 #include "editor/editor_controls.h"
 #include "editor/profile_settings_advanced.h"
 #include "editor/profile_settings_wizard.h"
 #include "support/dialogue_test_support.h"
+#include "support/focus_frame.h"
 #include "support/window_waits.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -238,6 +241,63 @@ TEST_F(AdvancedTest, ProgramListsAddMoveCopyPasteAndRefuseACommaPath) {
                                             "%1,,0,0,0,0,0\r\n/bin/two,-v,100,0,-1,1,0\r\n")
                                  .arg(tidy)
                                  .toUtf8());
+}
+
+// A new profile runs no programs: each list, reached with Tab, shows the
+// style's focus frame as it has no row to show the focus on, and loses it
+// when Tab moves on.
+TEST_F(AdvancedTest, TheEmptyProgramListsShowThatTheyHaveTheKeyboardFocus) {
+  TFormProfileSettings form;
+  Open(form, pemNew);
+  TFormProfileSettingsAdvanced *advanced = form.AdvancedForm();
+  WhileShown(advanced, [&] {
+    ASSERT_TRUE(testsupport::WaitForActive(*advanced));
+    for (TRunListTree *list : {advanced->BeforeList(), advanced->AfterList()}) {
+      SCOPED_TRACE(list->objectName().toStdString());
+      ASSERT_EQ(list->topLevelItemCount(), 0);
+      for (int page = 0; page < advanced->Pages()->count(); ++page)
+        if (advanced->Pages()->widget(page)->isAncestorOf(list))
+          advanced->Pages()->setCurrentIndex(page);
+      advanced->Pages()->tabBar()->setFocus(Qt::TabFocusReason);
+      EXPECT_TRUE(testsupport::TabShowsTheFocusOnAnEmptyView(*list, *advanced));
+    }
+  });
+}
+
+// Shift+F10 on a program list opens its menu for the current entry, at that
+// entry, as the Menu key does on a keyboard that has one.
+TEST_F(AdvancedTest, ShiftF10OpensAProgramListsMenuAtItsCurrentEntry) {
+  InstallKeyboardContextMenus();
+  LoadTools();
+  TFormProfileSettings form;
+  Open(form, pemEdit, "Tools");
+  TFormProfileSettingsAdvanced *advanced = form.AdvancedForm();
+  WhileShown(advanced, [&] {
+    ASSERT_TRUE(testsupport::WaitForActive(*advanced));
+    auto *menu = advanced->findChild<QMenu *>(QStringLiteral("PopupMenu1"));
+    ASSERT_NE(menu, nullptr);
+    const struct {
+      TRunListTree *List;
+      int Row;
+    } cases[] = {{advanced->BeforeList(), 1}, {advanced->AfterList(), 0}};
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.List->objectName().toStdString());
+      for (int page = 0; page < advanced->Pages()->count(); ++page)
+        if (advanced->Pages()->widget(page)->isAncestorOf(c.List))
+          advanced->Pages()->setCurrentIndex(page);
+      QTreeWidgetItem *entry = c.List->topLevelItem(c.Row);
+      c.List->setCurrentItem(entry);
+      c.List->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(c.List, Qt::Key_F10, Qt::ShiftModifier);
+      ASSERT_EQ(QApplication::activePopupWidget(), menu);
+      const QRect row = c.List->visualItemRect(entry);
+      EXPECT_EQ(menu->pos(), c.List->viewport()->mapToGlobal(row.center()));
+      EXPECT_EQ(c.List->currentItem(), entry);
+      EXPECT_TRUE(advanced->CopyAction()->isEnabled()) << "the menu is the entry's";
+      QTest::keyClick(menu, Qt::Key_Escape);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+  });
 }
 
 TEST_F(AdvancedTest, CancelBringsBackADeletedEntryAndResetRestoresAPage) {

@@ -20,6 +20,7 @@
 #include "shared/ini_file.h"
 #include "store/autostart.h"
 #include "support/dialogue_test_support.h"
+#include "support/focus_frame.h"
 #include "support/text_contrast.h"
 #include "support/wait_for.h"
 #include "support/window_waits.h"
@@ -468,6 +469,19 @@ TEST_F(OptionsFormTest, DeletedDrivesStayDeletedAfterCancel) {
   answers_.Next([](TFormMessageDialogTemplate &Dialogue) { Dialogue.Button(mbYes)->click(); });
   form.reject();
   EXPECT_EQ(GeneralOptions.FDrivesToIgnore, QStringList({"/media/b"}));
+}
+
+// With no drive ignored the list has no row to show the focus on: reached
+// with Tab it shows the style's focus frame, and loses it when Tab moves on.
+TEST_F(OptionsFormTest, TheEmptyDriveListShowsThatItHasTheKeyboardFocus) {
+  LoadFile("[settings]\r\nlanguage=1\r\n");
+  TFormOptions &form = Open();
+  form.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(form));
+  auto *drives = Control<QListWidget>("CheckListBox1");
+  ASSERT_EQ(drives->count(), 0);
+  ASSERT_TRUE(drives->isVisible());
+  EXPECT_TRUE(testsupport::TabShowsTheFocusOnAnEmptyView(*drives, form));
 }
 
 TEST_F(OptionsFormTest, EditsAndListsFollowTheirRules) {

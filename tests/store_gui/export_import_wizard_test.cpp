@@ -167,6 +167,51 @@ TEST_F(WizardTest, ExportWizardCancelledDialogueKeepsTheWindowAndAsksBeforeClosi
   EXPECT_FALSE(ProfileList().Items(0)->ExportPreparation);
 }
 
+// Tab goes through a page as it is shown, its content first and then the
+// buttons at the bottom: the window opens on its first choice, and after
+// Cancel Tab comes round to the content again.
+TEST_F(WizardTest, TabVisitsTheExportWizardsPagesInTheOrderTheyAreShown) {
+  AddProfile(QStringLiteral("One"), GuidA);
+  TFormProfilesExport form;
+  form.ConfirmClose = [] { return true; };
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(form));
+  using TOrder = QList<QWidget *>;
+  // From Start round to Start.
+  const auto cycle = [](QWidget *Start) {
+    TOrder reached{Start};
+    for (int press = 0; press < 20; ++press) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget() == Start)
+        break;
+      reached << QApplication::focusWidget();
+    }
+    return reached;
+  };
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(cycle(QApplication::focusWidget()),
+            TOrder({form.RadioButton3, form.Button3, form.Button4}));
+  // The script's options join the order when the script is chosen.
+  form.RadioButton4->click();
+  EXPECT_EQ(cycle(form.RadioButton3),
+            TOrder({form.RadioButton3, form.CheckBox2, form.CheckBox3, form.CheckBox4,
+                    form.CheckBox5, form.Button3, form.Button4}));
+  // Forward keeps the focus on the next pages.
+  form.Button3->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form.Button3, Qt::Key_Space);
+  ASSERT_EQ(form.PageIndex(), 1);
+  EXPECT_EQ(cycle(form.Button3),
+            TOrder({form.Button3, form.Button4, form.VSTExport, form.CheckBox1, form.Button2}));
+  QTest::keyClick(form.Button3, Qt::Key_Space);
+  ASSERT_EQ(form.PageIndex(), 2);
+  // Save waits for a file name's choice.
+  form.RadioButton2->click();
+  form.Button3->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(cycle(form.Button3),
+            TOrder({form.Button3, form.Button4, form.RadioButton1, form.Button2}));
+}
+
 TEST_F(WizardTest, ImportWizardChoosesFileChecksRowsAndAdds) {
   TProfileData *a = AddProfile(QStringLiteral("Alpha"), GuidA);
   TProfileData *b = AddProfile(QStringLiteral("beta"), GuidB);

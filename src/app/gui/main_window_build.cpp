@@ -8,6 +8,7 @@
 #include "app/gui/main_window_profiles.h"
 #include "app/gui/profile_list_view.h"
 #include "app/gui/tray_icon.h"
+#include "controls/keyboard_access.h"
 #include "controls/kv_edit.h"
 #include "controls/kv_html_label.h"
 #include "controls/kv_tabs.h"
@@ -345,6 +346,7 @@ void TKovraMainForm::BuildControls() {
   detailsLayout->setContentsMargins(c.Panel8->width() + 5, 0, 0, 0);
   c.VSTProfileDetails = Named<QTreeWidget>(c.Panel1, "VSTProfileDetails");
   c.VSTProfileDetails->setColumnCount(3);
+  ShowKeyboardFocusWhenEmpty(*c.VSTProfileDetails);
   detailsLayout->addWidget(c.VSTProfileDetails);
   row->addWidget(c.Panel1);
 

@@ -5,7 +5,7 @@
 
 #include "app/gui/profile_list_look.h"
 #include "app/profile_list_model.h"
-#include "controls/control_accessibility.h"
+#include "controls/keyboard_access.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
@@ -203,6 +203,8 @@ TProfileListView::TProfileListView(TProfileListModel &Model, QWidget *Parent)
   setDropIndicatorShown(false);
   setFrameShape(QFrame::NoFrame);
   viewport()->setCursor(Qt::PointingHandCursor);
+  // On a first start the list has no row to show the focus on.
+  ShowKeyboardFocusWhenEmpty(*this);
 
   QHeaderView *head = header();
   head->setMinimumSectionSize(20);
@@ -250,17 +252,8 @@ private:
 } // namespace
 
 void TProfileListView::paintEvent(QPaintEvent *Event) {
-  {
-    const TDelegateHeightsOnly heights(*FDelegate, FDelegate->HeightsOnly + 1);
-    QTreeView::paintEvent(Event);
-  }
-  // A list without rows has no row to show the focus on: a keyboard user
-  // who reaches it sees the style's focus frame round the list instead.
-  if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange) && model() &&
-      model()->rowCount(rootIndex()) == 0) {
-    QPainter painter(viewport());
-    PaintKeyboardFocusFrame(*viewport(), painter, viewport()->rect().adjusted(1, 1, -1, -1));
-  }
+  const TDelegateHeightsOnly heights(*FDelegate, FDelegate->HeightsOnly + 1);
+  QTreeView::paintEvent(Event);
 }
 
 void TProfileListView::updateGeometries() {
@@ -405,16 +398,6 @@ void TProfileListView::dataChanged(const QModelIndex &TopLeft, const QModelIndex
     }
   }
   QTreeView::dataChanged(TopLeft, BottomRight, Roles);
-}
-
-void TProfileListView::focusInEvent(QFocusEvent *Event) {
-  QTreeView::focusInEvent(Event);
-  viewport()->update();
-}
-
-void TProfileListView::focusOutEvent(QFocusEvent *Event) {
-  QTreeView::focusOutEvent(Event);
-  viewport()->update();
 }
 
 void TProfileListView::keyPressEvent(QKeyEvent *Event) {

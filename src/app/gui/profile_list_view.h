@@ -110,8 +110,6 @@ protected:
   void paintEvent(QPaintEvent *Event) override;
   void updateGeometries() override;
   void keyPressEvent(QKeyEvent *Event) override;
-  void focusInEvent(QFocusEvent *Event) override;
-  void focusOutEvent(QFocusEvent *Event) override;
   void mousePressEvent(QMouseEvent *Event) override;
   void mouseReleaseEvent(QMouseEvent *Event) override;
   void mouseDoubleClickEvent(QMouseEvent *Event) override;

@@ -15,6 +15,7 @@
 #include "app/single_instance.h"
 #include "app/version_text.h"
 #include "controls/control_accessibility.h"
+#include "controls/keyboard_access.h"
 #include "editor/profile_editor.h"
 #include "engine/io_cleaner.h"
 #include "engine/stale_snapshots.h"
@@ -174,6 +175,7 @@ bool TKovraApplication::notify(QObject *Receiver, QEvent *Event) {
 
 void InstallProgramStartUpGui() {
   InstallControlAccessibility();
+  InstallKeyboardContextMenus();
   KeepWindowsInWorkArea();
   InstallMainStartUpDialogs();
 }

@@ -16,8 +16,8 @@ public:
 
 // What the program installs before anything may show a window: the
 // interfaces of its own controls for assistive technology (Qt keeps the
-// interface it made first for a widget) and the start-up dialogues with
-// the splash.
+// interface it made first for a widget), Shift+F10 for context menus and
+// the start-up dialogues with the splash.
 void InstallProgramStartUpGui();
 
 // Runs the program with these parameters (without the program itself) and

@@ -88,6 +88,7 @@ TFormProfilesExport::TFormProfilesExport(QWidget *Parent)
   connect(CheckBox3, &QCheckBox::clicked, this, &TFormProfilesExport::CheckBox3Click);
   for (QCheckBox *c : {CheckBox2, CheckBox4, CheckBox5})
     connect(c, &QCheckBox::clicked, this, [this] { FSaved = false; });
+  PutButtonsLastInTabOrder();
 
   ChooseSaveFile = [this](const QString &Proposed, const QString &Filter,
                           const QString &DefaultSuffix) {

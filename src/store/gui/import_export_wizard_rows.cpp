@@ -179,6 +179,30 @@ void TProfilesTransferWizard::UpdateStepText() {
                                 {PageControl1->currentIndex() + 1, PageControl1->count()}));
 }
 
+void TProfilesTransferWizard::PutButtonsLastInTabOrder() {
+  // Tab follows the order in which controls joined the window, and the
+  // pages join it after the buttons: the window would open on Forward, with
+  // the pages' controls after Cancel. The buttons move behind the last
+  // control that takes Tab. Qt sees that order as a ring and would take the
+  // buttons as behind that control already, the window (which takes no
+  // focus) being all that stands between them; the window counts as a stop
+  // while they move.
+  const QList<QWidget *> buttons{Button2, Button3, Button4};
+  QWidget *before = nullptr;
+  for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+    if (!buttons.contains(w) && (w->focusPolicy() & Qt::TabFocus))
+      before = w;
+  if (!before)
+    return;
+  const Qt::FocusPolicy policy = focusPolicy();
+  setFocusPolicy(Qt::TabFocus);
+  for (QWidget *button : buttons) {
+    setTabOrder(before, button);
+    before = button;
+  }
+  setFocusPolicy(policy);
+}
+
 void TProfilesTransferWizard::Uncheck(std::initializer_list<QRadioButton *> Buttons) {
   for (QRadioButton *button : Buttons) {
     button->setAutoExclusive(false);

@@ -78,6 +78,9 @@ protected:
   // Back (tag 0) or Forward (tag 1) move one page, within the pages.
   void StepPage(QPushButton *Sender);
   void UpdateStepText();
+  // Tab goes through the pages' controls before Back, Forward and Cancel:
+  // a wizard calls it once its pages are added.
+  void PutButtonsLastInTabOrder();
   // Both radio buttons of one group unchecked (they cannot be unchecked one
   // by one while they are exclusive).
   static void Uncheck(std::initializer_list<QRadioButton *> Buttons);

@@ -101,6 +101,7 @@ TFormProfilesImport::TFormProfilesImport(QWidget *Parent)
   connect(StaticText1, &QPushButton::clicked, this, &TFormProfilesImport::StaticText1Click);
   connect(RadioButton1, &QRadioButton::clicked, this, &TFormProfilesImport::UpdateButtons);
   connect(RadioButton2, &QRadioButton::clicked, this, &TFormProfilesImport::UpdateButtons);
+  PutButtonsLastInTabOrder();
 
   ChooseOpenFile = [this] {
     return QFileDialog::getOpenFileName(this, ProfilesTransferTexts()->ImportOpenTitle,

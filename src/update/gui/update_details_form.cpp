@@ -4,6 +4,7 @@
 // leave each column a letter wide.
 #include "update/gui/update_details_form.h"
 
+#include "controls/keyboard_access.h"
 #include "controls/kv_html_label.h"
 #include "language/accessible_strings.h"
 #include "language/gui/translate_form.h"
@@ -95,6 +96,7 @@ TFormUpdateDetails::TFormUpdateDetails(QWidget *Parent) : TDialogue(Parent) {
   ListView1 = new QTreeWidget(TabSheet2);
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setColumnCount(4);
+  ShowKeyboardFocusWhenEmpty(*ListView1);
   ListView1->setRootIsDecorated(false);
   ListView1->setAlternatingRowColors(true);
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
