@@ -25,6 +25,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "store/profile_tree_tray.h"
 #include "store/program_settings.h"
 #include "support/copy_profile.h"
 #include "support/program_state.h"
@@ -267,6 +268,25 @@ TEST_F(TrayTest, TheTrayMenuHoldsASubmenuPerProfileNumberedByListPosition) {
   TProfileUtilsSystemTrayAdd::Profiles(&menu, handlers);
   EXPECT_EQ(menu.actions().size(), 1);
   EXPECT_EQ(menu.findChild<QMenu *>("trayProfile0"), nullptr);
+}
+
+// Deleting a profile frees its entry in the tray menu while the menu lives;
+// once the menu has gone with its window, a deletion finds no tray menu
+// instead of the freed one.
+TEST_F(TrayTest, DeletingAProfileAfterTheTrayMenuHasGoneReachesNoMenu) {
+  TProfileData *docs = AddProfile("Docs");
+  TProfileData *music = AddProfile("Music");
+  {
+    QMenu menu;
+    TProfileUtilsSystemTrayAdd::Profiles(&menu, {});
+    ASSERT_EQ(menu.actions().size(), 2);
+    ASSERT_TRUE(TProfileUtilsDelete::DeleteProfiles(false, {music}, true, false));
+    EXPECT_EQ(menu.findChild<QMenu *>("trayProfile1"), nullptr);
+    EXPECT_EQ(menu.actions().size(), 1);
+  }
+  EXPECT_EQ(TrayProfileMenu(), nullptr);
+  EXPECT_TRUE(TProfileUtilsDelete::DeleteProfiles(false, {docs}, true, false));
+  EXPECT_EQ(ProfileList().Count(), 0);
 }
 
 TEST(TrayProgressText, ALongTextIsCutTo112CharactersAndDots) {

@@ -65,10 +65,18 @@ QIcon PlainIcon() {
   return TDataModulImageLists::Instance().ProgramIcon(StartUpState().Silent);
 }
 
-// The tray menu's profile entries as the store's removal sees them.
+// The tray menu's profile entries as the store's removal sees them. The
+// menu belongs to a window: when it goes, so does the adapter, and the
+// removals find no menu instead of a freed one.
 class TTrayMenuAdapter : public ITrayProfileMenu {
 public:
-  explicit TTrayMenuAdapter(QMenu *Menu) : FMenu(Menu) {}
+  explicit TTrayMenuAdapter(QMenu *Menu)
+      : FMenu(Menu), FMenuGone(QObject::connect(Menu, &QObject::destroyed, [Menu] {
+          TProfileUtilsSystemTrayAdd::Release(Menu);
+        })) {}
+  ~TTrayMenuAdapter() override { QObject::disconnect(FMenuGone); }
+  TTrayMenuAdapter(const TTrayMenuAdapter &) = delete;
+  TTrayMenuAdapter &operator=(const TTrayMenuAdapter &) = delete;
   QList<TTrayMenuEntry> ProfileEntries() const override {
     QList<TTrayMenuEntry> entries;
     for (QAction *action : FMenu->actions())
@@ -84,6 +92,7 @@ public:
 
 private:
   QMenu *FMenu;
+  QMetaObject::Connection FMenuGone;
 };
 
 std::unique_ptr<TTrayMenuAdapter> &MenuAdapter() {
@@ -248,6 +257,15 @@ QList<TTrayProfileEntry> TProfileUtilsSystemTrayAdd::Entries(const TProfileList 
     entries.append({n, profile->ProfileName().trimmed()});
   }
   return entries;
+}
+
+void TProfileUtilsSystemTrayAdd::Release(const QMenu *Menu) {
+  std::unique_ptr<TTrayMenuAdapter> &adapter = MenuAdapter();
+  if (!adapter || adapter->Menu() != Menu)
+    return;
+  if (TrayProfileMenu() == adapter.get())
+    TrayProfileMenu() = nullptr;
+  adapter.reset();
 }
 
 void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers) {

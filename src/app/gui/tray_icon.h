@@ -125,5 +125,10 @@ public:
   };
   // Rebuilds the submenus "trayProfile<N>" (with "...run" and "...settings")
   // under Menu; nothing while a rebuild runs or the program is exiting.
+  // Menu becomes the tray menu the profile removals free entries from, until
+  // Release(Menu) or its end.
   static void Profiles(QMenu *Menu, const THandlers &Handlers);
+  // The profile removals no longer reach Menu (nothing when another menu is
+  // the installed one).
+  static void Release(const QMenu *Menu);
 };
