@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -89,15 +90,30 @@ public:
       delete sub;
   }
   QMenu *Menu() const { return FMenu; }
+  // What the entries' commands wait on: those still waiting go with the
+  // adapter.
+  QObject *Commands() { return &FCommands; }
 
 private:
   QMenu *FMenu;
   QMetaObject::Connection FMenuGone;
+  QObject FCommands;
 };
 
 std::unique_ptr<TTrayMenuAdapter> &MenuAdapter() {
   static std::unique_ptr<TTrayMenuAdapter> adapter;
   return adapter;
+}
+
+// Runs an entry's command for the profile named Name once the event loop is
+// back: the menu is done with the click by then. "Properties" opens the
+// editor, whose save rebuilds the entries; the submenu clicked is freed by
+// that rebuild, and Qt goes on using it until the click has been handled.
+void Later(const QPointer<QObject> &Commands, const std::function<void(const QString &)> &Command,
+           const QString &Name) {
+  if (Commands && Command)
+    QMetaObject::invokeMethod(
+        Commands.data(), [Command, Name] { Command(Name); }, Qt::QueuedConnection);
 }
 
 // A menu shows "&" as a mnemonic marker: a name's own "&" is doubled.
@@ -278,6 +294,7 @@ void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers
     MenuAdapter() = std::make_unique<TTrayMenuAdapter>(Menu);
     TrayProfileMenu() = MenuAdapter().get();
   }
+  const QPointer<QObject> commands = MenuAdapter()->Commands();
   TProfileUtilsSystemTrayDelete::ByIndex(-1);
   const QList<TTrayProfileEntry> entries =
       ProfileListExists() ? Entries(ProfileList()) : QList<TTrayProfileEntry>();
@@ -299,16 +316,17 @@ void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers
     settings->setObjectName(name + "settings");
     settings->setData(entry.Index);
     settings->setEnabled(!readOnly);
-    // The commands name the profile by the entry's caption when they run.
-    const auto profileOf = [sub] { return StripHotKey(sub->title()).trimmed(); };
-    QObject::connect(run, &QAction::triggered, sub, [Handlers, profileOf, run] {
-      if (Handlers.Run && run->data().toInt() >= 0)
-        Handlers.Run(profileOf());
-    });
-    QObject::connect(settings, &QAction::triggered, sub, [Handlers, profileOf, settings] {
-      if (Handlers.Settings && settings->data().toInt() >= 0)
-        Handlers.Settings(profileOf());
-    });
+    // The commands name the profile by the entry's caption when it is
+    // clicked.
+    const auto connectCommand =
+        [sub, commands](QAction *Action, const std::function<void(const QString &)> &Command) {
+          QObject::connect(Action, &QAction::triggered, sub, [sub, commands, Action, Command] {
+            if (Action->data().toInt() >= 0)
+              Later(commands, Command, StripHotKey(sub->title()).trimmed());
+          });
+        };
+    connectCommand(run, Handlers.Run);
+    connectCommand(settings, Handlers.Settings);
     Menu->addMenu(sub);
   }
   if (Handlers.Rebuilding)

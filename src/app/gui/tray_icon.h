@@ -115,7 +115,8 @@ public:
   // quick-copy profiles, numbered by their list position.
   static QList<TTrayProfileEntry> Entries(const TProfileList &List);
 
-  // What the submenus' commands do (the run queue and the profile editor).
+  // What the submenus' commands do (the run queue and the profile editor),
+  // once the event loop is back after the click.
   struct THandlers {
     std::function<void(const QString &ProfileName)> Run;
     std::function<void(const QString &ProfileName)> Settings;
