@@ -4,6 +4,7 @@
 // the tray added for something else) cannot keep it going for ever.
 #include "store/profile_tree_tray.h"
 
+#include "shared/hook_record.h"
 #include "store/profile_list.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ void FreeAll(const QStringList &Names) {
 ITrayProfileMenu *&TrayProfileMenu() {
   return GMenu;
 }
+KV_REGISTER_HOOK_SLOT(TrayProfileMenu, GMenu)
 
 QString TrayProfileItemName(int N) {
   return ItemPrefix + QString::number(N);

@@ -85,7 +85,12 @@ protected:
     ProgramOptions.FMsgBoxShowCountdown = false;
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
   }
-  void TearDown() override { state_.reset(); }
+  // The profiles a test loaded go with it: a later test's window builds its
+  // list from what the profile list holds, and a load frees what it held.
+  void TearDown() override {
+    DestroyProfileLists();
+    state_.reset();
+  }
   QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
 
   QTemporaryDir dir_;

@@ -10,6 +10,8 @@
 #include "app/gui/tray_shell.h"
 #include "app/profile_delete.h"
 #include "app_gui/recording_tray.h"
+#include "editor/profile_editor.h"
+#include "editor/profile_settings_wizard.h"
 #include "editor/quick_copy_form.h"
 #include "engine/gui/progress_bar_message.h"
 #include "engine/progress_handler.h"
@@ -25,6 +27,7 @@
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
+#include "store/profile_tree_tray.h"
 #include "store/program_settings.h"
 #include "support/copy_profile.h"
 #include "support/program_state.h"
@@ -260,6 +263,8 @@ TEST_F(TrayTest, TheTrayMenuHoldsASubmenuPerProfileNumberedByListPosition) {
   ASSERT_TRUE(run && settings);
   EXPECT_FALSE(settings->isEnabled());
   run->trigger();
+  EXPECT_TRUE(ran.isEmpty()) << "the command waits for the event loop";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !ran.isEmpty(); }));
   EXPECT_EQ(ran, QStringList{"Music & Films"});
 
   // A rebuild replaces the entries instead of adding a second set.
@@ -267,6 +272,25 @@ TEST_F(TrayTest, TheTrayMenuHoldsASubmenuPerProfileNumberedByListPosition) {
   TProfileUtilsSystemTrayAdd::Profiles(&menu, handlers);
   EXPECT_EQ(menu.actions().size(), 1);
   EXPECT_EQ(menu.findChild<QMenu *>("trayProfile0"), nullptr);
+}
+
+// Deleting a profile frees its entry in the tray menu while the menu lives;
+// once the menu has gone with its window, a deletion finds no tray menu
+// instead of the freed one.
+TEST_F(TrayTest, DeletingAProfileAfterTheTrayMenuHasGoneReachesNoMenu) {
+  TProfileData *docs = AddProfile("Docs");
+  TProfileData *music = AddProfile("Music");
+  {
+    QMenu menu;
+    TProfileUtilsSystemTrayAdd::Profiles(&menu, {});
+    ASSERT_EQ(menu.actions().size(), 2);
+    ASSERT_TRUE(TProfileUtilsDelete::DeleteProfiles(false, {music}, true, false));
+    EXPECT_EQ(menu.findChild<QMenu *>("trayProfile1"), nullptr);
+    EXPECT_EQ(menu.actions().size(), 1);
+  }
+  EXPECT_EQ(TrayProfileMenu(), nullptr);
+  EXPECT_TRUE(TProfileUtilsDelete::DeleteProfiles(false, {docs}, true, false));
+  EXPECT_EQ(ProfileList().Count(), 0);
 }
 
 TEST(TrayProgressText, ALongTextIsCutTo112CharactersAndDots) {
@@ -769,4 +793,51 @@ TEST_F(TrayTest, TheTrayMenuFollowsRecyclingAndRestoring) {
   EXPECT_EQ(menu->findChild<QMenu *>("trayProfile0"), nullptr);
   ASSERT_TRUE(TProfileUtilsDelete::RestoreSelectedProfiles({docs}, true));
   EXPECT_EQ(menu->actions().size(), 2);
+}
+
+// "Properties" in a profile's tray submenu opens the editor, whose save
+// rebuilds the tray menu's entries, the clicked one included: the editor
+// opens once the submenu has handled the click, so the rebuild frees no
+// submenu that Qt is still using.
+TEST_F(TrayTest, SavingTheProfileThatTheTrayMenuOpenedRebuildsTheMenuAfterTheClick) {
+  AddProfile("Docs");
+  AddProfile("Music");
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  TTrayShell shell(window, std::make_unique<TRecordingTray>());
+  QStringList edited;
+  bool closed = false;
+  shell.EditProfile = [&](const QString &Name) {
+    edited << Name;
+    // The user renames the profile and saves it.
+    QTimer::singleShot(0, &window, [] {
+      TFormProfileSettings *form = ExistingProfileSettingsForm();
+      ASSERT_TRUE(form && form->isVisible());
+      form->Forward();
+      form->findChild<QLineEdit *>(QStringLiteral("Edit8"))->setText(QStringLiteral("Songs"));
+      form->SaveClicked();
+    });
+    profileEdit(Name);
+    closed = true;
+  };
+  window.Profiles().ProfileListChanged();
+  auto *menu = window.findChild<QMenu *>("ProfilesTrayMenu1");
+  ASSERT_NE(menu, nullptr);
+  auto *sub = menu->findChild<QMenu *>("trayProfile1");
+  ASSERT_NE(sub, nullptr);
+  QAction *settings = sub->findChild<QAction *>("trayProfile1settings");
+  ASSERT_NE(settings, nullptr);
+  sub->popup(QPoint(100, 100));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sub));
+  const QPoint at = sub->actionGeometry(settings).center();
+  QTest::mouseMove(sub, at);
+  QTest::mouseClick(sub, Qt::LeftButton, {}, at);
+  EXPECT_TRUE(edited.isEmpty()) << "the editor opened inside the submenu's click";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }));
+  EXPECT_EQ(edited, QStringList{"Music"});
+  ASSERT_NE(ProfileList().FindProfile(QStringLiteral("Songs")), nullptr);
+  QStringList captions;
+  for (QAction *entry : menu->actions())
+    captions << entry->text();
+  EXPECT_EQ(captions, QStringList({"Docs", "Songs"}));
 }

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -65,10 +66,18 @@ QIcon PlainIcon() {
   return TDataModulImageLists::Instance().ProgramIcon(StartUpState().Silent);
 }
 
-// The tray menu's profile entries as the store's removal sees them.
+// The tray menu's profile entries as the store's removal sees them. The
+// menu belongs to a window: when it goes, so does the adapter, and the
+// removals find no menu instead of a freed one.
 class TTrayMenuAdapter : public ITrayProfileMenu {
 public:
-  explicit TTrayMenuAdapter(QMenu *Menu) : FMenu(Menu) {}
+  explicit TTrayMenuAdapter(QMenu *Menu)
+      : FMenu(Menu), FMenuGone(QObject::connect(Menu, &QObject::destroyed, [Menu] {
+          TProfileUtilsSystemTrayAdd::Release(Menu);
+        })) {}
+  ~TTrayMenuAdapter() override { QObject::disconnect(FMenuGone); }
+  TTrayMenuAdapter(const TTrayMenuAdapter &) = delete;
+  TTrayMenuAdapter &operator=(const TTrayMenuAdapter &) = delete;
   QList<TTrayMenuEntry> ProfileEntries() const override {
     QList<TTrayMenuEntry> entries;
     for (QAction *action : FMenu->actions())
@@ -81,14 +90,30 @@ public:
       delete sub;
   }
   QMenu *Menu() const { return FMenu; }
+  // What the entries' commands wait on: those still waiting go with the
+  // adapter.
+  QObject *Commands() { return &FCommands; }
 
 private:
   QMenu *FMenu;
+  QMetaObject::Connection FMenuGone;
+  QObject FCommands;
 };
 
 std::unique_ptr<TTrayMenuAdapter> &MenuAdapter() {
   static std::unique_ptr<TTrayMenuAdapter> adapter;
   return adapter;
+}
+
+// Runs an entry's command for the profile named Name once the event loop is
+// back: the menu is done with the click by then. "Properties" opens the
+// editor, whose save rebuilds the entries; the submenu clicked is freed by
+// that rebuild, and Qt goes on using it until the click has been handled.
+void Later(const QPointer<QObject> &Commands, const std::function<void(const QString &)> &Command,
+           const QString &Name) {
+  if (Commands && Command)
+    QMetaObject::invokeMethod(
+        Commands.data(), [Command, Name] { Command(Name); }, Qt::QueuedConnection);
 }
 
 // A menu shows "&" as a mnemonic marker: a name's own "&" is doubled.
@@ -250,6 +275,15 @@ QList<TTrayProfileEntry> TProfileUtilsSystemTrayAdd::Entries(const TProfileList 
   return entries;
 }
 
+void TProfileUtilsSystemTrayAdd::Release(const QMenu *Menu) {
+  std::unique_ptr<TTrayMenuAdapter> &adapter = MenuAdapter();
+  if (!adapter || adapter->Menu() != Menu)
+    return;
+  if (TrayProfileMenu() == adapter.get())
+    TrayProfileMenu() = nullptr;
+  adapter.reset();
+}
+
 void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers) {
   if (!Menu || gRebuilding || ProgramExiting)
     return;
@@ -260,6 +294,7 @@ void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers
     MenuAdapter() = std::make_unique<TTrayMenuAdapter>(Menu);
     TrayProfileMenu() = MenuAdapter().get();
   }
+  const QPointer<QObject> commands = MenuAdapter()->Commands();
   TProfileUtilsSystemTrayDelete::ByIndex(-1);
   const QList<TTrayProfileEntry> entries =
       ProfileListExists() ? Entries(ProfileList()) : QList<TTrayProfileEntry>();
@@ -281,16 +316,17 @@ void TProfileUtilsSystemTrayAdd::Profiles(QMenu *Menu, const THandlers &Handlers
     settings->setObjectName(name + "settings");
     settings->setData(entry.Index);
     settings->setEnabled(!readOnly);
-    // The commands name the profile by the entry's caption when they run.
-    const auto profileOf = [sub] { return StripHotKey(sub->title()).trimmed(); };
-    QObject::connect(run, &QAction::triggered, sub, [Handlers, profileOf, run] {
-      if (Handlers.Run && run->data().toInt() >= 0)
-        Handlers.Run(profileOf());
-    });
-    QObject::connect(settings, &QAction::triggered, sub, [Handlers, profileOf, settings] {
-      if (Handlers.Settings && settings->data().toInt() >= 0)
-        Handlers.Settings(profileOf());
-    });
+    // The commands name the profile by the entry's caption when it is
+    // clicked.
+    const auto connectCommand =
+        [sub, commands](QAction *Action, const std::function<void(const QString &)> &Command) {
+          QObject::connect(Action, &QAction::triggered, sub, [sub, commands, Action, Command] {
+            if (Action->data().toInt() >= 0)
+              Later(commands, Command, StripHotKey(sub->title()).trimmed());
+          });
+        };
+    connectCommand(run, Handlers.Run);
+    connectCommand(settings, Handlers.Settings);
     Menu->addMenu(sub);
   }
   if (Handlers.Rebuilding)

@@ -115,7 +115,8 @@ public:
   // quick-copy profiles, numbered by their list position.
   static QList<TTrayProfileEntry> Entries(const TProfileList &List);
 
-  // What the submenus' commands do (the run queue and the profile editor).
+  // What the submenus' commands do (the run queue and the profile editor),
+  // once the event loop is back after the click.
   struct THandlers {
     std::function<void(const QString &ProfileName)> Run;
     std::function<void(const QString &ProfileName)> Settings;
@@ -125,5 +126,10 @@ public:
   };
   // Rebuilds the submenus "trayProfile<N>" (with "...run" and "...settings")
   // under Menu; nothing while a rebuild runs or the program is exiting.
+  // Menu becomes the tray menu the profile removals free entries from, until
+  // Release(Menu) or its end.
   static void Profiles(QMenu *Menu, const THandlers &Handlers);
+  // The profile removals no longer reach Menu (nothing when another menu is
+  // the installed one).
+  static void Release(const QMenu *Menu);
 };

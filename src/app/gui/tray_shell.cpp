@@ -54,6 +54,8 @@ TTrayShell::TTrayShell(TKovraMainForm &Window, std::unique_ptr<ITrayIcon> Icon) 
 }
 
 TTrayShell::~TTrayShell() {
+  // The profile removals stop reaching the tray menu with the tray.
+  TProfileUtilsSystemTrayAdd::Release(FWindow.Controls().ProfilesTrayMenu1);
   if (InstalledTrayProgressHost() == FProgressTray.get())
     InstalledTrayProgressHost() = nullptr;
   TTrayIconUtils::Install(nullptr);
