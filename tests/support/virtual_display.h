@@ -1,7 +1,10 @@
 // A real X display for tests of programs started on one: an Xvfb server of
-// the test's own on a free display number, which the server names on its
-// standard output once it takes connections (-displayfd), so the test waits
-// for that line and never for a time. It ends with the object.
+// the test's own on a display number of its own, which the server names on
+// its standard output once it takes connections (-displayfd), so the test
+// waits for that line and never for a time. It ends with the object.
+// The number is the test's choice, not the first free one: servers that
+// look for one from 0 while another server ends can be handed a number whose
+// socket the ending server then takes away with it.
 #pragma once
 
 #include "support/wait_for.h"
@@ -9,6 +12,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -29,11 +34,32 @@ public:
   static QString ServerProgram() { return QStringLiteral("/usr/bin/Xvfb"); }
   static bool Installed() { return QFileInfo(ServerProgram()).isExecutable(); }
 
-  // Starts the server; false (Error says why) when it did not come up.
+  // Starts the server; false (Error says why) when it did not come up. The
+  // numbers tried depend on the process, so tests that start at once try
+  // different ones; a number another server holds is left for the next.
   bool Start() {
+    int number = 1000 + int(::getpid() % 4000) * 7;
+    for (int tries = 0; tries < 20; ++tries, number += 13) {
+      if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+          QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        continue;
+      if (StartOn(number))
+        return true;
+    }
+    if (Error.isEmpty())
+      Error = QStringLiteral("Xvfb found every display number it tried taken");
+    return false;
+  }
+
+  // ":N", for DISPLAY.
+  QString Display() const { return FDisplay; }
+  QString Error;
+
+private:
+  bool StartOn(int Number) {
     FServer.setProgram(ServerProgram());
-    FServer.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                          QStringLiteral("-screen"), QStringLiteral("0"),
+    FServer.setArguments({QStringLiteral(":%1").arg(Number), QStringLiteral("-displayfd"),
+                          QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                           QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
                           QStringLiteral("tcp")});
     FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -42,21 +68,20 @@ public:
     while (!output.contains('\n') && FServer.waitForReadyRead(kWaitLimitMs))
       output += FServer.readAllStandardOutput();
     bool ok = false;
-    const int number = output.trimmed().toInt(&ok);
-    if (!ok) {
-      Error = QStringLiteral("Xvfb named no display: \"%1\" (%2)")
-                  .arg(QString::fromLocal8Bit(output), FServer.errorString());
-      return false;
+    if (output.trimmed().toInt(&ok) == Number && ok) {
+      FDisplay = QStringLiteral(":%1").arg(Number);
+      return true;
     }
-    FDisplay = QStringLiteral(":%1").arg(number);
-    return true;
+    Error = QStringLiteral("Xvfb did not take display :%1: \"%2\" (%3)")
+                .arg(Number)
+                .arg(QString::fromLocal8Bit(output), FServer.errorString());
+    if (FServer.state() != QProcess::NotRunning) {
+      FServer.kill();
+      FServer.waitForFinished(kWaitLimitMs);
+    }
+    return false;
   }
 
-  // ":N", for DISPLAY.
-  QString Display() const { return FDisplay; }
-  QString Error;
-
-private:
   QProcess FServer;
   QString FDisplay;
 };
