@@ -80,8 +80,11 @@ const TStamp &Stamp() {
   return made.Stamp;
 }
 
+// Between an entry's stamp and its text.
+constexpr char kSeparator[] = "   |   ";
+
 QString Separator() {
-  return QStringLiteral("   |   ");
+  return QLatin1String(kSeparator);
 }
 
 bool Writable() {
@@ -136,10 +139,10 @@ void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore, bool
   const QByteArray text =
       TFilesUtils::ToCrLf(AddLastError ? Text + LastErrorSuffix() : Text).toUtf8();
   QByteArray entry;
-  entry.reserve(2 + stamp.size() + 7 + text.size());
+  entry.reserve(2 + stamp.size() + qsizetype(sizeof kSeparator) + text.size());
   if (BlankLineBefore)
     entry.append("\r\n");
-  entry.append(stamp).append("   |   ").append(text);
+  entry.append(stamp).append(kSeparator).append(text);
   const QString file = SystemFolder() + DiffVariables::SystemLogFileName;
   {
     std::lock_guard<std::mutex> lock(gSystemMutex);

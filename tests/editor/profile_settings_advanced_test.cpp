@@ -58,6 +58,12 @@ protected:
     });
     Dialogue->exec();
   }
+  // Shows the page of the dialogue that holds Control.
+  static void ShowPageOf(TFormProfileSettingsAdvanced *Dialogue, const QWidget *Control) {
+    for (int page = 0; page < Dialogue->Pages()->count(); ++page)
+      if (Dialogue->Pages()->widget(page)->isAncestorOf(Control))
+        Dialogue->Pages()->setCurrentIndex(page);
+  }
   static QStringList Programs(TRunListTree *List) {
     QStringList paths;
     for (int i = 0; i < List->topLevelItemCount(); ++i)
@@ -255,9 +261,7 @@ TEST_F(AdvancedTest, TheEmptyProgramListsShowThatTheyHaveTheKeyboardFocus) {
     for (TRunListTree *list : {advanced->BeforeList(), advanced->AfterList()}) {
       SCOPED_TRACE(list->objectName().toStdString());
       ASSERT_EQ(list->topLevelItemCount(), 0);
-      for (int page = 0; page < advanced->Pages()->count(); ++page)
-        if (advanced->Pages()->widget(page)->isAncestorOf(list))
-          advanced->Pages()->setCurrentIndex(page);
+      ShowPageOf(advanced, list);
       advanced->Pages()->tabBar()->setFocus(Qt::TabFocusReason);
       EXPECT_TRUE(testsupport::TabShowsTheFocusOnAnEmptyView(*list, *advanced));
     }
@@ -282,9 +286,7 @@ TEST_F(AdvancedTest, ShiftF10OpensAProgramListsMenuAtItsCurrentEntry) {
     } cases[] = {{advanced->BeforeList(), 1}, {advanced->AfterList(), 0}};
     for (const auto &c : cases) {
       SCOPED_TRACE(c.List->objectName().toStdString());
-      for (int page = 0; page < advanced->Pages()->count(); ++page)
-        if (advanced->Pages()->widget(page)->isAncestorOf(c.List))
-          advanced->Pages()->setCurrentIndex(page);
+      ShowPageOf(advanced, c.List);
       QTreeWidgetItem *entry = c.List->topLevelItem(c.Row);
       c.List->setCurrentItem(entry);
       c.List->setFocus(Qt::TabFocusReason);
