@@ -85,6 +85,8 @@ int main(int argc, char **argv) {
   GUIOptions.FShowProfileGroups = true;
   GUIOptions.FShowProfileDetails = true;
   GUIOptions.FProfileListViewType = lvDetails;
+  // As the program does: the profile file is read while the window is made.
+  const TProfilesFileReadAhead readAhead(TProfileUtilsLoad::ProfilesFilePath());
   auto window = std::make_unique<TKovraMainForm>();
   const double windowMs = timer.nsecsElapsed() / 1e6;
   TProfileUtilsLoad::LoadAllProfiles();

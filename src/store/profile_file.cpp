@@ -27,6 +27,10 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
+
 namespace {
 
 using Key = TIniProfileSettings;
@@ -94,9 +98,100 @@ void SetAsideUnreadableFile(TProfileList &List) {
 }
 
 TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniFile *Ini,
-                          bool Reload, int Kind, TLoadedSoFar *Loaded);
+                          bool Reload, int Kind, TLoadedSoFar *Loaded,
+                          const TProfileSectionReader *Ready = nullptr);
+
+// Which file a name shows and its state: a write, a replacement or a change
+// of its times makes another stamp.
+struct TFileStamp {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  off_t Size = 0;
+  struct timespec Modified {};
+  struct timespec Changed {};
+  bool operator==(const TFileStamp &O) const {
+    return Device == O.Device && Inode == O.Inode && Size == O.Size &&
+           Modified.tv_sec == O.Modified.tv_sec && Modified.tv_nsec == O.Modified.tv_nsec &&
+           Changed.tv_sec == O.Changed.tv_sec && Changed.tv_nsec == O.Changed.tv_nsec;
+  }
+};
+
+std::optional<TFileStamp> StampOf(const QString &FileName) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(FileName).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    return std::nullopt;
+  return TFileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+TProfilesFileReadAhead *gReadAhead = nullptr;
 
 } // namespace
+
+struct TProfilesFileReadAhead::TRead {
+  QString FileName;
+  std::unique_ptr<TMemIniFile> Ini;
+  // The section names, trimmed; the readers of the first MaxProfileCount
+  // refer to them and to Ini.
+  std::vector<QString> Sections;
+  std::vector<std::unique_ptr<TProfileSectionReader>> Readers;
+  // The sections after the first MaxProfileCount, carried unread.
+  std::unique_ptr<TMemIniFile> Carried;
+  // The file's stamp before and after the read, when they were the same.
+  std::optional<TFileStamp> Stamp;
+  bool Taken = false;
+};
+
+TProfilesFileReadAhead::TProfilesFileReadAhead(const QString &FileName)
+    : FRead(std::make_shared<TRead>()) {
+  FRead->FileName = FileName;
+  gReadAhead = this;
+  FTask = RunOnWorker(
+      nullptr,
+      [read = FRead] {
+        const std::optional<TFileStamp> before = StampOf(read->FileName);
+        if (!before)
+          return;
+        // A file that cannot be read is left to the load, which tells why.
+        try {
+          read->Ini = std::make_unique<TMemIniFile>(read->FileName, true);
+        } catch (const EFileError &) {
+          read->Ini.reset();
+          return;
+        }
+        for (const QString &s : read->Ini->ReadSections())
+          read->Sections.push_back(s.trimmed());
+        const size_t listed = std::min(read->Sections.size(), size_t(MaxProfileCount));
+        read->Readers.reserve(listed);
+        for (size_t i = 0; i < listed; ++i)
+          read->Readers.push_back(std::make_unique<TProfileSectionReader>(
+              *read->Ini, read->Sections[i], TProfileSectionReader::TakeAll));
+        read->Carried = std::make_unique<TMemIniFile>(QString());
+        for (size_t i = listed; i < read->Sections.size(); ++i)
+          read->Ini->CarrySection(*read->Carried, read->Sections[i]);
+        if (StampOf(read->FileName) == before)
+          read->Stamp = before;
+      },
+      [] {});
+}
+
+TProfilesFileReadAhead::~TProfilesFileReadAhead() {
+  FTask.WaitForFinished();
+  if (gReadAhead == this)
+    gReadAhead = nullptr;
+}
+
+std::shared_ptr<TProfilesFileReadAhead::TRead>
+TProfilesFileReadAhead::Take(const QString &FileName) {
+  if (!gReadAhead || gReadAhead->FRead->Taken || gReadAhead->FRead->FileName != FileName)
+    return nullptr;
+  gReadAhead->FTask.WaitForFinished();
+  // Taken once: a later load of the file reads it anew.
+  std::shared_ptr<TRead> read = std::exchange(gReadAhead->FRead, std::make_shared<TRead>());
+  gReadAhead->FRead->Taken = true;
+  if (!read->Ini || !read->Stamp || StampOf(FileName) != read->Stamp)
+    return nullptr;
+  return read;
+}
 
 QString TProfileUtilsLoad::ProfilesFilePath() {
   return WithTrailingSlash(StartUpState().SettingsFolder) + DiffVariables::ProfilesFileName;
@@ -142,18 +237,26 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
   TProfileList &list = ListOfKind(Kind);
   const TStopwatch timer;
   const TLogsSystem::TBurst logEntries;
+  // The profile file may have been read while the window was made.
+  std::shared_ptr<TProfilesFileReadAhead::TRead> ahead =
+      Kind == ProfileKindProfiles ? TProfilesFileReadAhead::Take(FileName) : nullptr;
   std::unique_ptr<TMemIniFile> ini;
-  try {
-    ini = std::make_unique<TMemIniFile>(FileName, true);
-  } catch (const EFileError &e) {
-    TLogsExceptions::LogException(e);
-    list.FileState = TProfilesFileState::Unreadable;
-    return;
+  std::vector<QString> read;
+  if (ahead) {
+    ini = std::move(ahead->Ini);
+  } else {
+    try {
+      ini = std::make_unique<TMemIniFile>(FileName, true);
+    } catch (const EFileError &e) {
+      TLogsExceptions::LogException(e);
+      list.FileState = TProfilesFileState::Unreadable;
+      return;
+    }
+    for (const QString &s : ini->ReadSections())
+      read.push_back(s.trimmed());
   }
-  QStringList sections;
-  for (const QString &s : ini->ReadSections())
-    sections.append(s.trimmed());
-  if (sections.isEmpty() && FileHasText(FileName)) {
+  const std::vector<QString> &sections = ahead ? ahead->Sections : read;
+  if (sections.empty() && FileHasText(FileName)) {
     // Text without a single section is no profile file we wrote: keep it.
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("The file \"%1\" holds no profile section and was not loaded.")
@@ -162,7 +265,7 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
     return;
   }
   IProfileWindowObserver *observer = ProfileEnvironment().Observer;
-  if (!sections.isEmpty()) {
+  if (!sections.empty()) {
     if (Kind == ProfileKindProfiles) {
       // Read-only mode writes nothing at all, the backup copy included. The
       // copy holds the file as this load found it: the file is opened here,
@@ -171,7 +274,10 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
       if (!StartUpState().ReadOnlyMode)
         TFilesUtils::CopyFileInBackground(FileName, FileName + QStringLiteral(".rizero"));
       list.Clear();
-      list.UnloadedSections().Clear();
+      if (ahead)
+        list.ReplaceUnloadedSections(std::move(ahead->Carried));
+      else
+        list.UnloadedSections().Clear();
     } else {
       list.Clear();
       if (observer)
@@ -183,27 +289,30 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
   TLoadedSoFar loaded;
   int processed = 0;
   bool added = false;
-  for (int i = 0; i < sections.size(); ++i) {
+  const int count = int(sections.size());
+  for (int i = 0; i < count; ++i) {
     if (i >= MaxProfileCount) {
-      if (Kind == ProfileKindProfiles)
+      if (Kind == ProfileKindProfiles && !ahead)
         ini->CarrySection(list.UnloadedSections(), sections[i]);
       continue;
     }
     ++processed;
-    TProfileData *p = LoadSection(sections[i], path, ini.get(), false, Kind, &loaded);
+    const TProfileSectionReader *ready =
+        ahead && size_t(i) < ahead->Readers.size() ? ahead->Readers[size_t(i)].get() : nullptr;
+    TProfileData *p = LoadSection(sections[i], path, ini.get(), false, Kind, &loaded, ready);
     added = added || p;
     if (p && Kind == ProfileKindProfiles && observer)
       observer->StartWatch(p);
     if (observer)
-      observer->StartUpProgress(TMathUtils::Percent(sections.size(), i + 1));
+      observer->StartUpProgress(TMathUtils::Percent(count, i + 1));
   }
   if (Kind == ProfileKindProfiles && observer && added)
     observer->SetProfileListRowCount(list.Count());
-  if (sections.size() > MaxProfileCount)
+  if (count > MaxProfileCount)
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("The file \"%1\" holds %2 sections; the sections after the %3th are not "
                        "loaded and are kept unchanged.")
-            .arg(FileName, QString::number(sections.size()), QString::number(MaxProfileCount)));
+            .arg(FileName, QString::number(count), QString::number(MaxProfileCount)));
   list.FileState = TProfilesFileState::Loaded;
   const TStopwatch::TReading took = timer.Read();
   if (Kind == ProfileKindProfiles)
@@ -213,6 +322,12 @@ void TProfileUtilsLoad::LoadProfilesFromFile(const QString &FileName, int Kind) 
                                     .arg(took.Milliseconds)
                                     .arg(processed)
                                     .arg(took.Ticks));
+  // What was read ahead is freed on a worker: thousands of names and
+  // values would otherwise hold up the window's first paint.
+  if (ahead) {
+    ahead->Ini = std::move(ini);
+    RunOnWorker(nullptr, [read = std::move(ahead)]() mutable { read.reset(); }, [] {});
+  }
 }
 
 TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const QString &FileName,
@@ -223,9 +338,11 @@ TProfileData *TProfileUtilsLoad::LoadProfileSection(const QString &Name, const Q
 namespace {
 
 // LoadProfileSection; Loaded, when given, holds all the list has: the whole
-// file's load emptied it first.
+// file's load emptied it first. Ready, when given, has taken the section's
+// keys from Ini already.
 TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniFile *Ini,
-                          bool Reload, int Kind, TLoadedSoFar *Loaded) {
+                          bool Reload, int Kind, TLoadedSoFar *Loaded,
+                          const TProfileSectionReader *Ready) {
   if (Kind == ProfileKindPresets) {
     if (!PresetListExists())
       return nullptr;
@@ -259,7 +376,10 @@ TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniF
   }
   const TStopwatch timer;
   TLogsSystem::WriteSystemLog(QStringLiteral("Profile data loading for profile \"%1\"").arg(Name));
-  const TProfileSectionReader r(*Ini, Name, TProfileSectionReader::TakeAll);
+  std::optional<TProfileSectionReader> taken;
+  if (!Ready)
+    taken.emplace(*Ini, Name, TProfileSectionReader::TakeAll);
+  const TProfileSectionReader &r = Ready ? *Ready : *taken;
 
   // Identity: the GUID first, the meta names follow it.
   p->GUID = AcceptedGUID(r.Str(Key::guid).trimmed(), Name, list, p, Loaded);

@@ -8,7 +8,11 @@
 
 #include "store/profile_data.h"
 
+#include "shared/worker_task.h"
+
 #include <QString>
+
+#include <memory>
 
 class TMemIniFile;
 
@@ -31,6 +35,32 @@ public:
   static QString ProfilesFilePath();
   static QString PresetsFilePath();
   static QString PresetMetaDirectory();
+};
+
+// Reads a profile file on a worker while the start goes on (the main window
+// is made meanwhile): the next load of that whole file takes what it read,
+// its sections found and the keys of the listed ones taken, when the file is
+// still the one it read (same file, size and times); otherwise the load
+// reads the file itself, as without it. One lives at a time, on the main
+// thread; its end waits for the worker.
+class TProfilesFileReadAhead {
+public:
+  explicit TProfilesFileReadAhead(const QString &FileName);
+  ~TProfilesFileReadAhead();
+  TProfilesFileReadAhead(const TProfilesFileReadAhead &) = delete;
+  TProfilesFileReadAhead &operator=(const TProfilesFileReadAhead &) = delete;
+
+  // Waits until the worker has read the file (or found it unreadable).
+  void WaitForRead() const { FTask.WaitForFinished(); }
+
+  struct TRead;
+  // What was read of FileName, still current; null when nothing was read
+  // ahead for it, or it has been taken, or the file changed since.
+  static std::shared_ptr<TRead> Take(const QString &FileName);
+
+private:
+  std::shared_ptr<TRead> FRead;
+  TWorkerTask FTask;
 };
 
 class TProfileUtilsExists {

@@ -44,6 +44,10 @@ void RemoveProfileLeavingObserver(int Id) {
 
 TProfileList::TProfileList() : FUnloaded(std::make_unique<TMemIniFile>(QString())) {}
 
+void TProfileList::ReplaceUnloadedSections(std::unique_ptr<TMemIniFile> Sections) {
+  FUnloaded = std::move(Sections);
+}
+
 TProfileList::~TProfileList() {
   Clear();
 }

@@ -54,6 +54,8 @@ public:
 
   // Sections of the file beyond the 250th, carried unread through rewrites.
   TMemIniFile &UnloadedSections() { return *FUnloaded; }
+  // Puts Sections in the place of the store of unread sections.
+  void ReplaceUnloadedSections(std::unique_ptr<TMemIniFile> Sections);
   const TMemIniFile &UnloadedSections() const { return *FUnloaded; }
   bool HasUnloadedSection(const QString &Name) const;
 

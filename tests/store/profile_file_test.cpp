@@ -12,8 +12,12 @@
 #include "support/user_profile.h"
 #include "support/wait_for.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QRegularExpression>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -591,4 +595,170 @@ TEST_F(ProfileFileTest, TakingEveryKeyAtOnceReadsAsKeyByKey) {
     EXPECT_TRUE(expected.contains(QStringLiteral("\nshowpreview:1|0|")));
     EXPECT_TRUE(expected.contains(QStringLiteral("\ninterval:1|0x1F|1|31|")));
   }
+}
+
+// The start reads the profile file on a worker while the window is made.
+// What it read must load exactly as the file read by the load itself: the
+// listed profiles, the sections carried unread, an unreadable file, none.
+TEST_F(ProfileFileTest, AFileReadAheadLoadsAsTheLoadReadsIt) {
+  QString many;
+  for (int i = 0; i < 250; ++i)
+    many += QStringLiteral("[Profile %1]\r\nguid={0A1B2C3D-4E5F-6071-8293-%2}\r\ngroup=g%3\r\n\r\n")
+                .arg(i)
+                .arg(i, 12, 10, QChar('0'))
+                .arg(i % 7);
+  many += QStringLiteral("[Profile 250]\r\nguid={0A1B2C3D-4E5F-6071-8293-000000000250}\r\n"
+                         "; a note\r\ngroup=one\r\nGROUP=two\r\n\r\n"
+                         "[Profile 251]\nguid=x\ndescription=\u00e4 & <b>\n\n"
+                         "[Profile 252]\r\nguid=y\r\n");
+  const QString password = ScrambleText(QStringLiteral("s3cret"), ScramblerKey(), 0, 5);
+  const struct {
+    const char *Name;
+    std::optional<QByteArray> File;
+  } cases[] = {
+      {"300 sections", many.toUtf8()},
+      {"every key", AllKeysProfileText(kGUID, password).toUtf8()},
+      {"two sections of one name",
+       QStringLiteral("[P]\nguid=%1\ngroup=a\n[p]\nguid=%1\ngroup=b\n").arg(kGUID).toUtf8()},
+      {"no section", QByteArray("this is not a profile file\n\x01\x02 binary", 37)},
+      {"empty", QByteArray()},
+      {"none", std::nullopt},
+  };
+  struct TLoaded {
+    TProfilesFileState State;
+    QStringList Names;
+    bool Saved;
+    QByteArray File;
+    bool operator==(const TLoaded &) const = default;
+  };
+  const auto load = [&](bool Ahead) {
+    DestroyProfileLists();
+    CreateProfileLists();
+    std::optional<TProfilesFileReadAhead> ahead;
+    if (Ahead) {
+      ahead.emplace(ProfilesFile());
+      ahead->WaitForRead();
+    }
+    TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+    TLoaded loaded{ProfileList().FileState, {}, false, {}};
+    ProfileList().ForEachProfile([&](TProfileData *P) {
+      loaded.Names << P->ProfileName() + QLatin1Char('|') + P->GUID + QLatin1Char('|') + P->Group;
+      return true;
+    });
+    loaded.Saved = TProfileUtilsSave::Profiles();
+    loaded.File = ReadFile(ProfilesFile());
+    return loaded;
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto put = [&] {
+      QFile::remove(ProfilesFile());
+      QDir(Settings()).removeRecursively();
+      QDir().mkpath(Settings());
+      if (c.File)
+        WriteFile(ProfilesFile(), *c.File);
+    };
+    put();
+    const TLoaded plain = load(false);
+    put();
+    const TLoaded ahead = load(true);
+    EXPECT_EQ(ahead.State, plain.State);
+    EXPECT_EQ(ahead.Names, plain.Names);
+    EXPECT_EQ(ahead.Saved, plain.Saved);
+    EXPECT_EQ(ahead.File, plain.File);
+  }
+  // What the first case stands for.
+  WriteFile(ProfilesFile(), many.toUtf8());
+  const TLoaded loaded = load(true);
+  EXPECT_EQ(loaded.Names.size(), 250);
+  EXPECT_TRUE(loaded.File.endsWith(QByteArray("[Profile 252]\r\nguid=y\r\n")));
+  EXPECT_TRUE(ProfileList().HasUnloadedSection(QStringLiteral("profile 251")));
+}
+
+// A file that changed after it was read ahead (or is gone) is read again by
+// the load: the profiles are those the file holds when the load comes.
+TEST_F(ProfileFileTest, TheLoadReadsAgainAFileThatChangedAfterItWasReadAhead) {
+  const QString file = ProfilesFile();
+  const auto section = [](const char *Name) {
+    return QStringLiteral("[%1]\nguid=%2\n").arg(QLatin1String(Name), kGUID).toUtf8();
+  };
+  const struct {
+    const char *Name;
+    std::function<void()> Change;
+    QStringList Expected;
+  } cases[] = {
+      {"rewritten in place, same size",
+       [&] {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+         f.write(section("B"));
+       },
+       {QStringLiteral("B")}},
+      {"replaced by another file",
+       [&] {
+         WriteFile(file + QStringLiteral(".new"), section("C"));
+         ASSERT_TRUE(QFile::remove(file));
+         ASSERT_TRUE(QFile::rename(file + QStringLiteral(".new"), file));
+       },
+       {QStringLiteral("C")}},
+      {"grown", [&] {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::Append));
+         f.write(QStringLiteral("[D]\nguid={0A1B2C3D-4E5F-6071-8293-000000000001}\n").toUtf8());
+       },
+       {QStringLiteral("A"), QStringLiteral("D")}},
+      {"deleted", [&] { ASSERT_TRUE(QFile::remove(file)); }, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    DestroyProfileLists();
+    CreateProfileLists();
+    WriteFile(file, section("A"));
+    // Written long ago: a change now gets another time even where the
+    // file system's clock is coarse.
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)),
+                                QFileDevice::FileModificationTime));
+    old.close();
+    TProfilesFileReadAhead ahead(file);
+    ahead.WaitForRead();
+    c.Change();
+    TProfileUtilsLoad::LoadProfilesFromFile(file, ProfileKindProfiles);
+    QStringList names;
+    ProfileList().ForEachProfile([&](TProfileData *P) {
+      names << P->ProfileName();
+      return true;
+    });
+    EXPECT_EQ(names, c.Expected);
+  }
+}
+
+// What was read ahead is taken by the first load only; a later load of the
+// file reads it anew, as does a load of another file.
+TEST_F(ProfileFileTest, AReadAheadIsTakenByTheFirstLoadOfItsFileOnly) {
+  const auto write = [&](const QString &File, const char *Name) {
+    WriteFile(File, QStringLiteral("[%1]\nguid=%2\n").arg(QLatin1String(Name), kGUID).toUtf8());
+  };
+  const auto names = [] {
+    QStringList all;
+    ProfileList().ForEachProfile([&](TProfileData *P) {
+      all << P->ProfileName();
+      return true;
+    });
+    return all;
+  };
+  write(ProfilesFile(), "First");
+  TProfilesFileReadAhead ahead(ProfilesFile());
+  const QString other = Settings() + QStringLiteral("other.dat");
+  write(other, "Other");
+  TProfileUtilsLoad::LoadProfilesFromFile(other, ProfileKindProfiles);
+  EXPECT_EQ(names(), QStringList{QStringLiteral("Other")});
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  EXPECT_EQ(names(), QStringList{QStringLiteral("First")});
+  // Same size and, on a coarse clock, maybe the same time: only a read
+  // tells them apart.
+  write(ProfilesFile(), "Again");
+  TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles);
+  EXPECT_EQ(names(), QStringList{QStringLiteral("Again")});
 }

@@ -257,6 +257,8 @@ int ProgramMain(const QStringList &Parameters) {
     TLogsSystem::WriteSystemLog(line);
 
   QApplication::setQuitOnLastWindowClosed(false);
+  // The profile file is read on a worker while the window is made.
+  const TProfilesFileReadAhead profilesReadAhead(TProfileUtilsLoad::ProfilesFilePath());
   // The pictures and the icon packs exist before the main window.
   TDataModulImageLists::Instance();
   TDataModulIconPacks::Instance();
