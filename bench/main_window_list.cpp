@@ -9,6 +9,7 @@
 #include "app/gui/profile_list_view.h"
 #include "language/text_records.h"
 #include "shared/ini_file.h"
+#include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
@@ -77,6 +78,9 @@ int main(int argc, char **argv) {
   WriteProfiles(folder + QStringLiteral("profiles.dat"), folder, count);
   StartUpPhase = false;
   SwitchTextLanguage(1);
+  // A user with many profiles has a system log from earlier starts: the
+  // first paint does not pay for making its folder and file.
+  TLogsSystem::WriteSystemLog(QStringLiteral("Earlier start"));
   const long rssBefore = RssKilobytes();
 
   QElapsedTimer timer;
