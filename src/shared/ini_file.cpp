@@ -195,20 +195,33 @@ QString OneLine(const QString &Text) {
   return line;
 }
 
-bool ParseInt64(const QString &text, qint64 &value) {
+// A whole number of ASCII digits with an optional sign, in range; read by
+// hand, as the library's reading of such text would read it: every stored
+// number of a profile's load goes through here.
+bool ParseInt64(QStringView text, qint64 &value) {
   if (text.isEmpty())
     return false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.isDigit() && c.unicode() < 0x80)
-      continue;
-    if (i == 0 && (c == '-' || c == '+') && text.size() > 1)
-      continue;
-    return false;
+  const bool negative = text.front() == u'-';
+  qsizetype i = 0;
+  if (negative || text.front() == u'+') {
+    if (text.size() == 1)
+      return false;
+    i = 1;
   }
-  bool ok = false;
-  value = text.toLongLong(&ok, 10);
-  return ok;
+  // The magnitude, at most 2^63 for a negative number.
+  const quint64 limit = negative ? quint64(INT64_MAX) + 1 : quint64(INT64_MAX);
+  quint64 magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9')
+      return false;
+    const quint64 digit = c - u'0';
+    if (magnitude > (limit - digit) / 10)
+      return false;
+    magnitude = magnitude * 10 + digit;
+  }
+  value = negative ? static_cast<qint64>(0 - magnitude) : static_cast<qint64>(magnitude);
+  return true;
 }
 
 } // namespace
@@ -554,15 +567,15 @@ int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int D
   return IntegerValue(ReadString(Section, Ident, QString()), Default);
 }
 
-int TMemIniFile::IntegerValue(const QString &Text, int Default) {
-  const QString text = Text.trimmed();
+int TMemIniFile::IntegerValue(QStringView Text, int Default) {
+  const QStringView text = Text.trimmed();
   bool ok = false;
   if (text.size() > 2 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
     for (qsizetype i = 2; i < text.size(); ++i)
       if (!isxdigit(text[i].toLatin1()) || text[i].unicode() >= 0x80)
         return Default;
     // Hexadecimal text is a bit pattern: "0xFFFFFFFF" is -1.
-    const quint32 v = text.mid(2).toUInt(&ok, 16);
+    const quint32 v = text.sliced(2).toUInt(&ok, 16);
     return ok ? static_cast<int>(v) : Default;
   }
   qint64 v = 0;
@@ -579,8 +592,8 @@ qint64 TMemIniFile::ReadInt64(const QString &Section, const QString &Ident, qint
   return Int64Value(ReadString(Section, Ident, QString::number(Default)), Default);
 }
 
-qint64 TMemIniFile::Int64Value(const QString &Text, qint64 Default) {
-  const QString text = TrimBlanks(QStringView(Text));
+qint64 TMemIniFile::Int64Value(QStringView Text, qint64 Default) {
+  const QStringView text = TrimView(Text);
   qint64 v = 0;
   return ParseInt64(text, v) ? v : Default;
 }
@@ -589,8 +602,8 @@ TDateTime TMemIniFile::ReadISO8601(const QString &Section, const QString &Ident,
   return ISO8601Value(ReadString(Section, Ident, QStringLiteral("0")));
 }
 
-TDateTime TMemIniFile::ISO8601Value(const QString &Text) {
-  const QString text = TrimBlanks(QStringView(Text));
+TDateTime TMemIniFile::ISO8601Value(QStringView Text) {
+  const QStringView text = TrimView(Text);
   qint64 whole = 0;
   if (text.isEmpty() || ParseInt64(text, whole))
     return 0;
@@ -704,27 +717,43 @@ void TMemIniFile::CarrySection(TMemIniFile &IniDest, const QString &Section) con
   carried.Verbatim = true;
 }
 
-void TMemIniFile::ForEachPair(
+QString TMemIniFile::ForEachPair(
     const QString &Section,
     const std::function<void(QStringView Name, QStringView Value)> &Visit) const {
   const TSection *s = FindSection(Section);
   if (!s)
-    return;
+    return {};
   // A copy's lines take their form only when parsed.
   if (!s->Pending || s->AsCopied) {
     for (const TEntry &e : s->Lines())
       if (e.HasSeparator)
         Visit(e.Name, e.Value);
-    return;
+    return {};
   }
-  // Decoded in one piece: lines never split a character.
-  const QString text = s->OnText(s->Begin, s->End, [](auto Body) { return TextOf(Body); });
-  for (TLineReader lines{QStringView(text)}; !lines.AtEnd();) {
-    const QStringView line = TrimView(lines.Next());
-    const qsizetype eq = IndexOf(line, '=');
-    if (IsContentLine(line) && eq >= 0)
-      Visit(TrimView(line.first(eq)), TrimView(line.sliced(eq + 1)));
+  // Decoded in one piece: lines never split a character. Each line's end
+  // (CR LF, LF or a lone CR) and its first "=" are found in one look at
+  // each character: the lines of a profile are short, and three searches
+  // a line cost more than the line.
+  QString text = s->OnText(s->Begin, s->End, [](auto Body) { return TextOf(Body); });
+  const QChar *const begin = text.constData();
+  const QChar *const end = begin + text.size();
+  for (const QChar *at = begin; at < end;) {
+    const QChar *const start = at;
+    const QChar *equals = nullptr;
+    for (; at < end && *at != u'\n' && *at != u'\r'; ++at)
+      if (*at == u'=' && !equals)
+        equals = at;
+    const QStringView raw(start, at);
+    if (at < end)
+      at += *at == u'\r' && at + 1 < end && at[1] == u'\n' ? 2 : 1;
+    // Trimming takes blanks and control characters only, never the "=".
+    const QStringView line = TrimView(raw);
+    if (!equals || !IsContentLine(line))
+      continue;
+    const qsizetype eq = equals - line.data();
+    Visit(TrimView(line.first(eq)), TrimView(line.sliced(eq + 1)));
   }
+  return text;
 }
 
 QStringList TMemIniFile::ReadSections() const {
