@@ -60,13 +60,14 @@ void BM_SaveProfiles(benchmark::State &state) {
 }
 
 // A file of 2,000 sections as the program writes them (every key of each):
-// the first 250 are read key by key, the rest carried unread.
+// the first 250 are read key by key, the rest carried unread. The file is
+// written once: the runs that size the benchmark load it again.
 void BM_LoadManyProfiles(benchmark::State &state) {
-  QTemporaryDir dir;
+  static QTemporaryDir dir;
   StartUpState().SettingsFolder = dir.path() + '/';
   DestroyProfileLists();
   CreateProfileLists();
-  {
+  static const bool written = [] {
     TMemIniFile ini(TProfileUtilsLoad::ProfilesFilePath());
     for (int i = 0; i < 2000; ++i) {
       TProfileData profile;
@@ -78,7 +79,9 @@ void BM_LoadManyProfiles(benchmark::State &state) {
       profile.Description = i % 3 == 0 ? QStringLiteral("weekly set") : QString();
       TProfileUtilsSave::WriteProfileSection(&profile, ini, false);
     }
-  }
+    return ini.UpdateFile();
+  }();
+  benchmark::DoNotOptimize(written);
   for (auto _ : state) {
     TProfileUtilsLoad::LoadProfilesFromFile(TProfileUtilsLoad::ProfilesFilePath(),
                                             ProfileKindProfiles);
