@@ -20,10 +20,15 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -74,6 +79,33 @@ template <class View> View TrimView(View s) {
 
 template <class View> QString TrimBlanks(View s) {
   return TextOf(TrimView(s));
+}
+
+// The first line end ("\n" or "\r") or "=" from At on, End when there is
+// none. With SSE2 eight characters are looked at in one step: a profile's
+// load reads every line of its section, and the lines are short, so a
+// search a character, or a library search a mark, would cost more than
+// the line.
+const char16_t *NextMark(const char16_t *At, const char16_t *End) {
+#if defined(__SSE2__)
+  const __m128i lineFeed = _mm_set1_epi16(u'\n');
+  const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+  const __m128i equals = _mm_set1_epi16(u'=');
+  for (; End - At >= 8; At += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(At));
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi16(units, lineFeed), _mm_cmpeq_epi16(units, carriageReturn)),
+        _mm_cmpeq_epi16(units, equals));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    // Two bits a character.
+    if (mask != 0)
+      return At + std::countr_zero(mask) / 2;
+  }
+#endif
+  for (; At < End; ++At)
+    if (*At == u'\n' || *At == u'\r' || *At == u'=')
+      return At;
+  return End;
 }
 
 // Whether a key name of the loaded text is Ident, without regard to case.
@@ -731,17 +763,14 @@ QString TMemIniFile::ForEachPair(
     return {};
   }
   // Decoded in one piece: lines never split a character. Each line's end
-  // (CR LF, LF or a lone CR) and its first "=" are found in one look at
-  // each character: the lines of a profile are short, and three searches
-  // a line cost more than the line.
+  // (CR LF, LF or a lone CR) and its first "=" are found in one pass.
   QString text = s->OnText(s->Begin, s->End, [](auto Body) { return TextOf(Body); });
-  const QChar *const begin = text.constData();
-  const QChar *const end = begin + text.size();
-  for (const QChar *at = begin; at < end;) {
-    const QChar *const start = at;
-    const QChar *equals = nullptr;
-    for (; at < end && *at != u'\n' && *at != u'\r'; ++at)
-      if (*at == u'=' && !equals)
+  const char16_t *const end = reinterpret_cast<const char16_t *>(text.constData()) + text.size();
+  for (const char16_t *at = end - text.size(); at < end;) {
+    const char16_t *const start = at;
+    const char16_t *equals = nullptr;
+    for (at = NextMark(at, end); at < end && *at == u'='; at = NextMark(at + 1, end))
+      if (!equals)
         equals = at;
     const QStringView raw(start, at);
     if (at < end)
@@ -750,7 +779,7 @@ QString TMemIniFile::ForEachPair(
     const QStringView line = TrimView(raw);
     if (!equals || !IsContentLine(line))
       continue;
-    const qsizetype eq = equals - line.data();
+    const qsizetype eq = equals - line.utf16();
     Visit(TrimView(line.first(eq)), TrimView(line.sliced(eq + 1)));
   }
   return text;
