@@ -480,23 +480,41 @@ void TMemIniFile::Load(const QString &aFileName) {
       from += 3;
     // A file that decodes cleanly stays bytes: no text of the whole file is
     // made, and a section is decoded only when it is used. A file with a
-    // byte that does not decode is read as ANSI as a whole, as before.
-    if (QByteArrayView(bytes).sliced(from).isValidUtf8()) {
-      FindSections(QByteArrayView(bytes), from, [&bytes](const TSection &S) {
-        S.Raw = bytes;
-        S.InBytes = true;
-      });
+    // byte that does not decode is read as ANSI as a whole, as before. The
+    // bytes are checked as the search for the sections passes them, while
+    // they are at hand: the search stops at the first that does not decode.
+    // Each stretch ends where a line does, and no byte of a longer
+    // character is a line end, so the stretches decode as the whole does.
+    const QByteArrayView all(bytes);
+    qsizetype checked = from;
+    bool valid = true;
+    const auto decodes = [&](qsizetype To) {
+      if (valid && To > checked) {
+        valid = all.sliced(checked, To - checked).isValidUtf8();
+        checked = To;
+      }
+      return valid;
+    };
+    FindSections(
+        all, from,
+        [&bytes](const TSection &S) {
+          S.Raw = bytes;
+          S.InBytes = true;
+        },
+        decodes);
+    if (decodes(all.size()))
       return;
-    }
   }
   const QString text = DecodeTextOrAnsi(bytes, FEncoding);
-  FindSections(QStringView(text), 0, [&text](const TSection &S) { S.Source = text; });
+  FindSections(
+      QStringView(text), 0, [&text](const TSection &S) { S.Source = text; },
+      [](qsizetype) { return true; });
 }
 
 // Only a section's place is found; its lines stay in the loaded text until
 // the section is first used.
-template <class View, class Bind>
-void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText) {
+template <class View, class Bind, class Check>
+void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText, Check &&Passed) {
   FSections.clear();
   FSectionIndex.clear();
   FLastSection = -1;
@@ -513,6 +531,8 @@ void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText) {
     }
     const qsizetype start = lines.Pos();
     const View line = TrimView(lines.Next());
+    if (!Passed(lines.Pos()))
+      return;
     if (!IsContentLine(line))
       continue;
     if (IsSectionLine(line)) {

@@ -184,8 +184,11 @@ private:
   template <class View> static TEntry ParseEntry(View Line);
   void Load(const QString &aFileName);
   // One pass over the loaded text from From finds the sections; Bind gives
-  // each new section the text its offsets refer to.
-  template <class View, class Bind> void FindSections(View Text, qsizetype From, Bind &&BindText);
+  // each new section the text its offsets refer to. Passed is told each
+  // place up to which the text was looked at; the search stops when it
+  // answers false.
+  template <class View, class Bind, class Check>
+  void FindSections(View Text, qsizetype From, Bind &&BindText, Check &&Passed);
   // The text of a section as saved, appended to Text.
   void AppendSectionText(QString &Text, const TSection &S) const;
   qsizetype SavedSize() const;

@@ -740,6 +740,15 @@ TEST_F(IniFileTest, Utf8FileThatDoesNotDecodeIsReadAsAnsiAsAWhole) {
        QString::fromUtf8("x\u00e0\u20ac\u20ac")},
       {"an encoded surrogate after a mark", kBom + "[A]\r\nk=v\r\n[B]\r\nk=\xED\xA0\x80\r\n",
        QString::fromUtf8("\u00ed\u00a0\u20ac")},
+      // Wherever the byte lies: before the first section, in a section the
+      // load passes over, in a section named twice, or ending the file.
+      {"a legacy letter before the first section", "x\xE4\r\n[A]\r\nk=v\r\n[B]\r\nk=w\r\n",
+       "w"},
+      {"a lead byte ending a passed line", "[A]\r\nk=\xC3\r\n[B]\r\nk=w\r\n", "w"},
+      {"a legacy letter in a section named twice",
+       "[A]\r\nk=v\r\n[B]\r\nk=w\r\n[a]\r\nj=\xE4\r\n", "w"},
+      {"a legacy letter ending the file", "[A]\r\nk=v\r\n[B]\r\nk=w\xE4",
+       QString::fromUtf8("w\u00e4")},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
