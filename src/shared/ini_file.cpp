@@ -569,6 +569,15 @@ void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText, Check
 const TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) const {
   if (FLastSection >= 0 && Section == FLastSectionName)
     return &FSections[FLastSection];
+  // Readers mostly go through the sections in their order (a load reads
+  // or carries each in turn): the one after the last found is tried first,
+  // by its very name, which only that section can have.
+  const size_t next = static_cast<size_t>(FLastSection + 1);
+  if (next < FSections.size() && FSections[next].Name == Section) {
+    FLastSection = static_cast<int>(next);
+    FLastSectionName = Section;
+    return &FSections[next];
+  }
   const auto it = FSectionIndex.constFind(TIniName{Section});
   if (it == FSectionIndex.constEnd())
     return nullptr;
@@ -760,6 +769,15 @@ void TMemIniFile::CarrySection(TMemIniFile &IniDest, const QString &Section) con
   // As a copy adds none, a section without a pair is not carried.
   if (!source->HasPairs())
     return;
+  // The sections after a carried one are mostly carried too (a load carries
+  // every section past the list's limit, a save every one carried at the
+  // load): room for them all is made at once rather than by growing.
+  const qsizetype wanted = static_cast<qsizetype>(IniDest.FSections.size() + FSections.size()) -
+                           (source - FSections.data());
+  if (IniDest.FSectionIndex.capacity() < wanted) {
+    IniDest.FSectionIndex.reserve(wanted);
+    IniDest.FSections.reserve(static_cast<size_t>(wanted));
+  }
   const TSection &carried = IniDest.AppendSection(source->Name);
   carried.ShareText(*source);
   carried.HeaderBegin = source->HeaderBegin;
