@@ -45,16 +45,17 @@ bool TryWrittenForm(QStringView Text, TDateTime &Value, bool &Decided) {
   if (hour == 24)
     return false;
   Decided = true;
-  const QDate date(number(0, 4), number(5, 2), number(8, 2));
+  const int year = number(0, 4);
+  const int month = number(5, 2);
+  const int day = number(8, 2);
   const int minute = number(14, 2);
   const int second = number(17, 2);
-  if (!date.isValid() || !QTime(hour, minute, second).isValid())
+  if (!QDate(year, month, day).isValid() || !QTime(hour, minute, second).isValid())
     return false;
   // A valid time of day with at most 999 milliseconds stays within the
   // date's day, so the parts are those the general reading's UTC date and
   // time would give back: encoded straight, without its QDateTime.
-  Value = DateTimeValue::EncodeDateTime(date.year(), date.month(), date.day(), hour, minute, second,
-                                        number(20, 3));
+  Value = DateTimeValue::EncodeDateTime(year, month, day, hour, minute, second, number(20, 3));
   return true;
 }
 
