@@ -136,18 +136,34 @@ bool TFilesUtils::ReadFileBytes(const QString &FileName, QByteArray &Bytes, bool
       *OpenFailed = true;
     return false;
   }
+  // A regular file is read straight into an array of its size: a large
+  // file (the profile file) is not copied once more from a buffer. What
+  // lies beyond that size, or a file of no known size, comes through the
+  // buffer.
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-    Bytes.reserve(static_cast<qsizetype>(st.st_size));
+    Bytes.resize(static_cast<qsizetype>(st.st_size));
+  qsizetype got = 0;
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const bool inPlace = got < Bytes.size();
+    const ssize_t n = inPlace
+                          ? ::read(fd, Bytes.data() + got, static_cast<size_t>(Bytes.size() - got))
+                          : ::read(fd, buffer, sizeof buffer);
     if (n > 0) {
-      Bytes.append(buffer, static_cast<qsizetype>(n));
+      if (!inPlace)
+        Bytes.append(buffer, static_cast<qsizetype>(n));
+      got += static_cast<qsizetype>(n);
       continue;
     }
-    if (n == 0)
+    if (n == 0) {
+      // A file that shrank since its size was taken ends where it ends.
+      if (got == 0)
+        Bytes.clear();
+      else if (got < Bytes.size())
+        Bytes.truncate(got);
       break;
+    }
     if (errno == EINTR)
       continue;
     platform::SetLastErrorFromErrno();

@@ -20,10 +20,15 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -74,6 +79,33 @@ template <class View> View TrimView(View s) {
 
 template <class View> QString TrimBlanks(View s) {
   return TextOf(TrimView(s));
+}
+
+// The first line end ("\n" or "\r") or "=" from At on, End when there is
+// none. With SSE2 eight characters are looked at in one step: a profile's
+// load reads every line of its section, and the lines are short, so a
+// search a character, or a library search a mark, would cost more than
+// the line.
+const char16_t *NextMark(const char16_t *At, const char16_t *End) {
+#if defined(__SSE2__)
+  const __m128i lineFeed = _mm_set1_epi16(u'\n');
+  const __m128i carriageReturn = _mm_set1_epi16(u'\r');
+  const __m128i equals = _mm_set1_epi16(u'=');
+  for (; End - At >= 8; At += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(At));
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi16(units, lineFeed), _mm_cmpeq_epi16(units, carriageReturn)),
+        _mm_cmpeq_epi16(units, equals));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    // Two bits a character.
+    if (mask != 0)
+      return At + std::countr_zero(mask) / 2;
+  }
+#endif
+  for (; At < End; ++At)
+    if (*At == u'\n' || *At == u'\r' || *At == u'=')
+      return At;
+  return End;
 }
 
 // Whether a key name of the loaded text is Ident, without regard to case.
@@ -195,20 +227,33 @@ QString OneLine(const QString &Text) {
   return line;
 }
 
-bool ParseInt64(const QString &text, qint64 &value) {
+// A whole number of ASCII digits with an optional sign, in range; read by
+// hand, as the library's reading of such text would read it: every stored
+// number of a profile's load goes through here.
+bool ParseInt64(QStringView text, qint64 &value) {
   if (text.isEmpty())
     return false;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c.isDigit() && c.unicode() < 0x80)
-      continue;
-    if (i == 0 && (c == '-' || c == '+') && text.size() > 1)
-      continue;
-    return false;
+  const bool negative = text.front() == u'-';
+  qsizetype i = 0;
+  if (negative || text.front() == u'+') {
+    if (text.size() == 1)
+      return false;
+    i = 1;
   }
-  bool ok = false;
-  value = text.toLongLong(&ok, 10);
-  return ok;
+  // The magnitude, at most 2^63 for a negative number.
+  const quint64 limit = negative ? quint64(INT64_MAX) + 1 : quint64(INT64_MAX);
+  quint64 magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9')
+      return false;
+    const quint64 digit = c - u'0';
+    if (magnitude > (limit - digit) / 10)
+      return false;
+    magnitude = magnitude * 10 + digit;
+  }
+  value = negative ? static_cast<qint64>(0 - magnitude) : static_cast<qint64>(magnitude);
+  return true;
 }
 
 } // namespace
@@ -435,23 +480,41 @@ void TMemIniFile::Load(const QString &aFileName) {
       from += 3;
     // A file that decodes cleanly stays bytes: no text of the whole file is
     // made, and a section is decoded only when it is used. A file with a
-    // byte that does not decode is read as ANSI as a whole, as before.
-    if (QByteArrayView(bytes).sliced(from).isValidUtf8()) {
-      FindSections(QByteArrayView(bytes), from, [&bytes](const TSection &S) {
-        S.Raw = bytes;
-        S.InBytes = true;
-      });
+    // byte that does not decode is read as ANSI as a whole, as before. The
+    // bytes are checked as the search for the sections passes them, while
+    // they are at hand: the search stops at the first that does not decode.
+    // Each stretch ends where a line does, and no byte of a longer
+    // character is a line end, so the stretches decode as the whole does.
+    const QByteArrayView all(bytes);
+    qsizetype checked = from;
+    bool valid = true;
+    const auto decodes = [&](qsizetype To) {
+      if (valid && To > checked) {
+        valid = all.sliced(checked, To - checked).isValidUtf8();
+        checked = To;
+      }
+      return valid;
+    };
+    FindSections(
+        all, from,
+        [&bytes](const TSection &S) {
+          S.Raw = bytes;
+          S.InBytes = true;
+        },
+        decodes);
+    if (decodes(all.size()))
       return;
-    }
   }
   const QString text = DecodeTextOrAnsi(bytes, FEncoding);
-  FindSections(QStringView(text), 0, [&text](const TSection &S) { S.Source = text; });
+  FindSections(
+      QStringView(text), 0, [&text](const TSection &S) { S.Source = text; },
+      [](qsizetype) { return true; });
 }
 
 // Only a section's place is found; its lines stay in the loaded text until
 // the section is first used.
-template <class View, class Bind>
-void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText) {
+template <class View, class Bind, class Check>
+void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText, Check &&Passed) {
   FSections.clear();
   FSectionIndex.clear();
   FLastSection = -1;
@@ -468,6 +531,8 @@ void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText) {
     }
     const qsizetype start = lines.Pos();
     const View line = TrimView(lines.Next());
+    if (!Passed(lines.Pos()))
+      return;
     if (!IsContentLine(line))
       continue;
     if (IsSectionLine(line)) {
@@ -504,6 +569,15 @@ void TMemIniFile::FindSections(View Text, qsizetype From, Bind &&BindText) {
 const TMemIniFile::TSection *TMemIniFile::FindSection(const QString &Section) const {
   if (FLastSection >= 0 && Section == FLastSectionName)
     return &FSections[FLastSection];
+  // Readers mostly go through the sections in their order (a load reads
+  // or carries each in turn): the one after the last found is tried first,
+  // by its very name, which only that section can have.
+  const size_t next = static_cast<size_t>(FLastSection + 1);
+  if (next < FSections.size() && FSections[next].Name == Section) {
+    FLastSection = static_cast<int>(next);
+    FLastSectionName = Section;
+    return &FSections[next];
+  }
   const auto it = FSectionIndex.constFind(TIniName{Section});
   if (it == FSectionIndex.constEnd())
     return nullptr;
@@ -554,15 +628,15 @@ int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int D
   return IntegerValue(ReadString(Section, Ident, QString()), Default);
 }
 
-int TMemIniFile::IntegerValue(const QString &Text, int Default) {
-  const QString text = Text.trimmed();
+int TMemIniFile::IntegerValue(QStringView Text, int Default) {
+  const QStringView text = Text.trimmed();
   bool ok = false;
   if (text.size() > 2 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
     for (qsizetype i = 2; i < text.size(); ++i)
       if (!isxdigit(text[i].toLatin1()) || text[i].unicode() >= 0x80)
         return Default;
     // Hexadecimal text is a bit pattern: "0xFFFFFFFF" is -1.
-    const quint32 v = text.mid(2).toUInt(&ok, 16);
+    const quint32 v = text.sliced(2).toUInt(&ok, 16);
     return ok ? static_cast<int>(v) : Default;
   }
   qint64 v = 0;
@@ -579,8 +653,8 @@ qint64 TMemIniFile::ReadInt64(const QString &Section, const QString &Ident, qint
   return Int64Value(ReadString(Section, Ident, QString::number(Default)), Default);
 }
 
-qint64 TMemIniFile::Int64Value(const QString &Text, qint64 Default) {
-  const QString text = TrimBlanks(QStringView(Text));
+qint64 TMemIniFile::Int64Value(QStringView Text, qint64 Default) {
+  const QStringView text = TrimView(Text);
   qint64 v = 0;
   return ParseInt64(text, v) ? v : Default;
 }
@@ -589,8 +663,8 @@ TDateTime TMemIniFile::ReadISO8601(const QString &Section, const QString &Ident,
   return ISO8601Value(ReadString(Section, Ident, QStringLiteral("0")));
 }
 
-TDateTime TMemIniFile::ISO8601Value(const QString &Text) {
-  const QString text = TrimBlanks(QStringView(Text));
+TDateTime TMemIniFile::ISO8601Value(QStringView Text) {
+  const QStringView text = TrimView(Text);
   qint64 whole = 0;
   if (text.isEmpty() || ParseInt64(text, whole))
     return 0;
@@ -695,6 +769,15 @@ void TMemIniFile::CarrySection(TMemIniFile &IniDest, const QString &Section) con
   // As a copy adds none, a section without a pair is not carried.
   if (!source->HasPairs())
     return;
+  // The sections after a carried one are mostly carried too (a load carries
+  // every section past the list's limit, a save every one carried at the
+  // load): room for them all is made at once rather than by growing.
+  const qsizetype wanted = static_cast<qsizetype>(IniDest.FSections.size() + FSections.size()) -
+                           (source - FSections.data());
+  if (IniDest.FSectionIndex.capacity() < wanted) {
+    IniDest.FSectionIndex.reserve(wanted);
+    IniDest.FSections.reserve(static_cast<size_t>(wanted));
+  }
   const TSection &carried = IniDest.AppendSection(source->Name);
   carried.ShareText(*source);
   carried.HeaderBegin = source->HeaderBegin;
@@ -704,27 +787,40 @@ void TMemIniFile::CarrySection(TMemIniFile &IniDest, const QString &Section) con
   carried.Verbatim = true;
 }
 
-void TMemIniFile::ForEachPair(
+QString TMemIniFile::ForEachPair(
     const QString &Section,
     const std::function<void(QStringView Name, QStringView Value)> &Visit) const {
   const TSection *s = FindSection(Section);
   if (!s)
-    return;
+    return {};
   // A copy's lines take their form only when parsed.
   if (!s->Pending || s->AsCopied) {
     for (const TEntry &e : s->Lines())
       if (e.HasSeparator)
         Visit(e.Name, e.Value);
-    return;
+    return {};
   }
-  // Decoded in one piece: lines never split a character.
-  const QString text = s->OnText(s->Begin, s->End, [](auto Body) { return TextOf(Body); });
-  for (TLineReader lines{QStringView(text)}; !lines.AtEnd();) {
-    const QStringView line = TrimView(lines.Next());
-    const qsizetype eq = IndexOf(line, '=');
-    if (IsContentLine(line) && eq >= 0)
-      Visit(TrimView(line.first(eq)), TrimView(line.sliced(eq + 1)));
+  // Decoded in one piece: lines never split a character. Each line's end
+  // (CR LF, LF or a lone CR) and its first "=" are found in one pass.
+  QString text = s->OnText(s->Begin, s->End, [](auto Body) { return TextOf(Body); });
+  const char16_t *const end = reinterpret_cast<const char16_t *>(text.constData()) + text.size();
+  for (const char16_t *at = end - text.size(); at < end;) {
+    const char16_t *const start = at;
+    const char16_t *equals = nullptr;
+    for (at = NextMark(at, end); at < end && *at == u'='; at = NextMark(at + 1, end))
+      if (!equals)
+        equals = at;
+    const QStringView raw(start, at);
+    if (at < end)
+      at += *at == u'\r' && at + 1 < end && at[1] == u'\n' ? 2 : 1;
+    // Trimming takes blanks and control characters only, never the "=".
+    const QStringView line = TrimView(raw);
+    if (!equals || !IsContentLine(line))
+      continue;
+    const qsizetype eq = equals - line.utf16();
+    Visit(TrimView(line.first(eq)), TrimView(line.sliced(eq + 1)));
   }
+  return text;
 }
 
 QStringList TMemIniFile::ReadSections() const {

@@ -75,13 +75,16 @@ public:
   // Calls Visit with the name and value of each "key=value" pair of a
   // section, in order, both trimmed, as the reads find them. A section not
   // parsed yet stays so: a reader that takes every key of a section once
-  // spares the store the parse, the look-ups and the entries.
-  void ForEachPair(const QString &Section,
-                   const std::function<void(QStringView Name, QStringView Value)> &Visit) const;
+  // spares the store the parse, the look-ups and the entries. The views
+  // point into the text returned, for a section not parsed yet, or else
+  // into the section's lines: they stay valid while that text is kept and
+  // the section is not changed.
+  QString ForEachPair(const QString &Section,
+                      const std::function<void(QStringView Name, QStringView Value)> &Visit) const;
   // The stored text as ReadInteger, ReadInt64 and ReadISO8601 read it.
-  static int IntegerValue(const QString &Text, int Default);
-  static qint64 Int64Value(const QString &Text, qint64 Default);
-  static TDateTime ISO8601Value(const QString &Text);
+  static int IntegerValue(QStringView Text, int Default);
+  static qint64 Int64Value(QStringView Text, qint64 Default);
+  static TDateTime ISO8601Value(QStringView Text);
 
   QStringList ReadSections() const;
   // The key names of a section, in order.
@@ -181,8 +184,11 @@ private:
   template <class View> static TEntry ParseEntry(View Line);
   void Load(const QString &aFileName);
   // One pass over the loaded text from From finds the sections; Bind gives
-  // each new section the text its offsets refer to.
-  template <class View, class Bind> void FindSections(View Text, qsizetype From, Bind &&BindText);
+  // each new section the text its offsets refer to. Passed is told each
+  // place up to which the text was looked at; the search stops when it
+  // answers false.
+  template <class View, class Bind, class Check>
+  void FindSections(View Text, qsizetype From, Bind &&BindText, Check &&Passed);
   // The text of a section as saved, appended to Text.
   void AppendSectionText(QString &Text, const TSection &S) const;
   qsizetype SavedSize() const;

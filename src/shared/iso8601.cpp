@@ -24,7 +24,7 @@ namespace {
 // every profile holds several such dates, and the load of many profiles
 // would otherwise spend a tenth of its time in the pattern below. False when
 // the text has another form (the pattern then decides) or is no valid date.
-bool TryWrittenForm(const QString &Text, TDateTime &Value, bool &Decided) {
+bool TryWrittenForm(QStringView Text, TDateTime &Value, bool &Decided) {
   Decided = false;
   static constexpr char kForm[] = "dddd-dd-ddTdd:dd:dd.dddZ";
   if (Text.size() != static_cast<qsizetype>(sizeof(kForm) - 1))
@@ -45,20 +45,23 @@ bool TryWrittenForm(const QString &Text, TDateTime &Value, bool &Decided) {
   if (hour == 24)
     return false;
   Decided = true;
-  const QDate date(number(0, 4), number(5, 2), number(8, 2));
+  const int year = number(0, 4);
+  const int month = number(5, 2);
+  const int day = number(8, 2);
   const int minute = number(14, 2);
   const int second = number(17, 2);
-  if (!date.isValid() || !QTime(hour, minute, second).isValid())
+  if (!QDate(year, month, day).isValid() || !QTime(hour, minute, second).isValid())
     return false;
-  const QDateTime when(date, QTime(0, 0), Qt::UTC);
-  Value = DateTimeValue::FromQDateTime(
-      when.addMSecs((hour * 3600LL + minute * 60LL + second) * 1000LL + number(20, 3)));
+  // A valid time of day with at most 999 milliseconds stays within the
+  // date's day, so the parts are those the general reading's UTC date and
+  // time would give back: encoded straight, without its QDateTime.
+  Value = DateTimeValue::EncodeDateTime(year, month, day, hour, minute, second, number(20, 3));
   return true;
 }
 
 } // namespace
 
-bool TryISO8601ToDate(const QString &Text, TDateTime &Value) {
+bool TryISO8601ToDate(QStringView Text, TDateTime &Value) {
   bool decided = false;
   const bool read = TryWrittenForm(Text, Value, decided);
   if (decided)
@@ -67,7 +70,7 @@ bool TryISO8601ToDate(const QString &Text, TDateTime &Value) {
       QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})"
                      "(?:[Tt ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d+))?)?)?"
                      "(?:([Zz])|([+-])(\\d{2})(?::?(\\d{2}))?)?$"));
-  const QRegularExpressionMatch m = re.match(Text.trimmed());
+  const QRegularExpressionMatch m = re.match(Text.trimmed().toString());
   if (!m.hasMatch())
     return false;
   const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());

@@ -14,4 +14,4 @@ QString DateToISO8601(TDateTime Value);
 // "Z" or a numeric offset "+hh:mm", "+hhmm", "+hh"). A text with an offset is
 // shifted by it to the "Z" form; a text without zone is taken as it stands.
 // False when the text is no such date.
-bool TryISO8601ToDate(const QString &Text, TDateTime &Value);
+bool TryISO8601ToDate(QStringView Text, TDateTime &Value);

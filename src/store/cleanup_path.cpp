@@ -116,10 +116,32 @@ bool BecomesAbsoluteLater(const QString &Path) {
   return IsLabelPath(Path) || TPathsUtils::StartsWithPlaceholderToken(Path);
 }
 
+// Whether a trimmed path is in the form the clean-up gives: absolute, not a
+// network path, printable ASCII without blanks, "\" or "%", and without
+// doubled separators or "." segments. Each step of the clean-up gives such
+// a path back as it is, but for the trailing separator, which only the kind
+// decides: the paths a profile's load sets are mostly of this form.
+bool IsCleanAlready(const QString &Path) {
+  if (Path.size() < 2 || Path[0] != u'/' || Path[1] == u'/')
+    return false;
+  for (const QChar c : Path)
+    if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || c == u'\\' || c == u'%')
+      return false;
+  return !Path.contains(u"//") && !Path.contains(u"/./") && !Path.endsWith(u"/.");
+}
+
 } // namespace
 
 QString TCleanupPathFunctions::CleanupPath(const QString &Path, int PathKind) {
   QString p = Path.trimmed();
+  if (IsCleanAlready(p)) {
+    const bool slash = p.endsWith(u'/');
+    if (PathKind == PathKindFolder)
+      return slash ? p : p + u'/';
+    if (slash)
+      p.chop(1);
+    return p;
+  }
   if (!p.isEmpty()) {
     p.replace(u'\\', u'/');
     if (TPathsUtils::IsRelativePath(p))

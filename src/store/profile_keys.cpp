@@ -68,7 +68,7 @@ TProfileSectionReader::TProfileSectionReader(const TMemIniFile &Ini, const QStri
   FValues.resize(static_cast<size_t>(EnumCount<TIniProfileSettings>()));
   FFound.resize(FValues.size());
   size_t next = 0;
-  FIni.ForEachPair(FSection, [this, &next](QStringView Name, QStringView Value) {
+  FText = FIni.ForEachPair(FSection, [this, &next](QStringView Name, QStringView Value) {
     int ordinal = -1;
     if (next < written.first.size() &&
         Name == QStringView(KeyName(static_cast<TIniProfileSettings>(written.first[next])))) {
@@ -85,7 +85,7 @@ TProfileSectionReader::TProfileSectionReader(const TMemIniFile &Ini, const QStri
     if (ordinal < 0 || FFound[static_cast<size_t>(ordinal)])
       return;
     FFound[static_cast<size_t>(ordinal)] = true;
-    FValues[static_cast<size_t>(ordinal)] = Value.toString();
+    FValues[static_cast<size_t>(ordinal)] = Value;
   });
 }
 
@@ -97,7 +97,7 @@ bool TProfileSectionReader::Exists(TIniProfileSettings Key) const {
 
 QString TProfileSectionReader::Str(TIniProfileSettings Key, const QString &Default) const {
   if (!FFound.empty())
-    return FFound[static_cast<size_t>(Key)] ? FValues[static_cast<size_t>(Key)] : Default;
+    return FFound[static_cast<size_t>(Key)] ? Taken(Key).toString() : Default;
   return FIni.ReadString(FSection, KeyName(Key), Default);
 }
 
@@ -105,16 +105,23 @@ bool TProfileSectionReader::Bool(TIniProfileSettings Key, bool Default) const {
   return Int(Key, Default ? 1 : 0) != 0;
 }
 
+// A missing key reads as blank text, which no number is.
 int TProfileSectionReader::Int(TIniProfileSettings Key, int Default) const {
+  if (!FFound.empty())
+    return TMemIniFile::IntegerValue(Taken(Key), Default);
   return TMemIniFile::IntegerValue(Str(Key), Default);
 }
 
 qint64 TProfileSectionReader::Int64(TIniProfileSettings Key, qint64 Default) const {
+  if (!FFound.empty())
+    return TMemIniFile::Int64Value(Taken(Key), Default);
   return Exists(Key) ? TMemIniFile::Int64Value(Str(Key), Default) : Default;
 }
 
 double TProfileSectionReader::Date(TIniProfileSettings Key, double Default) const {
   // The store reads a blank date as 0; only a missing key gives Default.
+  if (!FFound.empty())
+    return FFound[static_cast<size_t>(Key)] ? TMemIniFile::ISO8601Value(Taken(Key)) : Default;
   return Exists(Key) ? TMemIniFile::ISO8601Value(Str(Key)) : Default;
 }
 

@@ -56,15 +56,23 @@ public:
   qint64 Int64(TIniProfileSettings Key, qint64 Default) const;
   double Date(TIniProfileSettings Key, double Default) const;
   template <typename T> T Enum(TIniProfileSettings Key, T Default) const {
+    if (!FFound.empty())
+      return FFound[static_cast<size_t>(Key)] ? NameToEnum<T>(Taken(Key), Default) : Default;
     return Exists(Key) ? NameToEnum<T>(Str(Key), Default) : Default;
   }
 
 private:
   const TMemIniFile &FIni;
   const QString &FSection;
-  // The keys taken by TakeAll, by their ordinal; empty without it.
-  std::vector<QString> FValues;
+  // The keys taken by TakeAll, by their ordinal, as views of the store's
+  // text of the section (FText, or the section's own lines); empty without
+  // it. A number or a date is read from its view, and only a text read as
+  // text is copied.
+  QString FText;
+  std::vector<QStringView> FValues;
   std::vector<bool> FFound;
+  // The taken text of a key, empty when the section lacks it.
+  QStringView Taken(TIniProfileSettings Key) const { return FValues[static_cast<size_t>(Key)]; }
 };
 
 class TProfileSectionWriter {

@@ -131,6 +131,17 @@ TEST_F(IniFileTest, ValueForms) {
                                                "over=9223372036854775808\r\n"
                                                "int32over=2147483648\r\n"
                                                "float=1.5\r\n"
+                                               "plus=+5\r\n"
+                                               "minuszero=-0\r\n"
+                                               "zeros=000000000000000000000000042\r\n"
+                                               "least=-9223372036854775808\r\n"
+                                               "under=-9223372036854775809\r\n"
+                                               "int32least=-2147483648\r\n"
+                                               "int32under=-2147483649\r\n"
+                                               "sign=+\r\n"
+                                               "twosigns=+-3\r\n"
+                                               "inner=1-2\r\n"
+                                               "arabic=\xD9\xA3\r\n"
                                                "blank=\r\n");
   TMemIniFile ini(path, true);
   struct IntCase {
@@ -145,6 +156,15 @@ TEST_F(IniFileTest, ValueForms) {
                            {"dollar", -99},
                            {"neg", -5},
                            {"int32over", -99},
+                           {"int32least", INT32_MIN},
+                           {"int32under", -99},
+                           {"plus", 5},
+                           {"minuszero", 0},
+                           {"zeros", 42},
+                           {"sign", -99},
+                           {"twosigns", -99},
+                           {"inner", -99},
+                           {"arabic", -99},
                            {"float", -99},
                            {"blank", -99},
                            {"absent", -99},
@@ -166,6 +186,15 @@ TEST_F(IniFileTest, ValueForms) {
                              {"neg", -5},
                              {"big", 9223372036854775807LL},
                              {"over", 77},
+                             {"least", INT64_MIN},
+                             {"under", 77},
+                             {"plus", 5},
+                             {"minuszero", 0},
+                             {"zeros", 42},
+                             {"sign", 77},
+                             {"twosigns", 77},
+                             {"inner", 77},
+                             {"arabic", 77},
                              {"float", 77},
                              {"blank", 77},
                              {"absent", 77},
@@ -711,6 +740,15 @@ TEST_F(IniFileTest, Utf8FileThatDoesNotDecodeIsReadAsAnsiAsAWhole) {
        QString::fromUtf8("x\u00e0\u20ac\u20ac")},
       {"an encoded surrogate after a mark", kBom + "[A]\r\nk=v\r\n[B]\r\nk=\xED\xA0\x80\r\n",
        QString::fromUtf8("\u00ed\u00a0\u20ac")},
+      // Wherever the byte lies: before the first section, in a section the
+      // load passes over, in a section named twice, or ending the file.
+      {"a legacy letter before the first section", "x\xE4\r\n[A]\r\nk=v\r\n[B]\r\nk=w\r\n",
+       "w"},
+      {"a lead byte ending a passed line", "[A]\r\nk=\xC3\r\n[B]\r\nk=w\r\n", "w"},
+      {"a legacy letter in a section named twice",
+       "[A]\r\nk=v\r\n[B]\r\nk=w\r\n[a]\r\nj=\xE4\r\n", "w"},
+      {"a legacy letter ending the file", "[A]\r\nk=v\r\n[B]\r\nk=w\xE4",
+       QString::fromUtf8("w\u00e4")},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

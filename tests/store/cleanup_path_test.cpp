@@ -68,6 +68,15 @@ TEST_F(CleanupPathTest, CleansToTheLinuxForm) {
       {"/.", PathKindFolder, ""},
       {"/data/.hidden/x./", PathKindFolder, "/data/.hidden/x./"},
       {"  /data  ", PathKindAutomatic, "/data"},
+      // A path as stored is clean already but for its trailing separator;
+      // a blank before that separator goes with it.
+      {"/data/x/", PathKindFolder, "/data/x/"},
+      {"/data/x", PathKindFolder, "/data/x/"},
+      {"/data/x/", PathKindAutomatic, "/data/x"},
+      {"/data/x/", PathKindFile, "/data/x"},
+      {"/.x/y..", PathKindFolder, "/.x/y../"},
+      {"/d a/x /", PathKindFolder, "/d a/x/"},
+      {"/d\\a/", PathKindFolder, "/d/a/"},
       // A trailing dot of a name and ".." segments mean something here.
       {"/data/file.", PathKindFile, "/data/file."},
       {"/data/../x", PathKindFile, "/data/../x"},

@@ -571,8 +571,11 @@ TEST_F(ProfileFileTest, TakingEveryKeyAtOnceReadsAsKeyByKey) {
       "nextrun=\r\ndontrunbeforedate=0\r\nexecutedcount=7x\r\ncopymode=_move\r\n"
       "\xC5\xBFhowpreview=0\r\n=no name\r\ngroup=\xE2\x82\xAC\r\n";
   const QString path = Settings() + QStringLiteral("reads.ini");
+  // Line ends of every kind, a last line without one, and a section named
+  // twice.
   for (const QByteArray &file :
        {section, "\xEF\xBB\xBF" + section, QByteArray(section).replace("\r\n", "\r"),
+        QByteArray(section).replace("\r\n", "\n\r"), section.chopped(2),
         section + "[p]\nminimumnumberofchanges=4\n"}) {
     SCOPED_TRACE(file.toStdString());
     WriteFile(path, file);
