@@ -91,19 +91,17 @@ TEST_F(LogsTest, EntriesTakeTheEncodingOfTheLogWithAndWithoutABurst) {
        "\xE4\xB8\xAD"},
   };
   const QByteArray longTail = "\r\n" + QByteArray(5000, 'a');
+  // The log's head, none for a missing log.
   struct TLog {
-    const char *Name;
-    bool Exists;
-    QByteArray Head;
+    std::optional<QByteArray> Head;
     TEncoding Encoding;
   };
   const TLog logs[] = {
-      {"missing", false, {}, TEncoding::UTF8},
-      {"empty", true, {}, TEncoding::UTF8},
-      {"UTF-8", true, "K\xC3\xA4se", TEncoding::UTF8},
-      {"ANSI", true, "K\xE4se", TEncoding::ANSI},
-      {"UTF-16", true,
-       QByteArray("\xFF\xFE"
+      {std::nullopt, TEncoding::UTF8},
+      {QByteArray(), TEncoding::UTF8},
+      {QByteArray("K\xC3\xA4se"), TEncoding::UTF8},
+      {QByteArray("K\xE4se"), TEncoding::ANSI},
+      {QByteArray("\xFF\xFE"
                   "a\0",
                   4),
        TEncoding::UTF16LE},
@@ -111,14 +109,15 @@ TEST_F(LogsTest, EntriesTakeTheEncodingOfTheLogWithAndWithoutABurst) {
   for (const TLog &log : logs)
     for (const bool isLong : {false, true})
       for (const bool inBurst : {false, true}) {
-        if (isLong && !log.Exists)
+        const bool exists = log.Head.has_value();
+        if (isLong && !exists)
           continue;
-        SCOPED_TRACE(std::string(log.Name) + (isLong ? " long" : " short") +
-                     (inBurst ? " in a burst" : ""));
+        SCOPED_TRACE((exists ? log.Head->toHex().toStdString() : std::string("missing")) +
+                     (isLong ? " long" : " short") + (inBurst ? " in a burst" : ""));
         QFile::remove(tree_.path("logs/system/system.log"));
         QByteArray expected;
-        if (log.Exists) {
-          expected = log.Head;
+        if (exists) {
+          expected = *log.Head;
           if (isLong)
             expected += log.Encoding == TEncoding::UTF16LE ? utf16(longTail) : longTail;
           tree_.file("logs/system/system.log", expected);
@@ -132,7 +131,7 @@ TEST_F(LogsTest, EntriesTakeTheEncodingOfTheLogWithAndWithoutABurst) {
             QString head = stamp;
             if (text.BlankLineBefore)
               head.prepend("\r\n");
-            if (log.Exists || &text != &texts[0])
+            if (exists || &text != &texts[0])
               head.prepend("\r\n");
             if (log.Encoding == TEncoding::UTF16LE)
               expected += utf16(head + text.Written);
