@@ -2,7 +2,8 @@
 // each profile, in a burst that keeps the file open): the CPU an entry costs
 // beyond its own write, which every entry still makes. For scale, the same
 // bytes written by a bare write() to an open file, and an entry without a
-// burst (opened, appended and closed).
+// burst (opened, appended and closed); and the entries of a whole load into a
+// new log.
 #include "shared/logs.h"
 #include "shared/startup_state.h"
 
@@ -48,6 +49,24 @@ void BM_SystemLogEntryAlone(benchmark::State &state) {
     TLogsSystem::WriteSystemLog(kEntry);
 }
 
+// The entries of a load of 250 profiles, three for each, in one burst, into
+// a log that is new: the first of them find the log shorter than the head
+// that tells its encoding.
+void BM_EntriesOfALoadIntoANewLog(benchmark::State &state) {
+  const TStartUpState saved = StartUpState();
+  StartUpState().ReadOnlyMode = false;
+  // Each round a settings folder of its own, all removed after the rounds.
+  QTemporaryDir dir;
+  int round = 0;
+  for (auto _ : state) {
+    StartUpState().SettingsFolder = dir.path() + QStringLiteral("/%1/").arg(++round);
+    const TLogsSystem::TBurst burst;
+    for (int i = 0; i < 750; ++i)
+      TLogsSystem::WriteSystemLog(kEntry);
+  }
+  StartUpState() = saved;
+}
+
 // The floor: an entry's bytes by one write() to a file held open.
 void BM_BareWriteOfAnEntry(benchmark::State &state) {
   const TLogFolder folder;
@@ -62,5 +81,10 @@ void BM_BareWriteOfAnEntry(benchmark::State &state) {
 
 BENCHMARK(BM_SystemLogEntryInBurst)->Iterations(200000)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_SystemLogEntryAlone)->Iterations(50000)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_EntriesOfALoadIntoANewLog)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(100)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK(BM_BareWriteOfAnEntry)->Iterations(200000)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_MAIN();
