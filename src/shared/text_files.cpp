@@ -224,6 +224,7 @@ bool TFilesUtils::AppendUtf8ToFile(const QString &FileName, const QByteArray &Ut
 }
 
 bool TFilesUtils::AppendUtf8EntryToFile(const QString &FileName, const QByteArray &BreakAndUtf8) {
+  Q_ASSERT(BreakAndUtf8.startsWith("\r\n"));
   return AppendEncoded(FileName, [&](TEncoding Encoding, bool Exists) -> QByteArray {
     // The bytes after the break, without a copy: they live as long as the
     // caller's entry, longer than this append.
