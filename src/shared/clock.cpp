@@ -14,8 +14,10 @@ std::function<QDateTime()> gSource;
 // The system clock's local time. Reading the local offset from UTC looks at
 // the system's time zone file each time, and a load of many profiles reads
 // the clock several times for each; the offset changes only on a whole
-// second, so each thread reads it once a second.
-QDateTime SystemLocalNow() {
+// second, so each thread reads it once a second. The value is made from the
+// local milliseconds straight away: a QDateTime would work out the calendar
+// date only for it to be counted back into days.
+TDateTime SystemLocalNow() {
   const qint64 ms = QDateTime::currentMSecsSinceEpoch();
   const qint64 second = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
   struct TOffset {
@@ -27,7 +29,7 @@ QDateTime SystemLocalNow() {
     offset.Seconds = QDateTime::fromMSecsSinceEpoch(second * 1000, Qt::LocalTime).offsetFromUtc();
     offset.Second = second;
   }
-  return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset.Seconds);
+  return DateTimeValue::FromWallClockMSecs(ms + qint64(offset.Seconds) * 1000);
 }
 } // namespace
 
@@ -42,7 +44,7 @@ QDateTime NowDateTime() {
 
 TDateTime Now() {
   // The same wall-clock date and time as NowDateTime() gives.
-  return DateTimeValue::FromQDateTime(HasSource() ? NowDateTime() : SystemLocalNow());
+  return HasSource() ? DateTimeValue::FromQDateTime(NowDateTime()) : SystemLocalNow();
 }
 
 TDateTime Today() {

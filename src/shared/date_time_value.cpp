@@ -76,9 +76,24 @@ QDateTime ToQDateTime(TDateTime value) {
 TDateTime FromQDateTime(const QDateTime &value) {
   if (!value.isValid())
     return 0;
+  // The date is worked out of the stored moment on each call: once is enough.
+  const QDate d = value.date();
   const QTime t = value.time();
-  return EncodeDateTime(value.date().year(), value.date().month(), value.date().day(), t.hour(),
-                        t.minute(), t.second(), t.msec());
+  return EncodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+}
+
+TDateTime FromWallClockMSecs(std::int64_t msecs) {
+  const auto perDay = static_cast<std::int64_t>(kMSecsPerDay);
+  std::int64_t day = msecs / perDay;
+  std::int64_t msOfDay = msecs % perDay;
+  if (msOfDay < 0) {
+    msOfDay += perDay;
+    --day;
+  }
+  // EncodeDateTime's sums, which are exact up to the last division.
+  const double days = static_cast<double>(day) + kUnixDateDelta;
+  const double time = static_cast<double>(msOfDay) / kMSecsPerDay;
+  return days < 0 ? days - time : days + time;
 }
 
 TDateTime DateOf(TDateTime value) {

@@ -36,6 +36,10 @@ QTime TimePart(TDateTime value);
 // Conversions at the edges: the wall-clock value is kept as it is.
 QDateTime ToQDateTime(TDateTime value);
 TDateTime FromQDateTime(const QDateTime &value);
+// The value of a wall-clock reading given as milliseconds since 1970-01-01
+// 00:00 of that clock: the same as FromQDateTime of that date and time,
+// without working out a calendar date.
+TDateTime FromWallClockMSecs(std::int64_t msecs);
 
 // The whole-day part and the time fraction of a value.
 TDateTime DateOf(TDateTime value);

@@ -43,6 +43,10 @@ public:
   // file gets the bytes as they are, another the text in its encoding.
   static bool AppendUtf8ToFile(const QString &FileName, const QByteArray &Utf8,
                                bool BreakIfExists = false);
+  // The same with BreakIfExists for an entry made with its break in front
+  // (its first two bytes are CR LF): a missing file gets it without them, an
+  // existing UTF-8 file gets the bytes as they are, without a copy.
+  static bool AppendUtf8EntryToFile(const QString &FileName, const QByteArray &BreakAndUtf8);
   // The whole file as text in its detected encoding (a matching byte-order
   // mark is skipped). Raises EFOpenError / EReadError when it cannot be read.
   static QString ReadTextFromFile(const QString &FileName);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -110,6 +111,52 @@ QString SystemFolder() {
   return StartUpState().SettingsFolder + "logs/system/";
 }
 
+// "system.log" in the settings folder, made again only when the folder
+// changes: the load of many profiles writes three entries for each. Its
+// burst is made with the same string, which it then recognises at once.
+const QString &SystemLogPath() {
+  struct TMade {
+    QString Folder;
+    QString Path;
+  };
+  thread_local TMade made;
+  const QString &folder = StartUpState().SettingsFolder;
+  if (made.Path.isEmpty() || folder.constData() != made.Folder.constData() ||
+      folder.size() != made.Folder.size()) {
+    made.Folder = folder;
+    made.Path = SystemFolder() + DiffVariables::SystemLogFileName;
+  }
+  return made.Path;
+}
+
+// A system-log entry as its file takes it when it is UTF-8: the line break
+// that parts it from the file's last entry, a blank line with
+// BlankLineBefore, the stamp, the separator and the text with CR LF line
+// ends. Most texts are plain ASCII on one line, and their characters are
+// the bytes; others are converted as a whole.
+QByteArray SystemLogEntry(const QByteArray &Stamp, const QString &Text, bool BlankLineBefore) {
+  constexpr qsizetype kSeparatorSize = qsizetype(sizeof kSeparator) - 1;
+  const qsizetype head = (BlankLineBefore ? 4 : 2) + Stamp.size() + kSeparatorSize;
+  QByteArray entry(head + Text.size(), Qt::Uninitialized);
+  char *out = entry.data();
+  std::memcpy(out, "\r\n\r\n", BlankLineBefore ? 4 : 2);
+  out += BlankLineBefore ? 4 : 2;
+  std::memcpy(out, Stamp.constData(), size_t(Stamp.size()));
+  out += Stamp.size();
+  std::memcpy(out, kSeparator, size_t(kSeparatorSize));
+  out += kSeparatorSize;
+  const QChar *in = Text.constData();
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const char16_t c = in[i].unicode();
+    if (c >= 0x80 || c == u'\r' || c == u'\n') {
+      entry.truncate(head);
+      return entry.append(TFilesUtils::ToCrLf(Text).toUtf8());
+    }
+    out[i] = char(c);
+  }
+  return entry;
+}
+
 std::mutex gFailureMutex;
 std::vector<TLogWriteFailure> gFailures;
 // Set while this thread reports a failed log in the other one: when that
@@ -136,17 +183,12 @@ void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore, bool
   // The entry is made as UTF-8 with CR LF line ends, which a UTF-8 file
   // (every file this program made) takes as it is.
   const QByteArray &stamp = Stamp().Utf8;
-  const QByteArray text =
-      TFilesUtils::ToCrLf(AddLastError ? Text + LastErrorSuffix() : Text).toUtf8();
-  QByteArray entry;
-  entry.reserve(2 + stamp.size() + qsizetype(sizeof kSeparator) + text.size());
-  if (BlankLineBefore)
-    entry.append("\r\n");
-  entry.append(stamp).append(kSeparator).append(text);
-  const QString file = SystemFolder() + DiffVariables::SystemLogFileName;
+  const QByteArray entry =
+      SystemLogEntry(stamp, AddLastError ? Text + LastErrorSuffix() : Text, BlankLineBefore);
+  const QString file = SystemLogPath();
   {
     std::lock_guard<std::mutex> lock(gSystemMutex);
-    if (TFilesUtils::AppendUtf8ToFile(file, entry, true))
+    if (TFilesUtils::AppendUtf8EntryToFile(file, entry))
       return;
   }
   // The failed append left its system error as the thread's last error. The
@@ -157,7 +199,7 @@ void TLogsSystem::WriteSystemLog(const QString &Text, bool BlankLineBefore, bool
 
 TLogsSystem::TBurst::TBurst() {
   if (Writable())
-    FBurst = std::make_unique<TAppendBurst>(SystemFolder() + DiffVariables::SystemLogFileName);
+    FBurst = std::make_unique<TAppendBurst>(SystemLogPath());
 }
 
 TLogsSystem::TBurst::~TBurst() = default;

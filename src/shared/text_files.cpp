@@ -72,6 +72,11 @@ struct TAppendBurst::TFile {
   // encoding that entry found.
   qint64 Size = -1;
   TEncoding Found = TEncoding::UTF8;
+  // Entries written without looking at the name are not told to the
+  // process's record of known encodings one by one (a hash insert under a
+  // lock for each); the burst's end tells it the last. Until then an append
+  // outside the burst finds an older size there and reads the head again.
+  bool Untold = false;
 
   // The held file is still linked and no one else appended to it since this
   // burst's last entry, and its head is long enough that no append changes
@@ -116,6 +121,8 @@ TAppendBurst::TAppendBurst(const QString &FileName)
 }
 
 TAppendBurst::~TAppendBurst() {
+  if (FFile->Untold)
+    RememberEncoding(FFile->Name, FFile->Size, 0, FFile->Found);
   FFile->Close();
   gBurst = FOuter;
 }
@@ -143,6 +150,12 @@ QString TFilesUtils::ToCrLf(const QString &Text) {
 
 namespace {
 
+// A burst's entries name its file with the very string it was made with, so
+// the comparison of their characters is mostly not needed.
+bool SameName(const QString &A, const QString &B) {
+  return (A.constData() == B.constData() && A.size() == B.size()) || A == B;
+}
+
 // Appends the bytes Make gives for the file's encoding (and whether the file
 // exists) to the file.
 template <typename TMake> bool AppendEncoded(const QString &FileName, TMake Make) {
@@ -150,9 +163,10 @@ template <typename TMake> bool AppendEncoded(const QString &FileName, TMake Make
   qint64 size = 0;
   bool exists = false;
   struct stat st {};
-  TAppendBurst::TFile *burst = gBurst && gBurst->Name == FileName ? gBurst : nullptr;
+  TAppendBurst::TFile *burst = gBurst && SameName(gBurst->Name, FileName) ? gBurst : nullptr;
   TEncoding found = TEncoding::UTF8;
-  if (burst && burst->Unchanged()) {
+  const bool held = burst && burst->Unchanged();
+  if (held) {
     exists = true;
     size = burst->Size;
     found = burst->Found;
@@ -167,8 +181,10 @@ template <typename TMake> bool AppendEncoded(const QString &FileName, TMake Make
   if (burst) {
     burst->Size = size + bytes.size();
     burst->Found = found;
+    burst->Untold = held;
   }
-  RememberEncoding(FileName, size, bytes.size(), found);
+  if (!held)
+    RememberEncoding(FileName, size, bytes.size(), found);
   return true;
 }
 
@@ -204,6 +220,19 @@ bool TFilesUtils::AppendUtf8ToFile(const QString &FileName, const QByteArray &Ut
     entry.append("\r\n", 2);
     entry.append(Utf8);
     return entry;
+  });
+}
+
+bool TFilesUtils::AppendUtf8EntryToFile(const QString &FileName, const QByteArray &BreakAndUtf8) {
+  Q_ASSERT(BreakAndUtf8.startsWith("\r\n"));
+  return AppendEncoded(FileName, [&](TEncoding Encoding, bool Exists) -> QByteArray {
+    // The bytes after the break, without a copy: they live as long as the
+    // caller's entry, longer than this append.
+    const QByteArray utf8 =
+        QByteArray::fromRawData(BreakAndUtf8.constData() + 2, BreakAndUtf8.size() - 2);
+    if (Encoding != TEncoding::UTF8)
+      return EncodedEntry(QString::fromUtf8(utf8), Encoding, Exists);
+    return Exists ? BreakAndUtf8 : utf8;
   });
 }
 

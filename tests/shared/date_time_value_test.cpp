@@ -35,6 +35,27 @@ TEST(DateTimeValue, MillisecondsSurviveTheRoundTrip) {
   EXPECT_EQ(when, ToQDateTime(FromQDateTime(when)));
 }
 
+// A wall-clock reading in milliseconds gives the very value its date and
+// time give, bit for bit: the clock makes "now" this way.
+TEST(DateTimeValue, WallClockMillisecondsGiveTheValueOfTheirDateAndTime) {
+  const QDateTime cases[] = {
+      QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC),
+      QDateTime(QDate(1970, 1, 1), QTime(0, 0, 0, 999), Qt::UTC),
+      QDateTime(QDate(1970, 1, 1), QTime(23, 59, 59, 999), Qt::UTC),
+      QDateTime(QDate(1970, 1, 2), QTime(0, 0), Qt::UTC),
+      QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999), Qt::UTC),
+      QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC),
+      QDateTime(QDate(1899, 12, 29), QTime(6, 0), Qt::UTC),
+      QDateTime(QDate(2023, 9, 17), QTime(15, 52, 31, 999), Qt::UTC),
+      QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999), Qt::UTC),
+      QDateTime(QDate(2026, 12, 15), QTime(0, 0, 0, 1), Qt::UTC),
+  };
+  for (const QDateTime &when : cases) {
+    SCOPED_TRACE(when.toString(Qt::ISODateWithMs).toStdString());
+    EXPECT_EQ(FromQDateTime(when), FromWallClockMSecs(when.toMSecsSinceEpoch()));
+  }
+}
+
 TEST(Clock, FixedTimeIsSeenAndReleased) {
   const QDateTime when(QDate(2024, 2, 29), QTime(23, 59, 59));
   {

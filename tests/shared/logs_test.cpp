@@ -7,11 +7,13 @@
 #include "shared/logs.h"
 #include "shared/shared_texts.h"
 #include "shared/startup_state.h"
+#include "shared/text_encoding.h"
 #include "support/temp_tree.h"
 
 #include <QRegularExpression>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -56,6 +58,104 @@ TEST_F(LogsTest, EntriesOfABurstAreWrittenAtOnceAndAsWithoutIt) {
   TLogsSystem::WriteSystemLog("third");
   EXPECT_EQ(stamp + "first\r\n\r\n" + stamp + "second\r\n" + stamp + "third",
             text("logs/system/system.log"));
+}
+
+// An entry gets the encoding of the log it goes to, in a burst as without
+// one, on a short log (whose head an entry may change) and on a long one
+// (whose burst entries skip the look at the name): a missing log is made
+// UTF-8, an existing one, empty or not, gets a break in front, and text
+// outside ANSI goes to an ANSI log as UTF-8.
+TEST_F(LogsTest, EntriesTakeTheEncodingOfTheLogWithAndWithoutABurst) {
+  const QString stamp = "2023-09-17 15:52:31   |   ";
+  const auto utf16 = [](const QString &Text) {
+    QByteArray bytes;
+    for (const QChar c : Text)
+      bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    return bytes;
+  };
+  // The text, and as the log holds it: with CR LF line ends, as UTF-8 (the
+  // UTF-16 bytes are made from the second) and as ANSI.
+  struct TText {
+    QString Text;
+    bool BlankLineBefore;
+    QString Written;
+    QByteArray Utf8, Ansi;
+  };
+  const TText texts[] = {
+      {"plain", false, "plain", "plain", "plain"},
+      {QString::fromUtf8("K\u00e4se"), false, QString::fromUtf8("K\u00e4se"), "K\xC3\xA4se",
+       "K\xE4se"},
+      {"one\ntwo\rthree\r\nfour", true, "one\r\ntwo\r\nthree\r\nfour",
+       "one\r\ntwo\r\nthree\r\nfour", "one\r\ntwo\r\nthree\r\nfour"},
+      {QString::fromUtf8("\u4e2d"), false, QString::fromUtf8("\u4e2d"), "\xE4\xB8\xAD",
+       "\xE4\xB8\xAD"},
+  };
+  const QByteArray longTail = "\r\n" + QByteArray(5000, 'a');
+  // The log's head, none for a missing log.
+  struct TLog {
+    std::optional<QByteArray> Head;
+    TEncoding Encoding;
+  };
+  const TLog logs[] = {
+      {std::nullopt, TEncoding::UTF8},
+      {QByteArray(), TEncoding::UTF8},
+      {QByteArray("K\xC3\xA4se"), TEncoding::UTF8},
+      {QByteArray("K\xE4se"), TEncoding::ANSI},
+      {QByteArray("\xFF\xFE"
+                  "a\0",
+                  4),
+       TEncoding::UTF16LE},
+  };
+  for (const TLog &log : logs)
+    for (const bool isLong : {false, true})
+      for (const bool inBurst : {false, true}) {
+        const bool exists = log.Head.has_value();
+        if (isLong && !exists)
+          continue;
+        SCOPED_TRACE((exists ? log.Head->toHex().toStdString() : std::string("missing")) +
+                     (isLong ? " long" : " short") + (inBurst ? " in a burst" : ""));
+        QFile::remove(tree_.path("logs/system/system.log"));
+        QByteArray expected;
+        if (exists) {
+          expected = *log.Head;
+          if (isLong)
+            expected += log.Encoding == TEncoding::UTF16LE ? utf16(longTail) : longTail;
+          tree_.file("logs/system/system.log", expected);
+        }
+        {
+          std::optional<TLogsSystem::TBurst> burst;
+          if (inBurst)
+            burst.emplace();
+          for (const TText &text : texts) {
+            TLogsSystem::WriteSystemLog(text.Text, text.BlankLineBefore);
+            QString head = stamp;
+            if (text.BlankLineBefore)
+              head.prepend("\r\n");
+            if (exists || &text != &texts[0])
+              head.prepend("\r\n");
+            if (log.Encoding == TEncoding::UTF16LE)
+              expected += utf16(head + text.Written);
+            else
+              expected +=
+                  head.toLatin1() + (log.Encoding == TEncoding::ANSI ? text.Ansi : text.Utf8);
+            EXPECT_EQ(expected, tree_.read("logs/system/system.log")) << text.Utf8.toStdString();
+          }
+        }
+      }
+}
+
+// The log's place follows the settings folder from one entry to the next,
+// back to a folder written before included.
+TEST_F(LogsTest, EntriesGoToTheSettingsFolderOfTheirTime) {
+  const QString stamp = "2023-09-17 15:52:31   |   ";
+  TempTree other;
+  TLogsSystem::WriteSystemLog("first");
+  StartUpState().SettingsFolder = other.root() + "/";
+  TLogsSystem::WriteSystemLog("second");
+  StartUpState().SettingsFolder = tree_.root() + "/";
+  TLogsSystem::WriteSystemLog("third");
+  EXPECT_EQ(stamp + "first\r\n" + stamp + "third", text("logs/system/system.log"));
+  EXPECT_EQ(stamp + "second", QString::fromUtf8(other.read("logs/system/system.log")));
 }
 
 TEST_F(LogsTest, ExceptionLogSkipsBlankTextAndKeepsOneLine) {

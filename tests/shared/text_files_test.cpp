@@ -8,6 +8,7 @@
 #include <QDir>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -112,6 +113,55 @@ TEST(TextFiles, ABurstOnALongLogFollowsARewriteInPlaceAndARemoval) {
   ASSERT_TRUE(QFile::remove(log));
   ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, QString::fromUtf8("\u00fc"), true));
   EXPECT_EQ(QByteArray("\xC3\xBC"), tree.read("long.log"));
+}
+
+// Entries of others between a burst's entries on a long log, from another
+// process and from another thread of this one, and appends after the burst:
+// each entry in the log's encoding, right after what was there.
+TEST(TextFiles, ABurstOnALongLogTakesTheAppendsOfOthersBetweenItsEntries) {
+  TempTree tree;
+  QByteArray expected = "\xe4\r\n" + QByteArray(5000, 'a');
+  const QString log = tree.file("long.log", expected);
+  const QString ue = QString::fromUtf8("\u00fc");
+  {
+    const TAppendBurst burst(log);
+    for (int i = 0; i < 3; ++i)
+      ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, ue, true));
+    expected += "\r\n\xfc\r\n\xfc\r\n\xfc";
+    {
+      QFile other(log);
+      ASSERT_TRUE(other.open(QIODevice::Append));
+      other.write("\r\nother");
+    }
+    expected += "\r\nother";
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, ue, true));
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, ue, true));
+    expected += "\r\n\xfc\r\n\xfc";
+    bool written = false;
+    std::thread([&] { written = TFilesUtils::AppendTextToFile(log, "thread", true); }).join();
+    ASSERT_TRUE(written);
+    expected += "\r\nthread";
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, ue, true));
+    expected += "\r\n\xfc";
+    EXPECT_EQ(expected, tree.read("long.log"));
+  }
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, ue, true));
+  expected += "\r\n\xfc";
+  EXPECT_EQ(expected, tree.read("long.log"));
+
+  // A log that changed its encoding after the burst is seen as it is now.
+  QByteArray utf16("\xFF\xFE", 2);
+  for (int i = 0; i < 2600; ++i)
+    utf16.append("a\0", 2);
+  {
+    const TAppendBurst burst(log);
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, ue, true));
+    ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, ue, true));
+  }
+  ASSERT_EQ(0, ::rename(QFile::encodeName(tree.file("u16.log", utf16)).constData(),
+                        QFile::encodeName(log).constData()));
+  ASSERT_TRUE(TFilesUtils::AppendTextToFile(log, "b", true));
+  EXPECT_EQ(utf16 + QByteArray("\r\0\n\0b\0", 6), tree.read("long.log"));
 }
 
 TEST(TextFiles, ReadDetectsEncodingAndRaisesForMissingFile) {
