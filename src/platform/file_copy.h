@@ -82,8 +82,9 @@ public:
   // Makes the file in the folder DirFd, open for reading and writing, with
   // the mode a new file of the process gets. With a TempName the file
   // always has a name while it is written: TempName while that is free
-  // (a name a record of the save can find after a crash), else one of the
-  // copies' temporary names. False with errno set.
+  // and no longer than a name may be (a name a record of the save can find
+  // after a crash), else one of the copies' temporary names. False with
+  // errno set.
   bool Open(int DirFd, const QByteArray &TempName = {});
   int Fd() const;
   // Flushes the file to disk and gives it the name Name in its folder,

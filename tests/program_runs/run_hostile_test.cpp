@@ -3,6 +3,7 @@
 // real trees: each run must end, report what it could not do and never
 // lose or replace data it was not asked to.
 #include "program_run.h"
+#include "support/seven_zip_tool.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,45 @@ TEST_F(RunHostileTest, AByteComparisonNeverOpensWhatALinkLeadsTo) {
     EXPECT_EQ(log.count("File copied: "), 2) << log.toStdString();
     EXPECT_FALSE(log.contains(Path(root + "src/same"))) << log.toStdString();
     EXPECT_FALSE(log.contains(Path(root + "src/pipe"))) << log.toStdString();
+  }
+}
+
+// Anyone may name a file of the source: with one archive per file the
+// archive's name is the file's name and the archive's extension. A name
+// that just fits (255 bytes) has no room for the ".tmp" of the save's
+// temporary name; the archive is made all the same, under another
+// temporary name, and nothing but the archives is left.
+TEST_F(RunHostileTest, AnArchiveWhoseNameJustFitsIsMadeThoughItsTemporaryNameWouldNot) {
+  const struct {
+    const char *Type;
+    int Length;
+  } cases[] = {{"7z", 252}, {"zip", 251}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Type);
+    const QString root = QString::fromLatin1(c.Type) + "/";
+    const QString name = QString(c.Length, QLatin1Char('n'));
+    const QString archive = name + "." + c.Type;
+    ASSERT_EQ(QFile::encodeName(archive).size(), 255);
+    File(root + "src/" + name, "a long name");
+    File(root + "src/short.txt", "short");
+    ASSERT_TRUE(QDir().mkpath(Path(root + "dst")));
+    profiles_.clear();
+    AddProfile("Individual", Path(root + "src"), Path(root + "dst"), "_Compress",
+               {QStringLiteral("archivetype=%1").arg(QLatin1String(c.Type)),
+                "compressfilemode=cfmIndividial"});
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    ASSERT_EQ(RunProfiles({"Individual"}), 0);
+
+    const QString log = RunLog();
+    EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+    QStringList expected{archive, "short.txt." + QString::fromLatin1(c.Type)};
+    expected.sort();
+    EXPECT_EQ(QDir(Path(root + "dst"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              expected);
+    EXPECT_EQ(testsupport::SevenZip({"t", Path(root + "dst/" + archive)}), 0);
   }
 }
 

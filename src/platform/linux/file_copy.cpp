@@ -12,6 +12,7 @@
 #include "platform/linux/pending_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -588,8 +589,12 @@ bool NewFileAt::Open(int DirFd, const QByteArray &TempName) {
   Discard();
   d_ = std::make_unique<Data>();
   d_->DirFd = DirFd;
+  // A temporary name longer than a name may be (the final name fits, its
+  // ".tmp" does not) is never tried: the file takes one of the copies'
+  // names from the start.
+  const QByteArray lastPart = TempName.mid(TempName.lastIndexOf('/') + 1);
   d_->Names = [TempName, others = TempNamesIn(QByteArray()),
-               first = !TempName.isEmpty()]() mutable {
+               first = !TempName.isEmpty() && lastPart.size() <= NAME_MAX]() mutable {
     if (!first)
       return others();
     first = false;
