@@ -33,9 +33,10 @@ protected:
 
 // Both trees hold links of one name that lead to a FIFO outside (the
 // destination's copied from the source by an earlier run), beside links to
-// a file, equal and changed. A comparison of bytes compares what a run
-// copies, the links' texts, and never opens what a link leads to: opening
-// the FIFO would wait for a writer for ever.
+// a file, equal and changed, and the destination holds a FIFO under the
+// name of a source file. A comparison of bytes compares what a run copies,
+// the links' texts, and never opens what a link leads to or a FIFO:
+// opening one would wait for a writer for ever.
 TEST_F(RunHostileTest, AByteComparisonNeverOpensWhatALinkLeadsTo) {
   File("outside/file.txt", "outside");
   File("outside/other.txt", "other");
@@ -51,6 +52,8 @@ TEST_F(RunHostileTest, AByteComparisonNeverOpensWhatALinkLeadsTo) {
     Link(Raw("outside/file.txt"), root + "dst/changed");
     File(root + "src/a.txt", "new");
     File(root + "dst/a.txt", "old");
+    File(root + "src/queue", "queued");
+    ASSERT_EQ(::mkfifo(Raw(root + "dst/queue").constData(), 0600), 0);
     profiles_.clear();
     AddProfile("Bytes", Path(root + "src"), Path(root + "dst"), "_SimpleCopy",
                {"filecomparisonmode=" + mode});
@@ -64,7 +67,8 @@ TEST_F(RunHostileTest, AByteComparisonNeverOpensWhatALinkLeadsTo) {
     EXPECT_EQ(ReadText(Path(root + "dst/a.txt")), "new");
     EXPECT_EQ(LinkText(root + "dst/changed"), Raw("outside/other.txt"));
     EXPECT_EQ(LinkText(root + "dst/pipe"), Raw("outside/pipe"));
-    EXPECT_EQ(log.count("File copied: "), 2) << log.toStdString();
+    EXPECT_EQ(ReadText(Path(root + "dst/queue")), "queued");
+    EXPECT_EQ(log.count("File copied: "), 3) << log.toStdString();
     EXPECT_FALSE(log.contains(Path(root + "src/same"))) << log.toStdString();
     EXPECT_FALSE(log.contains(Path(root + "src/pipe"))) << log.toStdString();
   }
