@@ -116,6 +116,12 @@ void SetCopyFailAfterBytes(qint64 Bytes);
 // leave it; only a verified copy notices.
 void SetCopyDamaged(bool Damaged);
 
+// Fault injection for tests: called with the source's folder descriptor
+// and name once a copy has looked at the source and before it opens it (the
+// moment in which someone else may swap the name for a FIFO or another
+// file). An empty function switches it off.
+void SetBeforeSourceOpen(std::function<void(int Dir, const QByteArray &Name)> Hook);
+
 // The prefix of the temporary names a copy uses in the destination folder.
 constexpr const char *kCopyTempPrefix = ".kvcopy-";
 

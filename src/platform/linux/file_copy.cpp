@@ -34,6 +34,12 @@ namespace {
 
 std::atomic<qint64> gFailAfterBytes{-1};
 std::atomic<bool> gDamaged{false};
+std::atomic<bool> gHasBeforeSourceOpen{false};
+
+std::function<void(int, const QByteArray &)> &BeforeSourceOpen() {
+  static std::function<void(int, const QByteArray &)> hook;
+  return hook;
+}
 
 constexpr qint64 kChunk = 8 * 1024 * 1024;
 constexpr size_t kDirectAlign = 4096;
@@ -539,6 +545,12 @@ void SetCopyDamaged(bool Damaged) {
   gDamaged.store(Damaged);
 }
 
+void SetBeforeSourceOpen(std::function<void(int Dir, const QByteArray &Name)> Hook) {
+  gHasBeforeSourceOpen.store(false);
+  BeforeSourceOpen() = std::move(Hook);
+  gHasBeforeSourceOpen.store(static_cast<bool>(BeforeSourceOpen()));
+}
+
 bool IsCopyTempName(const char *Name) {
   return detail::MatchesTempPattern(Name, kCopyTempPrefix, kTempRandomChars, kTempAlphabet,
                                     kTempSuffix);
@@ -707,12 +719,15 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     return false;
   }
 
-  // The file found above is the one read: the check after the copy finds a
-  // file swapped in meanwhile by its device and inode. Reading leaves the
-  // source's access time as it was where the system allows (the owner's
-  // files, or any file for root).
+  // The file found above is the one read: a file swapped in meanwhile is
+  // found by its device and inode once it is open. It is opened without
+  // waiting, so a FIFO put in its place never holds the run. Reading leaves
+  // the source's access time as it was where the system allows (the
+  // owner's files, or any file for root).
+  if (gHasBeforeSourceOpen.load(std::memory_order_relaxed))
+    BeforeSourceOpen()(SourceDir, Source);
   bool direct = Options.Unbuffered;
-  const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
   thread_local uid_t noAtimeRefusedFor = static_cast<uid_t>(-1);
   const bool noAtime = st.st_uid != noAtimeRefusedFor;
   Fd in(::openat(SourceDir, Source.constData(),
@@ -727,6 +742,12 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
   }
   if (in.get() < 0) {
     SetLastErrorFromErrno();
+    return false;
+  }
+  struct stat opened {};
+  if (::fstat(in.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+      opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+    SetLastError(kErrorSourceChanged);
     return false;
   }
   return CopyOpened(in.get(), st, direct, Dest, Options);
