@@ -50,6 +50,17 @@ bool StatAt(const TRunPlace &Place, struct stat &St) {
          ::fstatat(Place.Dir(), Place.Name.constData(), &St, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// The entry at Place is still the one Before describes (the same file,
+// neither resized nor written to nor changed otherwise since).
+bool IsSameUnchanged(const TRunPlace &Place, const struct stat &Before) {
+  struct stat now {};
+  return StatAt(Place, now) && now.st_dev == Before.st_dev && now.st_ino == Before.st_ino &&
+         now.st_size == Before.st_size && now.st_mtim.tv_sec == Before.st_mtim.tv_sec &&
+         now.st_mtim.tv_nsec == Before.st_mtim.tv_nsec &&
+         now.st_ctim.tv_sec == Before.st_ctim.tv_sec &&
+         now.st_ctim.tv_nsec == Before.st_ctim.tv_nsec;
+}
+
 bool ExistsAt(const TRunPlace &Place) {
   struct stat st {};
   return StatAt(Place, st);
@@ -394,8 +405,8 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   // A plain file copy learns a missing source from the copy itself; moves
   // and folders look first.
   bool sourceIsFolder = SourceEntry.aDataType == dtDirectory;
+  struct stat sourceStat {};
   if (DeleteSource || destIsFolderEntry || sourceIsFolder) {
-    struct stat sourceStat {};
     const bool exists = snapshot.isEmpty() ? StatAt(from, sourceStat)
                                            : ::lstat(Raw(snapshot).constData(), &sourceStat) == 0;
     if (!exists) {
@@ -467,6 +478,15 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     // trash: a refused trash keeps it (the copy stays too).
     if (!same) {
       AdviceLine(Log, GeneralStrings()->FileHashMismatch, dest);
+      return crNotCopied;
+    }
+    if (const auto &hook = CopyCoreHooks().BeforeSourceTrashed)
+      hook(SourceEntry);
+    // What goes is what was copied: a source saved anew (renamed over) or
+    // written to since it was looked at holds data the copy lacks, and
+    // stays.
+    if (!IsSameUnchanged(from, sourceStat)) {
+      platform::SetLastError(platform::kErrorSourceChanged);
       return crNotCopied;
     }
     if (!platform::MoveToTrashAt(from.Dir(), from.Name, from.Path)) {

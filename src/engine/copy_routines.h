@@ -39,11 +39,14 @@ enum : int {
 // BeforeEntry: fault injection for tests, called when an entry of the plan
 // is about to be acted on (copied, moved, deleted or made), after it was
 // planned; a test changes the disk there. Empty switches it off.
+// BeforeSourceTrashed: fault injection for tests, called when a moved file's
+// copy is complete and its source is about to go to the trash.
 // clang-format off
 #define KV_HOOKS_TCopyCoreHooks(HOOK, MEMBER) \
   HOOK(std::function<void()>, CurrentItemChanged) \
   HOOK(std::function<void(TDateTime Start)>, LargeFileStarted) \
-  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, BeforeEntry)
+  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, BeforeEntry) \
+  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, BeforeSourceTrashed)
 // clang-format on
 struct TCopyCoreHooks {
   KV_HOOK_RECORD(TCopyCoreHooks)

@@ -533,6 +533,44 @@ TEST_F(CopyRunTest, VerificationTellsADamagedCopyAndAMoveKeepsItsSource) {
                                             "sub/b.bin = <large> @0 #644"}));
 }
 
+// Once a moved file's copy is complete and before its source goes, the
+// source is saved anew (a new version renamed over it, as editors save) or
+// written to in place (its modification time put back): what is there now
+// is not what was copied, so it stays in the source with an error, and the
+// copy stays in the destination. A file left alone is moved.
+TEST_F(CopyRunTest, ASourceChangedAfterItsCopyIsNeverMovedAway) {
+  src_.file("saved.txt", "first version", kBaseTime);
+  src_.file("written.txt", "first version", kBaseTime);
+  src_.file("left.txt", "left alone", kBaseTime);
+  const TRestoreScope hook(
+      CopyCoreHooks().BeforeSourceTrashed, [&](const TFileEntry_CopyProcess &Entry) {
+        const QString name = Entry.sSourceDirItem().section('/', -1);
+        if (name == "saved.txt") {
+          src_.file("saved.txt.new", "second version", kBaseTime);
+          EXPECT_EQ(::rename(src_.path("saved.txt.new").constData(),
+                             src_.path("saved.txt").constData()),
+                    0);
+        } else if (name == "written.txt") {
+          const int fd = ::open(src_.path("written.txt").constData(), O_WRONLY | O_CLOEXEC);
+          EXPECT_EQ(::pwrite(fd, "FIRST", 5, 0), 5);
+          ::close(fd);
+          // Its time put back: only the change time tells.
+          src_.setTime("written.txt", kBaseTime);
+        }
+      });
+  Run(TCopyModes::_Move);
+  EXPECT_EQ(Text(Tree(src_.root())),
+            Text({"saved.txt = second version @0 #644", "written.txt = FIRST version @0 #644"}));
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"left.txt = left alone @0 #644", "saved.txt = first version @0 #644",
+                  "written.txt = first version @0 #644"}));
+  EXPECT_EQ(Figures().iCopyErrors.load(), 2) << Log().toStdString();
+  for (const char *name : {"saved.txt", "written.txt"})
+    EXPECT_TRUE(Log().contains("Could not move file: " + QFile::decodeName(src_.path(name))))
+        << name << "\n"
+        << Log().toStdString();
+}
+
 TEST_F(CopyRunTest, ASourceThatVanishesIsAnErrorAndNothingUnplannedGoes) {
   BuildFixture();
   Run(TCopyModes::_ExactCopy, false, [&] { ::unlink(src_.path("new.txt").constData()); });
