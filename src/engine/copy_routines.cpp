@@ -8,6 +8,7 @@
 #include "engine/archive_bit.h"
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
+#include "engine/file_listing.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_session.h"
@@ -59,6 +60,12 @@ bool IsSameUnchanged(const TRunPlace &Place, const struct stat &Before) {
          now.st_mtim.tv_nsec == Before.st_mtim.tv_nsec &&
          now.st_ctim.tv_sec == Before.st_ctim.tv_sec &&
          now.st_ctim.tv_nsec == Before.st_ctim.tv_nsec;
+}
+
+// The modification time in UTC milliseconds, as the listing has it.
+qint64 ModifiedMs(const struct stat &St) {
+  return ListedMilliseconds(static_cast<qint64>(St.st_mtim.tv_sec) * 1000000000 +
+                            St.st_mtim.tv_nsec);
 }
 
 bool ExistsAt(const TRunPlace &Place) {
@@ -326,6 +333,16 @@ bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
   options.Unbuffered = Unbuffered;
   options.KeepReadOnlyTarget = KeepReadOnlyTarget;
   options.Verified = Verified;
+  if (Entry.ListedTargetSize != TFileEntry_CopyProcess::kListedTargetUnchecked) {
+    const qint64 size = Entry.ListedTargetSize;
+    const qint64 ms = Entry.ListedTargetMs;
+    options.TargetCheck = [size, ms](const struct stat *Existing) {
+      if (!Existing)
+        return size == TFileEntry_CopyProcess::kListedTargetNone;
+      return !S_ISDIR(Existing->st_mode) && Existing->st_size == size &&
+             ModifiedMs(*Existing) == ms;
+    };
+  }
   options.Progress = [&](qint64, qint64 Copied) {
     // A pause parks this worker here (on the run's condition variable).
     if (RunHelpers::CheckStopRequest()) {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -20,6 +21,9 @@ constexpr int kErrorReadOnlyTarget = 0x4B560002;
 // regular file (a symbolic link, a folder): that is never replaced, and
 // nothing is ever written through it.
 constexpr int kErrorNameTaken = 0x4B560003;
+// The error of a copy whose caller's check of the existing Dest refused
+// it (someone else changed, made or removed the file since it was seen).
+constexpr int kErrorTargetChanged = 0x4B560004;
 
 // Called after every chunk with the file's total size and the bytes copied so far.
 using CopyProgressFunc = std::function<void(qint64 Total, qint64 Copied)>;
@@ -40,6 +44,10 @@ struct CopyOptions {
   // A copy that disagrees still gets its name: the caller decides what the
   // difference means (a move keeps its source).
   bool *Verified = nullptr;
+  // When set, asked at the moment the copy would take its name, with what
+  // Dest holds then (nullptr when nothing): false keeps Dest as it is and
+  // fails the copy with kErrorTargetChanged.
+  std::function<bool(const struct stat *Existing)> TargetCheck;
 };
 
 // Copies a regular file or a symlink (as a symlink) from Source to Dest, both

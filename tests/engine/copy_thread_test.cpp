@@ -571,6 +571,43 @@ TEST_F(CopyRunTest, ASourceChangedAfterItsCopyIsNeverMovedAway) {
         << Log().toStdString();
 }
 
+// Synchronise writes over the user's live files on both sides. Between the
+// plan and the copies someone saves a file the plan would replace (on
+// either side, a new version renamed over it or the old one written to),
+// or makes one where the plan found none: what was saved stays, with an
+// error each, and the other side keeps its copy. Files nobody touched are
+// copied both ways.
+TEST_F(CopyRunTest, SynchroniseNeverReplacesAFileSavedSinceItWasListed) {
+  src_.file("back.txt", "source, older", kBaseTime);
+  dst_.file("back.txt", "destination, newer", kBaseTime + 100);
+  src_.file("forth.txt", "source, newer", kBaseTime + 100);
+  dst_.file("forth.txt", "destination, older", kBaseTime);
+  dst_.file("only-here.txt", "destination only", kBaseTime);
+  src_.file("untouched-back.txt", "older", kBaseTime);
+  dst_.file("untouched-back.txt", "newer", kBaseTime + 100);
+  src_.file("untouched-new.txt", "new", kBaseTime);
+  Run(TCopyModes::_Synchronise, false, [&] {
+    src_.file("back.txt.new", "saved in the source meanwhile", kBaseTime + 50);
+    ASSERT_EQ(::rename(src_.path("back.txt.new").constData(), src_.path("back.txt").constData()),
+              0);
+    dst_.file("forth.txt", "written in the destination meanwhile", kBaseTime);
+    src_.file("only-here.txt", "made in the source meanwhile", kBaseTime);
+  });
+  EXPECT_EQ(Text(Tree(src_.root())),
+            Text({"back.txt = saved in the source meanwhile @50 #644",
+                  "forth.txt = source, newer @100 #644",
+                  "only-here.txt = made in the source meanwhile @0 #644",
+                  "untouched-back.txt = newer @100 #644", "untouched-new.txt = new @0 #644"}));
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"back.txt = destination, newer @100 #644",
+                  "forth.txt = written in the destination meanwhile @0 #644",
+                  "only-here.txt = destination only @0 #644",
+                  "untouched-back.txt = newer @100 #644", "untouched-new.txt = new @0 #644"}));
+  EXPECT_EQ(Figures().iCopyErrors.load(), 3) << Log().toStdString();
+  EXPECT_EQ(Log().count("Someone else changed this file while the profile ran"), 3)
+      << Log().toStdString();
+}
+
 TEST_F(CopyRunTest, ASourceThatVanishesIsAnErrorAndNothingUnplannedGoes) {
   BuildFixture();
   Run(TCopyModes::_ExactCopy, false, [&] { ::unlink(src_.path("new.txt").constData()); });

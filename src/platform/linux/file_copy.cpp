@@ -473,6 +473,19 @@ bool SourceChanged(int in, const struct stat &before, qint64 reached, bool short
          after.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
 }
 
+// The caller's check of what the target name holds now; false (errno
+// kErrorTargetChanged) when it refuses it.
+bool TargetAccepted(int dir, const QByteArray &name, const CopyOptions &options) {
+  if (!options.TargetCheck)
+    return true;
+  struct stat existing {};
+  const bool exists = ::fstatat(dir, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+  if (options.TargetCheck(exists ? &existing : nullptr))
+    return true;
+  errno = kErrorTargetChanged;
+  return false;
+}
+
 // Where a copy goes: the folder descriptor the names are relative to, the
 // folder an unnamed file is made in (relative to it), the temporary names
 // and the final name.
@@ -520,7 +533,8 @@ bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest, co
         ::readlinkat(dest.Dir, tempName.constData(), copied.data(), size_t(copied.size()));
     *options.Verified = n == target.size() && copied.left(static_cast<int>(n)) == target;
   }
-  if (::renameat(dest.Dir, tempName.constData(), dest.Dir, dest.Name.constData()) != 0) {
+  if (!TargetAccepted(dest.Dir, dest.Name, options) ||
+      ::renameat(dest.Dir, tempName.constData(), dest.Dir, dest.Name.constData()) != 0) {
     SetLastErrorFromErrno();
     ::unlinkat(dest.Dir, tempName.constData(), 0);
     return false;
@@ -840,7 +854,8 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
     ok = ::futimens(out.Fd(), times) == 0;
   }
   if (ok)
-    ok = out.Commit(Dest.Name, Options.KeepReadOnlyTarget);
+    ok = TargetAccepted(Dest.Dir, Dest.Name, Options) &&
+         out.Commit(Dest.Name, Options.KeepReadOnlyTarget);
   if (!ok) {
     SetLastErrorFromErrno();
     out.Discard();
