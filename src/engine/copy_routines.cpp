@@ -322,7 +322,8 @@ QString CopyReadPath(const QString &Source) {
 
 bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
-                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget, bool *Verified) {
+                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget, bool *Verified,
+                          struct stat *SourceDetails) {
   TCopyProcessVars &v = Vars;
   Entry.BytesCopiedTmp = 0;
   // The run's stop (or a cancel of the whole queue) ends the copy at its next
@@ -333,6 +334,7 @@ bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
   options.Unbuffered = Unbuffered;
   options.KeepReadOnlyTarget = KeepReadOnlyTarget;
   options.Verified = Verified;
+  options.SourceDetails = SourceDetails;
   if (Entry.ListedTargetSize != TFileEntry_CopyProcess::kListedTargetUnchecked) {
     const qint64 size = Entry.ListedTargetSize;
     const qint64 ms = Entry.ListedTargetMs;
@@ -472,10 +474,11 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   // A move checks its copy before the source goes; a copy when asked.
   bool same = true;
   const bool verify = Verified || (DeleteSource && Profile.VerifyFileHashAfterCopying);
+  struct stat copiedSource {};
   const bool copied =
       CopyFileWithProgress(Session.Progress(), from, snapshot, to,
                            Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
-                           SourceEntry, plainCopy, verify ? &same : nullptr);
+                           SourceEntry, plainCopy, verify ? &same : nullptr, &copiedSource);
   if (!copied) {
     const int code = platform::LastError();
     if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyAt(to)))
@@ -490,6 +493,8 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     return crNotCopied;
   }
 
+  if (const auto &hook = CopyCoreHooks().AfterCopy)
+    hook(SourceEntry);
   if (DeleteSource) {
     // The source goes only once its copy is known good, and only to the
     // trash: a refused trash keeps it (the copy stays too).
@@ -497,8 +502,6 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       AdviceLine(Log, GeneralStrings()->FileHashMismatch, dest);
       return crNotCopied;
     }
-    if (const auto &hook = CopyCoreHooks().BeforeSourceTrashed)
-      hook(SourceEntry);
     // What goes is what was copied: a source saved anew (renamed over) or
     // written to since it was looked at holds data the copy lacks, and
     // stays.
@@ -519,7 +522,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     if (Profile.FileComparisonMode == fcArchiveBit && !DeleteSource && Profile.ResetArchiveBit &&
         !CopyModeFacts(Profile.CopyMode).Archive &&
         !CopyModeFacts(Profile.CopyMode).ChangesSource() && from.Ok())
-      ResetArchiveBitAt(from.Dir(), from.Name);
+      ResetArchiveBitAt(from.Dir(), from.Name, &copiedSource);
     // A move keeps the source's times and mode exactly (the copy carries
     // them to the nanosecond) when the profile keeps attributes.
     if (resetsAttributes)

@@ -48,6 +48,9 @@ struct CopyOptions {
   // Dest holds then (nullptr when nothing): false keeps Dest as it is and
   // fails the copy with kErrorTargetChanged.
   std::function<bool(const struct stat *Existing)> TargetCheck;
+  // When set, receives the details of the source as the copy found it (the
+  // file or link that was copied).
+  struct stat *SourceDetails = nullptr;
 };
 
 // Copies a regular file or a symlink (as a symlink) from Source to Dest, both

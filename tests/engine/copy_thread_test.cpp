@@ -104,6 +104,20 @@ protected:
   TRunPlanResult Plan() { return PrepareProfileRunData(ActivateRun(profile_), false, false); }
   TProcessFileList *Planned() const { return ActiveRunSession()->FileList.get(); }
 
+  // What someone does to a source file once its copy is complete: saves
+  // "saved.txt" anew (a new version renamed over it, as editors save) and
+  // writes "written.txt" in place, same length, modified at WrittenTime.
+  void SaveAnew(const TFileEntry_CopyProcess &Entry, qint64 WrittenTime) {
+    const QString name = Entry.sSourceDirItem().section('/', -1);
+    if (name == "saved.txt") {
+      src_.file("saved.txt.new", "second version", kBaseTime);
+      EXPECT_EQ(
+          ::rename(src_.path("saved.txt.new").constData(), src_.path("saved.txt").constData()), 0);
+    } else if (name == "written.txt") {
+      src_.file("written.txt", "FIRST VERSION", WrittenTime);
+    }
+  }
+
   // Plans the run, lets Between change the disk, then runs the copy thread
   // to its end.
   void Run(TCopyModes Mode, bool Parallel = false, const std::function<void()> &Between = {}) {
@@ -437,6 +451,31 @@ TEST_F(CopyRunTest, TheArchiveBitIsResetOnTheFileNeverThroughALinkPutInItsPlace)
   EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
+// With the archive bit as the comparison, a file saved anew (renamed over)
+// or written to after its copy and before its bit is reset keeps the bit:
+// the next run copies the new version. A file left alone is not copied
+// again.
+TEST_F(CopyRunTest, AVersionSavedAfterTheCopyKeepsItsArchiveBit) {
+  src_.file("saved.txt", "first version", kBaseTime);
+  src_.file("written.txt", "first version", kBaseTime);
+  src_.file("left.txt", "left alone", kBaseTime);
+  profile_.FileComparisonMode = fcArchiveBit;
+  profile_.ResetArchiveBit = true;
+  {
+    const TRestoreScope hook(CopyCoreHooks().AfterCopy, [&](const TFileEntry_CopyProcess &Entry) {
+      SaveAnew(Entry, kBaseTime + 1);
+    });
+    Run(TCopyModes::_SimpleCopy);
+  }
+  EXPECT_EQ(Log().count("File copied: "), 3) << Log().toStdString();
+  runLog_.Clear();
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Log().count("File copied: "), 2) << Log().toStdString();
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"left.txt = left alone @0 #644", "saved.txt = second version @0 #644",
+                  "written.txt = FIRST VERSION @1 #644"}));
+}
+
 TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
   src_.file("big.bin", QByteArray(300000, 'n'), kBaseTime + 10);
   dst_.file("big.bin", "old content", kBaseTime);
@@ -542,25 +581,12 @@ TEST_F(CopyRunTest, ASourceChangedAfterItsCopyIsNeverMovedAway) {
   src_.file("saved.txt", "first version", kBaseTime);
   src_.file("written.txt", "first version", kBaseTime);
   src_.file("left.txt", "left alone", kBaseTime);
-  const TRestoreScope hook(
-      CopyCoreHooks().BeforeSourceTrashed, [&](const TFileEntry_CopyProcess &Entry) {
-        const QString name = Entry.sSourceDirItem().section('/', -1);
-        if (name == "saved.txt") {
-          src_.file("saved.txt.new", "second version", kBaseTime);
-          EXPECT_EQ(::rename(src_.path("saved.txt.new").constData(),
-                             src_.path("saved.txt").constData()),
-                    0);
-        } else if (name == "written.txt") {
-          const int fd = ::open(src_.path("written.txt").constData(), O_WRONLY | O_CLOEXEC);
-          EXPECT_EQ(::pwrite(fd, "FIRST", 5, 0), 5);
-          ::close(fd);
-          // Its time put back: only the change time tells.
-          src_.setTime("written.txt", kBaseTime);
-        }
-      });
+  const TRestoreScope hook(CopyCoreHooks().AfterCopy, [&](const TFileEntry_CopyProcess &Entry) {
+    SaveAnew(Entry, kBaseTime);
+  });
   Run(TCopyModes::_Move);
   EXPECT_EQ(Text(Tree(src_.root())),
-            Text({"saved.txt = second version @0 #644", "written.txt = FIRST version @0 #644"}));
+            Text({"saved.txt = second version @0 #644", "written.txt = FIRST VERSION @0 #644"}));
   EXPECT_EQ(Text(Tree(dst_.root())),
             Text({"left.txt = left alone @0 #644", "saved.txt = first version @0 #644",
                   "written.txt = first version @0 #644"}));

@@ -721,6 +721,8 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     SetLastErrorFromErrno();
     return false;
   }
+  if (Options.SourceDetails)
+    *Options.SourceDetails = st;
   if (S_ISLNK(st.st_mode))
     return CopySymlink(SourceDir, Source, Dest, st, Options);
   if (S_ISDIR(st.st_mode)) {
