@@ -567,7 +567,8 @@ bool TRunPlanner::PlanSourcePass() {
         FPlannedBySource[i] =
             plan.Add(NewPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
         FPlannedBySource[i]->DestinationReplaced = destinationReplaced;
-        ExpectTarget(*FPlannedBySource[i], other);
+        if (!kindDiffers)
+          ExpectTarget(*FPlannedBySource[i], other);
       }
       if (FOptions.ShowPreview)
         FPreviewBySource[i] =
@@ -714,11 +715,15 @@ void TRunPlanner::PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Na
   PlanDeletion(Entry, Name);
 }
 
-// Synchronise writes over the user's live files on both sides: a file copy
-// replaces only what the listing saw at its target (or finds nothing there,
-// as the listing did), never a version saved since.
+// Synchronise writes over the user's live files on both sides, and a
+// profile that never overwrites newer files asks to keep what changed on
+// the other side: there a file copy replaces only what the listing saw at
+// its target (or finds nothing there, as the listing did), never a version
+// saved since. (A move makes way for its file first: it is not checked.)
 void TRunPlanner::ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target) const {
-  if (!FFacts.CopiesBack)
+  const bool keepsNewer =
+      FSettings.DoNotOverwriteNewer && FFacts.ComparesFiles && !FCompress && !FFacts.Move;
+  if (!FFacts.CopiesBack && !keepsNewer)
     return;
   Planned.ListedTargetSize = Target ? Target->Size : TFileEntry_CopyProcess::kListedTargetNone;
   Planned.ListedTargetMs = Target ? Target->ModifiedMs : 0;

@@ -634,6 +634,26 @@ TEST_F(CopyRunTest, SynchroniseNeverReplacesAFileSavedSinceItWasListed) {
       << Log().toStdString();
 }
 
+// A profile that never overwrites newer files: a destination file written
+// (or made) by someone else between the plan and the copy is kept, with an
+// error each; a file nobody touched is copied.
+TEST_F(CopyRunTest, ANewerFileWrittenSinceTheListingIsKeptWhenNewerFilesAreNeverOverwritten) {
+  profile_.DoNotOverwriteNewerFilesWithOlderFiles = true;
+  src_.file("written.txt", "source, newer", kBaseTime + 100);
+  dst_.file("written.txt", "destination, older", kBaseTime);
+  src_.file("made.txt", "source", kBaseTime + 100);
+  src_.file("untouched.txt", "source, newer", kBaseTime + 100);
+  dst_.file("untouched.txt", "destination, older", kBaseTime);
+  Run(TCopyModes::_SimpleCopy, false, [&] {
+    dst_.file("written.txt", "written meanwhile", kBaseTime + 200);
+    dst_.file("made.txt", "made meanwhile", kBaseTime + 200);
+  });
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"made.txt = made meanwhile @200 #644", "untouched.txt = source, newer @100 #644",
+                  "written.txt = written meanwhile @200 #644"}));
+  EXPECT_EQ(Figures().iCopyErrors.load(), 2) << Log().toStdString();
+}
+
 TEST_F(CopyRunTest, ASourceThatVanishesIsAnErrorAndNothingUnplannedGoes) {
   BuildFixture();
   Run(TCopyModes::_ExactCopy, false, [&] { ::unlink(src_.path("new.txt").constData()); });
