@@ -323,7 +323,8 @@ QString CopyReadPath(const QString &Source) {
 bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget, bool *Verified,
-                          struct stat *SourceDetails) {
+                          struct stat *SourceDetails,
+                          const std::function<bool(const struct stat *)> &MakeWay) {
   TCopyProcessVars &v = Vars;
   Entry.BytesCopiedTmp = 0;
   // The run's stop (or a cancel of the whole queue) ends the copy at its next
@@ -343,6 +344,12 @@ bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
         return size == TFileEntry_CopyProcess::kListedTargetNone;
       return !S_ISDIR(Existing->st_mode) && Existing->st_size == size &&
              ModifiedMs(*Existing) == ms;
+    };
+  }
+  if (MakeWay) {
+    options.TargetCheck = [expected = std::move(options.TargetCheck),
+                           &MakeWay](const struct stat *Existing) {
+      return (!expected || expected(Existing)) && MakeWay(Existing);
     };
   }
   options.Progress = [&](qint64, qint64 Copied) {
@@ -449,24 +456,35 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   }
   Session.Folders().PrepareForWriting(to);
 
-  if (DeleteSource) {
-    struct stat destStat {};
-    if (StatAt(to, destStat)) {
-      if (S_ISDIR(destStat.st_mode)) {
-        // A folder where the moved file should go is the user's data: the
-        // move is refused instead of deleting the folder.
-        platform::SetLastError(EISDIR);
-        ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
-        return crNotCopied;
+  struct stat destStat {};
+  if (DeleteSource && StatAt(to, destStat) && S_ISDIR(destStat.st_mode)) {
+    // A folder where the moved file should go is the user's data: the move
+    // is refused instead of deleting the folder.
+    platform::SetLastError(EISDIR);
+    ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
+    return crNotCopied;
+  }
+  // A move makes way for its file only once the copy is complete, in the
+  // moment before the copy takes its name: the file there goes to the trash
+  // then, so a copy that fails or is stopped leaves it in place.
+  int makeWayError = 0;
+  std::function<bool(const struct stat *)> makeWay;
+  if (DeleteSource)
+    makeWay = [&](const struct stat *Existing) {
+      if (!Existing)
+        return true;
+      if (S_ISDIR(Existing->st_mode)) {
+        makeWayError = EISDIR;
+        return false;
       }
       if (!platform::MoveToTrashAt(to.Dir(), to.Name, to.Path)) {
-        ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
-        return crNotCopied;
+        makeWayError = platform::LastError() != 0 ? platform::LastError() : EIO;
+        return false;
       }
       TLogsStatistics::AddToCounter(Session, TIniStatistic::deleted, 1);
-      TLogsStatistics::AddToCounter(Session, TIniStatistic::deletedsize, destStat.st_size);
-    }
-  }
+      TLogsStatistics::AddToCounter(Session, TIniStatistic::deletedsize, Existing->st_size);
+      return true;
+    };
 
   if (LargeFilePath && (Action == pfaCopy || Action == pfaMove) && Size >= kLargeFileSize &&
       CopyCoreHooks().LargeFileStarted)
@@ -478,8 +496,15 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   const bool copied =
       CopyFileWithProgress(Session.Progress(), from, snapshot, to,
                            Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
-                           SourceEntry, plainCopy, verify ? &same : nullptr, &copiedSource);
+                           SourceEntry, plainCopy, verify ? &same : nullptr, &copiedSource,
+                           makeWay);
   if (!copied) {
+    if (makeWayError != 0) {
+      // A folder in the way or a refused trash: both sides stay as they are.
+      platform::SetLastError(makeWayError);
+      ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
+      return crNotCopied;
+    }
     const int code = platform::LastError();
     if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyAt(to)))
       return crReadOnlyDest;

@@ -117,8 +117,11 @@ QString CopyReadPath(const QString &Source);
 // of the run, from the source's place (or its file in the snapshot when the
 // run reads from one) into the destination's place; verified into
 // *Verified when given, and the source as it was copied into *SourceDetails
-// when given (see platform::CopyOptions).
+// when given (see platform::CopyOptions). MakeWay, when given, is asked with
+// what the destination holds in the moment before the copy takes its name
+// (nullptr for nothing) and may clear the name; false fails the copy.
 bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false,
-                          bool *Verified = nullptr, struct stat *SourceDetails = nullptr);
+                          bool *Verified = nullptr, struct stat *SourceDetails = nullptr,
+                          const std::function<bool(const struct stat *)> &MakeWay = {});

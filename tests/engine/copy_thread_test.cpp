@@ -501,6 +501,27 @@ TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
   }
 }
 
+// A move onto a file the destination has makes way for its file only once
+// the copy is complete: a copy that breaks off leaves the destination's file
+// where it was (not in the trash), and the source stays.
+TEST_F(CopyRunTest, AMoveThatBreaksOffLeavesTheDestinationsFileInPlace) {
+  src_.file("big.bin", QByteArray(300000, 'n'), kBaseTime + 10);
+  dst_.file("big.bin", "old content", kBaseTime);
+  platform::SetCopyFailAfterBytes(1000);
+  Run(TCopyModes::_Move);
+  platform::SetCopyFailAfterBytes(-1);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"big.bin = old content @0 #644"}));
+  EXPECT_EQ(Text(Tree(src_.root())), Text({"big.bin = <large> @10 #644"}));
+  EXPECT_TRUE(Log().contains("Could not move file")) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 1);
+  // Once the copy goes through, the destination's file goes to the trash.
+  runLog_.Clear();
+  Run(TCopyModes::_Move);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"big.bin = <large> @10 #644"}));
+  EXPECT_EQ(Text(Tree(src_.root())), Text({}));
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
+}
+
 TEST_F(CopyRunTest, VerificationComparesTheTextsOfLinksWithoutFollowingThem) {
   src_.folder("folder");
   src_.file("folder/in.txt", "in", kBaseTime);
