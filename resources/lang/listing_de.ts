@@ -64,6 +64,11 @@
         <translation>Ein symbolischer Link oder ein Verzeichnis trägt bereits diesen Namen und wird nie ersetzt</translation>
     </message>
     <message>
+        <source>Someone else changed this file while the profile ran; it was not replaced</source>
+        <comment>TargetChanged</comment>
+        <translation>Jemand anderes hat diese Datei geändert, während das Profil lief; sie wurde nicht ersetzt</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Kopiert aus einem Schnappschuss des Quellverzeichnisses</translation>

@@ -64,6 +64,11 @@
         <translation>Un lien symbolique ou un répertoire porte déjà ce nom et n&apos;est jamais remplacé</translation>
     </message>
     <message>
+        <source>Someone else changed this file while the profile ran; it was not replaced</source>
+        <comment>TargetChanged</comment>
+        <translation>Quelqu&apos;un d&apos;autre a modifié ce fichier pendant l&apos;exécution du profil ; il n&apos;a pas été remplacé</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copie à partir d&apos;un instantané du répertoire source</translation>

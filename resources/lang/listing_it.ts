@@ -64,6 +64,11 @@
         <translation>Un collegamento simbolico o una directory ha già questo nome e non viene mai sostituito</translation>
     </message>
     <message>
+        <source>Someone else changed this file while the profile ran; it was not replaced</source>
+        <comment>TargetChanged</comment>
+        <translation>Qualcun altro ha modificato questo file durante l&apos;esecuzione del profilo; non è stato sostituito</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copia da un&apos;istantanea della cartella di origine</translation>

@@ -64,6 +64,11 @@
         <translation>O legătură simbolică sau un director are deja acest nume și nu este înlocuit niciodată</translation>
     </message>
     <message>
+        <source>Someone else changed this file while the profile ran; it was not replaced</source>
+        <comment>TargetChanged</comment>
+        <translation>Altcineva a modificat acest fișier în timp ce profilul rula; nu a fost înlocuit</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Se copiază dintr-un instantaneu al directorului sursă</translation>

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+struct stat;
+
 // The name of the attribute.
 extern const char *const ArchiveBitAttributeName;
 
@@ -24,7 +26,10 @@ bool ArchiveBitIsSet(const QByteArray &Path, qint64 ModifiedNs, qint64 Size);
 // the link's target. A file the user owns but cannot write gets the owner
 // write bit for the call, and its mode back afterwards. False when the
 // attribute cannot be written (also for a link or anything but a file).
-bool ResetArchiveBitAt(int DirFd, const QByteArray &Name);
+// With Copied (the file as a copy read it), the bit is reset only while the
+// file is still that one, unchanged: a version saved after the copy keeps
+// its bit set, so the next run copies it.
+bool ResetArchiveBitAt(int DirFd, const QByteArray &Name, const struct stat *Copied = nullptr);
 
 // Fault injection for tests: called once the file is open and before its
 // attribute is written; a test changes the disk there. Empty switches it

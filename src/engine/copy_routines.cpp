@@ -8,6 +8,7 @@
 #include "engine/archive_bit.h"
 #include "engine/copy_paths.h"
 #include "engine/copy_process_vars.h"
+#include "engine/file_listing.h"
 #include "engine/run_helpers.h"
 #include "engine/run_log.h"
 #include "engine/run_session.h"
@@ -48,6 +49,23 @@ using namespace CopyPaths;
 bool StatAt(const TRunPlace &Place, struct stat &St) {
   return Place.Ok() &&
          ::fstatat(Place.Dir(), Place.Name.constData(), &St, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The entry at Place is still the one Before describes (the same file,
+// neither resized nor written to nor changed otherwise since).
+bool IsSameUnchanged(const TRunPlace &Place, const struct stat &Before) {
+  struct stat now {};
+  return StatAt(Place, now) && now.st_dev == Before.st_dev && now.st_ino == Before.st_ino &&
+         now.st_size == Before.st_size && now.st_mtim.tv_sec == Before.st_mtim.tv_sec &&
+         now.st_mtim.tv_nsec == Before.st_mtim.tv_nsec &&
+         now.st_ctim.tv_sec == Before.st_ctim.tv_sec &&
+         now.st_ctim.tv_nsec == Before.st_ctim.tv_nsec;
+}
+
+// The modification time in UTC milliseconds, as the listing has it.
+qint64 ModifiedMs(const struct stat &St) {
+  return ListedMilliseconds(static_cast<qint64>(St.st_mtim.tv_sec) * 1000000000 +
+                            St.st_mtim.tv_nsec);
 }
 
 bool ExistsAt(const TRunPlace &Place) {
@@ -304,7 +322,9 @@ QString CopyReadPath(const QString &Source) {
 
 bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
-                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget, bool *Verified) {
+                          TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget, bool *Verified,
+                          struct stat *SourceDetails,
+                          const std::function<bool(const struct stat *)> &MakeWay) {
   TCopyProcessVars &v = Vars;
   Entry.BytesCopiedTmp = 0;
   // The run's stop (or a cancel of the whole queue) ends the copy at its next
@@ -315,6 +335,23 @@ bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
   options.Unbuffered = Unbuffered;
   options.KeepReadOnlyTarget = KeepReadOnlyTarget;
   options.Verified = Verified;
+  options.SourceDetails = SourceDetails;
+  if (Entry.ListedTargetSize != TFileEntry_CopyProcess::kListedTargetUnchecked) {
+    const qint64 size = Entry.ListedTargetSize;
+    const qint64 ms = Entry.ListedTargetMs;
+    options.TargetCheck = [size, ms](const struct stat *Existing) {
+      if (!Existing)
+        return size == TFileEntry_CopyProcess::kListedTargetNone;
+      return !S_ISDIR(Existing->st_mode) && Existing->st_size == size &&
+             ModifiedMs(*Existing) == ms;
+    };
+  }
+  if (MakeWay) {
+    options.TargetCheck = [expected = std::move(options.TargetCheck),
+                           &MakeWay](const struct stat *Existing) {
+      return (!expected || expected(Existing)) && MakeWay(Existing);
+    };
+  }
   options.Progress = [&](qint64, qint64 Copied) {
     // A pause parks this worker here (on the run's condition variable).
     if (RunHelpers::CheckStopRequest()) {
@@ -394,8 +431,8 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   // A plain file copy learns a missing source from the copy itself; moves
   // and folders look first.
   bool sourceIsFolder = SourceEntry.aDataType == dtDirectory;
+  struct stat sourceStat {};
   if (DeleteSource || destIsFolderEntry || sourceIsFolder) {
-    struct stat sourceStat {};
     const bool exists = snapshot.isEmpty() ? StatAt(from, sourceStat)
                                            : ::lstat(Raw(snapshot).constData(), &sourceStat) == 0;
     if (!exists) {
@@ -419,24 +456,35 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   }
   Session.Folders().PrepareForWriting(to);
 
-  if (DeleteSource) {
-    struct stat destStat {};
-    if (StatAt(to, destStat)) {
-      if (S_ISDIR(destStat.st_mode)) {
-        // A folder where the moved file should go is the user's data: the
-        // move is refused instead of deleting the folder.
-        platform::SetLastError(EISDIR);
-        ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
-        return crNotCopied;
+  struct stat destStat {};
+  if (DeleteSource && StatAt(to, destStat) && S_ISDIR(destStat.st_mode)) {
+    // A folder where the moved file should go is the user's data: the move
+    // is refused instead of deleting the folder.
+    platform::SetLastError(EISDIR);
+    ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
+    return crNotCopied;
+  }
+  // A move makes way for its file only once the copy is complete, in the
+  // moment before the copy takes its name: the file there goes to the trash
+  // then, so a copy that fails or is stopped leaves it in place.
+  int makeWayError = 0;
+  std::function<bool(const struct stat *)> makeWay;
+  if (DeleteSource)
+    makeWay = [&](const struct stat *Existing) {
+      if (!Existing)
+        return true;
+      if (S_ISDIR(Existing->st_mode)) {
+        makeWayError = EISDIR;
+        return false;
       }
       if (!platform::MoveToTrashAt(to.Dir(), to.Name, to.Path)) {
-        ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
-        return crNotCopied;
+        makeWayError = platform::LastError() != 0 ? platform::LastError() : EIO;
+        return false;
       }
       TLogsStatistics::AddToCounter(Session, TIniStatistic::deleted, 1);
-      TLogsStatistics::AddToCounter(Session, TIniStatistic::deletedsize, destStat.st_size);
-    }
-  }
+      TLogsStatistics::AddToCounter(Session, TIniStatistic::deletedsize, Existing->st_size);
+      return true;
+    };
 
   if (LargeFilePath && (Action == pfaCopy || Action == pfaMove) && Size >= kLargeFileSize &&
       CopyCoreHooks().LargeFileStarted)
@@ -444,11 +492,19 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   // A move checks its copy before the source goes; a copy when asked.
   bool same = true;
   const bool verify = Verified || (DeleteSource && Profile.VerifyFileHashAfterCopying);
+  struct stat copiedSource {};
   const bool copied =
       CopyFileWithProgress(Session.Progress(), from, snapshot, to,
                            Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
-                           SourceEntry, plainCopy, verify ? &same : nullptr);
+                           SourceEntry, plainCopy, verify ? &same : nullptr, &copiedSource,
+                           makeWay);
   if (!copied) {
+    if (makeWayError != 0) {
+      // A folder in the way or a refused trash: both sides stay as they are.
+      platform::SetLastError(makeWayError);
+      ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
+      return crNotCopied;
+    }
     const int code = platform::LastError();
     if (code == platform::kErrorReadOnlyTarget || (plainCopy && IsReadOnlyAt(to)))
       return crReadOnlyDest;
@@ -462,11 +518,20 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     return crNotCopied;
   }
 
+  if (const auto &hook = CopyCoreHooks().AfterCopy)
+    hook(SourceEntry);
   if (DeleteSource) {
     // The source goes only once its copy is known good, and only to the
     // trash: a refused trash keeps it (the copy stays too).
     if (!same) {
       AdviceLine(Log, GeneralStrings()->FileHashMismatch, dest);
+      return crNotCopied;
+    }
+    // What goes is what was copied: a source saved anew (renamed over) or
+    // written to since it was looked at holds data the copy lacks, and
+    // stays.
+    if (!IsSameUnchanged(from, sourceStat)) {
+      platform::SetLastError(platform::kErrorSourceChanged);
       return crNotCopied;
     }
     if (!platform::MoveToTrashAt(from.Dir(), from.Name, from.Path)) {
@@ -482,7 +547,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     if (Profile.FileComparisonMode == fcArchiveBit && !DeleteSource && Profile.ResetArchiveBit &&
         !CopyModeFacts(Profile.CopyMode).Archive &&
         !CopyModeFacts(Profile.CopyMode).ChangesSource() && from.Ok())
-      ResetArchiveBitAt(from.Dir(), from.Name);
+      ResetArchiveBitAt(from.Dir(), from.Name, &copiedSource);
     // A move keeps the source's times and mode exactly (the copy carries
     // them to the nanosecond) when the profile keeps attributes.
     if (resetsAttributes)

@@ -39,11 +39,15 @@ enum : int {
 // BeforeEntry: fault injection for tests, called when an entry of the plan
 // is about to be acted on (copied, moved, deleted or made), after it was
 // planned; a test changes the disk there. Empty switches it off.
+// AfterCopy: fault injection for tests, called when a file's copy is
+// complete and before the run acts on its source (a move's trash, the reset
+// of the archive bit).
 // clang-format off
 #define KV_HOOKS_TCopyCoreHooks(HOOK, MEMBER) \
   HOOK(std::function<void()>, CurrentItemChanged) \
   HOOK(std::function<void(TDateTime Start)>, LargeFileStarted) \
-  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, BeforeEntry)
+  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, BeforeEntry) \
+  MEMBER(std::function<void(const TFileEntry_CopyProcess &Entry)>, AfterCopy)
 // clang-format on
 struct TCopyCoreHooks {
   KV_HOOK_RECORD(TCopyCoreHooks)
@@ -112,8 +116,12 @@ QString CopyReadPath(const QString &Source);
 // A file copy with progress into the run's counters Vars and the stop and pause
 // of the run, from the source's place (or its file in the snapshot when the
 // run reads from one) into the destination's place; verified into
-// *Verified when given (see platform::CopyOptions).
+// *Verified when given, and the source as it was copied into *SourceDetails
+// when given (see platform::CopyOptions). MakeWay, when given, is asked with
+// what the destination holds in the moment before the copy takes its name
+// (nullptr for nothing) and may clear the name; false fails the copy.
 bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false,
-                          bool *Verified = nullptr);
+                          bool *Verified = nullptr, struct stat *SourceDetails = nullptr,
+                          const std::function<bool(const struct stat *)> &MakeWay = {});

@@ -353,6 +353,7 @@ void TCopyProcessThread::BackupVersions() {
         work.SetSourceDirItem(d);
         work.SetDestDirItem(versionPath);
         work.aDataType = dtFile;
+        work.ListedTargetSize = TFileEntry_CopyProcess::kListedTargetUnchecked;
         const int result =
             copyFileOrDirectory(FSession, work, work, false, FProfileData.CopyFileAttributes, false,
                                 entry->iFileSize, entry->aFileAction);

@@ -23,10 +23,11 @@ constexpr qint64 kBlockSize = 1024 * 1024;
 
 class TReadFile {
 public:
-  // Opens Name relative to Dir; with NoFollow a link in its last part is
-  // not followed (the open fails).
-  TReadFile(int Dir, const QByteArray &Name, bool NoFollow) : FName(RawNameToString(Name)) {
-    FFd = ::openat(Dir, Name.constData(), O_RDONLY | O_CLOEXEC | (NoFollow ? O_NOFOLLOW : 0));
+  // Opens the regular file Name: a link in its last part is not followed,
+  // and a FIFO or device put in its place since it was looked at is opened
+  // without waiting (and then found to be no regular file).
+  explicit TReadFile(const QByteArray &Name) : FName(RawNameToString(Name)) {
+    FFd = ::open(Name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (FFd < 0)
       throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
                             .arg(FName, QString::fromLocal8Bit(std::strerror(errno))));
@@ -94,10 +95,33 @@ bool OpenFilesEqual(TReadFile &File1, TReadFile &File2) {
   return true;
 }
 
-bool Exists(int Dir, const QByteArray &Name, bool NoFollow) {
+// What a compared name holds, looked at without following a link.
+enum class TKind { Missing, Folder, File, Link, Other };
+
+TKind KindOf(const QByteArray &Name) {
   struct stat st {};
-  return ::fstatat(Dir, Name.constData(), &st, NoFollow ? AT_SYMLINK_NOFOLLOW : 0) == 0 &&
-         !S_ISDIR(st.st_mode);
+  if (::lstat(Name.constData(), &st) != 0)
+    return TKind::Missing;
+  if (S_ISDIR(st.st_mode))
+    return TKind::Folder;
+  if (S_ISLNK(st.st_mode))
+    return TKind::Link;
+  return S_ISREG(st.st_mode) ? TKind::File : TKind::Other;
+}
+
+// The text of the link Name; false when it cannot be read (it is gone).
+bool LinkText(const QByteArray &Name, QByteArray &Text) {
+  Text = QByteArray(256, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink(Name.constData(), Text.data(), static_cast<size_t>(Text.size()));
+    if (n < 0)
+      return false;
+    if (n < Text.size()) {
+      Text.truncate(static_cast<qsizetype>(n));
+      return true;
+    }
+    Text.resize(Text.size() * 2);
+  }
 }
 
 } // namespace
@@ -105,10 +129,20 @@ bool Exists(int Dir, const QByteArray &Name, bool NoFollow) {
 bool FilesEqualByContent(const QString &FileName1, const QString &FileName2) {
   const QByteArray name1 = StringToRawName(FileName1);
   const QByteArray name2 = StringToRawName(FileName2);
-  if (!Exists(AT_FDCWD, name1, false) || !Exists(AT_FDCWD, name2, false))
+  const TKind kind1 = KindOf(name1);
+  const TKind kind2 = KindOf(name2);
+  // A link is copied as a link, so its content is its text; what it leads
+  // to is never opened (a FIFO there would hold the run forever, a device
+  // would be read).
+  if (kind1 == TKind::Link || kind2 == TKind::Link) {
+    QByteArray text1, text2;
+    return kind1 == kind2 && LinkText(name1, text1) && LinkText(name2, text2) && text1 == text2;
+  }
+  // FIFOs, sockets and devices are no files of a run: never opened.
+  if (kind1 != TKind::File || kind2 != TKind::File)
     return false;
-  TReadFile file1(AT_FDCWD, name1, false);
-  TReadFile file2(AT_FDCWD, name2, false);
+  TReadFile file1(name1);
+  TReadFile file2(name2);
   return OpenFilesEqual(file1, file2);
 }
 

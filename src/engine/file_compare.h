@@ -9,7 +9,10 @@
 #include <QString>
 
 // False when either file is missing; otherwise whether both hold the same
-// bytes. Raises EFOpenError / EReadError when a file cannot be read.
+// bytes. A link is never followed: two links are equal when their texts
+// are, a link never equals a file, and FIFOs, sockets and devices are never
+// opened and never equal. Raises EFOpenError / EReadError when a file
+// cannot be read.
 bool FilesEqualByContent(const QString &FileName1, const QString &FileName2);
 
 

@@ -68,9 +68,6 @@ bool HasNonAscii(QByteArrayView Bytes) {
   return false;
 }
 
-qint64 Milliseconds(qint64 Nanoseconds) {
-  return Nanoseconds >= 0 ? Nanoseconds / 1000000 : -((-Nanoseconds + 999999) / 1000000);
-}
 
 QByteArray NormalisedListLine(const QString &Line) {
   // A marked entry holds the name's exact bytes ("\", line breaks, blanks
@@ -131,8 +128,8 @@ public:
 
     TListedEntry entry;
     entry.Size = isFolder ? 0 : Entry.Size;
-    entry.ModifiedMs = Milliseconds(Entry.ModifiedNs);
-    entry.BirthMs = Milliseconds(Entry.BirthNs);
+    entry.ModifiedMs = ListedMilliseconds(Entry.ModifiedNs);
+    entry.BirthMs = ListedMilliseconds(Entry.BirthNs);
     if (!isFolder)
       entry.Flags |= lfFile;
     if (Entry.Kind == platform::EntryKind::Symlink)
@@ -287,6 +284,10 @@ void ApplyLists(TFileListing &Listing, const TListingOptions &Options) {
 }
 
 } // namespace
+
+qint64 ListedMilliseconds(qint64 Nanoseconds) {
+  return Nanoseconds >= 0 ? Nanoseconds / 1000000 : -((-Nanoseconds + 999999) / 1000000);
+}
 
 bool MatchesMask(QByteArrayView Name, QByteArrayView Mask) {
   if (Mask.isEmpty() || Mask == "*" || Mask == "*.*")

@@ -48,6 +48,10 @@ struct TListedEntry {
   bool IsFolder() const { return !(Flags & lfFile); }
 };
 
+// Nanoseconds since 1970 as the listing's milliseconds (rounded down, also
+// before 1970).
+qint64 ListedMilliseconds(qint64 Nanoseconds);
+
 // Windows-style wildcards ("*", "?") without regard to case; "*.*" and "*"
 // match every name, also one without a dot.
 bool MatchesMask(QByteArrayView Name, QByteArrayView Mask);

@@ -331,6 +331,7 @@ private:
   void PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Name, int Match,
                          const TListedEntry *Other);
   void TellSourceSide(const TListedEntry &Entry, int Match);
+  void ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target) const;
   bool PlanDestinationPass();
 
   const TProfileData &FProfile;
@@ -566,6 +567,8 @@ bool TRunPlanner::PlanSourcePass() {
         FPlannedBySource[i] =
             plan.Add(NewPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
         FPlannedBySource[i]->DestinationReplaced = destinationReplaced;
+        if (!kindDiffers)
+          ExpectTarget(*FPlannedBySource[i], other);
       }
       if (FOptions.ShowPreview)
         FPreviewBySource[i] =
@@ -662,7 +665,8 @@ void TRunPlanner::PlanCopyBack(TListedEntry &Entry, QByteArrayView Name, int Mat
     counts.iProcessBytes += Entry.Size;
     const TFileListEntry_Compare record = FDestination.ToCompareRecord(Entry, FNamedRecords);
     if (!FOptions.PreviewOnly)
-      plan.Add(NewPlanned(Name, TPathForm::Back, record, pfaCopy, Entry.Size, false));
+      ExpectTarget(*plan.Add(NewPlanned(Name, TPathForm::Back, record, pfaCopy, Entry.Size, false)),
+                   Other);
     if (FOptions.ShowPreview) {
       auto line = TCopyProcessUtilsPrepare::NewPreviewTreeData(
           FProfile, FOptions.ArchiveFile, static_cast<int>(preview.size()), record, Entry.Size,
@@ -709,6 +713,20 @@ void TRunPlanner::PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Na
   if (IsProtected(Entry, Name))
     return;
   PlanDeletion(Entry, Name);
+}
+
+// Synchronise writes over the user's live files on both sides, and a
+// profile that never overwrites newer files asks to keep what changed on
+// the other side: there a file copy replaces only what the listing saw at
+// its target (or finds nothing there, as the listing did), never a version
+// saved since. (A move makes way for its file first: it is not checked.)
+void TRunPlanner::ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target) const {
+  const bool keepsNewer =
+      FSettings.DoNotOverwriteNewer && FFacts.ComparesFiles && !FCompress && !FFacts.Move;
+  if (!FFacts.CopiesBack && !keepsNewer)
+    return;
+  Planned.ListedTargetSize = Target ? Target->Size : TFileEntry_CopyProcess::kListedTargetNone;
+  Planned.ListedTargetMs = Target ? Target->ModifiedMs : 0;
 }
 
 // The planned entry or preview line of the same name learns about the

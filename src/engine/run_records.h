@@ -203,6 +203,14 @@ public:
   // goes by a planned deletion of its own: there is no version to keep
   // here, and the folders on the way are not entered before that deletion.
   bool DestinationReplaced = false;
+  // What the plan saw at the name a file copy writes, where both sides are
+  // the user's live files (synchronise): nothing (kListedTargetNone), or an
+  // entry of ListedTargetSize bytes modified at ListedTargetMs (UTC ms).
+  // The copy replaces only that. kListedTargetUnchecked: no such check.
+  static constexpr qint64 kListedTargetUnchecked = -1;
+  static constexpr qint64 kListedTargetNone = -2;
+  qint64 ListedTargetSize = kListedTargetUnchecked;
+  qint64 ListedTargetMs = 0;
   qint64 BytesCopiedTmp = 0;
   qint64 BytesCompressArchiveFileMovedTmp = 0;
 

@@ -93,6 +93,7 @@ void InstallSharedTexts() {
   texts.SourceChangedError = listing->SourceChanged;
   texts.ReadOnlyTargetError = listing->DestinationWriteProtected;
   texts.NameTakenError = listing->NameTaken;
+  texts.TargetChangedError = listing->TargetChanged;
   SetSharedTexts(texts);
 }
 

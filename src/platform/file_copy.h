@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -20,6 +21,9 @@ constexpr int kErrorReadOnlyTarget = 0x4B560002;
 // regular file (a symbolic link, a folder): that is never replaced, and
 // nothing is ever written through it.
 constexpr int kErrorNameTaken = 0x4B560003;
+// The error of a copy whose caller's check of the existing Dest refused
+// it (someone else changed, made or removed the file since it was seen).
+constexpr int kErrorTargetChanged = 0x4B560004;
 
 // Called after every chunk with the file's total size and the bytes copied so far.
 using CopyProgressFunc = std::function<void(qint64 Total, qint64 Copied)>;
@@ -40,6 +44,13 @@ struct CopyOptions {
   // A copy that disagrees still gets its name: the caller decides what the
   // difference means (a move keeps its source).
   bool *Verified = nullptr;
+  // When set, asked at the moment the copy would take its name, with what
+  // Dest holds then (nullptr when nothing): false keeps Dest as it is and
+  // fails the copy with kErrorTargetChanged.
+  std::function<bool(const struct stat *Existing)> TargetCheck;
+  // When set, receives the details of the source as the copy found it (the
+  // file or link that was copied).
+  struct stat *SourceDetails = nullptr;
 };
 
 // Copies a regular file or a symlink (as a symlink) from Source to Dest, both
@@ -82,8 +93,9 @@ public:
   // Makes the file in the folder DirFd, open for reading and writing, with
   // the mode a new file of the process gets. With a TempName the file
   // always has a name while it is written: TempName while that is free
-  // (a name a record of the save can find after a crash), else one of the
-  // copies' temporary names. False with errno set.
+  // and no longer than a name may be (a name a record of the save can find
+  // after a crash), else one of the copies' temporary names. False with
+  // errno set.
   bool Open(int DirFd, const QByteArray &TempName = {});
   int Fd() const;
   // Flushes the file to disk and gives it the name Name in its folder,
@@ -114,6 +126,12 @@ void SetCopyFailAfterBytes(qint64 Bytes);
 // byte changed, a link's text lengthened), as a failing disk or memory would
 // leave it; only a verified copy notices.
 void SetCopyDamaged(bool Damaged);
+
+// Fault injection for tests: called with the source's folder descriptor
+// and name once a copy has looked at the source and before it opens it (the
+// moment in which someone else may swap the name for a FIFO or another
+// file). An empty function switches it off.
+void SetBeforeSourceOpen(std::function<void(int Dir, const QByteArray &Name)> Hook);
 
 // The prefix of the temporary names a copy uses in the destination folder.
 constexpr const char *kCopyTempPrefix = ".kvcopy-";

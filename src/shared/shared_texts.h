@@ -20,11 +20,12 @@ struct TSharedTexts {
   // Index 0 is January.
   QStringList ShortMonthNames;
   QStringList LongMonthNames;
-  // The messages of platform::kErrorSourceChanged, kErrorReadOnlyTarget and
-  // kErrorNameTaken.
+  // The messages of platform::kErrorSourceChanged, kErrorReadOnlyTarget,
+  // kErrorNameTaken and kErrorTargetChanged.
   QString SourceChangedError;
   QString ReadOnlyTargetError;
   QString NameTakenError;
+  QString TargetChangedError;
 
   static TSharedTexts English();
 };

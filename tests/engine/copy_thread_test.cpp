@@ -104,6 +104,20 @@ protected:
   TRunPlanResult Plan() { return PrepareProfileRunData(ActivateRun(profile_), false, false); }
   TProcessFileList *Planned() const { return ActiveRunSession()->FileList.get(); }
 
+  // What someone does to a source file once its copy is complete: saves
+  // "saved.txt" anew (a new version renamed over it, as editors save) and
+  // writes "written.txt" in place, same length, modified at WrittenTime.
+  void SaveAnew(const TFileEntry_CopyProcess &Entry, qint64 WrittenTime) {
+    const QString name = Entry.sSourceDirItem().section('/', -1);
+    if (name == "saved.txt") {
+      src_.file("saved.txt.new", "second version", kBaseTime);
+      EXPECT_EQ(
+          ::rename(src_.path("saved.txt.new").constData(), src_.path("saved.txt").constData()), 0);
+    } else if (name == "written.txt") {
+      src_.file("written.txt", "FIRST VERSION", WrittenTime);
+    }
+  }
+
   // Plans the run, lets Between change the disk, then runs the copy thread
   // to its end.
   void Run(TCopyModes Mode, bool Parallel = false, const std::function<void()> &Between = {}) {
@@ -437,6 +451,31 @@ TEST_F(CopyRunTest, TheArchiveBitIsResetOnTheFileNeverThroughALinkPutInItsPlace)
   EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
+// With the archive bit as the comparison, a file saved anew (renamed over)
+// or written to after its copy and before its bit is reset keeps the bit:
+// the next run copies the new version. A file left alone is not copied
+// again.
+TEST_F(CopyRunTest, AVersionSavedAfterTheCopyKeepsItsArchiveBit) {
+  src_.file("saved.txt", "first version", kBaseTime);
+  src_.file("written.txt", "first version", kBaseTime);
+  src_.file("left.txt", "left alone", kBaseTime);
+  profile_.FileComparisonMode = fcArchiveBit;
+  profile_.ResetArchiveBit = true;
+  {
+    const TRestoreScope hook(CopyCoreHooks().AfterCopy, [&](const TFileEntry_CopyProcess &Entry) {
+      SaveAnew(Entry, kBaseTime + 1);
+    });
+    Run(TCopyModes::_SimpleCopy);
+  }
+  EXPECT_EQ(Log().count("File copied: "), 3) << Log().toStdString();
+  runLog_.Clear();
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Log().count("File copied: "), 2) << Log().toStdString();
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"left.txt = left alone @0 #644", "saved.txt = second version @0 #644",
+                  "written.txt = FIRST VERSION @1 #644"}));
+}
+
 TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
   src_.file("big.bin", QByteArray(300000, 'n'), kBaseTime + 10);
   dst_.file("big.bin", "old content", kBaseTime);
@@ -460,6 +499,27 @@ TEST_F(CopyRunTest, ACopyThatBreaksOffKeepsTheOldFileAndIsAnError) {
     // Only the bytes that arrived count (the summary's speed comes from them).
     EXPECT_EQ(Figures().iBytesCopied.load(), 4);
   }
+}
+
+// A move onto a file the destination has makes way for its file only once
+// the copy is complete: a copy that breaks off leaves the destination's file
+// where it was (not in the trash), and the source stays.
+TEST_F(CopyRunTest, AMoveThatBreaksOffLeavesTheDestinationsFileInPlace) {
+  src_.file("big.bin", QByteArray(300000, 'n'), kBaseTime + 10);
+  dst_.file("big.bin", "old content", kBaseTime);
+  platform::SetCopyFailAfterBytes(1000);
+  Run(TCopyModes::_Move);
+  platform::SetCopyFailAfterBytes(-1);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"big.bin = old content @0 #644"}));
+  EXPECT_EQ(Text(Tree(src_.root())), Text({"big.bin = <large> @10 #644"}));
+  EXPECT_TRUE(Log().contains("Could not move file")) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 1);
+  // Once the copy goes through, the destination's file goes to the trash.
+  runLog_.Clear();
+  Run(TCopyModes::_Move);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"big.bin = <large> @10 #644"}));
+  EXPECT_EQ(Text(Tree(src_.root())), Text({}));
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
 TEST_F(CopyRunTest, VerificationComparesTheTextsOfLinksWithoutFollowingThem) {
@@ -531,6 +591,88 @@ TEST_F(CopyRunTest, VerificationTellsADamagedCopyAndAMoveKeepsItsSource) {
   EXPECT_FALSE(QFile::exists(QFile::decodeName(src_.path("a.txt"))));
   EXPECT_EQ(Tree(dst_.root()), QStringList({"a.txt = alpha @0 #644", "empty.txt =  @0 #644", "sub/",
                                             "sub/b.bin = <large> @0 #644"}));
+}
+
+// Once a moved file's copy is complete and before its source goes, the
+// source is saved anew (a new version renamed over it, as editors save) or
+// written to in place (its modification time put back): what is there now
+// is not what was copied, so it stays in the source with an error, and the
+// copy stays in the destination. A file left alone is moved.
+TEST_F(CopyRunTest, ASourceChangedAfterItsCopyIsNeverMovedAway) {
+  src_.file("saved.txt", "first version", kBaseTime);
+  src_.file("written.txt", "first version", kBaseTime);
+  src_.file("left.txt", "left alone", kBaseTime);
+  const TRestoreScope hook(CopyCoreHooks().AfterCopy, [&](const TFileEntry_CopyProcess &Entry) {
+    SaveAnew(Entry, kBaseTime);
+  });
+  Run(TCopyModes::_Move);
+  EXPECT_EQ(Text(Tree(src_.root())),
+            Text({"saved.txt = second version @0 #644", "written.txt = FIRST VERSION @0 #644"}));
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"left.txt = left alone @0 #644", "saved.txt = first version @0 #644",
+                  "written.txt = first version @0 #644"}));
+  EXPECT_EQ(Figures().iCopyErrors.load(), 2) << Log().toStdString();
+  for (const char *name : {"saved.txt", "written.txt"})
+    EXPECT_TRUE(Log().contains("Could not move file: " + QFile::decodeName(src_.path(name))))
+        << name << "\n"
+        << Log().toStdString();
+}
+
+// Synchronise writes over the user's live files on both sides. Between the
+// plan and the copies someone saves a file the plan would replace (on
+// either side, a new version renamed over it or the old one written to),
+// or makes one where the plan found none: what was saved stays, with an
+// error each, and the other side keeps its copy. Files nobody touched are
+// copied both ways.
+TEST_F(CopyRunTest, SynchroniseNeverReplacesAFileSavedSinceItWasListed) {
+  src_.file("back.txt", "source, older", kBaseTime);
+  dst_.file("back.txt", "destination, newer", kBaseTime + 100);
+  src_.file("forth.txt", "source, newer", kBaseTime + 100);
+  dst_.file("forth.txt", "destination, older", kBaseTime);
+  dst_.file("only-here.txt", "destination only", kBaseTime);
+  src_.file("untouched-back.txt", "older", kBaseTime);
+  dst_.file("untouched-back.txt", "newer", kBaseTime + 100);
+  src_.file("untouched-new.txt", "new", kBaseTime);
+  Run(TCopyModes::_Synchronise, false, [&] {
+    src_.file("back.txt.new", "saved in the source meanwhile", kBaseTime + 50);
+    ASSERT_EQ(::rename(src_.path("back.txt.new").constData(), src_.path("back.txt").constData()),
+              0);
+    dst_.file("forth.txt", "written in the destination meanwhile", kBaseTime);
+    src_.file("only-here.txt", "made in the source meanwhile", kBaseTime);
+  });
+  EXPECT_EQ(Text(Tree(src_.root())),
+            Text({"back.txt = saved in the source meanwhile @50 #644",
+                  "forth.txt = source, newer @100 #644",
+                  "only-here.txt = made in the source meanwhile @0 #644",
+                  "untouched-back.txt = newer @100 #644", "untouched-new.txt = new @0 #644"}));
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"back.txt = destination, newer @100 #644",
+                  "forth.txt = written in the destination meanwhile @0 #644",
+                  "only-here.txt = destination only @0 #644",
+                  "untouched-back.txt = newer @100 #644", "untouched-new.txt = new @0 #644"}));
+  EXPECT_EQ(Figures().iCopyErrors.load(), 3) << Log().toStdString();
+  EXPECT_EQ(Log().count("Someone else changed this file while the profile ran"), 3)
+      << Log().toStdString();
+}
+
+// A profile that never overwrites newer files: a destination file written
+// (or made) by someone else between the plan and the copy is kept, with an
+// error each; a file nobody touched is copied.
+TEST_F(CopyRunTest, ANewerFileWrittenSinceTheListingIsKeptWhenNewerFilesAreNeverOverwritten) {
+  profile_.DoNotOverwriteNewerFilesWithOlderFiles = true;
+  src_.file("written.txt", "source, newer", kBaseTime + 100);
+  dst_.file("written.txt", "destination, older", kBaseTime);
+  src_.file("made.txt", "source", kBaseTime + 100);
+  src_.file("untouched.txt", "source, newer", kBaseTime + 100);
+  dst_.file("untouched.txt", "destination, older", kBaseTime);
+  Run(TCopyModes::_SimpleCopy, false, [&] {
+    dst_.file("written.txt", "written meanwhile", kBaseTime + 200);
+    dst_.file("made.txt", "made meanwhile", kBaseTime + 200);
+  });
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"made.txt = made meanwhile @200 #644", "untouched.txt = source, newer @100 #644",
+                  "written.txt = written meanwhile @200 #644"}));
+  EXPECT_EQ(Figures().iCopyErrors.load(), 2) << Log().toStdString();
 }
 
 TEST_F(CopyRunTest, ASourceThatVanishesIsAnErrorAndNothingUnplannedGoes) {

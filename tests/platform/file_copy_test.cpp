@@ -14,6 +14,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
+#include <future>
+#include <thread>
+#include <utility>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -299,6 +303,44 @@ TEST(FileCopy, RefusesMissingSourcesFoldersAndFifos) {
   EXPECT_FALSE(tree.exists("x"));
   EXPECT_FALSE(CopyFileTo(N(tree.file("a", "a")), N(tree.path("no/such/folder/a"))));
   EXPECT_EQ(ENOENT, LastError());
+}
+
+// Someone swaps the source for a FIFO in the moment between the copy's
+// look at it and its open: the copy fails at once as a changed source (an
+// open waiting for a writer would hold the run for ever) and the target
+// stays. Were the copy to wait, the test would open the FIFO for writing
+// to let it go on.
+TEST(FileCopy, ASourceSwappedForAFifoBeforeItIsOpenedFailsWithoutWaiting) {
+  TempTree tree;
+  const QString source = tree.file("a", "source");
+  tree.file("target", "old target");
+  const QString fifo = tree.path("fifo");
+  ASSERT_EQ(0, ::mkfifo(N(fifo).constData(), 0600));
+  struct HookGuard {
+    ~HookGuard() { SetBeforeSourceOpen(nullptr); }
+  } guard;
+  SetBeforeSourceOpen([&](int, const QByteArray &) {
+    EXPECT_EQ(0, ::rename(N(fifo).constData(), N(source).constData()));
+  });
+  std::promise<std::pair<bool, int>> done;
+  std::future<std::pair<bool, int>> result = done.get_future();
+  std::thread copy([&] {
+    const bool copied = CopyFileTo(N(source), N(tree.path("target")));
+    done.set_value({copied, LastError()});
+  });
+  const bool ended = result.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+  if (!ended) {
+    const int writer = ::open(N(source).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0)
+      ::close(writer);
+  }
+  copy.join();
+  EXPECT_TRUE(ended);
+  const std::pair<bool, int> outcome = result.get();
+  EXPECT_FALSE(outcome.first);
+  EXPECT_EQ(kErrorSourceChanged, outcome.second);
+  EXPECT_EQ(QByteArray("old target"), tree.read("target"));
+  EXPECT_EQ(0, CountTempFiles(tree.root()));
 }
 
 TEST(FileCopy, CopiesAcrossFilesystems) {

@@ -69,10 +69,11 @@ struct TSummary {
   int Notes = -1;
 };
 
-// Whole runs take longer than a start: `timeout` allows each ten minutes.
+// Whole runs take longer than a start: `timeout` allows each ten minutes
+// (less where a test proves that a run ends at all).
 class ProgramRunTest : public testsupport::TProgramFixture {
 protected:
-  ProgramRunTest() : TProgramFixture(600) {}
+  explicit ProgramRunTest(int LimitSeconds = 600) : TProgramFixture(LimitSeconds) {}
   void SetUp() override {
     TProgramFixture::SetUp();
     ASSERT_TRUE(QDir().mkpath(Settings()));

@@ -41,14 +41,17 @@ void SetArchiveBitResetHook(std::function<void()> Hook) {
   ResetHook() = std::move(Hook);
 }
 
-bool ResetArchiveBitAt(int DirFd, const QByteArray &Name) {
+bool ResetArchiveBitAt(int DirFd, const QByteArray &Name, const struct stat *Copied) {
   // Non-blocking: a FIFO put in the file's place must not stop the run.
   const int fd =
       ::openat(DirFd, Name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0)
     return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      (Copied && (st.st_dev != Copied->st_dev || st.st_ino != Copied->st_ino ||
+                  st.st_size != Copied->st_size ||
+                  Nanoseconds(st.st_mtim) != Nanoseconds(Copied->st_mtim)))) {
     ::close(fd);
     return false;
   }

@@ -12,6 +12,7 @@
 #include "platform/linux/pending_file.h"
 
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,12 @@ namespace {
 
 std::atomic<qint64> gFailAfterBytes{-1};
 std::atomic<bool> gDamaged{false};
+std::atomic<bool> gHasBeforeSourceOpen{false};
+
+std::function<void(int, const QByteArray &)> &BeforeSourceOpen() {
+  static std::function<void(int, const QByteArray &)> hook;
+  return hook;
+}
 
 constexpr qint64 kChunk = 8 * 1024 * 1024;
 constexpr size_t kDirectAlign = 4096;
@@ -466,6 +473,19 @@ bool SourceChanged(int in, const struct stat &before, qint64 reached, bool short
          after.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
 }
 
+// The caller's check of what the target name holds now; false (errno
+// kErrorTargetChanged) when it refuses it.
+bool TargetAccepted(int dir, const QByteArray &name, const CopyOptions &options) {
+  if (!options.TargetCheck)
+    return true;
+  struct stat existing {};
+  const bool exists = ::fstatat(dir, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+  if (options.TargetCheck(exists ? &existing : nullptr))
+    return true;
+  errno = kErrorTargetChanged;
+  return false;
+}
+
 // Where a copy goes: the folder descriptor the names are relative to, the
 // folder an unnamed file is made in (relative to it), the temporary names
 // and the final name.
@@ -513,7 +533,8 @@ bool CopySymlink(int sourceDir, const QByteArray &source, const Target &dest, co
         ::readlinkat(dest.Dir, tempName.constData(), copied.data(), size_t(copied.size()));
     *options.Verified = n == target.size() && copied.left(static_cast<int>(n)) == target;
   }
-  if (::renameat(dest.Dir, tempName.constData(), dest.Dir, dest.Name.constData()) != 0) {
+  if (!TargetAccepted(dest.Dir, dest.Name, options) ||
+      ::renameat(dest.Dir, tempName.constData(), dest.Dir, dest.Name.constData()) != 0) {
     SetLastErrorFromErrno();
     ::unlinkat(dest.Dir, tempName.constData(), 0);
     return false;
@@ -536,6 +557,12 @@ void SetCopyFailAfterBytes(qint64 Bytes) {
 
 void SetCopyDamaged(bool Damaged) {
   gDamaged.store(Damaged);
+}
+
+void SetBeforeSourceOpen(std::function<void(int Dir, const QByteArray &Name)> Hook) {
+  gHasBeforeSourceOpen.store(false);
+  BeforeSourceOpen() = std::move(Hook);
+  gHasBeforeSourceOpen.store(static_cast<bool>(BeforeSourceOpen()));
 }
 
 bool IsCopyTempName(const char *Name) {
@@ -588,8 +615,12 @@ bool NewFileAt::Open(int DirFd, const QByteArray &TempName) {
   Discard();
   d_ = std::make_unique<Data>();
   d_->DirFd = DirFd;
+  // A temporary name longer than a name may be (the final name fits, its
+  // ".tmp" does not) is never tried: the file takes one of the copies'
+  // names from the start.
+  const QByteArray lastPart = TempName.mid(TempName.lastIndexOf('/') + 1);
   d_->Names = [TempName, others = TempNamesIn(QByteArray()),
-               first = !TempName.isEmpty()]() mutable {
+               first = !TempName.isEmpty() && lastPart.size() <= NAME_MAX]() mutable {
     if (!first)
       return others();
     first = false;
@@ -690,6 +721,8 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     SetLastErrorFromErrno();
     return false;
   }
+  if (Options.SourceDetails)
+    *Options.SourceDetails = st;
   if (S_ISLNK(st.st_mode))
     return CopySymlink(SourceDir, Source, Dest, st, Options);
   if (S_ISDIR(st.st_mode)) {
@@ -702,12 +735,15 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
     return false;
   }
 
-  // The file found above is the one read: the check after the copy finds a
-  // file swapped in meanwhile by its device and inode. Reading leaves the
-  // source's access time as it was where the system allows (the owner's
-  // files, or any file for root).
+  // The file found above is the one read: a file swapped in meanwhile is
+  // found by its device and inode once it is open. It is opened without
+  // waiting, so a FIFO put in its place never holds the run. Reading leaves
+  // the source's access time as it was where the system allows (the
+  // owner's files, or any file for root).
+  if (gHasBeforeSourceOpen.load(std::memory_order_relaxed))
+    BeforeSourceOpen()(SourceDir, Source);
   bool direct = Options.Unbuffered;
-  const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY;
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
   thread_local uid_t noAtimeRefusedFor = static_cast<uid_t>(-1);
   const bool noAtime = st.st_uid != noAtimeRefusedFor;
   Fd in(::openat(SourceDir, Source.constData(),
@@ -722,6 +758,12 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
   }
   if (in.get() < 0) {
     SetLastErrorFromErrno();
+    return false;
+  }
+  struct stat opened {};
+  if (::fstat(in.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+      opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+    SetLastError(kErrorSourceChanged);
     return false;
   }
   return CopyOpened(in.get(), st, direct, Dest, Options);
@@ -814,7 +856,8 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
     ok = ::futimens(out.Fd(), times) == 0;
   }
   if (ok)
-    ok = out.Commit(Dest.Name, Options.KeepReadOnlyTarget);
+    ok = TargetAccepted(Dest.Dir, Dest.Name, Options) &&
+         out.Commit(Dest.Name, Options.KeepReadOnlyTarget);
   if (!ok) {
     SetLastErrorFromErrno();
     out.Discard();

@@ -31,6 +31,9 @@ QString SystemErrorText(int code) {
   if (code == kErrorNameTaken)
     return QStringLiteral(
         "A symbolic link or a directory already has this name and is never replaced");
+  if (code == kErrorTargetChanged)
+    return QStringLiteral("Someone else changed this file while the profile ran; it was not "
+                          "replaced");
   char buffer[256];
   // The GNU form returns a pointer that may or may not be the buffer.
   const char *text = strerror_r(code, buffer, sizeof buffer);
