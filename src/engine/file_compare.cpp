@@ -27,6 +27,8 @@ public:
   // and a FIFO or device put in its place since it was looked at is opened
   // without waiting (and then found to be no regular file).
   explicit TReadFile(const QByteArray &Name) : FName(RawNameToString(Name)) {
+    // by path: the comparison is handed whole names, and only reads; the
+    // open follows no link in the last part and never waits on a FIFO.
     FFd = ::open(Name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (FFd < 0)
       throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
