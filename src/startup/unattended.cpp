@@ -6,6 +6,8 @@
 #include "startup/startup_utils.h"
 #include "store/option_records.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -25,6 +27,19 @@ constexpr int kTcpConnectLimitMs = 2000;
 
 bool gWithoutDisplay = false;
 bool gDisplayUnreachable = false;
+// The connection of the knock that found the X server, held until the
+// application object has its own: an X server whose last client leaves
+// resets, and a server nobody else uses (a bare Xvfb) would otherwise reset
+// between the knock and the program's connection, which it then drops.
+int gHeldKnock = -1;
+
+void ReleaseHeldKnock() {
+  if (gHeldKnock >= 0)
+    ::close(gHeldKnock);
+  gHeldKnock = -1;
+}
+// Runs once the application object stands, with its platform connected.
+Q_COREAPP_STARTUP_FUNCTION(ReleaseHeldKnock)
 QtMessageHandler gPreviousHandler = nullptr;
 
 // The offscreen platform's notices that a window operation needs a screen.
@@ -50,9 +65,17 @@ bool IsSet(const char *Name) {
   return !qEnvironmentVariableIsEmpty(Name);
 }
 
+// Ends a knock's connection, or keeps it in Keep when given.
+void EndKnock(int Fd, int *Keep) {
+  if (Keep)
+    *Keep = Fd;
+  else
+    ::close(Fd);
+}
+
 // A stream socket at this address takes a connection (Abstract: in the
 // abstract namespace, where X servers also listen).
-bool LocalSocketAnswers(const QByteArray &Path, bool Abstract) {
+bool LocalSocketAnswers(const QByteArray &Path, bool Abstract, int *Keep) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const size_t offset = Abstract ? 1 : 0;
@@ -65,11 +88,14 @@ bool LocalSocketAnswers(const QByteArray &Path, bool Abstract) {
   if (fd < 0)
     return false;
   const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
-  ::close(fd);
+  if (answers)
+    EndKnock(fd, Keep);
+  else
+    ::close(fd);
   return answers;
 }
 
-bool TcpAnswers(const QByteArray &Host, int Port) {
+bool TcpAnswers(const QByteArray &Host, int Port, int *Keep) {
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_flags = AI_NUMERICSERV;
@@ -90,15 +116,16 @@ bool TcpAnswers(const QByteArray &Host, int Port) {
       answers = ::poll(&wait, 1, kTcpConnectLimitMs) == 1 &&
                 ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
     }
-    ::close(fd);
+    if (answers)
+      EndKnock(fd, Keep);
+    else
+      ::close(fd);
   }
   ::freeaddrinfo(list);
   return answers;
 }
 
-} // namespace
-
-TDisplayAnswer XServerAnswers(const QString &Display) {
+TDisplayAnswer KnockAtXServer(const QString &Display, int *Keep) {
   const qsizetype colon = Display.lastIndexOf(QLatin1Char(':'));
   if (colon < 0)
     return TDisplayAnswer::Unknown;
@@ -110,17 +137,27 @@ TDisplayAnswer XServerAnswers(const QString &Display) {
   bool answers = false;
   if (host.isEmpty() || host == QLatin1String("unix")) {
     const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
-    answers = LocalSocketAnswers(socket, true) || LocalSocketAnswers(socket, false);
+    answers = LocalSocketAnswers(socket, true, Keep) || LocalSocketAnswers(socket, false, Keep);
   } else {
-    answers = TcpAnswers(host.toLocal8Bit(), kX11TcpPortBase + int(number));
+    answers = TcpAnswers(host.toLocal8Bit(), kX11TcpPortBase + int(number), Keep);
   }
   return answers ? TDisplayAnswer::Answers : TDisplayAnswer::Silent;
 }
 
+} // namespace
+
+TDisplayAnswer XServerAnswers(const QString &Display) {
+  return KnockAtXServer(Display, nullptr);
+}
+
 void ChooseOffscreenPlatformWithoutDisplay() {
-  gDisplayUnreachable = !IsSet("QT_QPA_PLATFORM") && !IsSet("WAYLAND_DISPLAY") &&
-                        (!IsSet("DISPLAY") ||
-                         XServerAnswers(qEnvironmentVariable("DISPLAY")) == TDisplayAnswer::Silent);
+  ReleaseHeldKnock();
+  // An application object that stands already has its connection.
+  int *keep = QCoreApplication::instance() ? nullptr : &gHeldKnock;
+  gDisplayUnreachable =
+      !IsSet("QT_QPA_PLATFORM") && !IsSet("WAYLAND_DISPLAY") &&
+      (!IsSet("DISPLAY") ||
+       KnockAtXServer(qEnvironmentVariable("DISPLAY"), keep) == TDisplayAnswer::Silent);
   if (gDisplayUnreachable)
     qputenv("QT_QPA_PLATFORM", "offscreen");
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);

@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -42,6 +43,7 @@ public:
   bool ListenTcp() { return BindTcp(true); }
   bool ReserveTcp() { return BindTcp(false); }
   int Number() const { return number_; }
+  int Fd() const { return fd_; }
 
 private:
   bool BindLocal(bool Listen) {
@@ -228,4 +230,47 @@ TEST(DisplayFallback, EveryProgramRunsWithoutADisplay) {
       EXPECT_EQ(ProgramsRunningFrom(folder), QStringList());
     }
   }
+}
+
+// An X server whose last client leaves resets, and drops a connection that
+// comes meanwhile. The knock that finds the server is such a client; a bare
+// server nobody else uses (an Xvfb of its own) would reset between the
+// knock and the program's own connection and drop it, and the program would
+// abort. So the knock stays open until the program has connected: here the
+// server takes the knock, then the program's connection, and only then
+// hears the knock end. The server never answers, so the program then ends
+// without a display of its own.
+TEST(DisplayFallback, TheKnockAtTheXServerLastsUntilTheProgramHasConnected) {
+  FakeXServer server;
+  ASSERT_TRUE(server.ListenLocal());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QProcessEnvironment env = testsupport::HermeticEnvironment(dir.path());
+  env.remove("QT_QPA_PLATFORM");
+  env.remove("WAYLAND_DISPLAY");
+  env.insert("DISPLAY", QStringLiteral(":%1").arg(server.Number()));
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(dir.path());
+  // A program that aborts leaves no core file behind.
+  process.start("/bin/sh", {"-c", "ulimit -c 0; exec /usr/bin/timeout 60 \"$0\"",
+                            QStringLiteral(KOVRA_PROGRAM_FOLDER) + "kvsettingsconverter"});
+  const auto next = [&]() -> int {
+    pollfd wait{server.Fd(), POLLIN, 0};
+    if (::poll(&wait, 1, testsupport::kWaitLimitMs) != 1)
+      return -1;
+    return ::accept4(server.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
+  };
+  const int knock = next();
+  ASSERT_GE(knock, 0) << "the program never knocked";
+  const int own = next();
+  ASSERT_GE(own, 0) << "the program never connected";
+  // Still open: nothing to read, no end.
+  char byte = 0;
+  const ssize_t read = ::recv(knock, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  EXPECT_TRUE(read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+      << "the knock had ended before the program connected";
+  ::close(own);
+  ::close(knock);
+  EXPECT_TRUE(process.waitForFinished(testsupport::kWaitLimitMs));
 }
