@@ -9,6 +9,11 @@
         <translation>Verzeichnis konnte nicht gelesen werden</translation>
     </message>
     <message>
+        <source>Could not read the details of this entry; it was neither copied nor deleted</source>
+        <comment>EntryDetailsNotReadable</comment>
+        <translation>Die Angaben zu diesem Eintrag konnten nicht gelesen werden; er wurde weder kopiert noch gelöscht</translation>
+    </message>
+    <message>
         <source>Skipped (socket, pipe or device file)</source>
         <comment>SpecialFileSkipped</comment>
         <translation>Übersprungen (Socket, Pipe oder Gerätedatei)</translation>

@@ -9,6 +9,11 @@
         <translation>Impossible de lire le répertoire</translation>
     </message>
     <message>
+        <source>Could not read the details of this entry; it was neither copied nor deleted</source>
+        <comment>EntryDetailsNotReadable</comment>
+        <translation>Impossible de lire les informations de cet élément ; il n'a été ni copié ni supprimé</translation>
+    </message>
+    <message>
         <source>Skipped (socket, pipe or device file)</source>
         <comment>SpecialFileSkipped</comment>
         <translation>Ignoré (socket, tube ou fichier de périphérique)</translation>

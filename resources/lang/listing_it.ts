@@ -9,6 +9,11 @@
         <translation>Impossibile leggere la cartella</translation>
     </message>
     <message>
+        <source>Could not read the details of this entry; it was neither copied nor deleted</source>
+        <comment>EntryDetailsNotReadable</comment>
+        <translation>Impossibile leggere le informazioni di questo elemento; non è stato né copiato né eliminato</translation>
+    </message>
+    <message>
         <source>Skipped (socket, pipe or device file)</source>
         <comment>SpecialFileSkipped</comment>
         <translation>Saltato (socket, pipe o file di dispositivo)</translation>

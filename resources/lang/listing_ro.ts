@@ -9,6 +9,11 @@
         <translation>Directorul nu a putut fi citit</translation>
     </message>
     <message>
+        <source>Could not read the details of this entry; it was neither copied nor deleted</source>
+        <comment>EntryDetailsNotReadable</comment>
+        <translation>Nu s-au putut citi detaliile acestei intrări; nu a fost nici copiată, nici ștearsă</translation>
+    </message>
+    <message>
         <source>Skipped (socket, pipe or device file)</source>
         <comment>SpecialFileSkipped</comment>
         <translation>Omis (socket, pipe sau fișier de dispozitiv)</translation>

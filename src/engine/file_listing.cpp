@@ -121,6 +121,8 @@ public:
     case Refusal::NoDetails:
       // Nothing known about it: neither copied nor taken as missing.
       out_.UnreadableFolders.push_back(Join(Folder, name));
+      if (!isFolder)
+        out_.EntriesWithoutDetails.push_back(out_.UnreadableFolders.back());
       return isFolder ? platform::WalkAction::SkipFolder : platform::WalkAction::Continue;
     case Refusal::Mask:
       return isFolder ? platform::WalkAction::SkipFolder : platform::WalkAction::Continue;
@@ -173,6 +175,14 @@ public:
 
   void OnRoot(quint64 Device, quint64 Inode) override {
     out_.FolderIdentities.emplace(QByteArray(), platform::FileIdentity{Device, Inode});
+  }
+
+  // A name whose details could not be read (in a folder that may be read
+  // but not entered): kept from being taken as missing like an unreadable
+  // folder, and named apart in the run log.
+  void OnEntryError(const QByteArray &Folder, const QByteArray &Name, int ErrorCode) override {
+    OnFolderError(Folder.isEmpty() ? Name : Folder + '/' + Name, ErrorCode);
+    out_.EntriesWithoutDetails.push_back(out_.UnreadableFolders.back());
   }
 
   void OnFolderError(const QByteArray &Folder, int ErrorCode) override {

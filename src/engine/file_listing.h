@@ -82,6 +82,10 @@ public:
   std::vector<TListedEntry> Entries;
   // Folders (relative, raw) that could not be opened or read completely.
   std::vector<QByteArray> UnreadableFolders;
+  // Entries whose details could not be read, other than folders that could
+  // not be opened (relative, raw): each is in UnreadableFolders too, which keeps it from being taken
+  // as missing; only the run log names them apart.
+  std::vector<QByteArray> EntriesWithoutDetails;
   // Sockets, FIFOs and devices that were left out (relative, raw).
   std::vector<QByteArray> SkippedSpecialFiles;
   // Mount points left out under StopAtMounts (relative, raw).

@@ -29,6 +29,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <cerrno>
 
 #include <cstring>
@@ -433,12 +434,15 @@ TRunPlanResult TRunPlanner::Plan() {
 void TRunPlanner::NoteListingProblems() {
   for (const TFileListing *listing : {&FSource, &FDestination}) {
     const QByteArray &root = listing == &FSource ? FSourceRaw : FDestinationRaw;
+    const QSet<QByteArray> withoutDetails(listing->EntriesWithoutDetails.cbegin(),
+                                          listing->EntriesWithoutDetails.cend());
     for (const QByteArray &folder : listing->UnreadableFolders) {
       // A destination that does not exist yet is empty: the run creates it.
       if (folder.isEmpty() && listing->RootError == ENOENT &&
           (listing == &FDestination || FSourceMissing))
         continue;
-      FResult.Notes.push_back({TPlanNote::FolderNotReadable,
+      FResult.Notes.push_back({withoutDetails.contains(folder) ? TPlanNote::EntryDetailsNotReadable
+                                                               : TPlanNote::FolderNotReadable,
                                RawNameToString(WithoutTrailingSlash(root + folder)),
                                folder.isEmpty() ? listing->RootError : 0, QString()});
     }
@@ -943,6 +947,12 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::ErrorTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->FolderNotReadable, note.Path),
+          lkError, &Lines, -1, false, false);
+      break;
+    case TPlanNote::EntryDetailsNotReadable:
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+              TLogFunctions::ItemText(texts->EntryDetailsNotReadable, note.Path),
           lkError, &Lines, -1, false, false);
       break;
     case TPlanNote::SpecialFileSkipped:

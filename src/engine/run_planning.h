@@ -46,7 +46,8 @@ struct TPlanNote {
     SpecialFileSkipped,        // advice: a socket, FIFO or device was left out
     DeletionSkippedUnreadable, // error: not deleted, its source folder could not be read
     MountPointNotEntered,      // advice: another file system is mounted in the destination
-    KindConflict               // error: the two sides hold entries of different kinds
+    KindConflict,              // error: the two sides hold entries of different kinds
+    EntryDetailsNotReadable    // error: an entry's details could not be read
   };
   Kind What = FolderNotReadable;
   QString Path;

@@ -14,6 +14,7 @@
 // clang-format off
 #define KV_TEXTS_TListingStrings(TEXT, BUILT, LIST, ITEM) \
   TEXT(FolderNotReadable, "Could not read directory") \
+  TEXT(EntryDetailsNotReadable, "Could not read the details of this entry; it was neither copied nor deleted") \
   TEXT(SpecialFileSkipped, "Skipped (socket, pipe or device file)") \
   TEXT(NotDeletedSourceNotReadable, "Not deleted because its source directory could not be read") \
   TEXT(MountPointNotEntered, "Not entered and nothing deleted in it: another file system is mounted here") \

@@ -280,6 +280,51 @@ TEST_F(PlanningTest, UnreadableSourceFolderPlansNoDeletionThere) {
   EXPECT_EQ(result, 0);
 }
 
+// A folder that may be read but not entered lists its names without their
+// details: such a file is named in the log as an entry whose details could
+// not be read (never as a directory), and a folder that cannot be opened as
+// a directory that could not be read.
+TEST_F(PlanningTest, AFileWithoutDetailsIsNamedApartFromAnUnreadableFolder) {
+  const TEventLogging savedLevel = GeneralOptions.FLogType;
+  GeneralOptions.FLogType = elLogEverything;
+  src_.file("open.txt", "o", kBaseTime);
+  src_.file("half/a.txt", "a", kBaseTime);
+  src_.file("closed/b.txt", "b", kBaseTime);
+  ASSERT_EQ(::chmod(src_.path("half").constData(), 0644), 0);
+  ASSERT_EQ(::chmod(src_.path("closed").constData(), 0), 0);
+  ASSERT_EQ(::chmod(base_.constData(), 0755), 0);
+  const int result = testsupport::RunUnprivileged([this] {
+    runLog_.Clear();
+    const TRunPlanResult plan = Plan(TCopyModes::_SimpleCopy);
+    LogPlanNotes(plan.Notes, runLog_);
+    const QString text = runLog_.Text();
+    const QString file = QFile::decodeName(src_.path("half/a.txt"));
+    const QString folder = QFile::decodeName(src_.path("closed"));
+    if (!text.contains("Could not read the details of this entry; it was neither copied nor "
+                       "deleted: " + file))
+      return 1;
+    if (text.contains("Could not read directory: " + file))
+      return 2;
+    if (!text.contains("Could not read directory: " + folder))
+      return 3;
+    const QStringList lines = Described();
+    if (!lines.contains("copy open.txt"))
+      return 4;
+    for (const QString &line : lines)
+      if (line.contains("a.txt") || line.contains("b.txt"))
+        return 5;
+    return 0;
+  });
+  ::chmod(src_.path("half").constData(), 0755);
+  ::chmod(src_.path("closed").constData(), 0755);
+  GeneralOptions.FLogType = savedLevel;
+  runLog_.Clear();
+  if (result == -1) {
+    KV_SKIP_OR_FAIL("cannot run as user 65534");
+  }
+  EXPECT_EQ(result, 0);
+}
+
 TEST_F(PlanningTest, BackupFolderInsideTheDestinationIsNeverEmptied) {
   BuildFixture();
   dst_.file("versions/1. Rizero/old.txt", "v", kBaseTime);
