@@ -55,11 +55,7 @@ bool StatAt(const TRunPlace &Place, struct stat &St) {
 // neither resized nor written to nor changed otherwise since).
 bool IsSameUnchanged(const TRunPlace &Place, const struct stat &Before) {
   struct stat now {};
-  return StatAt(Place, now) && now.st_dev == Before.st_dev && now.st_ino == Before.st_ino &&
-         now.st_size == Before.st_size && now.st_mtim.tv_sec == Before.st_mtim.tv_sec &&
-         now.st_mtim.tv_nsec == Before.st_mtim.tv_nsec &&
-         now.st_ctim.tv_sec == Before.st_ctim.tv_sec &&
-         now.st_ctim.tv_nsec == Before.st_ctim.tv_nsec;
+  return StatAt(Place, now) && platform::SameFileUnchanged(Before, now);
 }
 
 // The modification time in UTC milliseconds, as the listing has it.

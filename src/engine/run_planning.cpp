@@ -944,15 +944,13 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
   for (const TPlanNote &note : Notes) {
     switch (note.What) {
     case TPlanNote::FolderNotReadable:
-      TLogFunctions::AddProfileLogLine(
-          TLogFunctions::ErrorTag() + QLatin1Char(' ') +
-              TLogFunctions::ItemText(texts->FolderNotReadable, note.Path),
-          lkError, &Lines, -1, false, false);
-      break;
     case TPlanNote::EntryDetailsNotReadable:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::ErrorTag() + QLatin1Char(' ') +
-              TLogFunctions::ItemText(texts->EntryDetailsNotReadable, note.Path),
+              TLogFunctions::ItemText(note.What == TPlanNote::FolderNotReadable
+                                          ? texts->FolderNotReadable
+                                          : texts->EntryDetailsNotReadable,
+                                      note.Path),
           lkError, &Lines, -1, false, false);
       break;
     case TPlanNote::SpecialFileSkipped:

@@ -133,6 +133,11 @@ void SetCopyDamaged(bool Damaged);
 // file). An empty function switches it off.
 void SetBeforeSourceOpen(std::function<void(int Dir, const QByteArray &Name)> Hook);
 
+// Now is the file Before was: the same file (device and inode), neither
+// resized nor written to nor changed otherwise (size, modification and
+// change time to the nanosecond).
+bool SameFileUnchanged(const struct stat &Before, const struct stat &Now);
+
 // The prefix of the temporary names a copy uses in the destination folder.
 constexpr const char *kCopyTempPrefix = ".kvcopy-";
 

@@ -6,6 +6,7 @@
 #include "store/profile_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/file_copy.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
@@ -101,26 +102,17 @@ TProfileData *LoadSection(const QString &Name, const QString &FileName, TMemIniF
                           bool Reload, int Kind, TLoadedSoFar *Loaded,
                           const TProfileSectionReader *Ready = nullptr);
 
-// Which file a name shows and its state: a write, a replacement or a change
-// of its times makes another stamp.
-struct TFileStamp {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  off_t Size = 0;
-  struct timespec Modified {};
-  struct timespec Changed {};
-  bool operator==(const TFileStamp &O) const {
-    return Device == O.Device && Inode == O.Inode && Size == O.Size &&
-           Modified.tv_sec == O.Modified.tv_sec && Modified.tv_nsec == O.Modified.tv_nsec &&
-           Changed.tv_sec == O.Changed.tv_sec && Changed.tv_nsec == O.Changed.tv_nsec;
-  }
-};
-
-std::optional<TFileStamp> StampOf(const QString &FileName) {
+// The regular file a name shows, as it is now.
+std::optional<struct stat> StampOf(const QString &FileName) {
   struct stat st {};
   if (::stat(QFile::encodeName(FileName).constData(), &st) != 0 || !S_ISREG(st.st_mode))
     return std::nullopt;
-  return TFileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+  return st;
+}
+
+// Both looks found the same file, unchanged in between.
+bool SameStamp(const std::optional<struct stat> &A, const std::optional<struct stat> &B) {
+  return A && B && platform::SameFileUnchanged(*A, *B);
 }
 
 TProfilesFileReadAhead *gReadAhead = nullptr;
@@ -137,8 +129,7 @@ struct TProfilesFileReadAhead::TRead {
   // The sections after the first MaxProfileCount, carried unread.
   std::unique_ptr<TMemIniFile> Carried;
   // The file's stamp before and after the read, when they were the same.
-  std::optional<TFileStamp> Stamp;
-  bool Taken = false;
+  std::optional<struct stat> Stamp;
 };
 
 TProfilesFileReadAhead::TProfilesFileReadAhead(const QString &FileName)
@@ -148,14 +139,13 @@ TProfilesFileReadAhead::TProfilesFileReadAhead(const QString &FileName)
   FTask = RunOnWorker(
       nullptr,
       [read = FRead] {
-        const std::optional<TFileStamp> before = StampOf(read->FileName);
+        const std::optional<struct stat> before = StampOf(read->FileName);
         if (!before)
           return;
         // A file that cannot be read is left to the load, which tells why.
         try {
           read->Ini = std::make_unique<TMemIniFile>(read->FileName, true);
         } catch (const EFileError &) {
-          read->Ini.reset();
           return;
         }
         for (const QString &s : read->Ini->ReadSections())
@@ -168,27 +158,26 @@ TProfilesFileReadAhead::TProfilesFileReadAhead(const QString &FileName)
         read->Carried = std::make_unique<TMemIniFile>(QString());
         for (size_t i = listed; i < read->Sections.size(); ++i)
           read->Ini->CarrySection(*read->Carried, read->Sections[i]);
-        if (StampOf(read->FileName) == before)
+        if (SameStamp(before, StampOf(read->FileName)))
           read->Stamp = before;
       },
       [] {});
 }
 
 TProfilesFileReadAhead::~TProfilesFileReadAhead() {
-  FTask.WaitForFinished();
+  WaitForRead();
   if (gReadAhead == this)
     gReadAhead = nullptr;
 }
 
 std::shared_ptr<TProfilesFileReadAhead::TRead>
 TProfilesFileReadAhead::Take(const QString &FileName) {
-  if (!gReadAhead || gReadAhead->FRead->Taken || gReadAhead->FRead->FileName != FileName)
+  if (!gReadAhead || !gReadAhead->FRead || gReadAhead->FRead->FileName != FileName)
     return nullptr;
-  gReadAhead->FTask.WaitForFinished();
+  gReadAhead->WaitForRead();
   // Taken once: a later load of the file reads it anew.
-  std::shared_ptr<TRead> read = std::exchange(gReadAhead->FRead, std::make_shared<TRead>());
-  gReadAhead->FRead->Taken = true;
-  if (!read->Ini || !read->Stamp || StampOf(FileName) != read->Stamp)
+  std::shared_ptr<TRead> read = std::exchange(gReadAhead->FRead, nullptr);
+  if (!read->Ini || !SameStamp(read->Stamp, StampOf(FileName)))
     return nullptr;
   return read;
 }

@@ -57,10 +57,7 @@ TArchiveReadHook &ReadHook() {
 // The file is still the one that was added: the same file (device and
 // inode), size, modification and change time.
 bool SameAsAdded(const struct stat &Now, const struct stat &Added) {
-  return S_ISREG(Now.st_mode) && Now.st_dev == Added.st_dev && Now.st_ino == Added.st_ino &&
-         Now.st_size == Added.st_size && Now.st_mtim.tv_sec == Added.st_mtim.tv_sec &&
-         Now.st_mtim.tv_nsec == Added.st_mtim.tv_nsec &&
-         Now.st_ctim.tv_sec == Added.st_ctim.tv_sec && Now.st_ctim.tv_nsec == Added.st_ctim.tv_nsec;
+  return S_ISREG(Now.st_mode) && platform::SameFileUnchanged(Added, Now);
 }
 
 // Text as the library reads it: one UTF-16 unit per wchar_t, ending in 0.

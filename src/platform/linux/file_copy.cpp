@@ -466,11 +466,7 @@ bool SourceChanged(int in, const struct stat &before, qint64 reached, bool short
   if (::fstat(in, &after) != 0)
     return true;
   return shortened || reached != before.st_size || !S_ISREG(after.st_mode) ||
-         after.st_dev != before.st_dev || after.st_ino != before.st_ino ||
-         after.st_size != before.st_size || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
-         after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
-         after.st_ctim.tv_sec != before.st_ctim.tv_sec ||
-         after.st_ctim.tv_nsec != before.st_ctim.tv_nsec;
+         !SameFileUnchanged(before, after);
 }
 
 // The caller's check of what the target name holds now; false (errno
@@ -557,6 +553,14 @@ void SetCopyFailAfterBytes(qint64 Bytes) {
 
 void SetCopyDamaged(bool Damaged) {
   gDamaged.store(Damaged);
+}
+
+bool SameFileUnchanged(const struct stat &Before, const struct stat &Now) {
+  return Now.st_dev == Before.st_dev && Now.st_ino == Before.st_ino &&
+         Now.st_size == Before.st_size && Now.st_mtim.tv_sec == Before.st_mtim.tv_sec &&
+         Now.st_mtim.tv_nsec == Before.st_mtim.tv_nsec &&
+         Now.st_ctim.tv_sec == Before.st_ctim.tv_sec &&
+         Now.st_ctim.tv_nsec == Before.st_ctim.tv_nsec;
 }
 
 void SetBeforeSourceOpen(std::function<void(int Dir, const QByteArray &Name)> Hook) {
