@@ -137,9 +137,24 @@ Setzen Sie XDG_RUNTIME_DIR auf einen Ordner mit kürzerem Pfad, den nur Sie betr
         <translation>Dieses Programm läuft bereits ohne Bildschirm (Prozess %d), wo sein Fenster nicht angezeigt werden kann, und diese Befehlszeile wurde ihm nicht übergeben. Beenden Sie diese Instanz mit &quot;%s -exit&quot; und starten Sie das Programm dann erneut.</translation>
     </message>
     <message>
-        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.</source>
         <comment>HelpNeedsDisplay</comment>
-        <translation>Die Hilfe braucht einen Bildschirm, um ihr Fenster zu zeigen: Es ist keiner gesetzt, oder sein X-Server antwortet nicht.</translation>
+        <translation>Die Hilfe braucht einen Bildschirm, um ihr Fenster zu zeigen: Es ist keiner gesetzt, oder sein X-Server hat die Verbindung abgelehnt oder nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; refused the connection (%s); the program runs without a display.</source>
+        <comment>DisplayRefused</comment>
+        <translation>Der X-Server des Bildschirms &quot;%s&quot; hat die Verbindung abgelehnt (%s); das Programm läuft ohne Bildschirm.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; cannot be reached (%s); the program runs without a display.</source>
+        <comment>DisplayNotReached</comment>
+        <translation>Der X-Server des Bildschirms &quot;%s&quot; ist nicht erreichbar (%s); das Programm läuft ohne Bildschirm.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; did not answer within %d seconds; the program runs without a display.</source>
+        <comment>DisplaySilent</comment>
+        <translation>Der X-Server des Bildschirms &quot;%s&quot; hat nicht innerhalb von %d Sekunden geantwortet; das Programm läuft ohne Bildschirm.</translation>
     </message>
 </context>
 </TS>

@@ -137,9 +137,24 @@ Définissez XDG_RUNTIME_DIR sur un dossier au chemin plus court auquel vous seul
         <translation>Ce programme s&apos;exécute déjà sans affichage (processus %d), où sa fenêtre ne peut pas être montrée, et cette ligne de commande ne lui a pas été transmise. Terminez cette instance avec &quot;%s -exit&quot;, puis relancez le programme.</translation>
     </message>
     <message>
-        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.</source>
         <comment>HelpNeedsDisplay</comment>
-        <translation>L&apos;aide a besoin d&apos;un affichage pour montrer sa fenêtre : aucun affichage n&apos;est défini, ou son serveur X ne répond pas.</translation>
+        <translation>L&apos;aide a besoin d&apos;un affichage pour montrer sa fenêtre : aucun affichage n&apos;est défini, ou son serveur X a refusé la connexion ou n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; refused the connection (%s); the program runs without a display.</source>
+        <comment>DisplayRefused</comment>
+        <translation>Le serveur X de l&apos;affichage &quot;%s&quot; a refusé la connexion (%s) ; le programme s&apos;exécute sans affichage.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; cannot be reached (%s); the program runs without a display.</source>
+        <comment>DisplayNotReached</comment>
+        <translation>Le serveur X de l&apos;affichage &quot;%s&quot; est injoignable (%s) ; le programme s&apos;exécute sans affichage.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; did not answer within %d seconds; the program runs without a display.</source>
+        <comment>DisplaySilent</comment>
+        <translation>Le serveur X de l&apos;affichage &quot;%s&quot; n&apos;a pas répondu en %d secondes ; le programme s&apos;exécute sans affichage.</translation>
     </message>
 </context>
 </TS>

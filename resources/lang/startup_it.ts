@@ -139,9 +139,24 @@ Imposta XDG_RUNTIME_DIR su una cartella con un percorso più breve a cui solo tu
         <translation>Questo programma è già in esecuzione senza schermo (processo %d), dove la sua finestra non può essere mostrata, e questa riga di comando non gli è stata passata. Termina quell&apos;istanza con &quot;%s -exit&quot;, poi avvia di nuovo il programma.</translation>
     </message>
     <message>
-        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.</source>
         <comment>HelpNeedsDisplay</comment>
-        <translation>La guida ha bisogno di uno schermo per mostrare la sua finestra: nessuno schermo è impostato, oppure il suo server X non risponde.</translation>
+        <translation>La guida ha bisogno di uno schermo per mostrare la sua finestra: nessuno schermo è impostato, oppure il suo server X ha rifiutato la connessione o non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; refused the connection (%s); the program runs without a display.</source>
+        <comment>DisplayRefused</comment>
+        <translation>Il server X dello schermo &quot;%s&quot; ha rifiutato la connessione (%s); il programma viene eseguito senza schermo.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; cannot be reached (%s); the program runs without a display.</source>
+        <comment>DisplayNotReached</comment>
+        <translation>Il server X dello schermo &quot;%s&quot; non è raggiungibile (%s); il programma viene eseguito senza schermo.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; did not answer within %d seconds; the program runs without a display.</source>
+        <comment>DisplaySilent</comment>
+        <translation>Il server X dello schermo &quot;%s&quot; non ha risposto entro %d secondi; il programma viene eseguito senza schermo.</translation>
     </message>
 </context>
 </TS>

@@ -137,9 +137,24 @@ Setați XDG_RUNTIME_DIR la un dosar cu o cale mai scurtă, în care doar dumneav
         <translation>Acest program rulează deja fără ecran (procesul %d), unde fereastra sa nu poate fi afișată, iar această linie de comandă nu i-a fost transmisă. Închideți acea instanță cu &quot;%s -exit&quot;, apoi porniți din nou programul.</translation>
     </message>
     <message>
-        <source>The help viewer needs a display to show its window: no display is set, or its X server does not answer.</source>
+        <source>The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.</source>
         <comment>HelpNeedsDisplay</comment>
-        <translation>Ajutorul are nevoie de un ecran pentru a-și afișa fereastra: nu este setat niciun ecran sau serverul său X nu răspunde.</translation>
+        <translation>Ajutorul are nevoie de un ecran pentru a-și afișa fereastra: nu este setat niciun ecran sau serverul său X a refuzat conexiunea ori nu a răspuns.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; refused the connection (%s); the program runs without a display.</source>
+        <comment>DisplayRefused</comment>
+        <translation>Serverul X al ecranului &quot;%s&quot; a refuzat conexiunea (%s); programul rulează fără ecran.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; cannot be reached (%s); the program runs without a display.</source>
+        <comment>DisplayNotReached</comment>
+        <translation>Serverul X al ecranului &quot;%s&quot; nu poate fi contactat (%s); programul rulează fără ecran.</translation>
+    </message>
+    <message>
+        <source>The X server of the display &quot;%s&quot; did not answer within %d seconds; the program runs without a display.</source>
+        <comment>DisplaySilent</comment>
+        <translation>Serverul X al ecranului &quot;%s&quot; nu a răspuns în %d secunde; programul rulează fără ecran.</translation>
     </message>
 </context>
 </TS>

@@ -33,5 +33,10 @@
         <comment>CancelWaiting</comment>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>No update is staged, so there is nothing to install; without a display the main program is not started either.</source>
+        <comment>NothingToInstall</comment>
+        <translation>Es ist kein Update bereitgestellt, es gibt also nichts zu installieren; ohne Bildschirm wird auch das Hauptprogramm nicht gestartet.</translation>
+    </message>
 </context>
 </TS>

@@ -33,5 +33,10 @@
         <comment>CancelWaiting</comment>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>No update is staged, so there is nothing to install; without a display the main program is not started either.</source>
+        <comment>NothingToInstall</comment>
+        <translation>Aucune mise à jour n&apos;est préparée, il n&apos;y a donc rien à installer ; sans affichage, le programme principal n&apos;est pas démarré non plus.</translation>
+    </message>
 </context>
 </TS>

@@ -33,5 +33,10 @@
         <comment>CancelWaiting</comment>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>No update is staged, so there is nothing to install; without a display the main program is not started either.</source>
+        <comment>NothingToInstall</comment>
+        <translation>Nessun aggiornamento è pronto, quindi non c&apos;è nulla da installare; senza schermo non viene avviato nemmeno il programma principale.</translation>
+    </message>
 </context>
 </TS>

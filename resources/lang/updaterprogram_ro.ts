@@ -33,5 +33,10 @@
         <comment>CancelWaiting</comment>
         <translation>Anulează</translation>
     </message>
+    <message>
+        <source>No update is staged, so there is nothing to install; without a display the main program is not started either.</source>
+        <comment>NothingToInstall</comment>
+        <translation>Nicio actualizare nu este pregătită, deci nu există nimic de instalat; fără ecran nici programul principal nu este pornit.</translation>
+    </message>
 </context>
 </TS>

@@ -26,7 +26,10 @@
   TEXT(HandOverFailed, "This program is already running but did not take this command line: it does not answer, or it refused the command. Nothing was done.") \
   TEXT(InstanceFolderTooDeep, "This program cannot make sure that it runs only once: in the folder\r\n%s\r\nthe path of its socket would be %d bytes long, and a local socket holds at most %d.\r\n\r\nSet XDG_RUNTIME_DIR to a folder with a shorter path that only you can enter.") \
   TEXT(HandOverNoDisplay, "This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with \"%s -exit\", then start the program again.") \
-  TEXT(HelpNeedsDisplay, "The help viewer needs a display to show its window: no display is set, or its X server does not answer.")
+  TEXT(HelpNeedsDisplay, "The help viewer needs a display to show its window: no display is set, or its X server refused the connection or did not answer.") \
+  TEXT(DisplayRefused, "The X server of the display \"%s\" refused the connection (%s); the program runs without a display.") \
+  TEXT(DisplayNotReached, "The X server of the display \"%s\" cannot be reached (%s); the program runs without a display.") \
+  TEXT(DisplaySilent, "The X server of the display \"%s\" did not answer within %d seconds; the program runs without a display.")
 // clang-format on
 
 struct TStartUpStrings {

@@ -12,7 +12,8 @@
   TEXT(InstallingUpdates, "Updates are being installed ... ") \
   TEXT(PleaseCloseKovra, "Please close {MainProgram}") \
   TEXT(PleaseCloseHelp, "Please close {HelpProgram}") \
-  TEXT(CancelWaiting, "Cancel")
+  TEXT(CancelWaiting, "Cancel") \
+  TEXT(NothingToInstall, "No update is staged, so there is nothing to install; without a display the main program is not started either.")
 // clang-format on
 
 // InstallingUpdateNfromM takes the 1-based number of the file being

@@ -28,6 +28,7 @@
 #include "shared/windows_version_info.h"
 #include "startup/startup_dialogs.h"
 #include "startup/startup_strings.h"
+#include "startup/unattended.h"
 #include "store/machine_info.h"
 #include "store/option_records.h"
 #include "store/program_settings.h"
@@ -607,8 +608,10 @@ bool ProgramStartUp(const TProgramStartUpOptions &Options) {
   RunContext().ProgramFile = Options.ProgramFile;
   RunContext().AdminSwitch = Options.AdminSwitch;
 
-  // 1. Texts and the system check.
+  // 1. Texts and the system check; a display that was set and not used is
+  // named now that the texts are there.
   TStartUpUtils::RunStartUpChecks(Options.EnglishTexts);
+  ReportUnusableDisplay();
   if (state.StopFlag)
     return false;
 

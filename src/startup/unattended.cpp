@@ -1,46 +1,75 @@
-// The display test reads the environment and knocks at the X server's
-// door only: it must run before the application object, which is what
-// aborts without a display.
+// The display test reads the environment and asks the X server to take a
+// client (the protocol's connection set-up, within a time limit): it must
+// run before the application object, whose own connection aborts the
+// program where the server refuses and hangs it where the server never
+// answers.
 #include "startup/unattended.h"
 
+#include "language/text_format.h"
+#include "platform/last_error.h"
+#include "platform/x_server.h"
+#include "startup/startup_strings.h"
 #include "startup/startup_utils.h"
 #include "store/option_records.h"
 
 #include <QCoreApplication>
+#include <QVariant>
 
 #include <cerrno>
-#include <cstddef>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kX11TcpPortBase = 6000;
-// A forwarded display answers at once; a host that does not is no display.
-constexpr int kTcpConnectLimitMs = 2000;
+// A server that takes clients answers the set-up at once, also through an
+// ssh forwarding; one that has not answered by then is taken as gone.
+constexpr int kXServerAnswerLimitMs = 5000;
 
 bool gWithoutDisplay = false;
 bool gDisplayUnreachable = false;
-// The connection of the knock that found the X server, held until the
-// application object has its own: an X server whose last client leaves
-// resets, and a server nobody else uses (a bare Xvfb) would otherwise reset
-// between the knock and the program's connection, which it then drops.
-int gHeldKnock = -1;
-
-void ReleaseHeldKnock() {
-  if (gHeldKnock >= 0)
-    ::close(gHeldKnock);
-  gHeldKnock = -1;
-}
-// Runs once the application object stands, with its platform connected.
-Q_COREAPP_STARTUP_FUNCTION(ReleaseHeldKnock)
+// The connection that found the X server, held until the application
+// object has its own: an X server whose last client leaves resets, and a
+// server nobody else uses (a bare Xvfb) would otherwise reset between the
+// test and the program's connection, which it then drops.
+int gHeldConnection = -1;
+// The entry named the platforms for the application object to try, the X
+// server's first and the offscreen one after it, for a server that takes
+// the test's connection but not the toolkit's a moment later; the
+// variable is taken back once the object stands, so the programs this one
+// starts test their display themselves.
+bool gPlatformListSet = false;
+// Why a DISPLAY that is set cannot be used, for the one line that says so.
+struct TUnusableDisplay {
+  bool Pending = false;
+  QString Display;
+  platform::TXServerOutcome Outcome = platform::TXServerOutcome::Refused;
+  QString Reason;
+};
+TUnusableDisplay gUnusable;
 QtMessageHandler gPreviousHandler = nullptr;
+
+void ReleaseHeldConnection() {
+  if (gHeldConnection >= 0)
+    ::close(gHeldConnection);
+  gHeldConnection = -1;
+}
+
+// Runs once the application object stands, with its platform connected.
+void AfterApplicationObject() {
+  ReleaseHeldConnection();
+  if (!gPlatformListSet)
+    return;
+  gPlatformListSet = false;
+  qunsetenv("QT_QPA_PLATFORM");
+  if (QCoreApplication::instance()->property("platformName").toString() !=
+      QLatin1String("offscreen"))
+    return;
+  gWithoutDisplay = true;
+  gDisplayUnreachable = true;
+  gUnusable = {true, qEnvironmentVariable("DISPLAY"), platform::TXServerOutcome::Refused,
+               platform::SystemErrorText(ECONNREFUSED)};
+}
+Q_COREAPP_STARTUP_FUNCTION(AfterApplicationObject)
 
 // The offscreen platform's notices that a window operation needs a screen.
 bool IsOffscreenNotice(QtMsgType Type, const QString &Message) {
@@ -49,9 +78,23 @@ bool IsOffscreenNotice(QtMsgType Type, const QString &Message) {
           Message == QLatin1String("This plugin does not support raise()"));
 }
 
-void FilterOffscreenNotices(QtMsgType Type, const QMessageLogContext &Context,
-                            const QString &Message) {
-  if (IsOffscreenNotice(Type, Message))
+// The X platform's warnings that it could not connect and so was not
+// loaded, while the offscreen platform stands behind it: the program's own
+// line says so instead.
+bool IsToolkitRefusal(QtMsgType Type, const QMessageLogContext &Context, const QString &Message) {
+  if (!gPlatformListSet || (Type != QtWarningMsg && Type != QtInfoMsg) ||
+      Context.category == nullptr)
+    return false;
+  return (qstrcmp(Context.category, "qt.qpa.xcb") == 0 &&
+          Message.startsWith(QLatin1String("could not connect to display"))) ||
+         (qstrcmp(Context.category, "qt.qpa.plugin") == 0 &&
+          Message.startsWith(QLatin1String("Could not load the Qt platform plugin \"xcb\"")));
+}
+
+void FilterNotices(QtMsgType Type, const QMessageLogContext &Context, const QString &Message) {
+  if (gWithoutDisplay && IsOffscreenNotice(Type, Message))
+    return;
+  if (IsToolkitRefusal(Type, Context, Message))
     return;
   if (gPreviousHandler) {
     gPreviousHandler(Type, Context, Message);
@@ -61,112 +104,77 @@ void FilterOffscreenNotices(QtMsgType Type, const QMessageLogContext &Context,
   std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
 }
 
+void InstallNoticeFilter() {
+  static bool installed = false;
+  if (installed)
+    return;
+  installed = true;
+  gPreviousHandler = qInstallMessageHandler(FilterNotices);
+}
+
 bool IsSet(const char *Name) {
   return !qEnvironmentVariableIsEmpty(Name);
 }
 
-// Ends a knock's connection, or keeps it in Keep when given.
-void EndKnock(int Fd, int *Keep) {
-  if (Keep)
-    *Keep = Fd;
-  else
-    ::close(Fd);
-}
-
-// A stream socket at this address takes a connection (Abstract: in the
-// abstract namespace, where X servers also listen).
-bool LocalSocketAnswers(const QByteArray &Path, bool Abstract, int *Keep) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const size_t offset = Abstract ? 1 : 0;
-  if (size_t(Path.size()) + offset >= sizeof(address.sun_path))
+// Asks the X server of DISPLAY; true when it took the program. The
+// connection is held when no application object has one yet.
+bool DisplayTakesProgram(bool Hold) {
+  const QString display = qEnvironmentVariable("DISPLAY");
+  platform::TXServerAnswer answer = platform::AskXServer(display, kXServerAnswerLimitMs, Hold);
+  switch (answer.Outcome) {
+  case platform::TXServerOutcome::Accepted:
+    gHeldConnection = answer.Connection;
+    return true;
+  case platform::TXServerOutcome::NotADisplay:
+    // Not ours to judge (another platform's name): the toolkit decides.
+    return true;
+  default:
+    gUnusable = {true, display, answer.Outcome, answer.Reason};
     return false;
-  std::memcpy(address.sun_path + offset, Path.constData(), size_t(Path.size()));
-  const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(Path.size()) +
-                                (Abstract ? 0 : 1));
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0)
-    return false;
-  const bool answers = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) == 0;
-  if (answers)
-    EndKnock(fd, Keep);
-  else
-    ::close(fd);
-  return answers;
-}
-
-bool TcpAnswers(const QByteArray &Host, int Port, int *Keep) {
-  addrinfo hints{};
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_flags = AI_NUMERICSERV;
-  addrinfo *list = nullptr;
-  if (::getaddrinfo(Host.constData(), QByteArray::number(Port).constData(), &hints, &list) != 0)
-    return false;
-  bool answers = false;
-  for (const addrinfo *entry = list; entry != nullptr && !answers; entry = entry->ai_next) {
-    const int fd = ::socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-      continue;
-    if (::connect(fd, entry->ai_addr, entry->ai_addrlen) == 0) {
-      answers = true;
-    } else if (errno == EINPROGRESS) {
-      pollfd wait{fd, POLLOUT, 0};
-      int error = 0;
-      socklen_t size = sizeof error;
-      answers = ::poll(&wait, 1, kTcpConnectLimitMs) == 1 &&
-                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
-    }
-    if (answers)
-      EndKnock(fd, Keep);
-    else
-      ::close(fd);
   }
-  ::freeaddrinfo(list);
-  return answers;
-}
-
-TDisplayAnswer KnockAtXServer(const QString &Display, int *Keep) {
-  const qsizetype colon = Display.lastIndexOf(QLatin1Char(':'));
-  if (colon < 0)
-    return TDisplayAnswer::Unknown;
-  bool ok = false;
-  const uint number = Display.mid(colon + 1).section(QLatin1Char('.'), 0, 0).toUInt(&ok);
-  if (!ok || number > 60000)
-    return TDisplayAnswer::Unknown;
-  const QString host = Display.left(colon);
-  bool answers = false;
-  if (host.isEmpty() || host == QLatin1String("unix")) {
-    const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(number);
-    answers = LocalSocketAnswers(socket, true, Keep) || LocalSocketAnswers(socket, false, Keep);
-  } else {
-    answers = TcpAnswers(host.toLocal8Bit(), kX11TcpPortBase + int(number), Keep);
-  }
-  return answers ? TDisplayAnswer::Answers : TDisplayAnswer::Silent;
 }
 
 } // namespace
 
-TDisplayAnswer XServerAnswers(const QString &Display) {
-  return KnockAtXServer(Display, nullptr);
-}
-
 void ChooseOffscreenPlatformWithoutDisplay() {
-  ReleaseHeldKnock();
+  ReleaseHeldConnection();
+  gUnusable = {};
+  gPlatformListSet = false;
   // An application object that stands already has its connection.
-  int *keep = QCoreApplication::instance() ? nullptr : &gHeldKnock;
-  gDisplayUnreachable =
-      !IsSet("QT_QPA_PLATFORM") && !IsSet("WAYLAND_DISPLAY") &&
-      (!IsSet("DISPLAY") ||
-       KnockAtXServer(qEnvironmentVariable("DISPLAY"), keep) == TDisplayAnswer::Silent);
-  if (gDisplayUnreachable)
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool beforeApplication = QCoreApplication::instance() == nullptr;
+  gDisplayUnreachable = false;
+  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("WAYLAND_DISPLAY")) {
+    gDisplayUnreachable = !IsSet("DISPLAY") || !DisplayTakesProgram(beforeApplication);
+    if (gDisplayUnreachable) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (beforeApplication) {
+      qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+      gPlatformListSet = true;
+    }
+  }
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
   gWithoutDisplay = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
-  static bool filtering = false;
-  if (gWithoutDisplay && !filtering) {
-    filtering = true;
-    gPreviousHandler = qInstallMessageHandler(FilterOffscreenNotices);
+  InstallNoticeFilter();
+}
+
+void ReportUnusableDisplay() {
+  if (!gUnusable.Pending)
+    return;
+  gUnusable.Pending = false;
+  const SharedLanguage::TGeneralStrings &texts = SharedLanguage::GeneralStrings();
+  QString line;
+  switch (gUnusable.Outcome) {
+  case platform::TXServerOutcome::Silent:
+    line = FormatText(texts.DisplaySilent, {gUnusable.Display, kXServerAnswerLimitMs / 1000});
+    break;
+  case platform::TXServerOutcome::NotReached:
+    line = FormatText(texts.DisplayNotReached, {gUnusable.Display, gUnusable.Reason});
+    break;
+  default:
+    line = FormatText(texts.DisplayRefused, {gUnusable.Display, gUnusable.Reason});
+    break;
   }
+  ReportUnattendedMessage(QString(), line);
 }
 
 bool RunsWithoutDisplay() {

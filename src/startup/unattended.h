@@ -10,15 +10,27 @@
 
 #include <QString>
 
-// Called by every program's entry before its QApplication exists, which is
-// what aborts when there is no display to reach. Unless QT_QPA_PLATFORM
-// names a platform or a Wayland session is there (WAYLAND_DISPLAY): without
-// DISPLAY, and with a DISPLAY whose X server takes no connection, the
-// offscreen platform is chosen. Records whether the program runs without a
-// display (offscreen or minimal platform); such a run keeps the platform's
-// notices that it cannot do what only a screen does ("This plugin does not
-// support raise()") off the error output, which a scheduler mails.
+// Called by every program's entry before its QApplication exists, whose own
+// connection to an X server aborts the program where the server refuses it
+// and hangs it where the server never answers. Unless QT_QPA_PLATFORM names
+// a platform or a Wayland session is there (WAYLAND_DISPLAY): without
+// DISPLAY, and with a DISPLAY whose X server does not take the program (it
+// refuses, cannot be reached, or does not answer the connection set-up
+// within a few seconds), the offscreen platform is chosen. Where the server
+// takes it, that connection is held until the application object has its
+// own, and the offscreen platform stands behind the X one in case the
+// server refuses the toolkit's connection after all. Records whether the
+// program runs without a display (offscreen or minimal platform); such a
+// run keeps the platform's notices that it cannot do what only a screen
+// does ("This plugin does not support raise()") off the error output,
+// which a scheduler mails.
 void ChooseOffscreenPlatformWithoutDisplay();
+
+// Writes the one line that says why a DISPLAY that is set was not used,
+// once, in the start-up texts' language; nothing when none was set or it
+// was used. Called by the start-up sequence: a program that cannot run
+// without a window says so in its own line instead.
+void ReportUnusableDisplay();
 
 // The program runs without a display (recorded by the entry; tests set it).
 bool RunsWithoutDisplay();
@@ -27,13 +39,6 @@ void SetRunsWithoutDisplay(bool Value);
 // itself. A platform the user named (QT_QPA_PLATFORM=offscreen) is a choice,
 // not a missing display.
 bool DisplayUnreachable();
-
-// Whether an X server takes a connection at a DISPLAY: ":0", ":1.0" and
-// "unix:0" at its socket in /tmp/.X11-unix (abstract or in the file
-// system), "host:10.0" at TCP port 6000 + 10 of that host (an ssh
-// forwarding). Unknown for a text that is no display.
-enum class TDisplayAnswer { Answers, Silent, Unknown };
-TDisplayAnswer XServerAnswers(const QString &Display);
 
 // Nobody answers: no display, or a switch that makes the program end by
 // itself.

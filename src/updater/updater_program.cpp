@@ -12,8 +12,9 @@
 #include "shared/update_staging.h"
 #include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
-#include "store/program_settings.h"
 #include "startup/unattended.h"
+#include "updater/update_installer.h"
+#include "store/program_settings.h"
 
 #include <QFileInfo>
 
@@ -78,6 +79,16 @@ int UpdaterProgramMain(const TUpdaterServices &Services) {
   // command line).
   UpdateStaging::TInstallLock lock(StartUpState().SettingsFolder);
   lock.Acquire(true);
+  // Nothing to install, nobody to see a window, and no start of the main
+  // program to continue: it says so and ends, rather than going on as a
+  // main program that runs hidden for ever.
+  if (RunsWithoutDisplay() && MainProgramParameters(parameters).isEmpty() &&
+      !TUpdateInstaller(StartUpState().ProgramFolder, SettingsFilePath(),
+                        StartUpState().ReadOnlyMode)
+           .Open()) {
+    ReportUnattendedMessage(QString(), UpdaterGeneralStrings()->NothingToInstall);
+    return 0;
+  }
   return Services.RunWindow ? Services.RunWindow() : 0;
 }
 

@@ -1,14 +1,21 @@
-// Without a display to reach, every program of the suite runs on the
-// offscreen platform instead of aborting: no display variable at all, or a
-// DISPLAY whose X server takes no connection. The decision in process over
-// real sockets (abstract Unix sockets and loopback TCP standing in for X
-// servers), then the five built programs run out of process.
+// Without a display that takes them, every program of the suite runs on the
+// offscreen platform instead of aborting or hanging: no display variable at
+// all, or a DISPLAY whose X server refuses the program (a cookie it does not
+// bring), cannot be reached, or takes the connection and never answers (a
+// stopped server, a socket nobody reads, a stalled forwarding). The decision
+// in process, then the five built programs run out of process against real
+// and standing-in servers.
 #include "startup/unattended.h"
 
 #include "platform/process_list.h"
 #include "support/hermetic_env.h"
+#include "support/privileged.h"
+#include "support/qstring_print.h"
 #include "support/scoped_env.h"
+#include "support/test_files.h"
+#include "support/virtual_display.h"
 #include "support/wait_for.h"
+#include "support/x_servers.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,113 +24,62 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <climits>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
-// A listening socket that stands for an X server: the abstract socket of a
-// local display, or a loopback TCP port of a forwarded one. Reserved instead
-// of listening, the socket is bound but takes no connection: a display
-// nobody answers, whose number no other test running meanwhile can take.
-class FakeXServer {
+using testsupport::TFakeXServer;
+
+// The processes of this user that run a program of Folder.
+QStringList ProgramsRunningFrom(const QString &Folder) {
+  const QString canonical = QFileInfo(Folder).canonicalFilePath() + '/';
+  QStringList running;
+  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
+    if (process.ExePath.startsWith(canonical))
+      running << QStringLiteral("%1 (%2)").arg(process.ExePath).arg(process.Pid);
+  return running;
+}
+
+// Answers the next client's set-up with success on a thread of its own.
+class TAnsweringServer {
 public:
-  ~FakeXServer() {
-    if (fd_ >= 0)
-      ::close(fd_);
+  bool Start() {
+    if (!FServer.ListenLocal())
+      return false;
+    FThread = std::thread([this] {
+      FClient = FServer.Next(testsupport::kWaitLimitMs);
+      char request[12];
+      if (FClient >= 0 && ::recv(FClient, request, sizeof request, MSG_WAITALL) == sizeof request)
+        TFakeXServer::AnswerSuccess(FClient);
+    });
+    return true;
   }
-  // A local display number whose abstract socket is free; listens on it.
-  bool ListenLocal() { return BindLocal(true); }
-  bool ReserveLocal() { return BindLocal(false); }
-  // A loopback port of 6000 or more; listens on it.
-  bool ListenTcp() { return BindTcp(true); }
-  bool ReserveTcp() { return BindTcp(false); }
-  int Number() const { return number_; }
-  int Fd() const { return fd_; }
+  ~TAnsweringServer() {
+    if (FThread.joinable())
+      FThread.join();
+    if (FClient >= 0)
+      ::close(FClient);
+  }
+  QByteArray Display() const { return ":" + QByteArray::number(FServer.Number()); }
 
 private:
-  bool BindLocal(bool Listen) {
-    for (int number = 4000 + ::getpid() % 20000; number < 60000; number += 7) {
-      if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
-        continue;
-      const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(number);
-      sockaddr_un address{};
-      address.sun_family = AF_UNIX;
-      std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
-      fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
-      if (::bind(fd_, reinterpret_cast<sockaddr *>(&address), length) == 0 &&
-          (!Listen || ::listen(fd_, 4) == 0)) {
-        number_ = number;
-        return true;
-      }
-      ::close(fd_);
-      fd_ = -1;
-    }
-    return false;
-  }
-  bool BindTcp(bool Listen) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
-        (Listen && ::listen(fd_, 4) != 0) ||
-        ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
-      return false;
-    number_ = ntohs(address.sin_port) - 6000;
-    return number_ >= 0;
-  }
-
-  int fd_ = -1;
-  int number_ = -1;
+  TFakeXServer FServer;
+  std::thread FThread;
+  int FClient = -1;
 };
 
 } // namespace
 
-TEST(DisplayFallback, AnXServerAnswersOnlyWhereSomethingListens) {
-  FakeXServer local;
-  ASSERT_TRUE(local.ListenLocal());
-  FakeXServer tcp;
-  ASSERT_TRUE(tcp.ListenTcp());
-  FakeXServer silent;
-  ASSERT_TRUE(silent.ReserveLocal());
-  FakeXServer closed;
-  ASSERT_TRUE(closed.ReserveTcp());
-  const int closedNumber = closed.Number();
-
-  struct Case {
-    QString Display;
-    TDisplayAnswer Answer;
-  };
-  const Case cases[] = {
-      {QStringLiteral(":%1").arg(local.Number()), TDisplayAnswer::Answers},
-      {QStringLiteral(":%1.0").arg(local.Number()), TDisplayAnswer::Answers},
-      {QStringLiteral("unix:%1").arg(local.Number()), TDisplayAnswer::Answers},
-      {QStringLiteral(":%1").arg(silent.Number()), TDisplayAnswer::Silent},
-      {QStringLiteral("127.0.0.1:%1.0").arg(tcp.Number()), TDisplayAnswer::Answers},
-      {QStringLiteral("localhost:%1").arg(tcp.Number()), TDisplayAnswer::Answers},
-      {QStringLiteral("127.0.0.1:%1").arg(closedNumber), TDisplayAnswer::Silent},
-      {QStringLiteral("no-such-host.invalid:0"), TDisplayAnswer::Silent},
-      {QStringLiteral("wayland-0"), TDisplayAnswer::Unknown},
-      {QStringLiteral(":x"), TDisplayAnswer::Unknown},
-  };
-  for (const Case &c : cases)
-    EXPECT_EQ(XServerAnswers(c.Display), c.Answer) << c.Display.toStdString();
-}
-
 TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
-  FakeXServer local;
-  ASSERT_TRUE(local.ListenLocal());
-  FakeXServer nobody;
+  TAnsweringServer answering;
+  ASSERT_TRUE(answering.Start());
+  TFakeXServer nobody;
   ASSERT_TRUE(nobody.ReserveLocal());
-  const QByteArray answering = ":" + QByteArray::number(local.Number());
   const QByteArray silent = ":" + QByteArray::number(nobody.Number());
+  const ScopedEnv authority("XAUTHORITY", "/nonexistent");
   struct Case {
     const char *Name;
     QByteArray Platform, Display, Wayland;
@@ -132,7 +88,7 @@ TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
   };
   const Case cases[] = {
       {"nothing at all", {}, {}, {}, "offscreen", true},
-      {"a display that answers", {}, answering, {}, {}, false},
+      {"a display that takes the program", {}, answering.Display(), {}, {}, false},
       {"a display nobody answers", {}, silent, {}, "offscreen", true},
       {"a Wayland session", {}, silent, "wayland-0", {}, false},
       {"a platform of the user's", "xcb", silent, {}, "xcb", false},
@@ -150,127 +106,225 @@ TEST(DisplayFallback, OffscreenOnlyWhereNoDisplayCanBeReached) {
   SetRunsWithoutDisplay(false);
 }
 
-// The processes of this user that run a program of Folder.
-QStringList ProgramsRunningFrom(const QString &Folder) {
-  const QString canonical = QFileInfo(Folder).canonicalFilePath() + '/';
-  QStringList running;
-  for (const platform::TProcessEntry &process : platform::ListUserProcesses())
-    if (process.ExePath.startsWith(canonical))
-      running << QStringLiteral("%1 (%2)").arg(process.ExePath).arg(process.Pid);
-  return running;
-}
-
-// The five built programs, each without any display variable and with a
-// DISPLAY nobody answers: none aborts, none leaves a process behind, and
-// none writes the offscreen platform's notices to the error output. The
-// windows nobody could see or close are not shown: the mail sender's
-// settings window and the help viewer each end at once with one line
-// saying why (the mail sender's report mode works), and the updater with
-// nothing to install does not start the main program that lies beside it.
-TEST(DisplayFallback, EveryProgramRunsWithoutADisplay) {
+// The five built programs over a table of displays that do not take them:
+// none set, nothing there, a server that refuses the program (started with
+// an authority file whose cookie the program does not have), a stopped
+// server, a local socket that takes the connection and never answers, and
+// a forwarded port that does the same (what a stalled ssh forwarding is).
+// Each program ends by itself (the test's time-out is the only guard) with
+// its status; its error output is the one line that says why the display
+// was not used (none where no display was set), or the program's own line
+// where it cannot work without a window; nothing of the offscreen platform
+// and no process is left behind. A scheduled run still runs its profile.
+TEST(DisplayFallback, EveryProgramEndsOnADisplayThatDoesNotTakeIt) {
+  if (!testsupport::TVirtualDisplay::Installed())
+    KV_SKIP_OR_FAIL("Xvfb is not installed");
   const QString bin = QStringLiteral(KOVRA_PROGRAM_FOLDER);
-  FakeXServer nobody;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+
+  char hostName[HOST_NAME_MAX + 1] = {};
+  ::gethostname(hostName, sizeof hostName - 1);
+  const QString cookies = dir.filePath("server-cookies");
+  ASSERT_TRUE(testsupport::WriteAuthorityFile(
+      cookies, {{256, hostName, "", "MIT-MAGIC-COOKIE-1", QByteArray(16, '\x5a')}}));
+  testsupport::TVirtualDisplay refusing;
+  ASSERT_TRUE(refusing.Start({"-auth", cookies})) << refusing.Error.toStdString();
+  testsupport::TVirtualDisplay stopped;
+  ASSERT_TRUE(stopped.Start()) << stopped.Error.toStdString();
+  ASSERT_TRUE(stopped.Pause());
+  TFakeXServer silentLocal;
+  ASSERT_TRUE(silentLocal.ListenLocal());
+  TFakeXServer silentForward;
+  ASSERT_TRUE(silentForward.ListenTcp());
+  TFakeXServer nobody;
   ASSERT_TRUE(nobody.ReserveLocal());
-  const QByteArray silent = ":" + QByteArray::number(nobody.Number());
-  struct Case {
-    const char *Program;
+
+  const auto silentLine = [](const QString &Display) {
+    return QStringLiteral("The X server of the display \"%1\" did not answer within 5 seconds; "
+                          "the program runs without a display.\n")
+        .arg(Display);
+  };
+  struct Server {
+    const char *Name;
+    QString Display;
+    // The line, or its start when the server words its refusal itself.
+    QString Line;
+    bool LineStartOnly = false;
+  };
+  const Server servers[] = {
+      {"no display", {}, {}},
+      {"nothing there", QStringLiteral(":%1").arg(nobody.Number()),
+       QStringLiteral("The X server of the display \":%1\" cannot be reached (")
+           .arg(nobody.Number()),
+       true},
+      {"a refusing server", refusing.Display(),
+       QStringLiteral("The X server of the display \"%1\" refused the connection (")
+           .arg(refusing.Display()),
+       true},
+      {"a stopped server", stopped.Display(), silentLine(stopped.Display())},
+      {"a silent socket", QStringLiteral(":%1").arg(silentLocal.Number()),
+       silentLine(QStringLiteral(":%1").arg(silentLocal.Number()))},
+      {"a silent forwarding", QStringLiteral("localhost:%1.0").arg(silentForward.Number()),
+       silentLine(QStringLiteral("localhost:%1.0").arg(silentForward.Number()))},
+  };
+
+  const QString nothingToInstall =
+      "No update is staged, so there is nothing to install; without a display the main program "
+      "is not started either.\n";
+  struct Program {
+    const char *Name;
     QStringList Arguments;
     int ExitCode;
-    QString Line; // the whole error output, when it is one line
+    // Its own line, after the display's (or in its place).
+    QString OwnLine;
+    bool OwnLineOnly = false;
     QStringList Beside = {};
   };
-  const Case cases[] = {
-      {"kovra", {"-noportabledialogue", "-exit"}, 0, {}},
+  const Program programs[] = {
+      {"kovra", {"-runprofile", "Nightly", "-nopreview", "-exit"}, 0, {}},
       {"kovra-send-mail",
        {},
        1,
        "The e-mail settings window needs a display; without one, only \"-sendreport\" can be "
-       "used.\n"},
+       "used.\n",
+       true},
       {"kovra-send-mail", {"-sendreport"}, 0, {}},
-      {"kovra-updater", {"-startupdater"}, 0, {}},
-      {"kovra-updater", {}, 0, {}, {"kovra"}},
+      {"kovra-updater", {"-startupdater"}, 0, nothingToInstall, false, {"kovra"}},
+      {"kovra-updater", {}, 0, nothingToInstall, false, {"kovra"}},
       {"kovra-help",
        {"#loadHelpPage="},
        1,
        "The help viewer needs a display to show its window: no display is set, or its X server "
-       "does not answer.\n"},
+       "refused the connection or did not answer.\n",
+       true},
       {"kvsettingsconverter", {}, 0, {}},
   };
-  for (const QByteArray &display : {QByteArray(), silent}) {
-    for (const Case &c : cases) {
-      SCOPED_TRACE(std::string(c.Program) + " " + c.Arguments.join(' ').toStdString() + " " +
-                   display.toStdString());
-      QTemporaryDir dir;
-      ASSERT_TRUE(dir.isValid());
-      // Each program alone in a folder of its own (with what lies beside
-      // it), so it starts nothing else.
-      const QString folder = dir.filePath("program/");
-      ASSERT_TRUE(QDir().mkpath(folder));
-      for (const QString &program : QStringList{c.Program} + c.Beside) {
-        ASSERT_TRUE(QFile::copy(bin + program, folder + program));
-        QFile(folder + program).setPermissions(QFile::permissions(bin + program));
-      }
-      QProcessEnvironment env = testsupport::HermeticEnvironment(dir.path());
+  // Each program alone in a folder of its own (with what lies beside it),
+  // so it starts nothing else.
+  QStringList folders;
+  for (const Program &p : programs) {
+    const QString folder = dir.filePath(QStringLiteral("program-%1/").arg(folders.size()));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &program : QStringList{p.Name} + p.Beside) {
+      ASSERT_TRUE(QFile::copy(bin + program, folder + program));
+      QFile(folder + program).setPermissions(QFile::permissions(bin + program));
+    }
+    folders << folder;
+  }
+
+  int round = 0;
+  for (const Server &server : servers) {
+    SCOPED_TRACE(server.Name);
+    // The programs of one display at once, each with a home of its own.
+    std::vector<std::unique_ptr<QProcess>> running;
+    QStringList roots;
+    for (qsizetype i = 0; i < qsizetype(std::size(programs)); ++i) {
+      const Program &p = programs[i];
+      const QString root = dir.filePath(QStringLiteral("run-%1-%2").arg(round).arg(i));
+      roots << root;
+      QProcessEnvironment env = testsupport::HermeticEnvironment(root);
+      // Not a first start: no question about the settings folder.
+      const QString settings = root + "/config/Kovra/";
+      ASSERT_TRUE(QDir().mkpath(settings));
+      ASSERT_TRUE(testsupport::WriteFile(root + "/source/file.txt", "nightly"));
+      ASSERT_TRUE(testsupport::WriteFile(
+          settings + "profiles.dat",
+          QStringLiteral("[Nightly]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E001}\r\n"
+                         "sourcedir=%1/source/\r\ndestinationdir=%1/destination/\r\n"
+                         "copymode=_SimpleCopy\r\n")
+              .arg(root)
+              .toUtf8()));
       env.remove("QT_QPA_PLATFORM");
       env.remove("WAYLAND_DISPLAY");
-      if (!display.isEmpty())
-        env.insert("DISPLAY", QString::fromLatin1(display));
-      QProcess process;
-      process.setProcessEnvironment(env);
-      process.start("/usr/bin/timeout", QStringList{"60", folder + c.Program} + c.Arguments);
+      // The refusing server's cookie is not the program's.
+      env.insert("XAUTHORITY", root + "/home/.Xauthority");
+      if (!server.Display.isEmpty())
+        env.insert("DISPLAY", server.Display);
+      auto process = std::make_unique<QProcess>();
+      process->setProcessEnvironment(env);
+      // A program that aborts leaves no core file behind; one that hangs
+      // is ended by `timeout`, and with the test should the test end first.
+      process->start("/bin/sh",
+                     QStringList{"-c",
+                                 "ulimit -c 0; exec /usr/bin/timeout 60 /usr/bin/setpriv "
+                                 "--pdeathsig KILL \"$@\"",
+                                 "sh", folders[i] + p.Name} +
+                         p.Arguments);
+      running.push_back(std::move(process));
+    }
+    for (qsizetype i = 0; i < qsizetype(running.size()); ++i) {
+      const Program &p = programs[i];
+      QProcess &process = *running[size_t(i)];
+      SCOPED_TRACE(std::string(p.Name) + " " + p.Arguments.join(' ').toStdString());
       ASSERT_TRUE(process.waitForFinished(testsupport::kWaitLimitMs));
       const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
       EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-      EXPECT_EQ(process.exitCode(), c.ExitCode) << errors.toStdString();
-      EXPECT_FALSE(errors.contains("could not connect to display")) << errors.toStdString();
-      EXPECT_FALSE(errors.contains("This plugin does not support")) << errors.toStdString();
-      if (!c.Line.isEmpty()) {
-        EXPECT_EQ(errors, c.Line);
+      EXPECT_EQ(process.exitCode(), p.ExitCode) << errors.toStdString();
+      QString expected = p.OwnLineOnly ? p.OwnLine : server.Line + p.OwnLine;
+      if (server.LineStartOnly && !p.OwnLineOnly) {
+        EXPECT_TRUE(errors.startsWith(server.Line)) << errors.toStdString();
+        EXPECT_TRUE(errors.endsWith("; the program runs without a display.\n" + p.OwnLine))
+            << errors.toStdString();
+        EXPECT_EQ(errors.count('\n'), 1 + p.OwnLine.count('\n')) << errors.toStdString();
+      } else {
+        EXPECT_EQ(errors, expected);
       }
-      EXPECT_EQ(ProgramsRunningFrom(folder), QStringList());
+      EXPECT_EQ(ProgramsRunningFrom(folders[i]), QStringList());
     }
+    EXPECT_EQ(testsupport::ReadFile(roots[0] + "/destination/file.txt"), "nightly");
+    ++round;
   }
 }
 
 // An X server whose last client leaves resets, and drops a connection that
-// comes meanwhile. The knock that finds the server is such a client; a bare
+// comes meanwhile. The program's test connection is such a client; a bare
 // server nobody else uses (an Xvfb of its own) would reset between the
-// knock and the program's own connection and drop it, and the program would
-// abort. So the knock stays open until the program has connected: here the
-// server takes the knock, then the program's connection, and only then
-// hears the knock end. The server never answers, so the program then ends
-// without a display of its own.
-TEST(DisplayFallback, TheKnockAtTheXServerLastsUntilTheProgramHasConnected) {
-  FakeXServer server;
+// test and the program's own connection and drop it. So the test
+// connection stays open until the program has connected: here the server
+// takes the test's set-up, then the program's connection, and only then
+// hears the test connection end. The server then drops the program's own
+// connection, as a server that refuses it after all: the program runs on
+// the offscreen platform behind the X one and says so in its one line.
+TEST(DisplayFallback, TheTestConnectionLastsUntilTheProgramHasConnected) {
+  TFakeXServer server;
   ASSERT_TRUE(server.ListenLocal());
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QProcessEnvironment env = testsupport::HermeticEnvironment(dir.path());
   env.remove("QT_QPA_PLATFORM");
   env.remove("WAYLAND_DISPLAY");
-  env.insert("DISPLAY", QStringLiteral(":%1").arg(server.Number()));
+  const QString display = QStringLiteral(":%1").arg(server.Number());
+  env.insert("DISPLAY", display);
+  env.insert("XAUTHORITY", dir.filePath("none"));
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("config/Kovra")));
   QProcess process;
   process.setProcessEnvironment(env);
   process.setWorkingDirectory(dir.path());
-  // A program that aborts leaves no core file behind.
-  process.start("/bin/sh", {"-c", "ulimit -c 0; exec /usr/bin/timeout 60 \"$0\"",
+  process.start("/bin/sh", {"-c",
+                            "ulimit -c 0; exec /usr/bin/timeout 60 /usr/bin/setpriv --pdeathsig "
+                            "KILL \"$0\"",
                             QStringLiteral(KOVRA_PROGRAM_FOLDER) + "kvsettingsconverter"});
-  const auto next = [&]() -> int {
-    pollfd wait{server.Fd(), POLLIN, 0};
-    if (::poll(&wait, 1, testsupport::kWaitLimitMs) != 1)
-      return -1;
-    return ::accept4(server.Fd(), nullptr, nullptr, SOCK_CLOEXEC);
-  };
-  const int knock = next();
-  ASSERT_GE(knock, 0) << "the program never knocked";
-  const int own = next();
+  const int test = server.Next(testsupport::kWaitLimitMs);
+  ASSERT_GE(test, 0) << "the program never asked the server";
+  char request[12];
+  ASSERT_EQ(::recv(test, request, sizeof request, MSG_WAITALL), qsizetype(sizeof request));
+  ASSERT_TRUE(TFakeXServer::AnswerSuccess(test));
+  const int own = server.Next(testsupport::kWaitLimitMs);
   ASSERT_GE(own, 0) << "the program never connected";
   // Still open: nothing to read, no end.
   char byte = 0;
-  const ssize_t read = ::recv(knock, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  const ssize_t read = ::recv(test, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
   EXPECT_TRUE(read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-      << "the knock had ended before the program connected";
+      << "the test connection had ended before the program connected";
   ::close(own);
-  ::close(knock);
-  EXPECT_TRUE(process.waitForFinished(testsupport::kWaitLimitMs));
+  ::close(test);
+  ASSERT_TRUE(process.waitForFinished(testsupport::kWaitLimitMs));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 0);
+  EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()).toStdString(),
+            QStringLiteral("The X server of the display \"%1\" refused the connection "
+                           "(Connection refused); the program runs without a display.\n")
+                .arg(display)
+                .toStdString());
 }

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QString>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace testsupport {
@@ -23,6 +24,8 @@ public:
   ~TVirtualDisplay() {
     if (FServer.state() == QProcess::NotRunning)
       return;
+    // A stopped server hears the end only once it runs again.
+    Resume();
     FServer.terminate();
     if (!FServer.waitForFinished(kWaitLimitMs))
       FServer.kill();
@@ -37,7 +40,10 @@ public:
   // Starts the server; false (Error says why) when it did not come up. The
   // numbers tried depend on the process, so tests that start at once try
   // different ones; a number another server holds is left for the next.
-  bool Start() {
+  // Extra: further arguments of the server ("-auth", FILE for one that
+  // takes only the clients that bring a cookie of that file).
+  bool Start(const QStringList &Extra = {}) {
+    FExtra = Extra;
     int number = 1000 + int(::getpid() % 4000) * 7;
     for (int tries = 0; tries < 20; ++tries, number += 13) {
       if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
@@ -53,15 +59,22 @@ public:
 
   // ":N", for DISPLAY.
   QString Display() const { return FDisplay; }
+  int Number() const { return FDisplay.mid(1).toInt(); }
+  // Stops the server (SIGSTOP): it takes no client and answers none until
+  // it is resumed; the kernel still queues connections for it.
+  bool Pause() { return Signal(SIGSTOP); }
+  bool Resume() { return Signal(SIGCONT); }
   QString Error;
 
 private:
   bool StartOn(int Number) {
     FServer.setProgram(ServerProgram());
-    FServer.setArguments({QStringLiteral(":%1").arg(Number), QStringLiteral("-displayfd"),
-                          QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+    FServer.setArguments(QStringList{QStringLiteral(":%1").arg(Number),
+                                     QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                     QStringLiteral("-screen"), QStringLiteral("0"),
+                                     QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                                     QStringLiteral("tcp")} +
+                         FExtra);
     FServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     FServer.start();
     QByteArray output;
@@ -82,8 +95,14 @@ private:
     return false;
   }
 
+  bool Signal(int Number) {
+    return FServer.state() != QProcess::NotRunning &&
+           ::kill(pid_t(FServer.processId()), Number) == 0;
+  }
+
   QProcess FServer;
   QString FDisplay;
+  QStringList FExtra;
 };
 
 } // namespace testsupport

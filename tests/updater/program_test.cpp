@@ -10,6 +10,7 @@
 #include "shared/ini_file.h"
 #include "support/hermetic_program.h"
 #include "support/privileged.h"
+#include "support/qstring_print.h"
 #include "support/virtual_display.h"
 #include "support/wait_for.h"
 
@@ -215,6 +216,31 @@ TEST_F(UpdaterProgramTest, ByHandTheMainProgramFollowsOnlyOnADisplay) {
   EXPECT_EQ(StatusAtEnd(updater), 1);
   ASSERT_TRUE(testsupport::WaitForFile(MainRecord()));
   EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "-noportabledialogue -checkforupdates");
+}
+
+// Without a display and with nothing staged the updater has nothing to do
+// and nobody to show the main program to: started by hand, or with the
+// switch of a main program's hand-over but no command line of such a start
+// to continue, it says so in one line and ends, and leaves no main program
+// running hidden.
+TEST_F(UpdaterProgramTest, WithoutADisplayAndNothingStagedItSaysSoAndEnds) {
+  InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
+  ASSERT_TRUE(WriteFile(SettingsFile(), "[settings]\r\n"));
+  for (const QStringList &arguments : {QStringList{"-startupdater"}, QStringList{}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess updater;
+    testsupport::PrepareProgram(updater, testsupport::HermeticEnvironment(Dir.path()),
+                                ProgramFolder() + "kovra-updater", arguments);
+    updater.setProcessChannelMode(QProcess::SeparateChannels);
+    updater.start();
+    EXPECT_EQ(StatusAtEnd(updater), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(updater.readAllStandardError()),
+              "No update is staged, so there is nothing to install; without a display the main "
+              "program is not started either.\n");
+    EXPECT_TRUE(RunningMainPrograms().isEmpty());
+    EXPECT_TRUE(Running("kovra-updater").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(SystemLog())) << "the main program never started";
+  }
 }
 
 // A plain start meets a staged update: the process goes on as the updater,
