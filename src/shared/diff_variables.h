@@ -140,6 +140,9 @@ inline constexpr L1 SwitchPrefix{"-"};
 inline constexpr L1 SingleInstanceName{"{6234844C-F3CE-4DBF-8D15-CBE98765E7B0}"};
 inline constexpr L1 RestartMarker{"relaunch#BDB736D78636"};
 inline constexpr quint32 CopyDataIdentifier = 0xEBF7F7ABu;
+// The first argument the updater starts the main program with after an
+// installation.
+inline constexpr L1 UpdaterOriginMarker{"origin-updater"};
 
 // The command words offered for the first word of a command (35).
 QStringList CommandWords();
@@ -217,6 +220,7 @@ inline constexpr L1 SysLogHandOverNotListening{
     "Commands of later starts cannot be taken: the socket \"%1\" could not be opened (%2)"};
 inline constexpr L1 SysLogHandOverTooLong{
     "A handed-over command of %1 bytes was refused: a command may hold at most %2 bytes"};
+inline constexpr L1 SysLogStartDelayed{"Start delayed by %1 minute(s)"};
 inline constexpr L1 SysLogPossibleCrash{"Possible crash detected (not closed correctly last time)"};
 inline constexpr L1 SysLogObsoleteArchiveFile{
     "Obsolete archive file \"%1\" has been moved to the recycle bin. This occurs after the PC or "

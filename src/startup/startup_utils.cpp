@@ -230,6 +230,14 @@ bool IsWorkFolderName(const QString &Folder) {
   return name.startsWith(DiffVariables::TempFolderPrefix + QLatin1Char('-'));
 }
 
+// The start continues an updater that has installed an update (its first
+// parameter is the updater's mark).
+bool ContinuesUpdater() {
+  const QStringList parameters = ProgramParameters();
+  return !parameters.isEmpty() && parameters.first().trimmed().compare(
+                                      DiffVariables::UpdaterOriginMarker, Qt::CaseInsensitive) == 0;
+}
+
 // Makes the updater this process's successor and stops the start. The
 // updater gets this start's command line after its own switch and hands it
 // on to the main program it continues as: a scheduled "-runprofile ...
@@ -463,6 +471,9 @@ void TStartUpUtils::WaitWithMessages(int Milliseconds, bool ProcessMessages) {
 void TStartUpUtils::DelayProgramStart() {
   const int steps = ProgramOptions.FDelayProgramStart * 60;
   const int step = StartUpHooks().DelayStepMilliseconds;
+  if (steps > 0)
+    TLogsSystem::WriteSystemLog(
+        QString(GlobalVars::SysLogStartDelayed).arg(ProgramOptions.FDelayProgramStart));
   for (int i = 0; i < steps && !ProgramExiting.load() && !StartUpState().StopFlag; ++i)
     WaitWithMessages(step, true);
 }
@@ -635,8 +646,9 @@ bool ProgramStartUp(const TProgramStartUpOptions &Options) {
   if (state.StopFlag)
     return false;
 
-  // 4. The start delay.
-  if (Options.FullSequence)
+  // 4. The start delay, once per start: the start that an updater
+  // continues after installing has waited it before it handed over.
+  if (Options.FullSequence && !ContinuesUpdater())
     TStartUpUtils::DelayProgramStart();
   if (state.StopFlag)
     return false;

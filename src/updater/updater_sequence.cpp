@@ -116,7 +116,7 @@ void TUpdaterSequence::End(bool Installed) {
                      (Installed && FStartMainProgram == TMainProgramStart::AfterInstallation);
   if (start && QFileInfo(mainProgram).isFile())
     SetProcessSuccessor(mainProgram,
-                        QStringList{QStringLiteral("origin-updater")} + FMainParameters);
+                        QStringList{QString(DiffVariables::UpdaterOriginMarker)} + FMainParameters);
   if (Installed)
     emit ProgressChanged(FProgressMaximum, FProgressMaximum);
   FFinished = true;

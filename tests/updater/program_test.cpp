@@ -316,7 +316,9 @@ TEST_F(UpdaterProgramTest, AScheduledStartThatInstallsAnUpdateEndsWithItsRunsSta
 // A start that waits out its start delay takes a second start's command
 // line (the second start ends with 0: taken) and then hands over to the
 // updater: the command goes with it and the profile runs after the update.
-// The steps of the delay are shortened through the program's own seam.
+// The delay is waited once: the start the updater continues does not wait
+// it again. The steps of the delay are shortened through the program's own
+// seam.
 TEST_F(UpdaterProgramTest, ACommandTakenDuringTheStartDelayRunsAfterTheUpdate) {
   InstallProgram(KOVRA_MAIN_PROGRAM, "kovra");
   WriteProfiles({"Nightly run"});
@@ -339,6 +341,8 @@ TEST_F(UpdaterProgramTest, ACommandTakenDuringTheStartDelayRunsAfterTheUpdate) {
   EXPECT_EQ(ReadFile(Destination("Nightly run") + "file.txt"), "Nightly run");
   const QString log = QString::fromUtf8(ReadFile(SystemLog()));
   EXPECT_EQ(log.count("Profile run \"Nightly run\" finished"), 1) << log.toStdString();
+  EXPECT_EQ(log.count("Kovra Rizero starting"), 2) << log.toStdString();
+  EXPECT_EQ(log.count("Start delayed by 1 minute(s)"), 1) << log.toStdString();
   EXPECT_FALSE(ExceptionsLog().contains("Update error")) << ExceptionsLog().toStdString();
   WaitForNoMainProgram();
 }
