@@ -1,6 +1,7 @@
 // The help viewer has no settings folder, no portable decision and no
 // elevation step: it reads nothing but its own resources and the main
-// program's version block, and writes nothing.
+// program's version block, and writes nothing, unless it finds an
+// installation of an update that was cut short, which it completes first.
 #include "help/help_program.h"
 
 #include "shared/diff_variables.h"
@@ -47,6 +48,8 @@ int HelpProgramMain(const THelpServices &Services) {
   TStartUpUtils::RunStartUpChecks();
   if (StartUpState().StopFlag)
     return 1;
+  if (TStartUpUtils::CompleteUnfinishedInstallation())
+    return 0;
   // A window nobody can see could never be closed: without a display the
   // viewer says so and ends.
   if (DisplayUnreachable()) {

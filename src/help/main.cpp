@@ -1,6 +1,7 @@
 // Entry of the help viewer: a QApplication, then the program body with its
 // services.
 #include "help/gui/help_services.h"
+#include "shared/process_utils.h"
 #include "startup/unattended.h"
 
 #include <QApplication>
@@ -8,6 +9,12 @@
 int main(int argc, char **argv) {
   // Without a display to reach, the offscreen platform (else Qt aborts).
   ChooseOffscreenPlatformWithoutDisplay();
-  QApplication app(argc, argv);
-  return HelpProgramMain(HelpServices());
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    status = HelpProgramMain(HelpServices());
+  }
+  // A start that completed an installation cut short, which replaced this
+  // program's file, goes on as the new file.
+  return RunProcessSuccessor(status);
 }

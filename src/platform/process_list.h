@@ -23,4 +23,8 @@ struct TProcessEntry {
 // without a readable executable (kernel threads, zombies) are left out.
 QList<TProcessEntry> ListUserProcesses();
 
+// Path names the very file this process runs (not one that replaced it
+// since the process started).
+bool RunsFile(const QString &Path);
+
 } // namespace platform

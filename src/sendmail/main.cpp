@@ -1,6 +1,7 @@
 // Entry of the mail sender: a QApplication (the start-up may ask, and the
 // settings window is its own), then the program body with its services.
 #include "sendmail/gui/sendmail_services.h"
+#include "shared/process_utils.h"
 #include "startup/unattended.h"
 
 #include <QApplication>
@@ -8,6 +9,12 @@
 int main(int argc, char **argv) {
   // Report mode runs wherever the main program runs, also without a display.
   ChooseOffscreenPlatformWithoutDisplay();
-  QApplication app(argc, argv);
-  return SendMailProgramMain(SendMailServices());
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    status = SendMailProgramMain(SendMailServices());
+  }
+  // A start that completed an installation cut short, which replaced this
+  // program's file, goes on as the new file.
+  return RunProcessSuccessor(status);
 }

@@ -2,6 +2,7 @@
 // have to ask (first start, unwritable settings folder); the converter itself
 // shows no window and reads no arguments.
 #include "settingsconverter/gui/converter_services.h"
+#include "shared/process_utils.h"
 #include "startup/unattended.h"
 
 #include <QApplication>
@@ -9,6 +10,12 @@
 int main(int argc, char **argv) {
   // Without a display to reach, the offscreen platform (else Qt aborts).
   ChooseOffscreenPlatformWithoutDisplay();
-  QApplication app(argc, argv);
-  return ConverterProgramMain(ConverterServices());
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    status = ConverterProgramMain(ConverterServices());
+  }
+  // A start that completed an installation cut short, which replaced this
+  // program's file, goes on as the new file.
+  return RunProcessSuccessor(status);
 }

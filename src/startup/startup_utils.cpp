@@ -10,6 +10,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/elevation.h"
+#include "platform/process_list.h"
 #include "platform/volumes.h"
 #include "shared/clock.h"
 #include "shared/delay_with_messages.h"
@@ -29,6 +30,7 @@
 #include "startup/startup_dialogs.h"
 #include "startup/startup_strings.h"
 #include "startup/unattended.h"
+#include "startup/unfinished_installation.h"
 #include "store/machine_info.h"
 #include "store/option_records.h"
 #include "store/program_settings.h"
@@ -611,6 +613,16 @@ void TStartUpUtils::HandOverToUpdater() {
   ContinueAsUpdater(updater);
 }
 
+bool TStartUpUtils::CompleteUnfinishedInstallation() {
+  const QString program = ProgramFile();
+  if (!::CompleteUnfinishedInstallation(QFileInfo(program).absolutePath(), program) ||
+      platform::RunsFile(program))
+    return false;
+  SetProcessSuccessor(program, ProgramParameters());
+  Stop();
+  return true;
+}
+
 // ---------------------------------------------------------------------------
 // The sequence.
 
@@ -637,6 +649,11 @@ bool ProgramStartUp(const TProgramStartUpOptions &Options) {
     Stop();
     return false;
   }
+
+  // An installation of an update that was cut short is completed before
+  // anything is read (it writes "settings.dat").
+  if (TStartUpUtils::CompleteUnfinishedInstallation())
+    return false;
 
   // 3. The settings.
   if (Options.FullSequence)

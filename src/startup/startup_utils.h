@@ -134,6 +134,13 @@ public:
   // as it is and this start hands over all the same: its updater waits for
   // the first and then finds what is left to do.
   static void HandOverToUpdater();
+  // Completes an installation of an update that was cut short, or waits for
+  // one whose renames are under way, before the program does anything else.
+  // When that replaced the file this process runs, the new file becomes the
+  // process's successor (process_utils.h) with the same parameters, the
+  // start stops and the answer is true: no program goes on at the old
+  // version among the new files.
+  static bool CompleteUnfinishedInstallation();
 };
 
 // The effective user is root.

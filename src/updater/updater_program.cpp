@@ -13,7 +13,7 @@
 #include "startup/startup_dialogs.h"
 #include "startup/startup_utils.h"
 #include "startup/unattended.h"
-#include "updater/update_installer.h"
+#include "startup/update_installer.h"
 #include "store/program_settings.h"
 
 #include <QFileInfo>

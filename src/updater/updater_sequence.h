@@ -6,7 +6,7 @@
 // timer of its own, so the window stays alive and no event loop nests.
 #pragma once
 
-#include "updater/update_installer.h"
+#include "startup/update_installer.h"
 
 #include <QObject>
 #include <QString>

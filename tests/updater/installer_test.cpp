@@ -5,7 +5,7 @@
 #include "updater/updater_fixture.h"
 
 #include "shared/ini_file.h"
-#include "updater/update_installer.h"
+#include "startup/update_installer.h"
 
 #include <csignal>
 #include <functional>
@@ -296,6 +296,8 @@ TEST_F(UpdateInstallerTest, KilledInstallationLeavesEachFileOldOrNew) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 
+    bool someNew = false;
+    bool someOld = false;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
       const QString file = ProgramFolder() + it.key();
       const QByteArray bytes = ReadFile(file);
@@ -303,7 +305,14 @@ TEST_F(UpdateInstallerTest, KilledInstallationLeavesEachFileOldOrNew) {
       const bool isOld =
           Installed.contains(it.key()) ? bytes == Installed[it.key()] : !QFileInfo::exists(file);
       EXPECT_TRUE(isNew || isOld) << it.key().toStdString();
+      someNew = someNew || (isNew && !isOld);
+      someOld = someOld || (isOld && !isNew);
     }
+    // A mix of versions is marked, so the next program of the suite to
+    // start completes it.
+    const QString mark = TUpdateInstaller::MarkFile(ProgramFolder());
+    if (someNew && someOld)
+      EXPECT_EQ(ReadFile(mark), SettingsFile().toUtf8());
     if (!killed) {
       // Every step has been tried.
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -322,6 +331,7 @@ TEST_F(UpdateInstallerTest, KilledInstallationLeavesEachFileOldOrNew) {
     again.Finish();
     EXPECT_EQ(ProgramFiles(), after);
     EXPECT_TRUE(InstallationRecorded());
+    EXPECT_FALSE(QFileInfo::exists(mark));
     ASSERT_LT(killAt, 50);
   }
 }

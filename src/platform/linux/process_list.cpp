@@ -64,4 +64,14 @@ QList<TProcessEntry> ListUserProcesses() {
   return result;
 }
 
+bool RunsFile(const QString &Path) {
+  struct stat running {};
+  struct stat named {};
+  // The link of this process leads to the file it runs, also one that was
+  // replaced or removed since.
+  return ::stat("/proc/self/exe", &running) == 0 &&
+         ::stat(QFile::encodeName(Path).constData(), &named) == 0 &&
+         running.st_dev == named.st_dev && running.st_ino == named.st_ino;
+}
+
 } // namespace platform

@@ -13,6 +13,10 @@
 // program file as it was, and a killed updater leaves each file old or new,
 // never half written. The staged copies stay until every rename is done:
 // a killed installation is simply carried out again at the next start.
+// While the renames are under way a mark in the program folder names the
+// settings file of the installation, so a program of the suite that starts
+// after the renames were cut short (a kill, a power cut) finds the mix of
+// new and old program files and completes the installation first.
 #pragma once
 
 #include "shared/update_staging.h"
@@ -56,6 +60,10 @@ public:
   // removes "updatefilespath" and stores the refusal, if any, for the main
   // program.
   void Finish();
+
+  // The mark of an installation whose renames are under way (or were cut
+  // short): a file in the program folder holding the settings file's path.
+  static QString MarkFile(const QString &ProgramFolder);
 
   // Tests: called after each change the installation makes on disk, with
   // its running number, so a test can end the process at every point.

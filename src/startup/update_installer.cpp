@@ -2,8 +2,9 @@
 // complete, flushed copy under "<target>.kvupdate-new" beside its target;
 // only when all copies exist are they renamed over their targets, the
 // folders flushed, and the staged copies deleted.
-#include "updater/update_installer.h"
+#include "startup/update_installer.h"
 
+#include "platform/atomic_file.h"
 #include "platform/file_copy.h"
 #include "platform/raw_names.h"
 #include "shared/clock.h"
@@ -30,6 +31,7 @@
 namespace {
 
 const QString kNewSuffix = QStringLiteral(".kvupdate-new");
+const QString kMarkName = QStringLiteral(".kvupdate-installing");
 
 bool IsRegularFile(const QString &Path) {
   struct stat st {};
@@ -64,6 +66,10 @@ TUpdateInstaller::TUpdateInstaller(QString ProgramFolder, QString SettingsFile, 
     : FProgramFolder(std::move(ProgramFolder)), FSettingsFile(std::move(SettingsFile)),
       FReadOnlyMode(ReadOnlyMode) {
   FProgramFolder = WithTrailingSlash(FProgramFolder);
+}
+
+QString TUpdateInstaller::MarkFile(const QString &ProgramFolder) {
+  return WithTrailingSlash(ProgramFolder) + kMarkName;
 }
 
 bool TUpdateInstaller::Open() {
@@ -208,6 +214,11 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
     return;
   }
 
+  // From the first rename on, the program folder is a mix until the last:
+  // the mark is on disk before it.
+  if (!platform::AtomicWriteFile(MarkFile(FProgramFolder), FSettingsFile.toUtf8()))
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("Update error: could not write \"%1\"").arg(MarkFile(FProgramFolder)), true);
   QSet<QString> folders;
   QStringList renamed;
   for (const QString &name : copied) {
@@ -233,6 +244,9 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
 }
 
 void TUpdateInstaller::Finish() {
+  // The installation ends here either way: carried out, or refused as a
+  // whole (which no later start could carry out either).
+  QFile::remove(MarkFile(FProgramFolder));
   QFile::remove(FStaging + DiffVariables::FilesToUpdateFileName);
   // An installed update leaves nothing behind: the staging folder goes
   // whole, with the subfolders its moved files leave empty. A refused one
