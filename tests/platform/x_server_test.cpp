@@ -180,8 +180,9 @@ TEST(XServer, EachKindOfServerGetsItsAnswer) {
     EXPECT_STREQ(OutcomeName(answer.Outcome), OutcomeName(c.Outcome))
         << answer.Reason.toStdString();
     EXPECT_TRUE(answer.Reason.contains(QLatin1String(c.ReasonPart))) << answer.Reason.toStdString();
-    if (c.Outcome == TXServerOutcome::Refused || c.Outcome == TXServerOutcome::NotReached)
+    if (c.Outcome == TXServerOutcome::Refused || c.Outcome == TXServerOutcome::NotReached) {
       EXPECT_FALSE(answer.Reason.isEmpty());
+    }
     EXPECT_EQ(answer.Connection, -1);
   }
 }

@@ -85,8 +85,9 @@ protected:
       ASSERT_TRUE(WriteFile(first ? target : target + ".kvupdate-new", content));
       QFile::setPermissions(first ? target : target + ".kvupdate-new",
                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-      if (!first && !QFileInfo::exists(target))
+      if (!first && !QFileInfo::exists(target)) {
         ASSERT_TRUE(WriteFile(target, "old " + name.toUtf8()));
+      }
       first = false;
       Expected[name] = content;
     }
