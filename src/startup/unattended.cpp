@@ -36,7 +36,9 @@ int gHeldConnection = -1;
 // server's first and the offscreen one after it, for a server that takes
 // the test's connection but not the toolkit's a moment later; the
 // variable is taken back once the object stands, so the programs this one
-// starts test their display themselves.
+// starts test their display themselves. (The client library writes a
+// server's refusal to the error output itself, before the program's line,
+// in that rare case.)
 bool gPlatformListSet = false;
 // Why a DISPLAY that is set cannot be used, for the one line that says so.
 struct TUnusableDisplay {

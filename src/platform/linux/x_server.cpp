@@ -3,7 +3,11 @@
 // answer, whose first byte says failed (0), success (1) or authenticate (2).
 // The cookie is found the way the client library finds it, so the server
 // judges the same request the toolkit's connection makes a moment later.
-// Every step waits on poll against one deadline; nothing blocks longer.
+// Every step waits on poll against one deadline; nothing blocks longer,
+// except the resolver's look-up of a host name, which has no limit of ours.
+// Only "MIT-MAGIC-COOKIE-1" is sent: a display whose authority entry is of
+// the XDM kind alone is refused here, and the program runs offscreen where
+// the toolkit might have connected.
 #include "platform/x_server.h"
 
 #include "platform/last_error.h"
