@@ -26,7 +26,9 @@
   TEXT(HandOverFailed, "This program is already running but did not take this command line: it does not answer, or it refused the command. Nothing was done.") \
   TEXT(InstanceFolderTooDeep, "This program cannot make sure that it runs only once: in the folder\r\n%s\r\nthe path of its socket would be %d bytes long, and a local socket holds at most %d.\r\n\r\nSet XDG_RUNTIME_DIR to a folder with a shorter path that only you can enter.") \
   TEXT(HandOverNoDisplay, "This program already runs without a display (process %d), where its window cannot be shown, and this command line was not handed to it. End that instance with \"%s -exit\", then start the program again.") \
-  TEXT(HelpNeedsDisplay, "The help viewer needs a display to show its window: no display is set, or its X server does not answer.")
+  TEXT(HelpNeedsDisplay, "The help viewer needs a display to show its window: no display is set, or its X server does not answer.") \
+  TEXT(UpdaterUsage, "Usage: {UpdaterProgram} [source_helper]\n\nInstalls the update that {ProductTitle} has downloaded and then starts {MainProgram} again (not when started with \"source_helper\"). {MainProgram} starts it when an update is ready; started by hand, it installs a downloaded update, or in a portable installation lets {MainProgram} look for updates.") \
+  TEXT(ConverterUsage, "Usage: {ConverterProgram}\n\nConverts the archive settings of profiles written by older versions of {ProductTitle} to the form this version reads. {UpdaterProgram} starts it after an update that brought it; it takes no arguments and shows no window.")
 // clang-format on
 
 struct TStartUpStrings {
