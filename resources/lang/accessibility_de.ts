@@ -183,5 +183,20 @@
         <comment>BrowseBackupFolder</comment>
         <translation>Ordner für gelöschte oder überschriebene Dateien auswählen</translation>
     </message>
+    <message>
+        <source>Architecture of the updates</source>
+        <comment>UpdateArchitecture</comment>
+        <translation>Architektur der Updates</translation>
+    </message>
+    <message>
+        <source>Update channel</source>
+        <comment>UpdateChannel</comment>
+        <translation>Update-Kanal</translation>
+    </message>
+    <message>
+        <source>Unit of the volume size</source>
+        <comment>VolumeUnit</comment>
+        <translation>Einheit der Volumengröße</translation>
+    </message>
 </context>
 </TS>

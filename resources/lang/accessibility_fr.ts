@@ -183,5 +183,20 @@
         <comment>BrowseBackupFolder</comment>
         <translation>Choisir le dossier des fichiers supprimés ou écrasés</translation>
     </message>
+    <message>
+        <source>Architecture of the updates</source>
+        <comment>UpdateArchitecture</comment>
+        <translation>Architecture des mises à jour</translation>
+    </message>
+    <message>
+        <source>Update channel</source>
+        <comment>UpdateChannel</comment>
+        <translation>Canal de mise à jour</translation>
+    </message>
+    <message>
+        <source>Unit of the volume size</source>
+        <comment>VolumeUnit</comment>
+        <translation>Unité de la taille des volumes</translation>
+    </message>
 </context>
 </TS>

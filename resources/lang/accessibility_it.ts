@@ -183,5 +183,20 @@
         <comment>BrowseBackupFolder</comment>
         <translation>Scegli la cartella per i file eliminati o sovrascritti</translation>
     </message>
+    <message>
+        <source>Architecture of the updates</source>
+        <comment>UpdateArchitecture</comment>
+        <translation>Architettura degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Update channel</source>
+        <comment>UpdateChannel</comment>
+        <translation>Canale di aggiornamento</translation>
+    </message>
+    <message>
+        <source>Unit of the volume size</source>
+        <comment>VolumeUnit</comment>
+        <translation>Unità della dimensione dei volumi</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,20 @@
         <comment>BrowseBackupFolder</comment>
         <translation>Alegeți dosarul pentru fișierele șterse sau suprascrise</translation>
     </message>
+    <message>
+        <source>Architecture of the updates</source>
+        <comment>UpdateArchitecture</comment>
+        <translation>Arhitectura actualizărilor</translation>
+    </message>
+    <message>
+        <source>Update channel</source>
+        <comment>UpdateChannel</comment>
+        <translation>Canal de actualizare</translation>
+    </message>
+    <message>
+        <source>Unit of the volume size</source>
+        <comment>VolumeUnit</comment>
+        <translation>Unitatea mărimii volumelor</translation>
+    </message>
 </context>
 </TS>

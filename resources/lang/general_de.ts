@@ -889,6 +889,16 @@
         <translation>Deaktiviert</translation>
     </message>
     <message>
+        <source>Quick copy</source>
+        <comment>QuickCopyName</comment>
+        <translation>Schnellkopie</translation>
+    </message>
+    <message>
+        <source>Quick copy of %s</source>
+        <comment>QuickCopyOfSource</comment>
+        <translation>Schnellkopie von %s</translation>
+    </message>
+    <message>
         <source>Help</source>
         <comment>Help</comment>
         <translation>Hilfe</translation>

@@ -889,6 +889,16 @@
         <translation>Désactivé</translation>
     </message>
     <message>
+        <source>Quick copy</source>
+        <comment>QuickCopyName</comment>
+        <translation>Copie rapide</translation>
+    </message>
+    <message>
+        <source>Quick copy of %s</source>
+        <comment>QuickCopyOfSource</comment>
+        <translation>Copie rapide de %s</translation>
+    </message>
+    <message>
         <source>Help</source>
         <comment>Help</comment>
         <translation>Aide</translation>

@@ -889,6 +889,16 @@
         <translation>Disattivato</translation>
     </message>
     <message>
+        <source>Quick copy</source>
+        <comment>QuickCopyName</comment>
+        <translation>Copia rapida</translation>
+    </message>
+    <message>
+        <source>Quick copy of %s</source>
+        <comment>QuickCopyOfSource</comment>
+        <translation>Copia rapida di %s</translation>
+    </message>
+    <message>
         <source>Help</source>
         <comment>Help</comment>
         <translation>Aiuto</translation>

@@ -889,6 +889,16 @@
         <translation>Dezactivat</translation>
     </message>
     <message>
+        <source>Quick copy</source>
+        <comment>QuickCopyName</comment>
+        <translation>Copiere rapidă</translation>
+    </message>
+    <message>
+        <source>Quick copy of %s</source>
+        <comment>QuickCopyOfSource</comment>
+        <translation>Copiere rapidă din %s</translation>
+    </message>
+    <message>
         <source>Help</source>
         <comment>Help</comment>
         <translation>Ajutor</translation>

@@ -156,5 +156,23 @@ Setzen Sie XDG_RUNTIME_DIR auf einen Ordner mit kürzerem Pfad, den nur Sie betr
         <comment>DisplaySilent</comment>
         <translation>Der X-Server des Bildschirms &quot;%s&quot; hat nicht innerhalb von %d Sekunden geantwortet; das Programm läuft ohne Bildschirm.</translation>
     </message>
+    <message>
+        <source>Usage: {UpdaterProgram} [source_helper]
+
+Installs the update that {ProductTitle} has downloaded and then starts {MainProgram} again (not when started with &quot;source_helper&quot;). {MainProgram} starts it when an update is ready; started by hand, it installs a downloaded update, or in a portable installation lets {MainProgram} look for updates.</source>
+        <comment>UpdaterUsage</comment>
+        <translation>Aufruf: {UpdaterProgram} [source_helper]
+
+Installiert das Update, das {ProductTitle} heruntergeladen hat, und startet dann {MainProgram} erneut (nicht mit &quot;source_helper&quot;). {MainProgram} startet es, sobald ein Update bereitliegt; von Hand gestartet installiert es ein heruntergeladenes Update oder lässt in einer portablen Installation {MainProgram} nach Updates suchen.</translation>
+    </message>
+    <message>
+        <source>Usage: {ConverterProgram}
+
+Converts the archive settings of profiles written by older versions of {ProductTitle} to the form this version reads. {UpdaterProgram} starts it after an update that brought it; it takes no arguments and shows no window.</source>
+        <comment>ConverterUsage</comment>
+        <translation>Aufruf: {ConverterProgram}
+
+Wandelt die Archiveinstellungen von Profilen, die ältere Versionen von {ProductTitle} geschrieben haben, in die Form um, die diese Version liest. {UpdaterProgram} startet es nach einem Update, das es mitgebracht hat; es nimmt keine Argumente und zeigt kein Fenster.</translation>
+    </message>
 </context>
 </TS>

@@ -156,5 +156,23 @@ Définissez XDG_RUNTIME_DIR sur un dossier au chemin plus court auquel vous seul
         <comment>DisplaySilent</comment>
         <translation>Le serveur X de l&apos;affichage &quot;%s&quot; n&apos;a pas répondu en %d secondes ; le programme s&apos;exécute sans affichage.</translation>
     </message>
+    <message>
+        <source>Usage: {UpdaterProgram} [source_helper]
+
+Installs the update that {ProductTitle} has downloaded and then starts {MainProgram} again (not when started with &quot;source_helper&quot;). {MainProgram} starts it when an update is ready; started by hand, it installs a downloaded update, or in a portable installation lets {MainProgram} look for updates.</source>
+        <comment>UpdaterUsage</comment>
+        <translation>Utilisation : {UpdaterProgram} [source_helper]
+
+Installe la mise à jour que {ProductTitle} a téléchargée, puis redémarre {MainProgram} (pas avec « source_helper »). {MainProgram} le lance quand une mise à jour est prête ; lancé à la main, il installe une mise à jour téléchargée ou, dans une installation portable, laisse {MainProgram} chercher des mises à jour.</translation>
+    </message>
+    <message>
+        <source>Usage: {ConverterProgram}
+
+Converts the archive settings of profiles written by older versions of {ProductTitle} to the form this version reads. {UpdaterProgram} starts it after an update that brought it; it takes no arguments and shows no window.</source>
+        <comment>ConverterUsage</comment>
+        <translation>Utilisation : {ConverterProgram}
+
+Convertit les paramètres d'archive des profils écrits par d'anciennes versions de {ProductTitle} dans la forme que lit cette version. {UpdaterProgram} le lance après une mise à jour qui l'a apporté ; il ne prend aucun argument et n'affiche aucune fenêtre.</translation>
+    </message>
 </context>
 </TS>

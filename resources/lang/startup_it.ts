@@ -158,5 +158,23 @@ Imposta XDG_RUNTIME_DIR su una cartella con un percorso più breve a cui solo tu
         <comment>DisplaySilent</comment>
         <translation>Il server X dello schermo &quot;%s&quot; non ha risposto entro %d secondi; il programma viene eseguito senza schermo.</translation>
     </message>
+    <message>
+        <source>Usage: {UpdaterProgram} [source_helper]
+
+Installs the update that {ProductTitle} has downloaded and then starts {MainProgram} again (not when started with &quot;source_helper&quot;). {MainProgram} starts it when an update is ready; started by hand, it installs a downloaded update, or in a portable installation lets {MainProgram} look for updates.</source>
+        <comment>UpdaterUsage</comment>
+        <translation>Uso: {UpdaterProgram} [source_helper]
+
+Installa l'aggiornamento scaricato da {ProductTitle} e poi riavvia {MainProgram} (non con &quot;source_helper&quot;). {MainProgram} lo avvia quando un aggiornamento è pronto; avviato a mano, installa un aggiornamento scaricato oppure, in un'installazione portatile, fa cercare aggiornamenti a {MainProgram}.</translation>
+    </message>
+    <message>
+        <source>Usage: {ConverterProgram}
+
+Converts the archive settings of profiles written by older versions of {ProductTitle} to the form this version reads. {UpdaterProgram} starts it after an update that brought it; it takes no arguments and shows no window.</source>
+        <comment>ConverterUsage</comment>
+        <translation>Uso: {ConverterProgram}
+
+Converte le impostazioni di archivio dei profili scritti da versioni precedenti di {ProductTitle} nella forma letta da questa versione. {UpdaterProgram} lo avvia dopo un aggiornamento che lo ha portato; non accetta argomenti e non mostra finestre.</translation>
+    </message>
 </context>
 </TS>

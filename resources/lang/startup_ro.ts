@@ -156,5 +156,23 @@ Setați XDG_RUNTIME_DIR la un dosar cu o cale mai scurtă, în care doar dumneav
         <comment>DisplaySilent</comment>
         <translation>Serverul X al ecranului &quot;%s&quot; nu a răspuns în %d secunde; programul rulează fără ecran.</translation>
     </message>
+    <message>
+        <source>Usage: {UpdaterProgram} [source_helper]
+
+Installs the update that {ProductTitle} has downloaded and then starts {MainProgram} again (not when started with &quot;source_helper&quot;). {MainProgram} starts it when an update is ready; started by hand, it installs a downloaded update, or in a portable installation lets {MainProgram} look for updates.</source>
+        <comment>UpdaterUsage</comment>
+        <translation>Utilizare: {UpdaterProgram} [source_helper]
+
+Instalează actualizarea descărcată de {ProductTitle} și apoi pornește din nou {MainProgram} (nu cu „source_helper”). {MainProgram} îl pornește când o actualizare este pregătită; pornit manual, instalează o actualizare descărcată sau, într-o instalare portabilă, lasă {MainProgram} să caute actualizări.</translation>
+    </message>
+    <message>
+        <source>Usage: {ConverterProgram}
+
+Converts the archive settings of profiles written by older versions of {ProductTitle} to the form this version reads. {UpdaterProgram} starts it after an update that brought it; it takes no arguments and shows no window.</source>
+        <comment>ConverterUsage</comment>
+        <translation>Utilizare: {ConverterProgram}
+
+Convertește setările de arhivă ale profilurilor scrise de versiuni mai vechi ale {ProductTitle} în forma citită de această versiune. {UpdaterProgram} îl pornește după o actualizare care l-a adus; nu primește argumente și nu afișează nicio fereastră.</translation>
+    </message>
 </context>
 </TS>

@@ -441,17 +441,17 @@ Nach dem Spiegeln enthält das Zielverzeichnis also genau dieselben Dateien und 
         <translation>Zip Crypto</translation>
     </message>
     <message>
-        <source>AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126,1 steps.</source>
+        <source>AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126.1 steps.</source>
         <comment>EncryptionMethodDescriptions[0]</comment>
         <translation>AES (128 Bit) ist eine moderne Blockchiffre, die erstmals 1998 veröffentlicht wurde. AES ist ein symmetrisches Verschlüsselungsverfahren. Der Schlüssel zum Entschlüsseln kann in 2^126,1 Schritten gefunden werden.</translation>
     </message>
     <message>
-        <source>AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189,7 steps.</source>
+        <source>AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189.7 steps.</source>
         <comment>EncryptionMethodDescriptions[1]</comment>
         <translation>AES (192 Bit) ist eine moderne Blockchiffre, die erstmals 1998 veröffentlicht wurde. AES ist ein symmetrisches Verschlüsselungsverfahren. Der Schlüssel zum Entschlüsseln kann in 2^189,7 Schritten gefunden werden.</translation>
     </message>
     <message>
-        <source>AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254,4 steps.</source>
+        <source>AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254.4 steps.</source>
         <comment>EncryptionMethodDescriptions[2]</comment>
         <translation>AES (256 Bit) ist eine moderne Blockchiffre, die erstmals 1998 veröffentlicht wurde. AES ist ein symmetrisches Verschlüsselungsverfahren. Der Schlüssel zum Entschlüsseln kann in 2^254,4 Schritten gefunden werden.</translation>
     </message>

@@ -441,17 +441,17 @@ Après la mise en miroir, le répertoire de destination contient donc exactement
         <translation>Zip Crypto</translation>
     </message>
     <message>
-        <source>AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126,1 steps.</source>
+        <source>AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126.1 steps.</source>
         <comment>EncryptionMethodDescriptions[0]</comment>
         <translation>AES (128 bits) est un chiffrement par blocs moderne publié pour la première fois en 1998. AES est une méthode de chiffrement symétrique. La clé de déchiffrement peut être trouvée en 2^126,1 étapes.</translation>
     </message>
     <message>
-        <source>AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189,7 steps.</source>
+        <source>AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189.7 steps.</source>
         <comment>EncryptionMethodDescriptions[1]</comment>
         <translation>AES (192 bits) est un chiffrement par blocs moderne publié pour la première fois en 1998. AES est une méthode de chiffrement symétrique. La clé de déchiffrement peut être trouvée en 2^189,7 étapes.</translation>
     </message>
     <message>
-        <source>AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254,4 steps.</source>
+        <source>AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254.4 steps.</source>
         <comment>EncryptionMethodDescriptions[2]</comment>
         <translation>AES (256 bits) est un chiffrement par blocs moderne publié pour la première fois en 1998. AES est une méthode de chiffrement symétrique. La clé de déchiffrement peut être trouvée en 2^254,4 étapes.</translation>
     </message>

@@ -441,17 +441,17 @@ Ciò significa che, dopo il rispecchiamento, la directory di destinazione contie
         <translation>Zip Crypto</translation>
     </message>
     <message>
-        <source>AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126,1 steps.</source>
+        <source>AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126.1 steps.</source>
         <comment>EncryptionMethodDescriptions[0]</comment>
         <translation>AES (128 bit) è un moderno cifrario a blocchi pubblicato per la prima volta nel 1998. AES è un metodo di crittografia simmetrica. La chiave per decifrare può essere trovata in 2^126,1 passaggi.</translation>
     </message>
     <message>
-        <source>AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189,7 steps.</source>
+        <source>AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189.7 steps.</source>
         <comment>EncryptionMethodDescriptions[1]</comment>
         <translation>AES (192 bit) è un moderno cifrario a blocchi pubblicato per la prima volta nel 1998. AES è un metodo di crittografia simmetrica. La chiave per decifrare può essere trovata in 2^189,7 passaggi.</translation>
     </message>
     <message>
-        <source>AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254,4 steps.</source>
+        <source>AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254.4 steps.</source>
         <comment>EncryptionMethodDescriptions[2]</comment>
         <translation>AES (256 bit) è un moderno cifrario a blocchi pubblicato per la prima volta nel 1998. AES è un metodo di crittografia simmetrica. La chiave per decifrare può essere trovata in 2^254,4 passaggi.</translation>
     </message>

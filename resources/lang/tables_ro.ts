@@ -441,17 +441,17 @@ Aceasta înseamnă că, după oglindire, directorul destinație conține exact a
         <translation>Zip Crypto</translation>
     </message>
     <message>
-        <source>AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126,1 steps.</source>
+        <source>AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126.1 steps.</source>
         <comment>EncryptionMethodDescriptions[0]</comment>
         <translation>AES (128 biți) este un cifru bloc modern publicat pentru prima dată în 1998. AES este o metodă de criptare simetrică. Cheia de decriptare poate fi găsită în 2^126,1 pași.</translation>
     </message>
     <message>
-        <source>AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189,7 steps.</source>
+        <source>AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189.7 steps.</source>
         <comment>EncryptionMethodDescriptions[1]</comment>
         <translation>AES (192 biți) este un cifru bloc modern publicat pentru prima dată în 1998. AES este o metodă de criptare simetrică. Cheia de decriptare poate fi găsită în 2^189,7 pași.</translation>
     </message>
     <message>
-        <source>AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254,4 steps.</source>
+        <source>AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254.4 steps.</source>
         <comment>EncryptionMethodDescriptions[2]</comment>
         <translation>AES (256 biți) este un cifru bloc modern publicat pentru prima dată în 1998. AES este o metodă de criptare simetrică. Cheia de decriptare poate fi găsită în 2^254,4 pași.</translation>
     </message>

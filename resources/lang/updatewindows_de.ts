@@ -19,14 +19,9 @@
         <translation>Urheberrechtshinweise</translation>
     </message>
     <message>
-        <source>{ProductTitle} is a backup program by</source>
-        <comment>LicenceSentenceBefore</comment>
-        <translation>{ProductTitle} ist ein Sicherungsprogramm von</translation>
-    </message>
-    <message>
-        <source>and may be used under the terms of its licence.</source>
-        <comment>LicenceSentenceAfter</comment>
-        <translation>und darf nach den Bedingungen seiner Lizenz verwendet werden.</translation>
+        <source>{ProductTitle} is a backup program by the {ProductTitle} developers and may be used under the terms of its licence.</source>
+        <comment>LicenceSentence</comment>
+        <translation>{ProductTitle} ist ein Sicherungsprogramm der Entwickler von {ProductTitle} und darf nach den Bedingungen seiner Lizenz verwendet werden.</translation>
     </message>
     <message>
         <source>Visit the website of {ProductTitle} now!</source>

@@ -19,14 +19,9 @@
         <translation>Mentions de droits d&apos;auteur</translation>
     </message>
     <message>
-        <source>{ProductTitle} is a backup program by</source>
-        <comment>LicenceSentenceBefore</comment>
-        <translation>{ProductTitle} est un programme de sauvegarde de</translation>
-    </message>
-    <message>
-        <source>and may be used under the terms of its licence.</source>
-        <comment>LicenceSentenceAfter</comment>
-        <translation>et peut être utilisé selon les termes de sa licence.</translation>
+        <source>{ProductTitle} is a backup program by the {ProductTitle} developers and may be used under the terms of its licence.</source>
+        <comment>LicenceSentence</comment>
+        <translation>{ProductTitle} est un programme de sauvegarde des développeurs de {ProductTitle} et peut être utilisé selon les termes de sa licence.</translation>
     </message>
     <message>
         <source>Visit the website of {ProductTitle} now!</source>

@@ -19,14 +19,9 @@
         <translation>Note sul copyright</translation>
     </message>
     <message>
-        <source>{ProductTitle} is a backup program by</source>
-        <comment>LicenceSentenceBefore</comment>
-        <translation>{ProductTitle} è un programma di backup di</translation>
-    </message>
-    <message>
-        <source>and may be used under the terms of its licence.</source>
-        <comment>LicenceSentenceAfter</comment>
-        <translation>e può essere usato secondo i termini della sua licenza.</translation>
+        <source>{ProductTitle} is a backup program by the {ProductTitle} developers and may be used under the terms of its licence.</source>
+        <comment>LicenceSentence</comment>
+        <translation>{ProductTitle} è un programma di backup degli sviluppatori di {ProductTitle} e può essere usato secondo i termini della sua licenza.</translation>
     </message>
     <message>
         <source>Visit the website of {ProductTitle} now!</source>

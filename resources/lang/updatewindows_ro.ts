@@ -19,14 +19,9 @@
         <translation>Copyright notices</translation>
     </message>
     <message>
-        <source>{ProductTitle} is a backup program by</source>
-        <comment>LicenceSentenceBefore</comment>
-        <translation>{ProductTitle} este un program de copii de siguranță de la</translation>
-    </message>
-    <message>
-        <source>and may be used under the terms of its licence.</source>
-        <comment>LicenceSentenceAfter</comment>
-        <translation>și poate fi folosit în condițiile licenței sale.</translation>
+        <source>{ProductTitle} is a backup program by the {ProductTitle} developers and may be used under the terms of its licence.</source>
+        <comment>LicenceSentence</comment>
+        <translation>{ProductTitle} este un program de copii de siguranță al dezvoltatorilor {ProductTitle} și poate fi folosit în condițiile licenței sale.</translation>
     </message>
     <message>
         <source>Visit the website of {ProductTitle} now!</source>

@@ -156,7 +156,7 @@ bool TProfileUtilsDelete::DeleteProfiles(bool ToRecycleBin, const QList<TProfile
       if (ProfileDeleteHooks().ProfileRemoving)
         ProfileDeleteHooks().ProfileRemoving(p);
       DeleteShortcuts(shown);
-      TLogsSystem::WriteSystemLog(QStringLiteral("Profile \"%1\" deleted").arg(shown));
+      TLogsSystem::WriteSystemLog(QStringLiteral("Profile \"%1\" deleted").arg(ProfileLogName(*p)));
       ProfileList().Remove(p);
       changed = true;
     }

@@ -53,7 +53,10 @@ QVector<TProfileListDetailsData> ProfileDetailsRows(const TProfileData &P) {
 
   add(0, P.ProfileName());
   add(1, P.LastRun() > 0 ? DateText(P.LastRun()) : general->Never);
-  if (P.IsAutomatedProfile())
+  // A deactivated profile does not run, whatever its schedule says.
+  if (!P.IsActive())
+    add(2, general->Deactivated);
+  else if (P.IsAutomatedProfile())
     add(2, DateText(P.NextRun()));
   else if (P.IntervalMode() == imManual || P.IntervalMode() == imFilesChange)
     add(2, EnumListEntry(tables->IntervalModeNames, P.IntervalMode()));

@@ -12,6 +12,7 @@
 #include "shared/main_flags.h"
 #include "shared/strings_utils.h"
 #include "store/profile_list.h"
+#include "store/profile_tree_utils.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -231,7 +232,7 @@ void TProfileWatchList::StartProfileWatch(bool AtLoad, TProfileData *Profile) {
     FItems.last()->RestUntil = start + WaitAfterStartMinutes * 60.0 * kSecond;
   }
   TLogsSystem::WriteSystemLog(
-      QString(GlobalVars::SysLogWatchThreadStarted).arg(Profile->ProfileName()));
+      QString(GlobalVars::SysLogWatchThreadStarted).arg(ProfileLogName(*Profile)));
 }
 
 bool TProfileWatchList::AddProfileWatch(TProfileData *Profile) {
@@ -239,6 +240,7 @@ bool TProfileWatchList::AddProfileWatch(TProfileData *Profile) {
     return false;
   auto *w = new TProfileThread;
   w->sProfileName = Profile->ProfileName();
+  w->sLogName = ProfileLogName(*Profile);
   w->FsSourcePath = Profile->SourceDirectory();
   w->FsDestinationPath = Profile->DestinationDirectory();
   w->FiDontRunBefore = Profile->DontRunBeforeDate();
@@ -361,8 +363,10 @@ int TProfileWatchList::GetProfileWatchIndex(const TProfileData *Profile) const {
 
 void TProfileWatchList::ProfileWatchRename(const QString &OldName, const QString &NewName) {
   for (TProfileThread *w : FItems)
-    if (w->sProfileName.compare(OldName, Qt::CaseInsensitive) == 0)
+    if (w->sProfileName.compare(OldName, Qt::CaseInsensitive) == 0) {
       w->sProfileName = NewName;
+      w->sLogName = NewName;
+    }
 }
 
 int TProfileWatchList::GetAutomatedProfileCount() {
@@ -378,7 +382,7 @@ void TProfileWatchList::StopProfileWatch(int Index) {
   if (Index < 0 || Index >= FItems.size())
     return;
   TProfileThread *w = FItems.takeAt(Index);
-  const QString name = w->sProfileName;
+  const QString name = w->sLogName;
   delete w;
   TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogWatchThreadStopped).arg(name));
 }

@@ -75,6 +75,8 @@ private:
 class TProfileThread {
 public:
   QString sProfileName;
+  // The profile as the system log names it (a quick copy by its source).
+  QString sLogName;
   QString FsSourcePath;
   QString FsDestinationPath;
   TDateTime FiDontRunBefore = 0;

@@ -8,6 +8,7 @@
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "store/profile_list.h"
+#include "store/profile_tree_utils.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ void TRunQueue::profileStopCopy(bool WholeQueue) {
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogAllPendingProfilesCancelled));
   else
     TLogsSystem::WriteSystemLog(
-        QString(GlobalVars::SysLogProfileRunCancelled).arg(current->ProfileName()));
+        QString(GlobalVars::SysLogProfileRunCancelled).arg(ProfileLogName(*current)));
   if (FView) {
     FView->SetPauseButtonState(false);
     FView->SetStopButtonState(false);

@@ -1,5 +1,6 @@
 // The links of a label and the tabs of the tab bar are painted, not
-// widgets, so they get interfaces of their own: children of the control's
+// widgets, so they get interfaces of their own (a combo box gets one of its
+// own for its name): children of the control's
 // interface, made when first asked for and dropped when the control's
 // content changes (a new caption, fewer tabs), as Qt does for the cells of
 // its views.
@@ -10,8 +11,11 @@
 #include "controls/kv_tabs.h"
 #include "controls/text_fader.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
@@ -383,9 +387,81 @@ private:
   TKvLabel *Label() const { return static_cast<TKvLabel *>(widget()); }
 };
 
+// ---------------------------------------------------------------- combo box
+
+// Qt names a combo box by its current text on Linux and leaves its label to
+// the relations, which screen readers do not all follow: a reader then says
+// "Manually" where the field is "Processing interval". This interface names
+// it as every other field is named (its own accessible name, else its
+// label's words) and keeps the choice as its value; only a combo box that
+// nothing names is read by its choice. Its parts and actions are Qt's.
+class TComboBoxAccessible : public QAccessibleWidget {
+public:
+  explicit TComboBoxAccessible(QComboBox *Box) : QAccessibleWidget(Box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text Type) const override {
+    if (Type == QAccessible::Value)
+      return Choice();
+    QString text = QAccessibleWidget::text(Type);
+    if (Type == QAccessible::Name && text.isEmpty())
+      text = Choice();
+    return text;
+  }
+  int childCount() const override { return Box()->isEditable() ? 2 : 1; }
+  QAccessibleInterface *child(int Index) const override {
+    if (Index == 0)
+      return QAccessible::queryAccessibleInterface(Box()->view());
+    if (Index == 1 && Box()->isEditable())
+      return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface *Child) const override {
+    if (!Child)
+      return -1;
+    if (Child->object() == Box()->view())
+      return 0;
+    if (Box()->isEditable() && Child->object() == Box()->lineEdit())
+      return 1;
+    return -1;
+  }
+  QAccessibleInterface *childAt(int X, int Y) const override {
+    if (Box()->isEditable() &&
+        Box()->lineEdit()->rect().contains(Box()->lineEdit()->mapFromGlobal(QPoint(X, Y))))
+      return child(1);
+    return nullptr;
+  }
+  // The edit of an editable box has the keyboard while the box has the
+  // focus.
+  QAccessibleInterface *focusChild() const override {
+    return Box()->isEditable() ? child(1) : nullptr;
+  }
+  QStringList actionNames() const override {
+    return {QAccessibleActionInterface::showMenuAction(),
+            QAccessibleActionInterface::pressAction()};
+  }
+  void doAction(const QString &Name) override {
+    if (Name != QAccessibleActionInterface::showMenuAction() &&
+        Name != QAccessibleActionInterface::pressAction())
+      return;
+    if (Box()->view()->isVisible())
+      Box()->hidePopup();
+    else
+      Box()->showPopup();
+  }
+  QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+  QComboBox *Box() const { return static_cast<QComboBox *>(widget()); }
+  QString Choice() const {
+    return Box()->isEditable() ? Box()->lineEdit()->text() : Box()->currentText();
+  }
+};
+
 QAccessibleInterface *ControlInterface(const QString &ClassName, QObject *Object) {
   if (Object == nullptr || !Object->isWidgetType())
     return nullptr;
+  if (ClassName == QLatin1String("QComboBox"))
+    return new TComboBoxAccessible(static_cast<QComboBox *>(Object));
   if (ClassName == QLatin1String("TKvHTMLLabel"))
     return new THtmlLabelAccessible(static_cast<TKvHTMLLabel *>(Object));
   if (ClassName == QLatin1String("TKvTabs"))

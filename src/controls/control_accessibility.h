@@ -2,7 +2,7 @@
 // controls that paint their own content: Qt describes its own widgets, and
 // these interfaces describe ours the same way - the HTML label's text and
 // links, the hover label as a link, the tab bar's tabs and the text fader's
-// line.
+// line - and name a combo box by its label, as Qt does not on Linux.
 #pragma once
 
 #include <QAccessible>

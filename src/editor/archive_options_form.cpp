@@ -411,6 +411,11 @@ void TFormProfileSettingsArchiveOptions::ApplyTexts() {
   for (const auto &[field, caption] : fields)
     NameByCaption(field, caption);
   NameBySentence(FKeepCount, FKeepBefore, FKeepAfter);
+  FVolumeUnit->setAccessibleName(AccessibleStrings()->VolumeUnit);
+  // The zip and the 7z method share their group (one shows at a time): each
+  // is the group's method by its title.
+  FMethodZip->setAccessibleName(t->CompressionMethod);
+  FMethod7z->setAccessibleName(t->CompressionMethod);
   FPages->setAccessibleName(AccessibleStrings()->OptionsPages);
 }
 

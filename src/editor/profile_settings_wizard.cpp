@@ -712,6 +712,15 @@ void TFormProfileSettings::ActivatePage(int Page, bool FromButton) {
     NormalisePathEdit(FUi.Source.Edit1);
     NormalisePathEdit(FUi.Destination.Edit3);
   }
+  // A field of the page going away lets go of the focus first: hidden with
+  // its page, it would hand the focus to the next control in line (Help),
+  // and the new page to its own first field, before the field this page
+  // change focuses; a screen reader would read out each of them.
+  QWidget *focus = focusWidget();
+  QWidget *page = FPages->currentWidget();
+  const bool focusOnPage = FromButton && focus && page && page->isAncestorOf(focus);
+  if (focusOnPage)
+    focus->clearFocus();
   FPages->setCurrentIndex(Page);
   {
     const QSignalBlocker block(FPageList);
@@ -719,6 +728,10 @@ void TFormProfileSettings::ActivatePage(int Page, bool FromButton) {
   }
   iListBoxIndexOld = Page;
   FocusPageComponents(FromButton);
+  // A page whose field cannot take the focus leaves it to the button Enter
+  // presses, never to nothing.
+  if (focusOnPage && !focusWidget())
+    EnterButton()->setFocus(Qt::OtherFocusReason);
   RefreshPageList();
 }
 

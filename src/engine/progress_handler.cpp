@@ -14,6 +14,7 @@
 #include "shared/logs.h"
 #include "shared/paths_utils.h"
 #include "store/profile_data.h"
+#include "store/profile_tree_utils.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -55,7 +56,7 @@ void TProgressHandler::RemoveView(TProgressView *View) {
 
 QString TProgressHandler::CurrentProfileName() const {
   const TRunSession *session = ActiveRunSession();
-  return session ? session->Profile().ProfileName() : QString();
+  return session ? ProfileShownName(session->Profile()) : QString();
 }
 
 void TProgressHandler::HandleBar(TProgressMessage Bar, int Percent, int Code) {
@@ -149,7 +150,7 @@ void TProgressHandler::PrepareProgress(const TProfileData &ProfileData,
     ForEach([](TProgressView *v) { v->TaskbarProgress(0, false); });
 
   TProgressRunInfo info;
-  info.ProfileName = ProfileData.ProfileName();
+  info.ProfileName = ProfileShownName(ProfileData);
   info.CopyMode = ProfileData.CopyMode;
   info.CompressMode = IsCompressMode(ProfileData.CopyMode);
   // The run sets the count of its session's plan before it prepares the

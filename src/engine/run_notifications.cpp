@@ -128,6 +128,19 @@ TNotificationContent GetNotificationContent(TProcessPreparingError Error,
   return c;
 }
 
+bool NotificationIsAboutSource(TProcessPreparingError Error) {
+  switch (Error) {
+  case ppeSourceDirDoesNotExist:
+  case ppeSourceDirNotValid:
+  case ppeSourceDirNameDoesNotMatch:
+  case ppeCanNotWriteToSourceOrDest:
+  case ppeProfileFileListEmpty:
+    return true;
+  default:
+    return false;
+  }
+}
+
 QString FinalMessageText(const TFinalMessageState &State) {
   const TFinalMessageState &s = State;
   if (s.ErrorCount <= 0)

@@ -24,6 +24,11 @@ TNotificationContent GetNotificationContent(TProcessPreparingError Error,
                                             const TPrepareProfileData &Data,
                                             const QString &ProfileName, bool DataProcessed);
 
+// The notification of Error speaks of the run's source folder (missing,
+// not interpretable, of another volume, empty, not writable): a quick copy
+// is named by its source there.
+bool NotificationIsAboutSource(TProcessPreparingError Error);
+
 // The totals of one queue for the final message (the queue's pass keeps
 // them, see TQueueTotals).
 struct TFinalMessageState {

@@ -40,6 +40,7 @@
 #include "store/profile_data.h"
 #include "store/profile_file.h"
 #include "store/profile_list.h"
+#include "store/profile_tree_utils.h"
 #include "store/program_settings.h"
 #include "store/temp_work_folder.h"
 
@@ -240,7 +241,7 @@ void TProfileRun::StartSteps() {
   FLive.SetProfileState(psPreparing);
   v.iProfileStarted = NowUnixSeconds();
   TLogsSystem::WriteSystemLog(
-      QString(GlobalVars::SysLogProfileRunStarted).arg(FProfile.ProfileName()));
+      QString(GlobalVars::SysLogProfileRunStarted).arg(ProfileLogName(FProfile)));
   PreparationIdle = false;
   FRunStartTime = Clock::Now();
   BeginProfileRunRecord(FProfile, &FSession->LogLines(), FRunStartTime);
@@ -787,7 +788,8 @@ void TProfileRun::End() {
 void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   ++FFinishCalls;
   TCopyProcessVars &v = FSession->Progress();
-  const QString name = FProfile.ProfileName();
+  // The name the user reads (a quick copy's profile is named by a GUID).
+  const QString name = ProfileShownName(FProfile);
   DebugFinal(QStringLiteral("finishing profile"));
   const TProcessPreparingError error = FSession->Error();
   FError = error;
@@ -817,8 +819,9 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
 
   if (!FSession->CancelledWhenAsking && !FSession->PreviewCancelled) {
     DebugFinal(QStringLiteral("show/log notification"));
-    const TNotificationContent content =
-        GetNotificationContent(error, FSession->Prepare, name, PreviewOnly || dataProcessed);
+    const TNotificationContent content = GetNotificationContent(
+        error, FSession->Prepare, ProfileShownName(FProfile, NotificationIsAboutSource(error)),
+        PreviewOnly || dataProcessed);
     if (!PreviewOnly && FSession->ShowNotifications && FWindows && !content.Text.isEmpty())
       FWindows->ShowBalloon(content);
     if (!content.Text.isEmpty()) {
@@ -896,7 +899,8 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     state.ErrorCount += std::max<qint64>(0, queue.Errors.load() - FQueueErrorsAtStart);
   }
   if (!IsStopRequested())
-    TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfileRunFinished).arg(name));
+    TLogsSystem::WriteSystemLog(
+        QString(GlobalVars::SysLogProfileRunFinished).arg(ProfileLogName(FProfile)));
 
   ProgressHandler().FinishProgress();
   NoProfileRunning = true;
@@ -911,8 +915,8 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
       if (!Other->IsActive() ||
           Other->ProfileToRunAfterProfileFinalisationGUID().compare(guid, Qt::CaseInsensitive) != 0)
         return true;
-      TLogsSystem::WriteSystemLog(
-          QString(GlobalVars::SysLogProfileStartingProfile).arg(name, Other->ProfileName()));
+      TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogProfileStartingProfile)
+                                      .arg(ProfileLogName(FProfile), Other->ProfileName()));
       DebugFinal(QStringLiteral("starting profile ") + Other->ProfileName() +
                  QStringLiteral(" in a few seconds"));
       Other->SetNextRunInTheNextFewSeconds(0);

@@ -30,6 +30,8 @@ namespace HelpTexts {
 inline constexpr QLatin1StringView CaptionSuffix{" Help"};
 inline constexpr QLatin1StringView VersionWord{" Version "};
 inline constexpr QLatin1StringView SearchHint{"Search term"};
+// Shown in the tree's place when a search finds no page ("%1": the term).
+inline constexpr QLatin1StringView NoPageFound{"No help page contains \"%1\"."};
 // What assistive technology reads for the page tree and the page.
 inline constexpr QLatin1StringView PageTreeName{"Help pages"};
 inline constexpr QLatin1StringView PageName{"Help page"};

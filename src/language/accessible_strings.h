@@ -47,7 +47,10 @@
   TEXT(BrowseSource, "Choose the source directory") \
   TEXT(BrowseDestination, "Choose the destination directory") \
   TEXT(BrowseFileList, "Choose the folder of the file list") \
-  TEXT(BrowseBackupFolder, "Choose the folder for deleted or overwritten files")
+  TEXT(BrowseBackupFolder, "Choose the folder for deleted or overwritten files") \
+  TEXT(UpdateArchitecture, "Architecture of the updates") \
+  TEXT(UpdateChannel, "Update channel") \
+  TEXT(VolumeUnit, "Unit of the volume size")
 // clang-format on
 
 struct TAccessibleStrings {

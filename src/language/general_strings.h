@@ -188,6 +188,8 @@
   TEXT(InsufficientDiskSpace, "Insufficient disk space to complete operation.") \
   TEXT(PleaseWait, "Please wait ...") \
   TEXT(Deactivated, "Deactivated") \
+  TEXT(QuickCopyName, "Quick copy") \
+  TEXT(QuickCopyOfSource, "Quick copy of %s") \
   TEXT(Help, "Help") \
   TEXT(OpenHelp, "Open Help") \
   TEXT(SaveFileListToFile, "save file list to file") \

@@ -118,9 +118,9 @@ inline constexpr std::array<int, 6> CompressionLevels{0, 1, 3, 5, 7, 9};
   ITEM(EncryptionMethodNames, 2, "AES-256") \
   ITEM(EncryptionMethodNames, 3, "Zip Crypto") \
   LIST(EncryptionMethodDescriptions, EnumCount<TZipEncryptionMethod>()) \
-  ITEM(EncryptionMethodDescriptions, 0, "AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126,1 steps.") \
-  ITEM(EncryptionMethodDescriptions, 1, "AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189,7 steps.") \
-  ITEM(EncryptionMethodDescriptions, 2, "AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254,4 steps.") \
+  ITEM(EncryptionMethodDescriptions, 0, "AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^126.1 steps.") \
+  ITEM(EncryptionMethodDescriptions, 1, "AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^189.7 steps.") \
+  ITEM(EncryptionMethodDescriptions, 2, "AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a symmetric encryption method. The key to decrypt can be found in 2^254.4 steps.") \
   ITEM(EncryptionMethodDescriptions, 3, "ZipCrypto is an encryption method used to protect files with a weak encryption algorithm. ZipCrypto was first introduced in version 6.2.0.1 of the PKZIP software, which was released in 1993.") \
   LIST(ArchiveNameKinds, 3) \
   ITEM(ArchiveNameKinds, 0, "Default (Name of the source directory)") \

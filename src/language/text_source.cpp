@@ -59,6 +59,7 @@ const std::vector<TTextMarker> &TextMarkers() {
       {QLatin1StringView("{MainProgram}"), MainProgramFileName},
       {QLatin1StringView("{SendMailProgram}"), SendMailProgramFileName},
       {QLatin1StringView("{UpdaterProgram}"), UpdaterProgramFileName},
+      {QLatin1StringView("{ConverterProgram}"), SettingsConverterProgramFileName},
       {QLatin1StringView("{HelpProgram}"), HelpProgramFileName},
       {QLatin1StringView("{CommandClientProgram}"), CommandClientProgramFileName},
   };

@@ -7,8 +7,8 @@
 
 #include "language/text_record.h"
 
-// The about window's built rows: Label7 is LicenceSentenceBefore, a blank,
-// the developer's name, a blank and LicenceSentenceAfter; Label3 is the
+// The about window's built rows: Label7 is LicenceSentence, one sentence in
+// each language (the makers' name inflects with the words around it); Label3 is the
 // program's copyright text, " - " and AllRightsReserved; KvHTMLLabel1 lists
 // the outside components, each "» " + name + " " + MakerPreposition + " " +
 // a link to its maker; KvHTMLLabel2 is the language's licence notice.
@@ -17,8 +17,7 @@
   TEXT(Caption, "About {ProductTitle}") \
   TEXT(TabSheet1, "About") \
   TEXT(TabSheet2, "Copyright notices") \
-  TEXT(LicenceSentenceBefore, "{ProductTitle} is a backup program by") \
-  TEXT(LicenceSentenceAfter, "and may be used under the terms of its licence.") \
+  TEXT(LicenceSentence, "{ProductTitle} is a backup program by the {ProductTitle} developers and may be used under the terms of its licence.") \
   TEXT(KvLabel1, "Visit the website of {ProductTitle} now!") \
   TEXT(Button2, "Check for updates") \
   TEXT(AllRightsReserved, "All rights reserved") \

@@ -5,6 +5,7 @@
 #include "language/options_form_strings.h"
 #include "options/options_page_parts.h"
 #include "options/options_pages.h"
+#include "shared/gui/accessible_names.h"
 #include "ui/named_widget.h"
 
 #include <QCheckBox>
@@ -54,4 +55,5 @@ void TOptionsFileProcessingPage::ApplyCaptions() {
   FillItems(ComboBox6, QStringList(t->ComboBox6.begin(), t->ComboBox6.end()));
   CheckBox24->setText(t->CheckBox24);
   Label28->setText(t->Label28);
+  NameByCaption(ComboBox6, Label27);
 }

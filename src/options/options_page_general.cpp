@@ -98,7 +98,9 @@ void TOptionsGeneralPage::ApplyCaptions() {
   // Each list is read out by the text that introduces it.
   NameByCaption(ComboBox2, Label13);
   NameByCaption(ComboBox4, Label35);
-  NameByCaption(CheckListBox1, Label7);
+  // The drive list by its group's title; the explanation beside it follows
+  // as its description.
+  NameBriefly(CheckListBox1, t->GroupBox5, Label7);
   // The languages, the one in force chosen, and the log kinds.
   const auto tables = GeneralTables();
   FillItems(ComboBox2, QStringList(tables->LanguageNames.begin(), tables->LanguageNames.end()));

@@ -1,10 +1,12 @@
 // The options' update page: the automatic check and its interval, the
 // confirmation, the architecture and the update channel.
+#include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/gui/translate_form.h"
 #include "language/options_form_strings.h"
 #include "options/options_page_parts.h"
 #include "options/options_pages.h"
+#include "shared/gui/accessible_names.h"
 #include "ui/named_widget.h"
 
 #include <QCheckBox>
@@ -60,4 +62,8 @@ void TOptionsUpdatePage::ApplyCaptions(bool Is64BitSystem) {
   FillItems(ComboBox8,
             QStringList(general->UpdateChannelList.begin(), general->UpdateChannelList.end()));
   Label26->setText(t->Label26);
+  // Each list is read out by a short name, its explanation after it.
+  const auto names = AccessibleStrings();
+  NameBriefly(ComboBox5, names->UpdateArchitecture, Label2);
+  NameBriefly(ComboBox8, names->UpdateChannel, Label26);
 }

@@ -198,6 +198,8 @@ inline constexpr L1 SysLogProfileEdited{"Profile \"%1\" edited"};
 inline constexpr L1 SysLogProfileDuplicated{"Profile \"%1\" duplicated to \"%2\""};
 inline constexpr L1 SysLogProfileRenamed{"Profile \"%1\" renamed to \"%2\""};
 inline constexpr L1 SysLogProfileAddedFromPreset{"Profile \"%1\" added from preset"};
+// A quick copy's name in the system log (its profile is named by a GUID).
+inline constexpr L1 SysLogQuickCopyName{"Quick copy of %1"};
 inline constexpr L1 SysLogProfileRunStarted{"Profile run \"%1\" started"};
 inline constexpr L1 SysLogProfileRunFinished{"Profile run \"%1\" finished"};
 inline constexpr L1 SysLogProfileStartingProfile{"Profile \"%1\" starting profile \"%2\""};

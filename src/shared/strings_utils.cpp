@@ -83,7 +83,8 @@ QString FormatByteSize(qint64 Bytes, int Decimals, bool ShortUnits,
   step = qBound(0, step, static_cast<int>(texts.ByteUnitsShort.size()) - 1);
   const double value = static_cast<double>(Bytes) / std::ldexp(1.0, 10 * step);
 
-  QString number = QString::number(value, 'f', qMax(0, Decimals));
+  // Bytes are whole: "23 Byte", never "23.00 Byte".
+  QString number = QString::number(value, 'f', step == 0 ? 0 : qMax(0, Decimals));
   number.replace(QLatin1Char('.'), Settings.DecimalSeparator);
   return number + QLatin1Char(' ') + (ShortUnits ? shortWord(step) : longWord(step));
 }

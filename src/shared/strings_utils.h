@@ -22,7 +22,8 @@ QString FastStringReplace(const QString &Source, const QString &OldPattern,
                           const QString &NewPattern, int Flags);
 
 // A byte count in units of powers of 1024 ("1.00 MiB", "1 Mebibyte" style),
-// with the decimal separator of Settings and the unit words of the language.
+// with the decimal separator of Settings and the unit words of the language;
+// a count below 1 KiB is whole bytes, without decimals.
 QString FormatByteSize(qint64 Bytes, int Decimals, bool ShortUnits,
                        const TFormatSettings &Settings = FormatSettings());
 

@@ -52,6 +52,24 @@ bool SyncPath(const QString &Path, int Flags) {
   return ok;
 }
 
+// Makes the folders of Folder that are missing, outermost first, and adds
+// each one made to Made, so a refused installation can take them back.
+bool MakeFolders(const QString &Folder, QStringList &Made) {
+  QStringList missing;
+  for (QString path = QDir::cleanPath(Folder); !path.isEmpty() && !IsDirectoryEntry(path);
+       path = QFileInfo(path).path()) {
+    if (QFileInfo(path).path() == path)
+      break;
+    missing.prepend(path);
+  }
+  for (const QString &path : missing) {
+    if (::mkdir(StringToRawName(path).constData(), 0755) != 0)
+      return false;
+    Made.append(path);
+  }
+  return true;
+}
+
 QString UpdateSection() {
   return IniSectionName(TIniSections::update);
 }
@@ -176,6 +194,8 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
     return;
   const int count = static_cast<int>(FNames.size());
   QStringList copied;
+  // The folders this installation made for new files, in the order made.
+  QStringList madeFolders;
   bool complete = true;
   for (int j = 0; j < count && complete; ++j) {
     const QString &name = FNames[j];
@@ -193,7 +213,7 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
     }
     const QString target = FProgramFolder + name;
     const QString fresh = target + kNewSuffix;
-    complete = QDir().mkpath(QFileInfo(target).absolutePath()) &&
+    complete = MakeFolders(QFileInfo(target).absolutePath(), madeFolders) &&
                platform::CopyFileTo(StringToRawName(staged), StringToRawName(fresh)) &&
                SyncPath(fresh, O_RDONLY);
     if (complete) {
@@ -208,6 +228,10 @@ void TUpdateInstaller::Install(const std::function<void(int Line, int Count)> &P
   if (!complete) {
     for (const QString &name : copied)
       QFile::remove(FProgramFolder + name + kNewSuffix);
+    // "Unchanged" holds for the folders too: those made for new files go,
+    // innermost first, each only while empty.
+    for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it)
+      ::rmdir(StringToRawName(*it).constData());
     TLogsExceptions::WriteExceptionLog(
         QStringLiteral("Update error: nothing installed, the program files are unchanged"));
     FRefusal = TUpdateRefusal::NotWritable;

@@ -67,6 +67,9 @@ QString NextRunText(const TProfileData &Profile, const TProfileListContext &Cont
 }
 
 QString NextRunHint(const TProfileData &Profile) {
+  // A deactivated profile does not run: no date, in the hint as in the cell.
+  if (!Profile.IsActive())
+    return GeneralStrings()->Deactivated;
   if (Profile.IsAutomatedProfile())
     return Profile.NextRun() > 0 ? DateTimeToStr(Profile.NextRun()) : GeneralStrings()->Never;
   if (Profile.IntervalMode() == imManual || Profile.IntervalMode() == imFilesChange)

@@ -4,6 +4,8 @@
 // so the first match in list order wins.
 #include "store/profile_tree_utils.h"
 
+#include "language/general_strings.h"
+#include "language/text_format.h"
 #include "shared/diff_variables.h"
 #include "shared/directories_utils.h"
 #include "shared/logs.h"
@@ -45,6 +47,20 @@ void ForEachProfile(const TProfileCallback &Callback, bool UseSecondList) {
 
 QString ProfileVisibleName(const TProfileData &ProfileData) {
   return ProfileData.RecycleBin() ? ProfileData.ProfileNameRecycled : ProfileData.ProfileName();
+}
+
+QString ProfileShownName(const TProfileData &ProfileData, bool AboutSource) {
+  if (!ProfileData.IsQuickCopyProfile)
+    return ProfileVisibleName(ProfileData);
+  const auto texts = GeneralStrings();
+  return AboutSource ? FormatText(texts->QuickCopyOfSource, {ProfileData.SourceDirectory()})
+                     : texts->QuickCopyName;
+}
+
+QString ProfileLogName(const TProfileData &ProfileData) {
+  if (!ProfileData.IsQuickCopyProfile)
+    return ProfileVisibleName(ProfileData);
+  return QString(GlobalVars::SysLogQuickCopyName).arg(ProfileData.SourceDirectory());
 }
 
 int TProfileUtilsFind::IDByName(const QString &aProfileName, bool UseCleanProfileName,

@@ -20,6 +20,14 @@ void ForEachProfile(const TProfileCallback &Callback, bool UseSecondList = false
 // A node's visible name: the own name of a profile in the recycle bin, else
 // its name.
 QString ProfileVisibleName(const TProfileData &ProfileData);
+// The name a user reads for a run in the status bar, the balloons and the
+// progress: the profile's name; a quick copy's profile is named by a GUID
+// and reads "Quick copy", or, where a message is about its source (with
+// AboutSource), "Quick copy of <source folder>".
+QString ProfileShownName(const TProfileData &ProfileData, bool AboutSource = false);
+// The same for the system log, whose lines are English: a quick copy is
+// "Quick copy of <source folder>".
+QString ProfileLogName(const TProfileData &ProfileData);
 
 class TProfileUtilsFind {
 public:

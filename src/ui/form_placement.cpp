@@ -23,6 +23,42 @@ QList<QPointer<QWidget>> &FormsDone() {
   return forms;
 }
 
+// The size each placed form was meant to have (stored, or the default)
+// before its screen made it smaller.
+QList<QPair<QPointer<QWidget>, QSize>> &MeantSizes() {
+  static QList<QPair<QPointer<QWidget>, QSize>> sizes;
+  return sizes;
+}
+
+std::optional<QSize> MeantSize(const QWidget *Form) {
+  for (const auto &[form, size] : MeantSizes())
+    if (form && form.data() == Form)
+      return size;
+  return std::nullopt;
+}
+
+// The size to store for Form: its own, except where its screen's work area
+// forced it smaller than it was meant to be (it fills that area's width or
+// height): a session on a small screen does not shrink the window for every
+// larger screen after it. A size the user chose stays as chosen.
+QSize SizeToStore(const QWidget *Form) {
+  QSize size = Form->size();
+  const std::optional<QSize> meant = MeantSize(Form);
+  if (!meant)
+    return size;
+  const QRect frame = Form->frameGeometry();
+  const int screen = PlacementRules::NearestScreen(ScreenGeometries(), frame);
+  const QList<QRect> areas = WorkAreas();
+  if (screen < 0 || screen >= areas.size())
+    return size;
+  const QRect area = areas[screen];
+  if (meant->width() > size.width() && frame.width() >= area.width())
+    size.setWidth(meant->width());
+  if (meant->height() > size.height() && frame.height() >= area.height())
+    size.setHeight(meant->height());
+  return size;
+}
+
 struct TRemembered {
   QPointer<QWidget> Form;
   TIniSections Section;
@@ -69,7 +105,7 @@ void TFormsUtils::SaveFormPosition(const QWidget *Form, TIniSections Section, TM
     return;
   // Position of the frame (what "posx" and "posy" are read back into),
   // size of the window itself (what a restore resizes).
-  const QRect geometry(Form->pos(), Form->size());
+  const QRect geometry(Form->pos(), SizeToStore(Form));
   if (IniF) {
     WriteFormPlacement(*IniF, Section, geometry);
     return;
@@ -116,12 +152,14 @@ void RestoreFormSizeAndPosition(QWidget *Form, TIniSections Section) {
   // fit takes the screen the window opens on, not the one it happens to
   // lie on before it is placed.
   const QSize frameMargins = Form->frameGeometry().size() - Form->size();
+  const QSize meant(stored.Width.value_or(DefaultFormWidth),
+                    stored.Height.value_or(DefaultFormHeight));
   const QRect frame = PlacementRules::PlaceRestoredWindow(
-      ScreenGeometries(), MainWindowFrameOf(Form),
-      QSize(stored.Width.value_or(DefaultFormWidth), stored.Height.value_or(DefaultFormHeight)) +
-          frameMargins,
-      stored.HasPosition, stored.Left, stored.Top);
+      ScreenGeometries(), MainWindowFrameOf(Form), meant + frameMargins, stored.HasPosition,
+      stored.Left, stored.Top);
   Form->resize(frame.size() - frameMargins);
+  MeantSizes().removeIf([](const auto &Entry) { return !Entry.first; });
+  MeantSizes().append({Form, meant});
   MoveFrameTo(Form, frame.topLeft());
   FormsDone().append(Form);
 }

@@ -11,6 +11,7 @@
 #include "shared/startup_state.h"
 #include "shared/update_staging.h"
 #include "startup/startup_dialogs.h"
+#include "startup/startup_strings.h"
 #include "startup/startup_utils.h"
 #include "startup/unattended.h"
 #include "startup/update_installer.h"
@@ -49,6 +50,12 @@ TUpdaterServices UpdaterCoreServices(const QString &ProgramFile) {
 }
 
 int UpdaterProgramMain(const TUpdaterServices &Services) {
+  // Asked how to use it, the updater says so and touches nothing.
+  if (TStartUpUtils::UsageRequested()) {
+    TStartUpUtils::LoadStartUpStrings();
+    TStartUpUtils::PrintUsage(SharedLanguage::GeneralStrings().UpdaterUsage);
+    return 0;
+  }
   SetStartUpDialogs(Services.StartUpDialogs);
   TStartUpUtils::DetectWindowsVersion();
   if (!ProgramStartUp(Services.StartUp))

@@ -45,27 +45,15 @@ bool IsInputValid(const TQuest &Quest, const QString &Answer, bool ReasonChosen,
          !Message.trimmed().isEmpty() && (email.isEmpty() || IsValidEmailAddress(email));
 }
 
-QString SanitiseContactMessage(const QString &Message) {
-  QString text;
-  text.reserve(Message.size());
-  for (qsizetype i = 0; i < Message.size(); ++i) {
-    if (Message.at(i) == QLatin1Char('<')) {
-      const qsizetype close = Message.indexOf(QLatin1Char('>'), i);
-      if (close < 0)
-        break;
-      i = close;
-      continue;
-    }
-    text += Message.at(i);
-  }
-  return text.trimmed().left(ContactMessageMaxLength);
+QString ContactMessageText(const QString &Message) {
+  return Message.trimmed().left(ContactMessageMaxLength);
 }
 
 QString ContactRequestType(const TContactValues &Values) {
   return QString(DiffVariables::UpdateRequestContactData) + QStringLiteral("&uname=") +
          Encoded(Values.Name.trimmed()) + QStringLiteral("&ureason=") +
          Encoded(Values.Reason.trimmed()) + QStringLiteral("&umsg=") +
-         Encoded(SanitiseContactMessage(Values.Message)) + QStringLiteral("&uemail=") +
+         Encoded(ContactMessageText(Values.Message)) + QStringLiteral("&uemail=") +
          Encoded(Values.Email.trimmed()) + QStringLiteral("&version=") + Encoded(Values.Version);
 }
 

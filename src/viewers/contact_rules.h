@@ -1,5 +1,5 @@
 // The contact form's rules, without widgets: the arithmetic question drawn
-// from an injected random source, the send condition, the message clean-up
+// from an injected random source, the send condition, the message as sent
 // and the "contact-data" request of the update service, sent once through
 // the update client (HTTPS with the peer verified; plain http only to this
 // computer, which is how tests serve it).
@@ -41,11 +41,12 @@ int QuestionResult(const TQuest &Quest);
 // could never reach an invalid one); the name is not required.
 bool IsInputValid(const TQuest &Quest, const QString &Answer, bool ReasonChosen,
                   const QString &Message, const QString &Email);
-// Every part from "<" to the next ">" removed (a "<" without one removes the
-// rest), trimmed, cut to 1500 characters.
-QString SanitiseContactMessage(const QString &Message);
+// The message as typed, trimmed and cut to 1500 characters. Nothing is taken
+// out: "size < 5 MB" or "<path>" are what the user meant to say, and the
+// request carries every character percent-encoded anyway.
+QString ContactMessageText(const QString &Message);
 
-// The form's values as typed; the request trims and cleans them.
+// The form's values as typed; the request trims them.
 struct TContactValues {
   QString Name;
   QString Reason;

@@ -312,6 +312,8 @@ TFormLog::TFormLog(QWidget *Parent) : QWidget(Parent, Qt::Window) {
   Label1->setObjectName(QStringLiteral("Label1"));
   ComboBox1 = new QComboBox(GroupBox2);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  // The profile list is read out by the label above it.
+  Label1->setBuddy(ComboBox1);
   auto *filterLayout = new QVBoxLayout(GroupBox2);
   for (QWidget *w : {static_cast<QWidget *>(CheckBox2), static_cast<QWidget *>(CheckBox1),
                      static_cast<QWidget *>(CheckBox3), static_cast<QWidget *>(Label1),

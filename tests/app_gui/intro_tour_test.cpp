@@ -8,6 +8,7 @@
 #include "app/gui/main_window.h"
 #include "app/gui/main_window_layout.h"
 #include "app/gui/shell_windows.h"
+#include "controls/kv_tabs.h"
 #include "editor/profile_editor.h"
 #include "editor/profile_settings_wizard.h"
 #include "language/general_strings.h"
@@ -253,6 +254,18 @@ void ExpectBesideItsControl(TIntroTour &Tour, bool NeighboursFree = true) {
         << control->objectName().toStdString() << ": the arrow covers "
         << other->objectName().toStdString() << " " << other->metaObject()->className();
   }
+  // Nor the group tabs (the profile view's arrow once lay on "Favourites").
+  auto *tabs = control->window()->findChild<TKvTabs *>(QStringLiteral("KvTabs1"));
+  for (int i = 0;
+       NeighboursFree && tabs && tabs != control && tabs->isVisible() && i < tabs->TabCount();
+       ++i) {
+    const QRect tab = tabs->TabBounds(i).intersected(tabs->rect());
+    EXPECT_FALSE(arrows.geometry().intersects(QRect(tabs->mapToGlobal(tab.topLeft()), tab.size())))
+        << control->objectName().toStdString() << ": the arrow covers tab " << i;
+  }
+  // And it stays below the window's top edge, beside what it points at.
+  EXPECT_GE(arrows.geometry().bottom(), control->window()->geometry().top())
+      << control->objectName().toStdString() << ": the arrow lies above its window";
   EXPECT_FALSE(arrows.windowFlags() & Qt::WindowStaysOnTopHint);
   ASSERT_NE(arrows.windowHandle(), nullptr);
   EXPECT_EQ(arrows.windowHandle()->transientParent(), control->window()->windowHandle());
@@ -307,7 +320,16 @@ TEST_F(IntroTourTest, ASingleStepTourStopsAtItsLaterStep) {
   EXPECT_EQ(tour.CurrentTour(), isNone);
 }
 
+// The whole tour with the main window as a new user has it: its side bar
+// shown, the tool bar hidden. The tour points at the side bar's pictures
+// and leaves the bars as they were.
 TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
+  const TToolBarPosition savedPosition = GUIOptions.FToolBarPosition;
+  GUIOptions.FToolBarPosition = tbpLeft;
+  struct TRestore {
+    TToolBarPosition Position;
+    ~TRestore() { GUIOptions.FToolBarPosition = Position; }
+  } restore{savedPosition};
   TKovraMainForm window;
   TMainProgramServices services(window);
   TShellWindows shell(window);
@@ -324,7 +346,9 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   intro.findChild<QPushButton *>(QStringLiteral("Button2"))->click();
   ASSERT_TRUE(tour.Animating());
   EXPECT_EQ(tour.CurrentTour(), isCreateProfile);
-  EXPECT_EQ(Pointed(tour), "NewProfile1");
+  EXPECT_EQ(Pointed(tour), "Image1");
+  EXPECT_EQ(GUIOptions.FToolBarPosition, tbpLeft) << "the tour moved the tool bar";
+  EXPECT_FALSE(MainWindowNamed<QWidget>(window, "ToolBar1")->isVisible());
   EXPECT_EQ(arrowText->text(), "Create a new profile");
   ExpectBesideItsControl(tour);
 
@@ -382,11 +406,12 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   GUIOptions.MessageDialogVisibilityStates.ProfileSettingsDlg = false;
   wizard->close();
   EXPECT_EQ(tour.CurrentTour(), isChangeView);
-  EXPECT_EQ(Pointed(tour), "IconSize3");
+  EXPECT_EQ(Pointed(tour), "Image6");
   ExpectBesideItsControl(tour);
   MainWindowNamed<QAction>(window, "ToolButton3")->trigger();
   EXPECT_EQ(tour.CurrentTour(), isOpenLog);
-  EXPECT_EQ(Pointed(tour), "ViewLog1");
+  EXPECT_EQ(Pointed(tour), "Image9");
+  ExpectBesideItsControl(tour);
 
   // The log viewer pauses the tour until it closes.
   MainWindowNamed<QAction>(window, "ViewLog2")->trigger();
@@ -409,16 +434,59 @@ TEST_F(IntroTourTest, TheWholeTourThroughTheProgramsWindows) {
   EXPECT_TRUE(tour.Animating());
   EXPECT_EQ(QApplication::activePopupWidget(), window.findChild<QMenu *>(QStringLiteral("Help1")));
   EXPECT_TRUE(arrowText->text().startsWith("Stay up-to-date"));
-  // Beside the menu bar every place crosses the tool bar below it; the
-  // open menu is kept free.
+  // Beside the open menu, pointing at its entries, inside the window.
   ExpectBesideItsControl(tour, false);
-  EXPECT_FALSE(tour.Arrows().geometry().intersects(
-      window.findChild<QMenu *>(QStringLiteral("Help1"))->geometry()))
-      << "the open help menu stays in view";
+  QMenu *help = window.findChild<QMenu *>(QStringLiteral("Help1"));
+  const QRect arrow = tour.Arrows().geometry();
+  EXPECT_FALSE(arrow.intersects(help->geometry())) << "the open help menu stays in view";
+  EXPECT_TRUE(arrow.right() < help->geometry().left() || arrow.left() > help->geometry().right());
+  EXPECT_GE(arrow.top(), window.geometry().top());
+  EXPECT_LE(arrow.top(), help->geometry().bottom());
   // The last click closes the arrow and the menu.
   emit tour.Arrows().Clicked();
   EXPECT_FALSE(tour.Animating());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(GUIOptions.FToolBarPosition, tbpLeft);
+  EXPECT_FALSE(MainWindowNamed<QWidget>(window, "ToolBar1")->isVisible());
+  EXPECT_TRUE(MainWindowNamed<QWidget>(window, "Panel7")->isVisible());
+}
+
+// Where the user keeps the tool bar at the top, the tour points at its
+// buttons and the bar stays there; where the user hid both bars, the tour
+// shows the tool bar for its steps at the tool bar's commands and hides it
+// again afterwards, and the stored position never changes.
+TEST_F(IntroTourTest, TheTourLeavesTheBarsWhereTheUserPutThem) {
+  const TToolBarPosition savedPosition = GUIOptions.FToolBarPosition;
+  struct TRestore {
+    TToolBarPosition Position;
+    ~TRestore() { GUIOptions.FToolBarPosition = Position; }
+  } restore{savedPosition};
+  for (const TToolBarPosition position : {tbpTop, tbpNone}) {
+    SCOPED_TRACE(int(position));
+    GUIOptions.FToolBarPosition = position;
+    TKovraMainForm window;
+    window.Layout().ApplyGUISettings();
+    TShellWindows shell(window);
+    window.show();
+    TIntroTour &tour = shell.Tour();
+    auto *toolBar = MainWindowNamed<QWidget>(window, "ToolBar1");
+    tour.StartTour();
+    EXPECT_EQ(Pointed(tour), "NewProfile1");
+    EXPECT_TRUE(toolBar->isVisible());
+    tour.StopIntroAnimation(false);
+    tour.ShowIntroStep(isChangeView, &window, 0, 0, false);
+    EXPECT_EQ(Pointed(tour), "IconSize3");
+    if (position == tbpTop)
+      ExpectBesideItsControl(tour, false);
+    tour.StopIntroAnimation(false);
+    tour.ShowIntroStep(isProfileGroups, &window, 0, 0, false);
+    EXPECT_EQ(Pointed(tour), "KvTabs1");
+    EXPECT_EQ(toolBar->isVisible(), position == tbpTop);
+    tour.StopIntroAnimation(true);
+    EXPECT_EQ(GUIOptions.FToolBarPosition, position);
+    EXPECT_EQ(toolBar->isVisible(), position == tbpTop);
+    EXPECT_FALSE(MainWindowNamed<QWidget>(window, "Panel7")->isVisible());
+  }
 }
 
 // Opened from the menu, the introduction shows the controls its pages speak

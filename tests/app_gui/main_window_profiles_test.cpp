@@ -55,8 +55,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace {
@@ -538,6 +538,35 @@ TEST_F(MainWindowProfilesTest, ARowTellsItsIconsAndStateToAssistiveTechnology) {
   ASSERT_TRUE(SwitchTextLanguage(0));
   EXPECT_EQ(cell(a, QAccessible::Name), QStringLiteral("Deaktiviert, Favorit, Inaktiv"));
   ASSERT_TRUE(SwitchTextLanguage(1));
+}
+
+// Moving through the list with the keyboard, or clicking a row's star or
+// another column, the cell that has the focus (what a screen reader reads
+// out) is the profile's name, not "Not a favourite".
+TEST_F(MainWindowProfilesTest, TheFocusedCellOfARowIsTheProfilesName) {
+  Add("Alpha");
+  TProfileData *b = Add("Beta");
+  Open();
+  Select({b});
+  ASSERT_TRUE(testsupport::WaitForActive(*Window));
+  QAccessibleInterface *list = QAccessible::queryAccessibleInterface(&View());
+  ASSERT_NE(list, nullptr);
+  const auto focused = [list]() -> QString {
+    QAccessibleInterface *cell = list->focusChild();
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("<none>");
+  };
+  EXPECT_EQ(focused(), "Beta");
+  Key(Qt::Key_Up);
+  EXPECT_EQ(focused(), "Alpha");
+  EXPECT_EQ(View().currentIndex().column(), int(plcProfileName));
+  Key(Qt::Key_Down);
+  EXPECT_EQ(focused(), "Beta");
+  // A click on the first row's star column.
+  const QModelIndex star = View().model()->index(0, plcFavourite);
+  View().selectionModel()->setCurrentIndex(star, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+  EXPECT_EQ(View().currentIndex().row(), 0);
+  EXPECT_EQ(focused(), "Alpha");
 }
 
 // The list's dates name their months in the program's language, from its

@@ -21,8 +21,11 @@ struct TRecordingTray : ITrayIcon {
                    int TimeoutMs) override {
     Messages.append({Title, Text, Flags, TimeoutMs});
   }
+  bool Available() const override { return TrayAvailable; }
   QList<QImage> Icons;
   QList<TMessage> Messages;
   QString ToolTip;
   bool Visible = true;
+  // The desktop's tray host is there.
+  bool TrayAvailable = true;
 };

@@ -26,6 +26,8 @@
 #include "support/typing_dialogue.h"
 #include "support/window_waits.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -184,11 +186,24 @@ TEST_F(NewDriveTest, TheTipIsInTheWindowsLanguageExceptItalian) {
   }
 }
 
+// The three drive choices are one choice: radio buttons to a screen reader
+// too (not check boxes), each excluding the others, and all cleared again
+// by the check box.
 TEST_F(NewDriveTest, RadioButtonsExcludeEachOther) {
+  for (const char *name : {"RadioButton1", "RadioButton2", "RadioButton3"})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Radio(name))->role(), QAccessible::RadioButton)
+        << name;
   Radio("RadioButton1")->setChecked(true);
   Radio("RadioButton2")->setChecked(true);
   EXPECT_FALSE(Radio("RadioButton1")->isChecked());
   EXPECT_TRUE(Radio("RadioButton2")->isChecked());
+  form_.findChild<QCheckBox *>("CheckBox3")->click();
+  for (const char *name : {"RadioButton1", "RadioButton2", "RadioButton3"})
+    EXPECT_FALSE(Radio(name)->isChecked()) << name;
+  Radio("RadioButton3")->click();
+  EXPECT_TRUE(Radio("RadioButton3")->isChecked());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Radio("RadioButton3"))->role(),
+            QAccessible::RadioButton);
 }
 
 namespace {
@@ -443,6 +458,13 @@ struct IntroFixture {
   std::unique_ptr<TFormIntro> form;
 };
 
+// Enter from the first page to the last, each press on the focused button.
+void GoToLastPageByKeys(IntroFixture &F) {
+  for (int i = 0; i < TFormIntro::PageCount - 1; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(F.form->Pages()->currentIndex(), TFormIntro::PageCount - 1);
+}
+
 } // namespace
 
 TEST(IntroWindow, PagesButtonsAndFootnoteFollowThePage) {
@@ -467,6 +489,19 @@ TEST(IntroWindow, PagesButtonsAndFootnoteFollowThePage) {
   EXPECT_TRUE(f.form->findChild<QLabel *>("Label9")->isVisible());
   EXPECT_TRUE(f.form->findChild<QLabel *>("Label15")->text().contains('*'));
   EXPECT_TRUE(f.form->findChild<QLabel *>("Label9")->text().startsWith('*'));
+  // The buttons stay where they are on every page, footnote or not.
+  const auto buttonPlaces = [&f] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QList<QRect> places;
+    for (const char *name : {"Button3", "Button1", "Button2"})
+      places << f.Button(name)->geometry();
+    return places;
+  };
+  const QList<QRect> withNote = buttonPlaces();
+  for (int page = 0; page < TFormIntro::PageCount; ++page) {
+    f.form->Pages()->setCurrentIndex(page);
+    EXPECT_EQ(buttonPlaces(), withNote) << "page " << page;
+  }
   // The three pictures come from the main window's controls as they lie:
   // the side bar's buttons whole (made smaller to fit), the left part of the
   // list and of the search bar in the window's own pixels.
@@ -482,26 +517,57 @@ TEST(IntroWindow, PagesButtonsAndFootnoteFollowThePage) {
   f.form->close();
 }
 
-TEST(IntroWindow, OnlyTheCloseButtonOnTheLastPageStartsTheTour) {
+// The close button on the last page starts the tour its box asks for, and
+// so do the keys that stand for it there: Escape, and Enter, which has no
+// page to go forward to. The close box and an earlier page never start it.
+TEST(IntroWindow, TheCloseButtonOrItsKeysOnTheLastPageStartTheTour) {
   IntroFixture f;
-  // Escape on the last page.
-  f.form->show();
-  f.GoToLastPage();
-  QTest::keyClick(f.form.get(), Qt::Key_Escape);
-  EXPECT_FALSE(f.form->isVisible());
   // The close box on the last page.
   f.form->show();
   f.GoToLastPage();
   f.form->close();
-  // The close button on an earlier page.
+  // The close button, Escape and Enter on an earlier page.
   f.form->show();
   f.Button("Button2")->click();
+  f.form->show();
+  QTest::keyClick(f.form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(f.form->isVisible());
+  f.form->show();
+  f.form->activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(*f.form));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(f.form->isVisible()) << "Enter goes forward";
+  EXPECT_EQ(f.form->Pages()->currentIndex(), 1);
+  f.form->close();
   EXPECT_EQ(f.tours, 0);
   // The close button on the last page with the box ticked.
   f.form->show();
   f.GoToLastPage();
   f.Button("Button2")->click();
   EXPECT_EQ(f.tours, 1);
+  // Escape there.
+  f.form->show();
+  f.GoToLastPage();
+  QTest::keyClick(f.form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(f.form->isVisible());
+  EXPECT_EQ(f.tours, 2);
+  // Enter there, with the focus where the last Forward left it.
+  f.form->show();
+  f.form->activateWindow();
+  ASSERT_TRUE(testsupport::WaitForActive(*f.form));
+  f.Button("Button1")->setFocus();
+  GoToLastPageByKeys(f);
+  EXPECT_TRUE(f.Button("Button2")->isDefault());
+  EXPECT_FALSE(f.Button("Button1")->isDefault());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(f.form->isVisible());
+  EXPECT_EQ(f.tours, 3);
+  // Unticked, none of them starts it.
+  f.form->show();
+  f.GoToLastPage();
+  f.form->findChild<QCheckBox *>("CheckBox2")->setChecked(false);
+  QTest::keyClick(f.form.get(), Qt::Key_Escape);
+  EXPECT_EQ(f.tours, 3);
   // A run in progress: the box is disabled and unticked.
   f.idle = false;
   f.form->show();
@@ -510,7 +576,7 @@ TEST(IntroWindow, OnlyTheCloseButtonOnTheLastPageStartsTheTour) {
   EXPECT_FALSE(box->isEnabled());
   EXPECT_FALSE(box->isChecked());
   f.Button("Button2")->click();
-  EXPECT_EQ(f.tours, 1);
+  EXPECT_EQ(f.tours, 3);
 }
 
 TEST(IntroWindow, FromTheMenuTheSearchBarIsShownOnlyForThePictures) {

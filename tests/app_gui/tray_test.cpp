@@ -611,9 +611,9 @@ TEST_F(TrayTest, HidingTheIconHoldsFromTheStartAndFollowsTheOptions) {
 
 // Without a tray icon (no tray on the desktop, or the icon hidden) the
 // tray's exit submenu (log off, shut down, restart) is reached from the
-// File menu, before "Exit program"; while the icon shows, it stays the
-// tray's. "Minimise to system tray" then minimises the window, which stays
-// the desktop's to bring back.
+// File menu, before "Exit program", and "Minimise to system tray" is left
+// out: nothing would lead back to a window hidden there. While the icon
+// shows, the submenu stays the tray's and the command is offered.
 TEST_F(TrayTest, WithoutATrayIconTheFileMenuLeadsToTheTraysExitCommands) {
   TTrayIconUtils::Install(nullptr);
   TKovraMainForm window;
@@ -627,16 +627,20 @@ TEST_F(TrayTest, WithoutATrayIconTheFileMenuLeadsToTheTraysExitCommands) {
     if (action->menu() == exitMenu)
       entry = action;
   ASSERT_NE(entry, nullptr);
+  QAction *minimise = MainWindowNamed<QAction>(window, "MinimizeToTray");
   const QList<QAction *> items = file->actions();
   EXPECT_EQ(items.indexOf(entry) + 1,
             items.indexOf(MainWindowNamed<QAction>(window, "CloseProgram")));
+  // What the File menu offers as it opens: the exit submenu, the command.
   const auto offered = [&] {
     file->popup(window.mapToGlobal(QPoint(10, 10)));
-    const bool shown = entry->isVisible() && file->isVisible();
+    const std::pair<bool, bool> shown{entry->isVisible() && file->isVisible(),
+                                      minimise->isVisible() && file->isVisible()};
     file->hide();
     return shown;
   };
-  EXPECT_TRUE(offered()) << "no tray on the desktop";
+  using TOffer = std::pair<bool, bool>;
+  EXPECT_EQ(offered(), TOffer(true, false)) << "no tray on the desktop";
   EXPECT_EQ(entry->text(), exitMenu->title());
   QStringList commands;
   for (const QAction *action : exitMenu->actions())
@@ -648,16 +652,58 @@ TEST_F(TrayTest, WithoutATrayIconTheFileMenuLeadsToTheTraysExitCommands) {
   TTrayShell shell(window, std::move(fake));
   ProgramOptions.FHideSysIcon = false;
   TSettingsCore::ApplySettings();
-  EXPECT_FALSE(offered()) << "the tray icon shows";
+  EXPECT_EQ(offered(), TOffer(false, true)) << "the tray icon shows";
+  tray->TrayAvailable = false;
+  EXPECT_EQ(offered(), TOffer(true, false)) << "the desktop's tray went";
+  tray->TrayAvailable = true;
   ProgramOptions.FHideSysIcon = true;
   TSettingsCore::ApplySettings();
   ASSERT_FALSE(tray->Visible);
-  EXPECT_TRUE(offered()) << "the tray icon is hidden";
+  EXPECT_EQ(offered(), TOffer(true, false)) << "the tray icon is hidden";
+}
 
+// Without a tray icon every other way to the tray minimises the window to
+// the task bar instead of hiding it: minimise on close (the close box), and
+// the command when it comes anyway (a tray host that went while the menu
+// was open).
+TEST_F(TrayTest, WithoutATrayIconTheWindowIsMinimisedNotHidden) {
+  struct TRestore {
+    TProgramOptions Saved = ProgramOptions;
+    ~TRestore() { ProgramOptions = Saved; }
+  } restore;
+  TKovraMainForm window;
+  TMainProgramServices services(window);
+  auto fake = std::make_unique<TRecordingTray>();
+  TRecordingTray *tray = fake.get();
+  TTrayShell shell(window, std::move(fake));
+  ProgramOptions.FHideSysIcon = true;
+  ProgramOptions.FMinimizeToTrayOnClose = true;
+  ProgramOptions.FConfirmExit = false;
+  TSettingsCore::ApplySettings();
+  ASSERT_FALSE(tray->Visible);
+  const auto expectMinimised = [&window](const char *How) {
+    EXPECT_TRUE(window.isMinimized()) << How;
+    EXPECT_TRUE(window.isVisible()) << How;
+    EXPECT_FALSE(window.HiddenInTray()) << How;
+    EXPECT_FALSE(ProgramExiting) << How;
+    window.showNormal();
+  };
+  window.show();
+  window.close();
+  expectMinimised("minimise on close");
+
+  ProgramOptions.FHideSysIcon = false;
+  TSettingsCore::ApplySettings();
+  ASSERT_TRUE(tray->Visible);
+  tray->TrayAvailable = false;
   MainWindowNamed<QAction>(window, "MinimizeToTray")->trigger();
-  EXPECT_TRUE(window.isMinimized());
+  expectMinimised("the tray host went");
+  tray->TrayAvailable = true;
+  MainWindowNamed<QAction>(window, "MinimizeToTray")->trigger();
+  EXPECT_TRUE(window.HiddenInTray());
+  EXPECT_FALSE(window.isVisible());
+  window.programShowHide(false, false);
   EXPECT_TRUE(window.isVisible());
-  EXPECT_FALSE(window.HiddenInTray());
 }
 
 // A quick copy whose source does not exist tells the user why, as a run of
@@ -687,10 +733,51 @@ TEST_F(TrayTest, AQuickCopyThatCannotStartTellsTheUserWhy) {
   EXPECT_FALSE(form->isVisible());
   ASSERT_EQ(tray->Messages.size(), 1);
   EXPECT_EQ(tray->Messages[0].Flags, TBalloonFlags::bfError);
-  EXPECT_TRUE(tray->Messages[0].Text.contains("because the source directory does not exist"))
-      << tray->Messages[0].Text.toStdString();
+  // The message is about the source: the quick copy is named by it, never
+  // by its profile's GUID.
+  const QString balloon = tray->Messages[0].Text;
+  EXPECT_TRUE(balloon.startsWith("Profile \"Quick copy of " + tree_.path("gone")))
+      << balloon.toStdString();
+  EXPECT_TRUE(balloon.contains("because the source directory does not exist"))
+      << balloon.toStdString();
   EXPECT_EQ(ProfileList().Count(), 0);
   EXPECT_FALSE(tree_.exists("dst"));
+
+  // A quick copy that runs: "Quick copy" in the status bar while it runs,
+  // the source in the system log's lines, no GUID anywhere.
+  tree_.file("src2/a.txt", "a");
+  window.ShowQuickCopy({}, false);
+  form->findChild<QLineEdit *>("Edit1")->setText(tree_.path("src2"));
+  form->findChild<QLineEdit *>("Edit2")->setText(tree_.path("dst2"));
+  QStringList statusTexts;
+  auto *status = window.findChild<QLabel *>("StatusPanel1");
+  ASSERT_NE(status, nullptr);
+  // What the status bar says, each time the loop is idle during the run.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+    if (!statusTexts.contains(status->text()))
+      statusTexts << status->text();
+  });
+  watch.start(0);
+  QEventLoop second;
+  QObject::connect(&window.RunQueue(), &TRunQueue::QueueFinished, &second, &QEventLoop::quit);
+  QTimer::singleShot(testsupport::kWaitLimitMs, &second, &QEventLoop::quit);
+  form->findChild<QPushButton *>("Button1")->click();
+  if (!window.RunQueue().QueueIdle())
+    second.exec();
+  watch.stop();
+  ASSERT_TRUE(window.RunQueue().QueueIdle());
+  EXPECT_TRUE(tree_.exists("dst2/a.txt"));
+  EXPECT_TRUE(statusTexts.filter("Quick copy").size() >= 1)
+      << statusTexts.join(" | ").toStdString();
+  QFile log(tree_.path("settings/logs/system/system.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString lines = QString::fromUtf8(log.readAll());
+  EXPECT_TRUE(lines.contains("Profile run \"Quick copy of " + tree_.path("src2")))
+      << lines.toStdString();
+  EXPECT_FALSE(lines.contains("QuickCopy #")) << lines.toStdString();
+  for (const QString &text : statusTexts)
+    EXPECT_FALSE(text.contains("QuickCopy #")) << text.toStdString();
 }
 
 // The tray's hint is the program's title and, on a line of its own, the

@@ -56,7 +56,12 @@ TEST_F(ProfileDetailsTest, RowsAndTheirValues) {
   EXPECT_EQ(Value(rows, "Archive type"), "7z");
   EXPECT_EQ(Value(rows, "Split archive"), "No");
   EXPECT_EQ(Value(rows, "Mode"), "Compress (save file list to file)");
-  EXPECT_NE(Value(rows, "Next run"), "<no row>") << "an automated profile shows its next run";
+  EXPECT_EQ(Value(rows, "Next run"), DateTimeToStr(p->NextRun()))
+      << "an automated profile shows its next run";
+  // A deactivated one does not run: no date.
+  p->SetProfileState(psInactive);
+  EXPECT_EQ(Value(ProfileDetailsRows(*p), "Next run"), "Deactivated");
+  p->SetProfileState(psActive);
 
   p->SetIntervalMode(imFilesChange);
   p->SetInterval(7);

@@ -5,6 +5,7 @@
 // the cover when the archive library is missing, the name-format link
 // opening the editor's token pop-up and the page list's themed drawing.
 #include "editor/archive_options_form.h"
+#include "language/text_records.h"
 
 #include "shared/ini_file.h"
 #include "shared/scrambler.h"
@@ -234,6 +235,15 @@ TEST_F(ArchiveOptionsFormTest, ControlsFollowTheRules) {
   C<QRadioButton>("RadioButton2")->click();
   EXPECT_FALSE(C<QComboBox>("ComboBox3")->isEnabled());
   EXPECT_EQ(C<QComboBox>("ComboBox3")->currentIndex(), int(emAes256));
+  // English writes its decimal point, German its comma.
+  EXPECT_TRUE(C<QLabel>("Label6")->text().endsWith("found in 2^254.4 steps."))
+      << C<QLabel>("Label6")->text().toStdString();
+  SwitchTextLanguage(int(TLanguageList::DE));
+  C<QRadioButton>("RadioButton1")->click();
+  C<QRadioButton>("RadioButton2")->click();
+  EXPECT_TRUE(C<QLabel>("Label6")->text().contains("in 2^254,4 Schritten"))
+      << C<QLabel>("Label6")->text().toStdString();
+  SwitchTextLanguage(int(TLanguageList::EN));
   C<QRadioButton>("RadioButton1")->click();
   EXPECT_TRUE(C<QComboBox>("ComboBox3")->isEnabled());
 

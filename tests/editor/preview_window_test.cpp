@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 
@@ -675,11 +676,16 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
   EXPECT_FALSE(tree_.exists("run-dst/skip.log"));
   EXPECT_FALSE(profile->ShowPreview);
 
-  // The window was shown, so the settings save writes its placement.
+  // The window was shown, so the settings save writes its placement: its
+  // width, or the width it was meant to have where the screen's work area
+  // made it narrower.
   TMemIniFile file(QString(), false);
   SaveRememberedFormPlacements(file);
+  TFormProfilePreview *preview = FormProfilePreview();
+  const bool screenNarrowed =
+      preview->frameGeometry().width() >= preview->screen()->availableGeometry().width();
   EXPECT_EQ(file.ReadString("previewform", "width", ""),
-            QString::number(FormProfilePreview()->width()));
+            QString::number(screenNarrowed ? DefaultFormWidth : preview->width()));
   EXPECT_FALSE(file.ReadString("previewform", "posx", "").isEmpty());
 
   StopRequested = false;

@@ -747,21 +747,36 @@ TEST_F(WizardTest, EnterGoesForwardFromEveryPageOfTheCustomSetup) {
       }
     });
   };
-  const int pages[] = {ProfileWizard::pgSource,       ProfileWizard::pgDestination,
-                       ProfileWizard::pgSelectData,   ProfileWizard::pgComparison,
-                       ProfileWizard::pgInterval,     ProfileWizard::pgMode,
-                       ProfileWizard::pgOtherOptions, ProfileWizard::pgShadowCopies,
-                       ProfileWizard::pgCompletion};
+  const int pages[] = {
+      ProfileWizard::pgSource,       ProfileWizard::pgDestination,  ProfileWizard::pgSelectData,
+      ProfileWizard::pgComparison,   ProfileWizard::pgInterval,     ProfileWizard::pgMode,
+      ProfileWizard::pgOtherOptions, ProfileWizard::pgShadowCopies, ProfileWizard::pgCompletion};
+  // Each page change moves the focus once, to the new page's field: a
+  // screen reader that hears every focus change would otherwise read out
+  // Help, the field and the page list in turn.
+  QStringList focusSteps;
+  const QMetaObject::Connection watch =
+      QObject::connect(qApp, &QApplication::focusChanged, [&focusSteps](QWidget *, QWidget *Now) {
+        if (Now)
+          focusSteps << Now->objectName();
+      });
   for (const int page : pages) {
     QWidget *focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     const std::string from = focus->objectName().toStdString();
     closeOpened();
+    focusSteps.clear();
     QTest::keyClick(focus, Qt::Key_Return);
     EXPECT_EQ(form.ActivePage(), page) << "Enter on " << from;
     if (form.ActivePage() != page)
       break;
+    QWidget *now = QApplication::focusWidget();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(focusSteps.join(", ").toStdString(),
+              now == focus ? std::string() : now->objectName().toStdString())
+        << "page " << page;
   }
+  QObject::disconnect(watch);
   QCoreApplication::processEvents();
   EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
   form.hide();

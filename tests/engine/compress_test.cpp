@@ -744,11 +744,11 @@ TEST(CompressMaps, MethodAndEncryptionTextsInEveryLanguage) {
   };
   const char *encryptionTexts[] = {
       "AES (128 bit) is an advanced block cipher published for the first time in 1998. AES is a "
-      "symmetric encryption method. The key to decrypt can be found in 2^126,1 steps.",
+      "symmetric encryption method. The key to decrypt can be found in 2^126.1 steps.",
       "AES (192 bit) is an advanced block cipher published for the first time in 1998. AES is a "
-      "symmetric encryption method. The key to decrypt can be found in 2^189,7 steps.",
+      "symmetric encryption method. The key to decrypt can be found in 2^189.7 steps.",
       "AES (256 bit) is an advanced block cipher published for the first time in 1998. AES is a "
-      "symmetric encryption method. The key to decrypt can be found in 2^254,4 steps.",
+      "symmetric encryption method. The key to decrypt can be found in 2^254.4 steps.",
       "ZipCrypto is an encryption method used to protect files with a weak encryption algorithm. "
       "ZipCrypto was first introduced in version 6.2.0.1 of the PKZIP software, which was released "
       "in 1993.",

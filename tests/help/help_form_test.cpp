@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -205,8 +206,24 @@ TEST_F(HelpFormTest, SearchHidesEmptyGroupsHighlightsTextOnlyAndRestores) {
   EXPECT_EQ(Visible(*form), (QStringList{"Plain", kLongTitle.left(64)}));
   EXPECT_TRUE(Node(*form, "Plain")->isExpanded());
 
+  // A term no page holds: the tree's place says so, and the search box
+  // tells a screen reader the same.
+  auto *nothing = form->findChild<QLabel *>("Label1");
+  ASSERT_NE(nothing, nullptr);
+  EXPECT_FALSE(nothing->isVisible());
+  Search(*form)->setText("qqxz");
+  EXPECT_TRUE(Visible(*form).isEmpty());
+  EXPECT_TRUE(nothing->isVisible());
+  EXPECT_FALSE(Tree(*form)->isVisible());
+  EXPECT_EQ(nothing->text(), "No help page contains \"qqxz\".");
+  EXPECT_EQ(Search(*form)->accessibleDescription(), nothing->text());
+  EXPECT_EQ(form->focusWidget(), Search(*form));
+
   // Clearing shows every node and the page without highlighting.
   Search(*form)->clear();
+  EXPECT_FALSE(nothing->isVisible());
+  EXPECT_TRUE(Tree(*form)->isVisible());
+  EXPECT_TRUE(Search(*form)->accessibleDescription().isEmpty());
   EXPECT_EQ(Visible(*form).size(), 8);
   EXPECT_FALSE(View(*form)->toHtml().contains("background-color:#ffff00"));
   EXPECT_EQ(View(*form)->toPlainText(), plain);

@@ -65,6 +65,30 @@ TEST(ConverterProgramFile, CarriesTheSuitesVersionBlock) {
   EXPECT_FALSE(GetFileVersionValue(kConverter, "Build").isEmpty());
 }
 
+// Asked how to use it, the converter prints its usage to the standard
+// output and ends without converting a profile it would convert.
+TEST_F(ConverterProgram, HelpPrintsTheUsageAndConvertsNothing) {
+  UseMainProgramVersion("0.2023.2.36857");
+  ASSERT_TRUE(WriteBytes(ProfilesFile(), kOneProfile));
+  for (const char *argument : {"--help", "-help", "-h"}) {
+    SCOPED_TRACE(argument);
+    QProcess process;
+    QProcessEnvironment env = testsupport::ProgramEnvironment(Dir.path());
+    env.insert("LANG", "en_US.UTF-8");
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(Dir.filePath("elsewhere"));
+    process.start("timeout", {"30", Program() + "kvsettingsconverter", argument});
+    ASSERT_TRUE(process.waitForFinished(40000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString usage = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(usage.startsWith("Usage: kvsettingsconverter\n\nConverts ")) << usage.toStdString();
+    EXPECT_EQ(ReadBytes(ProfilesFile()), kOneProfile) << "the profile was converted";
+  }
+}
+
 TEST_F(ConverterProgram, ConvertsOnlyInsideTheVersionRange) {
   const struct {
     const char *Version;

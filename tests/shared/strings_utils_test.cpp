@@ -122,12 +122,13 @@ TEST(FormatByteSize, UnitsStepsAndSeparators) {
   };
   const Case cases[] = {
       {1048576, 2, true, "1,00 MiB", "1.00 MiB"},
-      // 1017 stays in bytes, and the decimals apply to bytes too.
-      {1017, 2, true, "1017,00 Byte", "1017.00 Byte"},
+      // 1017 stays in bytes, which are whole: no decimals.
+      {1017, 2, true, "1017 Byte", "1017 Byte"},
+      {23, 2, true, "23 Byte", "23 Byte"},
       {1018, 2, true, "0,99 KiB", "0.99 KiB"},
       {1024, 1, false, "1,0 Kibibyte", "1.0 Kibibyte"},
       {1048576, 0, false, "1 Mebibyte", "1 Mebibyte"},
-      {1, 2, false, "1,00 Byte", "1.00 Byte"},
+      {1, 2, false, "1 Byte", "1 Byte"},
       {37337693398, 2, true, "34,77 GiB", "34.77 GiB"},
       {std::numeric_limits<qint64>::max(), 2, true, "8,00 EiB", "8.00 EiB"},
       {0, 2, false, "0 Byte", "0 Byte"},

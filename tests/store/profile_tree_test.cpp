@@ -6,6 +6,7 @@
 #include "language/general_records.h"
 #include "language/text_records.h"
 #include "platform/trash.h"
+#include "shared/date_format.h"
 #include "shared/diff_variables.h"
 #include "store/profile_tree_model.h"
 #include "store/profile_tree_utils.h"
@@ -121,6 +122,16 @@ TEST_F(ProfileTreeTest, TheHeaderAndHintsFollowTheColumnTableAndTheLanguage) {
   EXPECT_FALSE(Model.headerData(ProfileListColumnCount, Qt::Horizontal).isValid());
   EXPECT_FALSE(Model.index(0, plcFavourite).data(Qt::ToolTipRole).isValid());
   EXPECT_EQ(Model.index(0, plcGroup).data(Qt::ToolTipRole).toString(), QStringLiteral("Work"));
+  // A deactivated profile shows no next run, in its cell nor in its hint.
+  p->SetIntervalMode(imEveryHours);
+  p->SetNextRun(DateTimeValue::EncodeDate(2031, 5, 6));
+  EXPECT_EQ(Model.index(0, plcNextRun).data(Qt::ToolTipRole).toString(),
+            DateTimeToStr(p->NextRun()));
+  p->SetProfileState(psInactive);
+  EXPECT_EQ(Model.index(0, plcNextRun).data().toString(), QStringLiteral("Deactivated"));
+  EXPECT_EQ(Model.index(0, plcNextRun).data(Qt::ToolTipRole).toString(),
+            QStringLiteral("Deactivated"));
+  p->SetProfileState(psActive);
 
   QList<QPair<int, int>> changed;
   QObject::connect(

@@ -225,6 +225,35 @@ TEST_F(FormPlacementTest, EveryWindowOpensWhollyInsideItsScreensWorkArea) {
   EXPECT_TRUE(QRect(1920, -200, 1280, 1024).contains(dialogue.frameGeometry()));
 }
 
+// A window that a small screen made smaller than it was meant to be (it
+// fills that screen's work area) stores the size it was meant to have, so
+// the next start on a larger screen opens it as large as before; a size the
+// user chose is stored as it is.
+TEST_F(FormPlacementTest, ASizeTheScreenForcedIsNotStored) {
+  const QRect b = QGuiApplication::screens()[1]->geometry();
+  const auto storedAfterSave = [this](QWidget &Form) {
+    TMemIniFile file(QString(), false);
+    TFormsUtils::SaveFormPosition(&Form, TIniSections::previewform, &file, true);
+    return QSize(file.ReadInteger("previewform", "width", -1),
+                 file.ReadInteger("previewform", "height", -1));
+  };
+  Store({"width=1500", "height=1200", "posx=2000", "posy=-100"});
+  {
+    QWidget form;
+    RestoreFormSizeAndPosition(&form, TIniSections::previewform);
+    ASSERT_EQ(form.size(), b.size()) << "fitted to the smaller screen";
+    EXPECT_EQ(storedAfterSave(form), QSize(1500, 1200));
+    // The user makes it smaller: that is stored.
+    form.resize(900, 700);
+    EXPECT_EQ(storedAfterSave(form), QSize(900, 700));
+  }
+  // Meant to be smaller than the screen: stored as it is.
+  Store({"width=600", "height=400", "posx=2000", "posy=-100"});
+  QWidget form;
+  RestoreFormSizeAndPosition(&form, TIniSections::previewform);
+  EXPECT_EQ(storedAfterSave(form), QSize(600, 400));
+}
+
 TEST_F(FormPlacementTest, TheSettingsSaveWritesEveryRememberedWindow) {
   const struct {
     TIniSections Section;

@@ -185,7 +185,15 @@ TEST_F(UpdateRunWindowTest, EachDownloadEndsWithWhatHappened) {
     Offer("kovra-x64", c.Served);
 
     TUpdateWindows windows(TUpdateWindowsHooks{});
-    RunFromTheWindow(windows, Download);
+    // The offer's sizes as the selection window shows them: whole bytes.
+    QStringList sizes;
+    RunFromTheWindow(windows, [&sizes](TFormUpdateDetails &Details) {
+      sizes << Child<QLabel>(&Details, "Label2")->text()
+            << Child<QTreeWidget>(&Details, "ListView1")->topLevelItem(0)->text(2);
+      Download(Details);
+    });
+    if (!sizes.isEmpty())
+      EXPECT_EQ(sizes, QStringList({"16 Byte", "16 Byte"}));
     TFormUpdateAbout *about = windows.AboutWindow();
 
     EXPECT_EQ(Outcome(about), c.Outcome);

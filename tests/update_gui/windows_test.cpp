@@ -156,6 +156,34 @@ TEST_F(UpdateWindowsTest, AboutWindowTabTitlesAreNotCut) {
   about.close();
 }
 
+// The sentence under the program's name reads whole in each language: the
+// makers are named in the language's own words, not as an English insert
+// ("von the Kovra Rizero developers").
+TEST_F(UpdateWindowsTest, TheProductSentenceReadsInEachLanguage) {
+  TUpdateAboutCore core;
+  TFormUpdateAbout about(core);
+  about.show();
+  const std::pair<TLanguageList, const char *> cases[] = {
+      {TLanguageList::EN, "Kovra Rizero is a backup program by the Kovra Rizero developers and "
+                          "may be used under the terms of its licence."},
+      {TLanguageList::DE, "Kovra Rizero ist ein Sicherungsprogramm der Entwickler von Kovra "
+                          "Rizero und darf nach den Bedingungen seiner Lizenz verwendet werden."},
+      {TLanguageList::FR, "Kovra Rizero est un programme de sauvegarde des développeurs de Kovra "
+                          "Rizero et peut être utilisé selon les termes de sa licence."},
+      {TLanguageList::IT, "Kovra Rizero è un programma di backup degli sviluppatori di Kovra "
+                          "Rizero e può essere usato secondo i termini della sua licenza."},
+      {TLanguageList::RO, "Kovra Rizero este un program de copii de siguranță al dezvoltatorilor "
+                          "Kovra Rizero și poate fi folosit în condițiile licenței sale."},
+  };
+  for (const auto &[language, sentence] : cases) {
+    SCOPED_TRACE(int(language));
+    TranslateForm(int(language), &about, false);
+    EXPECT_EQ(Child<QLabel>(about, "Label7")->text(), QString::fromUtf8(sentence));
+  }
+  TranslateForm(int(TLanguageList::EN), &about, false);
+  about.close();
+}
+
 // Shown with a staged update, the window offers the install and the
 // discard link; the button then hands over to the restart.
 TEST_F(UpdateWindowsTest, AboutWindowShowsAStagedUpdateAndInstallsIt) {

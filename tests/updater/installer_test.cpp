@@ -145,12 +145,24 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
        "OutsideName"},
       {"a file in a folder's place: the copy fails",
        [&] { ASSERT_TRUE(WriteFile(ProgramFolder() + "docs", "a file")); }, "NotWritable"},
+      // "docs/new" is made for the first file before the copy into "lib"
+      // fails: the new folders go again.
+      {"a file in a later folder's place: the new folders go",
+       [&] {
+         ASSERT_TRUE(QDir(ProgramFolder() + "lib").removeRecursively());
+         ASSERT_TRUE(WriteFile(ProgramFolder() + "lib", "a file"));
+       },
+       "NotWritable"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     QDir(Path("stage")).removeRecursively();
     QFile::remove(ProgramFolder() + "docs");
     QDir(ProgramFolder() + "docs").removeRecursively();
+    if (QFileInfo(ProgramFolder() + "lib").isFile()) {
+      QFile::remove(ProgramFolder() + "lib");
+      ASSERT_TRUE(WriteFile(ProgramFolder() + "lib/extra.so", Installed["lib/extra.so"]));
+    }
     ASSERT_TRUE(QDir().mkpath(Staging()));
     StageAll();
     ASSERT_TRUE(
@@ -158,6 +170,7 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
                   QStringLiteral("[update]\r\nupdatefilespath=%1\r\n").arg(Staging()).toUtf8()));
     c.Spoil();
     const QMap<QString, QByteArray> before = ProgramFiles();
+    const QStringList foldersBefore = ProgramFolders();
 
     TUpdateInstaller installer = Installer();
     ASSERT_TRUE(installer.Open());
@@ -167,6 +180,7 @@ TEST_F(UpdateInstallerTest, RefusedUpdatesChangeNoProgramFile) {
     installer.Finish();
 
     EXPECT_EQ(ProgramFiles(), before);
+    EXPECT_EQ(ProgramFolders(), foldersBefore) << "a refused update leaves no new folder";
     EXPECT_FALSE(InstallationRecorded());
     EXPECT_FALSE(KeyPresent());
     EXPECT_EQ(TMemIniFile(SettingsFile(), true).ReadString("update", "updaterefused", QString()),

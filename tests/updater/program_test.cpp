@@ -126,6 +126,40 @@ TEST_F(UpdaterProgramTest, InstallsTheStagedUpdateAndStartsTheMainProgram) {
   EXPECT_EQ(ReadFile(MainRecord()).trimmed(), "origin-updater");
 }
 
+// Asked how to use it ("--help" and its short forms), the updater prints
+// its usage to the standard output, in the user's language, and ends: the
+// staged update stays staged, no window, no main program.
+TEST_F(UpdaterProgramTest, HelpPrintsTheUsageAndInstallsNothing) {
+  Updated.remove("kovra");
+  StageAll();
+  WriteMainRecorder();
+  const QMap<QString, QByteArray> before = ProgramFiles();
+  const struct {
+    const char *Argument;
+    const char *Language;
+    const char *Starts;
+  } cases[] = {{"--help", "en_GB.UTF-8", "Usage: kovra-updater [source_helper]\n\nInstalls "},
+               {"-h", "C", "Usage: kovra-updater"},
+               {"--help", "de_DE.UTF-8", "Aufruf: kovra-updater [source_helper]\n\nInstalliert "}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Argument);
+    QProcessEnvironment env = testsupport::HermeticEnvironment(Dir.path());
+    env.insert("LANG", c.Language);
+    QProcess updater;
+    testsupport::PrepareProgram(updater, env, ProgramFolder() + "kovra-updater", {c.Argument});
+    updater.start();
+    ASSERT_EQ(StatusAtEnd(updater), 0);
+    const QString usage = QString::fromUtf8(updater.readAllStandardOutput());
+    EXPECT_TRUE(usage.startsWith(QString::fromUtf8(c.Starts))) << usage.toStdString();
+    EXPECT_TRUE(usage.endsWith('\n'));
+    EXPECT_EQ(ProgramFiles(), before);
+    EXPECT_TRUE(Recorded("updatefilespath"));
+    EXPECT_FALSE(Recorded("LI"));
+    EXPECT_TRUE(QFileInfo::exists(List()));
+    EXPECT_FALSE(QFileInfo::exists(MainRecord()));
+  }
+}
+
 TEST_F(UpdaterProgramTest, RefusedUpdateChangesNothingAndStillStartsTheMainProgram) {
   Updated.remove("kovra");
   StageAll();

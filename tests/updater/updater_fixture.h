@@ -68,6 +68,20 @@ protected:
     return files;
   }
 
+  // Every folder below the program folder (settings folder left out).
+  QStringList ProgramFolders() const {
+    QStringList folders;
+    QDirIterator it(ProgramFolder(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString name = it.next().mid(ProgramFolder().size());
+      if (name != "Kovra" && !name.startsWith("Kovra/"))
+        folders << name;
+    }
+    folders.sort();
+    return folders;
+  }
+
   // A program of the program folder that records its arguments in Record.
   void WriteRecorder(const QString &Name, const QString &Record) {
     ASSERT_TRUE(WriteFile(ProgramFolder() + Name,

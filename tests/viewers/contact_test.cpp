@@ -1,5 +1,5 @@
 // The contact form: its question from a scripted random source, the send
-// condition and the message clean-up as tables, the fields' limits, its
+// condition and the message as sent as tables, the fields' limits, its
 // captions and request kinds in French, the question before a typed message
 // is discarded, and the exact request a loopback update service receives,
 // with what the user is told when it takes the message and when it does not.
@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <deque>
 
@@ -91,18 +92,23 @@ TEST(ContactRules, TheSendCondition) {
         << c.Answer << "|" << c.Reason << "|" << c.Message << "|" << c.Email;
 }
 
-TEST(ContactRules, TheMessageLosesItsTags) {
+// What the user typed is what is sent: a "<" of a comparison or a "<path>"
+// keeps what follows it; only the blanks around the message go, and a
+// message beyond its 1,500 characters is cut.
+TEST(ContactRules, TheMessageIsSentAsTyped) {
   const struct {
     QString In;
     QString Out;
-  } cases[] = {{"a <b>bold</b> word", "a bold word"},
-               {"  <i>t</i>  ", "t"},
-               {"x < y and more", "x"},
-               {"1 > 0 <p>", "1 > 0"},
-               {"<script>alert(1)</script>ok", "alert(1)ok"},
-               {QString(2000, 'm'), QString(1500, 'm')}};
+  } cases[] = {{"a <b>bold</b> word", "a <b>bold</b> word"},
+               {"  <i>t</i>  ", "<i>t</i>"},
+               {"Backup fails when size < 5 MB; after that sign comes the important part",
+                "Backup fails when size < 5 MB; after that sign comes the important part"},
+               {"1 > 0 <p>", "1 > 0 <p>"},
+               {"\n x<y>z \t", "x<y>z"},
+               {QString(2000, 'm'), QString(1500, 'm')},
+               {QString(1499, 'm') + "<>", QString(1499, 'm') + "<"}};
   for (const auto &c : cases)
-    EXPECT_EQ(SanitiseContactMessage(c.In), c.Out) << c.In.left(40).toStdString();
+    EXPECT_EQ(ContactMessageText(c.In), c.Out) << c.In.left(40).toStdString();
 }
 
 TEST(ContactRules, TheRequestsEncodedValues) {
@@ -114,7 +120,7 @@ TEST(ContactRules, TheRequestsEncodedValues) {
   values.Version = "2026.12.1";
   EXPECT_EQ(ContactRequestType(values),
             "contact-data&uname=Jane%20%26%20Joe%20%251&ureason=Report%20a%20problem"
-            "&umsg=Gr%C3%BC%C3%9Fe%2C%20bold%20a%3Db%26c&uemail=jane%40example.org"
+            "&umsg=Gr%C3%BC%C3%9Fe%2C%20%3Cb%3Ebold%3C%2Fb%3E%20a%3Db%26c&uemail=jane%40example.org"
             "&version=2026.12.1");
 }
 
@@ -227,16 +233,21 @@ TEST_F(ContactFormTest, SendingReachesTheServiceAndTellsTheUser) {
   ASSERT_TRUE(service.Start());
   UpdateOptions.FUpdateUrl = service.Url();
   AppVersionInfo().sVersionClean = "2026.12.7";
-  const QString request = "contact-data&uname=Jane%20Doe&ureason=Report%20a%20problem"
-                          "&umsg=It%20failed%20at%2050%25%20%26%20stopped."
-                          "&uemail=jane%40example.org&version=2026.12.7";
+  // Everything after a "<" and between it and a later ">" arrives too.
+  const QString message = "Backup fails when size < 5 MB; after that sign comes the important "
+                          "part: the log <path> is > 2 GiB & 50% done.";
+  const QString request =
+      "contact-data&uname=Jane%20Doe&ureason=Report%20a%20problem"
+      "&umsg=Backup%20fails%20when%20size%20%3C%205%20MB%3B%20after%20that%20sign%20comes%20the"
+      "%20important%20part%3A%20the%20log%20%3Cpath%3E%20is%20%3E%202%20GiB%20%26%2050%25%20done."
+      "&uemail=jane%40example.org&version=2026.12.7";
 
   TFormContact form;
   form.Random = Scripted({7, 4, 2, 1, 5, 5});
-  const auto fill = [&form] {
+  const auto fill = [&form, &message] {
     Child<QLineEdit>(form, "Edit1")->setText(" Jane Doe ");
     Child<QComboBox>(form, "ComboBox1")->setCurrentIndex(1);
-    Child<QPlainTextEdit>(form, "Memo1")->setPlainText("It <b>failed</b> at 50% & stopped.\n");
+    Child<QPlainTextEdit>(form, "Memo1")->setPlainText(message + "\n");
     Child<QLineEdit>(form, "Edit3")->setText("jane@example.org");
   };
   QSignalSpy sent(&form, &TFormContact::RequestSent);
@@ -259,6 +270,8 @@ TEST_F(ContactFormTest, SendingReachesTheServiceAndTellsTheUser) {
   EXPECT_FALSE(sent.last().first().toBool());
   EXPECT_EQ(told, FormContactStrings()->MessageNotSent);
   EXPECT_EQ(service.Requests(), QStringList{request});
+  const QUrlQuery received(service.Requests().value(0));
+  EXPECT_EQ(received.queryItemValue("umsg", QUrl::FullyDecoded), message);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(Child<QLineEdit>(form, "Edit1")->text(), " Jane Doe ");
   EXPECT_EQ(Child<QLabel>(form, "Label6")->text(), "7 - 4 = ?");

@@ -12,6 +12,7 @@
 #include "language/accessible_strings.h"
 #include "language/general_strings.h"
 #include "language/general_tables.h"
+#include "language/gui/translate_form.h"
 #include "language/options_form_strings.h"
 #include "language/profile_settings_strings.h"
 #include "language/text_records.h"
@@ -35,6 +36,10 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -232,7 +237,7 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasANameOfItsOwn) {
 // copy of the source and the token link on the destination page by their
 // own words, not the page's heading, the "..." buttons by what they choose,
 // the case button by its hint; the options' days field by "Days:" and the
-// drive list by its text.
+// drive list by its group's title.
 TEST_F(AccessibleNamesTest, TheControlsTheScreenReaderMissedReadTheirLabels) {
   for (int language = 0; language < 5; ++language) {
     SCOPED_TRACE(language);
@@ -287,8 +292,106 @@ TEST_F(AccessibleNamesTest, TheControlsTheScreenReaderMissedReadTheirLabels) {
       options.show();
       EXPECT_EQ(AccessibleName(options.findChild<QWidget *>("Edit1")),
                 OptionsParts::UnitLabel(8).simplified());
-      EXPECT_EQ(AccessibleName(options.findChild<QWidget *>("CheckListBox1")),
+      // The drive list by its group's title, not by the three lines of its
+      // explanation, which follow as its description.
+      auto *drives = options.findChild<QWidget *>("CheckListBox1");
+      EXPECT_EQ(AccessibleName(drives), FormOptionsStrings()->GroupBox5.simplified());
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(drives)->text(QAccessible::Description),
                 FormOptionsStrings()->Label7.simplified());
     }
   }
+}
+
+// Every combo box of every window is read by its label, not by its choice
+// (Qt on Linux names a combo box by its current text): by the words of the
+// label whose buddy it is, kept current through a language switch, or by
+// the name its window gives it (a page heading, a check box, a short name
+// beside a long explanation); its choice is its value.
+TEST_F(AccessibleNamesTest, EveryComboBoxIsReadByItsLabel) {
+  int boxes = 0;
+  for (int language = 0; language < 5; ++language) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(SwitchTextLanguage(language));
+    GeneralOptions.FLanguage = static_cast<TLanguageList>(language);
+    ForEachWindow(dir_.path(), [&boxes](const char *Title, QWidget &Window) {
+      Window.show();
+      // A language switch reaches the windows already open.
+      TranslateForm(int(GeneralOptions.FLanguage), &Window, false);
+      for (QComboBox *box : Window.findChildren<QComboBox *>()) {
+        if (box->window() != &Window)
+          continue;
+        ++boxes;
+        const std::string where = std::string(Title) + ": " + box->objectName().toStdString();
+        if (box->count() == 0)
+          box->addItem(QStringLiteral("A choice"));
+        if (box->currentIndex() < 0)
+          box->setCurrentIndex(0);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(iface, nullptr) << where;
+        const QString name = iface->text(QAccessible::Name).simplified();
+        EXPECT_EQ(iface->role(), QAccessible::ComboBox) << where;
+        EXPECT_EQ(iface->text(QAccessible::Value), box->currentText()) << where;
+        EXPECT_FALSE(name.isEmpty()) << where;
+        EXPECT_NE(name, box->currentText().simplified()) << where << " is read by its choice";
+        QLabel *buddy = nullptr;
+        for (QLabel *label : Window.findChildren<QLabel *>())
+          if (label->buddy() == box)
+            buddy = label;
+        QGroupBox *group = GroupOf(box);
+        if (!box->accessibleName().isEmpty())
+          EXPECT_EQ(name, box->accessibleName().simplified()) << where;
+        else if (buddy)
+          EXPECT_EQ(name, Plain(buddy->text())) << where;
+        else if (group && group->findChildren<QComboBox *>().size() == 1)
+          // The one field of its group: the group's title is its caption
+          // (the other faults of such a group are the test above's).
+          EXPECT_EQ(name, Plain(group->title())) << where;
+        else
+          ADD_FAILURE() << where << " has neither a label nor a name";
+      }
+      Window.hide();
+    });
+  }
+  EXPECT_GT(boxes, 150);
+
+  // The boxes a screen reader read by their choice ("Manually", "English",
+  // "9 - Ultra", "KiB", "mzLzma"), as they read now.
+  ASSERT_TRUE(SwitchTextLanguage(int(TLanguageList::EN)));
+  GeneralOptions.FLanguage = TLanguageList::EN;
+  const std::map<std::string, std::vector<std::pair<const char *, const char *>>> expected = {
+      {"TFormProfileSettings",
+       {{"ComboBox1", "Interval"},
+        {"ComboBox2", "Mode"},
+        {"ComboBox4", "File comparison"},
+        {"ComboBox13", "Profile priority:"}}},
+      {"TFormOptions",
+       {{"ComboBox2", "Please select a language"},
+        {"ComboBox4", "Information about the amount of data to be logged while a profile is "
+                      "running."},
+        {"ComboBox6", "Select progress display mode:"},
+        {"ComboBox5", "Architecture of the updates"},
+        {"ComboBox8", "Update channel"}}},
+      {"TFormProfileSettingsArchiveOptions",
+       {{"ComboBox6", "Compression level:"},
+        {"ComboBox2", "Unit of the volume size"},
+        {"ComboBox1", "Compression method"}}},
+      {"TFormLog", {{"ComboBox1", "Show logs for profile:"}}},
+  };
+  int checked = 0;
+  std::set<std::string> seen;
+  ForEachWindow(dir_.path(), [&](const char *Title, QWidget &Window) {
+    const std::string type = Window.metaObject()->className();
+    const auto found = expected.find(type);
+    if (found == expected.end() || !seen.insert(type).second)
+      return;
+    Window.show();
+    for (const auto &[box, name] : found->second) {
+      auto *combo = Window.findChild<QComboBox *>(QLatin1String(box));
+      ASSERT_NE(combo, nullptr) << Title << ": " << box;
+      EXPECT_EQ(AccessibleName(combo), QLatin1String(name)) << Title << ": " << box;
+      ++checked;
+    }
+    Window.hide();
+  });
+  EXPECT_EQ(checked, 13);
 }

@@ -1,6 +1,7 @@
 // The tour's arrow window.
 #include "app/gui/intro_arrows.h"
 
+#include "controls/kv_tabs.h"
 #include "ui/image_lists.h"
 
 #include <QAbstractButton>
@@ -12,10 +13,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTabBar>
 #include <QWindow>
 
 namespace {
@@ -249,22 +252,47 @@ void TFormIntroArrows::StopAnimation() {
     close();
 }
 
-// The buttons and fields around the pointed control, and a menu open over
-// its window, in global coordinates: the arrow keeps them free where it can.
+// The buttons, fields and tabs around the pointed control, the entries of
+// its window's menu bar, the window's title bar and a menu open over the
+// window, in global coordinates: the arrow keeps them free where it can.
 // Lists and other large views may be covered in part.
 QList<QRect> TFormIntroArrows::NeighbourRects() const {
   QList<QRect> rects;
   QWidget *window = FControl ? FControl->window() : nullptr;
   if (!window)
     return rects;
+  const auto global = [](const QWidget *Widget, const QRect &Area) {
+    return QRect(Widget->mapToGlobal(Area.topLeft()), Area.size());
+  };
   for (QWidget *child : window->findChildren<QWidget *>()) {
+    if (!child->isVisible() || child == FControl || child->isAncestorOf(FControl))
+      continue;
+    // The tabs one by one: a bar's free room beside them may be covered.
+    if (auto *tabs = qobject_cast<TKvTabs *>(child)) {
+      for (int i = 0; i < tabs->TabCount(); ++i)
+        rects.append(global(tabs, tabs->TabBounds(i).intersected(tabs->rect())));
+      continue;
+    }
+    if (auto *tabs = qobject_cast<QTabBar *>(child)) {
+      for (int i = 0; i < tabs->count(); ++i)
+        rects.append(global(tabs, tabs->tabRect(i).intersected(tabs->rect())));
+      continue;
+    }
+    if (auto *bar = qobject_cast<QMenuBar *>(child)) {
+      for (QAction *entry : bar->actions())
+        if (entry->isVisible())
+          rects.append(global(bar, bar->actionGeometry(entry)));
+      continue;
+    }
     const bool small = qobject_cast<QAbstractButton *>(child) || qobject_cast<QLineEdit *>(child) ||
                        qobject_cast<QComboBox *>(child) || qobject_cast<QAbstractSpinBox *>(child);
-    if (!small || !child->isVisible() || child == FControl || FControl->isAncestorOf(child) ||
-        child->isAncestorOf(FControl))
-      continue;
-    rects.append(QRect(child->mapToGlobal(QPoint(0, 0)), child->size()));
+    if (small && !FControl->isAncestorOf(child))
+      rects.append(global(child, child->rect()));
   }
+  // The title bar the window manager draws above the window.
+  const QRect frame = window->frameGeometry();
+  if (frame.top() < window->geometry().top())
+    rects.append(QRect(frame.topLeft(), QPoint(frame.right(), window->geometry().top() - 1)));
   if (QWidget *menu = QApplication::activePopupWidget())
     rects.append(menu->geometry());
   return rects;

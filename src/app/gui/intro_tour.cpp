@@ -33,49 +33,55 @@ TIntroStepTarget IntroStepTarget(TIntro_Steps Tour, int Step) {
   case isCreateProfile:
     switch (Step) {
     case 0:
-      return {QStringLiteral("NewProfile1"), texts[0], adRightToLeft, true};
+      return {QStringLiteral("NewProfile1"), texts[0], adRightToLeft, true,
+              QStringLiteral("Image1")};
     case 1:
-      return {QStringLiteral("RadioButton1"), texts[1], adLeftToRight, false};
+      return {QStringLiteral("RadioButton1"), texts[1], adLeftToRight, false, {}};
     case 2:
     case 4:
     case 6:
     case 8:
     case 10:
-      return {QStringLiteral("Button2"), texts[2], adLeftToRight, false};
+      return {QStringLiteral("Button2"), texts[2], adLeftToRight, false, {}};
     case 3:
-      return {QStringLiteral("Button4"), texts[3], adLeftToRight, false};
+      return {QStringLiteral("Button4"), texts[3], adLeftToRight, false, {}};
     case 5:
-      return {QStringLiteral("Button5"), texts[4], adLeftToRight, false};
+      return {QStringLiteral("Button5"), texts[4], adLeftToRight, false, {}};
     case 7:
-      return {QStringLiteral("ComboBox1"), texts[5], adRightToLeft, false};
+      return {QStringLiteral("ComboBox1"), texts[5], adRightToLeft, false, {}};
     case 9:
-      return {QStringLiteral("ComboBox2"), texts[6], adRightToLeft, false};
+      return {QStringLiteral("ComboBox2"), texts[6], adRightToLeft, false, {}};
     case 11:
-      return {QStringLiteral("Edit8"), texts[7], adRightToLeft, false};
+      return {QStringLiteral("Edit8"), texts[7], adRightToLeft, false, {}};
     case 12:
-      return {QStringLiteral("Button10"), texts[8], adLeftToRight, false};
+      return {QStringLiteral("Button10"), texts[8], adLeftToRight, false, {}};
     default:
       return {};
     }
   case isChangeView:
     if (Step == 0)
-      return {QStringLiteral("IconSize3"), tables->IntroHintProfileView, adRightToLeft, true};
+      return {QStringLiteral("IconSize3"), tables->IntroHintProfileView, adRightToLeft, true,
+              QStringLiteral("Image6")};
     return {};
   case isOpenLog:
     if (Step == 0)
-      return {QStringLiteral("ViewLog1"), tables->IntroHintReports, adLeftToRight, true};
+      return {QStringLiteral("ViewLog1"), tables->IntroHintReports, adLeftToRight, true,
+              QStringLiteral("Image9")};
     return {};
   case isProfileGroups:
     if (Step == 0)
-      return {QStringLiteral("KvTabs1"), ClosingHint(tables->IntroHintGroups), adLeftToRight, true};
+      return {
+          QStringLiteral("KvTabs1"), ClosingHint(tables->IntroHintGroups), adLeftToRight, true, {}};
     return {};
   case isProfileSearch:
     if (Step == 0)
-      return {QStringLiteral("Edit2"), ClosingHint(tables->IntroHintSearch), adRightToLeft, true};
+      return {
+          QStringLiteral("Edit2"), ClosingHint(tables->IntroHintSearch), adRightToLeft, true, {}};
     return {};
   case isUpdates:
     // Every step of this tour opens the help menu and points at it.
-    return {QStringLiteral("Help1"), ClosingHint(tables->IntroHintContact), adLeftToRight, true};
+    return {
+        QStringLiteral("Help1"), ClosingHint(tables->IntroHintContact), adLeftToRight, true, {}};
   case isNone:
     break;
   }
@@ -173,17 +179,40 @@ void TIntroTour::ShowIntroStep(TIntro_Steps Tour, QWidget *Form, int Step, int S
     FArrows.iCurrentIntroID = Tour;
     FArrows.iCurrentStep = 0;
   }
+  // Past the steps at the tool bar's commands, a bar shown for them goes.
+  if (Tour != isCreateProfile && Tour != isChangeView && Tour != isOpenLog)
+    HideToolBarShownForTour();
   if (target.Control.isEmpty() || !Form)
     return;
-  if (Tour == isCreateProfile && Step == 0 && Form == MainWindow() && FHooks.ToolBarTop)
-    FHooks.ToolBarTop->trigger();
   if (Tour == isProfileSearch && FHooks.ShowSearchBar)
     FHooks.ShowSearchBar();
   if (Tour == isUpdates) {
     PointAtHelpMenu(Form, target.Text);
     return;
   }
-  ShowIntroArrowAt(Form, FindControl(Form, target.Control), target.Text, target.Direction);
+  ShowIntroArrowAt(Form, StepControl(Form, target), target.Text, target.Direction);
+}
+
+QWidget *TIntroTour::StepControl(QWidget *Form, const TIntroStepTarget &Target) {
+  QWidget *control = FindControl(Form, Target.Control);
+  if (Target.SideControl.isEmpty() || (control && control->isVisible()))
+    return control;
+  // The tool bar and the side bar stay where the user put them.
+  if (QWidget *side = FindControl(Form, Target.SideControl); side && side->isVisible())
+    return side;
+  if (Form == MainWindow() && FHooks.ShowToolBar) {
+    FHooks.ShowToolBar(true);
+    FToolBarShownForTour = true;
+  }
+  return control;
+}
+
+void TIntroTour::HideToolBarShownForTour() {
+  if (!FToolBarShownForTour)
+    return;
+  FToolBarShownForTour = false;
+  if (FHooks.ShowToolBar)
+    FHooks.ShowToolBar(false);
 }
 
 void TIntroTour::PointAtHelpMenu(QWidget *Form, const QString &Text) {
@@ -191,10 +220,14 @@ void TIntroTour::PointAtHelpMenu(QWidget *Form, const QString &Text) {
   auto *bar = Form->findChild<QMenuBar *>();
   if (!bar || !help)
     return;
-  // The help menu opens first, so the arrow is placed beside it, not over
-  // its entries, which are what the step is about.
+  // The help menu opens first; the arrow points at its entries, which are
+  // what the step is about, from beside the open menu (inside the window,
+  // not up over the window's title).
   bar->setActiveAction(help->menuAction());
-  StartIntroAnimation(Form, bar, bar->actionGeometry(help->menuAction()), Text, adLeftToRight);
+  QRect area = bar->actionGeometry(help->menuAction());
+  if (QApplication::activePopupWidget() == help && help->isVisible())
+    area = QRect(bar->mapFromGlobal(help->geometry().topLeft()), help->size());
+  StartIntroAnimation(Form, bar, area, Text, adLeftToRight);
 }
 
 void TIntroTour::StopIntroAnimation(bool ResetTour) {
@@ -203,6 +236,7 @@ void TIntroTour::StopIntroAnimation(bool ResetTour) {
   if (ResetTour) {
     FArrows.iCurrentIntroID = isNone;
     FStepsShown.clear();
+    HideToolBarShownForTour();
   }
 }
 

@@ -29,6 +29,9 @@ struct TIntroStepTarget {
   QString Text;
   TAnimationDirection Direction = TAnimationDirection::adLeftToRight;
   bool SetsIds = false;
+  // The same command's picture in the main window's side bar, pointed at
+  // when the tool bar is not the one shown.
+  QString SideControl;
 };
 TIntroStepTarget IntroStepTarget(TIntro_Steps Tour, int Step);
 
@@ -48,11 +51,14 @@ public:
     // The search bar shown at once when it is hidden.
     std::function<void()> ShowSearchBar;
     // The main window's view commands (they move the tour from its view
-    // step to the log), its tool bar's "top" position and its help menu.
+    // step to the log) and its help menu.
     QAction *ViewCommand = nullptr;
     QAbstractButton *ViewButton = nullptr;
-    QAction *ToolBarTop = nullptr;
     QMenu *HelpMenu = nullptr;
+    // Shows the main window's tool bar for the tour (true) where the user
+    // hid both bars, and back as the options say (false); the stored
+    // position never changes.
+    std::function<void(bool)> ShowToolBar;
   };
   // Installs itself as the program's tour.
   explicit TIntroTour(THooks Hooks);
@@ -97,6 +103,12 @@ private:
   // The control named Name in Form: a widget, or the tool button of an
   // action of one of its tool bars.
   static QWidget *FindControl(QWidget *Form, const QString &Name);
+  // The step's control as the window shows it: the tool bar's button, else
+  // the side bar's picture, else the tool bar's button once the bar is
+  // shown for the tour.
+  QWidget *StepControl(QWidget *Form, const TIntroStepTarget &Target);
+  // The tool bar shown for the tour goes back as the options say.
+  void HideToolBarShownForTour();
   void PointAtHelpMenu(QWidget *Form, const QString &Text);
 
   THooks FHooks;
@@ -106,6 +118,7 @@ private:
   QPointer<QWidget> FWatched;
   QPointer<QWidget> FPausedBy;
   bool FWaitingForWizard = false;
+  bool FToolBarShownForTour = false;
   // The windows reach the tour while it lives.
   TSlotScope<IntroTour, SetIntroTour> FInstalled{this};
 };

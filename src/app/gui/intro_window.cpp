@@ -137,6 +137,11 @@ TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
   auto *buttons = new QHBoxLayout();
   FFootnote = new QLabel(this);
   FFootnote->setObjectName(QStringLiteral("Label9"));
+  // The note keeps its room while hidden, so the buttons stay where they
+  // are from page to page.
+  QSizePolicy footnotePolicy = FFootnote->sizePolicy();
+  footnotePolicy.setRetainSizeWhenHidden(true);
+  FFootnote->setSizePolicy(footnotePolicy);
   buttons->addWidget(FFootnote, 1);
   FBack = new QPushButton(this);
   FBack->setObjectName(QStringLiteral("Button3"));
@@ -150,10 +155,7 @@ TFormIntro::TFormIntro(TIntroHooks Hooks, QWidget *Parent)
   column->addLayout(buttons);
   connect(FBack, &QPushButton::clicked, this, [this] { Step(-1); });
   connect(FForward, &QPushButton::clicked, this, [this] { Step(1); });
-  connect(FClose, &QPushButton::clicked, this, [this] {
-    FApplyLastPage = FPages->currentIndex() == PageCount - 1;
-    close();
-  });
+  connect(FClose, &QPushButton::clicked, this, &TFormIntro::CloseAsAsked);
   connect(FPages, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
   PageChanged();
 }
@@ -188,6 +190,12 @@ void TFormIntro::PageChanged() {
   const TIntroPageState state = IntroPageState(FPages->currentIndex(), PageCount, idle);
   FBack->setEnabled(state.BackEnabled);
   FForward->setEnabled(state.ForwardEnabled);
+  // Enter goes forward, and on the last page, where there is no forward,
+  // closes as the close button does.
+  FForward->setDefault(state.ForwardEnabled);
+  FClose->setDefault(!state.ForwardEnabled);
+  if (!state.ForwardEnabled && FForward->hasFocus())
+    FClose->setFocus(Qt::OtherFocusReason);
   FFootnote->setVisible(state.FootnoteVisible);
   if (FPages->currentIndex() == PageCount - 1) {
     FQuickStart->setEnabled(state.QuickStartEnabled);
@@ -247,10 +255,16 @@ void TFormIntro::showEvent(QShowEvent *Event) {
   QDialog::showEvent(Event);
 }
 
+void TFormIntro::CloseAsAsked() {
+  FApplyLastPage = FPages->currentIndex() == PageCount - 1;
+  close();
+}
+
 void TFormIntro::keyPressEvent(QKeyEvent *Event) {
+  // Escape is the close button: on the last page the tour its check box
+  // asks for starts, as it does with the button.
   if (Event->key() == Qt::Key_Escape) {
-    FApplyLastPage = false;
-    close();
+    CloseAsAsked();
     Event->accept();
     return;
   }

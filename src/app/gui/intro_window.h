@@ -65,6 +65,8 @@ protected:
 private:
   void PageChanged();
   void Step(int Direction);
+  // The close button: on the last page its check box's tour follows.
+  void CloseAsAsked();
   void CapturePictures();
 
   TIntroHooks FHooks;

@@ -232,9 +232,17 @@ void TKovraMainForm::BuildMenus() {
   c.ExitAppAnd2 = Act("ExitAppAnd2", nullptr);
   c.ExitAppAnd2->setMenu(c.ExitAppAnd);
   c.File1->insertAction(c.CloseProgram, c.ExitAppAnd2);
-  c.ExitAppAnd2->setVisible(!TTrayIconUtils::Visible());
-  connect(c.File1, &QMenu::aboutToShow, this,
-          [this] { FControls.ExitAppAnd2->setVisible(!TTrayIconUtils::Visible()); });
+  // "Minimise to system tray" is left out then: the window would go where
+  // no icon leads back (on a desktop without a task bar, nothing would).
+  // Hiding to the tray by other ways (minimise on close, the close
+  // question, a start minimised) minimises to the task bar instead.
+  const auto fitFileMenu = [this] {
+    const bool tray = TTrayIconUtils::Visible();
+    FControls.ExitAppAnd2->setVisible(!tray);
+    FControls.MinimizeToTray->setVisible(tray);
+  };
+  fitFileMenu();
+  connect(c.File1, &QMenu::aboutToShow, this, fitFileMenu);
 
   // The group tabs' pop-up.
   c.PopupMenu4 = MakeMenu(this, "PopupMenu4");

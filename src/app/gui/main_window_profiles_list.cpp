@@ -52,7 +52,7 @@ void TMainWindowProfiles::SetStatusTexts() {
   // the engine has made it its current profile.
   const TProfileData *running =
       FWindow.ProfileRunning() ? FWindow.RunQueue().CurrentProfile() : nullptr;
-  const QString name = running ? running->ProfileName() : CurrentProfileName();
+  const QString name = running ? ProfileShownName(*running) : CurrentProfileName();
   if (FWindow.ProfileRunning() && !name.isEmpty())
     layout.SetRunningProfile(name, FWindow.CopyPaused());
   else

@@ -103,18 +103,11 @@ TFormNewDriveInfo::TFormNewDriveInfo(QWidget *Parent)
   FRadio1->setObjectName(QStringLiteral("RadioButton1"));
   FRadio2 = new QRadioButton(this);
   FRadio2->setObjectName(QStringLiteral("RadioButton2"));
-  for (QRadioButton *radio : {FRadio3, FRadio1, FRadio2}) {
-    // Each may be unchecked again: no exclusive group holds them.
-    radio->setAutoExclusive(false);
+  // One choice of three, as radio buttons are (and so a screen reader
+  // reports them, and the arrow keys move between them); the window clears
+  // all three where its rules say so (UncheckChoices).
+  for (QRadioButton *radio : {FRadio3, FRadio1, FRadio2})
     column->addWidget(radio);
-    connect(radio, &QRadioButton::toggled, this, [this, radio](bool On) {
-      if (!On)
-        return;
-      for (QRadioButton *other : {FRadio3, FRadio1, FRadio2})
-        if (other != radio)
-          other->setChecked(false);
-    });
-  }
   FLabel7 = label("Label7", this);
   FLabel7->setFont(bold);
   column->addWidget(FLabel7);
@@ -126,8 +119,7 @@ TFormNewDriveInfo::TFormNewDriveInfo(QWidget *Parent)
   column->addWidget(FCheckBox3);
   connect(FCheckBox3, &QCheckBox::clicked, this, [this] {
     StopCountdown();
-    for (QRadioButton *radio : {FRadio3, FRadio1, FRadio2})
-      radio->setChecked(false);
+    UncheckChoices();
   });
   auto *buttons = new QHBoxLayout();
   buttons->addStretch(1);
@@ -291,11 +283,20 @@ bool TFormNewDriveInfo::eventFilter(QObject *Watched, QEvent *Event) {
   return QDialog::eventFilter(Watched, Event);
 }
 
+void TFormNewDriveInfo::UncheckChoices() {
+  // An exclusive radio button keeps its check: it lets go only while it is
+  // not exclusive.
+  for (QRadioButton *radio : {FRadio3, FRadio1, FRadio2}) {
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+  }
+}
+
 void TFormNewDriveInfo::closeEvent(QCloseEvent *Event) {
   FLabel4->setText(QStringLiteral("-"));
   FLabel6->setText(QStringLiteral("-"));
-  for (QRadioButton *radio : {FRadio3, FRadio1, FRadio2})
-    radio->setChecked(false);
+  UncheckChoices();
   FCheckBox3->setChecked(false);
   FTimer->stop();
   QDialog::closeEvent(Event);

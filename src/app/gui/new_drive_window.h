@@ -69,6 +69,8 @@ protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+  // None of the three drive choices is checked.
+  void UncheckChoices();
   // The window's texts in the configured language, when first needed.
   void TranslateOnce();
   void Yes();

@@ -400,6 +400,20 @@ void TProfileListView::dataChanged(const QModelIndex &TopLeft, const QModelIndex
   QTreeView::dataChanged(TopLeft, BottomRight, Roles);
 }
 
+void TProfileListView::currentChanged(const QModelIndex &Current, const QModelIndex &Previous) {
+  // A row is a profile: its current cell stays in the name column, so a
+  // screen reader that reads the focused cell names the profile, not its
+  // star ("Not a favourite") or another column's value.
+  if (Current.isValid() && Current.column() != plcProfileName && !isColumnHidden(plcProfileName)) {
+    const QModelIndex name = Current.siblingAtColumn(plcProfileName);
+    if (name.isValid()) {
+      selectionModel()->setCurrentIndex(name, QItemSelectionModel::NoUpdate);
+      return;
+    }
+  }
+  QTreeView::currentChanged(Current, Previous);
+}
+
 void TProfileListView::keyPressEvent(QKeyEvent *Event) {
   const Qt::KeyboardModifiers mods = Event->modifiers() & ~Qt::KeypadModifier;
   const bool control = mods & Qt::ControlModifier;

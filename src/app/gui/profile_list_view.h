@@ -109,6 +109,7 @@ protected:
   // Both ask the delegate for the rows' heights and for nothing else.
   void paintEvent(QPaintEvent *Event) override;
   void updateGeometries() override;
+  void currentChanged(const QModelIndex &Current, const QModelIndex &Previous) override;
   void keyPressEvent(QKeyEvent *Event) override;
   void mousePressEvent(QMouseEvent *Event) override;
   void mouseReleaseEvent(QMouseEvent *Event) override;

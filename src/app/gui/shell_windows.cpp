@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QToolBar>
 #include <QToolButton>
 
 TShellWindows::TShellWindows(TKovraMainForm &Window)
@@ -39,7 +40,12 @@ TShellWindows::TShellWindows(TKovraMainForm &Window)
   tour.ShowSearchBar = [showSearchBar] { showSearchBar(true); };
   tour.ViewCommand = Window.Controls().IconSize3;
   tour.ViewButton = Window.Controls().Image6;
-  tour.ToolBarTop = Window.Controls().ToolBarPositionTop;
+  tour.ShowToolBar = [&Window](bool Show) {
+    if (Show)
+      Window.Controls().ToolBar1->show();
+    else
+      Window.Layout().ApplyToolBarPosition();
+  };
   tour.HelpMenu = Window.Controls().Help1;
   FTour = std::make_unique<TIntroTour>(std::move(tour));
   TIntroHooks intro;

@@ -136,6 +136,10 @@ void TQtTrayIcon::SetVisible(bool Visible) {
   FTray->setVisible(Visible);
 }
 
+bool TQtTrayIcon::Available() const {
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void TQtTrayIcon::ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
                               int TimeoutMs) {
   FTray->showMessage(Title, Text, MessageIcon(Flags), TimeoutMs > 0 ? TimeoutMs : 10000);
@@ -170,7 +174,7 @@ void TTrayIconUtils::SetVisible(bool Visible) {
 }
 
 bool TTrayIconUtils::Visible() {
-  return Installed() && gVisible;
+  return Installed() && gVisible && Installed()->Available();
 }
 
 void TTrayIconUtils::SetHintTitle(const QString &Title) {

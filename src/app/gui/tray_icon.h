@@ -33,6 +33,9 @@ public:
   // notification service.
   virtual void ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
                            int TimeoutMs) = 0;
+  // The desktop still has a tray to show the icon in (a tray host can go
+  // while the program runs).
+  virtual bool Available() const { return true; }
 };
 
 // The desktop's tray through QSystemTrayIcon (not owned).
@@ -44,6 +47,7 @@ public:
   void SetVisible(bool Visible) override;
   void ShowMessage(const QString &Title, const QString &Text, TBalloonFlags Flags,
                    int TimeoutMs) override;
+  bool Available() const override;
 
 private:
   QSystemTrayIcon *FTray;
@@ -94,7 +98,8 @@ public:
   // Shown or hidden ("Hide the system tray icon"). A hidden icon counts as
   // no tray: hiding the window to it minimises instead.
   static void SetVisible(bool Visible);
-  // An icon is installed and shown.
+  // An icon is installed and shown, in a tray the desktop still has: the
+  // one way back to a window hidden in the tray.
   static bool Visible();
   // The hint: the program's title (it names silent mode) and under it the
   // next-run label of the main window, each kept until it changes.

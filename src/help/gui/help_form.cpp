@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -152,6 +153,13 @@ TForm1::TForm1(const QString &ProgramFolder, const QString &Argument, THelpTextL
   }
   VST->setPalette(treePalette);
   panel2Layout->addWidget(VST, 1);
+  Label1 = new QLabel(panel2);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  Label1->setContentsMargins(8, 8, 8, 8);
+  Label1->hide();
+  panel2Layout->addWidget(Label1, 1);
 
   auto *panel4 = new QWidget(panel2);
   panel4->setObjectName(QStringLiteral("Panel4"));
@@ -379,6 +387,16 @@ void TForm1::Edit1Change() {
     }
   }
   VST->viewport()->update();
+  // A search that finds nothing says so where the tree stood, and to a
+  // screen reader in the search box that keeps the focus.
+  bool found = term.isEmpty();
+  for (QTreeWidgetItemIterator it(VST); *it && !found; ++it)
+    found = !(*it)->isHidden();
+  const QString nothing = found ? QString() : QString(HelpTexts::NoPageFound).arg(term);
+  Label1->setText(nothing);
+  Label1->setVisible(!found);
+  VST->setVisible(found);
+  Edit1->setAccessibleDescription(nothing);
   if (!term.isEmpty() && HtmlTextContains(FsCurrentContent, term))
     ShowCurrentPageHighlighted(term);
   else

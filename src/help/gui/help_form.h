@@ -12,6 +12,7 @@
 #include <QTreeWidgetItem>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 
@@ -99,6 +100,8 @@ private:
   QStringList FCopyTexts;
 
   QTreeWidget *VST = nullptr;
+  // Says that a search found no page, in the empty tree's place.
+  QLabel *Label1 = nullptr;
   QLineEdit *Edit1 = nullptr;
   THelpPageView *HtmlViewer1 = nullptr;
   // Closed group, open group, page, entry without page.

@@ -34,6 +34,15 @@ void NameByCaption(QWidget *Field, QWidget *Caption) {
   Field->setAccessibleName(CaptionWords(Caption));
 }
 
+void NameBriefly(QWidget *Field, const QString &Name, QWidget *Caption) {
+  if (!Field)
+    return;
+  if (auto *label = qobject_cast<QLabel *>(Caption))
+    label->setBuddy(Field);
+  Field->setAccessibleName(Name);
+  Field->setAccessibleDescription(Caption ? CaptionWords(Caption) : QString());
+}
+
 void NameBySentence(QWidget *Field, const QWidget *Before, const QWidget *After) {
   if (Field)
     Field->setAccessibleName(CaptionWords(Before) + QLatin1Char(' ') + CaptionWords(After));

@@ -16,6 +16,10 @@ QString CaptionWords(const QWidget *Caption);
 // field's buddy, so the pair is known) or a check box or radio button that
 // introduces the field.
 void NameByCaption(QWidget *Field, QWidget *Caption);
+// Names Field briefly (Name) where the words that introduce it are a whole
+// explanation: Caption, a label, becomes its buddy and its words the field's
+// description, read after the name.
+void NameBriefly(QWidget *Field, const QString &Name, QWidget *Caption);
 // Names Field by the sentence it stands in: "Wait" [5] "minute(s) before
 // running profiles".
 void NameBySentence(QWidget *Field, const QWidget *Before, const QWidget *After);

@@ -30,9 +30,6 @@ namespace {
 
 const QString kClassName = QStringLiteral("TFormUpdateAbout");
 
-// The developer named in the product sentence.
-const QString kDeveloperName = QStringLiteral("the %1 developers").arg(DiffVariables::ProductTitle);
-
 struct TComponent {
   const char *Name;
   const char *Maker;
@@ -247,8 +244,7 @@ void TFormUpdateAbout::ApplyTexts() {
   PageControl1->setTabText(PageControl1->indexOf(TabSheet5), texts->TabSheet5);
   Label1->setText(QString(DiffVariables::ProductTitle));
   Label2->setText(VersionText ? VersionText() : QString());
-  Label7->setText(texts->LicenceSentenceBefore + QLatin1Char(' ') + kDeveloperName +
-                  QLatin1Char(' ') + texts->LicenceSentenceAfter);
+  Label7->setText(texts->LicenceSentence);
   KvLabel1->SetCaption(texts->KvLabel1);
   // The copyright text of the program's own version block.
   const QString copyright = GetFileVersionValue(QCoreApplication::applicationFilePath(),
