@@ -44,6 +44,11 @@
         <translation>Verzeichnis wurde während der Profilausführung ersetzt; darin wird nichts mehr getan</translation>
     </message>
     <message>
+        <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
+        <comment>VersionRotationFailed</comment>
+        <translation>Die Sicherungsverzeichnisse konnten nicht rotiert werden; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>Der vorherige Lauf dieses Profils, gestartet am %s, wurde nicht beendet</translation>

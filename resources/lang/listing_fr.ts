@@ -44,6 +44,11 @@
         <translation>Répertoire remplacé pendant l&apos;exécution du profil ; plus rien n&apos;y est fait</translation>
     </message>
     <message>
+        <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
+        <comment>VersionRotationFailed</comment>
+        <translation>Les répertoires de sauvegarde n&apos;ont pas pu être renouvelés ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>L&apos;exécution précédente de ce profil, démarrée le %s, ne s&apos;est pas terminée</translation>

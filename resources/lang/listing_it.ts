@@ -44,6 +44,11 @@
         <translation>Cartella sostituita durante l&apos;esecuzione del profilo; non vi si fa più nulla</translation>
     </message>
     <message>
+        <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
+        <comment>VersionRotationFailed</comment>
+        <translation>Non è stato possibile ruotare le cartelle di backup; nessun file che richiede un backup è stato sostituito o eliminato</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>L&apos;esecuzione precedente di questo profilo, avviata il %s, non è terminata</translation>

@@ -44,6 +44,11 @@
         <translation>Director înlocuit în timpul rulării profilului; nu se mai face nimic în el</translation>
     </message>
     <message>
+        <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
+        <comment>VersionRotationFailed</comment>
+        <translation>Directoarele de backup nu au putut fi rotite; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>Rularea anterioară a acestui profil, pornită la %s, nu s-a încheiat</translation>

@@ -21,6 +21,7 @@
   TEXT(LinkInDestinationPath, "Not written through a symbolic link in the destination path") \
   TEXT(KindConflict, "An entry of another type is in the way (file, directory or symbolic link); neither side was changed") \
   TEXT(FolderChanged, "Directory replaced while the profile ran; nothing more is done in it") \
+  TEXT(VersionRotationFailed, "The backup directories could not be rotated; no file that needs a backup was replaced or deleted") \
   TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
   TEXT(LogNotWritten, "The log file %s could not be written: %s") \
   TEXT(SourceChanged, "The source file changed while it was copied") \
