@@ -263,6 +263,7 @@ void TCopyProcessThread::Finish() {
   SyncAndRetireOldVersions();
   // The run's folders are let go with its end (a mount may be undone now).
   FSession.Folders().Clear();
+  FSession.DestinationRoot.reset();
 }
 
 void TCopyProcessThread::CloseRun() {

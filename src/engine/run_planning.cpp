@@ -822,6 +822,11 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
     Session.SetError(result.Error);
     return result;
   }
+  // The destination root is taken as these checks found it, before anything
+  // is listed: whatever stands at its path by the time the run writes there
+  // must still be this folder (a root missing now is made by the run).
+  Session.DestinationRoot =
+      platform::HoldFolder(WithoutTrailingSlash(StringToRawName(Profile.DestinationDirectory())));
   prepare.aFileComparisonType = Profile.FileComparisonMode;
   prepare.aFileComparisonLogic = Profile.FileComparisonLogic;
   prepare.aFileComparisonTypeSecondary = Profile.FileComparisonModeSecondary;
@@ -861,14 +866,10 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
       DestinationListingOptions(Profile, versioning,
                                 QStringLiteral(".") + QFileInfo(Session.ArchiveFile).suffix()),
       destination, listDestination);
-  // A destination that is not listed is still known by its identity: an
-  // archive goes into the folder the run saw, or nowhere.
-  if (!listDestination) {
-    const platform::FileIdentity identity = platform::FolderIdentity(
-        WithoutTrailingSlash(StringToRawName(Profile.DestinationDirectory())));
-    if (identity.Known())
-      destination.FolderIdentities.emplace(QByteArray(), identity);
-  }
+  // The destination is known by the identity the checks found, also where
+  // it is not listed: an archive goes into that folder, or nowhere.
+  if (Session.DestinationRoot)
+    destination.FolderIdentities[QByteArray()] = Session.DestinationRoot->Identity();
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("files/directories found in source %1").arg(source.Count()));
   Debug(Profile,

@@ -89,6 +89,10 @@ private:
 };
 using PinnedFolderRef = std::shared_ptr<const PinnedFolder>;
 
+// The folder Path leads to now (links in it followed, as FolderIdentity),
+// held open; empty when it cannot be opened.
+PinnedFolderRef HoldFolder(const QByteArray &Path);
+
 // Why a folder could not be entered.
 enum class PinFailure {
   None,

@@ -67,12 +67,15 @@ FileIdentity IdentityOf(int Fd) {
 }
 
 FileIdentity FolderIdentity(const QByteArray &Path) {
+  const PinnedFolderRef folder = HoldFolder(Path);
+  return folder ? folder->Identity() : FileIdentity{};
+}
+
+PinnedFolderRef HoldFolder(const QByteArray &Path) {
   const int fd = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return {};
-  const FileIdentity identity = IdentityOf(fd);
-  ::close(fd);
-  return identity;
+  return std::make_shared<const PinnedFolder>(fd, IdentityOf(fd));
 }
 
 namespace {
