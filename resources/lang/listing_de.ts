@@ -79,6 +79,11 @@
         <translation>Jemand anderes hat diese Datei geändert, während das Profil lief; sie wurde nicht ersetzt</translation>
     </message>
     <message>
+        <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
+        <comment>SourceNotRegular</comment>
+        <translation>Die Quelle ist keine reguläre Datei mehr: an ihrer Stelle steht ein Socket, eine Pipe oder eine Gerätedatei</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Kopiert aus einem Schnappschuss des Quellverzeichnisses</translation>

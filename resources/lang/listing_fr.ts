@@ -79,6 +79,11 @@
         <translation>Quelqu&apos;un d&apos;autre a modifié ce fichier pendant l&apos;exécution du profil ; il n&apos;a pas été remplacé</translation>
     </message>
     <message>
+        <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
+        <comment>SourceNotRegular</comment>
+        <translation>La source n&apos;est plus un fichier ordinaire : un socket, un tube ou un fichier de périphérique se trouve à sa place</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copie à partir d&apos;un instantané du répertoire source</translation>

@@ -79,6 +79,11 @@
         <translation>Qualcun altro ha modificato questo file durante l&apos;esecuzione del profilo; non è stato sostituito</translation>
     </message>
     <message>
+        <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
+        <comment>SourceNotRegular</comment>
+        <translation>L&apos;origine non è più un file normale: al suo posto c&apos;è un socket, una pipe o un file di dispositivo</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Copia da un&apos;istantanea della cartella di origine</translation>

@@ -79,6 +79,11 @@
         <translation>Altcineva a modificat acest fișier în timp ce profilul rula; nu a fost înlocuit</translation>
     </message>
     <message>
+        <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
+        <comment>SourceNotRegular</comment>
+        <translation>Sursa nu mai este un fișier obișnuit: în locul ei se află un socket, o conductă sau un fișier de dispozitiv</translation>
+    </message>
+    <message>
         <source>Copying from a snapshot of the source directory</source>
         <comment>SnapshotUsed</comment>
         <translation>Se copiază dintr-un instantaneu al directorului sursă</translation>

@@ -332,7 +332,11 @@ private:
   void PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Name, int Match,
                          const TListedEntry *Other);
   void TellSourceSide(const TListedEntry &Entry, int Match);
-  void ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target) const;
+  void ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target,
+                    const std::unordered_set<QByteArray> &SpecialAtTarget,
+                    QByteArrayView Name) const;
+  bool SpecialInTheWay(const TListedEntry *Target,
+                       const std::unordered_set<QByteArray> &SpecialAtTarget, QByteArrayView Name);
   bool PlanDestinationPass();
 
   const TProfileData &FProfile;
@@ -366,6 +370,9 @@ private:
   QByteArrayView FComparedName;
   const TContentEqual FContentEqual;
   KindConflicts FKindConflicts;
+  // The sockets, FIFOs and devices each listing left out, by relative name.
+  const std::unordered_set<QByteArray> FSpecialInSource;
+  const std::unordered_set<QByteArray> FSpecialInDestination;
 
   // What the source pass leaves for the destination pass, by source index.
   std::vector<TFileEntry_CopyProcess *> FPlannedBySource;
@@ -398,7 +405,10 @@ TRunPlanner::TRunPlanner(const TProfileData &Profile, TFileListing &Source,
         const QString a = RawNameToString(FSourceRaw + FComparedName.toByteArray());
         const QString b = RawNameToString(FDestinationRaw + FComparedName.toByteArray());
         return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
-      }) {
+      }),
+      FSpecialInSource(Source.SkippedSpecialFiles.begin(), Source.SkippedSpecialFiles.end()),
+      FSpecialInDestination(Destination.SkippedSpecialFiles.begin(),
+                            Destination.SkippedSpecialFiles.end()) {
   FResult.FileList = std::make_unique<TProcessFileList>();
   FResult.PreviewLines = std::make_unique<TPreviewTreeDataList>();
 }
@@ -549,6 +559,8 @@ bool TRunPlanner::PlanSourcePass() {
       counts.iEntryBytes += entry.Size;
       if (IsFilteredOut(entry, FProfile) || (belowConflict && !FReplacesKinds))
         continue;
+      if (SpecialInTheWay(other, FSpecialInDestination, name))
+        continue;
       bool planned = true;
       if (kindDiffers) {
         FKindConflicts.Add(name);
@@ -572,7 +584,7 @@ bool TRunPlanner::PlanSourcePass() {
             plan.Add(NewPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
         FPlannedBySource[i]->DestinationReplaced = destinationReplaced;
         if (!kindDiffers)
-          ExpectTarget(*FPlannedBySource[i], other);
+          ExpectTarget(*FPlannedBySource[i], other, FSpecialInDestination, name);
       }
       if (FOptions.ShowPreview)
         FPreviewBySource[i] =
@@ -657,7 +669,7 @@ void TRunPlanner::PlanCopyBack(TListedEntry &Entry, QByteArrayView Name, int Mat
   if (FKindConflicts.Holds(Name) || FKindConflicts.Below(Name))
     return;
   if (Entry.IsFile()) {
-    if (IsFilteredOut(Entry, FProfile))
+    if (IsFilteredOut(Entry, FProfile) || SpecialInTheWay(Other, FSpecialInSource, Name))
       return;
     FComparedName = Name;
     if (!CompareFilesDestBlock(FSettings, Entry, Other, FContentEqual))
@@ -670,7 +682,7 @@ void TRunPlanner::PlanCopyBack(TListedEntry &Entry, QByteArrayView Name, int Mat
     const TFileListEntry_Compare record = FDestination.ToCompareRecord(Entry, FNamedRecords);
     if (!FOptions.PreviewOnly)
       ExpectTarget(*plan.Add(NewPlanned(Name, TPathForm::Back, record, pfaCopy, Entry.Size, false)),
-                   Other);
+                   Other, FSpecialInSource, Name);
     if (FOptions.ShowPreview) {
       auto line = TCopyProcessUtilsPrepare::NewPreviewTreeData(
           FProfile, FOptions.ArchiveFile, static_cast<int>(preview.size()), record, Entry.Size,
@@ -723,14 +735,37 @@ void TRunPlanner::PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Na
 // profile that never overwrites newer files asks to keep what changed on
 // the other side: there a file copy replaces only what the listing saw at
 // its target (or finds nothing there, as the listing did), never a version
-// saved since. (A move makes way for its file first: it is not checked.)
-void TRunPlanner::ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target) const {
+// saved since. A socket, FIFO or device the listing left out at the target
+// was there all along: a copy that keeps newer files replaces it as any
+// copy of the mode does (synchronise never gets here, see SpecialInTheWay).
+// (A move makes way for its file first: it is not checked.)
+void TRunPlanner::ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target,
+                               const std::unordered_set<QByteArray> &SpecialAtTarget,
+                               QByteArrayView Name) const {
   const bool keepsNewer =
       FSettings.DoNotOverwriteNewer && FFacts.ComparesFiles && !FCompress && !FFacts.Move;
   if (!FFacts.CopiesBack && !keepsNewer)
     return;
-  Planned.ListedTargetSize = Target ? Target->Size : TFileEntry_CopyProcess::kListedTargetNone;
+  const bool special =
+      !Target && !SpecialAtTarget.empty() && SpecialAtTarget.count(Name.toByteArray()) != 0;
+  Planned.ListedTargetSize = Target    ? Target->Size
+                             : special ? TFileEntry_CopyProcess::kListedTargetSpecial
+                                       : TFileEntry_CopyProcess::kListedTargetNone;
   Planned.ListedTargetMs = Target ? Target->ModifiedMs : 0;
+}
+
+// Synchronise writes into two live folders and never deletes: a socket,
+// FIFO or device the listing left out at a file's target on the other side
+// is an entry of another kind in the way, named, and neither side changes.
+// True when the file is not planned for that.
+bool TRunPlanner::SpecialInTheWay(const TListedEntry *Target,
+                                  const std::unordered_set<QByteArray> &SpecialAtTarget,
+                                  QByteArrayView Name) {
+  if (!FFacts.CopiesBack || Target || SpecialAtTarget.empty() ||
+      SpecialAtTarget.count(Name.toByteArray()) == 0)
+    return false;
+  NoteKindConflict(Name);
+  return true;
 }
 
 // The planned entry or preview line of the same name learns about the

@@ -28,6 +28,7 @@
   TEXT(DestinationWriteProtected, "The destination file is write-protected") \
   TEXT(NameTaken, "A symbolic link or a directory already has this name and is never replaced") \
   TEXT(TargetChanged, "Someone else changed this file while the profile ran; it was not replaced") \
+  TEXT(SourceNotRegular, "The source is no longer a regular file: a socket, pipe or device file is in its place") \
   TEXT(SnapshotUsed, "Copying from a snapshot of the source directory") \
   TEXT(SnapshotNotUsed, "No snapshot of the source directory could be made; copying from the live files") \
   TEXT(SnapshotNotUsedInMode, "A snapshot of the source directory is not used in this copy mode; copying from the live files") \
