@@ -44,6 +44,11 @@
         <translation>Verzeichnis wurde während der Profilausführung ersetzt; darin wird nichts mehr getan</translation>
     </message>
     <message>
+        <source>Not entered again: this directory is %s, which holds it (a directory mounted into itself)</source>
+        <comment>FolderLoop</comment>
+        <translation>Nicht erneut betreten: dieses Verzeichnis ist %s, das es enthält (ein in sich selbst eingehängtes Verzeichnis)</translation>
+    </message>
+    <message>
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Die Sicherungsverzeichnisse konnten nicht rotiert werden; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht</translation>

@@ -44,6 +44,11 @@
         <translation>Répertoire remplacé pendant l&apos;exécution du profil ; plus rien n&apos;y est fait</translation>
     </message>
     <message>
+        <source>Not entered again: this directory is %s, which holds it (a directory mounted into itself)</source>
+        <comment>FolderLoop</comment>
+        <translation>Non parcouru à nouveau : ce répertoire est %s, qui le contient (un répertoire monté dans lui-même)</translation>
+    </message>
+    <message>
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Les répertoires de sauvegarde n&apos;ont pas pu être renouvelés ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé</translation>

@@ -44,6 +44,11 @@
         <translation>Cartella sostituita durante l&apos;esecuzione del profilo; non vi si fa più nulla</translation>
     </message>
     <message>
+        <source>Not entered again: this directory is %s, which holds it (a directory mounted into itself)</source>
+        <comment>FolderLoop</comment>
+        <translation>Non visitata di nuovo: questa cartella è %s, che la contiene (una cartella montata dentro se stessa)</translation>
+    </message>
+    <message>
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Non è stato possibile ruotare le cartelle di backup; nessun file che richiede un backup è stato sostituito o eliminato</translation>

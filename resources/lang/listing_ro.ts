@@ -44,6 +44,11 @@
         <translation>Director înlocuit în timpul rulării profilului; nu se mai face nimic în el</translation>
     </message>
     <message>
+        <source>Not entered again: this directory is %s, which holds it (a directory mounted into itself)</source>
+        <comment>FolderLoop</comment>
+        <translation>Nu a fost parcurs din nou: acest director este %s, care îl conține (un director montat în el însuși)</translation>
+    </message>
+    <message>
         <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
         <comment>VersionRotationFailed</comment>
         <translation>Directoarele de backup nu au putut fi rotite; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters</translation>

@@ -15,6 +15,8 @@
 #include "engine/utc_to_local.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
+#include "language/text_format.h"
+#include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "platform/snapshot_provider.h"
 #include "shared/copy_mode_facts.h"
@@ -33,6 +35,7 @@
 #include <cerrno>
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unordered_set>
@@ -439,8 +442,27 @@ TRunPlanResult TRunPlanner::Plan() {
   return std::move(FResult);
 }
 
+// The folder above Folder in the listing that is the same folder (Folder
+// is mounted into it), by relative name ("" for the root); none when there
+// is no such loop.
+std::optional<QByteArray> LoopHolderOf(const TFileListing &Listing, const QByteArray &Folder) {
+  const auto self = Listing.FolderIdentities.find(Folder);
+  if (Folder.isEmpty() || self == Listing.FolderIdentities.end() || !self->second.Known())
+    return std::nullopt;
+  QByteArray at = Folder;
+  while (!at.isEmpty()) {
+    const int slash = at.lastIndexOf('/');
+    at = slash < 0 ? QByteArray("") : at.left(slash);
+    const auto holder = Listing.FolderIdentities.find(at);
+    if (holder != Listing.FolderIdentities.end() && holder->second == self->second)
+      return at;
+  }
+  return std::nullopt;
+}
+
 // Folders that could not be read, special files left out and mount points
-// of the destination not entered: each a note of the run.
+// of the destination not entered: each a note of the run. A folder not
+// entered because it is a folder that holds it is named as that loop.
 void TRunPlanner::NoteListingProblems() {
   for (const TFileListing *listing : {&FSource, &FDestination}) {
     const QByteArray &root = listing == &FSource ? FSourceRaw : FDestinationRaw;
@@ -451,6 +473,11 @@ void TRunPlanner::NoteListingProblems() {
       if (folder.isEmpty() && listing->RootError == ENOENT &&
           (listing == &FDestination || FSourceMissing))
         continue;
+      if (const std::optional<QByteArray> holder = LoopHolderOf(*listing, folder)) {
+        FResult.Notes.push_back({TPlanNote::FolderLoop, RawNameToString(root + folder), 0,
+                                 RawNameToString(WithoutTrailingSlash(root + *holder))});
+        continue;
+      }
       FResult.Notes.push_back({withoutDetails.contains(folder) ? TPlanNote::EntryDetailsNotReadable
                                                                : TPlanNote::FolderNotReadable,
                                RawNameToString(WithoutTrailingSlash(root + folder)),
@@ -1007,6 +1034,14 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
                                                                          note.Path, note.OtherPath,
                                                                          fdtNone),
                                        lkError, &Lines, -1, false, false);
+      break;
+    case TPlanNote::FolderLoop:
+      platform::SetLastError(0);
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+              TLogFunctions::ItemText(FormatText(texts->FolderLoop, {HtmlEscape(note.OtherPath)}),
+                                      note.Path),
+          lkError, &Lines, -1, false, false);
       break;
     case TPlanNote::DeletionSkippedUnreadable:
       TLogFunctions::AddProfileLogLine(

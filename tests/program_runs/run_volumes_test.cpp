@@ -197,6 +197,31 @@ TEST_F(VolumesTest, ASourceWithoutSnapshotsIsCopiedLiveWithANote) {
   EXPECT_EQ(summary.Notes, 1) << Problems(log);
 }
 
+// The source root bound onto a folder of its own: the listing does not
+// enter that folder again and names it as the loop it is, with the folder
+// that holds it.
+TEST_F(VolumesTest, AFolderMountedIntoItselfIsNamedAsTheLoop) {
+  ASSERT_TRUE(WriteBytes(Path("src/a.txt"), "a"));
+  ASSERT_TRUE(QDir().mkpath(Path("src/sub")));
+  testsupport::ScopedMount bind;
+  QString why;
+  if (!bind.Bind(Raw("src"), Raw("src/sub"), &why))
+    KV_SKIP_OR_FAIL(why);
+  AddProfile("Loop", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+
+  EXPECT_EQ(RunProfiles({"Loop"}), 1);
+
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "a");
+  const QString log = RunLog();
+  EXPECT_TRUE(
+      log.contains("Not entered again: this directory is " + Path("src") +
+                   ", which holds it (a directory mounted into itself): " + Path("src/sub")))
+      << Problems(log);
+  EXPECT_FALSE(log.contains("Could not read directory")) << Problems(log);
+  EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
+}
+
 // One run per copy mode: the destination holds a bind mount of a folder of
 // the same file system and a tmpfs, and the source holds neither name.
 class MountsInDestinationTest : public VolumesTest,
