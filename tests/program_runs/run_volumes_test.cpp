@@ -197,6 +197,46 @@ TEST_F(VolumesTest, ASourceWithoutSnapshotsIsCopiedLiveWithANote) {
   EXPECT_EQ(summary.Notes, 1) << Problems(log);
 }
 
+// A folder the user named like our snapshot folder, at the root of a btrfs
+// source, is the user's: holding a file or empty, it stays and is copied
+// like any other folder (only a folder holding our snapshots is ours).
+TEST_F(VolumesTest, AUserFolderNamedLikeTheSnapshotFolderIsTheUsers) {
+  testsupport::LoopFilesystem volume;
+  QString why;
+  if (!volume.SetUp(QStringLiteral("btrfs"), 256LL << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  if (testsupport::SystemTool(QStringLiteral("btrfs")).isEmpty())
+    KV_SKIP_OR_FAIL("the btrfs tool is not installed");
+  const QString source = volume.MountPoint();
+  const QString storage = source + "/.kovra-snapshots";
+  ASSERT_TRUE(WriteBytes(source + "/a.txt", "a"));
+  for (const bool empty : {false, true}) {
+    SCOPED_TRACE(empty ? "empty" : "holding a file");
+    QDir(storage).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(storage));
+    if (!empty) {
+      ASSERT_TRUE(WriteBytes(storage + "/notes.txt", "the user's notes"));
+    }
+    const QString destination = Path(empty ? "dst-empty" : "dst-notes");
+    profiles_.clear();
+    AddProfile("Named", source, destination, "_SimpleCopy");
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    ASSERT_EQ(RunProfiles({"Named"}), 0);
+
+    EXPECT_TRUE(QFileInfo(storage).isDir());
+    EXPECT_TRUE(QFileInfo(destination + "/.kovra-snapshots").isDir());
+    if (!empty) {
+      EXPECT_EQ(ReadText(storage + "/notes.txt"), "the user's notes");
+      EXPECT_EQ(ReadText(destination + "/.kovra-snapshots/notes.txt"), "the user's notes");
+    }
+    EXPECT_EQ(ReadText(destination + "/a.txt"), "a");
+    const QString log = RunLog();
+    EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+  }
+}
+
 // The source root bound onto a folder of its own: the listing does not
 // enter that folder again and names it as the loop it is, with the folder
 // that holds it.
