@@ -66,11 +66,6 @@ FileIdentity IdentityOf(int Fd) {
   return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
-FileIdentity FolderIdentity(const QByteArray &Path) {
-  const PinnedFolderRef folder = HoldFolder(Path);
-  return folder ? folder->Identity() : FileIdentity{};
-}
-
 PinnedFolderRef HoldFolder(const QByteArray &Path) {
   const int fd = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
