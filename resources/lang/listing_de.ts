@@ -44,6 +44,16 @@
         <translation>Verzeichnis wurde während der Profilausführung ersetzt; darin wird nichts mehr getan</translation>
     </message>
     <message>
+        <source>Not entered again: this directory is %s, which holds it (a directory mounted into itself)</source>
+        <comment>FolderLoop</comment>
+        <translation>Nicht erneut betreten: dieses Verzeichnis ist %s, das es enthält (ein in sich selbst eingehängtes Verzeichnis)</translation>
+    </message>
+    <message>
+        <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
+        <comment>VersionRotationFailed</comment>
+        <translation>Die Sicherungsverzeichnisse konnten nicht rotiert werden; keine Datei, die eine Sicherung braucht, wurde ersetzt oder gelöscht</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>Der vorherige Lauf dieses Profils, gestartet am %s, wurde nicht beendet</translation>
@@ -72,6 +82,11 @@
         <source>Someone else changed this file while the profile ran; it was not replaced</source>
         <comment>TargetChanged</comment>
         <translation>Jemand anderes hat diese Datei geändert, während das Profil lief; sie wurde nicht ersetzt</translation>
+    </message>
+    <message>
+        <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
+        <comment>SourceNotRegular</comment>
+        <translation>Die Quelle ist keine reguläre Datei mehr: an ihrer Stelle steht ein Socket, eine Pipe oder eine Gerätedatei</translation>
     </message>
     <message>
         <source>Copying from a snapshot of the source directory</source>

@@ -44,6 +44,16 @@
         <translation>Répertoire remplacé pendant l&apos;exécution du profil ; plus rien n&apos;y est fait</translation>
     </message>
     <message>
+        <source>Not entered again: this directory is %s, which holds it (a directory mounted into itself)</source>
+        <comment>FolderLoop</comment>
+        <translation>Non parcouru à nouveau : ce répertoire est %s, qui le contient (un répertoire monté dans lui-même)</translation>
+    </message>
+    <message>
+        <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
+        <comment>VersionRotationFailed</comment>
+        <translation>Les répertoires de sauvegarde n&apos;ont pas pu être renouvelés ; aucun fichier nécessitant une sauvegarde n&apos;a été remplacé ni supprimé</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>L&apos;exécution précédente de ce profil, démarrée le %s, ne s&apos;est pas terminée</translation>
@@ -72,6 +82,11 @@
         <source>Someone else changed this file while the profile ran; it was not replaced</source>
         <comment>TargetChanged</comment>
         <translation>Quelqu&apos;un d&apos;autre a modifié ce fichier pendant l&apos;exécution du profil ; il n&apos;a pas été remplacé</translation>
+    </message>
+    <message>
+        <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
+        <comment>SourceNotRegular</comment>
+        <translation>La source n&apos;est plus un fichier ordinaire : un socket, un tube ou un fichier de périphérique se trouve à sa place</translation>
     </message>
     <message>
         <source>Copying from a snapshot of the source directory</source>

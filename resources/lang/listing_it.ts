@@ -44,6 +44,16 @@
         <translation>Cartella sostituita durante l&apos;esecuzione del profilo; non vi si fa più nulla</translation>
     </message>
     <message>
+        <source>Not entered again: this directory is %s, which holds it (a directory mounted into itself)</source>
+        <comment>FolderLoop</comment>
+        <translation>Non visitata di nuovo: questa cartella è %s, che la contiene (una cartella montata dentro se stessa)</translation>
+    </message>
+    <message>
+        <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
+        <comment>VersionRotationFailed</comment>
+        <translation>Non è stato possibile ruotare le cartelle di backup; nessun file che richiede un backup è stato sostituito o eliminato</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>L&apos;esecuzione precedente di questo profilo, avviata il %s, non è terminata</translation>
@@ -72,6 +82,11 @@
         <source>Someone else changed this file while the profile ran; it was not replaced</source>
         <comment>TargetChanged</comment>
         <translation>Qualcun altro ha modificato questo file durante l&apos;esecuzione del profilo; non è stato sostituito</translation>
+    </message>
+    <message>
+        <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
+        <comment>SourceNotRegular</comment>
+        <translation>L&apos;origine non è più un file normale: al suo posto c&apos;è un socket, una pipe o un file di dispositivo</translation>
     </message>
     <message>
         <source>Copying from a snapshot of the source directory</source>

@@ -44,6 +44,16 @@
         <translation>Director înlocuit în timpul rulării profilului; nu se mai face nimic în el</translation>
     </message>
     <message>
+        <source>Not entered again: this directory is %s, which holds it (a directory mounted into itself)</source>
+        <comment>FolderLoop</comment>
+        <translation>Nu a fost parcurs din nou: acest director este %s, care îl conține (un director montat în el însuși)</translation>
+    </message>
+    <message>
+        <source>The backup directories could not be rotated; no file that needs a backup was replaced or deleted</source>
+        <comment>VersionRotationFailed</comment>
+        <translation>Directoarele de backup nu au putut fi rotite; niciun fișier care are nevoie de un backup nu a fost înlocuit sau șters</translation>
+    </message>
+    <message>
         <source>The previous run of this profile, started at %s, did not end</source>
         <comment>PreviousRunNotEnded</comment>
         <translation>Rularea anterioară a acestui profil, pornită la %s, nu s-a încheiat</translation>
@@ -72,6 +82,11 @@
         <source>Someone else changed this file while the profile ran; it was not replaced</source>
         <comment>TargetChanged</comment>
         <translation>Altcineva a modificat acest fișier în timp ce profilul rula; nu a fost înlocuit</translation>
+    </message>
+    <message>
+        <source>The source is no longer a regular file: a socket, pipe or device file is in its place</source>
+        <comment>SourceNotRegular</comment>
+        <translation>Sursa nu mai este un fișier obișnuit: în locul ei se află un socket, o conductă sau un fișier de dispozitiv</translation>
     </message>
     <message>
         <source>Copying from a snapshot of the source directory</source>

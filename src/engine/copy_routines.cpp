@@ -338,6 +338,9 @@ bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
     options.TargetCheck = [size, ms](const struct stat *Existing) {
       if (!Existing)
         return size == TFileEntry_CopyProcess::kListedTargetNone;
+      if (size == TFileEntry_CopyProcess::kListedTargetSpecial)
+        return !S_ISDIR(Existing->st_mode) && !S_ISREG(Existing->st_mode) &&
+               !S_ISLNK(Existing->st_mode);
       return !S_ISDIR(Existing->st_mode) && Existing->st_size == size &&
              ModifiedMs(*Existing) == ms;
     };

@@ -138,6 +138,7 @@ void TCopyProcessThread::Work() {
   FDeleteEmptyFolders.clear();
   FMovedSourceFolders.clear();
   FRizeroDirectoryNew.clear();
+  FRotationFailed = false;
   FRetired = TRetiredRizeroFolder();
   const int count = aFileList ? aFileList->Count() : 0;
   const bool parallel = FSession.MultiThread && count > 1;
@@ -161,8 +162,10 @@ void TCopyProcessThread::Work() {
   RotateVersions();
   if (!FCompress && !IsStopRequested() && !IsMoveMode(mode) && FProfileData.CopyFileAttributes)
     SaveDirectoryTimestamps();
-  if (!IsStopRequested() && FProfileData.RizeroDirectoryEnabled && !FRizeroDirectoryNew.isEmpty()) {
-    FRizeroDirectoryNew = AddLongPathPrefix(FRizeroDirectoryNew);
+  if (!IsStopRequested() && FProfileData.RizeroDirectoryEnabled &&
+      (FRotationFailed || !FRizeroDirectoryNew.isEmpty())) {
+    if (!FRizeroDirectoryNew.isEmpty())
+      FRizeroDirectoryNew = AddLongPathPrefix(FRizeroDirectoryNew);
     if (FProfileData.RizeroCount() >= 1 && count > 0)
       BackupVersions();
   }
@@ -260,6 +263,7 @@ void TCopyProcessThread::Finish() {
   SyncAndRetireOldVersions();
   // The run's folders are let go with its end (a mount may be undone now).
   FSession.Folders().Clear();
+  FSession.DestinationRoot.reset();
 }
 
 void TCopyProcessThread::CloseRun() {
@@ -290,16 +294,26 @@ void TCopyProcessThread::RotateVersions() {
     return;
   const QString base =
       WithTrailingSlash(FProfileData.RizeroDirectory() + FProfileData.RizeroDirectoryTokens());
+  TRotationFailure failure;
   const QString folder = TGenFunctions::RotateRizeroFolders(
       FSession.Folders(), base, static_cast<quint8>(qMin(FProfileData.RizeroCount(), 255)), false,
-      &FRetired);
-  if (!folder.isEmpty())
+      &FRetired, &failure);
+  if (!folder.isEmpty()) {
     FRizeroDirectoryNew = WithTrailingSlash(folder);
+    return;
+  }
+  // Versions were asked for and none can be kept: the run goes on without
+  // replacing or deleting anything that needs one (see BackupVersions).
+  FRotationFailed = true;
+  platform::SetLastError(failure.Code);
+  ErrorLine(FSession.LogLines(), ListingStrings()->VersionRotationFailed,
+            failure.Folder.isEmpty() ? base : failure.Folder);
 }
 
 void TCopyProcessThread::BackupVersions() {
   const auto texts = GeneralStrings();
   DebugLine(QStringLiteral(": started backing up files to be deleted"));
+  const bool rotated = !FRotationFailed;
   const QString versionRoot = WithoutTrailingSlash(RemoveLongPathPrefix(FRizeroDirectoryNew));
   for (int i = 0; i < aFileList->Count(); ++i) {
     bool stopped = false;
@@ -329,7 +343,17 @@ void TCopyProcessThread::BackupVersions() {
         continue;
       if (entry->aFileAction == pfaDelete && !destExists)
         continue;
-      if (entry->aDataType == dtDirectory || S_ISDIR(st.st_mode)) {
+      const bool folder = entry->aDataType == dtDirectory || S_ISDIR(st.st_mode);
+      if (!rotated) {
+        // No version folder for this run: what should have been kept is
+        // neither replaced nor deleted, as after a failed version copy.
+        platform::SetLastError(0);
+        ErrorLine(FSession.LogLines(),
+                  folder ? texts->DirectoryNotRizeroed : texts->FileNotRizeroed, d);
+        entry->IgnoreFileInLoop = true;
+        continue;
+      }
+      if (folder) {
         const TRunPlace version = FSession.Folders().FolderAt(Raw(versionPath), true);
         if (!version.Ok()) {
           if (!ReportUnenterable(FSession.LogLines(), version))

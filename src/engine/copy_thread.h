@@ -142,6 +142,9 @@ private:
   bool FCompress = false;
   std::atomic<bool> FCancelled{false};
   QString FRizeroDirectoryNew;
+  // The versions were asked for and the rotation failed: this run has no
+  // version folder, so nothing that needs a version is replaced or deleted.
+  bool FRotationFailed = false;
   TRetiredRizeroFolder FRetired;
   // Destination folders an exact run left for later because they still held
   // entries, and the source folders of this run's moved files.

@@ -80,6 +80,14 @@ void RemoveStaleParts(int Dir, const QByteArray &FileName, int Count) {
   }
 }
 
+// Removes the regular file Name of the folder (a join file of an earlier
+// split that no longer joins what is there).
+void RemoveFileAt(int Dir, const QByteArray &Name) {
+  struct stat st {};
+  if (::fstatat(Dir, Name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+    ::unlinkat(Dir, Name.constData(), 0);
+}
+
 // Writes Data as the new file Name of the folder; false with errno set.
 bool WriteNewFile(int Dir, const QByteArray &Name, const QByteArray &Data) {
   platform::NewFileAt file;
@@ -188,17 +196,22 @@ TSplitResult SplitFileParts(const TRunPlace &Archive, qint64 PartSize) {
   result.Code = error;
   result.Complete = error == 0 && static_cast<qint64>(written.size()) == count && total == size;
   if (!result.Complete) {
-    // The parts written so far cannot rebuild the archive.
+    // The parts written so far cannot rebuild the archive. They replaced
+    // parts of an earlier split of the same name, so that split's join file
+    // names parts that are gone: it goes too.
     for (const QByteArray &name : written)
       ::unlinkat(dir, name.constData(), 0);
+    if (!written.empty())
+      RemoveFileAt(dir, batch);
     if (result.Code == 0)
       result.Code = EIO;
     return result;
   }
   RemoveStaleParts(dir, Archive.Name, static_cast<int>(count));
   // A join file that cannot be written is left out: the parts join as well
-  // by hand.
-  WriteNewFile(dir, batch, JoinBatchLine(Archive.Name, names));
+  // by hand. An earlier one would name the parts of another split.
+  if (!WriteNewFile(dir, batch, JoinBatchLine(Archive.Name, names)))
+    RemoveFileAt(dir, batch);
   for (const QByteArray &name : written)
     result.Parts.append(pathOf(name));
   return result;

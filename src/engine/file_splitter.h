@@ -31,7 +31,8 @@ struct TSplitResult {
 // ("Name.001", ...; the archive's last extension replaced; at least three
 // digits) and writes the join batch file "<Name>.bat". Every name the split
 // writes is checked first: one held by anything but a regular file fails the
-// split before a part is written. A failed split removes the parts it wrote.
+// split before a part is written. A failed split removes the parts it wrote
+// and, once it has replaced a part, the join file of an earlier split.
 // Parts of the same name from an earlier, larger split ("Name.NNN" beyond the
 // new count) are removed so a join cannot pick them up.
 TSplitResult SplitFileParts(const TRunPlace &Archive, qint64 PartSize);

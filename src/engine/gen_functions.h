@@ -32,6 +32,13 @@ struct TRetiredRizeroFolder {
   bool IsEmpty() const { return Name.isEmpty(); }
 };
 
+// Why a rotation of the version folders failed: the folder it could not
+// enter, rename or make, and the system's error code.
+struct TRotationFailure {
+  QString Folder;
+  int Code = 0;
+};
+
 class TGenFunctions {
 public:
   // --- Numbers
@@ -83,9 +90,11 @@ public:
   // versions a killed run left there go first. With Retired given, a full
   // set's "1. Rizero" is not deleted but renamed to a hidden name in Base,
   // answered there, so the caller deletes it once the run's new files are
-  // safely on disk.
+  // safely on disk. A failed rotation moves back what it had moved and tells
+  // Failure (when given) where and why it failed.
   static QString RotateRizeroFolders(const TRunFolders &Folders, const QString &Base, quint8 Count,
-                                     bool CreateFolder, TRetiredRizeroFolder *Retired = nullptr);
+                                     bool CreateFolder, TRetiredRizeroFolder *Retired = nullptr,
+                                     TRotationFailure *Failure = nullptr);
   // The hidden name prefix of a retired oldest version (see above).
   static const QString RetiredRizeroPrefix;
   static QString BuildArchiveFileName(const TProfileData *Profile, quint8 NameType,

@@ -8,6 +8,7 @@
 #include "engine/copy_paths.h"
 #include "engine/run_folders.h"
 #include "engine/run_records.h"
+#include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "platform/remove_tree.h"
 #include "shared/copy_mode_facts.h"
@@ -149,7 +150,8 @@ void RemoveLeftoverRetiredFolders(int Dir) {
 
 QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QString &Base,
                                            quint8 Count, bool CreateFolder,
-                                           TRetiredRizeroFolder *Retired) {
+                                           TRetiredRizeroFolder *Retired,
+                                           TRotationFailure *Failure) {
   if (Retired)
     *Retired = TRetiredRizeroFolder();
   // Without versions to keep there is nothing to rotate, and the oldest
@@ -158,6 +160,11 @@ QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QSt
     return QString();
   const QString base = WithTrailingSlash(Base);
   const auto nameOf = [](int n) { return StringToRawName(QString::number(n) + kRizeroSuffix); };
+  const auto fail = [&](const QString &Folder, int Code) {
+    if (Failure)
+      *Failure = {Folder, Code != 0 ? Code : EIO};
+    return QString();
+  };
   // Every rename, removal and folder of the rotation happens in the base
   // folder as it was entered, by name: a base swapped for a link meanwhile
   // never leads the rotation elsewhere.
@@ -167,17 +174,23 @@ QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QSt
     // something is kept in it.
     if (!CreateFolder && folder.Pin.Failure == platform::PinFailure::Missing)
       return base + RawNameToString(nameOf(1));
-    return QString();
+    const platform::PinFailure why = folder.Pin.Failure;
+    return fail(folder.FailedPath.isEmpty() ? base : PathText(folder.FailedPath),
+                why == platform::PinFailure::Link        ? ELOOP
+                : why == platform::PinFailure::NotFolder ? ENOTDIR
+                : why == platform::PinFailure::Changed   ? ESTALE
+                                                         : folder.Pin.Error);
   }
   const int dir = folder.Dir();
   RemoveLeftoverRetiredFolders(dir);
   const auto look = [dir](const QByteArray &Name, struct stat &St) {
     return ::fstatat(dir, Name.constData(), &St, AT_SYMLINK_NOFOLLOW) == 0;
   };
+  const auto pathOf = [&](const QByteArray &Name) { return base + RawNameToString(Name); };
   const auto use = [&](const QByteArray &Name) {
     if (CreateFolder && ::mkdirat(dir, Name.constData(), 0777) != 0 && errno != EEXIST)
-      return QString();
-    return base + RawNameToString(Name);
+      return fail(pathOf(Name), errno);
+    return pathOf(Name);
   };
 
   struct stat st {};
@@ -186,31 +199,52 @@ QString TGenFunctions::RotateRizeroFolders(const TRunFolders &Folders, const QSt
       return use(nameOf(n));
 
   if (!look(nameOf(1), st))
-    return QString();
+    return fail(pathOf(nameOf(1)), errno);
   const platform::FileIdentity oldest{static_cast<quint64>(st.st_dev),
                                       static_cast<quint64>(st.st_ino)};
+  QByteArray retired;
   if (Retired) {
-    const QByteArray retired = StringToRawName(
-        RetiredRizeroPrefix + QString::number(QDateTime::currentMSecsSinceEpoch(), 36) +
-        QLatin1Char('-') + QString::number(::getpid()) + kRizeroSuffix);
+    retired = StringToRawName(RetiredRizeroPrefix +
+                              QString::number(QDateTime::currentMSecsSinceEpoch(), 36) +
+                              QLatin1Char('-') + QString::number(::getpid()) + kRizeroSuffix);
     if (!platform::RenameAtNoReplace(dir, nameOf(1), dir, retired))
-      return QString();
+      return fail(pathOf(nameOf(1)), errno);
+  } else if (!platform::RemoveTreeAt(dir, nameOf(1), oldest)) {
+    return fail(pathOf(nameOf(1)), platform::LastError());
+  }
+  // A failed move would leave an older version in the folder the run writes
+  // to next; the rotation then fails rather than overwrite kept versions
+  // (nothing is ever moved over another folder), and what it moved goes
+  // back where it was, so the kept versions stay as they were.
+  const auto undo = [&](int Moved) {
+    for (int c = Moved; c >= 2; --c)
+      platform::RenameAtNoReplace(dir, nameOf(c - 1), dir, nameOf(c));
+    if (!retired.isEmpty())
+      platform::RenameAtNoReplace(dir, retired, dir, nameOf(1));
+  };
+  for (int c = 2; c <= Count; ++c) {
+    if (!platform::RenameAtNoReplace(dir, nameOf(c), dir, nameOf(c - 1))) {
+      const int code = errno;
+      undo(c - 1);
+      return fail(pathOf(nameOf(c)), code);
+    }
+  }
+  if (look(nameOf(Count), st)) {
+    undo(Count);
+    return fail(pathOf(nameOf(Count)), EEXIST);
+  }
+  const QString result = use(nameOf(Count));
+  if (result.isEmpty()) {
+    undo(Count);
+    return result;
+  }
+  if (Retired) {
     Retired->Base = folder.Folder;
     Retired->BasePath = base;
     Retired->Name = retired;
     Retired->Identity = oldest;
-  } else if (!platform::RemoveTreeAt(dir, nameOf(1), oldest)) {
-    return QString();
   }
-  // A failed move would leave an older version in the folder the run writes
-  // to next; the rotation then fails rather than overwrite kept versions
-  // (nothing is ever moved over another folder).
-  for (int c = 2; c <= Count; ++c)
-    if (!platform::RenameAtNoReplace(dir, nameOf(c), dir, nameOf(c - 1)))
-      return QString();
-  if (look(nameOf(Count), st))
-    return QString();
-  return use(nameOf(Count));
+  return result;
 }
 
 QString TGenFunctions::GetLastFolderName(const QString &Path) {

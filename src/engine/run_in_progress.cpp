@@ -1,4 +1,5 @@
-// The record holds the start of the run as a stored date and a line end.
+// The record holds the start of each run that has not ended, one stored
+// date and a line end for each.
 #include "engine/run_in_progress.h"
 
 #include "engine/archive_in_progress.h"
@@ -17,17 +18,27 @@ void BeginProfileRunRecord(const TProfileData &Profile, TRunLogLines *Log, TDate
     return;
   QByteArray bytes;
   if (TFilesUtils::ReadFileBytes(record, bytes)) {
-    // A record cut short by the end of the machine still tells of the run;
-    // its file's time is then the nearest start there is.
-    TDateTime started = 0;
-    if (!TryISO8601ToDate(QString::fromUtf8(bytes).trimmed(), started))
-      started = TFilesUtils::GetFileModifiedTime(record);
-    TLogFunctions::AddProfileLogLine(
-        TLogFunctions::AdviceTag() + QLatin1Char(' ') +
-            FormatText(ListingStrings()->PreviousRunNotEnded, {DateTimeToStr(started)}),
-        lkAdvice, Log, -1, false, false);
-    // by path: the profile's record in the settings folder
-    TFilesUtils::DeleteFile(record, false);
+    // One line for each run that did not end: a run killed before its block
+    // was written took its own notes of earlier runs along, so the lines
+    // stay until a run ends and its block names them all.
+    for (const QByteArray &line : bytes.split('\n')) {
+      const QString text = QString::fromUtf8(line).trimmed();
+      if (text.isEmpty())
+        continue;
+      // A line cut short by the end of the machine still tells of the run;
+      // its file's time is then the nearest start there is.
+      TDateTime started = 0;
+      if (!TryISO8601ToDate(text, started))
+        started = TFilesUtils::GetFileModifiedTime(record);
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+              FormatText(ListingStrings()->PreviousRunNotEnded, {DateTimeToStr(started)}),
+          lkAdvice, Log, -1, false, false);
+    }
+    // A line cut short gets its line end, so the next start is a line of
+    // its own.
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+      platform::AppendToFile(record, QByteArrayLiteral("\r\n"));
   }
   // Not synced: the record only has to outlive the program, and a run pays
   // nothing for it.

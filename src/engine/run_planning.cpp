@@ -15,6 +15,8 @@
 #include "engine/utc_to_local.h"
 #include "language/general_strings.h"
 #include "language/listing_strings.h"
+#include "language/text_format.h"
+#include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "platform/snapshot_provider.h"
 #include "shared/copy_mode_facts.h"
@@ -33,6 +35,7 @@
 #include <cerrno>
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unordered_set>
@@ -332,7 +335,11 @@ private:
   void PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Name, int Match,
                          const TListedEntry *Other);
   void TellSourceSide(const TListedEntry &Entry, int Match);
-  void ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target) const;
+  void ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target,
+                    const std::unordered_set<QByteArray> &SpecialAtTarget,
+                    QByteArrayView Name) const;
+  bool SpecialInTheWay(const TListedEntry *Target,
+                       const std::unordered_set<QByteArray> &SpecialAtTarget, QByteArrayView Name);
   bool PlanDestinationPass();
 
   const TProfileData &FProfile;
@@ -366,6 +373,9 @@ private:
   QByteArrayView FComparedName;
   const TContentEqual FContentEqual;
   KindConflicts FKindConflicts;
+  // The sockets, FIFOs and devices each listing left out, by relative name.
+  const std::unordered_set<QByteArray> FSpecialInSource;
+  const std::unordered_set<QByteArray> FSpecialInDestination;
 
   // What the source pass leaves for the destination pass, by source index.
   std::vector<TFileEntry_CopyProcess *> FPlannedBySource;
@@ -398,7 +408,10 @@ TRunPlanner::TRunPlanner(const TProfileData &Profile, TFileListing &Source,
         const QString a = RawNameToString(FSourceRaw + FComparedName.toByteArray());
         const QString b = RawNameToString(FDestinationRaw + FComparedName.toByteArray());
         return ByDigest ? FilesEqualByDigest(a, b) : FilesEqualByContent(a, b);
-      }) {
+      }),
+      FSpecialInSource(Source.SkippedSpecialFiles.begin(), Source.SkippedSpecialFiles.end()),
+      FSpecialInDestination(Destination.SkippedSpecialFiles.begin(),
+                            Destination.SkippedSpecialFiles.end()) {
   FResult.FileList = std::make_unique<TProcessFileList>();
   FResult.PreviewLines = std::make_unique<TPreviewTreeDataList>();
 }
@@ -429,8 +442,27 @@ TRunPlanResult TRunPlanner::Plan() {
   return std::move(FResult);
 }
 
+// The folder above Folder in the listing that is the same folder (Folder
+// is mounted into it), by relative name ("" for the root); none when there
+// is no such loop.
+std::optional<QByteArray> LoopHolderOf(const TFileListing &Listing, const QByteArray &Folder) {
+  const auto self = Listing.FolderIdentities.find(Folder);
+  if (Folder.isEmpty() || self == Listing.FolderIdentities.end() || !self->second.Known())
+    return std::nullopt;
+  QByteArray at = Folder;
+  while (!at.isEmpty()) {
+    const int slash = at.lastIndexOf('/');
+    at = slash < 0 ? QByteArray("") : at.left(slash);
+    const auto holder = Listing.FolderIdentities.find(at);
+    if (holder != Listing.FolderIdentities.end() && holder->second == self->second)
+      return at;
+  }
+  return std::nullopt;
+}
+
 // Folders that could not be read, special files left out and mount points
-// of the destination not entered: each a note of the run.
+// of the destination not entered: each a note of the run. A folder not
+// entered because it is a folder that holds it is named as that loop.
 void TRunPlanner::NoteListingProblems() {
   for (const TFileListing *listing : {&FSource, &FDestination}) {
     const QByteArray &root = listing == &FSource ? FSourceRaw : FDestinationRaw;
@@ -441,6 +473,11 @@ void TRunPlanner::NoteListingProblems() {
       if (folder.isEmpty() && listing->RootError == ENOENT &&
           (listing == &FDestination || FSourceMissing))
         continue;
+      if (const std::optional<QByteArray> holder = LoopHolderOf(*listing, folder)) {
+        FResult.Notes.push_back({TPlanNote::FolderLoop, RawNameToString(root + folder), 0,
+                                 RawNameToString(WithoutTrailingSlash(root + *holder))});
+        continue;
+      }
       FResult.Notes.push_back({withoutDetails.contains(folder) ? TPlanNote::EntryDetailsNotReadable
                                                                : TPlanNote::FolderNotReadable,
                                RawNameToString(WithoutTrailingSlash(root + folder)),
@@ -549,6 +586,8 @@ bool TRunPlanner::PlanSourcePass() {
       counts.iEntryBytes += entry.Size;
       if (IsFilteredOut(entry, FProfile) || (belowConflict && !FReplacesKinds))
         continue;
+      if (SpecialInTheWay(other, FSpecialInDestination, name))
+        continue;
       bool planned = true;
       if (kindDiffers) {
         FKindConflicts.Add(name);
@@ -572,7 +611,7 @@ bool TRunPlanner::PlanSourcePass() {
             plan.Add(NewPlanned(name, TPathForm::Forward, record, sourceAction, entry.Size, false));
         FPlannedBySource[i]->DestinationReplaced = destinationReplaced;
         if (!kindDiffers)
-          ExpectTarget(*FPlannedBySource[i], other);
+          ExpectTarget(*FPlannedBySource[i], other, FSpecialInDestination, name);
       }
       if (FOptions.ShowPreview)
         FPreviewBySource[i] =
@@ -657,7 +696,7 @@ void TRunPlanner::PlanCopyBack(TListedEntry &Entry, QByteArrayView Name, int Mat
   if (FKindConflicts.Holds(Name) || FKindConflicts.Below(Name))
     return;
   if (Entry.IsFile()) {
-    if (IsFilteredOut(Entry, FProfile))
+    if (IsFilteredOut(Entry, FProfile) || SpecialInTheWay(Other, FSpecialInSource, Name))
       return;
     FComparedName = Name;
     if (!CompareFilesDestBlock(FSettings, Entry, Other, FContentEqual))
@@ -670,7 +709,7 @@ void TRunPlanner::PlanCopyBack(TListedEntry &Entry, QByteArrayView Name, int Mat
     const TFileListEntry_Compare record = FDestination.ToCompareRecord(Entry, FNamedRecords);
     if (!FOptions.PreviewOnly)
       ExpectTarget(*plan.Add(NewPlanned(Name, TPathForm::Back, record, pfaCopy, Entry.Size, false)),
-                   Other);
+                   Other, FSpecialInSource, Name);
     if (FOptions.ShowPreview) {
       auto line = TCopyProcessUtilsPrepare::NewPreviewTreeData(
           FProfile, FOptions.ArchiveFile, static_cast<int>(preview.size()), record, Entry.Size,
@@ -723,14 +762,37 @@ void TRunPlanner::PlanExactDeletion(const TListedEntry &Entry, QByteArrayView Na
 // profile that never overwrites newer files asks to keep what changed on
 // the other side: there a file copy replaces only what the listing saw at
 // its target (or finds nothing there, as the listing did), never a version
-// saved since. (A move makes way for its file first: it is not checked.)
-void TRunPlanner::ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target) const {
+// saved since. A socket, FIFO or device the listing left out at the target
+// was there all along: a copy that keeps newer files replaces it as any
+// copy of the mode does (synchronise never gets here, see SpecialInTheWay).
+// (A move makes way for its file first: it is not checked.)
+void TRunPlanner::ExpectTarget(TFileEntry_CopyProcess &Planned, const TListedEntry *Target,
+                               const std::unordered_set<QByteArray> &SpecialAtTarget,
+                               QByteArrayView Name) const {
   const bool keepsNewer =
       FSettings.DoNotOverwriteNewer && FFacts.ComparesFiles && !FCompress && !FFacts.Move;
   if (!FFacts.CopiesBack && !keepsNewer)
     return;
-  Planned.ListedTargetSize = Target ? Target->Size : TFileEntry_CopyProcess::kListedTargetNone;
+  const bool special =
+      !Target && !SpecialAtTarget.empty() && SpecialAtTarget.count(Name.toByteArray()) != 0;
+  Planned.ListedTargetSize = Target    ? Target->Size
+                             : special ? TFileEntry_CopyProcess::kListedTargetSpecial
+                                       : TFileEntry_CopyProcess::kListedTargetNone;
   Planned.ListedTargetMs = Target ? Target->ModifiedMs : 0;
+}
+
+// Synchronise writes into two live folders and never deletes: a socket,
+// FIFO or device the listing left out at a file's target on the other side
+// is an entry of another kind in the way, named, and neither side changes.
+// True when the file is not planned for that.
+bool TRunPlanner::SpecialInTheWay(const TListedEntry *Target,
+                                  const std::unordered_set<QByteArray> &SpecialAtTarget,
+                                  QByteArrayView Name) {
+  if (!FFacts.CopiesBack || Target || SpecialAtTarget.empty() ||
+      SpecialAtTarget.count(Name.toByteArray()) == 0)
+    return false;
+  NoteKindConflict(Name);
+  return true;
 }
 
 // The planned entry or preview line of the same name learns about the
@@ -822,6 +884,11 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
     Session.SetError(result.Error);
     return result;
   }
+  // The destination root is taken as these checks found it, before anything
+  // is listed: whatever stands at its path by the time the run writes there
+  // must still be this folder (a root missing now is made by the run).
+  Session.DestinationRoot =
+      platform::HoldFolder(WithoutTrailingSlash(StringToRawName(Profile.DestinationDirectory())));
   prepare.aFileComparisonType = Profile.FileComparisonMode;
   prepare.aFileComparisonLogic = Profile.FileComparisonLogic;
   prepare.aFileComparisonTypeSecondary = Profile.FileComparisonModeSecondary;
@@ -861,14 +928,10 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
       DestinationListingOptions(Profile, versioning,
                                 QStringLiteral(".") + QFileInfo(Session.ArchiveFile).suffix()),
       destination, listDestination);
-  // A destination that is not listed is still known by its identity: an
-  // archive goes into the folder the run saw, or nowhere.
-  if (!listDestination) {
-    const platform::FileIdentity identity = platform::FolderIdentity(
-        WithoutTrailingSlash(StringToRawName(Profile.DestinationDirectory())));
-    if (identity.Known())
-      destination.FolderIdentities.emplace(QByteArray(), identity);
-  }
+  // The destination is known by the identity the checks found, also where
+  // it is not listed: an archive goes into that folder, or nowhere.
+  if (Session.DestinationRoot)
+    destination.FolderIdentities[QByteArray()] = Session.DestinationRoot->Identity();
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("files/directories found in source %1").arg(source.Count()));
   Debug(Profile,
@@ -971,6 +1034,14 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
                                                                          note.Path, note.OtherPath,
                                                                          fdtNone),
                                        lkError, &Lines, -1, false, false);
+      break;
+    case TPlanNote::FolderLoop:
+      platform::SetLastError(0);
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::ErrorTag() + QLatin1Char(' ') +
+              TLogFunctions::ItemText(FormatText(texts->FolderLoop, {HtmlEscape(note.OtherPath)}),
+                                      note.Path),
+          lkError, &Lines, -1, false, false);
       break;
     case TPlanNote::DeletionSkippedUnreadable:
       TLogFunctions::AddProfileLogLine(

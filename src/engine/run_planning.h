@@ -47,12 +47,14 @@ struct TPlanNote {
     DeletionSkippedUnreadable, // error: not deleted, its source folder could not be read
     MountPointNotEntered,      // advice: another file system is mounted in the destination
     KindConflict,              // error: the two sides hold entries of different kinds
-    EntryDetailsNotReadable    // error: an entry's details could not be read
+    EntryDetailsNotReadable,   // error: an entry's details could not be read
+    FolderLoop                 // error: a folder is a folder that holds it, not entered
   };
   Kind What = FolderNotReadable;
   QString Path;
   int ErrorCode = 0;
-  // The destination's path of a kind conflict (Path is the source's).
+  // The destination's path of a kind conflict (Path is the source's); the
+  // folder that holds a folder loop and is the same folder.
   QString OtherPath;
 };
 

@@ -205,10 +205,12 @@ public:
   bool DestinationReplaced = false;
   // What the plan saw at the name a file copy writes, where both sides are
   // the user's live files (synchronise): nothing (kListedTargetNone), or an
-  // entry of ListedTargetSize bytes modified at ListedTargetMs (UTC ms).
+  // entry of ListedTargetSize bytes modified at ListedTargetMs (UTC ms), or
+  // a socket, FIFO or device the listing left out (kListedTargetSpecial).
   // The copy replaces only that. kListedTargetUnchecked: no such check.
   static constexpr qint64 kListedTargetUnchecked = -1;
   static constexpr qint64 kListedTargetNone = -2;
+  static constexpr qint64 kListedTargetSpecial = -3;
   qint64 ListedTargetSize = kListedTargetUnchecked;
   qint64 ListedTargetMs = 0;
   qint64 BytesCopiedTmp = 0;

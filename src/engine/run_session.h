@@ -141,6 +141,12 @@ public:
   // copy finds a folder that was swapped meanwhile by them.
   TFolderIdentities SourceFolders;
   TFolderIdentities DestinationFolders;
+  // The destination root as the planning's checks found it, held open until
+  // the copy ends: its identity is the root's in DestinationFolders, so a
+  // root swapped afterwards (while the source is listed, say) is found at
+  // the save instead of followed, and the held folder keeps its identity
+  // from being taken by another.
+  platform::PinnedFolderRef DestinationRoot;
   // The source root and every folder that holds it, by identity: no
   // deletion of the run ever takes one of them.
   std::set<std::pair<quint64, quint64>> ProtectedFolders;

@@ -3,10 +3,11 @@
 // entries kept because their source folder could not be read or because
 // another file system is mounted there, copies refused because a folder of
 // the destination path is a symbolic link, names whose two sides hold
-// entries of different kinds, a folder replaced while the run worked in it,
-// a run that never ended and a log file that could not be written, the
-// errors of our own codes, whether a run copies from a
-// snapshot, and the result of a run whose source held nothing.
+// entries of different kinds, a folder replaced while the run worked in it
+// or mounted into itself, versions that could not be rotated, a source that
+// is no longer a regular file, a run that never ended and a log file that
+// could not be written, the errors of our own codes, whether a run copies
+// from a snapshot, and the result of a run whose source held nothing.
 #pragma once
 
 #include "language/text_record.h"
@@ -21,12 +22,15 @@
   TEXT(LinkInDestinationPath, "Not written through a symbolic link in the destination path") \
   TEXT(KindConflict, "An entry of another type is in the way (file, directory or symbolic link); neither side was changed") \
   TEXT(FolderChanged, "Directory replaced while the profile ran; nothing more is done in it") \
+  TEXT(FolderLoop, "Not entered again: this directory is %s, which holds it (a directory mounted into itself)") \
+  TEXT(VersionRotationFailed, "The backup directories could not be rotated; no file that needs a backup was replaced or deleted") \
   TEXT(PreviousRunNotEnded, "The previous run of this profile, started at %s, did not end") \
   TEXT(LogNotWritten, "The log file %s could not be written: %s") \
   TEXT(SourceChanged, "The source file changed while it was copied") \
   TEXT(DestinationWriteProtected, "The destination file is write-protected") \
   TEXT(NameTaken, "A symbolic link or a directory already has this name and is never replaced") \
   TEXT(TargetChanged, "Someone else changed this file while the profile ran; it was not replaced") \
+  TEXT(SourceNotRegular, "The source is no longer a regular file: a socket, pipe or device file is in its place") \
   TEXT(SnapshotUsed, "Copying from a snapshot of the source directory") \
   TEXT(SnapshotNotUsed, "No snapshot of the source directory could be made; copying from the live files") \
   TEXT(SnapshotNotUsedInMode, "A snapshot of the source directory is not used in this copy mode; copying from the live files") \

@@ -24,6 +24,10 @@ constexpr int kErrorNameTaken = 0x4B560003;
 // The error of a copy whose caller's check of the existing Dest refused
 // it (someone else changed, made or removed the file since it was seen).
 constexpr int kErrorTargetChanged = 0x4B560004;
+// The error of a copy whose source is a socket, FIFO or device by the time
+// it is copied (a file the listing saw was swapped for one): it is never
+// opened, and nothing is copied.
+constexpr int kErrorSourceNotRegular = 0x4B560005;
 
 // Called after every chunk with the file's total size and the bytes copied so far.
 using CopyProgressFunc = std::function<void(qint64 Total, qint64 Copied)>;

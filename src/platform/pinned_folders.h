@@ -37,9 +37,6 @@ struct FileIdentity {
 
 // The identity of an open descriptor (unknown when it cannot be read).
 FileIdentity IdentityOf(int Fd);
-// The identity of the folder Path leads to now (links in it followed, as
-// for a root the user named); unknown when it cannot be opened.
-FileIdentity FolderIdentity(const QByteArray &Path);
 
 // Makes the folder Path with its missing parents (links on the way are
 // followed: for a root the user named). False with errno set.
@@ -88,6 +85,10 @@ private:
   FileIdentity identity_;
 };
 using PinnedFolderRef = std::shared_ptr<const PinnedFolder>;
+
+// The folder Path leads to now (links in it followed, as for a root the
+// user named), held open; empty when it cannot be opened.
+PinnedFolderRef HoldFolder(const QByteArray &Path);
 
 // Why a folder could not be entered.
 enum class PinFailure {

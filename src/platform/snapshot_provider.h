@@ -59,7 +59,9 @@ public:
 // subvolume they are snapshots of.
 constexpr const char *kSnapshotStorageName = ".kovra-snapshots";
 // Name, an entry of the folder Parent (a native path), is our snapshot
-// folder: exactly that name, directly in the root of a btrfs subvolume.
+// folder: exactly that name, directly in the root of a btrfs subvolume, and
+// holding our snapshots (and their lock files) and nothing else. A folder of
+// that name holding other things, or nothing, is the user's.
 bool IsSnapshotStorageFolder(const QByteArray &Parent, QByteArrayView Name);
 
 // Runs a program with an argument list (never through a shell); answers the

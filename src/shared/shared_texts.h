@@ -21,11 +21,12 @@ struct TSharedTexts {
   QStringList ShortMonthNames;
   QStringList LongMonthNames;
   // The messages of platform::kErrorSourceChanged, kErrorReadOnlyTarget,
-  // kErrorNameTaken and kErrorTargetChanged.
+  // kErrorNameTaken, kErrorTargetChanged and kErrorSourceNotRegular.
   QString SourceChangedError;
   QString ReadOnlyTargetError;
   QString NameTakenError;
   QString TargetChangedError;
+  QString SourceNotRegularError;
 
   static TSharedTexts English();
 };

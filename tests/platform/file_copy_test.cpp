@@ -300,6 +300,7 @@ TEST(FileCopy, RefusesMissingSourcesFoldersAndFifos) {
   EXPECT_EQ(ENOENT, LastError());
   EXPECT_FALSE(CopyFileTo(N(tree.path("dir")), N(tree.path("x"))));
   EXPECT_FALSE(CopyFileTo(N(tree.path("fifo")), N(tree.path("x"))));
+  EXPECT_EQ(kErrorSourceNotRegular, LastError());
   EXPECT_FALSE(tree.exists("x"));
   EXPECT_FALSE(CopyFileTo(N(tree.file("a", "a")), N(tree.path("no/such/folder/a"))));
   EXPECT_EQ(ENOENT, LastError());

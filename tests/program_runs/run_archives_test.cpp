@@ -4,6 +4,8 @@
 // folders outside it. Nothing outside the two folders changes, no archive
 // holds a byte from outside, and a link in the source is kept as a link.
 #include "program_run.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
 #include "support/seven_zip_tool.h"
 
 #include <QRandomGenerator>
@@ -113,6 +115,40 @@ TEST_F(RunArchivesTest, NamesOfTheArchiveAndItsVolumesHeldByLinksAreNeverWritten
               expected);
     EXPECT_GE(LastSummary(log).Errors, 1) << Problems(log);
   }
+}
+
+// The destination is a small tmpfs: a first run splits a small archive into
+// parts with their join file; the second run's archive fits, but its parts
+// do not. The whole new archive stays, the parts written go, and so does
+// the first run's join file, which named parts that are gone now.
+TEST_F(RunArchivesTest, ASplitThatRunsOutOfRoomLeavesNoJoinFileNamingPartsThatAreGone) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("a full destination needs a tmpfs mount (root)");
+  ASSERT_TRUE(QDir().mkpath(Path("dst")));
+  testsupport::ScopedMount tmpfs;
+  QString why;
+  if (!tmpfs.Mount("tmpfs", Raw("dst"), "tmpfs", 0, "size=6m", &why))
+    KV_SKIP_OR_FAIL(why);
+  AddProfile("Volumes", Path("src"), Path("dst"), "_Compress",
+             {"archivetype=7z", "archivecompresslevel=0", "archivevolumesize=256",
+              "archivevolumesizemultiplicator=1"});
+  WriteProfiles();
+  ASSERT_TRUE(WriteBytes(Path("src/data.bin"), RandomBytes(1 << 20)));
+  ASSERT_EQ(RunProfiles({"Volumes"}), 0) << Problems(RunLog());
+  ASSERT_TRUE(QFileInfo::exists(Path("dst/src.7z.bat")));
+  ASSERT_TRUE(QFileInfo::exists(Path("dst/src.005")));
+
+  ASSERT_TRUE(WriteBytes(Path("src/data.bin"), RandomBytes(7 << 19)));
+  QDir(Settings() + "logs").removeRecursively();
+  EXPECT_EQ(RunProfiles({"Volumes"}), 1);
+
+  EXPECT_EQ(QDir(Path("dst")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"src.7z"});
+  EXPECT_EQ(SevenZip({"t", Path("dst/src.7z")}), 0);
+  const QString log = RunLog();
+  EXPECT_TRUE(log.contains("Could not split archive into parts, the whole archive was kept: " +
+                           Path("dst/src.7z")))
+      << Problems(log);
 }
 
 // Links in the source, to a file and a folder outside it and to a file

@@ -31,6 +31,7 @@ protected:
   QString Meta(const QString &Name) const {
     return Settings() + "profile-meta/" + kGUID + "/" + Name;
   }
+  void KillARunInItsBeforeProgram();
 };
 
 // The only child of the process Pid (the program `timeout` runs).
@@ -39,19 +40,18 @@ pid_t ChildOf(pid_t Pid) {
   return children.isEmpty() || children.contains(' ') ? 0 : children.toInt();
 }
 
-// The run waits in its before-program (which tells that it started, then
-// reads a FIFO nobody writes) when the program is killed. The next run of
-// the profile names it, once; the run after that does not.
-TEST_F(RunTracesTest, AKilledRunIsNamedOnceByTheNextRunOfItsProfile) {
-  File("src/a.txt", "a");
-  AddProfileWithGUID("Killed");
-  WriteProfiles();
-  ASSERT_EQ(::mkfifo(Raw("go").constData(), 0600), 0);
-  const QString programs = Meta("2.rbp");
-  ASSERT_TRUE(WriteBytes(programs, QStringLiteral("cmd,/C echo started > '%1'; read x < '%2',0,-1,"
-                                                  "0,0\r\n")
-                                       .arg(Path("ready"), Path("go"))
-                                       .toUtf8()));
+// A run of the profile "Killed" waits in its before-program (which tells
+// that it started, then reads a FIFO nobody writes) when the program is
+// killed; the before-program then ends with the FIFO's line.
+void RunTracesTest::KillARunInItsBeforeProgram() {
+  QFile::remove(Path("ready"));
+  if (!QFileInfo::exists(Path("go"))) {
+    ASSERT_EQ(::mkfifo(Raw("go").constData(), 0600), 0);
+  }
+  ASSERT_TRUE(WriteBytes(Meta("2.rbp"), QStringLiteral("cmd,/C echo started > '%1'; read x < "
+                                                       "'%2',0,-1,0,0\r\n")
+                                            .arg(Path("ready"), Path("go"))
+                                            .toUtf8()));
 
   QProcess kovra;
   Prepare(kovra, {"-runprofile", "Killed", "-nopreview", "-exit"});
@@ -73,8 +73,17 @@ TEST_F(RunTracesTest, AKilledRunIsNamedOnceByTheNextRunOfItsProfile) {
   ASSERT_GT(program, 0);
   EXPECT_TRUE(QFileInfo::exists(Meta(RunInProgressFileName)));
   EXPECT_TRUE(RunLog().isEmpty());
+  ASSERT_TRUE(QFile::remove(Meta("2.rbp")));
+}
 
-  ASSERT_TRUE(QFile::remove(programs));
+// The next run of the profile names the killed run, once; the run after
+// that does not.
+TEST_F(RunTracesTest, AKilledRunIsNamedOnceByTheNextRunOfItsProfile) {
+  File("src/a.txt", "a");
+  AddProfileWithGUID("Killed");
+  WriteProfiles();
+  ASSERT_NO_FATAL_FAILURE(KillARunInItsBeforeProgram());
+
   ASSERT_EQ(RunProfiles({"Killed"}), 0);
   QString log = RunLog();
   EXPECT_EQ(log.count("The previous run of this profile, started at "), 1) << log.toStdString();
@@ -87,6 +96,30 @@ TEST_F(RunTracesTest, AKilledRunIsNamedOnceByTheNextRunOfItsProfile) {
   ASSERT_EQ(RunProfiles({"Killed"}), 0);
   log = RunLog();
   EXPECT_EQ(log.count("The previous run of this profile"), 1) << log.toStdString();
+  EXPECT_EQ(LastSummary(log).Notes, 0) << Problems(log);
+}
+
+// Three runs killed in a row, none of which wrote its block: the next run
+// names each of them once, and the run after it none.
+TEST_F(RunTracesTest, RunsKilledInARowAreEachNamedOnceByTheNextRun) {
+  File("src/a.txt", "a");
+  AddProfileWithGUID("Killed");
+  WriteProfiles();
+  for (int kill = 0; kill < 3; ++kill) {
+    SCOPED_TRACE(kill);
+    ASSERT_NO_FATAL_FAILURE(KillARunInItsBeforeProgram());
+  }
+
+  ASSERT_EQ(RunProfiles({"Killed"}), 0);
+  QString log = RunLog();
+  EXPECT_EQ(log.count("The previous run of this profile, started at "), 3) << log.toStdString();
+  EXPECT_EQ(LastSummary(log).Notes, 3) << Problems(log);
+  EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+  EXPECT_FALSE(QFileInfo::exists(Meta(RunInProgressFileName)));
+
+  ASSERT_EQ(RunProfiles({"Killed"}), 0);
+  log = RunLog();
+  EXPECT_EQ(log.count("The previous run of this profile"), 3) << log.toStdString();
   EXPECT_EQ(LastSummary(log).Notes, 0) << Problems(log);
 }
 

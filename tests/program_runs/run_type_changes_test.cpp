@@ -5,7 +5,9 @@
 // source in one run, the others name each such entry once, count it as an
 // error and leave both sides as they were. Then a copy of a real tree with
 // kinds flipped all over it converges in one run.
+#include "open_gate.h"
 #include "program_run.h"
+#include "support/privileged.h"
 
 #include <QFile>
 #include <QUrl>
@@ -271,6 +273,108 @@ TEST_F(TypeChangesTest, ARealTreeWithFlippedKindsConvergesInOneRun) {
     } else {
       EXPECT_TRUE(log.contains("Multiple threads started")) << Problems(log);
     }
+  }
+}
+
+// A socket, FIFO or device that was in its place all along is no file that
+// someone changed meanwhile. Synchronise writes into two live folders and
+// never deletes: a FIFO on either side under a file's name is named as an
+// entry of another kind in the way, and both sides stay. A copy that keeps
+// newer files replaces a destination FIFO as any simple copy does.
+TEST_F(TypeChangesTest, AFifoThatWasAlwaysThereIsNoFileSomeoneElseChanged) {
+  const struct {
+    const char *Name;
+    const char *Mode;
+    QStringList Extra;
+    const char *Fifo; // the side whose "x" is a FIFO; the other side's is a file
+    bool Replaced;
+  } cases[] = {
+      {"synchronise, FIFO in the destination", "_Synchronise", {}, "dst", false},
+      {"synchronise, FIFO in the source", "_Synchronise", {}, "src", false},
+      {"simple copy keeping newer files",
+       "_SimpleCopy",
+       {"donotoverwritenewerfileswitholderfiles=1"},
+       "dst",
+       true},
+  };
+  int round = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString root = QStringLiteral("fifo-%1/").arg(round++);
+    const QString fifoSide = root + c.Fifo;
+    const QString fileSide = root + (QString(c.Fifo) == "dst" ? "src" : "dst");
+    File(fileSide + "/x", "a file");
+    File(fileSide + "/other.txt", "other");
+    ASSERT_TRUE(QDir().mkpath(Path(fifoSide)));
+    ASSERT_EQ(::mkfifo(Raw(fifoSide + "/x").constData(), 0600), 0);
+    profiles_.clear();
+    AddProfile("Fifo", Path(root + "src"), Path(root + "dst"), c.Mode, c.Extra);
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    EXPECT_EQ(RunProfiles({"Fifo"}), c.Replaced ? 0 : 1);
+
+    const QString log = RunLog();
+    EXPECT_FALSE(log.contains("Someone else changed this file")) << Problems(log);
+    struct stat st {};
+    ASSERT_EQ(::lstat(Raw(fifoSide + "/x").constData(), &st), 0);
+    EXPECT_EQ(S_ISFIFO(st.st_mode), !c.Replaced);
+    if (c.Replaced) {
+      // Read only once it is a file: opening a FIFO would wait for a writer.
+      if (S_ISREG(st.st_mode)) {
+        EXPECT_EQ(ReadText(Path(fifoSide + "/x")), "a file");
+      }
+      EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+    } else {
+      EXPECT_TRUE(log.contains(kConflict + Path(root + "src/x") + "  =>  " + Path(root + "dst/x")))
+          << Problems(log);
+      EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
+    }
+    EXPECT_EQ(ReadText(Path(fileSide + "/x")), "a file");
+    EXPECT_EQ(ReadText(Path(fifoSide + "/other.txt")), "other");
+  }
+}
+
+// A source file swapped for a FIFO after the listing (when the copy opens
+// the file before it) is named as no longer a regular file; nothing is
+// copied or moved for it, and the FIFO is never opened.
+TEST_F(TypeChangesTest, ASourceFileSwappedForAFifoIsNamedAsNoLongerARegularFile) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("holding the copy's open of a file needs fanotify (root)");
+  int round = 0;
+  for (const QString mode : {"_SimpleCopy", "_Move"}) {
+    SCOPED_TRACE(mode.toStdString());
+    const QString root = QStringLiteral("swap-%1/").arg(round++);
+    File(root + "src/a.txt", "a");
+    File(root + "src/b.txt", "b");
+    profiles_.clear();
+    AddProfile("Swap", Path(root + "src"), Path(root + "dst"), mode);
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+    const QByteArray b = Raw(root + "src/b.txt");
+    const TGatedRun run = RunGated(
+        Path(root + "src/a.txt"),
+        [b] {
+          EXPECT_EQ(::unlink(b.constData()), 0);
+          EXPECT_EQ(::mkfifo(b.constData(), 0600), 0);
+        },
+        [this] { return RunProfiles({"Swap"}); });
+    if (!run.Set)
+      KV_SKIP_OR_FAIL(run.Why);
+
+    ASSERT_TRUE(run.Passed);
+    EXPECT_EQ(run.Status, 1);
+    const QString log = RunLog();
+    EXPECT_TRUE(log.contains("(<b>The source is no longer a regular file: a socket, pipe or "
+                             "device file is in its place.</b>)"))
+        << Problems(log);
+    EXPECT_FALSE(log.contains("Error code #22")) << Problems(log);
+    EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
+    EXPECT_EQ(ReadText(Path(root + "dst/a.txt")), "a");
+    EXPECT_FALSE(QFileInfo::exists(Path(root + "dst/b.txt")));
+    struct stat st {};
+    ASSERT_EQ(::lstat(b.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
   }
 }
 

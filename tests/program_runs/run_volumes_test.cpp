@@ -197,6 +197,71 @@ TEST_F(VolumesTest, ASourceWithoutSnapshotsIsCopiedLiveWithANote) {
   EXPECT_EQ(summary.Notes, 1) << Problems(log);
 }
 
+// A folder the user named like our snapshot folder, at the root of a btrfs
+// source, is the user's: holding a file or empty, it stays and is copied
+// like any other folder (only a folder holding our snapshots is ours).
+TEST_F(VolumesTest, AUserFolderNamedLikeTheSnapshotFolderIsTheUsers) {
+  testsupport::LoopFilesystem volume;
+  QString why;
+  if (!volume.SetUp(QStringLiteral("btrfs"), 256LL << 20, QString(), &why))
+    KV_SKIP_OR_FAIL(why);
+  if (testsupport::SystemTool(QStringLiteral("btrfs")).isEmpty())
+    KV_SKIP_OR_FAIL("the btrfs tool is not installed");
+  const QString source = volume.MountPoint();
+  const QString storage = source + "/.kovra-snapshots";
+  ASSERT_TRUE(WriteBytes(source + "/a.txt", "a"));
+  for (const bool empty : {false, true}) {
+    SCOPED_TRACE(empty ? "empty" : "holding a file");
+    QDir(storage).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(storage));
+    if (!empty) {
+      ASSERT_TRUE(WriteBytes(storage + "/notes.txt", "the user's notes"));
+    }
+    const QString destination = Path(empty ? "dst-empty" : "dst-notes");
+    profiles_.clear();
+    AddProfile("Named", source, destination, "_SimpleCopy");
+    WriteProfiles();
+    QDir(Settings() + "logs").removeRecursively();
+
+    ASSERT_EQ(RunProfiles({"Named"}), 0);
+
+    EXPECT_TRUE(QFileInfo(storage).isDir());
+    EXPECT_TRUE(QFileInfo(destination + "/.kovra-snapshots").isDir());
+    if (!empty) {
+      EXPECT_EQ(ReadText(storage + "/notes.txt"), "the user's notes");
+      EXPECT_EQ(ReadText(destination + "/.kovra-snapshots/notes.txt"), "the user's notes");
+    }
+    EXPECT_EQ(ReadText(destination + "/a.txt"), "a");
+    const QString log = RunLog();
+    EXPECT_EQ(LastSummary(log).Errors, 0) << Problems(log);
+  }
+}
+
+// The source root bound onto a folder of its own: the listing does not
+// enter that folder again and names it as the loop it is, with the folder
+// that holds it.
+TEST_F(VolumesTest, AFolderMountedIntoItselfIsNamedAsTheLoop) {
+  ASSERT_TRUE(WriteBytes(Path("src/a.txt"), "a"));
+  ASSERT_TRUE(QDir().mkpath(Path("src/sub")));
+  testsupport::ScopedMount bind;
+  QString why;
+  if (!bind.Bind(Raw("src"), Raw("src/sub"), &why))
+    KV_SKIP_OR_FAIL(why);
+  AddProfile("Loop", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+
+  EXPECT_EQ(RunProfiles({"Loop"}), 1);
+
+  EXPECT_EQ(ReadText(Path("dst/a.txt")), "a");
+  const QString log = RunLog();
+  EXPECT_TRUE(
+      log.contains("Not entered again: this directory is " + Path("src") +
+                   ", which holds it (a directory mounted into itself): " + Path("src/sub")))
+      << Problems(log);
+  EXPECT_FALSE(log.contains("Could not read directory")) << Problems(log);
+  EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
+}
+
 // One run per copy mode: the destination holds a bind mount of a folder of
 // the same file system and a tmpfs, and the source holds neither name.
 class MountsInDestinationTest : public VolumesTest,

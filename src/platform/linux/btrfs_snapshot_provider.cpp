@@ -17,6 +17,7 @@
 #include <QUuid>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -49,6 +50,55 @@ bool IsSnapshotId(const QString &name) {
       return false;
   }
   return true;
+}
+
+// What a folder of our storage folder's name holds: whether every entry is
+// one of ours (a snapshot, that is a btrfs subvolume named by our pattern,
+// or the lock file beside one) and how many of ours there are. A folder of
+// that name holding anything else is the user's.
+struct StorageContent {
+  bool OnlyOurs = true;
+  int Ours = 0;
+};
+
+StorageContent ContentOf(int StorageFd) {
+  StorageContent content;
+  const int listFd = ::openat(StorageFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+  if (!dir) {
+    if (listFd >= 0)
+      ::close(listFd);
+    content.OnlyOurs = false;
+    return content;
+  }
+  while (const struct dirent *de = ::readdir(dir)) {
+    const QString name = QFile::decodeName(de->d_name);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+      continue;
+    struct stat st {};
+    const bool known = ::fstatat(StorageFd, de->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool snapshot =
+        known && S_ISDIR(st.st_mode) && st.st_ino == kBtrfsSubvolumeRootInode && IsSnapshotId(name);
+    const bool lock = known && S_ISREG(st.st_mode) && name.endsWith(kLockSuffix) &&
+                      IsSnapshotId(name.chopped(kLockSuffix.size()));
+    if (snapshot || lock)
+      ++content.Ours;
+    else
+      content.OnlyOurs = false;
+  }
+  ::closedir(dir);
+  return content;
+}
+
+// The content of the folder Path (never a link); none of ours when it cannot
+// be opened.
+StorageContent ContentOf(const QByteArray &Path) {
+  const int fd = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return StorageContent{false, 0};
+  const StorageContent content = ContentOf(fd);
+  ::close(fd);
+  return content;
 }
 
 bool IsOnBtrfs(const QString &path) {
@@ -266,8 +316,12 @@ public:
     if (::lstat(QFile::encodeName(storage).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
         st.st_uid != ::geteuid())
       return 0;
+    // A folder of that name that held nothing of ours is the user's, also
+    // when it is empty.
+    const bool heldOurs = ContentOf(QFile::encodeName(storage)).Ours > 0;
     const int released = ReleaseStaleIn(storage);
-    ::rmdir(QFile::encodeName(storage).constData());
+    if (heldOurs)
+      ::rmdir(QFile::encodeName(storage).constData());
     return released;
   }
 
@@ -377,9 +431,14 @@ bool IsSnapshotStorageFolder(const QByteArray &Parent, QByteArrayView Name) {
     return false;
   struct stat st {};
   struct statfs fs {};
-  return ::stat(Parent.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-         st.st_ino == kBtrfsSubvolumeRootInode && ::statfs(Parent.constData(), &fs) == 0 &&
-         static_cast<long>(fs.f_type) == kBtrfsSuperMagic;
+  if (::stat(Parent.constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+      st.st_ino != kBtrfsSubvolumeRootInode || ::statfs(Parent.constData(), &fs) != 0 ||
+      static_cast<long>(fs.f_type) != kBtrfsSuperMagic)
+    return false;
+  // Only what holds our snapshots is ours: a folder of that name with
+  // anything else in it, or nothing at all, is the user's.
+  const StorageContent content = ContentOf(Parent + '/' + Name.toByteArray());
+  return content.OnlyOurs && content.Ours > 0;
 }
 
 CommandRunner DefaultCommandRunner() {

@@ -735,7 +735,7 @@ bool CopyInto(int SourceDir, const QByteArray &Source, const Target &Dest,
   }
   if (!S_ISREG(st.st_mode)) {
     // Sockets, FIFOs and devices are never copied (a FIFO would block here).
-    SetLastError(EINVAL);
+    SetLastError(kErrorSourceNotRegular);
     return false;
   }
 

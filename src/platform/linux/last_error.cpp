@@ -31,6 +31,9 @@ QString SystemErrorText(int code) {
   if (code == kErrorNameTaken)
     return QStringLiteral(
         "A symbolic link or a directory already has this name and is never replaced");
+  if (code == kErrorSourceNotRegular)
+    return QStringLiteral("The source is no longer a regular file: a socket, pipe or device file "
+                          "is in its place");
   if (code == kErrorTargetChanged)
     return QStringLiteral("Someone else changed this file while the profile ran; it was not "
                           "replaced");

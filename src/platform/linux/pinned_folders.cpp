@@ -66,13 +66,11 @@ FileIdentity IdentityOf(int Fd) {
   return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
-FileIdentity FolderIdentity(const QByteArray &Path) {
+PinnedFolderRef HoldFolder(const QByteArray &Path) {
   const int fd = ::open(Path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return {};
-  const FileIdentity identity = IdentityOf(fd);
-  ::close(fd);
-  return identity;
+  return std::make_shared<const PinnedFolder>(fd, IdentityOf(fd));
 }
 
 namespace {

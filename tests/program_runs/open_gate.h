@@ -1,0 +1,119 @@
+// A known moment inside a run of the built program, without waiting for a
+// time: the first open of one file or folder by anyone is held (fanotify's
+// permission events, which need root) until a step of the test has run on
+// the gate's thread, then every open goes on. A listing opens each folder
+// it reads, a copy each file it copies, so a test changes the disk while
+// the program is at that point.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/fanotify.h>
+#include <thread>
+#include <unistd.h>
+
+namespace programrun {
+
+class OpenGate {
+public:
+  OpenGate() = default;
+  OpenGate(const OpenGate &) = delete;
+  OpenGate &operator=(const OpenGate &) = delete;
+  // Any open still held goes on when the gate ends.
+  ~OpenGate() { Stop(); }
+
+  // Holds the first open of Path (a folder too); Step runs then. False with
+  // the reason in Why when the gate cannot be set (no root, no fanotify).
+  bool Start(const QString &Path, std::function<void()> Step, QString *Why) {
+    step_ = std::move(Step);
+    group_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE);
+    stop_ = ::eventfd(0, EFD_CLOEXEC);
+    if (group_ < 0 || stop_ < 0 ||
+        ::fanotify_mark(group_, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR, AT_FDCWD,
+                        QFile::encodeName(Path).constData()) != 0) {
+      *Why = QStringLiteral("fanotify: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+      return false;
+    }
+    thread_ = std::thread([this] { Serve(); });
+    return true;
+  }
+  // The step has run (something opened the path).
+  bool Passed() const { return passed_.load(); }
+  // Ends the gate (before the test opens the path itself).
+  void Stop() {
+    if (thread_.joinable()) {
+      const quint64 one = 1;
+      (void)::write(stop_, &one, sizeof one);
+      thread_.join();
+    }
+    for (int *fd : {&group_, &stop_})
+      if (*fd >= 0) {
+        ::close(*fd);
+        *fd = -1;
+      }
+  }
+
+private:
+  void Serve() {
+    alignas(fanotify_event_metadata) char buffer[4096];
+    for (;;) {
+      pollfd fds[2] = {{group_, POLLIN, 0}, {stop_, POLLIN, 0}};
+      if (::poll(fds, 2, -1) < 0) {
+        if (errno == EINTR)
+          continue;
+        return;
+      }
+      if (fds[1].revents)
+        return;
+      const ssize_t got = ::read(group_, buffer, sizeof buffer);
+      if (got <= 0)
+        continue;
+      auto *event = reinterpret_cast<fanotify_event_metadata *>(buffer);
+      for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
+        if (!passed_.exchange(true) && step_)
+          step_();
+        const fanotify_response answer{event->fd, FAN_ALLOW};
+        (void)::write(group_, &answer, sizeof answer);
+        if (event->fd >= 0)
+          ::close(event->fd);
+      }
+    }
+  }
+
+  int group_ = -1;
+  int stop_ = -1;
+  std::function<void()> step_;
+  std::atomic<bool> passed_{false};
+  std::thread thread_;
+};
+
+// A run made while a gate on Path holds its first open for Step.
+struct TGatedRun {
+  bool Set = false; // the gate could be set (else Why says why)
+  QString Why;
+  bool Passed = false; // the run opened Path and Step ran
+  int Status = -1;     // Run's answer
+};
+inline TGatedRun RunGated(const QString &Path, std::function<void()> Step,
+                          const std::function<int()> &Run) {
+  TGatedRun result;
+  OpenGate gate;
+  result.Set = gate.Start(Path, std::move(Step), &result.Why);
+  if (!result.Set)
+    return result;
+  result.Status = Run();
+  gate.Stop();
+  result.Passed = gate.Passed();
+  return result;
+}
+
+} // namespace programrun

@@ -1,0 +1,133 @@
+// Versions that cannot be kept, out of process: a profile keeping two
+// versions whose version folders cannot be rotated (the base folder
+// immutable with both versions kept, the newest version's folder immutable,
+// the base's path a regular file), in simple and exact copy. The run
+// replaces and deletes nothing that needs a version, copies what needs
+// none, names the version folder with the cause, leaves the kept versions
+// as they were and ends with status 1.
+#include "program_run.h"
+#include "support/mounts.h"
+#include "support/privileged.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+namespace {
+
+using namespace programrun;
+
+class RunVersionsTest : public ProgramRunTest {
+protected:
+  // The immutable flags go before the tree does (nothing could remove it).
+  void TearDown() override {
+    for (const QString &path : immutable_)
+      testsupport::RunTool(testsupport::SystemTool("chattr"), {"-i", path});
+    ProgramRunTest::TearDown();
+  }
+  // False with the reason when the file system or the user cannot do it.
+  bool MakeImmutable(const QString &Sub, QString *Why) {
+    const QString chattr = testsupport::SystemTool("chattr");
+    if (chattr.isEmpty()) {
+      *Why = "chattr is not installed";
+      return false;
+    }
+    QString output;
+    if (testsupport::RunTool(chattr, {"+i", Path(Sub)}, &output) != 0) {
+      *Why = "chattr +i: " + output.trimmed();
+      return false;
+    }
+    immutable_ << Path(Sub);
+    return true;
+  }
+  void SetOld(const QString &Sub) {
+    const struct utimbuf old { 1000000000, 1000000000 };
+    ASSERT_EQ(::utime(Raw(Sub).constData(), &old), 0);
+  }
+
+  QStringList immutable_;
+};
+
+TEST_F(RunVersionsTest, ARotationThatFailsReplacesAndDeletesNothingThatNeedsAVersion) {
+  enum class Blocker { ImmutableBase, ImmutableNewest, BaseIsAFile };
+  const struct {
+    const char *Name;
+    Blocker What;
+    const char *Named; // the folder the error line names, below the case
+    const char *Cause;
+  } cases[] = {
+      {"immutable base", Blocker::ImmutableBase, "versions/1. Rizero", "Error code #1: "},
+      {"immutable newest version", Blocker::ImmutableNewest, "versions/2. Rizero",
+       "Error code #1: "},
+      {"base is a file", Blocker::BaseIsAFile, "versions", "Error code #20: "},
+  };
+  int round = 0;
+  for (const auto &c : cases) {
+    for (const QString mode : {"_SimpleCopy", "_ExactCopy"}) {
+      SCOPED_TRACE(std::string(c.Name) + ", " + mode.toStdString());
+      const QString root = QStringLiteral("round-%1/").arg(round++);
+      File(root + "src/a.txt", "new a");
+      File(root + "src/sub/b.txt", "new b");
+      File(root + "src/c.txt", "new c, nothing to keep");
+      File(root + "dst/a.txt", "old a");
+      File(root + "dst/sub/b.txt", "old b");
+      File(root + "dst/extra.txt", "only in the destination");
+      SetOld(root + "dst/a.txt");
+      SetOld(root + "dst/sub/b.txt");
+      if (c.What == Blocker::BaseIsAFile) {
+        File(root + "versions", "a file where the versions go");
+      } else {
+        File(root + "versions/1. Rizero/kept.txt", "oldest version");
+        File(root + "versions/2. Rizero/kept.txt", "newest version");
+      }
+      QString why;
+      if (c.What == Blocker::ImmutableBase && !MakeImmutable(root + "versions", &why))
+        KV_SKIP_OR_FAIL(why);
+      if (c.What == Blocker::ImmutableNewest && !MakeImmutable(root + "versions/2. Rizero", &why))
+        KV_SKIP_OR_FAIL(why);
+      profiles_.clear();
+      AddProfile("Versions", Path(root + "src"), Path(root + "dst"), mode,
+                 {"backupdir=" + Path(root + "versions"), "backups=2"});
+      WriteProfiles();
+      QDir(Settings() + "logs").removeRecursively();
+
+      EXPECT_EQ(RunProfiles({"Versions"}), 1);
+
+      // What needs a version is as it was; what needs none was copied.
+      EXPECT_EQ(ReadText(Path(root + "dst/a.txt")), "old a");
+      EXPECT_EQ(ReadText(Path(root + "dst/sub/b.txt")), "old b");
+      EXPECT_EQ(ReadText(Path(root + "dst/extra.txt")), "only in the destination");
+      EXPECT_EQ(ReadText(Path(root + "dst/c.txt")), "new c, nothing to keep");
+      EXPECT_TRUE(Trashed().isEmpty()) << Trashed().join(", ").toStdString();
+      // The kept versions are where they were, and no other appeared.
+      if (c.What == Blocker::BaseIsAFile) {
+        EXPECT_EQ(ReadText(Path(root + "versions")), "a file where the versions go");
+      } else {
+        EXPECT_EQ(ReadText(Path(root + "versions/1. Rizero/kept.txt")), "oldest version");
+        EXPECT_EQ(ReadText(Path(root + "versions/2. Rizero/kept.txt")), "newest version");
+        EXPECT_EQ(QDir(Path(root + "versions"))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({"1. Rizero", "2. Rizero"}));
+      }
+      const QString log = RunLog();
+      const QString line = "The backup directories could not be rotated; no file that needs a "
+                           "backup was replaced or deleted: " +
+                           Path(root + c.Named);
+      EXPECT_TRUE(log.contains(line)) << Problems(log);
+      EXPECT_TRUE(log.contains(QString(c.Cause))) << Problems(log);
+      for (const QString name : {"dst/a.txt", "dst/sub/b.txt"})
+        EXPECT_TRUE(
+            log.contains("File could not be copied to backup directory: " + Path(root + name)))
+            << Problems(log);
+      EXPECT_EQ(log.contains("File could not be copied to backup directory: " +
+                             Path(root + "dst/extra.txt")),
+                mode == "_ExactCopy")
+          << Problems(log);
+      EXPECT_GE(LastSummary(log).Errors, 3) << Problems(log);
+    }
+  }
+}
+
+} // namespace
