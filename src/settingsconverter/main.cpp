@@ -2,6 +2,7 @@
 // have to ask (first start, unwritable settings folder); the converter itself
 // shows no window and reads no arguments.
 #include "settingsconverter/gui/converter_services.h"
+#include "startup/qt_threads.h"
 #include "startup/unattended.h"
 
 #include <QApplication>
@@ -10,5 +11,7 @@ int main(int argc, char **argv) {
   // Without a display to reach, the offscreen platform (else Qt aborts).
   ChooseOffscreenPlatformWithoutDisplay();
   QApplication app(argc, argv);
+  if (!StartQtHelperThreads())
+    QuitWithoutThread();
   return ConverterProgramMain(ConverterServices());
 }
