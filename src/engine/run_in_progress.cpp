@@ -11,7 +11,7 @@
 #include "shared/iso8601.h"
 #include "shared/startup_state.h"
 
-void BeginProfileRunRecord(const TProfileData &Profile, TRunLogLines *Log, TDateTime Start) {
+void BeginProfileRunRecord(const TProfileData &Profile, TRunSession &Session, TDateTime Start) {
   const QString record = ProfileRecordFile(Profile, RunInProgressFileName);
   if (record.isEmpty() || StartUpState().ReadOnlyMode)
     return;
@@ -25,7 +25,7 @@ void BeginProfileRunRecord(const TProfileData &Profile, TRunLogLines *Log, TDate
     TLogFunctions::AddProfileLogLine(
         TLogFunctions::AdviceTag() + QLatin1Char(' ') +
             FormatText(ListingStrings()->PreviousRunNotEnded, {DateTimeToStr(started)}),
-        lkAdvice, Log, -1, false, false);
+        lkAdvice, Session, -1, false, false);
     // by path: the profile's record in the settings folder
     TFilesUtils::DeleteFile(record, false);
   }

@@ -9,15 +9,15 @@
 #include "shared/date_time_value.h"
 
 class TProfileData;
-class TRunLogLines;
+class TRunSession;
 
 // The record's file name in a profile's meta folder.
 inline constexpr const char *RunInProgressFileName = "run-in-progress.txt";
 
-// A run of Profile begins at Start: the run a record left over names gets
-// one note line in Log ("started at ..., did not end"), then the record
-// holds Start. Nothing in read-only mode or for a profile without a meta
-// folder.
-void BeginProfileRunRecord(const TProfileData &Profile, TRunLogLines *Log, TDateTime Start);
+// A run of Profile (Session's) begins at Start: the run a record left over
+// names gets one note line of this run ("started at ..., did not end"), then
+// the record holds Start. Nothing in read-only mode or for a profile without
+// a meta folder.
+void BeginProfileRunRecord(const TProfileData &Profile, TRunSession &Session, TDateTime Start);
 // The run of Profile has ended: its record goes.
 void EndProfileRunRecord(const TProfileData &Profile);

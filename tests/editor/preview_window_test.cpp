@@ -682,7 +682,6 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
             QString::number(FormProfilePreview()->width()));
   EXPECT_FALSE(file.ReadString("previewform", "posx", "").isEmpty());
 
-  StopRequested = false;
   DestroyProfileLists();
   GeneralOptions = savedGeneral;
   ProgramOptions = savedProgram;
