@@ -108,5 +108,15 @@
         <comment>SourceFolderEmpty</comment>
         <translation>Profil &quot;%s&quot; wurde nicht ausgeführt, weil das Quellverzeichnis leer ist: es wurde nichts kopiert oder gelöscht.</translation>
     </message>
+    <message>
+        <source>The profile could not be run: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>RunThreadRefused</comment>
+        <translation>Das Profil konnte nicht ausgeführt werden: Das System hat keinen weiteren Thread zugelassen (ist die Zahl der Prozesse begrenzt?)</translation>
+    </message>
+    <message>
+        <source>The programs to run after the profile were not started: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>AfterProgramsThreadRefused</comment>
+        <translation>Die nach dem Profil auszuführenden Programme wurden nicht gestartet: Das System hat keinen weiteren Thread zugelassen (ist die Zahl der Prozesse begrenzt?)</translation>
+    </message>
 </context>
 </TS>

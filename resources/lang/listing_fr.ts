@@ -108,5 +108,15 @@
         <comment>SourceFolderEmpty</comment>
         <translation>Le profil &quot;%s&quot; n&apos;a pas été exécuté car son répertoire source est vide : rien n&apos;a été copié ni supprimé.</translation>
     </message>
+    <message>
+        <source>The profile could not be run: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>RunThreadRefused</comment>
+        <translation>Le profil n&apos;a pas pu être exécuté : le système n&apos;a pas autorisé un thread supplémentaire (le nombre de processus est-il limité ?)</translation>
+    </message>
+    <message>
+        <source>The programs to run after the profile were not started: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>AfterProgramsThreadRefused</comment>
+        <translation>Les programmes à exécuter après le profil n&apos;ont pas été lancés : le système n&apos;a pas autorisé un thread supplémentaire (le nombre de processus est-il limité ?)</translation>
+    </message>
 </context>
 </TS>

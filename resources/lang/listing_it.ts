@@ -108,5 +108,15 @@
         <comment>SourceFolderEmpty</comment>
         <translation>Il profilo &quot;%s&quot; non è stato eseguito perché la sua cartella di origine è vuota: non è stato copiato né eliminato nulla.</translation>
     </message>
+    <message>
+        <source>The profile could not be run: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>RunThreadRefused</comment>
+        <translation>Impossibile eseguire il profilo: il sistema non ha consentito un altro thread (il numero di processi è limitato?)</translation>
+    </message>
+    <message>
+        <source>The programs to run after the profile were not started: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>AfterProgramsThreadRefused</comment>
+        <translation>I programmi da eseguire dopo il profilo non sono stati avviati: il sistema non ha consentito un altro thread (il numero di processi è limitato?)</translation>
+    </message>
 </context>
 </TS>

@@ -108,5 +108,15 @@
         <comment>SourceFolderEmpty</comment>
         <translation>Profilul &quot;%s&quot; nu a fost executat deoarece directorul sursă este gol: nu s-a copiat și nu s-a șters nimic.</translation>
     </message>
+    <message>
+        <source>The profile could not be run: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>RunThreadRefused</comment>
+        <translation>Profilul nu a putut fi executat: sistemul nu a permis încă un fir de execuție (numărul de procese este limitat?)</translation>
+    </message>
+    <message>
+        <source>The programs to run after the profile were not started: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>AfterProgramsThreadRefused</comment>
+        <translation>Programele de rulat după profil nu au fost pornite: sistemul nu a permis încă un fir de execuție (numărul de procese este limitat?)</translation>
+    </message>
 </context>
 </TS>

@@ -94,6 +94,11 @@
         <translation>Es wird bereits eine andere E-Mail gesendet</translation>
     </message>
     <message>
+        <source>The system did not allow another thread (is the number of processes limited?)</source>
+        <comment>NoThread</comment>
+        <translation>Das System hat keinen weiteren Thread zugelassen (ist die Zahl der Prozesse begrenzt?)</translation>
+    </message>
+    <message>
         <source>The SMTP server closed the connection</source>
         <comment>ServerClosedConnection</comment>
         <translation>Der SMTP-Server hat die Verbindung geschlossen</translation>

@@ -94,6 +94,11 @@
         <translation>Un autre e-mail est en cours d&apos;envoi</translation>
     </message>
     <message>
+        <source>The system did not allow another thread (is the number of processes limited?)</source>
+        <comment>NoThread</comment>
+        <translation>Le système n&apos;a pas autorisé un thread supplémentaire (le nombre de processus est-il limité ?)</translation>
+    </message>
+    <message>
         <source>The SMTP server closed the connection</source>
         <comment>ServerClosedConnection</comment>
         <translation>Le serveur SMTP a fermé la connexion</translation>

@@ -94,6 +94,11 @@
         <translation>È già in corso l&apos;invio di un&apos;altra e-mail</translation>
     </message>
     <message>
+        <source>The system did not allow another thread (is the number of processes limited?)</source>
+        <comment>NoThread</comment>
+        <translation>Il sistema non ha consentito un altro thread (il numero di processi è limitato?)</translation>
+    </message>
+    <message>
         <source>The SMTP server closed the connection</source>
         <comment>ServerClosedConnection</comment>
         <translation>Il server SMTP ha chiuso la connessione</translation>

@@ -94,6 +94,11 @@
         <translation>Un alt e-mail este deja în curs de trimitere</translation>
     </message>
     <message>
+        <source>The system did not allow another thread (is the number of processes limited?)</source>
+        <comment>NoThread</comment>
+        <translation>Sistemul nu a permis încă un fir de execuție (numărul de procese este limitat?)</translation>
+    </message>
+    <message>
         <source>The SMTP server closed the connection</source>
         <comment>ServerClosedConnection</comment>
         <translation>Serverul SMTP a închis conexiunea</translation>

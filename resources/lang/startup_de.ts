@@ -119,6 +119,11 @@ Setzen Sie XDG_RUNTIME_DIR auf einen Ordner, den nur Sie öffnen können, oder e
         <translation>Dieses Programm läuft bereits, hat diese Befehlszeile aber nicht angenommen: Es antwortet nicht oder hat den Befehl abgelehnt. Es wurde nichts ausgeführt.</translation>
     </message>
     <message>
+        <source>This program cannot start: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>NoThread</comment>
+        <translation>Dieses Programm kann nicht starten: Das System hat keinen weiteren Thread zugelassen (ist die Zahl der Prozesse begrenzt?)</translation>
+    </message>
+    <message>
         <source>This program cannot make sure that it runs only once: in the folder&#xd;
 %s&#xd;
 the path of its socket would be %d bytes long, and a local socket holds at most %d.&#xd;

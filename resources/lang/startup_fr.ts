@@ -119,6 +119,11 @@ Définissez XDG_RUNTIME_DIR sur un dossier auquel vous seul avez accès, ou supp
         <translation>Ce programme est déjà en cours d&apos;exécution mais n&apos;a pas accepté cette ligne de commande : il ne répond pas ou a refusé la commande. Rien n&apos;a été fait.</translation>
     </message>
     <message>
+        <source>This program cannot start: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>NoThread</comment>
+        <translation>Ce programme ne peut pas démarrer : le système n&apos;a pas autorisé un thread supplémentaire (le nombre de processus est-il limité ?)</translation>
+    </message>
+    <message>
         <source>This program cannot make sure that it runs only once: in the folder&#xd;
 %s&#xd;
 the path of its socket would be %d bytes long, and a local socket holds at most %d.&#xd;

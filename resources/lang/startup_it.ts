@@ -121,6 +121,11 @@ Impostare XDG_RUNTIME_DIR su una cartella accessibile solo a voi, oppure rimuove
         <translation>Questo programma è già in esecuzione ma non ha accettato questa riga di comando: non risponde o ha rifiutato il comando. Non è stato fatto nulla.</translation>
     </message>
     <message>
+        <source>This program cannot start: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>NoThread</comment>
+        <translation>Questo programma non può avviarsi: il sistema non ha consentito un altro thread (il numero di processi è limitato?)</translation>
+    </message>
+    <message>
         <source>This program cannot make sure that it runs only once: in the folder&#xd;
 %s&#xd;
 the path of its socket would be %d bytes long, and a local socket holds at most %d.&#xd;

@@ -119,6 +119,11 @@ Setați XDG_RUNTIME_DIR la un folder pe care doar dumneavoastră îl puteți acc
         <translation>Acest program rulează deja, dar nu a preluat această linie de comandă: nu răspunde sau a refuzat comanda. Nu s-a executat nimic.</translation>
     </message>
     <message>
+        <source>This program cannot start: the system did not allow another thread (is the number of processes limited?)</source>
+        <comment>NoThread</comment>
+        <translation>Acest program nu poate porni: sistemul nu a permis încă un fir de execuție (numărul de procese este limitat?)</translation>
+    </message>
+    <message>
         <source>This program cannot make sure that it runs only once: in the folder&#xd;
 %s&#xd;
 the path of its socket would be %d bytes long, and a local socket holds at most %d.&#xd;

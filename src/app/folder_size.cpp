@@ -42,6 +42,9 @@ void TFolderSize::Start() {
       [this](const TCount &Count) {
         Deliver(Count.Bytes, Count.Files, Count.Folders, Count.Stopped);
       });
+  // Without a thread nothing is counted: answered as a stopped count.
+  if (FTask.Refused())
+    Deliver(0, 0, 0, true);
 }
 
 void TFolderSize::Stop() {

@@ -63,13 +63,12 @@ TRunOutcome OutcomeOf(const TProfileRun &Run) {
 
 } // namespace
 
-void LogDryRunPlan(const TRunSession &Session) {
+void LogDryRunPlan(TRunSession &Session) {
   const TProfileData &profile = Session.Profile();
   const auto preview = PreviewFormStrings();
-  TRunLogLines *lines = &Session.LogLines();
-  const auto information = [lines](const QString &Text) {
+  const auto information = [&Session](const QString &Text) {
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') + Text,
-                                     lkInformation, lines, -1, false, false);
+                                     lkInformation, Session, -1, false, false);
   };
   information(HtmlEscape(PreviewCaption(profile.ProfileName())));
   information(HtmlEscape(preview->SourceLabel + QLatin1Char(' ') + profile.SourceDirectory() +
@@ -100,7 +99,7 @@ void LogDryRunPlan(const TRunSession &Session) {
     }
     // The plan is what a dry run is for: it stays at every level but
     // "nothing", like the counts.
-    TLogFunctions::AddProfileLogLine(text, lkInformation, lines, -1, false, false);
+    TLogFunctions::AddProfileLogLine(text, lkInformation, Session, -1, false, false);
   }
 }
 
@@ -177,8 +176,9 @@ void TEngineProfileRunner::RunEnded(const QString &GUID, const std::function<voi
 
 void TEngineProfileRunner::EndProfileLog(TProfileData &Profile, TQueueTotals &Totals) {
   static const TCopyProcessVars noRun;
-  TLogFunctions::EndProfileLog(Profile, FLogLines.get(), Totals,
-                               FEndedSession ? FEndedSession->Progress() : noRun);
+  TLogFunctions::EndProfileLog(
+      Profile, FLogLines.get(), Totals, FEndedSession ? FEndedSession->Progress() : noRun,
+      FEndedSession ? FEndedSession->StopRequested() : IsStopRequested(nullptr));
   FEndedSession.reset();
 }
 
@@ -223,9 +223,23 @@ void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
   if (!FRun)
     return;
   FRun->Session().SetError(ppeProfileCancelled);
-  RunHelpers::LogProfileCancelled(FRun->Session().LogLines());
+  RunHelpers::LogProfileCancelled(FRun->Session());
+}
+
+void TEngineProfileRunner::StopRun() {
+  if (FRun)
+    FRun->Session().RequestStop();
+}
+
+bool TEngineProfileRunner::RunStopRequested() const {
+  return FRun && FRun->Session().StopRequested();
 }
 
 void TEngineProfileRunner::AddProfileLogLine(int Kind, const QString &Line) {
-  TLogFunctions::AddProfileLogLine(Line, static_cast<quint8>(Kind), FLogLines.get());
+  // A line while a run is under way is one of that run (a pause's note
+  // counts as its note); otherwise one of the pass.
+  if (FRun)
+    TLogFunctions::AddProfileLogLine(Line, static_cast<quint8>(Kind), FRun->Session());
+  else
+    TLogFunctions::AddProfileLogLine(Line, static_cast<quint8>(Kind), FLogLines.get());
 }

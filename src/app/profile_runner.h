@@ -27,7 +27,7 @@ class TRunSession;
 
 // The plan of a dry run in the run log: the preview's caption, both sides'
 // counts and one line per planned action.
-void LogDryRunPlan(const TRunSession &Session);
+void LogDryRunPlan(TRunSession &Session);
 
 class TEngineProfileRunner : public QObject, public IProfileRunner {
   Q_OBJECT
@@ -47,6 +47,8 @@ public:
   void SaveRunLogLines() override;
   void ShowFinalMessage(TQueueTotals &Totals) override;
   void ProfileCancelled(TProfileData &Profile) override;
+  void StopRun() override;
+  bool RunStopRequested() const override;
   void AddProfileLogLine(int Kind, const QString &Line) override;
 
   // Test hook: called with each run before it starts.

@@ -467,7 +467,7 @@ bool TProfileWatchList::Admitted(TProfileThread &W, TDateTime Now) {
     return false;
   }
   const bool running = FQueue.CurrentProfile() == W.ProfileData;
-  return !(W.bProfileRunningOrPending || running || IsStopRequested());
+  return !(W.bProfileRunningOrPending || running || FQueue.StopPending());
 }
 
 bool TProfileWatchList::RunByName(TProfileThread &W) {

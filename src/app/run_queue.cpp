@@ -70,9 +70,13 @@ bool TRunQueue::NothingQueuedBehindCurrent() const {
   return FEntries.size() <= (headIsCurrent ? 1 : 0);
 }
 
+bool TRunQueue::StopPending() const {
+  return CancelAllRequested.load() || (FRunActive && FRunner && FRunner->RunStopRequested());
+}
+
 bool TRunQueue::profileStartCopy(TRunSender Sender, const QStringList &Names, bool PreviewOnly,
                                  bool StartedManually) {
-  if (IsStopRequested()) {
+  if (StopPending()) {
     // The watcher of a refused due profile reschedules it; say so here.
     Debug(QStringLiteral("[QUEUE] Request refused: a stop is pending"));
     return false;
@@ -201,8 +205,7 @@ void TRunQueue::Work() {
         FCurrentGUID.clear();
         if (profile && FRunner)
           FRunner->EndProfileLog(*profile, FTotals);
-        // The stop of one profile does not stop the next.
-        StopRequested = false;
+        // The stop of one profile was its own; its pause ends with it.
         RunHelpers::SetPauseRequested(false);
         if (FWatches && profile)
           FWatches->ProfileRunEnded(profile);
@@ -306,7 +309,6 @@ void TRunQueue::Finalise() {
   }
   FRunnerIdle = true;
   CancelAllRequested = false;
-  StopRequested = false;
   RunHelpers::SetPauseRequested(false);
   Debug(
       QStringLiteral("[PROFILE FINALISATION] All queued profiles finished and cleaned up\r\n\r\n"));
@@ -355,7 +357,7 @@ void TRunQueue::profilePauseResumeCopy() {
   if (!current || !FRunActive)
     return;
   RunHelpers::SetPauseRequested(!PauseRequested);
-  if (IsStopRequested())
+  if (StopPending())
     return;
   if (!PauseRequested) {
     Resume();
@@ -376,7 +378,7 @@ void TRunQueue::profilePauseResumeCopy() {
 
 void TRunQueue::profileStopCopy(bool WholeQueue) {
   TProfileData *current = CurrentProfile();
-  if (IsStopRequested() || !current || !FRunActive)
+  if (StopPending() || !current || !FRunActive)
     return;
   if (FRunner)
     FRunner->ProfileCancelled(*current);
@@ -395,7 +397,8 @@ void TRunQueue::profileStopCopy(bool WholeQueue) {
   }
   if (FView)
     FView->ShowCancelling();
-  StopRequested = true;
+  if (FRunner)
+    FRunner->StopRun();
   if (WholeQueue)
     TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogAllPendingProfilesCancelled));
   else

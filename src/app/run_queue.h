@@ -7,8 +7,9 @@
 // engine's runner and goes on when the runner reports its end. A request
 // made while the queue runs therefore only appends and returns at once, and
 // no caller (a watcher, the close sequence) ever sits beneath the runner.
-// The flags the copy threads read (pause, stop, cancel all, program end) are
-// the atomics of shared/main_flags.h.
+// The program-wide flags the copy threads read (pause, cancel all, program
+// end) are the atomics of shared/main_flags.h; the stop of one run is the
+// run's own, set through the runner.
 #pragma once
 
 #include "app/run_requests.h"
@@ -61,6 +62,11 @@ public:
   // The "cancelled" run-log line of the running profile and its cancelled
   // preparing error.
   virtual void ProfileCancelled(TProfileData &Profile) = 0;
+  // Asks the running run to stop: its own stop, which the next run of the
+  // queue never sees.
+  virtual void StopRun() = 0;
+  // The running run was asked to stop (false when none runs).
+  virtual bool RunStopRequested() const = 0;
   // Adds a line of a kind (5 = advice) to the collected run-log lines.
   virtual void AddProfileLogLine(int Kind, const QString &Line) = 0;
 };
@@ -136,6 +142,9 @@ public:
   bool QueueIdle() const override { return FRunnerIdle && FEntries.isEmpty(); }
   bool NoProfileRunning() const override { return !FRunActive; }
   bool QueueRunnerIdle() const { return FRunnerIdle; }
+  // The running profile or the whole queue was asked to stop, and the stop
+  // has not ended yet: new requests are refused meanwhile.
+  bool StopPending() const;
 
   // Set while the jump list or the tray menu is rebuilt: requests are dropped.
   bool JumpListBusy = false;

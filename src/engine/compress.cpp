@@ -59,9 +59,9 @@ void DebugLine(const TProfileData &Profile, const QString &Suffix) {
 }
 
 // Waits while the run is paused; true when the run is to stop.
-bool StopCheck() {
-  WaitWhilePaused();
-  return IsStopRequested();
+bool StopCheck(const TRunSession &Session) {
+  WaitWhilePaused(&Session.StopFlag());
+  return Session.StopRequested();
 }
 
 void AvoidHighCpuPause(const TCopyProcessVars &Vars) {
@@ -76,22 +76,22 @@ std::optional<QString> ArchivePassword(const TProfileData &Profile) {
 }
 
 // The archive step's lines go to its run's log.
-void ErrorLine(TRunLogLines &Log, const QString &Text) {
+void ErrorLine(TRunSession &Session, const QString &Text) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + Text, lkError,
-                                   &Log);
+                                   Session);
 }
 
 // Code: the system error that stopped the archive (0: none to name).
-void CouldNotCreate(TRunLogLines &Log, const QString &Archive, int Code = 0) {
+void CouldNotCreate(TRunSession &Session, const QString &Archive, int Code = 0) {
   platform::SetLastError(Code);
-  ErrorLine(Log, TLogFunctions::ItemText(GeneralStrings()->CreatingArchiveFailed, Archive));
+  ErrorLine(Session, TLogFunctions::ItemText(GeneralStrings()->CreatingArchiveFailed, Archive));
 }
 
-void CreatingArchiveLine(TRunLogLines &Log, const QString &Archive) {
+void CreatingArchiveLine(TRunSession &Session, const QString &Archive) {
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::InformationTag() + QLatin1Char(' ') +
           TLogFunctions::ItemText(GeneralStrings()->CreatingArchive, Archive),
-      lkInformation, &Log);
+      lkInformation, Session);
 }
 
 bool IsFolderEntry(const TFileEntry_CopyProcess &Entry) {
@@ -105,18 +105,18 @@ struct TArchiveJob {
 };
 
 // "File could not be archived: ITEM  =>  ARCHIVE" with the cause Code.
-void NotArchivedLine(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry, const QString &Archive,
-                     int Code) {
+void NotArchivedLine(TRunSession &Session, const TFileEntry_CopyProcess &Entry,
+                     const QString &Archive, int Code) {
   platform::SetLastError(Code);
-  ErrorLine(Log, TLogFunctions::FileActionText(GeneralStrings()->FileNotArchived,
-                                               Entry.sSourceDirItem(), Archive, fdtNone));
+  ErrorLine(Session, TLogFunctions::FileActionText(GeneralStrings()->FileNotArchived,
+                                                   Entry.sSourceDirItem(), Archive, fdtNone));
 }
 
 // Adds the job's entries to Writer; refused files get their error line (a
 // folder found swapped or turned into a link is named once instead).
 // Answers the entries that made it into the archive and their bytes, and
 // Added: the entry of each item of the writer, in the writer's order.
-void AddEntries(TRunLogLines &Log, const TProfileData &Profile, TArchiveWriter &Writer,
+void AddEntries(TRunSession &Session, const TProfileData &Profile, TArchiveWriter &Writer,
                 const TArchiveJob &Job, qint64 &Accepted, qint64 &AcceptedBytes,
                 std::vector<const TFileEntry_CopyProcess *> &Added) {
   struct TRefused {
@@ -152,23 +152,23 @@ void AddEntries(TRunLogLines &Log, const TProfileData &Profile, TArchiveWriter &
   DebugLine(Profile, QStringLiteral(": File(s) could not be added! Count: %1").arg(refused.size()));
   for (const TRefused &item : refused) {
     // A file left out of the backup is a failure the user must see.
-    if (!item.Place.Ok() && ReportUnenterable(Log, item.Place))
+    if (!item.Place.Ok() && ReportUnenterable(Session, item.Place))
       continue;
-    NotArchivedLine(Log, *item.Entry, Job.FileName, item.Error);
+    NotArchivedLine(Session, *item.Entry, Job.FileName, item.Error);
   }
 }
 
 // The lines of a failed save: the folder that was found swapped or the item
 // that could not be read, each with its cause, then the archive.
-void SaveFailedLines(TRunLogLines &Log, const TArchiveSaveResult &Saved, const QString &Archive,
+void SaveFailedLines(TRunSession &Session, const TArchiveSaveResult &Saved, const QString &Archive,
                      const std::vector<const TFileEntry_CopyProcess *> &Added) {
   int code = Saved.Aborted ? 0 : Saved.ErrorCode;
   if (Saved.FailedPlace.Pin.Failure != platform::PinFailure::None &&
-      ReportUnenterable(Log, Saved.FailedPlace))
+      ReportUnenterable(Session, Saved.FailedPlace))
     code = 0;
   else if (code != 0 && Saved.FailedItem >= 0 && Saved.FailedItem < static_cast<int>(Added.size()))
-    NotArchivedLine(Log, *Added[static_cast<size_t>(Saved.FailedItem)], Archive, code);
-  CouldNotCreate(Log, Archive, code);
+    NotArchivedLine(Session, *Added[static_cast<size_t>(Saved.FailedItem)], Archive, code);
+  CouldNotCreate(Session, Archive, code);
 }
 
 } // namespace
@@ -310,7 +310,6 @@ private:
   const TProfileData &FProfile;
   TProcessFileList &FFileList;
   TCopyProcessVars &FVars;
-  TRunLogLines &FLog;
   TCompressOutcome FOutcome;
   const bool FIs7z;
   const QString FExtension;
@@ -326,7 +325,7 @@ private:
 
 TArchiveStep::TArchiveStep(TRunSession &Session)
     : FSession(Session), FProfile(Session.Profile()), FFileList(*Session.FileList),
-      FVars(Session.Progress()), FLog(Session.LogLines()),
+      FVars(Session.Progress()),
       FIs7z(FProfile.CompressArchiveType().compare(QLatin1String("7z"), Qt::CaseInsensitive) == 0),
       FExtension(FIs7z ? QStringLiteral("7z") : QStringLiteral("zip")),
       FDestination(WithTrailingSlash(FProfile.DestinationDirectory())) {}
@@ -369,8 +368,8 @@ bool TArchiveStep::LoadLibrary() {
   platform::SetLastError(0);
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                        HtmlEscape(GeneralStrings()->SevenZipNotLoaded),
-                                   lkError, &FLog);
-  TGenFunctions::RequestStop();
+                                   lkError, FSession);
+  FSession.RequestStop();
   FOutcome.ArchivesFailed = 1;
   DebugLine(FProfile, QStringLiteral(": compress finalisation, getting statistics etc."));
   DebugLine(FProfile, QStringLiteral(": compression finished"));
@@ -384,7 +383,7 @@ void TArchiveStep::PrepareArchiving(const QString &BuiltName) {
   // archive is written into this folder or not at all.
   const TRunPlace destinationFolder =
       FSession.Folders().FolderAt(StringToRawName(WithoutTrailingSlash(FDestination)), false);
-  if (!destinationFolder.Ok() && !ReportUnenterable(FLog, destinationFolder))
+  if (!destinationFolder.Ok() && !ReportUnenterable(FSession, destinationFolder))
     platform::SetLastError(0); // the archive's own line names the cause
 
   DebugLine(FProfile, QStringLiteral(": preparing UI"));
@@ -425,7 +424,7 @@ std::vector<TFileEntry_CopyProcess *> TArchiveStep::GatherInputs() {
   const int planned = FFileList.Count();
   int visited = 0;
   for (int index = planned - 1; index >= 0; --index) {
-    if (StopCheck())
+    if (StopCheck(FSession))
       break;
     TFileEntry_CopyProcess *entry = FFileList.Items(index);
     const bool isDelete = entry->aFileAction == pfaDelete;
@@ -489,14 +488,14 @@ void TArchiveStep::SaveArchives(const std::vector<TArchiveJob> &Jobs) {
     // ZIP stores the password in a legacy code page that 7-Zip's writer cannot
     // fill from other characters; the user is told why no archive follows.
     platform::SetLastError(0);
-    ErrorLine(FLog, HtmlEscape(GeneralStrings()->ZipPasswordNotAscii));
+    ErrorLine(FSession, HtmlEscape(GeneralStrings()->ZipPasswordNotAscii));
   }
   for (const TArchiveJob &job : Jobs) {
-    if (IsStopRequested())
+    if (FSession.StopRequested())
       break;
     SaveArchive(job);
   }
-  if (IsStopRequested())
+  if (FSession.StopRequested())
     FOutcome.ArchivesFailed +=
         static_cast<int>(Jobs.size()) - FOutcome.ArchivesSaved - FOutcome.ArchivesFailed;
   // Every save has ended, renamed or with its temporary file removed.
@@ -515,8 +514,8 @@ void TArchiveStep::SaveArchive(const TArchiveJob &Job) {
   TArchiveWriter writer(FLibrary, FIs7z ? TArchiveFormat::fh7z : TArchiveFormat::fhZip,
                         FSession.Folders());
   // Bytes of archives finished before the current one, for the progress.
-  writer.SetProgressCallback([&Vars = FVars](qint64 Current, qint64) {
-    if (StopCheck())
+  writer.SetProgressCallback([&Vars = FVars, &Session = FSession](qint64 Current, qint64) {
+    if (StopCheck(Session))
       return false;
     const qint64 raise = Current + Vars.iBytesCopiedGlobal.load() - Vars.iBytesCopied.load();
     if (raise > 0)
@@ -537,13 +536,13 @@ void TArchiveStep::SaveArchive(const TArchiveJob &Job) {
                                   : QStringLiteral(": [error] the archive password could not "
                                                    "be read"));
     ++FOutcome.ArchivesFailed;
-    CouldNotCreate(FLog, Job.FileName);
+    CouldNotCreate(FSession, Job.FileName);
     return;
   }
   qint64 accepted = 0;
   qint64 acceptedBytes = 0;
   std::vector<const TFileEntry_CopyProcess *> added;
-  AddEntries(FLog, FProfile, writer, Job, accepted, acceptedBytes, added);
+  AddEntries(FSession, FProfile, writer, Job, accepted, acceptedBytes, added);
   if (GatheredHook())
     GatheredHook()(Job.FileName);
   FVars.bArchiveFileCountKnown.store(true);
@@ -554,7 +553,7 @@ void TArchiveStep::SaveArchive(const TArchiveJob &Job) {
                             ? QStringLiteral(": start compression (all files)")
                             : QStringLiteral(": start compression (individually)"));
   FFirst = false;
-  CreatingArchiveLine(FLog, Job.FileName);
+  CreatingArchiveLine(FSession, Job.FileName);
   const TRunPlace archivePlace = FSession.Folders().PlaceOf(StringToRawName(Job.FileName), false);
   FSession.Folders().PrepareForWriting(archivePlace);
   const TArchiveSaveResult saved = writer.SaveTo(archivePlace);
@@ -579,7 +578,7 @@ void TArchiveStep::SaveArchive(const TArchiveJob &Job) {
     FSavedPlace = archivePlace;
   } else {
     ++FOutcome.ArchivesFailed;
-    SaveFailedLines(FLog, saved, Job.FileName, added);
+    SaveFailedLines(FSession, saved, Job.FileName, added);
   }
   if (FProfile.CompressFileMode == cfmIndividial) {
     for (const TFileEntry_CopyProcess *entry : Job.Entries)
@@ -603,7 +602,8 @@ void TArchiveStep::CountTotals() {
 
 // Volumes: only a single archive is split.
 void TArchiveStep::SplitIntoVolumes() {
-  if (IsStopRequested() || FProfile.CompressFileMode != cfmAll || FOutcome.ArchivesSaved != 1)
+  if (FSession.StopRequested() || FProfile.CompressFileMode != cfmAll ||
+      FOutcome.ArchivesSaved != 1)
     return;
   DebugLine(FProfile, QStringLiteral(": cleaning up"));
   const QString archive = FOutcome.WrittenFiles.front();
@@ -628,15 +628,15 @@ void TArchiveStep::SplitIntoVolumes() {
     // the split failed at, with the cause.
     platform::SetLastError(split.Code);
     const auto texts = GeneralStrings();
-    ErrorLine(FLog, split.FailedName.isEmpty() || split.FailedName == FSavedPlace.Name
-                        ? TLogFunctions::ItemText(texts->SplittingArchiveFailed, archive)
-                        : TLogFunctions::FileActionText(
-                              texts->SplittingArchiveFailed, archive,
-                              PathText(WithoutTrailingSlash(StringToRawName(FDestination)) + '/' +
-                                       split.FailedName),
-                              fdtNone));
+    ErrorLine(FSession, split.FailedName.isEmpty() || split.FailedName == FSavedPlace.Name
+                            ? TLogFunctions::ItemText(texts->SplittingArchiveFailed, archive)
+                            : TLogFunctions::FileActionText(
+                                  texts->SplittingArchiveFailed, archive,
+                                  PathText(WithoutTrailingSlash(StringToRawName(FDestination)) +
+                                           '/' + split.FailedName),
+                                  fdtNone));
   }
-  StopCheck();
+  StopCheck(FSession);
 }
 
 } // namespace
@@ -657,9 +657,9 @@ TCompressOutcome TCopyProcessUtilsCompress::StartCompress(TRunSession &Session) 
 }
 
 bool TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(TProcessFileList &FileList,
-                                                             const TCompressOutcome &Outcome) {
-  const bool allowed =
-      Outcome.ArchivesFailed == 0 && Outcome.ArchivesSaved > 0 && !IsStopRequested();
+                                                             const TCompressOutcome &Outcome,
+                                                             bool Stopped) {
+  const bool allowed = Outcome.ArchivesFailed == 0 && Outcome.ArchivesSaved > 0 && !Stopped;
   QSet<QString> written;
   for (const QString &file : Outcome.WrittenFiles)
     written.insert(file);

@@ -70,13 +70,13 @@ public:
   // in it for PrepareDeletionsAfterArchive. Runs on the copy thread; the
   // session has a plan.
   static TCompressOutcome StartCompress(TRunSession &Session);
-  // The planned deletions may run when every due archive was saved and no
-  // stop was requested: answers true then. Otherwise every planned deletion
+  // The planned deletions may run when every due archive was saved and the
+  // run was not asked to stop (Stopped): answers true then. Otherwise every planned deletion
   // gets IgnoreFileInLoop, so nothing older is lost for an archive that does
   // not exist. A planned deletion that names a file this run wrote (an archive
   // of the same name as an older one, its parts) always gets IgnoreFileInLoop.
   static bool PrepareDeletionsAfterArchive(TProcessFileList &FileList,
-                                           const TCompressOutcome &Outcome);
+                                           const TCompressOutcome &Outcome, bool Stopped);
 
   static void SetPreparingProgress(int Percent, bool WithCounts, int N, int M);
   // The run's bars leave the marquee (Vars: the run's progress figures).

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-class TRunLogLines;
+class TRunSession;
 
 namespace CopyPaths {
 
@@ -17,14 +17,15 @@ QString FolderOf(const QString &Path);
 // The folder can be listed and holds no entry.
 bool FolderIsEmpty(const QByteArray &Path);
 
-// "Title: PATH" lines of a run's log (its session's lines): an action, a
-// note (counts an advice), an error (counts an error of the run; a pending
-// system error is appended).
+// "Title: PATH" lines of Session's run: an action, a note (counts an
+// advice), an error (counts an error of the run; a pending system error is
+// appended).
 // Action lines are kept at the run log's level (a run that keeps only
-// errors and the summary does not build them at all).
-bool ActionLinesLogged();
-void ActionLine(TRunLogLines &Log, const QString &Title, const QString &Path);
-void AdviceLine(TRunLogLines &Log, const QString &Title, const QString &Path);
-void ErrorLine(TRunLogLines &Log, const QString &Title, const QString &Path);
+// errors and the summary does not build them at all) until the run is
+// asked to stop.
+bool ActionLinesLogged(const TRunSession &Session);
+void ActionLine(TRunSession &Session, const QString &Title, const QString &Path);
+void AdviceLine(TRunSession &Session, const QString &Title, const QString &Path);
+void ErrorLine(TRunSession &Session, const QString &Title, const QString &Path);
 
 } // namespace CopyPaths

@@ -162,27 +162,27 @@ bool FolderIsEmpty(const QByteArray &Path) {
   return ReadsEmpty(dir);
 }
 
-bool ActionLinesLogged() {
-  return GeneralOptions.FLogType == elLogEverything && !IsStopRequested();
+bool ActionLinesLogged(const TRunSession &Session) {
+  return GeneralOptions.FLogType == elLogEverything && !Session.StopRequested();
 }
 
-void ActionLine(TRunLogLines &Log, const QString &Title, const QString &Path) {
-  if (!ActionLinesLogged())
+void ActionLine(TRunSession &Session, const QString &Title, const QString &Path) {
+  if (!ActionLinesLogged(Session))
     return;
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText(Title, RemoveLongPathPrefix(Path)),
-                                   lkAction, &Log);
+                                   lkAction, Session);
 }
 
-void AdviceLine(TRunLogLines &Log, const QString &Title, const QString &Path) {
+void AdviceLine(TRunSession &Session, const QString &Title, const QString &Path) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::AdviceTag() + QLatin1Char(' ') +
                                        TLogFunctions::ItemText(Title, RemoveLongPathPrefix(Path)),
-                                   lkAdvice, &Log);
+                                   lkAdvice, Session);
 }
 
-void ErrorLine(TRunLogLines &Log, const QString &Title, const QString &Path) {
+void ErrorLine(TRunSession &Session, const QString &Title, const QString &Path) {
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                        TLogFunctions::ItemText(Title, RemoveLongPathPrefix(Path)),
-                                   lkError, &Log);
+                                   lkError, Session);
 }
 
 } // namespace CopyPaths
@@ -263,7 +263,7 @@ void TCopyProcessUtilsCore::ResetPreparedFolders(TRunSession &Session, const QSt
   // copy job or cleared when this one ends.
   TRunSession *session = &Session;
   Session.Folders().Reset(std::move(roots), [session](const QByteArray &Path) {
-    ActionLine(session->LogLines(), GeneralStrings()->DirectoryCreated, PathText(Path));
+    ActionLine(*session, GeneralStrings()->DirectoryCreated, PathText(Path));
     TLogsStatistics::AddToCounter(*session, TIniStatistic::dirscreated, 1);
   });
   Session.Folders().Protect(Session.ProtectedFolders);
@@ -275,7 +275,7 @@ void TCopyProcessUtilsCore::FixFolderTimes(const TRunSession &Session,
   const QByteArray source = Raw(WithoutTrailingSlash(Profile.SourceDirectory()));
   const QByteArray destination = Raw(WithoutTrailingSlash(Profile.DestinationDirectory()));
   for (const QByteArray &folder : Folders) {
-    if (IsStopRequested())
+    if (Session.StopRequested())
       break;
     const TRunPlace from = Session.Folders().FolderAt(source + '/' + folder, false);
     const TRunPlace to = Session.Folders().FolderAt(destination + '/' + folder, false);
@@ -287,12 +287,12 @@ void TCopyProcessUtilsCore::FixFolderTimes(const TRunSession &Session,
   }
 }
 
-bool ReportUnenterable(TRunLogLines &Log, const TRunPlace &Place) {
+bool ReportUnenterable(TRunSession &Session, const TRunPlace &Place) {
   const platform::PinResult &pin = Place.Pin;
   if (pin.Failure == platform::PinFailure::Changed || pin.Failure == platform::PinFailure::Link) {
     if (!Place.Owner || Place.Owner->FirstReport(Place.FailedPath)) {
       platform::SetLastError(0);
-      ErrorLine(Log,
+      ErrorLine(Session,
                 pin.Failure == platform::PinFailure::Changed
                     ? ListingStrings()->FolderChanged
                     : ListingStrings()->LinkInDestinationPath,
@@ -316,16 +316,16 @@ QString CopyReadPath(const QString &Source) {
   return snapshot.isEmpty() ? Source : snapshot;
 }
 
-bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
+bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget, bool *Verified,
                           struct stat *SourceDetails,
                           const std::function<bool(const struct stat *)> &MakeWay) {
-  TCopyProcessVars &v = Vars;
+  TCopyProcessVars &v = Session.Progress();
   Entry.BytesCopiedTmp = 0;
   // The run's stop (or a cancel of the whole queue) ends the copy at its next
   // chunk; the pause parks this worker inside the copy.
-  std::atomic<bool> stop{IsStopRequested()};
+  std::atomic<bool> stop{Session.StopRequested()};
   platform::CopyOptions options;
   options.StopFlag = &stop;
   options.Unbuffered = Unbuffered;
@@ -353,7 +353,7 @@ bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
   }
   options.Progress = [&](qint64, qint64 Copied) {
     // A pause parks this worker here (on the run's condition variable).
-    if (RunHelpers::CheckStopRequest()) {
+    if (RunHelpers::CheckStopRequest(Session)) {
       stop.store(true);
       return;
     }
@@ -383,7 +383,6 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
                         TFileEntry_CopyProcess &DestEntry, bool DeleteSource, bool KeepAttributes,
                         bool LargeFilePath, qint64 Size, TProcessFileAction Action,
                         bool *Verified) {
-  TRunLogLines &Log = Session.LogLines();
   const TProfileData &Profile = Session.Profile();
   const TRunFolders &folders = Session.Folders();
   // The file system gets the places; the texts are made for the log.
@@ -397,10 +396,10 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   // destination that mostly does not exist; every other form looks first.
   const bool plainCopy =
       !DeleteSource && !destIsFolderEntry && SourceEntry.aDataType != dtDirectory;
-  const bool stopping = ProgramExiting.load() || IsStopRequested();
+  const bool stopping = ProgramExiting.load() || Session.StopRequested();
   if (!plainCopy || stopping) {
     const TRunPlace existing = PlaceOfItem(folders, DestEntry, false, false);
-    if (!existing.Ok() && !stopping && ReportUnenterable(Log, existing))
+    if (!existing.Ok() && !stopping && ReportUnenterable(Session, existing))
       return crNotCopied;
     if (IsReadOnlyAt(existing))
       return crReadOnlyDest;
@@ -419,7 +418,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   if (snapshot.isEmpty()) {
     from = PlaceOfItem(folders, SourceEntry, true, false);
     if (!from.Ok()) {
-      if (ReportUnenterable(Log, from))
+      if (ReportUnenterable(Session, from))
         return crNotCopied;
       if (from.Pin.Failure != platform::PinFailure::Missing)
         return crNotCopied;
@@ -443,14 +442,14 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   if (destIsFolderEntry || sourceIsFolder) {
     const TRunPlace folder = folders.FolderAt(Raw(WithoutTrailingSlash(dest)), true);
     if (!folder.Ok())
-      ReportUnenterable(Log, folder);
+      ReportUnenterable(Session, folder);
     return crNotCopied;
   }
   // The folder first: nothing of the destination is looked at, trashed or
   // written before its folder is entered without a link on the way.
   const TRunPlace to = PlaceOfItem(folders, DestEntry, false, true);
   if (!to.Ok()) {
-    ReportUnenterable(Log, to);
+    ReportUnenterable(Session, to);
     return crNotCopied;
   }
   Session.Folders().PrepareForWriting(to);
@@ -460,7 +459,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     // A folder where the moved file should go is the user's data: the move
     // is refused instead of deleting the folder.
     platform::SetLastError(EISDIR);
-    ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
+    ErrorLine(Session, GeneralStrings()->FileNotMoved, dest);
     return crNotCopied;
   }
   // A move makes way for its file only once the copy is complete, in the
@@ -493,7 +492,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   const bool verify = Verified || (DeleteSource && Profile.VerifyFileHashAfterCopying);
   struct stat copiedSource {};
   const bool copied =
-      CopyFileWithProgress(Session.Progress(), from, snapshot, to,
+      CopyFileWithProgress(Session, from, snapshot, to,
                            Profile.UseUnbufferedFileCopy || Profile.ParamUseUnbufferedFileCopy,
                            SourceEntry, plainCopy, verify ? &same : nullptr, &copiedSource,
                            makeWay);
@@ -501,7 +500,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     if (makeWayError != 0) {
       // A folder in the way or a refused trash: both sides stay as they are.
       platform::SetLastError(makeWayError);
-      ErrorLine(Log, GeneralStrings()->FileNotMoved, dest);
+      ErrorLine(Session, GeneralStrings()->FileNotMoved, dest);
       return crNotCopied;
     }
     const int code = platform::LastError();
@@ -510,7 +509,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     if (code == ENOENT && !(snapshot.isEmpty() ? ExistsAt(from) : QFileInfo::exists(snapshot)))
       return crSourceGone;
     if (IsBusyError(code)) {
-      AdviceLine(Log, GeneralStrings()->FileInUse, source);
+      AdviceLine(Session, GeneralStrings()->FileInUse, source);
       return crInUse;
     }
     platform::SetLastError(code);
@@ -523,7 +522,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
     // The source goes only once its copy is known good, and only to the
     // trash: a refused trash keeps it (the copy stays too).
     if (!same) {
-      AdviceLine(Log, GeneralStrings()->FileHashMismatch, dest);
+      AdviceLine(Session, GeneralStrings()->FileHashMismatch, dest);
       return crNotCopied;
     }
     // What goes is what was copied: a source saved anew (renamed over) or
@@ -534,7 +533,7 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
       return crNotCopied;
     }
     if (!platform::MoveToTrashAt(from.Dir(), from.Name, from.Path)) {
-      ErrorLine(Log, GeneralStrings()->FileNotMoved, source);
+      ErrorLine(Session, GeneralStrings()->FileNotMoved, source);
       return crNotCopied;
     }
   }

@@ -86,11 +86,11 @@ public:
 
 // A place the run could not enter. A folder that changed since the listing
 // and a link where a folder should be are written as one error line per
-// folder (the first time in the run whose folders gave the place) to Log
-// and the last error is cleared: the caller writes nothing more. Anything
-// else leaves its error as the last error for the caller's own line;
-// answers false then.
-bool ReportUnenterable(TRunLogLines &Log, const TRunPlace &Place);
+// folder (the first time in the run whose folders gave the place) for
+// Session's run and the last error is cleared: the caller writes nothing
+// more. Anything else leaves its error as the last error for the caller's
+// own line; answers false then.
+bool ReportUnenterable(TRunSession &Session, const TRunPlace &Place);
 
 // The copy routine of every per-entry routine; SourceEntry gives the source
 // path, DestEntry the destination. DeleteSource (moves): an existing
@@ -113,14 +113,14 @@ QString SnapshotPathOf(const QString &Source);
 // Where an archive reads Source from: its file in the snapshot, else Source.
 QString CopyReadPath(const QString &Source);
 
-// A file copy with progress into the run's counters Vars and the stop and pause
-// of the run, from the source's place (or its file in the snapshot when the
+// A file copy with progress into the counters of Session's run and with
+// the stop and pause of that run, from the source's place (or its file in the snapshot when the
 // run reads from one) into the destination's place; verified into
 // *Verified when given, and the source as it was copied into *SourceDetails
 // when given (see platform::CopyOptions). MakeWay, when given, is asked with
 // what the destination holds in the moment before the copy takes its name
 // (nullptr for nothing) and may clear the name; false fails the copy.
-bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
+bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
                           const QString &SnapshotPath, const TRunPlace &Dest, bool Unbuffered,
                           TFileEntry_CopyProcess &Entry, bool KeepReadOnlyTarget = false,
                           bool *Verified = nullptr, struct stat *SourceDetails = nullptr,

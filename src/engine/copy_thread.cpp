@@ -23,6 +23,7 @@
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "platform/remove_tree.h"
+#include "platform/threads.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_time_utils.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -83,8 +85,15 @@ TCopyProcessThread::~TCopyProcessThread() {
     FWorker.join();
 }
 
-void TCopyProcessThread::Start() {
-  FWorker = std::thread([this] { Execute(); });
+bool TCopyProcessThread::Start() {
+  if (platform::StartThread(FWorker, [this] { Execute(); }))
+    return true;
+  // Nothing was done: the run ends with the error of it.
+  TLogsExceptions::WriteExceptionLog(QStringLiteral("TCopyProcessThread.Start: %1")
+                                         .arg(QString::fromLocal8Bit(std::strerror(errno))));
+  TLogsSystem::WriteSystemLog(QString(GlobalVars::SysLogCopyingCancelled));
+  FSession.Progress().iProcessThreadCnt_Running.fetch_sub(1);
+  return false;
 }
 
 void TCopyProcessThread::WaitFor() {
@@ -103,7 +112,7 @@ void TCopyProcessThread::InformationLine(const QString &Format, bool Multiple) {
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::InformationTag() + QLatin1Char(' ') +
           FormatText(Format, {FAllFilesCnt, FSession.Progress().iBytesToCopy.load()}),
-      lkInformation, &FSession.LogLines());
+      lkInformation, FSession);
 }
 
 void TCopyProcessThread::Execute() {
@@ -122,8 +131,9 @@ void TCopyProcessThread::Execute() {
   emit calcNextRun();
 
   DebugLine(QStringLiteral(": processing thread destroying"));
-  TLogsSystem::WriteSystemLog(QString(IsStopRequested() ? GlobalVars::SysLogCopyingCancelled
-                                                        : GlobalVars::SysLogCopyingFinished));
+  TLogsSystem::WriteSystemLog(QString(FSession.StopRequested()
+                                          ? GlobalVars::SysLogCopyingCancelled
+                                          : GlobalVars::SysLogCopyingFinished));
   FSession.Progress().iProcessThreadCnt_Running.fetch_sub(1);
   emit finished();
 }
@@ -156,13 +166,14 @@ void TCopyProcessThread::Work() {
   if (CopyThreadHooks().EnableMemoryGuard)
     CopyThreadHooks().EnableMemoryGuard();
   if (!QueueRunning.load())
-    TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0);
+    TLogFunctions::BeginProfileLog(FProfileData, &FSession.LogLines(), 0, &v);
   if (!FCompress && FProfileData.CopyFileAttributes)
     FTransferDirectoryTimestampsManually = std::make_unique<TThreadStringList>();
   RotateVersions();
-  if (!FCompress && !IsStopRequested() && !IsMoveMode(mode) && FProfileData.CopyFileAttributes)
+  if (!FCompress && !FSession.StopRequested() && !IsMoveMode(mode) &&
+      FProfileData.CopyFileAttributes)
     SaveDirectoryTimestamps();
-  if (!IsStopRequested() && FProfileData.RizeroDirectoryEnabled &&
+  if (!FSession.StopRequested() && FProfileData.RizeroDirectoryEnabled &&
       (FRotationFailed || !FRizeroDirectoryNew.isEmpty())) {
     if (!FRizeroDirectoryNew.isEmpty())
       FRizeroDirectoryNew = AddLongPathPrefix(FRizeroDirectoryNew);
@@ -205,11 +216,12 @@ void TCopyProcessThread::Work() {
     // the previous destination) run only once it exists.
     if (aFileList) {
       TCompressOutcome outcome;
-      if (!IsStopRequested())
+      if (!FSession.StopRequested())
         outcome = TCopyProcessUtilsCompress::StartCompress(FSession);
       // Without a saved archive (stopped, failed) every planned deletion
       // is held back.
-      TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome);
+      TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(*aFileList, outcome,
+                                                              FSession.StopRequested());
     }
     if (aFileList && aFileList->Count() > 0) {
       DebugLine(QStringLiteral(": starting ") + name);
@@ -226,7 +238,7 @@ void TCopyProcessThread::Work() {
 
   if (!FCompress)
     DebugLine(QStringLiteral(": finishing processing thread (1)"));
-  if (!IsStopRequested() && !FCompress && v.iProgressType.load() == ptProgressWithDetails &&
+  if (!FSession.StopRequested() && !FCompress && v.iProgressType.load() == ptProgressWithDetails &&
       CopyThreadHooks().ShowProcessFinishing)
     CopyThreadHooks().ShowProcessFinishing(GeneralStrings()->ProcessFinishing);
   emit processingFinished();
@@ -234,7 +246,7 @@ void TCopyProcessThread::Work() {
 
 void TCopyProcessThread::Finish() {
   const TCopyModes mode = FProfileData.CopyMode;
-  if (IsMoveMode(mode) && !IsStopRequested()) {
+  if (IsMoveMode(mode) && !FSession.StopRequested()) {
     DebugLine(QStringLiteral(": finishing processing thread (2)"));
     RemoveMovedSourceFolders();
   }
@@ -242,7 +254,7 @@ void TCopyProcessThread::Finish() {
   DeleteEmptyFolderOptions();
   if (!FCompress) {
     TransferManualTimestamps();
-    if (!IsStopRequested()) {
+    if (!FSession.StopRequested()) {
       if (FProfileData.CopyFileAttributes) {
         ApplyDirectoryTimestamps();
         FSession.Folders().RestoreFolderTimes();
@@ -280,7 +292,8 @@ void TCopyProcessThread::CloseRun() {
   if (v.iProcessFinished.load() == 0)
     v.iProcessFinished.store(TDateTimeUtils::DateTimeToUnixSeconds(Clock::Now()));
   if (!QueueRunning.load()) {
-    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines(), queue, v);
+    TLogFunctions::EndProfileLog(FProfileData, &FSession.LogLines(), queue, v,
+                                 FSession.StopRequested());
     TLogFunctions::SaveProfileLog(FSession.LogLines());
     FSession.LogLines().Clear();
   }
@@ -306,7 +319,7 @@ void TCopyProcessThread::RotateVersions() {
   // replacing or deleting anything that needs one (see BackupVersions).
   FRotationFailed = true;
   platform::SetLastError(failure.Code);
-  ErrorLine(FSession.LogLines(), ListingStrings()->VersionRotationFailed,
+  ErrorLine(FSession, ListingStrings()->VersionRotationFailed,
             failure.Folder.isEmpty() ? base : failure.Folder);
 }
 
@@ -316,8 +329,7 @@ void TCopyProcessThread::BackupVersions() {
   const bool rotated = !FRotationFailed;
   const QString versionRoot = WithoutTrailingSlash(RemoveLongPathPrefix(FRizeroDirectoryNew));
   for (int i = 0; i < aFileList->Count(); ++i) {
-    bool stopped = false;
-    if (RunHelpers::CheckStopRequest(stopped)) {
+    if (RunHelpers::CheckStopRequest(FSession)) {
       FCancelled = true;
       break;
     }
@@ -332,7 +344,7 @@ void TCopyProcessThread::BackupVersions() {
       const TRunPlace place = FSession.Folders().PlaceOf(Raw(d), false);
       if (!place.Ok() && place.Pin.Failure != platform::PinFailure::Missing) {
         // The folder is not the one the plan saw: neither kept nor touched.
-        if (ReportUnenterable(FSession.LogLines(), place))
+        if (ReportUnenterable(FSession, place))
           entry->IgnoreFileInLoop = true;
         continue;
       }
@@ -348,28 +360,27 @@ void TCopyProcessThread::BackupVersions() {
         // No version folder for this run: what should have been kept is
         // neither replaced nor deleted, as after a failed version copy.
         platform::SetLastError(0);
-        ErrorLine(FSession.LogLines(),
-                  folder ? texts->DirectoryNotRizeroed : texts->FileNotRizeroed, d);
+        ErrorLine(FSession, folder ? texts->DirectoryNotRizeroed : texts->FileNotRizeroed, d);
         entry->IgnoreFileInLoop = true;
         continue;
       }
       if (folder) {
         const TRunPlace version = FSession.Folders().FolderAt(Raw(versionPath), true);
         if (!version.Ok()) {
-          if (!ReportUnenterable(FSession.LogLines(), version))
-            ErrorLine(FSession.LogLines(), texts->DirectoryNotCreated, versionPath);
+          if (!ReportUnenterable(FSession, version))
+            ErrorLine(FSession, texts->DirectoryNotCreated, versionPath);
           entry->IgnoreFileInLoop = true;
           continue;
         }
         if (FProfileData.CopyFileAttributes)
           TGenFunctions::TransferDirectoryAttributesAt(d, version.Dir(), FProfileData.CopyMode, 0,
                                                        -1, -1, -1);
-        ActionLine(FSession.LogLines(), texts->DirectoryRizeroed, d);
+        ActionLine(FSession, texts->DirectoryRizeroed, d);
       } else {
         const TRunPlace version = FSession.Folders().FolderAt(Raw(FolderOf(versionPath)), true);
         if (!version.Ok()) {
-          if (!ReportUnenterable(FSession.LogLines(), version))
-            ErrorLine(FSession.LogLines(), texts->DirectoryNotCreated, FolderOf(versionPath));
+          if (!ReportUnenterable(FSession, version))
+            ErrorLine(FSession, texts->DirectoryNotCreated, FolderOf(versionPath));
           entry->IgnoreFileInLoop = true;
           continue;
         }
@@ -384,17 +395,17 @@ void TCopyProcessThread::BackupVersions() {
         if (!(result & crCopied)) {
           // The version the user asked for does not exist: the overwrite or
           // delete it should have protected is not done either.
-          ErrorLine(FSession.LogLines(), texts->FileNotRizeroed, d);
+          ErrorLine(FSession, texts->FileNotRizeroed, d);
           entry->IgnoreFileInLoop = true;
           continue;
         }
-        ActionLine(FSession.LogLines(), texts->FileRizeroed, d);
+        ActionLine(FSession, texts->FileRizeroed, d);
       }
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::filesbackuped, 1);
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::backupedsize, entry->iFileSize);
     } catch (const std::exception &E) {
       entry->IgnoreFileInLoop = true;
-      TLogsExceptionsRun::LogProcessException(FSession.LogLines(),
+      TLogsExceptionsRun::LogProcessException(FSession,
                                               QStringLiteral("TCopyProcessThread.Execute"), entry,
                                               QString::fromUtf8(E.what()));
     }
@@ -420,8 +431,8 @@ void TCopyProcessThread::SyncAndRetireOldVersions() {
   const TRunPlace base =
       FSession.Folders().Recheck(Raw(retired.BasePath), retired.Base->Identity());
   if (!base.Ok()) {
-    if (!ReportUnenterable(FSession.LogLines(), base))
-      ErrorLine(FSession.LogLines(), GeneralStrings()->DirectoryNotDeleted, retiredPath);
+    if (!ReportUnenterable(FSession, base))
+      ErrorLine(FSession, GeneralStrings()->DirectoryNotDeleted, retiredPath);
     return;
   }
   if (platform::RemoveTreeAt(retired.Base->Fd(), retired.Name, retired.Identity))
@@ -433,7 +444,7 @@ void TCopyProcessThread::SyncAndRetireOldVersions() {
   const bool replaced = code == ESTALE || code == ELOOP || code == ENOTDIR;
   if (replaced)
     platform::SetLastError(0);
-  ErrorLine(FSession.LogLines(),
+  ErrorLine(FSession,
             replaced ? ListingStrings()->FolderChanged : GeneralStrings()->DirectoryNotDeleted,
             retiredPath);
 }
@@ -448,7 +459,7 @@ void TCopyProcessThread::SaveDirectoryTimestamps() {
   const QString sourceRoot = WithTrailingSlash(FProfileData.SourceDirectory());
   const QString destRoot = WithTrailingSlash(FProfileData.DestinationDirectory());
   for (const auto &entry : *aFileList) {
-    if (IsStopRequested())
+    if (FSession.StopRequested())
       break;
     if (entry->aDataType != dtDirectory)
       continue;
@@ -472,7 +483,7 @@ void TCopyProcessThread::ApplyDirectoryTimestamps() {
     return;
   DebugLine(QStringLiteral(": applying saved directory timestamps"));
   for (auto it = FTransferDirectoryTimestampsList.rbegin();
-       it != FTransferDirectoryTimestampsList.rend() && !IsStopRequested(); ++it) {
+       it != FTransferDirectoryTimestampsList.rend() && !FSession.StopRequested(); ++it) {
     try {
       const TRunPlace folder = FSession.Folders().FolderAt(
           Raw(RemoveLongPathPrefix(it->sDestinationDirectoryName)), false);
@@ -498,9 +509,9 @@ void TCopyProcessThread::TransferManualTimestamps() {
   QStringList pairs;
   for (int i = 0; i < FTransferDirectoryTimestampsManually->Count(); ++i)
     pairs << FTransferDirectoryTimestampsManually->GetStrings(i);
-  if (!IsStopRequested() && FProfileData.CopyFileAttributes && !pairs.isEmpty() &&
+  if (!FSession.StopRequested() && FProfileData.CopyFileAttributes && !pairs.isEmpty() &&
       pairs.size() % 2 == 0) {
-    for (int i = 0; i + 1 < pairs.size() && !IsStopRequested(); i += 2) {
+    for (int i = 0; i + 1 < pairs.size() && !FSession.StopRequested(); i += 2) {
       const TRunPlace folder =
           FSession.Folders().FolderAt(Raw(RemoveLongPathPrefix(pairs[i + 1])), false);
       if (folder.Ok())
@@ -528,8 +539,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
   if (!Parallel) {
     const TRunLogLines::TBatch lines(FSession.LogLines());
     for (int i = From; i < To; ++i) {
-      bool stopped = false;
-      if (RunHelpers::CheckStopRequest(stopped)) {
+      if (RunHelpers::CheckStopRequest(FSession)) {
         FCancelled = true;
         return;
       }
@@ -561,8 +571,7 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
         return;
       const int last = std::min(To, first + stride);
       for (int i = first; i < last; ++i) {
-        bool stopped = false;
-        if (RunHelpers::CheckStopRequest(stopped)) {
+        if (RunHelpers::CheckStopRequest(FSession)) {
           FCancelled = true;
           stop.store(true);
           return;
@@ -571,12 +580,9 @@ void TCopyProcessThread::RunRange(int From, int To, bool Parallel) {
       }
     }
   };
-  std::vector<std::thread> pool;
-  pool.reserve(static_cast<size_t>(workers));
-  for (int i = 0; i < workers; ++i)
-    pool.emplace_back(body);
-  for (std::thread &worker : pool)
-    worker.join();
+  // This thread is the first worker; a worker the system refuses a thread
+  // leaves its share to the others (the first of them takes what is left).
+  platform::RunParts(workers, [&](int) { body(); });
 }
 
 void TCopyProcessThread::WorkList(bool Parallel) {
@@ -616,11 +622,11 @@ void TCopyProcessThread::Guarded(const char *Context, TFileEntry_CopyProcess *En
   try {
     Body();
   } catch (const std::exception &E) {
-    TLogsExceptionsRun::LogProcessException(FSession.LogLines(), QString::fromLatin1(Context),
-                                            Entry, QString::fromUtf8(E.what()));
+    TLogsExceptionsRun::LogProcessException(FSession, QString::fromLatin1(Context), Entry,
+                                            QString::fromUtf8(E.what()));
   } catch (...) {
-    TLogsExceptionsRun::LogProcessException(FSession.LogLines(), QString::fromLatin1(Context),
-                                            Entry, QString());
+    TLogsExceptionsRun::LogProcessException(FSession, QString::fromLatin1(Context), Entry,
+                                            QString());
   }
 }
 
@@ -643,9 +649,9 @@ void TCopyProcessThread::CreateFolderStep(TFileEntry_CopyProcess &Entry, bool Wr
       FTransferDirectoryTimestampsManually->Add(Entry.sSourceDirItem());
       FTransferDirectoryTimestampsManually->Add(target);
     }
-  } else if (!ReportUnenterable(FSession.LogLines(), made) && platform::LastError() != 0 &&
-             !IsStopRequested() && WriteErrors) {
-    ErrorLine(FSession.LogLines(), texts->DirectoryNotCreated, target);
+  } else if (!ReportUnenterable(FSession, made) && platform::LastError() != 0 &&
+             !FSession.StopRequested() && WriteErrors) {
+    ErrorLine(FSession, texts->DirectoryNotCreated, target);
   }
 }
 
@@ -657,11 +663,10 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   if (!place.Ok()) {
     // A folder that changed since the listing is named once and left alone;
     // one that is gone took the entry with it.
-    if (place.Pin.Failure == platform::PinFailure::Missing ||
-        ReportUnenterable(FSession.LogLines(), place))
+    if (place.Pin.Failure == platform::PinFailure::Missing || ReportUnenterable(FSession, place))
       return;
-    if (WriteErrors && !IsStopRequested())
-      ErrorLine(FSession.LogLines(),
+    if (WriteErrors && !FSession.StopRequested())
+      ErrorLine(FSession,
                 Entry.aDataType == dtDirectory ? texts->DirectoryNotDeleted : texts->FileNotDeleted,
                 path);
     return;
@@ -672,38 +677,38 @@ void TCopyProcessThread::DeleteStep(TFileEntry_CopyProcess &Entry, bool WriteErr
   FSession.Folders().PrepareForWriting(place);
   if (S_ISDIR(st.st_mode)) {
     if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin, true)) {
-      ActionLine(FSession.LogLines(), texts->DirectoryDeleted, path);
+      ActionLine(FSession, texts->DirectoryDeleted, path);
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOTEMPTY) {
       // Its planned content may still be on its way out (workers reorder);
       // it is tried again after the loop.
       const std::lock_guard<std::mutex> lock(FFoldersLock);
       FDeleteEmptyFolders << path;
-    } else if (WriteErrors && !IsStopRequested()) {
-      ErrorLine(FSession.LogLines(), texts->DirectoryNotDeleted, path);
+    } else if (WriteErrors && !FSession.StopRequested()) {
+      ErrorLine(FSession, texts->DirectoryNotDeleted, path);
     }
     return;
   }
   if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, toBin)) {
-    ActionLine(FSession.LogLines(), texts->FileDeleted, path);
+    ActionLine(FSession, texts->FileDeleted, path);
     TLogsStatistics::AddToCounter(FSession, TIniStatistic::deleted, 1);
     TLogsStatistics::AddToCounter(FSession, TIniStatistic::deletedsize, Entry.iFileSize);
-  } else if (!IsStopRequested()) {
+  } else if (!FSession.StopRequested()) {
     // A refused trash is never turned into a permanent delete; the user
     // learns that the file is still there.
-    ErrorLine(FSession.LogLines(), texts->FileNotDeleted, path);
+    ErrorLine(FSession, texts->FileNotDeleted, path);
   }
 }
 
 void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess &Entry, bool Move) {
   const auto texts = GeneralStrings();
   if (Result & crReadOnlyDest) {
-    AdviceLine(FSession.LogLines(),
+    AdviceLine(FSession,
                Move ? texts->FileNotMovedWriteProtection : texts->FileNotCopiedWriteProtection,
                Entry.sDestDirItem());
     return;
   }
-  if ((Result & crInUse) || IsStopRequested() || ProgramExiting.load())
+  if ((Result & crInUse) || FSession.StopRequested() || ProgramExiting.load())
     return;
   // A failed copy or move is an error of the run, also for an empty file or
   // a source that vanished meanwhile.
@@ -716,7 +721,7 @@ void TCopyProcessThread::ReportFailure(int Result, const TFileEntry_CopyProcess 
           TLogFunctions::FileActionText(Move ? texts->FileNotMoved : texts->FileNotCopied,
                                         RemoveLongPathPrefix(Entry.sSourceDirItem()),
                                         RemoveLongPathPrefix(Entry.sDestDirItem()), fdtNone),
-      lkError, &FSession.LogLines());
+      lkError, FSession);
 }
 
 void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestination) {
@@ -729,15 +734,15 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
         copyFileOrDirectory(FSession, Entry, Entry, false, FProfileData.CopyFileAttributes, true,
                             Entry.iFileSize, Entry.aFileAction);
     if (result & crCopied) {
-      ActionLine(FSession.LogLines(), texts->DirectoryCopied,
+      ActionLine(FSession, texts->DirectoryCopied,
                  ShowDestination
                      ? RemoveLongPathPrefix(Entry.sSourceDirItem()) + QStringLiteral("  =>  ") +
                            RemoveLongPathPrefix(Entry.sDestDirItem())
                      : Entry.sSourceDirItem());
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirscopied, 1);
-    } else if (!IsStopRequested() && platform::LastError() != 0 &&
+    } else if (!FSession.StopRequested() && platform::LastError() != 0 &&
                !FSession.Folders().FolderAt(Raw(Entry.sDestDirItem()), false).Ok()) {
-      ErrorLine(FSession.LogLines(), texts->DirNotCopied, Entry.sSourceDirItem());
+      ErrorLine(FSession, texts->DirNotCopied, Entry.sSourceDirItem());
     }
     return;
   }
@@ -750,12 +755,12 @@ void TCopyProcessThread::CopyStep(TFileEntry_CopyProcess &Entry, bool ShowDestin
     ReportFailure(result, Entry, false);
     return;
   }
-  if (ActionLinesLogged())
-    TLogFunctions::LogFileCopied(FSession.LogLines(), Entry);
+  if (ActionLinesLogged(FSession))
+    TLogFunctions::LogFileCopied(FSession, Entry);
   TLogsStatistics::AddToCounter(FSession, TIniStatistic::copied, 1);
   TLogsStatistics::AddToCounter(FSession, TIniStatistic::copiedsize, Entry.iFileSize);
   if (!verified)
-    AdviceLine(FSession.LogLines(), texts->FileHashMismatch, Entry.sDestDirItem());
+    AdviceLine(FSession, texts->FileHashMismatch, Entry.sDestDirItem());
 }
 
 void TCopyProcessThread::_Simple_Compress_Sync_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
@@ -813,8 +818,8 @@ void TCopyProcessThread::_Move_For_Content(TFileEntry_CopyProcess *aCurrItem_) {
         const int result = copyFileOrDirectory(FSession, entry, entry, true, true, false,
                                                entry.iFileSize, entry.aFileAction);
         if (result & crCopied) {
-          if (ActionLinesLogged())
-            TLogFunctions::LogFileMoved(FSession.LogLines(), entry);
+          if (ActionLinesLogged(FSession))
+            TLogFunctions::LogFileMoved(FSession, entry);
           TLogsStatistics::AddToCounter(FSession, TIniStatistic::moved, 1);
           TLogsStatistics::AddToCounter(FSession, TIniStatistic::movedsize, entry.iFileSize);
           const std::lock_guard<std::mutex> lock(FFoldersLock);
@@ -845,7 +850,7 @@ void TCopyProcessThread::RemoveMovedSourceFolders() {
   std::sort(folders.begin(), folders.end(),
             [](const QString &A, const QString &B) { return A.size() > B.size(); });
   for (const QString &folder : folders) {
-    if (IsStopRequested())
+    if (FSession.StopRequested())
       break;
     if (folder == root || !folder.startsWith(root + QLatin1Char('/')))
       continue;
@@ -866,7 +871,7 @@ void TCopyProcessThread::RemoveDeferredFolders(bool BeforeCopies) {
   // Between the deletions and the copies each is tried once already: a file
   // or link of its name may be planned to take its place. What still fails
   // then waits for the end of the loop, which reports it.
-  if (IsStopRequested() || folders.isEmpty())
+  if (FSession.StopRequested() || folders.isEmpty())
     return;
   // Deepest first: a folder whose planned subfolders waited too can go
   // after them.
@@ -875,19 +880,19 @@ void TCopyProcessThread::RemoveDeferredFolders(bool BeforeCopies) {
   const auto texts = GeneralStrings();
   QStringList waiting;
   for (const QString &folder : folders) {
-    if (IsStopRequested())
+    if (FSession.StopRequested())
       break;
     const TRunPlace place = FSession.Folders().PlaceOf(Raw(folder), false);
     if (!place.Ok()) {
       if (BeforeCopies)
         waiting << folder;
       else
-        ReportUnenterable(FSession.LogLines(), place);
+        ReportUnenterable(FSession, place);
       continue;
     }
     FSession.Folders().PrepareForWriting(place);
     if (TCopyProcessUtilsCore::DeleteCounted(FSession, place, false, true)) {
-      ActionLine(FSession.LogLines(), texts->DirectoryDeleted, folder);
+      ActionLine(FSession, texts->DirectoryDeleted, folder);
       TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirsdeleted, 1);
     } else if (platform::LastError() == ENOENT) {
       continue;
@@ -895,7 +900,7 @@ void TCopyProcessThread::RemoveDeferredFolders(bool BeforeCopies) {
       waiting << folder;
     } else {
       // Something the plan did not list is still inside: it stays.
-      AdviceLine(FSession.LogLines(), texts->DirectoryNotDeleted, folder);
+      AdviceLine(FSession, texts->DirectoryNotDeleted, folder);
     }
   }
   platform::SetLastError(0);
@@ -906,7 +911,7 @@ void TCopyProcessThread::RemoveDeferredFolders(bool BeforeCopies) {
 }
 
 void TCopyProcessThread::DeleteEmptyFolderOptions() {
-  if (IsStopRequested())
+  if (FSession.StopRequested())
     return;
   const auto texts = GeneralStrings();
   const auto run = [&](const QString &Root, const QString &Suffix, bool CheckStop) {
@@ -916,11 +921,11 @@ void TCopyProcessThread::DeleteEmptyFolderOptions() {
       return;
     DebugLine(Suffix);
     for (const QString &folder : empty) {
-      if (CheckStop && IsStopRequested())
+      if (CheckStop && FSession.StopRequested())
         break;
       if (TCopyProcessUtilsCore::DeleteCounted(
               FSession, FSession.Folders().PlaceOf(Raw(folder), false), false, true)) {
-        ActionLine(FSession.LogLines(), texts->DirectoryDeleted, folder);
+        ActionLine(FSession, texts->DirectoryDeleted, folder);
         TLogsStatistics::AddToCounter(FSession, TIniStatistic::dirsdeleted, 1);
       }
     }

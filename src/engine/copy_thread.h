@@ -69,8 +69,9 @@ public:
   TCopyProcessThread(const TCopyProcessThread &) = delete;
   TCopyProcessThread &operator=(const TCopyProcessThread &) = delete;
 
-  // Starts the worker (the run marks its profile running).
-  void Start();
+  // Starts the worker (the run marks its profile running). False when the
+  // system gave no thread: nothing was done, and finished() never comes.
+  bool Start();
   // Blocks until the worker has ended (tests and headless tools only; the
   // main window waits for finished()).
   void WaitFor();

@@ -11,6 +11,7 @@
 #include "platform/dir_walker.h"
 #include "platform/raw_names.h"
 #include "platform/snapshot_provider.h"
+#include "platform/threads.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/main_flags.h"
 #include "store/list_entry.h"
@@ -24,7 +25,6 @@
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
@@ -97,12 +97,12 @@ public:
   }
 
   platform::WalkAction OnEntry(const QByteArray &Folder, const platform::DirEntry &Entry) override {
-    if (IsStopRequested()) {
+    if (IsStopRequested(options_.Stop)) {
       out_.Stopped = true;
       return platform::WalkAction::Stop;
     }
     if (PauseRequested.load())
-      WaitWhilePaused();
+      WaitWhilePaused(options_.Stop);
     MarkParent(Folder);
     const QByteArrayView name(Entry.Name, Entry.NameLength);
     if (Entry.Kind == platform::EntryKind::Other) {
@@ -452,14 +452,15 @@ void ListSourceAndDestination(const QString &Source, const TListingOptions &Sour
                               TFileListing &SourceListing, const QString &Destination,
                               const TListingOptions &DestinationOptions,
                               TFileListing &DestinationListing, bool ListDestination) {
-  std::thread destination;
-  if (ListDestination)
-    destination = std::thread([&] {
+  // The destination on a thread of its own, or after the source where the
+  // system gives none; both are done before anything either threw leaves.
+  platform::RunParts(ListDestination ? 2 : 1, [&](int Part) {
+    if (Part == 0) {
+      SourceListing = GetFilesInDirectory(Source, SourceOptions);
+      SourceListing.SortByName();
+    } else {
       DestinationListing = GetFilesInDirectory(Destination, DestinationOptions);
       DestinationListing.SortByName();
-    });
-  SourceListing = GetFilesInDirectory(Source, SourceOptions);
-  SourceListing.SortByName();
-  if (destination.joinable())
-    destination.join();
+    }
+  });
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class TProfileData;
+class TRunFlag;
 
 // Flags of a listed entry.
 enum : quint8 {
@@ -75,6 +76,9 @@ struct TListingOptions {
   // Threads that read folders ahead (below 2: one walk on the calling
   // thread); the listing is the same either way.
   int WalkThreads = platform::DefaultWalkThreads();
+  // The run's own stop flag: the listing ends early when it is set (or the
+  // whole queue is cancelled) and parks at the pause gate meanwhile.
+  const TRunFlag *Stop = nullptr;
 };
 
 class TFileListing {
@@ -120,7 +124,8 @@ private:
 };
 
 // Lists Folder (an absolute path). Nothing is listed for "" or "/". Waits
-// while the run is paused and ends early on a stop request.
+// while the run is paused and ends early on a stop of the run (Options.Stop)
+// or of the whole queue.
 TFileListing GetFilesInDirectory(const QString &Folder, const TListingOptions &Options);
 
 // The listing options of a profile's side, as a run uses them.
@@ -128,7 +133,8 @@ TListingOptions SourceListingOptions(const TProfileData &Profile);
 TListingOptions DestinationListingOptions(const TProfileData &Profile, bool CompressVersioning,
                                           const QString &ArchiveExtension);
 
-// Lists both sides at the same time (the destination on a second thread).
+// Lists both sides at the same time (the destination on a second thread, or
+// after the source when no thread can be started).
 // The destination is not listed when ListDestination is false.
 void ListSourceAndDestination(const QString &Source, const TListingOptions &SourceOptions,
                               TFileListing &SourceListing, const QString &Destination,

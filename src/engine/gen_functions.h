@@ -66,7 +66,7 @@ public:
                                        bool Report);
 
   // --- Run control
-  static bool IsStopRequested();
+  // Asks the run under way (the active run session) to stop; main thread.
   static void RequestStop();
 
   // --- Profile names
@@ -111,7 +111,8 @@ public:
 
   // --- Run logs and reports
   // Removes the profile's run blocks from every run log on a worker, one
-  // removal at a time (a request while one runs is dropped). False when dropped.
+  // removal at a time (a request while one runs is dropped). False when dropped
+  // (also when the system gave no thread: nothing was removed).
   static bool DeleteLogForProfile(const TProfileData &Profile);
   // The same for the profile of GUID, from Files only when given; Done runs
   // on the main thread once the removal has ended.

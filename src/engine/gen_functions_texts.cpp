@@ -230,7 +230,7 @@ bool TGenFunctions::DeleteLogForProfile(const QString &GUID, const QString &Prof
   bool expected = false;
   if (!LogDeletionRunning.compare_exchange_strong(expected, true))
     return false;
-  RunOnWorker(
+  const TWorkerTask task = RunOnWorker(
       QCoreApplication::instance(),
       [GUID, ProfileName, Files] {
         DeleteLogBlocksForProfile(GUID, ProfileName, Files);
@@ -240,7 +240,11 @@ bool TGenFunctions::DeleteLogForProfile(const QString &GUID, const QString &Prof
         if (Done)
           Done();
       });
-  return true;
+  if (!task.Refused())
+    return true;
+  // Nothing was deleted; the command may be given again.
+  LogDeletionRunning = false;
+  return false;
 }
 
 void TGenFunctions::DeleteLogBlocksForProfile(const QString &GUID, const QString &ProfileName,

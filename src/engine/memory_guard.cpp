@@ -37,9 +37,9 @@ TMemoryReading ReadSystemMemory() {
   return reading;
 }
 
-TMemoryGuard::TMemoryGuard(IMemoryLowWindow *Window, TRunLogLines &Log, TMemoryGuardActions Actions,
-                           QObject *Parent)
-    : QObject(Parent), FWindow(Window), FLog(Log), FActions(std::move(Actions)) {
+TMemoryGuard::TMemoryGuard(IMemoryLowWindow *Window, TRunSession &Session,
+                           TMemoryGuardActions Actions, QObject *Parent)
+    : QObject(Parent), FWindow(Window), FSession(Session), FActions(std::move(Actions)) {
   FTimer.setInterval(1000);
   connect(&FTimer, &QTimer::timeout, this, [this] { Tick(); });
 }
@@ -65,7 +65,7 @@ bool TMemoryGuard::Tick() {
                                          FormatText(GeneralStrings()->MemoryLowLog,
                                                     {FormatByteSize(reading.FreeBytes, 2, false),
                                                      FormatByteSize(reading.TotalBytes, 2, false)}),
-                                     lkAdvice, &FLog, -1, false, false);
+                                     lkAdvice, FSession, -1, false, false);
     if (DialogDelayMs <= 0)
       QMetaObject::invokeMethod(this, &TMemoryGuard::AskUser, Qt::QueuedConnection);
     else

@@ -12,7 +12,7 @@
 #include <atomic>
 #include <functional>
 
-class TRunLogLines;
+class TRunSession;
 
 struct TMemoryReading {
   qint64 FreeBytes = 0;
@@ -45,8 +45,8 @@ struct TMemoryGuardActions {
 class TMemoryGuard : public QObject {
   Q_OBJECT
 public:
-  // Log: the lines of the guarded run, which get the low-memory note.
-  TMemoryGuard(IMemoryLowWindow *Window, TRunLogLines &Log, TMemoryGuardActions Actions,
+  // Session: the guarded run, which gets the low-memory note.
+  TMemoryGuard(IMemoryLowWindow *Window, TRunSession &Session, TMemoryGuardActions Actions,
                QObject *Parent = nullptr);
 
   // Starts the one-second timer; the guard acts only once enabled.
@@ -72,7 +72,7 @@ public:
 
 private:
   IMemoryLowWindow *FWindow;
-  TRunLogLines &FLog;
+  TRunSession &FSession;
   TMemoryGuardActions FActions;
   std::atomic<bool> FEnabled{false};
   int FLastPercent = 0;

@@ -79,7 +79,7 @@ template <typename F> void Guarded(const char *Tag, F Step) {
 } // namespace
 
 bool TProgressTimers::Stopping() const {
-  return IsStopRequested() || FRunEnded;
+  return IsStopRequested(FStop) || FRunEnded;
 }
 
 TProgressSnapshot TProgressTimers::Snapshot() const {
@@ -216,7 +216,7 @@ void TProgressTimers::TrayTick() {
 }
 
 void TProgressTimers::TrayStep() {
-  if (IsStopRequested() || (FIdle && FIdle()))
+  if (IsStopRequested(FStop) || (FIdle && FIdle()))
     return;
   if (FHandler.ProgressType() != ptProgressInSystemTray || !FTrayHost ||
       FTrayHost->TrayWindowSwitchedOff())

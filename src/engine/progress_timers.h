@@ -17,6 +17,7 @@
 
 class TCopyProcessVars;
 class TProgressHandler;
+class TRunFlag;
 
 // The main window's side of the tray watcher: where the bar of a tray-type
 // run lives while the main window is minimised or sits in the tray.
@@ -71,6 +72,8 @@ public:
   void WorkDone();
   // No profile runs (the timers do nothing).
   void SetIdleSource(std::function<bool()> Source) { FIdle = std::move(Source); }
+  // The run's own stop flag (none: only a cancel of the whole queue stops).
+  void SetStopFlag(const TRunFlag *Stop) { FStop = Stop; }
   void SetTrayHost(TTrayProgressHost *Host) { FTrayHost = Host; }
 
   // One step of each timer; the timers call them, tests may too.
@@ -102,6 +105,7 @@ private:
   ProgressModel FModel;
   QString FProfileName;
   std::function<bool()> FIdle;
+  const TRunFlag *FStop = nullptr;
   TTrayProgressHost *FTrayHost = nullptr;
   bool FRunEnded = false;
   bool FCompletionLogged = false;

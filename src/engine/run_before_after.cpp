@@ -85,14 +85,17 @@ bool TCopyProcessUtilsRunBeforeAfter::RunAfter(const TRunAppListCopy &List, bool
   return RunEntries(List, raAfterProfile, Run);
 }
 
-void TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy List, bool Run) {
+bool TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy List, bool Run) {
+  // Most profiles start no program afterwards: no worker for them.
+  if (!List.HasEntries(raAfterProfile))
+    return true;
   TAfterWorkers &workers = AfterWorkers();
   {
     const std::lock_guard<std::mutex> lock(workers.Mutex);
     ++workers.Running;
   }
   // Nothing comes back to a window: the task reports only its end.
-  RunOnWorker(
+  const TWorkerTask task = RunOnWorker(
       nullptr,
       [list = std::move(List), Run] {
         const TAfterWorkerEnd end;
@@ -102,6 +105,12 @@ void TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy List, boo
         RunAfter(list, Run);
       },
       [] {});
+  if (!task.Refused())
+    return true;
+  // The programs may wait long for what they start: they never run on the
+  // main thread instead.
+  const TAfterWorkerEnd end;
+  return false;
 }
 
 bool TCopyProcessUtilsRunBeforeAfter::WaitForAfterWorkers(int Milliseconds) {

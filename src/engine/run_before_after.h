@@ -51,8 +51,10 @@ public:
   // True when at least one program could not be started.
   static bool RunBefore(const TRunAppListCopy &List, bool Run);
   static bool RunAfter(const TRunAppListCopy &List, bool Run);
-  // RunAfter as a worker task; the task is counted until it ends.
-  static void StartAfterWorker(TRunAppListCopy List, bool Run);
+  // RunAfter as a worker task (none for a list without programs to run
+  // after the profile); the task is counted until it ends. False when the
+  // system gave no thread: the programs were not started.
+  static bool StartAfterWorker(TRunAppListCopy List, bool Run);
   // Waits up to Milliseconds for every started task to end; true when none
   // runs any more. A task still running then ends by itself (it never
   // touches anything that goes with the program's end); the worker pool

@@ -1,12 +1,9 @@
-// Stop requests of a run: the flags live with the main window's other flags.
+// The stop of the run the windows show: the active run session's own flag.
 #include "engine/gen_functions.h"
 
-#include "shared/main_flags.h"
-
-bool TGenFunctions::IsStopRequested() {
-  return ::IsStopRequested();
-}
+#include "engine/run_session.h"
 
 void TGenFunctions::RequestStop() {
-  StopRequested = true;
+  if (TRunSession *session = ActiveRunSession())
+    session->RequestStop();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/gen_functions.h"
 #include "engine/run_log.h"
+#include "engine/run_session.h"
 #include "engine/statistics.h"
 #include "language/general_strings.h"
 #include "shared/clock.h"
@@ -52,31 +53,26 @@ void ScheduleNextRun(TProfileData &Profile) {
   }
 }
 
-bool CheckStopRequest() {
+bool CheckStopRequest(const TRunSession &Session) {
   if (PauseRequested.load()) {
     RunAcknowledged.store(false);
     // A stop asked for during the pause is reported once the pause ends.
-    WaitWhilePaused(false);
+    WaitWhilePaused(nullptr);
     RunAcknowledged.store(true);
   }
-  return TGenFunctions::IsStopRequested() || CancelAllRequested.load();
-}
-
-bool CheckStopRequest(bool &Stopped) {
-  Stopped = CheckStopRequest();
-  return Stopped;
+  return Session.StopRequested();
 }
 
 void SetPauseRequested(bool Paused) {
   PauseRequested.store(Paused);
 }
 
-void LogProfileCancelled(TRunLogLines &Log) {
+void LogProfileCancelled(TRunSession &Session) {
   // A cancel is no system error: whatever call failed last before it (a
   // missing file looked for long ago) has nothing to do with it.
   TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                        GeneralStrings()->ProcessCancelled,
-                                   lkError, &Log, -1, false, false);
+                                   lkError, Session, -1, false, false);
 }
 
 } // namespace RunHelpers

@@ -11,7 +11,7 @@
 #include <functional>
 
 class TProfileData;
-class TRunLogLines;
+class TRunSession;
 
 // Set by a worker when it runs, cleared while it is parked by a pause: the
 // pause command knows the work has stopped once every worker cleared it.
@@ -35,14 +35,13 @@ bool IsTodayExcluded(const TProfileData &Profile);
 // After a run of an interval profile with a running watch: next run = now +
 // interval + 1 s (unchanged when that is not later than now).
 void ScheduleNextRun(TProfileData &Profile);
-// Waits while the run is paused, then answers whether a stop or a cancel of
-// the whole queue is requested.
-bool CheckStopRequest();
-bool CheckStopRequest(bool &Stopped);
+// Waits while the run is paused, then answers whether Session's run or the
+// whole queue was asked to stop.
+bool CheckStopRequest(const TRunSession &Session);
 // Sets or clears the pause and wakes every parked worker.
 void SetPauseRequested(bool Paused);
-// "[Error] Operation cancelled" in the run's Log: one more error of the run
+// "[Error] Operation cancelled" of Session's run: one more error of the run
 // (and of its statistics).
-void LogProfileCancelled(TRunLogLines &Log);
+void LogProfileCancelled(TRunSession &Session);
 
 } // namespace RunHelpers

@@ -12,7 +12,7 @@
 #include "shared/iso8601.h"
 #include "shared/startup_state.h"
 
-void BeginProfileRunRecord(const TProfileData &Profile, TRunLogLines *Log, TDateTime Start) {
+void BeginProfileRunRecord(const TProfileData &Profile, TRunSession &Session, TDateTime Start) {
   const QString record = ProfileRecordFile(Profile, RunInProgressFileName);
   if (record.isEmpty() || StartUpState().ReadOnlyMode)
     return;
@@ -33,7 +33,7 @@ void BeginProfileRunRecord(const TProfileData &Profile, TRunLogLines *Log, TDate
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               FormatText(ListingStrings()->PreviousRunNotEnded, {DateTimeToStr(started)}),
-          lkAdvice, Log, -1, false, false);
+          lkAdvice, Session, -1, false, false);
     }
     // A line cut short gets its line end, so the next start is a line of
     // its own.

@@ -503,25 +503,31 @@ QString TLogFunctions::InformationTag() {
   return ColouredTag(QStringLiteral("008000"), GeneralStrings()->Information);
 }
 
-void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TRunLogLines *List,
-                                      int Index, bool KeepTextBlanks, bool AddLastError) {
+namespace {
+
+// One line into Lines; Session, when given, is the run it belongs to: its
+// counts and its stop.
+void AddLine(const QString &Text, quint8 Kind, TRunLogLines *Lines, TRunSession *Session, int Index,
+             bool KeepTextBlanks, bool AddLastError) {
   const TEventLogging level = GeneralOptions.FLogType;
-  if (Text.trimmed().isEmpty() || !List)
+  if (Text.trimmed().isEmpty() || !Lines)
     return;
   // An error or a note is one of the run whether or not the log keeps it:
   // the summary, the statistics and the profile's state count them, here
   // and nowhere else. The statistics count only once the run is under way.
-  TCopyProcessVars *v = List->RunFigures();
-  if (Kind == lkError) {
-    if (v)
-      v->iCopyErrors.fetch_add(1);
-    if (TRunSession *session = ActiveRunSession())
-      TLogsStatistics::AddToCounter(*session, TIniStatistic::errors, 1);
-  } else if (Kind == lkAdvice && v)
-    v->iCopyAdvices.fetch_add(1);
+  if (Session) {
+    if (Kind == lkError) {
+      Session->Progress().iCopyErrors.fetch_add(1);
+      if (Session->UnderWay())
+        TLogsStatistics::AddToCounter(*Session, TIniStatistic::errors, 1);
+    } else if (Kind == lkAdvice) {
+      Session->Progress().iCopyAdvices.fetch_add(1);
+    }
+  }
   if (level == elLogNothing)
     return;
-  if (IsStopRequested() && Kind == lkAction)
+  const bool stopping = Session ? Session->StopRequested() : IsStopRequested(nullptr);
+  if (stopping && Kind == lkAction)
     return;
 
   QString line = Text;
@@ -531,7 +537,7 @@ void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TRunLogL
                           : (stamp + LogLineSeparator + Text).trimmed();
   }
   if (AddLastError && Kind == lkError && platform::LastError() != 0) {
-    if (!IsStopRequested())
+    if (!stopping)
       line += QStringLiteral(" (<b>") +
               HtmlEscape(TStringsUtils::LastErrorText(MessageDialogs()->ErrorCode).trimmed()) +
               QStringLiteral("</b>)");
@@ -561,9 +567,21 @@ void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TRunLogL
   }
   line.remove(kLongPathPrefix);
   if (Index < 0)
-    List->Add(line);
+    Lines->Add(line);
   else
-    List->Insert(Index, line);
+    Lines->Insert(Index, line);
+}
+
+} // namespace
+
+void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TRunLogLines *List,
+                                      int Index, bool KeepTextBlanks, bool AddLastError) {
+  AddLine(Text, Kind, List, nullptr, Index, KeepTextBlanks, AddLastError);
+}
+
+void TLogFunctions::AddProfileLogLine(const QString &Text, quint8 Kind, TRunSession &Session,
+                                      int Index, bool KeepTextBlanks, bool AddLastError) {
+  AddLine(Text, Kind, &Session.LogLines(), &Session, Index, KeepTextBlanks, AddLastError);
 }
 
 QString TLogFunctions::FileActionText(const QString &Title, const QString &Source,
@@ -639,29 +657,31 @@ bool AddFileActionBytes(TRunLogLines &Log, const QString &Title,
   return true;
 }
 
-void LogFileAction(TRunLogLines &Log, const QString &Title, const TFileEntry_CopyProcess &Entry) {
+void LogFileAction(TRunSession &Session, const QString &Title,
+                   const TFileEntry_CopyProcess &Entry) {
   const TEventLogging level = GeneralOptions.FLogType;
   // An action line counts nothing, so a line no log keeps is not made.
-  if (level == elLogNothing || level == elLogOnlyErrorsAndSummary || IsStopRequested())
+  if (level == elLogNothing || level == elLogOnlyErrorsAndSummary || Session.StopRequested())
     return;
-  if (!AddFileActionBytes(Log, Title, Entry))
+  if (!AddFileActionBytes(Session.LogLines(), Title, Entry))
     TLogFunctions::AddProfileLogLine(TLogFunctions::FileActionText(Title, Entry.sSourceDirItem(),
                                                                    Entry.sDestDirItem(),
                                                                    Entry.aFileDifferenceType),
-                                     lkAction, &Log);
+                                     lkAction, Session);
 }
 
 } // namespace
 
-void TLogFunctions::LogFileCopied(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry) {
-  LogFileAction(Log, GeneralStrings()->FileCopied, Entry);
+void TLogFunctions::LogFileCopied(TRunSession &Session, const TFileEntry_CopyProcess &Entry) {
+  LogFileAction(Session, GeneralStrings()->FileCopied, Entry);
 }
 
-void TLogFunctions::LogFileMoved(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry) {
-  LogFileAction(Log, GeneralStrings()->FileMoved, Entry);
+void TLogFunctions::LogFileMoved(TRunSession &Session, const TFileEntry_CopyProcess &Entry) {
+  LogFileAction(Session, GeneralStrings()->FileMoved, Entry);
 }
 
-void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index) {
+void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index,
+                                    TCopyProcessVars *Figures) {
   RunBlock.LoggingSwitchedOff = false;
   if (!Profile.LogEnabled) {
     RunBlock.SavedLevel = GeneralOptions.FLogType;
@@ -670,9 +690,9 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *L
   }
   // A run's block starts with the run's times unset (they are measured for
   // the block's speed).
-  if (TCopyProcessVars *v = List ? List->RunFigures() : nullptr) {
-    v->iProcessStarted = 0;
-    v->iProcessFinished = 0;
+  if (Figures) {
+    Figures->iProcessStarted = 0;
+    Figures->iProcessFinished = 0;
   }
   if (GeneralOptions.FLogType == elLogNothing)
     return;
@@ -695,7 +715,8 @@ void TLogFunctions::BeginProfileLog(const TProfileData &Profile, TRunLogLines *L
 }
 
 void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *List,
-                                  TQueueTotals &Queue, const TCopyProcessVars &Figures) {
+                                  TQueueTotals &Queue, const TCopyProcessVars &Figures,
+                                  bool Stopped) {
   if (GeneralOptions.FLogType == elLogNothing) {
     if (RunBlock.LoggingSwitchedOff) {
       GeneralOptions.SetLogType(RunBlock.SavedLevel);
@@ -752,7 +773,7 @@ void TLogFunctions::EndProfileLog(const TProfileData &Profile, TRunLogLines *Lis
   }
 
   const auto &isLast = RunLogHooks().IsLastQueuedProfile;
-  if (!isLast || isLast() || IsStopRequested())
+  if (!isLast || isLast() || Stopped)
     HandOverMailReport(&Queue);
 }
 
@@ -989,7 +1010,7 @@ void TLogFunctions::CheckProfileHasLogs(const TProfileData &Profile) {
     return;
   if (hooks.SetProfileHasLogs)
     hooks.SetProfileHasLogs(false);
-  RunOnWorker(
+  const TWorkerTask task = RunOnWorker(
       QCoreApplication::instance(),
       [guid, name] {
         const TRunLogHooks &h = RunLogHooks();
@@ -1016,9 +1037,12 @@ void TLogFunctions::CheckProfileHasLogs(const TProfileData &Profile) {
           main.SetProfileHasLogs(HasLogs);
         LogCheckRunning = false;
       });
+  // Without a thread the commands stay as they are; the next choice asks again.
+  if (task.Refused())
+    LogCheckRunning = false;
 }
 
-void TLogsExceptionsRun::LogProcessException(TRunLogLines &Log, const QString &Section,
+void TLogsExceptionsRun::LogProcessException(TRunSession &Session, const QString &Section,
                                              const TFileEntry_CopyProcess *Entry,
                                              const QString &Message) {
   try {
@@ -1037,7 +1061,7 @@ void TLogsExceptionsRun::LogProcessException(TRunLogLines &Log, const QString &S
       line = FormatText(texts->UnknownError, {HtmlEscape(Section), HtmlEscape(item)});
     }
     TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') + line, lkError,
-                                     &Log, -1, false, true);
+                                     Session, -1, false, true);
     TLogsSystem::WriteSystemLog(text, false);
   } catch (...) {
   }

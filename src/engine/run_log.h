@@ -25,6 +25,7 @@
 class TCopyProcessVars;
 class TFileEntry_CopyProcess;
 class TProfileData;
+class TRunSession;
 struct TQueueTotals;
 
 // Line kinds.
@@ -82,15 +83,6 @@ public:
   // Some line holds more than blanks.
   bool HasText() const;
 
-  // The progress figures of the run that writes into the list now: its
-  // error and advice lines are counted there (none outside a run). A run's
-  // session sets them when it is made and takes them back when it goes.
-  void AttachRunFigures(TCopyProcessVars *Figures) { FRunFigures.store(Figures); }
-  void DetachRunFigures(TCopyProcessVars *Figures) {
-    FRunFigures.compare_exchange_strong(Figures, nullptr);
-  }
-  TCopyProcessVars *RunFigures() const { return FRunFigures.load(); }
-
 private:
   struct TLineRef {
     quint32 Block = 0;
@@ -105,7 +97,6 @@ private:
   mutable std::mutex FLock;
   mutable std::vector<QByteArray> FBlocks;
   mutable std::vector<TLineRef> FLines;
-  std::atomic<TCopyProcessVars *> FRunFigures{nullptr};
 };
 
 // What the run log asks of the main window; each has a default that holds
@@ -142,14 +133,21 @@ extern const QString LogLineSeparator;
 class TLogFunctions {
 public:
   // Adds one line of Kind to List (appended for a negative Index), filtered
-  // by the run-log level; errors and advices are counted.
+  // by the run-log level: a line of the queue's own, which no run counts.
   static void AddProfileLogLine(const QString &Text, quint8 Kind, TRunLogLines *List,
                                 int Index = -1, bool KeepTextBlanks = false,
                                 bool AddLastError = true);
-  // The lines of a planned action: "Title: SOURCE  =>  DEST" and a hint for
-  // the difference kind that selected it.
-  static void LogFileCopied(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry);
-  static void LogFileMoved(TRunLogLines &Log, const TFileEntry_CopyProcess &Entry);
+  // The same for a line of Session's run, into the session's lines, from
+  // any of its threads: its errors and notes are counted in that session's
+  // figures and statistics, whenever the line comes, and its action lines
+  // are left out once that run was asked to stop.
+  static void AddProfileLogLine(const QString &Text, quint8 Kind, TRunSession &Session,
+                                int Index = -1, bool KeepTextBlanks = false,
+                                bool AddLastError = true);
+  // The lines of a planned action of Session's run: "Title: SOURCE  =>
+  // DEST" and a hint for the difference kind that selected it.
+  static void LogFileCopied(TRunSession &Session, const TFileEntry_CopyProcess &Entry);
+  static void LogFileMoved(TRunSession &Session, const TFileEntry_CopyProcess &Entry);
   // "Title: SOURCE  =>  DEST" + hint, paths escaped (the text of an action line).
   static QString FileActionText(const QString &Title, const QString &Source, const QString &Dest,
                                 TFileDifferenceType Difference);
@@ -160,12 +158,15 @@ public:
   static QString AdviceTag();
   static QString InformationTag();
 
-  static void BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index = -1);
+  // Opens the block; Figures, when given, are the run's, whose times the
+  // block measures from its start.
+  static void BeginProfileLog(const TProfileData &Profile, TRunLogLines *List, int Index = -1,
+                              TCopyProcessVars *Figures = nullptr);
   // Closes the block with the summary of the run's Figures; after the
-  // queue's last profile the report mail goes with the totals of Queue's
-  // pass (reset then).
+  // queue's last profile, or after a run that was asked to stop (Stopped),
+  // the report mail goes with the totals of Queue's pass (reset then).
   static void EndProfileLog(const TProfileData &Profile, TRunLogLines *List, TQueueTotals &Queue,
-                            const TCopyProcessVars &Figures);
+                            const TCopyProcessVars &Figures, bool Stopped);
   // A pass of the run queue ends and resets its totals next: a report mail
   // still waiting for later profiles keeps them.
   static void CarryMailReportTotals(const TQueueTotals &Queue);
@@ -211,9 +212,9 @@ public:
 class TLogsExceptionsRun {
 public:
   // An exception caught inside the copy job: exceptions.log (when it has a
-  // message), an error line in the run's Log, system.log and the error
+  // message), an error line of Session's run, system.log and the error
   // statistics. Never raises.
-  static void LogProcessException(TRunLogLines &Log, const QString &Section,
+  static void LogProcessException(TRunSession &Session, const QString &Section,
                                   const TFileEntry_CopyProcess *Entry, const QString &Message);
 };
 

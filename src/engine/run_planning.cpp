@@ -426,7 +426,7 @@ TRunPlanner::NewPlanned(QByteArrayView Name, TPathForm Form, const TFileListEntr
 
 TRunPlanResult TRunPlanner::Plan() {
   NoteListingProblems();
-  if (FSource.Stopped || FDestination.Stopped || IsStopRequested()) {
+  if (FSource.Stopped || FDestination.Stopped || IsStopRequested(FOptions.Stop)) {
     FResult.Error = ppeProfileCancelled;
     return std::move(FResult);
   }
@@ -558,8 +558,8 @@ bool TRunPlanner::PlanSourcePass() {
   for (int i = 0; i < FSource.Count(); ++i) {
     StorePreparePercentage(FOptions.Figures, 0, i, FSource.Count());
     if (PauseRequested.load())
-      WaitWhilePaused();
-    if (IsStopRequested())
+      WaitWhilePaused(FOptions.Stop);
+    if (IsStopRequested(FOptions.Stop))
       return false;
     TListedEntry &entry = FSource.Entries[i];
     const QByteArrayView name = FSource.Name(entry);
@@ -824,8 +824,8 @@ bool TRunPlanner::PlanDestinationPass() {
   for (int k = 0; k < FDestination.Count(); ++k) {
     StorePreparePercentage(FOptions.Figures, 50, k, FDestination.Count());
     if (PauseRequested.load())
-      WaitWhilePaused();
-    if (IsStopRequested())
+      WaitWhilePaused(FOptions.Stop);
+    if (IsStopRequested(FOptions.Stop))
       return false;
     TListedEntry &entry = FDestination.Entries[k];
     const QByteArrayView name = FDestination.Name(entry);
@@ -922,12 +922,13 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
         Profile.DataTypeAllSource ? QStringLiteral("getting source files, no filter")
                                   : QStringLiteral("getting source files, using filter"),
         true);
-  ListSourceAndDestination(
-      Profile.SourceDirectory(), SourceListingOptions(Profile), source,
-      Profile.DestinationDirectory(),
-      DestinationListingOptions(Profile, versioning,
-                                QStringLiteral(".") + QFileInfo(Session.ArchiveFile).suffix()),
-      destination, listDestination);
+  TListingOptions sourceOptions = SourceListingOptions(Profile);
+  TListingOptions destinationOptions = DestinationListingOptions(
+      Profile, versioning, QStringLiteral(".") + QFileInfo(Session.ArchiveFile).suffix());
+  sourceOptions.Stop = destinationOptions.Stop = &Session.StopFlag();
+  ListSourceAndDestination(Profile.SourceDirectory(), sourceOptions, source,
+                           Profile.DestinationDirectory(), destinationOptions, destination,
+                           listDestination);
   // The destination is known by the identity the checks found, also where
   // it is not listed: an archive goes into that folder, or nowhere.
   if (Session.DestinationRoot)
@@ -965,6 +966,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   options.DestinationListed = listDestination;
   options.ArchiveFile = Session.ArchiveFile;
   options.Figures = &Session.Progress();
+  options.Stop = &Session.StopFlag();
   Debug(Profile, QStringLiteral("comparing files started"), true);
   result = PlanProfileRun(Profile, source, destination, options);
   Session.FolderTimesToFix = std::move(result.FolderTimesToFix);
@@ -972,7 +974,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   Session.DestinationFolders = std::move(destination.FolderIdentities);
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("comparing files done"));
-  LogPlanNotes(result.Notes, Session.LogLines());
+  LogPlanNotes(result.Notes, Session);
 
   const TPrepareFileCounts &src = result.SourceCounts;
   const TPrepareFileCounts &dst = result.DestinationCounts;
@@ -1000,7 +1002,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   return result;
 }
 
-void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
+void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunSession &Session) {
   if (Notes.empty())
     return;
   const auto texts = ListingStrings();
@@ -1014,26 +1016,26 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
                                           ? texts->FolderNotReadable
                                           : texts->EntryDetailsNotReadable,
                                       note.Path),
-          lkError, &Lines, -1, false, false);
+          lkError, Session, -1, false, false);
       break;
     case TPlanNote::SpecialFileSkipped:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->SpecialFileSkipped, note.Path),
-          lkAdvice, &Lines, -1, false, false);
+          lkAdvice, Session, -1, false, false);
       break;
     case TPlanNote::MountPointNotEntered:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::AdviceTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->MountPointNotEntered, note.Path),
-          lkAdvice, &Lines, -1, false, false);
+          lkAdvice, Session, -1, false, false);
       break;
     case TPlanNote::KindConflict:
       TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + QLatin1Char(' ') +
                                            TLogFunctions::FileActionText(texts->KindConflict,
                                                                          note.Path, note.OtherPath,
                                                                          fdtNone),
-                                       lkError, &Lines, -1, false, false);
+                                       lkError, Session, -1, false, false);
       break;
     case TPlanNote::FolderLoop:
       platform::SetLastError(0);
@@ -1041,13 +1043,13 @@ void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines) {
           TLogFunctions::ErrorTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(FormatText(texts->FolderLoop, {HtmlEscape(note.OtherPath)}),
                                       note.Path),
-          lkError, &Lines, -1, false, false);
+          lkError, Session, -1, false, false);
       break;
     case TPlanNote::DeletionSkippedUnreadable:
       TLogFunctions::AddProfileLogLine(
           TLogFunctions::ErrorTag() + QLatin1Char(' ') +
               TLogFunctions::ItemText(texts->NotDeletedSourceNotReadable, note.Path),
-          lkError, &Lines, -1, false, false);
+          lkError, Session, -1, false, false);
       break;
     }
   }

@@ -37,7 +37,7 @@
 
 class TProfileData;
 class TCopyProcessVars;
-class TRunLogLines;
+class TRunFlag;
 
 // A line the preparation hands to the run log.
 struct TPlanNote {
@@ -76,6 +76,9 @@ struct TPlanOptions {
   // The run's progress figures, which get the preparation's share (none:
   // not kept).
   TCopyProcessVars *Figures = nullptr;
+  // The run's own stop flag: the planning ends early when it is set (or
+  // the whole queue is cancelled) and parks at the pause gate meanwhile.
+  const TRunFlag *Stop = nullptr;
 };
 
 struct TRunPlanResult {
@@ -138,9 +141,9 @@ TRunPlanResult PlanProfileRun(const TProfileData &Profile, TFileListing &Source,
 // lists.
 TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, bool ShowPreview);
 
-// The run-log lines of the notes (errors and advices, counted as such),
-// written to Lines.
-void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunLogLines &Lines);
+// The run-log lines of the notes, lines of Session's run (errors and
+// advices, counted as such).
+void LogPlanNotes(const std::vector<TPlanNote> &Notes, TRunSession &Session);
 
 // --- Texts of the preview window
 // "Preview of "NAME" (PREVIEW - no data will be copied)".

@@ -23,6 +23,7 @@
 #include "language/preview_form_strings.h"
 #include "language/text_format.h"
 #include "platform/atomic_file.h"
+#include "platform/last_error.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_time_utils.h"
@@ -201,7 +202,6 @@ void TProfileRun::StartSteps() {
   v.resetVars();
   FQueueCopiedAtStart = FSession->QueueTotals().Copied.load();
   FQueueErrorsAtStart = FSession->QueueTotals().Errors.load();
-  StopRequested = false;
   TMemoryGuard::DialogShownThisRun = false;
 
   const bool uiAllowed = !StartUpState().Silent && !FProfile.ParamNoShowPreview;
@@ -244,7 +244,7 @@ void TProfileRun::StartSteps() {
       QString(GlobalVars::SysLogProfileRunStarted).arg(ProfileLogName(FProfile)));
   PreparationIdle = false;
   FRunStartTime = Clock::Now();
-  BeginProfileRunRecord(FProfile, &FSession->LogLines(), FRunStartTime);
+  BeginProfileRunRecord(FProfile, *FSession, FRunStartTime);
   FSession->PreviewOnly = FPreviewOnly;
   FSession->StartedManually = FStartedManually;
 
@@ -390,7 +390,7 @@ void TProfileRun::AskRunConfirmation() {
   } else {
     FSession->SetError(ppeProfileCancelledOnReallyWantDialog);
     // "No" stops the whole queue.
-    StopRequested = true;
+    FSession->RequestStop();
     CancelAllRequested = true;
     FUserCancelled = true;
   }
@@ -428,7 +428,7 @@ void TProfileRun::RunBeforePrograms() {
     Guarded([&] {
       if (Failed)
         FSession->SetError(ppeRunBeforeProfileError);
-      if (HasError() || IsStopRequested()) {
+      if (HasError() || FSession->StopRequested()) {
         StepA(false);
         End();
         return;
@@ -443,16 +443,18 @@ void TProfileRun::RunBeforePrograms() {
     done(false);
     return;
   }
-  RunOnWorker(
+  const TWorkerTask task = RunOnWorker(
       this,
       [list = std::move(list)] { return TCopyProcessUtilsRunBeforeAfter::RunBefore(list, true); },
       done, [this](const QString &Failure) { Abort(Failure); });
+  if (task.Refused())
+    EndWithoutThread();
 }
 
 void TProfileRun::StartDataPart() {
   // The session is the worker's until its result comes back; the worker
   // holds it, so the run may go meanwhile.
-  RunOnWorker(
+  const TWorkerTask task = RunOnWorker(
       this,
       [session = FSession, started = OnPlanningStarted, preview = FPreviewOnly,
        show = FShowPreview] {
@@ -462,6 +464,24 @@ void TProfileRun::StartDataPart() {
       },
       [this](std::shared_ptr<TRunPlanResult> Plan) { Guarded([&] { DataPartDone(*Plan); }); },
       [this](const QString &Failure) { Abort(Failure); });
+  if (task.Refused())
+    EndWithoutThread();
+}
+
+void TProfileRun::ThreadRefusedLine() {
+  FThreadRefused = true;
+  platform::SetLastError(0);
+  TLogFunctions::AddProfileLogLine(RedTag() + QLatin1Char(' ') +
+                                       HtmlEscape(ListingStrings()->RunThreadRefused),
+                                   lkError, *FSession, -1, false, false);
+}
+
+void TProfileRun::EndWithoutThread() {
+  // The work never began: the run ends here, with its error, as a run that
+  // a failure of its own ended.
+  ThreadRefusedLine();
+  StepA(FPreviewOnly);
+  End();
 }
 
 void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
@@ -485,7 +505,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
       if (answer == 1) {
         FShowPreview = false;
       } else if (answer == 2) {
-        StopRequested = true;
+        FSession->RequestStop();
         FSession->CancelledWhenAsking = true;
         FUserCancelled = true;
         FSession->SetError(ppeProfileCanelledOnFileCountDialog);
@@ -525,7 +545,7 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
       Debug(QStringLiteral("profile preview cancelled"));
       FSession->PreviewCancelled = true;
       FUserCancelled = true;
-      TGenFunctions::RequestStop();
+      FSession->RequestStop();
       FinishProfile(true, false);
       End();
       return;
@@ -540,8 +560,9 @@ void TProfileRun::DataPartDone(const TRunPlanResult &Plan) {
 void TProfileRun::PrepareRun() {
   TCopyProcessVars &v = FSession->Progress();
   CheckSourceAndDrives();
-  if (HasError() || IsStopRequested() || !FSession->FileList || FSession->FileList->IsEmpty()) {
-    if (IsStopRequested() && !HasError())
+  if (HasError() || FSession->StopRequested() || !FSession->FileList ||
+      FSession->FileList->IsEmpty()) {
+    if (FSession->StopRequested() && !HasError())
       FUserCancelled = true;
     ProcessingDone();
     return;
@@ -582,13 +603,13 @@ void TProfileRun::PrepareRun() {
     TMemoryGuardActions actions;
     actions.Pause = [] { RunHelpers::SetPauseRequested(true); };
     actions.Resume = [] { RunHelpers::SetPauseRequested(false); };
-    actions.Stop = [] {
-      StopRequested = true;
+    actions.Stop = [session = FSession.get()] {
+      session->RequestStop();
       RunHelpers::SetPauseRequested(false);
     };
     actions.RunEnded = [this] { return !FCopyThread; };
     FMemoryGuard = std::make_unique<TMemoryGuard>(FWindows ? FWindows->MemoryLowWindow() : nullptr,
-                                                  FSession->LogLines(), std::move(actions));
+                                                  *FSession, std::move(actions));
     if (MemoryReading)
       FMemoryGuard->Reading = MemoryReading;
     ActiveMemoryGuard = FMemoryGuard.get();
@@ -616,7 +637,7 @@ void TProfileRun::StartSnapshot() {
     TLogFunctions::AddProfileLogLine(
         TLogFunctions::AdviceTag() + QLatin1Char(' ') +
             TLogFunctions::ItemText(ListingStrings()->SnapshotNotUsedInMode, source),
-        lkAdvice, &FSession->LogLines(), -1, false, false);
+        lkAdvice, *FSession, -1, false, false);
     return;
   }
   Debug(QStringLiteral("enabling volume shadow copy on drive ") + source);
@@ -626,12 +647,12 @@ void TProfileRun::StartSnapshot() {
   if (status.Started())
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
                                          TLogFunctions::ItemText(texts->SnapshotUsed, source),
-                                     lkInformation, &FSession->LogLines(), -1, false, false);
+                                     lkInformation, *FSession, -1, false, false);
   else
     // The user asked for a consistent copy and gets a live one: a note.
     TLogFunctions::AddProfileLogLine(TLogFunctions::AdviceTag() + QLatin1Char(' ') +
                                          TLogFunctions::ItemText(texts->SnapshotNotUsed, source),
-                                     lkAdvice, &FSession->LogLines(), -1, false, false);
+                                     lkAdvice, *FSession, -1, false, false);
 }
 
 void TProfileRun::FinishSnapshot() {
@@ -649,6 +670,7 @@ void TProfileRun::StartProgressDisplay() {
   handler.SetProgressType(v.iProgressType.load());
   FProgressTimers = std::make_unique<TProgressTimers>(handler, v, ProgressClock);
   FProgressTimers->SetIdleSource([] { return NoProfileRunning.load(); });
+  FProgressTimers->SetStopFlag(&FSession->StopFlag());
   handler.PrepareProgress(FProfile, v, FSession->ArchiveFile);
   // The archive step reports from its worker; the timers queue what it
   // reports to the main thread. The hooks go with the timers.
@@ -694,7 +716,7 @@ bool TProfileRun::SaveFileList() {
     TLogFunctions::AddProfileLogLine(texts->AddedEntryToFileList + texts->SpaceColon +
                                          QLatin1Char(' ') + HtmlEscape(source) +
                                          QStringLiteral("  =>  ") + HtmlEscape(path),
-                                     lkAction, &FSession->LogLines());
+                                     lkAction, *FSession);
     v.iCopyCnt += 1;
   }
   v.iAllFilesProcessedCnt = v.iCopyCnt.load();
@@ -709,7 +731,7 @@ bool TProfileRun::SaveFileList() {
     TLogFunctions::AddProfileLogLine(
         RedTag() + QLatin1Char(' ') +
             FormatText(BalloonHints()->ErrorCanNotWriteToFileListDir, {FProfile.ProfileName()}),
-        lkError, &FSession->LogLines(), -1, false, false);
+        lkError, *FSession, -1, false, false);
     return false;
   }
   return true;
@@ -728,7 +750,16 @@ void TProfileRun::StartCopyThread() {
     Guarded([this] { ProcessingDone(); });
   });
   FLive.SetProfileState(psRunning);
-  FCopyThread->Start();
+  if (!FCopyThread->Start()) {
+    // Nothing was copied or deleted: the run ends with its error, and what
+    // it counts goes into the queue's totals as for a run that did not start.
+    FCopyThread.reset();
+    FCopyJobStarted = false;
+    ThreadRefusedLine();
+    FinishSnapshot();
+    ProcessingDone();
+    return;
+  }
   Debug(QStringLiteral("waiting for processing thread completion"));
   if (OnCopyThreadStarted)
     OnCopyThreadStarted();
@@ -738,7 +769,7 @@ void TProfileRun::ProcessingDone() {
   if (FProfile.SaveReportToDiskEnabled)
     TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + QLatin1Char(' ') +
                                          GeneralStrings()->ReportSaved,
-                                     lkInformation, &FSession->LogLines());
+                                     lkInformation, *FSession);
   DebugFinal(QStringLiteral("cleaning up UI"));
   if (FProgressTimers)
     StopProgressDisplay();
@@ -793,16 +824,24 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   DebugFinal(QStringLiteral("finishing profile"));
   const TProcessPreparingError error = FSession->Error();
   FError = error;
-  const bool hasErrors = v.iCopyErrors.load() >= 1 ||
-                         (error != ppeNone && error != ppeProfileCancelledOnReallyWantDialog);
   const bool dataProcessed = v.iAllFilesProcessedCnt.load() > 0 || v.iCopyCnt.load() > 0;
-
   if (error == ppeNone && !PreviewOnly) {
     // The task gets its own copy of the list: the profile may be freed or
     // edited while the programs run.
-    TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy::From(FProfile),
-                                                      dataProcessed);
+    if (!TCopyProcessUtilsRunBeforeAfter::StartAfterWorker(TRunAppListCopy::From(FProfile),
+                                                           dataProcessed)) {
+      platform::SetLastError(0);
+      TLogFunctions::AddProfileLogLine(RedTag() + QLatin1Char(' ') +
+                                           HtmlEscape(ListingStrings()->AfterProgramsThreadRefused),
+                                       lkError, *FSession, -1, false, false);
+      // The copy job folded its counts already; a run without one folds
+      // them below.
+      if (FCopyJobStarted)
+        FSession->QueueTotals().Errors += 1;
+    }
   }
+  const bool hasErrors = v.iCopyErrors.load() >= 1 ||
+                         (error != ppeNone && error != ppeProfileCancelledOnReallyWantDialog);
   // A failed check or a cancel before the copy job leaves the state the
   // profile had before the run.
   if (FStateSaved) {
@@ -817,7 +856,9 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
   v.iProgressType = ptNoProgress;
   ProgressHandler().SetProgressType(ptNoProgress);
 
-  if (!FSession->CancelledWhenAsking && !FSession->PreviewCancelled) {
+  // A run that got no thread says so in its own line, not as a run that
+  // found nothing to do.
+  if (!FSession->CancelledWhenAsking && !FSession->PreviewCancelled && !FThreadRefused) {
     DebugFinal(QStringLiteral("show/log notification"));
     const TNotificationContent content = GetNotificationContent(
         error, FSession->Prepare, ProfileShownName(FProfile, NotificationIsAboutSource(error)),
@@ -844,13 +885,13 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
         break;
       }
       TLogFunctions::AddProfileLogLine(tag + QLatin1Char(' ') + HtmlEscape(content.Text), kind,
-                                       &FSession->LogLines(), -1, false, false);
+                                       *FSession, -1, false, false);
     }
     if (error == ppeCanNotWriteToSourceOrDest)
       TLogFunctions::AddProfileLogLine(RedTag() + QLatin1Char(' ') +
                                            FormatText(BalloonHints()->ErrorNetworkDriveAdvice,
                                                       {QString(DiffVariables::ProductTitle)}),
-                                       lkError, &FSession->LogLines(), -1, false, false);
+                                       lkError, *FSession, -1, false, false);
   }
 
   DebugFinal(QStringLiteral("save profile log"));
@@ -868,7 +909,7 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
       TLogFunctions::AddProfileLogLine(
           RedTag() + QLatin1Char(' ') +
               FormatText(BalloonHints()->ErrorProfileNotStarted, {HtmlEscape(name)}),
-          lkError, &FSession->LogLines(), -1, false, false);
+          lkError, *FSession, -1, false, false);
   }
 
   // Saved once every line of the run is written: a refused run's reason
@@ -898,13 +939,12 @@ void TProfileRun::FinishProfile(bool SetLastRun, bool PreviewOnly) {
     state.CopiedCount += std::max<qint64>(0, queue.Copied.load() - FQueueCopiedAtStart);
     state.ErrorCount += std::max<qint64>(0, queue.Errors.load() - FQueueErrorsAtStart);
   }
-  if (!IsStopRequested())
+  if (!FSession->StopRequested())
     TLogsSystem::WriteSystemLog(
         QString(GlobalVars::SysLogProfileRunFinished).arg(ProfileLogName(FProfile)));
 
   ProgressHandler().FinishProgress();
   NoProfileRunning = true;
-  StopRequested = false;
   if (ActiveRunSession() == FSession.get())
     SetActiveRunSession(nullptr);
   TTaskBarUtils::RefreshOverlayIcon();

@@ -149,6 +149,10 @@ private:
   void FinishProfile(bool SetLastRun, bool PreviewOnly);
   bool HasError() const;
   void StartSteps();
+  // The system gave no thread for the run's work: its error line, and the
+  // end of a run whose work never began.
+  void ThreadRefusedLine();
+  void EndWithoutThread();
   // Runs a step; an exception ends the run through its finishing step.
   void Guarded(const std::function<void()> &Step);
   void Abort(const QString &Message);
@@ -172,6 +176,7 @@ private:
   bool FSnapshotOpen = false;
   bool FStateSaved = false;
   bool FUserCancelled = false;
+  bool FThreadRefused = false;
   bool FFinished = false;
   int FFinishCalls = 0;
   TDateTime FRunStartTime = 0;

@@ -7,6 +7,9 @@
 #include "shared/logs.h"
 #include "store/profile_data.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 
 std::atomic<TRunSession *> Active{nullptr};
@@ -18,12 +21,9 @@ TRunSession::TRunSession(TProfileData &Live, std::shared_ptr<TRunLogLines> Log, 
       FFolders(std::make_unique<TRunFolders>()), FStatistics(std::make_unique<TRunStatistics>()),
       FLogLines(Log ? std::move(Log) : std::make_shared<TRunLogLines>()),
       FOwnQueueTotals(Queue ? nullptr : std::make_unique<TQueueTotals>()),
-      FQueueTotals(Queue ? *Queue : *FOwnQueueTotals) {
-  FLogLines->AttachRunFigures(FProgress.get());
-}
+      FQueueTotals(Queue ? *Queue : *FOwnQueueTotals) {}
 
 TRunSession::~TRunSession() {
-  FLogLines->DetachRunFigures(FProgress.get());
   // A session freed while it is still the active one (an aborted run) must
   // not leave a dangling pointer behind.
   TRunSession *self = this;
@@ -50,14 +50,24 @@ qint64 TRunSession::ListedBytes() const {
 }
 
 TRunSession *ActiveRunSession() {
+  const QCoreApplication *app = QCoreApplication::instance();
+  const bool onMainThread = !app || QThread::currentThread() == app->thread();
+  Q_ASSERT_X(onMainThread, "ActiveRunSession", "read off the main thread");
+  if (!onMainThread) {
+    TLogsExceptions::WriteExceptionLog(
+        QStringLiteral("ActiveRunSession: read off the main thread; answered with none"));
+    return nullptr;
+  }
   return Active.load();
 }
 
 void SetActiveRunSession(TRunSession *Session) {
+  if (Session)
+    Session->FUnderWay.store(true);
   Active.store(Session);
 }
 
 TProfileData *RunningProfile() {
-  TRunSession *session = Active.load();
+  TRunSession *session = ActiveRunSession();
   return session ? &session->LiveProfile() : nullptr;
 }

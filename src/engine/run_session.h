@@ -9,8 +9,11 @@
 //
 // The run and the workers that read the session share it (std::shared_ptr):
 // a worker that still finishes its last step keeps the session alive after
-// the run object is gone, so nobody waits for a worker to free it. The
-// windows reach the run under way through the active session (below).
+// the run object is gone, so nobody waits for a worker to free it. Such a
+// worker reaches nothing of a later run: its lines are counted in its own
+// session (the line-making calls take the session), and it stops on its own
+// session's stop flag, which no later run sets or clears. The windows reach
+// the run under way through the active session (below).
 //
 // The run works from a copy of the profile taken when it starts, so an edit
 // of the profile in the list while the run plans or copies changes nothing
@@ -21,6 +24,7 @@
 #include "engine/run_folders.h"
 #include "engine/run_notifications.h"
 #include "engine/run_records.h"
+#include "shared/main_flags.h"
 
 #include <array>
 #include <atomic>
@@ -83,6 +87,18 @@ public:
   bool HasError() const { return Error() != ppeNone; }
   // Stores Value and writes the preparation's debug line naming it.
   void SetError(TProcessPreparingError Value);
+
+  // The run's own stop (its stop command, a question the user cancelled,
+  // an error that ends it; any thread). It wakes the run's workers parked
+  // at the pause gate.
+  void RequestStop() { FStop.store(true); }
+  // The run was asked to stop, or the whole queue was.
+  bool StopRequested() const { return IsStopRequested(&FStop); }
+  // The flag itself, for the waits and listings of the run.
+  const TRunFlag &StopFlag() const { return FStop; }
+  // The run passed its first checks and became the active run: from then
+  // on its error lines count in the statistics.
+  bool UnderWay() const { return FUnderWay.load(); }
 
   // The figures the progress display reads while the run raises them.
   TCopyProcessVars &Progress() const { return *FProgress; }
@@ -164,15 +180,19 @@ private:
   std::unique_ptr<TQueueTotals> FOwnQueueTotals;
   TQueueTotals &FQueueTotals;
   std::atomic<TProcessPreparingError> FError{ppeNone};
+  TRunFlag FStop;
+  std::atomic<bool> FUnderWay{false};
+  friend void SetActiveRunSession(TRunSession *Session);
 };
 
-// The run under way, for what runs beside it without a session handed to
-// it: the windows' progress figures, a worker's stop with an error, the
-// statistics counter of an error line, the progress display's profile
-// name, the profile list's running row. The run
-// sets it on the main thread when it starts and clears it when it ends;
-// nullptr outside a run. Only the main thread frees a session that is
-// active, so a pointer read there stays good until it returns to its loop.
+// The run under way, for the windows beside it: the progress figures, the
+// progress display's profile name, the profile list's running row, the
+// details window's stop. The run sets it on the main thread when it starts
+// and clears it when it ends; nullptr outside a run. Only the main thread
+// frees a session that is active, so a pointer read there stays good until
+// it returns to its loop; only the main thread reads it (asserted; where
+// assertions are off, another thread gets nullptr and the exceptions log
+// names the read). The run's own code is handed its session instead.
 TRunSession *ActiveRunSession();
 void SetActiveRunSession(TRunSession *Session);
 // The list's profile of the active run, or nullptr.

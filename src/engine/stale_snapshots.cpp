@@ -2,10 +2,9 @@
 #include "engine/stale_snapshots.h"
 
 #include "platform/snapshot_provider.h"
+#include "shared/worker_task.h"
 #include "store/profile_data.h"
 #include "store/profile_list.h"
-
-#include <QThreadPool>
 
 QStringList ProfileSourceFolders() {
   QStringList sources;
@@ -23,10 +22,14 @@ QStringList ProfileSourceFolders() {
 void ReleaseStaleSnapshotsInBackground(const QStringList &Sources) {
   if (Sources.isEmpty())
     return;
-  // The pool's threads are waited for when the program ends: a release that
-  // has begun is never cut off halfway.
-  QThreadPool::globalInstance()->start([Sources] {
-    for (const QString &source : Sources)
-      platform::CreateSnapshotProviderFor(source)->ReleaseStale(source);
-  });
+  // The task pool is waited for when the program ends: a release that has
+  // begun is never cut off halfway. Without a thread nothing is released
+  // now; each run releases its own source's before it lists it.
+  RunOnWorker(
+      nullptr,
+      [Sources] {
+        for (const QString &source : Sources)
+          platform::CreateSnapshotProviderFor(source)->ReleaseStale(source);
+      },
+      [] {});
 }

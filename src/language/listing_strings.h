@@ -6,8 +6,9 @@
 // entries of different kinds, a folder replaced while the run worked in it
 // or mounted into itself, versions that could not be rotated, a source that
 // is no longer a regular file, a run that never ended and a log file that
-// could not be written, the errors of our own codes, whether a run copies
-// from a snapshot, and the result of a run whose source held nothing.
+// could not be written, a thread the system did not allow, the errors of our
+// own codes, whether a run copies from a snapshot, and the result of a run
+// whose source held nothing.
 #pragma once
 
 #include "language/text_record.h"
@@ -34,7 +35,9 @@
   TEXT(SnapshotUsed, "Copying from a snapshot of the source directory") \
   TEXT(SnapshotNotUsed, "No snapshot of the source directory could be made; copying from the live files") \
   TEXT(SnapshotNotUsedInMode, "A snapshot of the source directory is not used in this copy mode; copying from the live files") \
-  TEXT(SourceFolderEmpty, "Profile \"%s\" has not been executed because its source directory is empty: nothing was copied or deleted.")
+  TEXT(SourceFolderEmpty, "Profile \"%s\" has not been executed because its source directory is empty: nothing was copied or deleted.") \
+  TEXT(RunThreadRefused, "The profile could not be run: the system did not allow another thread (is the number of processes limited?)") \
+  TEXT(AfterProgramsThreadRefused, "The programs to run after the profile were not started: the system did not allow another thread (is the number of processes limited?)")
 // clang-format on
 
 struct TListingStrings {

@@ -27,6 +27,7 @@
   TEXT(NoSmtpServer, "No SMTP server") \
   TEXT(InvalidSmtpServerName, "Invalid SMTP server name") \
   TEXT(AnotherMailBeingSent, "Another e-mail is being sent") \
+  TEXT(NoThread, "The system did not allow another thread (is the number of processes limited?)") \
   TEXT(ServerClosedConnection, "The SMTP server closed the connection") \
   TEXT(ConnectionGone, "The connection is gone") \
   TEXT(ConnectionFailed, "The connection failed") \

@@ -2,6 +2,7 @@
 // settings window is its own), then the program body with its services.
 #include "sendmail/gui/sendmail_services.h"
 #include "shared/process_utils.h"
+#include "startup/qt_threads.h"
 #include "startup/unattended.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char **argv) {
   int status = 0;
   {
     QApplication app(argc, argv);
+    if (!StartQtHelperThreads())
+      QuitWithoutThread();
     status = SendMailProgramMain(SendMailServices());
   }
   // A start that completed an installation cut short, which replaced this

@@ -245,7 +245,11 @@ bool TSmtpClient::Start(const TSmtpMessage &Message, std::function<void()> Finis
         if (Finished)
           Finished();
       });
-  return true;
+  if (!FTask.Refused())
+    return true;
+  RunningMails = 0;
+  SetError(MailSenderGeneralStrings()->NoThread);
+  return false;
 }
 
 void TSmtpClient::Abort() {

@@ -3,6 +3,7 @@
 // shows no window and reads no arguments.
 #include "settingsconverter/gui/converter_services.h"
 #include "shared/process_utils.h"
+#include "startup/qt_threads.h"
 #include "startup/unattended.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char **argv) {
   int status = 0;
   {
     QApplication app(argc, argv);
+    if (!StartQtHelperThreads())
+      QuitWithoutThread();
     status = ConverterProgramMain(ConverterServices());
   }
   // A start that completed an installation cut short, which replaced this

@@ -3,13 +3,16 @@
 // worker blocked in Synchronize can always finish.
 #include "shared/custom_thread.h"
 
+#include "platform/threads.h"
 #include "shared/delay_with_messages.h"
 #include "shared/logs.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <exception>
 
 void TAutoResetEvent::Set() {
@@ -40,11 +43,16 @@ TCustomThread::~TCustomThread() {
   WaitFor();
 }
 
-void TCustomThread::Start() {
+bool TCustomThread::Start() {
   std::lock_guard<std::mutex> lock(FStartMutex);
   if (FThread.joinable() || FFinished.load())
-    return;
-  FThread = std::thread([this] { Run(); });
+    return true;
+  if (platform::StartThread(FThread, [this] { Run(); }))
+    return true;
+  TLogsExceptions::WriteExceptionLog(
+      QStringLiteral("THREAD EXCEPTION [custom thread]: not started: %1")
+          .arg(QString::fromLocal8Bit(std::strerror(errno))));
+  return false;
 }
 
 void TCustomThread::Terminate() {

@@ -47,8 +47,9 @@ public:
   TCustomThread(const TCustomThread &) = delete;
   TCustomThread &operator=(const TCustomThread &) = delete;
 
-  // Starts the thread (once; later calls do nothing).
-  void Start();
+  // Starts the thread (once; later calls do nothing). False, with the
+  // exceptions log naming why, when the system gave no thread: nothing runs.
+  bool Start();
   // Asks the thread to end and wakes it.
   void Terminate();
   bool Terminated() const { return FTerminated.load(); }

@@ -67,13 +67,14 @@ void TFilesUtils::CopyFileInBackground(const QString &Source, const QString &Des
                         O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0)
     return;
-  gBackgroundCopy = RunOnWorker(
-      nullptr,
-      [fd, dest = StringToRawName(AddLongPathPrefix(Dest))] {
-        platform::CopyOpenFileTo(fd, dest);
-        ::close(fd);
-      },
-      [] {});
+  const auto copy = [fd, dest = StringToRawName(AddLongPathPrefix(Dest))] {
+    platform::CopyOpenFileTo(fd, dest);
+    ::close(fd);
+  };
+  gBackgroundCopy = RunOnWorker(nullptr, copy, [] {});
+  // Without a thread the copy is made here: it is a safety copy.
+  if (gBackgroundCopy.Refused())
+    copy();
 }
 
 bool TFilesUtils::MoveFileByCopy(const QString &Source, const QString &Dest) {

@@ -13,7 +13,6 @@
 
 std::atomic<bool> StartUpPhase{false};
 TRunFlag ProgramExiting;
-TRunFlag StopRequested;
 TRunFlag CancelAllRequested;
 TRunFlag PauseRequested;
 std::atomic<bool> QueueRunning{false};
@@ -59,15 +58,15 @@ bool TRunFlag::exchange(bool Value) {
   return was;
 }
 
-bool IsStopRequested() {
-  return StopRequested.load() || CancelAllRequested.load();
+bool IsStopRequested(const TRunFlag *Stop) {
+  return (Stop && Stop->load()) || CancelAllRequested.load();
 }
 
-void WaitWhilePaused(bool StopEnds) {
+void WaitWhilePaused(const TRunFlag *Stop) {
   TPauseGate &gate = Gate();
   std::unique_lock<std::mutex> lock(gate.Mutex);
-  gate.Changed.wait(lock, [StopEnds] {
-    return !PauseRequested.load() || (StopEnds && IsStopRequested()) || ProgramExiting.load();
+  gate.Changed.wait(lock, [Stop] {
+    return !PauseRequested.load() || (Stop && IsStopRequested(Stop)) || ProgramExiting.load();
   });
 }
 

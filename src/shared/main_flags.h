@@ -1,11 +1,13 @@
 // The process-wide flags of the main window that long work reads while it
-// waits: the start-up phase, the program's end and the run controls. The main
-// window sets them; waits and runs in the lower layers only read them, so
-// every thread may read them without a lock.
+// waits: the start-up phase, the program's end and the controls of the run
+// queue (cancel all, pause). The main window sets them; waits and runs in the
+// lower layers only read them, so every thread may read them without a lock.
+// The stop of one run is no process-wide flag: each run has its own (its
+// session's), so a worker of a run that has ended never sees a later run's.
 //
-// The run controls and the program's end also drive the pause gate: a
-// worker parked by a pause sleeps on one condition variable, and every
-// change of these flags wakes every parked worker at once, whoever makes
+// Every run flag also drives the pause gate: a worker parked by a pause
+// sleeps on one condition variable, and every change of a run flag (a
+// run's own stop included) wakes every parked worker at once, whoever makes
 // it. So a resume, a stop, a cancel of the queue or the program's close
 // reaches a paused run without any polling.
 #pragma once
@@ -38,8 +40,6 @@ private:
 extern std::atomic<bool> StartUpPhase;
 // The program is closing: every wait returns early.
 extern TRunFlag ProgramExiting;
-// Stop the current run (also the cancel flag of every running file copy).
-extern TRunFlag StopRequested;
 // Stop the whole run queue.
 extern TRunFlag CancelAllRequested;
 // Work parks at the pause gate while this is set.
@@ -47,14 +47,15 @@ extern TRunFlag PauseRequested;
 // The run queue is being worked off.
 extern std::atomic<bool> QueueRunning;
 
-// True when the current run or the whole queue was asked to stop.
-bool IsStopRequested();
+// True when the run whose own stop flag is Stop (none: no run) or the whole
+// queue was asked to stop.
+bool IsStopRequested(const TRunFlag *Stop);
 
 // The pause gate: parks the calling thread while the run is paused, until a
-// resume, a stop, a cancel of the queue or the program's end. Without
-// StopEnds a stop or cancel keeps it parked until the resume (the run's
-// stop command clears the pause itself).
-void WaitWhilePaused(bool StopEnds = true);
+// resume, the program's end or, when Stop is given, that run's stop or a
+// cancel of the queue. Without Stop a stop or cancel keeps it parked until
+// the resume (the run's stop command clears the pause itself).
+void WaitWhilePaused(const TRunFlag *Stop);
 // Sleeps until Deadline, or less when the program's end comes first; true
 // when it did.
 bool SleepUnlessProgramExiting(std::chrono::steady_clock::time_point Deadline);

@@ -15,6 +15,11 @@
 // Failed callback (on the context's thread) or, without one, into the
 // exceptions log; an exception that leaves a callback is logged too. None
 // crosses into the pool or the event loop.
+//
+// Where the system gives no thread for a task (a process limit), the task
+// never runs and no callback comes: the handle says so (Refused), the
+// exceptions log names the task's context, and the caller decides at once
+// whether the work is done on its own thread or ends with an error.
 #pragma once
 
 #include <QObject>
@@ -48,6 +53,9 @@ public:
   void SetWatcher(TWatcher *Watcher) { FWatcher = Watcher; }
   // Without a context: posts run at once, on the worker.
   void SetInline() { FInline = true; }
+  // No thread ran the task: later posts are dropped, and waits end.
+  void Refuse();
+  bool Refused() const { return FRefused; }
 
 private:
   std::mutex FMutex;
@@ -55,10 +63,15 @@ private:
   TWatcher *FWatcher = nullptr; // guarded by FMutex
   bool FFinished = false;       // guarded by FMutex
   bool FInline = false;         // set before the task starts
+  bool FRefused = false;        // set before RunOnWorker returns
 };
 
 // Hands the task to the pool; it starts at once, never behind other tasks.
-void StartOnPool(std::function<void()> Body);
+// False (and the body is dropped unrun) when the system gave no thread.
+bool StartOnPool(std::function<void()> Body);
+// Notes in the exceptions log that a task of Context (none: a task without
+// one) got no thread.
+void LogRefusal(const QObject *Context);
 // Starts a watcher as a child of Context and binds it to State; called on
 // Context's thread (asserted; logged where assertions are off).
 void Watch(QObject *Context, const std::shared_ptr<TState> &State);
@@ -92,6 +105,9 @@ public:
       : FState(std::move(State)) {}
 
   bool Started() const { return FState != nullptr; }
+  // The system gave no thread: the task never ran and none of its
+  // callbacks will come.
+  bool Refused() const { return FState && FState->Refused(); }
   // Waits until the task has returned or thrown and its callback is queued
   // (or dropped); the callback itself is not waited for. Returns at once for
   // an empty handle.
@@ -126,7 +142,7 @@ TWorkerTask RunOnWorker(QObject *Context, Task W, Done D, Failed F = nullptr) {
   else
     state->SetInline();
 
-  StartOnPool([state, W = std::move(W), D = std::move(D), F = std::move(F)]() mutable {
+  auto body = [state, W = std::move(W), D = std::move(D), F = std::move(F)]() mutable {
     const TWorkerReport report(state);
     auto call = [&]() -> TResult {
       if constexpr (Reports)
@@ -153,6 +169,10 @@ TWorkerTask RunOnWorker(QObject *Context, Task W, Done D, Failed F = nullptr) {
     }
     state->PostLast(std::move(last));
     state->MarkFinished();
-  });
+  };
+  if (!StartOnPool(std::move(body))) {
+    LogRefusal(Context);
+    state->Refuse();
+  }
   return TWorkerTask(state);
 }

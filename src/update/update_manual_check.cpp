@@ -34,6 +34,10 @@ bool TManualUpdateCheck::Start(const TUpdateServiceSettings &Settings) {
         TLogsExceptions::WriteExceptionLog(QStringLiteral("[Update check] ") + Failure);
         Answer(generation, updNone);
       });
+  // A check that got no thread answers the same way, as a later call.
+  if (FTask.Refused())
+    QMetaObject::invokeMethod(
+        this, [this, generation] { Answer(generation, updNone); }, Qt::QueuedConnection);
   return true;
 }
 

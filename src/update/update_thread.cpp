@@ -192,8 +192,10 @@ bool TUpdateVars::StartUpdateThread(TUpdateRunView &View, const TUpdateRunSettin
   if (FThread)
     return false;
   FThread = std::make_unique<TUpdateThread>(View, Settings);
-  FThread->Start();
-  return true;
+  if (FThread->Start())
+    return true;
+  FThread.reset();
+  return false;
 }
 
 void TUpdateVars::stopUpdateThread() {

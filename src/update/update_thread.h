@@ -113,7 +113,8 @@ public:
 
   // Main thread: the running run, if any.
   TUpdateThread *updateThread() const { return FThread.get(); }
-  // Starts a run unless one exists; false when one does.
+  // Starts a run unless one exists; false when one does, or when the system
+  // gave no thread for it.
   bool StartUpdateThread(TUpdateRunView &View, const TUpdateRunSettings &Settings);
   // Tells a running run to stop and waits for its end (serving its last
   // main-thread calls without running them), then frees it. Called from

@@ -236,7 +236,7 @@ void TFormContact::SendMessage() {
   const TUpdateServiceSettings service = TUpdateServiceSettings::FromOptions();
   // Sending is no discarding: the window goes without the question.
   QDialog::accept();
-  RunOnWorker(
+  const TWorkerTask task = RunOnWorker(
       this,
       [values, service] {
         bool sent = false;
@@ -251,6 +251,9 @@ void TFormContact::SendMessage() {
         return sent;
       },
       [this](bool Sent) { RequestFinished(Sent); });
+  // Without a thread nothing was sent: answered as a failed request.
+  if (task.Refused())
+    RequestFinished(false);
 }
 
 void TFormContact::RequestFinished(bool Sent) {

@@ -702,7 +702,7 @@ TLogPage *NewLogPage(const QByteArray &Lines, const QFont &Font, const TLogPageL
   const int threads = static_cast<int>(std::min<qsizetype>(PartThreads(), ends.size()));
   TPageText pieces(lines, std::move(ends), Font, threads);
   bool going = true;
-  RunParts(threads, [&](int Part) {
+  platform::RunParts(threads, [&](int Part) {
     if (Part > 0) {
       pieces.Work();
       return;

@@ -879,7 +879,7 @@ void TFormLog::StartExport(bool AsHtml) {
   button->setText(GeneralStrings()->PleaseWait);
   const QByteArray lines = FLogDay.Text;
   const QString title = FLastExportFileName;
-  RunOnWorker(
+  const TWorkerTask task = RunOnWorker(
       this,
       [AsHtml, lines, title] {
         QString result;
@@ -893,6 +893,10 @@ void TFormLog::StartExport(bool AsHtml) {
         return result;
       },
       [this, AsHtml, caption](const QString &Result) { FinishExport(AsHtml, Result, caption); });
+  // Without a thread nothing was made: the buttons come back as after a
+  // failed export.
+  if (task.Refused())
+    FinishExport(AsHtml, QString(), caption);
 }
 
 void TFormLog::FinishExport(bool AsHtml, const QString &Text, const QString &Caption) {
@@ -935,7 +939,7 @@ void TFormLog::PrintLog() {
   const QByteArray lines = FLogDay.Text;
   const QFont font = HtmlViewer1->document()->defaultFont();
   const std::shared_ptr<std::atomic<bool>> cancel = FPrintCancel;
-  RunOnWorker(
+  const TWorkerTask task = RunOnWorker(
       this,
       [printer, lines, font, cancel] {
         TLogPrintResult result;
@@ -947,6 +951,8 @@ void TFormLog::PrintLog() {
         return result;
       },
       [this](const TLogPrintResult &Result) { FinishPrint(Result.Printed); });
+  if (task.Refused())
+    FinishPrint(false);
 }
 
 void TFormLog::FinishPrint(bool Printed) {

@@ -75,6 +75,8 @@ public:
   void SaveRunLogLines() override {}
   void ShowFinalMessage(TQueueTotals &) override {}
   void ProfileCancelled(TProfileData &) override {}
+  void StopRun() override {}
+  bool RunStopRequested() const override { return false; }
   void AddProfileLogLine(int, const QString &) override {}
 };
 

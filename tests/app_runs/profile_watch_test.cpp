@@ -199,12 +199,16 @@ TEST_F(ProfileWatchTest, NothingRunsDuringTheStartUpPhaseOrWhileAStopIsPending) 
   Watches.Step();
   StartUpPhase = false;
   EXPECT_TRUE(Runner.Runs().isEmpty());
-  StopRequested = true;
+  // Another profile runs and is being stopped.
+  AddProfile("Busy");
+  Queue.profileStartCopy({"Busy"}, false, false);
+  Queue.profileStopCopy(false);
+  ASSERT_TRUE(Queue.StopPending());
   Watches.Step();
-  EXPECT_TRUE(Runner.Runs().isEmpty());
-  StopRequested = false;
+  EXPECT_EQ(Runner.Runs(), QStringList{"run Busy"});
+  Runner.Finish();
   Watches.Step();
-  EXPECT_EQ(Runner.Runs(), QStringList{"run Hourly"});
+  EXPECT_EQ(Runner.Runs(), (QStringList{"run Busy", "run Hourly"}));
 }
 
 TEST_F(ProfileWatchTest, NoAutomaticRunWithinTheWaitAfterStart) {

@@ -58,7 +58,7 @@ TEST_F(RunOnStartEndTest, WithoutMarkedProfilesTheEndNeitherCancelsNorWaits) {
   Queue.profileStartCopy({"Running"}, false, false);
   EXPECT_FALSE(Actions.RunAtEnd());
   EXPECT_FALSE(CancelAllRequested);
-  EXPECT_FALSE(StopRequested);
+  EXPECT_FALSE(Queue.StopPending());
 }
 
 TEST_F(RunOnStartEndTest, ARunActiveAtTheCloseIsCancelledAndTheEndProfilesRunAfterIt) {

@@ -131,7 +131,8 @@ TEST_F(RunQueueTest, CancelAllStopsTheRunAndDiscardsTheWaiting) {
 
   Queue.profileStopCopy(true);
   EXPECT_TRUE(CancelAllRequested);
-  EXPECT_TRUE(StopRequested);
+  EXPECT_TRUE(Runner.RunStopRequested());
+  EXPECT_TRUE(Queue.StopPending());
   EXPECT_EQ(ProfileList().FindProfile("A")->ProfileState(), psStopped);
   // A second stop while the first is pending does nothing.
   Runner.Calls.clear();
@@ -146,7 +147,7 @@ TEST_F(RunQueueTest, CancelAllStopsTheRunAndDiscardsTheWaiting) {
   EXPECT_EQ(b->ProfileState(), psActive);
   EXPECT_EQ(c->ProfileState(), psError);
   EXPECT_FALSE(CancelAllRequested);
-  EXPECT_FALSE(StopRequested);
+  EXPECT_FALSE(Queue.StopPending());
   EXPECT_TRUE(LogText("logs/system/system.log").contains("All pending profiles cancelled"));
 
   // The queue works again afterwards.
@@ -215,15 +216,16 @@ TEST_F(RunQueueTest, StopDuringAPauseResumesSoTheCopyCanEnd) {
 
   Queue.profileStopCopy(false);
   EXPECT_FALSE(PauseRequested);
-  EXPECT_TRUE(StopRequested);
+  EXPECT_TRUE(Runner.RunStopRequested());
   EXPECT_FALSE(CancelAllRequested);
   EXPECT_EQ(a->ProfileState(), psStopped);
   EXPECT_TRUE(view.Calls.contains("paused 0"));
   EXPECT_TRUE(LogText("logs/system/system.log").contains("Profile run \"A\" cancelled"));
 
-  // Stopping one profile lets the next one run.
+  // Stopping one profile lets the next one run, which is not stopped.
   Runner.Finish();
-  EXPECT_FALSE(StopRequested);
+  EXPECT_FALSE(Runner.RunStopRequested());
+  EXPECT_FALSE(Queue.StopPending());
   EXPECT_EQ(Runner.Runs(), (QStringList{"run A", "run B"}));
 }
 

@@ -41,11 +41,12 @@ public:
     else
       Pending.push_back(std::move(Done));
   }
-  // Ends the oldest run still in progress.
+  // Ends the oldest run still in progress (its stop ends with it).
   void Finish() {
     ASSERT_FALSE(Pending.empty());
     auto done = std::move(Pending.front());
     Pending.pop_front();
+    Stopping = false;
     done();
   }
   void EndProfileLog(TProfileData &P, TQueueTotals &) override {
@@ -54,6 +55,10 @@ public:
   void SaveRunLogLines() override { Calls << "save log"; }
   void ShowFinalMessage(TQueueTotals &) override { Calls << "final message"; }
   void ProfileCancelled(TProfileData &P) override { Calls << "cancelled " + P.ProfileName(); }
+  // The running run's own stop, as the engine's run keeps it.
+  bool Stopping = false;
+  void StopRun() override { Stopping = !Pending.empty(); }
+  bool RunStopRequested() const override { return Stopping && !Pending.empty(); }
   void AddProfileLogLine(int Kind, const QString &Line) override {
     Calls << QStringLiteral("line %1 %2").arg(Kind).arg(Line);
   }
@@ -76,7 +81,6 @@ protected:
     Clock::SetNowSource([this] { return FNow; });
     StartUpPhase = false;
     ProgramExiting = false;
-    StopRequested = false;
     CancelAllRequested = false;
     PauseRequested = false;
     QueueRunning = false;
@@ -87,7 +91,6 @@ protected:
     DestroyProfileLists();
     ProfileEnvironment() = TProfileEnvironment();
     StartUpState() = FSaved;
-    StopRequested = false;
     CancelAllRequested = false;
     PauseRequested = false;
   }

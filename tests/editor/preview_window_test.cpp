@@ -688,7 +688,6 @@ TEST_F(PreviewTest, AnItemExcludedInThePreviewIsNotCopied) {
             QString::number(screenNarrowed ? DefaultFormWidth : preview->width()));
   EXPECT_FALSE(file.ReadString("previewform", "posx", "").isEmpty());
 
-  StopRequested = false;
   DestroyProfileLists();
   GeneralOptions = savedGeneral;
   ProgramOptions = savedProgram;

@@ -39,7 +39,6 @@ protected:
   void TearDown() override {
     SetArchiveGatheredHook(nullptr);
     SetArchiveReadHook(nullptr);
-    StopRequested = false;
     QueueRunning = false;
     CompressHooks() = TCompressHooks();
     GeneralOptions.FLogType = savedLogType_;

@@ -124,7 +124,6 @@ protected:
     savedDifferent_ = DifferentOptions;
     GeneralOptions.FLogType = elLogEverything;
     runLog_.Clear();
-    StopRequested = false;
     PauseRequested = false;
     CompressHooks() = TCompressHooks();
     platform::SetLastError(0);
@@ -145,7 +144,6 @@ protected:
     ActivateRun(profile_);
   }
   void TearDown() override {
-    StopRequested = false;
     PauseRequested = false;
     CompressHooks() = TCompressHooks();
     GeneralOptions = savedGeneral_;
@@ -451,7 +449,8 @@ TEST_F(CompressTest, PlannedDeletionsWaitForTheNewArchiveAndSpareIt) {
   EXPECT_EQ(Figures().iFilesToCopy.load(), toCopy - 3);
   // The excluded entry left the plan; the deletions are still in it.
   EXPECT_EQ(plan_.Count(), 5);
-  EXPECT_TRUE(TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(plan_, outcome));
+  EXPECT_TRUE(TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(plan_, outcome,
+                                                                      Session().StopRequested()));
   EXPECT_TRUE(plan_.Items(0)->IgnoreFileInLoop);  // the new "Data.7z"
   EXPECT_FALSE(plan_.Items(1)->IgnoreFileInLoop); // "stale.txt" may go now
 }
@@ -467,7 +466,9 @@ TEST_F(CompressTest, StopDuringSaveKeepsTheOlderArchive) {
   WriteBytes(source_ + "/big.bin", RandomBytes(4 << 20, 3));
   Plan("big.bin");
   bool tmpSeen = false;
-  CompressHooks().ResetCompressGUI = [&](const TFileEntry_CopyProcess *) { StopRequested = true; };
+  CompressHooks().ResetCompressGUI = [&](const TFileEntry_CopyProcess *) {
+    Session().RequestStop();
+  };
   Figures().iBytesCopied = 0;
   const TCompressOutcome outcome = Compress();
   tmpSeen = QFile::exists(Archive() + ".tmp");
@@ -476,7 +477,8 @@ TEST_F(CompressTest, StopDuringSaveKeepsTheOlderArchive) {
   EXPECT_FALSE(tmpSeen);
   EXPECT_EQ(ReadBytes(Archive()), older);
   EXPECT_EQ(QDir(destination_).entryList(QDir::Files), QStringList({"Data.7z", "old.7z"}));
-  EXPECT_FALSE(TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(plan_, outcome));
+  EXPECT_FALSE(TCopyProcessUtilsCompress::PrepareDeletionsAfterArchive(plan_, outcome,
+                                                                       Session().StopRequested()));
   for (const auto &entry : plan_)
     if (entry->aFileAction == pfaDelete) {
       EXPECT_TRUE(entry->IgnoreFileInLoop);
@@ -681,7 +683,7 @@ TEST_F(CompressTest, LibraryThatCannotBeLoadedIsRefusedAndStopsTheRun) {
   SmallTree();
   const TCompressOutcome outcome = Compress();
   EXPECT_EQ(outcome.ArchivesSaved, 0);
-  EXPECT_TRUE(StopRequested.load());
+  EXPECT_TRUE(Session().StopRequested());
   EXPECT_TRUE(Log().contains("7-Zip libary &quot;7z.so&quot; not found")) << Log().toStdString();
   EXPECT_EQ(Statistic(TIniStatistic::errors), 1);
   EXPECT_EQ(QDir(destination_).entryList(QDir::Files), QStringList());

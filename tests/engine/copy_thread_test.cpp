@@ -23,6 +23,7 @@
 #include "support/comparison_trees.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
+#include "support/thread_refusal.h"
 #include "support/trash_home.h"
 #include "support/unprivileged.h"
 #include "support/user_profile.h"
@@ -79,7 +80,6 @@ protected:
     platform::SetCopyFailAfterBytes(-1);
     platform::SetCopyDamaged(false);
     platform::SetUnnamedTempFilesAllowed(true);
-    StopRequested = false;
     PauseRequested = false;
     QueueRunning = false;
     CopyCoreHooks() = TCopyCoreHooks();
@@ -215,6 +215,34 @@ TEST_F(CopyRunTest, EveryCopyModeGivesTheExpectedTrees) {
     EXPECT_EQ(Text(Tree(src_.root())), Text(c.Source.isEmpty() ? kSourceFixture : c.Source));
     EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
   }
+}
+
+// The pool's workers get no thread (the system refuses them): the copy
+// thread, the pool's first worker, takes their shares and copies every
+// entry itself.
+TEST_F(CopyRunTest, APoolWithoutThreadsCopiesEverythingOnTheCopyThread) {
+  QStringList expected;
+  for (int i = 0; i < 40; ++i) {
+    const QString name = QStringLiteral("f%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+    src_.file(name.toUtf8(), name.toUtf8(), kBaseTime);
+    expected << name + " = " + name + " @0 #644";
+  }
+  profile_.CopyMode = TCopyModes::_SimpleCopy;
+  ASSERT_EQ(Plan().Error, ppeNone);
+  Session().MultiThread = true;
+  Figures().iThreadCount = 8;
+  {
+    // The copy thread itself is given; every worker after it is refused.
+    const testsupport::TThreadRefusal refusal(testsupport::TThreadRefusal::AfterFirst(1));
+    TCopyProcessThread thread(Session());
+    ASSERT_TRUE(thread.Start());
+    thread.WaitFor();
+    EXPECT_GE(refusal.Refused(), 1);
+  }
+  EXPECT_EQ(Text(Tree(dst_.root())), Text(expected));
+  EXPECT_TRUE(Log().contains("Multiple threads started")) << Log().toStdString();
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
+  EXPECT_EQ(Figures().iAllFilesProcessedCnt.load(), 40);
 }
 
 TEST_F(CopyRunTest, ParallelLoopGivesTheSameDestinationAsTheSingleLoop) {
@@ -1075,7 +1103,7 @@ TEST_F(CopyRunTest, AStopEndsALargeCopyCleanlyAndIsLoggedAsCancelled) {
   src_.file("big.bin", QByteArray(24 * 1024 * 1024, 'q'), kBaseTime + 10);
   dst_.file("big.bin", "old", kBaseTime);
   src_.file("z-after.txt", "never reached", kBaseTime);
-  CopyCoreHooks().LargeFileStarted = [](TDateTime) { StopRequested = true; };
+  CopyCoreHooks().LargeFileStarted = [this](TDateTime) { Session().RequestStop(); };
   Run(TCopyModes::_SimpleCopy);
   EXPECT_EQ(Text(Tree(dst_.root())), Text({"big.bin = old @0 #644"}));
   EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
@@ -1107,8 +1135,7 @@ TEST_F(CopyRunTest, ExactCompressWipesThePreviousDestinationOnlyAfterTheArchiveE
   // A run stopped before its archive keeps the previous destination.
   dst_.file("keep.txt", "previous", kBaseTime);
   runLog_.Clear();
-  Run(TCopyModes::_ExactCompress, false, [&] { StopRequested = true; });
-  StopRequested = false;
+  Run(TCopyModes::_ExactCompress, false, [&] { Session().RequestStop(); });
   EXPECT_TRUE(Tree(dst_.root()).contains("keep.txt = previous @0 #644")) << Text(Tree(dst_.root()));
 }
 

@@ -37,8 +37,9 @@ protected:
     SetActiveRunSession(session_.get());
     return *session_;
   }
-  // The progress figures and a statistics counter of the test's run
+  // The test's run, its progress figures and a statistics counter
   // (ActivateRun first).
+  TRunSession &Session() const { return *session_; }
   TCopyProcessVars &Figures() const { return session_->Progress(); }
   qint64 Statistic(TIniStatistic Counter) const {
     return TLogsStatistics::RunCounter(*session_, Counter);

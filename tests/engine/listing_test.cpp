@@ -6,6 +6,7 @@
 #include "platform/raw_names.h"
 #include "store/list_entry.h"
 #include "support/privileged.h"
+#include "support/thread_refusal.h"
 #include "support/unprivileged.h"
 
 #include <QFile>
@@ -363,4 +364,24 @@ TEST_F(ListingTest, ReadingFoldersOnSeveralThreadsListsWhatOneThreadLists) {
     KV_SKIP_OR_FAIL("cannot run as user 65534");
   }
   EXPECT_EQ(result, 0);
+}
+
+// Without a second thread (the system refuses it) the destination is
+// listed after the source, on the calling thread; both come out whole.
+TEST_F(ListingTest, BothSidesAreListedWithoutASecondThread) {
+  RawTree destination{QFile::encodeName(tree_.root()) + "/dst"};
+  raw_.file("a.txt", "a", kBaseTime);
+  raw_.file("sub/b.txt", "b", kBaseTime);
+  destination.file("old.txt", "o", kBaseTime);
+  TListingOptions options;
+  // One walk per side: only the second side's thread is at stake here.
+  options.WalkThreads = 1;
+  TFileListing source;
+  TFileListing target;
+  const testsupport::TThreadRefusal refusal;
+  ListSourceAndDestination(root(), options, source, QFile::decodeName(destination.root()), options,
+                           target, true);
+  EXPECT_EQ(refusal.Refused(), 1);
+  EXPECT_EQ(Names(source), (std::set<std::string>{"a.txt", "sub/", "sub/b.txt"}));
+  EXPECT_EQ(Names(target), std::set<std::string>{"old.txt"});
 }

@@ -39,7 +39,7 @@ protected:
   }
   void TearDown() override {
     TimeShiftOptions = savedShift_;
-    StopRequested = false;
+    stop_ = false;
     EngineTest::TearDown();
   }
 
@@ -50,9 +50,11 @@ protected:
     const bool versioning = CompressVersioningEnabled(profile_);
     TFileListing source;
     TFileListing destination;
-    ListSourceAndDestination(profile_.SourceDirectory(), SourceListingOptions(profile_), source,
-                             profile_.DestinationDirectory(),
-                             DestinationListingOptions(profile_, versioning, ".zip"), destination,
+    TListingOptions sourceOptions = SourceListingOptions(profile_);
+    TListingOptions destinationOptions = DestinationListingOptions(profile_, versioning, ".zip");
+    sourceOptions.Stop = destinationOptions.Stop = &stop_;
+    ListSourceAndDestination(profile_.SourceDirectory(), sourceOptions, source,
+                             profile_.DestinationDirectory(), destinationOptions, destination,
                              DestinationIsListed(Mode, versioning));
     if (versioning)
       TCompressVersioningUtils::FilterArchiveVersions(
@@ -64,6 +66,7 @@ protected:
     options.CompressVersioning = versioning;
     options.DestinationListed = DestinationIsListed(Mode, versioning);
     options.ProtectedFolders = protected_;
+    options.Stop = &stop_;
     TRunPlanResult result = PlanProfileRun(profile_, source, destination, options);
     // The plan is the result's: the fixture keeps it for the checks.
     planned_ = std::move(result.FileList);
@@ -113,6 +116,8 @@ protected:
   std::unique_ptr<TProcessFileList> planned_;
   std::unique_ptr<TPreviewTreeDataList> preview_;
   std::set<std::pair<quint64, quint64>> protected_;
+  // The stop flag of the run the plan is made for.
+  TRunFlag stop_;
   TTimeShiftOptions savedShift_;
 };
 
@@ -296,7 +301,7 @@ TEST_F(PlanningTest, AFileWithoutDetailsIsNamedApartFromAnUnreadableFolder) {
   const int result = testsupport::RunUnprivileged([this] {
     runLog_.Clear();
     const TRunPlanResult plan = Plan(TCopyModes::_SimpleCopy);
-    LogPlanNotes(plan.Notes, runLog_);
+    LogPlanNotes(plan.Notes, ActivateRun(profile_));
     const QString text = runLog_.Text();
     const QString file = QFile::decodeName(src_.path("half/a.txt"));
     const QString folder = QFile::decodeName(src_.path("closed"));
@@ -472,7 +477,7 @@ TEST_F(PlanningTest, CompressVersioningDeletesOnlyUnkeptArchives) {
 
 TEST_F(PlanningTest, StopRequestCancelsThePlan) {
   BuildFixture();
-  StopRequested = true;
+  stop_ = true;
   EXPECT_EQ(Plan(TCopyModes::_ExactCopy).Error, ppeProfileCancelled);
 }
 
@@ -564,7 +569,7 @@ TEST_F(PlanningTest, SpecialFilesAndUnreadableFoldersBecomeLogLines) {
   const TRunPlanResult result = Plan(TCopyModes::_SimpleCopy);
   ASSERT_EQ(result.Notes.size(), 1u);
   EXPECT_EQ(result.Notes[0].What, TPlanNote::SpecialFileSkipped);
-  LogPlanNotes(result.Notes, runLog_);
+  LogPlanNotes(result.Notes, ActivateRun(profile_));
   const QString text = runLog_.Text();
   GeneralOptions.FLogType = savedLevel;
   runLog_.Clear();

@@ -83,12 +83,10 @@ protected:
     // The texts name the running profile.
     running_.SetProfileName("Docs");
     ActivateRun(running_);
-    StopRequested = false;
     PauseRequested = false;
     FormProgressDetails_().Expanded = false;
   }
   void TearDown() override {
-    StopRequested = false;
     PauseRequested = false;
     FormProgressDetails_().Expanded = false;
     Figures().SetCurrentItemGlobal(nullptr);

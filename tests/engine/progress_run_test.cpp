@@ -135,7 +135,6 @@ protected:
   void TearDown() override {
     ProgressHandler().RemoveView(&view_);
     CopyCoreHooks() = TCopyCoreHooks();
-    StopRequested = false;
     CancelAllRequested = false;
     DestroyProfileLists();
     FileProcessingOptions = savedFile_;

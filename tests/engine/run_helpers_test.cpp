@@ -19,7 +19,6 @@ class RunHelpersTest : public EngineTest {
 protected:
   void TearDown() override {
     RunHelpers::SetPauseRequested(false);
-    StopRequested = false;
     CancelAllRequested = false;
     RunHelperHooks() = TRunHelperHooks();
     EngineTest::TearDown();
@@ -70,16 +69,17 @@ TEST_F(RunHelpersTest, NextRunOfIntervalProfilesWithAWatch) {
 }
 
 TEST_F(RunHelpersTest, StopCheckWaitsOutAPauseAndThenReportsTheStop) {
+  TRunSession &session = ActivateRun(profile_);
   RunHelpers::SetPauseRequested(true);
   std::atomic<bool> returned{false};
-  auto worker = std::async(std::launch::async, [&returned] {
-    const bool stopped = RunHelpers::CheckStopRequest();
+  auto worker = std::async(std::launch::async, [&returned, &session] {
+    const bool stopped = RunHelpers::CheckStopRequest(session);
     returned = true;
     return stopped;
   });
   // The worker acknowledges the pause by clearing the flag.
   const bool acknowledged = testsupport::SpinUntil([] { return !RunAcknowledged.load(); });
-  StopRequested = true;
+  session.RequestStop();
   if (!acknowledged)
     RunHelpers::SetPauseRequested(false);
   ASSERT_TRUE(acknowledged) << "the worker never took up the pause";
@@ -88,12 +88,11 @@ TEST_F(RunHelpersTest, StopCheckWaitsOutAPauseAndThenReportsTheStop) {
   EXPECT_TRUE(worker.get());
   EXPECT_TRUE(RunAcknowledged.load());
 
-  StopRequested = false;
-  bool stopped = true;
-  EXPECT_FALSE(RunHelpers::CheckStopRequest(stopped));
-  EXPECT_FALSE(stopped);
+  // The next run has a stop of its own; a cancel of the queue stops it too.
+  TRunSession &next = ActivateRun(profile_);
+  EXPECT_FALSE(RunHelpers::CheckStopRequest(next));
   CancelAllRequested = true;
-  EXPECT_TRUE(RunHelpers::CheckStopRequest());
+  EXPECT_TRUE(RunHelpers::CheckStopRequest(next));
 }
 
 TEST_F(RunHelpersTest, CancelledRunLineAndErrorStatistic) {
@@ -102,7 +101,7 @@ TEST_F(RunHelpersTest, CancelledRunLineAndErrorStatistic) {
   profile_.StatisticsEnabled = true;
   TRunSession &session = ActivateRun(profile_);
   const qint64 errors = Statistic(TIniStatistic::errors);
-  RunHelpers::LogProfileCancelled(session.LogLines());
+  RunHelpers::LogProfileCancelled(session);
   GeneralOptions.FLogType = savedLevel;
   const QString text = session.LogLines().Text();
   EXPECT_TRUE(text.contains("<span style=\"color:#FF0000;\"><b>[Error]</b></span> Operation "

@@ -60,7 +60,6 @@ protected:
     ActivateRun(profile_);
   }
   void TearDown() override {
-    StopRequested = false;
     GeneralOptions = savedGeneral_;
     EmailNotificationOptions = savedMail_;
     EngineTest::TearDown();
@@ -92,27 +91,27 @@ TEST_F(RunLogTest, GoldenBlockWithEveryKindAndASpeedSummary) {
   copied.SetSourceDirItem("/src/a & b.txt");
   copied.SetDestDirItem("/dst/a & b.txt");
   copied.aFileDifferenceType = fdtSourceNewerThanDest;
-  TLogFunctions::LogFileCopied(runLog_, copied);
+  TLogFunctions::LogFileCopied(Session(), copied);
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
-                                   lkAction, &runLog_);
+                                   lkAction, Session());
   TLogFunctions::AddProfileLogLine(TLogFunctions::ItemText("File deleted", "/dst/old.txt"),
-                                   lkAction, &runLog_);
+                                   lkAction, Session());
   TLogFunctions::AddProfileLogLine(TLogFunctions::InformationTag() + " Single thread started",
-                                   lkInformation, &runLog_);
+                                   lkInformation, Session());
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::ErrorTag() + " " +
           TLogFunctions::ItemText("Could not create directory", "/dst/x"),
-      lkError, &runLog_);
-  TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + " second", lkError, &runLog_);
+      lkError, Session());
+  TLogFunctions::AddProfileLogLine(TLogFunctions::ErrorTag() + " second", lkError, Session());
   TLogFunctions::AddProfileLogLine(
       TLogFunctions::AdviceTag() + " " +
           TLogFunctions::ItemText("File is in use", "\\\\?\\/src/busy"),
-      lkAdvice, &runLog_);
+      lkAdvice, Session());
   Figures().iCopyCnt = 4;
   Figures().iBytesCopied = 3 * 1024 * 1024;
   Figures().iProcessStarted = 1000;
   Figures().iProcessFinished = 1002;
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures(), false);
 
   // clang-format off
   const QString dt = "02-01-2025 10:20:30" + kSep;
@@ -171,8 +170,10 @@ TEST_F(RunLogTest, ActionLinesOfPlannedEntriesAreTheLinesOfTheirText) {
             TFileEntry_CopyProcess entry(plan, offset, name.size(), form, folder);
             entry.aFileDifferenceType = kind;
             TRunLogLines made;
-            TLogFunctions::LogFileCopied(made, entry);
-            TLogFunctions::LogFileMoved(made, entry);
+            TRunSession session(
+                profile_, std::shared_ptr<TRunLogLines>(std::shared_ptr<TRunLogLines>(), &made));
+            TLogFunctions::LogFileCopied(session, entry);
+            TLogFunctions::LogFileMoved(session, entry);
             TRunLogLines expected;
             for (const QString &title : {QString("File copied"), QString("File moved")})
               TLogFunctions::AddProfileLogLine(
@@ -207,8 +208,8 @@ TEST_F(RunLogTest, SavedLinesEndEveryBreakWithCrLfInTheFilesEncoding) {
 
 TEST_F(RunLogTest, AnErrorLineCarriesThePendingSystemErrorOnce) {
   platform::SetLastError(13);
-  TLogFunctions::AddProfileLogLine("first", lkError, &runLog_);
-  TLogFunctions::AddProfileLogLine("second", lkError, &runLog_);
+  TLogFunctions::AddProfileLogLine("first", lkError, Session());
+  TLogFunctions::AddProfileLogLine("second", lkError, Session());
   EXPECT_EQ(LogLines(runLog_).value(0).toStdString(),
             "<span class=\"error\">02-01-2025 10:20:30" + kSep.toStdString() +
                 "first (<b>Error code #13: Permission denied.</b>)</span><br />");
@@ -223,7 +224,7 @@ TEST_F(RunLogTest, MarkersKeepTheStartDateAcrossMidnight) {
   Clock::SetNowSource([&now] { return now; });
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
   now = now.addSecs(2);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures(), false);
   const QString first = LogLines(runLog_).value(0);
   QString last = LogLines(runLog_).last();
   EXPECT_TRUE(first.startsWith("<!-- START LOG 20250102 "));
@@ -259,7 +260,7 @@ TEST_F(RunLogTest, SummaryWithoutDataWithARatioAndForAFileList) {
     TLogFunctions::BeginProfileLog(profile_, &runLog_);
     Figures().iCopyCnt = c.copied;
     Figures().iArchiveCompressionRatio = c.ratio;
-    TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
+    TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures(), false);
     const QString summary = LogLines(runLog_).value(3);
     EXPECT_TRUE(summary.endsWith("<b>&raquo; Summary</b></span>: " + c.tail))
         << c.name << ": " << summary.toStdString();
@@ -270,8 +271,8 @@ TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
   GeneralOptions.FLogType = elLogOnlyErrorsAndSummary;
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
   for (quint8 kind : {lkAction, lkError, lkInformation, lkAdvice})
-    TLogFunctions::AddProfileLogLine(QString("kind %1").arg(kind), kind, &runLog_);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
+    TLogFunctions::AddProfileLogLine(QString("kind %1").arg(kind), kind, Session());
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures(), false);
   const QString text = runLog_.Text();
   EXPECT_FALSE(text.contains("kind 0"));
   for (const char *kept : {"kind 2", "kind 4", "kind 5", "logstart", "logend", "Summary"})
@@ -280,17 +281,17 @@ TEST_F(RunLogTest, LevelFilterAndLoggingOffForOneProfile) {
   runLog_.Clear();
   profile_.LogEnabled = false;
   TLogFunctions::BeginProfileLog(profile_, &runLog_);
-  TLogFunctions::AddProfileLogLine("an error", lkError, &runLog_);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
+  TLogFunctions::AddProfileLogLine("an error", lkError, Session());
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures(), false);
   EXPECT_EQ(LogLines(runLog_).size(), 0);
   EXPECT_EQ(GeneralOptions.FLogType, elLogOnlyErrorsAndSummary);
 }
 
 TEST_F(RunLogTest, ActionLinesAreDroppedWhileAStopIsRequested) {
-  StopRequested = true;
+  Session().RequestStop();
   platform::SetLastError(13);
-  TLogFunctions::AddProfileLogLine("copied", lkAction, &runLog_);
-  TLogFunctions::AddProfileLogLine("failed", lkError, &runLog_);
+  TLogFunctions::AddProfileLogLine("copied", lkAction, Session());
+  TLogFunctions::AddProfileLogLine("failed", lkError, Session());
   ASSERT_EQ(LogLines(runLog_).size(), 1);
   EXPECT_FALSE(LogLines(runLog_).value(0).contains("Error code"));
   EXPECT_EQ(platform::LastError(), 0);
@@ -304,8 +305,8 @@ TEST_F(RunLogTest, MarkupInNamesIsEscapedAndDecodedAgain) {
   // the real end marker by chance.
   entry.SetSourceDirItem("/src/<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->");
   entry.SetDestDirItem("/dst/<script>x</script>");
-  TLogFunctions::LogFileMoved(runLog_, entry);
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
+  TLogFunctions::LogFileMoved(Session(), entry);
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures(), false);
   const QString text = runLog_.Text();
   EXPECT_FALSE(text.contains("<script>"));
   EXPECT_FALSE(text.contains("<!-- END LOG 20250102 \"" + kGuid + "\" #200 -->"));
@@ -528,9 +529,9 @@ TEST_F(RunLogTest, ProcessExceptionGoesToEveryLog) {
   entry.SetSourceDirItem("/src/<a>");
   profile_.StatisticsEnabled = true;
   ActivateRun(profile_);
-  TLogsExceptionsRun::LogProcessException(runLog_, "TCopyProcessThread.Execute", &entry,
+  TLogsExceptionsRun::LogProcessException(Session(), "TCopyProcessThread.Execute", &entry,
                                           " disk full ");
-  TLogsExceptionsRun::LogProcessException(runLog_, "copyFile", nullptr, "  ");
+  TLogsExceptionsRun::LogProcessException(Session(), "copyFile", nullptr, "  ");
   EXPECT_TRUE(
       ReadBytes(settings() + "logs/system/exceptions.log")
           .contains("Error in section TCopyProcessThread.Execute: disk full (file: /src/<a>)"));
@@ -550,8 +551,8 @@ TEST_F(RunLogTest, LinesFromManyThreadsAreAllKeptAndCounted) {
   for (int t = 0; t < 6; ++t)
     workers.emplace_back([this] {
       for (int i = 0; i < 500; ++i) {
-        TLogFunctions::AddProfileLogLine("same line", lkAction, &runLog_);
-        TLogFunctions::AddProfileLogLine("failed", lkError, &runLog_, -1, false, false);
+        TLogFunctions::AddProfileLogLine("same line", lkAction, Session());
+        TLogFunctions::AddProfileLogLine("failed", lkError, Session(), -1, false, false);
       }
     });
   for (auto &w : workers)
@@ -576,7 +577,7 @@ TEST_F(RunLogTest, LastProfileOfTheQueueHandsTheReportToTheMailSender) {
   Figures().iCopyCnt = 5;
   queue_.Copied = 7;
   queue_.Errors = 2;
-  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
+  TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures(), false);
 
   ASSERT_FALSE(ReadBytes(settings() + "logs/system/exceptions.log").contains("mail sender"));
   QFile pipe(tree_.path("args.fifo"));
@@ -613,7 +614,7 @@ TEST_F(RunLogTest, ALogEndedOnTheCopyThreadHandsTheReportOverOnTheMainThread) {
   queue_.Errors = 1;
 
   std::thread copyThread(
-      [this] { TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures()); });
+      [this] { TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures(), false); });
   copyThread.join();
   // Only the worker has run: nothing was saved, and the counts of the pass
   // are taken.
@@ -639,7 +640,7 @@ TEST_F(RunLogTest, AProfileBeforeTheLastOfTheQueueKeepsTheReportData) {
     const THookScope<TRunLogHooks> hooks(RunLogHooks());
     hooks->IsLastQueuedProfile = [] { return false; };
     TLogFunctions::BeginProfileLog(profile_, &runLog_);
-    TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures());
+    TLogFunctions::EndProfileLog(profile_, &runLog_, queue_, Figures(), false);
   }
   EXPECT_EQ(EmailNotificationOptions.FEmailReportProfileList, "Daily");
   EXPECT_EQ(queue_.Copied, 3);

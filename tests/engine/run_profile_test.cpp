@@ -27,7 +27,10 @@
 #include "store/profile_list.h"
 #include "support/copy_profile.h"
 #include "support/run_queue_driver.h"
+#include "support/task_threads_taken.h"
+#include "support/thread_refusal.h"
 #include "support/trash_home.h"
+#include "support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -135,7 +138,6 @@ protected:
     profile_ = AddProfile("Daily", tree_.folder("src"), tree_.path("dst"));
   }
   void TearDown() override {
-    StopRequested = false;
     CancelAllRequested = false;
     PauseRequested = false;
     CopyCoreHooks() = TCopyCoreHooks();
@@ -171,6 +173,9 @@ protected:
       if (Created)
         Created(Run);
     };
+    driver.Runner.OnRunEnded = [this](const QString &, TRunOutcome Outcome) {
+      outcomes_ << Outcome;
+    };
     driver.Run(Names, PreviewOnly, Manual);
     viewCalls_ = driver.View.Calls;
   }
@@ -201,6 +206,7 @@ protected:
   QList<TProcessPreparingError> errors_;
   QList<int> finishCalls_;
   QList<bool> copyStarted_;
+  QList<TRunOutcome> outcomes_;
   TGeneralOptions savedGeneral_;
   TProgramOptions savedProgram_;
   TFileProcessingOptions savedFile_;
@@ -536,8 +542,9 @@ TEST_F(RunProfileTest, TheCountQuestionComesAboveTenThousandEntries) {
 TEST_F(RunProfileTest, AStopDuringTheCopyEndsWithOneBlockAndNoCancelBeforeStartLine) {
   tree_.sizedFile("src/big.bin", 24 * 1024 * 1024);
   tree_.file("src/z-after.txt", "never");
-  CopyCoreHooks().LargeFileStarted = [](TDateTime) { StopRequested = true; };
-  RunDaily();
+  std::shared_ptr<TRunSession> session;
+  CopyCoreHooks().LargeFileStarted = [&session](TDateTime) { session->RequestStop(); };
+  RunQueue({"Daily"}, false, true, [&session](TProfileRun &Run) { session = Run.SharedSession(); });
   EXPECT_EQ(copyStarted_, QList<bool>({true}));
   EXPECT_FALSE(tree_.exists("dst/big.bin"));
   const QString log = DayLog();
@@ -596,7 +603,9 @@ TEST_F(RunProfileTest, TheMemoryGuardWarnsAtFifteenPercentNotSixteen) {
   a.RunEnded = [] { return false; };
   // The guard writes to the log of the run it watches.
   TRunLogLines log;
-  TMemoryGuard guard(&windows_, log, a);
+  TRunSession session(*profile_,
+                      std::shared_ptr<TRunLogLines>(std::shared_ptr<TRunLogLines>(), &log));
+  TMemoryGuard guard(&windows_, session, a);
   guard.DialogDelayMs = 0;
   TMemoryGuard::DialogShownThisRun = false;
   int percent = 16;
@@ -726,6 +735,101 @@ TEST_F(RunProfileTest, ARunPlansFromItsCopyWhileTheListsProfileChanges) {
   ASSERT_FALSE(planned.empty());
   for (const QString &item : planned)
     EXPECT_TRUE(item.startsWith(tree_.path("dst"))) << item.toStdString();
+}
+
+// The system gives no thread for a run's work (a process limit): the run
+// ends at once with its error line and counts as a run with errors; it never
+// waits for work that never began, and nothing is copied. A refused thread
+// of the listing only makes the listing run on the planning worker.
+TEST_F(RunProfileTest, ARunWithoutAThreadForItsWorkEndsWithItsErrorLine) {
+  tree_.file("src/a.txt", "alpha");
+  const struct {
+    const char *Name;
+    // Thread starts given before the system refuses the rest.
+    int Given;
+    bool Planned;
+  } cases[] = {
+      {"no thread for the planning", 0, false},
+      {"threads for the planning only", 1, true},
+  };
+  int runs = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::shared_ptr<TRunSession> session;
+    {
+      const testsupport::TIdleTaskThreadsTaken taken;
+      const testsupport::TThreadRefusal refusal(testsupport::TThreadRefusal::AfterFirst(c.Given));
+      RunQueue({"Daily"}, false, true,
+               [&session](TProfileRun &Run) { session = Run.SharedSession(); });
+      EXPECT_GE(refusal.Refused(), 1);
+    }
+    ++runs;
+    ASSERT_EQ(outcomes_.size(), runs);
+    EXPECT_EQ(outcomes_.back(), TRunOutcome::Errors);
+    EXPECT_EQ(copyStarted_.back(), false);
+    EXPECT_EQ(session->FileList != nullptr, c.Planned);
+    EXPECT_EQ(session->Progress().iCopyErrors.load(), 1);
+    EXPECT_FALSE(tree_.exists("dst/a.txt"));
+    const QString log = DayLog();
+    EXPECT_EQ(Count(log, "The profile could not be run: the system did not allow another "
+                         "thread"),
+              runs)
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("no data has been processed")) << log.toStdString();
+    ExpectBlocks(runs);
+  }
+}
+
+// A run that ends early (cancelled, and its run object gone) while its
+// planning worker still works: the worker's error line is counted in its own
+// run, not in the run that started meanwhile and shares the pass's lines,
+// and the later run's start neither clears the old run's stop nor inherits
+// it.
+TEST_F(RunProfileTest, ALateWorkerOfARunThatEndedEarlyCountsInItsOwnRun) {
+  tree_.file("src/a.txt", "alpha");
+  tree_.file("other/b.txt", "beta");
+  TProfileData *other = AddProfile("Other", tree_.path("other"), tree_.path("dst-other"));
+  auto lines = std::make_shared<TRunLogLines>();
+  TQueueTotals totals;
+
+  std::promise<void> planning;
+  std::promise<void> resume;
+  auto early = std::make_unique<TProfileRun>(*profile_, false, true, nullptr, lines, &totals);
+  early->OnPlanningStarted = [&planning, go = resume.get_future().share()] {
+    planning.set_value();
+    go.wait();
+  };
+  const std::shared_ptr<TRunSession> first = early->SharedSession();
+  early->Start();
+  planning.get_future().wait();
+  // The cancel, and the run's early end: its worker keeps the session.
+  first->RequestStop();
+  early.reset();
+
+  TProfileRun next(*other, false, true, nullptr, lines, &totals);
+  QEventLoop ended;
+  QObject::connect(&next, &TProfileRun::runFinished, &ended, &QEventLoop::quit);
+  next.Start();
+  EXPECT_TRUE(first->StopRequested());
+  EXPECT_FALSE(next.Session().StopRequested());
+
+  // The old worker goes on: its source is gone, which it reports.
+  ASSERT_TRUE(QDir(tree_.path("src")).removeRecursively());
+  resume.set_value();
+  ASSERT_TRUE(testsupport::SpinUntil([&first] { return first.use_count() == 1; }));
+  if (!next.Finished())
+    ended.exec();
+
+  // The run outside a queue saved the pass's lines at its end; the old
+  // worker's line went into them before or after that.
+  const QString log = DayLog() + lines->Text();
+  EXPECT_EQ(first->Progress().iCopyErrors.load(), 1) << log.toStdString();
+  EXPECT_EQ(TLogsStatistics::RunCounter(*first, TIniStatistic::errors), 1);
+  EXPECT_TRUE(log.contains("Could not read directory")) << log.toStdString();
+  EXPECT_EQ(next.Session().Progress().iCopyErrors.load(), 0) << log.toStdString();
+  EXPECT_EQ(TLogsStatistics::RunCounter(next.Session(), TIniStatistic::errors), 0);
+  EXPECT_FALSE(next.Session().StopRequested());
+  EXPECT_EQ(tree_.read("dst-other/b.txt"), "beta");
 }
 
 } // namespace

@@ -206,3 +206,22 @@ TEST_F(EngineTest, CountersRaisedFromManyThreadsLoseNothing) {
   EXPECT_EQ(v.iBytesCopied, 240000);
   EXPECT_EQ(v.iCopyCnt, 80000);
 }
+
+// The active run is the windows' pointer, good only on the main thread: a
+// worker reading it gets none (a build with assertions stops there), and the
+// exceptions log names the read.
+TEST_F(EngineTest, TheActiveRunIsNoneOffTheMainThread) {
+#ifndef QT_NO_DEBUG
+  GTEST_SKIP() << "assertions are on: the read would stop the test";
+#endif
+  testsupport::TUserProfile profile;
+  TRunSession &session = ActivateRun(profile);
+  EXPECT_EQ(ActiveRunSession(), &session);
+  TRunSession *seen = &session;
+  std::thread([&seen] { seen = ActiveRunSession(); }).join();
+  EXPECT_EQ(seen, nullptr);
+  EXPECT_EQ(ActiveRunSession(), &session);
+  QFile log(settings() + "logs/system/exceptions.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(log.readAll().contains("ActiveRunSession: read off the main thread"));
+}

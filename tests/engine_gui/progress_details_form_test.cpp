@@ -50,7 +50,6 @@ protected:
   TCopyProcessVars &Figures() const { return session_->Progress(); }
   static void ResetFlags() {
     PauseRequested = false;
-    StopRequested = false;
     QueueRunning = false;
     FormProgressDetails_().Expanded = false;
     FormProgressDetails_().Animating = false;

@@ -5,6 +5,7 @@
 #include "shared/delay_with_messages.h"
 
 #include "event_latch.h"
+#include "support/thread_refusal.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -193,4 +194,23 @@ TEST(AutoResetEvent, ASignalWakesOneWaitAndResets) {
   event.Set();
   EXPECT_TRUE(event.WaitFor(0));
   EXPECT_FALSE(event.WaitFor(10));
+}
+
+// A thread the system refuses is no thread at all: Start says so, and the
+// end of the object waits for nothing (it would wait forever for a round).
+TEST(CustomThread, ARefusedStartLeavesNothingToWaitFor) {
+  {
+    const testsupport::TThreadRefusal refusal;
+    CountingThread refused;
+    refused.SetInterval(1);
+    EXPECT_FALSE(refused.Start());
+    EXPECT_EQ(refusal.Refused(), 1);
+    refused.Terminate();
+    refused.WaitFor();
+    EXPECT_EQ(refused.Rounds.Count(), 0);
+  }
+  ThreadPtr<CountingThread> thread(new CountingThread);
+  thread->SetInterval(1);
+  EXPECT_TRUE(thread->Start());
+  EXPECT_TRUE(thread->Rounds.WaitFor(1));
 }

@@ -74,12 +74,18 @@ TEST_F(DelayWithMessagesTest, QuittingTheApplicationEndsADelay) {
   EXPECT_TRUE(returned);
 }
 
-TEST(MainFlags, StopIsRequestedByEitherFlag) {
-  EXPECT_FALSE(IsStopRequested());
-  StopRequested = true;
-  EXPECT_TRUE(IsStopRequested());
-  StopRequested = false;
+TEST(MainFlags, StopIsRequestedByTheRunsOwnFlagOrACancelOfTheQueue) {
+  TRunFlag run;
+  TRunFlag otherRun;
+  EXPECT_FALSE(IsStopRequested(&run));
+  otherRun = true;
+  EXPECT_FALSE(IsStopRequested(&run));
+  run = true;
+  EXPECT_TRUE(IsStopRequested(&run));
+  run = false;
+  EXPECT_FALSE(IsStopRequested(nullptr));
   CancelAllRequested = true;
-  EXPECT_TRUE(IsStopRequested());
+  EXPECT_TRUE(IsStopRequested(&run));
+  EXPECT_TRUE(IsStopRequested(nullptr));
   CancelAllRequested = false;
 }

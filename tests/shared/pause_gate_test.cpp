@@ -1,7 +1,8 @@
 // The pause gate of the run flags: every change that ends a pause wakes
 // every parked thread at once, whoever makes it and however (the helpers or
-// a plain assignment), and the program's close also ends a sleep and makes
-// its descriptor readable. A wake-up that never came would hang the test;
+// a plain assignment; a run's own stop flag as much as the program-wide
+// ones), and the program's close also ends a sleep and makes its descriptor
+// readable. A wake-up that never came would hang the test;
 // nothing here waits for a time.
 #include "shared/main_flags.h"
 
@@ -17,10 +18,13 @@ namespace {
 
 class PauseGateTest : public ::testing::Test {
 protected:
+  // The stop flag of the run the parked threads belong to.
+  static TRunFlag RunStop;
+
   void TearDown() override { Reset(); }
   static void Reset() {
     PauseRequested = false;
-    StopRequested = false;
+    RunStop = false;
     CancelAllRequested = false;
     ProgramExiting = false;
   }
@@ -31,6 +35,8 @@ protected:
   }
 };
 
+TRunFlag PauseGateTest::RunStop;
+
 } // namespace
 
 TEST_F(PauseGateTest, EveryChangeThatEndsThePauseWakesEveryParkedThread) {
@@ -40,7 +46,7 @@ TEST_F(PauseGateTest, EveryChangeThatEndsThePauseWakesEveryParkedThread) {
     bool value;
   } cases[] = {
       {"resume", &PauseRequested, false},
-      {"stop", &StopRequested, true},
+      {"the run's stop", &RunStop, true},
       {"cancel of the queue", &CancelAllRequested, true},
       {"program's close", &ProgramExiting, true},
   };
@@ -51,7 +57,7 @@ TEST_F(PauseGateTest, EveryChangeThatEndsThePauseWakesEveryParkedThread) {
     for (int i = 0; i < 3; ++i)
       waiters.push_back(std::async(std::launch::async, [&parking] {
         parking.CountUp();
-        WaitWhilePaused();
+        WaitWhilePaused(&RunStop);
       }));
     ASSERT_TRUE(parking.WaitFor(3)) << c.what;
     *c.flag = c.value;

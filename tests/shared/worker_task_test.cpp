@@ -7,6 +7,7 @@
 #include "event_latch.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
+#include "support/thread_refusal.h"
 #include "support/wait_for.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -233,4 +235,52 @@ TEST_F(WorkerTaskTest, AStartOffTheContextsThreadIsLogged) {
   }).join();
   EXPECT_TRUE(ExceptionLog().contains("started off the thread of its context (QObject)"))
       << ExceptionLog().toStdString();
+}
+
+// Where the system gives no more threads, a task that finds no idle one is
+// refused at once: the handle says so, no callback ever comes (not even the
+// failure's), a wait for it returns, the exceptions log names its context,
+// and the tasks that did get a thread are not disturbed. Once threads are
+// given again, tasks run as before.
+TEST_F(WorkerTaskTest, ATaskWithoutAThreadIsRefusedAtOnceAndNeverCalledBack) {
+  QObject context;
+  std::mutex release;
+  std::unique_lock<std::mutex> holding(release);
+  std::atomic<int> ranBlocked{0};
+  std::vector<TWorkerTask> blocked;
+  TWorkerTask refused;
+  int done = 0;
+  bool failed = false;
+  {
+    const testsupport::TThreadRefusal refusal;
+    // Idle threads of earlier tasks take blocking tasks until none is left.
+    for (int i = 0; i < 4096 && !refused.Started(); ++i) {
+      TWorkerTask task = RunOnWorker(
+          &context,
+          [&release, &ranBlocked] {
+            const std::lock_guard<std::mutex> wait(release);
+            ++ranBlocked;
+          },
+          [&done] { ++done; }, [&failed](const QString &) { failed = true; });
+      if (task.Refused())
+        refused = task;
+      else
+        blocked.push_back(task);
+    }
+    ASSERT_TRUE(refused.Refused());
+    EXPECT_EQ(refusal.Refused(), 1);
+  }
+  refused.WaitForFinished();
+  holding.unlock();
+  for (const TWorkerTask &task : blocked)
+    task.WaitForFinished();
+  EXPECT_EQ(ranBlocked.load(), static_cast<int>(blocked.size()));
+  ASSERT_TRUE(DrainMainThread());
+  EXPECT_EQ(done, static_cast<int>(blocked.size()));
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(ExceptionLog().contains("no thread for a task of QObject"))
+      << ExceptionLog().toStdString();
+  EXPECT_FALSE(RunOnWorker(
+                   &context, [] {}, [] {})
+                   .Refused());
 }

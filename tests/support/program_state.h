@@ -47,7 +47,6 @@ private:
   static void ClearFlags() {
     ProgramExiting = false;
     StartUpPhase = false;
-    StopRequested = false;
     CancelAllRequested = false;
     PauseRequested = false;
   }

@@ -1,6 +1,7 @@
 // Entry of the main program "kovra".
 #include "app/gui/program_main.h"
 #include "shared/process_utils.h"
+#include "startup/qt_threads.h"
 #include "startup/unattended.h"
 
 int main(int argc, char **argv) {
@@ -9,6 +10,8 @@ int main(int argc, char **argv) {
   int status = 0;
   {
     TKovraApplication app(argc, argv);
+    if (!StartQtHelperThreads())
+      QuitWithoutThread();
     QStringList parameters = QCoreApplication::arguments();
     parameters.removeFirst();
     status = ProgramMain(parameters);

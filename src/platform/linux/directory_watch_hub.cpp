@@ -12,6 +12,7 @@
 #include "platform/directory_watch_hub.h"
 
 #include "platform/dir_walker.h"
+#include "platform/threads.h"
 
 #include <QHash>
 #include <QSet>
@@ -176,8 +177,14 @@ private:
       errno = error;
       return false;
     }
-    FThread = std::thread([this] { Run(); });
-    return true;
+    if (StartThread(FThread, [this] { Run(); }))
+      return true;
+    const int error = errno;
+    ::close(FStopFd);
+    ::close(FFd);
+    FStopFd = FFd = -1;
+    errno = error;
+    return false;
   }
 
   // Adds the descriptor of one folder to a watch; -1 with errno on failure.

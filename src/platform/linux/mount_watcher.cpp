@@ -4,6 +4,8 @@
 // as the kernel re-arms the notice only for readers that have read it.
 #include "platform/mount_watcher.h"
 
+#include "platform/threads.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -82,7 +84,7 @@ bool MountTableWatcher::Start() {
     return false;
   }
   Drain(d->Fd);
-  d->Thread = std::thread([this] {
+  const bool started = StartThread(d->Thread, [this] {
     for (;;) {
       pollfd fds[2] = {{d->Fd, POLLPRI, 0}, {d->StopFd, POLLIN, 0}};
       if (::poll(fds, 2, -1) < 0) {
@@ -101,7 +103,14 @@ bool MountTableWatcher::Start() {
       }
     }
   });
-  return true;
+  if (started)
+    return true;
+  const int error = errno;
+  ::close(d->Fd);
+  ::close(d->StopFd);
+  d->Fd = d->StopFd = -1;
+  errno = error;
+  return false;
 }
 
 void MountTableWatcher::Stop() {

@@ -2,6 +2,7 @@
 // window is its own), then the program body with its services; at its end
 // the updater goes on as the main program when its course says so.
 #include "shared/process_utils.h"
+#include "startup/qt_threads.h"
 #include "startup/unattended.h"
 #include "updater/gui/updater_services.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char **argv) {
   int status = 0;
   {
     QApplication app(argc, argv);
+    if (!StartQtHelperThreads())
+      QuitWithoutThread();
     status = UpdaterProgramMain(UpdaterServices());
   }
   return RunProcessSuccessor(status);

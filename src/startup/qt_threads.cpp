@@ -1,0 +1,56 @@
+// A refused QThread start leaves no trace but Qt's warning: Qt writes
+// "QThread::start: Thread creation error" and carries on. While the threads
+// are started, a message handler of its own watches for that warning (and
+// keeps it off the error output; the start says what happened in its own
+// words); every other message goes to the handler before it.
+#include "startup/qt_threads.h"
+
+#include "language/startup_texts.h"
+#include "startup/unattended.h"
+
+#include <QDBusConnection>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<bool> gRefused{false};
+QtMessageHandler gPrevious = nullptr;
+
+void WatchForRefusal(QtMsgType Type, const QMessageLogContext &Context, const QString &Message) {
+  if (Message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+    gRefused = true;
+    return;
+  }
+  if (gPrevious)
+    gPrevious(Type, Context, Message);
+}
+
+} // namespace
+
+bool StartQtHelperThreads() {
+  gRefused = false;
+  gPrevious = qInstallMessageHandler(WatchForRefusal);
+  QThreadPool *pool = QThreadPool::globalInstance();
+  // One thread, kept: Qt's splits never ask the system for another.
+  pool->setExpiryTimeout(-1);
+  pool->setMaxThreadCount(1);
+  pool->start([] {});
+  // The bus's connection thread is made with the first connection object,
+  // which connects to nothing yet.
+  if (!gRefused)
+    const QDBusConnection probe(QStringLiteral("kovra-start"));
+  qInstallMessageHandler(gPrevious);
+  if (!gRefused)
+    return true;
+  ReportUnattendedMessage(QString(), StartUpStrings()->NoThread);
+  return false;
+}
+
+void QuitWithoutThread() {
+  std::fflush(nullptr);
+  std::_Exit(1);
+}

@@ -1,0 +1,21 @@
+// Qt's own helper threads, started once at the start of every program of
+// the suite. Qt starts a few threads of its own and waits for what it hands
+// them: the painting of large areas and image conversions split their work
+// over Qt's global thread pool, and D-Bus calls go through a connection
+// thread. Where the system refuses such a thread (a process limit), Qt loses
+// the work and waits for it forever: a window that paints, or a call on the
+// bus, would hang the program. So both threads are made here, while nothing
+// else runs, and kept for the program's life: the pool holds exactly one
+// thread that never expires (a later split waits for it instead of asking
+// for another), and the bus's thread stays until the end anyway.
+#pragma once
+
+// Starts them; false, with one line on the error output, when the system
+// refused one: the program then ends at once with status 1 (QuitWithoutThread)
+// since Qt could no longer be ended cleanly either.
+bool StartQtHelperThreads();
+
+// Ends the process with status 1 without returning; for a start whose
+// StartQtHelperThreads failed (the application object's end would wait for
+// the lost thread).
+[[noreturn]] void QuitWithoutThread();
