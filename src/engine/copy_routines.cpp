@@ -363,6 +363,7 @@ bool CopyFileWithProgress(TCopyProcessVars &Vars, const TRunPlace &Source,
   // The snapshot's path keeps the name's raw bytes: a name that is not UTF-8
   // reads from its own file there too.
   const bool copied =
+      // by path: the source's copy in the run's own read-only snapshot
       SnapshotPath.isEmpty()
           ? platform::CopyFileAt(Source.Dir(), Source.Name, Dest.Dir(), Dest.Name, options)
           : platform::CopyFileAt(AT_FDCWD, Raw(SnapshotPath), Dest.Dir(), Dest.Name, options);

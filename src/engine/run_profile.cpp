@@ -22,12 +22,13 @@
 #include "language/message_dialogs.h"
 #include "language/preview_form_strings.h"
 #include "language/text_format.h"
-#include "platform/atomic_file.h"
+// by path: the drives of the roots before the run holds them, and the file
+// list the profile names
+#include "shared/by_path.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_time_utils.h"
 #include "shared/diff_variables.h"
-#include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
@@ -416,6 +417,7 @@ void TProfileRun::CheckSourceAndDrives() {
         break;
       Path = parent;
     }
+    // by path: the roots the user named, before the run holds them
     return TDirectoriesUtils::IsDriveReady(Path);
   };
   if (isRoot(source) || isRoot(dest) || !driveReady(source) || !driveReady(dest))
@@ -673,6 +675,7 @@ bool TProfileRun::SaveFileList() {
   TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral("preparing list to save file names into"));
   const QString path = FProfile.SaveFileListToFilePath();
+  // by path: the file list the profile names, outside the run's folders
   if (!IsFolderWritable(QFileInfo(path).absolutePath())) {
     FSession->SetError(ppeCanNotWriteToFileListDir);
     return false;

@@ -41,10 +41,6 @@ FileIdentity IdentityOf(int Fd);
 // for a root the user named); unknown when it cannot be opened.
 FileIdentity FolderIdentity(const QByteArray &Path);
 
-// Makes the folder Path with its missing parents (links on the way are
-// followed: for a root the user named). False with errno set.
-bool MakeFolders(const QByteArray &Path);
-
 // Renames FromName of the folder held open as FromDir to ToName of ToDir,
 // never over an entry of that name (EEXIST). A filesystem without the
 // kernel's no-replace rename gets the name checked first. False with errno

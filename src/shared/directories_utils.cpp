@@ -3,6 +3,7 @@
 // created file proves that it takes data.
 #include "shared/directories_utils.h"
 
+#include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "platform/remove_tree.h"
@@ -74,8 +75,8 @@ bool IsDirectoryEmpty(const QString &Path, bool CheckExists) {
 
 namespace {
 
-std::function<void(int)> &BeforeWriteProbe() {
-  static std::function<void(int)> hook;
+std::function<bool(int)> &BeforeWriteProbe() {
+  static std::function<bool(int)> hook;
   return hook;
 }
 
@@ -95,8 +96,8 @@ bool ProbeAt(int Dir) {
   for (int attempt = 0; attempt < 16; ++attempt) {
     const QByteArray name =
         ".kovra-probe-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    const int fd = ::openat(Dir, name.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd =
+        ::openat(Dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
       ::close(fd);
       ::unlinkat(Dir, name.constData(), 0);
@@ -111,7 +112,7 @@ bool ProbeAt(int Dir) {
 
 } // namespace
 
-void SetBeforeWriteProbe(std::function<void(int Dir)> Hook) {
+void SetBeforeWriteProbe(std::function<bool(int Dir)> Hook) {
   BeforeWriteProbe() = std::move(Hook);
 }
 
@@ -161,9 +162,13 @@ bool IsFolderWritable(const QString &Path) {
     held.append(sub);
   }
   if (writable) {
-    if (const auto &hook = BeforeWriteProbe())
-      hook(held.back());
-    writable = ProbeAt(held.back());
+    const auto &hook = BeforeWriteProbe();
+    if (hook && !hook(held.back())) {
+      platform::SetLastError(EROFS);
+      writable = false;
+    } else {
+      writable = ProbeAt(held.back());
+    }
   }
   // Removed again deepest first, only while still empty: anything put
   // there meanwhile stays.

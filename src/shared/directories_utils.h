@@ -32,6 +32,7 @@ bool IsDirectoryEmpty(const QString &Path, bool CheckExists = true);
 bool IsFolderWritable(const QString &Path);
 // Fault injection for tests: called with the folder held open once the
 // write test holds it and before it makes its file there (the moment in
-// which someone else may swap the folder's path for a link). Empty
+// which someone else may swap the folder's path for a link). Answering
+// false refuses the file as a read-only filesystem does (EROFS). Empty
 // switches it off.
-void SetBeforeWriteProbe(std::function<void(int Dir)> Hook);
+void SetBeforeWriteProbe(std::function<bool(int Dir)> Hook);

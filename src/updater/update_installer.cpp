@@ -4,6 +4,7 @@
 // folders flushed, and the staged copies deleted.
 #include "updater/update_installer.h"
 
+#include "platform/by_path.h"
 #include "platform/file_copy.h"
 #include "platform/raw_names.h"
 #include "shared/clock.h"

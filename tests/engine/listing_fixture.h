@@ -13,13 +13,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
-#include <memory>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -141,8 +141,8 @@ public:
             return;
           // Only in the walk of that root (two walks may run at once).
           const int top = Folder.isEmpty() ? ::dup(Fd) : -1;
-          const bool ours = Folder.isEmpty() ? ::fstat(top, &root) == 0 && root.st_ino == st.st_ino
-                                             : true;
+          const bool ours =
+              Folder.isEmpty() ? ::fstat(top, &root) == 0 && root.st_ino == st.st_ino : true;
           if (top >= 0)
             ::close(top);
           if (ours && !done->exchange(true))
@@ -163,7 +163,6 @@ inline void SetTimes(const QByteArray &Path, qint64 Access, qint64 Modified) {
                                     {static_cast<time_t>(Modified), 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, Path.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
-
 
 // In Held's folder "sub": "kept.txt" with its archive bit reset and
 // "changed.txt" with it set; in Other, each the other way round, with the

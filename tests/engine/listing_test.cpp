@@ -366,9 +366,7 @@ TEST_F(ListingTest, ReadingFoldersOnSeveralThreadsListsWhatOneThreadLists) {
   EXPECT_EQ(result, 0);
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 // What the listing reads of an entry beyond its details (the archive bit,
 // the access time, whether a folder is empty, whether the root holds

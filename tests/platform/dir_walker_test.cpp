@@ -1,5 +1,6 @@
 // The raw walker: every name delivered as bytes, details read, directory
 // links reported and not followed, unreadable folders reported.
+#include "platform/by_path.h"
 #include "platform/dir_walker.h"
 #include "platform/last_error.h"
 #include "platform/remove_tree.h"
@@ -12,13 +13,13 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
-#include <stdexcept>
-#include <atomic>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -5,6 +5,7 @@
 // source in one run, the others name each such entry once, count it as an
 // error and leave both sides as they were. Then a copy of a real tree with
 // kinds flipped all over it converges in one run.
+#include "platform/by_path.h"
 #include "program_run.h"
 
 #include <QFile>

@@ -74,6 +74,7 @@ TEST(DirectoriesUtils, WriteTestStaysInTheFolderItOpened) {
     SetBeforeWriteProbe([&](int) {
       swapped = ::rename(N(tree.path("list")), N(tree.path("list-moved"))) == 0 &&
                 ::symlink(N(tree.path("outside")), N(tree.path("list"))) == 0;
+      return true;
     });
     EXPECT_TRUE(IsFolderWritable(tree.path(asked)));
     SetBeforeWriteProbe(nullptr);

@@ -198,7 +198,6 @@ int DefaultWalkThreads() {
   return static_cast<int>(std::clamp(processors, 1U, 4U));
 }
 
-
 namespace {
 
 // Folders whose subfolders are still to be opened keep their descriptor, up
@@ -839,7 +838,7 @@ private:
   std::condition_variable work_;
   std::condition_variable done_;
   std::vector<std::shared_ptr<Folder>> queue_; // folders to read, the next on top
-  bool reading_ = true; // reading threads take from queue_
+  bool reading_ = true;                        // reading threads take from queue_
   qint64 readAhead_ = 0;
   int held_ = 0;
   std::atomic<bool> stopping_{false};
