@@ -761,3 +761,64 @@ TEST(ParallelDirWalker, DeliversFromTheFoldersItHolds) {
     EXPECT_EQ(transcripts[0], transcripts[2]) << c.Name;
   }
 }
+
+// A folder moved away while the walk is deep below it (deeper than the
+// folders a walk keeps open): the walk cannot find its way back up through
+// it, and every entry it has not delivered lies in a folder it reports; no
+// entry is left out silently (a run would take it as missing).
+TEST(DirWalker, AFolderMovedAwayBelowLeavesNoEntryUnaccounted) {
+  constexpr int kDepth = 30;
+  class Collecting : public DirVisitor {
+  public:
+    QSet<QByteArray> Delivered;
+    QByteArrayList Reported;
+    WalkAction OnEntry(const QByteArray &Folder, const DirEntry &Entry) override {
+      Delivered.insert(Folder.isEmpty() ? Entry.NameBytes() : Folder + '/' + Entry.NameBytes());
+      return WalkAction::Continue;
+    }
+    void OnFolderError(const QByteArray &Folder, int) override { Reported.append(Folder); }
+    bool Covers(const QByteArray &Path) const {
+      if (Delivered.contains(Path))
+        return true;
+      for (const QByteArray &folder : Reported)
+        if (folder.isEmpty() || Path.startsWith(folder + '/'))
+          return true;
+      return false;
+    }
+  };
+  for (int threads : {1, 4}) {
+    TempTree tree;
+    const QByteArray root = N(tree.path("root"));
+    ASSERT_EQ(0, ::mkdir(root.constData(), 0755));
+    QByteArray level = root;
+    // Names of their own at each level: whatever order the filesystem
+    // lists a folder in, some come after "d" in the folders above the move.
+    for (int depth = 0; depth < kDepth; ++depth) {
+      for (int f = 0; f < 20; ++f)
+        MakeFileRaw(level + "/z" + QByteArray::number(depth) + "-" + QByteArray::number(f), "z");
+      ASSERT_EQ(0, ::mkdir(level + "/d", 0755));
+      level += "/d";
+    }
+    Collecting before;
+    ASSERT_TRUE(WalkDirectory(root, before));
+    QByteArray sixth = "d";
+    for (int i = 1; i < 6; ++i)
+      sixth += "/d";
+    SetBeforeFolderDelivered([&](int, const QByteArray &Folder) {
+      if (Folder.count('/') == kDepth - 1)
+        ASSERT_EQ(0, ::rename(root + "/" + sixth, N(tree.path("moved")).constData()));
+    });
+    Collecting walk;
+    WalkDirectoryParallel(root, walk, {}, threads);
+    SetBeforeFolderDelivered(nullptr);
+    int unaccounted = 0;
+    for (const QByteArray &entry : before.Delivered)
+      if (!walk.Covers(entry))
+        ++unaccounted;
+    EXPECT_EQ(0, unaccounted) << threads
+                              << " threads; reported: " << walk.Reported.join(", ").toStdString();
+    EXPECT_FALSE(walk.Reported.isEmpty()) << threads << " threads";
+    RemoveTree(root);
+    RemoveTree(N(tree.path("moved")));
+  }
+}
