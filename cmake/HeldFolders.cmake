@@ -451,6 +451,8 @@ endfunction()
 function(kovra_check_held_folders)
   file(GLOB_RECURSE sources "${PROJECT_SOURCE_DIR}/src/engine/*.h"
        "${PROJECT_SOURCE_DIR}/src/engine/*.cpp")
+  # The engine's windows (gui/, a library of their own) keep their places in
+  # the settings file and reach no run's entry.
   list(FILTER sources EXCLUDE REGEX "/src/engine/gui/")
   set(all "")
   foreach(source IN LISTS sources)
