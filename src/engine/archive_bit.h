@@ -6,6 +6,8 @@
 // The change time is never used: writing the attribute changes it.
 #pragma once
 
+#include "platform/dir_walker.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -16,9 +18,13 @@ struct stat;
 // The name of the attribute.
 extern const char *const ArchiveBitAttributeName;
 
-// Whether the bit of the file at Path (raw bytes) is set, for a file whose
-// listing gave ModifiedNs and Size.
-bool ArchiveBitIsSet(const QByteArray &Path, qint64 ModifiedNs, qint64 Size);
+// Whether the bit of the entry a walk delivers is set: read in the folder
+// the walk holds (never through the entry's path), from the file it listed
+// (the same device and inode), compared with the time and size it listed.
+// A link has no bit of its own (the kernel keeps user attributes off links)
+// and counts as set, as does a file that cannot be opened or is another
+// file by now.
+bool ArchiveBitIsSetAt(const platform::DirEntry &Entry);
 // Resets the bit of the file Name in the folder held open as DirFd (or a
 // path with AT_FDCWD): it records the file's present time and size. The file
 // is opened without following a link, and everything happens on that

@@ -2,9 +2,10 @@
 #include "engine/archive_in_progress.h"
 
 #include "engine/run_folders.h"
-#include "platform/atomic_file.h"
 #include "platform/raw_names.h"
 #include "platform/trash.h"
+// by path: the record of the archive being written, in the settings folder
+#include "shared/by_path.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
@@ -103,6 +104,7 @@ QString RemoveRecordedTemporaryArchive(const QString &RecordFile, bool ToTrash,
 QString RemoveProfileStaleTemporaryArchive(const TProfileData &Profile,
                                            const TRunFolders &Folders) {
   const QString record = RecordFileOf(Profile);
+  // by path: the profile's record in the settings folder
   if (record.isEmpty() || !QFile::exists(record))
     return QString();
   return RemoveRecordedTemporaryArchive(record, false, Folders);

@@ -19,10 +19,11 @@
 #include "language/text_format.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
+// by path: the digest of the 7-Zip library file the run loads
+#include "shared/by_path.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/diff_variables.h"
-#include "shared/hashing_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/math_utils.h"
@@ -699,6 +700,7 @@ bool Check7zLibrary(TRunSession &Session) {
   if (path.isEmpty()) {
     Session.SetError(ppe7zDLLNotFound);
   } else {
+    // by path: the 7-Zip library file the run is about to load
     const QString digest = THashingUtils::GetFileSHA256(path).toLower();
     QString error;
     if (digest.isEmpty() || !Accepted7zLibraryDigestsWithSettings().contains(digest)) {

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <dirent.h>
+
 class TRunSession;
 
 namespace CopyPaths {
@@ -16,6 +18,8 @@ QByteArray Raw(const QString &Path);
 QString FolderOf(const QString &Path);
 // The folder can be listed and holds no entry.
 bool FolderIsEmpty(const QByteArray &Path);
+// The open folder holds no entry; Dir is closed.
+bool ReadsEmpty(DIR *Dir);
 
 // "Title: PATH" lines of Session's run: an action, a note (counts an
 // advice), an error (counts an error of the run; a pending system error is

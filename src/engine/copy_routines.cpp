@@ -77,18 +77,6 @@ bool IsReadOnlyAt(const TRunPlace &Place) {
 }
 
 // The open listing holds no entry but "." and ".."; closes it.
-bool ReadsEmpty(DIR *Dir) {
-  bool empty = true;
-  while (const dirent *de = ::readdir(Dir)) {
-    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0) {
-      empty = false;
-      break;
-    }
-  }
-  ::closedir(Dir);
-  return empty;
-}
-
 // The folder Name of the place's folder holds no entry.
 bool FolderIsEmptyAt(const TRunPlace &Place) {
   const int fd = ::openat(Place.Dir(), Place.Name.constData(),
@@ -103,7 +91,7 @@ bool FolderIsEmptyAt(const TRunPlace &Place) {
     ::close(fd);
     return false;
   }
-  return ReadsEmpty(dir);
+  return CopyPaths::ReadsEmpty(dir);
 }
 
 // "Normal" attributes and the copy's start time on a finished copy (the
@@ -150,6 +138,18 @@ QString FolderOf(const QString &Path) {
   const QString path = WithoutTrailingSlash(Path);
   const int slash = path.lastIndexOf(QLatin1Char('/'));
   return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+bool ReadsEmpty(DIR *Dir) {
+  bool empty = true;
+  while (const dirent *de = ::readdir(Dir)) {
+    if (std::strcmp(de->d_name, ".") != 0 && std::strcmp(de->d_name, "..") != 0) {
+      empty = false;
+      break;
+    }
+  }
+  ::closedir(Dir);
+  return empty;
 }
 
 bool FolderIsEmpty(const QByteArray &Path) {
@@ -366,6 +366,7 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
   // The snapshot's path keeps the name's raw bytes: a name that is not UTF-8
   // reads from its own file there too.
   const bool copied =
+      // by path: the source's copy in the run's own read-only snapshot
       SnapshotPath.isEmpty()
           ? platform::CopyFileAt(Source.Dir(), Source.Name, Dest.Dir(), Dest.Name, options)
           : platform::CopyFileAt(AT_FDCWD, Raw(SnapshotPath), Dest.Dir(), Dest.Name, options);

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -89,6 +90,28 @@ QByteArray NormalisedListLine(const QString &Line) {
   return StringToRawName(text);
 }
 
+// The folder entry of a walk holds no entry: read in the folder the walk
+// holds, and only while the name is still the folder listed. False when it
+// cannot be read (kept as a folder that may hold something).
+bool FolderIsEmptyAt(const platform::DirEntry &Entry) {
+  const int fd =
+      ::openat(Entry.FolderFd, Entry.Name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || static_cast<quint64>(st.st_dev) != Entry.Device ||
+      static_cast<quint64>(st.st_ino) != Entry.Inode) {
+    ::close(fd);
+    return false;
+  }
+  DIR *dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return false;
+  }
+  return CopyPaths::ReadsEmpty(dir);
+}
+
 class ListingVisitor : public platform::DirVisitor {
 public:
   ListingVisitor(TFileListing &Out, const TListingOptions &Options, const QByteArray &Root)
@@ -104,6 +127,7 @@ public:
     if (PauseRequested.load())
       WaitWhilePaused(options_.Stop);
     MarkParent(Folder);
+    rootHasEntries_ = rootHasEntries_ || Folder.isEmpty();
     const QByteArrayView name(Entry.Name, Entry.NameLength);
     if (Entry.Kind == platform::EntryKind::Other) {
       out_.SkippedSpecialFiles.push_back(Join(Folder, name));
@@ -140,22 +164,18 @@ public:
       entry.Flags |= lfReadOnly;
     if (Entry.Name[0] == '.')
       entry.Flags |= lfHidden;
+    // What is read of the entry beyond its details is read in the folder
+    // the walk holds: the path may lead into another folder by now.
     bool archive = true;
     if (!isFolder && (options_.ReadArchiveBit || options_.ArchiveBitOnly))
-      archive = ArchiveBitIsSet(FullPath(Folder, name), Entry.ModifiedNs, Entry.Size);
+      archive = ArchiveBitIsSetAt(Entry);
     if (archive)
       entry.Flags |= lfArchive;
     if (options_.ArchiveBitOnly && !archive)
       return platform::WalkAction::Continue;
-    if (options_.ReadAccessTime) {
-      struct statx sx {};
-      if (::statx(AT_FDCWD, FullPath(Folder, name).constData(),
-                  AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_ATIME, &sx) == 0)
-        entry.AccessMs =
-            static_cast<qint64>(sx.stx_atime.tv_sec) * 1000 + sx.stx_atime.tv_nsec / 1000000;
-    }
-    if (isFolder && !options_.Recursive && options_.Filtered &&
-        CopyPaths::FolderIsEmpty(FullPath(Folder, name)))
+    if (options_.ReadAccessTime)
+      entry.AccessMs = ListedMilliseconds(Entry.AccessNs);
+    if (isFolder && !options_.Recursive && options_.Filtered && FolderIsEmptyAt(Entry))
       return platform::WalkAction::Continue;
     out_.AddEntry(entry, Folder, name);
     if (isFolder) {
@@ -181,6 +201,8 @@ public:
   // but not entered): kept from being taken as missing like an unreadable
   // folder, and named apart in the run log.
   void OnEntryError(const QByteArray &Folder, const QByteArray &Name, int ErrorCode) override {
+    MarkParent(Folder);
+    rootHasEntries_ = rootHasEntries_ || Folder.isEmpty();
     OnFolderError(Folder.isEmpty() ? Name : Folder + '/' + Name, ErrorCode);
     out_.EntriesWithoutDetails.push_back(out_.UnreadableFolders.back());
   }
@@ -197,6 +219,8 @@ public:
   }
 
   void SetRootOpened() { rootOpened_ = true; }
+  // The root held at least one entry of any kind (listed or not).
+  bool RootHasEntries() const { return rootHasEntries_; }
 
 private:
   enum class Refusal { None, Snapshot, Mount, NoDetails, Mask };
@@ -250,6 +274,7 @@ private:
   QByteArray root_;
   bool everyName_ = true;
   bool rootOpened_ = false;
+  bool rootHasEntries_ = false;
   std::unordered_map<QByteArray, int> folders_;
   QByteArray lastParent_;
   int lastParentIndex_ = -1;
@@ -364,6 +389,7 @@ TFileListEntry_Compare TFileListing::ToCompareRecord(const TListedEntry &Entry,
   record.bIsHidden = Entry.Flags & lfHidden;
   record.bIsSysFile = false;
   record.bIsArchive = Entry.Flags & lfArchive;
+  record.bIsEmptyFolder = Entry.IsFolder() && !(Entry.Flags & lfHasChildren);
   record.aAttr = (record.bIsReadOnly ? faReadOnly : 0) | (record.bIsHidden ? faHidden : 0) |
                  (record.bIsArchive ? faArchive : 0);
   record.iCreationTime = UtcToLocal::FromUtcMs(Entry.BirthMs);
@@ -398,6 +424,9 @@ TFileListing GetFilesInDirectory(const QString &Folder, const TListingOptions &O
   walk.Recursive = Options.Recursive;
   walk.ReadDetails = true;
   platform::WalkDirectoryParallel(root, visitor, walk, Options.WalkThreads);
+  listing.RootEmpty = !visitor.RootHasEntries() && !listing.Stopped &&
+                      std::find(listing.UnreadableFolders.begin(), listing.UnreadableFolders.end(),
+                                QByteArray()) == listing.UnreadableFolders.end();
   ApplyLists(listing, Options);
   return listing;
 }

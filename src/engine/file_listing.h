@@ -101,6 +101,9 @@ public:
   int RootError = 0;
   // The listing ended early on a stop request.
   bool Stopped = false;
+  // The root was read whole and holds no entry at all (none left out by a
+  // mask, a list or its kind either).
+  bool RootEmpty = false;
 
   int Count() const { return static_cast<int>(Entries.size()); }
   QByteArrayView Name(const TListedEntry &Entry) const {

@@ -27,6 +27,8 @@
 #include <functional>
 #include <vector>
 
+// by path: the empty folders below a root are listed by path;
+// the run removes each through the folders it holds
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,8 +50,9 @@ bool IsRealFolder(const fs::directory_entry &Entry) {
 
 bool FolderHasNoEntry(const fs::path &Folder) {
   std::error_code ec;
-  fs::directory_iterator it(Folder, ec);
-  return !ec && it == fs::directory_iterator();
+  // by path: whether a folder the listing of empty folders found is empty
+  const fs::directory_iterator it(Folder, ec);
+  return !ec && it == fs::end(it);
 }
 
 // Visits every folder below Folder, parents before their children; a folder
@@ -59,6 +62,7 @@ bool FolderHasNoEntry(const fs::path &Folder) {
 void WalkFolders(const fs::path &Folder, QStringList &List, bool Prepend,
                  const std::function<bool(const fs::path &)> &Listed) {
   std::error_code ec;
+  // by path: the listing of empty folders below a root
   fs::directory_iterator it(Folder, ec);
   if (ec)
     return;

@@ -8,12 +8,12 @@
 #include "engine/run_log.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
-#include "platform/atomic_file.h"
+// by path: the roots the user named, made before a run holds them, and the
+// report and day-log files
+#include "shared/by_path.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
-#include "shared/directories_utils.h"
-#include "shared/files_utils.h"
 #include "shared/format_presets.h"
 #include "shared/logs.h"
 #include "shared/long_path.h"
@@ -55,6 +55,7 @@ void TGenFunctions::CreateProfileDirectories(const QString &Source, const QStrin
                                              bool Report) {
   bool created = false;
   for (const QString &folder : {Source, Destination}) {
+    // by path: before any run holds them, the roots the user named
     if (folder.trimmed().isEmpty() || TDirectoriesUtils::IsDirectory(folder))
       continue;
     // by path: before any run holds them, the roots the user named are made as asked
@@ -218,6 +219,7 @@ bool TGenFunctions::SaveProfileReport(const TProfileData &Profile, const QString
         QStringLiteral("Profile report could not be saved for profile \"%1\"")
             .arg(Profile.ProfileName()));
   }
+  // by path: the report file just written
   return !target.isEmpty() && TFilesUtils::FileExists(target);
 }
 

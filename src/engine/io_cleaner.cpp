@@ -10,6 +10,8 @@
 #include "language/text_format.h"
 #include "platform/raw_names.h"
 #include "platform/trash.h"
+// by path: leftovers of the settings folder go to the trash
+#include "shared/by_path.h"
 #include "shared/diff_variables.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"

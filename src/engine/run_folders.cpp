@@ -6,6 +6,8 @@
 
 #include "platform/file_copy.h"
 #include "platform/raw_names.h"
+// by path: the roots the run is about to hold are made by their paths
+#include "shared/by_path.h"
 #include "shared/paths_utils.h"
 
 #include <algorithm>
@@ -43,6 +45,7 @@ void GiveOwnerOf(const struct stat &Other, int Fd) {
 // A folder outside every root, opened by its path.
 platform::PinnedFolderRef OpenLoose(const QByteArray &Folder, bool Create,
                                     platform::PinResult &Result) {
+  // by path: a root the run is about to hold, made as the user named it
   if (Create && !platform::MakeFolders(Folder)) {
     Result.Failure = platform::PinFailure::Error;
     Result.Error = errno;

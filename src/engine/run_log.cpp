@@ -13,15 +13,15 @@
 #include "language/general_strings.h"
 #include "language/message_dialogs.h"
 #include "language/text_format.h"
-#include "platform/atomic_file.h"
 #include "platform/child_process.h"
 #include "platform/last_error.h"
+// by path: the run log and the day logs of the program's own logs folder
+#include "shared/by_path.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/date_time_utils.h"
 #include "shared/delay_with_messages.h"
 #include "shared/diff_variables.h"
-#include "shared/files_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -805,6 +805,7 @@ void TLogFunctions::SaveProfileLog(const TRunLogLines &List) {
     // already holds; the others follow it directly.
     bool first = true;
     if (List.WriteBytePieces(kLogPieceChars, [&](const QByteArray &Piece) {
+          // by path: the day's run log in the logs folder
           const bool written = TFilesUtils::AppendUtf8ToFile(path, Piece, first);
           first = false;
           return written;
@@ -848,9 +849,11 @@ bool TLogFunctions::ReadLogFile(const QString &FileName, QString &Text) {
 
 bool TLogFunctions::ReadLogFileBytes(const QString &FileName, QByteArray &Bytes) {
   Bytes.clear();
+  // by path: a run log of the logs folder
   if (!TFilesUtils::FileExists(FileName))
     return true;
   try {
+    // by path: the same run log
     Bytes = TFilesUtils::ReadFileBytesOrRaise(FileName);
     return true;
   } catch (const std::exception &E) {
@@ -943,7 +946,9 @@ QString TLogFunctions::BuildLogPage(const QString &LogText, const QString &Profi
 
 QStringList TLogFunctions::RunLogFiles() {
   QStringList files;
+  // by path: the program's own logs folder
   const QDir folder(LogsFolder());
+  // by path: the names in the logs folder
   for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Name))
     if (IsRunLogName(name))
       files << folder.filePath(name);
@@ -964,8 +969,10 @@ bool TLogFunctions::DeleteOldLogs(bool Force, bool DeleteAll, int Days) {
     Days = GeneralOptions.FLogsSaveTime;
   const TDateTime now = Clock::Now();
   for (const QString &file : files) {
+    // by path: a day log of the logs folder
     if (!TFilesUtils::FileExists(file))
       continue;
+    // by path: the same day log
     const double age = std::trunc(std::fabs(now - TFilesUtils::GetFileModifiedTime(file)));
     if (DeleteAll || age > Days)
       // by path: a day log of the program's own logs folder

@@ -21,7 +21,6 @@
 #include "platform/snapshot_provider.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_format.h"
-#include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
@@ -537,7 +536,9 @@ bool TRunPlanner::SourceFolderSkipped(const TListedEntry &Entry) const {
 bool TRunPlanner::PlanSourcePass() {
   TProcessFileList &plan = *FResult.FileList;
   TPreviewTreeDataList &preview = *FResult.PreviewLines;
-  const bool force = IsDirectoryEmpty(FProfile.DestinationDirectory(), true);
+  // An empty destination (as its listing found it, in the folder the walk
+  // held) takes every file whatever the comparison says.
+  const bool force = FDestination.RootEmpty;
   const TProcessFileAction sourceAction = FSourceGroup == TSourcePass::Move ? pfaMove : pfaCopy;
   FPlannedBySource.assign(FSource.Entries.size(), nullptr);
   FPreviewBySource.assign(FOptions.ShowPreview ? FSource.Entries.size() : 0, nullptr);

@@ -24,11 +24,13 @@
 #include "language/text_format.h"
 #include "platform/atomic_file.h"
 #include "platform/last_error.h"
+// by path: the drives of the roots before the run holds them, and the file
+// list the profile names
+#include "shared/by_path.h"
 #include "shared/clock.h"
 #include "shared/copy_mode_facts.h"
 #include "shared/date_time_utils.h"
 #include "shared/diff_variables.h"
-#include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/main_flags.h"
 #include "shared/paths_utils.h"
@@ -417,6 +419,7 @@ void TProfileRun::CheckSourceAndDrives() {
         break;
       Path = parent;
     }
+    // by path: the roots the user named, before the run holds them
     return TDirectoriesUtils::IsDriveReady(Path);
   };
   if (isRoot(source) || isRoot(dest) || !driveReady(source) || !driveReady(dest))
@@ -696,6 +699,7 @@ bool TProfileRun::SaveFileList() {
   TCopyProcessVars &v = FSession->Progress();
   Debug(QStringLiteral("preparing list to save file names into"));
   const QString path = FProfile.SaveFileListToFilePath();
+  // by path: the file list the profile names, outside the run's folders
   if (!IsFolderWritable(QFileInfo(path).absolutePath())) {
     FSession->SetError(ppeCanNotWriteToFileListDir);
     return false;

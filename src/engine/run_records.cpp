@@ -5,7 +5,6 @@
 #include "engine/run_log.h"
 #include "platform/raw_names.h"
 #include "shared/copy_mode_facts.h"
-#include "shared/directories_utils.h"
 #include "shared/logs.h"
 #include "shared/long_path.h"
 #include "shared/paths_utils.h"
@@ -286,9 +285,10 @@ std::unique_ptr<TFileEntry_CopyProcess> TCopyProcessUtilsPrepare::NewPlannedEntr
   entry->iLastAccessTime = Listed.iLastAccessTime;
   entry->iLastWriteTime = Listed.iLastWriteTime;
   entry->aFileDifferenceType = Listed.aFileDifferenceType;
+  // As the listing found it: the planning reads nothing by path.
   entry->bDirectoryEmpty = IsFolder && IsCompressMode &&
                            Form == TFileEntry_CopyProcess::TPathForm::Forward &&
-                           IsDirectoryEmpty(WithoutTrailingSlash(entry->sSourceDirItem()));
+                           Listed.bIsEmptyFolder;
   return entry;
 }
 

@@ -52,6 +52,8 @@ struct TFileListEntry_Compare {
   bool bIsHidden = false;
   bool bIsSysFile = false;
   bool bIsArchive = false;
+  // A folder that held no entry when it was listed.
+  bool bIsEmptyFolder = false;
   int aAttr = 0;
   TDateTime iCreationTime = 0;
   TDateTime iLastAccessTime = 0;

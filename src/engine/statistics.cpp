@@ -4,8 +4,9 @@
 
 #include "engine/gen_functions.h"
 #include "engine/run_session.h"
+// by path: the program's statistics file
+#include "shared/by_path.h"
 #include "shared/diff_variables.h"
-#include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"
 #include "store/profile_data.h"
@@ -39,6 +40,7 @@ QString StatisticsFileName() {
 void TGenFunctions::SaveStatistics(TRunSession &Session) {
   TRunStatistics &counters = Session.Statistics();
   try {
+    // by path: the program's statistics file
     TMemIniFile ini(StatisticsFileName(), StartUpState().ReadOnlyMode);
     try {
       for (int i = 0; i < EnumCount<TIniStatistic>(); ++i) {
@@ -60,6 +62,7 @@ void TGenFunctions::SaveStatistics(TRunSession &Session) {
 
 void TGenFunctions::ResetStatistics() {
   try {
+    // by path: the program's statistics file
     TMemIniFile ini(StatisticsFileName(), StartUpState().ReadOnlyMode);
     for (int i = 0; i < EnumCount<TIniStatistic>(); ++i)
       ini.WriteInteger(StatsSection(), StatisticKey(static_cast<TIniStatistic>(i)), 0);

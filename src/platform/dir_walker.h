@@ -5,10 +5,18 @@
 // that is already on the path from the root (mounted into itself) is
 // reported (ELOOP) and not entered again. No QString
 // is built per entry: callers convert only what they show.
+//
+// The walk holds each folder it delivers open, and hands that descriptor to
+// the visitor with every entry: whatever the visitor reads of an entry
+// (attributes, whether a folder is empty) it reads relative to the folder
+// the walk read, never through the entry's path, which may lead elsewhere by
+// then (a folder swapped for a link).
 #pragma once
 
 #include <QByteArray>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace platform {
 
@@ -23,12 +31,17 @@ struct DirEntry {
   quint32 Mode = 0; // st_mode: type and permission bits
   qint64 Size = 0;
   qint64 ModifiedNs = 0; // nanoseconds since 1970-01-01 UTC
+  qint64 AccessNs = 0;   // last access, as the filesystem keeps it
   qint64 BirthNs = 0;    // 0 where the filesystem keeps no birth time
   quint64 Device = 0;
   quint64 Inode = 0;
   // A folder that is the root of a mount (another filesystem, or a bind
   // mount of the same one); filled with the details.
   bool MountRoot = false;
+  // The folder that holds the entry, open for the length of the call (in
+  // OnEntry and MayEnter): read the entry relative to it (statx, openat
+  // with O_NOFOLLOW), never by its path. Not to be closed or kept.
+  int FolderFd = -1;
 
   QByteArray NameBytes() const { return QByteArray(Name, NameLength); }
 };
@@ -97,7 +110,25 @@ int DefaultWalkThreads();
 // cannot do more of it. What is read ahead and not yet delivered is bounded,
 // and so are the folder descriptors held. With Threads below 2 it is
 // WalkDirectory.
+//
+// A reading thread that cannot be started (a process limit) is done without:
+// the walk goes on with the threads it has, down to the calling thread
+// alone, and gives the same calls. Every thread it started has ended when
+// it returns, also when the visitor throws.
 bool WalkDirectoryParallel(const QByteArray &Root, DirVisitor &Visitor,
                            const WalkOptions &Options = {}, int Threads = DefaultWalkThreads());
+
+// Fault injection for tests: called on the walk's calling thread once the
+// walk holds the folder (relative path Folder, "" for the root) open as Fd
+// and before the visitor gets its first entry: the moment in which someone
+// else may swap the folder for a link. An empty function switches it off.
+void SetBeforeFolderDelivered(std::function<void(int Fd, const QByteArray &Folder)> Hook);
+// Fault injection for tests: each parallel walk may start this many reading
+// threads; a start beyond them is refused as a process limit refuses it.
+// Negative switches it off.
+void SetWalkThreadStartLimit(int Threads);
+// For tests: the folders whose read entries parallel walks hold at this
+// moment (delivered or not yet), over all walks of the process.
+int LiveWalkFolders();
 
 } // namespace platform

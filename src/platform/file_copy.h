@@ -57,29 +57,14 @@ struct CopyOptions {
   struct stat *SourceDetails = nullptr;
 };
 
-// Copies a regular file or a symlink (as a symlink) from Source to Dest, both
-// native byte paths. Kept: the modification time (to the nanosecond), the
-// mode, the user extended attributes ("user.*") and the holes of a sparse
-// file. When the copy runs as root the copy gets the source's owner and
-// group; the set-user-id and set-group-id bits are kept only when the copy
-// has the source's owner and group. An existing Dest is replaced only on
-// success. A source whose size, modification or change time differs after
-// the copy fails the copy with kErrorSourceChanged. On failure the last
-// error is set (ECANCELED when stopped) and false is returned.
-bool CopyFileTo(const QByteArray &Source, const QByteArray &Dest, const CopyOptions &Options = {});
-
-// The same copy with both sides named relative to folder descriptors
-// (AT_FDCWD takes a path as above): SourceName is read from SourceDir
+// Copies a regular file or a symlink (as a symlink), both sides named
+// relative to folder descriptors (AT_FDCWD takes a path; see CopyFileTo in
+// by_path.h for what the copy keeps): SourceName is read from SourceDir
 // without following a link in its last part, and the copy is made and
 // named inside DestDir only (DestName is a bare name), so a folder held
 // open is the folder written to, whatever its path leads to meanwhile.
 bool CopyFileAt(int SourceDir, const QByteArray &SourceName, int DestDir,
                 const QByteArray &DestName, const CopyOptions &Options = {});
-
-// The same copy of the regular file open as SourceFd, read from its start,
-// to the path Dest: the file copied is the one that was opened, whatever its
-// name leads to by the time the copy runs. The caller keeps the descriptor.
-bool CopyOpenFileTo(int SourceFd, const QByteArray &Dest, const CopyOptions &Options = {});
 
 // A new file made in a folder held open by descriptor and named only when
 // complete, as a copy is: where the filesystem allows (and no temporary

@@ -38,10 +38,6 @@ struct FileIdentity {
 // The identity of an open descriptor (unknown when it cannot be read).
 FileIdentity IdentityOf(int Fd);
 
-// Makes the folder Path with its missing parents (links on the way are
-// followed: for a root the user named). False with errno set.
-bool MakeFolders(const QByteArray &Path);
-
 // Renames FromName of the folder held open as FromDir to ToName of ToDir,
 // never over an entry of that name (EEXIST). A filesystem without the
 // kernel's no-replace rename gets the name checked first. False with errno

@@ -10,15 +10,6 @@
 
 namespace platform {
 
-// Removes Path (a native byte path): a file or symlink is unlinked, a folder is
-// emptied and removed. Goes on past entries it cannot remove and then returns
-// false with the first error as last error; a mount root inside the tree
-// (another filesystem, or a bind mount of the same one) is left alone and
-// counts as such an error (EXDEV), and a Path that is a mount root itself is
-// refused (EXDEV). A symlink given as Path, also
-// with trailing "/", is removed as a link; "/" itself is refused (EPERM).
-bool RemoveTree(const QByteArray &Path);
-
 // Removes the folder Name (a bare name) of the folder held open as DirFd
 // with everything in it, as RemoveTree does, relative to DirFd only: a link
 // or anything else than a folder standing at Name is refused (ELOOP,

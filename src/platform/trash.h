@@ -9,10 +9,6 @@
 
 namespace platform {
 
-// Moves a file, symlink or folder (native byte path) to the trash. On failure
-// the last error is set and ErrorText, when given, receives the reason.
-bool MoveToTrash(const QByteArray &Path, QString *ErrorText = nullptr);
-
 // Moves the entry Name of the folder held open as DirFd to the trash by a
 // rename out of that folder: the entry that goes is the one in that folder,
 // whatever its path leads to meanwhile. The trash is the freedesktop one

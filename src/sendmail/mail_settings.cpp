@@ -3,6 +3,7 @@
 // scrambled secrets) readable by its owner only.
 #include "sendmail/mail_settings.h"
 
+#include "platform/atomic_file.h"
 #include "shared/file_errors.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"

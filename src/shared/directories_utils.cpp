@@ -3,12 +3,14 @@
 // created file proves that it takes data.
 #include "shared/directories_utils.h"
 
+#include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"
 #include "platform/remove_tree.h"
 #include "shared/files_utils.h"
 #include "shared/paths_utils.h"
 
+#include <QRandomGenerator>
 #include <QVector>
 #include <cerrno>
 #include <dirent.h>
@@ -71,57 +73,114 @@ bool IsDirectoryEmpty(const QString &Path, bool CheckExists) {
   return empty;
 }
 
+namespace {
+
+std::function<bool(int)> &BeforeWriteProbe() {
+  static std::function<bool(int)> hook;
+  return hook;
+}
+
+// Whether a file can be made in the folder open as Dir: an unnamed file
+// where the filesystem has them (nothing ever shows in the folder), else a
+// file of a name nobody else uses, removed again through the same handle.
+bool ProbeAt(int Dir) {
+  const int unnamed = ::openat(Dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed >= 0) {
+    ::close(unnamed);
+    return true;
+  }
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    platform::SetLastErrorFromErrno();
+    return false;
+  }
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const QByteArray name =
+        ".kovra-probe-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const int fd =
+        ::openat(Dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlinkat(Dir, name.constData(), 0);
+      return true;
+    }
+    if (errno != EEXIST)
+      break;
+  }
+  platform::SetLastErrorFromErrno();
+  return false;
+}
+
+} // namespace
+
+void SetBeforeWriteProbe(std::function<bool(int Dir)> Hook) {
+  BeforeWriteProbe() = std::move(Hook);
+}
+
 bool IsFolderWritable(const QString &Path) {
   if (Path.isEmpty())
     return false;
-  const QByteArray folder = WithoutTrailingSlash(StringToRawName(Path));
-
+  QByteArray existing = WithoutTrailingSlash(StringToRawName(Path));
+  if (existing.isEmpty())
+    existing = "/";
+  // The nearest folder that exists is opened once; the folders missing
+  // below it are made, the probe made and everything removed again, each
+  // relative to a folder held open: a folder swapped meanwhile never
+  // leads the test elsewhere.
+  QVector<QByteArray> missing;
+  int top = -1;
+  for (;;) {
+    top = ::open(existing.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (top >= 0)
+      break;
+    const int slash = existing.lastIndexOf('/');
+    if (errno != ENOENT || slash < 0 || existing == "/") {
+      platform::SetLastErrorFromErrno();
+      return false;
+    }
+    missing.prepend(existing.mid(slash + 1));
+    existing = slash == 0 ? QByteArray("/") : existing.left(slash);
+  }
   struct stat before {};
-  const bool existed = ::stat(folder.constData(), &before) == 0;
-  if (existed && !S_ISDIR(before.st_mode)) {
-    platform::SetLastError(ENOTDIR);
-    return false;
-  }
+  const bool timesKnown = ::fstat(top, &before) == 0;
 
-  // Create the missing folders from the top down, remembering each one made.
-  QVector<QByteArray> created;
-  if (!existed) {
-    QVector<QByteArray> missing;
-    QByteArray probe = folder;
-    struct stat st {};
-    while (!probe.isEmpty() && probe != "/" && ::stat(probe.constData(), &st) != 0) {
-      missing.prepend(probe);
-      const int slash = probe.lastIndexOf('/');
-      probe = slash <= 0 ? QByteArray(slash == 0 ? "/" : "") : probe.left(slash);
+  QVector<int> held{top};
+  bool writable = true;
+  for (const QByteArray &name : missing) {
+    if (::mkdirat(held.back(), name.constData(), 0777) != 0) {
+      platform::SetLastErrorFromErrno();
+      writable = false;
+      break;
     }
-    for (const QByteArray &part : missing) {
-      if (::mkdir(part.constData(), 0777) != 0) {
-        platform::SetLastErrorFromErrno();
-        for (int i = created.size() - 1; i >= 0; --i)
-          ::rmdir(created[i].constData());
-        return false;
-      }
-      created.append(part);
+    const int sub =
+        ::openat(held.back(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (sub < 0) {
+      platform::SetLastErrorFromErrno();
+      ::unlinkat(held.back(), name.constData(), AT_REMOVEDIR);
+      writable = false;
+      break;
     }
+    held.append(sub);
   }
-
-  const QByteArray testFile = folder + (folder.endsWith('/') ? "" : "/") + "chk.tmp";
-  const int fd = ::open(testFile.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  const bool writable = fd >= 0;
   if (writable) {
-    ::close(fd);
-    ::unlink(testFile.constData());
-  } else {
-    platform::SetLastErrorFromErrno();
+    const auto &hook = BeforeWriteProbe();
+    if (hook && !hook(held.back())) {
+      platform::SetLastError(EROFS);
+      writable = false;
+    } else {
+      writable = ProbeAt(held.back());
+    }
   }
-
-  // rmdir removes only what is still empty: anything put there meanwhile stays.
-  for (int i = created.size() - 1; i >= 0; --i)
-    ::rmdir(created[i].constData());
-  if (existed) {
+  // Removed again deepest first, only while still empty: anything put
+  // there meanwhile stays.
+  for (qsizetype i = held.size() - 1; i >= 1; --i) {
+    ::close(held[i]);
+    ::unlinkat(held[i - 1], missing[i - 1].constData(), AT_REMOVEDIR);
+  }
+  if (timesKnown) {
     // The change time cannot be set back; access and modification times can.
     const struct timespec times[2] = {before.st_atim, before.st_mtim};
-    ::utimensat(AT_FDCWD, folder.constData(), times, 0);
+    ::futimens(top, times);
   }
+  ::close(top);
   return writable;
 }

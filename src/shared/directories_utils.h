@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TDirectoriesUtils {
 public:
   // The path names a folder (a symlink to a folder counts).
@@ -20,8 +22,17 @@ bool DeleteFolder(const QString &Path, bool ToRecycleBin);
 // False when CheckExists and the folder is missing; true when the folder can
 // be listed and holds no entry.
 bool IsDirectoryEmpty(const QString &Path, bool CheckExists = true);
-// Whether a file can be created in the folder: creates "chk.tmp" and removes
-// it again, leaving the folder's access and modification times as they were.
-// A missing folder is created for the test and removed again afterwards
-// (exactly the folders the test created).
+// Whether a file can be created in the folder: the folder is opened once
+// and a file made in it (one without a name where the filesystem allows,
+// else one of a name nobody uses, removed again), relative to that folder
+// held open, leaving the folder's access and modification times as they
+// were. A missing folder is created for the test and removed again
+// afterwards (exactly the folders the test created), each relative to the
+// folder above it.
 bool IsFolderWritable(const QString &Path);
+// Fault injection for tests: called with the folder held open once the
+// write test holds it and before it makes its file there (the moment in
+// which someone else may swap the folder's path for a link). Answering
+// false refuses the file as a read-only filesystem does (EROFS). Empty
+// switches it off.
+void SetBeforeWriteProbe(std::function<bool(int Dir)> Hook);

@@ -2,6 +2,7 @@
 // the system call, so a name read from the disk round-trips unchanged.
 #include "shared/files_utils.h"
 
+#include "platform/by_path.h"
 #include "platform/file_copy.h"
 #include "platform/last_error.h"
 #include "platform/raw_names.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shared/date_time_value.h"
+#include "shared/text_encoding.h"
 
 #include <QString>
 
@@ -85,3 +86,8 @@ private:
 // Moves a file or folder to the trash; an extended "\\?\" path is deleted
 // directly. False (the item stays) when the trash refuses it.
 bool RecycleFile(const QString &Path);
+
+// The encoding of an existing file's bytes, Default for a missing or empty file.
+// MaxBytes > 0 limits the scan to the file's first bytes (a cut-off sequence
+// at the end of them still counts as UTF-8).
+TEncoding DetectFileEncoding(const QString &FileName, TEncoding Default, qint64 MaxBytes = -1);

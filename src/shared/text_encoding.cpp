@@ -3,6 +3,8 @@
 // in the legacy code page must still open with their accented letters.
 #include "shared/text_encoding.h"
 
+#include "shared/files_utils.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>

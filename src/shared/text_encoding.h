@@ -10,10 +10,6 @@
 
 enum class TEncoding { ANSI, UTF7, UTF8, UTF16LE, UTF16BE };
 
-// The encoding of an existing file's bytes, Default for a missing or empty file.
-// MaxBytes > 0 limits the scan to the file's first bytes (a cut-off sequence
-// at the end of them still counts as UTF-8).
-TEncoding DetectFileEncoding(const QString &FileName, TEncoding Default, qint64 MaxBytes = -1);
 // The same decision on bytes already in memory (Default for no bytes).
 TEncoding DetectBytesEncoding(const QByteArray &Bytes, TEncoding Default);
 

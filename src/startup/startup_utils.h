@@ -151,7 +151,7 @@ public:
 
 // The effective user is root.
 bool IsProcessElevated();
-// A file can be created in the folder ("chk.tmp", removed again).
+// A file can be created in the folder (see IsFolderWritable).
 bool CanWriteToFolder(const QString &Path);
 
 // The sequence; returns false when the program must stop (the stop flag).

@@ -5,6 +5,7 @@
 #include "startup/update_installer.h"
 
 #include "platform/atomic_file.h"
+#include "platform/by_path.h"
 #include "platform/file_copy.h"
 #include "platform/raw_names.h"
 #include "shared/clock.h"

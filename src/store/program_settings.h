@@ -6,9 +6,11 @@
 // and unknown ones survive (the last writer wins on the keys both write).
 #pragma once
 
-#include "platform/atomic_file.h"
-
 #include <QString>
+
+namespace platform {
+class TFolderLock;
+}
 
 // The settings file in the settings folder of the start-up state.
 QString SettingsFilePath();

@@ -5,6 +5,7 @@
 // hence the fall-back to the temporary folder.
 #include "store/temp_work_folder.h"
 
+#include "platform/by_path.h"
 #include "platform/private_folder.h"
 #include "platform/remove_tree.h"
 #include "shared/diff_variables.h"

@@ -2,6 +2,7 @@
 #include "ui/form_placement.h"
 
 #include "language/message_dialogs.h"
+#include "platform/atomic_file.h"
 #include "shared/ini_file.h"
 #include "shared/logs.h"
 #include "shared/startup_state.h"

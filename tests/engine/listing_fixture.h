@@ -3,18 +3,23 @@
 // modification times set exactly by utimensat.
 #pragma once
 
+#include "engine/archive_bit.h"
 #include "engine_fixture.h"
+#include "platform/dir_walker.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -118,4 +123,55 @@ inline QStringList Tree(const QByteArray &Root, const QByteArray &Relative = {})
     }
   }
   return lines;
+}
+
+// Calls Swap once, when the walk holds the folder Folder (relative to the
+// root whose identity is Root) and before its entries are delivered; for
+// the length of one scope.
+class SwapAtDelivery {
+public:
+  SwapAtDelivery(const QByteArray &Root, const QByteArray &Folder, std::function<void()> Swap) {
+    struct stat st {};
+    if (::stat(Root.constData(), &st) != 0)
+      ADD_FAILURE() << "no root " << Root.constData();
+    platform::SetBeforeFolderDelivered(
+        [=, done = std::make_shared<std::atomic<bool>>(false)](int Fd, const QByteArray &Held) {
+          struct stat root {};
+          if (Held != Folder || done->load())
+            return;
+          // Only in the walk of that root (two walks may run at once).
+          const int top = Folder.isEmpty() ? ::dup(Fd) : -1;
+          const bool ours =
+              Folder.isEmpty() ? ::fstat(top, &root) == 0 && root.st_ino == st.st_ino : true;
+          if (top >= 0)
+            ::close(top);
+          if (ours && !done->exchange(true))
+            Swap();
+        });
+  }
+  ~SwapAtDelivery() { platform::SetBeforeFolderDelivered(nullptr); }
+};
+
+inline void Rename(const QByteArray &From, const QByteArray &To) {
+  ASSERT_EQ(::rename(From.constData(), To.constData()), 0) << From.constData();
+}
+inline void Link(const QByteArray &Target, const QByteArray &Name) {
+  ASSERT_EQ(::symlink(Target.constData(), Name.constData()), 0) << Name.constData();
+}
+inline void SetTimes(const QByteArray &Path, qint64 Access, qint64 Modified) {
+  const struct timespec times[2] = {{static_cast<time_t>(Access), 0},
+                                    {static_cast<time_t>(Modified), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, Path.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// In Held's folder "sub": "kept.txt" with its archive bit reset and
+// "changed.txt" with it set; in Other, each the other way round, with the
+// same times and sizes. False where the filesystem keeps no user attributes.
+inline bool MakeArchiveBitPair(RawTree &Held, RawTree &Other) {
+  Held.file("sub/kept.txt", "k", kBaseTime);
+  Held.file("sub/changed.txt", "c", kBaseTime);
+  Other.file("kept.txt", "k", kBaseTime);
+  Other.file("changed.txt", "c", kBaseTime);
+  return ResetArchiveBitAt(AT_FDCWD, Held.path("sub/kept.txt")) &&
+         ResetArchiveBitAt(AT_FDCWD, Other.path("changed.txt"));
 }

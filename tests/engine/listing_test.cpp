@@ -176,7 +176,6 @@ TEST_F(ListingTest, MasksAndArchiveBitMode) {
   EXPECT_EQ(Names(GetFilesInDirectory(root(), archive)),
             (std::set<std::string>{"A.ZIP", "Makefile", "sub/", "sub/c.zip"}));
   raw_.setTime("b.zip", kBaseTime + 1);
-  EXPECT_TRUE(ArchiveBitIsSet(raw_.path("b.zip"), (kBaseTime + 1) * 1000000000LL, 1));
   EXPECT_EQ(GetFilesInDirectory(root(), archive).Count(), 5);
 }
 
@@ -188,7 +187,9 @@ TEST_F(ListingTest, ArchiveBitResetOnAFileWithoutWriteBit) {
   struct stat st {};
   ASSERT_EQ(::stat(raw_.path("ro.txt").constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0444u);
-  EXPECT_FALSE(ArchiveBitIsSet(raw_.path("ro.txt"), kBaseTime * 1000000000LL, 1));
+  TListingOptions archive;
+  archive.ArchiveBitOnly = true;
+  EXPECT_EQ(GetFilesInDirectory(root(), archive).Count(), 0);
 }
 
 TEST_F(ListingTest, UnreadableFolderIsRecordedNotEmpty) {
@@ -384,4 +385,80 @@ TEST_F(ListingTest, BothSidesAreListedWithoutASecondThread) {
   EXPECT_EQ(refusal.Refused(), 1);
   EXPECT_EQ(Names(source), (std::set<std::string>{"a.txt", "sub/", "sub/b.txt"}));
   EXPECT_EQ(Names(target), std::set<std::string>{"old.txt"});
+}
+
+// What the listing reads of an entry beyond its details (the archive bit,
+// the access time, whether a folder is empty, whether the root holds
+// anything) it reads in the folder the walk holds: a folder swapped for a
+// link to another one once the walk holds it changes nothing, with the
+// reading threads and without.
+TEST_F(ListingTest, ReadsEachEntryInTheFolderTheWalkHolds) {
+  const QByteArray outside = QFile::encodeName(tree_.root()) + "/outside";
+  const QByteArray moved = QFile::encodeName(tree_.root()) + "/moved";
+  for (int threads : {1, 4}) {
+    SCOPED_TRACE(threads);
+    RawTree other(outside);
+    if (!MakeArchiveBitPair(raw_, other))
+      GTEST_SKIP() << "the temporary folder's filesystem keeps no user extended attributes";
+    SetTimes(raw_.path("sub/changed.txt"), kBaseTime + 100, kBaseTime);
+    SetTimes(other.path("changed.txt"), kBaseTime + 200, kBaseTime);
+    TListingOptions options;
+    options.WalkThreads = threads;
+    options.ArchiveBitOnly = true;
+    options.ReadAccessTime = true;
+    TFileListing listing;
+    {
+      SwapAtDelivery swap(raw_.root(), "sub", [&] {
+        Rename(raw_.path("sub"), moved);
+        Link(outside, raw_.path("sub"));
+      });
+      listing = GetFilesInDirectory(root(), options);
+    }
+    listing.SortByName();
+    EXPECT_EQ(Names(listing), (std::set<std::string>{"sub/", "sub/changed.txt"}));
+    const int changed = IndexOf(listing, "sub/changed.txt");
+    ASSERT_GE(changed, 0);
+    EXPECT_EQ(listing.Entries[changed].AccessMs, (kBaseTime + 100) * 1000);
+    ASSERT_EQ(::unlink(raw_.path("sub").constData()), 0);
+    RawTree gone(moved); // removed at the end of the round
+
+    // A flat listing leaves out empty folders as the held root holds them;
+    // the root swapped for one where "full" is empty and "empty" is not.
+    raw_.folder("empty");
+    raw_.file("full/x.txt", "x", kBaseTime);
+    other.folder("full");
+    other.file("empty/y.txt", "y", kBaseTime);
+    TListingOptions flat;
+    flat.WalkThreads = threads;
+    flat.Recursive = false;
+    flat.Filtered = true;
+    {
+      SwapAtDelivery swap(raw_.root(), "", [&] {
+        Rename(raw_.root(), moved + "-root");
+        Link(outside, raw_.root());
+      });
+      listing = GetFilesInDirectory(root(), flat);
+    }
+    EXPECT_EQ(Names(listing), (std::set<std::string>{"full/"}));
+    EXPECT_FALSE(listing.RootEmpty);
+    ASSERT_EQ(::unlink(raw_.root().constData()), 0);
+    Rename(moved + "-root", raw_.root());
+    for (const QByteArray folder : {"full", "empty"})
+      RawTree gone(raw_.path(folder)); // removed again
+
+    // An empty root stays empty when a full folder takes its place, and the
+    // other way round.
+    for (const bool empty : {true, false}) {
+      if (!empty)
+        raw_.file("one.txt", "1", kBaseTime);
+      SwapAtDelivery swap(raw_.root(), "", [&] {
+        Rename(raw_.root(), moved + "-root");
+        Link(empty ? outside : other.path("full"), raw_.root());
+      });
+      EXPECT_EQ(GetFilesInDirectory(root(), TListingOptions()).RootEmpty, empty);
+      ASSERT_EQ(::unlink(raw_.root().constData()), 0);
+      Rename(moved + "-root", raw_.root());
+    }
+    ::unlink(raw_.path("one.txt").constData());
+  }
 }

@@ -649,3 +649,41 @@ TEST_F(PlanningTest, EntriesOfAnotherKindAreReplacedOrNamedOnce) {
   for (const TCopyModes mode : {TCopyModes::_Compress, TCopyModes::_ExactCompress})
     EXPECT_TRUE(Plan(mode).Notes.empty()) << EnumToName(mode).toStdString();
 }
+
+// The plan reads nothing by path: whether a source file's archive bit is set
+// is the listing's, read in the folder the source walk held, and whether the
+// destination is empty (which takes every file) is what the destination's
+// walk found in the root it held. Folders swapped meanwhile change neither.
+TEST_F(PlanningTest, FollowsTheFoldersTheWalksHeld) {
+  const QByteArray outside = base_ + "/outside";
+  RawTree other(outside);
+  if (!MakeArchiveBitPair(src_, other))
+    GTEST_SKIP() << "the temporary folder's filesystem keeps no user extended attributes";
+  profile_.FileComparisonMode = fcArchiveBit;
+  {
+    SwapAtDelivery swap(src_.root(), "sub", [&] {
+      Rename(src_.path("sub"), base_ + "/moved");
+      Link(outside, src_.path("sub"));
+    });
+    ASSERT_EQ(Plan(TCopyModes::_SimpleCopy).Error, ppeNone);
+  }
+  EXPECT_EQ(Text(Described()), "copy sub/changed.txt fdtSourceArchiveBitSet");
+  ASSERT_EQ(::unlink(src_.path("sub").constData()), 0);
+  RawTree gone(base_ + "/moved");
+
+  // The same file on both sides: nothing to copy, though the destination
+  // was swapped for an empty folder once its walk held it.
+  src_.file("a.txt", "a", kBaseTime);
+  dst_.file("a.txt", "a", kBaseTime);
+  profile_.FileComparisonMode = fcLastModificationDate;
+  {
+    SwapAtDelivery swap(dst_.root(), "", [&] {
+      Rename(dst_.root(), base_ + "/dst-moved");
+      ASSERT_EQ(::mkdir(dst_.root().constData(), 0755), 0);
+    });
+    ASSERT_EQ(Plan(TCopyModes::_SimpleCopy).Error, ppeNone);
+  }
+  EXPECT_EQ(Text(Described()), "");
+  ASSERT_EQ(::rmdir(dst_.root().constData()), 0);
+  Rename(base_ + "/dst-moved", dst_.root());
+}

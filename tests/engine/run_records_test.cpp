@@ -93,8 +93,10 @@ TEST_F(EngineTest, FolderEntryIsEmptyOnlyForAnEmptySourceFolderOfAnArchiveRun) {
   profile.SetDestinationDirectory(tree_.folder("dst") + "/");
   tree_.folder("src/empty");
   tree_.file("src/full/x.txt", "x");
+  // Emptiness is what the listing found, never read again by path.
   TFileListEntry_Compare empty;
   empty.sFileName = "empty";
+  empty.bIsEmptyFolder = true;
   TFileListEntry_Compare full;
   full.sFileName = "full";
 

@@ -1,5 +1,6 @@
 // The raw walker: every name delivered as bytes, details read, directory
 // links reported and not followed, unreadable folders reported.
+#include "platform/by_path.h"
 #include "platform/dir_walker.h"
 #include "platform/last_error.h"
 #include "platform/remove_tree.h"
@@ -11,11 +12,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -573,4 +577,248 @@ TEST(ParallelDirWalker, ReportsWhatCannotBeReadAsTheSerialWalkDoes) {
   if (result < 0)
     KV_SKIP_OR_FAIL("cannot drop to uid 65534 to test permissions");
   EXPECT_EQ(0, result);
+}
+
+namespace {
+
+// The threads of this process now.
+int ThreadsNow() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly))
+    return -1;
+  for (const QByteArray &line : status.readAll().split('\n'))
+    if (line.startsWith("Threads:"))
+      return line.mid(8).trimmed().toInt();
+  return -1;
+}
+
+// Each walk may start this many reading threads, for one scope.
+class ThreadStartLimit {
+public:
+  explicit ThreadStartLimit(int Threads) { SetWalkThreadStartLimit(Threads); }
+  ~ThreadStartLimit() { SetWalkThreadStartLimit(-1); }
+};
+
+// A tree of Folders folders of Files files, each with one subfolder of
+// Files files.
+void MakeTwoLevels(const QByteArray &Root, int Folders, int Files) {
+  for (int d = 0; d < Folders; ++d) {
+    const QByteArray folder = Root + "/f" + QByteArray::number(d);
+    ASSERT_EQ(0, ::mkdir(folder, 0755));
+    ASSERT_EQ(0, ::mkdir(folder + "/sub", 0755));
+    for (int f = 0; f < Files; ++f) {
+      MakeFileRaw(folder + "/file" + QByteArray::number(f), "x");
+      MakeFileRaw(folder + "/sub/file" + QByteArray::number(f), "yy");
+    }
+  }
+}
+
+} // namespace
+
+// A reading thread that cannot be started (a process limit) leaves the walk
+// with fewer, down to none beside the calling thread: the visitor gets the
+// same calls as from the serial walk, and no thread is left behind.
+TEST(ParallelDirWalker, GoesOnWithTheThreadsItCanStart) {
+  TempTree tree;
+  const QByteArray root = N(tree.path("root"));
+  ASSERT_EQ(0, ::mkdir(root.constData(), 0755));
+  MakeTwoLevels(root, 30, 40);
+  const int before = ThreadsNow();
+  for (int limit : {0, 1, 3}) {
+    ThreadStartLimit refuse(limit);
+    EXPECT_EQ(QByteArray(), CompareWalks(root, Transcript())) << limit << " threads started";
+    EXPECT_EQ(before, ThreadsNow()) << limit << " threads started";
+  }
+  RemoveTree(root);
+}
+
+// A visitor that throws while reading threads are at work: every thread
+// the walk started has ended when the exception leaves the walk.
+TEST(ParallelDirWalker, JoinsItsThreadsWhenTheVisitorThrows) {
+  class Throwing : public DirVisitor {
+  public:
+    int Seen = 0;
+    WalkAction OnEntry(const QByteArray &, const DirEntry &) override {
+      if (++Seen == 50)
+        throw std::runtime_error("visitor failed");
+      return WalkAction::Continue;
+    }
+  };
+  TempTree tree;
+  const QByteArray root = N(tree.path("root"));
+  ASSERT_EQ(0, ::mkdir(root.constData(), 0755));
+  MakeTwoLevels(root, 30, 40);
+  const int before = ThreadsNow();
+  Throwing visitor;
+  EXPECT_THROW(WalkDirectoryParallel(root, visitor, {}, 4), std::runtime_error);
+  EXPECT_EQ(before, ThreadsNow());
+  EXPECT_EQ(0, LiveWalkFolders());
+  RemoveTree(root);
+}
+
+// A folder is let go once its entries are delivered: at every entry the
+// walk holds no more folders than those on the path being delivered and
+// those it has not yet entered, however many it delivered before; at the
+// end it holds none.
+TEST(ParallelDirWalker, HoldsNoFolderItHasDelivered) {
+  class Counting : public DirVisitor {
+  public:
+    int Total = 0; // folders of the tree, the root included
+    QSet<QByteArray> Entered{QByteArray()};
+    int Worst = 0; // the most held beyond the bound
+    WalkAction OnEntry(const QByteArray &Folder, const DirEntry &) override {
+      Entered.insert(Folder);
+      const int depth = Folder.isEmpty() ? 0 : static_cast<int>(Folder.count('/')) + 1;
+      const int bound = depth + 1 + (Total - static_cast<int>(Entered.size()));
+      Worst = std::max(Worst, LiveWalkFolders() - bound);
+      return WalkAction::Continue;
+    }
+  };
+  TempTree tree;
+  const QByteArray root = N(tree.path("root"));
+  ASSERT_EQ(0, ::mkdir(root.constData(), 0755));
+  MakeTwoLevels(root, 60, 20);
+  for (int threads : {2, 4}) {
+    Counting visitor;
+    visitor.Total = 1 + 60 * 2;
+    ASSERT_TRUE(WalkDirectoryParallel(root, visitor, {}, threads));
+    EXPECT_EQ(visitor.Total, visitor.Entered.size());
+    EXPECT_EQ(0, visitor.Worst) << threads << " threads";
+    EXPECT_EQ(0, LiveWalkFolders());
+  }
+  RemoveTree(root);
+}
+
+// Each entry comes with the folder the walk holds, and a folder swapped for
+// another one or for a link once the walk holds the root is found as a walk
+// reaching it only then finds it, whether it was read ahead or not (the
+// serial walk reads the root's details as it goes, so only the parallel
+// walks' calls are compared).
+TEST(ParallelDirWalker, DeliversFromTheFoldersItHolds) {
+  struct Case {
+    const char *Name;
+    bool ToLink;
+  };
+  // The entries seen, and every entry read through the folder handed over
+  // is the entry listed.
+  class Checking : public DirVisitor {
+  public:
+    QByteArrayList Lines;
+    int Mismatches = 0;
+    WalkAction OnEntry(const QByteArray &Folder, const DirEntry &Entry) override {
+      // (The name swapped itself is another entry by now.)
+      struct stat st {};
+      if (!(Folder.isEmpty() && Entry.NameBytes() == "f5") &&
+          (::fstatat(Entry.FolderFd, Entry.Name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+           st.st_ino != Entry.Inode))
+        ++Mismatches;
+      Lines.append("E " + Folder + "|" + Entry.NameBytes() + " " +
+                   QByteArray::number(static_cast<int>(Entry.Kind)) + " " +
+                   QByteArray::number(Entry.Size));
+      return WalkAction::Continue;
+    }
+    void OnFolderError(const QByteArray &Folder, int ErrorCode) override {
+      Lines.append("F " + Folder + " " + QByteArray::number(ErrorCode));
+    }
+  };
+  for (const Case c : {Case{"another folder", false}, Case{"a link", true}}) {
+    QByteArrayList transcripts;
+    // The serial walk, then parallel walks: with two and four threads, and
+    // with the calling thread alone.
+    for (int run = 0; run < 4; ++run) {
+      const int threads = run == 0 ? 1 : run == 3 ? 4 : run * 2;
+      ThreadStartLimit refuse(run == 3 ? 0 : -1);
+      TempTree tree;
+      const QByteArray root = N(tree.path("root"));
+      ASSERT_EQ(0, ::mkdir(root.constData(), 0755));
+      MakeTwoLevels(root, 8, 30);
+      ASSERT_EQ(0, ::mkdir(N(tree.path("elsewhere")).constData(), 0755));
+      MakeFileRaw(N(tree.path("elsewhere/new.txt")), "new");
+      std::atomic<bool> swapped{false};
+      SetBeforeFolderDelivered([&](int, const QByteArray &Folder) {
+        if (!Folder.isEmpty() || swapped.exchange(true))
+          return;
+        ASSERT_EQ(0, ::rename(root + "/f5", N(tree.path("f5-moved")).constData()));
+        if (c.ToLink)
+          ASSERT_EQ(0, ::symlink(N(tree.path("elsewhere")).constData(), root + "/f5"));
+        else
+          ASSERT_EQ(0, ::rename(N(tree.path("elsewhere")).constData(), root + "/f5"));
+      });
+      Checking visitor;
+      const bool walked = WalkDirectoryParallel(root, visitor, {}, threads);
+      SetBeforeFolderDelivered(nullptr);
+      ASSERT_TRUE(walked);
+      EXPECT_TRUE(swapped.load());
+      EXPECT_EQ(0, visitor.Mismatches) << c.Name << ", run " << run;
+      EXPECT_EQ(visitor.Lines.contains("E f5|new.txt 0 3"), !c.ToLink) << c.Name << ", run " << run;
+      EXPECT_FALSE(visitor.Lines.contains("E f5|file1 0 1")) << c.Name << ", run " << run;
+      if (run > 0)
+        transcripts.append(visitor.Lines.join('\n'));
+      RemoveTree(root);
+      RemoveTree(N(tree.path("f5-moved")));
+    }
+    EXPECT_EQ(transcripts[0], transcripts[1]) << c.Name;
+    EXPECT_EQ(transcripts[0], transcripts[2]) << c.Name;
+  }
+}
+
+// A folder moved away while the walk is deep below it (deeper than the
+// folders a walk keeps open): the walk cannot find its way back up through
+// it, and every entry it has not delivered lies in a folder it reports; no
+// entry is left out silently (a run would take it as missing).
+TEST(DirWalker, AFolderMovedAwayBelowLeavesNoEntryUnaccounted) {
+  constexpr int kDepth = 30;
+  class Collecting : public DirVisitor {
+  public:
+    QSet<QByteArray> Delivered;
+    QByteArrayList Reported;
+    WalkAction OnEntry(const QByteArray &Folder, const DirEntry &Entry) override {
+      Delivered.insert(Folder.isEmpty() ? Entry.NameBytes() : Folder + '/' + Entry.NameBytes());
+      return WalkAction::Continue;
+    }
+    void OnFolderError(const QByteArray &Folder, int) override { Reported.append(Folder); }
+    bool Covers(const QByteArray &Path) const {
+      if (Delivered.contains(Path))
+        return true;
+      for (const QByteArray &folder : Reported)
+        if (folder.isEmpty() || Path.startsWith(folder + '/'))
+          return true;
+      return false;
+    }
+  };
+  for (int threads : {1, 4}) {
+    TempTree tree;
+    const QByteArray root = N(tree.path("root"));
+    ASSERT_EQ(0, ::mkdir(root.constData(), 0755));
+    QByteArray level = root;
+    // Names of their own at each level: whatever order the filesystem
+    // lists a folder in, some come after "d" in the folders above the move.
+    for (int depth = 0; depth < kDepth; ++depth) {
+      for (int f = 0; f < 20; ++f)
+        MakeFileRaw(level + "/z" + QByteArray::number(depth) + "-" + QByteArray::number(f), "z");
+      ASSERT_EQ(0, ::mkdir(level + "/d", 0755));
+      level += "/d";
+    }
+    Collecting before;
+    ASSERT_TRUE(WalkDirectory(root, before));
+    QByteArray sixth = "d";
+    for (int i = 1; i < 6; ++i)
+      sixth += "/d";
+    SetBeforeFolderDelivered([&](int, const QByteArray &Folder) {
+      if (Folder.count('/') == kDepth - 1)
+        ASSERT_EQ(0, ::rename(root + "/" + sixth, N(tree.path("moved")).constData()));
+    });
+    Collecting walk;
+    WalkDirectoryParallel(root, walk, {}, threads);
+    SetBeforeFolderDelivered(nullptr);
+    int unaccounted = 0;
+    for (const QByteArray &entry : before.Delivered)
+      if (!walk.Covers(entry))
+        ++unaccounted;
+    EXPECT_EQ(0, unaccounted) << threads
+                              << " threads; reported: " << walk.Reported.join(", ").toStdString();
+    EXPECT_FALSE(walk.Reported.isEmpty()) << threads << " threads";
+    RemoveTree(root);
+    RemoveTree(N(tree.path("moved")));
+  }
 }

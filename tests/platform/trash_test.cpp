@@ -3,6 +3,7 @@
 // filesystem lands in that filesystem's own ".Trash-<uid>" (never copied home);
 // a refused item is reported and stays where it was; an entry of a folder
 // held open goes from that folder, wherever its path leads meanwhile.
+#include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/trash.h"
 #include "support/mounts.h"

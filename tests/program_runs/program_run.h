@@ -6,6 +6,7 @@
 // trash.
 #pragma once
 
+#include "platform/by_path.h"
 #include "platform/remove_tree.h"
 #include "support/program_fixture.h"
 #include "support/test_files.h"

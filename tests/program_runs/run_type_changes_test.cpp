@@ -6,6 +6,7 @@
 // error and leave both sides as they were. Then a copy of a real tree with
 // kinds flipped all over it converges in one run.
 #include "open_gate.h"
+#include "platform/by_path.h"
 #include "program_run.h"
 #include "support/privileged.h"
 

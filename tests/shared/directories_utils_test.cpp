@@ -42,7 +42,7 @@ TEST(DirectoriesUtils, WriteTestOnAMissingFolderLeavesNothingBehind) {
   EXPECT_EQ(QStringList{"file.txt"}, Children(tree.path("keep")));
 }
 
-TEST(DirectoriesUtils, WriteTestKeepsTheFolderTimesAndRefusesAnExistingCheckFile) {
+TEST(DirectoriesUtils, WriteTestKeepsTheFolderTimesAndLeavesEveryNameAlone) {
   TempTree tree;
   tree.folder("dir");
   const QDateTime when(QDate(2021, 6, 1), QTime(12, 0), Qt::LocalTime);
@@ -52,9 +52,39 @@ TEST(DirectoriesUtils, WriteTestKeepsTheFolderTimesAndRefusesAnExistingCheckFile
   EXPECT_EQ(when, QFileInfo(tree.path("dir")).lastModified());
 
   tree.file("dir/chk.tmp", "someone else's");
-  EXPECT_FALSE(IsFolderWritable(tree.path("dir")));
+  EXPECT_TRUE(IsFolderWritable(tree.path("dir")));
   EXPECT_EQ(QByteArray("someone else's"), tree.read("dir/chk.tmp"));
+  EXPECT_EQ(QStringList{"chk.tmp"}, Children(tree.path("dir")));
   EXPECT_FALSE(IsFolderWritable(tree.path("dir/chk.tmp")));
+}
+
+// The write test makes and removes what it makes in the folder it opened:
+// that folder swapped for a link to another one meanwhile leads nothing
+// there, and what the test made below a missing folder goes again from
+// the folder that holds it.
+TEST(DirectoriesUtils, WriteTestStaysInTheFolderItOpened) {
+  TempTree tree;
+  tree.folder("list");
+  tree.file("outside/kept.txt", "kept");
+  const QDateTime when(QDate(2021, 6, 1), QTime(12, 0), Qt::LocalTime);
+  tree.setModified("outside", when);
+  for (const QString &asked : {QStringLiteral("list"), QStringLiteral("list/new/deeper")}) {
+    SCOPED_TRACE(asked.toStdString());
+    bool swapped = false;
+    SetBeforeWriteProbe([&](int) {
+      swapped = ::rename(N(tree.path("list")), N(tree.path("list-moved"))) == 0 &&
+                ::symlink(N(tree.path("outside")), N(tree.path("list"))) == 0;
+      return true;
+    });
+    EXPECT_TRUE(IsFolderWritable(tree.path(asked)));
+    SetBeforeWriteProbe(nullptr);
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(QStringList{"kept.txt"}, Children(tree.path("outside")));
+    EXPECT_EQ(when, QFileInfo(tree.path("outside")).lastModified());
+    EXPECT_TRUE(Children(tree.path("list-moved")).isEmpty());
+    ASSERT_EQ(0, ::unlink(N(tree.path("list"))));
+    ASSERT_EQ(0, ::rename(N(tree.path("list-moved")), N(tree.path("list"))));
+  }
 }
 
 TEST(DirectoriesUtils, WriteTestOnAReadOnlyFolderIsFalse) {

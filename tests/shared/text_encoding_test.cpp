@@ -1,5 +1,6 @@
 // Encoding detection over fixture files of every encoding a stored file can
 // have, and the Windows-1252 codec's byte-exact round trip.
+#include "shared/files_utils.h"
 #include "shared/text_encoding.h"
 #include "support/temp_tree.h"
 

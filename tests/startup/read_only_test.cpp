@@ -3,6 +3,7 @@
 // happens as the unprivileged user (root could write anywhere), in a child.
 #include "startup/startup_fixture.h"
 
+#include "shared/directories_utils.h"
 #include "support/privileged.h"
 #include "support/unprivileged.h"
 
@@ -98,15 +99,18 @@ TEST_F(StartUpTest, UnwritableProgramFolderSkipsTheFirstStartQuestion) {
   EXPECT_EQ(0, result);
 }
 
-// The write test fails while the folder itself stays writable (a folder named
-// "chk.tmp" blocks the probe file, for root too): after Ignore nothing may be
-// written all the same, so read-only mode is seen to hold on its own. (The
-// settings load comes before the write test and logs its line first.)
+// The write test fails while the folder itself stays writable (its probe
+// refused as on a read-only mount, for root too): after Ignore nothing may
+// be written all the same, so read-only mode is seen to hold on its own.
+// (The settings load comes before the write test and logs its line first.)
 TEST_F(StartUpTest, IgnoredWriteTestWritesNothingEvenWhereWritingWouldWork) {
-  ASSERT_TRUE(QDir().mkpath(UserFolder() + "chk.tmp"));
+  ASSERT_TRUE(QDir().mkpath(UserFolder()));
   ASSERT_TRUE(WriteFile(UserFolder() + "profiles.dat", "[a]\r\n"));
   Dialogs.Answers = {mrIgnore};
-  ASSERT_TRUE(ProgramStartUp(Options()));
+  SetBeforeWriteProbe([](int) { return false; });
+  const bool started = ProgramStartUp(Options());
+  SetBeforeWriteProbe(nullptr);
+  ASSERT_TRUE(started);
   EXPECT_TRUE(StartUpState().ReadOnlyMode);
   ASSERT_EQ(1, Dialogs.Asked.size());
   EXPECT_EQ(mbCancel | mbIgnore, Dialogs.Asked.first().Buttons);

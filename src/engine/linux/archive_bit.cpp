@@ -28,13 +28,29 @@ std::function<void()> &ResetHook() {
 
 } // namespace
 
-bool ArchiveBitIsSet(const QByteArray &Path, qint64 ModifiedNs, qint64 Size) {
+bool ArchiveBitIsSetAt(const platform::DirEntry &Entry) {
+  if (Entry.Kind != platform::EntryKind::File)
+    return true;
+  // The attribute is read on a descriptor of the file itself: no call reads
+  // an attribute relative to a folder without following a link on every
+  // kernel. Non-blocking: a FIFO put in the file's place must not stop the
+  // listing; the same read rights as for the attribute itself.
+  const int fd = ::openat(Entry.FolderFd, Entry.Name,
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0)
+    return true;
+  struct stat st {};
   char buffer[64];
-  const ssize_t length =
-      ::lgetxattr(Path.constData(), ArchiveBitAttributeName, buffer, sizeof buffer);
+  ssize_t length = -1;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<quint64>(st.st_dev) == Entry.Device &&
+      static_cast<quint64>(st.st_ino) == Entry.Inode)
+    length = ::fgetxattr(fd, ArchiveBitAttributeName, buffer, sizeof buffer);
+  ::close(fd);
   if (length <= 0)
     return true;
-  return QByteArray(buffer, static_cast<int>(length)) != AttributeValue(ModifiedNs, Size);
+  return QByteArray(buffer, static_cast<int>(length)) !=
+         AttributeValue(Entry.ModifiedNs, Entry.Size);
 }
 
 void SetArchiveBitResetHook(std::function<void()> Hook) {

@@ -5,6 +5,7 @@
 // taken for data, and the next successful save of the same file removes it.
 #include "platform/atomic_file.h"
 
+#include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
 

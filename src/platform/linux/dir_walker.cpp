@@ -7,7 +7,9 @@
 // statx per entry, relative to the folder's descriptor) into per-folder
 // results, and the calling thread delivers them depth first, exactly as the
 // serial walk would: the visitor never sees another thread, and its answers
-// still decide where the walk goes.
+// still decide where the walk goes. What a folder read ahead holds is let go
+// once its entries are delivered, so memory follows what is read ahead and
+// the path being delivered, not the size of the tree.
 #include "platform/dir_walker.h"
 
 #include "platform/linux/folder_stack.h"
@@ -24,8 +26,10 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -75,11 +79,26 @@ bool ReadDetailsAt(int DirFd, const char *Name, dev_t FolderDevice, DirEntry &Ou
   Out.Mode = sx.stx_mode;
   Out.Size = static_cast<qint64>(sx.stx_size);
   Out.ModifiedNs = Nanoseconds(sx.stx_mtime);
+  Out.AccessNs = Nanoseconds(sx.stx_atime);
   Out.BirthNs = (sx.stx_mask & STATX_BTIME) ? Nanoseconds(sx.stx_btime) : 0;
   Out.Device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
   Out.Inode = sx.stx_ino;
   Out.MountRoot = Out.Kind == EntryKind::Directory && detail::IsMountRoot(sx, FolderDevice);
   return true;
+}
+
+std::function<void(int, const QByteArray &)> &BeforeFolderDelivered() {
+  static std::function<void(int, const QByteArray &)> hook;
+  return hook;
+}
+std::atomic<bool> gHasBeforeFolderDelivered{false};
+std::atomic<int> gThreadStartLimit{-1};
+std::atomic<int> gLiveFolders{0};
+
+void FolderDelivered(int Fd, const QByteArray &Folder) {
+  if (gHasBeforeFolderDelivered.load())
+    if (const auto &hook = BeforeFolderDelivered())
+      hook(Fd, Folder);
 }
 
 // Opens the walk's root and tells the visitor which folder it is; -1, told
@@ -113,6 +132,7 @@ bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOption
     return false;
   }
   const bool needStat = Options.ReadDetails || Options.SameFilesystem;
+  FolderDelivered(stack.Fd(), stack.Path());
   while (!stack.Empty()) {
     const char *name = nullptr;
     unsigned char type = DT_UNKNOWN;
@@ -123,12 +143,19 @@ bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOption
       const QByteArray folder = stack.Path();
       int error = 0;
       if (!stack.Leave(error)) {
-        const int slash = folder.lastIndexOf('/');
-        Visitor.OnFolderError(slash < 0 ? QByteArray() : folder.left(slash), error);
+        // The folder above could not be found again (moved meanwhile): the
+        // walk ends there, and every folder on the way up keeps the names
+        // it did not deliver, so each is reported.
+        for (QByteArray up = folder; !up.isEmpty();) {
+          const int slash = up.lastIndexOf('/');
+          up = slash < 0 ? QByteArray() : up.left(slash);
+          Visitor.OnFolderError(up, error);
+        }
       }
       continue;
     }
     DirEntry entry;
+    entry.FolderFd = stack.Fd();
     entry.Name = name;
     entry.NameLength = static_cast<int>(std::strlen(name));
     bool known = false;
@@ -160,6 +187,8 @@ bool WalkDirectory(const QByteArray &Root, DirVisitor &Visitor, const WalkOption
     }
     if (!stack.Enter(name, sub))
       Visitor.OnFolderError(child, ELOOP);
+    else
+      FolderDelivered(stack.Fd(), stack.Path());
   }
   return true;
 }
@@ -176,10 +205,57 @@ namespace {
 // (step by step from a held ancestor, each step checked) when a subfolder
 // needs it. The root is held for the whole walk.
 constexpr int kMaxHeldFolders = 32;
+// The folders on the path being delivered keep their descriptor, up to this
+// many (the deepest ones); one coming back into delivery is opened again
+// from the nearest one held, each step checked.
+constexpr size_t kMaxDeliveryFolders = 16;
 // Entries read ahead and not yet delivered above which no reading thread
 // starts another folder (the calling thread still reads what it needs).
 constexpr qint64 kReadAheadEntries = 1 << 16;
 constexpr size_t kDirentBuffer = 64 * 1024;
+
+// One descriptor, closed with its owner.
+class OwnedFd {
+public:
+  OwnedFd() = default;
+  explicit OwnedFd(int Fd) : fd_(Fd) {}
+  OwnedFd(OwnedFd &&Other) noexcept : fd_(std::exchange(Other.fd_, -1)) {}
+  OwnedFd &operator=(OwnedFd &&Other) noexcept {
+    if (this != &Other) {
+      Reset();
+      fd_ = std::exchange(Other.fd_, -1);
+    }
+    return *this;
+  }
+  ~OwnedFd() { Reset(); }
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+  void Reset(int Fd = -1) {
+    if (fd_ >= 0)
+      ::close(fd_);
+    fd_ = Fd;
+  }
+
+private:
+  int fd_ = -1;
+};
+
+// Opens the subfolder Name of the folder open as Parent, without following a
+// link, and checks that it is the folder Device/Inode; -1 with errno set
+// (ESTALE: another folder is there now).
+int OpenKnownFolder(int Parent, const char *Name, dev_t Device, ino_t Inode) {
+  OwnedFd fd(::openat(Parent, Name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (fd.Get() < 0)
+    return -1;
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0)
+    return -1;
+  if (st.st_dev != Device || st.st_ino != Inode) {
+    errno = ESTALE;
+    return -1;
+  }
+  return fd.Release();
+}
 
 struct ReadEntry {
   DirEntry Details; // Name is set when it is delivered
@@ -203,6 +279,7 @@ struct Folder {
   int OpenError = 0;
   bool Loop = false; // the folder is already on the path from the root
   int ReadError = 0;
+  bool Live = false; // counted in LiveWalkFolders()
   std::vector<ReadEntry> Entries;
   std::vector<char> Names; // NUL-terminated names
   std::vector<std::shared_ptr<Folder>> Children;
@@ -210,11 +287,21 @@ struct Folder {
   ~Folder() {
     if (Fd >= 0)
       ::close(Fd);
+    LetGo();
   }
   DirEntry Entry(const ReadEntry &Read) const {
     DirEntry entry = Read.Details;
     entry.Name = Names.data() + Read.NameOffset;
     return entry;
+  }
+  // What was read is no longer needed.
+  void LetGo() {
+    Entries = {};
+    Names = {};
+    if (Live) {
+      Live = false;
+      gLiveFolders.fetch_sub(1);
+    }
   }
 };
 
@@ -224,6 +311,8 @@ public:
       : visitor_(Visitor), options_(Options), threads_(Threads),
         needStat_(Options.ReadDetails || Options.SameFilesystem) {}
 
+  // Every thread started is joined here, on every way out of Run (an
+  // exception of the visitor's too).
   ~ParallelWalk() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -233,16 +322,24 @@ public:
     for (std::thread &thread : workers_)
       thread.join();
     queue_.clear();
-    // Parents and children hold each other: let go of the tree from the top.
+    // Parents and children hold each other: let go of the tree from the top,
+    // and from each folder a walk that ended early was delivering.
     std::vector<std::shared_ptr<Folder>> rest;
     if (root_)
       rest.push_back(std::move(root_));
+    for (Frame &frame : frames_)
+      rest.push_back(std::move(frame.Of));
+    frames_.clear();
     while (!rest.empty()) {
       std::shared_ptr<Folder> folder = std::move(rest.back());
       rest.pop_back();
+      if (!folder)
+        continue;
       for (std::shared_ptr<Folder> &child : folder->Children)
-        rest.push_back(std::move(child));
+        if (child)
+          rest.push_back(std::move(child));
       folder->Children.clear();
+      folder->LetGo();
     }
   }
 
@@ -256,15 +353,15 @@ public:
     std::vector<char> buffer(kDirentBuffer);
     Read(root_, buffer);
     if (!root_->Children.empty())
-      for (int i = 0; i < threads_; ++i)
-        workers_.emplace_back([this] { Work(); });
+      StartWorkers();
 
-    struct Frame {
-      std::shared_ptr<Folder> Of;
-      size_t Next = 0;
-    };
-    std::vector<Frame> frames;
-    frames.push_back({root_, 0});
+    std::vector<Frame> &frames = frames_;
+    frames.push_back({root_, 0, OwnedFd(::fcntl(RootFd, F_DUPFD_CLOEXEC, 0))});
+    if (frames.back().Fd.Get() < 0) {
+      visitor_.OnFolderError(QByteArray(), errno);
+      return true;
+    }
+    FolderDelivered(frames.back().Fd.Get(), QByteArray());
     while (!frames.empty()) {
       Frame &frame = frames.back();
       Folder &folder = *frame.Of;
@@ -272,10 +369,13 @@ public:
         if (folder.ReadError != 0)
           visitor_.OnFolderError(folder.Path, folder.ReadError);
         {
+          // Delivered whole: nothing of it is needed any more.
           std::lock_guard<std::mutex> lock(mutex_);
           folder.Children.clear();
+          folder.LetGo();
         }
         frames.pop_back();
+        ResumeDelivery(frames);
         continue;
       }
       ReadEntry &read = folder.Entries[frame.Next++];
@@ -286,11 +386,17 @@ public:
                               read.Error);
         continue;
       }
-      const DirEntry entry = folder.Entry(read);
+      DirEntry entry = folder.Entry(read);
+      entry.FolderFd = frame.Fd.Get();
       const WalkAction action = visitor_.OnEntry(folder.Path, entry);
       if (action == WalkAction::Stop)
         return false;
-      std::shared_ptr<Folder> child = read.Child >= 0 ? folder.Children[read.Child] : nullptr;
+      std::shared_ptr<Folder> child;
+      if (read.Child >= 0) {
+        // From here on the delivery holds it, and lets it go once delivered.
+        std::lock_guard<std::mutex> lock(mutex_);
+        child = std::move(folder.Children[read.Child]);
+      }
       const bool enter =
           action == WalkAction::Continue && entry.Kind == EntryKind::Directory &&
           options_.Recursive &&
@@ -309,20 +415,48 @@ public:
         ++folder.Unopened;
       }
       WaitFor(child, buffer);
-      if (child->OpenError != 0) {
-        visitor_.OnFolderError(child->Path, child->OpenError);
+      OwnedFd held = HoldForDelivery(frame, child, buffer);
+      if (held.Get() < 0) {
+        visitor_.OnFolderError(child->Path, errno);
         continue;
       }
-      if (child->Loop) {
-        visitor_.OnFolderError(child->Path, ELOOP);
-        continue;
-      }
-      frames.push_back({child, 0});
+      frames.push_back({child, 0, std::move(held)});
+      LimitDeliveryFolders(frames);
+      FolderDelivered(frames.back().Fd.Get(), child->Path);
     }
     return true;
   }
 
 private:
+  // A folder being delivered, and its descriptor while held (-1 when given
+  // up for a deeper one).
+  struct Frame {
+    std::shared_ptr<Folder> Of;
+    size_t Next = 0;
+    OwnedFd Fd;
+  };
+
+  // As many reading threads as can be had, up to threads_. Without any the
+  // calling thread reads every folder itself, as it goes.
+  void StartWorkers() {
+    const int limit = gThreadStartLimit.load();
+    try {
+      workers_.reserve(static_cast<size_t>(threads_));
+      for (int i = 0; i < threads_; ++i) {
+        if (limit >= 0 && i >= limit)
+          throw std::system_error(EAGAIN, std::generic_category(), "thread start refused");
+        workers_.emplace_back([this] { Work(); });
+      }
+    } catch (const std::exception &) {
+      // The walk goes on with the threads it has.
+    }
+    if (workers_.empty()) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      reading_ = false;
+      queue_.clear();
+    }
+  }
+
   static std::shared_ptr<Folder> NewChild(const std::shared_ptr<Folder> &Parent,
                                           const DirEntry &Entry) {
     auto child = std::make_shared<Folder>();
@@ -331,6 +465,113 @@ private:
     child->Path =
         Parent->Path.isEmpty() ? Entry.NameBytes() : Parent->Path + '/' + Entry.NameBytes();
     return child;
+  }
+
+  // The descriptor Child is delivered under: the folder opened below the
+  // parent being delivered and checked to be the one read. Where another
+  // folder is there now, or the reader could not reach it (through folders
+  // swapped meanwhile), it is read anew below the parent being delivered
+  // (Child then stands for that reading): a folder is delivered as a walk
+  // reaching it only now finds it, whether it was read ahead or not. -1
+  // with errno set when it is not to be entered.
+  OwnedFd HoldForDelivery(const Frame &Parent, std::shared_ptr<Folder> &Child,
+                          std::vector<char> &Buffer) {
+    if (Child->Loop) {
+      errno = ELOOP;
+      return {};
+    }
+    if (Child->OpenError == 0) {
+      OwnedFd fd(
+          OpenKnownFolder(Parent.Fd.Get(), Child->Name.c_str(), Child->Device, Child->Inode));
+      if (fd.Get() >= 0 || errno != ESTALE)
+        return fd;
+    }
+    OwnedFd again(::openat(Parent.Fd.Get(), Child->Name.c_str(),
+                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (again.Get() < 0)
+      return again;
+    OwnedFd reading(::fcntl(again.Get(), F_DUPFD_CLOEXEC, 0));
+    if (reading.Get() < 0)
+      return reading;
+    auto fresh = std::make_shared<Folder>();
+    fresh->Parent = Child->Parent;
+    fresh->Name = Child->Name;
+    fresh->Path = Child->Path;
+    fresh->Now = Folder::State::Reading;
+    {
+      // What was read ahead is not delivered (its entries were counted
+      // out of the read-ahead when the delivery reached it).
+      std::lock_guard<std::mutex> lock(mutex_);
+      Child->Cancelled = true;
+      for (std::shared_ptr<Folder> &child : Child->Children)
+        if (child)
+          DropLocked(child);
+      Child->Children.clear();
+      Child->LetGo();
+    }
+    Child = std::move(fresh);
+    ReadOpened(Child, reading.Release(), Buffer);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      readAhead_ -= static_cast<qint64>(Child->Entries.size());
+    }
+    if (Child->Loop) {
+      errno = ELOOP;
+      return {};
+    }
+    return again;
+  }
+
+  // Keeps the descriptors of the path being delivered bounded: the
+  // shallowest held one below the root is given up.
+  static void LimitDeliveryFolders(std::vector<Frame> &Frames) {
+    size_t held = 0;
+    for (const Frame &frame : Frames)
+      held += frame.Fd.Get() >= 0 ? 1 : 0;
+    for (size_t i = 1; held > kMaxDeliveryFolders && i + 1 < Frames.size(); ++i)
+      if (Frames[i].Fd.Get() >= 0) {
+        Frames[i].Fd.Reset();
+        --held;
+      }
+  }
+
+  // The folder delivery comes back to after a subfolder is done: opened
+  // again when it gave up its descriptor, step by step from the nearest one
+  // held, each checked to be the folder read. Folders that cannot be found
+  // again (moved meanwhile) keep their names not yet delivered: each is
+  // reported, and delivery goes on above them.
+  void ResumeDelivery(std::vector<Frame> &Frames) {
+    while (!Frames.empty() && Frames.back().Fd.Get() < 0) {
+      size_t held = Frames.size() - 1;
+      while (Frames[held].Fd.Get() < 0)
+        --held; // the root's is never given up
+      size_t failed = 0;
+      int error = 0;
+      for (size_t i = held + 1; i < Frames.size(); ++i) {
+        const Folder &f = *Frames[i].Of;
+        Frames[i].Fd.Reset(
+            OpenKnownFolder(Frames[i - 1].Fd.Get(), f.Name.c_str(), f.Device, f.Inode));
+        if (Frames[i].Fd.Get() < 0) {
+          error = errno;
+          failed = i;
+          break;
+        }
+      }
+      if (failed == 0)
+        return;
+      while (Frames.size() > failed) {
+        visitor_.OnFolderError(Frames.back().Of->Path, error);
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          for (std::shared_ptr<Folder> &child : Frames.back().Of->Children)
+            if (child)
+              DropLocked(child);
+          Frames.back().Of->Children.clear();
+          Frames.back().Of->LetGo();
+        }
+        Frames.pop_back();
+      }
+    }
   }
 
   // The folder the delivery goes into next: read here when no thread has
@@ -363,8 +604,25 @@ private:
         continue;
       folder->Now = Folder::State::Reading;
       lock.unlock();
-      Read(folder, buffer);
+      try {
+        Read(folder, buffer);
+      } catch (...) {
+        // Out of memory: the folder counts as unreadable, and the delivery
+        // waiting for it goes on.
+        Fail(folder, ENOMEM);
+      }
     }
+  }
+
+  void Fail(const std::shared_ptr<Folder> &F, int Error) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      F->OpenError = Error;
+      F->Children.clear();
+      F->LetGo();
+      F->Now = Folder::State::Done;
+    }
+    done_.notify_all();
   }
 
   // A subfolder of Parent was opened or will never be: the parent's
@@ -409,15 +667,8 @@ private:
     int current = held->Fd;
     int error = 0;
     for (auto it = down.rbegin(); it != down.rend() && error == 0; ++it) {
-      const int next =
-          ::openat(current, (*it)->Name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      const int next = OpenKnownFolder(current, (*it)->Name.c_str(), (*it)->Device, (*it)->Inode);
       error = next < 0 ? errno : 0;
-      struct stat st {};
-      if (next >= 0 &&
-          (::fstat(next, &st) != 0 || st.st_dev != (*it)->Device || st.st_ino != (*it)->Inode)) {
-        ::close(next);
-        error = ESTALE;
-      }
       if (current != held->Fd)
         ::close(current);
       current = error == 0 ? next : -1;
@@ -449,21 +700,30 @@ private:
         Publish(F, fd);
         return;
       }
+    }
+    ReadOpened(F, fd, Buffer);
+  }
+
+  // Reads the folder F open as Fd (taken over, the root's excepted).
+  void ReadOpened(const std::shared_ptr<Folder> &F, int Fd, std::vector<char> &Buffer) {
+    // Given back to Publish, or closed on the way out of an exception.
+    OwnedFd guard(F->Parent ? Fd : -1);
+    if (F->Parent) {
       struct stat st {};
-      if (::fstat(fd, &st) == 0) {
+      if (::fstat(Fd, &st) == 0) {
         F->Device = st.st_dev;
         F->Inode = st.st_ino;
         for (const Folder *up = F->Parent.get(); up; up = up->Parent.get())
           if (up->Device == st.st_dev && up->Inode == st.st_ino) {
             F->Loop = true;
-            ::close(fd);
+            guard.Reset();
             Publish(F, -1);
             return;
           }
       }
     }
     for (;;) {
-      const ssize_t got = ::getdents64(fd, Buffer.data(), Buffer.size());
+      const ssize_t got = ::getdents64(Fd, Buffer.data(), Buffer.size());
       if (got < 0) {
         F->ReadError = errno;
         break;
@@ -480,7 +740,7 @@ private:
         bool known = false;
         entry.Details.Kind = KindOfDirentType(de->d_type, known);
         if (needStat_ || !known) {
-          if (!ReadDetailsAt(fd, name, F->Device, entry.Details)) {
+          if (!ReadDetailsAt(Fd, name, F->Device, entry.Details)) {
             // As in the serial walk: a vanished name is no entry.
             if (errno == ENOENT)
               continue;
@@ -494,7 +754,8 @@ private:
         F->Entries.push_back(entry);
       }
     }
-    Publish(F, fd);
+    guard.Release();
+    Publish(F, Fd);
   }
 
   void Publish(const std::shared_ptr<Folder> &F, int Fd) {
@@ -506,7 +767,8 @@ private:
         if (options_.SameFilesystem &&
             (read.Details.MountRoot || read.Details.Device != rootDevice_))
           continue;
-        const DirEntry entry = F->Entry(read);
+        DirEntry entry = F->Entry(read);
+        entry.FolderFd = Fd;
         if (!visitor_.MayEnter(F->Path, entry))
           continue;
         read.Child = static_cast<int>(children.size());
@@ -523,15 +785,17 @@ private:
         }
       }
       if (F->Cancelled.load()) {
-        F->Entries = {};
-        F->Names = {};
+        F->LetGo();
       } else {
         F->Unopened = static_cast<int>(children.size());
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-          queue_.push_back(*it);
+        if (reading_)
+          for (auto it = children.rbegin(); it != children.rend(); ++it)
+            queue_.push_back(*it);
         F->Children = std::move(children);
         if (F->Parent)
           readAhead_ += static_cast<qint64>(F->Entries.size());
+        F->Live = true;
+        gLiveFolders.fetch_add(1);
       }
       F->Now = Folder::State::Done;
     }
@@ -552,10 +816,10 @@ private:
         OpenedLocked(*folder->Parent);
       } else if (folder->Now == Folder::State::Done) {
         readAhead_ -= static_cast<qint64>(folder->Entries.size());
-        folder->Entries = {};
-        folder->Names = {};
+        folder->LetGo();
         for (std::shared_ptr<Folder> &child : folder->Children)
-          rest.push_back(std::move(child));
+          if (child)
+            rest.push_back(std::move(child));
         folder->Children.clear();
       }
       // One being read lets itself go when it is done.
@@ -568,11 +832,13 @@ private:
   const bool needStat_;
   dev_t rootDevice_ = 0;
   std::shared_ptr<Folder> root_;
+  std::vector<Frame> frames_; // the path being delivered, the root first
   std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable work_;
   std::condition_variable done_;
   std::vector<std::shared_ptr<Folder>> queue_; // folders to read, the next on top
+  bool reading_ = true;                        // reading threads take from queue_
   qint64 readAhead_ = 0;
   int held_ = 0;
   std::atomic<bool> stopping_{false};
@@ -590,6 +856,20 @@ bool WalkDirectoryParallel(const QByteArray &Root, DirVisitor &Visitor, const Wa
     return false;
   ParallelWalk walk(Visitor, Options, Threads);
   return walk.Run(fd, st.st_dev, st.st_ino);
+}
+
+void SetBeforeFolderDelivered(std::function<void(int Fd, const QByteArray &Folder)> Hook) {
+  gHasBeforeFolderDelivered.store(false);
+  BeforeFolderDelivered() = std::move(Hook);
+  gHasBeforeFolderDelivered.store(static_cast<bool>(BeforeFolderDelivered()));
+}
+
+void SetWalkThreadStartLimit(int Threads) {
+  gThreadStartLimit.store(Threads < 0 ? -1 : Threads);
+}
+
+int LiveWalkFolders() {
+  return gLiveFolders.load();
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 // copy leaves nothing in the destination folder.
 #include "platform/file_copy.h"
 
+#include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
 

@@ -2,6 +2,7 @@
 // from the nearest folder already open; see pinned_folders.h.
 #include "platform/pinned_folders.h"
 
+#include "platform/by_path.h"
 #include "platform/mount_table.h"
 
 #include <cerrno>

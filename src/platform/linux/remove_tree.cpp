@@ -6,6 +6,7 @@
 // and checks that it is the folder the caller saw before emptying it.
 #include "platform/remove_tree.h"
 
+#include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/linux/folder_stack.h"
 

@@ -8,6 +8,7 @@
 // or on the system's own mounts, never a copy across filesystems.
 #include "platform/trash.h"
 
+#include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/mount_table.h"
 #include "platform/pinned_folders.h"

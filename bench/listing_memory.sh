@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The peak memory of a run's listing per entry listed, with the sibling
+# folders read on a few threads and on one thread: by default over
+# 1,000,000 files (1,000 folders of 1,000 empty files, made once), or the
+# folder given. The peak of listing an empty folder (the program itself)
+# is taken off before dividing. A figure, not a goal: what is read ahead
+# is bounded, and what is delivered is let go, so the parallel listing
+# should hold about what the serial one holds.
+# Usage: bench/listing_memory.sh [build-dir] [tree]
+set -euo pipefail
+
+build_dir="${1:-build}"
+lister="$build_dir/bench/kv_listing_memory"
+if [ ! -x "$lister" ]; then
+  echo "missing $lister: build the target kv_listing_memory (needs Google Benchmark for bench/)" >&2
+  exit 1
+fi
+if [ ! -x /usr/bin/time ]; then
+  echo "missing /usr/bin/time (Debian package time)" >&2
+  exit 1
+fi
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/kovra-listing-memory-XXXXXX")"
+trap 'rm -rf -- "$work"' EXIT
+mkdir "$work/empty"
+tree="${2:-}"
+if [ -z "$tree" ]; then
+  tree="$work/tree"
+  /usr/bin/python3 - "$tree" <<'PY'
+import os, sys
+root = sys.argv[1]
+for d in range(1000):
+    folder = os.path.join(root, "folder%d" % d)
+    os.makedirs(folder)
+    for f in range(1000):
+        os.close(os.open(os.path.join(folder, "file%d" % f), os.O_CREAT | os.O_WRONLY, 0o644))
+PY
+fi
+
+peak() { # KiB of the lister over $1 with $2 threads; the entries it listed go to $work/count
+  local out
+  out="$(/usr/bin/time -f '%M' "$lister" "$1" "$2" 2>&1 >"$work/count")"
+  echo "${out##*$'\n'}"
+}
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+for threads in 4 1; do
+  base="$(peak "$work/empty" "$threads")"
+  kib="$(peak "$tree" "$threads")"
+  /usr/bin/python3 -c "import sys; t,k,b,n=sys.argv[1:]; print('%s thread(s): %s entries, peak %s KiB (%s KiB listing nothing), %.0f bytes per entry' % (t, n, k, b, (int(k)-int(b))*1024/int(n)))" \
+    "$threads" "$kib" "$base" "$(cat "$work/count")"
+done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
