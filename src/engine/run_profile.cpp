@@ -22,7 +22,6 @@
 #include "language/message_dialogs.h"
 #include "language/preview_form_strings.h"
 #include "language/text_format.h"
-#include "platform/atomic_file.h"
 #include "platform/last_error.h"
 // by path: the drives of the roots before the run holds them, and the file
 // list the profile names
