@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -49,6 +50,27 @@ struct TUnusableDisplay {
 };
 TUnusableDisplay gUnusable;
 QtMessageHandler gPreviousHandler = nullptr;
+// While the toolkit connects: a server that drops the connection before
+// the toolkit has written its set-up would end the program with SIGPIPE
+// (the client library writes without asking the kernel not to raise it);
+// the write fails instead and the offscreen platform behind the X one
+// takes over. Taken back once the object stands, so the programs this one
+// starts get the signal as usual.
+bool gBrokenPipeIgnored = false;
+struct sigaction gBrokenPipeBefore {};
+
+void IgnoreBrokenPipeWhileConnecting() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  gBrokenPipeIgnored = ::sigaction(SIGPIPE, &ignore, &gBrokenPipeBefore) == 0;
+}
+
+void RestoreBrokenPipe() {
+  if (gBrokenPipeIgnored)
+    ::sigaction(SIGPIPE, &gBrokenPipeBefore, nullptr);
+  gBrokenPipeIgnored = false;
+}
 
 void ReleaseHeldConnection() {
   if (gHeldConnection >= 0)
@@ -59,6 +81,7 @@ void ReleaseHeldConnection() {
 // Runs once the application object stands, with its platform connected.
 void AfterApplicationObject() {
   ReleaseHeldConnection();
+  RestoreBrokenPipe();
   if (!gPlatformListSet)
     return;
   gPlatformListSet = false;
@@ -152,6 +175,8 @@ void ChooseOffscreenPlatformWithoutDisplay() {
     } else if (beforeApplication) {
       qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
       gPlatformListSet = true;
+      if (!gBrokenPipeIgnored)
+        IgnoreBrokenPipeWhileConnecting();
     }
   }
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(':'), 0, 0);
