@@ -69,7 +69,14 @@ void TFilesUtils::CopyFileInBackground(const QString &Source, const QString &Des
   if (fd < 0)
     return;
   const auto copy = [fd, dest = StringToRawName(AddLongPathPrefix(Dest))] {
-    platform::CopyOpenFileTo(fd, dest);
+    // A save that replaces the file while it is copied takes the old file's
+    // last name, which changes its change time: the copy then takes it for
+    // a file written meanwhile. What the descriptor reads is still the file
+    // as it was opened, so the copy is made again (a few times at most,
+    // should someone really write into it).
+    for (int attempt = 0; attempt < 3; ++attempt)
+      if (platform::CopyOpenFileTo(fd, dest) || platform::LastError() != platform::kErrorSourceChanged)
+        break;
     ::close(fd);
   };
   gBackgroundCopy = RunOnWorker(nullptr, copy, [] {});
