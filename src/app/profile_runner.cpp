@@ -28,7 +28,21 @@ class TPreviewOnlyWindows : public IRunWindows {
 public:
   TPreviewOnlyWindows(IRunWindows *&Windows, bool ToRunLog)
       : FWindows(Windows), FToRunLog(ToRunLog) {}
-  bool ConfirmRun(const QString &, bool &) override { return true; }
+  // A dry run asks nothing before it.
+  void AskRunConfirmation(const QString &, bool AskAgain, QObject *,
+                          std::function<void(bool, bool)> Answer) override {
+    Answer(true, AskAgain);
+  }
+  void WithdrawRunWindows(QObject *Context) override {
+    if (FWindows && !FToRunLog)
+      FWindows->WithdrawRunWindows(Context);
+  }
+  void WhenWindowsMayShow(QObject *Context, std::function<void()> Then) override {
+    if (FWindows && !FToRunLog)
+      FWindows->WhenWindowsMayShow(Context, std::move(Then));
+    else
+      Then();
+  }
   int AskFileCount(const QString &, bool) override { return 3; }
   int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
     if (FToRunLog) {
@@ -224,6 +238,9 @@ void TEngineProfileRunner::ProfileCancelled(TProfileData &) {
     return;
   FRun->Session().SetError(ppeProfileCancelled);
   RunHelpers::LogProfileCancelled(FRun->Session().LogLines());
+  // A run that waits for the user (its question, the window the user works
+  // in) ends now instead of with the answer.
+  FRun->StopWaiting();
 }
 
 void TEngineProfileRunner::AddProfileLogLine(int Kind, const QString &Line) {

@@ -43,11 +43,11 @@ namespace {
 
 class RecordingWindows : public IRunWindows, public IMemoryLowWindow {
 public:
-  bool ConfirmRun(const QString &Text, bool &AskAgain) override {
+  void AskRunConfirmation(const QString &Text, bool, QObject *,
+                          std::function<void(bool, bool)> Answer) override {
     Heard << "confirm";
     ConfirmText = Text;
-    AskAgain = ConfirmAskAgain;
-    return ConfirmAnswer;
+    Answer(ConfirmAnswer, ConfirmAskAgain);
   }
   int AskFileCount(const QString &, bool DryRun) override {
     Heard << (DryRun ? "count (dry run)" : "count");
