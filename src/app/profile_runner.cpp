@@ -230,6 +230,8 @@ void TEngineProfileRunner::ShowFinalMessage(TQueueTotals &Totals) {
   // later profiles keeps this pass's totals.
   TLogFunctions::CarryMailReportTotals(Totals);
   Totals.Reset();
+  // A question answered in this pass lets nothing run in the next.
+  Totals.Confirmed.clear();
 }
 
 void TEngineProfileRunner::ProfileCancelled(TProfileData &) {

@@ -370,15 +370,25 @@ void TProfileRun::CheckPathObligations() {
 }
 
 void TProfileRun::AskRunConfirmation() {
-  if (!FAskFirst || FProfile.ConfirmationDialogueTemporaryDisabled) {
-    if (FAskFirst)
-      FShowPreview = false;
+  if (!FAskFirst) {
+    ChecksAfterConfirmation();
+    return;
+  }
+  // Queued behind a profile whose question named it and was answered Yes:
+  // it runs without asking again (and without its preview). Joining the
+  // queue alone is not enough: that question may have been answered before
+  // it came, or never asked.
+  QStringList &confirmed = FSession->QueueTotals().Confirmed;
+  if (FProfile.ConfirmationDialogueTemporaryDisabled &&
+      confirmed.removeOne(FProfile.ProfileName())) {
+    FShowPreview = false;
     ChecksAfterConfirmation();
     return;
   }
   QStringList names = QueuedProfileNames;
   if (names.isEmpty())
     names << FProfile.ProfileName();
+  FAskedNames = names;
   QString list;
   for (const QString &name : names)
     list += kCrLf + name;
@@ -410,6 +420,9 @@ void TProfileRun::RunConfirmed(bool Yes, bool AskAgain) {
     if (Yes) {
       FShowPreview = FShowPreview && !StartUpState().Silent;
       FLive.AskMeBeforeRunning = AskAgain;
+      for (const QString &name : std::as_const(FAskedNames))
+        if (name != FProfile.ProfileName())
+          FSession->QueueTotals().Confirmed << name;
     } else {
       FSession->SetError(ppeProfileCancelledOnReallyWantDialog);
       // "No" stops the whole queue.

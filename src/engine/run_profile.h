@@ -192,6 +192,8 @@ private:
   bool FAsking = false;
   bool FWaitingForWindows = false;
   bool FAskFileCount = false;
+  // The profiles the question named.
+  QStringList FAskedNames;
   bool FCopyJobStarted = false;
   // The queue's totals when this run started: the final message takes what
   // this run added to them.

@@ -89,7 +89,7 @@ protected:
     services_.emplace(*window_);
     TProfileUtilsLoad::LoadAllProfiles();
     window_->Profiles().ProfileListChanged();
-    ASSERT_EQ(window_->Watches().Count(), 2);
+    ASSERT_EQ(window_->Watches().Count(), ProfileList().Count());
     window_->show();
     ASSERT_TRUE(testsupport::WaitForExposed(*window_));
   }
@@ -100,14 +100,16 @@ protected:
     now_ = now_.addSecs(120);
     window_->Watches().Step();
   }
-  // The run's question, once it is on screen and painted.
-  static TFormMessageDialogTemplate *ShownQuestion() {
+  // The run's question (naming Name, when given), once it is on screen and
+  // painted.
+  static TFormMessageDialogTemplate *ShownQuestion(const QString &Name = QString()) {
     TFormMessageDialogTemplate *found = nullptr;
-    testsupport::WaitUntil([&found] {
+    testsupport::WaitUntil([&found, &Name] {
       for (QWidget *top : QApplication::topLevelWidgets()) {
         auto *form = qobject_cast<TFormMessageDialogTemplate *>(top);
         if (form && form->isVisible() && form->MessageText().startsWith(kQuestion) &&
-            form->windowHandle() && form->windowHandle()->isExposed()) {
+            form->MessageText().endsWith(Name) && form->windowHandle() &&
+            form->windowHandle()->isExposed()) {
           found = form;
           return true;
         }
@@ -272,4 +274,36 @@ TEST_F(RunQuestionTest, AProfileWhoseRunAsksIsNotDeletedUnderIt) {
   Click(question->Button(mbYes));
   EXPECT_TRUE(WaitForQueueIdle());
   EXPECT_TRUE(Copied("a.txt"));
+}
+
+// A profile that joins the queue while the question of the run before it is
+// open was not named there: it asks its own question before it runs.
+TEST_F(RunQuestionTest, AProfileQueuedAfterTheQuestionAsksItsOwn) {
+  ASSERT_TRUE(QDir().mkpath(Path("late")));
+  QFile late(Path("late/c.txt"));
+  ASSERT_TRUE(late.open(QIODevice::WriteOnly));
+  late.write("late");
+  late.close();
+  QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
+  ASSERT_TRUE(profiles.open(QIODevice::Append));
+  profiles.write(QStringLiteral("[Late]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E813}\r\n"
+                                "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                                "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
+                                "askmebeforerunning=1\r\nshowpreview=0\r\n")
+                     .arg(Path("late"), Path("late-dst"))
+                     .toUtf8());
+  profiles.close();
+  Start();
+  ComeDue();
+  TFormMessageDialogTemplate *question = ShownQuestion("Ask");
+  ASSERT_NE(question, nullptr);
+  EXPECT_FALSE(question->MessageText().contains("Late")) << "Late came after the question";
+  Click(question->Button(mbYes));
+  question = ShownQuestion("Late");
+  ASSERT_NE(question, nullptr);
+  EXPECT_TRUE(Copied("a.txt"));
+  EXPECT_FALSE(QFile::exists(Path("late-dst/c.txt"))) << "Late waits for its own answer";
+  Click(question->Button(mbNo));
+  EXPECT_TRUE(WaitForQueueIdle());
+  EXPECT_FALSE(QFile::exists(Path("late-dst/c.txt")));
 }
