@@ -52,20 +52,11 @@ protected:
     state_.emplace(Path("settings/"), dir_.path() + "/");
     ProgramOptions.FMsgBoxShowCountdown = false;
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
-    ASSERT_TRUE(QDir().mkpath(Path("src")));
     WriteSource("a.txt");
     Clock::SetNowSource([this] { return now_; });
-    QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
-    ASSERT_TRUE(profiles.open(QIODevice::WriteOnly));
-    // Every minute, asking first, without a preview: after Yes it copies.
-    profiles.write(QStringLiteral("[Ask]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n"
-                                  "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
-                                  "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
-                                  "askmebeforerunning=1\r\nshowpreview=0\r\n"
-                                  "[Other]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n")
-                       .arg(Path("src"), Path("dst"))
-                       .toUtf8());
-    profiles.close();
+    AddProfile(QStringLiteral("[Ask]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n") +
+               AsksEveryMinute("src", "dst"));
+    AddProfile("[Other]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n");
   }
   void TearDown() override {
     services_.reset();
@@ -76,10 +67,23 @@ protected:
   }
 
   QString Path(const QString &Sub) const { return dir_.path() + QLatin1Char('/') + Sub; }
-  void WriteSource(const QString &Name) {
-    QFile file(Path("src/" + Name));
+  void WriteSource(const QString &Name, const QString &Folder = "src") {
+    ASSERT_TRUE(QDir().mkpath(Path(Folder)));
+    QFile file(Path(Folder + "/" + Name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("data");
+  }
+  // Every minute, asking first, without a preview: after Yes it copies.
+  QString AsksEveryMinute(const QString &Source, const QString &Destination) const {
+    return QStringLiteral("sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
+                          "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
+                          "askmebeforerunning=1\r\nshowpreview=0\r\n")
+        .arg(Path(Source), Path(Destination));
+  }
+  static void AddProfile(const QString &Section) {
+    QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
+    ASSERT_TRUE(profiles.open(QIODevice::Append));
+    profiles.write(Section.toUtf8());
   }
   bool Copied(const QString &Name) const { return QFile::exists(Path("dst/" + Name)); }
 
@@ -279,20 +283,9 @@ TEST_F(RunQuestionTest, AProfileWhoseRunAsksIsNotDeletedUnderIt) {
 // A profile that joins the queue while the question of the run before it is
 // open was not named there: it asks its own question before it runs.
 TEST_F(RunQuestionTest, AProfileQueuedAfterTheQuestionAsksItsOwn) {
-  ASSERT_TRUE(QDir().mkpath(Path("late")));
-  QFile late(Path("late/c.txt"));
-  ASSERT_TRUE(late.open(QIODevice::WriteOnly));
-  late.write("late");
-  late.close();
-  QFile profiles(StartUpState().SettingsFolder + "profiles.dat");
-  ASSERT_TRUE(profiles.open(QIODevice::Append));
-  profiles.write(QStringLiteral("[Late]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E813}\r\n"
-                                "sourcedir=%1\r\ndestinationdir=%2\r\ncopymode=_SimpleCopy\r\n"
-                                "intervalmode=imEveryMinutes\r\ninterval=1\r\n"
-                                "askmebeforerunning=1\r\nshowpreview=0\r\n")
-                     .arg(Path("late"), Path("late-dst"))
-                     .toUtf8());
-  profiles.close();
+  WriteSource("c.txt", "late");
+  AddProfile(QStringLiteral("[Late]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E813}\r\n") +
+             AsksEveryMinute("late", "late-dst"));
   Start();
   ComeDue();
   TFormMessageDialogTemplate *question = ShownQuestion("Ask");
