@@ -144,6 +144,11 @@
         <translation>%s angehalten</translation>
     </message>
     <message>
+        <source>%s waits for your answer</source>
+        <comment>WaitsForAnswer</comment>
+        <translation>%s wartet auf Ihre Antwort</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s wird abgeschlossen ...</translation>

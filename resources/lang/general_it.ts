@@ -144,6 +144,11 @@
         <translation>%s in pausa</translation>
     </message>
     <message>
+        <source>%s waits for your answer</source>
+        <comment>WaitsForAnswer</comment>
+        <translation>%s attende la sua risposta</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s è in fase di completamento ...</translation>

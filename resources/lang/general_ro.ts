@@ -144,6 +144,11 @@
         <translation>%s în pauză</translation>
     </message>
     <message>
+        <source>%s waits for your answer</source>
+        <comment>WaitsForAnswer</comment>
+        <translation>%s așteaptă răspunsul dumneavoastră</translation>
+    </message>
+    <message>
         <source>%s is being finalised ...</source>
         <comment>FinishingProfile</comment>
         <translation>%s se finalizează ...</translation>

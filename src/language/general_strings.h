@@ -36,6 +36,7 @@
   TEXT(ConnectingToDisk, "%s: connecting to disk ...") \
   TEXT(Running, "%s running") \
   TEXT(Paused, "%s paused") \
+  TEXT(WaitsForAnswer, "%s waits for your answer") \
   TEXT(FinishingProfile, "%s is being finalised ...") \
   TEXT(PreviewOf, "Preview of") \
   TEXT(PreviewOnlyNoDataWillBeCopied, "PREVIEW - no data will be copied") \

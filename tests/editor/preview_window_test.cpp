@@ -600,7 +600,10 @@ TEST(PreviewItemTest, ExtensionsKeepTheirDotAndCase) {
 // off.
 class PreviewWindows : public IRunWindows {
 public:
-  bool ConfirmRun(const QString &, bool &) override { return true; }
+  void AskRunConfirmation(const QString &, bool AskAgain, QObject *,
+                          std::function<void(bool, bool)> Answer) override {
+    Answer(true, AskAgain);
+  }
   int AskFileCount(const QString &, bool) override { return 3; }
   int ShowPreview(TRunSession &Session, bool DryRun, bool &DontShowAgain) override {
     // The window is created by the first call; the step runs once it shows.

@@ -46,11 +46,11 @@ namespace {
 
 class RecordingWindows : public IRunWindows, public IMemoryLowWindow {
 public:
-  bool ConfirmRun(const QString &Text, bool &AskAgain) override {
+  void AskRunConfirmation(const QString &Text, bool, QObject *,
+                          std::function<void(bool, bool)> Answer) override {
     Heard << "confirm";
     ConfirmText = Text;
-    AskAgain = ConfirmAskAgain;
-    return ConfirmAnswer;
+    Answer(ConfirmAnswer, ConfirmAskAgain);
   }
   int AskFileCount(const QString &, bool DryRun) override {
     Heard << (DryRun ? "count (dry run)" : "count");
@@ -503,6 +503,24 @@ TEST_F(RunProfileTest, NoAtTheConfirmationStopsTheQueueWithoutAnError) {
   EXPECT_FALSE(tree_.exists("dst/a.txt"));
   ExpectBlocks(1);
   EXPECT_FALSE(DayLog().contains("[Error]")) << DayLog().toStdString();
+}
+
+// One question names the whole queue: Yes there lets the profiles it named
+// run without asking again, once.
+TEST_F(RunProfileTest, YesAtTheConfirmationRunsTheQueueItNamedWithoutAskingAgain) {
+  tree_.file("src/a.txt", "alpha");
+  tree_.file("src2/b.txt", "beta");
+  TProfileData *second = AddProfile("Second", tree_.folder("src2"), tree_.path("dst2"));
+  profile_->AskMeBeforeRunning = true;
+  second->AskMeBeforeRunning = true;
+  RunQueue({"Daily", "Second"});
+  EXPECT_EQ(windows_.Heard.count("confirm"), 1) << windows_.Heard.join(", ").toStdString();
+  EXPECT_TRUE(tree_.exists("dst/a.txt"));
+  EXPECT_TRUE(tree_.exists("dst2/b.txt"));
+  // The next pass asks again.
+  windows_.Heard.clear();
+  RunQueue({"Second"});
+  EXPECT_EQ(windows_.Heard.count("confirm"), 1);
 }
 
 TEST_F(RunProfileTest, CancelsByTheUserAreReportedAsSuchWithOneBlockEach) {

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -430,6 +431,41 @@ TEST_F(MessageDialogueTest, OneDialogueAtATime) {
   EXPECT_EQ(ShowMessageDialogueInformation("first"), mrCancel);
   EXPECT_FALSE(MessageDialogueShown);
   EXPECT_FALSE(CloseCurrentMessageDialogue());
+}
+
+// A question the program asks by itself comes up while another dialogue is
+// open, instead of taking the not-shown answer: beside it, without its
+// focus, clickable though that one is modal, answering when it is answered.
+TEST_F(MessageDialogueTest, AnUnaskedDialogueShowsBesideTheOpenOneAndAnswersLater) {
+  int answered = -1;
+  bool show = true;
+  answer_.Next([&](TFormMessageDialogTemplate &Open) {
+    ASSERT_TRUE(testsupport::WaitForActive(Open));
+    TFormMessageDialogTemplate *unasked = OpenMessageDialogue(
+        "later", mtConfirmation, mbYesNo, mbYes, MessageNotShownDefault, MessageOptionDontShowAgain,
+        true, TMessageDialogueManner::Unasked, [&](int Result, bool Show) {
+          answered = Result;
+          show = Show;
+        });
+    ASSERT_NE(unasked, nullptr);
+    ASSERT_TRUE(testsupport::WaitForExposed(*unasked));
+    EXPECT_EQ(QApplication::activeWindow(), &Open) << "the open dialogue keeps the focus";
+    EXPECT_EQ(answered, -1);
+    unasked->DontShowAgainCheckBox()->setChecked(true);
+    // Through its window, as the mouse clicks: a window the modal one
+    // blocked would not take it.
+    QPushButton *yes = unasked->Button(mbYes);
+    QWindow *window = unasked->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      window->mapFromGlobal(yes->mapToGlobal(yes->rect().center())));
+    EXPECT_EQ(answered, mrYes);
+    EXPECT_TRUE(MessageDialogueShown) << "the first is still on screen";
+    Open.Button(mbOK)->click();
+  });
+  EXPECT_EQ(ShowMessageDialogueInformation("first"), mrOk);
+  EXPECT_EQ(answered, mrYes);
+  EXPECT_FALSE(show);
+  EXPECT_FALSE(MessageDialogueShown);
 }
 
 TEST_F(MessageDialogueTest, CaptionsAndButtonsFollowTheLanguage) {

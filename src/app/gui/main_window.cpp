@@ -268,6 +268,12 @@ void TKovraMainForm::RestoreApplication() {
   raise();
 }
 
+void TKovraMainForm::ShowHideFromTray() {
+  if (Dialogs.BringRunQuestionForward && Dialogs.BringRunQuestionForward())
+    return;
+  programShowHide(true, false);
+}
+
 void TKovraMainForm::programShowHide(bool ShowBalloon, bool Toggle) {
   if (QApplication::activeModalWidget())
     return;

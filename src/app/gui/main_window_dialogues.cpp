@@ -83,5 +83,10 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
 
   auto *runWindows = new TRunWindows(owner);
   Window.Runner().SetWindows(runWindows);
+  // The status bar tells a run that waits for the user from one that runs.
+  dialogs.RunWaitsForAnswer = [runWindows] { return runWindows->WaitsForUser(); };
+  dialogs.BringRunQuestionForward = [runWindows] { return runWindows->BringRunQuestionForward(); };
+  QObject::connect(runWindows, &TRunWindows::WaitsForUserChanged, window,
+                   [window] { window->RunStateChanged(); });
   return runWindows;
 }
