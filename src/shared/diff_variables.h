@@ -208,6 +208,12 @@ inline constexpr L1 SysLogCommandLineProfileNotLoaded{
     "Command line: the profile \"%1\" is not loaded; it is not run"};
 inline constexpr L1 SysLogCommandLineGroupWithoutProfiles{
     "Command line: the group \"%1\" has no active profile; nothing is run"};
+inline constexpr L1 SysLogCommandLineProfileAlreadyWaiting{
+    "Command line: the profile \"%1\" waits for an earlier request; it is run once for both"};
+inline constexpr L1 SysLogCommandLineProfileRunning{
+    "Command line: the profile \"%1\" is running; it is not run once more"};
+inline constexpr L1 SysLogCommandLineProfileQueued{
+    "Command line: the profile \"%1\" waits in the run queue; it is not queued once more"};
 inline constexpr L1 SysLogWatchThreadStarted{"Profile watch thread for profile \"%1\" started"};
 inline constexpr L1 SysLogWatchThreadStopped{"Profile watch thread for profile \"%1\" stopped"};
 inline constexpr L1 SysLogCopyingStarted{"Copying started. %1 files. Priority %2"};

@@ -378,15 +378,17 @@ void TKovraMainForm::CheckDueRequests() {
         // The profile that runs (or has just run) still heads the queue and
         // is not queued again: the request ends here, and says so as every
         // other refused request does. One that waits in the queue runs
-        // anyway.
+        // anyway, once.
         if (FRunQueue->CurrentProfile() == profile) {
           TLogsSystem::WriteSystemLog(
-              QStringLiteral("Command line: the profile \"%1\" is running; it is not run once more")
-                  .arg(profile->ProfileName()));
+              QString(GlobalVars::SysLogCommandLineProfileRunning).arg(profile->ProfileName()));
           continue;
         }
-        if (FRunQueue->profileIsQueued(profile))
+        if (FRunQueue->profileIsQueued(profile)) {
+          TLogsSystem::WriteSystemLog(
+              QString(GlobalVars::SysLogCommandLineProfileQueued).arg(profile->ProfileName()));
           continue;
+        }
       }
       // The watch follows the run as if it had handed the profile over:
       // after the run it sets the profile's next run.
