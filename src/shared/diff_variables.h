@@ -190,6 +190,12 @@ inline constexpr L1 SysLogProfilesLoaded{"Profiles loaded in %1 milliseconds (%2
 inline constexpr L1 SysLogProfilePresetsLoaded{
     "Profile presets loaded in %1 milliseconds (%2 profile(s)) (%3 ticks)"};
 inline constexpr L1 SysLogProfilesSaved{"Profiles saved in %1 milliseconds (%2 ticks)"};
+inline constexpr L1 SysLogProfilesUnchanged{
+    "Profiles not saved: unchanged since the profile file was read or last written (%1 "
+    "milliseconds, %2 ticks)"};
+inline constexpr L1 SysLogProfilesMerged{
+    "The profile file was changed by another program since it was read: %1 profile(s) written as "
+    "this program changed them, %2 section(s) kept as the file holds them"};
 inline constexpr L1 SysLogProfileAdded{"Profile \"%1\" added"};
 inline constexpr L1 SysLogProfileEdited{"Profile \"%1\" edited"};
 inline constexpr L1 SysLogProfileDuplicated{"Profile \"%1\" duplicated to \"%2\""};

@@ -720,11 +720,16 @@ void TKovraMainForm::FirstPaintInit() {
   FProfiles->profileSelectionChanged();
   // The names of the sections not loaded are gathered only for the message
   // that shows them: with many, that takes a look into each.
-  if (!ProgramExiting && !SilentMode() && Dialogs.ShowProfilesNotLoaded) {
+  if (!ProgramExiting && !SilentMode() && Dialogs.ShowProfileFileNotice) {
     const QStringList notLoaded = ProfilesNotLoaded();
     if (!notLoaded.isEmpty())
-      Dialogs.ShowProfilesNotLoaded(ProfilesNotLoadedText(
+      Dialogs.ShowProfileFileNotice(ProfilesNotLoadedText(
           MaxProfileCount, ProfileList().Count() + int(notLoaded.size()), notLoaded));
+    if (ProfileListExists() && ProfileList().Known.ReadWhileChanging)
+      Dialogs.ShowProfileFileNotice(MessageDialogs()->ProfilesFileChangedWhileRead);
+    const QStringList kept = TakeKeptProfileFileVersions();
+    if (!kept.isEmpty())
+      Dialogs.ShowProfileFileNotice(ProfilesFileVersionsKeptText(kept));
   }
   FControls.SetSilentMode1->setEnabled(true);
   MainFormInitDone = true;
