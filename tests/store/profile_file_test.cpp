@@ -479,6 +479,7 @@ TEST_F(ProfileFileTest, ReadOnlyLoadWritesNothing) {
 // Every timing line gives milliseconds and 100 ns ticks of one reading.
 TEST_F(ProfileFileTest, TimingLinesGiveMillisecondsAndTicksThatAgree) {
   LoadText(QStringLiteral("[P]\nguid=%1\n").arg(kGUID));
+  ProfileList().Items(0)->Description = QStringLiteral("changed");
   ASSERT_TRUE(TProfileUtilsSave::Profiles());
   const QString log =
       QString::fromUtf8(ReadFile(Settings() + QStringLiteral("logs/system/system.log")));

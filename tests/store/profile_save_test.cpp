@@ -166,7 +166,8 @@ TEST_F(ProfileSaveTest, EditKeepsTheObjectAndResolvesNameClashes) {
   SaveProfileSettings(false, QString(), false);
   EXPECT_EQ(docs->ProfileName(), QStringLiteral("DOCS"));
   EXPECT_TRUE(Host.Calls.contains(QStringLiteral("rename Docs -> DOCS")));
-  EXPECT_EQ(Sections(), QStringList({"Music", "DOCS"}));
+  // The renamed section stays where the profile's section was.
+  EXPECT_EQ(Sections(), QStringList({"DOCS", "Music"}));
 
   // Another profile's name is made unique.
   StageOpened(docs, pemEdit, QStringLiteral("music"));

@@ -43,9 +43,10 @@ struct TMainWindowDialogs {
   // Switching silent mode on from the menus; true for Yes.
   std::function<bool()> ConfirmSilentMode;
   std::function<void()> ShowNotClosedCorrectly;
-  // "profiles.dat" holds more profiles than were loaded: the notice naming
-  // those left out (they stay in the file).
-  std::function<void(const QString &Text)> ShowProfilesNotLoaded;
+  // A notice about "profiles.dat": it holds more profiles than were loaded
+  // (naming those left out; they stay in the file), it kept changing while
+  // it was read, or saves kept another program's version of it beside it.
+  std::function<void(const QString &Text)> ShowProfileFileNotice;
   std::function<bool()> CloseMessageDialogue; // true when one was open
   // The run under way waits for the user's answer (its question is open, or
   // its windows wait for the window the user works in).

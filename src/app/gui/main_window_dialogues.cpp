@@ -57,7 +57,7 @@ TRunWindows *InstallMainWindowDialogues(TKovraMainForm &Window) {
                         MessageNotShownDefault, MessageOptionDontShowAgain,
                         GUIOptions.MessageDialogVisibilityStates.CrashedDlg);
   };
-  dialogs.ShowProfilesNotLoaded = [](const QString &Text) {
+  dialogs.ShowProfileFileNotice = [](const QString &Text) {
     ShowMessageDialogueWithDefault(Text, mtWarning, mbOKOnly, mbOK);
   };
   dialogs.CloseMessageDialogue = [] { return CloseCurrentMessageDialogue(); };
