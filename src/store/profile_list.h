@@ -8,7 +8,7 @@
 
 #include "store/profile_data.h"
 
-#include "shared/ini_file.h"
+#include "shared/ini_name.h"
 
 #include <QHash>
 #include <QStringList>
@@ -19,6 +19,8 @@
 #include <vector>
 
 #include <sys/stat.h>
+
+class TMemIniFile;
 
 // The most profiles or presets loaded from one file and visited by a walk.
 inline constexpr int MaxProfileCount = 250;
