@@ -4,6 +4,7 @@
 // as made only once it exists under its final name.
 #include "engine/compress.h"
 
+#include "engine/copy_paths.h"
 #include "engine/copy_routines.h"
 
 #include "engine/archive_in_progress.h"
@@ -126,12 +127,18 @@ void AddEntries(TRunLogLines &Log, const TProfileData &Profile, TArchiveWriter &
   };
   std::vector<TRefused> refused;
   for (const TFileEntry_CopyProcess *entry : Job.Entries) {
-    if (IsFolderEntry(*entry)) {
+    const bool folder = IsFolderEntry(*entry);
+    if ((!folder || entry->bDirectoryEmpty) &&
+        !Writer.HoldsName(entry->AddToArchiveName(), folder)) {
+      // Stored under another name it would come back as another file.
+      CopyPaths::AdviceLine(Log, GeneralStrings()->ArchiveCannotHoldName, entry->sSourceDirItem());
+      continue;
+    }
+    if (folder) {
       // A folder with content is kept through the names of its files.
-      if (entry->bDirectoryEmpty) {
-        Writer.AddFolder(entry->SourceItemRaw(), entry->AddToArchiveName());
+      if (entry->bDirectoryEmpty &&
+          Writer.AddFolder(entry->SourceItemRaw(), entry->AddToArchiveName()))
         Added.push_back(entry);
-      }
       ++Accepted;
       continue;
     }

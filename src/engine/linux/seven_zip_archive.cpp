@@ -74,6 +74,41 @@ std::wstring LibraryText(const std::u16string &Text) {
   return result;
 }
 
+// An item's name as 7-Zip's own Linux archiver hands a file-system name to
+// the library: UTF-16 units, where a byte that is not part of valid UTF-8
+// is U+EF00 plus the byte (U+EF80..U+EFFF), and a character of that range
+// that the name really holds is written as its three UTF-8 bytes so marked.
+// 7-Zip's extraction on Linux turns each such unit back into its byte, in a
+// 7z archive (which keeps the units) and a zip archive (which the library
+// writes with the name's own bytes) alike, so the name comes back as the
+// bytes it had. The text of a raw name carries those bytes as lone
+// U+DC80..U+DCFF (platform/raw_names.h); a lone surrogate handed on as it
+// is would come back as three other bytes.
+std::wstring LibraryName(const QString &Name) {
+  constexpr wchar_t kByteMark = 0xEF00;
+  std::wstring result;
+  result.reserve(static_cast<size_t>(Name.size()));
+  for (qsizetype i = 0; i < Name.size(); ++i) {
+    const char16_t unit = Name.at(i).unicode();
+    const bool rawByte = unit >= 0xDC80 && unit <= 0xDCFF &&
+                         (i == 0 || !QChar::isHighSurrogate(Name.at(i - 1).unicode()));
+    if (rawByte) {
+      result.push_back(static_cast<wchar_t>(kByteMark + (unit - 0xDC00)));
+    } else if (unit >= 0xEF80 && unit <= 0xEFFF) {
+      result.push_back(static_cast<wchar_t>(kByteMark + (0xE0 | (unit >> 12))));
+      result.push_back(static_cast<wchar_t>(kByteMark + (0x80 | ((unit >> 6) & 0x3F))));
+      result.push_back(static_cast<wchar_t>(kByteMark + (0x80 | (unit & 0x3F))));
+    } else {
+      result.push_back(static_cast<wchar_t>(unit));
+    }
+  }
+  return result;
+}
+
+// A zip entry's name (its bytes, with the "/" a folder gets) is shorter
+// than 64 KiB; the library refuses the whole archive otherwise.
+constexpr qsizetype kZipNameLimit = 0xFFFF;
+
 FILETIME ToFileTime(const struct timespec &Time) {
   // 100 ns steps between 1601-01-01 and 1970-01-01.
   constexpr qint64 kEpochShift = 116444736000000000LL;
@@ -385,7 +420,7 @@ public:
     std::memset(Value, 0, sizeof(PROPVARIANT));
     switch (PropId) {
     case kpidPath: {
-      const std::wstring name = LibraryText(item.ArchiveName);
+      const std::wstring name = LibraryName(item.ArchiveName);
       Value->bstrVal = FLibrary.SysAllocString(name.c_str());
       if (!Value->bstrVal)
         return E_OUTOFMEMORY;
@@ -599,8 +634,17 @@ void SetArchiveReadHook(TArchiveReadHook Hook) {
   ReadHook() = std::move(Hook);
 }
 
+bool TArchiveWriter::HoldsName(const QString &ArchiveName, bool Folder) const {
+  return FFormat != TArchiveFormat::fhZip ||
+         StringToRawName(ArchiveName).size() + (Folder ? 1 : 0) <= kZipNameLimit;
+}
+
 bool TArchiveWriter::AddFile(const QByteArray &ReadPath, const QString &ArchiveName,
                              TRunPlace *Place) {
+  if (!HoldsName(ArchiveName, false)) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
   TItem item;
   item.ReadPath = ReadPath;
   item.ArchiveName = ArchiveName;
@@ -654,7 +698,9 @@ bool TArchiveWriter::AddFile(const QByteArray &ReadPath, const QString &ArchiveN
   return true;
 }
 
-void TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &ArchiveName) {
+bool TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &ArchiveName) {
+  if (!HoldsName(ArchiveName, true))
+    return false;
   TItem item;
   item.ReadPath = ReadPath;
   item.ArchiveName = ArchiveName;
@@ -670,6 +716,7 @@ void TArchiveWriter::AddFolder(const QByteArray &ReadPath, const QString &Archiv
     item.Attributes = AttributesOf(status, true);
   }
   FItems.push_back(std::move(item));
+  return true;
 }
 
 std::vector<std::pair<QString, QString>> TArchiveWriter::PropertyList() const {
