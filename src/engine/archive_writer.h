@@ -55,6 +55,10 @@ struct TArchiveSaveResult {
   // The place whose folder could not be entered or was found swapped, when
   // that failed the save (an item's or the archive's); not Ok otherwise.
   TRunPlace FailedPlace;
+  // Files left out because they could not be opened for reading (no
+  // permission): their positions in the order the items were added and the
+  // error. The archive holds every other item.
+  std::vector<std::pair<int, int>> LeftOut;
 };
 
 class TArchiveWriter {

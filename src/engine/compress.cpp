@@ -577,6 +577,19 @@ void TArchiveStep::SaveArchive(const TArchiveJob &Job) {
              : QStringLiteral("Kovra.Utils.Copyprocess.Compress.StartCompress, cfmIndividial, "
                               "SaveToFile: ")) +
         Job.FileName + QStringLiteral(": ") + saved.Message);
+  // Files that could not be opened for reading when the archive read them
+  // are not in it: each is named, and only the rest is counted.
+  if (!saved.LeftOut.empty())
+    DebugLine(FProfile,
+              QStringLiteral(": File(s) could not be read! Count: %1").arg(saved.LeftOut.size()));
+  for (const auto &[item, code] : saved.LeftOut) {
+    if (item < 0 || item >= static_cast<int>(added.size()))
+      continue;
+    const TFileEntry_CopyProcess &entry = *added[static_cast<size_t>(item)];
+    NotArchivedLine(FLog, entry, Job.FileName, code);
+    --accepted;
+    acceptedBytes -= entry.iFileSize;
+  }
   if (saved.Ok) {
     ++FOutcome.ArchivesSaved;
     FOutcome.WrittenFiles.append(Job.FileName);

@@ -35,6 +35,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -512,6 +514,68 @@ TEST_F(CompressTest, AFullDiskNamesTheArchiveAndItsReason) {
   EXPECT_FALSE(log.contains("big.bin")) << log.toStdString();
   EXPECT_EQ(Figures().iCopyErrors.load(), 1) << log.toStdString();
   EXPECT_TRUE(QDir(destination_).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The kernel's own count of opens (inotify) while archives are made as a
+// run makes them, through the folders it holds: each file is opened once,
+// when 7-Zip reads it (its checks before and after reading use that
+// descriptor), and a folder a few times however many files it holds; both
+// archive types.
+TEST_F(CompressTest, EachFileIsOpenedOnceWhileItsArchiveIsMade) {
+  const QStringList folders{QString(), "a", "a/b"};
+  constexpr int kFilesPerFolder = 25;
+  for (const QString &folder : folders)
+    for (int i = 0; i < kFilesPerFolder; ++i) {
+      const QString name =
+          (folder.isEmpty() ? QString() : folder + "/") + QString("f%1.txt").arg(i);
+      tree_.file("Data/" + name, QByteArray("content of ") + name.toUtf8());
+      Plan(name);
+    }
+  for (const char *type : {"7z", "zip"}) {
+    SCOPED_TRACE(type);
+    profile_.SetCompressArchiveType(type);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    std::map<int, QString> folderOf;
+    for (const QString &folder : folders) {
+      const QString path = folder.isEmpty() ? source_ : source_ + "/" + folder;
+      const int wd = ::inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN);
+      ASSERT_GE(wd, 0);
+      folderOf[wd] = folder;
+    }
+
+    const TCompressOutcome outcome = Compress(0, true);
+
+    // Every open has queued its event by the time its call returned.
+    std::map<QString, int> fileOpens, folderOpens;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(watch, buffer, sizeof(buffer));
+      if (n <= 0)
+        break;
+      for (ssize_t at = 0; at < n;) {
+        const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        ASSERT_FALSE(event->mask & IN_Q_OVERFLOW);
+        const QString name = event->len ? QString::fromUtf8(event->name) : QString();
+        const QString folder = folderOf[event->wd];
+        if (!(event->mask & IN_ISDIR))
+          ++fileOpens[(folder.isEmpty() ? QString() : folder + "/") + name];
+        else if (name.isEmpty())
+          ++folderOpens[folder];
+      }
+    }
+    ::close(watch);
+    ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
+    EXPECT_EQ(outcome.ItemsArchived, kFilesPerFolder * folders.size());
+    EXPECT_EQ(fileOpens.size(), static_cast<size_t>(kFilesPerFolder * folders.size()));
+    for (const auto &[file, opens] : fileOpens)
+      EXPECT_EQ(opens, 1) << file.toStdString();
+    for (const auto &[folder, opens] : folderOpens)
+      EXPECT_LE(opens, 4) << folder.toStdString();
+    EXPECT_EQ(List(Archive(QString("Data.") + type)).Entries.size(),
+              static_cast<size_t>(kFilesPerFolder * folders.size()));
+  }
 }
 
 // A zip entry's name has less than 64 KiB: a file whose name below the
