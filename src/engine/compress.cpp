@@ -454,7 +454,7 @@ std::vector<TFileEntry_CopyProcess *> TArchiveStep::GatherInputs() {
         DebugLine(FProfile, QStringLiteral(": the source folder itself is no archive entry"));
       } else {
         entry->SetAddToArchiveName(name);
-        inputs.insert(inputs.begin(), entry);
+        inputs.push_back(entry);
         if (!IsFolderEntry(*entry))
           FVars.iFileCountArchiveEvent.fetch_add(1);
       }
@@ -463,6 +463,9 @@ std::vector<TFileEntry_CopyProcess *> TArchiveStep::GatherInputs() {
     TCopyProcessUtilsCompress::SetPreparingProgress(TGenFunctions::Percentage(planned, visited),
                                                     false, 0, 0);
   }
+  // Gathered from the last entry to the first; put at the end one by one
+  // (never in front, which moves every entry gathered so far each time).
+  std::reverse(inputs.begin(), inputs.end());
   return inputs;
 }
 
