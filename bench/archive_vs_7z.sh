@@ -2,14 +2,17 @@
 # A 7z archive of many small files made by the program users run beside
 # 7-Zip's own program with the same method, level and threads:
 # `kovra -runprofile NAME -nopreview -exit` (compress mode, one archive)
-# against `7z a -t7z -m0=LZMA -mx=LEVEL -mmt=THREADS`, both reading the same
+# against `7z a -t7z -m0=LZMA -mx=LEVEL -mmt=THREADS` (at level 0 the method
+# is Copy, as the program's is), both reading the same
 # tree and writing into a fresh folder on the same filesystem, flushed to
 # disk before the clock stops. The two alternate round by round, and which
 # goes first changes every round, so a slow phase of the machine hits both
 # alike; the program's start delay (about 4 s by its rules) is measured each
 # round with a profile that has nothing to do and taken off. Printed: each
 # round's times and load, the medians, the ratio of the median times and the
-# median of the rounds' ratios. Goal: at most 1.05x `7z a`.
+# median of the rounds' ratios. Goal: at most 1.05x `7z a`. Level 0 shows
+# what the program adds for each file; at the higher levels the compressor,
+# the same library for both, takes most of the time.
 # Usage: bench/archive_vs_7z.sh [build-dir] [files] [rounds] [level] [threads]
 set -euo pipefail
 
@@ -21,6 +24,8 @@ threads="${5:-1}"
 kovra="$(realpath "$build_dir/bin/kovra")"
 [ -x "$kovra" ] || { echo "missing $kovra: build the target kovra" >&2; exit 1; }
 command -v 7z >/dev/null || { echo "missing 7z (p7zip-full)" >&2; exit 1; }
+method=LZMA
+[ "$level" != 0 ] || method=Copy
 
 . "$(dirname "$0")/timing.sh"
 program_work archive-vs-7z
@@ -44,7 +49,7 @@ fresh() { rm -rf -- "$dst"; sync; }
 run_7z() {
   fresh
   mkdir -p "$dst"
-  ms_of "$(cd "$src" && measure 7z a -bd -t7z -m0=LZMA "-mx=$level" "-mmt=$threads" \
+  ms_of "$(cd "$src" && measure 7z a -bd -t7z "-m0=$method" "-mx=$level" "-mmt=$threads" \
     "$dst/tree.7z" .)"
 }
 run_kovra() {
@@ -75,7 +80,7 @@ range() { tr ' ' '\n' | grep -v '^$' | sort -g | awk 'NR == 1 { lo = $1 } { hi =
 seven_median=$(median <<<"$sevens")
 our_median=$(median <<<"$ours")
 echo
-echo "== $files files, LZMA level $level, $threads thread(s), medians of $rounds rounds;" \
+echo "== $files files, $method level $level, $threads thread(s), medians of $rounds rounds;" \
   "load $(range <<<"$loads"), at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "start delay (taken off)  $(median <<<"$delays") ms"
 echo "7z a                     $seven_median ms"
