@@ -519,8 +519,10 @@ TEST_F(CompressTest, AFullDiskNamesTheArchiveAndItsReason) {
 // The kernel's own count of opens (inotify) while archives are made as a
 // run makes them, through the folders it holds: each file is opened once,
 // when 7-Zip reads it (its checks before and after reading use that
-// descriptor), and a folder a few times however many files it holds; both
-// archive types.
+// descriptor), and closed, and a folder a few times however many files it
+// holds; both archive types. (The kernel merges an event into the one
+// before it when both are the same: the closes between the opens keep an
+// open, close and open again from counting as one.)
 TEST_F(CompressTest, EachFileIsOpenedOnceWhileItsArchiveIsMade) {
   const QStringList folders{QString(), "a", "a/b"};
   constexpr int kFilesPerFolder = 25;
@@ -539,7 +541,8 @@ TEST_F(CompressTest, EachFileIsOpenedOnceWhileItsArchiveIsMade) {
     std::map<int, QString> folderOf;
     for (const QString &folder : folders) {
       const QString path = folder.isEmpty() ? source_ : source_ + "/" + folder;
-      const int wd = ::inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN);
+      const int wd = ::inotify_add_watch(watch, QFile::encodeName(path).constData(),
+                                         IN_OPEN | IN_CLOSE_NOWRITE);
       ASSERT_GE(wd, 0);
       folderOf[wd] = folder;
     }
@@ -547,7 +550,7 @@ TEST_F(CompressTest, EachFileIsOpenedOnceWhileItsArchiveIsMade) {
     const TCompressOutcome outcome = Compress(0, true);
 
     // Every open has queued its event by the time its call returned.
-    std::map<QString, int> fileOpens, folderOpens;
+    std::map<QString, int> fileOpens, fileCloses, folderOpens;
     alignas(inotify_event) char buffer[64 * 1024];
     for (;;) {
       const ssize_t n = ::read(watch, buffer, sizeof(buffer));
@@ -559,9 +562,10 @@ TEST_F(CompressTest, EachFileIsOpenedOnceWhileItsArchiveIsMade) {
         ASSERT_FALSE(event->mask & IN_Q_OVERFLOW);
         const QString name = event->len ? QString::fromUtf8(event->name) : QString();
         const QString folder = folderOf[event->wd];
+        const QString file = (folder.isEmpty() ? QString() : folder + "/") + name;
         if (!(event->mask & IN_ISDIR))
-          ++fileOpens[(folder.isEmpty() ? QString() : folder + "/") + name];
-        else if (name.isEmpty())
+          ++(event->mask & IN_OPEN ? fileOpens : fileCloses)[file];
+        else if (name.isEmpty() && (event->mask & IN_OPEN))
           ++folderOpens[folder];
       }
     }
@@ -569,8 +573,10 @@ TEST_F(CompressTest, EachFileIsOpenedOnceWhileItsArchiveIsMade) {
     ASSERT_EQ(outcome.ArchivesSaved, 1) << Log().toStdString();
     EXPECT_EQ(outcome.ItemsArchived, kFilesPerFolder * folders.size());
     EXPECT_EQ(fileOpens.size(), static_cast<size_t>(kFilesPerFolder * folders.size()));
-    for (const auto &[file, opens] : fileOpens)
+    for (const auto &[file, opens] : fileOpens) {
       EXPECT_EQ(opens, 1) << file.toStdString();
+      EXPECT_EQ(fileCloses[file], 1) << file.toStdString();
+    }
     for (const auto &[folder, opens] : folderOpens)
       EXPECT_LE(opens, 4) << folder.toStdString();
     EXPECT_EQ(List(Archive(QString("Data.") + type)).Entries.size(),
