@@ -694,6 +694,11 @@
         <translation>Datei konnte nicht archiviert werden</translation>
     </message>
     <message>
+        <source>File left out: a ZIP archive cannot hold a name of 64 KiB or more</source>
+        <comment>ArchiveCannotHoldName</comment>
+        <translation>Datei ausgelassen: ein ZIP-Archiv kann keinen Namen von 64 KiB oder mehr aufnehmen</translation>
+    </message>
+    <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>
         <comment>FileNotAddedToArchive</comment>
         <translation>Datei &quot;%s&quot; vom Komprimierungsvorgang ausgeschlossen. Grund: %s</translation>

@@ -694,6 +694,11 @@
         <translation>Le fichier n&apos;a pas pu être archivé</translation>
     </message>
     <message>
+        <source>File left out: a ZIP archive cannot hold a name of 64 KiB or more</source>
+        <comment>ArchiveCannotHoldName</comment>
+        <translation>Fichier omis : une archive ZIP ne peut pas contenir un nom de 64 Kio ou plus</translation>
+    </message>
+    <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>
         <comment>FileNotAddedToArchive</comment>
         <translation>Fichier &quot;%s&quot; exclu du processus de compression. Raison : %s</translation>

@@ -694,6 +694,11 @@
         <translation>Impossibile archiviare il file</translation>
     </message>
     <message>
+        <source>File left out: a ZIP archive cannot hold a name of 64 KiB or more</source>
+        <comment>ArchiveCannotHoldName</comment>
+        <translation>File escluso: un archivio ZIP non può contenere un nome di 64 KiB o più</translation>
+    </message>
+    <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>
         <comment>FileNotAddedToArchive</comment>
         <translation>File &quot;%s&quot; escluso dal processo di compressione. Motivo: %s</translation>

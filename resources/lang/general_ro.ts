@@ -694,6 +694,11 @@
         <translation>Fișierul nu a putut fi arhivat</translation>
     </message>
     <message>
+        <source>File left out: a ZIP archive cannot hold a name of 64 KiB or more</source>
+        <comment>ArchiveCannotHoldName</comment>
+        <translation>Fișier omis: o arhivă ZIP nu poate conține un nume de 64 KiB sau mai mult</translation>
+    </message>
+    <message>
         <source>File &quot;%s&quot; excluded from compression process. Reason: %s</source>
         <comment>FileNotAddedToArchive</comment>
         <translation>Fișierul &quot;%s&quot; a fost exclus din procesul de compresie. Motiv: %s</translation>
