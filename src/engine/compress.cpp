@@ -132,7 +132,7 @@ void AddEntries(TRunSession &Session, const TProfileData &Profile, TArchiveWrite
     if ((!folder || entry->bDirectoryEmpty) &&
         !Writer.HoldsName(entry->AddToArchiveName(), folder)) {
       // Stored under another name it would come back as another file.
-      CopyPaths::AdviceLine(Log, GeneralStrings()->ArchiveCannotHoldName, entry->sSourceDirItem());
+      CopyPaths::AdviceLine(Session, GeneralStrings()->ArchiveCannotHoldName, entry->sSourceDirItem());
       continue;
     }
     if (folder) {
@@ -589,7 +589,7 @@ void TArchiveStep::SaveArchive(const TArchiveJob &Job) {
     if (item < 0 || item >= static_cast<int>(added.size()))
       continue;
     const TFileEntry_CopyProcess &entry = *added[static_cast<size_t>(item)];
-    NotArchivedLine(FLog, entry, Job.FileName, code);
+    NotArchivedLine(FSession, entry, Job.FileName, code);
     --accepted;
     acceptedBytes -= entry.iFileSize;
   }

@@ -15,6 +15,7 @@
 #include "language/general_tables.h"
 #include "language/text_records.h"
 #include "platform/last_error.h"
+#include "platform/by_path.h"
 #include "platform/remove_tree.h"
 #include "shared/hashing_utils.h"
 #include "shared/main_flags.h"
