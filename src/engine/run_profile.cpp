@@ -362,10 +362,24 @@ void TProfileRun::CheckPathObligations() {
         ppeDestinationDirNameDoesNotMatch);
   if (!FPreviewOnly && !HasError()) {
     p.RizeroDirectoryEnabled = !p.RizeroDirectory().isEmpty() && p.RizeroCount() > 0;
-    // A backup folder on the wrong volume only switches versions off.
+    // A backup folder on the wrong volume only switches versions off, but
+    // never silently: what the run overwrites or deletes is then gone for
+    // good, and the user asked for its versions.
     if (p.RizeroDirectoryEnabled && p.RizeroDirObligation && !p.RizeroDirObligationName().isEmpty())
       p.RizeroDirectoryEnabled = TVolumeUtils::DriveNameMatches(
           p.RizeroDirObligationCase(), p.RizeroDirObligationName(), p.RizeroDirectory());
+    if (!p.RizeroDirectoryEnabled && p.RizeroDirObligation &&
+        !p.RizeroDirObligationName().isEmpty() && !p.RizeroDirectory().isEmpty() &&
+        p.RizeroCount() > 0)
+      TLogFunctions::AddProfileLogLine(
+          TLogFunctions::AdviceTag() + QLatin1Char(' ') +
+              TLogFunctions::ItemText(
+                  FormatText(ListingStrings()->VersionsOffDriveName,
+                             {HtmlEscape(p.RizeroDirObligationName()),
+                              HtmlEscape(TVolumeUtils::GetPathDriveName(
+                                  p.RizeroDirObligationCase(), p.RizeroDirectory()))}),
+                  p.RizeroDirectory()),
+          lkAdvice, *FSession, -1, false, false);
     // The list's profile shows whether its last run kept versions.
     FLive.RizeroDirectoryEnabled = p.RizeroDirectoryEnabled;
   }
