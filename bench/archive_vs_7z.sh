@@ -3,16 +3,18 @@
 # 7-Zip's own program with the same method, level and threads:
 # `kovra -runprofile NAME -nopreview -exit` (compress mode, one archive)
 # against `7z a -t7z -m0=LZMA -mx=LEVEL -mmt=THREADS` (at level 0 the method
-# is Copy, as the program's is), both reading the same
-# tree and writing into a fresh folder on the same filesystem, flushed to
-# disk before the clock stops. The two alternate round by round, and which
-# goes first changes every round, so a slow phase of the machine hits both
-# alike; the program's start delay (about 4 s by its rules) is measured each
-# round with a profile that has nothing to do and taken off. Printed: each
-# round's times and load, the medians, the ratio of the median times and the
-# median of the rounds' ratios. Goal: at most 1.05x `7z a`. Level 0 shows
-# what the program adds for each file; at the higher levels the compressor,
-# the same library for both, takes most of the time.
+# is Copy, as the program's is), both reading the same tree and writing into
+# a fresh folder on the same file system (an ext4 without discard; see
+# timing.sh), flushed to disk before the clock stops. Before every timed run
+# the archive the run before made is removed, the file system flushed and
+# the page cache dropped (as root). Which of the two goes first changes
+# every round; the program's start delay (about 4 s by its rules) is
+# measured each round with a profile that has nothing to do and taken off
+# that round's time. Printed: each round's times and load, the medians, the
+# ratio of the median times and the median of the rounds' ratios. Goal: at
+# most 1.05x `7z a`. Level 0 shows what the program adds for each file; at
+# the higher levels the compressor, the same library for both, takes most of
+# the time.
 # Usage: bench/archive_vs_7z.sh [build-dir] [files] [rounds] [level] [threads]
 set -euo pipefail
 
@@ -28,7 +30,8 @@ method=LZMA
 [ "$level" != 0 ] || method=Copy
 
 . "$(dirname "$0")/timing.sh"
-program_work archive-vs-7z
+tree_mib=$(small_tree_mib "$files")
+program_work archive-vs-7z $((2 * tree_mib + 256)) $((files + 20000))
 
 src="$work/src"
 dst="$work/dst"
@@ -42,47 +45,41 @@ mkdir -p "$src"
 
 echo "making $files small files ..." >&2
 /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$src" "$files"
-find "$src" -type f -exec cat {} + >/dev/null
 
-ms_of() { cut -d' ' -f1 <<<"$1"; }
-fresh() { rm -rf -- "$dst"; sync; }
-run_7z() {
-  fresh
-  mkdir -p "$dst"
-  ms_of "$(cd "$src" && measure 7z a -bd -t7z "-m0=$method" "-mx=$level" "-mmt=$threads" \
-    "$dst/tree.7z" .)"
+run_side() {
+  fresh_start "$dst"
+  case "$1" in
+  7z)
+    mkdir -p "$dst"
+    (cd "$src" && timed_ms 7z a -bd -t7z "-m0=$method" "-mx=$level" "-mmt=$threads" "$dst/tree.7z" .)
+    ;;
+  kovra) ms=$(timed_ms "$kovra" -runprofile Archive -nopreview -exit) && echo $((ms - delay)) ;;
+  esac
 }
-run_kovra() {
-  fresh
-  echo $(($(ms_of "$(measure "$kovra" -runprofile Archive -nopreview -exit)") - delay))
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b <= 0) b = 1; printf "%.3f", a / b }'; }
 delays="" sevens="" ours="" ratios="" loads=""
 for round in $(seq "$rounds"); do
-  load=$(cut -d' ' -f1 /proc/loadavg)
-  delay=$(ms_of "$(measure "$kovra" -runprofile Idle -nopreview -exit)")
-  if [ $((round % 2)) -eq 1 ]; then
-    seven=$(run_7z)
-    our=$(run_kovra)
-  else
-    our=$(run_kovra)
-    seven=$(run_7z)
-  fi
-  fresh
-  echo "round $round (load $load): start delay $delay ms, 7z a $seven ms," \
-    "kovra $our ms ($(ratio "$our" "$seven")x)" >&2
-  delays+="$delay " sevens+="$seven " ours+="$our " ratios+="$(ratio "$our" "$seven") "
+  load=$(load_now)
+  fresh_start "$dst"
+  delay=$(timed_ms "$kovra" -runprofile Idle -nopreview -exit)
+  declare -A got=()
+  order=$(rotated "$round" 7z kovra | tr '\n' ' ')
+  for side in $order; do got[$side]=$(run_side "$side"); done
+  seven=${got[7z]} our=${got[kovra]}
+  echo "round $round (load $load, order $order): start delay $delay ms, 7z a $seven ms," \
+    "kovra $our ms ($(ratio "$our" "$seven" 3)x)" >&2
+  delays+="$delay " sevens+="$seven " ours+="$our " ratios+="$(ratio "$our" "$seven" 3) "
   loads+="$load "
 done
+fresh_start "$dst"
 
-median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-range() { tr ' ' '\n' | grep -v '^$' | sort -g | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print lo "-" hi }'; }
 seven_median=$(median <<<"$sevens")
 our_median=$(median <<<"$ours")
 echo
 echo "== $files files, $method level $level, $threads thread(s), medians of $rounds rounds;" \
-  "load $(range <<<"$loads"), at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+  "load $(range <<<"$loads") (one minute, at each round's start), at the end $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== measured in $where; $(cache_note)"
 echo "start delay (taken off)  $(median <<<"$delays") ms"
 echo "7z a                     $seven_median ms"
 echo "kovra                    $our_median ms"
-echo "kovra / 7z a = $(ratio "$our_median" "$seven_median") (median of the rounds' ratios $(median <<<"$ratios"); goal <= 1.05)"
+echo "kovra / 7z a = $(ratio "$our_median" "$seven_median" 3) (median of the rounds' ratios" \
+  "$(median <<<"$ratios"), rounds $(range <<<"$ratios"); goal <= 1.05)"

@@ -2,10 +2,17 @@
 # The archive step against 7-Zip's own program on a generated 200 MB mixed
 # tree (text, already-compressed data, many small files): 7z with LZMA at
 # levels 1 and 5, with one thread and with every logical processor, the same
-# switches for both. Prints the times and sizes, then the ratios (ours / 7z)
-# last; the goal is at most 1.05 for time and within 1 % for size.
-# The archive is synced to disk before its rename (a crash never leaves a
-# half archive under the final name); 7-Zip's program does not sync.
+# switches for both. Ours is the archive step alone, timed inside
+# bench_compress (the whole program beside `7z a` is archive_vs_7z.sh);
+# 7-Zip's program is timed as a process with the file system flushed
+# before the clock stops, as ours syncs its archive before the rename (a
+# crash never leaves a half archive under the final name). The tree lies on
+# an ext4 without discard (see timing.sh); before every timed run the
+# archive the run before made is removed, the file system flushed and the
+# page cache dropped (as root); the two take turns, the first changing every
+# round. Prints each round's times with the load, the medians and sizes,
+# then the ratios (ours / 7z) last, of the medians and the median of the
+# rounds' ratios; the goal is at most 1.05 for time and within 1 % for size.
 # Usage: bench/compress_vs_7z.sh [build-dir]; KOVRA_BENCH_LEVELS="1" limits
 # the levels.
 set -euo pipefail
@@ -18,8 +25,9 @@ if [ ! -x "$bench" ]; then
 fi
 command -v 7z >/dev/null || { echo "missing 7z (p7zip-full)" >&2; exit 1; }
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kovra-compress-vs-7z-XXXXXX")"
-trap 'rm -rf -- "$work"' EXIT
+. "$(dirname "$0")/timing.sh"
+bench_place compress-vs-7z 1024 40000
+export TMPDIR="$work"
 export KOVRA_BENCH_TREE="$work/tree"
 export KOVRA_BENCH_OUT="$work/out"
 mkdir -p "$KOVRA_BENCH_OUT"
@@ -53,43 +61,56 @@ for d in range(75):
 os.makedirs(f'{root}/small/empty', exist_ok=True)
 PY
 du -sh "$KOVRA_BENCH_TREE"
+sync -f "$work"
 threads_all="$(nproc)"
 levels="${KOVRA_BENCH_LEVELS:-1 5}"
-filter="BM_Compress7z/level:($(echo "$levels" | tr ' ' '|'))/"
 runs=3
 
-# Warm the cache once for both sides.
-cat $(find "$KOVRA_BENCH_TREE" -type f) >/dev/null
+# ours LEVEL THREADS: "ms size" of one archive by the archive step.
+ours() {
+  local csv
+  csv=$("$bench" --benchmark_filter="BM_Compress7z/level:$1/threads:$2/" \
+    --benchmark_repetitions=1 --benchmark_format=csv 2>/dev/null)
+  grep '^"BM_Compress7z' <<<"$csv" | head -1 |
+    awk -F, '{ s = $8; gsub(/"/, "", s); printf "%.1f %d\n", $3 + 0, s }'
+}
+# theirs LEVEL THREADS: "ms size" of one archive by `7z a`.
+theirs() {
+  local ms
+  ms=$(cd "$KOVRA_BENCH_TREE" && timed_ms 7z a -bd -t7z -m0=LZMA -mx="$1" -mmt="$2" \
+    "$KOVRA_BENCH_OUT/theirs.7z" .)
+  echo "$ms $(stat -c %s "$KOVRA_BENCH_OUT/theirs.7z")"
+}
 
-echo "== ours (Google Benchmark, best of $runs)"
-"$bench" --benchmark_filter="$filter" --benchmark_repetitions="$runs" --benchmark_format=csv 2>/dev/null >"$work/ours.csv"
-grep '^"BM_Compress7z' "$work/ours.csv" | grep -v '_mean\|_median\|_stddev\|_cv' |
-  awk -F, '{ gsub(/"/, "", $1); split($1, a, "/"); sub("level:", "", a[2]); sub("threads:", "", a[3]);
-             key = a[2] " " a[3]; t = $3 + 0; s = $8; gsub(/"/, "", s);
-             if (!(key in best) || t < best[key]) { best[key] = t; size[key] = s } }
-       END { for (k in best) printf "%s %.1f %d\n", k, best[k], size[k] }' | sort -n >"$work/ours.txt"
-cat "$work/ours.txt"
-
-echo "== 7z a (best of $runs)"
-: >"$work/theirs.txt"
+echo "== $runs rounds, each level and thread count (ms, bytes)"
+: >"$work/figures.txt"
 for level in $levels; do
   for threads in 1 "$threads_all"; do
-    best=""
-    for _ in $(seq "$runs"); do
-      rm -f "$KOVRA_BENCH_OUT/theirs.7z"
-      start=$(date +%s%N)
-      (cd "$KOVRA_BENCH_TREE" && 7z a -bd -t7z -m0=LZMA -mx="$level" -mmt="$threads" \
-        "$KOVRA_BENCH_OUT/theirs.7z" . >/dev/null)
-      end=$(date +%s%N)
-      ms=$(( (end - start) / 1000000 ))
-      if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
+    for round in $(seq "$runs"); do
+      load=$(load_now)
+      for side in $(rotated "$round" ours theirs); do
+        fresh_start "$KOVRA_BENCH_OUT/ours.7z" "$KOVRA_BENCH_OUT/theirs.7z"
+        read -r ms size < <("$side" "$level" "$threads")
+        declare "${side}_ms=$ms" "${side}_size=$size"
+      done
+      echo "level $level threads $threads round $round (load $load): ours $ours_ms ms $ours_size bytes," \
+        "7z a $theirs_ms ms $theirs_size bytes" >&2
+      echo "$level $threads $ours_ms $ours_size $theirs_ms $theirs_size $load" >>"$work/figures.txt"
     done
-    echo "$level $threads $best $(stat -c %s "$KOVRA_BENCH_OUT/theirs.7z")" | tee -a "$work/theirs.txt"
   done
 done
+fresh_start "$KOVRA_BENCH_OUT/ours.7z" "$KOVRA_BENCH_OUT/theirs.7z"
 
-echo "== ratios ours / 7z (level threads time size)"
-join <(awk '{ print $1 "-" $2, $3, $4 }' "$work/ours.txt" | sort) \
-     <(awk '{ print $1 "-" $2, $3, $4 }' "$work/theirs.txt" | sort) |
-  awk '{ split($1, k, "-"); printf "level %s threads %s: time %.3f size %.4f\n", k[1], k[2], $2 / $4, $3 / $5 }' |
-  sort -n -k2
+echo "== ratios ours / 7z (level threads: time of the medians, the rounds' ratios' median; size)"
+for level in $levels; do
+  for threads in 1 "$threads_all"; do
+    rows=$(awk -v l="$level" -v t="$threads" '$1 == l && $2 == t' "$work/figures.txt")
+    o=$(awk '{ print $3 }' <<<"$rows" | median) t=$(awk '{ print $5 }' <<<"$rows" | median)
+    rs=$(awk '{ printf "%.3f\n", $3 / $5 }' <<<"$rows")
+    size=$(awk '{ print $4 / $6 }' <<<"$rows" | median)
+    echo "level $level threads $threads: time $(ratio "$o" "$t" 3) ($o ms against $t ms; rounds' median" \
+      "$(median <<<"$rs"), rounds $(range <<<"$rs")) size $(ratio "$size" 1 4)" \
+      "(load $(awk '{ print $7 }' <<<"$rows" | range))"
+  done
+done
+echo "== measured in $where; $(cache_note); load at the end $(cut -d' ' -f1-3 /proc/loadavg)"

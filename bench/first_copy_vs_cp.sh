@@ -2,14 +2,15 @@
 # The first copy of many small files by the program users run, with one
 # worker, beside `cp -a`: `kovra -runprofile NAME -nopreview -exit` with
 # verification off and with a new profile's defaults (verification on),
-# each into a fresh destination on the same filesystem, flushed to disk
-# before the clock stops. The three alternate round by round, so a slow
-# phase of the machine hits all of them alike; the program's start delay
+# each into a fresh destination on the same file system as the source (an
+# ext4 without discard; see timing.sh), flushed to disk before the clock
+# stops. Before every timed run the tree the run before made is removed,
+# the file system flushed and the page cache dropped (as root). The three
+# take turns in an order that shifts every round; the program's start delay
 # (about 4 s by its rules) is measured each round with a profile that has
-# nothing to do and taken off. Printed: each round's times and load, the
-# medians, and two ratios each: of the median times, and the median of the
-# rounds' ratios (copies of many small files on a shared machine vary by a
-# fifth between rounds, more than the difference between the tools).
+# nothing to do and taken off that round's times. Printed: each round's
+# times and load, the medians, and two ratios each: of the median times, and
+# the median of the rounds' ratios.
 # Goals: one worker <= 1.1x cp -a, the defaults <= 1.2x.
 # Usage: bench/first_copy_vs_cp.sh [build-dir] [files] [rounds]
 set -euo pipefail
@@ -21,7 +22,8 @@ kovra="$(realpath "$build_dir/bin/kovra")"
 [ -x "$kovra" ] || { echo "missing $kovra: build the target kovra" >&2; exit 1; }
 
 . "$(dirname "$0")/timing.sh"
-program_work first-copy-vs-cp
+tree_mib=$(small_tree_mib "$files")
+program_work first-copy-vs-cp $((2 * tree_mib + 256)) $((2 * files + 20000))
 
 src="$work/src"
 dst="$work/dst"
@@ -34,36 +36,53 @@ mkdir -p "$src"
 
 echo "making $files small files ..." >&2
 /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$src" "$files"
-find "$src" -type f -exec cat {} + >/dev/null
 
-ms_of() { cut -d' ' -f1 <<<"$1"; }
-delays="" cps="" ones="" defaults="" one_ratios="" default_ratios=""
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b <= 0) b = 1; printf "%.2f", a / b }'; }
+declare -A times ratios
+loads="" delays=""
+label() {
+  case "$1" in
+  cp) echo "cp -a" ;;
+  one) echo "one worker" ;;
+  defaults) echo "defaults" ;;
+  esac
+}
+run_side() {
+  fresh_start "$dst"
+  case "$1" in
+  cp) timed_ms cp -a "$src" "$dst" ;;
+  one) ms=$(timed_ms "$kovra" -runprofile Copy -nopreview -exit) && echo $((ms - delay)) ;;
+  defaults) ms=$(timed_ms "$kovra" -runprofile Defaults -nopreview -exit) && echo $((ms - delay)) ;;
+  esac
+}
 for round in $(seq "$rounds"); do
-  load=$(cut -d' ' -f1 /proc/loadavg)
-  delay=$(ms_of "$(measure "$kovra" -runprofile Idle -nopreview -exit)")
-  rm -rf -- "$dst"
-  cp_ms=$(ms_of "$(measure cp -a "$src" "$dst")")
-  rm -rf -- "$dst"
-  one=$(($(ms_of "$(measure "$kovra" -runprofile Copy -nopreview -exit)") - delay))
-  rm -rf -- "$dst"
-  def=$(($(ms_of "$(measure "$kovra" -runprofile Defaults -nopreview -exit)") - delay))
-  rm -rf -- "$dst"
-  echo "round $round (load $load): start delay $delay ms, cp -a $cp_ms ms," \
-    "one worker $one ms ($(ratio "$one" "$cp_ms")x), defaults $def ms ($(ratio "$def" "$cp_ms")x)" >&2
-  delays+="$delay " cps+="$cp_ms " ones+="$one " defaults+="$def "
-  one_ratios+="$(ratio "$one" "$cp_ms") " default_ratios+="$(ratio "$def" "$cp_ms") "
+  load=$(load_now)
+  fresh_start "$dst"
+  delay=$(timed_ms "$kovra" -runprofile Idle -nopreview -exit)
+  declare -A got=()
+  order=$(rotated "$round" cp one defaults | tr '\n' ' ')
+  for side in $order; do got[$side]=$(run_side "$side"); done
+  line="round $round (load $load, order $order): start delay $delay ms, cp -a ${got[cp]} ms"
+  for side in one defaults; do
+    r=$(ratio "${got[$side]}" "${got[cp]}")
+    ratios[$side]+="$r "
+    line+=", $(label "$side") ${got[$side]} ms (${r}x)"
+  done
+  for side in cp one defaults; do times[$side]+="${got[$side]} "; done
+  echo "$line" >&2
+  loads+="$load " delays+="$delay "
 done
+fresh_start "$dst"
 
-median() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-cp_median=$(median <<<"$cps")
-one_median=$(median <<<"$ones")
-default_median=$(median <<<"$defaults")
+cp_median=$(median <<<"${times[cp]}")
 echo
-echo "== $files files, medians of $rounds rounds; load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== $files files, medians of $rounds rounds; load $(range <<<"$loads") (one minute, at each" \
+  "round's start), at the end $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== measured in $where; $(cache_note)"
 echo "start delay (taken off)  $(median <<<"$delays") ms"
 echo "cp -a                    $cp_median ms"
-echo "kovra, one worker        $one_median ms"
-echo "kovra, defaults          $default_median ms"
-echo "one worker / cp -a = $(ratio "$one_median" "$cp_median") (median of the rounds' ratios $(median <<<"$one_ratios"); goal <= 1.10)"
-echo "defaults / cp -a   = $(ratio "$default_median" "$cp_median") (median of the rounds' ratios $(median <<<"$default_ratios"); goal <= 1.20)"
+echo "kovra, one worker        $(median <<<"${times[one]}") ms"
+echo "kovra, defaults          $(median <<<"${times[defaults]}") ms"
+echo "one worker / cp -a = $(ratio "$(median <<<"${times[one]}")" "$cp_median")" \
+  "(median of the rounds' ratios $(median <<<"${ratios[one]}"), rounds $(range <<<"${ratios[one]}"); goal <= 1.10)"
+echo "defaults / cp -a   = $(ratio "$(median <<<"${times[defaults]}")" "$cp_median")" \
+  "(median of the rounds' ratios $(median <<<"${ratios[defaults]}"), rounds $(range <<<"${ratios[defaults]}"); goal <= 1.20)"

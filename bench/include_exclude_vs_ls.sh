@@ -3,7 +3,11 @@
 # as ratios to "ls" listing that folder: how long until the first rows show,
 # how long until the whole listing is in the views, and how long checking
 # the whole folder keeps the main thread (it loads no folder beyond the ones
-# shown, so it stays short whatever the tree holds).
+# shown, so it stays short whatever the tree holds). The folder lies on an
+# ext4 without discard (see timing.sh), flushed before the rounds; both only
+# read it, with a warm cache (one untimed run of each first). The two take
+# turns, the first changing every round; each round is printed with the
+# load, then the medians.
 # Usage: bench/include_exclude_vs_ls.sh [build-dir] [runs]
 set -euo pipefail
 
@@ -15,8 +19,9 @@ if [ ! -x "$program" ]; then
   exit 1
 fi
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kovra-include-exclude-XXXXXX")"
-trap 'rm -rf -- "$work"' EXIT
+. "$(dirname "$0")/timing.sh"
+bench_place include-exclude 1024 120000
+program_home "$work/home"
 tree="$work/tree"
 /usr/bin/python3 - "$tree" <<'PY'
 import os, sys
@@ -26,27 +31,37 @@ for f in range(100000):
     open(os.path.join(root, "file%06d.dat" % f), "wb").close()
 PY
 
-ls_ns=0
-open_ms=0
-complete_ms=0
-check_ms=0
+sync -f "$work"
+
 ls "$tree" >/dev/null
 "$program" "$tree" >/dev/null
-for _ in $(seq "$runs"); do
+side_ls() {
+  local start end
   start=$(date +%s%N)
   ls "$tree" >/dev/null
   end=$(date +%s%N)
-  ls_ns=$((ls_ns + end - start))
+  ls_all+="$(awk -v ns="$((end - start))" 'BEGIN { printf "%.1f", ns / 1e6 }') "
+}
+side_editor() {
+  local first complete check
   { read -r first; read -r complete; read -r check; } < <("$program" "$tree")
-  open_ms=$((open_ms + first))
-  complete_ms=$((complete_ms + complete))
-  check_ms=$((check_ms + check))
+  open_all+="$first " complete_all+="$complete " check_all+="$check "
+}
+ls_all="" open_all="" complete_all="" check_all="" loads=""
+for round in $(seq "$runs"); do
+  load=$(load_now)
+  for side in $(rotated "$round" ls editor); do "side_$side"; done
+  echo "round $round (load $load): ls $(awk '{ print $NF }' <<<"$ls_all") ms; editor: first rows, listing complete," \
+    "check root: $(awk '{ print $NF }' <<<"$open_all") $(awk '{ print $NF }' <<<"$complete_all")" \
+    "$(awk '{ print $NF }' <<<"$check_all") ms" >&2
+  loads+="$load "
 done
 
-ls_ms=$(awk -v ns="$ls_ns" -v n="$runs" 'BEGIN { printf "%.1f", ns / n / 1e6 }')
-open_avg=$(awk -v t="$open_ms" -v n="$runs" 'BEGIN { printf "%.1f", t / n }')
-complete_avg=$(awk -v t="$complete_ms" -v n="$runs" 'BEGIN { printf "%.1f", t / n }')
-check_avg=$(awk -v t="$check_ms" -v n="$runs" 'BEGIN { printf "%.1f", t / n }')
+ls_ms=$(median <<<"$ls_all")
+open_avg=$(median <<<"$open_all")
+complete_avg=$(median <<<"$complete_all")
+check_avg=$(median <<<"$check_all")
+echo "(medians of $runs rounds; load $(range <<<"$loads"); measured in $where; page cache warm)"
 echo "ls of 100,000 entries:        ${ls_ms} ms"
 echo "editor first rows:            ${open_avg} ms"
 echo "editor listing complete:      ${complete_avg} ms"

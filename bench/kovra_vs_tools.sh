@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The program users run, timed as a whole process: `kovra -runprofile NAME
-# -nopreview -exit` beside `cp -a`, `rsync -a` and `7z a`, page cache warm,
-# every copy into a fresh destination on the same filesystem and flushed to
-# disk before the clock stops. The tools alternate round by round, so a slow
-# phase of the machine hits all of them alike; the figures are medians, and
-# the machine's load (`uptime`) is recorded with every measurement.
+# -nopreview -exit` beside `cp -a`, `rsync -a` and `7z a`, every copy into a
+# fresh destination on the same file system as its source (an ext4 without
+# discard; see timing.sh) and flushed to disk before the clock stops. Before
+# every timed run the tree the run before made is removed, the file system
+# flushed and the page cache dropped (as root). The tools take turns in an
+# order that shifts every round, so a slow phase of the machine hits all of
+# them alike; the figures are medians, each ratio also the median of the
+# rounds' ratios, and the load is recorded with every measurement.
 #
 # The trees: small files (100 files of 1..4 KiB per folder), one large file,
 # a real tree of system folders, and a million small files (for the memory
@@ -12,7 +15,7 @@
 #
 # The program starts its command-line run about 4 s after its own start, as
 # its rules say; that delay is measured each round with a profile that has
-# nothing to do, and its median is taken off the program's times, so the
+# nothing to do and taken off the program's times of that round, so the
 # figures show the work. Peak memory is the largest resident set of each
 # process.
 #
@@ -48,9 +51,18 @@ for tool in rsync 7z; do
 done
 
 . "$(dirname "$0")/timing.sh"
-program_work kovra-vs-tools
-
-load() { cut -d' ' -f1 /proc/loadavg; }
+# Room for every tree held at once: the small files, the large file and the
+# real tree with a copy of each; then the million with its copy.
+real_mib=0 real_entries=0
+if [ "$real_tree" != "-" ]; then
+  [ -d "$real_tree" ] || { echo "no folder $real_tree" >&2; exit 1; }
+  real_mib=$(du -sm "$real_tree" 2>/dev/null | cut -f1)
+  real_entries=$(find "$real_tree" 2>/dev/null | wc -l)
+fi
+first_mib=$((2 * $(small_tree_mib "$files") + 2 * large_mib + real_mib * 3 / 2))
+million_mib=$((2 * $(small_tree_mib "$million")))
+program_work kovra-vs-tools $(((first_mib > million_mib ? first_mib : million_mib) + 512)) \
+  $((2 * files + 2 * million + 2 * real_entries + 50000))
 
 make_small_tree() { /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$1" "$2"; }
 entries_of() { find "$1" -mindepth 1 | wc -l; }
@@ -78,130 +90,179 @@ mkdir -p "$src"
 } >"$settings/profiles.dat"
 # The pool works only for runs of at least "mtmincopyvolume" MiB; the
 # program reads 0 as its default of 250 MiB, more than the small files hold.
-printf '[settings]\r\nmtmincopyvolume=1\r\n' >"$settings/settings.dat"
+program_settings mtmincopyvolume=1
 
-declare -A times rss loads
-record() { # LABEL "ms rss"
+declare -A times rss loads round_ms
+record() { # LABEL "ms rss": one figure; a label of the program has the round's start delay taken off
   local label="$1" ms kib now
   read -r ms kib <<<"$2"
-  now=$(load)
+  now=$(load_now)
+  case "$label" in kovra*) ms=$((ms > delay ? ms - delay : 0)) ;; esac
   times[$label]+="$ms "
   loads[$label]+="$now "
+  round_ms[$label]=$ms
   if [ -z "${rss[$label]:-}" ] || [ "$kib" -gt "${rss[$label]}" ]; then rss[$label]=$kib; fi
   echo "  $label: $ms ms, peak $kib KiB (load $now)" >&2
 }
-fresh() { rm -rf -- "$dst"; }
-run_kovra() { # LABEL PROFILE [options...]
+run_kovra() { # LABEL PROFILE [options...]: into a fresh destination
   local label="$1" name="$2"
   shift 2
-  fresh
+  fresh_start "$dst"
   record "$label" "$(measure "$kovra" -runprofile "$name" "$@" -nopreview -exit)"
 }
+# The ratios of each round, by name: NAME A B [B2] (A / (B + B2)).
+declare -A round_ratios
+round_ratio() {
+  local name="$1" a="${round_ms[$2]:-}" b="${round_ms[$3]:-}" b2=0
+  [ -z "${4:-}" ] || b2="${round_ms[$4]:-0}"
+  [ -n "$a" ] && [ -n "$b" ] || return 0
+  round_ratios[$name]+="$(ratio "$a" $((b + b2))) "
+}
+
+# The sides of a round; each starts from a fresh destination. A side that
+# needs the tree of the one before it (the digest comparison after cp -a,
+# the no-change runs on rsync's copy) runs inside that side, flushed and
+# with the page cache dropped first, as every timed run.
+# start_delay: the program's start delay of this round, into $delay.
+idle_kib=0
+start_delay() {
+  local figures kib
+  fresh_start "$dst"
+  figures=$(measure "$kovra" -runprofile Idle -nopreview -exit)
+  delay=${figures%% *} kib=${figures##* }
+  [ "$kib" -le "$idle_kib" ] || idle_kib=$kib
+  echo "  start delay: $delay ms (load $(load_now))" >&2
+  delays+="$delay "
+}
+side_cp() {
+  fresh_start "$dst"; record "cp -a" "$(measure cp -a "$src" "$dst")"
+  fresh_start; record "digest comparison" "$(measure bash -c 'compare_digests "$0" "$1"' "$src" "$dst")"
+}
+side_one() { run_kovra "kovra, 1 worker" Copy; }
+side_rsync() {
+  fresh_start "$dst"; record "rsync -a" "$(measure rsync -a "$src/" "$dst/")"
+  local pair=(rsync-n exact)
+  [ $((round % 2)) -eq 1 ] || pair=(exact rsync-n)
+  for one in "${pair[@]}"; do
+    fresh_start
+    case "$one" in
+    rsync-n) record "rsync -a -n --delete" "$(measure rsync -a -n --delete "$src/" "$dst/")" ;;
+    exact) record "kovra, no-change exact copy" "$(measure "$kovra" -runprofile Exact -nopreview -exit)" ;;
+    esac
+  done
+}
+side_defaults() { run_kovra "kovra, defaults" Defaults; }
+side_workers() { run_kovra "kovra, $workers workers" Copy -multithreading enabled "$workers"; }
+side_7z() {
+  fresh_start "$dst"; mkdir -p "$dst"
+  record "7z a" "$(measure 7z a -t7z -mx=5 -mmt=1 "$dst/tree.7z" "$src/")"
+}
+side_archive() { run_kovra "kovra, archive" Archive; }
+side_cp_large() { fresh_start "$dst"; record "cp -a, large file" "$(measure cp -a "$work/large" "$dst")"; }
+side_kovra_large() { run_kovra "kovra, large file" Large; }
+side_rsync_real() { fresh_start "$dst"; record "rsync -a, real tree" "$(measure rsync -a "$real_tree/" "$dst/")"; }
+side_kovra_real() { run_kovra "kovra, real tree, defaults" RealDefaults; }
 
 echo "== $(uptime)" >&2
 if [ "$files" -gt 0 ]; then
   echo "making $files small files ..." >&2
   make_small_tree "$src" "$files"
-  find "$src" -type f -exec cat {} + >/dev/null
 fi
 small_entries=$([ "$files" -gt 0 ] && entries_of "$src" || echo 0)
 if [ "$large_mib" -gt 0 ]; then
   echo "making one file of $large_mib MiB ..." >&2
   mkdir -p "$work/large"
   head -c $((large_mib * 1024 * 1024)) /dev/urandom >"$work/large/big.bin"
-  cat "$work/large/big.bin" >/dev/null
-fi
-if [ "$real_tree" != "-" ]; then
-  [ -d "$real_tree" ] || { echo "no folder $real_tree" >&2; exit 1; }
-  tar -cf - "$real_tree" 2>/dev/null | cat >/dev/null
 fi
 
+sides=()
+[ "$files" -gt 0 ] && sides+=(cp one rsync defaults workers 7z archive)
+[ "$large_mib" -gt 0 ] && sides+=(cp_large kovra_large)
+[ "$real_tree" != "-" ] && sides+=(rsync_real kovra_real)
+delays=""
 for round in $(seq "$rounds"); do
   echo "== round $round of $rounds: $(uptime)" >&2
-  record "start delay" "$(measure "$kovra" -runprofile Idle -nopreview -exit)"
-  if [ "$files" -gt 0 ]; then
-    fresh; record "cp -a" "$(measure cp -a "$src" "$dst")"
-    record "digest comparison" "$(measure bash -c 'compare_digests "$0" "$1"' "$src" "$dst")"
-    run_kovra "kovra, 1 worker" Copy
-    fresh; record "rsync -a" "$(measure rsync -a "$src/" "$dst/")"
-    record "rsync -a -n --delete" "$(measure rsync -a -n --delete "$src/" "$dst/")"
-    record "kovra, no-change exact copy" "$(measure "$kovra" -runprofile Exact -nopreview -exit)"
-    run_kovra "kovra, defaults" Defaults
-    run_kovra "kovra, $workers workers" Copy -multithreading enabled "$workers"
-    fresh; mkdir -p "$dst"
-    record "7z a" "$(measure 7z a -t7z -mx=5 -mmt=1 "$dst/tree.7z" "$src/")"
-    run_kovra "kovra, archive" Archive
-  fi
-  if [ "$large_mib" -gt 0 ]; then
-    fresh; record "cp -a, large file" "$(measure cp -a "$work/large" "$dst")"
-    run_kovra "kovra, large file" Large
-  fi
-  if [ "$real_tree" != "-" ]; then
-    fresh; record "rsync -a, real tree" "$(measure rsync -a "$real_tree/" "$dst/")"
-    run_kovra "kovra, real tree, defaults" RealDefaults
-  fi
+  start_delay
+  round_ms=()
+  for side in $(rotated "$round" "${sides[@]}"); do "side_$side"; done
+  round_ratio one "kovra, 1 worker" "cp -a"
+  round_ratio verified "kovra, defaults" "cp -a" "digest comparison"
+  round_ratio defaults "kovra, defaults" "cp -a"
+  round_ratio workers "kovra, $workers workers" "rsync -a"
+  round_ratio exact "kovra, no-change exact copy" "rsync -a -n --delete"
+  round_ratio archive "kovra, archive" "7z a"
+  round_ratio large "kovra, large file" "cp -a, large file"
+  round_ratio real "kovra, real tree, defaults" "rsync -a, real tree"
 done
-fresh
+fresh_start "$dst"
 
 if [ "$million" -gt 0 ]; then
   rm -rf -- "$src" "$work/large"
   echo "making $million small files ..." >&2
   make_small_tree "$work/million" "$million"
-  find "$work/million" -type f -exec cat {} + >/dev/null
   echo "== a million: $(uptime)" >&2
-  fresh; record "cp -a, million" "$(measure cp -a "$work/million" "$dst")"
-  fresh; record "rsync -a, million" "$(measure rsync -a "$work/million/" "$dst/")"
+  start_delay
+  round_ms=()
+  fresh_start "$dst"; record "cp -a, million" "$(measure cp -a "$work/million" "$dst")"
+  fresh_start "$dst"; record "rsync -a, million" "$(measure rsync -a "$work/million/" "$dst/")"
   run_kovra "kovra, million" Million
+  round_ratio million "kovra, million" "cp -a, million"
   million_entries=$(entries_of "$work/million")
-  fresh
+  fresh_start "$dst"
 fi
-median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-delay=$(echo "${times[start delay]}" | median)
 ms() { echo "${times[$1]}" | median; }
-work_ms() { local t; t=$(ms "$1"); echo $(( t > delay ? t - delay : 0 )); }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b <= 0) b = 1; printf "%.2f", a / b }'; }
-load_range() { tr ' ' '\n' | grep -v '^$' | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { print lo "-" hi }'; }
 per_entry() { awk -v k="$1" -v n="$2" 'BEGIN { if (n <= 0) n = 1; printf "%.2f", k / n }'; }
-
+# show_ratio TEXT NAME A B [B2] GOAL: the ratio of the medians and the median
+# of the rounds' ratios.
+show_ratio() {
+  local text="$1" name="$2" a b goal="${*: -1}"
+  a=$(ms "$3")
+  b=$(ms "$4")
+  [ $# -eq 6 ] && b=$(awk -v x="$b" -v y="$(ms "$5")" 'BEGIN { print x + y }')
+  printf '%-52s = %s (rounds %s, median %s)  (%s)\n' "$text" "$(ratio "$a" "$b")" \
+    "$(range <<<"${round_ratios[$name]:-}")" "$(median <<<"${round_ratios[$name]:-}")" "$goal"
+}
 echo
-echo "== medians of $rounds rounds; the program's work is its time minus the start delay"
+echo "== medians of $rounds rounds; the program's times have each round's start delay taken off"
 echo "== machine: $(nproc) processors; load at the end: $(uptime)"
-printf '%-32s %8s %10s %12s %12s\n' tool "ms" "work ms" "peak KiB" "load"
-for label in "start delay" "cp -a" "digest comparison" "rsync -a" "rsync -a -n --delete" "7z a" \
+echo "== measured in $where; $(cache_note)"
+printf '%-32s %8s %12s %12s\n' tool "ms" "peak KiB" "load"
+echo "start delay (taken off)          $(median <<<"$delays")"
+for label in "cp -a" "digest comparison" "rsync -a" "rsync -a -n --delete" "7z a" \
   "kovra, 1 worker" "kovra, defaults" "kovra, $workers workers" \
   "kovra, no-change exact copy" "kovra, archive" "cp -a, large file" "kovra, large file" \
   "rsync -a, real tree" "kovra, real tree, defaults" "cp -a, million" "rsync -a, million" \
   "kovra, million"; do
   [ -n "${times[$label]:-}" ] || continue
-  net=""
-  case "$label" in kovra*) net=$(work_ms "$label") ;; esac
-  printf '%-32s %8s %10s %12s %12s\n' "$label" "$(ms "$label")" "$net" "${rss[$label]}" \
-    "$(echo "${loads[$label]}" | load_range)"
+  printf '%-32s %8s %12s %12s\n' "$label" "$(ms "$label")" "${rss[$label]}" \
+    "$(echo "${loads[$label]}" | range)"
 done
 
 echo
-echo "== ratios of the work (goal in brackets)"
+echo "== ratios of the work: of the medians, and the median of the rounds' ratios (goal in brackets)"
 if [ "$files" -gt 0 ]; then
-  cp_ms=$(ms "cp -a")
-  echo "first copy, 1 worker / cp -a                        = $(ratio "$(work_ms "kovra, 1 worker")" "$cp_ms")  (<= 1.10)"
-  echo "first copy, defaults / (cp -a + digest comparison)  = $(ratio "$(work_ms "kovra, defaults")" $((cp_ms + $(ms "digest comparison"))))  (<= 1.10)"
-  echo "first copy, defaults / cp -a                        = $(ratio "$(work_ms "kovra, defaults")" "$cp_ms")  (<= 1.30)"
-  echo "first copy, $workers workers / rsync -a                   = $(ratio "$(work_ms "kovra, $workers workers")" "$(ms "rsync -a")")  (<= 0.50)"
-  echo "no-change exact copy / rsync -a -n --delete         = $(ratio "$(work_ms "kovra, no-change exact copy")" "$(ms "rsync -a -n --delete")")  (<= 0.70)"
-  echo "archive / 7z a                                      = $(ratio "$(work_ms "kovra, archive")" "$(ms "7z a")")"
+  show_ratio "first copy, 1 worker / cp -a" one "kovra, 1 worker" "cp -a" "<= 1.10"
+  show_ratio "first copy, defaults / (cp -a + digest comparison)" verified "kovra, defaults" "cp -a" \
+    "digest comparison" "<= 1.10"
+  show_ratio "first copy, defaults / cp -a" defaults "kovra, defaults" "cp -a" "<= 1.30"
+  show_ratio "first copy, $workers workers / rsync -a" workers "kovra, $workers workers" "rsync -a" "<= 0.50"
+  show_ratio "no-change exact copy / rsync -a -n --delete" exact "kovra, no-change exact copy" \
+    "rsync -a -n --delete" "<= 0.70"
+  show_ratio "archive / 7z a" archive "kovra, archive" "7z a" "no goal"
 fi
 if [ "$large_mib" -gt 0 ]; then
-  echo "one file of $large_mib MiB / cp -a                     = $(ratio "$(work_ms "kovra, large file")" "$(ms "cp -a, large file")")  (<= 1.05)"
+  show_ratio "one file of $large_mib MiB / cp -a" large "kovra, large file" "cp -a, large file" "<= 1.05"
 fi
 if [ "$real_tree" != "-" ]; then
-  echo "real tree $real_tree, defaults / rsync -a     = $(ratio "$(work_ms "kovra, real tree, defaults")" "$(ms "rsync -a, real tree")")  (<= 1.00)"
+  show_ratio "real tree $real_tree, defaults / rsync -a" real "kovra, real tree, defaults" \
+    "rsync -a, real tree" "<= 1.00"
 fi
 if [ "$million" -gt 0 ]; then
-  echo "first copy of $million files, 1 worker / cp -a      = $(ratio "$(work_ms "kovra, million")" "$(ms "cp -a, million")")"
+  show_ratio "first copy of $million files, 1 worker / cp -a" million "kovra, million" "cp -a, million" \
+    "one round"
 fi
 echo
 echo "== memory (peak resident set; per entry of the tree, goal <= 1 KiB per entry)"
-idle_kib=${rss[start delay]}
 show_memory() { # LABEL ENTRIES
   local kib=${rss[$1]}
   printf '%-32s %8s entries  peak %7s KiB  = %s KiB per entry (%s KiB beyond the idle program)\n' \

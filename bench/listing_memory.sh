@@ -5,7 +5,11 @@
 # folder given. The peak of listing an empty folder (the program itself)
 # is taken off before dividing. A figure, not a goal: what is read ahead
 # is bounded, and what is delivered is let go, so the parallel listing
-# should hold about what the serial one holds.
+# should hold about what the serial one holds. The tree is made on an ext4
+# without discard (see timing.sh; removing a million files from a file
+# system that discards keeps the disk busy for many minutes after) and
+# flushed before the listing; each figure is the median of three runs, with
+# the load of each run.
 # Usage: bench/listing_memory.sh [build-dir] [tree]
 set -euo pipefail
 
@@ -20,10 +24,15 @@ if [ ! -x /usr/bin/time ]; then
   exit 1
 fi
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kovra-listing-memory-XXXXXX")"
-trap 'rm -rf -- "$work"' EXIT
-mkdir "$work/empty"
+. "$(dirname "$0")/timing.sh"
 tree="${2:-}"
+if [ -z "$tree" ]; then
+  bench_place listing-memory 2048 1100000
+else
+  bench_place listing-memory 64 1000
+  where="$tree, where it is"
+fi
+mkdir "$work/empty"
 if [ -z "$tree" ]; then
   tree="$work/tree"
   /usr/bin/python3 - "$tree" <<'PY'
@@ -35,18 +44,26 @@ for d in range(1000):
     for f in range(1000):
         os.close(os.open(os.path.join(folder, "file%d" % f), os.O_CREAT | os.O_WRONLY, 0o644))
 PY
+  sync -f "$work"
 fi
 
+loads=""
 peak() { # KiB of the lister over $1 with $2 threads; the entries it listed go to $work/count
   local out
   out="$(/usr/bin/time -f '%M' "$lister" "$1" "$2" 2>&1 >"$work/count")"
   echo "${out##*$'\n'}"
 }
-echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for threads in 4 1; do
-  base="$(peak "$work/empty" "$threads")"
-  kib="$(peak "$tree" "$threads")"
-  /usr/bin/python3 -c "import sys; t,k,b,n=sys.argv[1:]; print('%s thread(s): %s entries, peak %s KiB (%s KiB listing nothing), %.0f bytes per entry' % (t, n, k, b, (int(k)-int(b))*1024/int(n)))" \
-    "$threads" "$kib" "$base" "$(cat "$work/count")"
+  bases="" kibs=""
+  for run in 1 2 3; do
+    load=$(load_now)
+    base="$(peak "$work/empty" "$threads")"
+    kib="$(peak "$tree" "$threads")"
+    echo "  $threads thread(s), run $run (load $load): peak $kib KiB, $base KiB listing nothing" >&2
+    bases+="$base " kibs+="$kib " loads+="$load "
+  done
+  /usr/bin/python3 -c "import sys; t,k,b,n=sys.argv[1:]; print('%s thread(s): %s entries, peak %s KiB (%s KiB listing nothing), %.0f bytes per entry' % (t, n, k, b, (float(k)-float(b))*1024/int(n)))" \
+    "$threads" "$(median <<<"$kibs")" "$(median <<<"$bases")" "$(cat "$work/count")"
 done
-echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "(medians of 3 runs; load $(range <<<"$loads") (one minute, at each run's start), at the end" \
+  "$(cut -d' ' -f1-3 /proc/loadavg); measured in $where)"

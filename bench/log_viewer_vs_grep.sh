@@ -11,9 +11,12 @@
 # once, divided by four (the median of three such pairs in the round). Taking an
 # empty grep's time off a single run does not do on a busy machine: a start
 # there varies by more than grep's whole work, and the difference goes
-# negative. The two run in turn, round by round, with a warm cache; the
-# figures are medians (each ratio the median of the rounds' ratios), and the
-# machine's load is printed before and after.
+# negative. The day is written on an ext4 without discard (see timing.sh)
+# and flushed before the rounds. The two run in turn, round by round, the
+# first of them changing every round, with a warm cache (one untimed run of
+# each first: what is compared is the work on the day, not the disk's read
+# of it); the figures are medians (each ratio the median of the rounds'
+# ratios), and the load is printed with every round.
 # Goals: first filtered screen <= 2x grep, whole filtered page <= 5x grep.
 # Usage: bench/log_viewer_vs_grep.sh [build-dir] [rounds]
 set -euo pipefail
@@ -26,8 +29,9 @@ if [ ! -x "$viewer" ]; then
   exit 1
 fi
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kovra-log-viewer-XXXXXX")"
-trap 'rm -rf -- "$work"' EXIT
+. "$(dirname "$0")/timing.sh"
+bench_place log-viewer 512 20000
+program_home "$work/home"
 mkdir -p "$work/settings/logs"
 log="$work/settings/logs/log-20250102.log"
 
@@ -71,12 +75,10 @@ with open(sys.argv[1], "w", newline="") as f:
 print(guids[3])
 PY
 )
+sync -f "$work"
 bytes=$(stat -c %s "$log")
 echo "day log: $bytes bytes, 2000 runs of 20 profiles; filtering to $guid"
 
-echo "load before: $(uptime)"
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # Milliseconds a command takes, its output into a file (grep finding nothing
 # ends with 1); the clock is read without starting a process.
 timed() {
@@ -108,20 +110,29 @@ results="$work/results"
 # One warm-up of each, then the rounds.
 grep -F -e "\"$guid\"" "$log" >"$work/grep.out"
 "$viewer" "$work/settings" 20250102 "$guid" >/dev/null 2>&1
-for _ in $(seq "$runs"); do
-  echo "round_load=$(cut -d' ' -f1 /proc/loadavg)" >>"$results"
+# run_grep / run_viewer: one side of a round, its figures into $results.
+run_grep() {
+  local grep_round
   grep_round=$(grep_figures)
   echo "$grep_round" >>"$results"
   grep_ms=$(echo "$grep_round" | grep '^grep_ms=' | cut -d= -f2)
-  round="$work/round"
-  "$viewer" "$work/settings" 20250102 "$guid" >"$round" 2>/dev/null
-  cat "$round" >>"$results"
+}
+run_viewer() {
+  "$viewer" "$work/settings" 20250102 "$guid" >"$work/round" 2>/dev/null
+  cat "$work/round" >>"$results"
+}
+for round in $(seq "$runs"); do
+  load=$(load_now)
+  echo "round_load=$load" >>"$results"
+  for side in $(rotated "$round" grep viewer); do "run_$side"; done
   awk -F= -v g="$grep_ms" '
     $1 == "filtered_first_painted_ms" { printf "first_ratio=%.4f\n", $2 / g }
     $1 == "filtered_loaded_painted_ms" { printf "whole_ratio=%.4f\n", $2 / g }' \
-    "$round" >>"$results"
+    "$work/round" >>"$results"
+  echo "round $round (load $load): grep $grep_ms ms; viewer: first filtered screen painted" \
+    "$(sed -n 's/^filtered_first_painted_ms=//p' "$work/round") ms, whole filtered page painted" \
+    "$(sed -n 's/^filtered_loaded_painted_ms=//p' "$work/round") ms" >&2
 done
-echo "load after: $(uptime)"
 value() { grep "^$1=" "$results" | cut -d= -f2 | median; }
 
 grep_lines=$(wc -l <"$work/grep.out")
@@ -140,4 +151,5 @@ echo "viewer: peak memory $(value peak_kib) KiB"
 echo "ratio first filtered screen painted / grep: $(value first_ratio) (goal <= 2)"
 echo "ratio whole filtered page painted / grep: $(value whole_ratio) (goal <= 5)"
 loads=$(grep '^round_load=' "$results" | cut -d= -f2 | sort -n)
-echo "(medians of $runs rounds; one-minute load at the rounds' starts $(echo "$loads" | head -1) to $(echo "$loads" | tail -1))"
+echo "(medians of $runs rounds; one-minute load at the rounds' starts $(echo "$loads" | head -1) to $(echo "$loads" | tail -1);" \
+  "at the end $(cut -d' ' -f1-3 /proc/loadavg); measured in $where)"

@@ -1,49 +1,76 @@
 #!/usr/bin/env bash
 # The main window with 2,000 profiles against one profile: start-up to the
-# first paint and a full refresh of the list, each the median of the rounds,
-# in the program's own composition (kv_main_window_bench); then the real
-# program "kovra -exit" timed from start to end with the same two files.
-# The list holds at most 250 profiles: the rest of "profiles.dat" is read
-# and carried unread. A state change of one profile must repaint one row
-# (its cells), not the list. The sections are written as the program writes
-# them (every key, 102 a section). Targets: first paint at most 1.3x one
-# profile, the whole program's "-exit" at most 2x. The whole-program rounds
-# alternate one profile and many, each round's pair run back to back.
+# first paint and a full refresh of the list, in the program's own
+# composition (kv_main_window_bench); then the real program "kovra -exit"
+# timed from its start to its end, the file system flushed before the clock
+# stops, with the same two profile files. The list holds at most 250
+# profiles: the rest of "profiles.dat" is read and carried unread. A state
+# change of one profile must repaint one row (its cells), not the list. The
+# sections are written as the program writes them (every key, 102 a
+# section). Targets: first paint at most 1.3x one profile, the whole
+# program's "-exit" at most 2x.
+#
+# Every start has the splash off (shown, it stays at least a second, the
+# same for both, which hides what the profiles cost) and its own fresh
+# settings folder on an ext4 without discard (see timing.sh), written and
+# flushed before the clock starts. The page cache stays warm (one untimed
+# start of each first): what is compared is what the profiles cost, and a
+# cold start adds the disk's read of the program's libraries to both, a
+# fixed time that hides it as the splash did. In every round both counts
+# run, one after the other, the first of them changing every round; printed
+# are each round's figures with the load, the medians, the ratio of the
+# medians and the median of the rounds' ratios.
 # Usage: bench/main_window_list.sh [build-dir] [profiles] [rounds]
 set -euo pipefail
 
 build_dir="${1:-build}"
 many="${2:-2000}"
 rounds="${3:-5}"
-bench="$build_dir/bench/kv_main_window_bench"
-kovra="$build_dir/bin/kovra"
+bench="$(realpath "$build_dir/bench/kv_main_window_bench")"
+kovra="$(realpath "$build_dir/bin/kovra")"
 [ -x "$bench" ] || { echo "missing $bench: build the target kv_main_window_bench" >&2; exit 1; }
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kovra-main-window-XXXXXX")"
-trap 'rm -rf -- "$work"' EXIT
+. "$(dirname "$0")/timing.sh"
+bench_place main-window 512 100000
+# The in-process bench keeps its settings folder in a temporary folder.
+program_home "$work/bench-home"
+export TMPDIR="$work"
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 field() { sed -n "s/.*\b$1=\([0-9.]*\).*/\1/p"; }
 
-# The in-process rounds alternate one profile and many; prints, for each
-# count, the median first paint, refresh and close, and the last line.
-one_lines=""; many_lines=""
-for _ in $(seq "$rounds"); do
-  one_lines+="$("$bench" 1)"$'\n'
-  many_lines+="$("$bench" "$many")"$'\n'
+# The in-process rounds: one line of figures per start.
+declare -A lines
+paint_ratios="" loads=""
+"$bench" 1 >/dev/null
+"$bench" "$many" >/dev/null
+for round in $(seq "$rounds"); do
+  load=$(load_now)
+  declare -A paint=()
+  for n in $(rotated "$round" 1 "$many"); do
+    sync -f "$work"
+    line="$("$bench" "$n")"
+    lines[$n]+="$line"$'\n'
+    paint[$n]=$(field first_paint_ms <<<"$line")
+  done
+  r=$(ratio "${paint[$many]}" "${paint[1]}")
+  echo "round $round (load $load): first paint 1 -> ${paint[1]} ms, $many -> ${paint[$many]} ms (${r}x)" >&2
+  paint_ratios+="$r " loads+="$load "
 done
-medians() { local lines="$1"; for key in first_paint_ms refresh_ms save_ms; do
-  printf '%s' "$lines" | field "$key" | median; done | tr '\n' ' '; echo; }
-read -r one_paint one_refresh one_save < <(medians "$one_lines")
-read -r many_paint many_refresh many_save < <(medians "$many_lines")
-one_line="$(printf '%s' "$one_lines" | tail -n 1)"
-many_line="$(printf '%s' "$many_lines" | tail -n 1)"
+medians() { for key in first_paint_ms refresh_ms save_ms; do
+  printf '%s' "$1" | field "$key" | median; done | tr '\n' ' '; echo; }
+read -r one_paint one_refresh one_save < <(medians "${lines[1]}")
+read -r many_paint many_refresh many_save < <(medians "${lines[$many]}")
+one_line="$(printf '%s' "${lines[1]}" | tail -n 1)"
+many_line="$(printf '%s' "${lines[$many]}" | tail -n 1)"
+echo "== measured in $where; page cache warm"
+echo "== in the program's composition, medians of $rounds rounds; load $(range <<<"$loads") (one minute, at each round's start)"
 echo "1 profile:        $one_line"
 echo "$many profiles: $many_line"
 echo "first paint (median ms):  1 -> $one_paint   $many -> $many_paint"
 echo "list refresh (median ms): 1 -> $one_refresh   $many -> $many_refresh"
 echo "profile file at close (median ms): 1 -> $one_save   $many -> $many_save"
-awk -v a="$one_paint" -v b="$many_paint" 'BEGIN {printf "first-paint ratio %.2f (target <= 1.3)\n", b / a}'
+echo "first-paint ratio $(ratio "$many_paint" "$one_paint") (median of the rounds' ratios" \
+  "$(median <<<"$paint_ratios"), rounds $(range <<<"$paint_ratios"); target <= 1.3)"
 cells="$(echo "$many_line" | field state_change_cells)"
 columns="$(echo "$many_line" | field columns)"
 refresh_cells="$(echo "$many_line" | field refresh_cells)"
@@ -54,28 +81,41 @@ awk -v a="$(echo "$one_line" | field rss_kb)" -v b="$(echo "$many_line" | field 
 
 # The real program: start, load, show offscreen, save and end.
 if [ -x "$kovra" ]; then
-  # time_program N ROUND: one start of the program with N profiles, in ms.
+  # time_program N: one start of the program with N profiles in a fresh
+  # home, in ms.
   time_program() {
-    local n="$1" home="$work/home-$1-$2"
-    mkdir -p "$home/config/Kovra" "$home/data" "$home/run"
-    chmod 700 "$home/run"
-    printf '[settings]\r\nlanguage=1\r\n' >"$home/config/Kovra/settings.dat"
-    "$bench" --write "$n" "$home/config/Kovra/profiles.dat"
-    local start end
-    start="$(date +%s%N)"
-    HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-      XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen timeout 120 "$kovra" -exit >/dev/null 2>&1 || true
-    end="$(date +%s%N)"
-    rm -rf -- "$home"
-    echo "$(( (end - start) / 1000000 ))"
+    fresh_home "$1"
+    timed_ms timeout 120 "$kovra" -exit
   }
-  t1=""; tn=""
-  for r in $(seq "$rounds"); do
-    t1+="$(time_program 1 "$r")"$'\n'
-    tn+="$(time_program "$many" "$r")"$'\n'
+  # fresh_home N: the last start's home removed, a new one written and
+  # flushed (the page cache kept).
+  fresh_home() {
+    local home="$work/home-$1"
+    rm -rf -- "$work"/home-*
+    program_home "$home"
+    program_settings language=1
+    "$bench" --write "$1" "$settings/profiles.dat"
+    sync -f "$work"
+  }
+  declare -A starts
+  exit_ratios="" exit_loads=""
+  time_program 1 >/dev/null
+  time_program "$many" >/dev/null
+  for round in $(seq "$rounds"); do
+    load=$(load_now)
+    declare -A got=()
+    for n in $(rotated "$round" 1 "$many"); do got[$n]=$(time_program "$n"); done
+    r=$(ratio "${got[$many]}" "${got[1]}")
+    echo "round $round (load $load): kovra -exit 1 -> ${got[1]} ms, $many -> ${got[$many]} ms (${r}x)" >&2
+    starts[1]+="${got[1]} " starts[$many]+="${got[$many]} "
+    exit_ratios+="$r " exit_loads+="$load "
   done
-  p1="$(printf '%s' "$t1" | median)"
-  pn="$(printf '%s' "$tn" | median)"
+  rm -rf -- "$work"/home-*
+  p1="$(median <<<"${starts[1]}")"
+  pn="$(median <<<"${starts[$many]}")"
+  echo "== the whole program, splash off, medians of $rounds rounds; load $(range <<<"$exit_loads")" \
+    "(one minute, at each round's start), at the end $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "kovra -exit (median ms): 1 -> $p1   $many -> $pn"
-  awk -v a="$p1" -v b="$pn" 'BEGIN {printf "whole-program ratio %.2f (target <= 2)\n", b / a}'
+  echo "whole-program ratio $(ratio "$pn" "$p1") (median of the rounds' ratios $(median <<<"$exit_ratios")," \
+    "rounds $(range <<<"$exit_ratios"); target <= 2)"
 fi

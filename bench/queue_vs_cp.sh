@@ -2,10 +2,13 @@
 # The run queue's cost per profile, timed on the program users run: a queue
 # of many small profiles, `kovra -runprofile P1 P2 ... PN -nopreview -exit`,
 # beside the same copying done by `cp -a` and by one profile that copies all
-# the trees in one run. Page cache warm, every copy into a fresh destination
-# on the same filesystem and flushed to disk before the clock stops; the
-# tools alternate round by round, so a slow phase of the machine hits all of
-# them alike, and the machine's load is printed with every round.
+# the trees in one run. Every copy goes into a fresh destination on the same
+# file system as the source (an ext4 without discard; see timing.sh) and is
+# flushed to disk before the clock stops; before every timed run the tree
+# the run before made is removed, the file system flushed and the page
+# cache dropped (as root). The tools take turns in an order that shifts
+# every round, so a slow phase of the machine hits all of them alike, and
+# the machine's load is printed with every round.
 #
 # A queue named on the command line is not worked off at once: the command
 # line makes its i-th profile due 4 s + i s after the request, so that the
@@ -39,7 +42,8 @@ if [ -n "${5:-}" ]; then
 fi
 
 . "$(dirname "$0")/timing.sh"
-program_work kovra-queue
+program_work kovra-queue $((2 * $(small_tree_mib $((profiles * files))) + profiles * 8 + 256)) \
+  $((2 * profiles * files + 4 * profiles + 20000))
 # The wall time alone, in ms; what the programs print goes to one file.
 wall() {
   local result
@@ -73,7 +77,7 @@ record() { # LABEL MS
   times[$1]+="$2 "
   echo "  $1: $2 ms" >&2
 }
-fresh() { rm -rf -- "$dst"; }
+fresh() { fresh_start "$dst"; }
 copied() { # every source file arrived
   local n
   n=$(find "$dst" -type f 2>/dev/null | wc -l)
@@ -84,24 +88,28 @@ programs=("$kovra")
 [ -n "$other" ] && programs+=("$other")
 label() { [ "$1" = "$kovra" ] && echo "this build" || echo "other build"; }
 
-find "$src" -type f -exec cat {} + >/dev/null
+# The sides of a round: cp -a, and for each program its one profile, its
+# group and its named queue; the program's start delay first.
+side_cp() { fresh; record "cp -a" "$(wall cp -a "$src" "$dst")"; }
+side_one() { fresh; record "$tag: one profile" "$(wall "$program" -runprofile All -nopreview -exit)"; copied "$tag: one profile"; }
+side_group() { fresh; record "$tag: group" "$(wall "$program" -rungroup Queue -nopreview -exit)"; copied "$tag: group"; }
+side_names() { fresh; record "$tag: names" "$(wall "$program" -runprofile "${names[@]}" -nopreview -exit)"; copied "$tag: names"; }
 loads=()
 for round in $(seq "$rounds"); do
   load="$(uptime | sed 's/.*load average: //')"
   loads+=("$load")
   echo "== round $round of $rounds (load $load)" >&2
-  fresh; record "cp -a" "$(wall cp -a "$src" "$dst")"
-  for program in "${programs[@]}"; do
+  units=(cp)
+  for i in "${!programs[@]}"; do units+=("program$i"); done
+  for unit in $(rotated "$round" "${units[@]}"); do
+    if [ "$unit" = cp ]; then side_cp; continue; fi
+    program="${programs[${unit#program}]}"
     tag="$(label "$program")"
-    record "$tag: start delay" "$(wall "$program" -runprofile Idle -nopreview -exit)"
-    fresh; record "$tag: one profile" "$(wall "$program" -runprofile All -nopreview -exit)"
-    copied "$tag: one profile"
-    fresh; record "$tag: group" "$(wall "$program" -rungroup Queue -nopreview -exit)"
-    copied "$tag: group"
-    fresh; record "$tag: names" "$(wall "$program" -runprofile "${names[@]}" -nopreview -exit)"
-    copied "$tag: names"
+    fresh; record "$tag: start delay" "$(wall "$program" -runprofile Idle -nopreview -exit)"
+    for side in $(rotated "$round" one group names); do "side_$side"; done
   done
 done
+fresh
 loads+=("$(uptime | sed 's/.*load average: //')")
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
@@ -113,6 +121,7 @@ echo
 echo "== $profiles profiles of $files files ($source_files files), medians of $rounds rounds"
 load_list="$(printf ' | %s' "${loads[@]}")"
 echo "load averages (1, 5, 15 min) at each round and at the end:${load_list:2}"
+echo "measured in $where; $(cache_note)"
 printf '%-34s %10s\n' "cp -a, all trees" "$(ms "cp -a") ms"
 for program in "${programs[@]}"; do
   tag="$(label "$program")"

@@ -1,5 +1,154 @@
-# Shared by the bench scripts (sourced, not run): wall-clock timing and the
-# private folders and profiles of the scripts that time the whole program.
+# shellcheck shell=bash
+# Shared by the bench scripts (sourced, not run): where a script measures,
+# the steps before every timed run, the clock, the figures, and the private
+# folders and profiles of the scripts that time the whole program. The
+# method is described in bench/README.md.
+#
+# Settings from the environment (each script's arguments stay as they were):
+#   KOVRA_BENCH_DIR          the folder to measure in, or to put the image in
+#                            (default: $TMPDIR, else /tmp)
+#   KOVRA_BENCH_IMAGE=0      never make an image: measure where told, warned
+#   KOVRA_BENCH_DROP_CACHES=0  keep the page cache between timed runs
+
+# A command that fails inside $(...) fails the substitution as well.
+shopt -s inherit_errexit
+
+# ---------------------------------------------------------------------------
+# Figures.
+
+# The one-minute load.
+load_now() { cut -d' ' -f1 /proc/loadavg; }
+
+# median: of the numbers on stdin (spaces or lines); the mean of the middle
+# two when their count is even.
+median() {
+  tr -s ' \t' '\n\n' | grep -v '^$' | sort -g |
+    awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2];
+                              else if (NR) print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
+}
+
+# range: "lowest-highest" of the numbers on stdin.
+range() {
+  tr -s ' \t' '\n\n' | grep -v '^$' | sort -g |
+    awk 'NR == 1 { lo = $1 } { hi = $1 } END { if (NR) print lo "-" hi }'
+}
+
+# ratio A B [DIGITS]: A / B.
+ratio() { awk -v a="$1" -v b="$2" -v d="${3:-2}" 'BEGIN { if (b <= 0) b = 1; printf "%.*f", d, a / b }'; }
+
+# rotated ROUND SIDE...: the sides in the order of this round, shifted by one
+# each round, so no side always runs first or right after the same other.
+rotated() {
+  local round="$1"
+  shift
+  local n=$# i
+  local sides=("$@")
+  for ((i = 0; i < n; i++)); do echo "${sides[$(((i + round - 1) % n))]}"; done
+}
+
+# ---------------------------------------------------------------------------
+# Where a script measures: one ext4 file system mounted without discard.
+# On a file system that discards on removal, removing 100,000 files takes
+# minutes in the background and slows whatever runs next; across two file
+# systems `cp -a` loses copy_file_range. As root, where the named folder is
+# not such a file system, the script makes an ext4 image of its own there,
+# mounts it through a loop device with direct I/O (so its pages are cached
+# once, as a disk's are) and measures in it; without root it measures where
+# it is told and warns.
+
+bench_root="" bench_mount="" bench_loop=""
+
+# has_discard OPTIONS: the mount options name discard (not nodiscard).
+has_discard() { tr ',' '\n' <<<"$1" | grep -qx discard; }
+
+# bench_cleanup: the script's trees removed, its image unmounted and
+# removed. Runs when the script ends, however it ends.
+bench_cleanup() {
+  local status=$?
+  trap - EXIT INT TERM HUP
+  cd /
+  if [ -n "$bench_mount" ]; then
+    local tries=0
+    until umount "$bench_mount" 2>/dev/null; do
+      tries=$((tries + 1))
+      if [ "$tries" -ge 10 ]; then
+        echo "warning: $bench_mount is busy; detached lazily" >&2
+        umount -l "$bench_mount" || true
+        break
+      fi
+      sleep 1
+    done
+    [ -z "$bench_loop" ] || losetup -d "$bench_loop" 2>/dev/null || true
+  fi
+  [ -z "$bench_root" ] || rm -rf -- "$bench_root"
+  exit "$status"
+}
+
+# bench_place NAME MIB [INODES]: $work, a fresh folder where the script
+# measures, removed when the script ends. MIB and INODES size the image
+# where one is made (room for every tree the script holds at once). Says
+# where it measures on stderr, and sets $where to one line for the results.
+bench_place() {
+  local name="$1" mib="$2" inodes="${3:-}"
+  local base="${KOVRA_BENCH_DIR:-${TMPDIR:-/tmp}}"
+  mkdir -p "$base"
+  bench_root="$(mktemp -d "$(realpath "$base")/kovra-$name-XXXXXX")"
+  trap bench_cleanup EXIT
+  trap 'exit 130' INT TERM HUP
+  local fstype options
+  fstype="$(findmnt -no FSTYPE -T "$bench_root")"
+  options="$(findmnt -no OPTIONS -T "$bench_root")"
+  if [ "$fstype" = ext4 ] && ! has_discard "$options"; then
+    work="$bench_root"
+    where="$work (ext4 mounted $options)"
+  elif [ "$(id -u)" -eq 0 ] && [ "${KOVRA_BENCH_IMAGE:-1}" != 0 ]; then
+    local image="$bench_root/ext4.img"
+    fallocate -l "${mib}M" "$image" 2>/dev/null || truncate -s "${mib}M" "$image"
+    # The inode tables and the journal written now, not by a kernel thread
+    # while the rounds run.
+    mkfs.ext4 -q -F -E lazy_itable_init=0,lazy_journal_init=0,nodiscard \
+      ${inodes:+-N "$inodes"} "$image"
+    bench_loop="$(losetup --find --show --direct-io=on "$image" 2>/dev/null ||
+      losetup --find --show "$image")"
+    mkdir "$bench_root/mnt"
+    mount -t ext4 -o nodiscard "$bench_loop" "$bench_root/mnt"
+    bench_mount="$bench_root/mnt"
+    work="$bench_mount"
+    where="$work (an ext4 image of $mib MiB on $bench_loop, mounted $(findmnt -no OPTIONS "$work"); $(findmnt -no TARGET -T "$base") is $fstype with ${options})"
+  else
+    work="$bench_root"
+    where="$work ($fstype mounted $options)"
+    echo "warning: $work is not an ext4 file system mounted without discard, and no image" \
+      "can be made here (needs root); the figures may not be fair" >&2
+  fi
+  echo "measuring in $where" >&2
+}
+
+# ---------------------------------------------------------------------------
+# Before every timed run.
+
+# can_drop_caches: true where the script may drop the page cache.
+can_drop_caches() { [ "${KOVRA_BENCH_DROP_CACHES:-1}" != 0 ] && [ "$(id -u)" -eq 0 ]; }
+
+# cache_note: one line saying what fresh_start does with the page cache.
+cache_note() {
+  if can_drop_caches; then
+    echo "page cache dropped before every timed run"
+  else
+    echo "page cache kept between timed runs"
+  fi
+}
+
+# fresh_start [TREE...]: what the other tools made removed, the file system
+# flushed, and the page cache dropped where the script can; the same before
+# every timed run of every side.
+fresh_start() {
+  [ $# -eq 0 ] || rm -rf -- "$@"
+  sync -f "$work"
+  if can_drop_caches; then
+    echo 3 >/proc/sys/vm/drop_caches
+  fi
+}
 
 # Wall time in nanoseconds of $runs runs of a command (after one warm-up run).
 time_runs() {
@@ -14,10 +163,10 @@ time_runs() {
 }
 
 # The whole program's scripts time one process at a time, each with the
-# filesystem flushed before the clock stops, so a copy's write-back is part
+# file system flushed before the clock stops, so a copy's write-back is part
 # of its time.
-# measure COMMAND...: runs it (output discarded), flushes the filesystem that
-# holds $work, prints "ms peak-KiB"; a command that fails ends the script.
+# measure COMMAND...: runs it (output discarded), flushes the file system
+# that holds $work, prints "ms peak-KiB"; a command that fails ends the script.
 measure() {
   /usr/bin/python3 - "$work" "$@" <<'PY'
 import os, resource, subprocess, sys, time
@@ -36,6 +185,17 @@ print("%d %d" % (ms, rss))
 PY
 }
 
+# timed_ms COMMAND...: the milliseconds of measure alone; a command that
+# fails ends the script.
+timed_ms() {
+  local figures
+  figures=$(measure "$@")
+  echo "${figures%% *}"
+}
+
+# ---------------------------------------------------------------------------
+# The program users run, in a private home.
+
 # profile NAME SOURCE DESTINATION MODE [key=value...]: one section of a
 # benchmark's profiles.dat.
 profile() {
@@ -46,9 +206,10 @@ profile() {
   for line in "$@"; do printf '%s\r\n' "$line"; done
 }
 
-# idle_profile: the section "Idle" of a profile with nothing to do (its one
-# file is already copied), whose run times the program's start delay; makes
-# its folders in $work.
+# idle_profile: the section "Idle" of a profile with nothing to do, whose
+# run times the program's start delay; makes its folders in $work. Its one
+# file is already copied: a run refuses an empty source folder as an error
+# before it lists anything, so an empty one would not take a run's steps.
 idle_profile() {
   mkdir -p "$work/idle-src" "$work/idle-dst"
   echo idle >"$work/idle-src/idle.txt"
@@ -56,15 +217,38 @@ idle_profile() {
   profile Idle "$work/idle-src" "$work/idle-dst" _SimpleCopy
 }
 
-# program_work NAME: a fresh folder $work (removed when the script ends)
-# holding a private home for the program, its settings folder $settings
-# included, exported so every program the script starts uses it.
-program_work() {
-  work="$(mktemp -d "${TMPDIR:-/tmp}/$1-XXXXXX")"
-  trap 'rm -rf -- "$work"' EXIT
-  settings="$work/config/Kovra"
-  mkdir -p "$work/home" "$work/config" "$work/data" "$work/run" "$settings"
-  chmod 700 "$work/run"
-  export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-  export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen
+# program_settings [key=value...]: the program's settings.dat in $settings:
+# the splash off (shown, it stays at least a second on every start), and the
+# keys given.
+program_settings() {
+  {
+    printf '[settings]\r\nshowsplashscreen=0\r\n'
+    for line in "$@"; do printf '%s\r\n' "$line"; done
+  } >"$settings/settings.dat"
 }
+
+# program_home FOLDER: a private home for the program in FOLDER, its
+# settings folder $settings included (the splash off), exported so every
+# program the script starts uses it.
+program_home() {
+  settings="$1/config/Kovra"
+  mkdir -p "$1/home" "$1/config" "$1/data" "$1/run" "$settings"
+  chmod 700 "$1/run"
+  export HOME="$1/home" XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data"
+  export XDG_RUNTIME_DIR="$1/run" QT_QPA_PLATFORM=offscreen
+  program_settings
+}
+
+# program_work NAME MIB [INODES]: bench_place, and a private home for the
+# program in $work.
+program_work() {
+  bench_place "$@"
+  program_home "$work"
+}
+
+# ---------------------------------------------------------------------------
+# Trees.
+
+# small_tree_mib FILES: MiB a tree of make_small_tree.py takes (a block of
+# 4 KiB a file, and its folders).
+small_tree_mib() { echo $(($1 * 4 / 1024 + $1 / 100 * 4 / 1024 + 16)); }
