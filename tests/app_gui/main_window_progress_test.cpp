@@ -18,6 +18,7 @@
 #include "engine/taskbar_utils.h"
 #include "language/general_tables.h"
 #include "main_window_names.h"
+#include "shared/hook_record.h"
 #include "shared/ini_file.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
@@ -274,7 +275,7 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
     tree_.sizedFile(QStringLiteral("src/file%1.bin").arg(i), 64 * 1024);
   AddProfile("Docs");
   ProfileList().Add(testsupport::NewCopyProfile("Mail", tree_.folder("src"), tree_.path("mail")));
-  const TGUIOptions savedGui = GUIOptions;
+  const TRestoreScope savedGui(GUIOptions);
   GUIOptions.FToolBarPosition = tbpTop;
   GUIOptions.FShowProfileDetails = true;
   TKovraMainForm window;
@@ -349,7 +350,6 @@ TEST_F(MainWindowProgressTest, TheToolBarPausesAndCancelsARunAndTheStatusBarName
   // The selection's details show the run that has just ended.
   EXPECT_NE(docs->LastRun(), 0);
   EXPECT_NE(detailsRow(GeneralTables()->ProfilePropertyCaptions[1]), lastRunBefore);
-  GUIOptions = savedGui;
 }
 
 // The question of a run that a schedule hands over comes when the run does,

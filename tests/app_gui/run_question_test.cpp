@@ -22,6 +22,7 @@
 #include "store/profile_list.h"
 #include "support/modal_windows.h"
 #include "support/program_state.h"
+#include "support/test_scopes.h"
 #include "support/trash_home.h"
 #include "support/wait_for.h"
 #include "support/window_waits.h"
@@ -53,7 +54,6 @@ protected:
     ProgramOptions.FMsgBoxShowCountdown = false;
     ASSERT_TRUE(QDir().mkpath(StartUpState().SettingsFolder));
     WriteSource("a.txt");
-    Clock::SetNowSource([this] { return now_; });
     AddProfile(QStringLiteral("[Ask]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E811}\r\n") +
                AsksEveryMinute("src", "dst"));
     AddProfile("[Other]\r\nguid={0A1B2C3D-4E5F-6071-8293-A4B5C6D7E812}\r\n");
@@ -62,7 +62,6 @@ protected:
     services_.reset();
     window_.reset();
     DestroyProfileLists();
-    Clock::SetNowSource({});
     state_.reset();
   }
 
@@ -149,6 +148,7 @@ protected:
 
   QTemporaryDir dir_;
   QDateTime now_{QDate(2024, 3, 5), QTime(23, 30)};
+  const testsupport::TSwitchScope<Clock::SetNowSource> clock_{[this] { return now_; }};
   std::optional<testsupport::TProgramStateScope> state_;
   std::optional<TKovraMainForm> window_;
   std::optional<TMainProgramServices> services_;

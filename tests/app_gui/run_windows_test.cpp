@@ -8,11 +8,13 @@
 #include "app_gui/recording_tray.h"
 #include "engine/gui/memory_low_form.h"
 #include "engine/run_session.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_data.h"
 #include "support/dialogue_test_support.h"
+#include "support/test_scopes.h"
 #include "support/typing_dialogue.h"
 #include "support/user_profile.h"
 #include "support/wait_for.h"
@@ -35,29 +37,20 @@ namespace {
 class RunWindowsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedState_ = StartUpState();
-    savedOptions_ = ProgramOptions;
-    savedGui_ = GUIOptions.MessageDialogVisibilityStates;
-    savedBalloons_ = FileProcessingOptions.FShowBalloonHints;
     StartUpState().Silent = false;
     StartUpState().ReadOnlyMode = false;
     ProgramOptions.FMsgBoxShowCountdown = false;
     GUIOptions.MessageDialogVisibilityStates.TooManyFilesDlg = true;
-    ProgramExiting = false;
-  }
-  void TearDown() override {
-    StartUpState() = savedState_;
-    ProgramOptions = savedOptions_;
-    GUIOptions.MessageDialogVisibilityStates = savedGui_;
-    FileProcessingOptions.FShowBalloonHints = savedBalloons_;
   }
 
   TRunWindows windows_;
   TDialogueAnswerer answer_;
-  TStartUpState savedState_;
-  TProgramOptions savedOptions_;
-  TMessageDialogVisibilityStates savedGui_;
-  bool savedBalloons_ = false;
+  const TRestoreScope<TStartUpState> savedState_{StartUpState()};
+  const TRestoreScope<TProgramOptions> savedOptions_{ProgramOptions};
+  const TRestoreScope<TMessageDialogVisibilityStates> savedGui_{
+      GUIOptions.MessageDialogVisibilityStates};
+  const TRestoreScope<bool> savedBalloons_{FileProcessingOptions.FShowBalloonHints};
+  const testsupport::TFlagScope<TRunFlag> exiting_{ProgramExiting, false};
 };
 
 // The question before a run answers later, through the run's callback: Yes
@@ -131,7 +124,7 @@ TEST_F(RunWindowsTest, TheQuestionOfARunTheUserStartedComesInFront) {
   testsupport::TUserProfile profile;
   TRunSession session(profile);
   session.StartedManually = true;
-  SetActiveRunSession(&session);
+  const TSlotScope<ActiveRunSession, SetActiveRunSession> active(&session);
   QObject run;
   std::optional<bool> yes;
   windows_.AskRunConfirmation("Run it?", true, &run, [&yes](bool Yes, bool) { yes = Yes; });
@@ -140,7 +133,6 @@ TEST_F(RunWindowsTest, TheQuestionOfARunTheUserStartedComesInFront) {
   EXPECT_TRUE(form->isModal());
   EXPECT_TRUE(testsupport::WaitForActive(*form));
   form->Button(mbYes)->click();
-  SetActiveRunSession(nullptr);
   EXPECT_EQ(yes, std::optional<bool>(true));
 }
 

@@ -147,14 +147,13 @@ TEST_F(ProfileWatchTest, AManualProfileMadeDueRunsOnceThenSleepsFarAhead) {
 }
 
 TEST_F(ProfileWatchTest, AMissedManualRunIsLoggedNotRun) {
-  TLogsDebug::SetEnabled(true);
+  const TSlotScope<TLogsDebug::Enabled, TLogsDebug::SetEnabled> debugOn(true);
   TProfileData *p = AddProfile("Manual");
   Watches.StartProfileWatch(false, p);
   p->SetNextRunInTheNextFewSeconds(0);
   AddSeconds(30);
   Watches.Step();
   Watches.Step();
-  TLogsDebug::SetEnabled(false);
   EXPECT_TRUE(Runner.Runs().isEmpty());
   const QString debug = LogText("debug.log");
   EXPECT_EQ(debug.count("Run time of manual profile \"Manual\" missed"), 1) << debug.toStdString();

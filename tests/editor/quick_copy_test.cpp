@@ -12,6 +12,7 @@
 #include "language/general_tables.h"
 #include "language/gui/translate_form.h"
 #include "language/quick_copy_strings.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "store/profile_file.h"
@@ -54,9 +55,6 @@ public:
 class QuickCopyTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = StartUpState();
-    savedGeneral_ = GeneralOptions;
-    savedProgram_ = ProgramOptions;
     StartUpState().SettingsFolder = tree_.folder("settings") + "/";
     StartUpState().ProgramFolder = tree_.folder("program") + "/";
     StartUpState().ReadOnlyMode = false;
@@ -67,12 +65,7 @@ protected:
     CreateProfileLists();
     ProfileList().FileState = TProfilesFileState::Loaded;
   }
-  void TearDown() override {
-    DestroyProfileLists();
-    GeneralOptions = savedGeneral_;
-    ProgramOptions = savedProgram_;
-    StartUpState() = saved_;
-  }
+  void TearDown() override { DestroyProfileLists(); }
   template <typename T> T *C(const char *Name) {
     T *widget = form_.findChild<T *>(QLatin1String(Name));
     EXPECT_NE(widget, nullptr) << Name;
@@ -80,9 +73,9 @@ protected:
   }
 
   TempTree tree_;
-  TStartUpState saved_;
-  TGeneralOptions savedGeneral_;
-  TProgramOptions savedProgram_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
+  const TRestoreScope<TGeneralOptions> savedGeneral_{GeneralOptions};
+  const TRestoreScope<TProgramOptions> savedProgram_{ProgramOptions};
   TFormQuickCopy form_;
 };
 

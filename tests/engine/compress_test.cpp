@@ -25,6 +25,7 @@
 #include "support/mounts.h"
 #include "support/privileged.h"
 #include "support/seven_zip_tool.h"
+#include "support/test_scopes.h"
 #include "support/unprivileged.h"
 #include "support/user_profile.h"
 
@@ -127,12 +128,8 @@ class CompressTest : public EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    savedGeneral_ = GeneralOptions;
-    savedDifferent_ = DifferentOptions;
     GeneralOptions.FLogType = elLogEverything;
     runLog_.Clear();
-    PauseRequested = false;
-    CompressHooks() = TCompressHooks();
     platform::SetLastError(0);
     source_ = tree_.folder("Data");
     destination_ = tree_.folder("backup");
@@ -149,13 +146,6 @@ protected:
     profile_.CompressFileMode = cfmAll;
     profile_.StatisticsEnabled = true;
     ActivateRun(profile_);
-  }
-  void TearDown() override {
-    PauseRequested = false;
-    CompressHooks() = TCompressHooks();
-    GeneralOptions = savedGeneral_;
-    DifferentOptions = savedDifferent_;
-    EngineTest::TearDown();
   }
 
   // A planned copy of a file (or folder) below the source, as the planning
@@ -228,8 +218,10 @@ protected:
   QString destination_;
 
 private:
-  TGeneralOptions savedGeneral_;
-  TDifferentOptions savedDifferent_;
+  const TRestoreScope<TGeneralOptions> savedGeneral_{GeneralOptions};
+  const TRestoreScope<TDifferentOptions> savedDifferent_{DifferentOptions};
+  const testsupport::TFlagScope<TRunFlag> paused_{PauseRequested, false};
+  const TRestoreScope<TCompressHooks> hooks_{CompressHooks(), TCompressHooks()};
 };
 
 TEST_F(CompressTest, CompressionRatioIsTheArchiveAgainstTheSessionsListedBytes) {

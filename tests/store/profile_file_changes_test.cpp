@@ -8,6 +8,7 @@
 #include "shared/ini_file.h"
 #include "store/profile_file.h"
 #include "support/ini_sections.h"
+#include "support/test_scopes.h"
 
 #include <QMap>
 
@@ -28,8 +29,6 @@ using TKeys = testsupport::TIniKeys;
 
 class ProfileFileChangesTest : public ProfileTestBase {
 protected:
-  ~ProfileFileChangesTest() override { SetProfileFileReadHook({}); }
-
   void Load() { TProfileUtilsLoad::LoadProfilesFromFile(ProfilesFile(), ProfileKindProfiles); }
   TProfileData *Profile(const QString &Name) { return ProfileList().FindProfile(Name); }
   static QMap<QString, TKeys> SectionsOf(const QString &File) {
@@ -41,6 +40,8 @@ protected:
   QStringList KeptFiles() const {
     return QDir(Settings()).entryList({QStringLiteral("profiles.dat.other-*")}, QDir::Files);
   }
+
+  const testsupport::TSwitchScope<SetProfileFileReadHook> ReadHook;
 };
 
 TEST_F(ProfileFileChangesTest, AReadThatSeesTheFileChangeUnderItIsMadeAgain) {

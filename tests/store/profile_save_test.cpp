@@ -8,6 +8,7 @@
 #include "shared/scrambler.h"
 #include "store/profile_file.h"
 #include "store/profile_save_settings.h"
+#include "support/test_scopes.h"
 
 #include <QDirIterator>
 
@@ -42,15 +43,8 @@ public:
 
 class ProfileSaveTest : public ProfileTestBase {
 protected:
-  ProfileSaveTest() {
-    ResetProfileSettingsStaging(false);
-    SetProfileSaveHost(&Host);
-  }
-  ~ProfileSaveTest() override {
-    SetProfileSaveHost(nullptr);
-    SetProfileEditorForms(nullptr);
-    ResetProfileSettingsStaging(false);
-  }
+  ProfileSaveTest() { ResetProfileSettingsStaging(false); }
+  ~ProfileSaveTest() override { ResetProfileSettingsStaging(false); }
 
   TProfileSettingsStaging &S() { return ProfileSettingsStaging(); }
 
@@ -100,6 +94,8 @@ protected:
   }
 
   TRecordingSaveHost Host;
+  const testsupport::TSwitchScope<SetProfileSaveHost> HostInstalled{&Host};
+  const TSlotScope<ProfileEditorForms, SetProfileEditorForms> FormsInstalled;
 };
 
 TEST_F(ProfileSaveTest, NewProfileIsAddedWrittenWithListsAndLogged) {

@@ -4,11 +4,13 @@
 // dialogue at a time and none while closing.
 #include "language/message_dialogs.h"
 #include "language/text_records.h"
+#include "shared/hook_record.h"
 #include "shared/main_flags.h"
 #include "shared/startup_state.h"
 #include "store/option_records.h"
 #include "support/dialogue_test_support.h"
 #include "support/focus_frame.h"
+#include "support/test_scopes.h"
 #include "support/text_contrast.h"
 #include "support/window_waits.h"
 #include "ui/message_dialogue.h"
@@ -32,20 +34,12 @@ namespace {
 class MessageDialogueTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedState_ = StartUpState();
-    savedOptions_ = ProgramOptions;
     StartUpState().Silent = false;
     StartUpState().ReadOnlyMode = false;
     ProgramOptions.FMsgBoxShowCountdown = false;
-    ProgramExiting = false;
-    MessageDialogueHooks() = TMessageDialogueHooks();
     MessageDialogueHooks().ManualTicks = true;
   }
   void TearDown() override {
-    StartUpState() = savedState_;
-    ProgramOptions = savedOptions_;
-    ProgramExiting = false;
-    MessageDialogueHooks() = TMessageDialogueHooks();
     SwitchTextLanguage(1);
     EXPECT_TRUE(DialogsAllowed);
     EXPECT_EQ(CurrentMessageDialogue(), nullptr);
@@ -62,8 +56,11 @@ protected:
   }
 
   TDialogueAnswerer answer_;
-  TStartUpState savedState_;
-  TProgramOptions savedOptions_;
+  const TRestoreScope<TStartUpState> savedState_{StartUpState()};
+  const TRestoreScope<TProgramOptions> savedOptions_{ProgramOptions};
+  const testsupport::TFlagScope<TRunFlag> exiting_{ProgramExiting, false};
+  const TRestoreScope<TMessageDialogueHooks> hooks_{MessageDialogueHooks(),
+                                                    TMessageDialogueHooks()};
 };
 
 TEST_F(MessageDialogueTest, ADialogueThatIsNotShownAnswersAtOnce) {

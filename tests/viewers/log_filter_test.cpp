@@ -9,6 +9,7 @@
 #include "engine/run_log.h"
 #include "language/general_strings.h"
 #include "log_fixture.h"
+#include "shared/hook_record.h"
 #include "shared/startup_state.h"
 #include "support/temp_tree.h"
 
@@ -160,13 +161,9 @@ TEST(LogDaysOfMonth, MarksOnlyTheShownYearAndMonth) {
 
 class ReadLogDayTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    saved_ = StartUpState();
-    StartUpState().SettingsFolder = tree_.folder("settings") + "/";
-  }
-  void TearDown() override { StartUpState() = saved_; }
+  void SetUp() override { StartUpState().SettingsFolder = tree_.folder("settings") + "/"; }
   TempTree tree_;
-  TStartUpState saved_;
+  const TRestoreScope<TStartUpState> saved_{StartUpState()};
 };
 
 TEST_F(ReadLogDayTest, MissingDamagedLegacyAndFilteredFiles) {
