@@ -6,12 +6,14 @@
 # is Copy, as the program's is), both reading the same tree and writing into
 # a fresh folder on the same file system (an ext4 without discard; see
 # timing.sh), flushed to disk before the clock stops. Before every timed run
-# the archive the run before made is removed, the file system flushed and
+# the archive the run before made is removed, the program's settings folder
+# given back as it was before the first run, the file system flushed and
 # the page cache dropped (as root). Which of the two goes first changes
 # every round; the program's start delay (about 4 s by its rules) is
 # measured each round with a profile that has nothing to do and taken off
 # that round's time. Printed: each round's times and load, the medians, the
-# ratio of the median times and the median of the rounds' ratios. Goal: at
+# ratio of the median times and the median of the rounds' ratios, and both
+# archives' sizes (the same work gives sizes within a few bytes). Goal: at
 # most 1.05x `7z a`. Level 0 shows what the program adds for each file; at
 # the higher levels the compressor, the same library for both, takes most of
 # the time.
@@ -45,18 +47,23 @@ mkdir -p "$src"
 
 echo "making $files small files ..." >&2
 /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$src" "$files"
+program_keep
 
+# run_side SIDE: "ms bytes" of one timed run of SIDE.
 run_side() {
+  local ms
   fresh_start "$dst"
   case "$1" in
   7z)
     mkdir -p "$dst"
-    (cd "$src" && timed_ms 7z a -bd -t7z "-m0=$method" "-mx=$level" "-mmt=$threads" "$dst/tree.7z" .)
+    ms=$(cd "$src" && timed_ms 7z a -bd -t7z "-m0=$method" "-mx=$level" "-mmt=$threads" "$dst/tree.7z" .)
     ;;
-  kovra) ms=$(timed_ms "$kovra" -runprofile Archive -nopreview -exit) && echo $((ms - delay)) ;;
+  kovra) ms=$(timed_ms "$kovra" -runprofile Archive -nopreview -exit) && ms=$((ms - delay)) ;;
   esac
+  [ -s "$dst/tree.7z" ] || { echo "$1 made no archive $dst/tree.7z" >&2; exit 1; }
+  echo "$ms $(stat -c %s "$dst/tree.7z")"
 }
-delays="" sevens="" ours="" ratios="" loads=""
+delays="" sevens="" ours="" ratios="" loads="" seven_bytes="" our_bytes=""
 for round in $(seq "$rounds"); do
   load=$(load_now)
   fresh_start "$dst"
@@ -64,7 +71,9 @@ for round in $(seq "$rounds"); do
   declare -A got=()
   order=$(rotated "$round" 7z kovra | tr '\n' ' ')
   for side in $order; do got[$side]=$(run_side "$side"); done
-  seven=${got[7z]} our=${got[kovra]}
+  read -r seven seven_size <<<"${got[7z]}"
+  read -r our our_size <<<"${got[kovra]}"
+  seven_bytes+="$seven_size " our_bytes+="$our_size "
   echo "round $round (load $load, order $order): start delay $delay ms, 7z a $seven ms," \
     "kovra $our ms ($(ratio "$our" "$seven" 3)x)" >&2
   delays+="$delay " sevens+="$seven " ours+="$our " ratios+="$(ratio "$our" "$seven" 3) "
@@ -81,5 +90,6 @@ echo "== measured in $where; $(cache_note)"
 echo "start delay (taken off)  $(median <<<"$delays") ms"
 echo "7z a                     $seven_median ms"
 echo "kovra                    $our_median ms"
+echo "archive bytes (median)   7z a $(median <<<"$seven_bytes"), kovra $(median <<<"$our_bytes")"
 echo "kovra / 7z a = $(ratio "$our_median" "$seven_median" 3) (median of the rounds' ratios" \
   "$(median <<<"$ratios"), rounds $(range <<<"$ratios"); goal <= 1.05)"

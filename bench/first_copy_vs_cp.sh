@@ -4,8 +4,11 @@
 # verification off and with a new profile's defaults (verification on),
 # each into a fresh destination on the same file system as the source (an
 # ext4 without discard; see timing.sh), flushed to disk before the clock
-# stops. Before every timed run the tree the run before made is removed,
-# the file system flushed and the page cache dropped (as root). The three
+# stops. Every timed run starts from the same state: the tree the run before
+# made removed, the program's settings folder given back as it was before
+# the first run (a run adds its log and statistics there), the file system
+# flushed and the page cache dropped (as root), so each side reads the
+# source, and the program its own files, from the disk. The three
 # take turns in an order that shifts every round; the program's start delay
 # (about 4 s by its rules) is measured each round with a profile that has
 # nothing to do and taken off that round's times. Printed: each round's
@@ -36,6 +39,7 @@ mkdir -p "$src"
 
 echo "making $files small files ..." >&2
 /usr/bin/python3 "$(dirname "$0")/make_small_tree.py" "$src" "$files"
+program_keep
 
 declare -A times ratios
 loads="" delays=""
@@ -47,12 +51,15 @@ label() {
   esac
 }
 run_side() {
+  local ms
   fresh_start "$dst"
   case "$1" in
-  cp) timed_ms cp -a "$src" "$dst" ;;
-  one) ms=$(timed_ms "$kovra" -runprofile Copy -nopreview -exit) && echo $((ms - delay)) ;;
-  defaults) ms=$(timed_ms "$kovra" -runprofile Defaults -nopreview -exit) && echo $((ms - delay)) ;;
+  cp) ms=$(timed_ms cp -a "$src" "$dst") ;;
+  one) ms=$(timed_ms "$kovra" -runprofile Copy -nopreview -exit) && ms=$((ms - delay)) ;;
+  defaults) ms=$(timed_ms "$kovra" -runprofile Defaults -nopreview -exit) && ms=$((ms - delay)) ;;
   esac
+  expect_files "$dst" "$files" "$(label "$1")"
+  echo "$ms"
 }
 for round in $(seq "$rounds"); do
   load=$(load_now)

@@ -139,11 +139,13 @@ cache_note() {
   fi
 }
 
-# fresh_start [TREE...]: what the other tools made removed, the file system
-# flushed, and the page cache dropped where the script can; the same before
-# every timed run of every side.
+# fresh_start [TREE...]: what the other tools made removed, the program's
+# folders given back as program_keep found them, the file system flushed,
+# and the page cache dropped where the script can; the same before every
+# timed run of every side.
 fresh_start() {
   [ $# -eq 0 ] || rm -rf -- "$@"
+  program_reset
   sync -f "$work"
   if can_drop_caches; then
     echo 3 >/proc/sys/vm/drop_caches
@@ -193,6 +195,14 @@ timed_ms() {
   echo "${figures%% *}"
 }
 
+# expect_files DIR COUNT WHAT: ends the script unless DIR holds COUNT files
+# (a run that reports success must have done the work it was timed for).
+expect_files() {
+  local got
+  got=$(find "$1" -type f 2>/dev/null | wc -l)
+  [ "$got" -eq "$2" ] || { echo "$3 left $got files in $1, not $2" >&2; exit 1; }
+}
+
 # ---------------------------------------------------------------------------
 # The program users run, in a private home.
 
@@ -237,6 +247,28 @@ program_home() {
   export HOME="$1/home" XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data"
   export XDG_RUNTIME_DIR="$1/run" QT_QPA_PLATFORM=offscreen
   program_settings
+}
+
+# program_keep: the program's folders (settings, data, home) as they are now,
+# kept aside once its profiles and settings are written; program_reset gives
+# them back before every timed run. A run adds to them (the day's run log,
+# the statistics, the profile's last run), so without it each run of the
+# program would start from what the runs before it left, the first round
+# from nothing and the last from the most, while a peer starts the same way
+# every time.
+program_kept=""
+program_keep() {
+  program_kept="$work/program-start"
+  rm -rf -- "$program_kept"
+  mkdir -p "$program_kept"
+  cp -a "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$HOME" "$program_kept/"
+}
+program_reset() {
+  [ -n "$program_kept" ] || return 0
+  rm -rf -- "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$HOME"
+  cp -a "$program_kept/$(basename "$XDG_CONFIG_HOME")" "$XDG_CONFIG_HOME"
+  cp -a "$program_kept/$(basename "$XDG_DATA_HOME")" "$XDG_DATA_HOME"
+  cp -a "$program_kept/$(basename "$HOME")" "$HOME"
 }
 
 # program_work NAME MIB [INODES]: bench_place, and a private home for the
