@@ -3,15 +3,18 @@
 # -nopreview -exit` beside `cp -a`, `rsync -a` and `7z a`, every copy into a
 # fresh destination on the same file system as its source (an ext4 without
 # discard; see timing.sh) and flushed to disk before the clock stops. Before
-# every timed run the tree the run before made is removed, the file system
+# every timed run the tree the run before made is removed, the program's
+# settings folder given back as it was before the first run, the file system
 # flushed and the page cache dropped (as root). The tools take turns in an
 # order that shifts every round, so a slow phase of the machine hits all of
 # them alike; the figures are medians, each ratio also the median of the
 # rounds' ratios, and the load is recorded with every measurement.
 #
 # The trees: small files (100 files of 1..4 KiB per folder), one large file,
-# a real tree of system folders, and a million small files (for the memory
-# a run needs per entry; one round).
+# a copy of a real tree of system folders made on the same file system, and
+# a million small files (for the memory a run needs per entry; one round).
+# A copy that reports success must hold every file of its source, and an
+# archive must exist, or the script ends.
 #
 # The program starts its command-line run about 4 s after its own start, as
 # its rules say; that delay is measured each round with a profile that has
@@ -23,14 +26,14 @@
 #   first copy, one worker, verification off      <= 1.1 x cp -a
 #   first copy, verification on                   <= 1.1 x (cp -a + a digest
 #                                                   comparison of both trees)
-#   first copy with the defaults of a new profile <= 1.3 x cp -a
+#   first copy with the defaults of a new profile <= 1.2 x cp -a
 #   first copy, N workers                         <= 0.5 x rsync -a
 #   no-change exact copy                          <= 0.7 x rsync -a -n --delete
 #   one large file (2 GiB)                        <= 1.05 x cp -a
 #   real tree, first copy with the defaults       <= 1.0 x rsync -a
 #   memory per entry (small files, a million)     <= 1 KiB
-# The archive figure (7z, level 5, one thread, beside `7z a -mx=5 -mmt=1`)
-# has no target.
+#   7z archive, LZMA level 5, one thread          <= 1.05 x 7z a (the same
+#                                                   method, level and threads)
 #
 # Usage: bench/kovra_vs_tools.sh [build-dir] [small-files] [rounds] [workers]
 #                                [large-MiB] [million-files] [real-tree]
@@ -59,7 +62,7 @@ if [ "$real_tree" != "-" ]; then
   real_mib=$(du -sm "$real_tree" 2>/dev/null | cut -f1)
   real_entries=$(find "$real_tree" 2>/dev/null | wc -l)
 fi
-first_mib=$((2 * $(small_tree_mib "$files") + 2 * large_mib + real_mib * 3 / 2))
+first_mib=$((2 * $(small_tree_mib "$files") + 2 * large_mib + 2 * real_mib + real_mib / 2))
 million_mib=$((2 * $(small_tree_mib "$million")))
 program_work kovra-vs-tools $(((first_mib > million_mib ? first_mib : million_mib) + 512)) \
   $((2 * files + 2 * million + 2 * real_entries + 50000))
@@ -82,10 +85,10 @@ mkdir -p "$src"
   profile Copy "$src" "$dst" _SimpleCopy verifyfilehashaftercopying=0
   profile Defaults "$src" "$dst" _SimpleCopy
   profile Exact "$src" "$dst" _ExactCopy verifyfilehashaftercopying=0
-  profile Archive "$src" "$dst" _Compress archivetype=7z archivecompresslevel=5 \
-    archivecompressthreads=1 archivefilenametype=2 archivefilenamemask=tree
+  profile Archive "$src" "$dst" _Compress archivetype=7z archivecompressmethod7z=m7Lzma \
+    archivecompresslevel=5 archivecompressthreads=1 archivefilenametype=2 archivefilenamemask=tree
   profile Large "$work/large" "$dst" _SimpleCopy verifyfilehashaftercopying=0
-  profile RealDefaults "$real_tree" "$dst" _SimpleCopy
+  profile RealDefaults "$work/real" "$dst" _SimpleCopy
   profile Million "$work/million" "$dst" _SimpleCopy verifyfilehashaftercopying=0
 } >"$settings/profiles.dat"
 # The pool works only for runs of at least "mtmincopyvolume" MiB; the
@@ -96,8 +99,11 @@ declare -A times rss loads round_ms
 record() { # LABEL "ms rss": one figure; a label of the program has the round's start delay taken off
   local label="$1" ms kib now
   read -r ms kib <<<"$2"
+  # measure failed (its command did): its message is above.
+  [[ "$ms" =~ ^[0-9]+$ && "$kib" =~ ^[0-9]+$ ]] || { echo "no figures for $label" >&2; exit 1; }
   now=$(load_now)
-  case "$label" in kovra*) ms=$((ms > delay ? ms - delay : 0)) ;; esac
+  # Below zero where the work is smaller than the start delay's spread.
+  case "$label" in kovra*) ms=$((ms - delay)) ;; esac
   times[$label]+="$ms "
   loads[$label]+="$now "
   round_ms[$label]=$ms
@@ -110,6 +116,8 @@ run_kovra() { # LABEL PROFILE [options...]: into a fresh destination
   fresh_start "$dst"
   record "$label" "$(measure "$kovra" -runprofile "$name" "$@" -nopreview -exit)"
 }
+# copied LABEL SOURCE: the destination holds every file of SOURCE.
+copied() { expect_files "$dst" "$(find "$2" -type f | wc -l)" "$1"; }
 # The ratios of each round, by name: NAME A B [B2] (A / (B + B2)).
 declare -A round_ratios
 round_ratio() {
@@ -135,10 +143,10 @@ start_delay() {
   delays+="$delay "
 }
 side_cp() {
-  fresh_start "$dst"; record "cp -a" "$(measure cp -a "$src" "$dst")"
+  fresh_start "$dst"; record "cp -a" "$(measure cp -a "$src" "$dst")"; copied "cp -a" "$src"
   fresh_start; record "digest comparison" "$(measure bash -c 'compare_digests "$0" "$1"' "$src" "$dst")"
 }
-side_one() { run_kovra "kovra, 1 worker" Copy; }
+side_one() { run_kovra "kovra, 1 worker" Copy; copied "kovra, 1 worker" "$src"; }
 side_rsync() {
   fresh_start "$dst"; record "rsync -a" "$(measure rsync -a "$src/" "$dst/")"
   local pair=(rsync-n exact)
@@ -151,16 +159,26 @@ side_rsync() {
     esac
   done
 }
-side_defaults() { run_kovra "kovra, defaults" Defaults; }
-side_workers() { run_kovra "kovra, $workers workers" Copy -multithreading enabled "$workers"; }
+side_defaults() { run_kovra "kovra, defaults" Defaults; copied "kovra, defaults" "$src"; }
+side_workers() {
+  run_kovra "kovra, $workers workers" Copy -multithreading enabled "$workers"
+  copied "kovra, $workers workers" "$src"
+}
+archived() { [ -s "$dst/tree.7z" ] || { echo "$1 made no archive $dst/tree.7z" >&2; exit 1; }; }
 side_7z() {
   fresh_start "$dst"; mkdir -p "$dst"
-  record "7z a" "$(measure 7z a -t7z -mx=5 -mmt=1 "$dst/tree.7z" "$src/")"
+  record "7z a" "$(cd "$src" && measure 7z a -bd -t7z -m0=LZMA -mx=5 -mmt=1 "$dst/tree.7z" .)"
+  archived "7z a"
 }
-side_archive() { run_kovra "kovra, archive" Archive; }
-side_cp_large() { fresh_start "$dst"; record "cp -a, large file" "$(measure cp -a "$work/large" "$dst")"; }
-side_kovra_large() { run_kovra "kovra, large file" Large; }
-side_rsync_real() { fresh_start "$dst"; record "rsync -a, real tree" "$(measure rsync -a "$real_tree/" "$dst/")"; }
+side_archive() { run_kovra "kovra, archive" Archive; archived "kovra, archive"; }
+side_cp_large() {
+  fresh_start "$dst"; record "cp -a, large file" "$(measure cp -a "$work/large" "$dst")"
+  copied "cp -a, large file" "$work/large"
+}
+side_kovra_large() { run_kovra "kovra, large file" Large; copied "kovra, large file" "$work/large"; }
+side_rsync_real() {
+  fresh_start "$dst"; record "rsync -a, real tree" "$(measure rsync -a "$work/real/" "$dst/")"
+}
 side_kovra_real() { run_kovra "kovra, real tree, defaults" RealDefaults; }
 
 echo "== $(uptime)" >&2
@@ -174,6 +192,11 @@ if [ "$large_mib" -gt 0 ]; then
   mkdir -p "$work/large"
   head -c $((large_mib * 1024 * 1024)) /dev/urandom >"$work/large/big.bin"
 fi
+if [ "$real_tree" != "-" ]; then
+  echo "copying $real_tree onto the file system measured ..." >&2
+  cp -a "$real_tree" "$work/real"
+fi
+program_keep
 
 sides=()
 [ "$files" -gt 0 ] && sides+=(cp one rsync defaults workers 7z archive)
@@ -197,7 +220,7 @@ done
 fresh_start "$dst"
 
 if [ "$million" -gt 0 ]; then
-  rm -rf -- "$src" "$work/large"
+  rm -rf -- "$src" "$work/large" "$work/real"
   echo "making $million small files ..." >&2
   make_small_tree "$work/million" "$million"
   echo "== a million: $(uptime)" >&2
@@ -206,6 +229,7 @@ if [ "$million" -gt 0 ]; then
   fresh_start "$dst"; record "cp -a, million" "$(measure cp -a "$work/million" "$dst")"
   fresh_start "$dst"; record "rsync -a, million" "$(measure rsync -a "$work/million/" "$dst/")"
   run_kovra "kovra, million" Million
+  copied "kovra, million" "$work/million"
   round_ratio million "kovra, million" "cp -a, million"
   million_entries=$(entries_of "$work/million")
   fresh_start "$dst"
@@ -244,11 +268,11 @@ if [ "$files" -gt 0 ]; then
   show_ratio "first copy, 1 worker / cp -a" one "kovra, 1 worker" "cp -a" "<= 1.10"
   show_ratio "first copy, defaults / (cp -a + digest comparison)" verified "kovra, defaults" "cp -a" \
     "digest comparison" "<= 1.10"
-  show_ratio "first copy, defaults / cp -a" defaults "kovra, defaults" "cp -a" "<= 1.30"
+  show_ratio "first copy, defaults / cp -a" defaults "kovra, defaults" "cp -a" "<= 1.20"
   show_ratio "first copy, $workers workers / rsync -a" workers "kovra, $workers workers" "rsync -a" "<= 0.50"
   show_ratio "no-change exact copy / rsync -a -n --delete" exact "kovra, no-change exact copy" \
     "rsync -a -n --delete" "<= 0.70"
-  show_ratio "archive / 7z a" archive "kovra, archive" "7z a" "no goal"
+  show_ratio "archive / 7z a" archive "kovra, archive" "7z a" "<= 1.05"
 fi
 if [ "$large_mib" -gt 0 ]; then
   show_ratio "one file of $large_mib MiB / cp -a" large "kovra, large file" "cp -a, large file" "<= 1.05"
