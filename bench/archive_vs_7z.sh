@@ -16,12 +16,15 @@
 # archives' sizes (the same work gives sizes within a few bytes). Goal: at
 # most 1.05x `7z a`. Level 0 shows what the program adds for each file; at
 # the higher levels the compressor, the same library for both, takes most of
-# the time.
+# the time. The default of 50,000 files gives each side 7 to 25 s of work: at
+# 5,001 files the work (0.5 to 2.5 s) is smaller than the spread of the
+# start delay taken off it (4.2 to 5.1 s from round to round), and a round's
+# ratio says little.
 # Usage: bench/archive_vs_7z.sh [build-dir] [files] [rounds] [level] [threads]
 set -euo pipefail
 
 build_dir="${1:-build}"
-files="${2:-5001}"
+files="${2:-50000}"
 rounds="${3:-7}"
 level="${4:-5}"
 threads="${5:-1}"
