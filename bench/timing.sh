@@ -19,21 +19,41 @@ time_runs() {
 # measure COMMAND...: runs it (output discarded), flushes the filesystem that
 # holds $work, prints "ms peak-KiB"; a command that fails ends the script.
 measure() {
+  measure_as rss "$@"
+}
+
+# measure_cpu COMMAND...: the same, printing "ms cpu-ms" (the command's user
+# and system time, its threads and children included).
+measure_cpu() {
+  measure_as cpu "$@"
+}
+
+measure_as() {
   /usr/bin/python3 - "$work" "$@" <<'PY'
 import os, resource, subprocess, sys, time
-work, command = sys.argv[1], sys.argv[2:]
+work, what, command = sys.argv[1], sys.argv[2], sys.argv[3:]
 start = time.monotonic()
 code = subprocess.call(command, stdout=subprocess.DEVNULL)
 fd = os.open(work, os.O_RDONLY)
 os.syncfs(fd) if hasattr(os, "syncfs") else os.sync()
 os.close(fd)
 ms = (time.monotonic() - start) * 1000
-rss = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+usage = resource.getrusage(resource.RUSAGE_CHILDREN)
 if code != 0:
     print("command failed (%d): %s" % (code, " ".join(command[:4])), file=sys.stderr)
     sys.exit(1)
-print("%d %d" % (ms, rss))
+if what == "cpu":
+    print("%d %d" % (ms, (usage.ru_utime + usage.ru_stime) * 1000))
+else:
+    print("%d %d" % (ms, usage.ru_maxrss))
 PY
+}
+
+# remove_synced PATH...: removes the trees and flushes their removal to disk, so no
+# tool pays for another's deletions.
+remove_synced() {
+  rm -rf -- "$@"
+  sync -f "$work"
 }
 
 # profile NAME SOURCE DESTINATION MODE [key=value...]: one section of a
