@@ -11,6 +11,8 @@
 #include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
+#include "platform/pinned_folders.h"
+#include "platform/remove_tree.h"
 
 #include <cerrno>
 #include <climits>
@@ -48,6 +50,7 @@ constexpr size_t kBufferSize = 1024 * 1024;
 constexpr int kTempRandomChars = 10;
 constexpr const char *kTempAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr const char *kTempSuffix = ".tmp";
+constexpr const char *kStagedSuffix = ".dir";
 
 // Closes a descriptor on every path out of a function.
 class Fd {
@@ -579,6 +582,34 @@ int RemoveStaleCopyTempFilesAt(int DirFd) {
   return detail::RemoveStaleFilesAt(DirFd, IsCopyTempName);
 }
 
+QByteArray NewStagedFolderName() {
+  return QByteArray(kCopyTempPrefix) + detail::RandomChars(kTempRandomChars, kTempAlphabet) +
+         kStagedSuffix;
+}
+
+bool IsStagedFolderName(const char *Name) {
+  return detail::MatchesTempPattern(Name, kCopyTempPrefix, kTempRandomChars, kTempAlphabet,
+                                    kStagedSuffix);
+}
+
+bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name) {
+  if (!IsStagedFolderName(Name.constData())) {
+    errno = EINVAL;
+    return false;
+  }
+  // Locked by the run that stages it while that run lives.
+  const int lock = detail::LockIfStale(DirFd, Name, true);
+  if (lock < 0) {
+    errno = EBUSY;
+    return false;
+  }
+  const bool removed = RemoveTreeAt(DirFd, Name, IdentityOf(lock));
+  const int error = errno;
+  ::close(lock);
+  errno = error;
+  return removed;
+}
+
 namespace {
 
 // The process's umask, read without changing it (umask() would change it
@@ -781,8 +812,24 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
   // extended attributes are written through it). Where the umask took bits
   // away or the owner has no write bit, the mode is set at the end.
   detail::PendingFile out;
-  if (!out.Open(Dest.Dir, Dest.Folder, Dest.Names, (st.st_mode & 0777) | S_IRUSR | S_IWUSR,
-                Options.Verified != nullptr)) {
+  const mode_t createMode = (st.st_mode & 0777) | S_IRUSR | S_IWUSR;
+  // In a staged folder the copy takes its final name at once (the folder's
+  // name is what is still to come); a name found taken there goes the
+  // ordinary way, which replaces it only once the copy is complete.
+  bool final = false;
+  if (Options.NewFolder && !Dest.Name.contains('/')) {
+    if (Options.TargetCheck && !Options.TargetCheck(nullptr)) {
+      SetLastError(kErrorTargetChanged);
+      return false;
+    }
+    final = out.OpenFinal(Dest.Dir, Dest.Name, createMode, Options.Verified != nullptr);
+    if (!final && errno != EEXIST) {
+      SetLastErrorFromErrno();
+      return false;
+    }
+  }
+  if (!final &&
+      !out.Open(Dest.Dir, Dest.Folder, Dest.Names, createMode, Options.Verified != nullptr)) {
     SetLastErrorFromErrno();
     return false;
   }
@@ -861,7 +908,7 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
     ok = ::futimens(out.Fd(), times) == 0;
   }
   if (ok)
-    ok = TargetAccepted(Dest.Dir, Dest.Name, Options) &&
+    ok = (final || TargetAccepted(Dest.Dir, Dest.Name, Options)) &&
          out.Commit(Dest.Name, Options.KeepReadOnlyTarget);
   if (!ok) {
     SetLastErrorFromErrno();

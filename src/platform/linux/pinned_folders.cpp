@@ -3,12 +3,16 @@
 #include "platform/pinned_folders.h"
 
 #include "platform/by_path.h"
+#include "platform/file_copy.h"
+#include "platform/linux/pending_file.h"
 #include "platform/mount_table.h"
+#include "platform/remove_tree.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,7 +183,18 @@ PinnedTree::PinnedTree(QByteArray Root, int MaxOpen)
     root_.chop(1);
 }
 
-PinnedTree::~PinnedTree() = default;
+PinnedTree::~PinnedTree() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  PublishLocked();
+}
+
+void PinnedTree::SetStaging(bool On) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!On)
+    PublishLocked();
+  staging_ = On;
+  stagingThread_ = std::this_thread::get_id();
+}
 
 void PinnedTree::Expect(const QByteArray &Relative, FileIdentity Identity) {
   if (!Identity.Known())
@@ -188,13 +203,114 @@ void PinnedTree::Expect(const QByteArray &Relative, FileIdentity Identity) {
   known_[Relative] = Identity;
 }
 
-PinResult PinnedTree::Pin(const QByteArray &Relative, bool Create) {
+PinResult PinnedTree::Pin(const QByteArray &Relative, bool Create, bool Stage) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  return PinLocked(Relative, Create);
+  // The staging thread asks for another folder: it is done with the staged
+  // one (no file of it is being written now).
+  const bool stagingThread = staging_ && std::this_thread::get_id() == stagingThread_;
+  if (staged_ && staged_->Relative != Relative && stagingThread)
+    PublishLocked();
+  return PinLocked(Relative, Create, Stage && stagingThread);
+}
+
+bool PinnedTree::MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Path,
+                            PinnedFolderRef &Made) {
+  QByteArray temp;
+  for (int attempt = 0;; ++attempt) {
+    temp = NewStagedFolderName();
+    if (::mkdirat(Parent->Fd(), temp.constData(), 0777) == 0)
+      break;
+    if (errno != EEXIST || attempt >= 100)
+      return false;
+  }
+  // The lock keeps the removal of stale staged folders (another run's, or
+  // another thread's) off it; a filesystem without locks on folders gets no
+  // staged folder.
+  const int fd = ::openat(Parent->Fd(), temp.constData(), kFolderFlags);
+  const int lockFd = fd < 0 ? -1 : detail::LockFolderAt(Parent->Fd(), temp);
+  if (lockFd < 0) {
+    if (fd >= 0)
+      ::close(fd);
+    ::unlinkat(Parent->Fd(), temp.constData(), AT_REMOVEDIR);
+    return false;
+  }
+  Made = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd), true);
+  staged_ = std::make_unique<StagedFolder>();
+  staged_->Relative = Path;
+  staged_->TempName = temp;
+  staged_->Parent = Parent;
+  staged_->Folder = Made;
+  staged_->LockFd = lockFd;
+  return true;
+}
+
+void PinnedTree::PublishLocked() {
+  if (!staged_)
+    return;
+  const std::unique_ptr<StagedFolder> staged = std::move(staged_);
+  const QByteArray &relative = staged->Relative;
+  const int parent = staged->Parent->Fd();
+  const int slash = relative.lastIndexOf('/');
+  const QByteArray name = slash < 0 ? relative : relative.mid(slash + 1);
+  int error = 0;
+  if (!RenameAtNoReplace(parent, staged->TempName, parent, name)) {
+    error = errno;
+    const auto hit = cache_.find(relative);
+    if (hit != cache_.end()) {
+      uses_.erase(hit->second.Use);
+      cache_.erase(hit);
+    }
+    known_.erase(relative);
+    // Someone made a folder of that name meanwhile: the files go into it,
+    // one by one, never over one of its own.
+    const int final = error == EEXIST ? ::openat(parent, name.constData(), kFolderFlags) : -1;
+    if (final >= 0) {
+      if (MergeStaged(*staged, final))
+        error = 0;
+      const FileIdentity identity = IdentityOf(final);
+      known_[relative] = identity;
+      Remember(relative, std::make_shared<const PinnedFolder>(final, identity));
+    }
+    // What could not be put in place goes: it was nowhere but here.
+    RemoveTreeAt(parent, staged->TempName, staged->Folder->Identity());
+    // A descriptor a thread kept of the staged folder leads nowhere now.
+    failures_.fetch_add(1, std::memory_order_acq_rel);
+  }
+  staged->Folder->staged_.store(false, std::memory_order_release);
+  detail::CloseLockedFile(staged->LockFd);
+  if (error != 0 && OnPublishFailed)
+    OnPublishFailed(relative, error);
+}
+
+bool PinnedTree::MergeStaged(const StagedFolder &Staged, int Final) {
+  const int listFd = ::openat(Staged.Folder->Fd(), ".", kFolderFlags);
+  DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+  if (!dir) {
+    if (listFd >= 0)
+      ::close(listFd);
+    return false;
+  }
+  bool all = true;
+  while (const struct dirent *de = ::readdir(dir)) {
+    const QByteArray name(de->d_name);
+    if (name == "." || name == "..")
+      continue;
+    if (RenameAtNoReplace(Staged.Folder->Fd(), name, Final, name))
+      continue;
+    all = false;
+    if (::unlinkat(Staged.Folder->Fd(), name.constData(), 0) != 0)
+      RemoveTreeAt(Staged.Folder->Fd(), name);
+  }
+  ::closedir(dir);
+  return all;
 }
 
 PinResult PinnedTree::Recheck(const QByteArray &Relative) {
   const std::lock_guard<std::mutex> lock(mutex_);
+  // Paths are walked by their names: a staged folder gets its own first
+  // (only the staging thread may decide that its files are complete).
+  if (!staging_ || std::this_thread::get_id() == stagingThread_)
+    PublishLocked();
   if (const PinResult *failure = FailureOf(Relative))
     return *failure;
   const auto root = known_.find(QByteArray());
@@ -341,12 +457,19 @@ PinnedFolderRef PinnedTree::OpenRoot(bool Create, PinResult &Result) {
   return folder;
 }
 
-PinResult PinnedTree::PinLocked(const QByteArray &Relative, bool Create) {
+PinResult PinnedTree::PinLocked(const QByteArray &Relative, bool Create, bool Stage) {
   const auto hit = cache_.find(Relative);
   if (hit != cache_.end()) {
     uses_.splice(uses_.begin(), uses_, hit->second.Use);
     PinResult result;
     result.Folder = hit->second.Folder;
+    return result;
+  }
+  // A staged folder is reached by its own name only from the tree.
+  if (staged_ && staged_->Relative == Relative) {
+    Remember(Relative, staged_->Folder);
+    PinResult result;
+    result.Folder = staged_->Folder;
     return result;
   }
   if (const PinResult *failure = FailureOf(Relative))
@@ -376,12 +499,31 @@ PinResult PinnedTree::PinLocked(const QByteArray &Relative, bool Create) {
   }
   QByteArray at = start;
   const QByteArray rest = start.isEmpty() ? Relative : Relative.mid(start.size() + 1);
-  for (const QByteArray &name : rest.split('/')) {
+  const QList<QByteArray> names = rest.split('/');
+  for (int i = 0; i < names.size(); ++i) {
+    const QByteArray &name = names[i];
     if (name.isEmpty() || name == "." || name == "..")
       return Fail(Join(at, name), PinFailure::Error, EINVAL);
     const QByteArray path = Join(at, name);
+    if (staged_ && staged_->Relative == path) {
+      current = staged_->Folder;
+      at = path;
+      continue;
+    }
     const auto known = known_.find(path);
     int fd = ::openat(current->Fd(), name.constData(), kFolderFlags);
+    PinnedFolderRef made;
+    // Where no staged folder can be made it is made as any other.
+    if (fd < 0 && errno == ENOENT && Create && Stage && !staged_ && i == names.size() - 1 &&
+        MakeStaged(current, path, made)) {
+      known_[path] = made->Identity();
+      current = made;
+      if (OnCreated)
+        OnCreated(path, made->Fd());
+      Remember(path, current);
+      at = path;
+      continue;
+    }
     bool created = false;
     if (fd < 0 && errno == ENOENT && Create) {
       if (::mkdirat(current->Fd(), name.constData(), 0777) == 0)
