@@ -1,7 +1,8 @@
 // What the program does around its runs, out of process: the I/O cleaner at
 // start (a crashed archive's temporary file) and at close (meta folders no
-// profile owns), a date-named archive whose save was killed, and the mail
-// report handed over once for a whole queue.
+// profile owns), a date-named archive whose save was killed, a first copy
+// killed in the middle, and the mail report handed over once for a whole
+// queue.
 #include "program_run.h"
 #include "shared/scrambler.h"
 #include "support/smtp_test_server.h"
@@ -190,6 +191,66 @@ TEST_F(CleanUpTest, AKilledSaveIsFoundAfterAnotherProfileHasSaved) {
     EXPECT_TRUE(SystemLog().contains("Obsolete archive file \"" + killed + "\""))
         << SystemLog().toStdString();
   }
+}
+
+// The first copy of a new folder, killed in the middle of its large file:
+// no file of that folder is found under its name, only a staged folder
+// (hidden, of the copies' pattern) holding the part written; the next run
+// of the profile removes it and copies everything.
+TEST_F(CleanUpTest, AFirstCopyKilledInTheMiddleLeavesNoFileUnderItsNameAndTheNextRunCompletesIt) {
+  File("src/keep.txt", "keep");
+  File("src/new/a.txt", "a");
+  const qint64 bigSize = 256LL << 20;
+  {
+    QFile big(Path("src/new/big.bin"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    const QByteArray chunk(1 << 20, 'z');
+    for (qint64 written = 0; written < bigSize; written += chunk.size())
+      ASSERT_EQ(big.write(chunk), chunk.size());
+  }
+  ASSERT_TRUE(QDir().mkpath(Path("dst")));
+  AddProfile("First", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+
+  const int inotify = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  ASSERT_GE(inotify, 0);
+  ::inotify_add_watch(inotify, Raw("dst").constData(), IN_CREATE);
+  QProcess kovra;
+  kovra.setProcessEnvironment(Environment());
+  kovra.setProcessChannelMode(QProcess::ForwardedChannels);
+  kovra.start(QStringLiteral(KOVRA_MAIN_PROGRAM), {"-runprofile", "First", "-nopreview", "-exit"});
+  // The staged folder appears, then the copy of the large file in it grows.
+  QString staged;
+  bool watching = false;
+  const bool growing =
+      kovra.waitForStarted() && WaitOnFolder(inotify, [&] {
+        if (staged.isEmpty()) {
+          const QStringList found =
+              QDir(Path("dst")).entryList({".kvcopy-*.dir"}, QDir::Dirs | QDir::Hidden);
+          if (found.isEmpty())
+            return false;
+          staged = found.first();
+        }
+        if (!watching)
+          watching = ::inotify_add_watch(inotify, Raw("dst/" + staged).constData(),
+                                         IN_CREATE | IN_MODIFY) >= 0;
+        return QFileInfo(Path("dst/" + staged + "/big.bin")).size() > 0;
+      });
+  kovra.kill();
+  kovra.waitForFinished();
+  ::close(inotify);
+  ASSERT_TRUE(growing);
+  const qint64 part = QFileInfo(Path("dst/" + staged + "/big.bin")).size();
+  EXPECT_GT(part, 0);
+  EXPECT_LT(part, bigSize);
+  EXPECT_FALSE(QFileInfo::exists(Path("dst/new")));
+  EXPECT_EQ(ReadText(Path("dst/" + staged + "/a.txt")), "a");
+
+  ASSERT_EQ(RunProfiles({"First"}), 0);
+  EXPECT_EQ(TreeDifferences(Path("src"), Path("dst")), "");
+  EXPECT_EQ(QDir(Path("dst")).entryList({".kvcopy-*"}, QDir::AllEntries | QDir::Hidden),
+            QStringList());
+  EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
 }
 
 // The mail senders this process adopted (the test is their subreaper), each
