@@ -270,10 +270,17 @@ void TCopyProcessUtilsCore::ResetPreparedFolders(TRunSession &Session, const QSt
         ActionLine(*session, GeneralStrings()->DirectoryCreated, PathText(Path));
         TLogsStatistics::AddToCounter(*session, TIniStatistic::dirscreated, 1);
       },
-      [session](const QByteArray &Path, int Error) {
-        // The files copied into it are not there: the run says so.
+      [session](const QByteArray &Path, int Error, const std::vector<QByteArray> &Lost) {
+        // The files copied into it are not there: the run names each of
+        // them, and the folder where no folder of its name holds the rest.
         platform::SetLastError(Error);
-        ErrorLine(*session, GeneralStrings()->DirectoryNotCreated, PathText(Path));
+        if (Lost.empty() || Error != EEXIST)
+          ErrorLine(*session, GeneralStrings()->DirectoryNotCreated, PathText(Path));
+        for (const QByteArray &file : Lost) {
+          platform::SetLastError(Error);
+          ErrorLine(*session, GeneralStrings()->FileNotCopied, PathText(file));
+          session->Progress().iCopyCnt.fetch_sub(1);
+        }
       });
   Session.Folders().Protect(Session.ProtectedFolders);
 }
@@ -354,8 +361,16 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
   options.Verified = Verified;
   options.SourceDetails = SourceDetails;
   // A move makes way for its file at the last moment; it never writes into
-  // a staged folder.
-  options.NewFolder = Dest.Staged() && !MakeWay;
+  // a staged folder. A copy there holds the folder staged until it ends.
+  struct TStagedWrite {
+    const platform::PinnedFolder *Folder;
+    ~TStagedWrite() {
+      if (Folder)
+        Folder->EndStagedWrite();
+    }
+  } stagedWrite{!MakeWay && Dest.Folder && Dest.Folder->BeginStagedWrite() ? Dest.Folder.get()
+                                                                            : nullptr};
+  options.NewFolder = stagedWrite.Folder != nullptr;
   if (Entry.ListedTargetSize != TFileEntry_CopyProcess::kListedTargetUnchecked) {
     const qint64 size = Entry.ListedTargetSize;
     const qint64 ms = Entry.ListedTargetMs;

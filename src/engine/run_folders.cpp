@@ -113,7 +113,9 @@ const TRunFolders &NoRunFolders() {
 
 void TRunFolders::Reset(std::vector<TRunRoot> Roots,
                         std::function<void(const QByteArray &Path)> Created,
-                        std::function<void(const QByteArray &Path, int Error)> NotPlaced) {
+                        std::function<void(const QByteArray &Path, int Error,
+                                           const std::vector<QByteArray> &Lost)>
+                            NotPlaced) {
   // What the previous run staged gets its name before its trees go (its
   // report needs no lock of ours).
   SetStaging(false);
@@ -173,8 +175,14 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
         Created(Relative.isEmpty() ? base : base + '/' + Relative);
     };
     if (NotPlaced)
-      tree->Pins->OnPublishFailed = [base, NotPlaced](const QByteArray &Relative, int Error) {
-        NotPlaced(Relative.isEmpty() ? base : base + '/' + Relative, Error);
+      tree->Pins->OnPublishFailed = [base, NotPlaced](const QByteArray &Relative, int Error,
+                                                      const std::vector<QByteArray> &Lost) {
+        const QByteArray folder = Relative.isEmpty() ? base : base + '/' + Relative;
+        std::vector<QByteArray> lost;
+        lost.reserve(Lost.size());
+        for (const QByteArray &name : Lost)
+          lost.push_back(folder + '/' + name);
+        NotPlaced(folder, Error, lost);
       };
     tree->Root = std::move(root);
     FTrees.push_back(std::move(tree));

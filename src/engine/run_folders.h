@@ -68,10 +68,13 @@ public:
   // Forgets the previous run and takes the roots of this one. Created is
   // told of every folder the run makes below a root that reports them.
   // NotPlaced is told of a staged folder that could not get its name (its
-  // path, errno): what was copied into it is gone again.
+  // path, errno, and the paths of the files copied into it that are in no
+  // folder of that name now: they are gone again).
   void Reset(std::vector<TRunRoot> Roots,
              std::function<void(const QByteArray &Path)> Created = nullptr,
-             std::function<void(const QByteArray &Path, int Error)> NotPlaced = nullptr);
+             std::function<void(const QByteArray &Path, int Error,
+                                const std::vector<QByteArray> &Lost)>
+                 NotPlaced = nullptr);
   // Forgets everything (no run).
   void Clear() { Reset({}); }
 

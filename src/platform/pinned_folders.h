@@ -22,6 +22,7 @@
 #include <set>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -71,7 +72,7 @@ FolderAncestry AncestryOf(const QByteArray &Path);
 class PinnedFolder {
 public:
   PinnedFolder(int Fd, FileIdentity Identity, bool Staged = false)
-      : fd_(Fd), identity_(Identity), staged_(Staged) {}
+      : fd_(Fd), identity_(Identity), stage_(Staged ? 0 : -1) {}
   ~PinnedFolder();
   PinnedFolder(const PinnedFolder &) = delete;
   PinnedFolder &operator=(const PinnedFolder &) = delete;
@@ -79,13 +80,22 @@ public:
   const FileIdentity &Identity() const { return identity_; }
   // The folder is staged: made by the run under a temporary name, so
   // nothing in it can be reached by its final path yet (see PinnedTree).
-  bool Staged() const { return staged_.load(std::memory_order_acquire); }
+  bool Staged() const { return stage_.load(std::memory_order_acquire) >= 0; }
+  // A file written into a staged folder under its final name holds the
+  // folder staged from its creation to its last byte: the tree gives the
+  // folder its name only while no such file is open in it. True when the
+  // folder is staged and now held; every true answer needs its
+  // EndStagedWrite.
+  bool BeginStagedWrite() const;
+  void EndStagedWrite() const;
 
 private:
   friend class PinnedTree;
   int fd_;
   FileIdentity identity_;
-  mutable std::atomic<bool> staged_;
+  // -1: not staged (any more); otherwise the number of files being written
+  // into it under their final names.
+  mutable std::atomic<int> stage_;
 };
 using PinnedFolderRef = std::shared_ptr<const PinnedFolder>;
 
@@ -155,8 +165,13 @@ public:
   // another folder. Off publishes what is staged.
   void SetStaging(bool On);
   // Told (with the tree's lock held) of a staged folder that could not get
-  // its name (errno in Error): what could not be put in place is removed.
-  std::function<void(const QByteArray &Relative, int Error)> OnPublishFailed;
+  // its name (errno in Error), with the names of its files that are not in
+  // place: they could go neither to the folder's name nor into a folder
+  // someone made there meanwhile (a file of theirs of that name stays
+  // theirs), and are removed (copies; their sources are untouched). Lost is
+  // empty where every file went into that other folder.
+  std::function<void(const QByteArray &Relative, int Error, const std::vector<QByteArray> &Lost)>
+      OnPublishFailed;
   // Enters the folder Relative afresh, from the root's path (as the user
   // named it) one component at a time, and answers it when every folder on
   // the way is still the one the tree holds. A folder the tree holds open
@@ -189,10 +204,13 @@ private:
   // Makes the folder Path (relative) in Parent staged; false when it cannot
   // be made or locked (nothing is left then).
   bool MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Path, PinnedFolderRef &Made);
-  void PublishLocked();
-  // The staged folder's files moved into Final, which took its name
-  // meanwhile; what cannot move is removed. False when anything stayed.
-  bool MergeStaged(const StagedFolder &Staged, int Final);
+  // Gives the staged folder its name; false (the folder stays staged) while
+  // a file is being written into it.
+  bool PublishLocked();
+  // The staged folder's files moved into Final (-1: none can go anywhere),
+  // which took its name meanwhile; the names that could not move are added
+  // to Lost. False when the staged folder could not be listed.
+  bool MergeStaged(const StagedFolder &Staged, int Final, std::vector<QByteArray> &Lost);
   PinnedFolderRef OpenRoot(bool Create, PinResult &Result);
   void Remember(const QByteArray &Relative, const PinnedFolderRef &Folder);
   const PinResult *FailureOf(const QByteArray &Relative) const;

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -241,7 +242,9 @@ TEST(PinnedFolders, AStagedFolderGetsItsNameWhenTheStagingThreadLeavesIt) {
   QStringList made;
   pins.OnCreated = [&](const QByteArray &Relative, int) { made << QString::fromUtf8(Relative); };
   int failures = 0;
-  pins.OnPublishFailed = [&](const QByteArray &, int) { ++failures; };
+  pins.OnPublishFailed = [&](const QByteArray &, int, const std::vector<QByteArray> &) {
+    ++failures;
+  };
   // Without staging (or without asking for it) a folder is made as ever.
   EXPECT_TRUE(pins.Pin("plain", true, true).Ok());
   pins.SetStaging(true);
@@ -289,35 +292,101 @@ TEST(PinnedFolders, AStagedFolderGetsItsNameWhenTheStagingThreadLeavesIt) {
   EXPECT_EQ(failures, 0);
 }
 
-// Someone made a folder of the staged folder's name meanwhile: the staged
-// files go into it, never over one of its own; a file that cannot go is
-// removed and the failure told.
+// Someone made something of the staged folder's name meanwhile: the staged
+// files go into a folder of that name, never over one of its own; what
+// cannot go anywhere is named (and removed: copies whose sources stay).
 TEST(PinnedFolders, AStagedFolderWhoseNameWasTakenGivesItsFilesToThatFolder) {
-  TempTree tree;
-  tree.file("x.txt", "x");
-  tree.file("y.txt", "ours");
-  tree.folder("root");
-  PinnedTree pins(N(tree.path("root")));
-  QList<std::pair<QByteArray, int>> failures;
-  pins.OnPublishFailed = [&](const QByteArray &Relative, int Error) {
-    failures.append({Relative, Error});
+  struct Case {
+    const char *What;
+    bool TakenByFolder;
   };
-  pins.SetStaging(true);
-  const PinResult b = pins.Pin("b", true, true);
-  ASSERT_TRUE(b.Ok());
-  ASSERT_TRUE(CopyInto(tree.path("x.txt"), b.Folder, "x.txt", true));
-  ASSERT_TRUE(CopyInto(tree.path("y.txt"), b.Folder, "y.txt", true));
-  tree.file("root/b/y.txt", "theirs");
-  pins.SetStaging(false);
-  EXPECT_EQ(Entries(tree.path("root")), QStringList({"b"}));
-  EXPECT_EQ(Entries(tree.path("root/b")), QStringList({"x.txt", "y.txt"}));
-  EXPECT_EQ(tree.read("root/b/x.txt"), QByteArray("x"));
-  EXPECT_EQ(tree.read("root/b/y.txt"), QByteArray("theirs"));
-  ASSERT_EQ(failures.size(), 1);
-  EXPECT_EQ(failures[0].first, QByteArray("b"));
-  EXPECT_EQ(failures[0].second, EEXIST);
-  // The name's folder is the one the tree holds from now on.
-  EXPECT_EQ(pins.Pin("b", false).Folder->Identity(), IdentityOfPath(tree.path("root/b")));
+  for (const Case &c : {Case{"folder", true}, Case{"file", false}}) {
+    SCOPED_TRACE(c.What);
+    TempTree tree;
+    tree.file("x.txt", "x");
+    tree.file("y.txt", "ours");
+    tree.folder("root");
+    PinnedTree pins(N(tree.path("root")));
+    struct Failure {
+      QByteArray Relative;
+      int Error;
+      std::vector<QByteArray> Lost;
+    };
+    std::vector<Failure> failures;
+    pins.OnPublishFailed = [&](const QByteArray &Relative, int Error,
+                               const std::vector<QByteArray> &Lost) {
+      failures.push_back({Relative, Error, Lost});
+    };
+    pins.SetStaging(true);
+    const PinResult b = pins.Pin("b", true, true);
+    ASSERT_TRUE(b.Ok());
+    ASSERT_TRUE(CopyInto(tree.path("x.txt"), b.Folder, "x.txt", true));
+    ASSERT_TRUE(CopyInto(tree.path("y.txt"), b.Folder, "y.txt", true));
+    if (c.TakenByFolder)
+      tree.file("root/b/y.txt", "theirs");
+    else
+      tree.file("root/b", "theirs");
+    pins.SetStaging(false);
+    EXPECT_EQ(Entries(tree.path("root")), QStringList({"b"}));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Relative, QByteArray("b"));
+    EXPECT_EQ(failures[0].Error, EEXIST);
+    if (c.TakenByFolder) {
+      EXPECT_EQ(Entries(tree.path("root/b")), QStringList({"x.txt", "y.txt"}));
+      EXPECT_EQ(tree.read("root/b/x.txt"), QByteArray("x"));
+      EXPECT_EQ(tree.read("root/b/y.txt"), QByteArray("theirs"));
+      EXPECT_EQ(failures[0].Lost, std::vector<QByteArray>({"y.txt"}));
+      // The name's folder is the one the tree holds from now on.
+      EXPECT_EQ(pins.Pin("b", false).Folder->Identity(), IdentityOfPath(tree.path("root/b")));
+    } else {
+      EXPECT_EQ(tree.read("root/b"), QByteArray("theirs"));
+      std::vector<QByteArray> lost = failures[0].Lost;
+      std::sort(lost.begin(), lost.end());
+      EXPECT_EQ(lost, std::vector<QByteArray>({"x.txt", "y.txt"}));
+    }
+  }
+}
+
+// A file being written into a staged folder under its final name holds the
+// folder staged: neither the staging thread's next folder, nor the end of
+// staging asked by another thread, nor the end of the tree gives the folder
+// its name while the file is open; the end of the tree leaves it to the
+// next run as a killed run's.
+TEST(PinnedFolders, AStagedFolderIsNeverNamedWhileAFileIsWrittenIntoIt) {
+  TempTree tree;
+  tree.folder("root");
+  QByteArray left;
+  {
+    PinnedTree pins(N(tree.path("root")));
+    pins.SetStaging(true);
+    const PinResult b = pins.Pin("b", true, true);
+    ASSERT_TRUE(b.Ok());
+    ASSERT_TRUE(b.Folder->BeginStagedWrite());
+    EXPECT_TRUE(pins.Pin("c", true, true).Ok());
+    EXPECT_TRUE(b.Folder->Staged());
+    EXPECT_FALSE(tree.exists("root/b"));
+    std::thread([&] { pins.SetStaging(false); }).join();
+    EXPECT_FALSE(tree.exists("root/b"));
+    // Once the file is done, the folder gets its name at the next chance.
+    b.Folder->EndStagedWrite();
+    pins.SetStaging(true);
+    EXPECT_TRUE(pins.Pin("c", false).Ok());
+    EXPECT_TRUE(tree.exists("root/b"));
+    EXPECT_FALSE(b.Folder->Staged());
+    EXPECT_FALSE(b.Folder->BeginStagedWrite());
+
+    const PinResult d = pins.Pin("d", true, true);
+    ASSERT_TRUE(d.Ok());
+    ASSERT_TRUE(d.Folder->BeginStagedWrite());
+    left = StagedName(tree.path("root"));
+    ASSERT_FALSE(left.isEmpty());
+  }
+  EXPECT_FALSE(tree.exists("root/d"));
+  const int root = ::open(N(tree.path("root")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(root, 0);
+  EXPECT_TRUE(RemoveStaleStagedFolderAt(root, left));
+  ::close(root);
+  EXPECT_EQ(Entries(tree.path("root")), QStringList({"b", "c"}));
 }
 
 // What a killed run left: a folder of a staged folder's name that no run

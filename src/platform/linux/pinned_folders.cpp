@@ -177,6 +177,18 @@ PinnedFolder::~PinnedFolder() {
     ::close(fd_);
 }
 
+bool PinnedFolder::BeginStagedWrite() const {
+  int writers = stage_.load(std::memory_order_acquire);
+  while (writers >= 0)
+    if (stage_.compare_exchange_weak(writers, writers + 1, std::memory_order_acq_rel))
+      return true;
+  return false;
+}
+
+void PinnedFolder::EndStagedWrite() const {
+  stage_.fetch_sub(1, std::memory_order_acq_rel);
+}
+
 PinnedTree::PinnedTree(QByteArray Root, int MaxOpen)
     : root_(std::move(Root)), maxOpen_(MaxOpen < 4 ? 4 : MaxOpen) {
   while (root_.size() > 1 && root_.endsWith('/'))
@@ -185,7 +197,10 @@ PinnedTree::PinnedTree(QByteArray Root, int MaxOpen)
 
 PinnedTree::~PinnedTree() {
   const std::lock_guard<std::mutex> lock(mutex_);
-  PublishLocked();
+  // A folder with a file still being written keeps its temporary name: its
+  // lock ends with the tree, and the next run removes it as a killed run's.
+  if (!PublishLocked() && staged_)
+    detail::CloseLockedFile(staged_->LockFd);
 }
 
 void PinnedTree::SetStaging(bool On) {
@@ -244,15 +259,21 @@ bool PinnedTree::MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Pat
   return true;
 }
 
-void PinnedTree::PublishLocked() {
+bool PinnedTree::PublishLocked() {
   if (!staged_)
-    return;
+    return true;
+  // No file can be opened in it from here on, and none is open now.
+  int idle = 0;
+  if (!staged_->Folder->stage_.compare_exchange_strong(idle, -1, std::memory_order_acq_rel))
+    return false;
   const std::unique_ptr<StagedFolder> staged = std::move(staged_);
   const QByteArray &relative = staged->Relative;
   const int parent = staged->Parent->Fd();
   const int slash = relative.lastIndexOf('/');
   const QByteArray name = slash < 0 ? relative : relative.mid(slash + 1);
   int error = 0;
+  bool inPlace = true; // a folder of the name holds what could move
+  std::vector<QByteArray> lost;
   if (!RenameAtNoReplace(parent, staged->TempName, parent, name)) {
     error = errno;
     const auto hit = cache_.find(relative);
@@ -264,25 +285,28 @@ void PinnedTree::PublishLocked() {
     // Someone made a folder of that name meanwhile: the files go into it,
     // one by one, never over one of its own.
     const int final = error == EEXIST ? ::openat(parent, name.constData(), kFolderFlags) : -1;
-    if (final >= 0) {
-      if (MergeStaged(*staged, final))
-        error = 0;
+    inPlace = final >= 0;
+    // Only the staged folder itself goes then (it was nowhere but here),
+    // with the files that could not move, each of them told; a folder whose
+    // files cannot even be listed stays as it is, for the next run.
+    if (MergeStaged(*staged, final, lost))
+      RemoveTreeAt(parent, staged->TempName, staged->Folder->Identity());
+    if (inPlace) {
       const FileIdentity identity = IdentityOf(final);
       known_[relative] = identity;
       Remember(relative, std::make_shared<const PinnedFolder>(final, identity));
     }
-    // What could not be put in place goes: it was nowhere but here.
-    RemoveTreeAt(parent, staged->TempName, staged->Folder->Identity());
     // A descriptor a thread kept of the staged folder leads nowhere now.
     failures_.fetch_add(1, std::memory_order_acq_rel);
   }
-  staged->Folder->staged_.store(false, std::memory_order_release);
   detail::CloseLockedFile(staged->LockFd);
-  if (error != 0 && OnPublishFailed)
-    OnPublishFailed(relative, error);
+  if (error != 0 && (!inPlace || !lost.empty()) && OnPublishFailed)
+    OnPublishFailed(relative, error, lost);
+  return true;
 }
 
-bool PinnedTree::MergeStaged(const StagedFolder &Staged, int Final) {
+bool PinnedTree::MergeStaged(const StagedFolder &Staged, int Final,
+                             std::vector<QByteArray> &Lost) {
   const int listFd = ::openat(Staged.Folder->Fd(), ".", kFolderFlags);
   DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
   if (!dir) {
@@ -290,19 +314,16 @@ bool PinnedTree::MergeStaged(const StagedFolder &Staged, int Final) {
       ::close(listFd);
     return false;
   }
-  bool all = true;
   while (const struct dirent *de = ::readdir(dir)) {
     const QByteArray name(de->d_name);
     if (name == "." || name == "..")
       continue;
-    if (RenameAtNoReplace(Staged.Folder->Fd(), name, Final, name))
+    if (Final >= 0 && RenameAtNoReplace(Staged.Folder->Fd(), name, Final, name))
       continue;
-    all = false;
-    if (::unlinkat(Staged.Folder->Fd(), name.constData(), 0) != 0)
-      RemoveTreeAt(Staged.Folder->Fd(), name);
+    Lost.push_back(name);
   }
   ::closedir(dir);
-  return all;
+  return true;
 }
 
 PinResult PinnedTree::Recheck(const QByteArray &Relative) {
