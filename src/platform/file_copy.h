@@ -115,10 +115,10 @@ bool IsCopyTempName(const char *Name);
 QByteArray NewStagedFolderName();
 bool IsStagedFolderName(const char *Name);
 
-// Removes the staged folder Name of the folder open as DirFd with
-// everything in it, when Name is a staged folder's name, is a folder (no
-// link) and no live run holds it locked: what a killed run left. False with
-// errno set otherwise.
+// Removes the staged folder Name of the folder open as DirFd with the files
+// in it, when Name is a staged folder's name, is a folder (no link) of this
+// user holding no folder, and no live run holds it locked: what a killed
+// run left. False with errno set otherwise.
 bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name);
 
 // Removes temporary files that killed copies left directly in the folder

@@ -390,8 +390,9 @@ TEST(PinnedFolders, AStagedFolderIsNeverNamedWhileAFileIsWrittenIntoIt) {
 }
 
 // What a killed run left: a folder of a staged folder's name that no run
-// holds is removed with its content; anything else of that name (a link, a
-// file) or another name is left alone.
+// holds is removed with its files; anything else of that name (a link, a
+// file, a folder holding a folder: somebody's data that merely looks like
+// it) or another name is left alone.
 TEST(PinnedFolders, OnlyAStaleStagedFolderIsRemovedAsOne) {
   TempTree tree;
   tree.folder("root");
@@ -399,24 +400,54 @@ TEST(PinnedFolders, OnlyAStaleStagedFolderIsRemovedAsOne) {
   const QByteArray stale = NewStagedFolderName();
   const QByteArray link = NewStagedFolderName();
   const QByteArray file = NewStagedFolderName();
+  const QByteArray lookalike = NewStagedFolderName();
   ASSERT_TRUE(IsStagedFolderName(stale.constData()));
   EXPECT_FALSE(IsStagedFolderName(".kvcopy-abcdefghij.tmp"));
   EXPECT_FALSE(IsStagedFolderName(".kvcopy-abcdefghi.dir"));
-  tree.file("root/" + QString::fromUtf8(stale) + "/sub/partial.bin", "part");
+  tree.file("root/" + QString::fromUtf8(stale) + "/partial.bin", "part");
+  tree.file("root/" + QString::fromUtf8(stale) + "/done.txt", "done");
+  ASSERT_EQ(::symlink(N(tree.path("outside/kept.txt")).constData(),
+                      N(tree.path("root/" + QString::fromUtf8(stale) + "/link")).constData()),
+            0);
   ASSERT_EQ(::symlink(N(tree.path("outside")).constData(),
                       N(tree.path("root/" + QString::fromUtf8(link))).constData()),
             0);
   tree.file("root/" + QString::fromUtf8(file), "a file");
+  tree.file("root/" + QString::fromUtf8(lookalike) + "/sub/mine.txt", "mine");
+  tree.file("root/" + QString::fromUtf8(lookalike) + "/top.txt", "top");
   tree.folder("root/other.dir");
   const int root = ::open(N(tree.path("root")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(root, 0);
   EXPECT_TRUE(RemoveStaleStagedFolderAt(root, stale));
   EXPECT_FALSE(RemoveStaleStagedFolderAt(root, link));
   EXPECT_FALSE(RemoveStaleStagedFolderAt(root, file));
+  EXPECT_FALSE(RemoveStaleStagedFolderAt(root, lookalike));
   EXPECT_FALSE(RemoveStaleStagedFolderAt(root, "other.dir"));
   ::close(root);
-  EXPECT_EQ(Entries(tree.path("root")), QStringList({"<staged>", "<staged>", "other.dir"}));
+  EXPECT_EQ(Entries(tree.path("root")),
+            QStringList({"<staged>", "<staged>", "<staged>", "other.dir"}));
   EXPECT_EQ(tree.read("outside/kept.txt"), QByteArray("kept"));
+  EXPECT_EQ(tree.read("root/" + QString::fromUtf8(lookalike) + "/sub/mine.txt"),
+            QByteArray("mine"));
+  EXPECT_EQ(tree.read("root/" + QString::fromUtf8(lookalike) + "/top.txt"), QByteArray("top"));
+}
+
+// A staged folder of another user is not this run's to remove (as root,
+// where another owner can be made).
+TEST(PinnedFolders, AStagedFolderOfAnotherUserStays) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("needs root to give a folder another owner");
+  TempTree tree;
+  tree.folder("root");
+  const QByteArray theirs = NewStagedFolderName();
+  tree.file("root/" + QString::fromUtf8(theirs) + "/a.txt", "a");
+  ASSERT_EQ(::chown(N(tree.path("root/" + QString::fromUtf8(theirs))).constData(), 65534, 65534),
+            0);
+  const int root = ::open(N(tree.path("root")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(root, 0);
+  EXPECT_FALSE(RemoveStaleStagedFolderAt(root, theirs));
+  ::close(root);
+  EXPECT_EQ(tree.read("root/" + QString::fromUtf8(theirs) + "/a.txt"), QByteArray("a"));
 }
 
 TEST(PinnedFolders, AncestryOfPlainAndMissingPaths) {

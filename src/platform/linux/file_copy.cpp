@@ -12,13 +12,13 @@
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
 #include "platform/pinned_folders.h"
-#include "platform/remove_tree.h"
 
 #include <cerrno>
 #include <climits>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <map>
@@ -30,6 +30,7 @@
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -603,11 +604,55 @@ bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name) {
     errno = EBUSY;
     return false;
   }
-  const bool removed = RemoveTreeAt(DirFd, Name, IdentityOf(lock));
-  const int error = errno;
-  ::close(lock);
-  errno = error;
-  return removed;
+  Fd held(lock);
+  // A run stages a folder of its own for the files of one folder: one of
+  // another owner, or one that holds a folder, is somebody's data that
+  // merely looks like it, and stays.
+  struct stat folder {};
+  if (::fstat(lock, &folder) != 0 || folder.st_uid != ::geteuid()) {
+    errno = EPERM;
+    return false;
+  }
+  const int listFd = ::openat(lock, ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+  if (!dir) {
+    if (listFd >= 0)
+      ::close(listFd);
+    return false;
+  }
+  std::vector<QByteArray> names;
+  bool onlyFiles = true;
+  while (const struct dirent *de = ::readdir(dir)) {
+    const QByteArray name(de->d_name);
+    if (name == "." || name == "..")
+      continue;
+    struct stat st {};
+    if (de->d_type == DT_DIR ||
+        (de->d_type == DT_UNKNOWN &&
+         (::fstatat(lock, de->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)))) {
+      onlyFiles = false;
+      break;
+    }
+    names.push_back(name);
+  }
+  ::closedir(dir);
+  if (!onlyFiles) {
+    errno = ENOTEMPTY;
+    return false;
+  }
+  for (const QByteArray &name : names)
+    if (::unlinkat(lock, name.constData(), 0) != 0 && errno != ENOENT)
+      return false;
+  // The name still leads to the folder emptied (never to one put there
+  // since, nor through a link).
+  struct stat named {};
+  if (::fstatat(DirFd, Name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+    return false;
+  if (named.st_dev != folder.st_dev || named.st_ino != folder.st_ino) {
+    errno = ESTALE;
+    return false;
+  }
+  return ::unlinkat(DirFd, Name.constData(), AT_REMOVEDIR) == 0;
 }
 
 namespace {
