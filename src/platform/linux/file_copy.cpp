@@ -270,9 +270,9 @@ private:
 };
 
 // Reads up to Size bytes at Offset (fewer only at the end of the file).
-ssize_t ReadAt(int fd, char *data, size_t size, qint64 offset) {
+ssize_t ReadAt(int fd, char *data, size_t size, qint64 offset, size_t enough) {
   size_t done = 0;
-  while (done < size) {
+  while (done < enough) {
     const ssize_t n = ::pread(fd, data + done, size - done, offset + static_cast<qint64>(done));
     if (n < 0) {
       if (errno == EINTR)
@@ -296,8 +296,12 @@ bool SameContent(int in, int out, qint64 total) {
     return false;
   for (qint64 at = 0; at < total;) {
     const qint64 want = qMin<qint64>(kBufferSize, total - at);
-    const ssize_t n1 = ReadAt(in, a, kBufferSize, at);
-    const ssize_t n2 = ReadAt(out, b, kBufferSize, at);
+    // Whole aligned blocks are asked for; the reading ends once the part
+    // compared is there (a small file takes one read a side, not a second
+    // one that finds its end).
+    const size_t ask = qMin<size_t>(kBufferSize, (static_cast<size_t>(want) + 4095) & ~size_t(4095));
+    const ssize_t n1 = ReadAt(in, a, ask, at, static_cast<size_t>(want));
+    const ssize_t n2 = ReadAt(out, b, ask, at, static_cast<size_t>(want));
     if (n1 < want || n2 < want || std::memcmp(a, b, static_cast<size_t>(want)) != 0)
       return false;
     at += want;
