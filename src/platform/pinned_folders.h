@@ -168,8 +168,10 @@ public:
   // its name (errno in Error), with the names of its files that are not in
   // place: they could go neither to the folder's name nor into a folder
   // someone made there meanwhile (a file of theirs of that name stays
-  // theirs), and are removed (copies; their sources are untouched). Lost is
-  // empty where every file went into that other folder.
+  // theirs), and are removed (copies; their sources are untouched). Not
+  // told where every file went into that other folder; told with Lost empty
+  // where the folder's files could not even be listed (it stays, under its
+  // temporary name, for the next run to remove).
   std::function<void(const QByteArray &Relative, int Error, const std::vector<QByteArray> &Lost)>
       OnPublishFailed;
   // Enters the folder Relative afresh, from the root's path (as the user

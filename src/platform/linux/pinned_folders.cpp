@@ -273,6 +273,7 @@ bool PinnedTree::PublishLocked() {
   const QByteArray name = slash < 0 ? relative : relative.mid(slash + 1);
   int error = 0;
   bool inPlace = true; // a folder of the name holds what could move
+  bool listed = true;  // every file that could not move is in lost
   std::vector<QByteArray> lost;
   if (!RenameAtNoReplace(parent, staged->TempName, parent, name)) {
     error = errno;
@@ -288,8 +289,10 @@ bool PinnedTree::PublishLocked() {
     inPlace = final >= 0;
     // Only the staged folder itself goes then (it was nowhere but here),
     // with the files that could not move, each of them told; a folder whose
-    // files cannot even be listed stays as it is, for the next run.
-    if (MergeStaged(*staged, final, lost))
+    // files cannot even be listed stays as it is, for the next run, and is
+    // told as a whole.
+    listed = MergeStaged(*staged, final, lost);
+    if (listed)
       RemoveTreeAt(parent, staged->TempName, staged->Folder->Identity());
     if (inPlace) {
       const FileIdentity identity = IdentityOf(final);
@@ -300,7 +303,7 @@ bool PinnedTree::PublishLocked() {
     failures_.fetch_add(1, std::memory_order_acq_rel);
   }
   detail::CloseLockedFile(staged->LockFd);
-  if (error != 0 && (!inPlace || !lost.empty()) && OnPublishFailed)
+  if (error != 0 && (!inPlace || !listed || !lost.empty()) && OnPublishFailed)
     OnPublishFailed(relative, error, lost);
   return true;
 }
