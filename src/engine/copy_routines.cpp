@@ -40,6 +40,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,12 +115,13 @@ void ResetDestinationAttributes(const TRunPlace &Dest, TDateTime Start) {
 // The place of an entry's item: from the plan's root and name where the
 // item follows from the plan, else from its whole path.
 TRunPlace PlaceOfItem(const TRunFolders &Folders, const TFileEntry_CopyProcess &Entry,
-                      bool SourceSide, bool CreateFolders) {
+                      bool SourceSide, bool CreateFolders, bool Stage = false) {
   QByteArrayView root;
   QByteArrayView name;
   if (Entry.PlannedItem(SourceSide, root, name))
-    return Folders.PlaceBelow(root, name, CreateFolders);
-  return Folders.PlaceOf(SourceSide ? Entry.SourceItemRaw() : Entry.DestItemRaw(), CreateFolders);
+    return Folders.PlaceBelow(root, name, CreateFolders, Stage);
+  return Folders.PlaceOf(SourceSide ? Entry.SourceItemRaw() : Entry.DestItemRaw(), CreateFolders,
+                         Stage);
 }
 
 bool IsBusyError(int Code) {
@@ -254,7 +256,7 @@ void TCopyProcessUtilsCore::ResetPreparedFolders(TRunSession &Session, const QSt
   const QByteArray source = raw(Source);
   std::vector<TRunRoot> roots;
   if (!destination.isEmpty())
-    roots.push_back({destination, source, true, Session.DestinationFolders});
+    roots.push_back({destination, source, true, Session.DestinationFolders, true});
   if (!source.isEmpty())
     roots.push_back({source, destination, true, Session.SourceFolders});
   if (!raw(VersionRoot).isEmpty())
@@ -262,10 +264,24 @@ void TCopyProcessUtilsCore::ResetPreparedFolders(TRunSession &Session, const QSt
   // The session outlives its folders: they are reset by the session's next
   // copy job or cleared when this one ends.
   TRunSession *session = &Session;
-  Session.Folders().Reset(std::move(roots), [session](const QByteArray &Path) {
-    ActionLine(*session, GeneralStrings()->DirectoryCreated, PathText(Path));
-    TLogsStatistics::AddToCounter(*session, TIniStatistic::dirscreated, 1);
-  });
+  Session.Folders().Reset(
+      std::move(roots),
+      [session](const QByteArray &Path) {
+        ActionLine(*session, GeneralStrings()->DirectoryCreated, PathText(Path));
+        TLogsStatistics::AddToCounter(*session, TIniStatistic::dirscreated, 1);
+      },
+      [session](const QByteArray &Path, int Error, const std::vector<QByteArray> &Lost) {
+        // The files copied into it are not there: the run names each of
+        // them, and the folder where no folder of its name holds the rest.
+        platform::SetLastError(Error);
+        if (Lost.empty() || Error != EEXIST)
+          ErrorLine(*session, GeneralStrings()->DirectoryNotCreated, PathText(Path));
+        for (const QByteArray &file : Lost) {
+          platform::SetLastError(Error);
+          ErrorLine(*session, GeneralStrings()->FileNotCopied, PathText(file));
+          session->Progress().iCopyCnt.fetch_sub(1);
+        }
+      });
   Session.Folders().Protect(Session.ProtectedFolders);
 }
 
@@ -284,6 +300,18 @@ void TCopyProcessUtilsCore::FixFolderTimes(const TRunSession &Session,
       continue;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     ::futimens(to.Dir(), times);
+  }
+}
+
+void TCopyProcessUtilsCore::RemoveStaleStagedFolders(TRunSession &Session) {
+  if (Session.StaleStagedFolders.empty())
+    return;
+  const QByteArray destination =
+      Raw(WithoutTrailingSlash(Session.Profile().DestinationDirectory()));
+  for (const QByteArray &folder : std::exchange(Session.StaleStagedFolders, {})) {
+    const TRunPlace place = Session.Folders().PlaceOf(destination + '/' + folder, false);
+    if (place.Ok())
+      platform::RemoveStaleStagedFolderAt(place.Dir(), place.Name);
   }
 }
 
@@ -332,6 +360,17 @@ bool CopyFileWithProgress(const TRunSession &Session, const TRunPlace &Source,
   options.KeepReadOnlyTarget = KeepReadOnlyTarget;
   options.Verified = Verified;
   options.SourceDetails = SourceDetails;
+  // A move makes way for its file at the last moment; it never writes into
+  // a staged folder. A copy there holds the folder staged until it ends.
+  struct TStagedWrite {
+    const platform::PinnedFolder *Folder;
+    ~TStagedWrite() {
+      if (Folder)
+        Folder->EndStagedWrite();
+    }
+  } stagedWrite{!MakeWay && Dest.Folder && Dest.Folder->BeginStagedWrite() ? Dest.Folder.get()
+                                                                            : nullptr};
+  options.NewFolder = stagedWrite.Folder != nullptr;
   if (Entry.ListedTargetSize != TFileEntry_CopyProcess::kListedTargetUnchecked) {
     const qint64 size = Entry.ListedTargetSize;
     const qint64 ms = Entry.ListedTargetMs;
@@ -448,7 +487,9 @@ int copyFileOrDirectory(TRunSession &Session, TFileEntry_CopyProcess &SourceEntr
   }
   // The folder first: nothing of the destination is looked at, trashed or
   // written before its folder is entered without a link on the way.
-  const TRunPlace to = PlaceOfItem(folders, DestEntry, false, true);
+  // A plain file copy into a folder the run makes may stage that folder
+  // (when the copy thread has staging on).
+  const TRunPlace to = PlaceOfItem(folders, DestEntry, false, true, plainCopy);
   if (!to.Ok()) {
     ReportUnenterable(Session, to);
     return crNotCopied;

@@ -145,6 +145,7 @@ void TCopyProcessThread::Work() {
   TCopyProcessUtilsCore::ResetPreparedFolders(FSession, FProfileData.DestinationDirectory(),
                                               FProfileData.SourceDirectory(),
                                               FProfileData.RizeroDirectory());
+  TCopyProcessUtilsCore::RemoveStaleStagedFolders(FSession);
   FDeleteEmptyFolders.clear();
   FMovedSourceFolders.clear();
   FRizeroDirectoryNew.clear();
@@ -611,6 +612,24 @@ void TCopyProcessThread::WorkList(bool Parallel) {
   RunRange(0, deletions, Parallel);
   if (!FCancelled.load()) {
     RemoveDeferredFolders(true);
+    // One worker copying into the destination in the plan's order stages
+    // each folder it makes (see TRunFolders::SetStaging): the files of a
+    // new folder take their final names at once, as a plain copy does,
+    // and the folder its name once they are complete. Not where the source
+    // changes (a moved file must never lie only in a staged folder) nor
+    // with workers in parallel.
+    const TCopyModeFacts &facts = CopyModeFacts(FProfileData.CopyMode);
+    const bool stage = !Parallel && !facts.Archive && !facts.ChangesSource();
+    struct TStaging {
+      TRunFolders &Folders;
+      bool On;
+      ~TStaging() {
+        if (On)
+          Folders.SetStaging(false);
+      }
+    } staging{FSession.Folders(), stage};
+    if (stage)
+      FSession.Folders().SetStaging(true);
     RunRange(deletions, count, Parallel);
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/copy_paths.h"
 #include "engine/utc_to_local.h"
 #include "platform/dir_walker.h"
+#include "platform/file_copy.h"
 #include "platform/raw_names.h"
 #include "platform/snapshot_provider.h"
 #include "platform/threads.h"
@@ -139,6 +140,9 @@ public:
       break;
     case Refusal::Snapshot:
       return platform::WalkAction::SkipFolder;
+    case Refusal::Staged:
+      out_.StaleStagedFolders.push_back(Join(Folder, name));
+      return platform::WalkAction::SkipFolder;
     case Refusal::Mount:
       out_.MountPoints.push_back(Join(Folder, name));
       return platform::WalkAction::SkipFolder;
@@ -223,7 +227,7 @@ public:
   bool RootHasEntries() const { return rootHasEntries_; }
 
 private:
-  enum class Refusal { None, Snapshot, Mount, NoDetails, Mask };
+  enum class Refusal { None, Snapshot, Staged, Mount, NoDetails, Mask };
 
   Refusal RefusalOf(const QByteArray &Folder, const platform::DirEntry &Entry) const {
     const QByteArrayView name(Entry.Name, Entry.NameLength);
@@ -233,6 +237,10 @@ private:
     if (isFolder && name == QByteArrayView(platform::kSnapshotStorageName) &&
         platform::IsSnapshotStorageFolder(FullPath(Folder, QByteArrayView()), name))
       return Refusal::Snapshot;
+    // A folder a copy stages is no data of any run (a killed run may have
+    // left one behind, with the partial file of its last copy).
+    if (isFolder && platform::IsStagedFolderName(Entry.Name))
+      return Refusal::Staged;
     if (isFolder && options_.StopAtMounts && Entry.MountRoot)
       return Refusal::Mount;
     if (!Entry.StatValid)

@@ -112,7 +112,13 @@ const TRunFolders &NoRunFolders() {
 }
 
 void TRunFolders::Reset(std::vector<TRunRoot> Roots,
-                        std::function<void(const QByteArray &Path)> Created) {
+                        std::function<void(const QByteArray &Path)> Created,
+                        std::function<void(const QByteArray &Path, int Error,
+                                           const std::vector<QByteArray> &Lost)>
+                            NotPlaced) {
+  // What the previous run staged gets its name before its trees go (its
+  // report needs no lock of ours).
+  SetStaging(false);
   const std::lock_guard<std::mutex> lock(FLock);
   FGeneration.store(NewGeneration());
   FTrees.clear();
@@ -168,6 +174,16 @@ void TRunFolders::Reset(std::vector<TRunRoot> Roots,
       if (reports && Created)
         Created(Relative.isEmpty() ? base : base + '/' + Relative);
     };
+    if (NotPlaced)
+      tree->Pins->OnPublishFailed = [base, NotPlaced](const QByteArray &Relative, int Error,
+                                                      const std::vector<QByteArray> &Lost) {
+        const QByteArray folder = Relative.isEmpty() ? base : base + '/' + Relative;
+        std::vector<QByteArray> lost;
+        lost.reserve(Lost.size());
+        for (const QByteArray &name : Lost)
+          lost.push_back(folder + '/' + name);
+        NotPlaced(folder, Error, lost);
+      };
     tree->Root = std::move(root);
     FTrees.push_back(std::move(tree));
   }
@@ -225,12 +241,24 @@ void TRunFolders::RememberFolder(const QByteArray &Folder, const TRunPlace &Plac
   recent.Pinned = Place.Folder;
 }
 
-TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders) const {
-  return Place(Path, CreateFolders, false);
+TRunPlace TRunFolders::PlaceOf(const QByteArray &Path, bool CreateFolders, bool Stage) const {
+  return Place(Path, CreateFolders, false, Stage);
 }
 
-TRunPlace TRunFolders::PlaceBelow(QByteArrayView Root, QByteArrayView Name,
-                                  bool CreateFolders) const {
+void TRunFolders::SetStaging(bool On) {
+  std::vector<platform::PinnedTree *> trees;
+  {
+    const std::lock_guard<std::mutex> lock(FLock);
+    for (const auto &tree : FTrees)
+      if (tree->Root.MayStage)
+        trees.push_back(tree->Pins.get());
+  }
+  for (platform::PinnedTree *tree : trees)
+    tree->SetStaging(On);
+}
+
+TRunPlace TRunFolders::PlaceBelow(QByteArrayView Root, QByteArrayView Name, bool CreateFolders,
+                                  bool Stage) const {
   while (Root.size() > 1 && Root.endsWith('/'))
     Root.chop(1);
   int tree = -1;
@@ -244,7 +272,7 @@ TRunPlace TRunFolders::PlaceBelow(QByteArrayView Root, QByteArrayView Name,
     if (!path.endsWith('/'))
       path += '/';
     path += Name;
-    return PlaceOf(path, CreateFolders);
+    return PlaceOf(path, CreateFolders, Stage);
   }
   TRunPlace place;
   place.Owner = this;
@@ -261,7 +289,7 @@ TRunPlace TRunFolders::PlaceBelow(QByteArrayView Root, QByteArrayView Name,
     return place;
   place.Tree = tree;
   place.Relative = relative.toByteArray();
-  place.Pin = FTrees[tree]->Pins->Pin(place.Relative, CreateFolders);
+  place.Pin = FTrees[tree]->Pins->Pin(place.Relative, CreateFolders, Stage);
   place.Folder = place.Pin.Folder;
   if (!place.Ok())
     place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;
@@ -282,7 +310,8 @@ TRunPlace TRunFolders::RecheckedFolderAt(const QByteArray &Path) const {
   return Folder(Path, false, true);
 }
 
-TRunPlace TRunFolders::Place(const QByteArray &Path, bool CreateFolders, bool Recheck) const {
+TRunPlace TRunFolders::Place(const QByteArray &Path, bool CreateFolders, bool Recheck,
+                             bool Stage) const {
   TRunPlace place;
   place.Owner = this;
   place.Path = WithoutTrailingSlash(Path);
@@ -297,7 +326,7 @@ TRunPlace TRunFolders::Place(const QByteArray &Path, bool CreateFolders, bool Re
     place.Tree = tree;
     place.Relative = folder == root ? QByteArray() : folder.mid(root.size() + 1);
     place.Pin = Recheck ? FTrees[tree]->Pins->Recheck(place.Relative)
-                        : FTrees[tree]->Pins->Pin(place.Relative, CreateFolders);
+                        : FTrees[tree]->Pins->Pin(place.Relative, CreateFolders, Stage);
     place.Folder = place.Pin.Folder;
     if (!place.Ok())
       place.FailedPath = place.Pin.FailedAt.isEmpty() ? root : root + '/' + place.Pin.FailedAt;

@@ -39,6 +39,8 @@ struct TRunRoot {
   bool ReportsCreatedFolders = false;
   // What the listing of this root saw (may be empty).
   TFolderIdentities Seen;
+  // A folder made here for a file copy may be staged (see SetStaging).
+  bool MayStage = false;
 };
 
 class TRunFolders;
@@ -56,6 +58,8 @@ struct TRunPlace {
 
   bool Ok() const { return Folder != nullptr; }
   int Dir() const { return Folder ? Folder->Fd() : -1; }
+  // The folder is staged: nothing in it is reachable by its path yet.
+  bool Staged() const { return Folder && Folder->Staged(); }
 };
 
 class TRunFolders {
@@ -63,19 +67,36 @@ public:
   TRunFolders();
   // Forgets the previous run and takes the roots of this one. Created is
   // told of every folder the run makes below a root that reports them.
+  // NotPlaced is told of a staged folder that could not get its name (its
+  // path, errno, and the paths of the files copied into it that are in no
+  // folder of that name now: they are gone again).
   void Reset(std::vector<TRunRoot> Roots,
-             std::function<void(const QByteArray &Path)> Created = nullptr);
+             std::function<void(const QByteArray &Path)> Created = nullptr,
+             std::function<void(const QByteArray &Path, int Error,
+                                const std::vector<QByteArray> &Lost)>
+                 NotPlaced = nullptr);
   // Forgets everything (no run).
   void Clear() { Reset({}); }
 
   // The folder holding Path and the name in it; CreateFolders makes the
   // missing folders on the way. A path below no root is entered by its own
   // path (links followed), as outside a run.
-  TRunPlace PlaceOf(const QByteArray &Path, bool CreateFolders) const;
+  // With Stage, a folder made last on the way may be staged (SetStaging).
+  TRunPlace PlaceOf(const QByteArray &Path, bool CreateFolders, bool Stage = false) const;
   // PlaceOf Root + "/" + Name, where Root is a root of the run and Name a
   // path below it, as a plan keeps them: the root's tree and the folder
   // relative to it are known without making and taking apart the whole path.
-  TRunPlace PlaceBelow(QByteArrayView Root, QByteArrayView Name, bool CreateFolders) const;
+  TRunPlace PlaceBelow(QByteArrayView Root, QByteArrayView Name, bool CreateFolders,
+                       bool Stage = false) const;
+
+  // While on, a folder that the calling thread makes below a root that
+  // MayStage, for a place asked with Stage, is made staged
+  // (platform::PinnedTree::SetStaging): hidden under a temporary name until
+  // the thread asks for another folder of the tree or staging ends, so the
+  // files copied into it can take their final names at once
+  // (TRunPlace::Staged). For one thread that copies file after file; off
+  // gives what is staged its name.
+  void SetStaging(bool On);
   // The folder Path itself (Name empty).
   TRunPlace FolderAt(const QByteArray &Path, bool Create) const;
   // The same places looked up afresh from the root's path: a folder the run
@@ -119,7 +140,8 @@ private:
     unsigned Mode = 0;
   };
   int TreeOf(const QByteArray &Path) const;
-  TRunPlace Place(const QByteArray &Path, bool CreateFolders, bool Recheck) const;
+  TRunPlace Place(const QByteArray &Path, bool CreateFolders, bool Recheck,
+                  bool Stage = false) const;
   TRunPlace Folder(const QByteArray &Path, bool Create, bool Recheck) const;
   // The folder Folder (absolute, without trailing "/") of tree Tree from
   // the ones this thread used last, when the tree still holds it and

@@ -973,6 +973,7 @@ TRunPlanResult PrepareProfileRunData(TRunSession &Session, bool PreviewOnly, boo
   Session.FolderTimesToFix = std::move(result.FolderTimesToFix);
   Session.SourceFolders = std::move(source.FolderIdentities);
   Session.DestinationFolders = std::move(destination.FolderIdentities);
+  Session.StaleStagedFolders = std::move(destination.StaleStagedFolders);
   TLogsDebug::StopDebugStopwatch();
   Debug(Profile, QStringLiteral("comparing files done"));
   LogPlanNotes(result.Notes, Session);

@@ -615,11 +615,14 @@ void TProfileRun::DataPartWindows() {
   }
 
   const bool haveList = FSession->FileList && !FSession->FileList->IsEmpty();
-  if (!HasError() && !FPreviewOnly && !haveList && !FSession->FolderTimesToFix.empty()) {
-    // Nothing to copy, but folders whose times an interrupted run left wrong.
+  if (!HasError() && !FPreviewOnly && !haveList &&
+      (!FSession->FolderTimesToFix.empty() || !FSession->StaleStagedFolders.empty())) {
+    // Nothing to copy, but what an interrupted run left: folders whose
+    // times are wrong, staged folders of its copies.
     Debug(QStringLiteral("correcting directory timestamps"));
     TCopyProcessUtilsCore::ResetPreparedFolders(*FSession, FProfile.DestinationDirectory(),
                                                 FProfile.SourceDirectory());
+    TCopyProcessUtilsCore::RemoveStaleStagedFolders(*FSession);
     TCopyProcessUtilsCore::FixFolderTimes(*FSession, FSession->FolderTimesToFix);
     FSession->Folders().Clear();
   }

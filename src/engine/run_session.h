@@ -177,6 +177,10 @@ public:
   // Folders (relative, raw) whose destination times differ from the
   // source's: set again at the end of the copy.
   std::vector<QByteArray> FolderTimesToFix;
+  // Staged folders the destination's listing found (relative, raw): a
+  // killed run's, removed before the run writes (unless a live run holds
+  // one).
+  std::vector<QByteArray> StaleStagedFolders;
 
 private:
   TProfileData &FLive;

@@ -55,6 +55,12 @@ struct CopyOptions {
   // When set, receives the details of the source as the copy found it (the
   // file or link that was copied).
   struct stat *SourceDetails = nullptr;
+  // DestDir is a folder nobody can reach by its name yet (a staged folder,
+  // see PinnedTree): a regular file is made under its final name there at
+  // once, as a file under a temporary name would be, and removed again when
+  // the copy fails; the folder's own rename makes it visible, complete.
+  // TargetCheck is asked when the file is made, with nothing there.
+  bool NewFolder = false;
 };
 
 // Copies a regular file or a symlink (as a symlink), both sides named
@@ -102,6 +108,19 @@ private:
 // True for a name of the copy's temporary files (listings leave them out).
 bool IsCopyTempName(const char *Name);
 
+// A fresh name for a staged folder (a new folder made under a temporary
+// name and renamed once what is copied into it is complete), and the test
+// for such names: listings leave them out, and a run removes the ones a
+// killed run left (RemoveStaleStagedFolderAt).
+QByteArray NewStagedFolderName();
+bool IsStagedFolderName(const char *Name);
+
+// Removes the staged folder Name of the folder open as DirFd with the files
+// in it, when Name is a staged folder's name, is a folder (no link) of this
+// user holding no folder, and no live run holds it locked: what a killed
+// run left. False with errno set otherwise.
+bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name);
+
 // Removes temporary files that killed copies left directly in the folder
 // open as DirFd (only names of the exact temporary pattern, and only files no
 // live copy is writing). A run calls it before it starts writing into a
@@ -127,7 +146,8 @@ void SetBeforeSourceOpen(std::function<void(int Dir, const QByteArray &Name)> Ho
 // change time to the nanosecond).
 bool SameFileUnchanged(const struct stat &Before, const struct stat &Now);
 
-// The prefix of the temporary names a copy uses in the destination folder.
+// The prefix of the temporary names a copy uses in the destination folder
+// (files end with ".tmp", staged folders with ".dir").
 constexpr const char *kCopyTempPrefix = ".kvcopy-";
 
 } // namespace platform

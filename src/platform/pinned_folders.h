@@ -20,7 +20,9 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -69,16 +71,31 @@ FolderAncestry AncestryOf(const QByteArray &Path);
 // also after the tree dropped it from its cache.
 class PinnedFolder {
 public:
-  PinnedFolder(int Fd, FileIdentity Identity) : fd_(Fd), identity_(Identity) {}
+  PinnedFolder(int Fd, FileIdentity Identity, bool Staged = false)
+      : fd_(Fd), identity_(Identity), stage_(Staged ? 0 : -1) {}
   ~PinnedFolder();
   PinnedFolder(const PinnedFolder &) = delete;
   PinnedFolder &operator=(const PinnedFolder &) = delete;
   int Fd() const { return fd_; }
   const FileIdentity &Identity() const { return identity_; }
+  // The folder is staged: made by the run under a temporary name, so
+  // nothing in it can be reached by its final path yet (see PinnedTree).
+  bool Staged() const { return stage_.load(std::memory_order_acquire) >= 0; }
+  // A file written into a staged folder under its final name holds the
+  // folder staged from its creation to its last byte: the tree gives the
+  // folder its name only while no such file is open in it. True when the
+  // folder is staged and now held; every true answer needs its
+  // EndStagedWrite.
+  bool BeginStagedWrite() const;
+  void EndStagedWrite() const;
 
 private:
+  friend class PinnedTree;
   int fd_;
   FileIdentity identity_;
+  // -1: not staged (any more); otherwise the number of files being written
+  // into it under their final names.
+  mutable std::atomic<int> stage_;
 };
 using PinnedFolderRef = std::shared_ptr<const PinnedFolder>;
 
@@ -128,8 +145,35 @@ public:
 
   // Enters the folder Relative (components joined by "/", "" for the root)
   // from the root's descriptor, one component at a time without following
-  // links; Create makes missing folders (the root with its parents).
-  PinResult Pin(const QByteArray &Relative, bool Create);
+  // links; Create makes missing folders (the root with its parents). With
+  // Stage, while staging is on, a missing last folder is made staged.
+  PinResult Pin(const QByteArray &Relative, bool Create, bool Stage = false);
+
+  // Staging, for one thread that writes new folders file after file (the
+  // thread that switches it on): a folder made for Pin(..., Stage) is made
+  // under a temporary name (NewStagedFolderName) and held locked, so what is
+  // written into it is out of reach by its final path, and a killed run
+  // leaves only a folder of that pattern, which the next run removes. Its
+  // files can then be made under their final names (CopyOptions::NewFolder)
+  // at the cost of one name each, as a plain file copy pays. The tree gives
+  // the folder its name (publishes it) as soon as that thread asks for any
+  // other folder of the tree, which it does only between two files, and
+  // when staging is switched off or the tree ends: a folder is staged while
+  // it holds files only, and at most one is staged at a time, so a killed
+  // run loses at most the files of one folder. The caller must write into a
+  // staged folder on that thread only, and never while it may ask for
+  // another folder. Off publishes what is staged.
+  void SetStaging(bool On);
+  // Told (with the tree's lock held) of a staged folder that could not get
+  // its name (errno in Error), with the names of its files that are not in
+  // place: they could go neither to the folder's name nor into a folder
+  // someone made there meanwhile (a file of theirs of that name stays
+  // theirs), and are removed (copies; their sources are untouched). Not
+  // told where every file went into that other folder; told with Lost empty
+  // where the folder's files could not even be listed (it stays, under its
+  // temporary name, for the next run to remove).
+  std::function<void(const QByteArray &Relative, int Error, const std::vector<QByteArray> &Lost)>
+      OnPublishFailed;
   // Enters the folder Relative afresh, from the root's path (as the user
   // named it) one component at a time, and answers it when every folder on
   // the way is still the one the tree holds. A folder the tree holds open
@@ -150,8 +194,25 @@ private:
     PinnedFolderRef Folder;
     std::list<QByteArray>::iterator Use;
   };
+  struct StagedFolder {
+    QByteArray Relative;
+    QByteArray TempName;
+    PinnedFolderRef Parent;
+    PinnedFolderRef Folder;
+    int LockFd = -1;
+  };
   PinResult Fail(const QByteArray &At, PinFailure Failure, int Error);
-  PinResult PinLocked(const QByteArray &Relative, bool Create);
+  PinResult PinLocked(const QByteArray &Relative, bool Create, bool Stage = false);
+  // Makes the folder Path (relative) in Parent staged; false when it cannot
+  // be made or locked (nothing is left then).
+  bool MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Path, PinnedFolderRef &Made);
+  // Gives the staged folder its name; false (the folder stays staged) while
+  // a file is being written into it.
+  bool PublishLocked();
+  // The staged folder's files moved into Final (-1: none can go anywhere),
+  // which took its name meanwhile; the names that could not move are added
+  // to Lost. False when the staged folder could not be listed.
+  bool MergeStaged(const StagedFolder &Staged, int Final, std::vector<QByteArray> &Lost);
   PinnedFolderRef OpenRoot(bool Create, PinResult &Result);
   void Remember(const QByteArray &Relative, const PinnedFolderRef &Folder);
   const PinResult *FailureOf(const QByteArray &Relative) const;
@@ -164,6 +225,9 @@ private:
   std::unordered_map<QByteArray, FileIdentity> known_;
   std::unordered_map<QByteArray, PinResult> failed_;
   std::atomic<quint64> failures_{0};
+  bool staging_ = false;
+  std::thread::id stagingThread_;
+  std::unique_ptr<StagedFolder> staged_;
 };
 
 } // namespace platform

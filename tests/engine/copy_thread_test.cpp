@@ -28,6 +28,7 @@
 #include "support/trash_home.h"
 #include "support/unprivileged.h"
 #include "support/user_profile.h"
+#include "support/wait_for.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -35,6 +36,7 @@
 #include <QThread>
 
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
@@ -56,6 +58,27 @@ bool HasTempFiles(const QStringList &TreeLines) {
   return std::any_of(TreeLines.begin(), TreeLines.end(), [](const QString &Line) {
     return Line.section('/', -1).startsWith(QLatin1String(platform::kCopyTempPrefix));
   });
+}
+
+// Reads the inotify descriptor Watch until an entry whose name Match
+// accepts is made; its name, empty when the reading failed first or
+// nothing happened within the limit.
+QByteArray WaitForCreated(int Watch, const std::function<bool(const char *)> &Match) {
+  alignas(inotify_event) char buffer[4096];
+  for (;;) {
+    pollfd pfd{Watch, POLLIN, 0};
+    if (::poll(&pfd, 1, testsupport::kWaitLimitMs) <= 0)
+      return {};
+    const ssize_t got = ::read(Watch, buffer, sizeof(buffer));
+    if (got <= 0)
+      return {};
+    for (char *p = buffer; p < buffer + got;) {
+      const auto *event = reinterpret_cast<const inotify_event *>(p);
+      if (event->len && Match(event->name))
+        return QByteArray(event->name);
+      p += sizeof(inotify_event) + event->len;
+    }
+  }
 }
 
 class CopyRunTest : public EngineTest {
@@ -125,6 +148,36 @@ protected:
   }
 
   QString Log() const { return runLog_.Text(); }
+
+  // Watches the destination's root for new entries (Watch) and runs a
+  // simple copy in a child process, which parks after the first chunk of
+  // its large file until it is killed; Named: with named temporary files.
+  // The child's id, -1 when nothing could be started.
+  pid_t StartParkedRun(int &Watch, bool Named) {
+    Watch = ::inotify_init1(IN_CLOEXEC);
+    if (Watch < 0 || ::inotify_add_watch(Watch, dst_.root().constData(), IN_CREATE) < 0)
+      return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (Named)
+        platform::SetUnnamedTempFilesAllowed(false);
+      CopyCoreHooks().LargeFileStarted = [](TDateTime) { PauseRequested = true; };
+      Run(TCopyModes::_SimpleCopy);
+      ::_exit(0);
+    }
+    return child;
+  }
+
+  // Source and destination anew, in the folder of Fresh.
+  void FreshTrees(const TempTree &Fresh) {
+    src_.~RawTree();
+    dst_.~RawTree();
+    new (&src_) RawTree(QFile::encodeName(Fresh.root()) + "/src");
+    new (&dst_) RawTree(QFile::encodeName(Fresh.root()) + "/dst");
+    profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
+    profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
+    runLog_.Clear();
+  }
 
   RawTree src_{QFile::encodeName(tree_.root()) + "/src"};
   RawTree dst_{QFile::encodeName(tree_.root()) + "/dst"};
@@ -198,13 +251,7 @@ TEST_F(CopyRunTest, EveryCopyModeGivesTheExpectedTrees) {
   for (const ModeCase &c : cases) {
     SCOPED_TRACE(EnumToName(c.Mode).toStdString());
     TempTree fresh;
-    src_.~RawTree();
-    dst_.~RawTree();
-    new (&src_) RawTree(QFile::encodeName(fresh.root()) + "/src");
-    new (&dst_) RawTree(QFile::encodeName(fresh.root()) + "/dst");
-    profile_.SetSourceDirectory(QFile::decodeName(src_.root()));
-    profile_.SetDestinationDirectory(QFile::decodeName(dst_.root()));
-    runLog_.Clear();
+    FreshTrees(fresh);
     BuildFixture();
     Run(c.Mode);
     EXPECT_EQ(Text(Tree(dst_.root())), Text(c.Destination)) << Text(QStringList{Log()});
@@ -826,33 +873,14 @@ TEST_F(CopyRunTest, AKilledRunIsFinishedByTheNextOne) {
   const QByteArray big(32 * 1024 * 1024, 'z');
   src_.file("big.bin", big, kBaseTime + 10);
   dst_.file("big.bin", "old", kBaseTime);
-  const int watch = ::inotify_init1(IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(::inotify_add_watch(watch, dst_.root().constData(), IN_CREATE), 0);
-  const pid_t child = ::fork();
+  // Named temporary files, so the killed copy leaves one behind.
+  int watch = -1;
+  const pid_t child = StartParkedRun(watch, true);
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    // Named temporary files, so the killed copy leaves one behind; the copy
-    // parks in its first chunk until it is killed.
-    platform::SetUnnamedTempFilesAllowed(false);
-    CopyCoreHooks().LargeFileStarted = [](TDateTime) { PauseRequested = true; };
-    Run(TCopyModes::_SimpleCopy);
-    ::_exit(0);
-  }
-  bool sawTemp = false;
-  alignas(inotify_event) char buffer[4096];
-  while (!sawTemp) {
-    const ssize_t got = ::read(watch, buffer, sizeof(buffer));
-    if (got <= 0)
-      break;
-    for (char *p = buffer; p < buffer + got;) {
-      const auto *event = reinterpret_cast<const inotify_event *>(p);
-      if (event->len && std::strncmp(event->name, platform::kCopyTempPrefix,
-                                     std::strlen(platform::kCopyTempPrefix)) == 0)
-        sawTemp = true;
-      p += sizeof(inotify_event) + event->len;
-    }
-  }
+  const bool sawTemp = !WaitForCreated(watch, [](const char *Name) {
+                          return std::strncmp(Name, platform::kCopyTempPrefix,
+                                              std::strlen(platform::kCopyTempPrefix)) == 0;
+                        }).isEmpty();
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -868,6 +896,119 @@ TEST_F(CopyRunTest, AKilledRunIsFinishedByTheNextOne) {
   QFile copy(QFile::decodeName(dst_.path("big.bin")));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_TRUE(copy.readAll() == big);
+}
+
+// One worker copying into folders the run makes stages each of them: a
+// file copied there is found by its path only once its whole folder is
+// complete, and the folder takes its name before the run writes elsewhere.
+// Where the source changes (a move, synchronise) or workers run in
+// parallel every copy is found by its path at once.
+TEST_F(CopyRunTest, AFileCopiedIntoANewFolderIsFoundByItsPathWithItsWholeFolder) {
+  struct Case {
+    TCopyModes Mode;
+    bool Parallel;
+    bool Staged;
+  } cases[] = {{TCopyModes::_SimpleCopy, false, true},  {TCopyModes::_ExactCopy, false, true},
+               {TCopyModes::_Mirroring, false, true},   {TCopyModes::_SimpleCopy, true, false},
+               {TCopyModes::_Move, false, false},       {TCopyModes::_ExactMove, false, false},
+               {TCopyModes::_Synchronise, false, false}};
+  const QStringList source = {
+      "new/",        "new/a.txt = a @0 #644",        "new/b.txt = b @0 #644",
+      "new/deeper/", "new/deeper/c.txt = c @0 #644", "new/z.txt = z @0 #644",
+      "old/",        "old/d.txt = d @0 #644",        "top.txt = top @0 #644"};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(EnumToName(c.Mode).toStdString() + (c.Parallel ? ", parallel" : ""));
+    TempTree fresh;
+    FreshTrees(fresh);
+    for (const char *name :
+         {"new/a.txt", "new/b.txt", "new/deeper/c.txt", "new/z.txt", "old/d.txt", "top.txt"})
+      src_.file(name, QString::fromLatin1(name).section('/', -1).section('.', 0, 0).toUtf8(),
+                kBaseTime);
+    dst_.folder("old");
+    std::mutex lock;
+    QStringList seenAtCopy; // the copies found by their paths right after them
+    CopyCoreHooks().AfterCopy = [&](const TFileEntry_CopyProcess &Entry) {
+      struct stat st {};
+      const QByteArray dest = QFile::encodeName(Entry.sDestDirItem());
+      const std::lock_guard<std::mutex> guard(lock);
+      if (::lstat(dest.constData(), &st) == 0)
+        seenAtCopy << QString::fromUtf8(dest.mid(dst_.root().size() + 1));
+    };
+    Run(c.Mode, c.Parallel);
+    seenAtCopy.sort();
+    if (c.Staged)
+      // "new/deeper" is made while "new" is staged: "new" gets its name
+      // first, and "new/z.txt" goes into it as into any folder.
+      EXPECT_EQ(seenAtCopy, QStringList({"new/z.txt", "old/d.txt", "top.txt"}));
+    else
+      EXPECT_EQ(seenAtCopy, QStringList({"new/a.txt", "new/b.txt", "new/deeper/c.txt", "new/z.txt",
+                                         "old/d.txt", "top.txt"}));
+    EXPECT_EQ(Text(Tree(dst_.root())), Text(source));
+    EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
+    EXPECT_EQ(Log().count("Directory created"), 2) << Log().toStdString();
+  }
+}
+
+// A stop in the middle of a copy into a staged folder: the file being
+// copied is gone, the ones before it are in place under their names.
+TEST_F(CopyRunTest, AStopInAStagedFolderKeepsItsCompleteFiles) {
+  src_.file("new/a.txt", "a", kBaseTime);
+  src_.file("new/big.bin", QByteArray(32 * 1024 * 1024, 'z'), kBaseTime);
+  src_.file("new/c.txt", "c", kBaseTime);
+  CopyCoreHooks().LargeFileStarted = [this](TDateTime) { Session().RequestStop(); };
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Tree(dst_.root())), Text({"new/", "new/a.txt = a @0 #644"}));
+}
+
+// A run killed in the middle of a copy into a new folder leaves no file
+// under that copy's name, nor under the name of any file of its folder:
+// only a staged folder, which the next run removes before it copies.
+TEST_F(CopyRunTest, AKilledCopyIntoANewFolderLeavesOnlyWhatTheNextRunRemoves) {
+  const QByteArray big(32 * 1024 * 1024, 'z');
+  src_.file("keep.txt", "keep", kBaseTime);
+  src_.file("new/a.txt", "a", kBaseTime);
+  src_.file("new/big.bin", big, kBaseTime);
+  int watch = -1;
+  const pid_t child = StartParkedRun(watch, false);
+  ASSERT_GE(child, 0);
+  // The staged folder appears; then its copy of big.bin grows.
+  const QByteArray staged = WaitForCreated(watch, platform::IsStagedFolderName);
+  const QByteArray partial = dst_.path(staged + "/big.bin");
+  if (!staged.isEmpty() &&
+      ::inotify_add_watch(watch, dst_.path(staged).constData(), IN_CREATE | IN_MODIFY) >= 0) {
+    struct stat st {};
+    alignas(inotify_event) char buffer[4096];
+    pollfd pfd{watch, POLLIN, 0};
+    while (::stat(partial.constData(), &st) != 0 || st.st_size == 0)
+      if (::poll(&pfd, 1, testsupport::kWaitLimitMs) <= 0 ||
+          ::read(watch, buffer, sizeof(buffer)) <= 0)
+        break;
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(watch);
+  ASSERT_FALSE(staged.isEmpty());
+  struct stat st {};
+  ASSERT_EQ(::stat(partial.constData(), &st), 0);
+  EXPECT_GT(st.st_size, 0);
+  EXPECT_LT(st.st_size, big.size());
+  const QString stagedText = QString::fromUtf8(staged);
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({stagedText + "/", stagedText + "/a.txt = a @0 #644",
+                  stagedText + "/big.bin = <large> @" +
+                      QString::number(st.st_mtim.tv_sec - kBaseTime) + " #644",
+                  "keep.txt = keep @0 #644"}));
+
+  runLog_.Clear();
+  Run(TCopyModes::_SimpleCopy);
+  EXPECT_EQ(Text(Tree(dst_.root())),
+            Text({"keep.txt = keep @0 #644", "new/", "new/a.txt = a @0 #644",
+                  "new/big.bin = <large> @0 #644"}));
+  QFile copy(QFile::decodeName(dst_.path("new/big.bin")));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copy.readAll() == big);
+  EXPECT_EQ(Figures().iCopyErrors.load(), 0) << Log().toStdString();
 }
 
 // The race of a folder renamed and replaced by a link to an outside folder

@@ -5,6 +5,10 @@
 // finds that swap; a folder opened again after the cache let it go must
 // still be the same; and the ancestry
 // of a folder seen through a bind mount knows the folders that hold it.
+// A folder made while staging is on stays under a temporary name, locked,
+// until the staging thread asks for another folder or staging ends: only
+// then can anything in it be reached by its path.
+#include "platform/file_copy.h"
 #include "platform/pinned_folders.h"
 #include "support/mounts.h"
 #include "support/privileged.h"
@@ -13,9 +17,12 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -31,6 +38,41 @@ FileIdentity IdentityOfPath(const QString &Path) {
   if (::stat(N(Path).constData(), &st) != 0)
     return {};
   return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
+// The entries of Folder, sorted, a staged folder's name as "<staged>".
+QStringList Entries(const QString &Folder) {
+  QStringList names;
+  if (DIR *dir = ::opendir(N(Folder).constData())) {
+    while (const dirent *de = ::readdir(dir)) {
+      const QString name = QString::fromUtf8(de->d_name);
+      if (name != "." && name != "..")
+        names << (IsStagedFolderName(de->d_name) ? QStringLiteral("<staged>") : name);
+    }
+    ::closedir(dir);
+  }
+  names.sort();
+  return names;
+}
+
+// The name of the (first) staged folder in Folder.
+QByteArray StagedName(const QString &Folder) {
+  QByteArray name;
+  if (DIR *dir = ::opendir(N(Folder).constData())) {
+    while (const dirent *de = ::readdir(dir))
+      if (name.isEmpty() && IsStagedFolderName(de->d_name))
+        name = de->d_name;
+    ::closedir(dir);
+  }
+  return name;
+}
+
+// Copies Source (a path) as Name into the folder Folder; NewFolder as asked.
+bool CopyInto(const QString &Source, const PinnedFolderRef &Folder, const QByteArray &Name,
+              bool NewFolder) {
+  CopyOptions options;
+  options.NewFolder = NewFolder;
+  return CopyFileAt(AT_FDCWD, N(Source), Folder->Fd(), Name, options);
 }
 
 void Swap(TempTree &Tree, const QString &Folder, const QString &Target) {
@@ -189,6 +231,223 @@ TEST(PinnedFolders, AFolderEnteredAgainMustBeTheOneEnteredFirst) {
   tree.folder("root/f1");
   EXPECT_EQ(pins.Pin("f1", false).Failure, PinFailure::Changed);
   EXPECT_TRUE(pins.Pin("f2", false).Ok());
+}
+
+TEST(PinnedFolders, AStagedFolderGetsItsNameWhenTheStagingThreadLeavesIt) {
+  TempTree tree;
+  tree.file("x.txt", "x");
+  tree.sizedFile("big.bin", 3 * 1024 * 1024);
+  tree.folder("root");
+  PinnedTree pins(N(tree.path("root")));
+  QStringList made;
+  pins.OnCreated = [&](const QByteArray &Relative, int) { made << QString::fromUtf8(Relative); };
+  int failures = 0;
+  pins.OnPublishFailed = [&](const QByteArray &, int, const std::vector<QByteArray> &) {
+    ++failures;
+  };
+  // Without staging (or without asking for it) a folder is made as ever.
+  EXPECT_TRUE(pins.Pin("plain", true, true).Ok());
+  pins.SetStaging(true);
+  EXPECT_TRUE(pins.Pin("plain2", true).Ok());
+  EXPECT_EQ(Entries(tree.path("root")), QStringList({"plain", "plain2"}));
+
+  // Only the last folder of the way is staged.
+  const PinResult b = pins.Pin("a/b", true, true);
+  ASSERT_TRUE(b.Ok());
+  EXPECT_TRUE(b.Folder->Staged());
+  EXPECT_EQ(Entries(tree.path("root/a")), QStringList({"<staged>"}));
+  ASSERT_TRUE(CopyInto(tree.path("x.txt"), b.Folder, "x.txt", true));
+  // A copy that fails there leaves nothing, also not under its final name.
+  SetCopyFailAfterBytes(1024 * 1024);
+  EXPECT_FALSE(CopyInto(tree.path("big.bin"), b.Folder, "big.bin", true));
+  SetCopyFailAfterBytes(-1);
+  const QByteArray stagedName = StagedName(tree.path("root/a"));
+  const QString staged = tree.path("root/a/") + QString::fromUtf8(stagedName);
+  EXPECT_EQ(Entries(staged), QStringList({"x.txt"}));
+  EXPECT_FALSE(tree.exists("root/a/b"));
+  // A live staged folder is no stale one; the same folder asked again, or
+  // another asked by another thread, leaves it staged.
+  const int a = ::open(N(tree.path("root/a")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(a, 0);
+  EXPECT_FALSE(RemoveStaleStagedFolderAt(a, stagedName));
+  ::close(a);
+  EXPECT_EQ(pins.Pin("a/b", true, true).Folder, b.Folder);
+  std::thread([&] { EXPECT_TRUE(pins.Pin("plain", false).Ok()); }).join();
+  EXPECT_TRUE(b.Folder->Staged());
+  EXPECT_FALSE(tree.exists("root/a/b"));
+
+  // Staging the next folder gives the first its name, with its file.
+  const PinResult c = pins.Pin("a/c", true, true);
+  ASSERT_TRUE(c.Ok());
+  EXPECT_FALSE(b.Folder->Staged());
+  EXPECT_TRUE(c.Folder->Staged());
+  EXPECT_EQ(tree.read("root/a/b/x.txt"), QByteArray("x"));
+  EXPECT_EQ(Entries(tree.path("root/a")), QStringList({"<staged>", "b"}));
+  EXPECT_EQ(IdentityOfPath(tree.path("root/a/b")), b.Folder->Identity());
+  // Ending the staging names what is staged.
+  pins.SetStaging(false);
+  EXPECT_FALSE(c.Folder->Staged());
+  EXPECT_EQ(Entries(tree.path("root/a")), QStringList({"b", "c"}));
+  EXPECT_EQ(made, QStringList({"plain", "plain2", "a", "a/b", "a/c"}));
+  EXPECT_EQ(failures, 0);
+}
+
+// Someone made something of the staged folder's name meanwhile: the staged
+// files go into a folder of that name, never over one of its own; what
+// cannot go anywhere is named (and removed: copies whose sources stay).
+TEST(PinnedFolders, AStagedFolderWhoseNameWasTakenGivesItsFilesToThatFolder) {
+  struct Case {
+    const char *What;
+    bool TakenByFolder;
+  };
+  for (const Case &c : {Case{"folder", true}, Case{"file", false}}) {
+    SCOPED_TRACE(c.What);
+    TempTree tree;
+    tree.file("x.txt", "x");
+    tree.file("y.txt", "ours");
+    tree.folder("root");
+    PinnedTree pins(N(tree.path("root")));
+    struct Failure {
+      QByteArray Relative;
+      int Error;
+      std::vector<QByteArray> Lost;
+    };
+    std::vector<Failure> failures;
+    pins.OnPublishFailed = [&](const QByteArray &Relative, int Error,
+                               const std::vector<QByteArray> &Lost) {
+      failures.push_back({Relative, Error, Lost});
+    };
+    pins.SetStaging(true);
+    const PinResult b = pins.Pin("b", true, true);
+    ASSERT_TRUE(b.Ok());
+    ASSERT_TRUE(CopyInto(tree.path("x.txt"), b.Folder, "x.txt", true));
+    ASSERT_TRUE(CopyInto(tree.path("y.txt"), b.Folder, "y.txt", true));
+    if (c.TakenByFolder)
+      tree.file("root/b/y.txt", "theirs");
+    else
+      tree.file("root/b", "theirs");
+    pins.SetStaging(false);
+    EXPECT_EQ(Entries(tree.path("root")), QStringList({"b"}));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Relative, QByteArray("b"));
+    EXPECT_EQ(failures[0].Error, EEXIST);
+    if (c.TakenByFolder) {
+      EXPECT_EQ(Entries(tree.path("root/b")), QStringList({"x.txt", "y.txt"}));
+      EXPECT_EQ(tree.read("root/b/x.txt"), QByteArray("x"));
+      EXPECT_EQ(tree.read("root/b/y.txt"), QByteArray("theirs"));
+      EXPECT_EQ(failures[0].Lost, std::vector<QByteArray>({"y.txt"}));
+      // The name's folder is the one the tree holds from now on.
+      EXPECT_EQ(pins.Pin("b", false).Folder->Identity(), IdentityOfPath(tree.path("root/b")));
+    } else {
+      EXPECT_EQ(tree.read("root/b"), QByteArray("theirs"));
+      std::vector<QByteArray> lost = failures[0].Lost;
+      std::sort(lost.begin(), lost.end());
+      EXPECT_EQ(lost, std::vector<QByteArray>({"x.txt", "y.txt"}));
+    }
+  }
+}
+
+// A file being written into a staged folder under its final name holds the
+// folder staged: neither the staging thread's next folder, nor the end of
+// staging asked by another thread, nor the end of the tree gives the folder
+// its name while the file is open; the end of the tree leaves it to the
+// next run as a killed run's.
+TEST(PinnedFolders, AStagedFolderIsNeverNamedWhileAFileIsWrittenIntoIt) {
+  TempTree tree;
+  tree.folder("root");
+  QByteArray left;
+  {
+    PinnedTree pins(N(tree.path("root")));
+    pins.SetStaging(true);
+    const PinResult b = pins.Pin("b", true, true);
+    ASSERT_TRUE(b.Ok());
+    ASSERT_TRUE(b.Folder->BeginStagedWrite());
+    EXPECT_TRUE(pins.Pin("c", true, true).Ok());
+    EXPECT_TRUE(b.Folder->Staged());
+    EXPECT_FALSE(tree.exists("root/b"));
+    std::thread([&] { pins.SetStaging(false); }).join();
+    EXPECT_FALSE(tree.exists("root/b"));
+    // Once the file is done, the folder gets its name at the next chance.
+    b.Folder->EndStagedWrite();
+    pins.SetStaging(true);
+    EXPECT_TRUE(pins.Pin("c", false).Ok());
+    EXPECT_TRUE(tree.exists("root/b"));
+    EXPECT_FALSE(b.Folder->Staged());
+    EXPECT_FALSE(b.Folder->BeginStagedWrite());
+
+    const PinResult d = pins.Pin("d", true, true);
+    ASSERT_TRUE(d.Ok());
+    ASSERT_TRUE(d.Folder->BeginStagedWrite());
+    left = StagedName(tree.path("root"));
+    ASSERT_FALSE(left.isEmpty());
+  }
+  EXPECT_FALSE(tree.exists("root/d"));
+  const int root = ::open(N(tree.path("root")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(root, 0);
+  EXPECT_TRUE(RemoveStaleStagedFolderAt(root, left));
+  ::close(root);
+  EXPECT_EQ(Entries(tree.path("root")), QStringList({"b", "c"}));
+}
+
+// What a killed run left: a folder of a staged folder's name that no run
+// holds is removed with its files; anything else of that name (a link, a
+// file, a folder holding a folder: somebody's data that merely looks like
+// it) or another name is left alone.
+TEST(PinnedFolders, OnlyAStaleStagedFolderIsRemovedAsOne) {
+  TempTree tree;
+  tree.folder("root");
+  tree.file("outside/kept.txt", "kept");
+  const QByteArray stale = NewStagedFolderName();
+  const QByteArray link = NewStagedFolderName();
+  const QByteArray file = NewStagedFolderName();
+  const QByteArray lookalike = NewStagedFolderName();
+  ASSERT_TRUE(IsStagedFolderName(stale.constData()));
+  EXPECT_FALSE(IsStagedFolderName(".kvcopy-abcdefghij.tmp"));
+  EXPECT_FALSE(IsStagedFolderName(".kvcopy-abcdefghi.dir"));
+  tree.file("root/" + QString::fromUtf8(stale) + "/partial.bin", "part");
+  tree.file("root/" + QString::fromUtf8(stale) + "/done.txt", "done");
+  ASSERT_EQ(::symlink(N(tree.path("outside/kept.txt")).constData(),
+                      N(tree.path("root/" + QString::fromUtf8(stale) + "/link")).constData()),
+            0);
+  ASSERT_EQ(::symlink(N(tree.path("outside")).constData(),
+                      N(tree.path("root/" + QString::fromUtf8(link))).constData()),
+            0);
+  tree.file("root/" + QString::fromUtf8(file), "a file");
+  tree.file("root/" + QString::fromUtf8(lookalike) + "/sub/mine.txt", "mine");
+  tree.file("root/" + QString::fromUtf8(lookalike) + "/top.txt", "top");
+  tree.folder("root/other.dir");
+  const int root = ::open(N(tree.path("root")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(root, 0);
+  EXPECT_TRUE(RemoveStaleStagedFolderAt(root, stale));
+  EXPECT_FALSE(RemoveStaleStagedFolderAt(root, link));
+  EXPECT_FALSE(RemoveStaleStagedFolderAt(root, file));
+  EXPECT_FALSE(RemoveStaleStagedFolderAt(root, lookalike));
+  EXPECT_FALSE(RemoveStaleStagedFolderAt(root, "other.dir"));
+  ::close(root);
+  EXPECT_EQ(Entries(tree.path("root")),
+            QStringList({"<staged>", "<staged>", "<staged>", "other.dir"}));
+  EXPECT_EQ(tree.read("outside/kept.txt"), QByteArray("kept"));
+  EXPECT_EQ(tree.read("root/" + QString::fromUtf8(lookalike) + "/sub/mine.txt"),
+            QByteArray("mine"));
+  EXPECT_EQ(tree.read("root/" + QString::fromUtf8(lookalike) + "/top.txt"), QByteArray("top"));
+}
+
+// A staged folder of another user is not this run's to remove (as root,
+// where another owner can be made).
+TEST(PinnedFolders, AStagedFolderOfAnotherUserStays) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("needs root to give a folder another owner");
+  TempTree tree;
+  tree.folder("root");
+  const QByteArray theirs = NewStagedFolderName();
+  tree.file("root/" + QString::fromUtf8(theirs) + "/a.txt", "a");
+  ASSERT_EQ(::chown(N(tree.path("root/" + QString::fromUtf8(theirs))).constData(), 65534, 65534),
+            0);
+  const int root = ::open(N(tree.path("root")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(root, 0);
+  EXPECT_FALSE(RemoveStaleStagedFolderAt(root, theirs));
+  ::close(root);
+  EXPECT_EQ(tree.read("root/" + QString::fromUtf8(theirs) + "/a.txt"), QByteArray("a"));
 }
 
 TEST(PinnedFolders, AncestryOfPlainAndMissingPaths) {

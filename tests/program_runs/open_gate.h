@@ -3,7 +3,9 @@
 // permission events, which need root) until a step of the test has run on
 // the gate's thread, then every open goes on. A listing opens each folder
 // it reads, a copy each file it copies, so a test changes the disk while
-// the program is at that point.
+// the program is at that point. A gate on reads instead holds the Nth read
+// of a file (each read or in-kernel copy call of the copy is one), so a test
+// finds a copy half done.
 #pragma once
 
 #include <QByteArray>
@@ -33,12 +35,16 @@ public:
 
   // Holds the first open of Path (a folder too); Step runs then. False with
   // the reason in Why when the gate cannot be set (no root, no fanotify).
-  bool Start(const QString &Path, std::function<void()> Step, QString *Why) {
+  // With Reads, the Nth read of the file Path is held instead.
+  bool Start(const QString &Path, std::function<void()> Step, QString *Why, bool Reads = false,
+             int Nth = 1) {
     step_ = std::move(Step);
+    holdAt_ = Nth;
     group_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE);
     stop_ = ::eventfd(0, EFD_CLOEXEC);
     if (group_ < 0 || stop_ < 0 ||
-        ::fanotify_mark(group_, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_ONDIR, AT_FDCWD,
+        ::fanotify_mark(group_, FAN_MARK_ADD, Reads ? FAN_ACCESS_PERM : FAN_OPEN_PERM | FAN_ONDIR,
+                        AT_FDCWD,
                         QFile::encodeName(Path).constData()) != 0) {
       *Why = QStringLiteral("fanotify: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
       return false;
@@ -79,7 +85,7 @@ private:
         continue;
       auto *event = reinterpret_cast<fanotify_event_metadata *>(buffer);
       for (ssize_t left = got; FAN_EVENT_OK(event, left); event = FAN_EVENT_NEXT(event, left)) {
-        if (!passed_.exchange(true) && step_)
+        if (++seen_ == holdAt_ && !passed_.exchange(true) && step_)
           step_();
         const fanotify_response answer{event->fd, FAN_ALLOW};
         (void)::write(group_, &answer, sizeof answer);
@@ -92,6 +98,8 @@ private:
   int group_ = -1;
   int stop_ = -1;
   std::function<void()> step_;
+  int holdAt_ = 1;
+  int seen_ = 0;
   std::atomic<bool> passed_{false};
   std::thread thread_;
 };

@@ -1,9 +1,13 @@
 // What the program does around its runs, out of process: the I/O cleaner at
 // start (a crashed archive's temporary file) and at close (meta folders no
-// profile owns), a date-named archive whose save was killed, and the mail
-// report handed over once for a whole queue.
+// profile owns), a date-named archive whose save was killed, a first copy
+// killed in the middle, and the mail report handed over once for a whole
+// queue.
+#include "open_gate.h"
+#include "platform/file_copy.h"
 #include "program_run.h"
 #include "shared/scrambler.h"
+#include "support/privileged.h"
 #include "support/smtp_test_server.h"
 #include "support/wait_for.h"
 
@@ -14,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <future>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/prctl.h>
@@ -190,6 +195,68 @@ TEST_F(CleanUpTest, AKilledSaveIsFoundAfterAnotherProfileHasSaved) {
     EXPECT_TRUE(SystemLog().contains("Obsolete archive file \"" + killed + "\""))
         << SystemLog().toStdString();
   }
+}
+
+// The first copy of a new folder, killed in the middle of its large file
+// (its second read is held, so the first part is written): no file of that
+// folder is found under its name, only a staged folder (hidden, of the
+// copies' pattern) holding the file before it and the part written; the
+// next run of the profile removes it, copies everything and ends with 0.
+TEST_F(CleanUpTest, AFirstCopyKilledInTheMiddleLeavesNoFileUnderItsNameAndTheNextRunCompletesIt) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("holding a read of the copy needs fanotify (root)");
+  File("src/keep.txt", "keep");
+  File("src/new/a.txt", "a");
+  const QByteArray big(24 << 20, 'z');
+  File("src/new/big.bin", big);
+  File("src/new/z.txt", "z");
+  ASSERT_TRUE(QDir().mkpath(Path("dst")));
+  AddProfile("First", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+
+  QProcess kovra;
+  kovra.setProcessEnvironment(Environment());
+  kovra.setProcessChannelMode(QProcess::ForwardedChannels);
+  // The program is killed while its copy waits for that read.
+  std::promise<qint64> started;
+  std::shared_future<qint64> pid = started.get_future().share();
+  OpenGate gate;
+  QString why;
+  if (!gate.Start(
+          Path("src/new/big.bin"),
+          [pid] {
+            if (pid.get() > 0)
+              ::kill(static_cast<pid_t>(pid.get()), SIGKILL);
+          },
+          &why, true, 2))
+    KV_SKIP_OR_FAIL(why);
+  kovra.start(QStringLiteral(KOVRA_MAIN_PROGRAM), {"-runprofile", "First", "-nopreview", "-exit"});
+  started.set_value(kovra.waitForStarted() ? kovra.processId() : 0);
+  const bool ended = kovra.waitForFinished(RunWaitMs());
+  gate.Stop();
+  ASSERT_TRUE(ended);
+  ASSERT_TRUE(gate.Passed()) << "the copy of big.bin was never seen half done";
+  EXPECT_EQ(kovra.exitStatus(), QProcess::CrashExit);
+
+  const QStringList entries =
+      QDir(Path("dst")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  ASSERT_EQ(entries.size(), 2) << entries.join(' ').toStdString();
+  EXPECT_EQ(entries[1], "keep.txt");
+  const QString staged = entries[0];
+  EXPECT_TRUE(platform::IsStagedFolderName(QFile::encodeName(staged).constData()))
+      << staged.toStdString();
+  EXPECT_EQ(ReadText(Path("dst/" + staged + "/a.txt")), "a");
+  QFile part(Path("dst/" + staged + "/big.bin"));
+  ASSERT_TRUE(part.open(QIODevice::ReadOnly));
+  const QByteArray written = part.readAll();
+  EXPECT_NE(written, big);
+  EXPECT_FALSE(QFileInfo::exists(Path("dst/" + staged + "/z.txt")));
+
+  ASSERT_EQ(RunProfiles({"First"}), 0) << Problems(RunLog());
+  EXPECT_EQ(TreeDifferences(Path("src"), Path("dst")), "");
+  EXPECT_EQ(QDir(Path("dst")).entryList({".kvcopy-*"}, QDir::AllEntries | QDir::Hidden),
+            QStringList());
+  EXPECT_EQ(LastSummary(RunLog()).Errors, 0) << Problems(RunLog());
 }
 
 // The mail senders this process adopted (the test is their subreaper), each

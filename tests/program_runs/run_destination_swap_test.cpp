@@ -3,7 +3,10 @@
 // folder is held until the swap is done), out of process: no archive is
 // written through the link, neither the outside archive of the same name
 // nor the real destination's old archive changes, and the run names the
-// destination and ends with status 1.
+// destination and ends with status 1. A folder that a first copy makes
+// gets its name only once its files are complete; when someone made a
+// folder of that name meanwhile, the copies go into it without replacing
+// any file of theirs, and each copy that could not go is named (status 1).
 #include "open_gate.h"
 #include "program_run.h"
 #include "support/privileged.h"
@@ -73,6 +76,47 @@ TEST_F(RunDestinationSwapTest, ADestinationSwappedWhileTheSourceIsListedIsNeverW
         << Problems(log);
     EXPECT_GE(LastSummary(log).Errors, 1) << Problems(log);
   }
+}
+
+// The first copy of a new folder is held at its second file while a folder
+// of that name, with a file of the first copy's name, is made in the
+// destination: their files stay as they are, the run's other copies are
+// added to their folder, and the copy that could not go is named.
+TEST_F(RunDestinationSwapTest, AFolderMadeByOthersWhileACopyFillsItKeepsTheirFiles) {
+  if (::geteuid() != 0)
+    KV_SKIP_OR_FAIL("holding the copy's open of a file needs fanotify (root)");
+  File("src/new/a.txt", "a");
+  File("src/new/b.txt", "b");
+  File("src/new/c.txt", "c");
+  ASSERT_TRUE(QDir().mkpath(Path("dst")));
+  AddProfile("Taken", Path("src"), Path("dst"), "_SimpleCopy");
+  WriteProfiles();
+  const QString theirs = Path("dst/new");
+  const TGatedRun run = RunGated(
+      Path("src/new/b.txt"),
+      [theirs] {
+        EXPECT_TRUE(QDir().mkpath(theirs));
+        EXPECT_TRUE(WriteBytes(theirs + "/a.txt", "theirs"));
+        EXPECT_TRUE(WriteBytes(theirs + "/mine.txt", "mine"));
+      },
+      [this] { return RunProfiles({"Taken"}); });
+  if (!run.Set)
+    KV_SKIP_OR_FAIL(run.Why);
+  ASSERT_TRUE(run.Passed);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(QDir(Path("dst")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"new"});
+  EXPECT_EQ(QDir(theirs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"a.txt", "b.txt", "c.txt", "mine.txt"}));
+  EXPECT_EQ(ReadText(theirs + "/a.txt"), "theirs");
+  EXPECT_EQ(ReadText(theirs + "/mine.txt"), "mine");
+  EXPECT_EQ(ReadText(theirs + "/b.txt"), "b");
+  EXPECT_EQ(ReadText(theirs + "/c.txt"), "c");
+  const QString log = RunLog();
+  const QStringList named = log.split("\r\n").filter("Could not copy file");
+  ASSERT_EQ(named.size(), 1) << Problems(log);
+  EXPECT_TRUE(named[0].contains(theirs + "/a.txt")) << Problems(log);
+  EXPECT_EQ(LastSummary(log).Errors, 1) << Problems(log);
 }
 
 } // namespace

@@ -11,12 +11,14 @@
 #include "platform/by_path.h"
 #include "platform/last_error.h"
 #include "platform/linux/pending_file.h"
+#include "platform/pinned_folders.h"
 
 #include <cerrno>
 #include <climits>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <map>
@@ -28,6 +30,7 @@
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -48,6 +51,7 @@ constexpr size_t kBufferSize = 1024 * 1024;
 constexpr int kTempRandomChars = 10;
 constexpr const char *kTempAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr const char *kTempSuffix = ".tmp";
+constexpr const char *kStagedSuffix = ".dir";
 
 // Closes a descriptor on every path out of a function.
 class Fd {
@@ -266,9 +270,9 @@ private:
 };
 
 // Reads up to Size bytes at Offset (fewer only at the end of the file).
-ssize_t ReadAt(int fd, char *data, size_t size, qint64 offset) {
+ssize_t ReadAt(int fd, char *data, size_t size, qint64 offset, size_t enough) {
   size_t done = 0;
-  while (done < size) {
+  while (done < enough) {
     const ssize_t n = ::pread(fd, data + done, size - done, offset + static_cast<qint64>(done));
     if (n < 0) {
       if (errno == EINTR)
@@ -292,8 +296,12 @@ bool SameContent(int in, int out, qint64 total) {
     return false;
   for (qint64 at = 0; at < total;) {
     const qint64 want = qMin<qint64>(kBufferSize, total - at);
-    const ssize_t n1 = ReadAt(in, a, kBufferSize, at);
-    const ssize_t n2 = ReadAt(out, b, kBufferSize, at);
+    // Whole aligned blocks are asked for; the reading ends once the part
+    // compared is there (a small file takes one read a side, not a second
+    // one that finds its end).
+    const size_t ask = qMin<size_t>(kBufferSize, (static_cast<size_t>(want) + 4095) & ~size_t(4095));
+    const ssize_t n1 = ReadAt(in, a, ask, at, static_cast<size_t>(want));
+    const ssize_t n2 = ReadAt(out, b, ask, at, static_cast<size_t>(want));
     if (n1 < want || n2 < want || std::memcmp(a, b, static_cast<size_t>(want)) != 0)
       return false;
     at += want;
@@ -579,6 +587,78 @@ int RemoveStaleCopyTempFilesAt(int DirFd) {
   return detail::RemoveStaleFilesAt(DirFd, IsCopyTempName);
 }
 
+QByteArray NewStagedFolderName() {
+  return QByteArray(kCopyTempPrefix) + detail::RandomChars(kTempRandomChars, kTempAlphabet) +
+         kStagedSuffix;
+}
+
+bool IsStagedFolderName(const char *Name) {
+  return detail::MatchesTempPattern(Name, kCopyTempPrefix, kTempRandomChars, kTempAlphabet,
+                                    kStagedSuffix);
+}
+
+bool RemoveStaleStagedFolderAt(int DirFd, const QByteArray &Name) {
+  if (!IsStagedFolderName(Name.constData())) {
+    errno = EINVAL;
+    return false;
+  }
+  // Locked by the run that stages it while that run lives.
+  const int lock = detail::LockIfStale(DirFd, Name, true);
+  if (lock < 0) {
+    errno = EBUSY;
+    return false;
+  }
+  Fd held(lock);
+  // A run stages a folder of its own for the files of one folder: one of
+  // another owner, or one that holds a folder, is somebody's data that
+  // merely looks like it, and stays.
+  struct stat folder {};
+  if (::fstat(lock, &folder) != 0 || folder.st_uid != ::geteuid()) {
+    errno = EPERM;
+    return false;
+  }
+  const int listFd = ::openat(lock, ".", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+  if (!dir) {
+    if (listFd >= 0)
+      ::close(listFd);
+    return false;
+  }
+  std::vector<QByteArray> names;
+  bool onlyFiles = true;
+  while (const struct dirent *de = ::readdir(dir)) {
+    const QByteArray name(de->d_name);
+    if (name == "." || name == "..")
+      continue;
+    struct stat st {};
+    if (de->d_type == DT_DIR ||
+        (de->d_type == DT_UNKNOWN &&
+         (::fstatat(lock, de->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)))) {
+      onlyFiles = false;
+      break;
+    }
+    names.push_back(name);
+  }
+  ::closedir(dir);
+  if (!onlyFiles) {
+    errno = ENOTEMPTY;
+    return false;
+  }
+  for (const QByteArray &name : names)
+    if (::unlinkat(lock, name.constData(), 0) != 0 && errno != ENOENT)
+      return false;
+  // The name still leads to the folder emptied (never to one put there
+  // since, nor through a link).
+  struct stat named {};
+  if (::fstatat(DirFd, Name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+    return false;
+  if (named.st_dev != folder.st_dev || named.st_ino != folder.st_ino) {
+    errno = ESTALE;
+    return false;
+  }
+  return ::unlinkat(DirFd, Name.constData(), AT_REMOVEDIR) == 0;
+}
+
 namespace {
 
 // The process's umask, read without changing it (umask() would change it
@@ -781,8 +861,24 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
   // extended attributes are written through it). Where the umask took bits
   // away or the owner has no write bit, the mode is set at the end.
   detail::PendingFile out;
-  if (!out.Open(Dest.Dir, Dest.Folder, Dest.Names, (st.st_mode & 0777) | S_IRUSR | S_IWUSR,
-                Options.Verified != nullptr)) {
+  const mode_t createMode = (st.st_mode & 0777) | S_IRUSR | S_IWUSR;
+  // In a staged folder the copy takes its final name at once (the folder's
+  // name is what is still to come); a name found taken there goes the
+  // ordinary way, which replaces it only once the copy is complete.
+  bool final = false;
+  if (Options.NewFolder && !Dest.Name.contains('/')) {
+    if (Options.TargetCheck && !Options.TargetCheck(nullptr)) {
+      SetLastError(kErrorTargetChanged);
+      return false;
+    }
+    final = out.OpenFinal(Dest.Dir, Dest.Name, createMode, Options.Verified != nullptr);
+    if (!final && errno != EEXIST) {
+      SetLastErrorFromErrno();
+      return false;
+    }
+  }
+  if (!final &&
+      !out.Open(Dest.Dir, Dest.Folder, Dest.Names, createMode, Options.Verified != nullptr)) {
     SetLastErrorFromErrno();
     return false;
   }
@@ -861,7 +957,7 @@ bool CopyOpened(int in, const struct stat &st, bool direct, const Target &Dest,
     ok = ::futimens(out.Fd(), times) == 0;
   }
   if (ok)
-    ok = TargetAccepted(Dest.Dir, Dest.Name, Options) &&
+    ok = (final || TargetAccepted(Dest.Dir, Dest.Name, Options)) &&
          out.Commit(Dest.Name, Options.KeepReadOnlyTarget);
   if (!ok) {
     SetLastErrorFromErrno();

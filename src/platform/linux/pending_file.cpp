@@ -133,6 +133,23 @@ bool PendingFile::Open(int DirFd, const QByteArray &Folder, const TempNameFunc &
   return OpenNamed();
 }
 
+bool PendingFile::OpenFinal(int DirFd, const QByteArray &Name, mode_t Mode, bool ReadBack) {
+  Discard();
+  dirFd_ = DirFd;
+  nextName_ = nullptr;
+  access_ = ReadBack ? O_RDWR : O_WRONLY;
+  closeCheck_ = true;
+  const int fd =
+      ::openat(DirFd, Name.constData(), access_ | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Mode);
+  if (fd < 0)
+    return false;
+  fd_ = fd;
+  unnamed_ = false;
+  final_ = true;
+  name_ = Name;
+  return true;
+}
+
 bool PendingFile::OpenUnnamed(const QByteArray &Folder, mode_t Mode) {
   // Linking an unnamed file needs its /proc path where the kernel refuses
   // AT_EMPTY_PATH; without /proc the file could never get a name.
@@ -147,6 +164,7 @@ bool PendingFile::OpenUnnamed(const QByteArray &Folder, mode_t Mode) {
     return false;
   fd_ = fd;
   unnamed_ = true;
+  final_ = false;
   return true;
 }
 
@@ -171,6 +189,7 @@ bool PendingFile::OpenNamed() {
     fd_ = fd;
     lockFd_ = lockFd;
     unnamed_ = false;
+    final_ = false;
     name_ = name;
     return true;
   }
@@ -191,6 +210,16 @@ bool PendingFile::Commit(const QByteArray &Target, bool KeepReadOnlyTarget) {
     const int saved = errno;
     Discard();
     errno = saved;
+    return false;
+  }
+  if (final_) {
+    // It has its name already; its folder gets one once it is complete.
+    if (Target == name_) {
+      name_.clear();
+      return true;
+    }
+    Discard();
+    errno = EINVAL;
     return false;
   }
   if (KeepReadOnlyTarget && IsReadOnlyFile(dirFd_, Target)) {
@@ -268,6 +297,7 @@ void PendingFile::Discard() {
     errno = saved;
     name_.clear();
   }
+  final_ = false;
   CloseLockedFile(lockFd_);
 }
 
@@ -307,19 +337,37 @@ void CloseLockedFile(int &Fd) {
   errno = saved;
 }
 
-int LockIfStale(int DirFd, const QByteArray &Path) {
+int LockFolderAt(int DirFd, const QByteArray &Name) {
+  const int fd = ::openat(DirFd, Name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int closing = fd;
+    CloseKeepingErrno(closing);
+    return -1;
+  }
+  NoteLocked(fd);
+  return fd;
+}
+
+int LockIfStale(int DirFd, const QByteArray &Path, bool Folder) {
   // A file of this process is never opened here: closing any descriptor of
   // a file ends the process's record locks on it.
+  const auto rightKind = [Folder](const struct stat &St) {
+    return Folder ? S_ISDIR(St.st_mode) : S_ISREG(St.st_mode);
+  };
   struct stat before {};
-  if (::fstatat(DirFd, Path.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0 ||
-      !S_ISREG(before.st_mode) || LockedHere(before))
+  if (::fstatat(DirFd, Path.constData(), &before, AT_SYMLINK_NOFOLLOW) != 0 || !rightKind(before) ||
+      LockedHere(before))
     return -1;
-  const int fd = ::openat(DirFd, Path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int fd =
+      ::openat(DirFd, Path.constData(),
+               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (Folder ? O_DIRECTORY : 0));
   if (fd < 0)
     return -1;
   struct stat opened {
   }, named{};
-  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+  if (::fstat(fd, &opened) == 0 && rightKind(opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
       ::fstatat(DirFd, Path.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
       SameFile(opened, named))
     return fd;

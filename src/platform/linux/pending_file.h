@@ -43,6 +43,12 @@ public:
   // Without MayBeUnnamed the file always has a name (the temporary one).
   bool Open(int DirFd, const QByteArray &Folder, const TempNameFunc &NextName,
             mode_t UnnamedMode = 0600, bool ReadBack = false, bool MayBeUnnamed = true);
+  // Creates the file under its final name Name in the folder DirFd at once
+  // (it must not exist; EEXIST otherwise), with Mode less the umask: for a
+  // folder nobody can reach by its name yet (one the run made under a
+  // temporary name), where the final name is as hidden as an unnamed file.
+  // Commit(Name) then only closes the file; Discard removes it.
+  bool OpenFinal(int DirFd, const QByteArray &Name, mode_t Mode, bool ReadBack = false);
   // The descriptor to write to (open for writing, and reading with ReadBack).
   int Fd() const { return fd_; }
   // The file has no name yet (written through O_TMPFILE).
@@ -72,6 +78,7 @@ private:
   int fd_ = -1;
   int lockFd_ = -1; // the descriptor holding the lock while the file has a temporary name
   bool unnamed_ = false;
+  bool final_ = false; // made under its final name (OpenFinal)
   bool closeCheck_ = true;
   int access_ = O_WRONLY;
   QByteArray name_; // the temporary name while the file has one
@@ -86,14 +93,21 @@ inline int CreateLockedFile(const QByteArray &Path) {
   return CreateLockedFile(AT_FDCWD, Path);
 }
 
-// Closes a descriptor that CreateLockedFile answered (or a pending file's
-// lock) and sets it to -1; errno is kept.
+// Holds the folder Name of the folder DirFd locked (a descriptor of its
+// own, flock) for as long as the answered descriptor stays open; -1 with
+// errno set when it cannot be opened or locked (a filesystem without flock
+// on folders).
+int LockFolderAt(int DirFd, const QByteArray &Name);
+
+// Closes a descriptor that CreateLockedFile or LockFolderAt answered (or a
+// pending file's lock) and sets it to -1; errno is kept.
 void CloseLockedFile(int &Fd);
 
 // The descriptor of the regular file Path, locked, when no other open file
 // holds its lock (its writer is gone); -1 otherwise. The caller removes what
 // the lock stood for, then the file, then closes the descriptor.
-int LockIfStale(int DirFd, const QByteArray &Path);
+// With Folder, the same for a folder (not a link) instead of a regular file.
+int LockIfStale(int DirFd, const QByteArray &Path, bool Folder = false);
 inline int LockIfStale(const QByteArray &Path) {
   return LockIfStale(AT_FDCWD, Path);
 }

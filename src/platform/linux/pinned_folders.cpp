@@ -3,12 +3,16 @@
 #include "platform/pinned_folders.h"
 
 #include "platform/by_path.h"
+#include "platform/file_copy.h"
+#include "platform/linux/pending_file.h"
 #include "platform/mount_table.h"
+#include "platform/remove_tree.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,13 +177,39 @@ PinnedFolder::~PinnedFolder() {
     ::close(fd_);
 }
 
+bool PinnedFolder::BeginStagedWrite() const {
+  int writers = stage_.load(std::memory_order_acquire);
+  while (writers >= 0)
+    if (stage_.compare_exchange_weak(writers, writers + 1, std::memory_order_acq_rel))
+      return true;
+  return false;
+}
+
+void PinnedFolder::EndStagedWrite() const {
+  stage_.fetch_sub(1, std::memory_order_acq_rel);
+}
+
 PinnedTree::PinnedTree(QByteArray Root, int MaxOpen)
     : root_(std::move(Root)), maxOpen_(MaxOpen < 4 ? 4 : MaxOpen) {
   while (root_.size() > 1 && root_.endsWith('/'))
     root_.chop(1);
 }
 
-PinnedTree::~PinnedTree() = default;
+PinnedTree::~PinnedTree() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  // A folder with a file still being written keeps its temporary name: its
+  // lock ends with the tree, and the next run removes it as a killed run's.
+  if (!PublishLocked() && staged_)
+    detail::CloseLockedFile(staged_->LockFd);
+}
+
+void PinnedTree::SetStaging(bool On) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (!On)
+    PublishLocked();
+  staging_ = On;
+  stagingThread_ = std::this_thread::get_id();
+}
 
 void PinnedTree::Expect(const QByteArray &Relative, FileIdentity Identity) {
   if (!Identity.Known())
@@ -188,13 +218,123 @@ void PinnedTree::Expect(const QByteArray &Relative, FileIdentity Identity) {
   known_[Relative] = Identity;
 }
 
-PinResult PinnedTree::Pin(const QByteArray &Relative, bool Create) {
+PinResult PinnedTree::Pin(const QByteArray &Relative, bool Create, bool Stage) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  return PinLocked(Relative, Create);
+  // The staging thread asks for another folder: it is done with the staged
+  // one (no file of it is being written now).
+  const bool stagingThread = staging_ && std::this_thread::get_id() == stagingThread_;
+  if (staged_ && staged_->Relative != Relative && stagingThread)
+    PublishLocked();
+  return PinLocked(Relative, Create, Stage && stagingThread);
+}
+
+bool PinnedTree::MakeStaged(const PinnedFolderRef &Parent, const QByteArray &Path,
+                            PinnedFolderRef &Made) {
+  QByteArray temp;
+  for (int attempt = 0;; ++attempt) {
+    temp = NewStagedFolderName();
+    if (::mkdirat(Parent->Fd(), temp.constData(), 0777) == 0)
+      break;
+    if (errno != EEXIST || attempt >= 100)
+      return false;
+  }
+  // The lock keeps the removal of stale staged folders (another run's, or
+  // another thread's) off it; a filesystem without locks on folders gets no
+  // staged folder.
+  const int fd = ::openat(Parent->Fd(), temp.constData(), kFolderFlags);
+  const int lockFd = fd < 0 ? -1 : detail::LockFolderAt(Parent->Fd(), temp);
+  if (lockFd < 0) {
+    if (fd >= 0)
+      ::close(fd);
+    ::unlinkat(Parent->Fd(), temp.constData(), AT_REMOVEDIR);
+    return false;
+  }
+  Made = std::make_shared<const PinnedFolder>(fd, IdentityOf(fd), true);
+  staged_ = std::make_unique<StagedFolder>();
+  staged_->Relative = Path;
+  staged_->TempName = temp;
+  staged_->Parent = Parent;
+  staged_->Folder = Made;
+  staged_->LockFd = lockFd;
+  return true;
+}
+
+bool PinnedTree::PublishLocked() {
+  if (!staged_)
+    return true;
+  // No file can be opened in it from here on, and none is open now.
+  int idle = 0;
+  if (!staged_->Folder->stage_.compare_exchange_strong(idle, -1, std::memory_order_acq_rel))
+    return false;
+  const std::unique_ptr<StagedFolder> staged = std::move(staged_);
+  const QByteArray &relative = staged->Relative;
+  const int parent = staged->Parent->Fd();
+  const int slash = relative.lastIndexOf('/');
+  const QByteArray name = slash < 0 ? relative : relative.mid(slash + 1);
+  int error = 0;
+  bool inPlace = true; // a folder of the name holds what could move
+  bool listed = true;  // every file that could not move is in lost
+  std::vector<QByteArray> lost;
+  if (!RenameAtNoReplace(parent, staged->TempName, parent, name)) {
+    error = errno;
+    const auto hit = cache_.find(relative);
+    if (hit != cache_.end()) {
+      uses_.erase(hit->second.Use);
+      cache_.erase(hit);
+    }
+    known_.erase(relative);
+    // Someone made a folder of that name meanwhile: the files go into it,
+    // one by one, never over one of its own.
+    const int final = error == EEXIST ? ::openat(parent, name.constData(), kFolderFlags) : -1;
+    inPlace = final >= 0;
+    // Only the staged folder itself goes then (it was nowhere but here),
+    // with the files that could not move, each of them told; a folder whose
+    // files cannot even be listed stays as it is, for the next run, and is
+    // told as a whole.
+    listed = MergeStaged(*staged, final, lost);
+    if (listed)
+      RemoveTreeAt(parent, staged->TempName, staged->Folder->Identity());
+    if (inPlace) {
+      const FileIdentity identity = IdentityOf(final);
+      known_[relative] = identity;
+      Remember(relative, std::make_shared<const PinnedFolder>(final, identity));
+    }
+    // A descriptor a thread kept of the staged folder leads nowhere now.
+    failures_.fetch_add(1, std::memory_order_acq_rel);
+  }
+  detail::CloseLockedFile(staged->LockFd);
+  if (error != 0 && (!inPlace || !listed || !lost.empty()) && OnPublishFailed)
+    OnPublishFailed(relative, error, lost);
+  return true;
+}
+
+bool PinnedTree::MergeStaged(const StagedFolder &Staged, int Final,
+                             std::vector<QByteArray> &Lost) {
+  const int listFd = ::openat(Staged.Folder->Fd(), ".", kFolderFlags);
+  DIR *dir = listFd < 0 ? nullptr : ::fdopendir(listFd);
+  if (!dir) {
+    if (listFd >= 0)
+      ::close(listFd);
+    return false;
+  }
+  while (const struct dirent *de = ::readdir(dir)) {
+    const QByteArray name(de->d_name);
+    if (name == "." || name == "..")
+      continue;
+    if (Final >= 0 && RenameAtNoReplace(Staged.Folder->Fd(), name, Final, name))
+      continue;
+    Lost.push_back(name);
+  }
+  ::closedir(dir);
+  return true;
 }
 
 PinResult PinnedTree::Recheck(const QByteArray &Relative) {
   const std::lock_guard<std::mutex> lock(mutex_);
+  // Paths are walked by their names: a staged folder gets its own first
+  // (only the staging thread may decide that its files are complete).
+  if (!staging_ || std::this_thread::get_id() == stagingThread_)
+    PublishLocked();
   if (const PinResult *failure = FailureOf(Relative))
     return *failure;
   const auto root = known_.find(QByteArray());
@@ -341,12 +481,19 @@ PinnedFolderRef PinnedTree::OpenRoot(bool Create, PinResult &Result) {
   return folder;
 }
 
-PinResult PinnedTree::PinLocked(const QByteArray &Relative, bool Create) {
+PinResult PinnedTree::PinLocked(const QByteArray &Relative, bool Create, bool Stage) {
   const auto hit = cache_.find(Relative);
   if (hit != cache_.end()) {
     uses_.splice(uses_.begin(), uses_, hit->second.Use);
     PinResult result;
     result.Folder = hit->second.Folder;
+    return result;
+  }
+  // A staged folder is reached by its own name only from the tree.
+  if (staged_ && staged_->Relative == Relative) {
+    Remember(Relative, staged_->Folder);
+    PinResult result;
+    result.Folder = staged_->Folder;
     return result;
   }
   if (const PinResult *failure = FailureOf(Relative))
@@ -376,12 +523,31 @@ PinResult PinnedTree::PinLocked(const QByteArray &Relative, bool Create) {
   }
   QByteArray at = start;
   const QByteArray rest = start.isEmpty() ? Relative : Relative.mid(start.size() + 1);
-  for (const QByteArray &name : rest.split('/')) {
+  const QList<QByteArray> names = rest.split('/');
+  for (int i = 0; i < names.size(); ++i) {
+    const QByteArray &name = names[i];
     if (name.isEmpty() || name == "." || name == "..")
       return Fail(Join(at, name), PinFailure::Error, EINVAL);
     const QByteArray path = Join(at, name);
+    if (staged_ && staged_->Relative == path) {
+      current = staged_->Folder;
+      at = path;
+      continue;
+    }
     const auto known = known_.find(path);
     int fd = ::openat(current->Fd(), name.constData(), kFolderFlags);
+    PinnedFolderRef made;
+    // Where no staged folder can be made it is made as any other.
+    if (fd < 0 && errno == ENOENT && Create && Stage && !staged_ && i == names.size() - 1 &&
+        MakeStaged(current, path, made)) {
+      known_[path] = made->Identity();
+      current = made;
+      if (OnCreated)
+        OnCreated(path, made->Fd());
+      Remember(path, current);
+      at = path;
+      continue;
+    }
     bool created = false;
     if (fd < 0 && errno == ENOENT && Create) {
       if (::mkdirat(current->Fd(), name.constData(), 0777) == 0)
