@@ -813,8 +813,9 @@ TEST(DirWalker, AFolderMovedAwayBelowLeavesNoEntryUnaccounted) {
     for (int i = 1; i < 6; ++i)
       sixth += "/d";
     SetBeforeFolderDelivered([&](int, const QByteArray &Folder) {
-      if (Folder.count('/') == kDepth - 1)
+      if (Folder.count('/') == kDepth - 1) {
         ASSERT_EQ(0, ::rename(root + "/" + sixth, N(tree.path("moved")).constData()));
+      }
     });
     Collecting walk;
     WalkDirectoryParallel(root, walk, {}, threads);
