@@ -5,6 +5,7 @@
 #include "language/general_records.h"
 #include "language/general_strings.h"
 #include "language/text_format.h"
+#include "platform/raw_names.h"
 #include "shared/clock.h"
 #include "shared/date_format.h"
 #include "shared/diff_variables.h"
@@ -97,8 +98,8 @@ void TDirectoryWatch::Start() {
     throw std::runtime_error("Please specify a directory to watch");
   if (Running())
     return;
-  const int id = platform::AddDirectoryWatch(QFile::encodeName(FDirectory), FWatchSubTree,
-                                             FWatchOptions, this);
+  const int id =
+      platform::AddDirectoryWatch(StringToRawName(FDirectory), FWatchSubTree, FWatchOptions, this);
   if (id <= 0)
     throw std::runtime_error(
         QStringLiteral("Error trying to create file handle for \"%1\". Error code: %2")
@@ -123,7 +124,7 @@ void TDirectoryWatch::SetWatchActions(TWatchActions Value) {
 // thread as a queued call, which is dropped when the watch is gone.
 void TDirectoryWatch::OnDirectoryChange(platform::DirectoryChange Change, const QByteArray &Name) {
   const int action = static_cast<int>(Change) - 1;
-  const QString name = QFile::decodeName(Name);
+  const QString name = RawNameToString(Name);
   QMetaObject::invokeMethod(
       this,
       [this, action, name] {

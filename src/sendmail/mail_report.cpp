@@ -8,6 +8,7 @@
 
 #include "language/sendmail_strings.h"
 #include "language/text_format.h"
+#include "platform/raw_names.h"
 #include "sendmail/mail_language.h"
 #include "sendmail/mail_settings.h"
 #include "shared/clock.h"
@@ -141,7 +142,7 @@ QStringList ReportAttachmentFiles(const QString &FileList, const QString &Settin
     bool report = inFolder && IsMailReportFileName(entry.mid(folder.size()));
     if (report) {
       struct stat st {};
-      if (::lstat(QFile::encodeName(entry).constData(), &st) != 0 && errno == ENOENT)
+      if (::lstat(StringToRawName(entry).constData(), &st) != 0 && errno == ENOENT)
         continue; // a report that is gone already
       report = S_ISREG(st.st_mode);
     }
@@ -229,7 +230,7 @@ void TMailSendJob::End(const QString &ErrorText) {
 void TMailSendJob::SettleReportFiles(bool Sent) {
   if (Sent) {
     for (const QString &file : FReportFiles)
-      ::unlink(QFile::encodeName(file).constData());
+      ::unlink(StringToRawName(file).constData());
   } else if (!FReportFiles.isEmpty()) {
     const QString folder = StartUpState().SettingsFolder;
     QStringList names;
